@@ -1,0 +1,451 @@
+#include "console/MEM.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+// Free heap memory is poisoned, so the sanitizer reports use after free and overruns inside the
+// console heaps just as it does for the host's own heap.
+#define MEM_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define MEM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define MEM_POISON(p, n) ((void)(p), (void)(n))
+#define MEM_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace
+{
+constexpr u32 kExpHeapMagic = 0x45585048;  // "EXPH"
+constexpr u32 kUnitHeapMagic = 0x554E5448; // "UNTH"
+constexpr u16 kFreeSignature = 0x4652;     // "FR"
+constexpr u16 kUsedSignature = 0x5544;     // "UD"
+constexpr u32 kNil = 0xFFFFFFFFu;
+constexpr u32 kMinAlignment = alignof(std::max_align_t);
+constexpr u32 kHeader = kMEMExpHeapBlockHeaderSize;
+
+// Precedes every block. A used block may start `gap` bytes before its header (alignment padding
+// that belongs to it); free blocks have no gap and are linked in address order.
+struct BlockHeader
+{
+    u16 signature;
+    u16 gap;
+    u32 size; // bytes after the header
+    u32 prev; // free-list links: offsets from the heap's base
+    u32 next;
+};
+static_assert(sizeof(BlockHeader) == kHeader);
+
+u8* alignUp(u8* p, std::uintptr_t alignment)
+{
+    return reinterpret_cast<u8*>((reinterpret_cast<std::uintptr_t>(p) + alignment - 1) & ~(alignment - 1));
+}
+
+u8* alignDown(u8* p, std::uintptr_t alignment)
+{
+    return reinterpret_cast<u8*>(reinterpret_cast<std::uintptr_t>(p) & ~(alignment - 1));
+}
+
+u32 roundUp(u32 value, u32 alignment)
+{
+    return (value + alignment - 1) & ~(alignment - 1);
+}
+
+u32 effectiveAlignment(int alignment)
+{
+    u32 a = static_cast<u32>(alignment < 0 ? -alignment : alignment);
+    return a < kMinAlignment ? kMinAlignment : a;
+}
+} // namespace
+
+struct MEMiHeapHead
+{
+    u32 magic;
+    u8* base; // first block, 16-byte aligned
+    u8* end;
+    // expanded heap
+    u32 freeHead;
+    u32 freeTail;
+    u32 totalFree;
+    // unit heap
+    u32 unitStride;
+    u32 firstFree; // block index + 1; 0 when none is free
+    u32 freeBlocks;
+};
+
+namespace
+{
+BlockHeader* blockAt(MEMiHeapHead* heap, u32 offset)
+{
+    return reinterpret_cast<BlockHeader*>(heap->base + offset);
+}
+
+u32 offsetOf(MEMiHeapHead* heap, BlockHeader* block)
+{
+    return static_cast<u32>(reinterpret_cast<u8*>(block) - heap->base);
+}
+
+u8* payloadOf(BlockHeader* block)
+{
+    return reinterpret_cast<u8*>(block + 1);
+}
+
+u8* regionEnd(BlockHeader* block)
+{
+    return payloadOf(block) + block->size;
+}
+
+void unlinkFree(MEMiHeapHead* heap, BlockHeader* block)
+{
+    if (block->prev == kNil)
+        heap->freeHead = block->next;
+    else
+        blockAt(heap, block->prev)->next = block->next;
+    if (block->next == kNil)
+        heap->freeTail = block->prev;
+    else
+        blockAt(heap, block->next)->prev = block->prev;
+}
+
+// Puts `block` into the free list between `prev` and `next` (either may be kNil).
+void linkFree(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
+{
+    u32 const self = offsetOf(heap, block);
+    block->prev = prev;
+    block->next = next;
+    if (prev == kNil)
+        heap->freeHead = self;
+    else
+        blockAt(heap, prev)->next = self;
+    if (next == kNil)
+        heap->freeTail = self;
+    else
+        blockAt(heap, next)->prev = self;
+}
+
+BlockHeader* writeHeader(u8* at, u16 signature, u16 gap, u32 size)
+{
+    MEM_UNPOISON(at, kHeader);
+    BlockHeader* header = reinterpret_cast<BlockHeader*>(at);
+    header->signature = signature;
+    header->gap = gap;
+    header->size = size;
+    header->prev = kNil;
+    header->next = kNil;
+    return header;
+}
+
+void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
+{
+    for (u32 offset = heap->freeHead; offset != kNil;)
+    {
+        BlockHeader* block = blockAt(heap, offset);
+        offset = block->next;
+        u8* const start = reinterpret_cast<u8*>(block);
+        u8* const end = regionEnd(block);
+        u8* const payload = alignUp(start + kHeader, alignment);
+        if (payload + size > end)
+        {
+            continue;
+        }
+        u8* usedEnd = payload + size;
+        heap->totalFree -= block->size;
+        u32 const leftover = static_cast<u32>(end - usedEnd);
+        if (leftover >= kHeader + kMinAlignment)
+        {
+            u32 const prev = block->prev;
+            u32 const next = block->next;
+            BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
+            linkFree(heap, rest, prev, next);
+            heap->totalFree += rest->size;
+        }
+        else
+        {
+            unlinkFree(heap, block);
+            usedEnd = end;
+        }
+        u8* const header = payload - kHeader;
+        writeHeader(header, kUsedSignature, static_cast<u16>(header - start), static_cast<u32>(usedEnd - payload));
+        return payload;
+    }
+    return nullptr;
+}
+
+void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
+{
+    for (u32 offset = heap->freeTail; offset != kNil;)
+    {
+        BlockHeader* block = blockAt(heap, offset);
+        offset = block->prev;
+        if (block->size < size)
+        {
+            continue;
+        }
+        u8* const start = reinterpret_cast<u8*>(block);
+        u8* const end = regionEnd(block);
+        u8* const payload = alignDown(end - size, alignment);
+        if (payload < start + kHeader)
+        {
+            continue;
+        }
+        u8* const header = payload - kHeader;
+        u32 const front = static_cast<u32>(header - start);
+        heap->totalFree -= block->size;
+        u16 gap = 0;
+        if (front >= kHeader + kMinAlignment)
+        {
+            block->size = front - kHeader;
+            heap->totalFree += block->size;
+        }
+        else
+        {
+            unlinkFree(heap, block);
+            gap = static_cast<u16>(front);
+        }
+        writeHeader(header, kUsedSignature, gap, static_cast<u32>(end - payload));
+        return payload;
+    }
+    return nullptr;
+}
+} // namespace
+
+MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
+{
+    u8* const begin = static_cast<u8*>(start);
+    u8* const base = alignUp(begin + sizeof(MEMiHeapHead), kMinAlignment);
+    u8* const end = alignDown(begin + size, kMinAlignment);
+    if (start == nullptr || end < base + kHeader + kMinAlignment)
+    {
+        return nullptr;
+    }
+    MEMiHeapHead* heap = new (start) MEMiHeapHead{};
+    heap->magic = kExpHeapMagic;
+    heap->base = base;
+    heap->end = end;
+    heap->freeHead = heap->freeTail = kNil;
+    BlockHeader* all = writeHeader(base, kFreeSignature, 0, static_cast<u32>(end - base) - kHeader);
+    linkFree(heap, all, kNil, kNil);
+    heap->totalFree = all->size;
+    MEM_POISON(payloadOf(all), all->size);
+    return heap;
+}
+
+void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
+{
+    if (heap == nullptr || heap->magic != kExpHeapMagic || size > 0xFFFFFF00u - kMinAlignment)
+    {
+        return nullptr;
+    }
+    u32 const rounded = roundUp(size == 0 ? 1 : size, kMinAlignment);
+    u32 const a = effectiveAlignment(alignment);
+    void* block = alignment >= 0 ? takeFromHead(heap, rounded, a) : takeFromTail(heap, rounded, a);
+    if (block != nullptr)
+    {
+        MEM_UNPOISON(block, size);
+    }
+    return block;
+}
+
+void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
+{
+    if (heap == nullptr || heap->magic != kExpHeapMagic || block == nullptr)
+    {
+        return;
+    }
+    u8* const payload = static_cast<u8*>(block);
+    if (payload < heap->base + kHeader || payload >= heap->end)
+    {
+        return;
+    }
+    BlockHeader* used = reinterpret_cast<BlockHeader*>(payload - kHeader);
+    if (used->signature != kUsedSignature)
+    {
+        return; // not a live block of this heap: a double free changes nothing
+    }
+    u8* const start = reinterpret_cast<u8*>(used) - used->gap;
+    u8* const end = payload + used->size;
+    used->signature = 0;
+    MEM_POISON(payload, used->size);
+
+    // Neighbours in the address-ordered free list, searched from the nearer end.
+    u32 prev = kNil;
+    u32 next = kNil;
+    if (start - heap->base < heap->end - start)
+    {
+        next = heap->freeHead;
+        while (next != kNil && blockAt(heap, next) < reinterpret_cast<BlockHeader*>(start))
+        {
+            prev = next;
+            next = blockAt(heap, next)->next;
+        }
+    }
+    else
+    {
+        prev = heap->freeTail;
+        while (prev != kNil && blockAt(heap, prev) > reinterpret_cast<BlockHeader*>(start))
+        {
+            next = prev;
+            prev = blockAt(heap, prev)->prev;
+        }
+    }
+
+    BlockHeader* merged = nullptr;
+    if (prev != kNil && regionEnd(blockAt(heap, prev)) == start)
+    {
+        merged = blockAt(heap, prev);
+        heap->totalFree -= merged->size;
+        merged->size = static_cast<u32>(end - payloadOf(merged));
+        MEM_POISON(start, end - start);
+    }
+    else
+    {
+        merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
+        MEM_POISON(payloadOf(merged), merged->size);
+        linkFree(heap, merged, prev, next);
+    }
+    if (next != kNil && regionEnd(merged) == reinterpret_cast<u8*>(blockAt(heap, next)))
+    {
+        BlockHeader* following = blockAt(heap, next);
+        heap->totalFree -= following->size;
+        unlinkFree(heap, following);
+        merged->size += kHeader + following->size;
+        MEM_POISON(following, kHeader);
+    }
+    heap->totalFree += merged->size;
+}
+
+u32 MEMGetTotalFreeSizeForExpHeap(MEMHeapHandle heap)
+{
+    return heap != nullptr && heap->magic == kExpHeapMagic ? heap->totalFree : 0;
+}
+
+u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment)
+{
+    if (heap == nullptr || heap->magic != kExpHeapMagic)
+    {
+        return 0;
+    }
+    u32 const a = effectiveAlignment(alignment);
+    u32 largest = 0;
+    for (u32 offset = heap->freeHead; offset != kNil;)
+    {
+        BlockHeader* block = blockAt(heap, offset);
+        offset = block->next;
+        u8* const payload = alignUp(reinterpret_cast<u8*>(block) + kHeader, a);
+        u8* const end = regionEnd(block);
+        if (payload < end && static_cast<u32>(end - payload) > largest)
+        {
+            largest = static_cast<u32>(end - payload);
+        }
+    }
+    return largest;
+}
+
+u32 MEMGetSizeForMBlockExpHeap(void const* block)
+{
+    return reinterpret_cast<BlockHeader const*>(static_cast<u8 const*>(block) - kHeader)->size;
+}
+
+MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int alignment, u16)
+{
+    if (start == nullptr || unitSize == 0)
+    {
+        return nullptr;
+    }
+    u8* const begin = static_cast<u8*>(start);
+    u8* const base = alignUp(begin + sizeof(MEMiHeapHead), kMinAlignment);
+    u32 const stride = roundUp(unitSize < 4 ? 4 : unitSize, alignment < 4 ? 4 : static_cast<u32>(alignment));
+    if (begin + size < base + stride)
+    {
+        return nullptr;
+    }
+    MEMiHeapHead* heap = new (start) MEMiHeapHead{};
+    heap->magic = kUnitHeapMagic;
+    heap->base = base;
+    heap->unitStride = stride;
+    heap->freeBlocks = static_cast<u32>((begin + size - base) / stride);
+    heap->end = base + heap->freeBlocks * stride;
+    for (u32 i = 0; i < heap->freeBlocks; ++i)
+    {
+        *reinterpret_cast<u32*>(base + i * stride) = i + 1 < heap->freeBlocks ? i + 2 : 0;
+    }
+    heap->firstFree = 1;
+    return heap;
+}
+
+void* MEMAllocFromUnitHeap(MEMHeapHandle heap)
+{
+    if (heap == nullptr || heap->magic != kUnitHeapMagic || heap->firstFree == 0)
+    {
+        return nullptr;
+    }
+    u8* const block = heap->base + (heap->firstFree - 1) * heap->unitStride;
+    heap->firstFree = *reinterpret_cast<u32*>(block);
+    --heap->freeBlocks;
+    return block;
+}
+
+void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block)
+{
+    u8* const p = static_cast<u8*>(block);
+    if (heap == nullptr || heap->magic != kUnitHeapMagic || p < heap->base || p >= heap->end)
+    {
+        return;
+    }
+    u32 const index = static_cast<u32>((p - heap->base) / heap->unitStride);
+    *reinterpret_cast<u32*>(heap->base + index * heap->unitStride) = heap->firstFree;
+    heap->firstFree = index + 1;
+    ++heap->freeBlocks;
+}
+
+u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap)
+{
+    return heap != nullptr && heap->magic == kUnitHeapMagic ? heap->freeBlocks : 0;
+}
+
+namespace
+{
+void* allocFromExpHeapAllocator(MEMAllocator* allocator, u32 size)
+{
+    return MEMAllocFromExpHeapEx(allocator->heap, size, static_cast<int>(allocator->param1));
+}
+
+void freeToExpHeapAllocator(MEMAllocator* allocator, void* block)
+{
+    MEMFreeToExpHeap(allocator->heap, block);
+}
+
+void* allocFromUnitHeapAllocator(MEMAllocator* allocator, u32 size)
+{
+    return size <= allocator->heap->unitStride ? MEMAllocFromUnitHeap(allocator->heap) : nullptr;
+}
+
+void freeToUnitHeapAllocator(MEMAllocator* allocator, void* block)
+{
+    MEMFreeToUnitHeap(allocator->heap, block);
+}
+
+MEMAllocatorFunc const kExpHeapFuncs{allocFromExpHeapAllocator, freeToExpHeapAllocator};
+MEMAllocatorFunc const kUnitHeapFuncs{allocFromUnitHeapAllocator, freeToUnitHeapAllocator};
+} // namespace
+
+void MEMInitAllocatorForExpHeap(MEMAllocator* allocator, MEMHeapHandle heap, int alignment)
+{
+    *allocator = MEMAllocator{&kExpHeapFuncs, heap, static_cast<u32>(alignment), 0};
+}
+
+void MEMInitAllocatorForUnitHeap(MEMAllocator* allocator, MEMHeapHandle heap)
+{
+    *allocator = MEMAllocator{&kUnitHeapFuncs, heap, 0, 0};
+}
+
+void* MEMAllocFromAllocator(MEMAllocator* allocator, u32 size)
+{
+    return allocator->func->alloc(allocator, size);
+}
+
+void MEMFreeToAllocator(MEMAllocator* allocator, void* block)
+{
+    allocator->func->free(allocator, block);
+}

@@ -1,0 +1,272 @@
+#include "console/OS.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+
+namespace
+{
+constexpr s64 kSecondsFrom1970To2000 = 946684800;
+constexpr s64 kNanosPerSecond = 1000000000;
+
+struct Arena
+{
+    u8* lo = nullptr;
+    u32 size = 0;
+};
+
+u32 gMem1Size = kOSDefaultMEM1ArenaSize;
+u32 gMem2Size = kOSDefaultMEM2ArenaSize;
+Arena gMem1;
+Arena gMem2;
+std::once_flag gArenasOnce;
+
+void createArenas()
+{
+    std::call_once(gArenasOnce, [] {
+        gMem1 = {static_cast<u8*>(std::aligned_alloc(64, gMem1Size)), gMem1Size};
+        gMem2 = {static_cast<u8*>(std::aligned_alloc(64, gMem2Size)), gMem2Size};
+        if (gMem1.lo == nullptr || gMem2.lo == nullptr)
+        {
+            OSFatal("The memory arenas could not be reserved.");
+        }
+    });
+}
+
+s64 monotonicNanos()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<s64>(ts.tv_sec) * kNanosPerSecond + ts.tv_nsec;
+}
+
+// Local wall-clock time at the first reading, as nanoseconds since 2000-01-01, plus the monotonic
+// reading taken with it: later readings advance monotonically from there.
+struct TimeBase
+{
+    s64 wallNanosSince2000;
+    s64 monotonicStart;
+};
+
+TimeBase const& timeBase()
+{
+    static TimeBase const base = [] {
+        timespec wall{};
+        clock_gettime(CLOCK_REALTIME, &wall);
+        tm local{};
+        time_t seconds = wall.tv_sec;
+        localtime_r(&seconds, &local);
+        s64 const localSeconds = static_cast<s64>(wall.tv_sec) + local.tm_gmtoff - kSecondsFrom1970To2000;
+        return TimeBase{localSeconds * kNanosPerSecond + wall.tv_nsec, monotonicNanos()};
+    }();
+    return base;
+}
+
+std::atomic<u32> gNextThreadId{1};
+thread_local OSThread tCurrentThread{0};
+
+OSResetCallback gResetCallback = nullptr;
+OSPowerCallback gPowerCallback = nullptr;
+std::atomic<OSStandInExitHandler> gExitHandler{nullptr};
+
+void endProgram(int exitCode)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (OSStandInExitHandler handler = gExitHandler.load())
+    {
+        handler(exitCode);
+        return;
+    }
+    std::exit(exitCode);
+}
+} // namespace
+
+OSTime OSGetTime()
+{
+    TimeBase const& base = timeBase();
+    s64 const nanos = base.wallNanosSince2000 + (monotonicNanos() - base.monotonicStart);
+    s64 const seconds = nanos / kNanosPerSecond;
+    s64 const rest = nanos % kNanosPerSecond;
+    return seconds * OS_TIMER_CLOCK + rest * OS_TIMER_CLOCK / kNanosPerSecond;
+}
+
+OSTick OSGetTick()
+{
+    return static_cast<OSTick>(OSGetTime());
+}
+
+void OSTicksToCalendarTime(OSTime ticks, OSCalendarTime* td)
+{
+    s64 seconds = ticks / OS_TIMER_CLOCK;
+    s64 rest = ticks % OS_TIMER_CLOCK;
+    if (rest < 0)
+    {
+        rest += OS_TIMER_CLOCK;
+        --seconds;
+    }
+    time_t const unixSeconds = static_cast<time_t>(seconds + kSecondsFrom1970To2000);
+    tm t{};
+    gmtime_r(&unixSeconds, &t);
+    s64 const micros = rest * 1000000 / OS_TIMER_CLOCK;
+    *td = OSCalendarTime{t.tm_sec,         t.tm_min,  t.tm_hour,  t.tm_mday,
+                         t.tm_mon,         t.tm_year + 1900, t.tm_wday, t.tm_yday,
+                         static_cast<int>(micros / 1000), static_cast<int>(micros % 1000)};
+}
+
+void OSInit()
+{
+    createArenas();
+    timeBase();
+}
+
+void* OSGetMEM1ArenaLo()
+{
+    createArenas();
+    return gMem1.lo;
+}
+
+void* OSGetMEM1ArenaHi()
+{
+    createArenas();
+    return gMem1.lo + gMem1.size;
+}
+
+void* OSGetMEM2ArenaLo()
+{
+    createArenas();
+    return gMem2.lo;
+}
+
+void* OSGetMEM2ArenaHi()
+{
+    createArenas();
+    return gMem2.lo + gMem2.size;
+}
+
+bool OSStandInSetArenaSizes(u32 mem1, u32 mem2)
+{
+    if (gMem1.lo != nullptr)
+    {
+        return false;
+    }
+    gMem1Size = mem1;
+    gMem2Size = mem2;
+    return true;
+}
+
+OSThread* OSGetCurrentThread()
+{
+    if (tCurrentThread.id == 0)
+    {
+        tCurrentThread.id = gNextThreadId.fetch_add(1);
+    }
+    return &tCurrentThread;
+}
+
+void OSInitMutex(OSMutex* mutex)
+{
+    mutex->state.store(0);
+    mutex->owner.store(nullptr);
+    mutex->count = 0;
+}
+
+void OSLockMutex(OSMutex* mutex)
+{
+    OSThread* const self = OSGetCurrentThread();
+    if (mutex->owner.load(std::memory_order_relaxed) == self)
+    {
+        ++mutex->count;
+        return;
+    }
+    u32 seen = 0;
+    if (!mutex->state.compare_exchange_strong(seen, 1, std::memory_order_acquire))
+    {
+        if (seen != 2)
+        {
+            seen = mutex->state.exchange(2, std::memory_order_acquire);
+        }
+        while (seen != 0)
+        {
+            mutex->state.wait(2, std::memory_order_relaxed);
+            seen = mutex->state.exchange(2, std::memory_order_acquire);
+        }
+    }
+    mutex->owner.store(self, std::memory_order_relaxed);
+    mutex->count = 1;
+}
+
+void OSUnlockMutex(OSMutex* mutex)
+{
+    if (--mutex->count > 0)
+    {
+        return;
+    }
+    mutex->owner.store(nullptr, std::memory_order_relaxed);
+    if (mutex->state.exchange(0, std::memory_order_release) == 2)
+    {
+        mutex->state.notify_one();
+    }
+}
+
+OSResetCallback OSSetResetCallback(OSResetCallback callback)
+{
+    OSResetCallback const previous = gResetCallback;
+    gResetCallback = callback;
+    return previous;
+}
+
+OSPowerCallback OSSetPowerCallback(OSPowerCallback callback)
+{
+    OSPowerCallback const previous = gPowerCallback;
+    gPowerCallback = callback;
+    return previous;
+}
+
+void OSReturnToMenu()
+{
+    endProgram(kOSExitReturnToMenu);
+}
+
+void OSRestart(u32)
+{
+    endProgram(kOSExitRestart);
+}
+
+void OSShutdownSystem()
+{
+    endProgram(kOSExitShutdown);
+}
+
+void OSFatal(char const* message)
+{
+    std::fprintf(stderr, "FATAL: %s\n", message != nullptr ? message : "");
+    endProgram(kOSExitFatal);
+}
+
+void OSReport(char const*, ...)
+{
+}
+
+void OSStandInPressResetButton()
+{
+    if (gResetCallback != nullptr)
+    {
+        gResetCallback();
+    }
+}
+
+void OSStandInPressPowerButton()
+{
+    if (gPowerCallback != nullptr)
+    {
+        gPowerCallback();
+    }
+}
+
+OSStandInExitHandler OSStandInSetExitHandler(OSStandInExitHandler handler)
+{
+    return gExitHandler.exchange(handler);
+}

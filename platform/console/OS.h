@@ -1,0 +1,90 @@
+#pragma once
+// Console operating system on Linux: arenas, recursive mutexes, thread identity, time in console
+// ticks, calendar, reset/power callbacks and the ways the program ends.
+#include "console/Types.h"
+
+#include <atomic>
+
+// ---- time ----
+using OSTime = s64;
+using OSTick = u32;
+
+constexpr u32 OS_BUS_CLOCK = 243000000u;
+constexpr u32 OS_TIMER_CLOCK = OS_BUS_CLOCK / 4;
+
+// Ticks since 2000-01-01 00:00:00 local time; advances with a monotonic clock.
+OSTime OSGetTime();
+OSTick OSGetTick();
+
+struct OSCalendarTime
+{
+    int sec;  // 0..59
+    int min;  // 0..59
+    int hour; // 0..23
+    int mday; // 1..31
+    int mon;  // 0..11
+    int year; // e.g. 2026
+    int wday; // 0..6, Sunday 0
+    int yday; // 0..365
+    int msec;
+    int usec;
+};
+void OSTicksToCalendarTime(OSTime ticks, OSCalendarTime* td);
+
+// ---- start-up and arenas ----
+void OSInit();
+void* OSGetMEM1ArenaLo();
+void* OSGetMEM1ArenaHi();
+void* OSGetMEM2ArenaLo();
+void* OSGetMEM2ArenaHi();
+
+constexpr u32 kOSDefaultMEM1ArenaSize = 24u * 1024u * 1024u;
+constexpr u32 kOSDefaultMEM2ArenaSize = 64u * 1024u * 1024u;
+// Stand-in setting: arena sizes used when the arenas are first touched (a tool or test may enlarge
+// them). Returns false once the arenas exist.
+bool OSStandInSetArenaSizes(u32 mem1, u32 mem2);
+
+// ---- threads and mutexes ----
+struct OSThread
+{
+    u32 id; // 1 for the first thread that asked, then counting up
+};
+OSThread* OSGetCurrentThread();
+
+// Re-entrant for its owner; waits without time limit.
+struct OSMutex
+{
+    std::atomic<u32> state; // 0 free, 1 held, 2 held with waiters
+    std::atomic<OSThread*> owner;
+    s32 count;
+};
+void OSInitMutex(OSMutex* mutex);
+void OSLockMutex(OSMutex* mutex);
+void OSUnlockMutex(OSMutex* mutex);
+
+// ---- reset, power and ending the program ----
+using OSResetCallback = void (*)();
+using OSPowerCallback = void (*)();
+OSResetCallback OSSetResetCallback(OSResetCallback callback);
+OSPowerCallback OSSetPowerCallback(OSPowerCallback callback);
+
+// Exit codes of the process for each way the console can end the program.
+constexpr int kOSExitReturnToMenu = 0;
+constexpr int kOSExitFatal = 1;
+constexpr int kOSExitRestart = 2;
+constexpr int kOSExitShutdown = 3;
+
+void OSReturnToMenu();
+void OSRestart(u32 resetCode);
+void OSShutdownSystem();
+void OSFatal(char const* message);
+// Debug print; the console build routes it nowhere.
+void OSReport(char const* format, ...);
+
+// Stand-in controls: simulate the reset and power buttons (calls the installed callback), and let
+// a test observe the program's end instead of the process exiting.
+void OSStandInPressResetButton();
+void OSStandInPressPowerButton();
+using OSStandInExitHandler = void (*)(int exitCode);
+// Null restores the default, which ends the process with the exit code. Returns the previous handler.
+OSStandInExitHandler OSStandInSetExitHandler(OSStandInExitHandler handler);

@@ -1,0 +1,9 @@
+#include "core/memory/SALMemoryAllocatorFactoryWii.h"
+
+#include "core/memory/SALMemoryAllocator32BWii.h"
+#include "core/memory/ZKMemoryOperators.h"
+
+ISALMemoryAllocator* SALMemoryAllocatorFactoryWii::createMemoryAllocator()
+{
+    return new (kAllocBucketAlignedAllocator) SALMemoryAllocator32BWii();
+}

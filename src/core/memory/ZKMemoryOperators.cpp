@@ -1,0 +1,21 @@
+#include "core/memory/ZKMemoryOperators.h"
+
+void* operator new(std::size_t size, eAllocBucket bucket)
+{
+    return zkAllocateMemory(size, bucket);
+}
+
+void* operator new[](std::size_t size, eAllocBucket bucket)
+{
+    return zkAllocateMemory(size, bucket);
+}
+
+void operator delete(void* p, eAllocBucket) noexcept
+{
+    zkDeallocateMemory(p);
+}
+
+void operator delete[](void* p, eAllocBucket) noexcept
+{
+    zkDeallocateMemory(p);
+}

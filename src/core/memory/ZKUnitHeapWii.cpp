@@ -1,0 +1,131 @@
+#include "core/memory/ZKUnitHeapWii.h"
+
+#include <cstdio>
+
+namespace
+{
+struct UnitHeapSpec
+{
+    unsigned int blockSize;
+    unsigned int regionSize;
+};
+
+constexpr UnitHeapSpec kSpecs[ZKUnitHeapWii::kNumUnitHeaps] = {
+    {32, 0}, {28, 112000}, {24, 384000}, {20, 128000}, {16, 272000}, {12, 96000}, {8, 128000}, {4, 80000},
+};
+
+constexpr int kUnitHeapAlignment = 4;
+constexpr u16 kUnitHeapOptions = 1;
+} // namespace
+
+unsigned char* ZKUnitHeapWii::initHeaps(unsigned char* start)
+{
+    unsigned char* cursor = start;
+    for (int i = 0; i < kNumUnitHeaps; ++i)
+    {
+        UnitHeap& unit = mHeaps[i];
+        unit.blockSize = kSpecs[i].blockSize;
+        if (kSpecs[i].regionSize == 0)
+        {
+            continue;
+        }
+        unit.start = cursor;
+        unit.end = cursor + kSpecs[i].regionSize;
+        unit.heap = MEMCreateUnitHeapEx(unit.start, kSpecs[i].regionSize, unit.blockSize, kUnitHeapAlignment,
+                                        kUnitHeapOptions);
+        MEMInitAllocatorForUnitHeap(&unit.allocator, unit.heap);
+        unit.totalBlocks = MEMCountFreeBlockForUnitHeap(unit.heap);
+        unit.freeBlocks = unit.totalBlocks;
+        unit.lowestFree = unit.totalBlocks;
+        mLookup[unit.blockSize] = static_cast<unsigned char>(i);
+        cursor = unit.end;
+    }
+    return cursor;
+}
+
+void* ZKUnitHeapWii::allocate(unsigned long size)
+{
+    int const index = getUnitHeapIndex(size);
+    if (index == 0)
+    {
+        return nullptr;
+    }
+    UnitHeap& unit = mHeaps[index];
+    if (unit.freeBlocks == 0)
+    {
+        return nullptr;
+    }
+    void* block = MEMAllocFromUnitHeap(unit.heap);
+    if (block == nullptr)
+    {
+        return nullptr;
+    }
+    --unit.freeBlocks;
+    ++unit.allocationCount;
+    if (unit.freeBlocks < unit.lowestFree)
+    {
+        unit.lowestFree = unit.freeBlocks;
+    }
+    return block;
+}
+
+bool ZKUnitHeapWii::deallocate(void* p)
+{
+    unsigned char* const address = static_cast<unsigned char*>(p);
+    for (UnitHeap& unit : mHeaps)
+    {
+        if (unit.heap != nullptr && address >= unit.start && address < unit.end)
+        {
+            MEMFreeToUnitHeap(unit.heap, p);
+            ++unit.freeBlocks;
+            return true;
+        }
+    }
+    return false;
+}
+
+unsigned long ZKUnitHeapWii::getMemoryInUse() const
+{
+    unsigned long inUse = 0;
+    for (UnitHeap const& unit : mHeaps)
+    {
+        if (unit.heap != nullptr)
+        {
+            inUse += static_cast<unsigned long>(unit.totalBlocks - unit.freeBlocks) * unit.blockSize;
+        }
+    }
+    return inUse;
+}
+
+unsigned long ZKUnitHeapWii::reportHeapInformation(char lines[][256], unsigned long lineLimit,
+                                                   unsigned long firstLine) const
+{
+    unsigned long line = firstLine;
+    if (line >= lineLimit)
+    {
+        return 0;
+    }
+    std::snprintf(lines[line++], 256, "****************\nUnit Heaps:\n****************\n");
+    for (UnitHeap& unit : mHeaps)
+    {
+        if (line >= lineLimit)
+        {
+            break;
+        }
+        if (unit.heap == nullptr)
+        {
+            continue;
+        }
+        if (unit.freeBlocks < unit.lowestFree)
+        {
+            unit.lowestFree = unit.freeBlocks;
+        }
+        std::snprintf(lines[line++], 256,
+                      "Alloc size: %d, Total: %d, Used: %d, Free %d, Min Free: %d, Total Allocs: %d\n",
+                      static_cast<int>(unit.blockSize), static_cast<int>(unit.totalBlocks),
+                      static_cast<int>(unit.totalBlocks - unit.freeBlocks),
+                      static_cast<int>(MEMCountFreeBlockForUnitHeap(unit.heap)), static_cast<int>(unit.lowestFree),
+                      static_cast<int>(unit.allocationCount));
+    }
+    return line - firstLine;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "console/MEM.h"
+
+// Eight console unit heaps of fixed block sizes (32 down to 4 bytes). After start-up, requests of
+// exactly one of those sizes are served here before the expanded heaps are tried.
+class ZKUnitHeapWii
+{
+public:
+    static constexpr int kNumUnitHeaps = 8;
+    static constexpr unsigned long kMaxUnitSize = 32;
+    // Bytes of the first memory arena taken by all unit heaps together.
+    static constexpr unsigned long kTotalRegionSize = 1200000;
+
+    struct UnitHeap
+    {
+        unsigned char* start;
+        unsigned char* end;
+        MEMHeapHandle heap;
+        MEMAllocator allocator;
+        unsigned int totalBlocks;
+        unsigned int freeBlocks;
+        unsigned int allocationCount;
+        unsigned int lowestFree;
+        unsigned int blockSize;
+    };
+
+    // Carves the unit heaps from `start` in order; returns the address after the last.
+    unsigned char* initHeaps(unsigned char* start);
+    // Null when the size has no unit heap or that heap has no free block.
+    void* allocate(unsigned long size);
+    // True when a unit heap held the pointer.
+    bool deallocate(void* p);
+    unsigned long getMemoryInUse() const;
+    // Writes from lines[firstLine] on, while lines remain below lineLimit; returns how many it wrote.
+    unsigned long reportHeapInformation(char lines[][256], unsigned long lineLimit, unsigned long firstLine) const;
+
+    UnitHeap const& getUnitHeap(int index) const { return mHeaps[index]; }
+    // The unit heap serving a request size; 0 means none.
+    int getUnitHeapIndex(unsigned long size) const { return size <= kMaxUnitSize ? mLookup[size] : 0; }
+
+private:
+    mutable UnitHeap mHeaps[kNumUnitHeaps] = {};
+    unsigned char mLookup[kMaxUnitSize + 1] = {};
+};

@@ -1,0 +1,3 @@
+#include "core/platform/SAL.h"
+
+SAL* SAL::spInstance = nullptr;

@@ -1,0 +1,15 @@
+#pragma once
+#include "core/platform/TALCriticalSection.h"
+
+#include "console/OS.h"
+
+class TALCriticalSectionWii : public TALCriticalSection
+{
+public:
+    TALCriticalSectionWii() { OSInitMutex(&mMutex); }
+    void enterCriticalSection() override { OSLockMutex(&mMutex); }
+    void leaveCriticalSection() override { OSUnlockMutex(&mMutex); }
+
+private:
+    OSMutex mMutex;
+};

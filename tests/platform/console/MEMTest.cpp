@@ -1,0 +1,120 @@
+#include "console/MEM.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+class ExpHeapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mRegion.resize(64 * 1024);
+        mHeap = MEMCreateExpHeapEx(mRegion.data(), static_cast<u32>(mRegion.size()), 0);
+        ASSERT_NE(mHeap, nullptr);
+        mPool = MEMGetTotalFreeSizeForExpHeap(mHeap);
+    }
+
+    std::vector<unsigned char> mRegion;
+    MEMHeapHandle mHeap = nullptr;
+    u32 mPool = 0;
+};
+
+TEST_F(ExpHeapTest, HeadAndTailBlocksGrowTowardsEachOtherAndCoalesceBack)
+{
+    void* low = MEMAllocFromExpHeapEx(mHeap, 100, 4);
+    void* high = MEMAllocFromExpHeapEx(mHeap, 100, -4);
+    ASSERT_NE(low, nullptr);
+    ASSERT_NE(high, nullptr);
+    EXPECT_LT(low, high);
+    EXPECT_LT(static_cast<unsigned char*>(low), mRegion.data() + 256);
+    EXPECT_GT(static_cast<unsigned char*>(high), mRegion.data() + mRegion.size() - 256);
+    EXPECT_LT(MEMGetTotalFreeSizeForExpHeap(mHeap), mPool);
+
+    MEMFreeToExpHeap(mHeap, low);
+    MEMFreeToExpHeap(mHeap, high);
+    EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(mHeap), mPool);
+    EXPECT_EQ(MEMGetAllocatableSizeForExpHeapEx(mHeap, 4), mPool);
+}
+
+TEST_F(ExpHeapTest, BlocksHonourHostAndRequestedAlignment)
+{
+    for (int alignment : {4, 8, 16, 32, -4, -32})
+    {
+        void* p = MEMAllocFromExpHeapEx(mHeap, 24, alignment);
+        ASSERT_NE(p, nullptr);
+        std::uintptr_t const want = alignment == 32 || alignment == -32 ? 32 : alignof(std::max_align_t);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % want, 0u) << alignment;
+        EXPECT_GE(MEMGetSizeForMBlockExpHeap(p), 24u);
+    }
+}
+
+TEST_F(ExpHeapTest, FreeingInAnyOrderRestoresOneFreeBlock)
+{
+    std::vector<void*> blocks;
+    for (int i = 0; i < 40; ++i)
+    {
+        blocks.push_back(MEMAllocFromExpHeapEx(mHeap, static_cast<u32>(8 + i * 13), i % 3 == 0 ? -4 : 4));
+        ASSERT_NE(blocks.back(), nullptr);
+    }
+    for (size_t i = 0; i < blocks.size(); i += 2)
+        MEMFreeToExpHeap(mHeap, blocks[i]);
+    for (size_t i = 1; i < blocks.size(); i += 2)
+        MEMFreeToExpHeap(mHeap, blocks[i]);
+    EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(mHeap), mPool);
+    EXPECT_EQ(MEMGetAllocatableSizeForExpHeapEx(mHeap, 4), mPool);
+}
+
+TEST_F(ExpHeapTest, ExhaustionFailsAndForeignOrRepeatedFreesChangeNothing)
+{
+    EXPECT_EQ(MEMAllocFromExpHeapEx(mHeap, mPool + 1, 4), nullptr);
+    void* all = MEMAllocFromExpHeapEx(mHeap, mPool, 4);
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(mHeap), 0u);
+    EXPECT_EQ(MEMAllocFromExpHeapEx(mHeap, 1, 4), nullptr);
+
+    int outside = 0;
+    MEMFreeToExpHeap(mHeap, &outside);
+    MEMFreeToExpHeap(mHeap, all);
+    MEMFreeToExpHeap(mHeap, all);
+    EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(mHeap), mPool);
+}
+
+TEST(UnitHeapTest, HandsOutFixedBlocksUntilEmpty)
+{
+    std::vector<unsigned char> region(4096);
+    MEMHeapHandle heap = MEMCreateUnitHeapEx(region.data(), 1024, 12, 4, 1);
+    ASSERT_NE(heap, nullptr);
+    u32 const total = MEMCountFreeBlockForUnitHeap(heap);
+    EXPECT_GT(total, 70u);
+
+    std::vector<unsigned char*> blocks;
+    while (void* p = MEMAllocFromUnitHeap(heap))
+        blocks.push_back(static_cast<unsigned char*>(p));
+    EXPECT_EQ(blocks.size(), total);
+    EXPECT_EQ(MEMCountFreeBlockForUnitHeap(heap), 0u);
+    for (size_t i = 1; i < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i] - blocks[i - 1], 12);
+
+    MEMFreeToUnitHeap(heap, blocks[5]);
+    EXPECT_EQ(MEMCountFreeBlockForUnitHeap(heap), 1u);
+    EXPECT_EQ(MEMAllocFromUnitHeap(heap), blocks[5]);
+}
+
+TEST(AllocatorRecordTest, AllocatesThroughTheBoundHeap)
+{
+    std::vector<unsigned char> region(8192);
+    MEMHeapHandle heap = MEMCreateExpHeapEx(region.data(), static_cast<u32>(region.size()), 0);
+    MEMAllocator allocator;
+    MEMInitAllocatorForExpHeap(&allocator, heap, 32);
+    u32 const before = MEMGetTotalFreeSizeForExpHeap(heap);
+    void* p = MEMAllocFromAllocator(&allocator, 64);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 32, 0u);
+    MEMFreeToAllocator(&allocator, p);
+    EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(heap), before);
+}
+} // namespace

@@ -1,0 +1,86 @@
+#include "console/OS.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+namespace
+{
+TEST(OSTest, MutexIsReentrantAndExcludesOtherThreads)
+{
+    OSMutex mutex;
+    OSInitMutex(&mutex);
+    OSLockMutex(&mutex);
+    OSLockMutex(&mutex);
+    std::atomic<bool> entered{false};
+    std::thread other([&] {
+        OSLockMutex(&mutex);
+        entered = true;
+        OSUnlockMutex(&mutex);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    OSUnlockMutex(&mutex);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(entered.load());
+    OSUnlockMutex(&mutex);
+    other.join();
+    EXPECT_TRUE(entered.load());
+}
+
+TEST(OSTest, ThreadIdentityIsPerThread)
+{
+    OSThread* mine = OSGetCurrentThread();
+    EXPECT_EQ(mine, OSGetCurrentThread());
+    OSThread* theirs = nullptr;
+    std::thread([&] { theirs = OSGetCurrentThread(); }).join();
+    EXPECT_NE(mine, theirs);
+}
+
+TEST(OSTest, TimeAdvancesInTicksAndMatchesTheCalendar)
+{
+    OSTime const first = OSGetTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    OSTime const second = OSGetTime();
+    EXPECT_GE(second - first, static_cast<OSTime>(OS_TIMER_CLOCK / 100));
+
+    OSCalendarTime calendar{};
+    OSTicksToCalendarTime(second, &calendar);
+    time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
+    EXPECT_EQ(calendar.year, local.tm_year + 1900);
+    EXPECT_EQ(calendar.mon, local.tm_mon);
+    EXPECT_EQ(calendar.mday, local.tm_mday);
+}
+
+TEST(OSTest, CalendarOfTheEpochIsTheFirstOf2000)
+{
+    OSCalendarTime calendar{};
+    OSTicksToCalendarTime(static_cast<OSTime>(OS_TIMER_CLOCK) * 86400 + OS_TIMER_CLOCK / 2, &calendar);
+    EXPECT_EQ(calendar.year, 2000);
+    EXPECT_EQ(calendar.mon, 0);
+    EXPECT_EQ(calendar.mday, 2);
+    EXPECT_EQ(calendar.wday, 0); // 2000-01-02 was a Sunday
+    EXPECT_EQ(calendar.msec, 500);
+}
+
+int gLastExit = -1;
+
+TEST(OSTest, EndingTheProgramUsesItsExitCode)
+{
+    OSStandInSetExitHandler([](int code) { gLastExit = code; });
+    OSReturnToMenu();
+    EXPECT_EQ(gLastExit, kOSExitReturnToMenu);
+    OSRestart(0);
+    EXPECT_EQ(gLastExit, kOSExitRestart);
+    OSShutdownSystem();
+    EXPECT_EQ(gLastExit, kOSExitShutdown);
+    OSStandInSetExitHandler(nullptr);
+
+    EXPECT_EXIT(OSReturnToMenu(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(OSFatal("disc drive broken"), ::testing::ExitedWithCode(kOSExitFatal), "disc drive broken");
+}
+} // namespace
