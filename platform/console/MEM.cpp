@@ -70,7 +70,7 @@ struct MEMiHeapHead
     u32 totalFree;
     // unit heap
     u32 unitStride;
-    u32 firstFree; // block index + 1; 0 when none is free
+    u32 firstFree; // byte offset of the first free block from base, plus 1; 0 when none is free
     u32 freeBlocks;
 };
 
@@ -368,7 +368,7 @@ MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int align
     heap->end = base + heap->freeBlocks * stride;
     for (u32 i = 0; i < heap->freeBlocks; ++i)
     {
-        *reinterpret_cast<u32*>(base + i * stride) = i + 1 < heap->freeBlocks ? i + 2 : 0;
+        *reinterpret_cast<u32*>(base + i * stride) = i + 1 < heap->freeBlocks ? (i + 1) * stride + 1 : 0;
     }
     heap->firstFree = 1;
     return heap;
@@ -380,7 +380,7 @@ void* MEMAllocFromUnitHeap(MEMHeapHandle heap)
     {
         return nullptr;
     }
-    u8* const block = heap->base + (heap->firstFree - 1) * heap->unitStride;
+    u8* const block = heap->base + (heap->firstFree - 1);
     heap->firstFree = *reinterpret_cast<u32*>(block);
     --heap->freeBlocks;
     return block;
@@ -393,9 +393,8 @@ void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block)
     {
         return;
     }
-    u32 const index = static_cast<u32>((p - heap->base) / heap->unitStride);
-    *reinterpret_cast<u32*>(heap->base + index * heap->unitStride) = heap->firstFree;
-    heap->firstFree = index + 1;
+    *reinterpret_cast<u32*>(p) = heap->firstFree;
+    heap->firstFree = static_cast<u32>(p - heap->base) + 1;
     ++heap->freeBlocks;
 }
 

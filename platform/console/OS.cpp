@@ -1,5 +1,7 @@
 #include "console/OS.h"
 
+#include "console/StandInTrace.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +120,7 @@ void OSTicksToCalendarTime(OSTime ticks, OSCalendarTime* td)
 
 void OSInit()
 {
+    OSStandInTrace("OSInit");
     createArenas();
     timeBase();
 }
@@ -213,6 +216,7 @@ void OSUnlockMutex(OSMutex* mutex)
 
 OSResetCallback OSSetResetCallback(OSResetCallback callback)
 {
+    OSStandInTrace("OSSetResetCallback");
     OSResetCallback const previous = gResetCallback;
     gResetCallback = callback;
     return previous;
@@ -220,6 +224,7 @@ OSResetCallback OSSetResetCallback(OSResetCallback callback)
 
 OSPowerCallback OSSetPowerCallback(OSPowerCallback callback)
 {
+    OSStandInTrace("OSSetPowerCallback");
     OSPowerCallback const previous = gPowerCallback;
     gPowerCallback = callback;
     return previous;
@@ -227,16 +232,19 @@ OSPowerCallback OSSetPowerCallback(OSPowerCallback callback)
 
 void OSReturnToMenu()
 {
+    OSStandInTrace("OSReturnToMenu");
     endProgram(kOSExitReturnToMenu);
 }
 
 void OSRestart(u32)
 {
+    OSStandInTrace("OSRestart");
     endProgram(kOSExitRestart);
 }
 
 void OSShutdownSystem()
 {
+    OSStandInTrace("OSShutdownSystem");
     endProgram(kOSExitShutdown);
 }
 

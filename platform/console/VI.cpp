@@ -1,5 +1,7 @@
 #include "console/VI.h"
 
+#include "console/StandInTrace.h"
+
 #include <atomic>
 
 namespace
@@ -10,10 +12,12 @@ std::atomic<u32> gRetraces{0};
 
 void VIInit()
 {
+    OSStandInTrace("VIInit");
 }
 
 void VISetBlack(BOOL black)
 {
+    OSStandInTrace(black ? "VISetBlack(true)" : "VISetBlack(false)");
     gBlack.store(black != 0);
 }
 

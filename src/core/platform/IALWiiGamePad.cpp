@@ -21,11 +21,11 @@ struct ButtonBit
 
 // Reported in this order on every poll.
 constexpr ButtonBit kRemoteButtons[] = {
-    {KPAD_BUTTON_UP, IALButton::UpDir},     {KPAD_BUTTON_DOWN, IALButton::DownDir},
-    {KPAD_BUTTON_LEFT, IALButton::LeftDir}, {KPAD_BUTTON_RIGHT, IALButton::RightDir},
-    {KPAD_BUTTON_A, IALButton::Wii_A},      {KPAD_BUTTON_B, IALButton::Wii_B},
+    {KPAD_BUTTON_UP, IALButton::UpDir},      {KPAD_BUTTON_DOWN, IALButton::DownDir},
+    {KPAD_BUTTON_LEFT, IALButton::LeftDir},  {KPAD_BUTTON_RIGHT, IALButton::RightDir},
+    {KPAD_BUTTON_A, IALButton::Wii_A},       {KPAD_BUTTON_B, IALButton::Wii_B},
     {KPAD_BUTTON_PLUS, IALButton::Wii_Plus}, {KPAD_BUTTON_MINUS, IALButton::Wii_Minus},
-    {KPAD_BUTTON_1, IALButton::Wii_1},      {KPAD_BUTTON_2, IALButton::Wii_2},
+    {KPAD_BUTTON_1, IALButton::Wii_1},       {KPAD_BUTTON_2, IALButton::Wii_2},
     {KPAD_BUTTON_HOME, IALButton::Wii_Home},
 };
 
@@ -192,6 +192,4 @@ void IALWiiGamePad::sGamepadConnectCallback(int channel, int result)
     }
 }
 
-void IALWiiGamePad::sGamepadExtensionCallback(int, int)
-{
-}
+void IALWiiGamePad::sGamepadExtensionCallback(int, int) {}

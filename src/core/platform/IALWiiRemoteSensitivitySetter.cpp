@@ -5,8 +5,8 @@
 #include "console/KPAD.h"
 
 void IALWiiRemoteSensitivitySetter::setSensitivity(int count, float accPlayRadius, float accSensitivity,
-                                                   float posPlayRadius, float posSensitivity, float pointerScaleX,
-                                                   float pointerScaleY)
+                                                   float posPlayRadius, float posSensitivity,
+                                                   float pointerScaleX, float pointerScaleY)
 {
     for (int channel = 0; channel < count; ++channel)
     {

@@ -7,6 +7,7 @@
 #include "core/platform/WALWindow.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,14 +101,20 @@ public:
     void handleIMEEvent(IIALImeEvent const*) override { record("ime"); }
     void handleToggleFullscreen() override { record("toggleFullscreen"); }
 
-    // The recorded events whose text starts with `prefix`.
-    std::vector<std::string> eventsStartingWith(std::string const& prefix) const
+    // The recorded events, in order, whose text starts with one of the prefixes.
+    std::vector<std::string> eventsStartingWith(std::initializer_list<char const*> prefixes) const
     {
         std::vector<std::string> found;
         for (std::string const& e : events)
         {
-            if (e.rfind(prefix, 0) == 0)
-                found.push_back(e);
+            for (char const* prefix : prefixes)
+            {
+                if (e.starts_with(prefix))
+                {
+                    found.push_back(e);
+                    break;
+                }
+            }
         }
         return found;
     }

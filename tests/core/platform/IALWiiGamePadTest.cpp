@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -70,7 +71,7 @@ protected:
     Events pollButtons(KPADStatus const& sample)
     {
         poll({sample});
-        return listener.eventsStartingWith("button");
+        return listener.eventsStartingWith({"button"});
     }
 
     FakeWindow window{0, 0, 640, 480};
@@ -151,12 +152,12 @@ TEST_F(IALWiiGamePadTest, EachHoldBitMapsToItsButton)
         char const* event;
     };
     Case const cases[] = {
-        {KPAD_BUTTON_LEFT, "button 0x103 down"},  {KPAD_BUTTON_RIGHT, "button 0x104 down"},
-        {KPAD_BUTTON_DOWN, "button 0x105 down"},  {KPAD_BUTTON_UP, "button 0x106 down"},
-        {KPAD_BUTTON_A, "button 0x115 down"},     {KPAD_BUTTON_B, "button 0x116 down"},
-        {KPAD_BUTTON_PLUS, "button 0x117 down"},  {KPAD_BUTTON_MINUS, "button 0x118 down"},
-        {KPAD_BUTTON_1, "button 0x119 down"},     {KPAD_BUTTON_2, "button 0x11a down"},
-        {KPAD_BUTTON_HOME, "button 0x11b down"},  {KPAD_BUTTON_Z, "button 0x11c down"},
+        {KPAD_BUTTON_LEFT, "button 0x103 down"}, {KPAD_BUTTON_RIGHT, "button 0x104 down"},
+        {KPAD_BUTTON_DOWN, "button 0x105 down"}, {KPAD_BUTTON_UP, "button 0x106 down"},
+        {KPAD_BUTTON_A, "button 0x115 down"},    {KPAD_BUTTON_B, "button 0x116 down"},
+        {KPAD_BUTTON_PLUS, "button 0x117 down"}, {KPAD_BUTTON_MINUS, "button 0x118 down"},
+        {KPAD_BUTTON_1, "button 0x119 down"},    {KPAD_BUTTON_2, "button 0x11a down"},
+        {KPAD_BUTTON_HOME, "button 0x11b down"}, {KPAD_BUTTON_Z, "button 0x11c down"},
         {KPAD_BUTTON_C, "button 0x11d down"},
     };
     makePad(WPAD_ERR_NONE);
@@ -172,9 +173,10 @@ TEST_F(IALWiiGamePadTest, ButtonsAreReportedInFixedOrder)
 {
     makePad(WPAD_ERR_NONE);
     Events const expected = {
-        "button 0x106 down", "button 0x105 down", "button 0x103 down", "button 0x104 down", "button 0x115 down",
-        "button 0x116 down", "button 0x117 down", "button 0x118 down", "button 0x119 down", "button 0x11a down",
-        "button 0x11b down", "button 0x11c down", "button 0x11d down",
+        "button 0x106 down", "button 0x105 down", "button 0x103 down", "button 0x104 down",
+        "button 0x115 down", "button 0x116 down", "button 0x117 down", "button 0x118 down",
+        "button 0x119 down", "button 0x11a down", "button 0x11b down", "button 0x11c down",
+        "button 0x11d down",
     };
     EXPECT_EQ(pollButtons(nunchukSample(0xFFFF, 0.0f, 0.0f)), expected);
 }
@@ -190,11 +192,9 @@ TEST_F(IALWiiGamePadTest, NunchukIsReadOnlyInItsDataFormats)
         sample.dataFormat = format;
         poll({sample});
         bool const nunchuk = format >= WPAD_FMT_FREESTYLE && format <= WPAD_FMT_FREESTYLE_ACC_DPD;
-        Events const expected = nunchuk ? Events{"button 0x11c down", "stick 0 0.8 0", "button 0x11f down"} : Events{};
-        Events reported = listener.eventsStartingWith("button");
-        Events const sticks = listener.eventsStartingWith("stick");
-        reported.insert(reported.begin() + (reported.empty() ? 0 : 1), sticks.begin(), sticks.end());
-        EXPECT_EQ(reported, expected);
+        Events const expected =
+            nunchuk ? Events{"button 0x11c down", "stick 0 0.8 0", "button 0x11f down"} : Events{};
+        EXPECT_EQ(listener.eventsStartingWith({"button", "stick"}), expected);
     }
 }
 
@@ -233,7 +233,8 @@ TEST_F(IALWiiGamePadTest, PollStopsUnlessNewestSampleIsGood)
 TEST_F(IALWiiGamePadTest, GainFocusOnlyWhenStateIsInvalid)
 {
     makePad(WPAD_ERR_NONE);
-    EXPECT_TRUE(listener.eventsStartingWith("gainFocus").empty() && !poll({remoteSample()}).empty());
+    EXPECT_FALSE(poll({remoteSample()}).empty());
+    EXPECT_TRUE(listener.eventsStartingWith({"gainFocus"}).empty());
     state.valid = false;
     EXPECT_EQ(poll({remoteSample()}).front(), "gainFocus 0");
 }
@@ -248,12 +249,12 @@ TEST_F(IALWiiGamePadTest, AccelerometerSamplesAreReportedOldestToNewest)
         s.acc = {static_cast<float>(i), 0.5f, -1.0f};
         samples.push_back(s);
     }
-    poll(samples);
-    Events accel = listener.eventsStartingWith("clearAccel");
-    Events const entries = listener.eventsStartingWith("accel");
-    accel.insert(accel.end(), entries.begin(), entries.end());
-    EXPECT_EQ(accel, (Events{"clearAccel", "accel 1 0.5 -1", "accel 2 0.5 -1", "accel 3 0.5 -1"}));
-    EXPECT_EQ(listener.events[listener.events.size() - 4 - 4], "clearAccel") << "cleared just before the entries";
+    Events const events = poll(samples);
+    auto const clear = std::find(events.begin(), events.end(), "clearAccel");
+    ASSERT_LE(clear + 4, events.end());
+    EXPECT_EQ(Events(clear, clear + 4),
+              (Events{"clearAccel", "accel 1 0.5 -1", "accel 2 0.5 -1", "accel 3 0.5 -1"}));
+    EXPECT_EQ(listener.eventsStartingWith({"accel"}).size(), 3u);
 }
 
 TEST_F(IALWiiGamePadTest, PointerMapsToWindowPixelsTruncatedTowardsZero)
@@ -265,7 +266,7 @@ TEST_F(IALWiiGamePadTest, PointerMapsToWindowPixelsTruncatedTowardsZero)
         FakeWindow window;
         char const* pointer;
     };
-    Case const cases[] = {
+    Case cases[] = {
         {"centre", 0.0f, 0.0f, 1.0f, 1.0f, {0, 0, 640, 480}, "pointer 320 240"},
         {"top left", -1.0f, -1.0f, 1.0f, 1.0f, {0, 0, 640, 480}, "pointer 0 0"},
         {"bottom right", 1.0f, 1.0f, 1.0f, 1.0f, {0, 0, 640, 480}, "pointer 640 480"},
@@ -274,12 +275,12 @@ TEST_F(IALWiiGamePadTest, PointerMapsToWindowPixelsTruncatedTowardsZero)
         {"fraction dropped", 0.0031f, 0.0031f, 1.0f, 1.0f, {0, 0, 640, 480}, "pointer 320 240"},
         {"window position unused", 0.0f, 0.0f, 1.0f, 1.0f, {100, 50, 800, 600}, "pointer 400 300"},
     };
-    for (Case const& c : cases)
+    for (Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         WPADStandInReset();
         WPADStandInSetConnection(0, WPAD_ERR_NONE);
-        IALWiiGamePad p(state, listener, 0, const_cast<FakeWindow*>(&c.window));
+        IALWiiGamePad p(state, listener, 0, &c.window);
         p.setPointerScale(c.scaleX, c.scaleY);
         KPADStatus s = remoteSample();
         s.pos = {c.posX, c.posY};
@@ -289,8 +290,9 @@ TEST_F(IALWiiGamePadTest, PointerMapsToWindowPixelsTruncatedTowardsZero)
         listener.events.clear();
         p.pollDevice();
         Events const expected = {"gainPointer", c.pointer, "distance 2.25", "orientation 0.5 -0.75"};
-        Events const pointer(listener.events.end() - 4, listener.events.end());
-        EXPECT_EQ(pointer, expected);
+        EXPECT_EQ(
+            listener.eventsStartingWith({"gainPointer", "pointer", "distance", "orientation", "lostPointer"}),
+            expected);
     }
 }
 
@@ -301,9 +303,10 @@ TEST_F(IALWiiGamePadTest, InvalidPointerReportsLoss)
     {
         KPADStatus s = remoteSample();
         s.dpdValid = valid;
-        EXPECT_EQ(poll({s}).back(), "lostPointer");
-        EXPECT_TRUE(listener.eventsStartingWith("pointer").empty());
-        EXPECT_TRUE(listener.eventsStartingWith("gainPointer").empty());
+        poll({s});
+        EXPECT_EQ(
+            listener.eventsStartingWith({"gainPointer", "pointer", "distance", "orientation", "lostPointer"}),
+            Events{"lostPointer"});
     }
 }
 
@@ -324,7 +327,13 @@ TEST_F(IALWiiGamePadTest, StickMovesBeyondThresholdAreReportedWithStickCodes)
         {"left", 0.0f, 0.0f, false, -0.8f, 0.0f, {"stick 0 -0.8 0", "button 0x11e down"}},
         {"up flips y", 0.0f, 0.0f, false, 0.0f, 0.8f, {"stick 0 0 -0.8", "button 0x120 down"}},
         {"down", 0.0f, 0.0f, false, 0.0f, -0.8f, {"stick 0 0 0.8", "button 0x121 down"}},
-        {"diagonal", 0.0f, 0.0f, false, 0.8f, 0.8f, {"stick 0 0.8 -0.8", "button 0x11f down", "button 0x120 down"}},
+        {"diagonal",
+         0.0f,
+         0.0f,
+         false,
+         0.8f,
+         0.8f,
+         {"stick 0 0.8 -0.8", "button 0x11f down", "button 0x120 down"}},
         {"half deflection is not pressed", 0.0f, 0.0f, false, 0.5f, 0.0f, {"stick 0 0.5 0"}},
         {"release", 0.8f, 0.0f, true, 0.1f, 0.0f, {"stick 0 0.1 0", "button 0x11f up"}},
         {"unmoved stick reports no codes", 0.8f, 0.0f, false, 0.8005f, 0.0f, {}},
@@ -341,10 +350,7 @@ TEST_F(IALWiiGamePadTest, StickMovesBeyondThresholdAreReportedWithStickCodes)
             state.down.insert(IALButton::Wii_Stick_Right);
         }
         poll({nunchukSample(0, c.stickX, c.stickY)});
-        Events reported = listener.eventsStartingWith("stick");
-        Events const buttons = listener.eventsStartingWith("button");
-        reported.insert(reported.end(), buttons.begin(), buttons.end());
-        EXPECT_EQ(reported, c.expected);
+        EXPECT_EQ(listener.eventsStartingWith({"stick", "button"}), c.expected);
     }
 }
 
@@ -369,7 +375,8 @@ TEST_F(IALWiiGamePadTest, FactoryPadAllocatesInArenaAndKeepsLibraryDataFormat)
 
 unsigned long arenaBytesInUse()
 {
-    auto const* allocator = static_cast<MemAllocatorWii const*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+    auto const* allocator =
+        static_cast<MemAllocatorWii const*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
     unsigned long used = allocator->getUnitHeapMemoryInUse();
     for (int i = 0; i < MemAllocatorWii::kNumHeaps; ++i)
     {
@@ -473,7 +480,7 @@ TEST_F(IALWiiGamePadTest, SensitivitySetterConfiguresRemotesAndPointerScale)
     s.pos = {1.0f, 1.0f};
     KPADStandInFeed(0, s);
     IALWiiGamePad::gIALWiiGamepads[0]->pollDevice();
-    EXPECT_EQ(listener.eventsStartingWith("pointer"), Events{"pointer 480 300"});
+    EXPECT_EQ(listener.eventsStartingWith({"pointer"}), Events{"pointer 480 300"});
 
     sal.shutdownGamePad();
     SAL::setInstance(nullptr);

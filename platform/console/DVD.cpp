@@ -1,0 +1,8 @@
+#include "console/DVD.h"
+
+#include "console/StandInTrace.h"
+
+void DVDInit()
+{
+    OSStandInTrace("DVDInit");
+}
