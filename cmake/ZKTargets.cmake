@@ -1,12 +1,19 @@
-# One static library per source folder: every .cpp in the folder belongs to it.
+# One static library per source folder: every .cpp in the folder belongs to it. A folder of headers
+# only gives an interface library.
 #   zk_add_library(<name> [DEPS <targets>...] [SYSTEM_DEPS <libs>...])
 function(zk_add_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  add_library(${name} STATIC ${sources} ${headers})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/platform)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  if(sources)
+    set(scope PUBLIC)
+    add_library(${name} STATIC ${sources} ${headers})
+  else()
+    set(scope INTERFACE)
+    add_library(${name} INTERFACE ${headers})
+  endif()
+  target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/platform)
+  target_link_libraries(${name} ${scope} ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
 endfunction()
 
 # One test executable per subsystem, gathering every .cpp below the given folders.
