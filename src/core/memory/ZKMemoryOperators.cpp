@@ -1,11 +1,11 @@
 #include "core/memory/ZKMemoryOperators.h"
 
-void* operator new(std::size_t size, eAllocBucket bucket)
+void* operator new(std::size_t size, eAllocBucket bucket) noexcept
 {
     return zkAllocateMemory(size, bucket);
 }
 
-void* operator new[](std::size_t size, eAllocBucket bucket)
+void* operator new[](std::size_t size, eAllocBucket bucket) noexcept
 {
     return zkAllocateMemory(size, bucket);
 }

@@ -1,0 +1,137 @@
+// The program's whole life: bring the platform up, hand control to the service layer until the game
+// ends, tear down in reverse and return to the console menu. Also routes every global allocation of
+// the program into the memory manager's buckets.
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/ZKMemory.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/platform/ResetShutdownHandler.h"
+#include "core/platform/SALReportWriter.h"
+#include "core/platform/SALWii.h"
+#include "core/platform/TALThreadIdWii.h"
+#include "core/string/ZKString.h"
+#include "game/app/QXFactoryFactoryWii.h"
+#include "game/app/QXServiceFactory.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/QXStartupArgs.h"
+
+#include "console/DVD.h"
+#include "console/OS.h"
+#include "console/VI.h"
+
+#include <cstdio>
+#include <new>
+
+namespace
+{
+void* allocateOrStop(std::size_t size)
+{
+    void* p = zkAllocateMemory(size, kAllocBucketNew);
+    if (p == nullptr)
+    {
+        OSFatal("Out of memory.");
+    }
+    return p;
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocateOrStop(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return allocateOrStop(size);
+}
+
+void* operator new(std::size_t size, std::nothrow_t const&) noexcept
+{
+    return zkAllocateMemory(size, kAllocBucketNew);
+}
+
+void* operator new[](std::size_t size, std::nothrow_t const&) noexcept
+{
+    return zkAllocateMemory(size, kAllocBucketNew);
+}
+
+void operator delete(void* p) noexcept
+{
+    zkDeallocateMemory(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    zkDeallocateMemory(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    zkDeallocateMemory(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    zkDeallocateMemory(p);
+}
+
+void operator delete(void* p, std::nothrow_t const&) noexcept
+{
+    zkDeallocateMemory(p);
+}
+
+void operator delete[](void* p, std::nothrow_t const&) noexcept
+{
+    zkDeallocateMemory(p);
+}
+
+// Temporary file names are never handed out: the program writes only through its own file layers.
+extern "C" char* tmpnam(char*) noexcept
+{
+    return nullptr;
+}
+
+int main()
+{
+    IZKMemoryManager* memory = IZKMemoryManager::getInstance();
+    memory->switchStage("WiiMain");
+
+    TALThreadIdWii mainThread;
+    if (TALThreadId::spMainThreadId == nullptr)
+    {
+        TALThreadId::spMainThreadId = &mainThread;
+    }
+    DVDInit();
+
+    SALWii sal;
+    SAL::setInstance(&sal);
+    SALReportWriter reportWriter(sal);
+    {
+        QXStartupArgs startupArgs;
+        startupArgs.parseStartupArgs(ZKString::kEmpty);
+
+        IZKFactoryFactory* factoryFactory = new (kAllocBucketGeneral) QXFactoryFactoryWii();
+        VIInit();
+        ResetShutdownHandler::initialize();
+        ResetShutdownHandler::enableResetShutdownHandling();
+
+        QXServiceFactory serviceFactory;
+        QXServiceLayer* serviceLayer =
+            factoryFactory == nullptr
+                ? nullptr
+                : new (kAllocBucketGeneral) QXServiceLayer(startupArgs, reportWriter, *factoryFactory, serviceFactory);
+        if (serviceLayer == nullptr)
+        {
+            OSFatal("Not enough memory to start the game.");
+            return 1;
+        }
+        serviceLayer->createAndRunGame();
+
+        delete serviceLayer;
+        delete factoryFactory;
+    }
+    memory->enableDumpReport(IZKMemoryManager::kDumpReportFull);
+    memory->shutdown(reportWriter);
+    SAL::setInstance(nullptr);
+    OSReturnToMenu();
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "core/string/ZKIdentifier.h"
+
+ZKIdentifier const ZKIdentifier::sInvalidIdentifier;

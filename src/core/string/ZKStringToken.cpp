@@ -1,0 +1,92 @@
+#include "core/string/ZKStringToken.h"
+
+#include "core/string/ZKUStringTokenBackingStore.h"
+
+#include <charconv>
+#include <cstring>
+
+ZKStringToken const ZKStringToken::sEmptyString;
+
+namespace
+{
+// Room for any int, unsigned int or float written in full.
+constexpr int kNumberTextSize = 64;
+} // namespace
+
+ZKStringToken& ZKStringToken::operator=(ZKStringToken&& other) noexcept
+{
+    if (this != &other)
+    {
+        release();
+        mpRecord = other.mpRecord;
+        other.mpRecord = nullptr;
+    }
+    return *this;
+}
+
+void ZKStringToken::acquire(char const* text)
+{
+    if (text == nullptr)
+    {
+        release();
+        return;
+    }
+    acquire(ZKUStringTokenBackingStore::getInstance().intern(text, std::strlen(text)));
+}
+
+void ZKStringToken::acquire(ZKString const& text)
+{
+    if (text.empty())
+    {
+        release();
+        return;
+    }
+    acquire(ZKUStringTokenBackingStore::getInstance().intern(text.c_str(), text.length()));
+}
+
+int ZKStringToken::compare(ZKStringToken const& other) const
+{
+    return sequence() < other.sequence() ? -1 : sequence() > other.sequence() ? 1 : 0;
+}
+
+bool ZKStringToken::operator==(char const* text) const
+{
+    if (mpRecord == nullptr)
+    {
+        return text == nullptr || text[0] == 0;
+    }
+    return text != nullptr && mpRecord->mText == text;
+}
+
+ZKString const& ZKStringToken::getStr() const
+{
+    static ZKString const sNullString;
+    return mpRecord != nullptr ? mpRecord->mText : sNullString;
+}
+
+void ZKStringToken::setBoolean(bool value)
+{
+    acquire(value ? "true" : "false");
+}
+
+void ZKStringToken::setInt(int value)
+{
+    char text[kNumberTextSize];
+    *std::to_chars(text, text + sizeof(text) - 1, value).ptr = 0;
+    acquire(text);
+}
+
+void ZKStringToken::setUInt(unsigned int value)
+{
+    char text[kNumberTextSize];
+    *std::to_chars(text, text + sizeof(text) - 1, value).ptr = 0;
+    acquire(text);
+}
+
+void ZKStringToken::setFloat(float value)
+{
+    char text[kNumberTextSize];
+    *std::to_chars(text, text + sizeof(text) - 1, static_cast<double>(value), std::chars_format::fixed, 6)
+         .ptr = 0;
+    acquire(text);
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "resource/ZKFactoryFactoryWii.h"
+
+// The console's factory of platform services as the game uses it: the engine's, with a few
+// objects of the game's own.
+class QXFactoryFactoryWii : public IZKFactoryFactory
+{
+private:
+    ZKFactoryFactoryWii mEngineFactory;
+};

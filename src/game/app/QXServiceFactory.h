@@ -1,0 +1,6 @@
+#pragma once
+#include "game/app/IQXServiceFactory.h"
+
+class QXServiceFactory : public IQXServiceFactory
+{
+};

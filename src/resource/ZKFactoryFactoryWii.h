@@ -1,0 +1,7 @@
+#pragma once
+#include "resource/IZKFactoryFactory.h"
+
+// The console's factory of platform services.
+class ZKFactoryFactoryWii : public IZKFactoryFactory
+{
+};

@@ -1,0 +1,265 @@
+#include "core/string/ZKStringToken.h"
+#include "core/platform/SALPerfMon.h"
+#include "core/string/StringTokenMap.h"
+#include "core/string/ZKCRC32Table.h"
+#include "core/string/ZKIdentifier.h"
+#include "core/string/ZKUStringTokenBackingStore.h"
+#include "core/string/ZKUnicodeStringToken.h"
+#include "core/string/ZKUnicodeStringTokenBackingStore.h"
+
+#include "StringMemorySnapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+ZKUStringTokenBackingStore& store()
+{
+    return ZKUStringTokenBackingStore::getInstance();
+}
+
+int holders(char const* text)
+{
+    ZKUStringRef const* record = store().findString(text);
+    return record != nullptr ? record->mRefCount : 0;
+}
+
+TEST(ZKStringTokenTest, EqualTextsShareOneCountedRecord)
+{
+    ZKStringToken a("TokenTestPanda");
+    {
+        ZKStringToken const b(ZKString("TokenTestPanda"));
+        ZKStringToken c;
+        c = b;
+        EXPECT_TRUE(a == b);
+        EXPECT_TRUE(a == c);
+        EXPECT_EQ(&a.getStr(), &c.getStr());
+        EXPECT_EQ(holders("TokenTestPanda"), 3);
+        EXPECT_TRUE(a != ZKStringToken("tokentestpanda")) << "case-sensitive";
+    }
+    EXPECT_EQ(holders("TokenTestPanda"), 1);
+
+    ZKStringToken moved(std::move(a));
+    EXPECT_EQ(holders("TokenTestPanda"), 1);
+    moved.release();
+    EXPECT_EQ(store().findString("TokenTestPanda"), nullptr) << "the last token frees the record";
+}
+
+TEST(ZKStringTokenTest, OrderFollowsTheInternSequenceNotTheText)
+{
+    std::vector<ZKStringToken> tokens;
+    for (char const* name : {"TokenTestZebra", "TokenTestAardvark", "TokenTestMongoose"})
+    {
+        tokens.emplace_back(name);
+    }
+    std::map<ZKStringToken, int> byToken;
+    for (int i = 2; i >= 0; --i)
+    {
+        byToken[tokens[i]] = i;
+    }
+    int expected = 0;
+    for (auto const& [token, index] : byToken)
+    {
+        EXPECT_EQ(index, expected++);
+    }
+    EXPECT_EQ(tokens[0].compare(tokens[1]), -1);
+    EXPECT_EQ(tokens[2].compare(tokens[1]), 1);
+    EXPECT_EQ(tokens[1].compare(ZKStringToken("TokenTestAardvark")), 0);
+    EXPECT_TRUE(ZKStringToken() < tokens[0]) << "the null token comes first";
+
+    byToken.clear();
+    tokens[0].release();
+    ZKStringToken const again("TokenTestZebra");
+    EXPECT_TRUE(tokens[2] < again) << "released and interned again: a new, later record";
+}
+
+TEST(ZKStringTokenTest, EmptyTextsAndTheNullToken)
+{
+    ZKStringToken const fromPointer("");
+    ZKStringToken const fromString(ZKString(""));
+    ZKStringToken const null;
+    EXPECT_NE(store().findString(""), nullptr) << "\"\" as a character pointer has a record";
+    EXPECT_TRUE(fromPointer != fromString);
+    EXPECT_TRUE(fromString == null);
+    EXPECT_TRUE(fromPointer.empty());
+    EXPECT_TRUE(fromString.empty());
+    EXPECT_TRUE(ZKStringToken(static_cast<char const*>(nullptr)) == null);
+    EXPECT_TRUE(ZKStringToken(ZKString()) == null);
+
+    EXPECT_TRUE(null == "");
+    EXPECT_TRUE(null == static_cast<char const*>(nullptr));
+    EXPECT_TRUE(null.getStr().isNull());
+    EXPECT_EQ(null.length(), 0u);
+    EXPECT_TRUE(fromPointer == "");
+    EXPECT_FALSE(fromPointer == static_cast<char const*>(nullptr));
+    EXPECT_TRUE(ZKStringToken("abc") == "abc");
+    EXPECT_EQ(ZKStringToken("abc").length(), 3u);
+    EXPECT_TRUE(ZKStringToken::sEmptyString == null);
+}
+
+TEST(ZKStringTokenTest, ValuesAreInternedAsTheirText)
+{
+    struct Case
+    {
+        void (*set)(ZKStringToken&);
+        char const* text;
+    } const cases[] = {
+        {[](ZKStringToken& t) { t.setInt(-5); }, "-5"},
+        {[](ZKStringToken& t) { t.setUInt(4000000000u); }, "4000000000"},
+        {[](ZKStringToken& t) { t.setBoolean(false); }, "false"},
+        {[](ZKStringToken& t) { t.setBoolean(true); }, "true"},
+        {[](ZKStringToken& t) { t.setFloat(0.5f); }, "0.500000"},
+        {[](ZKStringToken& t) { t.setFloat(3.0f); }, "3.000000"},
+    };
+    for (Case const& c : cases)
+    {
+        ZKStringToken token("previous");
+        c.set(token);
+        EXPECT_TRUE(token == ZKStringToken(c.text)) << c.text;
+    }
+}
+
+TEST(ZKStringTokenTest, EqualityAndCopiesAllocateNothing)
+{
+    ZKStringToken const a("TokenTestOkapi");
+    ZKStringToken const b("TokenTestTapir");
+    ZKUnicodeStringToken const wide(u"TokenTestOkapi");
+    StringMemorySnapshot const before = StringMemorySnapshot::take();
+    {
+        ZKStringToken copies[4] = {a, a, b, b};
+        copies[1] = b;
+        copies[2] = std::move(copies[3]);
+        ZKStringToken interned("TokenTestOkapi");
+        ZKIdentifier const id(a);
+        ZKUnicodeStringToken const wideCopy(wide);
+        EXPECT_TRUE(copies[0] == a && copies[1] == b && copies[2] == b && interned == a &&
+                    id.getToken() == a);
+        EXPECT_TRUE(copies[0] != b && a < b && wideCopy == wide);
+        EXPECT_TRUE(StringMemorySnapshot::take() == before);
+    }
+    EXPECT_TRUE(StringMemorySnapshot::take() == before);
+}
+
+unsigned int bitwiseCrc32(unsigned char const* bytes, unsigned long count)
+{
+    unsigned int crc = 0xFFFFFFFF;
+    for (unsigned long i = 0; i < count; ++i)
+    {
+        crc ^= bytes[i];
+        for (int bit = 0; bit < 8; ++bit)
+        {
+            crc = (crc & 1) != 0 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+    }
+    return ~crc;
+}
+
+TEST(ZKCRC32TableTest, MatchesTheBitwiseDefinitionAtEveryLength)
+{
+    unsigned char bytes[40];
+    for (unsigned i = 0; i < sizeof(bytes); ++i)
+    {
+        bytes[i] = static_cast<unsigned char>(i * 37 + 200);
+    }
+    for (unsigned long n = 0; n <= sizeof(bytes); ++n)
+    {
+        EXPECT_EQ(ZKCRC32Table::compute(bytes, n), bitwiseCrc32(bytes, n)) << n << " bytes";
+    }
+    unsigned char const highFirst[] = {0x00, 'A', 0x4E, 0x2D};
+    EXPECT_EQ(ZKCRC32Table::computeBigEndian(u"A\u4E2D", 2), bitwiseCrc32(highFirst, 4));
+}
+
+TEST(ZKStringTokenTest, TheTableHashesWithCrc32AndCountsRecordsWhileBound)
+{
+    EXPECT_EQ(store().hashString("123456789"), 0xCBF43926u);
+    EXPECT_EQ(store().hashString("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+    EXPECT_EQ(store().hashString(""), 0u);
+    EXPECT_EQ(store().hashString(nullptr), 0u);
+
+    bool registered = false;
+    for (int i = 0; i < SALPerfMon::getNumPerfCounters(); ++i)
+    {
+        SALPerfMon::PerfCounterDef const& def = SALPerfMon::getPerfCounterDef(i);
+        if (std::string(def.name) == "PooledStrTokens")
+        {
+            registered = def.binding == &ZKUStringTokenBackingStore::spRecordCounter && def.type == -3 &&
+                         std::string(def.description) == "Number of pooled ZKUStrTokens";
+        }
+    }
+    EXPECT_TRUE(registered);
+
+    int volatile records = 0;
+    ZKUStringTokenBackingStore::spRecordCounter = &records;
+    {
+        ZKStringToken const first("TokenTestCounted");
+        ZKStringToken const second("TokenTestCounted");
+        ZKStringToken const third("TokenTestCountedToo");
+        EXPECT_EQ(records, 2);
+    }
+    EXPECT_EQ(records, 0);
+    ZKUStringTokenBackingStore::spRecordCounter = nullptr;
+}
+
+TEST(ZKStringTokenTest, ManyRecordsInOneTableStayDistinct)
+{
+    std::vector<ZKStringToken> tokens;
+    for (int i = 0; i < 40000; ++i)
+    {
+        tokens.emplace_back(("TokenTestMany" + std::to_string(i)).c_str());
+    }
+    for (int i = 0; i < 40000; i += 997)
+    {
+        EXPECT_TRUE(tokens[i] == ZKStringToken(("TokenTestMany" + std::to_string(i)).c_str()));
+        EXPECT_TRUE(tokens[i] != tokens[i + 1]);
+    }
+    tokens.clear();
+    EXPECT_EQ(store().findString("TokenTestMany123"), nullptr);
+}
+
+TEST(ZKUnicodeStringTokenTest, WideTokensFollowTheSameRules)
+{
+    ZKUnicodeStringToken const a(u"TokenTest\u00C9l\u00E9phant");
+    ZKUnicodeStringToken const b(ZKUnicodeString(u"TokenTest\u00C9l\u00E9phant"));
+    ZKUnicodeStringToken const later(u"TokenTestAnt");
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(&a.getStr(), &b.getStr());
+    EXPECT_TRUE(a < later);
+    EXPECT_EQ(later.compare(a), 1);
+
+    ZKUnicodeStringToken const fromPointer(u"");
+    ZKUnicodeStringToken const fromString(ZKUnicodeString(u""));
+    ZKUnicodeStringToken const null;
+    EXPECT_TRUE(fromPointer != fromString);
+    EXPECT_TRUE(fromString == null);
+    EXPECT_TRUE(null.getStr() == u"") << "the null wide token reads as \"\", not null";
+    EXPECT_FALSE(null.getStr().isNull());
+
+    ZKUnicodeStringToken released(u"TokenTestGone");
+    released.release();
+    EXPECT_EQ(ZKUnicodeStringTokenBackingStore::getInstance().findString(u"TokenTestGone"), nullptr);
+}
+
+TEST(StringTokenMapTest, LaterEntriesWinAndMissesGiveTheNullToken)
+{
+    StringTokenMap map;
+    map.addEntry("Lion", "Savanna");
+    map.addEntry("Lion", "Pride Rock");
+    EXPECT_TRUE(map.getValue("Lion") == "Pride Rock");
+    EXPECT_TRUE(map.getValue("Tiger") == ZKStringToken());
+}
+
+TEST(ZKIdentifierTest, ValidOnlyWithText)
+{
+    EXPECT_FALSE(ZKIdentifier().isValid());
+    EXPECT_FALSE(ZKIdentifier(ZKStringToken("")).isValid());
+    EXPECT_FALSE(ZKIdentifier::sInvalidIdentifier.isValid());
+    ZKIdentifier const keeper(ZKStringToken("Keeper"));
+    EXPECT_TRUE(keeper.isValid());
+    EXPECT_TRUE(ZKIdentifier(keeper) == keeper);
+}
+} // namespace
