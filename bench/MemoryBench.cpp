@@ -4,6 +4,8 @@
 #include "core/memory/ISALMemoryAllocator.h"
 #include "core/memory/ZKMemory.h"
 
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -53,40 +55,18 @@ void BM_UnitHeaps(benchmark::State& state)
 BENCHMARK(BM_HostMalloc);
 BENCHMARK(BM_ExpandedHeaps);
 BENCHMARK(BM_UnitHeaps);
-
-// Prints each run and, at the end, the memory manager's time over the host's.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(std::vector<Run> const& runs) override
-    {
-        for (Run const& run : runs)
-        {
-            mTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        double const host = mTimes["BM_HostMalloc"];
-        if (host > 0)
-        {
-            std::printf("expanded heaps / host malloc: %.2fx (goal <= 3)\n", mTimes["BM_ExpandedHeaps"] / host);
-            std::printf("unit heaps / host malloc:     %.2fx (goal <= 1)\n", mTimes["BM_UnitHeaps"] / host);
-        }
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    RatioReporter reporter([](RatioReporter::Times const& times) {
+        double const host = times.count("BM_HostMalloc") ? times.at("BM_HostMalloc") : 0.0;
+        if (host > 0)
+        {
+            std::printf("expanded heaps / host malloc: %.2fx (goal <= 3)\n", times.at("BM_ExpandedHeaps") / host);
+            std::printf("unit heaps / host malloc:     %.2fx (goal <= 1)\n", times.at("BM_UnitHeaps") / host);
+        }
+    });
+    // Not interleaved: the unit-heap runs end start-up for good.
+    return runBenchmarks(argc, argv, reporter, false);
 }

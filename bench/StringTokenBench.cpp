@@ -2,6 +2,8 @@
 // in a std::unordered_set<std::string> in the same run.
 #include "core/string/ZKStringToken.h"
 
+#include "support/RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -54,53 +56,17 @@ void BM_UnorderedSet(benchmark::State& state)
 
 BENCHMARK(BM_ZKStringToken);
 BENCHMARK(BM_UnorderedSet);
-
-// Prints each run and, at the end, how many times faster the tokens are than the set, from the
-// median of the repetitions.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(std::vector<Run> const& runs) override
-    {
-        for (Run const& run : runs)
-        {
-            bool const median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || run.repetitions <= 1)
-            {
-                mTimes[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        double const tokens = mTimes["BM_ZKStringToken"];
-        if (tokens > 0)
-        {
-            std::printf("unordered_set<std::string> / ZKStringToken: %.2fx (goal >= 2)\n",
-                        mTimes["BM_UnorderedSet"] / tokens);
-        }
-    }
-
-private:
-    std::map<std::string, double> mTimes;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Repeated and interleaved, so that a change of machine speed during the run hits both sides
-    // alike; flags given on the command line come later and win.
-    char repetitions[] = "--benchmark_repetitions=10";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregatesOnly[] = "--benchmark_display_aggregates_only=true";
-    std::vector<char*> args(argv, argv + argc);
-    args.insert(args.begin() + 1, {repetitions, interleaving, aggregatesOnly});
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    RatioReporter reporter([](RatioReporter::Times const& times) {
+        double const tokens = times.count("BM_ZKStringToken") ? times.at("BM_ZKStringToken") : 0.0;
+        if (tokens > 0)
+        {
+            std::printf("unordered_set<std::string> / ZKStringToken: %.2fx (goal >= 2)\n",
+                        times.at("BM_UnorderedSet") / tokens);
+        }
+    });
+    return runBenchmarks(argc, argv, reporter, true);
 }

@@ -3,6 +3,7 @@
 #include "core/math/MALMatrix.h"
 #include "core/math/ZKUMatrix.h"
 #include "core/math/ZKUQuaternion.h"
+#include "core/xml/ZKUXMLNode.h"
 
 #include "console/MTX.h"
 
@@ -204,4 +205,26 @@ void ZKUTransform::setRotationToBillboard(ZKUVector3 const& dir, ZKUVector3 cons
     setCol(1, up);
     setCol(2, -dir);
     setTranslation(translation);
+}
+
+void ZKUTransform::loadXMLData(ZKUXMLNode const* node)
+{
+    static ZKStringToken const sNames[4][4] = {
+        {"v00", "v01", "v02", "v03"},
+        {"v10", "v11", "v12", "v13"},
+        {"v20", "v21", "v22", "v23"},
+        {"v30", "v31", "v32", "v33"},
+    };
+    makeIdentity();
+    if (node == nullptr)
+    {
+        return;
+    }
+    for (int row = 0; row < 4; ++row)
+    {
+        for (int col = 0; col < 4; ++col)
+        {
+            mM[row][col] = node->getAttrFloat(sNames[row][col], mM[row][col]);
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 class ZKUMatrix;
 class ZKUQuaternion;
+class ZKUXMLNode;
 
 // A 4x4 float matrix stored row-major whose rows 0-2 are the console's 3x4 affine matrix (3x3
 // rotation and scale, translation in column 3) and whose row 3 is (0, 0, 0, 1). Points are column
@@ -63,6 +64,9 @@ public:
     void setOrientation(ZKUVector3 const& direction);
     // Keeps the translation; the rotation's columns become right, up and -dir.
     void setRotationToBillboard(ZKUVector3 const& dir, ZKUVector3 const& up, ZKUVector3 const& right);
+    // Element (r, c) from the node's attribute "v" r c ("v00" to "v33"); a missing one (or a null
+    // node) gives the identity's element.
+    void loadXMLData(ZKUXMLNode const* node);
 
 private:
     // Row 3 becomes (0, 0, 0, 1).

@@ -1,0 +1,240 @@
+#include "core/xml/ZKUXMLElement.h"
+
+#include "core/file/IZKUSynchronousFile.h"
+#include "core/string/ZKString.h"
+#include "core/xml/ZKUXMLAllocatorSingleton.h"
+#include "core/xml/ZKUXMLAttribute.h"
+#include "core/xml/ZKUXMLText.h"
+#include "core/xml/ZKUXMLUtil.h"
+
+#include <cstring>
+
+namespace
+{
+// Nesting of the elements being read; the reader is not re-entrant.
+int sReadDepth = 0;
+
+class ReadDepthScope
+{
+public:
+    ReadDepthScope() { ++sReadDepth; }
+    ~ReadDepthScope() { --sReadDepth; }
+    bool tooDeep() const { return sReadDepth > ZKUXMLElement::kMaxDepth; }
+};
+
+void put(ZKString& out, ZKString const& text)
+{
+    out.append(text);
+}
+
+void put(IZKUSynchronousFile& file, ZKString const& text)
+{
+    if (!text.empty())
+    {
+        file.write(text.c_str(), static_cast<unsigned int>(text.length()));
+    }
+}
+
+void putChild(ZKUXMLNode const& child, ZKString& out, int level)
+{
+    child.writeToString(out, level);
+}
+
+void putChild(ZKUXMLNode const& child, IZKUSynchronousFile& file, int level)
+{
+    child.write(file, level);
+}
+
+// One text child stays on the tag's line; other children go on lines of their own, one tab
+// deeper, after the start tag ends with open.
+template <class Out> void writeElement(ZKUXMLElement const& element, Out& out, int level, char const* open)
+{
+    if (element.getName().empty())
+    {
+        return;
+    }
+    ZKString name;
+    ZKUXMLUtil::writeString(element.getName().getStr(), &name);
+    ZKString text;
+    ZKUXMLUtil::indent(text, level);
+    text.append('<');
+    text.append(name);
+    for (unsigned int i = 0; i < element.getNumAttributes(); ++i)
+    {
+        text.append(' ');
+        element.getAttribute(i)->writeToString(text);
+    }
+    ZKUXMLNode const* child = element.getFirstChild();
+    if (child == nullptr)
+    {
+        text.append(" />");
+        put(out, text);
+        return;
+    }
+    bool const oneText = child->getType() == ZKUXMLNode::TEXT && child->getNextSibling() == nullptr;
+    text.append(oneText ? ">" : open);
+    put(out, text);
+    for (; child != nullptr; child = child->getNextSibling())
+    {
+        if (child->getType() != ZKUXMLNode::TEXT)
+        {
+            put(out, ZKString("\n"));
+        }
+        putChild(*child, out, level + 1);
+    }
+    text.clear();
+    if (!oneText)
+    {
+        text.append('\n');
+        ZKUXMLUtil::indent(text, level);
+    }
+    text.append("</");
+    text.append(name);
+    text.append('>');
+    put(out, text);
+}
+} // namespace
+
+void* ZKUXMLElement::operator new(std::size_t size, eAllocBucket) noexcept
+{
+    return ZKUXMLAllocatorSingleton::allocate(&IZKUXMLAllocator::allocateElement, size);
+}
+
+void ZKUXMLElement::operator delete(void* p) noexcept
+{
+    ZKUXMLAllocatorSingleton::deallocate(&IZKUXMLAllocator::deallocateElement, p);
+}
+
+ZKUXMLNode* ZKUXMLElement::copy() const
+{
+    ZKUXMLElement* const element = new (kAllocBucketXML) ZKUXMLElement();
+    if (element != nullptr)
+    {
+        makeDeepCopy(element);
+    }
+    return element;
+}
+
+char const* ZKUXMLElement::read(char const* text)
+{
+    ReadDepthScope const depth;
+    char const* const start = ZKUXMLUtil::skipWhiteSpace(text);
+    if (start == nullptr || *start != '<' || depth.tooDeep())
+    {
+        return ZKUXMLUtil::fail(start);
+    }
+    char const* p = ZKUXMLUtil::readName(start + 1, &mName);
+    if (p == nullptr)
+    {
+        return ZKUXMLUtil::fail(start + 1);
+    }
+    for (;;)
+    {
+        p = ZKUXMLUtil::skipWhiteSpace(p);
+        if (*p == 0)
+        {
+            return ZKUXMLUtil::fail(p);
+        }
+        if (*p == '/')
+        {
+            return p[1] == '>' ? p + 2 : ZKUXMLUtil::fail(p);
+        }
+        if (*p == '>')
+        {
+            char const* const end = readValue(p + 1);
+            if (end == nullptr)
+            {
+                return nullptr;
+            }
+            char const* const after = readClosingTag(end);
+            return after != nullptr ? after : ZKUXMLUtil::fail(end);
+        }
+        ZKUXMLAttribute* const attribute = new (kAllocBucketXML) ZKUXMLAttribute();
+        if (attribute == nullptr)
+        {
+            return ZKUXMLUtil::fail(p);
+        }
+        char const* const next = attribute->read(p);
+        if (next == nullptr || *next == 0)
+        {
+            delete attribute;
+            return next == nullptr ? nullptr : ZKUXMLUtil::fail(next);
+        }
+        addAttribute(attribute, false);
+        p = next;
+    }
+}
+
+char const* ZKUXMLElement::readValue(char const* text)
+{
+    removeChildren();
+    ZKUXMLNode* last = nullptr;
+    char const* p = text;
+    for (;;)
+    {
+        char const* const markup = ZKUXMLUtil::skipWhiteSpace(p);
+        if (*markup == 0 || (markup[0] == '<' && markup[1] == '/'))
+        {
+            return markup;
+        }
+        ZKUXMLNode* child;
+        if (*markup == '<')
+        {
+            bool error = false;
+            p = markup;
+            child = identify(p, error);
+            if (child == nullptr)
+            {
+                if (error)
+                {
+                    return nullptr;
+                }
+                continue;
+            }
+            p = child->read(p);
+        }
+        else
+        {
+            // The text starts before the white space, which the condensing rule looks at.
+            ZKUXMLText* const textNode = new (kAllocBucketXML) ZKUXMLText();
+            if (textNode == nullptr)
+            {
+                return ZKUXMLUtil::fail(markup);
+            }
+            p = textNode->read(p);
+            if (p != nullptr && textNode->isBlank())
+            {
+                delete textNode;
+                continue;
+            }
+            child = textNode;
+        }
+        last = appendAfter(last, child);
+        if (p == nullptr)
+        {
+            return nullptr;
+        }
+    }
+}
+
+char const* ZKUXMLElement::readClosingTag(char const* text) const
+{
+    ZKString const& name = mName.getStr();
+    unsigned long const n = name.length();
+    if (text[0] != '<' || text[1] != '/' || std::strncmp(text + 2, name.c_str(), n) != 0 ||
+        text[2 + n] != '>')
+    {
+        return nullptr;
+    }
+    return text + 3 + n;
+}
+
+void ZKUXMLElement::write(IZKUSynchronousFile& file, int indentLevel) const
+{
+    writeElement(*this, file, indentLevel, " >");
+}
+
+void ZKUXMLElement::writeToString(ZKString& out, int indentLevel) const
+{
+    writeElement(*this, out, indentLevel, ">");
+}
