@@ -1,8 +1,7 @@
 // The program's whole life: bring the platform up, hand control to the service layer until the game
-// ends, tear down in reverse and return to the console menu. Also routes every global allocation of
-// the program into the memory manager's buckets.
+// ends, tear down in reverse and return to the console menu. Every global allocation of the program
+// goes to the memory manager's buckets (ZKGlobalAllocation.cpp, linked into the program only).
 #include "core/memory/IZKMemoryManager.h"
-#include "core/memory/ZKMemory.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/platform/ResetShutdownHandler.h"
 #include "core/platform/SALReportWriter.h"
@@ -18,77 +17,6 @@
 #include "console/OS.h"
 #include "console/VI.h"
 
-#include <cstdio>
-#include <new>
-
-namespace
-{
-void* allocateOrStop(std::size_t size)
-{
-    void* p = zkAllocateMemory(size, kAllocBucketNew);
-    if (p == nullptr)
-    {
-        OSFatal("Out of memory.");
-    }
-    return p;
-}
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    return allocateOrStop(size);
-}
-
-void* operator new[](std::size_t size)
-{
-    return allocateOrStop(size);
-}
-
-void* operator new(std::size_t size, std::nothrow_t const&) noexcept
-{
-    return zkAllocateMemory(size, kAllocBucketNew);
-}
-
-void* operator new[](std::size_t size, std::nothrow_t const&) noexcept
-{
-    return zkAllocateMemory(size, kAllocBucketNew);
-}
-
-void operator delete(void* p) noexcept
-{
-    zkDeallocateMemory(p);
-}
-
-void operator delete[](void* p) noexcept
-{
-    zkDeallocateMemory(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    zkDeallocateMemory(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept
-{
-    zkDeallocateMemory(p);
-}
-
-void operator delete(void* p, std::nothrow_t const&) noexcept
-{
-    zkDeallocateMemory(p);
-}
-
-void operator delete[](void* p, std::nothrow_t const&) noexcept
-{
-    zkDeallocateMemory(p);
-}
-
-// Temporary file names are never handed out: the program writes only through its own file layers.
-extern "C" char* tmpnam(char*) noexcept
-{
-    return nullptr;
-}
 
 int main()
 {

@@ -1,0 +1,53 @@
+// The game program's global operator new and delete go through the memory manager's buckets.
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
+#include "core/memory/ZKMemoryOperators.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+MemAllocatorWii& consoleAllocator()
+{
+    return *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+}
+
+TEST(GlobalAllocationTest, PlainNewUsesBucket78AndBucketedNewItsBucket)
+{
+    MemAllocatorWii::MemHeap const& general2 = consoleAllocator().getHeap(MemAllocatorWii::kGeneral2);
+    unsigned int const before = general2.getFreeMemory();
+
+    auto* single = new std::string(200, 'x');
+    auto* array = new int[300];
+    EXPECT_EQ(consoleAllocator().findHeap(single), MemAllocatorWii::kGeneral2);
+    EXPECT_EQ(consoleAllocator().findHeap(array), MemAllocatorWii::kGeneral2);
+    EXPECT_EQ(consoleAllocator().findHeap(single->data()), MemAllocatorWii::kGeneral2);
+
+    auto* frame = new (kAllocBucketFrame) char[100];
+    EXPECT_EQ(consoleAllocator().findHeap(frame), MemAllocatorWii::kFrame1);
+
+    delete single;
+    delete[] array;
+    delete[] frame;
+    EXPECT_EQ(general2.getFreeMemory(), before);
+}
+
+TEST(GlobalAllocationTest, StandardContainersLiveInTheConsoleHeaps)
+{
+    std::vector<std::unique_ptr<int>> values;
+    for (int i = 0; i < 1000; ++i)
+        values.push_back(std::make_unique<int>(i));
+    EXPECT_TRUE(zkOwnsMemory(values.data()));
+    EXPECT_TRUE(zkOwnsMemory(values.back().get()));
+}
+
+TEST(GlobalAllocationTest, TemporaryFileNamesAreNeverHandedOut)
+{
+    char buffer[64];
+    EXPECT_EQ(tmpnam(buffer), nullptr);
+}
+} // namespace
