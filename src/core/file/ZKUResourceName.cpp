@@ -1,0 +1,3 @@
+#include "core/file/ZKUResourceName.h"
+
+constinit ZKUResourceName const ZKUResourceName::sInvalidResourceName;

@@ -1,0 +1,9 @@
+#include "core/math/ZKUSafeHandledPtrBase.h"
+
+void ZKUSafeHandledPtrBase::setInvalid()
+{
+    if (mRecord)
+    {
+        mRecord->clearObject();
+    }
+}

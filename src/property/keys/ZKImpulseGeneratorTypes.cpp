@@ -1,0 +1,18 @@
+#include "property/keys/ZKImpulseGeneratorTypes.h"
+
+using namespace ZKImpulseGeneratorTypes;
+
+template <>
+ZKUPropertyTraits<eImpulseGenerator>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
+    : ZKUPropertyEnumDesc(name)
+{
+    addEnumValue({kTowards, "Towards"});
+    addEnumValue({kAway, "Away"});
+    addEnumValue({kRandom, "Random"});
+}
+
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eImpulseGenerator>::getEnumDesc()
+{
+    static ZKUPropertyEnumDescTyped const sDesc("ZKImpulseGeneratorTypes::eImpulseGenerator");
+    return sDesc;
+}

@@ -1,0 +1,24 @@
+#include "property/keys/ZKMovementModeTypes.h"
+
+using namespace ZKMovementModeTypes;
+
+template <>
+ZKUPropertyTraits<eMovementModes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
+    : ZKUPropertyEnumDesc(name)
+{
+    addEnumValue({kNoMovementMode, "NoMovementMode"});
+    addEnumValue({kKeepCurrentMovementMode, "KeepCurrentMovementMode"});
+    addEnumValue({kAdvance, "Advance"});
+    addEnumValue({kStationaryAlign, "StationaryAlign"});
+    addEnumValue({kAdvanceOrientToAlignTarget, "AdvanceOrientToAlignTarget"});
+    addEnumValue({kDockOrientToAlignTarget, "DockOrientToAlignTarget"});
+    addEnumValue({kDockOrientAsAlignTarget, "DockOrientAsAlignTarget"});
+    addEnumValue({kDockWithOffsetAlignToMoveTarget, "DockWithOffsetAlignToMoveTarget"});
+    addEnumValue({kMoveToTarget, "MoveToTarget"});
+}
+
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eMovementModes>::getEnumDesc()
+{
+    static ZKUPropertyEnumDescTyped const sDesc("ZKMovementModeTypes::eMovementModes");
+    return sDesc;
+}

@@ -1,0 +1,19 @@
+#include "property/keys/ZKNeedTypeEnum.h"
+
+using namespace ZKNeedTypeEnum;
+
+template <>
+ZKUPropertyTraits<eNeedTypeEnum>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
+    : ZKUPropertyEnumDesc(name)
+{
+    addEnumValue({kNone, "None"});
+    addEnumValue({kHunger, "Hunger"});
+    addEnumValue({kPlay, "Play"});
+    addEnumValue({kRest, "Rest"});
+}
+
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eNeedTypeEnum>::getEnumDesc()
+{
+    static ZKUPropertyEnumDescTyped const sDesc("ZKNeedTypeEnum::eNeedTypeEnum");
+    return sDesc;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "core/string/ZKStringToken.h"
+
+// The name of a property: one interned string token, as cheap to copy and compare as the token.
+// Keys with equal text are equal. operator< follows the tokens' intern sequence, which is the
+// same in every run but not alphabetical; alphaLess gives text order.
+class ZKPropertyKey
+{
+public:
+    ZKPropertyKey() = default;
+    explicit ZKPropertyKey(ZKStringToken const& token) : mToken(token) {}
+
+    bool operator==(ZKPropertyKey const& other) const { return mToken == other.mToken; }
+    bool operator!=(ZKPropertyKey const& other) const { return mToken != other.mToken; }
+    bool operator<(ZKPropertyKey const& other) const { return mToken < other.mToken; }
+    // strcmp order of the texts; the null key's text is "".
+    bool alphaLess(ZKPropertyKey const& other) const;
+
+    ZKStringToken const& getToken() const { return mToken; }
+    // The null key: no token.
+    static ZKPropertyKey const& getNullPropertyKey() { return sNullPropertyKey; }
+
+private:
+    static ZKPropertyKey const sNullPropertyKey;
+
+    ZKStringToken mToken;
+};

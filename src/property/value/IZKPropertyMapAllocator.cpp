@@ -1,0 +1,3 @@
+#include "property/value/IZKPropertyMapAllocator.h"
+
+IZKPropertyMapAllocator* IZKPropertyMapAllocator::sSingleton = nullptr;

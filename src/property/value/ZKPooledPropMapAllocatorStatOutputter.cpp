@@ -1,0 +1,3 @@
+#include "property/value/ZKPooledPropMapAllocatorStatOutputter.h"
+
+void ZKPooledPropMapAllocatorStatOutputter::outputPoolStats(int, int, int) const {}
