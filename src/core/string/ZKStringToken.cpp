@@ -1,9 +1,6 @@
 #include "core/string/ZKStringToken.h"
 
-#include "core/string/ZKUStringTokenBackingStore.h"
-
 #include <charconv>
-#include <cstring>
 
 ZKStringToken const ZKStringToken::sEmptyString;
 
@@ -12,42 +9,6 @@ namespace
 // Room for any int, unsigned int or float written in full.
 constexpr int kNumberTextSize = 64;
 } // namespace
-
-ZKStringToken& ZKStringToken::operator=(ZKStringToken&& other) noexcept
-{
-    if (this != &other)
-    {
-        release();
-        mpRecord = other.mpRecord;
-        other.mpRecord = nullptr;
-    }
-    return *this;
-}
-
-void ZKStringToken::acquire(char const* text)
-{
-    if (text == nullptr)
-    {
-        release();
-        return;
-    }
-    acquire(ZKUStringTokenBackingStore::getInstance().intern(text, std::strlen(text)));
-}
-
-void ZKStringToken::acquire(ZKString const& text)
-{
-    if (text.empty())
-    {
-        release();
-        return;
-    }
-    acquire(ZKUStringTokenBackingStore::getInstance().intern(text.c_str(), text.length()));
-}
-
-int ZKStringToken::compare(ZKStringToken const& other) const
-{
-    return sequence() < other.sequence() ? -1 : sequence() > other.sequence() ? 1 : 0;
-}
 
 bool ZKStringToken::operator==(char const* text) const
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 
 // Unit-level text algorithms shared by the 8-bit and the UTF-16 strings. Units compare as
 // unsigned numbers; case folding is the C locale's (only A-Z and a-z), so results never depend on
@@ -18,6 +19,18 @@ struct ZKStringUnits
     {
         unsigned long n = 0;
         while (text[n] != 0)
+        {
+            ++n;
+        }
+        return n;
+    }
+    // The library's scan is faster on 8-bit text.
+    static unsigned long length(char const* text) { return std::strlen(text); }
+    // Up to the terminator or max units, whichever comes first.
+    template <class T> static unsigned long length(T const* text, unsigned long max)
+    {
+        unsigned long n = 0;
+        while (n < max && text[n] != 0)
         {
             ++n;
         }

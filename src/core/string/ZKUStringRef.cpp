@@ -9,7 +9,7 @@ unsigned long long ZKUStringRef::sLastSequence = 0;
 
 namespace
 {
-// What ZKString asks of its allocator for a text of this length.
+// The capacity the heap allocator gives a ZKString of this length.
 unsigned long bufferSize(unsigned long length)
 {
     unsigned long const size = (length + 4) & ~3ul;

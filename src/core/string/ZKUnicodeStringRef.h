@@ -11,6 +11,9 @@ public:
     // Takes the record out of the intern table and frees it.
     void destroyString();
 
+    // The text's units, which the intern table compares.
+    char16_t const* getUnits() const { return mText.c_str(); }
+
     ZKUnicodeString mText;
     int mRefCount;
     // Set by the intern table, which chains its records through them.

@@ -1,0 +1,176 @@
+#include "core/string/ZKStringTokenTable.h"
+
+#include "core/memory/ZKMemory.h"
+#include "core/string/ZKCRC32Table.h"
+#include "core/string/ZKStringUnits.h"
+#include "core/string/ZKUStringRef.h"
+#include "core/string/ZKUStringTokenBackingStore.h"
+#include "core/string/ZKUnicodeStringRef.h"
+#include "core/string/ZKUnicodeStringTokenBackingStore.h"
+
+#include <cstring>
+
+namespace
+{
+template <class Word> Word load(unsigned char const* p)
+{
+    Word word;
+    std::memcpy(&word, p, sizeof(word));
+    return word;
+}
+
+// Equality of n bytes, by whole words (the last ones overlapping) rather than a library call:
+// names are short, and this is the hit path of every look-up.
+bool sameBytes(unsigned char const* a, unsigned char const* b, unsigned long n)
+{
+    if (n >= 8)
+    {
+        for (unsigned long i = 0; i + 8 < n; i += 8)
+        {
+            if (load<unsigned long long>(a + i) != load<unsigned long long>(b + i))
+            {
+                return false;
+            }
+        }
+        return load<unsigned long long>(a + n - 8) == load<unsigned long long>(b + n - 8);
+    }
+    if (n >= 4)
+    {
+        return load<unsigned int>(a) == load<unsigned int>(b) &&
+               load<unsigned int>(a + n - 4) == load<unsigned int>(b + n - 4);
+    }
+    for (unsigned long i = 0; i < n; ++i)
+    {
+        if (a[i] != b[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T> bool sameText(T const* a, T const* b, unsigned long n)
+{
+    return sameBytes(reinterpret_cast<unsigned char const*>(a), reinterpret_cast<unsigned char const*>(b),
+                     n * sizeof(T));
+}
+
+unsigned int crc(char const* text, unsigned long length)
+{
+    return ZKCRC32Table::compute(text, length);
+}
+
+unsigned int crc(char16_t const* text, unsigned long length)
+{
+    return ZKCRC32Table::computeBigEndian(text, length);
+}
+
+void count(int volatile* counter, int change)
+{
+    if (counter != nullptr)
+    {
+        *counter = *counter + change;
+    }
+}
+} // namespace
+
+template <class T, class S, class R, unsigned int N>
+ZKStringTokenTable<T, S, R, N>::ZKStringTokenTable()
+    : mpChains(static_cast<R**>(zkAllocateMemory(N * sizeof(R*), kAllocBucketStrings)))
+{
+    if (mpChains != nullptr)
+    {
+        std::memset(mpChains, 0, N * sizeof(R*));
+    }
+}
+
+template <class T, class S, class R, unsigned int N>
+[[gnu::always_inline]] inline R* ZKStringTokenTable<T, S, R, N>::find(T const* text,
+                                                                      unsigned long length) const
+{
+    if (mpChains == nullptr)
+    {
+        return nullptr;
+    }
+    unsigned int const hash = crc(text, length);
+    for (R* record = mpChains[hash % N]; record != nullptr; record = record->mpNext)
+    {
+        if (record->mHash == hash && record->mText.length() == length &&
+            sameText(record->getUnits(), text, length))
+        {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+template <class T, class S, class R, unsigned int N>
+R* ZKStringTokenTable<T, S, R, N>::findString(T const* text) const
+{
+    return text != nullptr ? findString(text, ZKStringUnits::length(text)) : nullptr;
+}
+
+template <class T, class S, class R, unsigned int N>
+R* ZKStringTokenTable<T, S, R, N>::findString(S const& text) const
+{
+    return text.empty() ? nullptr : findString(text.c_str(), text.length());
+}
+
+template <class T, class S, class R, unsigned int N>
+R* ZKStringTokenTable<T, S, R, N>::findString(T const* text, unsigned long length) const
+{
+    return find(text, length);
+}
+
+template <class T, class S, class R, unsigned int N> bool ZKStringTokenTable<T, S, R, N>::addString(R* record)
+{
+    if (record == nullptr || record->mText.isNull() || mpChains == nullptr)
+    {
+        return false;
+    }
+    record->mHash = crc(record->mText.c_str(), record->mText.length());
+    R*& head = mpChains[record->mHash % N];
+    record->mpNext = head;
+    head = record;
+    count(spRecordCounter, 1);
+    return true;
+}
+
+template <class T, class S, class R, unsigned int N>
+R* ZKStringTokenTable<T, S, R, N>::intern(T const* text, unsigned long length)
+{
+    R* record = find(text, length);
+    if (record != nullptr)
+    {
+        return record;
+    }
+    record = R::create(text, length);
+    if (record != nullptr && !addString(record))
+    {
+        record->destroyString();
+        return nullptr;
+    }
+    return record;
+}
+
+template <class T, class S, class R, unsigned int N>
+void ZKStringTokenTable<T, S, R, N>::eraseString(R const* record)
+{
+    if (mpChains == nullptr)
+    {
+        return;
+    }
+    for (R** link = &mpChains[record->mHash % N]; *link != nullptr; link = &(*link)->mpNext)
+    {
+        if (*link == record)
+        {
+            *link = record->mpNext;
+            count(spRecordCounter, -1);
+            return;
+        }
+    }
+}
+
+template class ZKStringTokenTable<char, ZKString, ZKUStringRef, ZKUStringTokenBackingStore::kNumChains>;
+template class ZKStringTokenTable<char16_t, ZKUnicodeString, ZKUnicodeStringRef,
+                                  ZKUnicodeStringTokenBackingStore::kNumChains>;
