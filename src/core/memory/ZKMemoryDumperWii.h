@@ -19,5 +19,5 @@ public:
     void outputOSStats(ISALReportWriter& writer, ISALMemoryAllocator const& allocator) const;
 
 private:
-    ISALMemoryAllocator& mAllocator;
+    [[maybe_unused]] ISALMemoryAllocator& mAllocator;
 };

@@ -15,6 +15,9 @@ public:
         return *this;
     }
     bool operator==(TALThreadId const& other) const override;
+    // Two ids of this kind compare without going through the base (and without an ambiguous
+    // reversed candidate).
+    bool operator==(TALThreadIdWii const& other) const { return mpThread == other.mpThread; }
     TALThreadId& operator=(TALThreadId const& other) override;
 
 private:

@@ -18,8 +18,9 @@ public:
     void createAndRunGame();
 
 private:
-    QXStartupArgs& mStartupArgs;
-    ISALReportWriter& mReportWriter;
-    IZKFactoryFactory& mFactoryFactory;
-    IQXServiceFactory& mServiceFactory;
+    // Not read yet: the services that take them are built as their subsystems arrive.
+    [[maybe_unused]] QXStartupArgs& mStartupArgs;
+    [[maybe_unused]] ISALReportWriter& mReportWriter;
+    [[maybe_unused]] IZKFactoryFactory& mFactoryFactory;
+    [[maybe_unused]] IQXServiceFactory& mServiceFactory;
 };

@@ -73,6 +73,9 @@ public:
     // Destroys the payload and returns the storage to its pool (or to the memory manager when it
     // came from there). Null and the null property are ignored.
     static void operator delete(ZKPropertyValue* value, std::destroying_delete_t);
+    // Public only so that every compiler accepts `delete value`; the destroying delete above runs
+    // the payload's destruction itself.
+    ~ZKPropertyValue() = default;
 
     // Creates the six pools unless they exist; the first storage request also does. Always true.
     static bool createPools();
@@ -89,7 +92,6 @@ public:
 protected:
     ZKPropertyValue() = default;
     ZKPropertyValue(ZKPropertyValue const&) = default;
-    ~ZKPropertyValue() = default;
 
     // Storage of one slot of the pool, the pools made first when needed; null when neither the
     // pool nor the memory manager has any.

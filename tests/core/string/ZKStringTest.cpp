@@ -196,7 +196,7 @@ TEST(ZKStringTest, PrintfKeepsAtMost1022Characters)
     EXPECT_EQ(s.length(), 1022u);
 
     char const* noFormat = nullptr;
-    s.printf(noFormat);
+    s.printf(noFormat, 0);
     EXPECT_TRUE(s.isNull());
 }
 
