@@ -21,21 +21,31 @@ constexpr u32 kExpHeapMagic = 0x45585048;  // "EXPH"
 constexpr u32 kUnitHeapMagic = 0x554E5448; // "UNTH"
 constexpr u16 kFreeSignature = 0x4652;     // "FR"
 constexpr u16 kUsedSignature = 0x5544;     // "UD"
+constexpr u16 kGapSignature = 0x4750;      // "GP"
 constexpr u32 kNil = 0xFFFFFFFFu;
 constexpr u32 kMinAlignment = alignof(std::max_align_t);
 constexpr u32 kHeader = kMEMExpHeapBlockHeaderSize;
 
-// Precedes every block. A used block may start `gap` bytes before its header (alignment padding
-// that belongs to it); free blocks have no gap and are linked in address order.
+// The heap is tiled by regions, each one block. A free region starts with its header, is linked in
+// address order and ends with its total size (a footer), so that the region after it can find it.
+// A used region may start `gap` bytes before its header (alignment padding that belongs to it);
+// the gap then starts with a marker giving its size. Two free regions are never adjacent.
 struct BlockHeader
 {
     u16 signature;
     u16 gap;
     u32 size; // bytes after the header
-    u32 prev; // free-list links: offsets from the heap's base
-    u32 next;
+    u32 prev; // free: previous free block (offset from the heap's base); used: 1 when the region
+              // before it is free
+    u32 next; // free: next free block
 };
 static_assert(sizeof(BlockHeader) == kHeader);
+
+struct GapMarker
+{
+    u16 signature;
+    u16 gap;
+};
 
 u8* alignUp(u8* p, std::uintptr_t alignment)
 {
@@ -136,6 +146,82 @@ BlockHeader* writeHeader(u8* at, u16 signature, u16 gap, u32 size)
     return header;
 }
 
+void writeFooter(BlockHeader* freeBlock)
+{
+    u8* const end = regionEnd(freeBlock);
+    MEM_UNPOISON(end - 8, 8);
+    *reinterpret_cast<u32*>(end - 4) = kHeader + freeBlock->size;
+}
+
+void writeUsedHeader(u8* regionStart, u8* header, u32 size, bool previousFree)
+{
+    u16 const gap = static_cast<u16>(header - regionStart);
+    if (gap > 0)
+    {
+        MEM_UNPOISON(regionStart, sizeof(GapMarker));
+        *reinterpret_cast<GapMarker*>(regionStart) = GapMarker{kGapSignature, gap};
+    }
+    writeHeader(header, kUsedSignature, gap, size)->prev = previousFree ? 1 : 0;
+}
+
+// The used block whose region starts at `at`; null at the heap's end or where a free block starts.
+BlockHeader* usedBlockAt(MEMiHeapHead* heap, u8* at)
+{
+    if (at >= heap->end)
+        return nullptr;
+    u16 const signature = *reinterpret_cast<u16*>(at);
+    if (signature == kUsedSignature)
+        return reinterpret_cast<BlockHeader*>(at);
+    if (signature == kGapSignature)
+        return reinterpret_cast<BlockHeader*>(at + reinterpret_cast<GapMarker*>(at)->gap);
+    return nullptr;
+}
+
+BlockHeader* freeBlockAt(MEMiHeapHead* heap, u8* at)
+{
+    return at < heap->end && *reinterpret_cast<u16*>(at) == kFreeSignature ? reinterpret_cast<BlockHeader*>(at)
+                                                                            : nullptr;
+}
+
+// Tells the block after a region whether that region is free now.
+void notePreviousFree(MEMiHeapHead* heap, u8* end, bool free)
+{
+    if (BlockHeader* following = usedBlockAt(heap, end))
+    {
+        following->prev = free ? 1 : 0;
+    }
+}
+
+// The first free block after `start` (kNil when none). Three searches advance in turn and the first
+// to know the answer ends it: stepping over the used blocks that follow, and walking the
+// address-ordered free list from either end; so the cost is that of the shortest.
+u32 nextFreeAfter(MEMiHeapHead* heap, u8* start, u8* end)
+{
+    BlockHeader const* const position = reinterpret_cast<BlockHeader*>(start);
+    u8* forward = end;
+    u32 fromHead = heap->freeHead;
+    u32 fromTail = heap->freeTail;
+    for (;;)
+    {
+        if (forward >= heap->end)
+            return kNil;
+        BlockHeader* used = usedBlockAt(heap, forward);
+        if (used == nullptr)
+            return offsetOf(heap, reinterpret_cast<BlockHeader*>(forward));
+        forward = regionEnd(used);
+
+        if (fromHead == kNil || blockAt(heap, fromHead) > position)
+            return fromHead;
+        fromHead = blockAt(heap, fromHead)->next;
+
+        if (fromTail == kNil)
+            return heap->freeHead;
+        if (blockAt(heap, fromTail) < position)
+            return blockAt(heap, fromTail)->next;
+        fromTail = blockAt(heap, fromTail)->prev;
+    }
+}
+
 void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
 {
     for (u32 offset = heap->freeHead; offset != kNil;)
@@ -158,15 +244,16 @@ void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
             u32 const next = block->next;
             BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
             linkFree(heap, rest, prev, next);
+            writeFooter(rest);
             heap->totalFree += rest->size;
         }
         else
         {
             unlinkFree(heap, block);
             usedEnd = end;
+            notePreviousFree(heap, end, false);
         }
-        u8* const header = payload - kHeader;
-        writeHeader(header, kUsedSignature, static_cast<u16>(header - start), static_cast<u32>(usedEnd - payload));
+        writeUsedHeader(start, payload - kHeader, static_cast<u32>(usedEnd - payload), false);
         return payload;
     }
     return nullptr;
@@ -192,18 +279,19 @@ void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
         u8* const header = payload - kHeader;
         u32 const front = static_cast<u32>(header - start);
         heap->totalFree -= block->size;
-        u16 gap = 0;
-        if (front >= kHeader + kMinAlignment)
+        bool const frontStaysFree = front >= kHeader + kMinAlignment;
+        if (frontStaysFree)
         {
             block->size = front - kHeader;
+            writeFooter(block);
             heap->totalFree += block->size;
         }
         else
         {
             unlinkFree(heap, block);
-            gap = static_cast<u16>(front);
         }
-        writeHeader(header, kUsedSignature, gap, static_cast<u32>(end - payload));
+        notePreviousFree(heap, end, false);
+        writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload), frontStaysFree);
         return payload;
     }
     return nullptr;
@@ -228,6 +316,7 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     linkFree(heap, all, kNil, kNil);
     heap->totalFree = all->size;
     MEM_POISON(payloadOf(all), all->size);
+    writeFooter(all);
     return heap;
 }
 
@@ -265,54 +354,37 @@ void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
     }
     u8* const start = reinterpret_cast<u8*>(used) - used->gap;
     u8* const end = payload + used->size;
+    bool const previousFree = used->prev != 0;
     used->signature = 0;
     MEM_POISON(payload, used->size);
 
-    // Neighbours in the address-ordered free list, searched from the nearer end.
-    u32 prev = kNil;
-    u32 next = kNil;
-    if (start - heap->base < heap->end - start)
-    {
-        next = heap->freeHead;
-        while (next != kNil && blockAt(heap, next) < reinterpret_cast<BlockHeader*>(start))
-        {
-            prev = next;
-            next = blockAt(heap, next)->next;
-        }
-    }
-    else
-    {
-        prev = heap->freeTail;
-        while (prev != kNil && blockAt(heap, prev) > reinterpret_cast<BlockHeader*>(start))
-        {
-            next = prev;
-            prev = blockAt(heap, prev)->prev;
-        }
-    }
-
     BlockHeader* merged = nullptr;
-    if (prev != kNil && regionEnd(blockAt(heap, prev)) == start)
+    if (previousFree)
     {
-        merged = blockAt(heap, prev);
+        merged = reinterpret_cast<BlockHeader*>(start - *reinterpret_cast<u32*>(start - 4));
         heap->totalFree -= merged->size;
         merged->size = static_cast<u32>(end - payloadOf(merged));
         MEM_POISON(start, end - start);
     }
     else
     {
+        BlockHeader* const following = freeBlockAt(heap, end);
+        u32 const next = following != nullptr ? offsetOf(heap, following) : nextFreeAfter(heap, start, end);
+        u32 const prev = next != kNil ? blockAt(heap, next)->prev : heap->freeTail;
         merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
         MEM_POISON(payloadOf(merged), merged->size);
         linkFree(heap, merged, prev, next);
     }
-    if (next != kNil && regionEnd(merged) == reinterpret_cast<u8*>(blockAt(heap, next)))
+    if (BlockHeader* following = freeBlockAt(heap, end))
     {
-        BlockHeader* following = blockAt(heap, next);
         heap->totalFree -= following->size;
         unlinkFree(heap, following);
         merged->size += kHeader + following->size;
         MEM_POISON(following, kHeader);
     }
     heap->totalFree += merged->size;
+    writeFooter(merged);
+    notePreviousFree(heap, regionEnd(merged), true);
 }
 
 u32 MEMGetTotalFreeSizeForExpHeap(MEMHeapHandle heap)
@@ -340,6 +412,37 @@ u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment)
         }
     }
     return largest;
+}
+
+bool MEMStandInCheckExpHeap(MEMHeapHandle heap)
+{
+    if (heap == nullptr || heap->magic != kExpHeapMagic)
+    {
+        return false;
+    }
+    u32 listed = heap->freeHead;
+    u32 freeBytes = 0;
+    bool previousFree = false;
+    for (u8* at = heap->base; at < heap->end;)
+    {
+        if (BlockHeader* used = usedBlockAt(heap, at))
+        {
+            if (used->signature != kUsedSignature || (used->prev != 0) != previousFree)
+                return false;
+            previousFree = false;
+            at = regionEnd(used);
+            continue;
+        }
+        BlockHeader* free = freeBlockAt(heap, at);
+        if (free == nullptr || previousFree || offsetOf(heap, free) != listed ||
+            *reinterpret_cast<u32*>(regionEnd(free) - 4) != kHeader + free->size)
+            return false;
+        freeBytes += free->size;
+        listed = free->next;
+        previousFree = true;
+        at = regionEnd(free);
+    }
+    return listed == kNil && freeBytes == heap->totalFree;
 }
 
 u32 MEMGetSizeForMBlockExpHeap(void const* block)

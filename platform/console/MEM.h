@@ -24,6 +24,8 @@ u32 MEMGetTotalFreeSizeForExpHeap(MEMHeapHandle heap);
 u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment);
 // Usable size of a block taken from an expanded heap.
 u32 MEMGetSizeForMBlockExpHeap(void const* block);
+// Stand-in check: walks the heap and verifies every block, the free list and the free total.
+bool MEMStandInCheckExpHeap(MEMHeapHandle heap);
 
 // Unit heaps.
 MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int alignment, u16 options);

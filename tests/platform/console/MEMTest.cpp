@@ -83,6 +83,40 @@ TEST_F(ExpHeapTest, ExhaustionFailsAndForeignOrRepeatedFreesChangeNothing)
     EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(mHeap), mPool);
 }
 
+TEST_F(ExpHeapTest, RandomUseKeepsTheHeapConsistentAndFreesBackToOneBlock)
+{
+    // A fixed linear congruential sequence, so that a failure reproduces.
+    unsigned state = 12345;
+    auto next = [&state](unsigned range) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % range;
+    };
+    std::vector<void*> live;
+    for (int step = 0; step < 4000; ++step)
+    {
+        if (live.empty() || next(3) != 0)
+        {
+            int const alignments[] = {4, -4, 32, -32};
+            void* p = MEMAllocFromExpHeapEx(mHeap, 1 + next(600), alignments[next(4)]);
+            if (p != nullptr)
+                live.push_back(p);
+        }
+        else
+        {
+            size_t const index = next(static_cast<unsigned>(live.size()));
+            MEMFreeToExpHeap(mHeap, live[index]);
+            live[index] = live.back();
+            live.pop_back();
+        }
+        ASSERT_TRUE(MEMStandInCheckExpHeap(mHeap)) << "step " << step;
+    }
+    for (void* p : live)
+        MEMFreeToExpHeap(mHeap, p);
+    ASSERT_TRUE(MEMStandInCheckExpHeap(mHeap));
+    EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(mHeap), mPool);
+    EXPECT_EQ(MEMGetAllocatableSizeForExpHeapEx(mHeap, 4), mPool);
+}
+
 TEST(UnitHeapTest, HandsOutFixedBlocksUntilEmpty)
 {
     std::vector<unsigned char> region(4096);
