@@ -1,0 +1,30 @@
+#pragma once
+#include "core/math/IZKUTimekeeper.h"
+
+class IZKTimeProvider;
+
+// Advances with the provider's clock once per frame. A long frame (a load, a breakpoint) counts
+// for at most 100 ms, so the simulation never takes one huge step.
+class ZKUTimekeeper final : public IZKUTimekeeper
+{
+public:
+    // What a paused simulation reports as its frame delta.
+    static constexpr float skPausedDelta = 0.0f;
+
+    // now: the provider's time in milliseconds, which starts the keeper's clock.
+    ZKUTimekeeper(IZKTimeProvider const& provider, unsigned int now);
+
+    float getTimeSinceStartup() const override;
+    float getFrameDeltaInSeconds() const override;
+    void update() override;
+
+private:
+    static constexpr unsigned int kMaxFrameMilliseconds = 100;
+    static constexpr float kMaxFrameDelta = 0.1f;
+
+    IZKTimeProvider const& mTimeProvider;
+    float mFrameDelta = 0.0f;
+    unsigned int mCurrentTime;
+    unsigned int mStartTime;
+    unsigned int mLastProviderTime;
+};
