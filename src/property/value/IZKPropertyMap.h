@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class IZKPropertyPair;
+class IZKPropertyVector;
 class ZKEntityHandle;
 class ZKUTransform;
 class ZKUVector2;
@@ -79,6 +81,13 @@ public:
     virtual ZKEntityHandle const& getEntityHandle(ZKPropertyKey const& key) const = 0;
     virtual ZKEntityHandle const& getEntityHandle(ZKPropertyKey const& key,
                                                   ZKEntityHandle const& fallback) const = 0;
+    // A new reference to the stored pair or vector, or to the default.
+    virtual ZKURefCountedPtr<IZKPropertyPair> getPropertyPair(ZKPropertyKey const& key) const = 0;
+    virtual ZKURefCountedPtr<IZKPropertyPair>
+    getPropertyPair(ZKPropertyKey const& key, ZKURefCountedPtr<IZKPropertyPair> fallback) const = 0;
+    virtual ZKURefCountedPtr<IZKPropertyVector> getPropertyVector(ZKPropertyKey const& key) const = 0;
+    virtual ZKURefCountedPtr<IZKPropertyVector>
+    getPropertyVector(ZKPropertyKey const& key, ZKURefCountedPtr<IZKPropertyVector> fallback) const = 0;
     // A new reference to the stored map (writable look-up), or to the default.
     virtual ZKURefCountedPtr<IZKPropertyMap> getPropertyMap(ZKPropertyKey const& key) = 0;
     virtual ZKURefCountedPtr<IZKPropertyMap> getPropertyMap(ZKPropertyKey const& key,

@@ -6,6 +6,8 @@
 #include "core/math/ZKUVectorUnit.h"
 #include "core/memory/ZKMemory.h"
 #include "property/value/IZKPropertyMapAllocator.h"
+#include "property/value/IZKPropertyPair.h"
+#include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapByAllocBucket.h"
 
 ZKUResourceName const
@@ -238,6 +240,34 @@ ZKPropertyMapAccessorsWithoutMapImplementation::getEntityHandle(ZKPropertyKey co
                                                                 ZKEntityHandle const& fallback) const
 {
     return getPropertyConst(key, fallback);
+}
+
+ZKURefCountedPtr<IZKPropertyPair>
+ZKPropertyMapAccessorsWithoutMapImplementation::getPropertyPair(ZKPropertyKey const& key) const
+{
+    return getPropertyConst<ZKURefCountedPtr<IZKPropertyPair>>(key);
+}
+
+ZKURefCountedPtr<IZKPropertyPair> ZKPropertyMapAccessorsWithoutMapImplementation::getPropertyPair(
+    ZKPropertyKey const& key, ZKURefCountedPtr<IZKPropertyPair> fallback) const
+{
+    ZKURefCountedPtr<IZKPropertyPair> const* const stored =
+        getPropertyPointerConst<ZKURefCountedPtr<IZKPropertyPair>>(key);
+    return stored != nullptr ? *stored : fallback;
+}
+
+ZKURefCountedPtr<IZKPropertyVector>
+ZKPropertyMapAccessorsWithoutMapImplementation::getPropertyVector(ZKPropertyKey const& key) const
+{
+    return getPropertyConst<ZKURefCountedPtr<IZKPropertyVector>>(key);
+}
+
+ZKURefCountedPtr<IZKPropertyVector> ZKPropertyMapAccessorsWithoutMapImplementation::getPropertyVector(
+    ZKPropertyKey const& key, ZKURefCountedPtr<IZKPropertyVector> fallback) const
+{
+    ZKURefCountedPtr<IZKPropertyVector> const* const stored =
+        getPropertyPointerConst<ZKURefCountedPtr<IZKPropertyVector>>(key);
+    return stored != nullptr ? *stored : fallback;
 }
 
 ZKURefCountedPtr<IZKPropertyMap>

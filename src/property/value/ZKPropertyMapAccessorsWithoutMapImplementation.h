@@ -81,6 +81,12 @@ public:
     ZKEntityHandle const& getEntityHandle(ZKPropertyKey const& key) const override;
     ZKEntityHandle const& getEntityHandle(ZKPropertyKey const& key,
                                           ZKEntityHandle const& fallback) const override;
+    ZKURefCountedPtr<IZKPropertyPair> getPropertyPair(ZKPropertyKey const& key) const override;
+    ZKURefCountedPtr<IZKPropertyPair>
+    getPropertyPair(ZKPropertyKey const& key, ZKURefCountedPtr<IZKPropertyPair> fallback) const override;
+    ZKURefCountedPtr<IZKPropertyVector> getPropertyVector(ZKPropertyKey const& key) const override;
+    ZKURefCountedPtr<IZKPropertyVector>
+    getPropertyVector(ZKPropertyKey const& key, ZKURefCountedPtr<IZKPropertyVector> fallback) const override;
     ZKURefCountedPtr<IZKPropertyMap> getPropertyMap(ZKPropertyKey const& key) override;
     ZKURefCountedPtr<IZKPropertyMap> getPropertyMap(ZKPropertyKey const& key,
                                                     ZKURefCountedPtr<IZKPropertyMap> fallback) override;

@@ -6,6 +6,8 @@
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKUnicodeString.h"
 #include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyPair.h"
+#include "property/value/IZKPropertyVector.h"
 
 #include <typeinfo>
 
@@ -62,6 +64,16 @@ ZKPropertyValue::operator ZKUnicodeString() const
 ZKPropertyValue::operator ZKURefCountedPtr<IZKPropertyMap>() const
 {
     return payloadOrDefault<ZKURefCountedPtr<IZKPropertyMap>>();
+}
+
+ZKPropertyValue::operator ZKURefCountedPtr<IZKPropertyPair>() const
+{
+    return payloadOrDefault<ZKURefCountedPtr<IZKPropertyPair>>();
+}
+
+ZKPropertyValue::operator ZKURefCountedPtr<IZKPropertyVector>() const
+{
+    return payloadOrDefault<ZKURefCountedPtr<IZKPropertyVector>>();
 }
 
 void ZKPropertyValue::operator delete(ZKPropertyValue* value, std::destroying_delete_t)

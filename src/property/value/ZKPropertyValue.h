@@ -6,6 +6,8 @@
 #include <type_traits>
 
 class IZKPropertyMap;
+class IZKPropertyPair;
+class IZKPropertyVector;
 class ZKEntityHandle;
 class ZKIdentifier;
 class ZKStringToken;
@@ -69,6 +71,8 @@ public:
     explicit operator ZKStringToken() const;
     explicit operator ZKUnicodeString() const;
     explicit operator ZKURefCountedPtr<IZKPropertyMap>() const;
+    explicit operator ZKURefCountedPtr<IZKPropertyPair>() const;
+    explicit operator ZKURefCountedPtr<IZKPropertyVector>() const;
 
     // Destroys the payload and returns the storage to its pool (or to the memory manager when it
     // came from there). Null and the null property are ignored.

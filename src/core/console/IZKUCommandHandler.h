@@ -1,0 +1,12 @@
+#pragma once
+
+class ZKUCommand;
+class ZKUnicodeString;
+
+// Answers one console command.
+class IZKUCommandHandler
+{
+public:
+    virtual ~IZKUCommandHandler() = default;
+    virtual void handleCommand(ZKUCommand const& command, ZKUnicodeString& reply) = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include "core/memory/ZKAllocator.h"
+#include "core/message/ZKUMessage.h"
+
+#include <initializer_list>
+#include <vector>
+
+class IZKMessageTypeRegistry;
+class IZKUMessageFactory;
+class ZKUMessageTypeManager;
+
+// Runs the libraries' registries in a fixed order: all type names first, so that every id is
+// known, then all prototypes. The registries are not owned and outlive it.
+class ZKUMessageRegistrationManager
+{
+public:
+    ZKUMessageRegistrationManager(std::initializer_list<IZKMessageTypeRegistry*> registries,
+                                  ZKUMessageTypeManager& typeManager, IZKUMessageFactory& factory);
+
+    void registerMessageTypes();
+    void initMessageFactories();
+
+private:
+    std::vector<IZKMessageTypeRegistry*,
+                ZKAllocator<IZKMessageTypeRegistry*, ZKUMessage::kAllocBucketMessages>>
+        mRegistries;
+    ZKUMessageTypeManager& mTypeManager;
+    IZKUMessageFactory& mFactory;
+};
