@@ -3,4 +3,8 @@
 
 class QXServiceFactory : public IQXServiceFactory
 {
+public:
+    IZKPropertyMapAllocator* createPropertyMapPool() override;
+    IZKUXMLAllocator* createXMLPool() override;
+    IZKUMessageHandler* createMessageManager() override;
 };

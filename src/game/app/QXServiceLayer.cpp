@@ -1,13 +1,82 @@
 #include "game/app/QXServiceLayer.h"
 
+#include "core/console/ZKUCommandRegistry.h"
+#include "core/console/ZKUConsoleInputEventListener.h"
+#include "core/math/ZKTimeProvider.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "core/math/ZKUTimekeeper.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/xml/IZKUXMLAllocator.h"
+#include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
+#include "game/app/IQXServiceFactory.h"
+#include "property/value/IZKPropertyMapAllocator.h"
+#include "property/value/ZKPropertyMapFactory.h"
+
+#include "console/OS.h"
+
+namespace
+{
+// A service the program cannot run without: stop with a clear message when there is no memory.
+template <class T> T* required(T* service)
+{
+    if (service == nullptr)
+    {
+        OSFatal("Not enough memory to start the game's services.");
+    }
+    return service;
+}
+
+template <class T> void destroy(T*& service)
+{
+    delete service;
+    service = nullptr;
+}
+} // namespace
+
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mStartupArgs(startupArgs), mReportWriter(reportWriter), mFactoryFactory(factoryFactory),
       mServiceFactory(serviceFactory)
 {
+    // Property values, maps and XML nodes come from their pools from the first one on.
+    mpPropertyValuePools = required(new (kAllocBucketGeneral) ZKPropertyValue::ScopedPropertyValuePoolManager(true));
+    mpPropertyMapPool = required(serviceFactory.createPropertyMapPool());
+    mpXMLPool = required(serviceFactory.createXMLPool());
+    mpXMLAllocatorSetter = required(new (kAllocBucketXML) ZKUXMLAllocatorSingletonSetter(mpXMLPool));
+
+    mpGUIDGeneratorA = required(new (kAllocBucketGeneral) ZKUGUIDGenerator(0));
+    mpGUIDGeneratorB = required(new (kAllocBucketGeneral) ZKUGUIDGenerator(0x7FFFFFFF));
+    mpGUIDGeneratorC = required(new (kAllocBucketGeneral) ZKUGUIDGenerator(0));
+    mpMessageManager = required(serviceFactory.createMessageManager());
+
+    mpTimeProvider = required(new (kAllocBucketInput) ZKTimeProvider());
+    mpRealTime = required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, mpTimeProvider->getCurrentTime()));
+
+    mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
+    mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
 }
 
-QXServiceLayer::~QXServiceLayer() = default;
+QXServiceLayer::~QXServiceLayer()
+{
+    destroy(mpConsoleListener);
+    destroy(mpCommandRegistry);
+    destroy(mpRealTime);
+    destroy(mpTimeProvider);
+    destroy(mpMessageManager);
+    destroy(mpGUIDGeneratorC);
+    destroy(mpGUIDGeneratorB);
+    destroy(mpGUIDGeneratorA);
+    destroy(mpXMLAllocatorSetter);
+    destroy(mpXMLPool);
+
+    // No property value, map or message is used after this.
+    ZKPropertyMapFactory::clearEmptyPropertyMap();
+    destroy(mpPropertyValuePools);
+    destroy(mpPropertyMapPool);
+    IZKPropertyMapAllocator::sSingleton = nullptr;
+    IZKUMessageHandler::setMessageManager(nullptr);
+}
 
 void QXServiceLayer::createAndRunGame()
 {

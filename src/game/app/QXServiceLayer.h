@@ -1,21 +1,37 @@
 #pragma once
+#include "property/value/ZKPropertyValue.h"
 
 class IQXServiceFactory;
 class ISALReportWriter;
 class IZKFactoryFactory;
+class IZKPropertyMapAllocator;
+class IZKUMessageHandler;
+class IZKUXMLAllocator;
 class QXStartupArgs;
+class ZKTimeProvider;
+class ZKUCommandRegistry;
+class ZKUConsoleInputEventListener;
+class ZKUGUIDGenerator;
+class ZKUTimekeeper;
+class ZKUXMLAllocatorSingletonSetter;
 
-// The composition root: builds every engine and game service from the two factories and runs the
-// game. All four arguments outlive it.
+// The composition root: builds every engine and game service from the two factories, in one fixed
+// order, and runs the game. All four arguments outlive it; it owns every service it makes and
+// destroys them in reverse.
 class QXServiceLayer
 {
 public:
     QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter, IZKFactoryFactory& factoryFactory,
                    IQXServiceFactory& serviceFactory);
     ~QXServiceLayer();
+    QXServiceLayer(QXServiceLayer const&) = delete;
+    QXServiceLayer& operator=(QXServiceLayer const&) = delete;
 
     // Builds the game and runs it; returns when the game ends.
     void createAndRunGame();
+
+    IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
+    ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
 
 private:
     // Not read yet: the services that take them are built as their subsystems arrive.
@@ -23,4 +39,17 @@ private:
     [[maybe_unused]] ISALReportWriter& mReportWriter;
     [[maybe_unused]] IZKFactoryFactory& mFactoryFactory;
     [[maybe_unused]] IQXServiceFactory& mServiceFactory;
+
+    ZKPropertyValue::ScopedPropertyValuePoolManager* mpPropertyValuePools = nullptr;
+    IZKPropertyMapAllocator* mpPropertyMapPool = nullptr;
+    IZKUXMLAllocator* mpXMLPool = nullptr;
+    ZKUXMLAllocatorSingletonSetter* mpXMLAllocatorSetter = nullptr;
+    ZKUGUIDGenerator* mpGUIDGeneratorA = nullptr;
+    ZKUGUIDGenerator* mpGUIDGeneratorB = nullptr;
+    ZKUGUIDGenerator* mpGUIDGeneratorC = nullptr;
+    IZKUMessageHandler* mpMessageManager = nullptr;
+    ZKTimeProvider* mpTimeProvider = nullptr;
+    ZKUTimekeeper* mpRealTime = nullptr;
+    ZKUCommandRegistry* mpCommandRegistry = nullptr;
+    ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
 };

@@ -1,0 +1,25 @@
+#include "game/app/QXServiceFactory.h"
+
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKUMessageManager.h"
+#include "core/xml/ZKUXMLPoolAllocator.h"
+#include "property/value/ZKPooledPropertyMapAllocator.h"
+
+IZKPropertyMapAllocator* QXServiceFactory::createPropertyMapPool()
+{
+    auto* pool = new (kAllocBucketGeneral) ZKPooledPropertyMapAllocator<17000>();
+    IZKPropertyMapAllocator::sSingleton = pool;
+    return pool;
+}
+
+IZKUXMLAllocator* QXServiceFactory::createXMLPool()
+{
+    return new (kAllocBucketXML) ZKUXMLPoolAllocator<2000, 32, 4, 32, 1000, 5000>();
+}
+
+IZKUMessageHandler* QXServiceFactory::createMessageManager()
+{
+    auto* bus = new (kAllocBucketGeneral) ZKUMessageManager();
+    IZKUMessageHandler::setMessageManager(bus);
+    return bus;
+}

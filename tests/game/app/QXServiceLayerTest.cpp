@@ -1,0 +1,41 @@
+#include "core/message/IZKUMessageHandler.h"
+#include "core/platform/SALReportWriter.h"
+#include "core/platform/SALWii.h"
+#include "core/xml/ZKUXMLAllocatorSingleton.h"
+#include "game/app/QXFactoryFactoryWii.h"
+#include "game/app/QXServiceFactory.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/QXStartupArgs.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyMapAllocator.h"
+#include "property/value/ZKPropertyMapFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
+{
+    SALWii sal;
+    SAL::setInstance(&sal);
+    SALReportWriter writer(sal);
+    QXStartupArgs args;
+    QXFactoryFactoryWii factoryFactory;
+    QXServiceFactory serviceFactory;
+    {
+        QXServiceLayer services(args, writer, factoryFactory, serviceFactory);
+        EXPECT_NE(IZKPropertyMapAllocator::sSingleton, nullptr);
+        EXPECT_NE(ZKUXMLAllocatorSingleton::get(), nullptr);
+        EXPECT_EQ(IZKUMessageHandler::getMessageManager(), &services.getMessageHandler());
+
+        ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        EXPECT_NE(map.get(), nullptr);
+        EXPECT_NE(ZKPropertyMapFactory().getEmptyPropertyMap().get(), nullptr);
+        services.createAndRunGame();
+    }
+    EXPECT_EQ(IZKPropertyMapAllocator::sSingleton, nullptr);
+    EXPECT_EQ(ZKUXMLAllocatorSingleton::get(), nullptr);
+    EXPECT_EQ(IZKUMessageHandler::getMessageManager(), nullptr);
+    SAL::setInstance(nullptr);
+}
+} // namespace
