@@ -3,9 +3,9 @@
 #include "core/message/IZKMessageTypeRegistry.h"
 
 ZKUMessageRegistrationManager::ZKUMessageRegistrationManager(
-    std::initializer_list<IZKMessageTypeRegistry*> registries, ZKUMessageTypeManager& typeManager,
+    std::span<IZKMessageTypeRegistry* const> registries, ZKUMessageTypeManager& typeManager,
     IZKUMessageFactory& factory)
-    : mRegistries(registries), mTypeManager(typeManager), mFactory(factory)
+    : mRegistries(registries.begin(), registries.end()), mTypeManager(typeManager), mFactory(factory)
 {
 }
 

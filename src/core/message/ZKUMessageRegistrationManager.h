@@ -2,7 +2,7 @@
 #include "core/memory/ZKAllocator.h"
 #include "core/message/ZKUMessage.h"
 
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 class IZKMessageTypeRegistry;
@@ -14,7 +14,7 @@ class ZKUMessageTypeManager;
 class ZKUMessageRegistrationManager
 {
 public:
-    ZKUMessageRegistrationManager(std::initializer_list<IZKMessageTypeRegistry*> registries,
+    ZKUMessageRegistrationManager(std::span<IZKMessageTypeRegistry* const> registries,
                                   ZKUMessageTypeManager& typeManager, IZKUMessageFactory& factory);
 
     void registerMessageTypes();

@@ -3,6 +3,7 @@
 class IZKPropertyMapAllocator;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
+class QXMessageRegistrationManager;
 
 // The game's factory of services, so that a platform can substitute its own implementations. The
 // caller owns what it returns.
@@ -16,4 +17,6 @@ public:
     virtual IZKUXMLAllocator* createXMLPool() = 0;
     // The one message bus, installed as the message handler.
     virtual IZKUMessageHandler* createMessageManager() = 0;
+    // Every layer's message types registered with the type manager and factory singletons.
+    virtual QXMessageRegistrationManager* createMessageRegistry() = 0;
 };

@@ -1,8 +1,11 @@
 #include "game/app/QXServiceFactory.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageManager.h"
+#include "core/message/ZKUMessageTypeManager.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
+#include "game/app/QXMessageRegistrationManager.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 
 IZKPropertyMapAllocator* QXServiceFactory::createPropertyMapPool()
@@ -22,4 +25,15 @@ IZKUMessageHandler* QXServiceFactory::createMessageManager()
     auto* bus = new (kAllocBucketGeneral) ZKUMessageManager();
     IZKUMessageHandler::setMessageManager(bus);
     return bus;
+}
+
+QXMessageRegistrationManager* QXServiceFactory::createMessageRegistry()
+{
+    auto* registry = new (kAllocBucketGeneral) QXMessageRegistrationManager();
+    if (registry != nullptr)
+    {
+        registry->registerAllMessageTypes(*ZKUMessageTypeManager::getMessageTypeManager(),
+                                          *ZKUMessageFactory::getMessageFactory());
+    }
+    return registry;
 }

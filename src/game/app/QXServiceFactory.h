@@ -7,4 +7,5 @@ public:
     IZKPropertyMapAllocator* createPropertyMapPool() override;
     IZKUXMLAllocator* createXMLPool() override;
     IZKUMessageHandler* createMessageManager() override;
+    QXMessageRegistrationManager* createMessageRegistry() override;
 };

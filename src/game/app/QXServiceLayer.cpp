@@ -7,9 +7,12 @@
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUMessageFactory.h"
+#include "core/message/ZKUMessageTypeManager.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "game/app/IQXServiceFactory.h"
+#include "game/app/QXMessageRegistrationManager.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
@@ -49,6 +52,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpGUIDGeneratorB = required(new (kAllocBucketGeneral) ZKUGUIDGenerator(0x7FFFFFFF));
     mpGUIDGeneratorC = required(new (kAllocBucketGeneral) ZKUGUIDGenerator(0));
     mpMessageManager = required(serviceFactory.createMessageManager());
+    mpMessageRegistry = required(serviceFactory.createMessageRegistry());
 
     mpTimeProvider = required(new (kAllocBucketInput) ZKTimeProvider());
     mpRealTime = required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, mpTimeProvider->getCurrentTime()));
@@ -63,6 +67,10 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpCommandRegistry);
     destroy(mpRealTime);
     destroy(mpTimeProvider);
+    destroy(mpMessageRegistry);
+    // The prototypes hold property maps, which must go before the pools that hold their values.
+    ZKUMessageFactory::shutdown();
+    ZKUMessageTypeManager::shutdown();
     destroy(mpMessageManager);
     destroy(mpGUIDGeneratorC);
     destroy(mpGUIDGeneratorB);

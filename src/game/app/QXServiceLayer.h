@@ -7,6 +7,7 @@ class IZKFactoryFactory;
 class IZKPropertyMapAllocator;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
+class QXMessageRegistrationManager;
 class QXStartupArgs;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
@@ -48,6 +49,7 @@ private:
     ZKUGUIDGenerator* mpGUIDGeneratorB = nullptr;
     ZKUGUIDGenerator* mpGUIDGeneratorC = nullptr;
     IZKUMessageHandler* mpMessageManager = nullptr;
+    QXMessageRegistrationManager* mpMessageRegistry = nullptr;
     ZKTimeProvider* mpTimeProvider = nullptr;
     ZKUTimekeeper* mpRealTime = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;

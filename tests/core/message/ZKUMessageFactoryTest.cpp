@@ -139,8 +139,9 @@ TEST_F(ZKUMessageFactoryTest, RegistrationRunsEveryRegistrysTypesBeforeAnyProtot
     std::vector<std::string> log;
     TestRegistry utility(1, "PostLoad", "ExitApp", log);
     TestRegistry game(5000, "StartGame", "EndGame", log);
+    IZKMessageTypeRegistry* const registries[] = {&utility, &game};
     {
-        ZKUMessageRegistrationManager registration({&utility, &game},
+        ZKUMessageRegistrationManager registration(registries,
                                                    *ZKUMessageTypeManager::getMessageTypeManager(),
                                                    *ZKUMessageFactory::getMessageFactory());
         registration.registerMessageTypes();

@@ -5,6 +5,7 @@
 #include "core/platform/SALWii.h"
 #include "core/platform/WAL.h"
 #include "core/platform/WALWindow.h"
+#include "core/string/ZKUnicodeString.h"
 
 #include "console/OS.h"
 #include "console/SC.h"
@@ -236,6 +237,22 @@ TEST(SALWiiTest, ScreenCoordsModifierClampsToTheWindow)
     clamp->modifyScreenCoords(x, y);
     EXPECT_EQ(x, 30);
     EXPECT_EQ(y, 460);
+}
+
+TEST(WALTest, AWindowKeepsItsSizeOnTheFixedScreen)
+{
+    std::unique_ptr<WALWindow> window(WAL::createWindow(800, 600, true, ZKUnicodeString(u"Zoo")));
+    ASSERT_NE(window, nullptr);
+    int x = -1, y = -1, width = 0, height = 0;
+    window->getRect(&x, &y, &width, &height);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    window->getRect(nullptr, nullptr, &width, nullptr);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(WAL::getScreenWidthInPixels(), 640);
+    EXPECT_EQ(WAL::getScreenHeightInPixels(), 480);
 }
 
 TEST(SALPerfMonTest, TheSixtyFifthRegistrationFails)

@@ -1,10 +1,11 @@
+#include "game/app/QXServiceLayer.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingleton.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXServiceFactory.h"
-#include "game/app/QXServiceLayer.h"
 #include "game/app/QXStartupArgs.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
@@ -27,6 +28,7 @@ TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
         EXPECT_NE(IZKPropertyMapAllocator::sSingleton, nullptr);
         EXPECT_NE(ZKUXMLAllocatorSingleton::get(), nullptr);
         EXPECT_EQ(IZKUMessageHandler::getMessageManager(), &services.getMessageHandler());
+        EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("ExitApp")), 7u);
 
         ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         EXPECT_NE(map.get(), nullptr);

@@ -1,0 +1,86 @@
+#pragma once
+
+// Type ids of the utility library's messages, stored when its registry runs; 0, the type no listener
+// subscribes to, until then. Code sends and subscribes through these; data names the types.
+class ZKUMsg
+{
+public:
+    static inline unsigned int TeleportAgent = 0;
+    static inline unsigned int PostLoad = 0;
+    static inline unsigned int CollisionDetected = 0;
+    static inline unsigned int AttachmentCleanup = 0;
+    static inline unsigned int DisableFoodandAnimalCollision = 0;
+    static inline unsigned int EnableFoodandAnimalCollision = 0;
+    static inline unsigned int ExitApp = 0;
+    static inline unsigned int ExitAppCheck = 0;
+    static inline unsigned int CleanStringTokenLimbo = 0;
+    static inline unsigned int RegisterScriptCallback = 0;
+    static inline unsigned int SetScriptVar = 0;
+    static inline unsigned int SetScriptStringVar = 0;
+    static inline unsigned int ExecuteScript = 0;
+    static inline unsigned int ToggleMuteMusic = 0;
+    static inline unsigned int PlayUISound = 0;
+    static inline unsigned int TriggerGlobalSoundEvent = 0;
+    static inline unsigned int SetGlobalSoundProperty = 0;
+    static inline unsigned int FadeOffSoundBeforeLoad = 0;
+    static inline unsigned int AllowMusicOnNextPause = 0;
+    static inline unsigned int SoundBanksPrecached = 0;
+    static inline unsigned int SendForceFeedbackEvent = 0;
+    static inline unsigned int SetForceFeedbackActiveState = 0;
+    static inline unsigned int StartMovie = 0;
+    static inline unsigned int StartIntroMovie = 0;
+    static inline unsigned int StopMovie = 0;
+    static inline unsigned int MovieNowOver = 0;
+    static inline unsigned int PlaySoundFromEntity = 0;
+    static inline unsigned int SetSoundPropertyForEntity = 0;
+    static inline unsigned int SoundFinishedPlaying = 0;
+    static inline unsigned int PlaySoundFromEntityData = 0;
+    static inline unsigned int ApplyGlobalSoundEventFromEntityData = 0;
+    static inline unsigned int TogglePause = 0;
+    static inline unsigned int Pause = 0;
+    static inline unsigned int UnPause = 0;
+    static inline unsigned int LostAppFocus = 0;
+    static inline unsigned int GainedAppFocus = 0;
+    static inline unsigned int ToggleFullscreen = 0;
+    static inline unsigned int GamePhysics = 0;
+    static inline unsigned int CameraRequest = 0;
+    static inline unsigned int EndStartupPhase = 0;
+    static inline unsigned int DumpLabeledMemory = 0;
+    static inline unsigned int DumpMemProfile = 0;
+    static inline unsigned int DumpTimeProfile = 0;
+    static inline unsigned int PushAllocLabel = 0;
+    static inline unsigned int PopAllocLabel = 0;
+    static inline unsigned int DumpResourceNames = 0;
+    static inline unsigned int DumpEntitySizes = 0;
+    static inline unsigned int HomeButtonPressed = 0;
+    static inline unsigned int OkayToGenerateHomeButtonMessages = 0;
+    static inline unsigned int HomeButtonMenuActivation = 0;
+    static inline unsigned int PointerActivated = 0;
+    static inline unsigned int PointerDeactivated = 0;
+    static inline unsigned int BrushLeavingWorld = 0;
+    static inline unsigned int TriggerHit = 0;
+    static inline unsigned int PostGenerate = 0;
+    static inline unsigned int UnregisterEntityArchetype = 0;
+    static inline unsigned int ObjectCollision = 0;
+    static inline unsigned int EntityCollidesWithWaterVolume = 0;
+    static inline unsigned int StaticEntityCollidesWithWaterVolume = 0;
+    static inline unsigned int PrePhysicsSimStep = 0;
+    static inline unsigned int ObjectPickedUp = 0;
+    static inline unsigned int ObjectPutDown = 0;
+    static inline unsigned int SetInputConfiguration = 0;
+    static inline unsigned int ShowTrustDisplay = 0;
+    static inline unsigned int IncomingObject = 0;
+    static inline unsigned int ParticleStopEvent = 0;
+    static inline unsigned int ParticleTriggerEvent = 0;
+    static inline unsigned int ParticleTriggerAtTransformEvent = 0;
+    static inline unsigned int TriggerSurfaceParticlesAtTransform = 0;
+    static inline unsigned int RegisterParticleSystem = 0;
+    static inline unsigned int UnregisterParticleSystem = 0;
+    static inline unsigned int ParticleAttachEvent = 0;
+    static inline unsigned int ApproachingTerrtainVertDown = 0;
+    static inline unsigned int ApproachingTerrtainVertUp = 0;
+    static inline unsigned int PathNeedsReevaulation = 0;
+    static inline unsigned int RebuildRoutes = 0;
+    static inline unsigned int StartFall = 0;
+    static inline unsigned int EndFall = 0;
+};
