@@ -1,7 +1,7 @@
 // Small allocate/free pairs through the memory manager, before start-up ends (expanded heaps) and
 // after (unit heaps), beside the host's malloc/free in the same run.
-#include "core/memory/IZKMemoryManager.h"
 #include "core/memory/ISALMemoryAllocator.h"
+#include "core/memory/IZKMemoryManager.h"
 #include "core/memory/ZKMemory.h"
 
 #include "support/RatioReporter.h"
@@ -59,14 +59,18 @@ BENCHMARK(BM_UnitHeaps);
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter([](RatioReporter::Times const& times) {
-        double const host = times.count("BM_HostMalloc") ? times.at("BM_HostMalloc") : 0.0;
-        if (host > 0)
+    RatioReporter reporter(
+        [](RatioReporter::Times const& times)
         {
-            std::printf("expanded heaps / host malloc: %.2fx (goal <= 3)\n", times.at("BM_ExpandedHeaps") / host);
-            std::printf("unit heaps / host malloc:     %.2fx (goal <= 1)\n", times.at("BM_UnitHeaps") / host);
-        }
-    });
+            double const host = times.count("BM_HostMalloc") ? times.at("BM_HostMalloc") : 0.0;
+            if (host > 0)
+            {
+                std::printf("expanded heaps / host malloc: %.2fx (goal <= 3)\n",
+                            times.at("BM_ExpandedHeaps") / host);
+                std::printf("unit heaps / host malloc:     %.2fx (goal <= 1)\n",
+                            times.at("BM_UnitHeaps") / host);
+            }
+        });
     // Not interleaved: the unit-heap runs end start-up for good.
     return runBenchmarks(argc, argv, reporter, false);
 }

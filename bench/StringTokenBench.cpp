@@ -60,13 +60,15 @@ BENCHMARK(BM_UnorderedSet);
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter([](RatioReporter::Times const& times) {
-        double const tokens = times.count("BM_ZKStringToken") ? times.at("BM_ZKStringToken") : 0.0;
-        if (tokens > 0)
+    RatioReporter reporter(
+        [](RatioReporter::Times const& times)
         {
-            std::printf("unordered_set<std::string> / ZKStringToken: %.2fx (goal >= 2)\n",
-                        times.at("BM_UnorderedSet") / tokens);
-        }
-    });
+            double const tokens = times.count("BM_ZKStringToken") ? times.at("BM_ZKStringToken") : 0.0;
+            if (tokens > 0)
+            {
+                std::printf("unordered_set<std::string> / ZKStringToken: %.2fx (goal >= 2)\n",
+                            times.at("BM_UnorderedSet") / tokens);
+            }
+        });
     return runBenchmarks(argc, argv, reporter, true);
 }

@@ -131,20 +131,22 @@ BENCHMARK(BM_PugiXML)->Apply(sizes);
 
 int main(int argc, char** argv)
 {
-    RatioReporter reporter([](RatioReporter::Times const& times) {
-        for (long size : kSizes)
+    RatioReporter reporter(
+        [](RatioReporter::Times const& times)
         {
-            std::string const arg = "/" + std::to_string(size);
-            auto const engine = times.find("BM_ZKUXMLDocument" + arg);
-            auto const gamePools = times.find("BM_ZKUXMLDocumentGamePools" + arg);
-            auto const pugi = times.find("BM_PugiXML" + arg);
-            if (engine != times.end() && gamePools != times.end() && pugi != times.end())
+            for (long size : kSizes)
             {
-                std::printf(
-                    "%5ld KB: engine throughput / pugixml: %.2f (goal >= 0.5), with the game's pools: %.2f\n",
-                    size >> 10, pugi->second / engine->second, pugi->second / gamePools->second);
+                std::string const arg = "/" + std::to_string(size);
+                auto const engine = times.find("BM_ZKUXMLDocument" + arg);
+                auto const gamePools = times.find("BM_ZKUXMLDocumentGamePools" + arg);
+                auto const pugi = times.find("BM_PugiXML" + arg);
+                if (engine != times.end() && gamePools != times.end() && pugi != times.end())
+                {
+                    std::printf("%5ld KB: engine throughput / pugixml: %.2f (goal >= 0.5), with the game's "
+                                "pools: %.2f\n",
+                                size >> 10, pugi->second / engine->second, pugi->second / gamePools->second);
+                }
             }
-        }
-    });
+        });
     return runBenchmarks(argc, argv, reporter, true);
 }

@@ -179,8 +179,9 @@ BlockHeader* usedBlockAt(MEMiHeapHead* heap, u8* at)
 
 BlockHeader* freeBlockAt(MEMiHeapHead* heap, u8* at)
 {
-    return at < heap->end && *reinterpret_cast<u16*>(at) == kFreeSignature ? reinterpret_cast<BlockHeader*>(at)
-                                                                            : nullptr;
+    return at < heap->end && *reinterpret_cast<u16*>(at) == kFreeSignature
+               ? reinterpret_cast<BlockHeader*>(at)
+               : nullptr;
 }
 
 // Tells the block after a region whether that region is free now.
@@ -291,7 +292,8 @@ void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
             unlinkFree(heap, block);
         }
         notePreviousFree(heap, end, false);
-        writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload), frontStaysFree);
+        writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload),
+                        frontStaysFree);
         return payload;
     }
     return nullptr;
@@ -406,7 +408,7 @@ u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment)
         offset = block->next;
         u8* const payload = alignUp(reinterpret_cast<u8*>(block) + kHeader, a);
         u8* const end = regionEnd(block);
-        if (payload < end && static_cast<u32>(end - payload) > largest)
+        if (payload<end&& static_cast<u32>(end - payload)> largest)
         {
             largest = static_cast<u32>(end - payload);
         }

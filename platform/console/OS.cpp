@@ -27,14 +27,16 @@ std::once_flag gArenasOnce;
 
 void createArenas()
 {
-    std::call_once(gArenasOnce, [] {
-        gMem1 = {static_cast<u8*>(std::aligned_alloc(64, gMem1Size)), gMem1Size};
-        gMem2 = {static_cast<u8*>(std::aligned_alloc(64, gMem2Size)), gMem2Size};
-        if (gMem1.lo == nullptr || gMem2.lo == nullptr)
-        {
-            OSFatal("The memory arenas could not be reserved.");
-        }
-    });
+    std::call_once(gArenasOnce,
+                   []
+                   {
+                       gMem1 = {static_cast<u8*>(std::aligned_alloc(64, gMem1Size)), gMem1Size};
+                       gMem2 = {static_cast<u8*>(std::aligned_alloc(64, gMem2Size)), gMem2Size};
+                       if (gMem1.lo == nullptr || gMem2.lo == nullptr)
+                       {
+                           OSFatal("The memory arenas could not be reserved.");
+                       }
+                   });
 }
 
 s64 monotonicNanos()
@@ -54,7 +56,8 @@ struct TimeBase
 
 TimeBase const& timeBase()
 {
-    static TimeBase const base = [] {
+    static TimeBase const base = []
+    {
         timespec wall{};
         clock_gettime(CLOCK_REALTIME, &wall);
         tm local{};
@@ -113,9 +116,16 @@ void OSTicksToCalendarTime(OSTime ticks, OSCalendarTime* td)
     tm t{};
     gmtime_r(&unixSeconds, &t);
     s64 const micros = rest * 1000000 / OS_TIMER_CLOCK;
-    *td = OSCalendarTime{t.tm_sec,         t.tm_min,  t.tm_hour,  t.tm_mday,
-                         t.tm_mon,         t.tm_year + 1900, t.tm_wday, t.tm_yday,
-                         static_cast<int>(micros / 1000), static_cast<int>(micros % 1000)};
+    *td = OSCalendarTime{t.tm_sec,
+                         t.tm_min,
+                         t.tm_hour,
+                         t.tm_mday,
+                         t.tm_mon,
+                         t.tm_year + 1900,
+                         t.tm_wday,
+                         t.tm_yday,
+                         static_cast<int>(micros / 1000),
+                         static_cast<int>(micros % 1000)};
 }
 
 void OSInit()
@@ -254,9 +264,7 @@ void OSFatal(char const* message)
     endProgram(kOSExitFatal);
 }
 
-void OSReport(char const*, ...)
-{
-}
+void OSReport(char const*, ...) {}
 
 void OSStandInPressResetButton()
 {

@@ -21,9 +21,7 @@ void VISetBlack(BOOL black)
     gBlack.store(black != 0);
 }
 
-void VIFlush()
-{
-}
+void VIFlush() {}
 
 void VIWaitForRetrace()
 {

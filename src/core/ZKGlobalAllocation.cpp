@@ -74,4 +74,3 @@ extern "C" char* tmpnam(char*) noexcept
 {
     return nullptr;
 }
-

@@ -17,7 +17,6 @@
 #include "console/OS.h"
 #include "console/VI.h"
 
-
 int main()
 {
     IZKMemoryManager* memory = IZKMemoryManager::getInstance();
@@ -46,7 +45,8 @@ int main()
         QXServiceLayer* serviceLayer =
             factoryFactory == nullptr
                 ? nullptr
-                : new (kAllocBucketGeneral) QXServiceLayer(startupArgs, reportWriter, *factoryFactory, serviceFactory);
+                : new (kAllocBucketGeneral)
+                      QXServiceLayer(startupArgs, reportWriter, *factoryFactory, serviceFactory);
         if (serviceLayer == nullptr)
         {
             OSFatal("Not enough memory to start the game.");

@@ -18,9 +18,10 @@ public:
         if (mkdtemp(folder) == nullptr)
             return false;
         mFolder = folder;
-        std::ofstream(mFolder / "comma") << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
-                                            "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
-                                            "grouping 3\nEND LC_NUMERIC\n";
+        std::ofstream(mFolder / "comma")
+            << "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+               "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+               "grouping 3\nEND LC_NUMERIC\n";
         std::string const command = "localedef -c -i " + (mFolder / "comma").string() + " -f UTF-8 " +
                                     (mFolder / "comma.UTF-8").string() + " >/dev/null 2>&1";
         [[maybe_unused]] int const warnings = std::system(command.c_str());

@@ -6,7 +6,8 @@
 
 // Gives blocks aligned to Alignment on top of the memory manager: the byte just before a block holds
 // its distance (1 to Alignment) from the raw block.
-template <class DistanceType, unsigned int Alignment> class SALAlignedMemoryAllocator : public ISALMemoryAllocator
+template <class DistanceType, unsigned int Alignment>
+class SALAlignedMemoryAllocator : public ISALMemoryAllocator
 {
     static_assert(Alignment >= 1 && Alignment <= 255 && (Alignment & (Alignment - 1)) == 0);
 
@@ -27,7 +28,8 @@ public:
             return nullptr;
         }
         auto const address = reinterpret_cast<std::uintptr_t>(raw);
-        auto* aligned = reinterpret_cast<unsigned char*>((address + Alignment) & ~std::uintptr_t(Alignment - 1));
+        auto* aligned =
+            reinterpret_cast<unsigned char*>((address + Alignment) & ~std::uintptr_t(Alignment - 1));
         aligned[-1] = static_cast<unsigned char>(aligned - raw);
         return aligned;
     }

@@ -21,8 +21,9 @@ public:
 
     T* allocate(std::size_t count)
     {
-        void* p = count <= static_cast<std::size_t>(-1) / sizeof(T) ? zkAllocateMemory(count * sizeof(T), Bucket)
-                                                                   : nullptr;
+        void* p = count <= static_cast<std::size_t>(-1) / sizeof(T)
+                      ? zkAllocateMemory(count * sizeof(T), Bucket)
+                      : nullptr;
         if (p == nullptr)
         {
             OSFatal("Out of memory in a container.");

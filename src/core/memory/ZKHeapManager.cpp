@@ -16,7 +16,8 @@ constexpr unsigned int kSetting1Buckets[] = {0,  1,  3,  5,  6,  23, 25, 26, 30,
 constexpr unsigned int kSetting2Buckets[] = {8, 11, 15, 18, 19, 37, 45, 49, 56, 61, 66, 70, 71};
 constexpr unsigned int kGeneral2Buckets[] = {9, 10, 13, 16, 21, 22, 28, 32, 34, 40, 43, 57, 64, 69, 76, 78};
 
-template <unsigned long N> void assign(unsigned int* table, unsigned int const (&buckets)[N], unsigned int heap)
+template <unsigned long N>
+void assign(unsigned int* table, unsigned int const (&buckets)[N], unsigned int heap)
 {
     for (unsigned int bucket : buckets)
     {

@@ -20,7 +20,9 @@ bool zkOwnsMemory(void const* p)
         return false;
     }
     auto const& heaps = MemAllocatorWii::sMemHeaps;
-    bool const inMem1 = p >= heaps[MemAllocatorWii::kFrame1].start && p < heaps[MemAllocatorWii::kGeneral1].end;
-    bool const inMem2 = p >= heaps[MemAllocatorWii::kSetting2].start && p < heaps[MemAllocatorWii::kGeneral2].end;
+    bool const inMem1 =
+        p >= heaps[MemAllocatorWii::kFrame1].start && p < heaps[MemAllocatorWii::kGeneral1].end;
+    bool const inMem2 =
+        p >= heaps[MemAllocatorWii::kSetting2].start && p < heaps[MemAllocatorWii::kGeneral2].end;
     return inMem1 || inMem2;
 }

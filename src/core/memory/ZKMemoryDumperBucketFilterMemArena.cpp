@@ -2,7 +2,8 @@
 
 #include "core/memory/ISALMemoryAllocator.h"
 
-bool ZKMemoryDumperBucketFilterMemArena::doesBucketApply(int bucket, ISALMemoryAllocator const& allocator) const
+bool ZKMemoryDumperBucketFilterMemArena::doesBucketApply(int bucket,
+                                                         ISALMemoryAllocator const& allocator) const
 {
     return allocator.getArenaIndex(static_cast<eAllocBucket>(bucket)) == mArena;
 }

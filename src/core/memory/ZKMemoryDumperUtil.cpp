@@ -6,7 +6,8 @@
 #include "core/platform/ISALReportWriter.h"
 
 void ZKMemoryDumperUtil::dumpMemInfo(IZKMemoryDumperBucketFilter const& filter, ISALReportWriter& writer,
-                                     ZKMemoryBucket const* buckets, ISALMemoryAllocator const& allocator) const
+                                     ZKMemoryBucket const* buckets,
+                                     ISALMemoryAllocator const& allocator) const
 {
     char line[1024];
     ZKMemoryBucket total("Total");
@@ -21,7 +22,8 @@ void ZKMemoryDumperUtil::dumpMemInfo(IZKMemoryDumperBucketFilter const& filter, 
         total.accumulate(buckets[bucket]);
     }
     writer.addSeparationLine();
-    total.fillReportLine(line, sizeof(line), "%s memory in use: %d bytes\nMaximum total memory in use: %d bytes\n");
+    total.fillReportLine(line, sizeof(line),
+                         "%s memory in use: %d bytes\nMaximum total memory in use: %d bytes\n");
     writer.addReportLine(line);
     writer.addSeparationLine();
 }

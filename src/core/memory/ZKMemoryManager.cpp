@@ -6,8 +6,8 @@
 #include <new>
 
 ZKMemoryManager::ZKMemoryManager(ISALMemoryAllocator& allocator, bool ownsLock)
-    : mpLock(TALCriticalSection::createCriticalSection(&allocator)), mAllocator(allocator), mOwnsLock(ownsLock),
-      mDumper(allocator)
+    : mpLock(TALCriticalSection::createCriticalSection(&allocator)), mAllocator(allocator),
+      mOwnsLock(ownsLock), mDumper(allocator)
 {
 }
 
@@ -53,7 +53,8 @@ void ZKMemoryManager::resetPeakMemory()
 
 IZKMemoryManager* IZKMemoryManager::getInstance()
 {
-    static IZKMemoryManager* const sInstance = [] {
+    static IZKMemoryManager* const sInstance = []
+    {
         MemAllocatorWii* allocator = new MemAllocatorWii();
         void* storage = allocator->allocate(sizeof(ZKMemoryManager), kAllocBucketNew);
         return static_cast<IZKMemoryManager*>(new (storage) ZKMemoryManager(*allocator, false));

@@ -9,8 +9,9 @@ void ZKMemoryQueryWii::getMetric(std::vector<int>& values) const
     {
         mem1 += mAllocator.getHeap(heap).getMemoryInUse();
     }
-    unsigned long const mem2 = static_cast<unsigned long>(mAllocator.getHeap(MemAllocatorWii::kSetting2).getMemoryInUse()) +
-                               mAllocator.getHeap(MemAllocatorWii::kGeneral2).getMemoryInUse();
+    unsigned long const mem2 =
+        static_cast<unsigned long>(mAllocator.getHeap(MemAllocatorWii::kSetting2).getMemoryInUse()) +
+        mAllocator.getHeap(MemAllocatorWii::kGeneral2).getMemoryInUse();
     values.push_back(static_cast<int>(mem1));
     values.push_back(static_cast<int>(mem2));
 }

@@ -124,8 +124,8 @@ unsigned long ZKUnitHeapWii::reportHeapInformation(char lines[][256], unsigned l
                       "Alloc size: %d, Total: %d, Used: %d, Free %d, Min Free: %d, Total Allocs: %d\n",
                       static_cast<int>(unit.blockSize), static_cast<int>(unit.totalBlocks),
                       static_cast<int>(unit.totalBlocks - unit.freeBlocks),
-                      static_cast<int>(MEMCountFreeBlockForUnitHeap(unit.heap)), static_cast<int>(unit.lowestFree),
-                      static_cast<int>(unit.allocationCount));
+                      static_cast<int>(MEMCountFreeBlockForUnitHeap(unit.heap)),
+                      static_cast<int>(unit.lowestFree), static_cast<int>(unit.allocationCount));
     }
     return line - firstLine;
 }

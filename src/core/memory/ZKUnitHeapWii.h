@@ -32,7 +32,8 @@ public:
     bool deallocate(void* p);
     unsigned long getMemoryInUse() const;
     // Writes from lines[firstLine] on, while lines remain below lineLimit; returns how many it wrote.
-    unsigned long reportHeapInformation(char lines[][256], unsigned long lineLimit, unsigned long firstLine) const;
+    unsigned long reportHeapInformation(char lines[][256], unsigned long lineLimit,
+                                        unsigned long firstLine) const;
 
     UnitHeap const& getUnitHeap(int index) const { return mHeaps[index]; }
     // The unit heap serving a request size; 0 means none.

@@ -16,7 +16,8 @@ public:
     static constexpr int kNoRemote = -1;
     static constexpr int kBusy = -2;
 
-    IALWiiGamePad(IIALInputState& inputState, IPALInputEventListener& listener, int channel, WALWindow* window);
+    IALWiiGamePad(IIALInputState& inputState, IPALInputEventListener& listener, int channel,
+                  WALWindow* window);
     virtual ~IALWiiGamePad();
     virtual void pollDevice();
 

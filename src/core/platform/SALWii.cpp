@@ -84,7 +84,8 @@ unsigned long SALWii::computeCharToUnicodeOutputLength(char const* text) const
     }
     s32 srcLength = static_cast<s32>(std::strlen(text));
     s32 dstLength = 0;
-    if (ENCConvertStringUtf8ToUtf16(nullptr, &dstLength, reinterpret_cast<u8 const*>(text), &srcLength) != ENC_OK)
+    if (ENCConvertStringUtf8ToUtf16(nullptr, &dstLength, reinterpret_cast<u8 const*>(text), &srcLength) !=
+        ENC_OK)
     {
         return 0;
     }
@@ -138,7 +139,8 @@ int SALWii::unicodeToChar(char16_t const* text, unsigned long capacity, char* ou
     }
     s32 srcLength = unitCount(text);
     s32 dstLength = static_cast<s32>(capacity - 1 > kMaxConvertedLength ? kMaxConvertedLength : capacity - 1);
-    ENCResult const result = ENCConvertStringUtf16ToUtf8(reinterpret_cast<u8*>(out), &dstLength, text, &srcLength);
+    ENCResult const result =
+        ENCConvertStringUtf16ToUtf8(reinterpret_cast<u8*>(out), &dstLength, text, &srcLength);
     out[dstLength] = 0;
     return result == ENC_OK ? 0 : -1;
 }
@@ -188,8 +190,9 @@ void SALWii::pollGamePads()
     }
 }
 
-void SALWii::getDateAndTime(unsigned short& month, unsigned short& day, unsigned short& year, unsigned short& hour,
-                            unsigned short& minute, unsigned short& second, unsigned short& dayOfWeek)
+void SALWii::getDateAndTime(unsigned short& month, unsigned short& day, unsigned short& year,
+                            unsigned short& hour, unsigned short& minute, unsigned short& second,
+                            unsigned short& dayOfWeek)
 {
     OSCalendarTime time{};
     OSTicksToCalendarTime(OSGetTime(), &time);

@@ -39,8 +39,9 @@ public:
     void shutdownGamePad() override;
     void setGamePadPollingEnabled(bool enabled) override { sGamePadPollingEnabled = enabled; }
     void pollGamePads() override;
-    void getDateAndTime(unsigned short& month, unsigned short& day, unsigned short& year, unsigned short& hour,
-                        unsigned short& minute, unsigned short& second, unsigned short& dayOfWeek) override;
+    void getDateAndTime(unsigned short& month, unsigned short& day, unsigned short& year,
+                        unsigned short& hour, unsigned short& minute, unsigned short& second,
+                        unsigned short& dayOfWeek) override;
     void getDateAndTimeForZLib(unsigned short& date, unsigned short& time) override;
     IIALScreenCoordsModifier* createScreenCoordsModifier(WALWindow const& window) const override;
     void getDefaultVideoResolution(int& width, int& height) const override;

@@ -6,9 +6,7 @@
 
 TALThreadId* TALThreadId::spMainThreadId = nullptr;
 
-TALThreadIdWii::TALThreadIdWii() : mpThread(OSGetCurrentThread())
-{
-}
+TALThreadIdWii::TALThreadIdWii() : mpThread(OSGetCurrentThread()) {}
 
 bool TALThreadIdWii::operator==(TALThreadId const& other) const
 {

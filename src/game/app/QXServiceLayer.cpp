@@ -43,7 +43,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
       mServiceFactory(serviceFactory)
 {
     // Property values, maps and XML nodes come from their pools from the first one on.
-    mpPropertyValuePools = required(new (kAllocBucketGeneral) ZKPropertyValue::ScopedPropertyValuePoolManager(true));
+    mpPropertyValuePools =
+        required(new (kAllocBucketGeneral) ZKPropertyValue::ScopedPropertyValuePoolManager(true));
     mpPropertyMapPool = required(serviceFactory.createPropertyMapPool());
     mpXMLPool = required(serviceFactory.createXMLPool());
     mpXMLAllocatorSetter = required(new (kAllocBucketXML) ZKUXMLAllocatorSingletonSetter(mpXMLPool));
@@ -55,7 +56,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpMessageRegistry = required(serviceFactory.createMessageRegistry());
 
     mpTimeProvider = required(new (kAllocBucketInput) ZKTimeProvider());
-    mpRealTime = required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, mpTimeProvider->getCurrentTime()));
+    mpRealTime =
+        required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, mpTimeProvider->getCurrentTime()));
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
@@ -86,6 +88,4 @@ QXServiceLayer::~QXServiceLayer()
     IZKUMessageHandler::setMessageManager(nullptr);
 }
 
-void QXServiceLayer::createAndRunGame()
-{
-}
+void QXServiceLayer::createAndRunGame() {}

@@ -22,8 +22,8 @@ class ZKUXMLAllocatorSingletonSetter;
 class QXServiceLayer
 {
 public:
-    QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter, IZKFactoryFactory& factoryFactory,
-                   IQXServiceFactory& serviceFactory);
+    QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
+                   IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory);
     ~QXServiceLayer();
     QXServiceLayer(QXServiceLayer const&) = delete;
     QXServiceLayer& operator=(QXServiceLayer const&) = delete;

@@ -42,11 +42,15 @@ public:
     ~ZKUMapImpl() { Removal::removeAll(mEntries); }
 
     // Binary search; end() when absent.
-    iterator find(K const& key) { return mEntries.begin() + (std::as_const(*this).find(key) - mEntries.cbegin()); }
+    iterator find(K const& key)
+    {
+        return mEntries.begin() + (std::as_const(*this).find(key) - mEntries.cbegin());
+    }
     const_iterator find(K const& key) const
     {
-        const_iterator const it = std::lower_bound(mEntries.begin(), mEntries.end(), key,
-                                                   [](MapEntry const& entry, K const& k) { return entry.key < k; });
+        const_iterator const it =
+            std::lower_bound(mEntries.begin(), mEntries.end(), key,
+                             [](MapEntry const& entry, K const& k) { return entry.key < k; });
         return it != mEntries.end() && it->key == key ? it : mEntries.end();
     }
     // Linear scan by equality.

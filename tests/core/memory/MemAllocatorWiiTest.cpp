@@ -1,5 +1,5 @@
-#include "core/memory/IZKMemoryManager.h"
 #include "core/memory/MemAllocatorWii.h"
+#include "core/memory/IZKMemoryManager.h"
 #include "core/memory/ZKMemory.h"
 
 #include "console/OS.h"
@@ -123,7 +123,7 @@ TEST(MemAllocatorWiiTest, FallsBackThroughLaterHeapsThenGeneral1)
 {
     using H = MemAllocatorWii::eHeap;
     EXPECT_EQ(fallbackOrder(12), (std::vector<int>{H::kFrame1, H::kLoading1, H::kSetting1, H::kGeneral1,
-                                                    H::kSetting2, H::kGeneral2}));
+                                                   H::kSetting2, H::kGeneral2}));
     EXPECT_EQ(fallbackOrder(71), (std::vector<int>{H::kSetting2, H::kGeneral2, H::kGeneral1}));
     EXPECT_EQ(fallbackOrder(78), (std::vector<int>{H::kGeneral2, H::kGeneral1}));
     EXPECT_EQ(fallbackOrder(2), (std::vector<int>{H::kGeneral1, H::kSetting2, H::kGeneral2}));
@@ -157,7 +157,8 @@ TEST(MemAllocatorWiiTest, UnknownPointersAndNullAreIgnored)
 void checkStartupPhaseAndUnitHeaps()
 {
     int failures = 0;
-    auto check = [&](bool ok, char const* what) {
+    auto check = [&](bool ok, char const* what)
+    {
         if (!ok)
         {
             std::fprintf(stderr, "failed: %s\n", what);
@@ -174,7 +175,8 @@ void checkStartupPhaseAndUnitHeaps()
     allocator.endStartupPhase();
     unsigned int const free8 = units.getUnitHeap(6).freeBlocks;
     void* late = zkAllocateMemory(8, kAllocBucketGeneral);
-    check(heapOf(late) == -1 && units.getUnitHeap(6).freeBlocks == free8 - 1, "8 bytes from the 8-byte unit heap");
+    check(heapOf(late) == -1 && units.getUnitHeap(6).freeBlocks == free8 - 1,
+          "8 bytes from the 8-byte unit heap");
     check(units.getUnitHeap(6).allocationCount == 1 && units.getUnitHeap(6).lowestFree == free8 - 1,
           "unit heap counts");
     check(allocator.getUnitHeapMemoryInUse() == 8, "unit heap bytes in use");

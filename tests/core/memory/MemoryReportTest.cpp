@@ -30,7 +30,8 @@ TEST(MemoryReportTest, BucketLinesFollowTheirFormats)
     ZKMemoryBucket total("Total");
     total.accumulate(bucket);
     total.accumulate(bucket);
-    total.fillReportLine(line, sizeof(line), "%s memory in use: %d bytes\nMaximum total memory in use: %d bytes\n");
+    total.fillReportLine(line, sizeof(line),
+                         "%s memory in use: %d bytes\nMaximum total memory in use: %d bytes\n");
     EXPECT_STREQ(line, "Total memory in use: 200 bytes\nMaximum total memory in use: 5000 bytes\n");
 }
 
@@ -84,11 +85,12 @@ TEST(MemoryReportTest, HeapLinesCarryTheHeapState)
         char name[32];
         int pool, used, avail, peak, chunk;
         float percent;
-        ASSERT_EQ(std::sscanf(lines[heap],
-                              "%31s - Size of pool: %d, Used: %d, Avail: %d, Peak: %d, Free chunk: %d, Free chunk "
-                              "as a percent of total: %f%%",
-                              name, &pool, &used, &avail, &peak, &chunk, &percent),
-                  7)
+        ASSERT_EQ(
+            std::sscanf(lines[heap],
+                        "%31s - Size of pool: %d, Used: %d, Avail: %d, Peak: %d, Free chunk: %d, Free chunk "
+                        "as a percent of total: %f%%",
+                        name, &pool, &used, &avail, &peak, &chunk, &percent),
+            7)
             << lines[heap];
         EXPECT_STREQ(name, h.name);
         EXPECT_EQ(pool, static_cast<int>(h.poolSize));

@@ -1,7 +1,7 @@
+#include "core/memory/ZKMemoryManager.h"
 #include "core/memory/ISALMemoryAllocator.h"
 #include "core/memory/SALMemoryAllocatorFactoryWii.h"
 #include "core/memory/ZKMemory.h"
-#include "core/memory/ZKMemoryManager.h"
 #include "support/RecordingReportWriter.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +60,12 @@ TEST(ZKMemoryManagerTest, OneLockSerialisesAllocationAndReleaseButNotFreeingNull
     EXPECT_EQ(allocator.calls, callsBefore);
 
     std::atomic<bool> released{false};
-    std::thread other([&] {
-        manager.deallocateMemory(block);
-        released = true;
-    });
+    std::thread other(
+        [&]
+        {
+            manager.deallocateMemory(block);
+            released = true;
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_FALSE(released.load()) << "a release waits for the allocation holding the lock";
     allocator.gated = false;
@@ -110,7 +112,8 @@ TEST(AlignedAllocatorTest, BlocksAre32ByteAlignedWithTheirDistanceBefore)
     std::vector<void*> blocks;
     for (int i = 0; i < 16; ++i)
     {
-        auto* p = static_cast<unsigned char*>(allocator->allocate(i % 2 == 0 ? 0 : 40 + i, kAllocBucketGeneral));
+        auto* p =
+            static_cast<unsigned char*>(allocator->allocate(i % 2 == 0 ? 0 : 40 + i, kAllocBucketGeneral));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 32, 0u);
         unsigned const distance = p[-1];

@@ -61,32 +61,37 @@ TEST_F(ResetShutdownHandlerTest, CarriesOutTheStrongestRequestUnlessASaveHoldsIt
         {"menu", [] { ResetShutdownHandler::forceReturnToMenu(); }, true, kOSExitReturnToMenu},
         {"forced reset", [] { ResetShutdownHandler::forceReset(); }, true, kOSExitRestart},
         {"power beats reset",
-         [] {
+         []
+         {
              OSStandInPressResetButton();
              OSStandInPressPowerButton();
          },
          true, kOSExitShutdown},
         {"reset beats menu",
-         [] {
+         []
+         {
              ResetShutdownHandler::forceReturnToMenu();
              ResetShutdownHandler::forceReset();
          },
          true, kOSExitRestart},
         {"save holds a forced reset",
-         [] {
+         []
+         {
              ResetShutdownHandler::forceReset();
              ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
          },
          true, -1},
         {"save done releases it",
-         [] {
+         []
+         {
              ResetShutdownHandler::forceReturnToMenu();
              ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
              ResetShutdownHandler::saveDone();
          },
          true, kOSExitReturnToMenu},
         {"the reset button does not wait for a save",
-         [] {
+         []
+         {
              ResetShutdownHandler::forceReturnToMenu();
              ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
              OSStandInPressResetButton();

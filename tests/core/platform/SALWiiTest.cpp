@@ -1,8 +1,8 @@
+#include "core/platform/SALWii.h"
 #include "core/file/IWiiOpticalDisc.h"
 #include "core/platform/IALScreenCoordsClamper.h"
 #include "core/platform/SALPerfMon.h"
 #include "core/platform/SALReportWriter.h"
-#include "core/platform/SALWii.h"
 #include "core/platform/WAL.h"
 #include "core/platform/WALWindow.h"
 #include "core/string/ZKUnicodeString.h"
@@ -169,7 +169,8 @@ int gExitCode = -1;
 void checkUpdateThenShutDown()
 {
     int failures = 0;
-    auto check = [&](bool ok, char const* what) {
+    auto check = [&](bool ok, char const* what)
+    {
         if (!ok)
         {
             std::fprintf(stderr, "failed: %s\n", what);

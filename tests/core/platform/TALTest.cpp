@@ -22,11 +22,13 @@ TEST(TALTest, CriticalSectionIsReentrantAndBlocksOtherThreadsUntilFullyLeft)
     section->enterCriticalSection();
     section->enterCriticalSection();
     std::atomic<bool> entered{false};
-    std::thread other([&] {
-        section->enterCriticalSection();
-        entered = true;
-        section->leaveCriticalSection();
-    });
+    std::thread other(
+        [&]
+        {
+            section->enterCriticalSection();
+            entered = true;
+            section->leaveCriticalSection();
+        });
     std::this_thread::sleep_for(20ms);
     section->leaveCriticalSection();
     std::this_thread::sleep_for(20ms);
@@ -43,10 +45,12 @@ TEST(TALTest, MutexAcquireWaitsWhateverTheTimeout)
     std::unique_ptr<TALMutex> mutex(TALMutex::createMutex());
     ASSERT_TRUE(mutex->acquire(0));
     std::atomic<bool> acquired{false};
-    std::thread other([&] {
-        acquired = mutex->acquire(0);
-        mutex->release();
-    });
+    std::thread other(
+        [&]
+        {
+            acquired = mutex->acquire(0);
+            mutex->release();
+        });
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(acquired.load());
     mutex->release();

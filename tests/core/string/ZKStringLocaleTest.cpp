@@ -1,7 +1,7 @@
-#include "support/DecimalCommaLocale.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUnicodeString.h"
+#include "support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 

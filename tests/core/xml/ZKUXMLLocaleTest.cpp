@@ -1,5 +1,5 @@
-#include "support/DecimalCommaLocale.h"
 #include "XMLTestSupport.h"
+#include "support/DecimalCommaLocale.h"
 
 #include "core/xml/ZKUXMLElement.h"
 

@@ -38,8 +38,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
 {
     ProgramRun const run = runProgram();
     EXPECT_EQ(run.exitCode, 0);
-    std::vector<std::string> const expected = {"OSInit",          "DVDInit",           "VIInit",
-                                               "OSSetResetCallback", "OSSetPowerCallback", "OSReturnToMenu"};
+    std::vector<std::string> const expected = {
+        "OSInit", "DVDInit", "VIInit", "OSSetResetCallback", "OSSetPowerCallback", "OSReturnToMenu"};
     EXPECT_EQ(run.calls, expected);
 }
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/platform/SALWii.h"
 #include "game/app/QXStartupArgs.h"
+#include "core/platform/SALWii.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ TEST(QXStartupArgsTest, StartupLocationKeepsTheInstanceCaseAndLowersTheSetting)
     EXPECT_EQ(location.getSettingName().getStr(), ZKUnicodeString(u"zoo_hub"));
     EXPECT_EQ(location.getInstanceName(), ZKStringToken("PandaExhibit"));
 
-    QXStartupArgs const repeated = parse("-automate first -automate Second -startupinstance A -startupinstance B");
+    QXStartupArgs const repeated =
+        parse("-automate first -automate Second -startupinstance A -startupinstance B");
     EXPECT_EQ(repeated.getAutomationScriptName(), "second");
     EXPECT_EQ(repeated.getStartupLocation().getInstanceName(), ZKStringToken("B"));
     SAL::setInstance(nullptr);

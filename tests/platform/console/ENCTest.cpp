@@ -21,19 +21,20 @@ TEST(ENCTest, Utf8ToUtf16)
         {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9", ENC_OK},
         {"\xE2\x82\xAC", u"\u20AC", ENC_OK},
         {"\xF0\x9F\x90\xBC", u"\U0001F43C", ENC_OK},
-        {"a\xC3", u"a", ENC_ERR_NO_MAP_RULE},             // truncated sequence
-        {"\xC0\xAF", u"", ENC_ERR_NO_MAP_RULE},           // overlong
-        {"\xED\xA0\x80", u"", ENC_ERR_NO_MAP_RULE},       // encoded surrogate
-        {"x\x80y", u"x", ENC_ERR_NO_MAP_RULE},            // stray continuation byte
-        {"\xF4\x90\x80\x80", u"", ENC_ERR_NO_MAP_RULE},   // above U+10FFFF
+        {"a\xC3", u"a", ENC_ERR_NO_MAP_RULE},           // truncated sequence
+        {"\xC0\xAF", u"", ENC_ERR_NO_MAP_RULE},         // overlong
+        {"\xED\xA0\x80", u"", ENC_ERR_NO_MAP_RULE},     // encoded surrogate
+        {"x\x80y", u"x", ENC_ERR_NO_MAP_RULE},          // stray continuation byte
+        {"\xF4\x90\x80\x80", u"", ENC_ERR_NO_MAP_RULE}, // above U+10FFFF
     };
     for (Utf8Case const& c : cases)
     {
         char16_t out[16] = {};
         s32 srcLength = -1;
         s32 dstLength = 16;
-        EXPECT_EQ(ENCConvertStringUtf8ToUtf16(out, &dstLength, reinterpret_cast<u8 const*>(c.utf8), &srcLength),
-                  c.result)
+        EXPECT_EQ(
+            ENCConvertStringUtf8ToUtf16(out, &dstLength, reinterpret_cast<u8 const*>(c.utf8), &srcLength),
+            c.result)
             << c.utf8;
         EXPECT_EQ(std::u16string(out, dstLength), c.utf16) << c.utf8;
 

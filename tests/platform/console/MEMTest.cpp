@@ -87,7 +87,8 @@ TEST_F(ExpHeapTest, RandomUseKeepsTheHeapConsistentAndFreesBackToOneBlock)
 {
     // A fixed linear congruential sequence, so that a failure reproduces.
     unsigned state = 12345;
-    auto next = [&state](unsigned range) {
+    auto next = [&state](unsigned range)
+    {
         state = state * 1103515245u + 12345u;
         return (state >> 16) % range;
     };

@@ -16,11 +16,13 @@ TEST(OSTest, MutexIsReentrantAndExcludesOtherThreads)
     OSLockMutex(&mutex);
     OSLockMutex(&mutex);
     std::atomic<bool> entered{false};
-    std::thread other([&] {
-        OSLockMutex(&mutex);
-        entered = true;
-        OSUnlockMutex(&mutex);
-    });
+    std::thread other(
+        [&]
+        {
+            OSLockMutex(&mutex);
+            entered = true;
+            OSUnlockMutex(&mutex);
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     OSUnlockMutex(&mutex);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

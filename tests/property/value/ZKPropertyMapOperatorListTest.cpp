@@ -1,8 +1,8 @@
 #include "property/PropertyMapTestSupport.h"
 
+#include "core/math/IZKURandom.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "property/value/IZKPropertyMap.h"
-#include "core/math/IZKURandom.h"
 #include "property/value/ZKPropertyMapOperatorListRandom.h"
 #include "property/value/ZKPropertyMapOperatorListSequence.h"
 
