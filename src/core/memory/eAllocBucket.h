@@ -7,6 +7,7 @@ enum eAllocBucket : unsigned int
 {
     kAllocBucketLoading = 4,
     kAllocBucketScreenClampers = 7,
+    kAllocBucketFileLayer = 10,
     kAllocBucketFrame = 12,
     kAllocBucketGeneral = 13,
     kAllocBucketInput = 14,

@@ -1,5 +1,5 @@
 #include "core/platform/SALWii.h"
-#include "core/file/IWiiOpticalDisc.h"
+#include "core/file/FakeOpticalDisc.h"
 #include "core/platform/IALScreenCoordsClamper.h"
 #include "core/platform/SALPerfMon.h"
 #include "core/platform/SALReportWriter.h"
@@ -133,7 +133,7 @@ TEST(SALWiiTest, FixedConsoleAnswers)
     EXPECT_EQ(height, 456);
 }
 
-class CountingDisc : public IWiiOpticalDisc
+class CountingDisc : public FakeOpticalDisc
 {
 public:
     bool handlePossibleReadError(bool waiting) override
