@@ -3,6 +3,7 @@
 #include "console/StandInTrace.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -30,7 +31,8 @@ std::string initialRoot()
 }
 
 std::string gRoot = initialRoot();
-s32 gDriveStatus = kDVDStateIdle;
+// Tests change it from another thread while a reader polls it.
+std::atomic<s32> gDriveStatus{kDVDStateIdle};
 s32 gCommandBlockStatus = kDVDStateIdle;
 u32 gReadCount = 0;
 // Entry numbers are handed out in the order names are first resolved, the same in every run.

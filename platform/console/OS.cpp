@@ -75,6 +75,7 @@ thread_local OSThread tCurrentThread{0};
 OSResetCallback gResetCallback = nullptr;
 OSPowerCallback gPowerCallback = nullptr;
 std::atomic<OSStandInExitHandler> gExitHandler{nullptr};
+std::atomic<OSStandInSleepHandler> gSleepHandler{nullptr};
 
 void endProgram(int exitCode)
 {
@@ -285,4 +286,22 @@ void OSStandInPressPowerButton()
 OSStandInExitHandler OSStandInSetExitHandler(OSStandInExitHandler handler)
 {
     return gExitHandler.exchange(handler);
+}
+
+void OSSleepTicks(OSTime ticks)
+{
+    if (OSStandInSleepHandler handler = gSleepHandler.load())
+    {
+        handler(ticks);
+        return;
+    }
+    s64 const nanos = ticks * kNanosPerSecond / OS_TIMER_CLOCK;
+    timespec const duration{static_cast<time_t>(nanos / kNanosPerSecond),
+                            static_cast<long>(nanos % kNanosPerSecond)};
+    nanosleep(&duration, nullptr);
+}
+
+OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler)
+{
+    return gSleepHandler.exchange(handler);
 }

@@ -31,6 +31,9 @@ struct OSCalendarTime
 };
 void OSTicksToCalendarTime(OSTime ticks, OSCalendarTime* td);
 
+// Suspends the calling thread for the given ticks, or hands them to the stand-in's sleep handler.
+void OSSleepTicks(OSTime ticks);
+
 // ---- start-up and arenas ----
 void OSInit();
 void* OSGetMEM1ArenaLo();
@@ -88,3 +91,7 @@ void OSStandInPressPowerButton();
 using OSStandInExitHandler = void (*)(int exitCode);
 // Null restores the default, which ends the process with the exit code. Returns the previous handler.
 OSStandInExitHandler OSStandInSetExitHandler(OSStandInExitHandler handler);
+// Lets a test see every sleep and change the world instead of waiting. Null restores real sleeping;
+// returns the previous handler.
+using OSStandInSleepHandler = void (*)(OSTime ticks);
+OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler);

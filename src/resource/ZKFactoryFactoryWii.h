@@ -4,4 +4,7 @@
 // The console's factory of platform services.
 class ZKFactoryFactoryWii : public IZKFactoryFactory
 {
+public:
+    IFALFactory* createFALFactory() const override;
+    IZKDeviceMapper* createDeviceMapper() const override;
 };

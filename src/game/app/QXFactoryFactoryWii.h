@@ -5,6 +5,10 @@
 // objects of the game's own.
 class QXFactoryFactoryWii : public IZKFactoryFactory
 {
+public:
+    IFALFactory* createFALFactory() const override { return mEngineFactory.createFALFactory(); }
+    IZKDeviceMapper* createDeviceMapper() const override { return mEngineFactory.createDeviceMapper(); }
+
 private:
     ZKFactoryFactoryWii mEngineFactory;
 };

@@ -2,6 +2,7 @@
 
 #include "core/console/ZKUCommandRegistry.h"
 #include "core/console/ZKUConsoleInputEventListener.h"
+#include "core/file/WiiOpticalDisc.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -15,6 +16,7 @@
 #include "game/app/QXMessageRegistrationManager.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "resource/ZKServiceProvider.h"
 
 #include "console/OS.h"
 
@@ -42,6 +44,12 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     : mStartupArgs(startupArgs), mReportWriter(reportWriter), mFactoryFactory(factoryFactory),
       mServiceFactory(serviceFactory)
 {
+    // The file layer of every storage device, before anything reads a file.
+    mpServiceProvider = required(new (kAllocBucketGeneral) ZKServiceProvider(mFactoryFactory));
+
+    // Registers itself with the disc handles and the system layer: no disc is read before it.
+    mpOpticalDisc = required(new (kAllocBucketFileLayer) WiiOpticalDisc());
+
     // Property values, maps and XML nodes come from their pools from the first one on.
     mpPropertyValuePools =
         required(new (kAllocBucketGeneral) ZKPropertyValue::ScopedPropertyValuePoolManager(true));
@@ -86,6 +94,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPropertyMapPool);
     IZKPropertyMapAllocator::sSingleton = nullptr;
     IZKUMessageHandler::setMessageManager(nullptr);
+    destroy(mpOpticalDisc);
+    destroy(mpServiceProvider);
 }
 
 void QXServiceLayer::createAndRunGame() {}

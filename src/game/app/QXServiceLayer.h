@@ -9,11 +9,13 @@ class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXMessageRegistrationManager;
 class QXStartupArgs;
+class WiiOpticalDisc;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
 class ZKUConsoleInputEventListener;
 class ZKUGUIDGenerator;
 class ZKUTimekeeper;
+class ZKServiceProvider;
 class ZKUXMLAllocatorSingletonSetter;
 
 // The composition root: builds every engine and game service from the two factories, in one fixed
@@ -38,9 +40,11 @@ private:
     // Not read yet: the services that take them are built as their subsystems arrive.
     [[maybe_unused]] QXStartupArgs& mStartupArgs;
     [[maybe_unused]] ISALReportWriter& mReportWriter;
-    [[maybe_unused]] IZKFactoryFactory& mFactoryFactory;
+    IZKFactoryFactory& mFactoryFactory;
     [[maybe_unused]] IQXServiceFactory& mServiceFactory;
 
+    ZKServiceProvider* mpServiceProvider = nullptr;
+    WiiOpticalDisc* mpOpticalDisc = nullptr;
     ZKPropertyValue::ScopedPropertyValuePoolManager* mpPropertyValuePools = nullptr;
     IZKPropertyMapAllocator* mpPropertyMapPool = nullptr;
     IZKUXMLAllocator* mpXMLPool = nullptr;

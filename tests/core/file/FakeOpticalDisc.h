@@ -37,6 +37,7 @@ public:
     {
         return DVDGetCommandBlockStatus(info) == kDVDStateIdle ? 1 : 2;
     }
+    void setFullscreenErrorDisplayer(IZKFullscreenErrorDisplayer*) override {}
     bool handlePossibleReadError(bool) override { return true; }
 
     std::vector<std::pair<unsigned long, unsigned long>> reads;

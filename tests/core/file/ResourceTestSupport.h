@@ -54,18 +54,57 @@ public:
         ++closes;
         delete file;
     }
+    bool fileExists(ZKUnicodeString const& name) override { return files.contains(name.c_str()); }
+    IZKUSynchronousFile* createFile(ZKUnicodeString const& name, ZKUFileMode::eOpenMode openMode,
+                                    eAllocBucket bucket) override
+    {
+        return open(name, ZKUFileMode::kAccessCreate, openMode, bucket);
+    }
+    void mountDrive(IZKUFileSystemDrive*) override {}
+    void mountDriveLowestPriority(IZKUFileSystemDrive*) override {}
+    void dismountDrive(IZKUFileSystemDrive*) override {}
+    bool fileExistsWithPermutations(ZKUnicodeString& name, IFilenamePermutations&, eDriveFilter) override
+    {
+        return fileExists(name);
+    }
 
     int closes = 0;
 };
 
+// A package-like drive: not writable, answers no search of directories only.
 class FakeDrive : public IZKUFileSystemDrive, public FakeFileSource
 {
 public:
+    bool fileExists(ZKUnicodeString const& name) override { return files.contains(name.c_str()); }
+    bool isWritable() override { return false; }
+    bool fileExistsWithPermutations(ZKUnicodeString& name,
+                                    IZKUFileSystem::IFilenamePermutations& permutations,
+                                    IZKUFileSystem::eDriveFilter filter) override
+    {
+        ++searches;
+        if (filter == IZKUFileSystem::kDriveFilterDirectories)
+        {
+            return false;
+        }
+        ZKUnicodeString candidate;
+        for (permutations.begin(); !permutations.done(); permutations.next())
+        {
+            permutations.apply(name, candidate);
+            if (fileExists(candidate))
+            {
+                name = candidate;
+                return true;
+            }
+        }
+        return false;
+    }
     IZKUSynchronousFile* openFile(ZKUnicodeString const& name, ZKUFileMode::eAccessMode access,
                                   ZKUFileMode::eOpenMode openMode, eAllocBucket bucket) override
     {
         return open(name, access, openMode, bucket);
     }
+
+    int searches = 0;
 };
 
 // Adds ".xml" to names without a dot and refuses names that start with "bad".

@@ -38,8 +38,10 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
 {
     ProgramRun const run = runProgram();
     EXPECT_EQ(run.exitCode, 0);
+    // The optical-disc service initialises the disc library again when the service layer starts it.
     std::vector<std::string> const expected = {
-        "OSInit", "DVDInit", "VIInit", "OSSetResetCallback", "OSSetPowerCallback", "OSReturnToMenu"};
+        "OSInit",  "DVDInit",       "VIInit", "OSSetResetCallback", "OSSetPowerCallback",
+        "DVDInit", "OSReturnToMenu"};
     EXPECT_EQ(run.calls, expected);
 }
 } // namespace

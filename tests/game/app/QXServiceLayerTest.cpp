@@ -1,4 +1,6 @@
 #include "game/app/QXServiceLayer.h"
+#include "core/file/WiiFileHandleAsynchronous.h"
+#include "core/file/WiiFileHandleSynchronous.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/SALReportWriter.h"
@@ -26,6 +28,8 @@ TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
     {
         QXServiceLayer services(args, writer, factoryFactory, serviceFactory);
         EXPECT_NE(IZKPropertyMapAllocator::sSingleton, nullptr);
+        EXPECT_NE(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);
+        EXPECT_EQ(WiiFileHandleAsynchronous::smpOpticalDisc, WiiFileHandleSynchronous::smpOpticalDisc);
         EXPECT_NE(ZKUXMLAllocatorSingleton::get(), nullptr);
         EXPECT_EQ(IZKUMessageHandler::getMessageManager(), &services.getMessageHandler());
         EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("ExitApp")), 7u);
@@ -36,6 +40,8 @@ TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
         services.createAndRunGame();
     }
     EXPECT_EQ(IZKPropertyMapAllocator::sSingleton, nullptr);
+    EXPECT_EQ(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);
+    EXPECT_EQ(WiiFileHandleAsynchronous::smpOpticalDisc, nullptr);
     EXPECT_EQ(ZKUXMLAllocatorSingleton::get(), nullptr);
     EXPECT_EQ(IZKUMessageHandler::getMessageManager(), nullptr);
     SAL::setInstance(nullptr);

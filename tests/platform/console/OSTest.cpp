@@ -86,3 +86,21 @@ TEST(OSTest, EndingTheProgramUsesItsExitCode)
     EXPECT_EXIT(OSFatal("disc drive broken"), ::testing::ExitedWithCode(kOSExitFatal), "disc drive broken");
 }
 } // namespace
+
+namespace
+{
+OSTime gSleptTicks = 0;
+
+TEST(OSTest, SleepWaitsItsTicksOrGoesToTheHandler)
+{
+    OSTime const before = OSGetTime();
+    OSSleepTicks(OS_TIMER_CLOCK / 100);
+    EXPECT_GE(OSGetTime() - before, static_cast<OSTime>(OS_TIMER_CLOCK / 100));
+
+    OSStandInSetSleepHandler([](OSTime ticks) { gSleptTicks += ticks; });
+    OSSleepTicks(250);
+    OSSleepTicks(250);
+    EXPECT_NE(OSStandInSetSleepHandler(nullptr), nullptr);
+    EXPECT_EQ(gSleptTicks, 500);
+}
+} // namespace
