@@ -1,32 +1,19 @@
 #include "core/message/ZKAMessageTypeRegistry.h"
 
-#include "core/math/IZKUGUIDGenerator.h"
-#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKUMessageRegistryTable.h"
+
 #include "core/message/IZKUMessageFactory.h"
 #include "core/message/ZKAMsg.h"
-#include "core/message/ZKASendDirectedMessageToEntityByNameMessage.h"
-#include "core/message/ZKEntityMsg.h"
-#include "core/message/ZKUBoolMessage.h"
-#include "core/message/ZKUEntityHandleMessage.h"
-#include "core/message/ZKUFloatMessage.h"
-#include "core/message/ZKUGUIDMessage.h"
-#include "core/message/ZKUIntMessage.h"
 #include "core/message/ZKUMessageTypeManager.h"
-#include "core/message/ZKUStringTokenMessage.h"
-#include "core/message/ZKUnicodeStringTokenMessage.h"
-#include "property/value/ZKPropertyMapMessage.h"
-#include "property/value/ZKPropertyMapMessageFactory.h"
 
 namespace
 {
 // The feeding, play, grooming and challenge-task prototypes live with the player's things.
 constexpr eAllocBucket kAllocBucketPlayerPrototypes = static_cast<eAllocBucket>(47);
 
-struct TypeName
-{
-    char const* name;
-    unsigned int* id;
-};
+using TypeName = ZKUMessageRegistryTable::TypeName;
+using Prototype = ZKUMessageRegistryTable::Prototype;
+using enum ZKUMessageRegistryTable::eKind;
 
 // In registration order: the n-th name gets id 3999 + n.
 constexpr TypeName kTypeNames[] = {
@@ -310,30 +297,6 @@ constexpr TypeName kTypeNames[] = {
     {"SetupAnimalsForChallenge", &ZKAMsg::SetupAnimalsForChallenge},
 };
 
-enum ePrototype
-{
-    kPlain,
-    kPropertyMap,
-    kStringToken,
-    kInt,
-    kBool,
-    kEntity,
-    kUnicodeStringToken,
-    kSendDirectedByName,
-    kGUID,
-    kFloat,
-    kEntityHandle,
-};
-
-struct Prototype
-{
-    unsigned int const* id;
-    ePrototype kind;
-    eAllocBucket bucket;
-    // The payload of int, bool (non-zero: true) and float prototypes.
-    int value = 0;
-};
-
 // In registration order of the types.
 constexpr Prototype kPrototypes[] = {
     {&ZKAMsg::SetCursorOpacity, kPropertyMap, kAllocBucketGeneral},
@@ -582,51 +545,14 @@ constexpr Prototype kPrototypes[] = {
     {&ZKAMsg::SetupAnimalsForChallenge, kPropertyMap, kAllocBucketGeneral},
 };
 
-ZKUMessage* makePrototype(Prototype const& prototype)
-{
-    unsigned int const id = *prototype.id;
-    switch (prototype.kind)
-    {
-    case kPlain:
-        return new (prototype.bucket) ZKUMessage(id);
-    case kPropertyMap:
-        return ZKPropertyMapMessageFactory().createPropertyMapMessage(prototype.bucket, id, nullptr);
-    case kStringToken:
-        return new (prototype.bucket) ZKUStringTokenMessage(id);
-    case kInt:
-        return new (prototype.bucket) ZKUIntMessage(id, prototype.value);
-    case kBool:
-        return new (prototype.bucket) ZKUBoolMessage(id, prototype.value != 0);
-    case kEntity:
-        return new (prototype.bucket) ZKEntityMsg(id, nullptr);
-    case kUnicodeStringToken:
-        return new (prototype.bucket) ZKUnicodeStringTokenMessage(id);
-    case kSendDirectedByName:
-        return new (prototype.bucket) ZKASendDirectedMessageToEntityByNameMessage(ZKStringToken());
-    case kGUID:
-        return new (prototype.bucket) ZKUGUIDMessage(id, IZKUGUIDGenerator::kInvalidGUID);
-    case kFloat:
-        return new (prototype.bucket) ZKUFloatMessage(id, static_cast<float>(prototype.value));
-    case kEntityHandle:
-        return new (prototype.bucket) ZKUEntityHandleMessage(id, ZKEntityHandle::Null);
-    }
-    return nullptr;
-}
 } // namespace
 
 void ZKAMessageTypeRegistry::registerMessageTypes(ZKUMessageTypeManager* typeManager)
 {
-    typeManager->setNextTypeId(kFirstTypeId);
-    for (TypeName const& type : kTypeNames)
-    {
-        *type.id = typeManager->assignNextTypeId(ZKStringToken(type.name));
-    }
+    ZKUMessageRegistryTable::registerTypeNames(*typeManager, kFirstTypeId, kTypeNames);
 }
 
 void ZKAMessageTypeRegistry::initMessageFactory(IZKUMessageFactory* factory)
 {
-    for (Prototype const& prototype : kPrototypes)
-    {
-        factory->registerMessagePrototype(*prototype.id, makePrototype(prototype));
-    }
+    ZKUMessageRegistryTable::registerPrototypes(*factory, kPrototypes);
 }

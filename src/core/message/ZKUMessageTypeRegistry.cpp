@@ -1,29 +1,18 @@
 #include "core/message/ZKUMessageTypeRegistry.h"
 
-#include "core/math/IZKUGUIDGenerator.h"
-#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKUMessageRegistryTable.h"
+
 #include "core/message/IZKUMessageFactory.h"
-#include "core/message/ZKUBoolMessage.h"
-#include "core/message/ZKUEntityHandleMessage.h"
-#include "core/message/ZKUGUIDMessage.h"
-#include "core/message/ZKUIntMessage.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/message/ZKUMsg.h"
-#include "core/message/ZKUMsgCollision.h"
-#include "core/message/ZKUMsgPlaySoundFromEntity.h"
-#include "core/message/ZKUStringTokenMessage.h"
-#include "property/value/ZKPropertyMapMessage.h"
-#include "property/value/ZKPropertyMapMessageFactory.h"
 
 namespace
 {
 constexpr eAllocBucket kAllocBucketMessages = ZKUMessage::kAllocBucketMessages;
 
-struct TypeName
-{
-    char const* name;
-    unsigned int* id;
-};
+using TypeName = ZKUMessageRegistryTable::TypeName;
+using Prototype = ZKUMessageRegistryTable::Prototype;
+using enum ZKUMessageRegistryTable::eKind;
 
 // In registration order: the n-th name gets id n.
 constexpr TypeName kTypeNames[] = {
@@ -107,26 +96,6 @@ constexpr TypeName kTypeNames[] = {
     {"EndFall", &ZKUMsg::EndFall},
 };
 
-enum ePrototype
-{
-    kPlain,
-    kPropertyMap,
-    kPlaySoundFromEntity,
-    kBool,
-    kStringToken,
-    kInt,
-    kGUID,
-    kEntityHandle,
-    kCollision,
-};
-
-struct Prototype
-{
-    unsigned int const* id;
-    ePrototype kind;
-    eAllocBucket bucket;
-};
-
 // In registration order of the types.
 constexpr Prototype kPrototypes[] = {
     {&ZKUMsg::TeleportAgent, kPlain, kAllocBucketMessages},
@@ -188,47 +157,14 @@ constexpr Prototype kPrototypes[] = {
     {&ZKUMsg::ShowTrustDisplay, kBool, kAllocBucketMessages},
 };
 
-ZKUMessage* makePrototype(Prototype const& prototype)
-{
-    unsigned int const id = *prototype.id;
-    switch (prototype.kind)
-    {
-    case kPlain:
-        return new (prototype.bucket) ZKUMessage(id);
-    case kPropertyMap:
-        return ZKPropertyMapMessageFactory().createPropertyMapMessage(prototype.bucket, id, nullptr);
-    case kPlaySoundFromEntity:
-        return new (prototype.bucket) ZKUMsgPlaySoundFromEntity(nullptr);
-    case kBool:
-        return new (prototype.bucket) ZKUBoolMessage(id, false);
-    case kStringToken:
-        return new (prototype.bucket) ZKUStringTokenMessage(id);
-    case kInt:
-        return new (prototype.bucket) ZKUIntMessage(id, 0);
-    case kGUID:
-        return new (prototype.bucket) ZKUGUIDMessage(id, IZKUGUIDGenerator::kInvalidGUID);
-    case kEntityHandle:
-        return new (prototype.bucket) ZKUEntityHandleMessage(id, ZKEntityHandle::Null);
-    case kCollision:
-        return new (prototype.bucket) ZKUMsgCollision(id);
-    }
-    return nullptr;
-}
 } // namespace
 
 void ZKUMessageTypeRegistry::registerMessageTypes(ZKUMessageTypeManager* typeManager)
 {
-    typeManager->setNextTypeId(kFirstTypeId);
-    for (TypeName const& type : kTypeNames)
-    {
-        *type.id = typeManager->assignNextTypeId(ZKStringToken(type.name));
-    }
+    ZKUMessageRegistryTable::registerTypeNames(*typeManager, kFirstTypeId, kTypeNames);
 }
 
 void ZKUMessageTypeRegistry::initMessageFactory(IZKUMessageFactory* factory)
 {
-    for (Prototype const& prototype : kPrototypes)
-    {
-        factory->registerMessagePrototype(*prototype.id, makePrototype(prototype));
-    }
+    ZKUMessageRegistryTable::registerPrototypes(*factory, kPrototypes);
 }

@@ -41,7 +41,7 @@ template <class T> void destroy(T*& service)
 
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
-    : mStartupArgs(startupArgs), mReportWriter(reportWriter), mFactoryFactory(factoryFactory),
+    : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
       mServiceFactory(serviceFactory)
 {
     // The file layer of every storage device, before anything reads a file.

@@ -37,10 +37,10 @@ public:
     ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
 
 private:
+    IZKFactoryFactory& mFactoryFactory;
     // Not read yet: the services that take them are built as their subsystems arrive.
     [[maybe_unused]] QXStartupArgs& mStartupArgs;
     [[maybe_unused]] ISALReportWriter& mReportWriter;
-    IZKFactoryFactory& mFactoryFactory;
     [[maybe_unused]] IQXServiceFactory& mServiceFactory;
 
     ZKServiceProvider* mpServiceProvider = nullptr;
