@@ -72,8 +72,6 @@ struct ValueCase
     ZKPropertyType type;
     std::function<ZKPropertyValue*()> make;
     Bytes bytes;
-    // Enumeration values and keys come back as their names, not as what was written.
-    bool comesBackAsWritten = true;
 };
 
 TEST_F(ZKPropertyMapBinaryTest, WritesEveryValueInItsByteFormAndReadsItBack)
@@ -163,9 +161,9 @@ TEST_F(ZKPropertyMapBinaryTest, WritesEveryValueInItsByteFormAndReadsItBack)
          },
          cat({u32(3), {1, 2, 3}})},
         {"property type as its name", kPropertyType_ePropertyType,
-         [] { return makeValue(kPropertyType_propertymap); }, str("propertymap"), false},
+         [] { return makeValue(kPropertyType_propertymap); }, str("propertymap")},
         {"property key as its text", kPropertyType_PropertyKey,
-         [] { return makeValue(ZKPropertyKey(ZKStringToken("Speed"))); }, str("Speed"), false},
+         [] { return makeValue(ZKPropertyKey(ZKStringToken("Speed"))); }, str("Speed")},
     };
     for (ValueCase const& c : cases)
     {
@@ -178,10 +176,7 @@ TEST_F(ZKPropertyMapBinaryTest, WritesEveryValueInItsByteFormAndReadsItBack)
         MapPtr const loaded = load(file);
         ASSERT_TRUE(loaded) << c.name;
         EXPECT_EQ(loaded->size(), 1u) << c.name;
-        if (c.comesBackAsWritten)
-        {
-            EXPECT_EQ(save(loaded), file) << c.name << " reads back as written";
-        }
+        EXPECT_EQ(save(loaded), file) << c.name << " is saved again as it was read";
     }
     EXPECT_TRUE(mErrors.reports.empty());
 }
