@@ -1,0 +1,18 @@
+#pragma once
+#include "core/math/ZKUVector2.h"
+#include "property/binary/IZKPrimitiveTypeWriter.h"
+#include "property/binary/IZKPropertyValueSerializer.h"
+#include "property/value/ZKPropertyValue.h"
+
+// x, y.
+class ZKUVector2Serializer : public IZKPropertyValueSerializer
+{
+public:
+    bool serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const override
+    {
+        ZKUVector2 const& v = value.get<ZKUVector2>();
+        writer.writeValue(v.x);
+        writer.writeValue(v.y);
+        return true;
+    }
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "core/math/ZKUVector3.h"
+#include "property/binary/IZKPrimitiveTypeWriter.h"
+#include "property/binary/IZKPropertyValueSerializer.h"
+#include "property/value/ZKPropertyValue.h"
+
+// x, y, z.
+class ZKUVector3Serializer : public IZKPropertyValueSerializer
+{
+public:
+    bool serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const override
+    {
+        ZKUVector3 const& v = value.get<ZKUVector3>();
+        writer.writeValue(v.x);
+        writer.writeValue(v.y);
+        writer.writeValue(v.z);
+        return true;
+    }
+};

@@ -1,0 +1,113 @@
+#pragma once
+// The binary form's registries built as the resource system builds them, over a key-to-type map of
+// the test's own, and files in memory.
+#include "core/file/ZKAInMemoryByteStream.h"
+#include "core/math/IZKErrorHandler.h"
+#include "property/PropertyMapTestSupport.h"
+#include "property/binary/ZKPropertyDeserializer.h"
+#include "property/binary/ZKPropertyKeyToSerializationObjectMapper.h"
+#include "property/binary/ZKPropertyMapLoaderBinary.h"
+#include "property/binary/ZKPropertyMapSaverBinary.h"
+#include "property/binary/ZKPropertyTypeToDeserializationObjectMapper.h"
+#include "property/binary/ZKPropertyValueDeserializerRegistrar.h"
+#include "property/binary/ZKSerializableTypeRegistrar.h"
+#include "property/value/IZKPropertyMap.h"
+#include "resource/ZKNullByteSwizzler.h"
+
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+class RecordingErrorHandler : public IZKErrorHandler
+{
+public:
+    void report(char const* text) override { reports.emplace_back(text); }
+
+    std::vector<std::string> reports;
+};
+
+// A file over a block of memory; what was written is the block up to the position.
+class MemoryFile
+{
+public:
+    explicit MemoryFile(Bytes content = Bytes(1 << 16)) : mBlock(std::move(content)), mStream(nullptr, 0)
+    {
+        mStream = ZKAInMemoryByteStream(mBlock.data(), static_cast<unsigned int>(mBlock.size()));
+    }
+    ZKAInMemoryByteStream& stream() { return mStream; }
+    Bytes written() const { return Bytes(mBlock.begin(), mBlock.begin() + mStream.tell()); }
+
+private:
+    Bytes mBlock;
+    ZKAInMemoryByteStream mStream;
+};
+
+// Bytes of a string: the count, then the text.
+inline Bytes str(std::string const& text)
+{
+    auto const n = static_cast<unsigned int>(text.size());
+    Bytes bytes{static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
+                static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n)};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    return bytes;
+}
+
+inline Bytes cat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (Bytes const& part : parts)
+    {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+inline Bytes const kMagic{'Z', 'K', 'B', 'I', 'N', 'A', 'R', 'Y'};
+
+class BinaryPropertyMapTest : public PropertyMapTest
+{
+protected:
+    BinaryPropertyMapTest()
+    {
+        ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
+        ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
+    }
+
+    ZKPropertyKey declare(char const* text, ZKPropertyType type)
+    {
+        ZKPropertyKey const key{ZKStringToken(text)};
+        mKeyTypes.emplace(key, type);
+        return key;
+    }
+
+    // The whole file, and whether the saver said every entry was written.
+    Bytes save(ZKURefCountedPtr<IZKPropertyMap> const& map, bool* complete = nullptr)
+    {
+        MemoryFile file;
+        bool const result = mSaver.saveMap(map, file.stream());
+        if (complete != nullptr)
+        {
+            *complete = result;
+        }
+        return file.written();
+    }
+
+    ZKURefCountedPtr<IZKPropertyMap> load(Bytes const& bytes)
+    {
+        MemoryFile file(bytes);
+        return ZKURefCountedPtr<IZKPropertyMap>(
+            mLoader.loadMap(file.stream(), ZKUResourceName(u"test"), kAllocBucketGeneral));
+    }
+
+    ZKPropertyKeyToTypeMap mKeyTypes;
+    RecordingErrorHandler mErrors;
+    ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> mSerializableTypes{
+        ZKSerializableType::Invalid};
+    ZKPropertyTypeToDeserializationObjectMapper mDeserializers{mSerializableTypes};
+    ZKPropertyDeserializer mPropertyDeserializer{mKeyTypes, mDeserializers, mErrors};
+    ZKPropertyMapLoaderBinary mLoader{mKeyTypes, mDeserializers, mErrors};
+    ZKNullByteSwizzler mSwizzler;
+    ZKPropertyKeyToSerializationObjectMapper mSerializers{mKeyTypes, mErrors};
+    ZKPropertyMapSaverBinary mSaver{mSerializers, mErrors, mSwizzler};
+};
