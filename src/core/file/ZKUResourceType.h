@@ -1,4 +1,5 @@
 #pragma once
+#include "property/keys/ZKUPropertyTraits.h"
 
 // What kind of asset a resource is; the resource manager keeps one loader and one factory per type.
 // There is no type 14.
@@ -26,3 +27,7 @@ enum ZKUResourceType : int
     kResourceTypeLuaScript = 20,
     kResourceTypePMap = 21,
 };
+
+template <>
+ZKUPropertyTraits<ZKUResourceType>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name);
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<ZKUResourceType>::getEnumDesc();

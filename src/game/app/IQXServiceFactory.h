@@ -1,4 +1,5 @@
 #pragma once
+#include "property/keys/ZKPropertyKeyToTypeMap.h"
 
 class IZKPropertyMapAllocator;
 class IZKUMessageHandler;
@@ -19,4 +20,6 @@ public:
     virtual IZKUMessageHandler* createMessageManager() = 0;
     // Every layer's message types registered with the type manager and factory singletons.
     virtual QXMessageRegistrationManager* createMessageRegistry() = 0;
+    // The declared type of every library's keys, the game's registered first so that they win.
+    virtual ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() = 0;
 };

@@ -5,7 +5,7 @@
 #include "core/message/ZKAMessageTypeRegistry.h"
 #include "core/message/ZKUMessageRegistrationManager.h"
 #include "core/message/ZKUMessageTypeRegistry.h"
-#include "game/app/QXMessageTypeRegistry.h"
+#include "game/app/registry/QXMessageTypeRegistry.h"
 #include "physics/ZKNavMessageTypeRegistry.h"
 #include "render/ZKRMessageTypeRegistry.h"
 #include "render/device/RALMessageTypeRegistry.h"

@@ -6,6 +6,9 @@
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
 #include "game/app/QXMessageRegistrationManager.h"
+#include "game/app/registry/QXRegisterPropertyTypes.h"
+#include "property/keys/ZKRegisterPropertyTypes.h"
+#include "property/keys/ZKURegisterPropertyTypes.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 
 IZKPropertyMapAllocator* QXServiceFactory::createPropertyMapPool()
@@ -36,4 +39,18 @@ QXMessageRegistrationManager* QXServiceFactory::createMessageRegistry()
                                           *ZKUMessageFactory::getMessageFactory());
     }
     return registry;
+}
+
+ZKPropertyKeyToTypeMap* QXServiceFactory::createPropertyKeyToTypeMap()
+{
+    auto* map = new (kAllocBucketGeneral) ZKPropertyKeyToTypeMap();
+    if (map != nullptr)
+    {
+        // First registration wins: the game, then the utility and engine libraries. The keys
+        // declared by the property-keys file are added after all of them.
+        QXRegisterPropertyTypes::registerPropertyTypes(*map);
+        ZKURegisterPropertyTypes::registerPropertyTypes(*map);
+        ZKRegisterPropertyTypes::registerPropertyTypes(*map);
+    }
+    return map;
 }

@@ -8,4 +8,5 @@ public:
     IZKUXMLAllocator* createXMLPool() override;
     IZKUMessageHandler* createMessageManager() override;
     QXMessageRegistrationManager* createMessageRegistry() override;
+    ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() override;
 };

@@ -66,6 +66,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpTimeProvider = required(new (kAllocBucketInput) ZKTimeProvider());
     mpRealTime =
         required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, mpTimeProvider->getCurrentTime()));
+    mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
@@ -75,6 +76,7 @@ QXServiceLayer::~QXServiceLayer()
 {
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
+    destroy(mpPropertyKeyToTypeMap);
     destroy(mpRealTime);
     destroy(mpTimeProvider);
     destroy(mpMessageRegistry);

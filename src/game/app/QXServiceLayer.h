@@ -1,4 +1,5 @@
 #pragma once
+#include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
 
 class IQXServiceFactory;
@@ -35,6 +36,7 @@ public:
 
     IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
     ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
+    ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
 
 private:
     IZKFactoryFactory& mFactoryFactory;
@@ -56,6 +58,7 @@ private:
     QXMessageRegistrationManager* mpMessageRegistry = nullptr;
     ZKTimeProvider* mpTimeProvider = nullptr;
     ZKUTimekeeper* mpRealTime = nullptr;
+    ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
 };

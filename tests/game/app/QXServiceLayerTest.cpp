@@ -9,6 +9,7 @@
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
+#include "game/app/registry/QXPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -33,6 +34,9 @@ TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
         EXPECT_NE(ZKUXMLAllocatorSingleton::get(), nullptr);
         EXPECT_EQ(IZKUMessageHandler::getMessageManager(), &services.getMessageHandler());
         EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("ExitApp")), 7u);
+        EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("LoadSetting")),
+                  5021u);
+        EXPECT_EQ(services.getPropertyKeyToTypeMap().at(kZooNameToken), kPropertyType_unicodestring);
 
         ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         EXPECT_NE(map.get(), nullptr);

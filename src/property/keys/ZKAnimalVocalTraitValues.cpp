@@ -1,0 +1,19 @@
+#include "property/keys/ZKAnimalVocalTraitValues.h"
+
+using namespace ZKAnimalVocalTraitValues;
+
+template <>
+ZKUPropertyTraits<eAnimalVoiceTraitValues>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
+    ZKString const& name)
+    : ZKUPropertyEnumDesc(name)
+{
+    addEnumValue({kVoiceLow, "VoiceLow"});
+    addEnumValue({kVoiceEven, "VoiceEven"});
+    addEnumValue({kVoiceHigh, "VoiceHigh"});
+}
+
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eAnimalVoiceTraitValues>::getEnumDesc()
+{
+    static ZKUPropertyEnumDescTyped const sDesc("ZKAnimalVocalTraitValues::eAnimalVoiceTraitValues");
+    return sDesc;
+}

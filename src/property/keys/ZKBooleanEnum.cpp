@@ -1,0 +1,18 @@
+#include "property/keys/ZKBooleanEnum.h"
+
+using namespace ZKBooleanEnum;
+
+template <>
+ZKUPropertyTraits<eBooleanEnum>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
+    : ZKUPropertyEnumDesc(name)
+{
+    addEnumValue({kNoChange, "NoChange"});
+    addEnumValue({kFalse, "False"});
+    addEnumValue({kTrue, "True"});
+}
+
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eBooleanEnum>::getEnumDesc()
+{
+    static ZKUPropertyEnumDescTyped const sDesc("ZKBooleanEnum::eBooleanEnum");
+    return sDesc;
+}

@@ -1,0 +1,123 @@
+#include "property/keys/eZKSoundSurfaceType.h"
+
+template <>
+ZKUPropertyTraits<eZKSoundSurfaceType>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
+    ZKString const& name)
+    : ZKUPropertyEnumDesc(name)
+{
+    addEnumValue({kSoundSurfaceTypeSilent, "Silent"});
+    addEnumValue({kSoundSurfaceTypeAnimalSmall, "AnimalSmall"});
+    addEnumValue({kSoundSurfaceTypeAnimalMed, "AnimalMed"});
+    addEnumValue({kSoundSurfaceTypeAnimalLarge, "AnimalLarge"});
+    addEnumValue({kSoundSurfaceTypeWoodSmall, "WoodSmall"});
+    addEnumValue({kSoundSurfaceTypeWoodMed, "WoodMed"});
+    addEnumValue({kSoundSurfaceTypeWoodLarge, "WoodLarge"});
+    addEnumValue({kSoundSurfaceTypeMetalSmall, "MetalSmall"});
+    addEnumValue({kSoundSurfaceTypeMetalMed, "MetalMed"});
+    addEnumValue({kSoundSurfaceTypeMetalLarge, "MetalLarge"});
+    addEnumValue({kSoundSurfaceTypeFoliageSmall, "FoliageSmall"});
+    addEnumValue({kSoundSurfaceTypeFoliageMed, "FoliageMed"});
+    addEnumValue({kSoundSurfaceTypeFoliageLarge, "FoliageLarge"});
+    addEnumValue({kSoundSurfaceTypeLeavesSmall, "LeavesSmall"});
+    addEnumValue({kSoundSurfaceTypeLeavesMed, "LeavesMed"});
+    addEnumValue({kSoundSurfaceTypeLeavesLarge, "LeavesLarge"});
+    addEnumValue({kSoundSurfaceTypeMeatSmall, "MeatSmall"});
+    addEnumValue({kSoundSurfaceTypeMeatMed, "MeatMed"});
+    addEnumValue({kSoundSurfaceTypeMeatLarge, "MeatLarge"});
+    addEnumValue({kSoundSurfaceTypePlasticSmall, "PlasticSmall"});
+    addEnumValue({kSoundSurfaceTypePlasticMed, "PlasticMed"});
+    addEnumValue({kSoundSurfaceTypePlasticLarge, "PlasticLarge"});
+    addEnumValue({kSoundSurfaceTypeWind, "Wind"});
+    addEnumValue({kSoundSurfaceTypeIce, "Ice"});
+    addEnumValue({kSoundSurfaceTypeIceFloating, "IceFloating"});
+    addEnumValue({kSoundSurfaceTypeWoodFloating, "WoodFloating"});
+    addEnumValue({kSoundSurfaceTypeFoliageFloating, "FoliageFloating"});
+    addEnumValue({kSoundSurfaceTypeSnowLoose, "SnowLoose"});
+    addEnumValue({kSoundSurfaceTypeSnowPacked, "SnowPacked"});
+    addEnumValue({kSoundSurfaceTypeWater, "Water"});
+    addEnumValue({kSoundSurfaceTypeMud, "Mud"});
+    addEnumValue({kSoundSurfaceTypeDirt, "Dirt"});
+    addEnumValue({kSoundSurfaceTypeBranchesSticks, "BranchesSticks"});
+    addEnumValue({kSoundSurfaceTypeGrass, "Grass"});
+    addEnumValue({kSoundSurfaceTypeConcrete, "Concrete"});
+    addEnumValue({kSoundSurfaceTypeSand, "Sand"});
+    addEnumValue({kSoundSurfaceTypeRock, "Rock"});
+    addEnumValue({kSoundSurfaceTypeFire, "Fire"});
+    addEnumValue({kSoundSurfaceTypeCoarseCarpet, "CoarseCarpet"});
+    addEnumValue({kSoundSurfaceTypeLeather, "Leather"});
+    addEnumValue({kSoundSurfaceTypeLeatherHollow, "LeatherHollow"});
+    addEnumValue({kSoundSurfaceTypeWoodHollow, "WoodHollow"});
+    addEnumValue({kSoundSurfaceTypePlasticHollow, "PlasticHollow"});
+    addEnumValue({kSoundSurfaceTypeMetalHollow, "MetalHollow"});
+    addEnumValue({kSoundSurfaceTypeBrassHollow, "BrassHollow"});
+    addEnumValue({kSoundSurfaceTypeMetalLoose, "MetalLoose"});
+    addEnumValue({kSoundSurfaceTypeMetalSqueaky, "MetalSqueaky"});
+    addEnumValue({kSoundSurfaceTypeChain, "Chain"});
+    addEnumValue({kSoundSurfaceTypeVegetable, "Vegetable"});
+    addEnumValue({kSoundSurfaceTypeNetting, "Netting"});
+    addEnumValue({kSoundSurfaceTypePlush, "Plush"});
+    addEnumValue({kSoundSurfaceTypeHay, "Hay"});
+    addEnumValue({kSoundSurfaceTypeClothThick, "ClothThick"});
+    addEnumValue({kSoundSurfaceTypeClothThin, "ClothThin"});
+    addEnumValue({kSoundSurfaceTypeCanvas, "Canvas"});
+    addEnumValue({kSoundSurfaceTypeBallInflated, "BallInflated"});
+    addEnumValue({kSoundSurfaceTypeBallSolid, "BallSolid"});
+    addEnumValue({kSoundSurfaceTypeShaker, "Shaker"});
+    addEnumValue({kSoundSurfaceTypeBubbleWrap, "BubbleWrap"});
+    addEnumValue({kSoundSurfaceTypeWindChimes, "WindChimes"});
+    addEnumValue({kSoundSurfaceTypeMusicBox, "MusicBox"});
+    addEnumValue({kSoundSurfaceTypeFlies, "Flies"});
+    addEnumValue({kSoundSurfaceTypePoop, "Poop"});
+    addEnumValue({kSoundSurfaceTypeSpringBoard, "SpringBoard"});
+    addEnumValue({kSoundSurfaceTypeRecordScratch, "RecordScratch"});
+    addEnumValue({kSoundSurfaceTypeBone, "Bone"});
+    addEnumValue({kSoundSurfaceTypeBallKillerWhale, "BallKillerWhale"});
+    addEnumValue({kSoundSurfaceTypeBallMusic, "BallMusic"});
+    addEnumValue({kSoundSurfaceTypeBallHollow, "BallHollow"});
+    addEnumValue({kSoundSurfaceTypeHand, "Hand"});
+    addEnumValue({kSoundSurfaceTypeBallBig, "BallBig"});
+    addEnumValue({kSoundSurfaceTypeBallFeeder, "BallFeeder"});
+    addEnumValue({kSoundSurfaceTypeRope, "Rope"});
+    addEnumValue({kSoundSurfaceTypeBallRubber, "BallRubber"});
+    addEnumValue({kSoundSurfaceTypeBallWater, "BallWater"});
+    addEnumValue({kSoundSurfaceTypeBallFreeze, "BallFreeze"});
+    addEnumValue({kSoundSurfaceTypeBallHot, "BallHot"});
+    addEnumValue({kSoundSurfaceTypeMeatTiny, "MeatTiny"});
+    addEnumValue({kSoundSurfaceTypeMeatFrozen, "MeatFrozen"});
+    addEnumValue({kSoundSurfaceTypeCaveWarp, "CaveWarp"});
+    addEnumValue({kSoundSurfaceTypeTargetRing, "TargetRing"});
+    addEnumValue({kSoundSurfaceTypeBomb, "Bomb"});
+    addEnumValue({kSoundSurfaceTypeBirthdayPresent_Penguin, "BirthdayPresent_Penguin"});
+    addEnumValue({kSoundSurfaceTypeBallBuzz, "BallBuzz"});
+    addEnumValue({kSoundSurfaceTypeWobbleFoliageSmall, "WobbleFoliageSmall"});
+    addEnumValue({kSoundSurfaceTypeWobbleFoliageMed, "WobbleFoliageMed"});
+    addEnumValue({kSoundSurfaceTypeWobbleFoliageLarge, "WobbleFoliageLarge"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_1A, "WaterStream_1A"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_1B, "WaterStream_1B"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_1C, "WaterStream_1C"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_1D, "WaterStream_1D"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_2A, "WaterStream_2A"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_2B, "WaterStream_2B"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_2C, "WaterStream_2C"});
+    addEnumValue({kSoundSurfaceTypeWaterStream_3A, "WaterStream_3A"});
+    addEnumValue({kSoundSurfaceTypeBallMouse, "BallMouse"});
+    addEnumValue({kSoundSurfaceTypeBallCroc, "BallCroc"});
+    addEnumValue({kSoundSurfaceTypeBallSponge, "BallSponge"});
+    addEnumValue({kSoundSurfaceTypeBallSoft, "BallSoft"});
+    addEnumValue({kSoundSurfaceTypeBallOrca, "BallOrca"});
+    addEnumValue({kSoundSurfaceTypeBallCat, "BallCat"});
+    addEnumValue({kSoundSurfaceTypeBallWhirlyGig, "BallWhirlyGig"});
+    addEnumValue({kSoundSurfaceTypeBallHippo, "BallHippo"});
+    addEnumValue({kSoundSurfaceTypeBallPig, "BallPig"});
+    addEnumValue({kSoundSurfaceTypeBallRhino, "BallRhino"});
+    addEnumValue({kSoundSurfaceTypeBallSnake, "BallSnake"});
+    addEnumValue({kSoundSurfaceTypeBallBear, "BallBear"});
+    addEnumValue({kSoundSurfaceTypePillow, "Pillow"});
+    addEnumValue({kSoundSurfaceTypeRattle, "Rattle"});
+}
+
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eZKSoundSurfaceType>::getEnumDesc()
+{
+    static ZKUPropertyEnumDescTyped const sDesc("eZKSoundSurfaceType");
+    return sDesc;
+}

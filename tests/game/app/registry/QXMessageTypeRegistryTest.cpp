@@ -1,0 +1,215 @@
+#include "game/app/registry/QXMessageTypeRegistry.h"
+
+#include "core/message/MessageTestSupport.h"
+#include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUFloatMessage.h"
+#include "core/message/ZKUGUIDMessage.h"
+#include "core/message/ZKUIntMessage.h"
+#include "core/message/ZKUStringTokenMessage.h"
+#include "core/message/ZKUnicodeStringTokenMessage.h"
+#include "game/app/QXMessageRegistrationManager.h"
+#include "game/app/registry/QXMessageTypes.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+namespace
+{
+constexpr unsigned int kFirstGameId = 5000;
+constexpr unsigned int kGameTypeCount = 261;
+
+class QXMessageTypeRegistryTest : public MessageTest
+{
+protected:
+    void registerAll()
+    {
+        mRegistries.registerAllMessageTypes(*ZKUMessageTypeManager::getMessageTypeManager(),
+                                            *ZKUMessageFactory::getMessageFactory());
+    }
+    static ZKStringToken const& nameOf(unsigned int id)
+    {
+        return ZKUMessageTypeManager::getMessageTypeManager()->findNameById(id);
+    }
+    static std::unique_ptr<ZKUMessage> make(unsigned int id)
+    {
+        return std::unique_ptr<ZKUMessage>(ZKUMessageFactory::getMessageFactory()->createMessage(id));
+    }
+    std::unique_ptr<ZKUMessage> make(char const* xml)
+    {
+        return std::unique_ptr<ZKUMessage>(
+            ZKUMessageFactory::getMessageFactory()->createMessage(element(xml)));
+    }
+
+    QXMessageRegistrationManager mRegistries;
+};
+
+// The payload class of a prototype; GUID messages are property-map messages, so they go first.
+std::string classOf(ZKUMessage const* message)
+{
+    if (message == nullptr)
+    {
+        return "none";
+    }
+    if (dynamic_cast<ZKUGUIDMessage const*>(message) != nullptr)
+    {
+        return "GUID";
+    }
+    if (dynamic_cast<ZKPropertyMapMessage const*>(message) != nullptr)
+    {
+        return "property map";
+    }
+    if (typeid(*message) == typeid(ZKUBoolMessage))
+    {
+        return "bool";
+    }
+    if (typeid(*message) == typeid(ZKUIntMessage))
+    {
+        return "int";
+    }
+    if (typeid(*message) == typeid(ZKUnicodeStringTokenMessage))
+    {
+        return "wide string token";
+    }
+    if (typeid(*message) == typeid(ZKUStringTokenMessage))
+    {
+        return "string token";
+    }
+    if (typeid(*message) == typeid(ZKUFloatMessage))
+    {
+        return "float";
+    }
+    if (typeid(*message) == typeid(ZKUMessage))
+    {
+        return "plain";
+    }
+    return typeid(*message).name();
+}
+
+TEST_F(QXMessageTypeRegistryTest, GameTypesTakeConsecutiveIdsFromTheGameBase)
+{
+    registerAll();
+    struct Case
+    {
+        char const* name;
+        unsigned int id;
+    } const cases[] = {{"LoadingNewBackdropThroughPropertyMap", 5000},
+                       {"MainBackdropChange", 5006},
+                       {"SetDebugGameState", 5007},
+                       {"TestImportAnimal", 5018},
+                       {"LoadSetting", 5021},
+                       {"AnimalEditorGuiAction", 5139},
+                       {"ExhibitHubStartChallengeRequest", 5166},
+                       {"UIStateTransition", 5217},
+                       {"ErrorMessageGUIAction", 5258},
+                       {"FamilyTokenLevelReached", 5260}};
+    for (Case const& c : cases)
+    {
+        EXPECT_EQ(typeId(c.name), c.id) << c.name;
+    }
+    EXPECT_EQ(QXMessageTypes::LoadingNewBackdropThroughPropertyMap, 5000u);
+    EXPECT_EQ(QXMessageTypes::StartChallengeRequest, 5166u);
+    EXPECT_EQ(QXMessageTypes::FamilyTokenLevelReached, 5260u);
+
+    // Every id of the range keeps its name: no later layer took a game name away.
+    for (unsigned int id = kFirstGameId; id < kFirstGameId + kGameTypeCount; ++id)
+    {
+        EXPECT_FALSE(nameOf(id).empty()) << id;
+    }
+    EXPECT_TRUE(nameOf(kFirstGameId + kGameTypeCount).empty());
+    // The other layers keep their own bases.
+    EXPECT_EQ(typeId("TeleportAgent"), 1u);
+    EXPECT_EQ(typeId("EntityDirtAmountUpdate"), 4000u);
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(QXMessageTypeRegistryTest, PrototypesFixEachTypesPayloadClass)
+{
+    registerAll();
+    std::map<std::string, int> counts;
+    for (unsigned int id = kFirstGameId; id < kFirstGameId + kGameTypeCount; ++id)
+    {
+        std::unique_ptr<ZKUMessage> const message = make(id);
+        ++counts[classOf(message.get())];
+        if (message != nullptr)
+        {
+            EXPECT_EQ(message->getTypeId(), id);
+        }
+    }
+    std::map<std::string, int> const expected = {
+        {"plain", 120}, {"property map", 93}, {"bool", 12}, {"int", 9},  {"wide string token", 3},
+        {"GUID", 3},    {"string token", 2},  {"float", 1}, {"none", 18}};
+    EXPECT_EQ(counts, expected);
+
+    struct Case
+    {
+        unsigned int const& id;
+        char const* payload;
+    } const samples[] = {{QXMessageTypes::LoadingNewBackdropThroughPropertyMap, "plain"},
+                         {QXMessageTypes::LoadSetting, "property map"},
+                         {QXMessageTypes::ChangeStaticParticles, "property map"},
+                         {QXMessageTypes::StartChallengeRequest, "property map"},
+                         {QXMessageTypes::ExhibitPlayReset, "bool"},
+                         {QXMessageTypes::TakePhoto, "int"},
+                         {QXMessageTypes::SettingBundleLoaded, "wide string token"},
+                         {QXMessageTypes::SetEditedAnimalID, "GUID"},
+                         {QXMessageTypes::LocaleSelected, "string token"},
+                         {QXMessageTypes::UpdateMagicMomentBlur, "float"},
+                         {QXMessageTypes::PhotoTaken, "none"},
+                         {QXMessageTypes::SpawnChildBuildItems, "none"}};
+    for (Case const& c : samples)
+    {
+        EXPECT_EQ(classOf(make(c.id).get()), c.payload) << nameOf(c.id).getStr().c_str();
+    }
+}
+
+TEST_F(QXMessageTypeRegistryTest, MessagesFromDataWithoutValueKeepThePrototypesValue)
+{
+    registerAll();
+    struct BoolCase
+    {
+        char const* xml;
+        bool value;
+    } const bools[] = {{R"(<M type="EnableExitButton"/>)", true},
+                       {R"(<M type="DeactivateWeatherMachine"/>)", true},
+                       {R"(<M type="ShowSavingGameMessage"/>)", false},
+                       {R"(<M type="EnableExitButton" val="false"/>)", false},
+                       {R"(<M type="BlurBackground" val="true"/>)", true}};
+    for (BoolCase const& c : bools)
+    {
+        std::unique_ptr<ZKUMessage> const message = make(c.xml);
+        auto const* boolMessage = dynamic_cast<ZKUBoolMessage const*>(message.get());
+        ASSERT_NE(boolMessage, nullptr) << c.xml;
+        EXPECT_EQ(boolMessage->getValue(), c.value) << c.xml;
+    }
+
+    std::unique_ptr<ZKUMessage> const pitch = make(R"(<M type="AdjustLockOnPitch"/>)");
+    ASSERT_NE(dynamic_cast<ZKUIntMessage const*>(pitch.get()), nullptr);
+    EXPECT_EQ(static_cast<ZKUIntMessage const&>(*pitch).getValue(), 0);
+    std::unique_ptr<ZKUMessage> const blur = make(R"(<M type="UpdateMagicMomentBlur"/>)");
+    ASSERT_NE(dynamic_cast<ZKUFloatMessage const*>(blur.get()), nullptr);
+    EXPECT_EQ(static_cast<ZKUFloatMessage const&>(*blur).getValue(), 0.0f);
+    std::unique_ptr<ZKUMessage> const fish = make(R"(<M type="AddToLiveFishPool"/>)");
+    ASSERT_NE(dynamic_cast<ZKUGUIDMessage const*>(fish.get()), nullptr);
+    EXPECT_EQ(static_cast<ZKUGUIDMessage const&>(*fish).getGUID(), 0u);
+
+    EXPECT_EQ(make(R"(<M type="PhotoTaken"/>)"), nullptr) << "no prototype, nothing built";
+    std::unique_ptr<ZKUMessage> const challenge = make(R"(<M type="ExhibitHubStartChallengeRequest"/>)");
+    ASSERT_NE(challenge, nullptr);
+    EXPECT_EQ(challenge->getTypeId(), QXMessageTypes::StartChallengeRequest);
+}
+
+TEST_F(QXMessageTypeRegistryTest, ASecondPassAddsNothing)
+{
+    registerAll();
+    unsigned int const lastId = QXMessageTypes::FamilyTokenLevelReached;
+    registerAll();
+    EXPECT_EQ(QXMessageTypes::FamilyTokenLevelReached, lastId);
+    EXPECT_EQ(typeId("LoadingNewBackdropThroughPropertyMap"), kFirstGameId);
+    EXPECT_TRUE(nameOf(kFirstGameId + kGameTypeCount).empty());
+    std::unique_ptr<ZKUMessage> const exitButton = make(QXMessageTypes::EnableExitButton);
+    ASSERT_NE(dynamic_cast<ZKUBoolMessage const*>(exitButton.get()), nullptr);
+    EXPECT_TRUE(static_cast<ZKUBoolMessage const&>(*exitButton).getValue());
+}
+} // namespace
