@@ -8,6 +8,9 @@
 #include "core/file/ZKUResourceLoader.h"
 #include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/math/IZKUTimekeeper.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMessage.h"
 #include "core/platform/SALWii.h"
 
 #include <map>
@@ -91,6 +94,10 @@ public:
                                   ZKUFileMode::eOpenMode, eAllocBucket) override
     {
         opened.emplace_back(name.c_str());
+        if (pBus != nullptr)
+        {
+            pBus->dispatchMessage(ZKUMessage(ZKAMsg::UncachedFileLoadedFromDisk));
+        }
         std::string& text = files.at(name.c_str());
         return new ZKAInMemoryByteStream(reinterpret_cast<unsigned char*>(text.data()),
                                          static_cast<unsigned int>(text.size()));
@@ -127,6 +134,8 @@ public:
     std::map<std::u16string, std::string> files;
     std::vector<std::u16string> opened;
     int existenceTests = 0;
+    // When set, every open reports a file read outside the packages, as a directory drive does.
+    IZKUMessageHandler* pBus = nullptr;
 
 private:
     bool mPackage;
