@@ -5,7 +5,7 @@
 #include "core/file/IZKUFileSystemDrive.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/xml/XMLTestSupport.h"
-#include "resource/IZKUResourceManager.h"
+#include "support/NullResourceManager.h"
 
 #include <map>
 #include <string>
@@ -108,7 +108,7 @@ public:
 };
 
 // Adds ".xml" to names without a dot and refuses names that start with "bad".
-class FakeResourceManager : public IZKUResourceManager
+class FakeResourceManager : public NullResourceManager
 {
 public:
     bool getFilename(ZKUnicodeString& path, ZKUResourceName const& name, ZKUResourceType type) const override

@@ -1,15 +1,15 @@
 #pragma once
 #include "property/keys/ZKUPropertyTraits.h"
 
-// What drives a rigid body. There is no value 2.
+// What drives a rigid body; there is no value 2.
 enum eControllerType : int
 {
-    kControllerTypeNoController = 0,
-    kControllerTypeRagdoll = 1,
-    kControllerTypeBehavior = 3,
-    kControllerTypePhysics = 4,
-    kControllerTypeLightWeight = 5,
-    kControllerTypeFixedPhysicsConstraint = 6,
+    kControllerNoController = 0,
+    kControllerRagdoll = 1,
+    kControllerBehavior = 3,
+    kControllerPhysics = 4,
+    kControllerLightWeight = 5,
+    kControllerFixedPhysicsConstraint = 6,
 };
 
 template <>

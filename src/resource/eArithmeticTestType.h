@@ -1,15 +1,15 @@
 #pragma once
 #include "property/keys/ZKUPropertyTraits.h"
 
-// The comparison operators of data-driven value tests.
+// Comparison operators of data-driven tests.
 enum eArithmeticTestType : int
 {
-    kArithmeticTestTypeLessThan = 0,
-    kArithmeticTestTypeLessThanOrEqual = 1,
-    kArithmeticTestTypeEqual = 2,
-    kArithmeticTestTypeGreaterThanOrEqual = 3,
-    kArithmeticTestTypeGreaterThan = 4,
-    kArithmeticTestTypeNotEqual = 5,
+    kTestLessThan = 0,
+    kTestLessThanOrEqual = 1,
+    kTestEqual = 2,
+    kTestGreaterThanOrEqual = 3,
+    kTestGreaterThan = 4,
+    kTestNotEqual = 5,
 };
 
 template <>

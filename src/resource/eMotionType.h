@@ -4,10 +4,10 @@
 // How a rigid body moves.
 enum eMotionType : int
 {
-    kMotionTypeNone = 0,
-    kMotionTypeFixed = 1,
-    kMotionTypeDynamic = 2,
-    kMotionTypeKeyframed = 3,
+    kMotionNone = 0,
+    kMotionFixed = 1,
+    kMotionDynamic = 2,
+    kMotionKeyframed = 3,
 };
 
 template <>

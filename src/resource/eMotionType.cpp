@@ -1,13 +1,13 @@
-#include "property/keys/eMotionType.h"
+#include "resource/eMotionType.h"
 
 template <>
 ZKUPropertyTraits<eMotionType>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
-    addEnumValue({kMotionTypeNone, "None"});
-    addEnumValue({kMotionTypeFixed, "Fixed"});
-    addEnumValue({kMotionTypeDynamic, "Dynamic"});
-    addEnumValue({kMotionTypeKeyframed, "Keyframed"});
+    addEnumValue({kMotionNone, "None"});
+    addEnumValue({kMotionFixed, "Fixed"});
+    addEnumValue({kMotionDynamic, "Dynamic"});
+    addEnumValue({kMotionKeyframed, "Keyframed"});
 }
 
 template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eMotionType>::getEnumDesc()

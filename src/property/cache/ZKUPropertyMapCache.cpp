@@ -1,0 +1,93 @@
+#include "property/cache/ZKUPropertyMapCache.h"
+
+#include "core/file/ZKUResourceName.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/string/ZKStaticUnicodeString.h"
+#include "core/string/ZKStringToken.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVisitor.h"
+#include "property/value/ZKPropertyVector.h"
+#include "resource/IZKUResourceManager.h"
+
+#include <memory>
+
+ZKUPropertyMapCache::~ZKUPropertyMapCache()
+{
+    clearCache();
+}
+
+ZKUnicodeStringToken ZKUPropertyMapCache::lowerCaseKey(ZKUnicodeString const& name)
+{
+    ZKStaticUnicodeString<500> lower(name);
+    lower.toLower();
+    return ZKUnicodeStringToken(lower);
+}
+
+ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::findDescription(ZKUnicodeStringToken const& name)
+{
+    ZKUnicodeStringToken const key = lowerCaseKey(name.getStr());
+    auto const found = mDescriptions.find(key);
+    if (found != mDescriptions.end())
+    {
+        return found->second;
+    }
+    ZKURefCountedPtr<IZKPropertyMap> map =
+        mManager.loadTyped<IZKPropertyMap>(ZKUResourceName(key), true, kResourceTypePMap);
+    if (map)
+    {
+        mDescriptions.emplace(key, map);
+    }
+    return map;
+}
+
+ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::findDescription(ZKUResourceName const& name)
+{
+    return findDescription(name.getToken());
+}
+
+ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::findDescription(ZKStringToken const& name)
+{
+    ZKStaticUnicodeString<128> wide;
+    wide.convert(name.getStr().c_str());
+    return findDescription(ZKUnicodeStringToken(wide));
+}
+
+void ZKUPropertyMapCache::removeDescription(ZKUResourceName const& name)
+{
+    auto const found = mDescriptions.find(lowerCaseKey(name.getStr()));
+    if (found != mDescriptions.end())
+    {
+        mDescriptions.erase(found);
+    }
+}
+
+void ZKUPropertyMapCache::clearCache()
+{
+    mDescriptions.clear();
+}
+
+void ZKUPropertyMapCache::acceptPropertyVisitor(IZKPropertyVisitor& visitor) const
+{
+    ZKURefCountedPtr<IZKPropertyVector> const vector(new (kAllocBucketGeneral)
+                                                         ZKPropertyVector(mDescriptions.size()));
+    if (!vector)
+    {
+        return;
+    }
+    for (auto const& [key, map] : mDescriptions)
+    {
+        ZKPropertyValue* const value =
+            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map);
+        if (value != nullptr)
+        {
+            vector->addProperty(kPropertyType_propertymap, value);
+        }
+    }
+    std::unique_ptr<ZKPropertyValue> const value(
+        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, vector));
+    if (value)
+    {
+        visitor.handleProperty(kDescriptionsToken, kPropertyType_propertyvector, *value);
+    }
+}
