@@ -92,7 +92,7 @@ void ZKPropertyMapSaverXML::handleProperty(ZKPropertyKey const& key, ZKPropertyT
 {
     if (mpCurrentList != nullptr)
     {
-        mpCurrentList->push_back({&key, type, &value});
+        mpCurrentList->push_back({key, type, &value});
     }
 }
 
@@ -112,10 +112,10 @@ void ZKPropertyMapSaverXML::saveProperty(ZKPropertyValue const& value, ZKUXMLNod
     mpCurrentList = previousList;
     std::sort(collected.begin(), collected.end(),
               [](PropertyContainer const& a, PropertyContainer const& b)
-              { return a.key->alphaLess(*b.key); });
+              { return a.key.alphaLess(b.key); });
     for (PropertyContainer const& entry : collected)
     {
-        processProperty(*entry.key, *entry.value);
+        processProperty(entry.key, *entry.value);
     }
     mpCurrentNode = previousNode;
 }

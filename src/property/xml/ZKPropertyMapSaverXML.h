@@ -19,10 +19,11 @@ class ZKUnicodeString;
 class ZKPropertyMapSaverXML : public IZKPropertyVisitor, public IZKPropertySaverXML
 {
 public:
-    // A property collected from the map being written.
+    // A property collected from the map being written. The key is a copy: visitors may be handed
+    // keys that live only for the call.
     struct PropertyContainer
     {
-        ZKPropertyKey const* key;
+        ZKPropertyKey key;
         ZKPropertyType type;
         ZKPropertyValue const* value;
     };

@@ -183,6 +183,12 @@ protected:
     ZKURefCountedPtr<IZKPropertyMap> loadText(std::string const& text);
     // The map file of map, through the file-level serializer.
     std::string saveText(ZKURefCountedPtr<IZKPropertyMap> const& map);
+    static std::string toString(ZKUXMLNode const& node)
+    {
+        ZKString out;
+        node.writeToString(out, 0);
+        return out.c_str();
+    }
 
     SALWii mSal;
     std::unique_ptr<TestXMLAllocator> mXMLAllocator;

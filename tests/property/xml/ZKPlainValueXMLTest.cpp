@@ -111,3 +111,85 @@ TEST_F(PlainValueXMLTest, EveryPlainTypeReadsItsValAndWritesItBack)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(PlainValueXMLTest, TransformNeedsExactlySixteenNumbersInColumnOrder)
+{
+    EXPECT_EQ(load(kPropertyType_ZKUTransform, "1 0 0 0 0 1 0 0 0 0 1 0 5 6 7"), nullptr);
+    EXPECT_EQ(load(kPropertyType_ZKUTransform, "1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1 1"), nullptr);
+    EXPECT_EQ(load(kPropertyType_ZKUTransform, nullptr), nullptr);
+
+    std::unique_ptr<ZKPropertyValue> const moved(
+        load(kPropertyType_ZKUTransform, "1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1"));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->get<ZKUTransform>().getTranslation(), ZKUVector3(5.0f, 6.0f, 7.0f));
+    std::unique_ptr<ZKPropertyValue> const columns(
+        load(kPropertyType_ZKUTransform, "1 2 3 0 4 5 6 0 7 8 9 0 0 0 0 1"));
+    ASSERT_NE(columns, nullptr);
+    EXPECT_EQ(columns->get<ZKUTransform>()(1, 0), 2.0f);
+    EXPECT_EQ(columns->get<ZKUTransform>()(0, 1), 4.0f);
+}
+
+TEST_F(PlainValueXMLTest, EnumerationsAndButtonsByName)
+{
+    std::unique_ptr<ZKPropertyValue> const type(load(kPropertyType_ePropertyType, "float"));
+    EXPECT_EQ(type->get<ZKPropertyType>(), kPropertyType_float);
+    std::unique_ptr<ZKPropertyValue> const unknownType(load(kPropertyType_ePropertyType, "Float"));
+    EXPECT_EQ(unknownType->get<ZKPropertyType>(), kPropertyType_Unknown);
+    std::unique_ptr<ZKPropertyValue> const mode(load(kPropertyType_InputMode, "Fly"));
+    EXPECT_EQ(mode->get<int>(), 0);
+
+    std::pair<char const*, unsigned int> const buttons[] = {
+        {"Wii_A", 277}, {"Wii_Stick_Down", 289}, {"=", 187}, {"Q", 81}, {"7", 55}, {"", 0}};
+    for (auto const& [name, code] : buttons)
+    {
+        std::unique_ptr<ZKPropertyValue> const button(load(kPropertyType_IALButtonEnum, name));
+        EXPECT_EQ(static_cast<unsigned int>(button->get<IALButton>()), code) << name;
+    }
+    std::unique_ptr<ZKPropertyValue> const letter(load(kPropertyType_IALButtonEnum, "Q"));
+    EXPECT_EQ(save(kPropertyType_IALButtonEnum, *letter), std::optional<std::string>(""));
+}
+
+TEST_F(PlainValueXMLTest, UnicodeStringsDoNotShareTheLoadersBuffer)
+{
+    std::unique_ptr<ZKPropertyValue> const first(load(kPropertyType_unicodestring, "first"));
+    std::unique_ptr<ZKPropertyValue> const second(load(kPropertyType_unicodestring, "second"));
+    EXPECT_TRUE(first->get<ZKUnicodeString>() == u"first");
+    EXPECT_TRUE(second->get<ZKUnicodeString>() == u"second");
+}
+
+TEST_F(PlainValueXMLTest, TexturesLoadThroughTheResourceManagerAndSaveWithoutExtension)
+{
+    mResources.textures.insert(u"Tex/Lion.tpl");
+    mResources.textures.insert(u"Tex/Plain");
+    std::unique_ptr<ZKPropertyValue> const lion(load(kPropertyType_Texture, "Tex/Lion.tpl"));
+    ASSERT_TRUE(lion->get<ZKURefCountedPtr<IZKRTexture>>());
+    EXPECT_EQ(save(kPropertyType_Texture, *lion), std::optional<std::string>("Tex/Lion"));
+
+    std::unique_ptr<ZKPropertyValue> const plain(load(kPropertyType_Texture, "Tex/Plain"));
+    EXPECT_EQ(save(kPropertyType_Texture, *plain), std::optional<std::string>("Tex/Plain"));
+
+    std::unique_ptr<ZKPropertyValue> const missing(load(kPropertyType_Texture, "Tex/None.tpl"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->get<ZKURefCountedPtr<IZKRTexture>>());
+    EXPECT_EQ(save(kPropertyType_Texture, *missing), std::nullopt);
+}
+
+TEST_F(PlainValueXMLTest, EntityHandlesTakeTheCurrentSettingsEntityManager)
+{
+    FakeSetting setting;
+    mSettings.setting = &setting;
+    std::unique_ptr<ZKPropertyValue> const handle(load(kPropertyType_EntityHandle, "42"));
+    EXPECT_EQ(handle->get<ZKEntityHandle>().getGUID(), 42u);
+    mSettings.setting = nullptr;
+    std::unique_ptr<ZKPropertyValue> const orphan(load(kPropertyType_EntityHandle, "43"));
+    EXPECT_EQ(orphan->get<ZKEntityHandle>().getGUID(), 43u);
+}
+
+TEST_F(PlainValueXMLTest, DeveloperTypesLoadNothing)
+{
+    EXPECT_EQ(load(kPropertyType_DevString, "note"), nullptr);
+    EXPECT_EQ(load(kPropertyType_DevPropertyMap, nullptr), nullptr);
+}
+} // namespace
