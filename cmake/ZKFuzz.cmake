@@ -1,6 +1,7 @@
 # A fuzz target is one source file defining LLVMFuzzerTestOneInput, plus a corpus folder
 # fuzz/corpus/<name>/. Under ZK_FUZZ it becomes a libFuzzer executable; otherwise, when tests are
-# built, a test replays the corpus through the same entry point.
+# built, a test replays the corpus through the same entry point. Targets may use the null fakes
+# of tests/support.
 #   zk_add_fuzz_target(<name> SOURCE <file> LIBS <targets>...)
 function(zk_add_fuzz_target name)
   cmake_parse_arguments(ARG "" "SOURCE" "LIBS" ${ARGN})
@@ -8,9 +9,11 @@ function(zk_add_fuzz_target name)
     add_executable(${name} ${ARG_SOURCE})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   elseif(ZK_BUILD_TESTS)
     add_executable(${name}_corpus ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/CorpusReplay.cpp)
     target_link_libraries(${name}_corpus PRIVATE ${ARG_LIBS} zk_test_support)
+    target_include_directories(${name}_corpus PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${name}_corpus COMMAND ${name}_corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
   endif()
 endfunction()

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/message/ZKUIMessageTypeIDFinder.h"
 #include "core/message/ZKUMessage.h"
 #include "core/string/ZKStringToken.h"
 #include "property/value/ZKUMapImpl.h"
@@ -8,7 +9,7 @@ class IZKErrorHandler;
 // The one table from message type name to type id and back, filled by the registries at start-up.
 // Ids follow the order of registration within each registry's range, so data names types, never
 // ids. Names are ordered by intern sequence for the binary search of findTypeId.
-class ZKUMessageTypeManager
+class ZKUMessageTypeManager : public ZKUIMessageTypeIDFinder
 {
 public:
     // The singleton, made on the first call.
@@ -24,9 +25,9 @@ public:
     // Where the next assignNextTypeId counts from: each registry starts at its own base.
     void setNextTypeId(unsigned int id) { mNextTypeId = id; }
     // The id bound to name; 0 for the empty token and, reported, for a name never registered.
-    unsigned int findTypeId(ZKStringToken const& name) const;
+    unsigned int findTypeId(ZKStringToken const& name) const override;
     // The name bound to id, or the empty token.
-    ZKStringToken const& findNameById(unsigned int id) const;
+    ZKStringToken const& findNameById(unsigned int id) const override;
 
 private:
     static ZKUMessageTypeManager* spInstance;

@@ -9,20 +9,13 @@
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
 #include "property/PropertyMapTestSupport.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <initializer_list>
 #include <list>
 #include <memory>
 #include <string>
 #include <vector>
-
-class RecordingErrorHandler : public IZKErrorHandler
-{
-public:
-    void report(char const* text) override { reports.emplace_back(text); }
-
-    std::vector<std::string> reports;
-};
 
 class MessageTest : public PropertyMapTest
 {

@@ -3,13 +3,14 @@
 // in-memory file, an error handler that keeps its reports, and a count of memory-manager blocks.
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/math/IZKErrorHandler.h"
-#include "core/memory/IZKMemoryManager.h"
-#include "core/memory/MemAllocatorWii.h"
 #include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
+#include "support/RecordingErrorHandler.h"
+
+#include "support/MemoryManagerUse.h"
 
 #include <gtest/gtest.h>
 
@@ -91,29 +92,3 @@ public:
     unsigned int writeLimit = ~0u;
     bool valid = true;
 };
-
-class RecordingErrorHandler : public IZKErrorHandler
-{
-public:
-    void report(char const* text) override { reports.emplace_back(text); }
-
-    std::vector<std::string> reports;
-};
-
-// Free bytes of the memory manager's heaps and blocks handed out by its unit heaps: both
-// unchanged when nothing was taken from the memory manager.
-inline std::pair<unsigned long, unsigned long> memoryManagerUse()
-{
-    auto const& allocator =
-        *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
-    std::pair<unsigned long, unsigned long> use{0, 0};
-    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
-    {
-        use.first += allocator.getHeap(heap).getFreeMemory();
-    }
-    for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
-    {
-        use.second += allocator.getUnitHeaps().getUnitHeap(heap).allocationCount;
-    }
-    return use;
-}

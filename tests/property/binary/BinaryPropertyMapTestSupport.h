@@ -13,25 +13,18 @@
 #include "property/binary/ZKSerializableTypeRegistrar.h"
 #include "property/value/IZKPropertyMap.h"
 #include "resource/ZKNullByteSwizzler.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <string>
 #include <vector>
 
 using Bytes = std::vector<unsigned char>;
 
-class RecordingErrorHandler : public IZKErrorHandler
-{
-public:
-    void report(char const* text) override { reports.emplace_back(text); }
-
-    std::vector<std::string> reports;
-};
-
 // A file over a block of memory; what was written is the block up to the position.
-class MemoryFile
+class ByteFile
 {
 public:
-    explicit MemoryFile(Bytes content = Bytes(1 << 16)) : mBlock(std::move(content)), mStream(nullptr, 0)
+    explicit ByteFile(Bytes content = Bytes(1 << 16)) : mBlock(std::move(content)), mStream(nullptr, 0)
     {
         mStream = ZKAInMemoryByteStream(mBlock.data(), static_cast<unsigned int>(mBlock.size()));
     }
@@ -84,7 +77,7 @@ protected:
     // The whole file, and whether the saver said every entry was written.
     Bytes save(ZKURefCountedPtr<IZKPropertyMap> const& map, bool* complete = nullptr)
     {
-        MemoryFile file;
+        ByteFile file;
         bool const result = mSaver.saveMap(map, file.stream());
         if (complete != nullptr)
         {
@@ -95,7 +88,7 @@ protected:
 
     ZKURefCountedPtr<IZKPropertyMap> load(Bytes const& bytes)
     {
-        MemoryFile file(bytes);
+        ByteFile file(bytes);
         return ZKURefCountedPtr<IZKPropertyMap>(
             mLoader.loadMap(file.stream(), ZKUResourceName(u"test"), kAllocBucketGeneral));
     }

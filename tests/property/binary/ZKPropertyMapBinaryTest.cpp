@@ -320,7 +320,7 @@ TEST_F(ZKPropertyMapBinaryTest, RecognisesTheMagicAndLeavesThePositionAlone)
     for (Case const& c : cases)
     {
         Bytes const content = cat({{0xAA, 0xBB}, c.bytes});
-        MemoryFile file(content);
+        ByteFile file(content);
         file.stream().seek(2, IZKUSynchronousFile::kSeekStart);
         EXPECT_EQ(mLoader.canLoadFile(file.stream()), c.binary) << c.name;
         EXPECT_EQ(file.stream().tell(), 2u) << c.name;
@@ -337,7 +337,7 @@ TEST_F(ZKPropertyMapBinaryTest, ReadsAMapFromTheMiddleOfASaveBlock)
 {
     ZKPropertyKey const value = declare("Value", kPropertyType_int);
     Bytes const content = cat({{0x01, 0x02, 0x03}, save(mapOf({{value, makeValue(42)}})), {0xEE}});
-    MemoryFile file(content);
+    ByteFile file(content);
     file.stream().seek(3, IZKUSynchronousFile::kSeekStart);
     ZKAStreamReader reader(file.stream());
     MapPtr const loaded(mLoader.loadMap(reader, ZKUResourceName(u"block"), kAllocBucketGeneral));

@@ -1,4 +1,5 @@
 #include "game/app/registry/QXPropertyEnumNames.h"
+#include "support/RecordingErrorHandler.h"
 
 #include "core/file/ZKUResourceType.h"
 #include "core/math/IZKErrorHandler.h"
@@ -26,10 +27,7 @@
 #include "property/keys/ZKMovementModeTypes.h"
 #include "property/keys/ZKNeedTypeEnum.h"
 #include "property/keys/ZKTouchRegionReactionType.h"
-#include "resource/eArithmeticTestType.h"
-#include "resource/eControllerType.h"
 #include "property/keys/eGameStateOperatorType.h"
-#include "resource/eMotionType.h"
 #include "property/keys/eOperatorComponentType.h"
 #include "property/keys/ePerceptionInfoTypes.h"
 #include "property/keys/ePerformanceTypes.h"
@@ -39,6 +37,9 @@
 #include "property/keys/eZKMovementSpeed.h"
 #include "property/keys/eZKSoundSurfaceType.h"
 #include "property/keys/eZKSurfaceType.h"
+#include "resource/eArithmeticTestType.h"
+#include "resource/eControllerType.h"
+#include "resource/eMotionType.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,6 @@
 
 namespace
 {
-class RecordingErrorHandler : public IZKErrorHandler
-{
-public:
-    void report(char const* text) override { reports.emplace_back(text); }
-
-    std::vector<std::string> reports;
-};
 
 struct Entry
 {

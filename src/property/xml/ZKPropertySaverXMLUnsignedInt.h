@@ -1,0 +1,9 @@
+#pragma once
+#include "property/xml/IZKPropertySaverXML.h"
+
+// "val" = the number.
+class ZKPropertySaverXMLUnsignedInt : public IZKPropertySaverXML
+{
+public:
+    void saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node) override;
+};

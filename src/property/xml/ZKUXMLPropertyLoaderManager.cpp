@@ -1,0 +1,101 @@
+#include "property/xml/ZKUXMLPropertyLoaderManager.h"
+
+#include "core/math/IZKErrorHandler.h"
+#include "core/string/ZKString.h"
+#include "core/xml/ZKUXMLNode.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/xml/IZKPropertyLoaderXML.h"
+#include "property/xml/ZKPropertyXML.h"
+
+ZKUXMLPropertyLoaderManager::ZKUXMLPropertyLoaderManager(ZKPropertyKeyToTypeMap const&,
+                                                         IZKErrorHandler& errorHandler)
+    : mErrorHandler(errorHandler)
+{
+}
+
+ZKUXMLPropertyLoaderManager::~ZKUXMLPropertyLoaderManager()
+{
+    for (auto const& entry : mLoaders)
+    {
+        delete entry.value;
+    }
+}
+
+void ZKUXMLPropertyLoaderManager::registerLoader(ZKPropertyType type, IZKPropertyLoaderXML* loader)
+{
+    auto const present = mLoaders.find(type);
+    if (present != mLoaders.end())
+    {
+        if (present->value != loader)
+        {
+            delete present->value;
+        }
+        present->value = loader;
+        return;
+    }
+    mLoaders.insert(type, loader, true);
+}
+
+IZKPropertyLoaderXML* ZKUXMLPropertyLoaderManager::getLoader(ZKUXMLNode const& node, ZKPropertyType* type,
+                                                             ZKPropertyKey* key) const
+{
+    // Raw values inside XML have no loaders here.
+    if (node.getType() == ZKUXMLNode::BINARY_DATA)
+    {
+        return nullptr;
+    }
+    ZKStringToken const& typeName =
+        node.getAttrStringToken(ZKPropertyXML::kTypeString, ZKStringToken::sEmptyString);
+    if (typeName.empty())
+    {
+        mErrorHandler.report("Property missing 'type' attribute");
+        return nullptr;
+    }
+    ZKStringToken const& keyName =
+        node.getAttrStringToken(ZKPropertyXML::kNameString, ZKStringToken::sEmptyString);
+    if (typeName.getStr().length() > kMaxNameLength || keyName.getStr().length() > kMaxNameLength)
+    {
+        ZKString message;
+        message.printf("Property name or type longer than %lu characters: '%.64s...'", kMaxNameLength,
+                       keyName.getStr().length() > kMaxNameLength ? keyName.getStr().c_str()
+                                                                  : typeName.getStr().c_str());
+        mErrorHandler.report(message.c_str());
+        return nullptr;
+    }
+    ZKPropertyType const found = ConvertStringToPropertyTypeEnum(typeName, mErrorHandler);
+    if (type != nullptr)
+    {
+        *type = found;
+    }
+    if (key != nullptr)
+    {
+        *key = ZKPropertyKey(keyName);
+    }
+    IZKPropertyLoaderXML* const loader = findLoader(found);
+    if (loader == nullptr)
+    {
+        ZKString message;
+        message.printf("No property loader found for property type '%s'.",
+                       ConvertPropertyTypeEnumToString(found).getStr().c_str());
+        mErrorHandler.report(message.c_str());
+    }
+    return loader;
+}
+
+IZKPropertyLoaderXML* ZKUXMLPropertyLoaderManager::findLoader(ZKPropertyType type) const
+{
+    auto const entry = mLoaders.find(type);
+    return entry != mLoaders.end() ? entry->value : nullptr;
+}
+
+void ZKUXMLPropertyLoaderManager::checkForDuplicateKey(IZKPropertyMap& map, ZKPropertyKey key,
+                                                       ZKPropertyKey keyForMessage) const
+{
+    if (map[key].isNotEqual(ZKPropertyValue::getNullProperty()))
+    {
+        ZKString message;
+        message.printf("Duplicate key '%s' found loading from XML!",
+                       keyForMessage.getToken().getStr().c_str());
+        mErrorHandler.report(message.c_str());
+    }
+}
