@@ -6,9 +6,10 @@
 #include "core/math/ZKUVector2.h"
 #include "core/math/ZKUVectorUnit.h"
 #include "core/memory/ZKAllocator.h"
+#include "core/message/ZKUMessageManager.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKUnicodeString.h"
-#include "entity/IZKEntityMgr.h"
+#include "entity/TestEntityMgr.h"
 #include "property/keys/ZKPropertyKey.h"
 #include "property/value/ZKRawPropertyValue.h"
 
@@ -29,9 +30,11 @@ CountedBytes makeBytes()
     return CountedBytes(new ZKRawPropertyValue(bytes, sizeof(bytes), kAllocBucketGeneral));
 }
 
-struct NoEntities : IZKEntityMgr
+// An empty world.
+struct NoEntities
 {
-    IZKEntity* getEntityByGUID(unsigned int const&) const override { return nullptr; }
+    ZKUMessageManager bus;
+    TestEntityMgr manager{bus};
 };
 
 class ZKPropertyValueTest : public PropertyValuePoolTest
@@ -158,10 +161,10 @@ TEST_F(ZKPropertyValueTest, IsNotEqualComparesPayloadsOfOneType)
         {"NaN floats", makeValue(nan), makeValue(nan), true},
         {"transforms within kEpsilon", makeValue(ZKUTransform()), makeValue(near), false},
         {"transforms beyond kEpsilon", makeValue(ZKUTransform()), makeValue(far), true},
-        {"handles by GUID", makeValue(ZKEntityHandle(9u, &managerA)),
-         makeValue(ZKEntityHandle(9u, &managerB)), false},
-        {"handles of other GUIDs", makeValue(ZKEntityHandle(9u, &managerA)),
-         makeValue(ZKEntityHandle(8u, &managerA)), true},
+        {"handles by GUID", makeValue(ZKEntityHandle(9u, &managerA.manager)),
+         makeValue(ZKEntityHandle(9u, &managerB.manager)), false},
+        {"handles of other GUIDs", makeValue(ZKEntityHandle(9u, &managerA.manager)),
+         makeValue(ZKEntityHandle(8u, &managerA.manager)), true},
         {"one counted object", makeValue(shared), makeValue(shared), false},
         {"two counted objects of equal bytes", makeValue(makeBytes()), makeValue(makeBytes()), true},
         {"equal strings", makeValue(ZKString("abc")), makeValue(ZKString("abc")), false},

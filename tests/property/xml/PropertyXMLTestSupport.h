@@ -6,7 +6,8 @@
 #include "core/file/ZKUXMLResource.h"
 #include "core/math/ZKUSafeHandled.h"
 #include "core/message/ZKUIMessageTypeIDFinder.h"
-#include "entity/IZKEntityMgr.h"
+#include "core/message/ZKUMessageManager.h"
+#include "entity/TestEntityMgr.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 #include "property/PropertyMapTestSupport.h"
@@ -128,18 +129,14 @@ public:
     int closed = 0;
 };
 
-class FakeEntityManager : public IZKEntityMgr
-{
-public:
-    IZKEntity* getEntityByGUID(unsigned int const&) const override { return nullptr; }
-};
-
+// A setting whose entity manager holds no entity.
 class FakeSetting : public IZKSetting
 {
 public:
     IZKEntityMgr* getEntityManager() const override { return &entities; }
 
-    mutable FakeEntityManager entities;
+    ZKUMessageManager bus;
+    mutable TestEntityMgr entities{bus};
 };
 
 class FakeSettingManager : public IZKSettingManager

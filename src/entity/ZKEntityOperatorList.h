@@ -1,0 +1,21 @@
+#pragma once
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKAllocator.h"
+#include "entity/IZKEntityOperator.h"
+
+#include <vector>
+
+// Applies every listed operator in order, without stopping early; true when one of them was.
+class ZKEntityOperatorList : public IZKEntityOperator
+{
+public:
+    static constexpr eAllocBucket kAllocBucketOperators = static_cast<eAllocBucket>(50);
+
+    void addOperator(ZKURefCountedPtr<IZKEntityOperator> op);
+    bool operateOnEnt(IZKEntity& entity) override;
+
+private:
+    std::vector<ZKURefCountedPtr<IZKEntityOperator>,
+                ZKAllocator<ZKURefCountedPtr<IZKEntityOperator>, kAllocBucketOperators>>
+        mOperators;
+};

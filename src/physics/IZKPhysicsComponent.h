@@ -1,0 +1,36 @@
+#pragma once
+#include "core/math/ZKURefCounted.h"
+#include "property/keys/eZKCollisionLayer.h"
+
+class IZKPropertyMap;
+class IZKWorldRayCast;
+class ZKULineSegment;
+class ZKUTransform;
+class ZKUVector3;
+
+// The rigid bodies of one entity in the physics world, held in the entity's "PhysicsComponent"
+// property.
+class IZKPhysicsComponent : public ZKURefCounted
+{
+public:
+    virtual ~IZKPhysicsComponent() = default;
+
+    // Adds the bodies to the world at the placement.
+    virtual void addObjectToWorld(ZKUTransform const& transform) = 0;
+    // Pushes the owning entity's world transform into every body.
+    virtual void syncIntoPhysics() = 0;
+    // Applies a rigid-body property map that names its body ("RigidBodyName").
+    virtual void updateRigidBody(IZKPropertyMap const& properties) = 0;
+    // Applies a rigid-body property map that names no body.
+    virtual void processRigidBodyProperties(IZKPropertyMap const& properties) = 0;
+    virtual bool hasCharacterProxy() const = 0;
+    virtual bool containsRigidBodyID(unsigned int id) const = 0;
+    // Whether the segment meets one of the bodies placed at the entity transform; on a hit the
+    // point and normal are written.
+    virtual bool rayCollideAgainstRigid(ZKUTransform const& entityTransform, ZKULineSegment const& segment,
+                                        float length, ZKUVector3& point, ZKUVector3& normal,
+                                        bool firstHitOnly, eZKCollisionLayer layer) = 0;
+    // A placement near transform where the bodies collide with nothing.
+    virtual bool getCollisionPoint(IZKWorldRayCast const& rayCast, ZKUTransform const& transform,
+                                   ZKUTransform& out) = 0;
+};

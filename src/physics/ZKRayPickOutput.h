@@ -1,0 +1,13 @@
+#pragma once
+#include "core/math/ZKEntityHandle.h"
+#include "core/math/ZKUVector3.h"
+
+// What a pick ray hit: the entity, where along the ray (0 at its start, 1 at its end), the hit
+// point and the surface normal there.
+struct ZKRayPickOutput
+{
+    ZKEntityHandle entity;
+    float fraction = 0.0f;
+    ZKUVector3 position;
+    ZKUVector3 normal;
+};

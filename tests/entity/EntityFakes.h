@@ -1,0 +1,136 @@
+#pragma once
+// Stand-ins for the components that the physics, animation and render subsystems will supply.
+#include "animation/IZKAnimationComponent.h"
+#include "animation/IZKBehaviorComponent.h"
+#include "animation/ZKBone.h"
+#include "core/math/ZKULineSegment.h"
+#include "core/math/ZKUTransform.h"
+#include "core/string/ZKStringToken.h"
+#include "physics/IZKPhysicsComponent.h"
+#include "property/value/IZKPropertyMap.h"
+#include "render/IZKModelComponent.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class FakePhysicsComponent : public IZKPhysicsComponent
+{
+public:
+    void addObjectToWorld(ZKUTransform const& transform) override
+    {
+        ++added;
+        addedAt = transform;
+    }
+    void syncIntoPhysics() override { ++syncs; }
+    void updateRigidBody(IZKPropertyMap const&) override { calls.push_back("updateRigidBody"); }
+    void processRigidBodyProperties(IZKPropertyMap const&) override
+    {
+        calls.push_back("processRigidBodyProperties");
+    }
+    bool hasCharacterProxy() const override { return characterProxy; }
+    bool containsRigidBodyID(unsigned int id) const override { return bodies.contains(id); }
+    bool rayCollideAgainstRigid(ZKUTransform const& entityTransform, ZKULineSegment const&, float,
+                                ZKUVector3& point, ZKUVector3& normal, bool, eZKCollisionLayer layer) override
+    {
+        lastLayer = layer;
+        if (!hit)
+        {
+            return false;
+        }
+        point = entityTransform.getTranslation();
+        normal = {0.0f, 1.0f, 0.0f};
+        return true;
+    }
+    bool getCollisionPoint(IZKWorldRayCast const&, ZKUTransform const& transform, ZKUTransform& out) override
+    {
+        out = transform;
+        return true;
+    }
+
+    int added = 0;
+    ZKUTransform addedAt;
+    int syncs = 0;
+    std::vector<std::string> calls;
+    bool characterProxy = false;
+    std::set<unsigned int> bodies;
+    bool hit = false;
+    eZKCollisionLayer lastLayer = kCollisionLayerNoInteractions;
+};
+
+// Bones by name, each with a bind-pose transform.
+class FakeModelComponent : public IZKModelComponent
+{
+public:
+    bool findBoneByName(ZKStringToken const& name, ZKBone& bone) const override
+    {
+        auto const found = bones.find(name.getStr().c_str());
+        if (found == bones.end())
+        {
+            return false;
+        }
+        bone.mpSkeleton = this;
+        bone.mIndex = found->second;
+        return true;
+    }
+    bool getBoneTransformOrigPoseModelSpace(ZKBone const& bone, ZKUTransform& out) const override
+    {
+        auto const found = bindPose.find(bone.mIndex);
+        if (found == bindPose.end())
+        {
+            return false;
+        }
+        out = found->second;
+        return true;
+    }
+    bool getBoneTransformOrigPoseModelSpace(ZKStringToken const& name, ZKUTransform& out) const override
+    {
+        ZKBone bone;
+        return findBoneByName(name, bone) && getBoneTransformOrigPoseModelSpace(bone, out);
+    }
+    bool getDummyTransformModelSpace(ZKStringToken const&, ZKUTransform&) const override { return false; }
+
+    std::map<std::string, int> bones;
+    std::map<int, ZKUTransform> bindPose;
+};
+
+// Animated bones by index, in model space.
+class FakeAnimationComponent : public IZKAnimationComponent
+{
+public:
+    bool getAnimatedBoneTransformModelSpace(ZKBone const& bone, ZKUTransform& out) const override
+    {
+        auto const found = pose.find(bone.mIndex);
+        if (found == pose.end())
+        {
+            return false;
+        }
+        out = found->second;
+        return true;
+    }
+
+    std::map<int, ZKUTransform> pose;
+};
+
+// Answers every bone with one world transform and records what it was asked.
+class FakeBehaviorComponent : public IZKBehaviorComponent
+{
+public:
+    bool getBoneTransform(ZKStringToken const& boneName, ZKUTransform& out) const override
+    {
+        askedName = boneName.getStr().c_str();
+        out = world;
+        return true;
+    }
+    bool getBoneTransform(int boneIndex, ZKUTransform& out) const override
+    {
+        askedIndex = boneIndex;
+        out = world;
+        return true;
+    }
+
+    ZKUTransform world;
+    mutable std::string askedName;
+    mutable int askedIndex = -1;
+};
