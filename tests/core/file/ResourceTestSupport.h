@@ -111,6 +111,11 @@ public:
 class FakeResourceManager : public IZKUResourceManager
 {
 public:
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const&, bool, ZKUResourceType,
+                                             IZKUFileSystemDrive*) const override
+    {
+        return nullptr;
+    }
     bool getFilename(ZKUnicodeString& path, ZKUResourceName const& name, ZKUResourceType type) const override
     {
         lastType = type;
