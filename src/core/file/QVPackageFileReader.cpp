@@ -21,8 +21,6 @@ namespace
 constexpr eAllocBucket kPackageObjectBucket = static_cast<eAllocBucket>(70);
 constexpr eAllocBucket kPackageBlockBucket = static_cast<eAllocBucket>(37);
 constexpr unsigned int kPackageAlignment = 32;
-// Compressed bytes handed to zlib per call.
-constexpr unsigned int kInflatePiece = 512;
 
 constexpr char const* kCannotOpen = "Could not open package to read file content.";
 constexpr char const* kDamaged = "Package directory does not fit the package.";
@@ -224,33 +222,14 @@ bool QVPackageFileReader::inflateMember(unsigned char const* stored, FileDirecto
     {
         return fail(kInflateFailed);
     }
+    // The whole stream is in memory: one call inflates it, and it must end within its stored bytes
+    // and within the buffer. Running out of either first, like any error zlib reports, means the
+    // member is damaged.
+    stream.next_in = stored;
+    stream.avail_in = entry.storedSize;
     stream.next_out = buffer;
     stream.avail_out = length;
-    unsigned char const* next = stored;
-    unsigned int left = entry.storedSize;
-    int result = Z_OK;
-    // A stream must end within its stored bytes and within the buffer: running out of either first,
-    // like any error zlib reports, means the member is damaged.
-    while (result != Z_STREAM_END)
-    {
-        if (stream.avail_in == 0)
-        {
-            if (left == 0)
-            {
-                break;
-            }
-            unsigned int const piece = std::min(left, kInflatePiece);
-            stream.next_in = next;
-            stream.avail_in = piece;
-            next += piece;
-            left -= piece;
-        }
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (result < 0 || result == Z_NEED_DICT)
-        {
-            break;
-        }
-    }
+    int const result = inflate(&stream, Z_FINISH);
     inflateEnd(&stream);
     return result == Z_STREAM_END || fail(kInflateFailed);
 }
