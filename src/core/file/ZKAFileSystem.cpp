@@ -4,7 +4,6 @@
 #include "core/file/IZKUSynchronousFileFactory.h"
 
 #include <algorithm>
-#include <ranges>
 
 ZKAFileSystem::~ZKAFileSystem()
 {
@@ -23,8 +22,9 @@ IZKUSynchronousFile* ZKAFileSystem::openFile(ZKUnicodeString const& name, ZKUFil
                                              ZKUFileMode::eOpenMode openMode, eAllocBucket bucket)
 {
     bool const creating = (access & ZKUFileMode::kAccessCreate) != 0;
-    for (IZKUFileSystemDrive* drive : mDrives | std::views::reverse)
+    for (auto it = mDrives.rbegin(); it != mDrives.rend(); ++it)
     {
+        IZKUFileSystemDrive* drive = *it;
         if (creating || drive->fileExists(name))
         {
             return drive->openFile(name, access, openMode, bucket);
@@ -46,8 +46,9 @@ bool ZKAFileSystem::fileExists(ZKUnicodeString const& name)
 IZKUSynchronousFile* ZKAFileSystem::createFile(ZKUnicodeString const& name, ZKUFileMode::eOpenMode openMode,
                                                eAllocBucket bucket)
 {
-    for (IZKUFileSystemDrive* drive : mDrives | std::views::reverse)
+    for (auto it = mDrives.rbegin(); it != mDrives.rend(); ++it)
     {
+        IZKUFileSystemDrive* drive = *it;
         if (drive->isWritable())
         {
             return drive->openFile(name, ZKUFileMode::kAccessCreate, openMode, bucket);
@@ -78,8 +79,9 @@ void ZKAFileSystem::dismountDrive(IZKUFileSystemDrive* drive)
 bool ZKAFileSystem::fileExistsWithPermutations(ZKUnicodeString& name, IFilenamePermutations& permutations,
                                                eDriveFilter filter)
 {
-    for (IZKUFileSystemDrive* drive : mDrives | std::views::reverse)
+    for (auto it = mDrives.rbegin(); it != mDrives.rend(); ++it)
     {
+        IZKUFileSystemDrive* drive = *it;
         if (drive->fileExistsWithPermutations(name, permutations, filter))
         {
             return true;
