@@ -41,9 +41,14 @@ public:
     ZKUResourceName const& getResourceName() const override { return mName; }
     ZKUResourceType getResourceType() const override { return getStaticResourceType(); }
     unsigned int getResourceSize() const override { return 0; }
+    unsigned char* lock(unsigned int&, unsigned int, eRALCubemapFace) override { return nullptr; }
+    void unlock() override {}
+    RALTextureInfo const& getRalInfo() const override { return mInfo; }
+    IRALTexture* getRALTexture() override { return nullptr; }
 
 private:
     ZKUResourceName mName;
+    RALTextureInfo mInfo;
 };
 
 // Serves XML files from texts and textures from a list of names, both through a cache; names get
