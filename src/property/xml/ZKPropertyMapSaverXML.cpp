@@ -111,8 +111,7 @@ void ZKPropertyMapSaverXML::saveProperty(ZKPropertyValue const& value, ZKUXMLNod
     map->acceptPropertyVisitor(*this);
     mpCurrentList = previousList;
     std::sort(collected.begin(), collected.end(),
-              [](PropertyContainer const& a, PropertyContainer const& b)
-              { return a.key.alphaLess(b.key); });
+              [](PropertyContainer const& a, PropertyContainer const& b) { return a.key.alphaLess(b.key); });
     for (PropertyContainer const& entry : collected)
     {
         processProperty(entry.key, *entry.value);
