@@ -348,9 +348,9 @@ void ZKAResourceManager::evictUnusedResources()
     mpCache->evictUnusedResources();
 }
 
-void ZKAResourceManager::timedEvict(unsigned int milliseconds)
+bool ZKAResourceManager::timedEvict(unsigned int milliseconds)
 {
-    mpCache->timedEvict(milliseconds);
+    return mpCache->timedEvict(milliseconds);
 }
 
 void ZKAResourceManager::clearPropertyCache()
