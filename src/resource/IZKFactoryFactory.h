@@ -2,6 +2,7 @@
 
 class IFALFactory;
 class IZKDeviceMapper;
+class ZKPropertyMapFactory;
 
 // The engine's factory of platform-dependent services. The console's implementation decides which
 // concrete object each service gets; the game wraps it to supply a few of its own. The caller owns
@@ -14,4 +15,6 @@ public:
     virtual IFALFactory* createFALFactory() const = 0;
     // Maps the virtual devices callers name to the platform's physical devices.
     virtual IZKDeviceMapper* createDeviceMapper() const = 0;
+    // Makes the empty property maps that services fill.
+    virtual ZKPropertyMapFactory* createPropertyMapFactory() const = 0;
 };

@@ -3,6 +3,7 @@
 #include "core/file/FALFactoryWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "input/ZKDeviceMapperWii.h"
+#include "property/value/ZKPropertyMapFactory.h"
 
 IFALFactory* ZKFactoryFactoryWii::createFALFactory() const
 {
@@ -12,4 +13,9 @@ IFALFactory* ZKFactoryFactoryWii::createFALFactory() const
 IZKDeviceMapper* ZKFactoryFactoryWii::createDeviceMapper() const
 {
     return new (kAllocBucketLoading) ZKDeviceMapperWii();
+}
+
+ZKPropertyMapFactory* ZKFactoryFactoryWii::createPropertyMapFactory() const
+{
+    return new (kAllocBucketGeneral) ZKPropertyMapFactory();
 }

@@ -7,4 +7,5 @@ class ZKFactoryFactoryWii : public IZKFactoryFactory
 public:
     IFALFactory* createFALFactory() const override;
     IZKDeviceMapper* createDeviceMapper() const override;
+    ZKPropertyMapFactory* createPropertyMapFactory() const override;
 };

@@ -8,6 +8,10 @@ class QXFactoryFactoryWii : public IZKFactoryFactory
 public:
     IFALFactory* createFALFactory() const override { return mEngineFactory.createFALFactory(); }
     IZKDeviceMapper* createDeviceMapper() const override { return mEngineFactory.createDeviceMapper(); }
+    ZKPropertyMapFactory* createPropertyMapFactory() const override
+    {
+        return mEngineFactory.createPropertyMapFactory();
+    }
 
 private:
     ZKFactoryFactoryWii mEngineFactory;

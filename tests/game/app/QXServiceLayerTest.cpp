@@ -14,6 +14,8 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
+#include "console/OS.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -41,7 +43,10 @@ TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
         ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         EXPECT_NE(map.get(), nullptr);
         EXPECT_NE(ZKPropertyMapFactory().getEmptyPropertyMap().get(), nullptr);
-        services.createAndRunGame();
+        // The game loop runs until the system pump ends it.
+        OSStandInSetFrameLimit(3);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
     }
     EXPECT_EQ(IZKPropertyMapAllocator::sSingleton, nullptr);
     EXPECT_EQ(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);
