@@ -360,14 +360,11 @@ TEST_F(QXGameTest, StartupCompletionEndsTheStartupPhaseAndRequestsTheStrapScreen
     EXPECT_EQ(mResources.updates, 3);
 
     // A start-up location skips the strap screen.
-    SALWii sal;
-    SAL::setInstance(&sal);
     QXStartupArgs located;
     located.parseStartupArgs(ZKString("-startupinstance Exhibit"));
     bundles.bundles.clear();
     QXGame game(located, mRealTime, mGameTime, &mResources, mStartTime, mAutomation, mMapFactory, mSteps);
     game.onStartupCompletion(settings);
     EXPECT_TRUE(bundles.bundles.empty());
-    SAL::setInstance(&mSal);
 }
 } // namespace

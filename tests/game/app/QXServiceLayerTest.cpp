@@ -20,9 +20,16 @@
 
 namespace
 {
+// The console's pump, without its return to the menu: a system layer destroyed by an earlier test
+// left the class-level shut-down flag set.
+struct PumpingSAL : SALWii
+{
+    bool update() override { return OSStandInPump(); }
+};
+
 TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
 {
-    SALWii sal;
+    PumpingSAL sal;
     SAL::setInstance(&sal);
     SALReportWriter writer(sal);
     QXStartupArgs args;
