@@ -24,7 +24,7 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyPair.h"
 #include "property/value/ZKPropertyVector.h"
-#include "resource/IZKAResourceSystem.h"
+#include "support/CountingResourceSystem.h"
 #include "support/NullResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -326,12 +326,6 @@ protected:
         }
         ZKURefCountedPtr<IZKPropertyMap> file;
     };
-    class NoWait : public IZKAResourceSystem
-    {
-    public:
-        void waitUntilPreGameResourcesAreLoaded() override {}
-    };
-
     static ZKPropertyValue* entry(char const* key, ZKPropertyType type)
     {
         return makeValue(ZKURefCountedPtr<IZKPropertyPair>(new (kAllocBucketGeneral) ZKPropertyPair(
@@ -340,7 +334,7 @@ protected:
     }
 
     KeyFile mResources;
-    NoWait mResourceSystem;
+    CountingResourceSystem mResourceSystem;
     RecordingErrorHandler mErrors;
     ZKPropertyKeyToTypeMap mKeyTypes;
     ZKPropertyKeyRegistry mRegistry{mResourceSystem, mKeyTypes, mResources, mErrors};
