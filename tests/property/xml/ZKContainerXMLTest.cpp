@@ -1,6 +1,7 @@
 // Pairs, vectors, messages, entity-operator lists and interactables in XML.
 #include "property/xml/CompositeXMLTestSupport.h"
 
+#include "core/message/ZKAMessageListFromXMLParser.h"
 #include "entity/ZKEntityOperatorList.h"
 #include "entity/ZKEntityPropMessageSender.h"
 #include "input/ZKInteractableEntityProperty.h"
@@ -9,6 +10,7 @@
 #include "property/xml/ZKInteractableEntityPropertyLoaderXML.h"
 #include "property/xml/ZKInteractableEntityPropertySaverXML.h"
 #include "property/xml/ZKPropertyLoaderXMLEntityOperatorList.h"
+#include "property/xml/ZKPropertyLoaderXMLZKUMessage.h"
 #include "property/xml/ZKPropertySaverXMLEntityOperatorList.h"
 
 namespace
@@ -132,5 +134,25 @@ TEST_F(ContainerXMLTest, InteractablesHoldOneResponsePerMapAndSaveThemAsResponse
               "<Property name=\"response\" type=\"propertymap\"><Property name=\"Size\" type=\"int\" "
               "val=\"5\" /></Property>"
               "</Property>");
+}
+} // namespace
+
+namespace
+{
+TEST_F(ContainerXMLTest, MessageListsKeepANullEntryWhereNoMessageWasMade)
+{
+    auto* const messages =
+        static_cast<ZKPropertyLoaderXMLZKUMessage*>(mLoaders.findLoader(kPropertyType_Message));
+    ZKUXMLNode const& root = element("<List>" + property("a", "Message", message("Ping")) +
+                                     property("b", "Message", message("Nothing")) +
+                                     property("c", "Message", message("Pong")) + "</List>");
+    ZKAMessageListFromXMLParser::MessageList list;
+    ZKAMessageListFromXMLParser(*messages).parseMessageList(root.getFirstChild(), kAllocBucketGeneral, list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->getTypeId(), 7u);
+    EXPECT_FALSE(list[1]);
+    EXPECT_EQ(list[2]->getTypeId(), 8u);
+    ZKAMessageListFromXMLParser(*messages).parseMessageList(nullptr, kAllocBucketGeneral, list);
+    EXPECT_EQ(list.size(), 3u);
 }
 } // namespace
