@@ -3,6 +3,8 @@
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "core/xml/ZKUXMLBinaryData.h"

@@ -1,5 +1,7 @@
 #include "property/xml/ZKUPropertyMapSaveSerializerXML.h"
 
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLElement.h"
 #include "property/value/IZKPropertyMap.h"
