@@ -6,6 +6,7 @@
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
+#include "support/PropertyRuntime.h"
 #include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -95,27 +96,9 @@ unsigned lookupIndex(unsigned i)
     return (i * 37) & (kNumNames - 1);
 }
 
-// The map allocator and the value pools as the service layer installs them.
-struct PropertyRuntime
-{
-    PropertyRuntime() : allocator(new (kAllocBucketGeneral) ZKPooledPropertyMapAllocator<17000>)
-    {
-        IZKPropertyMapAllocator::sSingleton = allocator.get();
-    }
-
-    ZKPropertyValue::ScopedPropertyValuePoolManager pools{true};
-    std::unique_ptr<ZKPooledPropertyMapAllocator<17000>> allocator;
-};
-
-PropertyRuntime& runtime()
-{
-    static PropertyRuntime sRuntime;
-    return sRuntime;
-}
-
 void BM_ZKPropertyMap(benchmark::State& state)
 {
-    runtime();
+    propertyRuntime();
     std::vector<ZKPropertyKey> keys;
     ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     for (unsigned i = 0; i < kNumNames; ++i)
@@ -186,7 +169,7 @@ std::pair<unsigned long, unsigned long> memoryManagerUse()
 // memory manager.
 void BM_PooledValues(benchmark::State& state)
 {
-    runtime();
+    propertyRuntime();
     constexpr int kPairs = 1000000;
     auto const before = memoryManagerUse();
     for (auto _ : state)

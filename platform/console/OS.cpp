@@ -2,9 +2,11 @@
 
 #include "console/StandInTrace.h"
 
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 
@@ -76,6 +78,27 @@ OSResetCallback gResetCallback = nullptr;
 OSPowerCallback gPowerCallback = nullptr;
 std::atomic<OSStandInExitHandler> gExitHandler{nullptr};
 std::atomic<OSStandInSleepHandler> gSleepHandler{nullptr};
+std::atomic<OSStandInReportHandler> gReportHandler{nullptr};
+
+volatile std::sig_atomic_t gTerminationRequested = 0;
+std::atomic<u32> gFramesLeft{0};
+std::atomic<bool> gFrameLimited{false};
+
+void onTerminationSignal(int)
+{
+    gTerminationRequested = 1;
+}
+
+void installTerminationHandlers()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = &onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 void endProgram(int exitCode)
 {
@@ -132,6 +155,7 @@ void OSTicksToCalendarTime(OSTime ticks, OSCalendarTime* td)
 void OSInit()
 {
     OSStandInTrace("OSInit");
+    installTerminationHandlers();
     createArenas();
     timeBase();
 }
@@ -265,7 +289,25 @@ void OSFatal(char const* message)
     endProgram(kOSExitFatal);
 }
 
-void OSReport(char const*, ...) {}
+void OSReport(char const* format, ...)
+{
+    OSStandInReportHandler const handler = gReportHandler.load();
+    if (handler == nullptr || format == nullptr)
+    {
+        return;
+    }
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format, args);
+    va_end(args);
+    handler(text);
+}
+
+OSStandInReportHandler OSStandInSetReportHandler(OSStandInReportHandler handler)
+{
+    return gReportHandler.exchange(handler);
+}
 
 void OSStandInPressResetButton()
 {
@@ -304,4 +346,49 @@ void OSSleepTicks(OSTime ticks)
 OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler)
 {
     return gSleepHandler.exchange(handler);
+}
+
+bool OSStandInReadCommandLine(int argc, char const* const* argv)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        if (std::strcmp(argv[i], "--frames") != 0)
+        {
+            continue;
+        }
+        char* end = nullptr;
+        unsigned long const frames = i + 1 < argc ? std::strtoul(argv[i + 1], &end, 10) : 0;
+        if (i + 1 >= argc || end == argv[i + 1] || *end != 0 || frames == 0 || frames > 0xFFFFFFFFul)
+        {
+            std::fprintf(stderr, "--frames needs a positive number of frames.\n");
+            return false;
+        }
+        OSStandInSetFrameLimit(static_cast<u32>(frames));
+        ++i;
+    }
+    return true;
+}
+
+void OSStandInSetFrameLimit(u32 frames)
+{
+    gFramesLeft.store(frames);
+    gFrameLimited.store(frames != 0);
+}
+
+bool OSStandInPump()
+{
+    if (gTerminationRequested != 0)
+    {
+        return false;
+    }
+    if (!gFrameLimited.load())
+    {
+        return true;
+    }
+    u32 const left = gFramesLeft.load();
+    if (left > 0)
+    {
+        gFramesLeft.store(left - 1);
+    }
+    return left > 1;
 }

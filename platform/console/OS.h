@@ -81,8 +81,8 @@ void OSReturnToMenu();
 void OSRestart(u32 resetCode);
 void OSShutdownSystem();
 void OSFatal(char const* message);
-// Debug print; the console build routes it nowhere.
-void OSReport(char const* format, ...);
+// Debug print; the console build routes it nowhere unless a stand-in report handler is set.
+void OSReport(char const* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Stand-in controls: simulate the reset and power buttons (calls the installed callback), and let
 // a test observe the program's end instead of the process exiting.
@@ -95,3 +95,17 @@ OSStandInExitHandler OSStandInSetExitHandler(OSStandInExitHandler handler);
 // returns the previous handler.
 using OSStandInSleepHandler = void (*)(OSTime ticks);
 OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler);
+// The stand-in's own command-line settings, which the program hands over before anything else:
+// "--frames N" ends the program after N turns of its system pump. Other words are left alone.
+// Returns false, after a message on standard error, when a setting is malformed.
+bool OSStandInReadCommandLine(int argc, char const* const* argv);
+// The program's system pump ends after this many more turns; 0 lifts the limit.
+void OSStandInSetFrameLimit(u32 frames);
+// One turn of the program's system pump: false once the host asked the program to end (SIGINT or
+// SIGTERM, which stand for the console's shutdown request) or the frame limit is reached.
+bool OSStandInPump();
+
+// Lets a test read the debug print, formatted. Null restores discarding; returns the previous
+// handler.
+using OSStandInReportHandler = void (*)(char const* text);
+OSStandInReportHandler OSStandInSetReportHandler(OSStandInReportHandler handler);

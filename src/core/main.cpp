@@ -17,8 +17,14 @@
 #include "console/OS.h"
 #include "console/VI.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    // The stand-in's own settings (such as a frame limit for headless runs); the game's start-up
+    // switches stay off.
+    if (!OSStandInReadCommandLine(argc, argv))
+    {
+        return 1;
+    }
     IZKMemoryManager* memory = IZKMemoryManager::getInstance();
     memory->switchStage("WiiMain");
 

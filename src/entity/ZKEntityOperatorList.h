@@ -10,12 +10,13 @@ class ZKEntityOperatorList : public IZKEntityOperator
 {
 public:
     static constexpr eAllocBucket kAllocBucketOperators = static_cast<eAllocBucket>(50);
+    using Operators = std::vector<ZKURefCountedPtr<IZKEntityOperator>,
+                                  ZKAllocator<ZKURefCountedPtr<IZKEntityOperator>, kAllocBucketOperators>>;
 
     void addOperator(ZKURefCountedPtr<IZKEntityOperator> op);
+    Operators const& getOperators() const { return mOperators; }
     bool operateOnEnt(IZKEntity& entity) override;
 
 private:
-    std::vector<ZKURefCountedPtr<IZKEntityOperator>,
-                ZKAllocator<ZKURefCountedPtr<IZKEntityOperator>, kAllocBucketOperators>>
-        mOperators;
+    Operators mOperators;
 };

@@ -24,6 +24,10 @@ public:
     // Takes ownership of the template, deleting the one set before.
     void setMessageToSend(ZKPropertyMapMessage* message);
     void addKeyToFill(ZKPropertyKey const& key);
+    // The template, or null.
+    ZKPropertyMapMessage const* getMessageToSend() const { return mpTemplate; }
+    using Keys = std::vector<ZKPropertyKey, ZKAllocator<ZKPropertyKey, kAllocBucketKeys>>;
+    Keys const& getKeysToFill() const { return mKeysToFill; }
 
     // Dispatches the filled copy at once; false, sending nothing, without a template.
     bool operateOnEnt(IZKEntity& entity) override;
@@ -31,6 +35,6 @@ public:
 
 private:
     ZKPropertyMapMessage* mpTemplate = nullptr;
-    std::vector<ZKPropertyKey, ZKAllocator<ZKPropertyKey, kAllocBucketKeys>> mKeysToFill;
+    Keys mKeysToFill;
     IZKUMessageHandler& mHandler;
 };

@@ -2,12 +2,15 @@
 #include "core/math/ZKURefCountedPtr.h"
 
 class IZKPropertyMap;
+class ZKPropertyKey;
 
-// The property map of the setting that is loaded; the game supplies it.
+// The current setting's data as the game keeps it.
 class IZKCurrentSettingPropertyMapFetcher
 {
 public:
     virtual ~IZKCurrentSettingPropertyMapFetcher() = default;
-    // Null when no setting is loaded.
+    // The active setting's map; null when no setting is active.
     virtual ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const = 0;
+    // A map the setting refers to under key; null when it refers to none.
+    virtual ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const& key) const = 0;
 };

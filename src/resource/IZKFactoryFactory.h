@@ -1,7 +1,13 @@
 #pragma once
 
 class IFALFactory;
+class IZKAMissingResourceLogger;
+class IZKAUserSettings;
+class IZKByteSwizzler;
 class IZKDeviceMapper;
+class IZKMemoryQuery;
+class IZKWebFactory;
+class ZKPropertyMapFactory;
 
 // The engine's factory of platform-dependent services. The console's implementation decides which
 // concrete object each service gets; the game wraps it to supply a few of its own. The caller owns
@@ -10,8 +16,15 @@ class IZKFactoryFactory
 {
 public:
     virtual ~IZKFactoryFactory() = default;
+    virtual IZKWebFactory* createWebFactory() const = 0;
     // The platform factory of the file abstraction layer, its utilities and find methods.
     virtual IFALFactory* createFALFactory() const = 0;
     // Maps the virtual devices callers name to the platform's physical devices.
     virtual IZKDeviceMapper* createDeviceMapper() const = 0;
+    virtual IZKAMissingResourceLogger* createMissingResourceLogger() const = 0;
+    virtual IZKAMissingResourceLogger* createUnusedResourceLogger() const = 0;
+    virtual ZKPropertyMapFactory* createPropertyMapFactory() const = 0;
+    // What the resource profile measures memory with.
+    virtual IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const = 0;
+    virtual IZKByteSwizzler* createByteSwizzler() const = 0;
 };

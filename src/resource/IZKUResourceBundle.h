@@ -15,6 +15,8 @@ public:
         kCreated = 0,
         kPackageMounted = 1,
         kAllMembersLoaded = 2,
+        // The package could not be read; the bundle never loads.
+        kFailed = 3,
     };
     using ResourceIDs = std::vector<ZKUResourceKey, ZKAllocator<ZKUResourceKey, kAllocBucketGeneral>>;
 

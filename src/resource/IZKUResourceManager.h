@@ -29,8 +29,9 @@ public:
     // Drop cached resources that nobody else holds.
     virtual void evictUnusedResourcesByType(ZKUResourceType type) = 0;
     virtual void evictUnusedResources() = 0;
-    // The same, stopping once the milliseconds are spent (0: no limit).
-    virtual void timedEvict(unsigned int milliseconds) = 0;
+    // The same, stopping once the milliseconds are spent (0: no limit); true when nothing unused
+    // was left, false when the budget ran out first.
+    virtual bool timedEvict(unsigned int milliseconds) = 0;
     virtual void clearPropertyCache() = 0;
     // Drops unused resources whose death timers have run out.
     virtual void garbageCollect() = 0;

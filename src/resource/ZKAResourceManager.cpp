@@ -74,7 +74,7 @@ ZKAResourceManager::ZKAResourceManager(IZKUFileSystem& fileSystem, IZKUResourceE
       mpCache(new (kAllocBucketGeneral) ZKAResourceCache(listener, sal)), mFileSystem(fileSystem),
       mListener(listener), mSKUManager(skus), mTimekeeper(timekeeper), mErrors(errors)
 {
-    mpPropertyMapCache = new (kAllocBucketGeneral) ZKUPropertyMapCache(*this);
+    mpPropertyMapCache = new (kAllocBucketGeneral) ZKUPropertyMapCache(*this, mErrors);
     messageHandler.subscribeToMessage(ZKAMsg::UncachedFileLoadedFromDisk, this);
 }
 
@@ -348,9 +348,9 @@ void ZKAResourceManager::evictUnusedResources()
     mpCache->evictUnusedResources();
 }
 
-void ZKAResourceManager::timedEvict(unsigned int milliseconds)
+bool ZKAResourceManager::timedEvict(unsigned int milliseconds)
 {
-    mpCache->timedEvict(milliseconds);
+    return mpCache->timedEvict(milliseconds);
 }
 
 void ZKAResourceManager::clearPropertyCache()

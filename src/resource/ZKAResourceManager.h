@@ -41,7 +41,7 @@ public:
                               IZKUResourceFactory* factory) override;
     void evictUnusedResourcesByType(ZKUResourceType type) override;
     void evictUnusedResources() override;
-    void timedEvict(unsigned int milliseconds) override;
+    bool timedEvict(unsigned int milliseconds) override;
     void clearPropertyCache() override;
     void garbageCollect() override;
     bool getFilenameFromUnicodeString(ZKUnicodeString& path, ZKUnicodeString const& name,

@@ -1,8 +1,22 @@
 #include "resource/ZKFactoryFactoryWii.h"
 
 #include "core/file/FALFactoryWii.h"
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/memory/ZKMemoryQueryNull.h"
+#include "core/memory/ZKMemoryQueryWii.h"
 #include "input/ZKDeviceMapperWii.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "resource/IZKAUserSettings.h"
+#include "resource/ZKANullMissingResourceLogger.h"
+#include "resource/ZKNullByteSwizzler.h"
+#include "resource/ZKWebFactoryNull.h"
+
+IZKWebFactory* ZKFactoryFactoryWii::createWebFactory() const
+{
+    return new (kAllocBucketLoading) ZKWebFactoryNull();
+}
 
 IFALFactory* ZKFactoryFactoryWii::createFALFactory() const
 {
@@ -12,4 +26,36 @@ IFALFactory* ZKFactoryFactoryWii::createFALFactory() const
 IZKDeviceMapper* ZKFactoryFactoryWii::createDeviceMapper() const
 {
     return new (kAllocBucketLoading) ZKDeviceMapperWii();
+}
+
+IZKAMissingResourceLogger* ZKFactoryFactoryWii::createMissingResourceLogger() const
+{
+    return new (kAllocBucketLoading) ZKANullMissingResourceLogger();
+}
+
+IZKAMissingResourceLogger* ZKFactoryFactoryWii::createUnusedResourceLogger() const
+{
+    return new (kAllocBucketLoading) ZKANullMissingResourceLogger();
+}
+
+ZKPropertyMapFactory* ZKFactoryFactoryWii::createPropertyMapFactory() const
+{
+    return new (kAllocBucketLoading) ZKPropertyMapFactory();
+}
+
+IZKMemoryQuery* ZKFactoryFactoryWii::createMemoryQuery(IZKAUserSettings const& settings) const
+{
+    IZKMemoryManager* manager = IZKMemoryManager::getInstance();
+    auto const* allocator =
+        manager != nullptr ? dynamic_cast<MemAllocatorWii const*>(manager->getMemoryAllocator()) : nullptr;
+    if (settings.getIsInTool() || !settings.getTrackResourceMemory() || allocator == nullptr)
+    {
+        return new (kAllocBucketQueries) ZKMemoryQueryNull();
+    }
+    return new (kAllocBucketQueries) ZKMemoryQueryWii(*allocator);
+}
+
+IZKByteSwizzler* ZKFactoryFactoryWii::createByteSwizzler() const
+{
+    return new (kAllocBucketQueries) ZKNullByteSwizzler();
 }

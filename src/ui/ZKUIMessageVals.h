@@ -7,5 +7,6 @@ class ZKUIMessageVals
 public:
     static inline unsigned int OpenGUI = 0;
     static inline unsigned int CloseGUI = 0;
+    static inline unsigned int PushCursor = 0;
     static inline unsigned int ForceGUIAction = 0;
 };

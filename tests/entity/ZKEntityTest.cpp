@@ -2,12 +2,15 @@
 
 #include "core/math/ZKUSafeHandledPtr.h"
 #include "property/keys/eZKCollisionLayer.h"
+#include "property/value/ZKPropertyMapByAllocBucket.h"
 #include "property/value/ZKPropertyVector.h"
 #include "resource/eMotionType.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numbers>
+#include <string>
 
 namespace
 {
@@ -198,6 +201,79 @@ TEST_F(ZKEntityBoneTest, ComponentsAreLookedUpOnTheFirstQueryOnly)
     EXPECT_TRUE(mEntity->getBoneTransformOrigPose(ZKStringToken("Head"), out));
     EXPECT_EQ(mEntity->getModelComponent().get(), mModel.get());
     EXPECT_EQ(mEntity->getAnimationComponent().get(), mAnimation.get());
+}
+
+// A property map that counts the look-ups of each key.
+class CountingPropertyMap : public ZKPropertyMapAccessorsWithoutMapImplementation
+{
+public:
+    void clear() override { mInner.clear(); }
+    ZKPropertyValue* find(ZKPropertyKey const& key) override
+    {
+        ++lookups[key.getToken().getStr().c_str()];
+        return mInner.find(key);
+    }
+    ZKPropertyValue const* find(ZKPropertyKey const& key) const override
+    {
+        ++lookups[key.getToken().getStr().c_str()];
+        return std::as_const(mInner).find(key);
+    }
+    void insert(ZKPropertyKey const& key, ZKPropertyValue* value) override { mInner.insert(key, value); }
+    void erase(ZKPropertyKey const& key) override { mInner.erase(key); }
+    void addPropertyInPlace(ZKPropertyKey const& key, ZKPropertyValue*& value) override
+    {
+        mInner.addPropertyInPlace(key, value);
+    }
+    bool empty() const override { return mInner.empty(); }
+    unsigned long size() const override { return mInner.size(); }
+    void reserve(unsigned long count) override { mInner.reserve(count); }
+    void acceptPropertyVisitor(IZKPropertyVisitor& visitor) const override
+    {
+        mInner.acceptPropertyVisitor(visitor);
+    }
+
+    mutable std::map<std::string, int> lookups;
+
+private:
+    ZKPropertyMap mInner;
+};
+
+TEST_F(ZKEntityTest, BoneQueriesLookUpTheModelAndAnimationComponentsOnce)
+{
+    ZKURefCountedPtr<CountingPropertyMap> const map(new (kAllocBucketGeneral) CountingPropertyMap);
+    ZKURefCountedPtr<FakeModelComponent> const model(new FakeModelComponent);
+    ZKURefCountedPtr<FakeAnimationComponent> const animation(new FakeAnimationComponent);
+    model->bones["Head"] = 3;
+    model->bindPose[3] = translation(0, 1, 0);
+    animation->pose[3] = translation(0, 2, 0);
+    map->setProperty(kGUIDToken, 1u, kAllocBucketGeneral);
+    map->setProperty(kModelComponentToken, ZKURefCountedConstPtr<IZKModelComponent>(model),
+                     kAllocBucketGeneral);
+    map->setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation),
+                     kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new (kAllocBucketGeneral) ZKEntity(map));
+    ZKUTransform out;
+    ASSERT_TRUE(entity->getAnimatedBoneTransform(ZKStringToken("Head"), out));
+    map->lookups.clear();
+
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        ASSERT_TRUE(entity->getAnimatedBoneTransform(ZKStringToken("Head"), out));
+        ASSERT_TRUE(entity->getBoneTransformOrigPose(ZKStringToken("Head"), out));
+    }
+    EXPECT_EQ(map->lookups.count("ModelComponent"), 0u);
+    EXPECT_EQ(map->lookups.count("AnimationComponent"), 0u);
+
+    SCOPED_TRACE("the scale and a behaviour component are not cached: later changes are seen");
+    map->setProperty(kEntityScaleToken, 3.0f, kAllocBucketGeneral);
+    ASSERT_TRUE(entity->getAnimatedBoneTransform(ZKStringToken("Head"), out));
+    expectNear(out.getTranslation(), {0, 6, 0});
+    ZKURefCountedPtr<FakeBehaviorComponent> const behavior(new FakeBehaviorComponent);
+    behavior->world = translation(0, 0, 5);
+    map->setProperty(kBehaviorComponentToken, ZKURefCountedPtr<IZKBehaviorComponent>(behavior),
+                     kAllocBucketGeneral);
+    ASSERT_TRUE(entity->getAnimatedBoneTransform(ZKStringToken("Head"), out));
+    expectNear(out.getTranslation(), {0, 0, 5});
 }
 
 TEST_F(ZKEntityBoneTest, ABehaviorComponentAnswersAnimatedBonesInWorldSpace)

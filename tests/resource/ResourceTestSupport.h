@@ -115,17 +115,7 @@ public:
         {
             return false;
         }
-        ZKUnicodeString candidate;
-        for (permutations.begin(); !permutations.done(); permutations.next())
-        {
-            permutations.apply(name, candidate);
-            if (fileExists(candidate))
-            {
-                name = candidate;
-                return true;
-            }
-        }
-        return false;
+        return findFirstExistingPermutation(name, permutations);
     }
 
     // Every call that reached the drive.

@@ -3,7 +3,6 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapSerializable.h"
 #include "property/value/ZKPropertyMapFactory.h"
-#include "resource/IZKAResourceSystem.h"
 #include "resource/IZKGameDataSaverCollection.h"
 #include "resource/SaveDataTestSupport.h"
 #include "resource/ZKACompoundGameDataLoader.h"
@@ -15,6 +14,7 @@
 #include "resource/ZKAPropertyMapGameDataSaver.h"
 #include "resource/ZKAStreamReader.h"
 #include "resource/ZKBigEndian.h"
+#include "support/CountingResourceSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +210,7 @@ TEST(ZKAFileVersionBlockTest, ReadsEachStoredFormAndKeepsItsValueForAnUnknownOne
 }
 
 // Stands in for the resource system's map files: the text "MAP" and the map's "TimeInMs".
-class FakeMapFiles : public IZKAResourceSystem
+class FakeMapFiles : public CountingResourceSystem
 {
 public:
     bool saveMap(ZKURefCountedPtr<IZKPropertyMap> map, IZKUSynchronousFile& file,

@@ -30,6 +30,10 @@ class SettingData : public IZKCurrentSettingPropertyMapFetcher
 {
 public:
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return map; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const&) const override
+    {
+        return nullptr;
+    }
     ZKURefCountedPtr<IZKPropertyMap> map;
 };
 

@@ -7,10 +7,16 @@
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/file/ZKAFileSystemFactory.h"
 #include "core/file/ZKFileUtilitiesWiiHardDrive.h"
+#include "core/memory/ZKMemoryQueryNull.h"
 #include "core/message/ZKUMessageManager.h"
 #include "core/string/ZKUnicodeString.h"
 #include "input/ZKDeviceMapperWii.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "resource/ZKAGameUserSettings.h"
+#include "resource/ZKANullMissingResourceLogger.h"
 #include "resource/ZKFactoryFactoryWii.h"
+#include "resource/ZKNullByteSwizzler.h"
+#include "resource/ZKWebFactoryNull.h"
 
 #include <gtest/gtest.h>
 
@@ -84,5 +90,29 @@ TEST_F(ZKServiceProviderTest, TheFileSystemOpensDiscFilesUnderData)
     EXPECT_FALSE(file->isValid());
     fileSystem->closeFile(file);
     factory.destroy(fileSystem);
+}
+} // namespace
+
+namespace
+{
+TEST(ZKFactoryFactoryWiiTest, GivesTheConsoleItsNullServices)
+{
+    ZKFactoryFactoryWii const factories;
+    std::unique_ptr<IZKWebFactory> const web(factories.createWebFactory());
+    std::unique_ptr<IZKAMissingResourceLogger> const missing(factories.createMissingResourceLogger());
+    std::unique_ptr<IZKAMissingResourceLogger> const unused(factories.createUnusedResourceLogger());
+    std::unique_ptr<IZKByteSwizzler> const swizzler(factories.createByteSwizzler());
+    std::unique_ptr<ZKPropertyMapFactory> const maps(factories.createPropertyMapFactory());
+    EXPECT_NE(dynamic_cast<ZKWebFactoryNull*>(web.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ZKANullMissingResourceLogger*>(missing.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ZKANullMissingResourceLogger*>(unused.get()), nullptr);
+    EXPECT_NE(dynamic_cast<ZKNullByteSwizzler*>(swizzler.get()), nullptr);
+    EXPECT_NE(maps, nullptr);
+
+    ZKAGameUserSettings settings;
+    settings.processConfiguration(false);
+    std::unique_ptr<IZKMemoryQuery> const query(factories.createMemoryQuery(settings));
+    EXPECT_NE(dynamic_cast<ZKMemoryQueryNull*>(query.get()), nullptr)
+        << "the console tracks no resource memory";
 }
 } // namespace

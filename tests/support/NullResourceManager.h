@@ -22,7 +22,7 @@ public:
     void registerResourceType(ZKUResourceType, ZKUResourceLoader*, IZKUResourceFactory*) override {}
     void evictUnusedResourcesByType(ZKUResourceType) override {}
     void evictUnusedResources() override {}
-    void timedEvict(unsigned int) override {}
+    bool timedEvict(unsigned int) override { return true; }
     void clearPropertyCache() override {}
     void garbageCollect() override {}
     bool getFilenameFromUnicodeString(ZKUnicodeString&, ZKUnicodeString const&,

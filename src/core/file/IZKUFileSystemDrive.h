@@ -1,5 +1,6 @@
 #pragma once
 #include "core/file/IZKUFileSystem.h"
+#include "core/string/ZKUnicodeString.h"
 
 // One source of files mounted in the engine file system: a directory or a package.
 class IZKUFileSystemDrive
@@ -16,4 +17,22 @@ public:
     virtual bool fileExistsWithPermutations(ZKUnicodeString& name,
                                             IZKUFileSystem::IFilenamePermutations& permutations,
                                             IZKUFileSystem::eDriveFilter filter) = 0;
+
+protected:
+    // The first variant of name that exists on this drive, written into name.
+    bool findFirstExistingPermutation(ZKUnicodeString& name,
+                                      IZKUFileSystem::IFilenamePermutations& permutations)
+    {
+        ZKUnicodeString candidate;
+        for (permutations.begin(); !permutations.done(); permutations.next())
+        {
+            permutations.apply(name, candidate);
+            if (fileExists(candidate))
+            {
+                name = candidate;
+                return true;
+            }
+        }
+        return false;
+    }
 };

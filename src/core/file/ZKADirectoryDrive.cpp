@@ -117,17 +117,7 @@ bool ZKADirectoryDrive::fileExistsWithPermutations(ZKUnicodeString& name,
     {
         return false;
     }
-    ZKUnicodeString candidate;
-    for (permutations.begin(); !permutations.done(); permutations.next())
-    {
-        permutations.apply(name, candidate);
-        if (fileExists(candidate))
-        {
-            name = candidate;
-            return true;
-        }
-    }
-    return false;
+    return findFirstExistingPermutation(name, permutations);
 }
 
 void ZKADirectoryDrive::validateFilename(char16_t const* path)

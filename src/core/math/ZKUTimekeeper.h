@@ -5,7 +5,7 @@ class IZKTimeProvider;
 
 // Advances with the provider's clock once per frame. A long frame (a load, a breakpoint) counts
 // for at most 100 ms, so the simulation never takes one huge step.
-class ZKUTimekeeper final : public IZKUTimekeeper
+class ZKUTimekeeper : public IZKUTimekeeper
 {
 public:
     // What a paused simulation reports as its frame delta.
@@ -20,6 +20,12 @@ public:
     // The game time in milliseconds: it starts at the provider's time given to the constructor
     // and advances by at most 100 a frame. Only differences of it mean anything.
     unsigned int getGameTime() const { return mCurrentTime; }
+
+protected:
+    // For keepers whose clock stops: the accumulated clock in milliseconds and the frame delta.
+    unsigned int getCurrentTime() const { return mCurrentTime; }
+    void setCurrentTime(unsigned int time) { mCurrentTime = time; }
+    void setFrameDelta(float delta) { mFrameDelta = delta; }
 
 private:
     static constexpr unsigned int kMaxFrameMilliseconds = 100;

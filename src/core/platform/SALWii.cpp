@@ -57,7 +57,8 @@ bool SALWii::update()
         VIWaitForRetrace();
         OSReturnToMenu();
     }
-    return true;
+    // The console never ends the pump; the stand-in does when the host asks the program to stop.
+    return OSStandInPump();
 }
 
 unsigned int SALWii::getCurrentTime() const

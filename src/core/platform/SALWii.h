@@ -9,7 +9,8 @@ public:
 
     ~SALWii() override;
     void shutDown() override;
-    // Checks the disc for errors; once shut down, blanks the screen and returns to the menu.
+    // Checks the disc for errors; once shut down, blanks the screen and returns to the menu. False
+    // once the host asked the program to end.
     bool update() override;
     bool acquireApplicationMutex(char const*) override { return true; }
     void releaseApplicationMutex() override {}

@@ -2,9 +2,14 @@
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 
 class IZKPropertyMapAllocator;
+class IZKTimeProvider;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXMessageRegistrationManager;
+class QXStartupArgs;
+class QXTimeHandler;
+class ZKAGameUserSettings;
+class ZKUnicodeStringToken;
 
 // The game's factory of services, so that a platform can substitute its own implementations. The
 // caller owns what it returns.
@@ -12,6 +17,16 @@ class IQXServiceFactory
 {
 public:
     virtual ~IQXServiceFactory() = default;
+    // The game-simulation clock, which stops while the game is paused.
+    virtual QXTimeHandler* createGameSimulationTimeHandler(IZKUMessageHandler& bus,
+                                                           IZKTimeProvider const& clock,
+                                                           unsigned int startTime) = 0;
+    // Starts the system layer's input; start becomes the system time in milliseconds.
+    virtual void initializeSALServices(unsigned int& start) = 0;
+    // Requests a package from the resource system.
+    virtual void precacheOrLogIntent(IZKUMessageHandler& bus, ZKUnicodeStringToken const& bundle) = 0;
+    // Releases a package requested before.
+    virtual void removeResourceBundle(IZKUMessageHandler& bus, ZKUnicodeStringToken const& bundle) = 0;
     // The property-map memory, installed as the map allocator; called before the first map is made.
     virtual IZKPropertyMapAllocator* createPropertyMapPool() = 0;
     // The XML node pools (allocation bucket 69).
@@ -22,4 +37,6 @@ public:
     virtual QXMessageRegistrationManager* createMessageRegistry() = 0;
     // The declared type of every library's keys, the game's registered first so that they win.
     virtual ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() = 0;
+    // The user settings, read with the start-up arguments' tool switch.
+    virtual ZKAGameUserSettings* createGameUserSettings(QXStartupArgs const& startupArgs) = 0;
 };

@@ -6,8 +6,26 @@
 class QXFactoryFactoryWii : public IZKFactoryFactory
 {
 public:
+    IZKWebFactory* createWebFactory() const override { return mEngineFactory.createWebFactory(); }
     IFALFactory* createFALFactory() const override { return mEngineFactory.createFALFactory(); }
     IZKDeviceMapper* createDeviceMapper() const override { return mEngineFactory.createDeviceMapper(); }
+    IZKAMissingResourceLogger* createMissingResourceLogger() const override
+    {
+        return mEngineFactory.createMissingResourceLogger();
+    }
+    IZKAMissingResourceLogger* createUnusedResourceLogger() const override
+    {
+        return mEngineFactory.createUnusedResourceLogger();
+    }
+    ZKPropertyMapFactory* createPropertyMapFactory() const override
+    {
+        return mEngineFactory.createPropertyMapFactory();
+    }
+    IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const override
+    {
+        return mEngineFactory.createMemoryQuery(settings);
+    }
+    IZKByteSwizzler* createByteSwizzler() const override { return mEngineFactory.createByteSwizzler(); }
 
 private:
     ZKFactoryFactoryWii mEngineFactory;

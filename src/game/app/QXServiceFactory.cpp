@@ -1,15 +1,47 @@
 #include "game/app/QXServiceFactory.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageManager.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "core/message/ZKUnicodeStringTokenMessage.h"
+#include "core/platform/SAL.h"
+#include "core/xml/ZKUXMLAllocatorSingleton.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
 #include "game/app/QXMessageRegistrationManager.h"
+#include "game/app/QXStartupArgs.h"
+#include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
 #include "property/keys/ZKRegisterPropertyTypes.h"
 #include "property/keys/ZKURegisterPropertyTypes.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
+#include "resource/ZKAGameUserSettings.h"
+
+QXTimeHandler* QXServiceFactory::createGameSimulationTimeHandler(IZKUMessageHandler& bus,
+                                                                 IZKTimeProvider const& clock,
+                                                                 unsigned int startTime)
+{
+    return new (kAllocBucketGeneral) QXTimeHandler(bus, clock, startTime);
+}
+
+void QXServiceFactory::initializeSALServices(unsigned int& start)
+{
+    SAL& sal = *SAL::getInstance();
+    start = sal.getCurrentTime();
+    sal.initializeInput();
+}
+
+void QXServiceFactory::precacheOrLogIntent(IZKUMessageHandler& bus, ZKUnicodeStringToken const& bundle)
+{
+    bus.dispatchMessage(ZKUnicodeStringTokenMessage(ZKAMsg::AddResourceBundle, bundle));
+}
+
+void QXServiceFactory::removeResourceBundle(IZKUMessageHandler& bus, ZKUnicodeStringToken const& bundle)
+{
+    bus.dispatchMessage(ZKUnicodeStringTokenMessage(ZKAMsg::RemoveResourceBundle, bundle));
+}
 
 IZKPropertyMapAllocator* QXServiceFactory::createPropertyMapPool()
 {
@@ -53,4 +85,18 @@ ZKPropertyKeyToTypeMap* QXServiceFactory::createPropertyKeyToTypeMap()
         ZKRegisterPropertyTypes::registerPropertyTypes(*map);
     }
     return map;
+}
+
+ZKAGameUserSettings* QXServiceFactory::createGameUserSettings(QXStartupArgs const& startupArgs)
+{
+    // The settings are read with a small pool of their own, before the game's pools exist.
+    ZKUXMLPoolAllocator<100, 100, 100, 100, 100, 100> pool;
+    ZKUXMLAllocatorSingleton::set(&pool);
+    auto* settings = new (kAllocBucketGeneral) ZKAGameUserSettings();
+    if (settings != nullptr)
+    {
+        settings->processConfiguration(startupArgs.getToolStartup());
+    }
+    ZKUXMLAllocatorSingleton::clear();
+    return settings;
 }

@@ -5,6 +5,7 @@
 #include "core/file/WiiOpticalDisc.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUGUIDGenerator.h"
+#include "core/math/ZKURandom.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -13,9 +14,15 @@
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "game/app/IQXServiceFactory.h"
+#include "game/app/QXGame.h"
 #include "game/app/QXMessageRegistrationManager.h"
+#include "game/app/QXNullAutomationSystem.h"
+#include "game/app/QXStartupArgs.h"
+#include "game/app/QXTimeHandler.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "resource/IZKFactoryFactory.h"
+#include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKServiceProvider.h"
 
 #include "console/OS.h"
@@ -39,6 +46,30 @@ template <class T> void destroy(T*& service)
 }
 } // namespace
 
+// The construction order is fixed: services receive the ones made before them, and listeners of
+// equal priority hear a message in the order they subscribed. The services of subsystems that are
+// not built yet are absent, and so are the frame steps and wiring that need them:
+//   memory query (after the user settings); byte swizzler (after the message bus); bounding-volume
+//   loader, mesh transform modifier factory, profile (after the real-time keeper); water mesh
+//   extractor, property-map predicate factory, resource registrar, property-value registrars,
+//   resource system factory and resource system, full-screen error display, render set-up record,
+//   screen cursor factory, physics kit, unique ids, stories, physics world, navigation, action and
+//   comparison factories, interactions, AI system (before the property-map factory or after it);
+//   main window (the start time is still taken at its place), material modes, memory allocator,
+//   renderer, external menus, lights, environment, cameras, view, shadows, delay timer, scheduler,
+//   ray picking, attachments, variable tables, controller factories, cursor motions, morphs,
+//   surface types, namer, token constants, animal data and generator, data sources, task system,
+//   build evaluation, entity groups, ray-pick results, image decompression, setting factory and
+//   manager, attachment releaser, frame renderer, action registrar, camera switcher, constraints,
+//   world touches, loader and saver registrars, property registry, sound, force feedback, build
+//   size sounds, emitters, map cache populator, contact sounds, token, tracking and family task
+//   initialisers, hand feeding, comparison registrar, input handler factories, attachment
+//   factories, particle sweeper, collision groups, economy, animal families and templates,
+//   screenshots, photos, editor icons, vocal performances, current setting data, play time,
+//   input initializer, string tables, exporters, sound player, selection, bump callback,
+//   rendering system, frame skipper, setting-load listener, zoo data, save system, game state,
+//   thumbnails, GUI state machine and listeners (before the automation system); build slots,
+//   build mode, video and movie player (after it).
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -49,6 +80,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
 
     // Registers itself with the disc handles and the system layer: no disc is read before it.
     mpOpticalDisc = required(new (kAllocBucketFileLayer) WiiOpticalDisc());
+    mpUserSettings = required(serviceFactory.createGameUserSettings(mStartupArgs));
 
     // Property values, maps and XML nodes come from their pools from the first one on.
     mpPropertyValuePools =
@@ -64,25 +96,43 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpMessageRegistry = required(serviceFactory.createMessageRegistry());
 
     mpTimeProvider = required(new (kAllocBucketInput) ZKTimeProvider());
-    mpRealTime =
-        required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, mpTimeProvider->getCurrentTime()));
+    unsigned int const now = mpTimeProvider->getCurrentTime();
+    mpGameTime =
+        required(serviceFactory.createGameSimulationTimeHandler(*mpMessageManager, *mpTimeProvider, now));
+    mpRealTime = required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, now));
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
+    mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
+    mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
+    serviceFactory.initializeSALServices(mStartTime);
+
+    mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
+
+    // The transient start-up package goes; the last loading package is requested.
+    serviceFactory.removeResourceBundle(*mpMessageManager, ZKUnicodeStringToken(u"Loading3Transient.pkg"));
+    serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
+    mpPropertyMapPool->outputStats();
 }
 
 QXServiceLayer::~QXServiceLayer()
 {
+    destroy(mpGame);
+    destroy(mpAutomationSystem);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
+    destroy(mpPropertyMapFactory);
+    destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
+    destroy(mpGameTime);
     destroy(mpRealTime);
     destroy(mpTimeProvider);
     destroy(mpMessageRegistry);
     // The prototypes hold property maps, which must go before the pools that hold their values.
     ZKUMessageFactory::shutdown();
     ZKUMessageTypeManager::shutdown();
+    IZKUMessageHandler::setMessageManager(nullptr);
     destroy(mpMessageManager);
     destroy(mpGUIDGeneratorC);
     destroy(mpGUIDGeneratorB);
@@ -95,9 +145,23 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPropertyValuePools);
     destroy(mpPropertyMapPool);
     IZKPropertyMapAllocator::sSingleton = nullptr;
-    IZKUMessageHandler::setMessageManager(nullptr);
+    destroy(mpUserSettings);
     destroy(mpOpticalDisc);
     destroy(mpServiceProvider);
 }
 
-void QXServiceLayer::createAndRunGame() {}
+void QXServiceLayer::createGame()
+{
+    QXGame::FrameSteps const steps;
+    mpGame =
+        required(new (kAllocBucketGeneral) QXGame(mStartupArgs, *mpRealTime, *mpGameTime, nullptr, mStartTime,
+                                                  *mpAutomationSystem, *mpPropertyMapFactory, steps));
+}
+
+int QXServiceLayer::createAndRunGame()
+{
+    createGame();
+    mpGame->onStartupCompletion(*mpUserSettings);
+    mpGame->run();
+    return 0;
+}

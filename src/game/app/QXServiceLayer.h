@@ -2,20 +2,26 @@
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
 
+class IQXAutomationSystem;
 class IQXServiceFactory;
 class ISALReportWriter;
 class IZKFactoryFactory;
 class IZKPropertyMapAllocator;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
+class QXGame;
 class QXMessageRegistrationManager;
 class QXStartupArgs;
+class QXTimeHandler;
 class WiiOpticalDisc;
+class ZKAGameUserSettings;
+class ZKPropertyMapFactory;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
 class ZKUConsoleInputEventListener;
 class ZKUGUIDGenerator;
 class ZKUTimekeeper;
+class ZKURandom;
 class ZKServiceProvider;
 class ZKUXMLAllocatorSingletonSetter;
 
@@ -31,22 +37,31 @@ public:
     QXServiceLayer(QXServiceLayer const&) = delete;
     QXServiceLayer& operator=(QXServiceLayer const&) = delete;
 
-    // Builds the game and runs it; returns when the game ends.
-    void createAndRunGame();
+    // Builds the game and runs it; returns 0 when the game ends.
+    int createAndRunGame();
 
     IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
     ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
+    QXTimeHandler& getGameTime() const { return *mpGameTime; }
+    ZKAGameUserSettings const& getUserSettings() const { return *mpUserSettings; }
+    // Null until createAndRunGame.
+    QXGame* getGame() const { return mpGame; }
     ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
 
 private:
+    void createGame();
+
     IZKFactoryFactory& mFactoryFactory;
-    // Not read yet: the services that take them are built as their subsystems arrive.
-    [[maybe_unused]] QXStartupArgs& mStartupArgs;
+    QXStartupArgs& mStartupArgs;
+    // Not read yet: the services that take it are built as their subsystems arrive.
     [[maybe_unused]] ISALReportWriter& mReportWriter;
-    [[maybe_unused]] IQXServiceFactory& mServiceFactory;
+    IQXServiceFactory& mServiceFactory;
+    // The time the system services started, in milliseconds; the autoplay limit counts from it.
+    unsigned int mStartTime = 0;
 
     ZKServiceProvider* mpServiceProvider = nullptr;
     WiiOpticalDisc* mpOpticalDisc = nullptr;
+    ZKAGameUserSettings* mpUserSettings = nullptr;
     ZKPropertyValue::ScopedPropertyValuePoolManager* mpPropertyValuePools = nullptr;
     IZKPropertyMapAllocator* mpPropertyMapPool = nullptr;
     IZKUXMLAllocator* mpXMLPool = nullptr;
@@ -57,8 +72,13 @@ private:
     IZKUMessageHandler* mpMessageManager = nullptr;
     QXMessageRegistrationManager* mpMessageRegistry = nullptr;
     ZKTimeProvider* mpTimeProvider = nullptr;
+    QXTimeHandler* mpGameTime = nullptr;
     ZKUTimekeeper* mpRealTime = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
+    ZKURandom* mpRandom = nullptr;
+    ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
+    IQXAutomationSystem* mpAutomationSystem = nullptr;
+    QXGame* mpGame = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "property/cache/ZKUPropertyMapCache.h"
 
 #include "core/file/ZKUResourceName.h"
+#include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKStaticUnicodeString.h"
 #include "core/string/ZKStringToken.h"
@@ -19,21 +20,54 @@ ZKUPropertyMapCache::~ZKUPropertyMapCache()
 
 ZKUnicodeStringToken ZKUPropertyMapCache::lowerCaseKey(ZKUnicodeString const& name)
 {
-    ZKStaticUnicodeString<500> lower(name);
+    ZKStaticUnicodeString<kMaxNameLength> lower(name);
     lower.toLower();
     return ZKUnicodeStringToken(lower);
 }
 
+bool ZKUPropertyMapCache::acceptsName(unsigned long length, unsigned long limit) const
+{
+    if (length < limit)
+    {
+        return true;
+    }
+    ZKString message;
+    message.printf("A description name of %lu characters is refused: at most %lu fit.", length, limit - 1);
+    mErrors.report(message.c_str());
+    return false;
+}
+
 ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::findDescription(ZKUnicodeStringToken const& name)
 {
+    if (!acceptsName(name.getStr().length(), kMaxNameLength))
+    {
+        return nullptr;
+    }
     ZKUnicodeStringToken const key = lowerCaseKey(name.getStr());
     auto const found = mDescriptions.find(key);
     if (found != mDescriptions.end())
     {
         return found->second;
     }
+    return load(key);
+}
+
+ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::load(ZKUnicodeStringToken const& key)
+{
+    if (!mLoading.insert(key).second)
+    {
+        ZKString text;
+        text.convert(key.getStr().c_str());
+        ZKString message;
+        message.printf("Description \"%s\" names itself as an archetype, directly or through others; "
+                       "that archetype is left out.",
+                       text.c_str());
+        mErrors.report(message.c_str());
+        return nullptr;
+    }
     ZKURefCountedPtr<IZKPropertyMap> map =
         mManager.loadTyped<IZKPropertyMap>(ZKUResourceName(key), true, kResourceTypePMap);
+    mLoading.erase(key);
     if (map)
     {
         mDescriptions.emplace(key, map);
@@ -48,13 +82,21 @@ ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::findDescription(ZKUResourc
 
 ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::findDescription(ZKStringToken const& name)
 {
-    ZKStaticUnicodeString<128> wide;
+    if (!acceptsName(name.getStr().length(), kMaxEightBitNameLength))
+    {
+        return nullptr;
+    }
+    ZKStaticUnicodeString<kMaxEightBitNameLength> wide;
     wide.convert(name.getStr().c_str());
     return findDescription(ZKUnicodeStringToken(wide));
 }
 
 void ZKUPropertyMapCache::removeDescription(ZKUResourceName const& name)
 {
+    if (!acceptsName(name.getStr().length(), kMaxNameLength))
+    {
+        return;
+    }
     auto const found = mDescriptions.find(lowerCaseKey(name.getStr()));
     if (found != mDescriptions.end())
     {

@@ -5,16 +5,29 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <utility>
 
+class IZKErrorHandler;
 class IZKUResourceManager;
 
 // The property-map cache over the resource manager, which loads what the cache does not hold.
 // Keys are lower case; lookups go by token identity.
+//
+// A description may name others as archetypes, which load through this cache while it loads: a
+// name asked for again before its own load has ended (descriptions naming each other, or one
+// naming itself) is refused with a report, so such a loop ends.
 class ZKUPropertyMapCache : public IZKUPropertyMapCache
 {
 public:
-    explicit ZKUPropertyMapCache(IZKUResourceManager const& manager) : mManager(manager) {}
+    // Names are refused, with a report, from these lengths on: the fixed buffers they pass through.
+    static constexpr unsigned long kMaxNameLength = 500;
+    static constexpr unsigned long kMaxEightBitNameLength = 128;
+
+    ZKUPropertyMapCache(IZKUResourceManager const& manager, IZKErrorHandler& errors)
+        : mManager(manager), mErrors(errors)
+    {
+    }
     ~ZKUPropertyMapCache() override;
     ZKUPropertyMapCache(ZKUPropertyMapCache const&) = delete;
     ZKUPropertyMapCache& operator=(ZKUPropertyMapCache const&) = delete;
@@ -35,8 +48,17 @@ private:
                  ZKAllocator<std::pair<ZKUnicodeStringToken const, ZKURefCountedPtr<IZKPropertyMap>>,
                              kAllocBucketNodes>>;
 
+    using Loading =
+        std::set<ZKUnicodeStringToken, std::less<>, ZKAllocator<ZKUnicodeStringToken, kAllocBucketNodes>>;
+
     static ZKUnicodeStringToken lowerCaseKey(ZKUnicodeString const& name);
+    // False, with a report, for a name too long for its buffer.
+    bool acceptsName(unsigned long length, unsigned long limit) const;
+    ZKURefCountedPtr<IZKPropertyMap> load(ZKUnicodeStringToken const& key);
 
     Descriptions mDescriptions;
+    // The names whose loads have begun and not yet ended.
+    Loading mLoading;
     IZKUResourceManager const& mManager;
+    IZKErrorHandler& mErrors;
 };

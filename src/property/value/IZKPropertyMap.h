@@ -137,6 +137,11 @@ public:
         ZKPropertyValue const& stored = (*this)[key];
         return stored.getBaseValue() != nullptr ? &stored.get<T>() : nullptr;
     }
+    // The payload when the stored value holds a T, else null: for keys whose kind the data decides.
+    template <class T> T const* getCheckedPointer(ZKPropertyKey const& key) const
+    {
+        return (*this)[key].template tryGet<T>();
+    }
     template <class T> bool tryGetValue(ZKPropertyKey const& key, T& out)
     {
         T const* const stored = getPropertyPointer<T>(key);

@@ -62,6 +62,8 @@ public:
     // each miss, so writes through it go nowhere.
     template <class T> T& get();
     template <class T> T const& get() const;
+    // The payload when the body holds a T, else null: for values whose kind the data decides.
+    template <class T> T const* tryGet() const;
     // Re-types the value in place to hold value. False, and nothing changes, for the null property
     // and when a body of T needs storage of another size than the current one.
     template <class T> bool set(T const& value);
@@ -262,6 +264,12 @@ template <class T> T& ZKPropertyValue::get()
 template <class T> T const& ZKPropertyValue::get() const
 {
     return hasBody() ? static_cast<Value<T> const*>(this)->getValue() : zeroPayload<T>();
+}
+
+template <class T> T const* ZKPropertyValue::tryGet() const
+{
+    auto const* body = dynamic_cast<Value<T> const*>(getBaseValue());
+    return body != nullptr ? &body->getValue() : nullptr;
 }
 
 template <class T> bool ZKPropertyValue::set(T const& value)

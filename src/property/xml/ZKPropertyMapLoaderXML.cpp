@@ -1,11 +1,13 @@
 #include "property/xml/ZKPropertyMapLoaderXML.h"
 
 #include "core/file/ZKUResourceNameCollector.h"
+#include "core/math/ZKURefCountedPtr.h"
 #include "core/xml/ZKUXMLNode.h"
 #include "property/cache/IZKArchetypeExpander.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
 #include "property/xml/ZKPropertyXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
 
@@ -19,6 +21,11 @@ ZKPropertyMapLoaderXML::ZKPropertyMapLoaderXML(ZKPropertyMapFactory const& facto
 
 ZKPropertyMapLoaderXML::~ZKPropertyMapLoaderXML()
 {
+    // Property-map messages must not read through a loader that is gone.
+    if (ZKPropertyMapMessage::sPropertyMapLoaderXML == this)
+    {
+        ZKPropertyMapMessage::sPropertyMapLoaderXML = nullptr;
+    }
     delete mpExpander;
 }
 

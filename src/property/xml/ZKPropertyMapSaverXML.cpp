@@ -3,6 +3,8 @@
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "core/xml/ZKUXMLBinaryData.h"
@@ -111,8 +113,7 @@ void ZKPropertyMapSaverXML::saveProperty(ZKPropertyValue const& value, ZKUXMLNod
     map->acceptPropertyVisitor(*this);
     mpCurrentList = previousList;
     std::sort(collected.begin(), collected.end(),
-              [](PropertyContainer const& a, PropertyContainer const& b)
-              { return a.key.alphaLess(b.key); });
+              [](PropertyContainer const& a, PropertyContainer const& b) { return a.key.alphaLess(b.key); });
     for (PropertyContainer const& entry : collected)
     {
         processProperty(entry.key, *entry.value);

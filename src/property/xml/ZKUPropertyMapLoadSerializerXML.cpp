@@ -5,6 +5,7 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKString.h"
 #include "core/xml/ZKUXMLDocument.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/xml/ZKPropertyMapLoaderXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
 #include "resource/IZKStreamReader.h"

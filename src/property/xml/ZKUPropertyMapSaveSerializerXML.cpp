@@ -1,12 +1,15 @@
 #include "property/xml/ZKUPropertyMapSaveSerializerXML.h"
 
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLElement.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/xml/IZKPropertySaverXML.h"
 #include "property/xml/ZKPropertyXML.h"
 
-bool ZKUPropertyMapSaveSerializerXML::saveMap(ZKURefCountedPtr<IZKPropertyMap> map, IZKUSynchronousFile& file) const
+bool ZKUPropertyMapSaveSerializerXML::saveMap(ZKURefCountedPtr<IZKPropertyMap> map,
+                                              IZKUSynchronousFile& file) const
 {
     ZKPropertyValue* const value =
         ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map);

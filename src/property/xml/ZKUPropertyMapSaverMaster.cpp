@@ -1,5 +1,6 @@
 #include "property/xml/ZKUPropertyMapSaverMaster.h"
 
+#include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"

@@ -86,17 +86,7 @@ public:
         {
             return false;
         }
-        ZKUnicodeString candidate;
-        for (permutations.begin(); !permutations.done(); permutations.next())
-        {
-            permutations.apply(name, candidate);
-            if (fileExists(candidate))
-            {
-                name = candidate;
-                return true;
-            }
-        }
-        return false;
+        return findFirstExistingPermutation(name, permutations);
     }
     IZKUSynchronousFile* openFile(ZKUnicodeString const& name, ZKUFileMode::eAccessMode access,
                                   ZKUFileMode::eOpenMode openMode, eAllocBucket bucket) override

@@ -2,6 +2,7 @@
 // platform up and down in order and ends in the console menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <sys/wait.h>
@@ -15,10 +16,11 @@ struct ProgramRun
     std::vector<std::string> calls;
 };
 
-ProgramRun runProgram()
+ProgramRun runProgram(std::string const& arguments)
 {
     ProgramRun run;
-    std::string const command = std::string("ZK_STANDIN_TRACE=1 '") + ZK_GAME_EXECUTABLE + "' 2>&1";
+    std::string const command =
+        std::string("ZK_STANDIN_TRACE=1 '") + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -36,7 +38,8 @@ ProgramRun runProgram()
 
 TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
 {
-    ProgramRun const run = runProgram();
+    // Headless: the stand-in ends the system pump after a few hundred frames.
+    ProgramRun const run = runProgram("--frames 300");
     EXPECT_EQ(run.exitCode, 0);
     // The optical-disc service initialises the disc library again when the service layer starts it.
     std::vector<std::string> const expected = {
@@ -45,3 +48,13 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(run.calls, expected);
 }
 } // namespace
+
+TEST(ProgramEntryTest, AMalformedFrameLimitStopsBeforeStartUp)
+{
+    for (char const* arguments : {"--frames", "--frames 0", "--frames ten"})
+    {
+        ProgramRun const run = runProgram(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments;
+        EXPECT_EQ(std::find(run.calls.begin(), run.calls.end(), "DVDInit"), run.calls.end()) << arguments;
+    }
+}

@@ -14,13 +14,22 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
+#include "console/OS.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
+// The console's pump, without its return to the menu: a system layer destroyed by an earlier test
+// left the class-level shut-down flag set.
+struct PumpingSAL : SALWii
+{
+    bool update() override { return OSStandInPump(); }
+};
+
 TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
 {
-    SALWii sal;
+    PumpingSAL sal;
     SAL::setInstance(&sal);
     SALReportWriter writer(sal);
     QXStartupArgs args;
@@ -41,7 +50,10 @@ TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
         ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         EXPECT_NE(map.get(), nullptr);
         EXPECT_NE(ZKPropertyMapFactory().getEmptyPropertyMap().get(), nullptr);
-        services.createAndRunGame();
+        // The game loop runs until the system pump ends it.
+        OSStandInSetFrameLimit(3);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
     }
     EXPECT_EQ(IZKPropertyMapAllocator::sSingleton, nullptr);
     EXPECT_EQ(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);

@@ -40,9 +40,12 @@ private:
 inline Bytes str(std::string const& text)
 {
     auto const n = static_cast<unsigned int>(text.size());
-    Bytes bytes{static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
-                static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n)};
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    Bytes bytes(4 + text.size());
+    bytes[0] = static_cast<unsigned char>(n >> 24);
+    bytes[1] = static_cast<unsigned char>(n >> 16);
+    bytes[2] = static_cast<unsigned char>(n >> 8);
+    bytes[3] = static_cast<unsigned char>(n);
+    std::copy(text.begin(), text.end(), bytes.begin() + 4);
     return bytes;
 }
 

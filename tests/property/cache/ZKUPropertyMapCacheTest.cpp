@@ -5,6 +5,7 @@
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/IZKPropertyVisitor.h"
 #include "support/NullResourceManager.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ protected:
     ~ZKUPropertyMapCacheTest() override { mCache.clearCache(); }
 
     MapResourceManager mManager;
-    ZKUPropertyMapCache mCache{mManager};
+    RecordingErrorHandler mErrors;
+    ZKUPropertyMapCache mCache{mManager, mErrors};
 };
 
 TEST_F(ZKUPropertyMapCacheTest, NamesInOtherCapitalsShareOneLoad)
@@ -120,5 +122,19 @@ TEST_F(ZKUPropertyMapCacheTest, EightBitNamesFindTheSameMap)
     EXPECT_EQ(mCache.findDescription(ZKStringToken("Objects/Bear.dsc")), wide);
     SAL::setInstance(nullptr);
     EXPECT_EQ(mManager.loads.size(), 1u);
+}
+TEST_F(ZKUPropertyMapCacheTest, NamesTooLongForTheirBuffersAreRefusedWithAReport)
+{
+    std::u16string const wide(ZKUPropertyMapCache::kMaxNameLength, u'a');
+    std::string const narrow(ZKUPropertyMapCache::kMaxEightBitNameLength, 'a');
+    EXPECT_FALSE(mCache.findDescription(ZKUResourceName(wide.c_str())));
+    EXPECT_FALSE(mCache.findDescription(ZKStringToken(narrow.c_str())));
+    mCache.removeDescription(ZKUResourceName(wide.c_str()));
+
+    EXPECT_TRUE(mManager.loads.empty());
+    EXPECT_EQ(mErrors.reports, (std::vector<std::string>{
+                                   "A description name of 500 characters is refused: at most 499 fit.",
+                                   "A description name of 128 characters is refused: at most 127 fit.",
+                                   "A description name of 500 characters is refused: at most 499 fit."}));
 }
 } // namespace

@@ -7,9 +7,7 @@
 #include "core/math/ZKUSafeHandled.h"
 #include "core/message/ZKUIMessageTypeIDFinder.h"
 #include "core/message/ZKUMessageManager.h"
-#include "entity/TestEntityMgr.h"
-#include "game/setting/IZKSetting.h"
-#include "game/setting/IZKSettingManager.h"
+#include "entity/SettingFakes.h"
 #include "property/PropertyMapTestSupport.h"
 #include "property/cache/IZKArchetypeExpander.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
@@ -132,24 +130,6 @@ public:
 
     std::map<std::u16string, std::unique_ptr<MemoryFile>> files;
     int closed = 0;
-};
-
-// A setting whose entity manager holds no entity.
-class FakeSetting : public IZKSetting
-{
-public:
-    IZKEntityMgr* getEntityManager() const override { return &entities; }
-
-    ZKUMessageManager bus;
-    mutable TestEntityMgr entities{bus};
-};
-
-class FakeSettingManager : public IZKSettingManager
-{
-public:
-    IZKSetting* getSetting() const override { return setting; }
-
-    IZKSetting* setting = nullptr;
 };
 
 // Message types "Ping" = 7 and "Pong" = 8.

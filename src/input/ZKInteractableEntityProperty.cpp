@@ -1,0 +1,9 @@
+#include "input/ZKInteractableEntityProperty.h"
+
+ZKInteractableEntityProperty::~ZKInteractableEntityProperty()
+{
+    for (ZKInteractionResponse* response : mResponses)
+    {
+        delete response;
+    }
+}

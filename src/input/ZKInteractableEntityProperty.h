@@ -1,0 +1,28 @@
+#pragma once
+#include "core/math/ZKURefCounted.h"
+#include "core/memory/ZKAllocator.h"
+#include "input/ZKInteractionResponse.h"
+
+#include <vector>
+
+// The value of an entity's "Interactable" property: its responses, in order. Owns them.
+class ZKInteractableEntityProperty : public ZKURefCounted
+{
+public:
+    static constexpr eAllocBucket kAllocBucketResponses = static_cast<eAllocBucket>(13);
+    using Responses =
+        std::vector<ZKInteractionResponse*, ZKAllocator<ZKInteractionResponse*, kAllocBucketResponses>>;
+
+    ZKInteractableEntityProperty() = default;
+    ~ZKInteractableEntityProperty();
+    ZKInteractableEntityProperty(ZKInteractableEntityProperty const&) = delete;
+    ZKInteractableEntityProperty& operator=(ZKInteractableEntityProperty const&) = delete;
+
+    void reserve(unsigned long count) { mResponses.reserve(count); }
+    // Takes response over.
+    void addResponse(ZKInteractionResponse* response) { mResponses.push_back(response); }
+    Responses const& getResponses() const { return mResponses; }
+
+private:
+    Responses mResponses;
+};

@@ -1,0 +1,27 @@
+#include "property/convert/ZKCountChangedFromPrimitiveFactory.h"
+
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "logic/ZKCountChangedPropertyMapOperator.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/ZKPropertyValueFactory.h"
+
+ZKPropertyValue* ZKCountChangedFromPrimitiveFactory::create(eAllocBucket bucket,
+                                                            ZKPropertyValue const& value) const
+{
+    auto const* map = value.tryGet<ZKURefCountedPtr<IZKPropertyMap>>();
+    auto const* held =
+        map != nullptr && *map
+            ? (*map)->getCheckedPointer<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyMapValueToken)
+            : nullptr;
+    if (held == nullptr || !*held)
+    {
+        return nullptr;
+    }
+    ZKURefCountedPtr<IZKPropertyMap> inner = *held;
+    return ZKPropertyValueFactory::private_create_calledFromMacro(
+        bucket,
+        ZKURefCountedPtr<IZKPropertyMapOperator>(new (bucket) ZKCountChangedPropertyMapOperator(inner)));
+}

@@ -1,0 +1,20 @@
+#include "property/xml/ZKPropertyLoaderXMLPropertySetter.h"
+
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "logic/ZKPropertyMapPropertySetter.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/xml/ZKPropertyMapLoaderXML.h"
+
+ZKPropertyValue* ZKPropertyLoaderXMLPropertySetter::loadProperty(ZKUXMLNode const& node, eAllocBucket bucket)
+{
+    ZKURefCountedPtr<IZKPropertyMap> description(mMaps.loadPropertyMap(node, bucket));
+    if (!description)
+    {
+        return nullptr;
+    }
+    return ZKPropertyValueFactory::private_create_calledFromMacro(
+        bucket,
+        ZKURefCountedPtr<IZKPropertyMapOperator>(new (bucket) ZKPropertyMapPropertySetter(description)));
+}

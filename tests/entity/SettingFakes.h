@@ -1,0 +1,24 @@
+#pragma once
+// Stand-ins for the settings that the settings subsystem will supply.
+#include "core/message/ZKUMessageManager.h"
+#include "entity/TestEntityMgr.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/IZKSettingManager.h"
+
+// A setting with an entity manager of its own, on a bus of its own.
+class FakeSetting : public IZKSetting
+{
+public:
+    IZKEntityMgr* getEntityManager() const override { return &entities; }
+
+    ZKUMessageManager bus;
+    mutable TestEntityMgr entities{bus};
+};
+
+class FakeSettingManager : public IZKSettingManager
+{
+public:
+    IZKSetting* getSetting() const override { return setting; }
+
+    IZKSetting* setting = nullptr;
+};
