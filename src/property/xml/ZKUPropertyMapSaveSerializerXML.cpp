@@ -6,7 +6,8 @@
 #include "property/xml/IZKPropertySaverXML.h"
 #include "property/xml/ZKPropertyXML.h"
 
-bool ZKUPropertyMapSaveSerializerXML::saveMap(ZKURefCountedPtr<IZKPropertyMap> map, IZKUSynchronousFile& file) const
+bool ZKUPropertyMapSaveSerializerXML::saveMap(ZKURefCountedPtr<IZKPropertyMap> map,
+                                              IZKUSynchronousFile& file) const
 {
     ZKPropertyValue* const value =
         ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map);
