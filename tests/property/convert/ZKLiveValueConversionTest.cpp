@@ -329,7 +329,20 @@ protected:
     class NoWait : public IZKAResourceSystem
     {
     public:
-        void waitUntilPreGameResourcesAreLoaded() override {}
+        IZKUResourceManager& getResourceManager() override { return resources; }
+        bool waitUntilPreGameResourcesAreLoaded() override { return true; }
+        void unloadPreCachedResources() override {}
+        void update() override {}
+        bool saveMapAsXML(ZKURefCountedPtr<IZKPropertyMap>, ZKUnicodeString const&) override { return false; }
+        bool saveMap(ZKURefCountedPtr<IZKPropertyMap>, IZKUSynchronousFile&,
+                     ZKPropertyMapSerializationType) override
+        {
+            return false;
+        }
+        ZKURefCountedPtr<IZKPropertyMap> loadMap(IZKStreamReader&, eAllocBucket) override { return nullptr; }
+        int getState() const override { return 1; }
+
+        NullResourceManager resources;
     };
 
     static ZKPropertyValue* entry(char const* key, ZKPropertyType type)
