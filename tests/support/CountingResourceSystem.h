@@ -7,10 +7,21 @@ class CountingResourceSystem : public IZKAResourceSystem
 {
 public:
     IZKUResourceManager& getResourceManager() override { return manager; }
-    int getState() const override { return state; }
-    void waitUntilPreGameResourcesAreLoaded() override { ++waits; }
-    void update() override { ++updates; }
+    bool waitUntilPreGameResourcesAreLoaded() override
+    {
+        ++waits;
+        return true;
+    }
     void unloadPreCachedResources() override {}
+    void update() override { ++updates; }
+    bool saveMapAsXML(ZKURefCountedPtr<IZKPropertyMap>, ZKUnicodeString const&) override { return false; }
+    bool saveMap(ZKURefCountedPtr<IZKPropertyMap>, IZKUSynchronousFile&,
+                 ZKPropertyMapSerializationType) override
+    {
+        return false;
+    }
+    ZKURefCountedPtr<IZKPropertyMap> loadMap(IZKStreamReader&, eAllocBucket) override { return nullptr; }
+    int getState() const override { return state; }
 
     NullResourceManager manager;
     int state = 1;

@@ -4,24 +4,23 @@
 class IZKPropertyMap;
 class ZKUPropertyMapLoaderMaster;
 
-// Loads property-map files (".pmp", ".dsc") in whichever form they hold: binary when they begin
-// with the binary magic, XML otherwise.
+// Loads property-map resources (".pmp" and ".dsc" files) in whichever form the loader master
+// recognises, binary or XML. The resource factory is not asked: the form's loader makes the map.
 class ZKPropertyMapResourceLoader : public ZKUResourceLoader
 {
 public:
-    ZKPropertyMapResourceLoader(ZKUPropertyMapLoaderMaster& master, eAllocBucket bucket);
+    ZKPropertyMapResourceLoader(ZKUPropertyMapLoaderMaster const& master, eAllocBucket bucket);
 
-    // The XML resource loader's mode, since the files may hold XML.
     ZKUFileMode::eOpenMode getOpenMode() const override { return ZKUFileMode::kOpenText; }
     using ZKUResourceLoader::load;
-    // The map, named name; null when no form reads the file.
+    // Null when no form recognises the file or its loader fails.
     ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, IZKUSynchronousFile& file,
                                              IZKUResourceFactory& factory, IZKUResourceManager const& manager,
                                              eAllocBucket bucket) const override;
-    // The same as a new map with no reference taken yet.
+    // The new map with no reference taken yet, or null.
     IZKPropertyMap* loadMap(ZKUResourceName const& name, IZKUSynchronousFile& file,
                             eAllocBucket bucket) const;
 
 private:
-    ZKUPropertyMapLoaderMaster& mMaster;
+    ZKUPropertyMapLoaderMaster const& mMaster;
 };

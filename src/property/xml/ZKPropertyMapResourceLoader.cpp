@@ -1,10 +1,10 @@
-#include "property/binary/ZKPropertyMapResourceLoader.h"
+#include "property/xml/ZKPropertyMapResourceLoader.h"
 
 #include "property/binary/IZKUPropertyMapLoadSerializer.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/xml/ZKUPropertyMapLoaderMaster.h"
 
-ZKPropertyMapResourceLoader::ZKPropertyMapResourceLoader(ZKUPropertyMapLoaderMaster& master,
+ZKPropertyMapResourceLoader::ZKPropertyMapResourceLoader(ZKUPropertyMapLoaderMaster const& master,
                                                          eAllocBucket bucket)
     : ZKUResourceLoader(bucket), mMaster(master)
 {
@@ -22,6 +22,6 @@ ZKPropertyMapResourceLoader::load(ZKUResourceName const& name, IZKUSynchronousFi
 IZKPropertyMap* ZKPropertyMapResourceLoader::loadMap(ZKUResourceName const& name, IZKUSynchronousFile& file,
                                                      eAllocBucket bucket) const
 {
-    IZKUPropertyMapLoadSerializer const* const serializer = mMaster.getLoader(file);
-    return serializer != nullptr ? serializer->loadMap(file, name, bucket) : nullptr;
+    IZKUPropertyMapLoadSerializer const* const loader = mMaster.getLoader(file);
+    return loader != nullptr ? loader->loadMap(file, name, bucket) : nullptr;
 }
