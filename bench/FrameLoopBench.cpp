@@ -10,9 +10,8 @@
 #include "game/app/QXGame.h"
 #include "game/app/QXNullAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
-#include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
-#include "resource/IZKAResourceSystem.h"
+#include "support/CountingResourceSystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,22 +20,6 @@ namespace
 struct IdleStep : IZKUpdateable
 {
     void update() override { benchmark::DoNotOptimize(this); }
-};
-
-struct RunningResources : IZKAResourceSystem
-{
-    IZKUResourceManager& getResourceManager() override { return *manager; }
-    int getState() const override { return 1; }
-    void waitUntilPreGameResourcesAreLoaded() override {}
-    void update() override {}
-    void unloadPreCachedResources() override {}
-    bool saveMap(ZKURefCountedPtr<IZKPropertyMap>, IZKUSynchronousFile&,
-                 ZKPropertyMapSerializationType) override
-    {
-        return false;
-    }
-    ZKURefCountedPtr<IZKPropertyMap> loadMap(IZKStreamReader&, eAllocBucket) override { return nullptr; }
-    IZKUResourceManager* manager = nullptr;
 };
 
 void BM_GameFrameBookkeeping(benchmark::State& state)
@@ -52,7 +35,7 @@ void BM_GameFrameBookkeeping(benchmark::State& state)
         QXStartupArgs args;
         QXNullAutomationSystem automation;
         ZKPropertyMapFactory maps;
-        RunningResources resources;
+        CountingResourceSystem resources;
         IdleStep idle;
         QXGame::FrameSteps steps;
         for (IZKUpdateable** slot :

@@ -13,6 +13,8 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/xml/ZKBasicTypesLoaderRegistrarBinary.h"
+#include "property/xml/ZKBasicTypesSaverRegistrarBinaryAsXML.h"
 #include "property/xml/ZKPropertyLoaderXMLBool.h"
 #include "property/xml/ZKPropertyLoaderXMLEntityHandle.h"
 #include "property/xml/ZKPropertyLoaderXMLFloat.h"
@@ -38,6 +40,7 @@
 #include "property/xml/ZKPropertyLoaderXMLZKUTransform.h"
 #include "property/xml/ZKPropertyMapLoaderXML.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
+#include "property/xml/ZKUBinaryPropertyLoaderManager.h"
 #include "property/xml/ZKUPropertyMapLoadSerializerXML.h"
 #include "property/xml/ZKUPropertyMapSaveSerializerXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
@@ -86,7 +89,9 @@ public:
 // The loaders and the map saver, made once.
 struct Environment
 {
-    Environment() : loaders(keyTypes, errors), saver(keyTypes, resources, files, errors)
+    Environment()
+        : binaryLoaders(keyTypes, errors), loaders(keyTypes, errors, &binaryLoaders),
+          saver(keyTypes, resources, files, errors)
     {
         SAL::setInstance(&sal);
         IZKPropertyMapAllocator::sSingleton = &mapAllocator;
@@ -118,6 +123,8 @@ struct Environment
         loaders.registerLoader(kPropertyType_propertymap,
                                new ZKPropertyMapLoaderXML(mapFactory, loaders, new PassThrough, nullptr));
         saver.addPropertySaver(kPropertyType_propertymap, &saver);
+        ZKBasicTypesLoaderRegistrarBinary{binaryLoaders};
+        ZKBasicTypesSaverRegistrarBinaryAsXML{saver};
     }
 
     SALWii sal;
@@ -129,6 +136,7 @@ struct Environment
     NoFiles files;
     NoSetting settings;
     ZKPropertyMapFactory mapFactory;
+    ZKUBinaryPropertyLoaderManager binaryLoaders;
     ZKUXMLPropertyLoaderManager loaders;
     ZKPropertyMapSaverXML saver;
 };

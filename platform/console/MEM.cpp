@@ -1,4 +1,7 @@
 #include "console/MEM.h"
+#include "console/OS.h"
+
+#include <array>
 
 #include <cstddef>
 #include <cstdint>
@@ -82,7 +85,52 @@ struct MEMiHeapHead
     u32 unitStride;
     u32 firstFree; // byte offset of the first free block from base, plus 1; 0 when none is free
     u32 freeBlocks;
+    // for the memory report: bytes (expanded) or blocks (unit) free at creation, and the fewest
+    // free since
+    u32 capacity;
+    u32 lowestFree;
 };
+
+namespace
+{
+// Every heap made, for the memory report; a heap made again at the same place replaces its entry.
+constexpr std::size_t kMaxReportedHeaps = 64;
+std::array<MEMiHeapHead*, kMaxReportedHeaps> gHeaps{};
+std::size_t gHeapCount = 0;
+
+void rememberHeap(MEMiHeapHead* heap)
+{
+    for (std::size_t i = 0; i < gHeapCount; ++i)
+    {
+        if (gHeaps[i] == heap)
+        {
+            return;
+        }
+    }
+    if (gHeapCount < kMaxReportedHeaps)
+    {
+        gHeaps[gHeapCount++] = heap;
+    }
+}
+
+void noteFree(MEMiHeapHead* heap, u32 free)
+{
+    if (free < heap->lowestFree)
+    {
+        heap->lowestFree = free;
+    }
+}
+
+char const* arenaOf(void const* p)
+{
+    auto const* const at = static_cast<u8 const*>(p);
+    if (at >= OSGetMEM1ArenaLo() && at < OSGetMEM1ArenaHi())
+    {
+        return "MEM1";
+    }
+    return at >= OSGetMEM2ArenaLo() && at < OSGetMEM2ArenaHi() ? "MEM2" : "host";
+}
+} // namespace
 
 namespace
 {
@@ -317,6 +365,8 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     BlockHeader* all = writeHeader(base, kFreeSignature, 0, static_cast<u32>(end - base) - kHeader);
     linkFree(heap, all, kNil, kNil);
     heap->totalFree = all->size;
+    heap->capacity = heap->lowestFree = all->size;
+    rememberHeap(heap);
     MEM_POISON(payloadOf(all), all->size);
     writeFooter(all);
     return heap;
@@ -334,6 +384,7 @@ void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
     if (block != nullptr)
     {
         MEM_UNPOISON(block, size);
+        noteFree(heap, heap->totalFree);
     }
     return block;
 }
@@ -476,6 +527,8 @@ MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int align
         *reinterpret_cast<u32*>(base + i * stride) = i + 1 < heap->freeBlocks ? (i + 1) * stride + 1 : 0;
     }
     heap->firstFree = 1;
+    heap->capacity = heap->lowestFree = heap->freeBlocks;
+    rememberHeap(heap);
     return heap;
 }
 
@@ -488,6 +541,7 @@ void* MEMAllocFromUnitHeap(MEMHeapHandle heap)
     u8* const block = heap->base + (heap->firstFree - 1);
     heap->firstFree = *reinterpret_cast<u32*>(block);
     --heap->freeBlocks;
+    noteFree(heap, heap->freeBlocks);
     return block;
 }
 
@@ -552,4 +606,17 @@ void* MEMAllocFromAllocator(MEMAllocator* allocator, u32 size)
 void MEMFreeToAllocator(MEMAllocator* allocator, void* block)
 {
     allocator->func->free(allocator, block);
+}
+
+void MEMStandInWriteReport(std::FILE* out)
+{
+    std::fprintf(out, "heap,kind,arena,capacity,peak\n");
+    for (std::size_t i = 0; i < gHeapCount; ++i)
+    {
+        MEMiHeapHead const* const heap = gHeaps[i];
+        bool const unit = heap->magic == kUnitHeapMagic;
+        u32 const scale = unit ? heap->unitStride : 1;
+        std::fprintf(out, "%zu,%s,%s,%u,%u\n", i, unit ? "unit" : "expanded", arenaOf(heap),
+                     heap->capacity * scale, (heap->capacity - heap->lowestFree) * scale);
+    }
 }

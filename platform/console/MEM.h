@@ -9,6 +9,8 @@
 // of two (up to 16).
 #include "console/Types.h"
 
+#include <cstdio>
+
 struct MEMiHeapHead;
 using MEMHeapHandle = MEMiHeapHead*;
 
@@ -26,6 +28,10 @@ u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment);
 u32 MEMGetSizeForMBlockExpHeap(void const* block);
 // Stand-in check: walks the heap and verifies every block, the free list and the free total.
 bool MEMStandInCheckExpHeap(MEMHeapHandle heap);
+
+// Stand-in memory report: one comma-separated line per heap made so far (they must all still
+// exist), with its arena, its capacity in bytes and the most of it ever in use.
+void MEMStandInWriteReport(std::FILE* out);
 
 // Unit heaps.
 MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int alignment, u16 options);

@@ -1,4 +1,5 @@
 #include "console/OS.h"
+#include "console/MEM.h"
 
 #include "console/StandInTrace.h"
 
@@ -100,8 +101,28 @@ void installTerminationHandlers()
     sigaction(SIGTERM, &action, nullptr);
 }
 
+// The heaps' peaks, to the file named by ZK_MEMORY_REPORT, when it is set.
+void writeMemoryReport()
+{
+    char const* const path = std::getenv("ZK_MEMORY_REPORT");
+    if (path == nullptr || *path == 0)
+    {
+        return;
+    }
+    if (std::FILE* out = std::fopen(path, "w"))
+    {
+        MEMStandInWriteReport(out);
+        std::fclose(out);
+    }
+    else
+    {
+        std::fprintf(stderr, "Cannot write the memory report to %s\n", path);
+    }
+}
+
 void endProgram(int exitCode)
 {
+    writeMemoryReport();
     std::fflush(stdout);
     std::fflush(stderr);
     if (OSStandInExitHandler handler = gExitHandler.load())

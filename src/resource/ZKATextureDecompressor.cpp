@@ -15,7 +15,7 @@ ZKURefCountedPtr<IZKRTexture> ZKATextureDecompressor::createTexture(IZKBufferedI
     }
     unsigned int const scale = static_cast<unsigned int>(divisor);
     ZKURefCountedPtr<IZKRTexture> texture =
-        mTextures.create(info.width / scale, info.height / scale, 0, kRALSurfaceFormatDefault, false, false);
+        mTextures.create(info.width / scale, info.height / scale, 0, kRALSurfaceFormat_RGBA8, false, false);
     if (!texture)
     {
         return nullptr;

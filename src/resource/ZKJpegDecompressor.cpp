@@ -209,7 +209,7 @@ bool ZKJpegDecompressor::readImageInfo(IZKBufferedInput& input, RALTextureInfo& 
     {
         textureInfo.width = info.image_width;
         textureInfo.height = info.image_height;
-        textureInfo.format = kRALSurfaceFormatDefault;
+        textureInfo.surfaceFormat = kRALSurfaceFormat_RGBA8;
     }
     jpeg_destroy_decompress(&info);
     return hasImage;

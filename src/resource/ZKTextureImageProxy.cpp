@@ -6,7 +6,7 @@
 ZKTextureImageProxy::ZKTextureImageProxy(IZKRTexture& texture) : mTexture(texture)
 {
     // The pitch is declared after the texels, so the lock fills it only once both exist.
-    mpTexels = texture.lock(mPitch, 0, kRALCubemapFaceNone);
+    mpTexels = texture.lock(mPitch, 0, kRALCubemapFace_None);
 }
 
 ZKTextureImageProxy::~ZKTextureImageProxy()
@@ -22,7 +22,7 @@ void ZKTextureImageProxy::getPixel(unsigned int x, unsigned int y, Color& color)
     IRALTexture const* const device = mTexture.getRALTexture();
     ConstColor at{};
     if (mpTexels == nullptr || device == nullptr ||
-        !device->calcColorComponentPositionsConst(x, y, mpTexels, mTexture.getRalInfo().format, mPitch,
+        !device->calcColorComponentPositionsConst(x, y, mpTexels, mTexture.getRalInfo().surfaceFormat, mPitch,
                                                   at.red, at.green, at.blue, at.alpha))
     {
         return;
@@ -41,7 +41,7 @@ void ZKTextureImageProxy::setPixel(unsigned int x, unsigned int y, ConstColor co
     IRALTexture* const device = mTexture.getRALTexture();
     Color at{};
     if (mpTexels == nullptr || device == nullptr ||
-        !device->calcColorComponentPositions(x, y, mpTexels, mTexture.getRalInfo().format, mPitch, at.red,
+        !device->calcColorComponentPositions(x, y, mpTexels, mTexture.getRalInfo().surfaceFormat, mPitch, at.red,
                                              at.green, at.blue, at.alpha))
     {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // Textures of 8-bit RGBA pixels in memory, and a factory that makes them, for the tests of
 // compressed pictures.
+#include "core/math/ZKUColor.h"
 #include "render/device/IRALTexture.h"
 #include "render/material/IZKRTexture.h"
 #include "render/material/IZKRTextureFactory.h"
@@ -39,6 +40,26 @@ public:
     void unlock() override { ++unlocks; }
     RALTextureInfo const& getRalInfo() const override { return mInfo; }
     IRALTexture* getRALTexture() override { return this; }
+    bool copyTexelsFromBitmap(unsigned char* texels, unsigned char const* bitmap,
+                              unsigned int pitch) const override
+    {
+        for (unsigned int y = 0; y < mInfo.height; ++y)
+        {
+            for (unsigned int x = 0; x < mInfo.width; ++x)
+            {
+                unsigned char* const texel = texels + y * pitch + 4 * x;
+                unsigned char const* const source = bitmap + 3 * (y * mInfo.width + x);
+                texel[0] = source[0], texel[1] = source[1], texel[2] = source[2], texel[3] = 255;
+            }
+        }
+        return true;
+    }
+    void getColorValueForPixel(unsigned char const* texels, unsigned int pitch, unsigned int x,
+                               unsigned int y, ZKUColor& colour) const override
+    {
+        unsigned char const* const texel = texels + y * pitch + 4 * x;
+        colour = ZKUColor(texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f);
+    }
 
     bool calcColorComponentPositions(unsigned int x, unsigned int y, unsigned char* data, eRALSurfaceFormat,
                                      unsigned int pitch, unsigned char*& red, unsigned char*& green,

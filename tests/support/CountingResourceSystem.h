@@ -1,7 +1,5 @@
 #pragma once
-// A resource system with nothing to load: it counts the waits and loading steps it is asked for,
-// saves no map and reads none.
-#include "property/value/IZKPropertyMap.h"
+// A resource system with nothing to load: it counts the waits and loading steps it is asked for.
 #include "resource/IZKAResourceSystem.h"
 #include "support/NullResourceManager.h"
 
@@ -9,16 +7,21 @@ class CountingResourceSystem : public IZKAResourceSystem
 {
 public:
     IZKUResourceManager& getResourceManager() override { return manager; }
-    int getState() const override { return state; }
-    void waitUntilPreGameResourcesAreLoaded() override { ++waits; }
-    void update() override { ++updates; }
+    bool waitUntilPreGameResourcesAreLoaded() override
+    {
+        ++waits;
+        return true;
+    }
     void unloadPreCachedResources() override {}
+    void update() override { ++updates; }
+    bool saveMapAsXML(ZKURefCountedPtr<IZKPropertyMap>, ZKUnicodeString const&) override { return false; }
     bool saveMap(ZKURefCountedPtr<IZKPropertyMap>, IZKUSynchronousFile&,
                  ZKPropertyMapSerializationType) override
     {
         return false;
     }
     ZKURefCountedPtr<IZKPropertyMap> loadMap(IZKStreamReader&, eAllocBucket) override { return nullptr; }
+    int getState() const override { return state; }
 
     NullResourceManager manager;
     int state = 1;

@@ -5,6 +5,7 @@
 #include "core/xml/ZKUXMLUtil.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace
 {
@@ -12,6 +13,20 @@ constexpr char kOpen[] = "<![CDATA[";
 constexpr char kClose[] = "]]>";
 constexpr unsigned long kOpenLength = sizeof(kOpen) - 1;
 constexpr unsigned long kCloseLength = sizeof(kClose) - 1;
+
+// The first "]]>" from bytes on, looked for up to the end of the text being parsed (which may lie
+// beyond zero bytes), or up to the first zero when that end is not known.
+char const* findClose(char const* bytes)
+{
+    char const* const textEnd = ZKUXMLUtil::getTextEnd();
+    if (textEnd == nullptr || textEnd < bytes)
+    {
+        return std::strstr(bytes, kClose);
+    }
+    std::string_view const rest(bytes, static_cast<std::size_t>(textEnd - bytes));
+    std::size_t const at = rest.find(kClose);
+    return at == std::string_view::npos ? nullptr : bytes + at;
+}
 } // namespace
 
 ZKUXMLBinaryData::~ZKUXMLBinaryData()
@@ -49,7 +64,7 @@ char const* ZKUXMLBinaryData::read(char const* text)
         return ZKUXMLUtil::fail(start);
     }
     char const* const bytes = start + kOpenLength;
-    char const* const end = std::strstr(bytes, kClose);
+    char const* const end = findClose(bytes);
     if (end == nullptr ||
         !setData(reinterpret_cast<unsigned char const*>(bytes), static_cast<unsigned long>(end - bytes)))
     {

@@ -70,10 +70,12 @@ bool ZKUXMLDocument::loadFile(char16_t const* path, IZKUSynchronousFile& file)
     if (complete)
     {
         text[length] = 0;
+        ZKUXMLUtil::setTextEnd(text + length);
         if (read(text) == nullptr)
         {
             reportFailure(text);
         }
+        ZKUXMLUtil::setTextEnd(nullptr);
     }
     zkDeallocateMemory(text);
     return complete;
@@ -85,6 +87,18 @@ bool ZKUXMLDocument::loadData(char const* text)
     removeChildren();
     mName.release();
     return text != nullptr && read(text) != nullptr;
+}
+
+bool ZKUXMLDocument::loadData(char const* text, unsigned long length)
+{
+    if (text == nullptr)
+    {
+        return loadData(text);
+    }
+    ZKUXMLUtil::setTextEnd(text + length);
+    bool const parsed = loadData(text);
+    ZKUXMLUtil::setTextEnd(nullptr);
+    return parsed;
 }
 
 bool ZKUXMLDocument::saveFile(IZKUSynchronousFile& file, ZKUXMLUtil::ZKUXMLDocType type) const

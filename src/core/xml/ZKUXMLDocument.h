@@ -21,6 +21,9 @@ public:
     bool loadFile(char16_t const* path, IZKUSynchronousFile& file);
     // Replaces the content by the parsed text; false for null text or when it does not parse.
     bool loadData(char const* text);
+    // The same for length bytes of text followed by a zero; zero bytes inside CDATA sections are
+    // then part of their payload.
+    bool loadData(char const* text, unsigned long length);
     // The byte-order mark, then the document at indent level 0. False when the file is not valid
     // or did not take every byte.
     bool saveFile(IZKUSynchronousFile& file, ZKUXMLUtil::ZKUXMLDocType type) const;

@@ -16,6 +16,7 @@ unsigned long ZKUXMLUtil::sgTmpBufLen = 0;
 bool ZKUXMLUtil::sgTmpBufFailed = false;
 ZKUXMLUtil::ZKUXMLDocType ZKUXMLUtil::sSaveType = kDocTypeStandard;
 char const* ZKUXMLUtil::spFailure = nullptr;
+char const* ZKUXMLUtil::spTextEnd = nullptr;
 IZKErrorHandler* ZKUXMLUtil::spErrorHandler = nullptr;
 ZKUXMLUtil::RecentToken ZKUXMLUtil::sRecentTokens[1 << kRecentTokenBits];
 

@@ -70,6 +70,10 @@ public:
     // Forgets the recorded fault when a new parse starts.
     static void resetFailure() { spFailure = nullptr; }
     static char const* getFailure() { return spFailure; }
+    // The end of the text being parsed when its length is known: CDATA sections may then hold
+    // zero bytes. Null while the text ends at its first zero.
+    static void setTextEnd(char const* end) { spTextEnd = end; }
+    static char const* getTextEnd() { return spTextEnd; }
     // Where documents loaded from files report parse faults; none by default.
     static void setErrorHandler(IZKErrorHandler* handler) { spErrorHandler = handler; }
     static IZKErrorHandler* getErrorHandler() { return spErrorHandler; }
@@ -107,6 +111,7 @@ private:
     static bool sgTmpBufFailed;
     static ZKUXMLDocType sSaveType;
     static char const* spFailure;
+    static char const* spTextEnd;
     static IZKErrorHandler* spErrorHandler;
     static RecentToken sRecentTokens[1 << kRecentTokenBits];
 };

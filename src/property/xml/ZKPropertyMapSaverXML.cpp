@@ -157,8 +157,10 @@ ZKUXMLNode* ZKPropertyMapSaverXML::createXMLNodeForSaver(IZKPropertySaverXML con
         auto* const data = new (kAllocBucketSaving) ZKUXMLBinaryData;
         if (data != nullptr)
         {
-            ZKString const& name = key.getToken().empty() ? ConvertPropertyTypeEnumToString(type).getStr()
-                                                          : key.getToken().getStr();
+            // The token is held while its text is copied.
+            ZKStringToken const token =
+                key.getToken().empty() ? ConvertPropertyTypeEnumToString(type) : key.getToken();
+            ZKString const& name = token.getStr();
             data->setData(reinterpret_cast<unsigned char const*>(name.c_str()), name.length() + 1);
         }
         return data;

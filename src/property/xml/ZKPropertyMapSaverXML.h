@@ -51,6 +51,7 @@ public:
     ZKUXMLNode* saveSingleProperty(ZKPropertyKey const& key, ZKPropertyType type,
                                    ZKPropertyValue const& value, ZKUnicodeString const* fileName);
     void setVisitorNode(ZKUXMLNode* node) { mpCurrentNode = node; }
+    IZKErrorHandler& getErrorHandler() const { return mErrorHandler; }
 
 private:
     static constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(69);

@@ -70,15 +70,15 @@ IZKPropertyMap* ZKUPropertyMapLoadSerializerXML::loadMapFromXML(IZKUSynchronousF
         return nullptr;
     }
     text[size] = 0;
-    return loadMapFromText(text, name, bucket);
+    return loadMapFromText(text, size, name, bucket);
 }
 
-IZKPropertyMap* ZKUPropertyMapLoadSerializerXML::loadMapFromText(char const* text,
+IZKPropertyMap* ZKUPropertyMapLoadSerializerXML::loadMapFromText(char const* text, unsigned int size,
                                                                  ZKUResourceName const& name,
                                                                  eAllocBucket bucket) const
 {
     ZKUXMLDocument document;
-    if (!document.loadData(text) || document.getFirstChild() == nullptr)
+    if (!document.loadData(text, size) || document.getFirstChild() == nullptr)
     {
         return nullptr;
     }

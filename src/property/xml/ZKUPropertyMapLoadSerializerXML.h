@@ -30,8 +30,9 @@ private:
     // size bytes from the file's position parsed as a map file.
     IZKPropertyMap* loadMapFromXML(IZKUSynchronousFile& file, unsigned int size, ZKUResourceName const& name,
                                    eAllocBucket bucket) const;
-    // The text parsed as a map file.
-    IZKPropertyMap* loadMapFromText(char const* text, ZKUResourceName const& name, eAllocBucket bucket) const;
+    // size bytes of text, followed by a zero, parsed as a map file.
+    IZKPropertyMap* loadMapFromText(char const* text, unsigned int size, ZKUResourceName const& name,
+                                    eAllocBucket bucket) const;
 
     ZKUXMLPropertyLoaderManager const& mLoaders;
     char* mpReadBuffer;

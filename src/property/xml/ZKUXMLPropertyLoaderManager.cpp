@@ -6,10 +6,12 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/xml/IZKPropertyLoaderXML.h"
 #include "property/xml/ZKPropertyXML.h"
+#include "property/xml/ZKUBinaryPropertyLoaderManager.h"
 
 ZKUXMLPropertyLoaderManager::ZKUXMLPropertyLoaderManager(ZKPropertyKeyToTypeMap const&,
-                                                         IZKErrorHandler& errorHandler)
-    : mErrorHandler(errorHandler)
+                                                         IZKErrorHandler& errorHandler,
+                                                         ZKUBinaryPropertyLoaderManager const* binaryLoaders)
+    : mErrorHandler(errorHandler), mpBinaryLoaders(binaryLoaders)
 {
 }
 
@@ -39,10 +41,14 @@ void ZKUXMLPropertyLoaderManager::registerLoader(ZKPropertyType type, IZKPropert
 IZKPropertyLoaderXML* ZKUXMLPropertyLoaderManager::getLoader(ZKUXMLNode const& node, ZKPropertyType* type,
                                                              ZKPropertyKey* key) const
 {
-    // Raw values inside XML have no loaders here.
     if (node.getType() == ZKUXMLNode::BINARY_DATA)
     {
-        return nullptr;
+        if (mpBinaryLoaders == nullptr)
+        {
+            mErrorHandler.report("No property loader found for raw property data.");
+            return nullptr;
+        }
+        return mpBinaryLoaders->getXMLLoader(node, type, key);
     }
     ZKStringToken const& typeName =
         node.getAttrStringToken(ZKPropertyXML::kTypeString, ZKStringToken::sEmptyString);

@@ -6,18 +6,21 @@
 class IZKErrorHandler;
 class IZKPropertyLoaderXML;
 class IZKPropertyMap;
+class ZKUBinaryPropertyLoaderManager;
 class ZKUXMLNode;
 
-// The per-type loaders of XML property files, chosen by each element's "type" attribute. Owns the
-// loaders.
+// The per-type loaders of XML property files, chosen by each element's "type" attribute; raw
+// values (CDATA sections) go to the binary loader registry. Owns the loaders.
 class ZKUXMLPropertyLoaderManager
 {
 public:
     // Names longer than this are refused: the binary form cannot carry them.
     static constexpr unsigned long kMaxNameLength = 511;
 
-    // The key-to-type map is not kept: the element's own type chooses the loader.
-    ZKUXMLPropertyLoaderManager(ZKPropertyKeyToTypeMap const& keyTypes, IZKErrorHandler& errorHandler);
+    // The key-to-type map is not kept: the element's own type chooses the loader. Without a binary
+    // registry raw values are reported and skipped.
+    ZKUXMLPropertyLoaderManager(ZKPropertyKeyToTypeMap const& keyTypes, IZKErrorHandler& errorHandler,
+                                ZKUBinaryPropertyLoaderManager const* binaryLoaders = nullptr);
     virtual ~ZKUXMLPropertyLoaderManager();
     ZKUXMLPropertyLoaderManager(ZKUXMLPropertyLoaderManager const&) = delete;
     ZKUXMLPropertyLoaderManager& operator=(ZKUXMLPropertyLoaderManager const&) = delete;
@@ -27,7 +30,8 @@ public:
 
     // The loader of the element's type, with the type and key (the "name" attribute, empty when
     // missing) written to the arguments that are not null. A missing type, an over-long name or
-    // an unregistered type is reported and gives null.
+    // an unregistered type is reported and gives null. Raw values are answered by the binary
+    // registry.
     IZKPropertyLoaderXML* getLoader(ZKUXMLNode const& node, ZKPropertyType* type, ZKPropertyKey* key) const;
     // The loader registered for the type, or null; nothing is reported.
     IZKPropertyLoaderXML* findLoader(ZKPropertyType type) const;
@@ -41,4 +45,5 @@ private:
 
     ZKUMapImpl<ZKPropertyType, IZKPropertyLoaderXML*, kAllocBucketLoaders> mLoaders;
     IZKErrorHandler& mErrorHandler;
+    ZKUBinaryPropertyLoaderManager const* mpBinaryLoaders;
 };

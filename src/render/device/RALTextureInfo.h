@@ -1,10 +1,11 @@
 #pragma once
 #include "render/device/eRALSurfaceFormat.h"
 
-// The description of a device texture.
+// A device texture's description.
 struct RALTextureInfo
 {
     unsigned int width = 0;
     unsigned int height = 0;
-    eRALSurfaceFormat format = kRALSurfaceFormatDefault;
+    unsigned int mipCount = 0;
+    eRALSurfaceFormat surfaceFormat = kRALSurfaceFormat_RGBA8;
 };

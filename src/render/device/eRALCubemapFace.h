@@ -1,7 +1,8 @@
 #pragma once
 
-// A face of a cube-map texture; textures that are not cube maps are addressed with no face.
+// The face of a cube-map texture a lock addresses.
 enum eRALCubemapFace : int
 {
-    kRALCubemapFaceNone = 6,
+    // A plain texture, not a cube map.
+    kRALCubemapFace_None = 6,
 };

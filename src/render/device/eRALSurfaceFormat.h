@@ -1,8 +1,8 @@
 #pragma once
 
-// A texel layout of the render device; the device owns the table of values. Format 0 is the
-// device's default colour format.
+// Texel formats of device textures.
 enum eRALSurfaceFormat : int
 {
-    kRALSurfaceFormatDefault = 0,
+    // 32-bit red, green, blue and alpha: what the device makes of the console's RGBA8 textures.
+    kRALSurfaceFormat_RGBA8 = 0,
 };

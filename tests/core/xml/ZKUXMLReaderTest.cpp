@@ -149,6 +149,30 @@ TEST_F(ZKUXMLReaderTest, MalformedMarkupFailsAndKeepsWhatWasRead)
     EXPECT_STREQ(r->getFirstChild()->getNextSibling()->getAttr("x", nullptr), "1");
 }
 
+TEST_F(ZKUXMLReaderTest, CDATAHoldsZeroBytesWhenTheTextLengthIsKnown)
+{
+    constexpr char kText[] = "<a><![CDATA[x\0\0y]]><b/></a>";
+    std::string const text(kText, sizeof(kText) - 1);
+    std::unique_ptr<char[]> const exact(new char[text.size() + 1]);
+    std::memcpy(exact.get(), text.data(), text.size());
+    exact[text.size()] = 0;
+
+    ZKUXMLDocument document;
+    ASSERT_TRUE(document.loadData(exact.get(), text.size()));
+    ZKUXMLNode const* a = document.getFirstChild();
+    ASSERT_EQ(a->getFirstChild()->getType(), ZKUXMLNode::BINARY_DATA);
+    auto const* data = static_cast<ZKUXMLBinaryData const*>(a->getFirstChild());
+    EXPECT_EQ(std::string(reinterpret_cast<char const*>(data->getData()), data->getSize()),
+              std::string("x\0\0y", 4));
+    EXPECT_EQ(name(data->getNextSibling()), "b");
+
+    EXPECT_FALSE(document.loadData(exact.get())) << "without the length the text ends at the first zero";
+    std::string const open("<a><![CDATA[x\0]]", 16);
+    std::unique_ptr<char[]> const unclosed(new char[open.size() + 1]);
+    std::memcpy(unclosed.get(), open.data(), open.size() + 1);
+    EXPECT_FALSE(document.loadData(unclosed.get(), open.size())) << "no reading past the given length";
+}
+
 TEST_F(ZKUXMLReaderTest, TextThatEndsInsideAConstructFailsWithoutReadingPastItsEnd)
 {
     for (char const* text :

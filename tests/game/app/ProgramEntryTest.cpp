@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -16,11 +20,11 @@ struct ProgramRun
     std::vector<std::string> calls;
 };
 
-ProgramRun runProgram(std::string const& arguments)
+ProgramRun runProgram(std::string const& arguments, std::string const& environment = "")
 {
     ProgramRun run;
     std::string const command =
-        std::string("ZK_STANDIN_TRACE=1 '") + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
+        environment + " ZK_STANDIN_TRACE=1 '" + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
@@ -36,11 +40,62 @@ ProgramRun runProgram(std::string const& arguments)
     return run;
 }
 
+struct HeapUse
+{
+    std::string kind;
+    std::string arena;
+    unsigned long capacity;
+    unsigned long peak;
+};
+
+// The lines of the stand-in's memory report after the header.
+std::vector<HeapUse> readMemoryReport(std::filesystem::path const& path)
+{
+    std::vector<HeapUse> heaps;
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line))
+    {
+        std::istringstream fields(line);
+        std::string index;
+        HeapUse heap;
+        std::string capacity;
+        std::string peak;
+        std::getline(fields, index, ',');
+        std::getline(fields, heap.kind, ',');
+        std::getline(fields, heap.arena, ',');
+        std::getline(fields, capacity, ',');
+        std::getline(fields, peak, ',');
+        heap.capacity = std::stoul(capacity);
+        heap.peak = std::stoul(peak);
+        heaps.push_back(heap);
+    }
+    return heaps;
+}
+
 TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
 {
     // Headless: the stand-in ends the system pump after a few hundred frames.
-    ProgramRun const run = runProgram("--frames 300");
+    std::filesystem::path const report =
+        std::filesystem::temp_directory_path() / ("zoo-memory-" + std::to_string(getpid()) + ".csv");
+    ProgramRun const run = runProgram("--frames 300", "ZK_MEMORY_REPORT='" + report.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
+
+    // The game ran inside the console's two arenas.
+    std::vector<HeapUse> const heaps = readMemoryReport(report);
+    std::filesystem::remove(report);
+    for (char const* arena : {"MEM1", "MEM2"})
+    {
+        EXPECT_TRUE(
+            std::ranges::any_of(heaps, [&](HeapUse const& h) { return h.arena == arena && h.peak > 0; }))
+            << arena;
+    }
+    for (HeapUse const& heap : heaps)
+    {
+        EXPECT_NE(heap.arena, "host");
+        EXPECT_LE(heap.peak, heap.capacity);
+    }
     // The optical-disc service initialises the disc library again when the service layer starts it.
     std::vector<std::string> const expected = {
         "OSInit",  "DVDInit",       "VIInit", "OSSetResetCallback", "OSSetPowerCallback",

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -153,3 +156,41 @@ TEST(AllocatorRecordTest, AllocatesThroughTheBoundHeap)
     EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(heap), before);
 }
 } // namespace
+
+// Two blocks of 1000 bytes at once, then freed: the peak stays at their size.
+u32 peakOfTwoBlocks(MEMHeapHandle heap)
+{
+    u32 const capacity = MEMGetTotalFreeSizeForExpHeap(heap);
+    void* const a = MEMAllocFromExpHeapEx(heap, 1000, 4);
+    void* const b = MEMAllocFromExpHeapEx(heap, 1000, 4);
+    u32 const peak = capacity - MEMGetTotalFreeSizeForExpHeap(heap);
+    MEMFreeToExpHeap(heap, a);
+    MEMFreeToExpHeap(heap, b);
+    return peak;
+}
+
+// In a fresh process, so that only this test's heaps are in the report.
+TEST(MemoryReportTest, ListsEachHeapWithItsCapacityAndPeakUse)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<unsigned char> region(4096);
+    MEMHeapHandle const probe = MEMCreateExpHeapEx(region.data(), 4096, 0);
+    u32 const capacity = MEMGetTotalFreeSizeForExpHeap(probe);
+    u32 const peak = peakOfTwoBlocks(probe);
+    // The child runs the lines above too: the probe is heap 0 there.
+    std::string const expected =
+        "heap,kind,arena,capacity,peak\n0,expanded,host,[0-9]+,[0-9]+\n1,expanded,host," +
+        std::to_string(capacity) + "," + std::to_string(peak) + "\n2,unit,host,[0-9]+,128\n";
+    EXPECT_EXIT(
+        {
+            std::vector<unsigned char> expanded(4096);
+            std::vector<unsigned char> units(4096);
+            peakOfTwoBlocks(MEMCreateExpHeapEx(expanded.data(), 4096, 0));
+            MEMHeapHandle const unitHeap = MEMCreateUnitHeapEx(units.data(), 4096, 64, 4, 0);
+            MEMAllocFromUnitHeap(unitHeap);
+            MEMAllocFromUnitHeap(unitHeap);
+            MEMStandInWriteReport(stderr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), expected);
+}

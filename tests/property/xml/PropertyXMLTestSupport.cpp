@@ -67,8 +67,9 @@ public:
 
 PropertyXMLTest::PropertyXMLTest()
     : mXMLAllocator(std::make_unique<TestXMLAllocator>()), mXMLSetter(mXMLAllocator.get()),
-      mLoaders(mKeyTypes, mErrors), mpMapLoader(new ZKPropertyMapLoaderXML(
-                                        mMapFactory, mLoaders, new PassThroughArchetypeExpander, nullptr)),
+      mBinaryLoaders(mKeyTypes, mErrors), mLoaders(mKeyTypes, mErrors, &mBinaryLoaders),
+      mpMapLoader(
+          new ZKPropertyMapLoaderXML(mMapFactory, mLoaders, new PassThroughArchetypeExpander, nullptr)),
       mSaver(mKeyTypes, mResources, mFileSystem, mErrors)
 {
     SAL::setInstance(&mSal);

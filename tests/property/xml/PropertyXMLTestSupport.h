@@ -4,6 +4,7 @@
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/ZKUResource.h"
 #include "core/file/ZKUXMLResource.h"
+#include "core/math/ZKUColor.h"
 #include "core/math/ZKUSafeHandled.h"
 #include "core/message/ZKUIMessageTypeIDFinder.h"
 #include "core/message/ZKUMessageManager.h"
@@ -14,17 +15,21 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/xml/ZKPropertyMapLoaderXML.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
+#include "property/xml/ZKUBinaryPropertyLoaderManager.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
 #include "render/material/IZKRTexture.h"
+#include "render/material/IZKRTextureFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/NullResourceManager.h"
 
 #include "core/xml/XMLTestSupport.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class PassThroughArchetypeExpander : public IZKArchetypeExpander
 {
@@ -32,21 +37,79 @@ public:
     IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
 };
 
+// A texture with texels of its own in the device's RGBA format: 4 bytes per texel, rows one after
+// another.
 class FakeTexture : public IZKRTexture
 {
 public:
-    explicit FakeTexture(ZKUResourceName const& name) : mName(name) {}
+    explicit FakeTexture(ZKUResourceName const& name, unsigned int width = 0, unsigned int height = 0,
+                         eRALSurfaceFormat format = kRALSurfaceFormat_RGBA8)
+        : texels(std::size_t{width} * height * 4), mName(name)
+    {
+        mInfo.width = width;
+        mInfo.height = height;
+        mInfo.surfaceFormat = format;
+    }
     ZKUResourceName const& getResourceName() const override { return mName; }
     ZKUResourceType getResourceType() const override { return getStaticResourceType(); }
     unsigned int getResourceSize() const override { return 0; }
-    unsigned char* lock(unsigned int&, unsigned int, eRALCubemapFace) override { return nullptr; }
+    unsigned char* lock(unsigned int& pitch, unsigned int, eRALCubemapFace) override
+    {
+        pitch = mInfo.width * 4;
+        return lockFails ? nullptr : texels.data();
+    }
     void unlock() override {}
     RALTextureInfo const& getRalInfo() const override { return mInfo; }
     IRALTexture* getRALTexture() override { return nullptr; }
+    bool copyTexelsFromBitmap(unsigned char* out, unsigned char const* bitmap,
+                              unsigned int pitch) const override
+    {
+        for (unsigned int y = 0; y < mInfo.height; ++y)
+        {
+            for (unsigned int x = 0; x < mInfo.width; ++x)
+            {
+                unsigned char* const texel = out + y * pitch + x * 4;
+                std::copy_n(bitmap + (y * mInfo.width + x) * 3, 3, texel);
+                texel[3] = 255;
+            }
+        }
+        return true;
+    }
+    void getColorValueForPixel(unsigned char const* in, unsigned int pitch, unsigned int x, unsigned int y,
+                               ZKUColor& colour) const override
+    {
+        if (!colours.empty())
+        {
+            colour = colours[y * mInfo.width + x];
+            return;
+        }
+        unsigned char const* const texel = in + y * pitch + x * 4;
+        colour = ZKUColor(texel[0] / 255.0f, texel[1] / 255.0f, texel[2] / 255.0f, texel[3] / 255.0f);
+    }
+
+    std::vector<unsigned char> texels;
+    // When given, what the texel reader answers instead of the texels' own colours.
+    std::vector<ZKUColor> colours;
+    bool lockFails = false;
 
 private:
     ZKUResourceName mName;
     RALTextureInfo mInfo;
+};
+
+// Makes fake textures of up to 64 x 64 texels.
+class FakeTextureFactory : public IZKRTextureFactory
+{
+public:
+    ZKURefCountedPtr<IZKRTexture> create(unsigned int width, unsigned int height, unsigned int,
+                                         eRALSurfaceFormat format, bool, bool) const override
+    {
+        if (width > 64 || height > 64)
+        {
+            return nullptr;
+        }
+        return new FakeTexture(ZKUResourceName(u""), width, height, format);
+    }
 };
 
 // Serves XML files from texts and textures from a list of names, both through a cache; names get
@@ -183,6 +246,7 @@ protected:
     FakeSettingManager mSettings;
     FakeMessageTypes mMessageTypes;
     ZKPropertyMapFactory mMapFactory;
+    ZKUBinaryPropertyLoaderManager mBinaryLoaders;
     ZKUXMLPropertyLoaderManager mLoaders;
     ZKPropertyMapLoaderXML* mpMapLoader;
     ZKPropertyMapSaverXML mSaver;

@@ -1,0 +1,73 @@
+# Bakes a disc folder from its authored text form: every file is copied, except the manifest and
+# what the manifest names, which is baked instead (see docs/sample-disc.md):
+#   pmp SOURCE TARGET        the XML property file SOURCE converted to the binary TARGET by pmptool
+#   pkg TARGET LIST ROOT     the package TARGET packed by pkgtool from LIST, members under ROOT
+# SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
+# take baked files. The target <name> builds the whole baked folder.
+#   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
+function(zk_add_disc name)
+  cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;MANIFEST" "" ${ARGN})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MANIFEST})
+  file(STRINGS ${ARG_MANIFEST} lines)
+  set(baked_sources ${ARG_MANIFEST})
+  set(outputs)
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    separate_arguments(words UNIX_COMMAND "${line}")
+    list(GET words 0 verb)
+    list(LENGTH words count)
+    if(verb STREQUAL "pmp" AND count EQUAL 3)
+      list(GET words 1 source)
+      list(GET words 2 target)
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND pmptool ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
+        DEPENDS pmptool ${ARG_SOURCE}/${source}
+        COMMENT "Baking ${target}")
+      list(APPEND baked_sources ${ARG_SOURCE}/${source})
+      list(APPEND outputs ${ARG_OUTPUT}/${target})
+    elseif(verb STREQUAL "pkg" AND count EQUAL 4)
+      list(GET words 1 target)
+      list(GET words 2 list)
+      list(GET words 3 root)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_SOURCE}/${list})
+      file(STRINGS ${ARG_SOURCE}/${list} members)
+      set(member_files)
+      foreach(member ${members})
+        string(STRIP "${member}" member)
+        if(NOT member STREQUAL "" AND NOT member MATCHES "^#")
+          separate_arguments(member_words UNIX_COMMAND "${member}")
+          list(GET member_words 0 member_path)
+          list(APPEND member_files ${ARG_OUTPUT}/${root}/${member_path})
+        endif()
+      endforeach()
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND pkgtool ${ARG_OUTPUT}/${target} ${ARG_OUTPUT}/${root} ${ARG_SOURCE}/${list}
+        DEPENDS pkgtool ${ARG_SOURCE}/${list} ${member_files}
+        COMMENT "Packing ${target}")
+      list(APPEND baked_sources ${ARG_SOURCE}/${list})
+      list(APPEND outputs ${ARG_OUTPUT}/${target})
+    else()
+      message(FATAL_ERROR "${ARG_MANIFEST}: cannot read the line \"${line}\"")
+    endif()
+  endforeach()
+
+  file(GLOB_RECURSE authored CONFIGURE_DEPENDS RELATIVE ${ARG_SOURCE} ${ARG_SOURCE}/*)
+  foreach(file ${authored})
+    if(NOT ${ARG_SOURCE}/${file} IN_LIST baked_sources)
+      get_filename_component(folder ${ARG_OUTPUT}/${file} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${file}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ARG_SOURCE}/${file} ${ARG_OUTPUT}/${file}
+        DEPENDS ${ARG_SOURCE}/${file})
+      list(APPEND outputs ${ARG_OUTPUT}/${file})
+    endif()
+  endforeach()
+  add_custom_target(${name} ALL DEPENDS ${outputs})
+endfunction()

@@ -1,0 +1,27 @@
+# XML -> binary -> XML -> binary with the pmp tool: both binary files are the same bytes, both XML
+# files the same text, and the binary form begins with its magic.
+#   cmake -DPMPTOOL=<tool> -DINPUT=<xml> -DWORK=<folder> -P PmpToolRoundTrip.cmake
+function(convert from to)
+  execute_process(COMMAND ${PMPTOOL} ${from} ${to} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "pmptool ${from} ${to} failed")
+  endif()
+endfunction()
+
+file(MAKE_DIRECTORY ${WORK})
+convert(${INPUT} ${WORK}/first.pmp)
+convert(${WORK}/first.pmp ${WORK}/first.xml)
+convert(${WORK}/first.xml ${WORK}/second.pmp)
+convert(${WORK}/second.pmp ${WORK}/second.xml)
+file(READ ${WORK}/first.pmp magic LIMIT 8 HEX)
+if(NOT magic STREQUAL "5a4b42494e415259")
+  message(FATAL_ERROR "first.pmp does not begin with ZKBINARY")
+endif()
+foreach(pair "first.pmp;second.pmp" "first.xml;second.xml")
+  list(GET pair 0 a)
+  list(GET pair 1 b)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/${a} ${WORK}/${b} RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "${a} and ${b} differ")
+  endif()
+endforeach()
