@@ -4,6 +4,7 @@
 #include "resource/IZKGameDataLoader.h"
 #include "resource/IZKGameDataLoaderRegistry.h"
 #include "resource/IZKGameDataSaver.h"
+#include "resource/SaveDataTestSupport.h"
 #include "resource/ZKAStreamReader.h"
 #include "resource/ZKAStreamWriter.h"
 #include "resource/ZKNullByteSwizzler.h"
@@ -16,42 +17,6 @@
 
 namespace
 {
-using Bytes = std::vector<unsigned char>;
-
-// A save buffer of fixed size, as the save-file layer hands one over.
-class SaveBuffer
-{
-public:
-    explicit SaveBuffer(Bytes const& content = {}) : mBlock(content), mStream(nullptr, 0)
-    {
-        mBlock.resize(content.empty() ? 256 : content.size());
-        mStream = ZKAInMemoryByteStream(mBlock.data(), static_cast<unsigned int>(mBlock.size()));
-    }
-    ZKAInMemoryByteStream& stream() { return mStream; }
-    Bytes written() const { return Bytes(mBlock.begin(), mBlock.begin() + mStream.tell()); }
-
-private:
-    Bytes mBlock;
-    ZKAInMemoryByteStream mStream;
-};
-
-class BlockSaver : public IZKGameDataSaver
-{
-public:
-    BlockSaver(ZKSaveBlockIDType type, unsigned int version, std::function<void(IZKStreamWriter&)> payload)
-        : mType(type), mVersion(version), mPayload(std::move(payload))
-    {
-    }
-    void save(IZKStreamWriter& writer) override { mPayload(writer); }
-    ZKSaveBlockIDType getBlockType() const override { return mType; }
-    unsigned int getVersion() const override { return mVersion; }
-
-private:
-    ZKSaveBlockIDType mType;
-    unsigned int mVersion;
-    std::function<void(IZKStreamWriter&)> mPayload;
-};
-
 class BlockLoader : public IZKGameDataLoader
 {
 public:
@@ -83,15 +48,6 @@ public:
 private:
     std::map<ZKSaveBlockIDType, IZKGameDataLoader*> mLoaders;
 };
-
-Bytes writeWith(std::function<void(IZKStreamWriter&)> const& write)
-{
-    SaveBuffer buffer;
-    ZKNullByteSwizzler const swizzler;
-    ZKAStreamWriter writer(buffer.stream(), swizzler);
-    write(writer);
-    return buffer.written();
-}
 
 struct EncodingCase
 {

@@ -17,6 +17,9 @@ public:
     float getTimeSinceStartup() const override;
     float getFrameDeltaInSeconds() const override;
     void update() override;
+    // The game time in milliseconds: it starts at the provider's time given to the constructor
+    // and advances by at most 100 a frame. Only differences of it mean anything.
+    unsigned int getGameTime() const { return mCurrentTime; }
 
 protected:
     // For keepers whose clock stops: the accumulated clock in milliseconds and the frame delta.

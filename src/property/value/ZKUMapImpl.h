@@ -100,6 +100,13 @@ public:
         return locate(key)->value;
     }
 
+    // Sorts entries appended without sorting, as after a batch of insertions.
+    void sort()
+    {
+        std::sort(mEntries.begin(), mEntries.end(),
+                  [](MapEntry const& a, MapEntry const& b) { return a.key < b.key; });
+        mSorted = true;
+    }
     void clear() { mEntries.clear(); }
     void reserve(unsigned long count) { mEntries.reserve(count); }
     unsigned long size() const { return mEntries.size(); }

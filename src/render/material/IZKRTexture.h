@@ -3,6 +3,7 @@
 #include "render/device/RALTextureInfo.h"
 #include "render/device/eRALCubemapFace.h"
 
+class IRALTexture;
 class ZKUColor;
 
 // A texture as a loadable resource; its resource name is the one it was loaded under, extension
@@ -26,4 +27,6 @@ public:
     // The colour of the locked texel at (x, y), each channel from 0 to 1.
     virtual void getColorValueForPixel(unsigned char const* texels, unsigned int pitch, unsigned int x,
                                        unsigned int y, ZKUColor& colour) const = 0;
+    // The device texture, which finds the bytes of one texel's channels; null when there is none.
+    virtual IRALTexture* getRALTexture() = 0;
 };

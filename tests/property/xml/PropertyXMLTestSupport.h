@@ -60,6 +60,7 @@ public:
     }
     void unlock() override {}
     RALTextureInfo const& getRalInfo() const override { return mInfo; }
+    IRALTexture* getRALTexture() override { return nullptr; }
     bool copyTexelsFromBitmap(unsigned char* out, unsigned char const* bitmap,
                               unsigned int pitch) const override
     {

@@ -1,0 +1,10 @@
+#include "resource/ZKNullPhotoInfo.h"
+
+#include "core/string/ZKUnicodeString.h"
+
+ZKNullPhotoInfo ZKNullPhotoInfo::kNullInfo;
+
+ZKUnicodeString const& ZKNullPhotoInfo::getLabel() const
+{
+    return ZKUnicodeString::kEmpty;
+}
