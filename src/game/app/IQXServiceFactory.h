@@ -1,14 +1,18 @@
 #pragma once
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 
+class IZKAResourceSystem;
+class IZKErrorHandler;
 class IZKPropertyMapAllocator;
 class IZKTimeProvider;
 class IZKUMessageHandler;
+class IZKUResourceManager;
 class IZKUXMLAllocator;
 class QXMessageRegistrationManager;
 class QXStartupArgs;
 class QXTimeHandler;
 class ZKAGameUserSettings;
+class ZKPropertyKeyRegistry;
 class ZKUnicodeStringToken;
 
 // The game's factory of services, so that a platform can substitute its own implementations. The
@@ -39,4 +43,12 @@ public:
     virtual ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() = 0;
     // The user settings, read with the start-up arguments' tool switch.
     virtual ZKAGameUserSettings* createGameUserSettings(QXStartupArgs const& startupArgs) = 0;
+    // The keys that only data files declare, added to the map from "Properties/PropertyKeys.xml" out
+    // of "PropertyKeys.pkg", which is requested, waited for and released again. Without the file no
+    // key is added.
+    virtual ZKPropertyKeyRegistry* createPropertyRegistry(IZKUMessageHandler& bus,
+                                                          IZKAResourceSystem& resources,
+                                                          ZKPropertyKeyToTypeMap& keyTypes,
+                                                          IZKUResourceManager& resourceManager,
+                                                          IZKErrorHandler& errors) = 0;
 };

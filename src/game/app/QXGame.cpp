@@ -268,6 +268,11 @@ void QXGame::onUpdate()
     {
         mExitRequested = true;
     }
+    // Requested bundles load a step each frame, within the precacher's time budget.
+    if (mpResourceSystem != nullptr)
+    {
+        mpResourceSystem->update();
+    }
     measure(mSteps.settingMgr, "entmgr");
     // Nothing new is drawn once the graphics shutdown callback has blacked the screen.
     if (!ResetShutdownHandler::pendingResetOrShutdown())

@@ -14,9 +14,11 @@
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
+#include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/keys/ZKRegisterPropertyTypes.h"
 #include "property/keys/ZKURegisterPropertyTypes.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
+#include "resource/IZKAResourceSystem.h"
 #include "resource/ZKAGameUserSettings.h"
 
 QXTimeHandler* QXServiceFactory::createGameSimulationTimeHandler(IZKUMessageHandler& bus,
@@ -99,4 +101,25 @@ ZKAGameUserSettings* QXServiceFactory::createGameUserSettings(QXStartupArgs cons
     }
     ZKUXMLAllocatorSingleton::clear();
     return settings;
+}
+
+ZKPropertyKeyRegistry* QXServiceFactory::createPropertyRegistry(IZKUMessageHandler& bus,
+                                                                IZKAResourceSystem& resources,
+                                                                ZKPropertyKeyToTypeMap& keyTypes,
+                                                                IZKUResourceManager& resourceManager,
+                                                                IZKErrorHandler& errors)
+{
+    auto* registry =
+        new (kAllocBucketGeneral) ZKPropertyKeyRegistry(resources, keyTypes, resourceManager, errors);
+    if (registry == nullptr)
+    {
+        return nullptr;
+    }
+    ZKUnicodeStringToken const package(u"PropertyKeys.pkg");
+    precacheOrLogIntent(bus, package);
+    // A package that cannot be read has been reported by the wait; the file is then simply absent.
+    resources.waitUntilPreGameResourcesAreLoaded();
+    registry->registerPropertyTypes();
+    removeResourceBundle(bus, package);
+    return registry;
 }

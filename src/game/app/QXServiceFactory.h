@@ -15,4 +15,8 @@ public:
     QXMessageRegistrationManager* createMessageRegistry() override;
     ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() override;
     ZKAGameUserSettings* createGameUserSettings(QXStartupArgs const& startupArgs) override;
+    ZKPropertyKeyRegistry* createPropertyRegistry(IZKUMessageHandler& bus, IZKAResourceSystem& resources,
+                                                  ZKPropertyKeyToTypeMap& keyTypes,
+                                                  IZKUResourceManager& resourceManager,
+                                                  IZKErrorHandler& errors) override;
 };

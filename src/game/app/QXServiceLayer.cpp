@@ -11,6 +11,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "core/platform/ISALReportWriter.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "game/app/IQXServiceFactory.h"
@@ -19,10 +20,16 @@
 #include "game/app/QXNullAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXTimeHandler.h"
+#include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
+#include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
+#include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "resource/IZKFactoryFactory.h"
+#include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
+#include "resource/ZKAResourceSystem.h"
+#include "resource/ZKAResourceSystemFactory.h"
 #include "resource/ZKServiceProvider.h"
 
 #include "console/OS.h"
@@ -51,25 +58,26 @@ template <class T> void destroy(T*& service)
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   memory query (after the user settings); byte swizzler (after the message bus); bounding-volume
 //   loader, mesh transform modifier factory, profile (after the real-time keeper); water mesh
-//   extractor, property-map predicate factory, resource registrar, property-value registrars,
-//   resource system factory and resource system, full-screen error display, render set-up record,
-//   screen cursor factory, physics kit, unique ids, stories, physics world, navigation, action and
-//   comparison factories, interactions, AI system (before the property-map factory or after it);
-//   main window (the start time is still taken at its place), material modes, memory allocator,
-//   renderer, external menus, lights, environment, cameras, view, shadows, delay timer, scheduler,
-//   ray picking, attachments, variable tables, controller factories, cursor motions, morphs,
-//   surface types, namer, token constants, animal data and generator, data sources, task system,
-//   build evaluation, entity groups, ray-pick results, image decompression, setting factory and
-//   manager, attachment releaser, frame renderer, action registrar, camera switcher, constraints,
-//   world touches, loader and saver registrars, property registry, sound, force feedback, build
-//   size sounds, emitters, map cache populator, contact sounds, token, tracking and family task
-//   initialisers, hand feeding, comparison registrar, input handler factories, attachment
-//   factories, particle sweeper, collision groups, economy, animal families and templates,
-//   screenshots, photos, editor icons, vocal performances, current setting data, play time,
-//   input initializer, string tables, exporters, sound player, selection, bump callback,
-//   rendering system, frame skipper, setting-load listener, zoo data, save system, game state,
-//   thumbnails, GUI state machine and listeners (before the automation system); build slots,
-//   build mode, video and movie player (after it).
+//   extractor, property-map predicate factory (before the resource registrar); full-screen error
+//   display, render set-up record, screen cursor factory, physics kit, unique ids, stories, physics
+//   world, navigation, action and comparison factories, interactions, AI system (before the
+//   property-map factory or after it); main window (the start time is still taken at its place),
+//   material modes, memory allocator, renderer ("Loading2.pkg" is still requested at its place),
+//   external menus, lights, environment, cameras, view, shadows, delay timer, scheduler, ray
+//   picking, attachments, variable tables, controller factories, cursor motions, morphs, surface
+//   types, namer, token constants, animal data and generator, data sources, task system, build
+//   evaluation, entity groups, ray-pick results, image decompression, setting factory and manager,
+//   attachment releaser, frame renderer, action registrar, camera switcher, constraints, world
+//   touches, XML loader and saver registrars (before the property registry); sound (its start-up
+//   packages are still requested and waited for at its place), force feedback, build size sounds,
+//   emitters, map cache populator, contact sounds, token, tracking and family task initialisers,
+//   hand feeding, comparison registrar, input handler factories, attachment factories, particle
+//   sweeper, collision groups, economy, animal families and templates, screenshots, photos, editor
+//   icons, vocal performances, current setting data, play time, input initializer, string tables,
+//   exporters, sound player, selection, bump callback, rendering system, frame skipper,
+//   setting-load listener, zoo data, save system, game state, thumbnails, GUI state machine and
+//   listeners (before the automation system); build slots, build mode, video and movie player
+//   (after it).
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -102,27 +110,61 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpRealTime = required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, now));
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
+
+    // Both converter tables go to the resource system factory, which registers them once the
+    // resource manager exists, before any binary map is loaded.
+    auto* const toPrimitive =
+        required(new (kAllocBucketGeneral) ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar());
+    auto* const fromPrimitive =
+        required(new (kAllocBucketGeneral) ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar(
+            *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpRandom, *mpGUIDGeneratorB,
+            mErrors));
+    mpResourceSystemFactory = required(new (kAllocBucketGeneral) ZKAResourceSystemFactory(
+        *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
+        mFactoryFactory, *mpPropertyKeyToTypeMap, *mpRealTime));
+    mpResourceSystem = required(mpResourceSystemFactory->createResourceSystem());
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
     serviceFactory.initializeSALServices(mStartTime);
+    // The renderer's set-up requests the first loading package.
+    serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading2.pkg"));
+
+    mpPropertyRegistry = required(
+        serviceFactory.createPropertyRegistry(*mpMessageManager, *mpResourceSystem, *mpPropertyKeyToTypeMap,
+                                              mpResourceSystem->getResourceManager(), mErrors));
+    // The sound set-up's packages: requested, then waited for before the sound manager starts.
+    for (char16_t const* package : {u"Loading3.pkg", u"Loading3Transient.pkg", u"LanguageStartup.pkg"})
+    {
+        serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(package));
+    }
+    waitForContent();
 
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
 
     // The transient start-up package goes; the last loading package is requested.
     serviceFactory.removeResourceBundle(*mpMessageManager, ZKUnicodeStringToken(u"Loading3Transient.pkg"));
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
+    if (!waitForContent())
+    {
+        mReportWriter.addReportLine("The game starts without the pre-game content that could not be read.");
+    }
     mpPropertyMapPool->outputStats();
 }
 
 QXServiceLayer::~QXServiceLayer()
 {
+    mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpGame);
     destroy(mpAutomationSystem);
+    destroy(mpPropertyRegistry);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
+    // The system before the factory whose serialisation objects it uses.
+    destroy(mpResourceSystem);
+    destroy(mpResourceSystemFactory);
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
     destroy(mpGameTime);
@@ -150,12 +192,17 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpServiceProvider);
 }
 
+bool QXServiceLayer::waitForContent()
+{
+    return mpResourceSystem->waitUntilPreGameResourcesAreLoaded();
+}
+
 void QXServiceLayer::createGame()
 {
     QXGame::FrameSteps const steps;
-    mpGame =
-        required(new (kAllocBucketGeneral) QXGame(mStartupArgs, *mpRealTime, *mpGameTime, nullptr, mStartTime,
-                                                  *mpAutomationSystem, *mpPropertyMapFactory, steps));
+    mpGame = required(new (kAllocBucketGeneral)
+                          QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,
+                                 *mpAutomationSystem, *mpPropertyMapFactory, steps));
 }
 
 int QXServiceLayer::createAndRunGame()

@@ -1,9 +1,12 @@
 #pragma once
+#include "core/math/ZKDefaultErrorHandler.h"
+#include "game/app/QXResourceRegistrar.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
 
 class IQXAutomationSystem;
 class IQXServiceFactory;
+class IZKAResourceSystem;
 class ISALReportWriter;
 class IZKFactoryFactory;
 class IZKPropertyMapAllocator;
@@ -15,6 +18,8 @@ class QXStartupArgs;
 class QXTimeHandler;
 class WiiOpticalDisc;
 class ZKAGameUserSettings;
+class ZKAResourceSystemFactory;
+class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
@@ -47,14 +52,17 @@ public:
     // Null until createAndRunGame.
     QXGame* getGame() const { return mpGame; }
     ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
+    IZKAResourceSystem& getResourceSystem() const { return *mpResourceSystem; }
 
 private:
     void createGame();
+    // Waits for the content requested so far; false, with the resource system's report, when a
+    // package could not be read.
+    bool waitForContent();
 
     IZKFactoryFactory& mFactoryFactory;
     QXStartupArgs& mStartupArgs;
-    // Not read yet: the services that take it are built as their subsystems arrive.
-    [[maybe_unused]] ISALReportWriter& mReportWriter;
+    ISALReportWriter& mReportWriter;
     IQXServiceFactory& mServiceFactory;
     // The time the system services started, in milliseconds; the autoplay limit counts from it.
     unsigned int mStartTime = 0;
@@ -76,9 +84,16 @@ private:
     ZKUTimekeeper* mpRealTime = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
+    // Data errors of the loaders have nowhere to go yet.
+    ZKDefaultErrorHandler mErrors;
+    // Registers the resource types, so it outlives the resource system.
+    QXResourceRegistrar mResourceRegistrar;
+    ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
+    IZKAResourceSystem* mpResourceSystem = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
+    ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;
     QXGame* mpGame = nullptr;
 };

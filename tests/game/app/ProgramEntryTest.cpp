@@ -76,10 +76,12 @@ std::vector<HeapUse> readMemoryReport(std::filesystem::path const& path)
 
 TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
 {
-    // Headless: the stand-in ends the system pump after a few hundred frames.
+    // Headless on the sample disc: the stand-in ends the system pump after a few hundred frames.
+    // Start-up requests its packages from the disc and goes on without those it does not hold.
     std::filesystem::path const report =
         std::filesystem::temp_directory_path() / ("zoo-memory-" + std::to_string(getpid()) + ".csv");
-    ProgramRun const run = runProgram("--frames 300", "ZK_MEMORY_REPORT='" + report.string() + "'");
+    ProgramRun const run = runProgram("--frames 300", "ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                                          "' ZK_MEMORY_REPORT='" + report.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
 
     // The game ran inside the console's two arenas.

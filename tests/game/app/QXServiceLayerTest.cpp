@@ -2,7 +2,10 @@
 #include "core/file/WiiFileHandleAsynchronous.h"
 #include "core/file/WiiFileHandleSynchronous.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUListener.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingleton.h"
@@ -13,10 +16,21 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "resource/IZKAResourceSystem.h"
+#include "support/RecordingReportWriter.h"
+
+#include "console/DVD.h"
 
 #include "console/OS.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -61,5 +75,190 @@ TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
     EXPECT_EQ(ZKUXMLAllocatorSingleton::get(), nullptr);
     EXPECT_EQ(IZKUMessageHandler::getMessageManager(), nullptr);
     SAL::setInstance(nullptr);
+}
+} // namespace
+
+namespace
+{
+// Every bundle request and release heard on the bus, as "+name" and "-name".
+class BundleRequests : public ZKUListener
+{
+public:
+    BundleRequests(IZKUMessageHandler& bus, std::vector<std::string>& log) : ZKUListener(bus), mLog(log)
+    {
+        bus.subscribeToMessage(ZKAMsg::AddResourceBundle, this);
+        bus.subscribeToMessage(ZKAMsg::RemoveResourceBundle, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        auto const& bundle = static_cast<ZKUnicodeStringTokenMessage const&>(message);
+        ZKString name;
+        name.convert(bundle.getValue().getStr().c_str());
+        mLog.push_back((message.getTypeId() == ZKAMsg::AddResourceBundle ? "+" : "-") +
+                       std::string(name.c_str()));
+    }
+
+private:
+    std::vector<std::string>& mLog;
+};
+
+// The service factory, logging the services it makes and the bundles requested on its bus in one
+// sequence.
+class RecordingServiceFactory : public QXServiceFactory
+{
+public:
+    ZKAGameUserSettings* createGameUserSettings(QXStartupArgs const& args) override
+    {
+        log.push_back("user settings");
+        return QXServiceFactory::createGameUserSettings(args);
+    }
+    IZKPropertyMapAllocator* createPropertyMapPool() override
+    {
+        log.push_back("property-map pool");
+        return QXServiceFactory::createPropertyMapPool();
+    }
+    IZKUXMLAllocator* createXMLPool() override
+    {
+        log.push_back("XML pool");
+        return QXServiceFactory::createXMLPool();
+    }
+    IZKUMessageHandler* createMessageManager() override
+    {
+        log.push_back("message bus");
+        IZKUMessageHandler* bus = QXServiceFactory::createMessageManager();
+        requests = std::make_unique<BundleRequests>(*bus, log);
+        return bus;
+    }
+    QXMessageRegistrationManager* createMessageRegistry() override
+    {
+        log.push_back("message registry");
+        return QXServiceFactory::createMessageRegistry();
+    }
+    QXTimeHandler* createGameSimulationTimeHandler(IZKUMessageHandler& bus, IZKTimeProvider const& clock,
+                                                   unsigned int start) override
+    {
+        log.push_back("game time");
+        return QXServiceFactory::createGameSimulationTimeHandler(bus, clock, start);
+    }
+    ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() override
+    {
+        log.push_back("key types");
+        return QXServiceFactory::createPropertyKeyToTypeMap();
+    }
+    void initializeSALServices(unsigned int& start) override
+    {
+        log.push_back("system services");
+        QXServiceFactory::initializeSALServices(start);
+    }
+    ZKPropertyKeyRegistry* createPropertyRegistry(IZKUMessageHandler& bus, IZKAResourceSystem& resources,
+                                                  ZKPropertyKeyToTypeMap& keyTypes,
+                                                  IZKUResourceManager& manager,
+                                                  IZKErrorHandler& errors) override
+    {
+        log.push_back("property registry");
+        return QXServiceFactory::createPropertyRegistry(bus, resources, keyTypes, manager, errors);
+    }
+
+    std::vector<std::string> log;
+    std::unique_ptr<BundleRequests> requests;
+};
+
+// A disc folder of its own for one test, removed with it.
+class ScratchDisc
+{
+public:
+    ScratchDisc()
+        : mRoot(std::filesystem::temp_directory_path() / ("zoo-disc-" + std::to_string(getpid()))),
+          mPrevious(DVDStandInGetRoot())
+    {
+        std::filesystem::create_directories(mRoot / "data/Wii/00_Retail");
+        DVDStandInSetRoot(mRoot.c_str());
+    }
+    ~ScratchDisc()
+    {
+        DVDStandInSetRoot(mPrevious.c_str());
+        std::filesystem::remove_all(mRoot);
+    }
+    void putPackage(char const* name, std::string const& bytes) const
+    {
+        std::ofstream(mRoot / "data/Wii/00_Retail" / name, std::ios::binary) << bytes;
+    }
+
+private:
+    std::filesystem::path mRoot;
+    std::string mPrevious;
+};
+
+struct StartUp
+{
+    explicit StartUp(ScratchDisc const&) { SAL::setInstance(&sal); }
+    ~StartUp() { SAL::setInstance(nullptr); }
+
+    PumpingSAL sal;
+    RecordingReportWriter writer;
+    QXStartupArgs args;
+    QXFactoryFactoryWii factoryFactory;
+    RecordingServiceFactory serviceFactory;
+};
+
+TEST(QXServiceLayerTest, BuildsItsServicesAndRequestsTheStartUpContentInOrder)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        std::vector<std::string> const expected = {"user settings",
+                                                   "property-map pool",
+                                                   "XML pool",
+                                                   "message bus",
+                                                   "message registry",
+                                                   "game time",
+                                                   "key types",
+                                                   "system services",
+                                                   "+Loading2.pkg",
+                                                   "property registry",
+                                                   "+PropertyKeys.pkg",
+                                                   "-PropertyKeys.pkg",
+                                                   "+Loading3.pkg",
+                                                   "+Loading3Transient.pkg",
+                                                   "+LanguageStartup.pkg",
+                                                   "-Loading3Transient.pkg",
+                                                   "+Loading4.pkg"};
+        EXPECT_EQ(startUp.serviceFactory.log, expected);
+        // Without the property-keys file only the libraries' own keys are declared.
+        EXPECT_EQ(services.getPropertyKeyToTypeMap().at(kZooNameToken), kPropertyType_unicodestring);
+        EXPECT_EQ(services.getResourceSystem().getState(), 1);
+
+        // The game's start-up asks for the strap screen and runs with the resource system.
+        OSStandInSetFrameLimit(2);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        EXPECT_EQ(startUp.serviceFactory.log.back(), "+US_ENG_StrapScreen.pkg");
+        startUp.serviceFactory.requests.reset();
+    }
+    // Packages found in no SKU folder are left out without failing the wait.
+    for (std::string const& line : startUp.writer.lines)
+    {
+        EXPECT_EQ(line.find("incomplete"), std::string::npos) << line;
+    }
+}
+
+TEST(QXServiceLayerTest, AnUnreadableStartUpPackageEndsTheWaitWithAReport)
+{
+    ScratchDisc const disc;
+    disc.putPackage("Loading3.pkg", "not a package");
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+    }
+    std::vector<std::string> const& lines = startUp.writer.lines;
+    EXPECT_NE(std::ranges::find(lines,
+                                "Pre-game resources are incomplete: a resource bundle's package could not be "
+                                "read."),
+              lines.end());
+    EXPECT_NE(
+        std::ranges::find(lines, "The game starts without the pre-game content that could not be read."),
+        lines.end());
 }
 } // namespace
