@@ -75,5 +75,4 @@ TEST_F(GUICommunicatorTest, EachRequestReachesListenersAtOnceWithItsLayoutAndThe
         EXPECT_EQ(mRequests[0].data, data.get());
     }
 }
-
 } // namespace
