@@ -48,9 +48,10 @@ QXGame::QXGame(QXStartupArgs const& startupArgs, IZKUTimekeeper& realTime, IZKUT
                IZKAResourceSystem* resourceSystem, unsigned int const& startTime,
                IQXAutomationSystem& automation, ZKPropertyMapFactory const& propertyMapFactory,
                FrameSteps const& steps)
-    : ZKUListener(*IZKUMessageHandler::getMessageManager()), mStartupArgs(startupArgs), mRealTime(realTime),
-      mGameTime(gameTime), mpResourceSystem(resourceSystem), mStartTime(startTime), mAutomation(automation),
-      mPropertyMapFactory(propertyMapFactory), mSteps(steps), mInTool(startupArgs.getToolStartup())
+    : ZKUListener(*IZKUMessageHandler::getMessageManager()), mUtilsListeners(getMessageHandler()),
+      mStartupArgs(startupArgs), mRealTime(realTime), mGameTime(gameTime), mpResourceSystem(resourceSystem),
+      mStartTime(startTime), mAutomation(automation), mPropertyMapFactory(propertyMapFactory), mSteps(steps),
+      mInTool(startupArgs.getToolStartup())
 {
     IZKUMessageHandler& bus = getMessageHandler();
     for (unsigned int type :

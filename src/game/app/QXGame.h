@@ -1,5 +1,6 @@
 #pragma once
 #include "core/message/ZKUListener.h"
+#include "core/message/ZKUtilsListeners.h"
 
 class IQXAutomationSystem;
 class IZKAResourceSystem;
@@ -92,6 +93,7 @@ private:
 
     static IZKUMessageHandler* spShutdownBus;
 
+    ZKUtilsListeners mUtilsListeners;
     QXStartupArgs const& mStartupArgs;
     IZKUTimekeeper& mRealTime;
     IZKUTimekeeper& mGameTime;

@@ -1,0 +1,30 @@
+#pragma once
+#include "property/xml/ZKBasicTypesLoaderRegistrarXML.h"
+
+class IZKSettingManager;
+class IZKUResourceManager;
+class ZKUXMLPropertyLoaderManager;
+
+// The engine's basic XML loaders first, then the game's: entity handles, referenced files,
+// entity-operator lists, interactables, buttons, textures, resources and the enumerations written
+// by name. The loader manager owns what is registered.
+class QXLoaderRegistrarXML
+{
+public:
+    QXLoaderRegistrarXML(ZKUXMLPropertyLoaderManager& loaders, IZKUResourceManager& resources,
+                         IZKUMessageHandler& handler, IZKUMessageFactory& messages,
+                         ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
+                         IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random,
+                         IZKUGUIDGenerator& guids);
+    virtual ~QXLoaderRegistrarXML() = default;
+    QXLoaderRegistrarXML(QXLoaderRegistrarXML const&) = delete;
+    QXLoaderRegistrarXML& operator=(QXLoaderRegistrarXML const&) = delete;
+
+    void Register() const;
+
+private:
+    ZKBasicTypesLoaderRegistrarXML mBasicTypes;
+    ZKUXMLPropertyLoaderManager& mLoaders;
+    IZKUResourceManager& mResources;
+    IZKSettingManager& mSettings;
+};
