@@ -2,6 +2,7 @@
 # what the manifest names, which is baked instead (see docs/sample-disc.md):
 #   pmp SOURCE TARGET        the XML property file SOURCE converted to the binary TARGET by pmptool
 #   pkg TARGET LIST ROOT     the package TARGET packed by pkgtool from LIST, members under ROOT
+#   keys SOURCE              the property-keys file that declares data-only keys for every pmp line
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
@@ -11,6 +12,8 @@ function(zk_add_disc name)
   file(STRINGS ${ARG_MANIFEST} lines)
   set(baked_sources ${ARG_MANIFEST})
   set(outputs)
+  set(keys_options)
+  set(keys_file)
   foreach(line ${lines})
     string(STRIP "${line}" line)
     if(line STREQUAL "" OR line MATCHES "^#")
@@ -19,14 +22,18 @@ function(zk_add_disc name)
     separate_arguments(words UNIX_COMMAND "${line}")
     list(GET words 0 verb)
     list(LENGTH words count)
-    if(verb STREQUAL "pmp" AND count EQUAL 3)
+    if(verb STREQUAL "keys" AND count EQUAL 2)
+      list(GET words 1 source)
+      set(keys_file ${ARG_SOURCE}/${source})
+      set(keys_options --keys ${keys_file})
+    elseif(verb STREQUAL "pmp" AND count EQUAL 3)
       list(GET words 1 source)
       list(GET words 2 target)
       get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
       add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-        COMMAND pmptool ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
-        DEPENDS pmptool ${ARG_SOURCE}/${source}
+        COMMAND pmptool ${keys_options} ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
+        DEPENDS pmptool ${ARG_SOURCE}/${source} ${keys_file}
         COMMENT "Baking ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${source})
       list(APPEND outputs ${ARG_OUTPUT}/${target})

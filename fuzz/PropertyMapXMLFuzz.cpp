@@ -1,44 +1,37 @@
-// Loads the bytes as an XML property-map file with the loader of every plain type registered, then
-// saves the map again (no key is declared, so the saver writes the root alone). XML references and
-// textures name nothing that exists; reports go nowhere.
+// Loads the bytes as an XML property-map file with the engine's registrars (plain values, vectors,
+// pairs, messages, operators and message senders) and the game's own types, then saves the map
+// again (no key is declared, so the saver writes the root alone). The messages "Ping" (plain) and
+// "Pong" (property map) exist. XML references and textures name nothing that exists; reports go
+// nowhere.
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/ZKAInMemoryByteStream.h"
 #include "core/math/ZKDefaultErrorHandler.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "core/math/ZKURandom.h"
+#include "core/message/ZKUMessageFactory.h"
+#include "core/message/ZKUMessageManager.h"
+#include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
 #include "game/setting/IZKSettingManager.h"
+#include "logic/IZKPropertyMapPredicateFactory.h"
 #include "property/cache/IZKArchetypeExpander.h"
+#include "property/cache/IZKArchetypeExpanderFactory.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
 #include "property/xml/ZKBasicTypesLoaderRegistrarBinary.h"
+#include "property/xml/ZKBasicTypesLoaderRegistrarXML.h"
 #include "property/xml/ZKBasicTypesSaverRegistrarBinaryAsXML.h"
-#include "property/xml/ZKPropertyLoaderXMLBool.h"
+#include "property/xml/ZKBasicTypesSaverRegistrarXML.h"
 #include "property/xml/ZKPropertyLoaderXMLEntityHandle.h"
-#include "property/xml/ZKPropertyLoaderXMLFloat.h"
-#include "property/xml/ZKPropertyLoaderXMLFloatList.h"
 #include "property/xml/ZKPropertyLoaderXMLIALButton.h"
-#include "property/xml/ZKPropertyLoaderXMLIdentifier.h"
-#include "property/xml/ZKPropertyLoaderXMLInt.h"
-#include "property/xml/ZKPropertyLoaderXMLIntList.h"
-#include "property/xml/ZKPropertyLoaderXMLNoOp.h"
 #include "property/xml/ZKPropertyLoaderXMLPropertyFromXML.h"
-#include "property/xml/ZKPropertyLoaderXMLPropertyKey.h"
 #include "property/xml/ZKPropertyLoaderXMLResource.h"
-#include "property/xml/ZKPropertyLoaderXMLString.h"
-#include "property/xml/ZKPropertyLoaderXMLStringToken.h"
-#include "property/xml/ZKPropertyLoaderXMLTemplateEnum.h"
 #include "property/xml/ZKPropertyLoaderXMLTexture.h"
-#include "property/xml/ZKPropertyLoaderXMLUnicodeString.h"
-#include "property/xml/ZKPropertyLoaderXMLUnicodeStringToken.h"
-#include "property/xml/ZKPropertyLoaderXMLUnitVector3.h"
-#include "property/xml/ZKPropertyLoaderXMLUnsignedInt.h"
-#include "property/xml/ZKPropertyLoaderXMLVector2.h"
-#include "property/xml/ZKPropertyLoaderXMLVector3.h"
-#include "property/xml/ZKPropertyLoaderXMLZKUTransform.h"
-#include "property/xml/ZKPropertyMapLoaderXML.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
 #include "property/xml/ZKUBinaryPropertyLoaderManager.h"
 #include "property/xml/ZKUPropertyMapLoadSerializerXML.h"
@@ -80,10 +73,32 @@ public:
     IZKSetting* getSetting() const override { return nullptr; }
 };
 
-class PassThrough : public IZKArchetypeExpander
+class PassThrough : public IZKArchetypeExpanderFactory
+{
+    class Expander : public IZKArchetypeExpander
+    {
+    public:
+        IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
+    };
+
+public:
+    IZKArchetypeExpander* createArchetypeExpander() const override { return new Expander; }
+};
+
+// Every operator predicate passes.
+class Always : public IZKPropertyMapPredicate
 {
 public:
-    IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
+    bool check(IZKPropertyMap&) override { return true; }
+};
+
+class AlwaysPredicates : public IZKPropertyMapPredicateFactory
+{
+public:
+    ZKURefCountedPtr<IZKPropertyMapPredicate> createPropertyMapPredicate(IZKPropertyMap&) const override
+    {
+        return new Always;
+    }
 };
 
 // The loaders and the map saver, made once.
@@ -95,34 +110,22 @@ struct Environment
     {
         SAL::setInstance(&sal);
         IZKPropertyMapAllocator::sSingleton = &mapAllocator;
-        loaders.registerLoader(kPropertyType_bool, new ZKPropertyLoaderXMLBool);
-        loaders.registerLoader(kPropertyType_int, new ZKPropertyLoaderXMLInt);
-        loaders.registerLoader(kPropertyType_UnsignedInt, new ZKPropertyLoaderXMLUnsignedInt);
-        loaders.registerLoader(kPropertyType_float, new ZKPropertyLoaderXMLFloat);
-        loaders.registerLoader(kPropertyType_string, new ZKPropertyLoaderXMLString);
-        loaders.registerLoader(kPropertyType_stringtoken, new ZKPropertyLoaderXMLStringToken);
-        loaders.registerLoader(kPropertyType_Identifier, new ZKPropertyLoaderXMLIdentifier);
-        loaders.registerLoader(kPropertyType_PropertyKey, new ZKPropertyLoaderXMLPropertyKey);
-        loaders.registerLoader(kPropertyType_unicodestring, new ZKPropertyLoaderXMLUnicodeString);
-        loaders.registerLoader(kPropertyType_unicodestringtoken, new ZKPropertyLoaderXMLUnicodeStringToken);
-        loaders.registerLoader(kPropertyType_vector2, new ZKPropertyLoaderXMLVector2);
-        loaders.registerLoader(kPropertyType_vector3, new ZKPropertyLoaderXMLVector3);
-        loaders.registerLoader(kPropertyType_unitvector3, new ZKPropertyLoaderXMLUnitVector3);
-        loaders.registerLoader(kPropertyType_ZKUTransform, new ZKPropertyLoaderXMLZKUTransform);
-        loaders.registerLoader(kPropertyType_FloatList, new ZKPropertyLoaderXMLFloatList);
-        loaders.registerLoader(kPropertyType_IntList, new ZKPropertyLoaderXMLIntList);
-        loaders.registerLoader(kPropertyType_ePropertyType,
-                               new ZKPropertyLoaderXMLTemplateEnum<ZKPropertyType, kAllocBucketGeneral>);
+        ZKUMessageTypeManager* const types = ZKUMessageTypeManager::getMessageTypeManager();
+        types->setNextTypeId(7);
+        types->assignNextTypeId(ZKStringToken("Ping"));
+        types->assignNextTypeId(ZKStringToken("Pong"));
+        messages.registerMessagePrototype(7, new ZKUMessage(7));
+        messages.registerMessagePrototype(8, new ZKPropertyMapMessage(8, nullptr));
+        ZKBasicTypesLoaderRegistrarXML{loaders,    resources,       mapFactory, messages, bus,
+                                       predicates, new PassThrough, random,     guids,    nullptr};
+        ZKBasicTypesSaverRegistrarXML{saver, *types};
+        // The game's own types whose loaders the engine has.
         loaders.registerLoader(kPropertyType_IALButtonEnum, new ZKPropertyLoaderXMLIALButton);
         loaders.registerLoader(kPropertyType_Resource, new ZKPropertyLoaderXMLResource);
         loaders.registerLoader(kPropertyType_Texture, new ZKPropertyLoaderXMLTexture(resources));
         loaders.registerLoader(kPropertyType_EntityHandle, new ZKPropertyLoaderXMLEntityHandle(settings));
-        loaders.registerLoader(kPropertyType_DevString, new ZKPropertyLoaderXMLNoOp);
         loaders.registerLoader(kPropertyType_XMLRef,
                                new ZKPropertyLoaderXMLPropertyFromXML(resources, loaders));
-        loaders.registerLoader(kPropertyType_propertymap,
-                               new ZKPropertyMapLoaderXML(mapFactory, loaders, new PassThrough, nullptr));
-        saver.addPropertySaver(kPropertyType_propertymap, &saver);
         ZKBasicTypesLoaderRegistrarBinary{binaryLoaders};
         ZKBasicTypesSaverRegistrarBinaryAsXML{saver};
     }
@@ -136,6 +139,11 @@ struct Environment
     NoFiles files;
     NoSetting settings;
     ZKPropertyMapFactory mapFactory;
+    ZKUMessageManager bus;
+    ZKUMessageFactory messages;
+    AlwaysPredicates predicates;
+    ZKURandom random;
+    ZKUGUIDGenerator guids{0};
     ZKUBinaryPropertyLoaderManager binaryLoaders;
     ZKUXMLPropertyLoaderManager loaders;
     ZKPropertyMapSaverXML saver;

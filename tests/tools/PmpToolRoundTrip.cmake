@@ -1,8 +1,13 @@
 # XML -> binary -> XML -> binary with the pmp tool: both binary files are the same bytes, both XML
-# files the same text, and the binary form begins with its magic.
-#   cmake -DPMPTOOL=<tool> -DINPUT=<xml> -DWORK=<folder> -P PmpToolRoundTrip.cmake
+# files the same text, and the binary form begins with its magic. KEYS, when given, is the
+# property-keys file passed to every conversion.
+#   cmake -DPMPTOOL=<tool> -DINPUT=<xml> [-DKEYS=<xml>] -DWORK=<folder> -P PmpToolRoundTrip.cmake
+set(keys)
+if(KEYS)
+  set(keys --keys ${KEYS})
+endif()
 function(convert from to)
-  execute_process(COMMAND ${PMPTOOL} ${from} ${to} RESULT_VARIABLE result)
+  execute_process(COMMAND ${PMPTOOL} ${keys} ${from} ${to} RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "pmptool ${from} ${to} failed")
   endif()

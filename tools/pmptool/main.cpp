@@ -1,21 +1,30 @@
 // Converts a property-map file into the other form:
-//   pmptool INPUT OUTPUT
+//   pmptool [--keys KEYS] INPUT OUTPUT
 // INPUT is read in whichever form it holds (binary when it begins with "ZKBINARY", XML otherwise).
 // OUTPUT is written in the binary form when its name ends in ".pmp" or ".dsc", as XML otherwise.
-// Keys take the types the game declares for them. Only values stored alike in both forms are
-// converted (numbers, strings, vectors, transforms, lists and nested maps); a key of another type,
-// a key without a declared type, an element whose type is not its key's, and anything the loaders
-// and savers report make the conversion fail.
+// Keys take the types the game declares for them, and KEYS, an XML file in the form of
+// "Properties/PropertyKeys.xml", declares the keys only data files use. XML is read and written by
+// the engine's registrars; the binary form goes through the live-value conversion the resource
+// system uses, so keys, identifiers, resource names, the property-type enumeration, vectors and
+// pairs are converted as well as plain values. A key of a type the binary form cannot hold, a key
+// without a declared type, an element whose type is not its key's, and anything the loaders and
+// savers report make the conversion fail.
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "core/math/ZKURandom.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKUMessageFactory.h"
+#include "core/message/ZKUMessageManager.h"
+#include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "core/xml/ZKUXMLBinaryData.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
+#include "logic/IZKPropertyMapPredicateFactory.h"
 #include "property/binary/IZKUPropertyMapLoadSerializer.h"
 #include "property/binary/ZKPropertyDeserializer.h"
 #include "property/binary/ZKPropertyKeyToSerializationObjectMapper.h"
@@ -25,48 +34,48 @@
 #include "property/binary/ZKPropertyValueDeserializerRegistrar.h"
 #include "property/binary/ZKSerializableTypeRegistrar.h"
 #include "property/cache/IZKArchetypeExpander.h"
+#include "property/cache/IZKArchetypeExpanderFactory.h"
+#include "property/convert/ZKComplexPropertyMapFromPrimitivePropertyMapFactory.h"
+#include "property/convert/ZKEnumeratedValueFromPrimitiveFactory.h"
+#include "property/convert/ZKIdentifierFromPrimitiveFactory.h"
+#include "property/convert/ZKIdentifierToPrimitiveFactory.h"
+#include "property/convert/ZKPrimitivePropertyMapFromComplexPropertyMapFactory.h"
+#include "property/convert/ZKPropertyKeyFromPrimitiveFactory.h"
+#include "property/convert/ZKPropertyKeyRegistry.h"
+#include "property/convert/ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper.h"
+#include "property/convert/ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper.h"
+#include "property/convert/ZKPropertyMapFromPrimitiveFactory.h"
+#include "property/convert/ZKPropertyMapToPrimitiveFactory.h"
+#include "property/convert/ZKPropertyPairFromPrimitiveFactory.h"
+#include "property/convert/ZKPropertyPairToPrimitiveFactory.h"
+#include "property/convert/ZKPropertyValueCopier.h"
+#include "property/convert/ZKPropertyVectorFromPrimitiveFactory.h"
+#include "property/convert/ZKPropertyVectorToPrimitiveFactory.h"
+#include "property/convert/ZKResourceNameFromPrimitiveFactory.h"
+#include "property/convert/ZKResourceNameToPrimitiveFactory.h"
 #include "property/keys/ZKRegisterPropertyTypes.h"
 #include "property/keys/ZKURegisterPropertyTypes.h"
 #include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyPair.h"
+#include "property/value/IZKPropertyVector.h"
 #include "property/value/IZKPropertyVisitor.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/xml/ZKBasicTypesLoaderRegistrarBinary.h"
+#include "property/xml/ZKBasicTypesLoaderRegistrarXML.h"
+#include "property/xml/ZKBasicTypesSaverRegistrarXML.h"
 #include "property/xml/ZKBinaryPropertyHeader.h"
-#include "property/xml/ZKPropertyLoaderXMLBool.h"
-#include "property/xml/ZKPropertyLoaderXMLFloat.h"
-#include "property/xml/ZKPropertyLoaderXMLFloatList.h"
-#include "property/xml/ZKPropertyLoaderXMLInt.h"
-#include "property/xml/ZKPropertyLoaderXMLIntList.h"
-#include "property/xml/ZKPropertyLoaderXMLString.h"
-#include "property/xml/ZKPropertyLoaderXMLStringToken.h"
-#include "property/xml/ZKPropertyLoaderXMLUnicodeString.h"
-#include "property/xml/ZKPropertyLoaderXMLUnicodeStringToken.h"
-#include "property/xml/ZKPropertyLoaderXMLUnsignedInt.h"
-#include "property/xml/ZKPropertyLoaderXMLVector2.h"
-#include "property/xml/ZKPropertyLoaderXMLVector3.h"
-#include "property/xml/ZKPropertyLoaderXMLZKUTransform.h"
-#include "property/xml/ZKPropertyMapLoaderXML.h"
+#include "property/xml/ZKPropertyLoaderXMLResource.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
-#include "property/xml/ZKPropertySaverXMLBool.h"
-#include "property/xml/ZKPropertySaverXMLFloat.h"
-#include "property/xml/ZKPropertySaverXMLFloatList.h"
-#include "property/xml/ZKPropertySaverXMLInt.h"
-#include "property/xml/ZKPropertySaverXMLIntList.h"
-#include "property/xml/ZKPropertySaverXMLString.h"
-#include "property/xml/ZKPropertySaverXMLStringToken.h"
-#include "property/xml/ZKPropertySaverXMLUnicodeString.h"
-#include "property/xml/ZKPropertySaverXMLUnicodeStringToken.h"
-#include "property/xml/ZKPropertySaverXMLUnsignedInt.h"
-#include "property/xml/ZKPropertySaverXMLVector2.h"
-#include "property/xml/ZKPropertySaverXMLVector3.h"
-#include "property/xml/ZKPropertySaverXMLZKUTransform.h"
+#include "property/xml/ZKPropertySaverXMLResource.h"
 #include "property/xml/ZKPropertyXML.h"
 #include "property/xml/ZKUBinaryPropertyLoaderManager.h"
+#include "property/xml/ZKUPropertyMapLoadSerializerXML.h"
 #include "property/xml/ZKUPropertyMapLoaderMaster.h"
 #include "property/xml/ZKUPropertyMapSaveSerializerXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
 #include "resource/ZKNullByteSwizzler.h"
+#include "support/CountingResourceSystem.h"
 #include "support/NullResourceManager.h"
 
 #include <algorithm>
@@ -74,28 +83,19 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The types whose values the XML loaders make exactly as the binary loader does.
-constexpr ZKPropertyType kConvertedTypes[] = {
-    kPropertyType_bool,          kPropertyType_int,
-    kPropertyType_UnsignedInt,   kPropertyType_float,
-    kPropertyType_string,        kPropertyType_stringtoken,
-    kPropertyType_unicodestring, kPropertyType_unicodestringtoken,
-    kPropertyType_vector2,       kPropertyType_vector3,
-    kPropertyType_ZKUTransform,  kPropertyType_FloatList,
-    kPropertyType_IntList,       kPropertyType_propertymap,
-};
 // The types raw values inside XML may have.
 constexpr ZKPropertyType kRawTypes[] = {kPropertyType_int, kPropertyType_unicodestring,
                                         kPropertyType_unicodestringtoken};
 
-template <std::size_t N> bool isOneOf(ZKPropertyType type, ZKPropertyType const (&types)[N])
+bool isRaw(ZKPropertyType type)
 {
-    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+    return std::find(std::begin(kRawTypes), std::end(kRawTypes), type) != std::end(kRawTypes);
 }
 
 // Prints every report and remembers that there was one.
@@ -176,51 +176,104 @@ public:
 };
 
 // Archetypes are expanded when the game loads a map, not when it is baked.
-class NoArchetypes : public IZKArchetypeExpander
+class NoArchetypes : public IZKArchetypeExpanderFactory
 {
+    class PassThrough : public IZKArchetypeExpander
+    {
+    public:
+        IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
+    };
+
 public:
-    IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
+    IZKArchetypeExpander* createArchetypeExpander() const override { return new PassThrough; }
 };
 
-// Reports every key of a map, nested maps included, whose type is not converted.
+// Predicates are made when the game runs operators, not when they are baked.
+class NoPredicates : public IZKPropertyMapPredicateFactory
+{
+public:
+    ZKURefCountedPtr<IZKPropertyMapPredicate> createPropertyMapPredicate(IZKPropertyMap&) const override
+    {
+        return nullptr;
+    }
+};
+
+// Serves one file, the property-keys file, as the resource system would.
+class KeysFile : public NullResourceManager
+{
+public:
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const&, bool, ZKUResourceType,
+                                             IZKUFileSystemDrive*) const override
+    {
+        return map;
+    }
+
+    ZKURefCountedPtr<IZKPropertyMap> map;
+};
+
+// Reports every value, in maps, vectors and pairs, whose type the binary form cannot hold.
 class ConvertedTypesCheck : public IZKPropertyVisitor
 {
 public:
-    ConvertedTypesCheck(ZKPropertyKeyToTypeMap const& keyTypes, IZKErrorHandler& errors)
-        : mKeyTypes(keyTypes), mErrors(errors)
+    using ToTypes = ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper::TypeMapper;
+
+    ConvertedTypesCheck(ZKPropertyKeyToTypeMap const& keyTypes, ToTypes const& converters,
+                        IZKErrorHandler& errors)
+        : mKeyTypes(keyTypes), mConverters(converters), mErrors(errors)
     {
     }
     void handleProperty(ZKPropertyKey const& key, ZKPropertyType, ZKPropertyValue const& value) override
     {
         auto const declared = mKeyTypes.find(key);
-        ZKPropertyType const type = declared != mKeyTypes.end() ? declared->second : kPropertyType_Unknown;
-        if (!isOneOf(type, kConvertedTypes))
-        {
-            ZKString message;
-            message.printf("key '%s' is of type '%s', which is not converted",
-                           key.getToken().getStr().c_str(),
-                           ConvertPropertyTypeEnumToString(type).getStr().c_str());
-            mErrors.report(message.c_str());
-        }
-        else if (type == kPropertyType_propertymap && value.get<ZKURefCountedPtr<IZKPropertyMap>>())
-        {
-            value.get<ZKURefCountedPtr<IZKPropertyMap>>()->acceptPropertyVisitor(*this);
-        }
+        check(key.getToken().getStr().c_str(),
+              declared != mKeyTypes.end() ? declared->second : kPropertyType_Unknown, value);
     }
 
 private:
+    void check(char const* name, ZKPropertyType type, ZKPropertyValue const& value)
+    {
+        if (mConverters.getValue(type) == nullptr)
+        {
+            ZKString message;
+            message.printf("'%s' is of type '%s', which is not converted", name,
+                           ConvertPropertyTypeEnumToString(type).getStr().c_str());
+            mErrors.report(message.c_str());
+        }
+        else if (auto const* map = value.tryGet<ZKURefCountedPtr<IZKPropertyMap>>(); map != nullptr && *map)
+        {
+            (*map)->acceptPropertyVisitor(*this);
+        }
+        else if (auto const* vector = value.tryGet<ZKURefCountedPtr<IZKPropertyVector>>();
+                 vector != nullptr && *vector)
+        {
+            for (PropertyTypeValuePair const& element : **vector)
+            {
+                check(name, element.type, element.value != nullptr ? *element.value : value);
+            }
+        }
+        else if (auto const* pair = value.tryGet<ZKURefCountedPtr<IZKPropertyPair>>();
+                 pair != nullptr && *pair)
+        {
+            for (PropertyTypeValuePair const* half :
+                 {&(*pair)->getKeyTypeValuePair(), &(*pair)->getValueTypeValuePair()})
+            {
+                check(name, half->type, half->value != nullptr ? *half->value : value);
+            }
+        }
+    }
+
     ZKPropertyKeyToTypeMap const& mKeyTypes;
+    ToTypes const& mConverters;
     IZKErrorHandler& mErrors;
 };
 
 class Converter
 {
 public:
+    using FromTypes = ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper::TypeMapper;
+    using ToTypes = ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper::TypeMapper;
+
     Converter()
-        : mBinaryLoaders(mKeyTypes, mErrors), mLoaders(mKeyTypes, mErrors, &mBinaryLoaders),
-          mXMLSaver(mKeyTypes, mResources, mFiles, mErrors),
-          mMaster(mLoaders,
-                  new (kAllocBucketGeneral) ZKPropertyMapLoaderBinary(mKeyTypes, mDeserializers, mErrors))
     {
         SAL::setInstance(&mSal);
         // The game's order: the first registration of a key wins.
@@ -230,20 +283,45 @@ public:
         ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
         ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
         ZKBasicTypesLoaderRegistrarBinary{mBinaryLoaders};
-        registerXML();
+        ZKBasicTypesLoaderRegistrarXML{mLoaders,    mResources,       mMapFactory, mMessages, mBus,
+                                       mPredicates, new NoArchetypes, mRandom,     mGuids,    nullptr};
+        ZKBasicTypesSaverRegistrarXML{mXMLSaver, *ZKUMessageTypeManager::getMessageTypeManager()};
+        // Resource names are the game's type; their loader and saver are the engine's.
+        mLoaders.registerLoader(kPropertyType_Resource, new ZKPropertyLoaderXMLResource);
+        mXMLSaver.addPropertySaver(kPropertyType_Resource, new ZKPropertySaverXMLResource);
+        registerConverters();
     }
-    ~Converter() { SAL::setInstance(nullptr); }
+    ~Converter()
+    {
+        ZKUMessageTypeManager::shutdown();
+        SAL::setInstance(nullptr);
+    }
     Converter(Converter const&) = delete;
     Converter& operator=(Converter const&) = delete;
+
+    // Declares the keys the XML property-keys file lists; false when anything was reported.
+    bool declareKeys(std::vector<unsigned char> text)
+    {
+        BytesFile in(std::move(text));
+        KeysFile file;
+        file.map = ZKUPropertyMapLoadSerializerXML(mLoaders).loadMap(in, ZKUResourceName(u"keys"),
+                                                                     kAllocBucketGeneral);
+        if (!file.map)
+        {
+            mErrors.report("the keys file holds no property map");
+            return false;
+        }
+        CountingResourceSystem resourceSystem;
+        ZKPropertyKeyRegistry(resourceSystem, mKeyTypes, file, mErrors).registerPropertyTypes();
+        return !mErrors.failed;
+    }
 
     // The input's bytes in the output's form; false when anything was reported.
     bool convert(std::vector<unsigned char> input, bool toBinary, std::vector<unsigned char>& output)
     {
         BytesFile in(std::move(input));
         IZKUPropertyMapLoadSerializer const* const loader = mMaster.getLoader(in);
-        bool const fromXML =
-            loader != nullptr && dynamic_cast<ZKPropertyMapLoaderBinary const*>(loader) == nullptr;
-        if (loader == nullptr || (fromXML && !checkXMLTypes(in.bytes)))
+        if (loader == nullptr || (loader != mpBinaryLoader && !checkXMLTypes(in.bytes)))
         {
             return false;
         }
@@ -254,7 +332,7 @@ public:
             mErrors.report("the input holds no property map");
             return false;
         }
-        ConvertedTypesCheck check(mKeyTypes, mErrors);
+        ConvertedTypesCheck check(mKeyTypes, *mpToTypes, mErrors);
         map->acceptPropertyVisitor(check);
         BytesFile out;
         bool const saved = toBinary ? mBinarySaver.saveMap(map, out)
@@ -268,41 +346,39 @@ public:
     }
 
 private:
-    void registerXML()
+    // The live values the binary form holds, both ways, as the resource system converts them.
+    void registerConverters()
     {
-        struct Pair
+        for (ZKPropertyType const type :
+             {kPropertyType_bool, kPropertyType_int, kPropertyType_UnsignedInt, kPropertyType_float,
+              kPropertyType_IntList, kPropertyType_FloatList, kPropertyType_string, kPropertyType_stringtoken,
+              kPropertyType_unicodestring, kPropertyType_unicodestringtoken, kPropertyType_vector3,
+              kPropertyType_vector2, kPropertyType_ZKUTransform})
         {
-            ZKPropertyType type;
-            IZKPropertyLoaderXML* loader;
-            IZKPropertySaverXML* saver;
-        } const pairs[] = {
-            {kPropertyType_bool, new ZKPropertyLoaderXMLBool, new ZKPropertySaverXMLBool},
-            {kPropertyType_int, new ZKPropertyLoaderXMLInt, new ZKPropertySaverXMLInt},
-            {kPropertyType_UnsignedInt, new ZKPropertyLoaderXMLUnsignedInt,
-             new ZKPropertySaverXMLUnsignedInt},
-            {kPropertyType_float, new ZKPropertyLoaderXMLFloat, new ZKPropertySaverXMLFloat},
-            {kPropertyType_string, new ZKPropertyLoaderXMLString, new ZKPropertySaverXMLString},
-            {kPropertyType_stringtoken, new ZKPropertyLoaderXMLStringToken,
-             new ZKPropertySaverXMLStringToken},
-            {kPropertyType_unicodestring, new ZKPropertyLoaderXMLUnicodeString,
-             new ZKPropertySaverXMLUnicodeString},
-            {kPropertyType_unicodestringtoken, new ZKPropertyLoaderXMLUnicodeStringToken,
-             new ZKPropertySaverXMLUnicodeStringToken},
-            {kPropertyType_vector2, new ZKPropertyLoaderXMLVector2, new ZKPropertySaverXMLVector2},
-            {kPropertyType_vector3, new ZKPropertyLoaderXMLVector3, new ZKPropertySaverXMLVector3},
-            {kPropertyType_ZKUTransform, new ZKPropertyLoaderXMLZKUTransform,
-             new ZKPropertySaverXMLZKUTransform},
-            {kPropertyType_FloatList, new ZKPropertyLoaderXMLFloatList, new ZKPropertySaverXMLFloatList},
-            {kPropertyType_IntList, new ZKPropertyLoaderXMLIntList, new ZKPropertySaverXMLIntList},
-        };
-        for (Pair const& pair : pairs)
-        {
-            mLoaders.registerLoader(pair.type, pair.loader);
-            mXMLSaver.addPropertySaver(pair.type, pair.saver);
+            mpFromTypes->registerMapping(type, new ZKPropertyValueCopier);
+            mpToTypes->registerMapping(type, new ZKPropertyValueCopier);
         }
-        mLoaders.registerLoader(kPropertyType_propertymap,
-                                new ZKPropertyMapLoaderXML(mMapFactory, mLoaders, new NoArchetypes, nullptr));
-        mXMLSaver.addPropertySaver(kPropertyType_propertymap, &mXMLSaver);
+        mpFromTypes->registerMapping(kPropertyType_PropertyKey, new ZKPropertyKeyFromPrimitiveFactory);
+        mpToTypes->registerMapping(kPropertyType_PropertyKey, new ZKPropertyValueCopier);
+        // The binary writer names a property type itself, so the live value is written as it is.
+        mpFromTypes->registerMapping(kPropertyType_ePropertyType,
+                                     new ZKEnumeratedValueFromPrimitiveFactory<ZKPropertyType>);
+        mpToTypes->registerMapping(kPropertyType_ePropertyType, new ZKPropertyValueCopier);
+        mpFromTypes->registerMapping(kPropertyType_Identifier, new ZKIdentifierFromPrimitiveFactory);
+        mpToTypes->registerMapping(kPropertyType_Identifier, new ZKIdentifierToPrimitiveFactory);
+        mpFromTypes->registerMapping(kPropertyType_Resource, new ZKResourceNameFromPrimitiveFactory);
+        mpToTypes->registerMapping(kPropertyType_Resource, new ZKResourceNameToPrimitiveFactory);
+        mpFromTypes->registerMapping(kPropertyType_propertymap,
+                                     new ZKPropertyMapFromPrimitiveFactory(*mpFromKeys, mResources, mErrors));
+        mpToTypes->registerMapping(kPropertyType_propertymap, new ZKPropertyMapToPrimitiveFactory(*mpToKeys));
+        mpFromTypes->registerMapping(kPropertyType_propertyvector,
+                                     new ZKPropertyVectorFromPrimitiveFactory(*mpFromTypes));
+        mpToTypes->registerMapping(kPropertyType_propertyvector,
+                                   new ZKPropertyVectorToPrimitiveFactory(*mpToTypes));
+        mpFromTypes->registerMapping(kPropertyType_propertypair,
+                                     new ZKPropertyPairFromPrimitiveFactory(*mpFromTypes));
+        mpToTypes->registerMapping(kPropertyType_propertypair,
+                                   new ZKPropertyPairToPrimitiveFactory(*mpToTypes));
     }
 
     // Every property of the XML text is of its key's declared type, and a converted one.
@@ -363,7 +439,7 @@ private:
                            ConvertPropertyTypeEnumToString(declared->second).getStr().c_str(),
                            ConvertPropertyTypeEnumToString(written).getStr().c_str());
         }
-        else if (written == kPropertyType_Unknown && !isOneOf(declared->second, kRawTypes))
+        else if (written == kPropertyType_Unknown && !isRaw(declared->second))
         {
             message.printf("raw value of key '%s' is of type '%s', which is not converted",
                            key.getToken().getStr().c_str(),
@@ -380,26 +456,45 @@ private:
     }
 
     SALWii mSal;
-    ZKUXMLPoolAllocator<64, 1, 1, 8, 64, 64> mXMLAllocator;
+    ZKUXMLPoolAllocator<256, 8, 2, 8, 256, 512> mXMLAllocator;
     ZKUXMLAllocatorSingletonSetter mXMLSetter{&mXMLAllocator};
     ZKPropertyValue::ScopedPropertyValuePoolManager mPools{true};
     ZKPooledPropertyMapAllocator<64> mMapAllocator;
     PrintingErrorHandler mErrors;
     ZKPropertyKeyToTypeMap mKeyTypes;
+    // Archetypes are not followed when baking: the archetype maps are built, the names kept.
     NullResourceManager mResources;
     NoFiles mFiles;
     ZKPropertyMapFactory mMapFactory;
+    ZKUMessageManager mBus;
+    ZKUMessageFactory mMessages;
+    NoPredicates mPredicates;
+    ZKURandom mRandom;
+    ZKUGUIDGenerator mGuids{0};
     ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> mSerializableTypes{
         ZKSerializableType::Invalid};
     ZKPropertyTypeToDeserializationObjectMapper mDeserializers{mSerializableTypes};
     ZKPropertyDeserializer mPropertyDeserializer{mKeyTypes, mDeserializers, mErrors};
-    ZKUBinaryPropertyLoaderManager mBinaryLoaders;
-    ZKUXMLPropertyLoaderManager mLoaders;
-    ZKPropertyMapSaverXML mXMLSaver;
-    ZKUPropertyMapLoaderMaster mMaster;
+    ZKUBinaryPropertyLoaderManager mBinaryLoaders{mKeyTypes, mErrors};
+    ZKUXMLPropertyLoaderManager mLoaders{mKeyTypes, mErrors, &mBinaryLoaders};
+    ZKPropertyMapSaverXML mXMLSaver{mKeyTypes, mResources, mFiles, mErrors};
+    // The key mappers own the type mappers, which own the factories; the map-level adapters own
+    // the key mappers.
+    FromTypes* const mpFromTypes = new FromTypes;
+    ToTypes* const mpToTypes = new ToTypes;
+    ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper* const mpFromKeys =
+        new ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper(mKeyTypes, mpFromTypes);
+    ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper* const mpToKeys =
+        new ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper(mKeyTypes, mpToTypes);
+    ZKComplexPropertyMapFromPrimitivePropertyMapFactory* const mpBinaryLoader =
+        new ZKComplexPropertyMapFromPrimitivePropertyMapFactory(
+            new ZKPropertyMapLoaderBinary(mKeyTypes, mDeserializers, mErrors), mpFromKeys, mResources,
+            mErrors);
+    ZKUPropertyMapLoaderMaster mMaster{mLoaders, mpBinaryLoader};
     ZKNullByteSwizzler mSwizzler;
     ZKPropertyKeyToSerializationObjectMapper mSerializers{mKeyTypes, mErrors};
-    ZKPropertyMapSaverBinary mBinarySaver{mSerializers, mErrors, mSwizzler};
+    ZKPropertyMapSaverBinary mPrimitiveSaver{mSerializers, mErrors, mSwizzler};
+    ZKPrimitivePropertyMapFromComplexPropertyMapFactory mBinarySaver{mPrimitiveSaver, mpToKeys};
 };
 
 bool endsWith(std::string const& text, char const* suffix)
@@ -408,30 +503,48 @@ bool endsWith(std::string const& text, char const* suffix)
     return text.size() >= n && std::equal(text.end() - static_cast<long>(n), text.end(), suffix,
                                           [](char a, char b) { return std::tolower(a) == b; });
 }
+
+bool readFile(char const* name, std::vector<unsigned char>& bytes)
+{
+    std::ifstream in(name, std::ios::binary);
+    if (!in)
+    {
+        std::fprintf(stderr, "pmptool: cannot read %s\n", name);
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    bool const withKeys = argc == 5 && std::strcmp(argv[1], "--keys") == 0;
+    if (argc != 3 && !withKeys)
     {
-        std::fprintf(stderr, "usage: pmptool INPUT OUTPUT\n");
+        std::fprintf(stderr, "usage: pmptool [--keys KEYS] INPUT OUTPUT\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in)
+    char const* const inputName = argv[argc - 2];
+    std::string const output = argv[argc - 1];
+    std::vector<unsigned char> keys;
+    std::vector<unsigned char> input;
+    if ((withKeys && !readFile(argv[2], keys)) || !readFile(inputName, input))
     {
-        std::fprintf(stderr, "pmptool: cannot read %s\n", argv[1]);
         return 1;
     }
-    std::vector<unsigned char> const input{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
-    std::string const output = argv[2];
     std::vector<unsigned char> converted;
     {
-        Converter converter;
-        if (!converter.convert(input, endsWith(output, ".pmp") || endsWith(output, ".dsc"), converted))
+        auto const converter = std::make_unique<Converter>();
+        if (withKeys && !converter->declareKeys(std::move(keys)))
         {
-            std::fprintf(stderr, "pmptool: %s not converted\n", argv[1]);
+            std::fprintf(stderr, "pmptool: the keys of %s not declared\n", argv[2]);
+            return 1;
+        }
+        if (!converter->convert(std::move(input), endsWith(output, ".pmp") || endsWith(output, ".dsc"),
+                                converted))
+        {
+            std::fprintf(stderr, "pmptool: %s not converted\n", inputName);
             return 1;
         }
     }
@@ -441,7 +554,7 @@ int main(int argc, char** argv)
     out.close();
     if (!out)
     {
-        std::fprintf(stderr, "pmptool: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "pmptool: cannot write %s\n", output.c_str());
         return 1;
     }
     return 0;

@@ -7,7 +7,7 @@ using namespace ZKSerializableType;
 struct SingleType
 {
     ZKPropertyType type;
-    ZKSerializableType::ZKSerializableType serializable;
+    ::ZKSerializableType::ZKSerializableType serializable;
 };
 
 constexpr SingleType kSingleTypes[] = {
@@ -38,7 +38,7 @@ struct TypeRange
 {
     int first;
     int last;
-    ZKSerializableType::ZKSerializableType serializable;
+    ::ZKSerializableType::ZKSerializableType serializable;
 };
 
 // Operators, messages and their senders are stored as maps, enumeration values as their names,
@@ -50,7 +50,7 @@ constexpr TypeRange kTypeRanges[] = {
 } // namespace
 
 void ZKSerializableTypeRegistrar::registerSerializableTypes(
-    ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType>& mapper)
+    ZKUValueMapper<ZKPropertyType, ::ZKSerializableType::ZKSerializableType>& mapper)
 {
     for (SingleType const& single : kSingleTypes)
     {
