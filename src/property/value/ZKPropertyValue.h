@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 
 class IZKPropertyMap;
 class IZKPropertyPair;
@@ -57,9 +58,10 @@ public:
     // False only for two null properties and for bodies of one type whose payloads are equal.
     bool isNotEqual(ZKPropertyValue const& other) const;
 
-    // The payload read as T, which must be the body's type. The null property reads as a
-    // value-initialised T: a shared constant, or for the writable form a scratch copy reset on
-    // each miss, so writes through it go nowhere.
+    // The payload read as T. The null property, and a body of another type (data files can store a
+    // key under another type than its readers expect), read as a value-initialised T: a shared
+    // constant, or for the writable form a scratch copy reset on each miss, so writes through it go
+    // nowhere.
     template <class T> T& get();
     template <class T> T const& get() const;
     // The payload when the body holds a T, else null: for values whose kind the data decides.
@@ -105,6 +107,8 @@ protected:
 
 private:
     bool hasBody() const { return this != &sNullProperty; }
+    // Whether the body is one of T.
+    template <class T> bool holds() const;
     template <class T> static T& scratchPayload();
     template <class T> static T const& zeroPayload();
     template <class T> T payloadOrDefault() const;
@@ -256,14 +260,19 @@ template <class T> T const& ZKPropertyValue::zeroPayload()
     return sZero;
 }
 
+template <class T> bool ZKPropertyValue::holds() const
+{
+    return hasBody() && typeid(*static_cast<BaseValue const*>(this)) == typeid(Value<T>);
+}
+
 template <class T> T& ZKPropertyValue::get()
 {
-    return hasBody() ? static_cast<Value<T>*>(this)->getValue() : scratchPayload<T>();
+    return holds<T>() ? static_cast<Value<T>*>(this)->getValue() : scratchPayload<T>();
 }
 
 template <class T> T const& ZKPropertyValue::get() const
 {
-    return hasBody() ? static_cast<Value<T> const*>(this)->getValue() : zeroPayload<T>();
+    return holds<T>() ? static_cast<Value<T> const*>(this)->getValue() : zeroPayload<T>();
 }
 
 template <class T> T const* ZKPropertyValue::tryGet() const

@@ -257,6 +257,18 @@ TEST_F(ZKPropertyValueTest, TheNullPropertyReadsAsZeroAndForgetsWrites)
     EXPECT_EQ(null.getBaseValue(), nullptr);
 }
 
+// A data file may store a key under another type than its readers expect.
+TEST_F(ZKPropertyValueTest, ABodyOfAnotherTypeReadsLikeTheNullProperty)
+{
+    Value* const string = makeValue(ZKString("not a token"));
+    Value const& constString = *string;
+    EXPECT_EQ(constString.get<ZKStringToken>(), ZKStringToken());
+    EXPECT_EQ(constString.get<int>(), 0);
+    string->get<int>() = 5;
+    EXPECT_STREQ(constString.get<ZKString>().c_str(), "not a token") << "a write through a miss goes nowhere";
+    delete string;
+}
+
 TEST_F(ZKPropertyValueTest, ConversionsCopyThePayloadOfAMatchingBodyOnly)
 {
     Value* const token = makeValue(ZKStringToken("Hello"));
