@@ -64,7 +64,8 @@ void ZKBasicTypesLoaderRegistrarXML::Register() const
 {
     constexpr eAllocBucket b = kAllocBucketRegistrar;
     ZKUXMLPropertyLoaderManager& r = mLoaders;
-    r.registerLoader(kPropertyType_ePropertyType, new (b) ZKPropertyLoaderXMLTemplateEnum<ZKPropertyType, b>);
+    r.registerLoader(kPropertyType_ePropertyType,
+                     new (b) ZKPropertyLoaderXMLTemplateEnum<ZKPropertyType, b>(r.getErrorHandler()));
     r.registerLoader(kPropertyType_int, new (b) ZKPropertyLoaderXMLInt);
     r.registerLoader(kPropertyType_float, new (b) ZKPropertyLoaderXMLFloat);
     r.registerLoader(kPropertyType_FloatList, new (b) ZKPropertyLoaderXMLFloatList);

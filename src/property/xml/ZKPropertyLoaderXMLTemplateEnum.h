@@ -1,29 +1,27 @@
 #pragma once
 #include "core/xml/ZKUXMLNode.h"
+#include "property/keys/ZKUPropertyEnumNames.h"
 #include "property/keys/ZKUPropertyTraits.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/xml/IZKPropertyLoaderXML.h"
 #include "property/xml/ZKPropertyXML.h"
 
 // "val" as the name of a value of the enumeration T (case counts), made in bucket N. A name that
-// is not in T's description gives its last entry.
+// is not in T's description gives its last entry and is reported.
 template <class T, eAllocBucket N> class ZKPropertyLoaderXMLTemplateEnum : public IZKPropertyLoaderXML
 {
 public:
+    explicit ZKPropertyLoaderXMLTemplateEnum(IZKErrorHandler& errors) : mErrors(errors) {}
+
     ZKPropertyValue* loadProperty(ZKUXMLNode const& node, eAllocBucket) override
     {
         ZKStringToken const& name =
             node.getAttrStringToken(ZKPropertyXML::kValString, ZKStringToken::sEmptyString);
-        ZKUPropertyEnumDesc const& desc = ZKUPropertyTraits<T>::getEnumDesc();
-        int value = 0;
-        for (unsigned int i = 0; i < desc.getNumEnumValues(); ++i)
-        {
-            value = desc.getEnumValue(i).value;
-            if (name.getStr() == desc.getEnumValue(i).name)
-            {
-                break;
-            }
-        }
+        int const value = ZKUPropertyEnumNames::valueFromXMLName(ZKUPropertyTraits<T>::getEnumDesc(),
+                                                                 name.getStr().c_str(), mErrors);
         return ZKPropertyValueFactory::private_create_calledFromMacro(N, static_cast<T>(value));
     }
+
+private:
+    IZKErrorHandler& mErrors;
 };

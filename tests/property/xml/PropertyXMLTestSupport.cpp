@@ -90,8 +90,9 @@ PropertyXMLTest::PropertyXMLTest()
     mLoaders.registerLoader(kPropertyType_ZKUTransform, new ZKPropertyLoaderXMLZKUTransform);
     mLoaders.registerLoader(kPropertyType_FloatList, new ZKPropertyLoaderXMLFloatList);
     mLoaders.registerLoader(kPropertyType_IntList, new ZKPropertyLoaderXMLIntList);
-    mLoaders.registerLoader(kPropertyType_ePropertyType,
-                            new ZKPropertyLoaderXMLTemplateEnum<ZKPropertyType, kAllocBucketGeneral>);
+    mLoaders.registerLoader(
+        kPropertyType_ePropertyType,
+        new ZKPropertyLoaderXMLTemplateEnum<ZKPropertyType, kAllocBucketGeneral>(mLoaders.getErrorHandler()));
     mLoaders.registerLoader(kPropertyType_InputMode, new ZKPropertyLoaderXMLEnumFromString(InputModeNames()));
     mLoaders.registerLoader(kPropertyType_IALButtonEnum, new ZKPropertyLoaderXMLIALButton);
     mLoaders.registerLoader(kPropertyType_Resource, new ZKPropertyLoaderXMLResource);

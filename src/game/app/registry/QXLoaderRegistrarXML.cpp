@@ -60,7 +60,8 @@ constexpr eAllocBucket kAllocBucketPhysicsValues = static_cast<eAllocBucket>(14)
 template <class E, eAllocBucket B = kAllocBucketLoaders>
 void registerEnum(ZKUXMLPropertyLoaderManager& loaders, ZKPropertyType type)
 {
-    loaders.registerLoader(type, new (kAllocBucketLoaders) ZKPropertyLoaderXMLTemplateEnum<E, B>);
+    loaders.registerLoader(type, new (kAllocBucketLoaders)
+                                     ZKPropertyLoaderXMLTemplateEnum<E, B>(loaders.getErrorHandler()));
 }
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "game/app/registry/QXPropertyEnumNames.h"
+#include "property/keys/ZKUPropertyEnumNames.h"
 #include "support/RecordingErrorHandler.h"
 
 #include "core/file/ZKUResourceType.h"
@@ -289,7 +289,7 @@ void expectEntry(ZKUPropertyEnumDesc const& desc, unsigned int index, Entry cons
     EXPECT_STREQ(desc.getEnumValue(index).name, expected.name);
 }
 
-TEST(QXPropertyEnumNamesTest, EveryDescriptionHasItsEntriesInDescriptionOrder)
+TEST(ZKUPropertyEnumNamesTest, EveryDescriptionHasItsEntriesInDescriptionOrder)
 {
     ASSERT_EQ(std::size(kDescriptions), 38u);
     for (DescriptionCase const& c : kDescriptions)
@@ -309,7 +309,7 @@ TEST(QXPropertyEnumNamesTest, EveryDescriptionHasItsEntriesInDescriptionOrder)
     }
 }
 
-TEST(QXPropertyEnumNamesTest, DescriptionsOutOfValueOrderKeepTheirListedOrder)
+TEST(ZKUPropertyEnumNamesTest, DescriptionsOutOfValueOrderKeepTheirListedOrder)
 {
     struct Case
     {
@@ -340,7 +340,7 @@ TEST(QXPropertyEnumNamesTest, DescriptionsOutOfValueOrderKeepTheirListedOrder)
     }
 }
 
-TEST(QXPropertyEnumNamesTest, UnknownNamesTakeTheFallbackAndAreReported)
+TEST(ZKUPropertyEnumNamesTest, UnknownNamesTakeTheFallbackAndAreReported)
 {
     ZKUPropertyEnumDesc const& booleans = ZKUPropertyTraits<ZKBooleanEnum::eBooleanEnum>::getEnumDesc();
     ZKUPropertyEnumDesc const& sources = ZKUPropertyTraits<ZKDataSourceType>::getEnumDesc();
@@ -370,35 +370,36 @@ TEST(QXPropertyEnumNamesTest, UnknownNamesTakeTheFallbackAndAreReported)
     {
         SCOPED_TRACE(c.name);
         RecordingErrorHandler xmlErrors;
-        EXPECT_EQ(QXPropertyEnumNames::valueFromXMLName(c.desc, c.name, xmlErrors), c.xmlValue);
+        EXPECT_EQ(ZKUPropertyEnumNames::valueFromXMLName(c.desc, c.name, xmlErrors), c.xmlValue);
         EXPECT_EQ(xmlErrors.reports.size(), c.reported ? 1u : 0u);
         RecordingErrorHandler binaryErrors;
-        EXPECT_EQ(QXPropertyEnumNames::valueFromBinaryName(c.desc, c.name, binaryErrors), c.binaryValue);
+        EXPECT_EQ(ZKUPropertyEnumNames::valueFromBinaryName(c.desc, c.name, binaryErrors), c.binaryValue);
         EXPECT_EQ(binaryErrors.reports.size(), c.reported ? 1u : 0u);
     }
 
     RecordingErrorHandler errors;
-    QXPropertyEnumNames::valueFromXMLName(sources, "family", errors);
+    ZKUPropertyEnumNames::valueFromXMLName(sources, "family", errors);
     EXPECT_EQ(
         errors.reports,
         std::vector<std::string>{
             "Unknown name \"family\" for enumeration \"ZKDataSourceType\"; read as \"CurrentAnimal\"."});
 }
 
-TEST(QXPropertyEnumNamesTest, ValuesSaveAsTheFirstEntryWithThemOrAsNoName)
+TEST(ZKUPropertyEnumNamesTest, ValuesSaveAsTheFirstEntryWithThemOrAsNoName)
 {
-    EXPECT_STREQ(
-        QXPropertyEnumNames::nameFromValue(ZKUPropertyTraits<ZKBooleanEnum::eBooleanEnum>::getEnumDesc(), -1),
-        "NoChange");
-    EXPECT_STREQ(QXPropertyEnumNames::nameFromValue(ZKUPropertyTraits<QXSettingMode>::getEnumDesc(), 1),
+    EXPECT_STREQ(ZKUPropertyEnumNames::nameFromValue(
+                     ZKUPropertyTraits<ZKBooleanEnum::eBooleanEnum>::getEnumDesc(), -1),
+                 "NoChange");
+    EXPECT_STREQ(ZKUPropertyEnumNames::nameFromValue(ZKUPropertyTraits<QXSettingMode>::getEnumDesc(), 1),
                  "Zookeeper");
     // Values without an entry.
-    EXPECT_STREQ(QXPropertyEnumNames::nameFromValue(ZKUPropertyTraits<AttachmentType>::getEnumDesc(), 2), "");
-    EXPECT_STREQ(QXPropertyEnumNames::nameFromValue(ZKUPropertyTraits<eControllerType>::getEnumDesc(), 2),
+    EXPECT_STREQ(ZKUPropertyEnumNames::nameFromValue(ZKUPropertyTraits<AttachmentType>::getEnumDesc(), 2),
+                 "");
+    EXPECT_STREQ(ZKUPropertyEnumNames::nameFromValue(ZKUPropertyTraits<eControllerType>::getEnumDesc(), 2),
                  "");
     EXPECT_STREQ(
-        QXPropertyEnumNames::nameFromValue(ZKUPropertyTraits<ePerceptionInfoTypes>::getEnumDesc(), 30), "");
-    EXPECT_STREQ(QXPropertyEnumNames::nameFromValue(ZKUPropertyTraits<ZKUResourceType>::getEnumDesc(), 14),
+        ZKUPropertyEnumNames::nameFromValue(ZKUPropertyTraits<ePerceptionInfoTypes>::getEnumDesc(), 30), "");
+    EXPECT_STREQ(ZKUPropertyEnumNames::nameFromValue(ZKUPropertyTraits<ZKUResourceType>::getEnumDesc(), 14),
                  "");
 }
 } // namespace

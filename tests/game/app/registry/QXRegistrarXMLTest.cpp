@@ -93,8 +93,11 @@ TEST_F(QXRegistrarXMLTest, EnumerationsLoadAndSaveByTheirOwnNames)
             held<ZKDataSourceType>(load("<Property name=\"S\" type=\"eDataSource\" " + name + "/>")));
     };
     EXPECT_EQ(source("val=\"Family\""), 1);
+    EXPECT_TRUE(mErrors.reports.empty());
     EXPECT_EQ(source("val=\"family\""), 12);
     EXPECT_EQ(source(""), 12);
+    // A name that is not the enumeration's is reported as well as given the last entry.
+    EXPECT_EQ(mErrors.reports.size(), 2u);
     auto const interaction = load("<Property name=\"I\" type=\"eInteractionMessageType\" val=\"Nothing\"/>");
     EXPECT_EQ(static_cast<int>(held<ZKInteractionMessageType::eInteractionMessageType>(interaction)), 1);
     std::unique_ptr<ZKPropertyValue> const noChange(ZKPropertyValueFactory::private_create_calledFromMacro(

@@ -1,4 +1,4 @@
-#include "game/app/registry/QXPropertyEnumNames.h"
+#include "property/keys/ZKUPropertyEnumNames.h"
 
 #include "core/math/IZKErrorHandler.h"
 #include "core/string/ZKString.h"
@@ -23,20 +23,20 @@ int valueOrFallback(ZKUPropertyEnumDesc const& desc, char const* name, EnumValue
 }
 } // namespace
 
-int QXPropertyEnumNames::valueFromXMLName(ZKUPropertyEnumDesc const& desc, char const* name,
-                                          IZKErrorHandler& errors)
+int ZKUPropertyEnumNames::valueFromXMLName(ZKUPropertyEnumDesc const& desc, char const* name,
+                                           IZKErrorHandler& errors)
 {
     unsigned int const count = desc.getNumEnumValues();
     return valueOrFallback(desc, name, count > 0 ? &desc.getEnumValue(count - 1) : nullptr, errors);
 }
 
-int QXPropertyEnumNames::valueFromBinaryName(ZKUPropertyEnumDesc const& desc, char const* name,
-                                             IZKErrorHandler& errors)
+int ZKUPropertyEnumNames::valueFromBinaryName(ZKUPropertyEnumDesc const& desc, char const* name,
+                                              IZKErrorHandler& errors)
 {
     return valueOrFallback(desc, name, desc.getNumEnumValues() > 0 ? &desc.getEnumValue(0) : nullptr, errors);
 }
 
-char const* QXPropertyEnumNames::nameFromValue(ZKUPropertyEnumDesc const& desc, int value)
+char const* ZKUPropertyEnumNames::nameFromValue(ZKUPropertyEnumDesc const& desc, int value)
 {
     EnumValue const* entry = desc.findEntryFromEnumValue(value);
     return entry != nullptr ? entry->name : "";

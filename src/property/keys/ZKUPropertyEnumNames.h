@@ -6,7 +6,7 @@ class ZKUPropertyEnumDesc;
 // Enumerated property values as data files write them: by the exact, case-sensitive name of an
 // entry of the enumeration's description. A name that matches no entry still gives a value, so that
 // loading goes on, and is reported, so that the mistake in the data shows.
-class QXPropertyEnumNames
+class ZKUPropertyEnumNames
 {
 public:
     // From an XML property file: an unknown name gives the last entry's value (0 for a description
