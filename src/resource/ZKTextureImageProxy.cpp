@@ -41,8 +41,8 @@ void ZKTextureImageProxy::setPixel(unsigned int x, unsigned int y, ConstColor co
     IRALTexture* const device = mTexture.getRALTexture();
     Color at{};
     if (mpTexels == nullptr || device == nullptr ||
-        !device->calcColorComponentPositions(x, y, mpTexels, mTexture.getRalInfo().surfaceFormat, mPitch, at.red,
-                                             at.green, at.blue, at.alpha))
+        !device->calcColorComponentPositions(x, y, mpTexels, mTexture.getRalInfo().surfaceFormat, mPitch,
+                                             at.red, at.green, at.blue, at.alpha))
     {
         return;
     }

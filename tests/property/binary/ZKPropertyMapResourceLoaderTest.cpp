@@ -5,10 +5,10 @@
 #include "core/file/ZKAInMemoryByteStream.h"
 #include "property/binary/ZKPropertyDeserializer.h"
 #include "property/binary/ZKPropertyMapLoaderBinary.h"
-#include "property/xml/ZKPropertyMapResourceLoader.h"
 #include "property/binary/ZKPropertyTypeToDeserializationObjectMapper.h"
 #include "property/binary/ZKPropertyValueDeserializerRegistrar.h"
 #include "property/binary/ZKSerializableTypeRegistrar.h"
+#include "property/xml/ZKPropertyMapResourceLoader.h"
 #include "property/xml/ZKUPropertyMapLoaderMaster.h"
 
 namespace
