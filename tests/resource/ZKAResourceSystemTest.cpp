@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +226,29 @@ TEST_F(ZKAResourceSystemTest, DescriptionFromABundleInheritsFromItsArchetypeInAn
     EXPECT_EQ(panda->getInt(kSpeed), 9) << "its own value";
     EXPECT_EQ(panda->getInt(kSize), 2) << "from the archetype";
     EXPECT_EQ(panda.get(), load(u"objects/panda.dsc", kResourceTypePMap).get()) << "the cached map";
+}
+
+// The packages the game asks for at start-up, as the build bakes them onto the sample disc.
+TEST_F(ZKAResourceSystemTest, SampleDiscStartUpPackagesLoadThroughTheBundleRoad)
+{
+    char16_t const* const packages[] = {u"PropertyKeys.pkg",      u"Loading2.pkg",        u"Loading3.pkg",
+                                        u"Loading3Transient.pkg", u"LanguageStartup.pkg", u"Loading4.pkg",
+                                        u"US_ENG_StrapScreen.pkg"};
+    for (char16_t const* name : packages)
+    {
+        std::string const host = ZK_SAMPLE_DISC "/data/Wii/00_Retail/" +
+                                 std::string(name, name + std::char_traits<char16_t>::length(name));
+        std::ifstream in(host, std::ios::binary);
+        ASSERT_TRUE(in) << host;
+        std::u16string const path = u"data/Wii/00_Retail/" + std::u16string(name);
+        mpLayer->files[path] = std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+        mDiscFiles.insert(path);
+        addBundle(name);
+    }
+    runFrames();
+    EXPECT_TRUE(mpSystem->waitUntilPreGameResourcesAreLoaded());
+    EXPECT_EQ(countLines("Pre-game resources are incomplete: a resource bundle's package could not be read."),
+              0);
 }
 
 TEST_F(ZKAResourceSystemTest, PreGameWaitWithAnUnreadablePackageEndsWithTheFailureReported)
