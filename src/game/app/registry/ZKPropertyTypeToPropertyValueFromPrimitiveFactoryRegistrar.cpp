@@ -1,6 +1,7 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "game/tools/QXThrowResponseFromPrimitiveFactory.h"
 #include "property/convert/ZKCountChangedFromPrimitiveFactory.h"
 #include "property/convert/ZKIdentifierFromPrimitiveFactory.h"
 #include "property/convert/ZKInteractableFromPrimitiveFactory.h"
@@ -68,6 +69,7 @@ void ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar::registerCreator
 
     types.registerMapping(kPropertyType_Texture, new (b) ZKTextureFromPrimitiveFactory(resources));
     fromVector(kPropertyType_Interactable, new (b) ZKInteractableFromPrimitiveFactory);
+    fromMap(kPropertyType_ThrowResponse, new (b) QXThrowResponseFromPrimitiveFactory(mHandler, mErrors));
     fromVector(kPropertyType_PropCopier, new (b) ZKPropCopierFromPrimitiveFactory);
     fromMap(kPropertyType_Message, new (b) ZKMessageFromPrimitiveFactory(mMessages));
     fromMap(kPropertyType_MessageSender, new (b) ZKMessageSenderFromPrimitiveFactory(mHandler));

@@ -10,7 +10,7 @@ class IZKURandom;
 // The game's table of primitive-to-live converters, one factory per property type, registered when
 // the resource system is built. A type without a factory is left out of every loaded binary map.
 // The types whose objects belong to subsystems not built yet are not registered: body-part
-// translation tables, texture streams, throw responses, property-map operator predicates, object
+// translation tables, texture streams, property-map operator predicates, object
 // dispensers, blend-space lists, the enumerations and input modes.
 class ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar
     : public IZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar
