@@ -11,6 +11,7 @@
 #include "resource/ZKAPhotoInfoLoader.h"
 #include "resource/ZKAPhotoLoader.h"
 #include "resource/ZKAPhotoProducer.h"
+#include "resource/ZKAPhotoProducerBuilder.h"
 #include "resource/ZKAStreamReader.h"
 #include "resource/ZKATextureCompressor.h"
 #include "resource/ZKATextureDecompressor.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -222,5 +224,60 @@ TEST(ZKPhotoListTest, TheProducerListsTheCollectionInPlaceOfWhatTheListHeld)
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->getId(), 1u);
     EXPECT_EQ(items[1]->getId(), 2u);
+}
+std::vector<unsigned int> idsOf(ZKAPhotoProducer::Items const& items)
+{
+    std::vector<unsigned int> ids;
+    for (IZKPhoto const* photo : items)
+    {
+        ids.push_back(photo->getId());
+    }
+    return ids;
+}
+
+TEST(ZKPhotoListTest, TheBuilderListsFavouritesAndSortsOverTheCollection)
+{
+    PhotoRegistry registry;
+    registry.handleNewPhoto(labelled(4, u"okapi", true));
+    registry.handleNewPhoto(labelled(2, u"Lion"));
+    registry.handleNewPhoto(labelled(9, u"emu", true));
+    registry.handleNewPhoto(labelled(6, u""));
+    ZKAPhotoProducerBuilder const builder(registry);
+
+    struct Case
+    {
+        char const* name;
+        IZKProducer<IZKPhoto>* producer;
+        std::vector<unsigned int> ids;
+    };
+    for (Case const& c : {
+             Case{"favourites in collection order",
+                  builder.createFilteredProducer(new ZKFavoritePhotoPredicate()),
+                  {4, 9}},
+             Case{"newest first", builder.createSortedProducer(new ZKRecentPhotoComparer()), {9, 6, 4, 2}},
+             Case{"by label", builder.createSortedProducer(new ZKAlphabeticPhotoComparer()), {6, 2, 9, 4}},
+         })
+    {
+        std::unique_ptr<IZKProducer<IZKPhoto>> const producer(c.producer);
+        ZKAPhotoProducer::Items items(7, &ZKNullPhoto::kNullPhoto);
+        producer->produce(items);
+        EXPECT_EQ(idsOf(items), c.ids) << c.name;
+    }
+}
+
+TEST(ZKPhotoListTest, TheBuilderOverAnEmptyCollectionAndItsNullProducer)
+{
+    PhotoRegistry registry;
+    ZKAPhotoProducerBuilder const builder(registry);
+    std::unique_ptr<IZKProducer<IZKPhoto>> const favourites(
+        builder.createFilteredProducer(new ZKFavoritePhotoPredicate()));
+    ZKAPhotoProducer::Items items(3, &ZKNullPhoto::kNullPhoto);
+    favourites->produce(items);
+    EXPECT_TRUE(items.empty());
+
+    std::unique_ptr<IZKProducer<IZKPhoto>> const nothing(builder.createNullProducer());
+    ZKAPhotoProducer::Items held(2, &ZKNullPhoto::kNullPhoto);
+    nothing->produce(held);
+    EXPECT_EQ(held, ZKAPhotoProducer::Items(2, &ZKNullPhoto::kNullPhoto));
 }
 } // namespace

@@ -31,6 +31,7 @@
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
 #include "resource/ZKServiceProvider.h"
+#include "resource/ZKTimeFormatter.h"
 
 #include "console/OS.h"
 
@@ -73,11 +74,11 @@ template <class T> void destroy(T*& service)
 //   emitters, map cache populator, contact sounds, token, tracking and family task initialisers,
 //   hand feeding, comparison registrar, input handler factories, attachment factories, particle
 //   sweeper, collision groups, economy, animal families and templates, screenshots, photos, editor
-//   icons, vocal performances, current setting data, play time, input initializer, string tables,
-//   exporters, sound player, selection, bump callback, rendering system, frame skipper,
-//   setting-load listener, zoo data, save system, game state, thumbnails, GUI state machine and
-//   listeners (before the automation system); build slots, build mode, video and movie player
-//   (after it).
+//   icons, vocal performances, current setting data, play time (it reads the current setting
+//   data), input initializer, string tables, exporters, sound player, selection, bump callback,
+//   rendering system, frame skipper, setting-load listener, zoo data, save system, game state,
+//   thumbnails, GUI state machine and listeners (before the automation system); build slots, build
+//   mode, video and movie player (after it).
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -108,6 +109,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpGameTime =
         required(serviceFactory.createGameSimulationTimeHandler(*mpMessageManager, *mpTimeProvider, now));
     mpRealTime = required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, now));
+    mpTimeFormatter = required(new (kAllocBucketGeneral) ZKTimeFormatter());
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
 
@@ -168,6 +170,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
     destroy(mpGameTime);
+    destroy(mpTimeFormatter);
     destroy(mpRealTime);
     destroy(mpTimeProvider);
     destroy(mpMessageRegistry);

@@ -21,6 +21,7 @@ class ZKAGameUserSettings;
 class ZKAResourceSystemFactory;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
+class ZKTimeFormatter;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
 class ZKUConsoleInputEventListener;
@@ -82,6 +83,7 @@ private:
     ZKTimeProvider* mpTimeProvider = nullptr;
     QXTimeHandler* mpGameTime = nullptr;
     ZKUTimekeeper* mpRealTime = nullptr;
+    ZKTimeFormatter* mpTimeFormatter = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
     // Data errors of the loaders have nowhere to go yet.
