@@ -16,7 +16,5 @@ public:
     ZKPropertyValue* create(eAllocBucket bucket, ZKPropertyValue const& value) const override;
 
 private:
-    ZKPropertyValue* convertHalf(eAllocBucket bucket, PropertyTypeValuePair const& half) const;
-
     TypeMapper const& mTypeMapper;
 };
