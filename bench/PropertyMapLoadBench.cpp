@@ -47,6 +47,8 @@
 #include "support/PropertyRuntime.h"
 #include "support/RatioReporter.h"
 
+#include "support/OfflinePropertyServices.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -78,53 +80,6 @@ public:
     unsigned count = 0;
 };
 
-// Nested maps are written inline, so no file is ever opened.
-class NoFiles : public IZKUFileSystem
-{
-public:
-    IZKUSynchronousFile* openFile(ZKUnicodeString const&, ZKUFileMode::eAccessMode, ZKUFileMode::eOpenMode,
-                                  eAllocBucket) override
-    {
-        return nullptr;
-    }
-    void closeFile(IZKUSynchronousFile*) override {}
-    bool fileExists(ZKUnicodeString const&) override { return false; }
-    IZKUSynchronousFile* createFile(ZKUnicodeString const&, ZKUFileMode::eOpenMode, eAllocBucket) override
-    {
-        return nullptr;
-    }
-    void mountDrive(IZKUFileSystemDrive*) override {}
-    void mountDriveLowestPriority(IZKUFileSystemDrive*) override {}
-    void dismountDrive(IZKUFileSystemDrive*) override {}
-    bool fileExistsWithPermutations(ZKUnicodeString&, IFilenamePermutations&, eDriveFilter) override
-    {
-        return false;
-    }
-};
-
-// The map names no archetype.
-class NoArchetypes : public IZKArchetypeExpanderFactory
-{
-    class PassThrough : public IZKArchetypeExpander
-    {
-    public:
-        IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
-    };
-
-public:
-    IZKArchetypeExpander* createArchetypeExpander() const override { return new PassThrough; }
-};
-
-// The map holds no predicate.
-class NoPredicates : public IZKPropertyMapPredicateFactory
-{
-public:
-    ZKURefCountedPtr<IZKPropertyMapPredicate> createPropertyMapPredicate(IZKPropertyMap&) const override
-    {
-        return nullptr;
-    }
-};
-
 // The engine's XML loaders and saver and its binary loader and saver over the benchmark's keys;
 // the binary loader turns the primitive map into a live one as the resource system does.
 class Loaders
@@ -143,8 +98,16 @@ public:
         ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
         ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
         ZKBasicTypesLoaderRegistrarBinary{mBinaryLoaders};
-        ZKBasicTypesLoaderRegistrarXML{mLoaders,    mResources,       mMapFactory, mMessages, mBus,
-                                       mPredicates, new NoArchetypes, mRandom,     mGuids,    nullptr};
+        ZKBasicTypesLoaderRegistrarXML{mLoaders,
+                                       mResources,
+                                       mMapFactory,
+                                       mMessages,
+                                       mBus,
+                                       mPredicates,
+                                       new PassThroughArchetypeExpanderFactory,
+                                       mRandom,
+                                       mGuids,
+                                       nullptr};
         ZKBasicTypesSaverRegistrarXML{mXMLSaver, *ZKUMessageTypeManager::getMessageTypeManager()};
         for (ZKPropertyType const type : kTypes)
         {
@@ -202,11 +165,11 @@ private:
     ZKUXMLAllocatorSingletonSetter mXMLSetter{mXMLAllocator.get()};
     ZKPropertyKeyToTypeMap mKeyTypes;
     NullResourceManager mResources;
-    NoFiles mFiles;
+    NullFileSystem mFiles;
     ZKPropertyMapFactory mMapFactory;
     ZKUMessageManager mBus;
     ZKUMessageFactory mMessages;
-    NoPredicates mPredicates;
+    NullPredicateFactory mPredicates;
     ZKURandom mRandom;
     ZKUGUIDGenerator mGuids{0};
     ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> mSerializableTypes{

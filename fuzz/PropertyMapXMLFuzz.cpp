@@ -38,51 +38,17 @@
 #include "property/xml/ZKUPropertyMapSaveSerializerXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
 #include "support/NullResourceManager.h"
+#include "support/OfflinePropertyServices.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace
 {
-class NoFiles : public IZKUFileSystem
-{
-public:
-    IZKUSynchronousFile* openFile(ZKUnicodeString const&, ZKUFileMode::eAccessMode, ZKUFileMode::eOpenMode,
-                                  eAllocBucket) override
-    {
-        return nullptr;
-    }
-    void closeFile(IZKUSynchronousFile*) override {}
-    bool fileExists(ZKUnicodeString const&) override { return false; }
-    IZKUSynchronousFile* createFile(ZKUnicodeString const&, ZKUFileMode::eOpenMode, eAllocBucket) override
-    {
-        return nullptr;
-    }
-    void mountDrive(IZKUFileSystemDrive*) override {}
-    void mountDriveLowestPriority(IZKUFileSystemDrive*) override {}
-    void dismountDrive(IZKUFileSystemDrive*) override {}
-    bool fileExistsWithPermutations(ZKUnicodeString&, IFilenamePermutations&, eDriveFilter) override
-    {
-        return false;
-    }
-};
-
 class NoSetting : public IZKSettingManager
 {
 public:
     IZKSetting* getSetting() const override { return nullptr; }
-};
-
-class PassThrough : public IZKArchetypeExpanderFactory
-{
-    class Expander : public IZKArchetypeExpander
-    {
-    public:
-        IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
-    };
-
-public:
-    IZKArchetypeExpander* createArchetypeExpander() const override { return new Expander; }
 };
 
 // Every operator predicate passes.
@@ -116,8 +82,16 @@ struct Environment
         types->assignNextTypeId(ZKStringToken("Pong"));
         messages.registerMessagePrototype(7, new ZKUMessage(7));
         messages.registerMessagePrototype(8, new ZKPropertyMapMessage(8, nullptr));
-        ZKBasicTypesLoaderRegistrarXML{loaders,    resources,       mapFactory, messages, bus,
-                                       predicates, new PassThrough, random,     guids,    nullptr};
+        ZKBasicTypesLoaderRegistrarXML{loaders,
+                                       resources,
+                                       mapFactory,
+                                       messages,
+                                       bus,
+                                       predicates,
+                                       new PassThroughArchetypeExpanderFactory,
+                                       random,
+                                       guids,
+                                       nullptr};
         ZKBasicTypesSaverRegistrarXML{saver, *types};
         // The game's own types whose loaders the engine has.
         loaders.registerLoader(kPropertyType_IALButtonEnum, new ZKPropertyLoaderXMLIALButton);
@@ -136,7 +110,7 @@ struct Environment
     ZKDefaultErrorHandler errors;
     ZKPropertyKeyToTypeMap keyTypes;
     NullResourceManager resources;
-    NoFiles files;
+    NullFileSystem files;
     NoSetting settings;
     ZKPropertyMapFactory mapFactory;
     ZKUMessageManager bus;

@@ -77,6 +77,7 @@
 #include "resource/ZKNullByteSwizzler.h"
 #include "support/CountingResourceSystem.h"
 #include "support/NullResourceManager.h"
+#include "support/OfflinePropertyServices.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -151,54 +152,6 @@ public:
     unsigned int position = 0;
 };
 
-// Nested maps are written inline, so no file is ever opened.
-class NoFiles : public IZKUFileSystem
-{
-public:
-    IZKUSynchronousFile* openFile(ZKUnicodeString const&, ZKUFileMode::eAccessMode, ZKUFileMode::eOpenMode,
-                                  eAllocBucket) override
-    {
-        return nullptr;
-    }
-    void closeFile(IZKUSynchronousFile*) override {}
-    bool fileExists(ZKUnicodeString const&) override { return false; }
-    IZKUSynchronousFile* createFile(ZKUnicodeString const&, ZKUFileMode::eOpenMode, eAllocBucket) override
-    {
-        return nullptr;
-    }
-    void mountDrive(IZKUFileSystemDrive*) override {}
-    void mountDriveLowestPriority(IZKUFileSystemDrive*) override {}
-    void dismountDrive(IZKUFileSystemDrive*) override {}
-    bool fileExistsWithPermutations(ZKUnicodeString&, IFilenamePermutations&, eDriveFilter) override
-    {
-        return false;
-    }
-};
-
-// Archetypes are expanded when the game loads a map, not when it is baked.
-class NoArchetypes : public IZKArchetypeExpanderFactory
-{
-    class PassThrough : public IZKArchetypeExpander
-    {
-    public:
-        IZKPropertyMap* expandArchetypes(IZKPropertyMap* map, ZKUResourceName const&) override { return map; }
-    };
-
-public:
-    IZKArchetypeExpander* createArchetypeExpander() const override { return new PassThrough; }
-};
-
-// Predicates are made when the game runs operators, not when they are baked.
-class NoPredicates : public IZKPropertyMapPredicateFactory
-{
-public:
-    ZKURefCountedPtr<IZKPropertyMapPredicate> createPropertyMapPredicate(IZKPropertyMap&) const override
-    {
-        return nullptr;
-    }
-};
-
-// Serves one file, the property-keys file, as the resource system would.
 class KeysFile : public NullResourceManager
 {
 public:
@@ -283,8 +236,16 @@ public:
         ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
         ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
         ZKBasicTypesLoaderRegistrarBinary{mBinaryLoaders};
-        ZKBasicTypesLoaderRegistrarXML{mLoaders,    mResources,       mMapFactory, mMessages, mBus,
-                                       mPredicates, new NoArchetypes, mRandom,     mGuids,    nullptr};
+        ZKBasicTypesLoaderRegistrarXML{mLoaders,
+                                       mResources,
+                                       mMapFactory,
+                                       mMessages,
+                                       mBus,
+                                       mPredicates,
+                                       new PassThroughArchetypeExpanderFactory,
+                                       mRandom,
+                                       mGuids,
+                                       nullptr};
         ZKBasicTypesSaverRegistrarXML{mXMLSaver, *ZKUMessageTypeManager::getMessageTypeManager()};
         // Resource names are the game's type; their loader and saver are the engine's.
         mLoaders.registerLoader(kPropertyType_Resource, new ZKPropertyLoaderXMLResource);
@@ -464,11 +425,11 @@ private:
     ZKPropertyKeyToTypeMap mKeyTypes;
     // Archetypes are not followed when baking: the archetype maps are built, the names kept.
     NullResourceManager mResources;
-    NoFiles mFiles;
+    NullFileSystem mFiles;
     ZKPropertyMapFactory mMapFactory;
     ZKUMessageManager mBus;
     ZKUMessageFactory mMessages;
-    NoPredicates mPredicates;
+    NullPredicateFactory mPredicates;
     ZKURandom mRandom;
     ZKUGUIDGenerator mGuids{0};
     ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> mSerializableTypes{

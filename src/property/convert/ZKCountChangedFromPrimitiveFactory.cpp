@@ -3,6 +3,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "logic/ZKCountChangedPropertyMapOperator.h"
+#include "property/convert/ZKPayload.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -11,16 +12,12 @@
 ZKPropertyValue* ZKCountChangedFromPrimitiveFactory::create(eAllocBucket bucket,
                                                             ZKPropertyValue const& value) const
 {
-    auto const* map = value.tryGet<ZKURefCountedPtr<IZKPropertyMap>>();
-    auto const* held =
-        map != nullptr && *map
-            ? (*map)->getCheckedPointer<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyMapValueToken)
-            : nullptr;
-    if (held == nullptr || !*held)
+    IZKPropertyMap* const held = getHeldPropertyMap(value);
+    if (held == nullptr)
     {
         return nullptr;
     }
-    ZKURefCountedPtr<IZKPropertyMap> inner = *held;
+    ZKURefCountedPtr<IZKPropertyMap> inner(held);
     return ZKPropertyValueFactory::private_create_calledFromMacro(
         bucket,
         ZKURefCountedPtr<IZKPropertyMapOperator>(new (bucket) ZKCountChangedPropertyMapOperator(inner)));

@@ -3,6 +3,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "logic/ZKPropertyMapPropMessageSender.h"
+#include "property/convert/ZKPayload.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -41,14 +42,10 @@ ZKPropMapMessageSenderFromPrimitiveFactory::createFromPropMap(eAllocBucket bucke
 IZKPropertyMap*
 ZKPropMapMessageSenderFromPrimitiveFactory::findInnerMapWithMessage(ZKPropertyValue const& value)
 {
-    auto const* map = value.tryGet<ZKURefCountedPtr<IZKPropertyMap>>();
-    auto const* inner =
-        map != nullptr && *map
-            ? (*map)->getCheckedPointer<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyMapValueToken)
-            : nullptr;
-    if (inner == nullptr || !*inner || (*(*inner))[kmsgToken].getBaseValue() == nullptr)
+    IZKPropertyMap* const inner = getHeldPropertyMap(value);
+    if (inner == nullptr || (*inner)[kmsgToken].getBaseValue() == nullptr)
     {
         return nullptr;
     }
-    return inner->get();
+    return inner;
 }

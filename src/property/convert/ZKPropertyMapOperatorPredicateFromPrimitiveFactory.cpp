@@ -4,6 +4,7 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "logic/IZKPropertyMapPredicateFactory.h"
 #include "logic/ZKPropertyMapOperatorPredicate.h"
+#include "property/convert/ZKPayload.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -13,17 +14,14 @@ ZKPropertyValue*
 ZKPropertyMapOperatorPredicateFromPrimitiveFactory::create(eAllocBucket bucket,
                                                            ZKPropertyValue const& value) const
 {
-    auto const* map = value.tryGet<ZKURefCountedPtr<IZKPropertyMap>>();
-    auto const* inner =
-        map != nullptr && *map
-            ? (*map)->getCheckedPointer<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyMapValueToken)
-            : nullptr;
-    if (inner == nullptr || !*inner)
+    IZKPropertyMap* const inner = getHeldPropertyMap(value);
+    if (inner == nullptr)
     {
         return nullptr;
     }
-    auto const* op = (*inner)->getCheckedPointer<ZKURefCountedPtr<IZKPropertyMapOperator>>(kOperatorToken);
+    auto const* op = inner->getCheckedPointer<ZKURefCountedPtr<IZKPropertyMapOperator>>(kOperatorToken);
     return ZKPropertyValueFactory::private_create_calledFromMacro(
         bucket, ZKURefCountedPtr<IZKPropertyMapOperator>(new (bucket) ZKPropertyMapOperatorPredicate(
-                    op != nullptr ? *op : nullptr, mPredicates.createPropertyMapPredicate(**inner), *inner)));
+                    op != nullptr ? *op : nullptr, mPredicates.createPropertyMapPredicate(*inner),
+                    ZKURefCountedPtr<IZKPropertyMap>(inner))));
 }
