@@ -1,10 +1,20 @@
-# One static library per source folder: every .cpp in the folder belongs to it. A folder of headers
-# only gives an interface library.
-#   zk_add_library(<name> [DEPS <targets>...] [SYSTEM_DEPS <libs>...])
+# One static library per source folder: every .cpp in the folder belongs to it. Folders whose classes
+# use each other share one library, named with DIRS (relative to the calling folder). A folder of
+# headers only gives an interface library.
+#   zk_add_library(<name> [DIRS <dirs>...] [DEPS <targets>...] [SYSTEM_DEPS <libs>...])
 function(zk_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SYSTEM_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;SYSTEM_DEPS" ${ARGN})
+  if(NOT ARG_DIRS)
+    set(ARG_DIRS .)
+  endif()
+  set(sources)
+  set(headers)
+  foreach(dir ${ARG_DIRS})
+    file(GLOB found_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    file(GLOB found_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found_sources})
+    list(APPEND headers ${found_headers})
+  endforeach()
   if(sources)
     set(scope PUBLIC)
     add_library(${name} STATIC ${sources} ${headers})

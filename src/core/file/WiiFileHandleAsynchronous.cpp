@@ -1,8 +1,8 @@
 #include "core/file/WiiFileHandleAsynchronous.h"
 
 #include "core/file/FALOpenFlags.h"
-#include "core/file/IWiiOpticalDisc.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/platform/IWiiOpticalDisc.h"
 
 #include "console/DVD.h"
 

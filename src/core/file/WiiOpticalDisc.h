@@ -1,5 +1,5 @@
 #pragma once
-#include "core/file/IWiiOpticalDisc.h"
+#include "core/platform/IWiiOpticalDisc.h"
 
 class TALMutex;
 

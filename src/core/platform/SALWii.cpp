@@ -1,11 +1,11 @@
 #include "core/platform/SALWii.h"
 
-#include "core/file/IWiiOpticalDisc.h"
 #include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/platform/IALScreenCoordsClamper.h"
 #include "core/platform/IALWiiGamePad.h"
 #include "core/platform/IALWiiGamePadFactory.h"
+#include "core/platform/IWiiOpticalDisc.h"
 #include "core/platform/SALPerfMon.h"
 
 #include "console/ENC.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/file/IWiiOpticalDisc.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/platform/IWiiOpticalDisc.h"
 
 #include "console/DVD.h"
 
