@@ -21,6 +21,7 @@
 #include "property/keys/eGameStateOperatorType.h"
 #include "property/keys/eOperatorComponentType.h"
 #include "property/value/ZKPropertyVector.h"
+#include "resource/eArithmeticTestType.h"
 
 #include <initializer_list>
 #include <memory>

@@ -184,8 +184,8 @@ TEST_F(ZKAOperatorComponentTest, EdgeCasesOfEveryKind)
                  .set("ArithmeticTestType", kTestGreaterThan);
          },
          [](IZKPropertyMap& m) { m.setProperty(k("GUID"), 4294967295u, kAllocBucketGeneral); }, true, accept},
-        {"CompareValueFloat GreaterThanOrEqual stops a NaN", [&] { return compareFloat(kTestGreaterThanOrEqual); },
-         floatValue(nan), false, accept},
+        {"CompareValueFloat GreaterThanOrEqual stops a NaN",
+         [&] { return compareFloat(kTestGreaterThanOrEqual); }, floatValue(nan), false, accept},
         {"CompareValueFloat NotEqual passes a NaN", [&] { return compareFloat(kTestNotEqual); },
          floatValue(nan), true, accept},
         {"SelectMap passes a live entity's map",
