@@ -36,10 +36,13 @@ public:
         if (ZKURefCountedPtr<IZKPropertyMap> const variables = getNonConstGameStateVariables())
         {
             ZKPropertyValue& stored = (*variables)[key];
-            if (stored.getBaseValue() == nullptr || !stored.set(value))
+            bool const inPlace = stored.getBaseValue() != nullptr && stored.set(value);
+            ZKPropertyValue* const created =
+                inPlace ? nullptr
+                        : ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketLoading, value);
+            if (created != nullptr)
             {
-                variables->addProperty(
-                    key, ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketLoading, value));
+                variables->addProperty(key, created);
             }
         }
         variableUpdated(key);

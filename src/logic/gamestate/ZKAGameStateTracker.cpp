@@ -69,10 +69,10 @@ void ZKAGameStateTracker::setVariable(ZKPropertyKey const& key, ZKPropertyValue 
         {
             stored = value;
         }
-        else
+        else if (ZKPropertyValue* const copy =
+                     ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, value))
         {
-            mVariables->addProperty(
-                key, ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, value));
+            mVariables->addProperty(key, copy);
         }
     }
     variableUpdated(key);
