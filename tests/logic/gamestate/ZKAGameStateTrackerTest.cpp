@@ -137,3 +137,15 @@ TEST_F(ZKAGameStateTrackerTest, SourcesWithoutATrackerGiveNoData)
     EXPECT_EQ(mTrackers.getData(kDataSourceTypeSetting), nullptr);
     EXPECT_EQ(mTrackers.getTracker(kDataSourceTypeSetting), nullptr);
 }
+
+TEST_F(ZKAGameStateTrackerTest, ATrackerMadeOnGivenVariablesSharesThemUntilItLoads)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const kept = newMap();
+    std::unique_ptr<IZKGameStateTracker> const tracker(
+        mTrackerFactory.createGameStateTracker(kDataSourceTypeFamily, nullptr, kept));
+    tracker->setVariable<int>(k("Counter"), 2);
+    EXPECT_EQ(kept->getInt(k("Counter"), 0), 2);
+    tracker->loadFromPropertyMap(*newMap(), 0);
+    tracker->setVariable<int>(k("Counter"), 3);
+    EXPECT_EQ(kept->getInt(k("Counter"), 0), 2) << "loading lets the shared map go";
+}
