@@ -10,7 +10,7 @@ void ZKEntityDataSourceRegistry::initializeAvailableDataSources()
     {
         mAvailable.reserve(kNumAnimalSources);
     }
-    for (int source = kDataSourceAnimal01; source <= kDataSourceAnimal08; ++source)
+    for (int source = kDataSourceTypeAnimal01; source <= kDataSourceTypeAnimal08; ++source)
     {
         mAvailable.push_back(static_cast<ZKDataSourceType>(source));
     }

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/memory/ZKAllocator.h"
-#include "entity/ZKDataSourceType.h"
+#include "property/keys/ZKDataSourceType.h"
 
 #include <utility>
 #include <vector>

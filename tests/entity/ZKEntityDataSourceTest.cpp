@@ -21,15 +21,15 @@ TEST_F(ZKEntityDataSourceTest, SourcesAreHandedOutFromTheLastAndReturnedSourcesC
     mRegistry.registerDataSourceForEntity(a);
     mRegistry.registerDataSourceForEntity(b);
     mRegistry.registerDataSourceForEntity(c);
-    EXPECT_EQ(mRegistry.getDataSourceForEntity(a), kDataSourceAnimal08);
-    EXPECT_EQ(mRegistry.getDataSourceForEntity(b), kDataSourceAnimal07);
-    EXPECT_EQ(mRegistry.getDataSourceForEntity(c), kDataSourceAnimal06);
+    EXPECT_EQ(mRegistry.getDataSourceForEntity(a), kDataSourceTypeAnimal08);
+    EXPECT_EQ(mRegistry.getDataSourceForEntity(b), kDataSourceTypeAnimal07);
+    EXPECT_EQ(mRegistry.getDataSourceForEntity(c), kDataSourceTypeAnimal06);
 
     mRegistry.unregisterDataSourceForEntity(b);
     mRegistry.unregisterDataSourceForEntity(b);
     EXPECT_EQ(mRegistry.getDataSourceForEntity(b), kDataSourceNone);
     mRegistry.registerDataSourceForEntity(d);
-    EXPECT_EQ(mRegistry.getDataSourceForEntity(d), kDataSourceAnimal07);
+    EXPECT_EQ(mRegistry.getDataSourceForEntity(d), kDataSourceTypeAnimal07);
 }
 
 TEST_F(ZKEntityDataSourceTest, ANinthEntityGetsNoSourceAndReRegisteringLosesNone)
@@ -43,13 +43,13 @@ TEST_F(ZKEntityDataSourceTest, ANinthEntityGetsNoSourceAndReRegisteringLosesNone
     {
         mRegistry.registerDataSourceForEntity(h);
     }
-    EXPECT_EQ(mRegistry.getDataSourceForEntity(handles[7]), kDataSourceAnimal01);
+    EXPECT_EQ(mRegistry.getDataSourceForEntity(handles[7]), kDataSourceTypeAnimal01);
     EXPECT_EQ(mRegistry.getDataSourceForEntity(handles[8]), kDataSourceNone);
 
     mRegistry.unregisterDataSourceForEntity(handles[0]);
     mRegistry.registerDataSourceForEntity(handles[1]);
-    EXPECT_EQ(mRegistry.getDataSourceForEntity(handles[1]), kDataSourceAnimal07) << "its own source again";
-    EXPECT_EQ(mRegistry.getAvailableDataSource(), kDataSourceAnimal08) << "the freed source is still there";
+    EXPECT_EQ(mRegistry.getDataSourceForEntity(handles[1]), kDataSourceTypeAnimal07) << "its own source again";
+    EXPECT_EQ(mRegistry.getAvailableDataSource(), kDataSourceTypeAnimal08) << "the freed source is still there";
     EXPECT_EQ(mRegistry.getAvailableDataSource(), kDataSourceNone);
 }
 

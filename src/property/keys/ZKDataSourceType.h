@@ -1,9 +1,12 @@
 #pragma once
 #include "property/keys/ZKUPropertyTraits.h"
 
-// The data sources of game-state variables.
+// Where a data-driven value reads from: the data sources of game-state variables. The animal
+// sources are handed to entities by the data-source registry; kDataSourceNone is the registry's
+// answer when it has none to give (it has no name in data).
 enum ZKDataSourceType : int
 {
+    kDataSourceNone = -1,
     kDataSourceTypeGlobal = 0,
     kDataSourceTypeFamily = 1,
     kDataSourceTypeSetting = 2,
