@@ -4,9 +4,13 @@
 #include "logic/IZKADelayCallback.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
-ZKADelayTimer::ZKADelayTimer(ZKUTimekeeper const& timekeeper) : mTimekeeper(timekeeper) {}
+ZKADelayTimer::ZKADelayTimer(ZKUTimekeeper const& timekeeper)
+    : mTimekeeper(timekeeper), mOrigin(timekeeper.getGameTime())
+{
+}
 
 ZKADelayTimer::~ZKADelayTimer()
 {
@@ -19,7 +23,9 @@ void ZKADelayTimer::addCallback(IZKADelayCallback* callback, unsigned int delay,
     {
         return;
     }
-    mRecords.push_back(Record{mTimekeeper.getGameTime() + delay, callback, owned, mNextSerial++});
+    unsigned int const start = now();
+    unsigned int const due = start + std::min(delay, std::numeric_limits<unsigned int>::max() - start);
+    mRecords.push_back(Record{due, callback, owned, mNextSerial++});
 }
 
 void ZKADelayTimer::removeCallback(IZKADelayCallback const* callback)
@@ -60,15 +66,20 @@ void ZKADelayTimer::removeRecord(Records::const_iterator record)
     }
 }
 
+unsigned int ZKADelayTimer::now() const
+{
+    return mTimekeeper.getGameTime() - mOrigin;
+}
+
 void ZKADelayTimer::update()
 {
-    unsigned int const now = mTimekeeper.getGameTime();
+    unsigned int const current = now();
     // Taken out for the update, so that an update started by a callback has a list of its own.
     DueList due = std::exchange(mDue, DueList());
     due.clear();
     for (Record const& record : mRecords)
     {
-        if (record.due < now)
+        if (record.due < current)
         {
             due.push_back(Due{record.callback, record.serial});
         }
@@ -80,7 +91,7 @@ void ZKADelayTimer::update()
         {
             continue;
         }
-        entry.callback->handleDelayCallback(now);
+        entry.callback->handleDelayCallback(current);
         auto const record = std::find_if(mRecords.begin(), mRecords.end(), waiting);
         if (record != mRecords.end())
         {

@@ -7,9 +7,10 @@
 class IZKADelayCallback;
 class ZKUTimekeeper;
 
-// Calls callbacks back once after their delays, on the timekeeper's millisecond clock, from its
-// per-frame update. A callback is registered at most once; owned callbacks are deleted when they
-// leave the timer (fired, removed, or with the timer).
+// Calls callbacks back once after their delays, from its per-frame update. Its clock is the
+// timekeeper's time in milliseconds since the timer was made, so that it starts at 0 whatever the
+// system clock reads and runs for 49 days before it wraps. A callback is registered at most once; owned
+// callbacks are deleted when they leave the timer (fired, removed, or with the timer).
 class ZKADelayTimer : public IZKUpdateable
 {
 public:
@@ -31,7 +32,8 @@ public:
     // Deletes the owned callbacks still waiting.
     ~ZKADelayTimer() override;
 
-    // Due after delay milliseconds from now. A callback already waiting keeps its due time and flag.
+    // Due after delay milliseconds from now, or at the clock's last millisecond for a longer delay. A
+    // callback already waiting keeps its due time and flag.
     void addCallback(IZKADelayCallback* callback, unsigned int delay, bool owned);
     // Nothing when the callback is not waiting.
     void removeCallback(IZKADelayCallback const* callback);
@@ -53,8 +55,10 @@ private:
     using DueList = std::vector<Due, ZKAllocator<Due, kAllocBucketCallbacks>>;
 
     void removeRecord(Records::const_iterator record);
+    unsigned int now() const;
 
     ZKUTimekeeper const& mTimekeeper;
+    unsigned int mOrigin;
     Records mRecords;
     // Kept between updates, so that a frame with due callbacks allocates only the first time.
     DueList mDue;

@@ -24,8 +24,9 @@ namespace
 class ManualClock final : public IZKTimeProvider
 {
 public:
+    explicit ManualClock(unsigned int start) : now(start) {}
     unsigned int getCurrentTime() const override { return now; }
-    unsigned int now = 1000;
+    unsigned int now;
 };
 
 // Logs its name and the time it was called at; counts its deletions.
@@ -84,11 +85,14 @@ protected:
     unsigned int waitOfOnlyCallback() const
     {
         EXPECT_EQ(mTimer.getCallbacks().size(), 1u);
-        return mTimer.getCallbacks().empty() ? 0 : mTimer.getCallbacks().front().due - mTime.getGameTime();
+        unsigned int const elapsed = mTime.getGameTime() - kStart;
+        return mTimer.getCallbacks().empty() ? 0 : mTimer.getCallbacks().front().due - elapsed;
     }
 
-    ManualClock mClock;
-    ZKUTimekeeper mTime{mClock, mClock.now};
+    static constexpr unsigned int kStart = 1000;
+
+    ManualClock mClock{kStart};
+    ZKUTimekeeper mTime{mClock, kStart};
     ZKADelayTimer mTimer{mTime};
     std::string mLog;
 };
@@ -128,6 +132,32 @@ TEST_F(ZKADelayTimerTest, ASecondRegistrationKeepsTheFirst)
     EXPECT_EQ(waitOfOnlyCallback(), 10u);
     EXPECT_FALSE(mTimer.getCallbacks().front().owned);
     advance(11);
+    EXPECT_EQ(mLog, "A");
+}
+
+TEST_F(ZKADelayTimerTest, TheClockCountsFromTheTimersStartAndNeverWrapsADueTime)
+{
+    Logged longest(mLog, 'L');
+    advance(10);
+    mTimer.addCallback(&longest, std::numeric_limits<unsigned int>::max(), false);
+    EXPECT_EQ(mTimer.getCallbacks().front().due, std::numeric_limits<unsigned int>::max());
+
+    // A system clock about to wrap holds nothing back.
+    ManualClock clock(0xFFFFFFF0u);
+    ZKUTimekeeper time(clock, clock.now);
+    ZKADelayTimer timer(time);
+    Logged callback(mLog, 'A');
+    timer.addCallback(&callback, 5, false);
+    auto const tick = [&](unsigned int step)
+    {
+        clock.now += step;
+        time.update();
+        timer.update();
+        advance(step);
+    };
+    tick(5);
+    EXPECT_EQ(mLog, "");
+    tick(40);
     EXPECT_EQ(mLog, "A");
 }
 
