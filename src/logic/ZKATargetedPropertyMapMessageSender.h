@@ -11,8 +11,8 @@ public:
 
     ZKPropertyKey const& getTargetKey() const { return mTargetKey; }
 
-    // Dispatches the filled copy to the target (0 when the map has no id); nothing without a
-    // template.
+    // Dispatches the filled copy to the target; nothing without a template or when the map holds no
+    // target id.
     void operate(IZKPropertyMap& map) override;
     ZKPropertyType getOperatorType() const override { return kPropertyType_TargetedPropertyMapMessageSender; }
 

@@ -1,20 +1,20 @@
 #pragma once
+#include "logic/ZKStoredPropertyMapState.h"
 #include "property/value/ZKPropertyMapOperatorList.h"
 
-// An operator list that runs one operator per call, stepping through the list separately for each
-// operated map; the id names its position in the maps' stored state.
+// An operator list that runs one operator per call, stepping through the list in order and
+// wrapping around, separately for each operated map: the position is stored in the map under the
+// cycler's id. A cycler without operators does nothing.
 class ZKStateCyclerPropertyMapOperator final : public ZKPropertyMapOperatorList
 {
 public:
-    explicit ZKStateCyclerPropertyMapOperator(unsigned int id) : mId(id) {}
+    explicit ZKStateCyclerPropertyMapOperator(unsigned int id) : mPosition(id, 0) {}
 
-    unsigned int getId() const { return mId; }
+    unsigned int getId() const { return mPosition.getId(); }
 
-    // The per-map position lives in the stored state of the game-logic framework, which is not
-    // built yet: until then the cycler runs nothing.
-    void operate(IZKPropertyMap&) override {}
+    void operate(IZKPropertyMap& map) override;
     ZKPropertyType getOperatorType() const override { return kPropertyType_StateCycler; }
 
 private:
-    unsigned int mId;
+    ZKStoredPropertyMapState<int> mPosition;
 };

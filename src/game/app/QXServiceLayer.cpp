@@ -22,6 +22,9 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
+#include "logic/ZKADelayTimer.h"
+#include "logic/ZKADelayTimerMessageHandler.h"
+#include "logic/ZKPropertyMapPredicateFactory.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -59,12 +62,12 @@ template <class T> void destroy(T*& service)
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   memory query (after the user settings); byte swizzler (after the message bus); bounding-volume
 //   loader, mesh transform modifier factory, profile (after the real-time keeper); water mesh
-//   extractor, property-map predicate factory (before the resource registrar); full-screen error
+//   extractor (before the resource registrar); full-screen error
 //   display, render set-up record, screen cursor factory, physics kit, unique ids, stories, physics
 //   world, navigation, action and comparison factories, interactions, AI system (before the
 //   property-map factory or after it); main window (the start time is still taken at its place),
 //   material modes, memory allocator, renderer ("Loading2.pkg" is still requested at its place),
-//   external menus, lights, environment, cameras, view, shadows, delay timer, scheduler, ray
+//   external menus, lights, environment, cameras, view, shadows (before the delay timer); scheduler, ray
 //   picking, attachments, variable tables, controller factories, cursor motions, morphs, surface
 //   types, namer, token constants, animal data and generator, data sources, task system, build
 //   evaluation, entity groups, ray-pick results, image decompression, setting factory and manager,
@@ -112,6 +115,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpTimeFormatter = required(new (kAllocBucketGeneral) ZKTimeFormatter());
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
+    // The game's own kinds of predicate come with its derived factory, which takes this place.
+    mpPredicateFactory =
+        required(new (kAllocBucketGeneral) ZKPropertyMapPredicateFactory(*mpGUIDGeneratorB, *mpRandom));
 
     // Both converter tables go to the resource system factory, which registers them once the
     // resource manager exists, before any binary map is loaded.
@@ -132,6 +138,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     serviceFactory.initializeSALServices(mStartTime);
     // The renderer's set-up requests the first loading package.
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading2.pkg"));
+    // On the real time, so that delays run while the game simulation is paused.
+    mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
+    mpDelayTimerHandler =
+        required(new (kAllocBucketGeneral) ZKADelayTimerMessageHandler(*mpMessageManager, *mpDelayTimer));
 
     mpPropertyRegistry = required(
         serviceFactory.createPropertyRegistry(*mpMessageManager, *mpResourceSystem, *mpPropertyKeyToTypeMap,
@@ -161,12 +171,15 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpGame);
     destroy(mpAutomationSystem);
     destroy(mpPropertyRegistry);
+    destroy(mpDelayTimerHandler);
+    destroy(mpDelayTimer);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
     // The system before the factory whose serialisation objects it uses.
     destroy(mpResourceSystem);
     destroy(mpResourceSystemFactory);
+    destroy(mpPredicateFactory);
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
     destroy(mpGameTime);
@@ -202,7 +215,8 @@ bool QXServiceLayer::waitForContent()
 
 void QXServiceLayer::createGame()
 {
-    QXGame::FrameSteps const steps;
+    QXGame::FrameSteps steps;
+    steps.delayTimer = mpDelayTimer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,
                                  *mpAutomationSystem, *mpPropertyMapFactory, steps));

@@ -18,9 +18,12 @@ class QXStartupArgs;
 class QXTimeHandler;
 class WiiOpticalDisc;
 class ZKAGameUserSettings;
+class ZKADelayTimer;
+class ZKADelayTimerMessageHandler;
 class ZKAResourceSystemFactory;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
+class ZKPropertyMapPredicateFactory;
 class ZKTimeFormatter;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
@@ -86,6 +89,7 @@ private:
     ZKTimeFormatter* mpTimeFormatter = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
+    ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
     // Data errors of the loaders have nowhere to go yet.
     ZKDefaultErrorHandler mErrors;
     // Registers the resource types, so it outlives the resource system.
@@ -95,6 +99,8 @@ private:
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
+    ZKADelayTimer* mpDelayTimer = nullptr;
+    ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;
     QXGame* mpGame = nullptr;

@@ -1,6 +1,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "core/file/WiiFileHandleAsynchronous.h"
 #include "core/file/WiiFileHandleSynchronous.h"
+#include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
@@ -13,9 +14,11 @@
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
 #include "resource/IZKAResourceSystem.h"
 #include "support/RecordingReportWriter.h"
 
@@ -260,5 +263,52 @@ TEST(QXServiceLayerTest, AnUnreadableStartUpPackageEndsTheWaitWithAReport)
     EXPECT_NE(
         std::ranges::find(lines, "The game starts without the pre-game content that could not be read."),
         lines.end());
+}
+
+// Notes the real time at which each message of one type arrives.
+class Arrivals : public ZKUListener
+{
+public:
+    Arrivals(IZKUMessageHandler& bus, unsigned int type, ZKUTimekeeper const& clock)
+        : ZKUListener(bus), mClock(clock)
+    {
+        bus.subscribeToMessage(type, this);
+    }
+    void processMessage(ZKUMessage const&) override { times.push_back(mClock.getGameTime()); }
+
+    std::vector<unsigned int> times;
+
+private:
+    ZKUTimekeeper const& mClock;
+};
+
+TEST(QXServiceLayerTest, ADelayedMessageArrivesThroughTheGameLoopAfterItsDelay)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        Arrivals arrivals(services.getMessageHandler(), ZKAMsg::TriggerBouncyScale, services.getRealTime());
+        unsigned int const sent = services.getRealTime().getGameTime();
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const payload(
+                ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+            payload->setProperty(kMessageToken,
+                                 ZKURefCountedPtr<ZKUMessage>(new ZKUMessage(ZKAMsg::TriggerBouncyScale)),
+                                 kAllocBucketGeneral);
+            payload->setProperty(kDelayToken, 100, kAllocBucketGeneral);
+            services.getMessageHandler().dispatchMessage(
+                ZKPropertyMapMessage(ZKAMsg::SendDelayedMessage, payload));
+        }
+        EXPECT_TRUE(arrivals.times.empty());
+        // The real time advances by at most 100 ms a frame: eight capped frames take it well past the
+        // delay.
+        OSStandInSetFrameLimit(8);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        ASSERT_EQ(arrivals.times.size(), 1u);
+        EXPECT_GT(arrivals.times.front(), sent + 100);
+        startUp.serviceFactory.requests.reset();
+    }
 }
 } // namespace

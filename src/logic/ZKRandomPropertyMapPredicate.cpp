@@ -1,0 +1,8 @@
+#include "logic/ZKRandomPropertyMapPredicate.h"
+
+#include "core/math/IZKURandom.h"
+
+bool ZKRandomPropertyMapPredicate::check(IZKPropertyMap&)
+{
+    return mRandom.getRandomFloat() <= mChance;
+}
