@@ -129,6 +129,10 @@ void resetVertexFormats(GXState& s)
             {
                 fmt[attr].count = GX_TEX_ST;
             }
+            if (attr == GX_VA_NRM)
+            {
+                fmt[attr].count = GX_NRM_XYZ;
+            }
         }
     }
 }

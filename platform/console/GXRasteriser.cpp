@@ -40,8 +40,7 @@ void mulRows(f32 const (*rows)[4], int count, f32 const (&in)[4], f32* out)
 
 int channelOf(GXColor c, int i)
 {
-    u8 const values[4] = {c.r, c.g, c.b, c.a};
-    return values[i];
+    return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a;
 }
 
 bool compare(GXCompare func, u32 a, u32 b)
@@ -296,6 +295,22 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
     if (count == 0 || !resolveTextures())
     {
         return;
+    }
+    // Constants and starting registers are the same for every pixel of the primitive.
+    for (u32 stage = 0; stage < p.numTevStages; ++stage)
+    {
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            mKonst[stage][ch] = ch < 3 ? konstValue(p.tev[stage].kcolorSel, p.konst, ch)
+                                       : konstValue(p.tev[stage].kalphaSel, p.konst, 3);
+        }
+    }
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            mRegisters[r][ch] = channelOf(p.tevRegs[r], ch);
+        }
     }
     mVertices.resize(count);
     for (u32 i = 0; i < count; ++i)
@@ -756,21 +771,17 @@ void GXRasteriser::sample(u32 map, f32 s, f32 t, int (&out)[4]) const
     GXTexObj const& obj = mState->texMaps[map];
     int const w = static_cast<int>(texture->width);
     int const h = static_cast<int>(texture->height);
-    auto texel = [&](int x, int y, int ch)
-    {
-        u32 const c = texture->colors[static_cast<std::size_t>(wrapCoord(y, h, obj.wrapT)) * w +
-                                      static_cast<std::size_t>(wrapCoord(x, w, obj.wrapS))];
-        return static_cast<int>((c >> (8 * ch)) & 255);
-    };
+    u32 const* colors = texture->colors.data();
     f32 const u = std::clamp(s * static_cast<f32>(w), -1e6f, 1e6f);
     f32 const v = std::clamp(t * static_cast<f32>(h), -1e6f, 1e6f);
     if (obj.magFilter == GX_NEAR)
     {
-        int const x = static_cast<int>(std::floor(u));
-        int const y = static_cast<int>(std::floor(v));
+        int const x = wrapCoord(static_cast<int>(std::floor(u)), w, obj.wrapS);
+        int const y = wrapCoord(static_cast<int>(std::floor(v)), h, obj.wrapT);
+        u32 const c = colors[static_cast<std::size_t>(y) * w + x];
         for (int ch = 0; ch < 4; ++ch)
         {
-            out[ch] = texel(x, y, ch);
+            out[ch] = static_cast<int>((c >> (8 * ch)) & 255);
         }
         return;
     }
@@ -780,10 +791,21 @@ void GXRasteriser::sample(u32 map, f32 s, f32 t, int (&out)[4]) const
     int const y = static_cast<int>(std::floor(fv));
     int const ax = static_cast<int>((fu - static_cast<f32>(x)) * 256.0f);
     int const ay = static_cast<int>((fv - static_cast<f32>(y)) * 256.0f);
+    std::size_t const row0 = static_cast<std::size_t>(wrapCoord(y, h, obj.wrapT)) * w;
+    std::size_t const row1 = static_cast<std::size_t>(wrapCoord(y + 1, h, obj.wrapT)) * w;
+    int const x0 = wrapCoord(x, w, obj.wrapS);
+    int const x1 = wrapCoord(x + 1, w, obj.wrapS);
+    u32 const c00 = colors[row0 + x0];
+    u32 const c10 = colors[row0 + x1];
+    u32 const c01 = colors[row1 + x0];
+    u32 const c11 = colors[row1 + x1];
     for (int ch = 0; ch < 4; ++ch)
     {
-        int const top = texel(x, y, ch) * (256 - ax) + texel(x + 1, y, ch) * ax;
-        int const bottom = texel(x, y + 1, ch) * (256 - ax) + texel(x + 1, y + 1, ch) * ax;
+        int const shift = 8 * ch;
+        int const top =
+            static_cast<int>((c00 >> shift) & 255) * (256 - ax) + static_cast<int>((c10 >> shift) & 255) * ax;
+        int const bottom =
+            static_cast<int>((c01 >> shift) & 255) * (256 - ax) + static_cast<int>((c11 >> shift) & 255) * ax;
         out[ch] = (top * (256 - ay) + bottom * ay + (1 << 15)) >> 16;
     }
 }
@@ -822,13 +844,7 @@ void GXRasteriser::shade(int x, int y, f32 zf, f32 const* attr)
         }
     }
     TevInputs in;
-    for (int r = 0; r < 4; ++r)
-    {
-        for (int ch = 0; ch < 4; ++ch)
-        {
-            in.regs[r][ch] = channelOf(p.tevRegs[r], ch);
-        }
-    }
+    std::copy_n(&mRegisters[0][0], 16, &in.regs[0][0]);
     int lastColorOut = GX_TEVPREV;
     int lastAlphaOut = GX_TEVPREV;
     for (u32 s = 0; s < p.numTevStages; ++s)
@@ -863,8 +879,7 @@ void GXRasteriser::shade(int x, int y, f32 zf, f32 const* attr)
         {
             in.ras[ch] = ras[rasSwap[ch]];
             in.tex[ch] = tex[texSwap[ch]];
-            in.konst[ch] =
-                ch < 3 ? konstValue(stage.kcolorSel, p.konst, ch) : konstValue(stage.kalphaSel, p.konst, 3);
+            in.konst[ch] = mKonst[s][ch];
         }
         int colorA[4];
         int colorB[4];

@@ -51,6 +51,8 @@ private:
     GXState const* mState = nullptr;
     int mAttrCount = 0;
     GXDecodedTexture const* mTextures[GX_MAX_TEXMAP] = {};
+    int mKonst[GX_MAX_TEVSTAGE][4] = {};
+    int mRegisters[4][4] = {};
     std::vector<Vertex> mVertices;
     std::vector<Vertex> mClipA;
     std::vector<Vertex> mClipB;
