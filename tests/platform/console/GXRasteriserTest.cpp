@@ -230,7 +230,8 @@ TEST_F(GXRasteriserTest, TextureCopiesReadBackAsThePicture)
         GXTexFmt format;
         int tolerance;
     };
-    Case const cases[] = {{GX_TF_RGBA8, 0}, {GX_TF_I8, 1}, {GX_TF_IA8, 1}, {GX_TF_CMPR, 40}, {GX_TF_Z16, 1}};
+    Case const cases[] = {{GX_TF_RGBA8, 0}, {GX_TF_RGB5A3, 8}, {GX_TF_I8, 1},   {GX_TF_IA8, 1},
+                          {GX_TF_CMPR, 40}, {GX_TF_Z16, 1},    {GX_TF_Z24X8, 1}};
     for (Case const& c : cases)
     {
         setUpScreen();
@@ -238,7 +239,7 @@ TEST_F(GXRasteriserTest, TextureCopiesReadBackAsThePicture)
         // Grey levels keep every format comparable: intensity formats hold them exactly.
         triangle({0, 0, 0.5f, {250, 250, 250, 255}, 0, 0}, {64, 0, 5, {120, 120, 120, 255}, 0, 0},
                  {0, 64, 9, {10, 10, 10, 255}, 0, 0});
-        bool const depth = c.format == GX_TF_Z16;
+        bool const depth = c.format == GX_TF_Z16 || c.format == GX_TF_Z24X8;
         std::vector<u8> texels(gxTexelBytes(c.format, 64, 64));
         GXSetTexCopySrc(0, 0, 64, 64);
         GXSetTexCopyDst(64, 64, c.format, GX_FALSE);
@@ -266,5 +267,39 @@ TEST_F(GXRasteriserTest, TextureCopiesReadBackAsThePicture)
         EXPECT_LE(worst, c.tolerance) << c.format;
         EXPECT_EQ(GXStandInErrorCount(), 0u) << c.format;
     }
+}
+
+TEST_F(GXRasteriserTest, AlphaCopiesTakeTheFrameBuffersAlpha)
+{
+    GXSetPixelFmt(GX_PF_RGBA6_Z24, GX_ZC_LINEAR);
+    quad(0, 0, 8, 4, 1, {10, 20, 30, 77});
+    alignas(32) u8 texels[32];
+    GXSetTexCopySrc(0, 0, 8, 4);
+    GXSetTexCopyDst(8, 4, GX_CTF_A8, GX_FALSE);
+    GXCopyTex(texels, GX_FALSE);
+    EXPECT_EQ(texels[0], 77);
+    EXPECT_EQ(texels[31], 77);
+}
+
+// The 16-bit format keeps 5, 6 and 5 bits of colour; dithering spreads the rounding over 4 x 4
+// pixels so that their average stays the colour drawn.
+TEST_F(GXRasteriserTest, SixteenBitPixelsAreQuantisedAndDithered)
+{
+    GXSetPixelFmt(GX_PF_RGB565_Z16, GX_ZC_LINEAR);
+    GXSetDither(GX_FALSE);
+    quad(0, 0, 4, 4, 1, {100, 100, 100, 255});
+    EXPECT_EQ(GXStandInReadPixel(1, 1).r, 99);
+    EXPECT_EQ(GXStandInReadPixel(1, 1).g, 101);
+    GXSetDither(GX_TRUE);
+    quad(8, 0, 12, 4, 1, {100, 100, 100, 255});
+    int sum = 0;
+    bool varies = false;
+    for (u32 i = 0; i < 16; ++i)
+    {
+        sum += GXStandInReadPixel(8 + i % 4, i / 4).r;
+        varies = varies || GXStandInReadPixel(8 + i % 4, i / 4).r != GXStandInReadPixel(8, 0).r;
+    }
+    EXPECT_TRUE(varies);
+    EXPECT_NEAR(sum / 16.0, 100.0, 3.0);
 }
 } // namespace
