@@ -11,12 +11,6 @@ u8 channel(u32 color, int index)
     return static_cast<u8>(color >> (8 * index));
 }
 
-u32 expand(u32 value, u32 bits)
-{
-    u32 const highest = (1u << bits) - 1;
-    return (value * 255 + highest / 2) / highest;
-}
-
 u32 narrow(u32 value, u32 bits)
 {
     return (value * ((1u << bits) - 1) + 127) / 255;
@@ -40,7 +34,8 @@ u32 luma(u32 color)
 
 u32 rgb565(u32 v)
 {
-    return gxPackColor(expand(v >> 11, 5), expand((v >> 5) & 63, 6), expand(v & 31, 5), 255);
+    return gxPackColor(gxExpandBits(v >> 11, 5), gxExpandBits((v >> 5) & 63, 6), gxExpandBits(v & 31, 5),
+                       255);
 }
 
 u32 to565(u32 c)
@@ -52,10 +47,11 @@ u32 rgb5a3(u32 v)
 {
     if ((v & 0x8000) != 0)
     {
-        return gxPackColor(expand((v >> 10) & 31, 5), expand((v >> 5) & 31, 5), expand(v & 31, 5), 255);
+        return gxPackColor(gxExpandBits((v >> 10) & 31, 5), gxExpandBits((v >> 5) & 31, 5),
+                           gxExpandBits(v & 31, 5), 255);
     }
-    return gxPackColor(expand((v >> 8) & 15, 4), expand((v >> 4) & 15, 4), expand(v & 15, 4),
-                       expand((v >> 12) & 7, 3));
+    return gxPackColor(gxExpandBits((v >> 8) & 15, 4), gxExpandBits((v >> 4) & 15, 4),
+                       gxExpandBits(v & 15, 4), gxExpandBits((v >> 12) & 7, 3));
 }
 
 u32 to5a3(u32 c)

@@ -21,6 +21,13 @@ void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u32* co
 // Encodes width x height colour words (and 24-bit depths for the depth formats) into a level.
 void gxEncodeTexels(u32 format, u32 const* colors, u32 const* depths, u32 width, u32 height, u8* texels);
 
+// A channel of the given bits widened to 8 bits.
+inline u32 gxExpandBits(u32 value, u32 bits)
+{
+    u32 const highest = (1u << bits) - 1;
+    return (value * 255 + highest / 2) / highest;
+}
+
 inline u32 gxPackColor(u32 r, u32 g, u32 b, u32 a)
 {
     return r | (g << 8) | (b << 16) | (a << 24);

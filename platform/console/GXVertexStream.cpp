@@ -7,6 +7,7 @@
 // them; zero bytes pad the list to a multiple of 32. The vertex bytes are decoded under the vertex
 // descriptor current when the list is called, as the hardware does.
 #include "console/GXContext.h"
+#include "console/GXTexels.h"
 #include "console/OS.h"
 
 #include <cmath>
@@ -641,8 +642,7 @@ void GXDrawSphere(u8 numMajor, u8 numMinor)
             f32 const longitude = 2.0f * kPi * static_cast<f32>(slice % slices) / static_cast<f32>(slices);
             for (u32 edge = 0; edge < 2; ++edge)
             {
-                f32 const latitude =
-                    kPi * static_cast<f32>(band + edge) / static_cast<f32>(bands) - kPi / 2;
+                f32 const latitude = kPi * static_cast<f32>(band + edge) / static_cast<f32>(bands) - kPi / 2;
                 f32 const x = std::cos(latitude) * std::cos(longitude);
                 f32 const y = std::cos(latitude) * std::sin(longitude);
                 f32 const z = std::sin(latitude);
