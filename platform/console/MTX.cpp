@@ -1,6 +1,7 @@
 #include "console/MTX.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -109,4 +110,95 @@ u32 PSMTXInverse(Mtx const src, Mtx inv)
         inv[row][3] = t[row];
     }
     return 1;
+}
+
+void PSMTXConcat(Mtx const a, Mtx const b, Mtx ab)
+{
+    f32 r[3][4];
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int col = 0; col < 4; ++col)
+        {
+            r[row][col] = a[row][0] * b[0][col] + a[row][1] * b[1][col] + a[row][2] * b[2][col];
+        }
+        r[row][3] += a[row][3];
+    }
+    std::memcpy(ab, r, sizeof(r));
+}
+
+void PSMTXTranspose(Mtx const src, Mtx xpose)
+{
+    f32 r[3][4] = {};
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int col = 0; col < 3; ++col)
+        {
+            r[row][col] = src[col][row];
+        }
+    }
+    std::memcpy(xpose, r, sizeof(r));
+}
+
+void C_MTXFrustum(Mtx44 m, f32 top, f32 bottom, f32 left, f32 right, f32 nearZ, f32 farZ)
+{
+    std::memset(m, 0, sizeof(Mtx44));
+    f32 const width = right - left;
+    f32 const height = top - bottom;
+    f32 const depth = farZ - nearZ;
+    m[0][0] = 2.0f * nearZ / width;
+    m[0][2] = (right + left) / width;
+    m[1][1] = 2.0f * nearZ / height;
+    m[1][2] = (top + bottom) / height;
+    m[2][2] = -nearZ / depth;
+    m[2][3] = -(farZ * nearZ) / depth;
+    m[3][2] = -1.0f;
+}
+
+void C_MTXOrtho(Mtx44 m, f32 top, f32 bottom, f32 left, f32 right, f32 nearZ, f32 farZ)
+{
+    std::memset(m, 0, sizeof(Mtx44));
+    f32 const width = right - left;
+    f32 const height = top - bottom;
+    f32 const depth = farZ - nearZ;
+    m[0][0] = 2.0f / width;
+    m[0][3] = -(right + left) / width;
+    m[1][1] = 2.0f / height;
+    m[1][3] = -(top + bottom) / height;
+    m[2][2] = -1.0f / depth;
+    m[2][3] = -farZ / depth;
+    m[3][3] = 1.0f;
+}
+
+namespace
+{
+Vec normalised(Vec v)
+{
+    f32 const length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0.0f ? Vec{v.x / length, v.y / length, v.z / length} : v;
+}
+
+Vec cross(Vec a, Vec b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+f32 dot(Vec a, Vec b)
+{
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+} // namespace
+
+void C_MTXLookAt(Mtx m, Vec const* camPos, Vec const* camUp, Vec const* target)
+{
+    Vec const look = normalised({camPos->x - target->x, camPos->y - target->y, camPos->z - target->z});
+    Vec const right = normalised(cross(*camUp, look));
+    Vec const up = cross(look, right);
+    Vec const axes[3] = {right, up, look};
+    for (int row = 0; row < 3; ++row)
+    {
+        m[row][0] = axes[row].x;
+        m[row][1] = axes[row].y;
+        m[row][2] = axes[row].z;
+        m[row][3] = -dot(axes[row], *camPos);
+    }
 }

@@ -2,6 +2,7 @@
 #include "console/MEM.h"
 
 #include "console/StandInTrace.h"
+#include "console/VI.h"
 
 #include <csignal>
 #include <cstdarg>
@@ -123,6 +124,7 @@ void writeMemoryReport()
 void endProgram(int exitCode)
 {
     writeMemoryReport();
+    VIStandInShutdown();
     std::fflush(stdout);
     std::fflush(stderr);
     if (OSStandInExitHandler handler = gExitHandler.load())
@@ -214,6 +216,19 @@ bool OSStandInSetArenaSizes(u32 mem1, u32 mem2)
     gMem1Size = mem1;
     gMem2Size = mem2;
     return true;
+}
+
+void const* OSStandInArenaEnd(void const* p)
+{
+    for (Arena const* arena : {&gMem1, &gMem2})
+    {
+        u8 const* const byte = static_cast<u8 const*>(p);
+        if (arena->lo != nullptr && byte >= arena->lo && byte < arena->lo + arena->size)
+        {
+            return arena->lo + arena->size;
+        }
+    }
+    return nullptr;
 }
 
 OSThread* OSGetCurrentThread()
@@ -310,6 +325,17 @@ void OSFatal(char const* message)
     endProgram(kOSExitFatal);
 }
 
+void OSPanic(char const* file, int line, char const* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof(text), format != nullptr ? format : "", args);
+    va_end(args);
+    std::fprintf(stderr, "PANIC in %s:%d: %s\n", file != nullptr ? file : "?", line, text);
+    endProgram(kOSExitFatal);
+}
+
 void OSReport(char const* format, ...)
 {
     OSStandInReportHandler const handler = gReportHandler.load();
@@ -373,6 +399,16 @@ bool OSStandInReadCommandLine(int argc, char const* const* argv)
 {
     for (int i = 1; i < argc; ++i)
     {
+        if (std::strcmp(argv[i], "--screenshot") == 0)
+        {
+            if (i + 1 >= argc || *argv[i + 1] == 0)
+            {
+                std::fprintf(stderr, "--screenshot needs a file name.\n");
+                return false;
+            }
+            VIStandInSetScreenshotPath(argv[++i]);
+            continue;
+        }
         if (std::strcmp(argv[i], "--frames") != 0)
         {
             continue;
@@ -398,7 +434,7 @@ void OSStandInSetFrameLimit(u32 frames)
 
 bool OSStandInPump()
 {
-    if (gTerminationRequested != 0)
+    if (gTerminationRequested != 0 || !VIStandInPumpWindow())
     {
         return false;
     }

@@ -46,6 +46,8 @@ constexpr u32 kOSDefaultMEM2ArenaSize = 64u * 1024u * 1024u;
 // Stand-in setting: arena sizes used when the arenas are first touched (a tool or test may enlarge
 // them). Returns false once the arenas exist.
 bool OSStandInSetArenaSizes(u32 mem1, u32 mem2);
+// End of the arena that holds p, or null when p lies in no arena (or none exists yet).
+void const* OSStandInArenaEnd(void const* p);
 
 // ---- threads and mutexes ----
 struct OSThread
@@ -81,6 +83,8 @@ void OSReturnToMenu();
 void OSRestart(u32 resetCode);
 void OSShutdownSystem();
 void OSFatal(char const* message);
+// Stops the program with the source place and message on standard error (exit code of OSFatal).
+void OSPanic(char const* file, int line, char const* format, ...) __attribute__((format(printf, 3, 4)));
 // Debug print; the console build routes it nowhere unless a stand-in report handler is set.
 void OSReport(char const* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -96,16 +100,54 @@ OSStandInExitHandler OSStandInSetExitHandler(OSStandInExitHandler handler);
 using OSStandInSleepHandler = void (*)(OSTime ticks);
 OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler);
 // The stand-in's own command-line settings, which the program hands over before anything else:
-// "--frames N" ends the program after N turns of its system pump. Other words are left alone.
+// "--frames N" ends the program after N turns of its system pump; "--screenshot FILE" writes the
+// last shown frame to FILE as PNG when the program ends. Other words are left alone.
 // Returns false, after a message on standard error, when a setting is malformed.
 bool OSStandInReadCommandLine(int argc, char const* const* argv);
 // The program's system pump ends after this many more turns; 0 lifts the limit.
 void OSStandInSetFrameLimit(u32 frames);
 // One turn of the program's system pump: false once the host asked the program to end (SIGINT or
-// SIGTERM, which stand for the console's shutdown request) or the frame limit is reached.
+// SIGTERM, or closing the window, which stand for the console's shutdown request) or the frame
+// limit is reached.
 bool OSStandInPump();
 
 // Lets a test read the debug print, formatted. Null restores discarding; returns the previous
 // handler.
 using OSStandInReportHandler = void (*)(char const* text);
 OSStandInReportHandler OSStandInSetReportHandler(OSStandInReportHandler handler);
+
+// ---- caches ----
+// The host's caches are coherent: these keep the console's calls and do nothing.
+void DCFlushRange(void* start, u32 bytes);
+void DCFlushRangeNoSync(void* start, u32 bytes);
+void DCStoreRange(void* start, u32 bytes);
+void DCInvalidateRange(void* start, u32 bytes);
+// The locked cache's transfers complete at once: LCLoadBlocks copies 32-byte blocks (0 stands for
+// 128) and the queue is always empty.
+void LCLoadBlocks(void* destination, void const* source, u32 blocks);
+u32 LCQueueLength();
+void LCQueueWait(u32 length);
+
+// ---- ROM font ----
+// The font: a sheet of cells holding the printable ASCII characters, drawn white on an I4 texture.
+struct OSFontHeader
+{
+    u16 firstChar;
+    u16 lastChar;
+    u16 cellWidth;
+    u16 cellHeight;
+    u16 advance;
+    u16 sheetFormat; // a GX texture format
+    u16 sheetColumns;
+    u16 sheetRows;
+    u16 sheetWidth;
+    u16 sheetHeight;
+    u32 sheetOffset; // from the header to the sheet image
+};
+// Buffer size the font needs.
+constexpr u32 kOSFontBufferSize = 131360;
+// Writes the header and sheet into the buffer (kOSFontBufferSize bytes, 32-byte aligned).
+BOOL OSInitFont(OSFontHeader* font);
+// The sheet image, cell position and advance of the first character of text (unknown characters
+// show as '?'); returns the text after it.
+char const* OSGetFontTexture(char const* text, void** image, s32* x, s32* y, s32* width);

@@ -1,6 +1,7 @@
 #pragma once
-// Console system configuration on Linux: the language and aspect ratio come from a setting of the
-// stand-in (the environment variables ZK_SC_LANGUAGE and ZK_SC_ASPECT, or the setters below).
+// Console system configuration on Linux: the language, aspect ratio, progressive mode and 60 Hz
+// mode come from settings of the stand-in (the environment variables ZK_SC_LANGUAGE, ZK_SC_ASPECT,
+// ZK_SC_PROGRESSIVE and ZK_SC_EURGB60, or the setters below).
 #include "console/Types.h"
 
 enum : u8
@@ -22,6 +23,12 @@ enum : u8
 
 u8 SCGetLanguage();
 u8 SCGetAspectRatio();
+// 1 when the console is set to progressive scan, else 0.
+u8 SCGetProgressiveMode();
+// 1 when a PAL console is set to 60 Hz, else 0.
+u8 SCGetEuRgb60Mode();
 
 void SCStandInSetLanguage(u8 language);
 void SCStandInSetAspectRatio(u8 aspectRatio);
+void SCStandInSetProgressiveMode(u8 progressive);
+void SCStandInSetEuRgb60Mode(u8 euRgb60);

@@ -1,18 +1,158 @@
 #include "console/VI.h"
 
 #include "console/StandInTrace.h"
+#include "console/VIWindow.h"
 
+#include <png.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
+constexpr u32 kDefaultWidth = 640;
+constexpr u32 kDefaultHeight = 456;
+
+u32 settingFromEnvironment(char const* name, u32 fallback)
+{
+    char const* text = std::getenv(name);
+    if (text == nullptr || *text == '\0')
+    {
+        return fallback;
+    }
+    char* end = nullptr;
+    unsigned long const value = std::strtoul(text, &end, 10);
+    return *end == '\0' ? static_cast<u32>(value) : fallback;
+}
+
+struct Video
+{
+    GXRenderModeObj mode = GXNtsc480IntDf;
+    void const* nextFrameBuffer = nullptr;
+    VIGamma gamma = VI_GM_1_0;
+    u32 shownCount = 0;
+    u32 width = kDefaultWidth;
+    u32 height = kDefaultHeight;
+    std::vector<u8> shown = std::vector<u8>(kDefaultWidth * kDefaultHeight * 3, 0);
+    bool headless = settingFromEnvironment("ZK_VI_HEADLESS", 0) != 0;
+    VIWindow window;
+    std::string screenshotPath;
+};
+
+Video& video()
+{
+    static Video v;
+    return v;
+}
+
 std::atomic<bool> gBlack{false};
 std::atomic<u32> gRetraces{0};
+
+u8 clampByte(int v)
+{
+    return static_cast<u8>(std::clamp(v, 0, 255));
+}
+
+// Y U Y V pairs back to R, G, B.
+void toRgb(int y, int u, int v, u8* rgb)
+{
+    int const c = y - 16;
+    int const d = u - 128;
+    int const e = v - 128;
+    rgb[0] = clampByte((298 * c + 409 * e + 128) >> 8);
+    rgb[1] = clampByte((298 * c - 100 * d - 208 * e + 128) >> 8);
+    rgb[2] = clampByte((298 * c + 516 * d + 128) >> 8);
+}
+
+void decodeFrame(Video& v, u8 const* xfb)
+{
+    u32 const stride = (v.width + 15) & ~15u;
+    for (u32 y = 0; y < v.height; ++y)
+    {
+        u8 const* row = xfb + static_cast<std::size_t>(y) * stride * 2;
+        u8* out = v.shown.data() + static_cast<std::size_t>(y) * v.width * 3;
+        for (u32 x = 0; x < v.width; ++x)
+        {
+            u32 const pair = x & ~1u;
+            toRgb(row[2 * x], row[2 * pair + 1], row[2 * pair + 3], out + 3 * x);
+        }
+    }
+}
+
+void applyGamma(Video& v)
+{
+    if (v.gamma == VI_GM_1_0)
+    {
+        return;
+    }
+    u8 table[256];
+    f32 const exponent = 10.0f / static_cast<f32>(v.gamma);
+    for (int i = 0; i < 256; ++i)
+    {
+        table[i] = static_cast<u8>(std::lround(255.0f * std::pow(i / 255.0f, exponent)));
+    }
+    for (u8& byte : v.shown)
+    {
+        byte = table[byte];
+    }
+}
 } // namespace
 
 void VIInit()
 {
     OSStandInTrace("VIInit");
+    Video& v = video();
+    if (!v.headless && !v.window.isOpen() && !v.window.open())
+    {
+        v.headless = true;
+    }
+}
+
+void VIConfigure(GXRenderModeObj const* mode)
+{
+    if (mode != nullptr)
+    {
+        video().mode = *mode;
+    }
+}
+
+void VISetNextFrameBuffer(void* frameBuffer)
+{
+    video().nextFrameBuffer = frameBuffer;
+}
+
+void VIFlush()
+{
+    Video& v = video();
+    if (v.nextFrameBuffer == nullptr)
+    {
+        return;
+    }
+    v.width = std::clamp<u32>(v.mode.fbWidth, 1, 720);
+    v.height = std::clamp<u32>(v.mode.xfbHeight, 1, 574);
+    v.shown.resize(static_cast<std::size_t>(v.width) * v.height * 3);
+    if (gBlack.load())
+    {
+        std::fill(v.shown.begin(), v.shown.end(), u8{0});
+    }
+    else
+    {
+        decodeFrame(v, static_cast<u8 const*>(v.nextFrameBuffer));
+        applyGamma(v);
+    }
+    ++v.shownCount;
+    v.window.present(v.shown.data(), v.width, v.height);
+}
+
+void VIWaitForRetrace()
+{
+    gRetraces.fetch_add(1);
 }
 
 void VISetBlack(BOOL black)
@@ -21,11 +161,19 @@ void VISetBlack(BOOL black)
     gBlack.store(black != 0);
 }
 
-void VIFlush() {}
-
-void VIWaitForRetrace()
+void VISetGamma(VIGamma gamma)
 {
-    gRetraces.fetch_add(1);
+    video().gamma = std::clamp(gamma, VI_GM_0_1, VI_GM_3_0);
+}
+
+u32 VIGetTvFormat()
+{
+    return settingFromEnvironment("ZK_VI_TV_FORMAT", VI_NTSC);
+}
+
+u32 VIGetDTVStatus()
+{
+    return settingFromEnvironment("ZK_VI_DTV", 0) != 0 ? 1 : 0;
 }
 
 bool VIStandInIsBlack()
@@ -36,4 +184,73 @@ bool VIStandInIsBlack()
 u32 VIStandInRetraceCount()
 {
     return gRetraces.load();
+}
+
+GXRenderModeObj const& VIStandInGetMode()
+{
+    return video().mode;
+}
+
+u8 const* VIStandInShownFrame(u32* width, u32* height)
+{
+    *width = video().width;
+    *height = video().height;
+    return video().shown.data();
+}
+
+u32 VIStandInShownFrameCount()
+{
+    return video().shownCount;
+}
+
+bool VIStandInIsHeadless()
+{
+    return !video().window.isOpen();
+}
+
+void VIStandInSetHeadless(bool headless)
+{
+    video().headless = headless;
+    if (headless)
+    {
+        video().window.close();
+    }
+}
+
+void VIStandInSetScreenshotPath(char const* path)
+{
+    video().screenshotPath = path != nullptr ? path : "";
+}
+
+bool VIStandInWriteScreenshot(char const* path)
+{
+    Video const& v = video();
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = v.width;
+    image.height = v.height;
+    image.format = PNG_FORMAT_RGB;
+    if (png_image_write_to_file(&image, path, 0, v.shown.data(), static_cast<png_int_32>(v.width * 3),
+                                nullptr) == 0)
+    {
+        std::fprintf(stderr, "Cannot write the screenshot to %s: %s\n", path, image.message);
+        return false;
+    }
+    return true;
+}
+
+bool VIStandInPumpWindow()
+{
+    return video().window.pump();
+}
+
+void VIStandInShutdown()
+{
+    Video& v = video();
+    if (!v.screenshotPath.empty())
+    {
+        VIStandInWriteScreenshot(v.screenshotPath.c_str());
+    }
+    v.window.close();
 }

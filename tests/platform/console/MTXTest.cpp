@@ -84,3 +84,66 @@ TEST(MTXTest, InverseUndoesAnAffineMatrixInPlace)
     expectNear(untouched, expected);
 }
 } // namespace
+
+namespace
+{
+// Clip z over w of a point at eye-space depth z.
+f32 clipDepth(Mtx44 const m, f32 z)
+{
+    f32 const clipZ = m[2][2] * z + m[2][3];
+    f32 const clipW = m[3][2] * z + m[3][3];
+    return clipZ / clipW;
+}
+
+TEST(MTXTest, ProjectionsMapNearToMinusWAndFarToZero)
+{
+    Mtx44 frustum;
+    C_MTXFrustum(frustum, 1, -1, -1, 1, 2, 50);
+    EXPECT_NEAR(clipDepth(frustum, -2), -1.0f, 1e-6f);
+    EXPECT_NEAR(clipDepth(frustum, -50), 0.0f, 1e-6f);
+    EXPECT_EQ(frustum[3][2], -1.0f);
+
+    Mtx44 ortho;
+    C_MTXOrtho(ortho, 0, 480, 0, 640, 0, -100);
+    EXPECT_NEAR(clipDepth(ortho, 0), -1.0f, 1e-6f);
+    EXPECT_NEAR(clipDepth(ortho, 100), 0.0f, 1e-6f);
+    // Screen pixels map onto -1..1 with y up.
+    EXPECT_NEAR(ortho[0][0] * 640 + ortho[0][3], 1.0f, 1e-6f);
+    EXPECT_NEAR(ortho[1][1] * 480 + ortho[1][3], -1.0f, 1e-6f);
+}
+
+TEST(MTXTest, ConcatTransposeAndLookAt)
+{
+    Mtx a;
+    Mtx b;
+    PSMTXTrans(a, 1, 2, 3);
+    PSMTXScale(b, 2, 2, 2);
+    Mtx ab;
+    PSMTXConcat(a, b, ab); // scale first, then translate
+    f32 out[3];
+    apply(ab, {1, 1, 1}, out);
+    EXPECT_EQ(out[0], 3.0f);
+    EXPECT_EQ(out[2], 5.0f);
+    PSMTXConcat(a, b, a); // in place
+    expectNear(a, ab);
+
+    Vec const axis{0, 0, 1};
+    Mtx rotation;
+    PSMTXRotAxisRad(rotation, &axis, 0.5f);
+    Mtx transposed;
+    Mtx product;
+    PSMTXTranspose(rotation, transposed);
+    PSMTXConcat(rotation, transposed, product);
+    Mtx identity;
+    PSMTXIdentity(identity);
+    expectNear(product, identity);
+
+    Mtx view;
+    Vec const eye{0, 0, 10};
+    Vec const up{0, 1, 0};
+    Vec const target{0, 0, 0};
+    C_MTXLookAt(view, &eye, &up, &target);
+    apply(view, {0, 0, 0}, out);
+    EXPECT_NEAR(out[2], -10.0f, 1e-5f); // the target lies ahead, down the view's -z
+}
+} // namespace

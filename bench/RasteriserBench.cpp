@@ -1,0 +1,135 @@
+// The graphics stand-in's rasteriser, one thread: textured, depth-tested, lit pixels a second over
+// full-screen quads, and small (about 20-pixel) triangles a second, beside a plain loop writing as
+// many 32-bit pixels. The exhibit frame's budget asks for 100 million pixels and 2 million
+// triangles a second.
+#include "console/GXState.h"
+#include "console/GXTexels.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace
+{
+constexpr u32 kWidth = 640;
+constexpr u32 kHeight = 456;
+
+// Screen in pixels, a lit colour channel, texture map 0 modulating it, depth test on.
+void setUpTexturedLitScene(std::vector<u8>& texels)
+{
+    GXInit(nullptr, 0);
+    GXSetViewport(0, 0, kWidth, kHeight, 0, 1);
+    GXSetScissor(0, 0, kWidth, kHeight);
+    Mtx44 projection;
+    C_MTXOrtho(projection, 0, kHeight, 0, kWidth, 0, -10);
+    GXSetProjection(projection, GX_ORTHOGRAPHIC);
+    GXLightObj light;
+    GXInitLightColor(&light, {255, 255, 255, 255});
+    GXInitLightPos(&light, 0, 0, 1.0e18f);
+    GXLoadLightObjImm(&light, GX_LIGHT0);
+    GXSetNumChans(1);
+    GXSetChanCtrl(GX_COLOR0A0, GX_TRUE, GX_SRC_REG, GX_SRC_VTX, GX_LIGHT0, GX_DF_CLAMP, GX_AF_NONE);
+    std::vector<u32> colors(64 * 64);
+    for (u32 i = 0; i < colors.size(); ++i)
+    {
+        colors[i] = gxPackColor(i & 255, (i >> 4) & 255, 128, 255);
+    }
+    texels.resize(gxTexelBytes(GX_TF_RGBA8, 64, 64));
+    gxEncodeTexels(GX_TF_RGBA8, colors.data(), nullptr, 64, 64, texels.data());
+    static GXTexObj texture;
+    GXInitTexObj(&texture, texels.data(), 64, 64, GX_TF_RGBA8, GX_REPEAT, GX_REPEAT, GX_FALSE);
+    GXLoadTexObj(&texture, GX_TEXMAP0);
+    GXSetNumTexGens(1);
+    GXSetTexCoordGen(GX_TEXCOORD0, GX_TG_MTX2x4, GX_TG_TEX0, GX_IDENTITY);
+    GXSetNumTevStages(1);
+    GXSetTevOrder(GX_TEVSTAGE0, GX_TEXCOORD0, GX_TEXMAP0, GX_COLOR0A0);
+    GXSetTevOp(GX_TEVSTAGE0, GX_MODULATE);
+    GXSetBlendMode(GX_BM_NONE, GX_BL_ONE, GX_BL_ZERO, GX_LO_CLEAR);
+    GXSetCullMode(GX_CULL_NONE);
+    GXSetZMode(GX_TRUE, GX_LEQUAL, GX_TRUE);
+    GXClearVtxDesc();
+    GXSetVtxDesc(GX_VA_POS, GX_DIRECT);
+    GXSetVtxDesc(GX_VA_NRM, GX_DIRECT);
+    GXSetVtxDesc(GX_VA_CLR0, GX_DIRECT);
+    GXSetVtxDesc(GX_VA_TEX0, GX_DIRECT);
+    GXSetVtxAttrFmt(GX_VTXFMT0, GX_VA_POS, GX_POS_XYZ, GX_F32, 0);
+    GXSetVtxAttrFmt(GX_VTXFMT0, GX_VA_NRM, GX_NRM_XYZ, GX_F32, 0);
+    GXSetVtxAttrFmt(GX_VTXFMT0, GX_VA_CLR0, GX_CLR_RGBA, GX_RGBA8, 0);
+    GXSetVtxAttrFmt(GX_VTXFMT0, GX_VA_TEX0, GX_TEX_ST, GX_F32, 0);
+}
+
+void vertex(f32 x, f32 y, f32 z, f32 s, f32 t)
+{
+    GXPosition3f32(x, y, z);
+    GXNormal3f32(0, 0, 1);
+    GXColor4u8(200, 180, 160, 255);
+    GXTexCoord2f32(s, t);
+}
+
+void BM_TexturedLitDepthTestedPixels(benchmark::State& state)
+{
+    std::vector<u8> texels;
+    setUpTexturedLitScene(texels);
+    f32 depth = 9.0f;
+    for (auto _ : state)
+    {
+        // Each quad is nearer than the last, so every pixel passes the depth test and is written.
+        depth = depth > 0.01f ? depth * 0.999f : 9.0f;
+        GXBegin(GX_QUADS, GX_VTXFMT0, 4);
+        vertex(0, 0, depth, 0, 0);
+        vertex(kWidth, 0, depth, 10, 0);
+        vertex(kWidth, kHeight, depth, 10, 7);
+        vertex(0, kHeight, depth, 0, 7);
+        GXEnd();
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_TexturedLitDepthTestedPixels)->Unit(benchmark::kMillisecond);
+
+void BM_SmallTriangles(benchmark::State& state)
+{
+    std::vector<u8> texels;
+    setUpTexturedLitScene(texels);
+    constexpr u32 kPerRow = 100;
+    constexpr u32 kRows = 70;
+    for (auto _ : state)
+    {
+        // Right triangles of 6 x 6 pixels: about 20 pixels each.
+        GXBegin(GX_TRIANGLES, GX_VTXFMT0, kPerRow * kRows * 3);
+        for (u32 row = 0; row < kRows; ++row)
+        {
+            for (u32 i = 0; i < kPerRow; ++i)
+            {
+                f32 const x = static_cast<f32>(i * 6);
+                f32 const y = static_cast<f32>(row * 6);
+                vertex(x, y, 1, 0, 0);
+                vertex(x + 6, y, 1, 1, 0);
+                vertex(x, y + 6, 1, 0, 1);
+            }
+        }
+        GXEnd();
+    }
+    state.SetItemsProcessed(state.iterations() * kPerRow * kRows);
+}
+BENCHMARK(BM_SmallTriangles)->Unit(benchmark::kMillisecond);
+
+// The reference: a loop writing as many 32-bit pixels as a full-screen quad.
+void BM_PlainPixelLoop(benchmark::State& state)
+{
+    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    std::uint32_t value = 0;
+    for (auto _ : state)
+    {
+        for (std::uint32_t& pixel : pixels)
+        {
+            pixel = value++;
+        }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
+}
+BENCHMARK(BM_PlainPixelLoop)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

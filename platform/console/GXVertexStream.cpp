@@ -1,0 +1,711 @@
+// The graphics stand-in's command stream: GXBegin, the vertex data written after it (directly, from
+// a display list or through the write-gather pipe), its decoding into host vertices, the draw
+// record and the display lists.
+//
+// Display lists hold a byte form of our own: a primitive is the byte 0x01, the primitive type, the
+// vertex format, the vertex count (16-bit, host order) and the vertex bytes as the caller wrote
+// them; zero bytes pad the list to a multiple of 32. The vertex bytes are decoded under the vertex
+// descriptor current when the list is called, as the hardware does.
+#include "console/GXContext.h"
+#include "console/GXTexels.h"
+#include "console/OS.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+constexpr u8 kListPrimitive = 0x01;
+constexpr u32 kListHeaderSize = 5;
+
+u32 componentSize(GXCompType type)
+{
+    return type == GX_F32 ? 4 : (type == GX_U16 || type == GX_S16) ? 2 : 1;
+}
+
+u32 colorSize(GXCompType type)
+{
+    switch (type)
+    {
+    case GX_RGB565:
+    case GX_RGBA4:
+        return 2;
+    case GX_RGB8:
+    case GX_RGBA6:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+u32 componentCount(GXAttr attr, GXCompCnt count)
+{
+    if (attr == GX_VA_POS)
+    {
+        return count == GX_POS_XY ? 2 : 3;
+    }
+    if (attr == GX_VA_NRM || attr == GX_VA_NBT)
+    {
+        return count == GX_NRM_XYZ ? 3 : 9;
+    }
+    return count == GX_TEX_S ? 1 : 2;
+}
+
+// Size of one attribute's data as held in its array (or sent directly).
+u32 elementSize(GXAttr attr, GXVtxAttrFmtState const& fmt)
+{
+    if (attr <= GX_VA_TEX7MTXIDX)
+    {
+        return 1;
+    }
+    if (attr == GX_VA_CLR0 || attr == GX_VA_CLR1)
+    {
+        return colorSize(fmt.type);
+    }
+    return componentCount(attr, fmt.count) * componentSize(fmt.type);
+}
+
+// The normal slot is declared either as GX_VA_NRM or GX_VA_NBT.
+GXAttr normalAttr(GXState const& state)
+{
+    return state.vtxDesc[GX_VA_NBT] != GX_NONE ? GX_VA_NBT : GX_VA_NRM;
+}
+
+// Attributes in the order the hardware reads them.
+template <typename Visit> void forEachAttr(GXState const& state, Visit visit)
+{
+    for (u32 attr = GX_VA_PNMTXIDX; attr <= GX_VA_POS; ++attr)
+    {
+        visit(static_cast<GXAttr>(attr));
+    }
+    visit(normalAttr(state));
+    for (u32 attr = GX_VA_CLR0; attr <= GX_VA_TEX7; ++attr)
+    {
+        visit(static_cast<GXAttr>(attr));
+    }
+}
+
+u32 sentSize(GXAttr attr, GXAttrType type, GXVtxAttrFmtState const& fmt)
+{
+    switch (type)
+    {
+    case GX_DIRECT:
+        return elementSize(attr, fmt);
+    case GX_INDEX8:
+        return 1;
+    case GX_INDEX16:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+f32 readComponent(u8 const* p, GXCompType type, u8 frac)
+{
+    f32 const scale = 1.0f / static_cast<f32>(1u << (frac & 31));
+    switch (type)
+    {
+    case GX_U8:
+        return p[0] * scale;
+    case GX_S8:
+        return static_cast<s8>(p[0]) * scale;
+    case GX_U16:
+    {
+        u16 v;
+        std::memcpy(&v, p, 2);
+        return v * scale;
+    }
+    case GX_S16:
+    {
+        s16 v;
+        std::memcpy(&v, p, 2);
+        return v * scale;
+    }
+    default:
+    {
+        f32 v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    }
+}
+
+// A channel of the given bits widened to 8 bits.
+u8 expand(u32 value, u32 bits)
+{
+    u32 const highest = (1u << bits) - 1;
+    return static_cast<u8>((value * 255 + highest / 2) / highest);
+}
+
+GXColor readColor(u8 const* p, GXCompType type)
+{
+    switch (type)
+    {
+    case GX_RGB565:
+    {
+        u16 v;
+        std::memcpy(&v, p, 2);
+        return {expand(v >> 11, 5), expand((v >> 5) & 63, 6), expand(v & 31, 5), 255};
+    }
+    case GX_RGBA4:
+    {
+        u16 v;
+        std::memcpy(&v, p, 2);
+        return {expand(v >> 12, 4), expand((v >> 8) & 15, 4), expand((v >> 4) & 15, 4), expand(v & 15, 4)};
+    }
+    case GX_RGB8:
+        return {p[0], p[1], p[2], 255};
+    case GX_RGBX8:
+        return {p[0], p[1], p[2], 255};
+    case GX_RGBA6:
+    {
+        u32 const v = (p[0] << 16) | (p[1] << 8) | p[2];
+        return {expand(v >> 18, 6), expand((v >> 12) & 63, 6), expand((v >> 6) & 63, 6), expand(v & 63, 6)};
+    }
+    default:
+        return {p[0], p[1], p[2], p[3]};
+    }
+}
+
+// Where an attribute's data is: in the stream, or in its array at the index the stream holds.
+// Null, after a counted error, when the array is missing or the index runs past it.
+u8 const* attrData(GXState const& state, GXAttr attr, GXAttrType type, u32 size, u8 const* sent)
+{
+    if (type == GX_DIRECT)
+    {
+        return sent;
+    }
+    u32 index = sent[0];
+    if (type == GX_INDEX16)
+    {
+        u16 wide;
+        std::memcpy(&wide, sent, 2);
+        index = wide;
+    }
+    GXArrayState const& array = state.arrays[attr];
+    if (array.base == nullptr)
+    {
+        gxError("indexed attribute without array");
+        return nullptr;
+    }
+    u8 const* const element =
+        static_cast<u8 const*>(array.base) + static_cast<std::size_t>(index) * array.stride;
+    if (gxWritableBytes(array.base) != SIZE_MAX &&
+        static_cast<std::size_t>(element - static_cast<u8 const*>(array.base)) + size >
+            gxWritableBytes(array.base))
+    {
+        gxError("index beyond its array");
+        return nullptr;
+    }
+    return element;
+}
+
+void storeAttr(GXRecordVertex& vertex, GXAttr attr, GXVtxAttrFmtState const& fmt, u8 const* data)
+{
+    if (attr == GX_VA_PNMTXIDX)
+    {
+        vertex.pnMtxIdx = data[0];
+    }
+    else if (attr == GX_VA_POS)
+    {
+        u32 const n = componentCount(attr, fmt.count);
+        for (u32 i = 0; i < n; ++i)
+        {
+            vertex.pos[i] = readComponent(data + i * componentSize(fmt.type), fmt.type, fmt.frac);
+        }
+    }
+    else if (attr == GX_VA_NRM || attr == GX_VA_NBT)
+    {
+        // Normals of 8 and 16 bits carry 6 and 14 fraction bits.
+        u8 const frac = fmt.type == GX_S8 || fmt.type == GX_U8 ? 6 : 14;
+        for (u32 i = 0; i < 3; ++i)
+        {
+            vertex.nrm[i] = readComponent(data + i * componentSize(fmt.type), fmt.type, frac);
+        }
+    }
+    else if (attr == GX_VA_CLR0 || attr == GX_VA_CLR1)
+    {
+        vertex.color[attr - GX_VA_CLR0] = readColor(data, fmt.type);
+    }
+    else if (attr >= GX_VA_TEX0 && attr <= GX_VA_TEX7)
+    {
+        u32 const n = componentCount(attr, fmt.count);
+        for (u32 i = 0; i < n; ++i)
+        {
+            vertex.tex[attr - GX_VA_TEX0][i] =
+                readComponent(data + i * componentSize(fmt.type), fmt.type, fmt.frac);
+        }
+    }
+}
+
+// Decodes one vertex; false, after a counted error, when an attribute could not be read or a value
+// is not finite.
+bool decodeVertex(GXState const& state, GXVtxFmt fmt, u8 const*& bytes, GXRecordVertex& vertex)
+{
+    vertex = {};
+    vertex.pnMtxIdx = static_cast<u8>(state.currentMtx);
+    bool ok = true;
+    forEachAttr(state,
+                [&](GXAttr attr)
+                {
+                    GXAttrType const type = state.vtxDesc[attr];
+                    GXVtxAttrFmtState const& attrFmt = state.vtxFmt[fmt][attr];
+                    u32 const sent = sentSize(attr, type, attrFmt);
+                    if (sent == 0)
+                    {
+                        return;
+                    }
+                    u8 const* data = attrData(state, attr, type, elementSize(attr, attrFmt), bytes);
+                    bytes += sent;
+                    if (data == nullptr)
+                    {
+                        ok = false;
+                        return;
+                    }
+                    storeAttr(vertex, attr, attrFmt, data);
+                });
+    for (f32 v : {vertex.pos[0], vertex.pos[1], vertex.pos[2], vertex.nrm[0], vertex.nrm[1], vertex.nrm[2]})
+    {
+        if (ok && !std::isfinite(v))
+        {
+            gxError("non-finite vertex");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// Appends bytes written by the caller to where the stream goes now.
+void streamWrite(void const* data, u32 size)
+{
+    GXContext& context = gxContext();
+    if (context.pipe != nullptr)
+    {
+        if (static_cast<std::size_t>(context.pipeEnd - context.pipe) < size)
+        {
+            gxError("write-gather pipe: write past its memory dropped");
+            return;
+        }
+        std::memcpy(context.pipe, data, size);
+        context.pipe += size;
+        return;
+    }
+    if (context.list != nullptr)
+    {
+        if (context.listCapacity - context.listUsed < size)
+        {
+            context.listOverflow = true;
+            return;
+        }
+        std::memcpy(context.list + context.listUsed, data, size);
+        context.listUsed += size;
+        return;
+    }
+    if (!context.begun)
+    {
+        gxError("vertex data outside GXBegin dropped");
+        return;
+    }
+    u8 const* bytes = static_cast<u8 const*>(data);
+    context.vertexBytes.insert(context.vertexBytes.end(), bytes, bytes + size);
+    if (context.vertexBytes.size() >= static_cast<std::size_t>(context.vertexCount) * context.vertexSize)
+    {
+        context.begun = false;
+        gxDrawPrimitive(context.primitive, context.fmt, context.vertexCount, context.vertexBytes.data());
+    }
+}
+
+template <typename T> void write(T value)
+{
+    streamWrite(&value, sizeof(value));
+}
+} // namespace
+
+GXContext& gxContext()
+{
+    static GXContext context = []
+    {
+        GXContext fresh;
+        gxResetState(fresh.state);
+        fresh.efbColor.assign(kGXEfbWidth * kGXEfbHeight, 0xFF000000u);
+        fresh.efbDepth.assign(kGXEfbWidth * kGXEfbHeight, 0xFFFFFFu);
+        return fresh;
+    }();
+    return context;
+}
+
+void gxError(char const* what)
+{
+    ++gxContext().errors;
+    OSReport("GX: %s\n", what);
+}
+
+std::size_t gxWritableBytes(void const* p)
+{
+    void const* const end = OSStandInArenaEnd(p);
+    return end == nullptr ? SIZE_MAX
+                          : static_cast<std::size_t>(static_cast<u8 const*>(end) - static_cast<u8 const*>(p));
+}
+
+u32 gxVertexSize(GXState const& state, GXVtxFmt fmt)
+{
+    u32 size = 0;
+    forEachAttr(state,
+                [&](GXAttr attr) { size += sentSize(attr, state.vtxDesc[attr], state.vtxFmt[fmt][attr]); });
+    return size;
+}
+
+void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* bytes)
+{
+    GXContext& context = gxContext();
+    context.vertices.resize(count);
+    bool ok = true;
+    for (GXRecordVertex& vertex : context.vertices)
+    {
+        ok = decodeVertex(context.state, fmt, bytes, vertex) && ok;
+    }
+    if (!ok)
+    {
+        return; // a primitive with a bad vertex is skipped whole
+    }
+    if (context.recording)
+    {
+        GXRecordEntry& entry = context.record.emplace_back();
+        entry.kind = GXRecordEntry::kPrimitive;
+        entry.primitive = primitive;
+        entry.fmt = fmt;
+        std::memcpy(entry.vtxDesc, context.state.vtxDesc, sizeof(entry.vtxDesc));
+        std::memcpy(entry.attrFmt, context.state.vtxFmt[fmt], sizeof(entry.attrFmt));
+        entry.vertices = context.vertices;
+        entry.pipeline = context.state.pipeline;
+    }
+    context.rasteriser.draw(context, primitive, context.vertices.data(), count);
+}
+
+void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
+{
+    GXContext& context = gxContext();
+    if (fmt >= GX_MAX_VTXFMT)
+    {
+        gxError("GXBegin: vertex format out of range");
+        fmt = GX_VTXFMT0;
+    }
+    if (context.begun)
+    {
+        gxError("GXBegin: previous primitive incomplete, dropped");
+        context.begun = false;
+    }
+    if (context.list != nullptr && context.pipe == nullptr)
+    {
+        u8 header[kListHeaderSize] = {kListPrimitive, primitive, static_cast<u8>(fmt), 0, 0};
+        std::memcpy(header + 3, &vertexCount, 2);
+        streamWrite(header, kListHeaderSize);
+        return;
+    }
+    context.primitive = primitive;
+    context.fmt = fmt;
+    context.vertexCount = vertexCount;
+    context.vertexSize = gxVertexSize(context.state, fmt);
+    context.vertexBytes.clear();
+    if (vertexCount == 0 || context.vertexSize == 0)
+    {
+        gxDrawPrimitive(primitive, fmt, vertexCount, nullptr);
+        return;
+    }
+    context.begun = true;
+}
+
+void GXEnd()
+{
+    GXContext& context = gxContext();
+    if (context.begun)
+    {
+        gxError("GXEnd: fewer vertices written than GXBegin announced");
+        context.begun = false;
+    }
+}
+
+void GXPosition3f32(f32 x, f32 y, f32 z)
+{
+    write(x);
+    write(y);
+    write(z);
+}
+
+void GXPosition2f32(f32 x, f32 y)
+{
+    write(x);
+    write(y);
+}
+
+void GXPosition3s16(s16 x, s16 y, s16 z)
+{
+    write(x);
+    write(y);
+    write(z);
+}
+
+void GXPosition1x16(u16 index)
+{
+    write(index);
+}
+
+void GXPosition1x8(u8 index)
+{
+    write(index);
+}
+
+void GXNormal3f32(f32 x, f32 y, f32 z)
+{
+    GXPosition3f32(x, y, z);
+}
+
+void GXNormal1x16(u16 index)
+{
+    write(index);
+}
+
+void GXColor4u8(u8 r, u8 g, u8 b, u8 a)
+{
+    u8 const rgba[4] = {r, g, b, a};
+    streamWrite(rgba, 4);
+}
+
+void GXColor1u32(u32 rgba)
+{
+    GXColor4u8(static_cast<u8>(rgba >> 24), static_cast<u8>(rgba >> 16), static_cast<u8>(rgba >> 8),
+               static_cast<u8>(rgba));
+}
+
+void GXColor1x16(u16 index)
+{
+    write(index);
+}
+
+void GXTexCoord2f32(f32 s, f32 t)
+{
+    GXPosition2f32(s, t);
+}
+
+void GXTexCoord2s16(s16 s, s16 t)
+{
+    write(s);
+    write(t);
+}
+
+void GXTexCoord1x16(u16 index)
+{
+    write(index);
+}
+
+void GXMatrixIndex1x8(u8 index)
+{
+    write(index);
+}
+
+template <typename T> void GXWGPipe::Port<T>::operator=(T value) const
+{
+    write(value);
+}
+
+template struct GXWGPipe::Port<u8>;
+template struct GXWGPipe::Port<s8>;
+template struct GXWGPipe::Port<u16>;
+template struct GXWGPipe::Port<s16>;
+template struct GXWGPipe::Port<u32>;
+template struct GXWGPipe::Port<f32>;
+
+GXWGPipe const GXWGFifo{};
+
+GXWGPipe const* GXRedirectWriteGatherPipe(void* dest)
+{
+    GXContext& context = gxContext();
+    if (dest == nullptr)
+    {
+        gxError("GXRedirectWriteGatherPipe: null destination");
+        return &GXWGFifo;
+    }
+    std::size_t const room = gxWritableBytes(dest);
+    context.pipe = static_cast<u8*>(dest);
+    context.pipeEnd = room == SIZE_MAX ? reinterpret_cast<u8*>(UINTPTR_MAX) : context.pipe + room;
+    return &GXWGFifo;
+}
+
+void GXRestoreWriteGatherPipe()
+{
+    gxContext().pipe = nullptr;
+    gxContext().pipeEnd = nullptr;
+}
+
+// ---- display lists ----
+
+void GXBeginDisplayList(void* list, u32 size)
+{
+    GXContext& context = gxContext();
+    if (list == nullptr)
+    {
+        gxError("GXBeginDisplayList: null buffer");
+        size = 0;
+    }
+    context.list = static_cast<u8*>(list);
+    context.listCapacity = size;
+    context.listUsed = 0;
+    context.listOverflow = list == nullptr;
+}
+
+u32 GXEndDisplayList()
+{
+    GXContext& context = gxContext();
+    u32 used = context.listUsed;
+    while (!context.listOverflow && used % 32 != 0)
+    {
+        if (used >= context.listCapacity)
+        {
+            context.listOverflow = true;
+            break;
+        }
+        context.list[used++] = 0;
+    }
+    bool const overflow = context.listOverflow;
+    context.list = nullptr;
+    context.listCapacity = context.listUsed = 0;
+    context.listOverflow = false;
+    return overflow ? 0 : used;
+}
+
+void GXCallDisplayList(void const* list, u32 size)
+{
+    GXContext& context = gxContext();
+    if (list == nullptr)
+    {
+        gxError("GXCallDisplayList: null list");
+        return;
+    }
+    if (context.recording)
+    {
+        GXRecordEntry& entry = context.record.emplace_back();
+        entry.kind = GXRecordEntry::kDisplayListCall;
+        entry.list = list;
+        entry.listSize = size;
+    }
+    u8 const* const bytes = static_cast<u8 const*>(list);
+    u32 at = 0;
+    while (at < size)
+    {
+        if (bytes[at] == 0)
+        {
+            ++at;
+            continue;
+        }
+        if (bytes[at] != kListPrimitive || size - at < kListHeaderSize)
+        {
+            gxError("GXCallDisplayList: unknown command, rest of list skipped");
+            return;
+        }
+        u16 count;
+        std::memcpy(&count, bytes + at + 3, 2);
+        GXVtxFmt const fmt = static_cast<GXVtxFmt>(bytes[at + 2] % GX_MAX_VTXFMT);
+        u64 const length = static_cast<u64>(count) * gxVertexSize(context.state, fmt);
+        if (length > size - at - kListHeaderSize)
+        {
+            gxError("GXCallDisplayList: primitive runs past the list, skipped");
+            return;
+        }
+        gxDrawPrimitive(static_cast<GXPrimitive>(bytes[at + 1]), fmt, count, bytes + at + kListHeaderSize);
+        at += kListHeaderSize + static_cast<u32>(length);
+    }
+}
+
+void GXDrawSphere(u8 numMajor, u8 numMinor)
+{
+    // A unit sphere of latitude bands, each a triangle strip, with position and normal sent directly
+    // in format 7 (the layout is restored afterwards).
+    GXContext& context = gxContext();
+    GXAttrType savedDesc[GX_VA_MAX_ATTR];
+    std::memcpy(savedDesc, context.state.vtxDesc, sizeof(savedDesc));
+    GXVtxAttrFmtState const savedPos = context.state.vtxFmt[GX_VTXFMT7][GX_VA_POS];
+    GXVtxAttrFmtState const savedNrm = context.state.vtxFmt[GX_VTXFMT7][GX_VA_NRM];
+    GXClearVtxDesc();
+    GXSetVtxDesc(GX_VA_POS, GX_DIRECT);
+    GXSetVtxDesc(GX_VA_NRM, GX_DIRECT);
+    GXSetVtxAttrFmt(GX_VTXFMT7, GX_VA_POS, GX_POS_XYZ, GX_F32, 0);
+    GXSetVtxAttrFmt(GX_VTXFMT7, GX_VA_NRM, GX_NRM_XYZ, GX_F32, 0);
+    u32 const bands = numMajor < 2 ? 2 : numMajor;
+    u32 const slices = numMinor < 3 ? 3 : numMinor;
+    constexpr f32 kPi = 3.14159265f;
+    for (u32 band = 0; band < bands; ++band)
+    {
+        GXBegin(GX_TRIANGLESTRIP, GX_VTXFMT7, static_cast<u16>((slices + 1) * 2));
+        for (u32 slice = 0; slice <= slices; ++slice)
+        {
+            f32 const longitude = 2.0f * kPi * static_cast<f32>(slice % slices) / static_cast<f32>(slices);
+            for (u32 edge = 0; edge < 2; ++edge)
+            {
+                f32 const latitude = kPi * static_cast<f32>(band + edge) / static_cast<f32>(bands) - kPi / 2;
+                f32 const x = std::cos(latitude) * std::cos(longitude);
+                f32 const y = std::cos(latitude) * std::sin(longitude);
+                f32 const z = std::sin(latitude);
+                GXPosition3f32(x, y, z);
+                GXNormal3f32(x, y, z);
+            }
+        }
+        GXEnd();
+    }
+    std::memcpy(context.state.vtxDesc, savedDesc, sizeof(savedDesc));
+    context.state.vtxFmt[GX_VTXFMT7][GX_VA_POS] = savedPos;
+    context.state.vtxFmt[GX_VTXFMT7][GX_VA_NRM] = savedNrm;
+}
+
+// ---- stand-in controls ----
+
+GXState const& GXStandInGetState()
+{
+    return gxContext().state;
+}
+
+void GXStandInSetRecording(bool on)
+{
+    gxContext().recording = on;
+    gxContext().record.clear();
+}
+
+std::vector<GXRecordEntry> const& GXStandInGetRecord()
+{
+    return gxContext().record;
+}
+
+u32 GXStandInErrorCount()
+{
+    return gxContext().errors;
+}
+
+GXColor GXStandInReadPixel(u32 x, u32 y)
+{
+    if (x >= kGXEfbWidth || y >= kGXEfbHeight)
+    {
+        return {0, 0, 0, 0};
+    }
+    u32 const c = gxContext().efbColor[y * kGXEfbWidth + x];
+    return {static_cast<u8>(c), static_cast<u8>(c >> 8), static_cast<u8>(c >> 16), static_cast<u8>(c >> 24)};
+}
+
+u32 GXStandInReadDepth(u32 x, u32 y)
+{
+    return x < kGXEfbWidth && y < kGXEfbHeight ? gxContext().efbDepth[y * kGXEfbWidth + x] : 0;
+}
+
+void GXStandInReset()
+{
+    GXContext& context = gxContext();
+    gxResetState(context.state);
+    context.record.clear();
+    context.errors = 0;
+    context.begun = false;
+    context.list = nullptr;
+    context.listOverflow = false;
+    context.pipe = context.pipeEnd = nullptr;
+    std::fill(context.efbColor.begin(), context.efbColor.end(), 0xFF000000u);
+    std::fill(context.efbDepth.begin(), context.efbDepth.end(), 0xFFFFFFu);
+    context.textures.invalidateAll();
+}

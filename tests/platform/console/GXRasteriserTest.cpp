@@ -1,0 +1,305 @@
+#include "GXDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+using namespace gxtest;
+
+constexpr GXColor kRed{255, 0, 0, 255};
+constexpr GXColor kGreen{0, 255, 0, 255};
+constexpr GXColor kBlue{0, 0, 255, 255};
+constexpr GXColor kGrey{64, 64, 64, 255};
+
+// A 16 x 16 picture: red and green ramps across, blue in stripes, alpha falling down the rows.
+std::vector<u32> rampPicture()
+{
+    std::vector<u32> colors(16 * 16);
+    for (u32 y = 0; y < 16; ++y)
+    {
+        for (u32 x = 0; x < 16; ++x)
+        {
+            colors[y * 16 + x] =
+                gxPackColor(x * 17, 255 - y * 17, (x / 4 + y / 4) % 2 == 0 ? 224 : 32, 255 - y * 12);
+        }
+    }
+    return colors;
+}
+
+class GXRasteriserTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setUpScreen();
+        clear(kGrey);
+    }
+};
+
+TEST_F(GXRasteriserTest, OverlappingTrianglesAreDepthTested)
+{
+    // The red triangle is nearer on the left, the green one on the right: they cut through each other.
+    triangle({10, 10, 1, kRed, 0, 0}, {118, 40, 9, kRed, 0, 0}, {10, 118, 1, kRed, 0, 0});
+    triangle({118, 10, 1, kGreen, 0, 0}, {118, 118, 1, kGreen, 0, 0}, {10, 70, 9, kGreen, 0, 0});
+    EXPECT_TRUE(matchesGolden("gx_depth_tested_triangles", grabScreen()));
+    EXPECT_EQ(GXStandInReadPixel(20, 60).r, 255);
+    EXPECT_EQ(GXStandInReadPixel(110, 60).g, 255);
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
+TEST_F(GXRasteriserTest, CheckerQuadIsPerspectiveCorrect)
+{
+    std::vector<u32> checker(8 * 8);
+    for (u32 i = 0; i < checker.size(); ++i)
+    {
+        checker[i] =
+            ((i % 8) + (i / 8)) % 2 == 0 ? gxPackColor(240, 240, 240, 255) : gxPackColor(20, 20, 120, 255);
+    }
+    std::vector<u8> texels(gxTexelBytes(GX_TF_RGB565, 8, 8));
+    gxEncodeTexels(GX_TF_RGB565, checker.data(), nullptr, 8, 8, texels.data());
+    GXTexObj texture;
+    GXInitTexObj(&texture, texels.data(), 8, 8, GX_TF_RGB565, GX_REPEAT, GX_REPEAT, GX_FALSE);
+    GXInitTexObjLOD(&texture, GX_NEAR, GX_NEAR, 0, 0, 0, GX_FALSE, GX_FALSE, GX_ANISO_1);
+    useTexture(texture, GX_REPLACE);
+
+    Mtx44 projection;
+    C_MTXFrustum(projection, 1, -1, -1, 1, 1, 100);
+    GXSetProjection(projection, GX_PERSPECTIVE);
+    // A floor from just before the camera into the distance.
+    GXBegin(GX_QUADS, GX_VTXFMT0, 4);
+    vertex({-2, -1, -1.5f, kRed, 0, 0});
+    vertex({2, -1, -1.5f, kRed, 2, 0});
+    vertex({2, -1, -20, kRed, 2, 8});
+    vertex({-2, -1, -20, kRed, 0, 8});
+    GXEnd();
+    EXPECT_TRUE(matchesGolden("gx_perspective_checker", grabScreen(), 4, 40));
+}
+
+TEST_F(GXRasteriserTest, EveryTexelFormatOfAPaletteFileDraws)
+{
+    GXTexFmt const formats[] = {GX_TF_I4,     GX_TF_I8,     GX_TF_IA4,   GX_TF_IA8,
+                                GX_TF_RGB565, GX_TF_RGB5A3, GX_TF_RGBA8, GX_TF_CMPR};
+    std::vector<u32> const picture = rampPicture();
+    GXSetBlendMode(GX_BM_BLEND, GX_BL_SRCALPHA, GX_BL_INVSRCALPHA, GX_LO_CLEAR);
+    for (u32 i = 0; i < 8; ++i)
+    {
+        std::vector<u8> const file = makeTpl(formats[i], 16, 16, picture);
+        TPLPalette palette;
+        ASSERT_TRUE(TPLBind(&palette, file.data(), static_cast<u32>(file.size())));
+        TPLDescriptor* descriptor = TPLGet(&palette, 0);
+        ASSERT_NE(descriptor, nullptr);
+        TPLHeader const& header = *descriptor->textureHeader;
+        EXPECT_EQ(header.format, formats[i]);
+        GXTexObj texture;
+        GXInitTexObj(&texture, header.data, header.width, header.height, static_cast<GXTexFmt>(header.format),
+                     GX_CLAMP, GX_CLAMP, GX_FALSE);
+        GXInitTexObjLOD(&texture, GX_NEAR, GX_NEAR, 0, 0, 0, GX_FALSE, GX_FALSE, GX_ANISO_1);
+        useTexture(texture, GX_REPLACE);
+        f32 const x = static_cast<f32>((i % 4) * 32);
+        f32 const y = static_cast<f32>((i / 4) * 32);
+        quad(x, y, x + 32, y + 32, 1, kRed);
+    }
+    EXPECT_TRUE(matchesGolden("gx_texel_formats", grab(0, 0, 128, 64)));
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
+TEST_F(GXRasteriserTest, TevStagesCombineTextureRasterisedAndConstantColours)
+{
+    std::vector<u8> const file = makeTpl(GX_TF_RGBA8, 16, 16, rampPicture());
+    TPLPalette palette;
+    TPLBind(&palette, file.data(), static_cast<u32>(file.size()));
+    TPLHeader const& header = *TPLGet(&palette, 0)->textureHeader;
+    GXTexObj texture;
+    GXInitTexObj(&texture, header.data, 16, 16, GX_TF_RGBA8, GX_CLAMP, GX_CLAMP, GX_FALSE);
+    GXColor const tint{255, 128, 64, 200};
+
+    useTexture(texture, GX_MODULATE);
+    quad(0, 0, 25, 64, 1, tint);
+    useTexture(texture, GX_DECAL);
+    quad(25, 0, 50, 64, 1, tint);
+
+    // Constant colour 1 times the texture.
+    GXSetTevKColor(GX_KCOLOR1, {0, 200, 255, 255});
+    GXSetTevKColorSel(GX_TEVSTAGE0, GX_TEV_KCSEL_K1);
+    GXSetTevColorIn(GX_TEVSTAGE0, GX_CC_ZERO, GX_CC_TEXC, GX_CC_KONST, GX_CC_ZERO);
+    quad(50, 0, 75, 64, 1, tint);
+
+    // Swap table 1 spreads the texture's red over the colour.
+    GXSetTevOp(GX_TEVSTAGE0, GX_REPLACE);
+    GXSetTevSwapMode(GX_TEVSTAGE0, GX_TEV_SWAP0, GX_TEV_SWAP1);
+    quad(75, 0, 100, 64, 1, tint);
+    GXSetTevSwapMode(GX_TEVSTAGE0, GX_TEV_SWAP0, GX_TEV_SWAP0);
+
+    // Green-red compared as 16 bits against a register: the constant where the texture is greater.
+    GXSetTevColor(GX_TEVREG0, {128, 128, 0, 255});
+    GXSetTevKColor(GX_KCOLOR0, {255, 255, 0, 255});
+    GXSetTevKColorSel(GX_TEVSTAGE0, GX_TEV_KCSEL_K0);
+    GXSetTevColorIn(GX_TEVSTAGE0, GX_CC_TEXC, GX_CC_C0, GX_CC_KONST, GX_CC_ZERO);
+    GXSetTevColorOp(GX_TEVSTAGE0, GX_TEV_COMP_GR16_GT, GX_TB_ZERO, GX_CS_SCALE_1, GX_TRUE, GX_TEVPREV);
+    quad(100, 0, 128, 64, 1, tint);
+
+    EXPECT_TRUE(matchesGolden("gx_tev_stages", grab(0, 0, 128, 64)));
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
+TEST_F(GXRasteriserTest, DirectionalLightWithAmbientShadesASphere)
+{
+    Mtx44 projection;
+    C_MTXFrustum(projection, 1, -1, -1, 1, 2, 20);
+    GXSetProjection(projection, GX_PERSPECTIVE);
+    Mtx place;
+    PSMTXTrans(place, 0, 0, -5);
+    GXLoadPosMtxImm(place, GX_PNMTX0);
+    GXLightObj light;
+    GXInitLightColor(&light, {255, 240, 200, 255});
+    GXInitLightPos(&light, -1.0e18f, 1.0e18f, 1.0e18f); // far up-left, towards the viewer
+    GXLoadLightObjImm(&light, GX_LIGHT2);
+    GXSetChanCtrl(GX_COLOR0A0, GX_TRUE, GX_SRC_REG, GX_SRC_REG, GX_LIGHT2, GX_DF_CLAMP, GX_AF_NONE);
+    GXSetChanAmbColor(GX_COLOR0A0, {40, 40, 60, 255});
+    GXSetChanMatColor(GX_COLOR0A0, {200, 120, 60, 255});
+    GXSetCullMode(GX_CULL_BACK);
+    GXDrawSphere(16, 24);
+    GoldenPicture const picture = grabScreen();
+    EXPECT_TRUE(matchesGolden("gx_lit_sphere", picture, 4, 60));
+    // Lit up-left, darker down-right, background outside.
+    EXPECT_GT(GXStandInReadPixel(56, 56).r, GXStandInReadPixel(76, 76).r + 50);
+    EXPECT_EQ(GXStandInReadPixel(120, 120).r, kGrey.r);
+}
+
+TEST_F(GXRasteriserTest, AlphaCompareAndBlending)
+{
+    GXColor const halfRed{255, 0, 0, 128};
+    // Alpha compare keeps fragments of alpha at least 100: the ramp's top part.
+    GXSetAlphaCompare(GX_GEQUAL, 100, GX_AOP_AND, GX_ALWAYS, 0);
+    GXBegin(GX_QUADS, GX_VTXFMT0, 4);
+    vertex({0, 0, 1, {0, 0, 255, 255}, 0, 0});
+    vertex({40, 0, 1, {0, 0, 255, 255}, 0, 0});
+    vertex({40, 64, 1, {0, 0, 255, 0}, 0, 0});
+    vertex({0, 64, 1, {0, 0, 255, 0}, 0, 0});
+    GXEnd();
+    GXSetAlphaCompare(GX_ALWAYS, 0, GX_AOP_AND, GX_ALWAYS, 0);
+    EXPECT_EQ(GXStandInReadPixel(20, 10).b, 255);
+    EXPECT_EQ(GXStandInReadPixel(20, 60).b, 64);
+
+    GXSetBlendMode(GX_BM_BLEND, GX_BL_SRCALPHA, GX_BL_INVSRCALPHA, GX_LO_CLEAR);
+    quad(44, 0, 84, 64, 1, halfRed);
+    GXSetBlendMode(GX_BM_BLEND, GX_BL_ONE, GX_BL_ONE, GX_LO_CLEAR);
+    quad(88, 0, 128, 64, 1, {100, 150, 0, 255});
+    EXPECT_EQ(GXStandInReadPixel(60, 30).r, (255 * 128 + 64 * 127 + 127) / 255);
+    EXPECT_EQ(GXStandInReadPixel(100, 30).g, 64 + 150);
+    EXPECT_TRUE(matchesGolden("gx_alpha_and_blending", grab(0, 0, 128, 64)));
+}
+
+TEST_F(GXRasteriserTest, TheSameDrawTwiceGivesTheSamePixels)
+{
+    auto draw = []
+    {
+        clear(kGrey);
+        triangle({3.3f, 7.1f, 2, kRed, 0, 0}, {120.7f, 20.2f, 5, kGreen, 0, 0},
+                 {40.5f, 125.9f, 8, kBlue, 0, 0});
+        return grabScreen();
+    };
+    GoldenPicture const first = draw();
+    GoldenPicture const second = draw();
+    EXPECT_EQ(first.rgb, second.rgb);
+}
+
+TEST_F(GXRasteriserTest, ClearWaitsForACopyThatClears)
+{
+    quad(0, 0, 128, 128, 1, kRed);
+    GXSetCopyClear(kBlue, 0xFFFFFF);
+    EXPECT_EQ(GXStandInReadPixel(5, 5).r, 255); // latched, not yet applied
+    static u8 scratch[128 * 128];
+    GXSetTexCopySrc(0, 0, 128, 128);
+    GXSetTexCopyDst(128, 128, GX_TF_I8, GX_FALSE);
+    GXCopyTex(scratch, GX_FALSE);
+    EXPECT_EQ(GXStandInReadPixel(5, 5).r, 255);
+    GXCopyTex(scratch, GX_TRUE);
+    EXPECT_EQ(GXStandInReadPixel(5, 5).b, 255);
+    EXPECT_EQ(GXStandInReadPixel(5, 5).r, 0);
+    EXPECT_EQ(GXStandInReadDepth(5, 5), 0xFFFFFFu);
+}
+
+// A picture copied to a texture and drawn back at the same size reproduces itself.
+TEST_F(GXRasteriserTest, TextureCopiesReadBackAsThePicture)
+{
+    struct Case
+    {
+        GXTexFmt format;
+        int tolerance;
+    };
+    Case const cases[] = {{GX_TF_RGBA8, 0}, {GX_TF_RGB5A3, 8}, {GX_TF_I8, 1},   {GX_TF_IA8, 1},
+                          {GX_TF_CMPR, 40}, {GX_TF_Z16, 1},    {GX_TF_Z24X8, 1}};
+    for (Case const& c : cases)
+    {
+        setUpScreen();
+        clear(kGrey);
+        // Grey levels keep every format comparable: intensity formats hold them exactly.
+        triangle({0, 0, 0.5f, {250, 250, 250, 255}, 0, 0}, {64, 0, 5, {120, 120, 120, 255}, 0, 0},
+                 {0, 64, 9, {10, 10, 10, 255}, 0, 0});
+        bool const depth = c.format == GX_TF_Z16 || c.format == GX_TF_Z24X8;
+        std::vector<u8> texels(gxTexelBytes(c.format, 64, 64));
+        GXSetTexCopySrc(0, 0, 64, 64);
+        GXSetTexCopyDst(64, 64, c.format, GX_FALSE);
+        GXCopyTex(texels.data(), GX_FALSE);
+        GoldenPicture expected = grab(0, 0, 64, 64);
+        if (depth)
+        {
+            for (u32 i = 0; i < 64 * 64; ++i)
+            {
+                u8 const z = static_cast<u8>(GXStandInReadDepth(i % 64, i / 64) >> 16);
+                expected.rgb[3 * i] = expected.rgb[3 * i + 1] = expected.rgb[3 * i + 2] = z;
+            }
+        }
+        GXTexObj texture;
+        GXInitTexObj(&texture, texels.data(), 64, 64, c.format, GX_CLAMP, GX_CLAMP, GX_FALSE);
+        GXInitTexObjLOD(&texture, GX_NEAR, GX_NEAR, 0, 0, 0, GX_FALSE, GX_FALSE, GX_ANISO_1);
+        useTexture(texture, GX_REPLACE);
+        quad(64, 64, 128, 128, 1, kRed);
+        GoldenPicture const actual = grab(64, 64, 64, 64);
+        int worst = 0;
+        for (std::size_t i = 0; i < actual.rgb.size(); ++i)
+        {
+            worst = std::max(worst, std::abs(actual.rgb[i] - expected.rgb[i]));
+        }
+        EXPECT_LE(worst, c.tolerance) << c.format;
+        EXPECT_EQ(GXStandInErrorCount(), 0u) << c.format;
+    }
+}
+
+TEST_F(GXRasteriserTest, AlphaCopiesTakeTheFrameBuffersAlpha)
+{
+    GXSetPixelFmt(GX_PF_RGBA6_Z24, GX_ZC_LINEAR);
+    quad(0, 0, 8, 4, 1, {10, 20, 30, 77});
+    alignas(32) u8 texels[32];
+    GXSetTexCopySrc(0, 0, 8, 4);
+    GXSetTexCopyDst(8, 4, GX_CTF_A8, GX_FALSE);
+    GXCopyTex(texels, GX_FALSE);
+    EXPECT_EQ(texels[0], 77);
+    EXPECT_EQ(texels[31], 77);
+}
+
+// The 16-bit format keeps 5, 6 and 5 bits of colour; dithering spreads the rounding over 4 x 4
+// pixels so that their average stays the colour drawn.
+TEST_F(GXRasteriserTest, SixteenBitPixelsAreQuantisedAndDithered)
+{
+    GXSetPixelFmt(GX_PF_RGB565_Z16, GX_ZC_LINEAR);
+    GXSetDither(GX_FALSE);
+    quad(0, 0, 4, 4, 1, {100, 100, 100, 255});
+    EXPECT_EQ(GXStandInReadPixel(1, 1).r, 99);
+    EXPECT_EQ(GXStandInReadPixel(1, 1).g, 101);
+    GXSetDither(GX_TRUE);
+    quad(8, 0, 12, 4, 1, {100, 100, 100, 255});
+    int sum = 0;
+    bool varies = false;
+    for (u32 i = 0; i < 16; ++i)
+    {
+        sum += GXStandInReadPixel(8 + i % 4, i / 4).r;
+        varies = varies || GXStandInReadPixel(8 + i % 4, i / 4).r != GXStandInReadPixel(8, 0).r;
+    }
+    EXPECT_TRUE(varies);
+    EXPECT_NEAR(sum / 16.0, 100.0, 3.0);
+}
+} // namespace
