@@ -27,4 +27,7 @@ public:
     virtual void writeBlock(IZKGameDataSaver& saver) = 0;
     // The file, for savers that write a whole embedded file into their payload.
     virtual IZKUSynchronousFile& getStream() = 0;
+    // True once a write of this writer, or a move to patch a block's length, fell short: what is
+    // in the file is then not whole. Writes after a failure still go on.
+    virtual bool hasFailed() const = 0;
 };

@@ -1,11 +1,11 @@
 #include "resource/ZKAStreamReader.h"
 
 #include "core/file/IZKUSynchronousFile.h"
+#include "core/file/ZKUBigEndian.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "resource/IZKGameDataLoader.h"
 #include "resource/IZKGameDataLoaderRegistry.h"
-#include "resource/ZKBigEndian.h"
 
 #include <algorithm>
 #include <bit>
@@ -48,7 +48,7 @@ unsigned int ZKAStreamReader::readBits32()
 {
     unsigned char bytes[4];
     readExactly(bytes, sizeof(bytes));
-    return ZKBigEndian::get32(bytes);
+    return ZKUBigEndian::read32(bytes);
 }
 
 int ZKAStreamReader::readInt()
@@ -70,7 +70,7 @@ short ZKAStreamReader::readShort()
 {
     unsigned char bytes[2];
     readExactly(bytes, sizeof(bytes));
-    return static_cast<short>(ZKBigEndian::get16(bytes));
+    return static_cast<short>(ZKUBigEndian::read16(bytes));
 }
 
 char ZKAStreamReader::readChar()

@@ -4,7 +4,7 @@
 class IZKByteSwizzler;
 
 // Writes over a seekable file: a block's length is patched in once its payload is written, so
-// blocks are written in one pass. The results of the file's writes are not looked at.
+// blocks are written in one pass. Every write and move of the file is checked (hasFailed).
 class ZKAStreamWriter : public IZKStreamWriter
 {
 public:
@@ -24,10 +24,14 @@ public:
     void writeBinaryNonSwizzled(unsigned char const* bytes, unsigned long count) override;
     void writeBlock(IZKGameDataSaver& saver) override;
     IZKUSynchronousFile& getStream() override { return mFile; }
+    bool hasFailed() const override { return mFailed; }
 
 private:
     void write32(unsigned int value);
+    void put(void const* bytes, unsigned long count);
+    void moveTo(unsigned int position);
 
     IZKUSynchronousFile& mFile;
     IZKByteSwizzler const& mSwizzler;
+    bool mFailed = false;
 };

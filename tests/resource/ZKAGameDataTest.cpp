@@ -1,4 +1,5 @@
 #include "core/file/IZKUSynchronousFile.h"
+#include "core/file/ZKUBigEndian.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapSerializable.h"
@@ -13,7 +14,6 @@
 #include "resource/ZKAPropertyMapGameDataLoader.h"
 #include "resource/ZKAPropertyMapGameDataSaver.h"
 #include "resource/ZKAStreamReader.h"
-#include "resource/ZKBigEndian.h"
 #include "support/CountingResourceSystem.h"
 
 #include <gtest/gtest.h>
@@ -218,7 +218,7 @@ public:
     {
         forms.push_back(type);
         unsigned char bytes[7] = {'M', 'A', 'P'};
-        ZKBigEndian::put32(bytes + 3, map->getUnsignedInt(kTimeInMsToken, 0));
+        ZKUBigEndian::write32(bytes + 3, map->getUnsignedInt(kTimeInMsToken, 0));
         return file.write(bytes, sizeof(bytes)) == sizeof(bytes);
     }
     ZKURefCountedPtr<IZKPropertyMap> loadMap(IZKStreamReader& reader, eAllocBucket bucket) override
@@ -230,7 +230,7 @@ public:
             return nullptr;
         }
         ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(bucket));
-        map->setProperty(kTimeInMsToken, ZKBigEndian::get32(bytes + 3), bucket);
+        map->setProperty(kTimeInMsToken, ZKUBigEndian::read32(bytes + 3), bucket);
         return map;
     }
 

@@ -112,6 +112,42 @@ TEST(ZKAStreamWriterTest, WritesEveryValueAndBlockBigEndian)
     }
 }
 
+// A file that takes fewer bytes than written (a full storage) is noticed by every operation.
+TEST(ZKAStreamWriterTest, AWriteThatFallsShortIsNoticed)
+{
+    std::function<void(IZKStreamWriter&)> const writes[] = {
+        [](IZKStreamWriter& w) { w.writeInt(1); },
+        [](IZKStreamWriter& w) { w.writeShort(1); },
+        [](IZKStreamWriter& w) { w.writeChar(1); },
+        [](IZKStreamWriter& w) { w.writeBool(true); },
+        [](IZKStreamWriter& w) { w.writeFloat(1.0f); },
+        [](IZKStreamWriter& w) { w.writeString("Lion"); },
+        [](IZKStreamWriter& w) { w.writeUnicodeString(u"Lion"); },
+        [](IZKStreamWriter& w)
+        {
+            unsigned char const raw[] = {9, 8, 7};
+            w.writeBinaryNonSwizzled(raw, 3);
+        },
+        [](IZKStreamWriter& w)
+        {
+            BlockSaver block(kSaveBlockPlayTime, 1, [](IZKStreamWriter& p) { p.writeInt(5); });
+            w.writeBlock(block);
+        },
+    };
+    ZKNullByteSwizzler const swizzler;
+    for (std::size_t i = 0; i < std::size(writes); ++i)
+    {
+        auto const size = static_cast<unsigned int>(writeWith(writes[i]).size());
+        for (unsigned int room : {size, size - 1})
+        {
+            SaveBuffer buffer({}, room);
+            ZKAStreamWriter writer(buffer.stream(), swizzler);
+            writes[i](writer);
+            EXPECT_EQ(writer.hasFailed(), room < size) << "write " << i << " into " << room << " bytes";
+        }
+    }
+}
+
 TEST(ZKAStreamReaderTest, ReadsBackWhatTheWriterWrote)
 {
     Bytes const bytes = writeWith(

@@ -1,6 +1,8 @@
 #pragma once
 
-// Big-endian numbers in byte buffers, the byte order of the console's files.
+// Big-endian numbers in byte buffers, the byte order of the console's files. Stored data keeps it
+// on every host: every reader and writer of stored data assembles and spreads its numbers here,
+// never copying them as memory.
 struct ZKUBigEndian
 {
     static unsigned int read16(unsigned char const* p) { return (p[0] << 8) | p[1]; }

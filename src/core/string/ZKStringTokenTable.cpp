@@ -1,7 +1,7 @@
 #include "core/string/ZKStringTokenTable.h"
 
 #include "core/memory/ZKMemory.h"
-#include "core/string/ZKCRC32Table.h"
+#include "core/string/ZKCRC32.h"
 #include "core/string/ZKStringUnits.h"
 #include "core/string/ZKUStringRef.h"
 #include "core/string/ZKUStringTokenBackingStore.h"
@@ -57,12 +57,12 @@ template <class T> bool sameText(T const* a, T const* b, unsigned long n)
 
 unsigned int crc(char const* text, unsigned long length)
 {
-    return ZKCRC32Table::compute(text, length);
+    return ZKCRC32::compute(text, length);
 }
 
 unsigned int crc(char16_t const* text, unsigned long length)
 {
-    return ZKCRC32Table::computeBigEndian(text, length);
+    return ZKCRC32::computeBigEndian(text, length);
 }
 
 void count(int volatile* counter, int change)

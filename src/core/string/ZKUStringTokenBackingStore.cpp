@@ -1,7 +1,7 @@
 #include "core/string/ZKUStringTokenBackingStore.h"
 
 #include "core/string/PerfMonRegistrationPooledStrTokens.h"
-#include "core/string/ZKCRC32Table.h"
+#include "core/string/ZKCRC32.h"
 
 #include <cstring>
 #include <new>
@@ -19,5 +19,5 @@ ZKUStringTokenBackingStore* ZKUStringTokenBackingStore::create()
 
 unsigned int ZKUStringTokenBackingStore::hashString(char const* text) const
 {
-    return text != nullptr ? ZKCRC32Table::compute(text, std::strlen(text)) : 0;
+    return text != nullptr ? ZKCRC32::compute(text, std::strlen(text)) : 0;
 }

@@ -19,4 +19,6 @@ public:
     // entries are written and takes back an entry whose value could not be written whole.
     virtual unsigned int getPosition() const = 0;
     virtual void setPosition(unsigned int position) = 0;
+    // True once a write or a move fell short: the data is then not whole.
+    virtual bool hasFailed() const = 0;
 };

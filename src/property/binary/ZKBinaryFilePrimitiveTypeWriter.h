@@ -22,9 +22,17 @@ public:
     unsigned int getPosition() const override { return mStream.getStream().tell(); }
     void setPosition(unsigned int position) override
     {
-        mStream.getStream().seek(static_cast<int>(position), IZKUSynchronousFile::kSeekStart);
+        // Files differ on what a seek to their very end answers; where it got to is what counts.
+        IZKUSynchronousFile& file = mStream.getStream();
+        file.seek(static_cast<int>(position), IZKUSynchronousFile::kSeekStart);
+        if (file.tell() != position)
+        {
+            mMoveFailed = true;
+        }
     }
+    bool hasFailed() const override { return mMoveFailed || mStream.hasFailed(); }
 
 private:
     IZKStreamWriter& mStream;
+    bool mMoveFailed = false;
 };

@@ -7,7 +7,12 @@
 
 bool ZKBinaryRawSerializer::serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const
 {
-    ZKURefCountedPtr<ZKRawPropertyValue> const& raw = value.get<ZKURefCountedPtr<ZKRawPropertyValue>>();
+    auto const* const held = value.tryGet<ZKURefCountedPtr<ZKRawPropertyValue>>();
+    if (held == nullptr)
+    {
+        return false;
+    }
+    ZKURefCountedPtr<ZKRawPropertyValue> const& raw = *held;
     unsigned long const length = raw ? raw->getLength() : 0;
     writer.writeValue(static_cast<int>(length));
     if (length != 0)

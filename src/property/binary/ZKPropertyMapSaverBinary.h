@@ -9,8 +9,8 @@ class IZKByteSwizzler;
 class IZKErrorHandler;
 
 // Writes the binary form: the magic "ZKBINARY", then the root map's body. Entries whose key has no
-// binary form, or whose value cannot be written whole, are left out and make the result false; the
-// file stays readable.
+// binary form, or whose value cannot be written whole, are left out, reported, and make the result
+// false; the file stays readable. A write to the file that falls short makes the result false too.
 class ZKPropertyMapSaverBinary : public IZKUPropertyMapSaveSerializer
 {
 public:
@@ -25,4 +25,5 @@ private:
     ZKPropertySerializer mPropertySerializer;
     ZKPropertyMapSerializer mMapSerializer;
     IZKByteSwizzler const& mSwizzler;
+    IZKErrorHandler& mErrors;
 };

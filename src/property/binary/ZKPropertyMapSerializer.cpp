@@ -34,13 +34,17 @@ private:
 
 bool ZKPropertyMapSerializer::serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const
 {
-    ZKURefCountedPtr<IZKPropertyMap> const& map = value.get<ZKURefCountedPtr<IZKPropertyMap>>();
-    if (!map)
+    auto const* const map = value.tryGet<ZKURefCountedPtr<IZKPropertyMap>>();
+    if (map == nullptr)
+    {
+        return false;
+    }
+    if (!*map)
     {
         writer.writeValue(0u);
         return true;
     }
-    return serialize(*map, writer);
+    return serialize(**map, writer);
 }
 
 bool ZKPropertyMapSerializer::serialize(IZKPropertyMap const& map, IZKPrimitiveTypeWriter& writer) const

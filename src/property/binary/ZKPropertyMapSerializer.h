@@ -15,7 +15,7 @@ public:
     {
     }
 
-    // A value holding no map is written as an empty map.
+    // A value holding a null map is written as an empty map; a value of another type is refused.
     bool serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const override;
     bool serialize(IZKPropertyMap const& map, IZKPrimitiveTypeWriter& writer) const;
 

@@ -8,7 +8,8 @@
 
 bool ZKPropertyPairSerializer::serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const
 {
-    ZKURefCountedPtr<IZKPropertyPair> const& pair = value.get<ZKURefCountedPtr<IZKPropertyPair>>();
+    auto const* const held = value.tryGet<ZKURefCountedPtr<IZKPropertyPair>>();
+    IZKPropertyPair const* const pair = held != nullptr ? held->get() : nullptr;
     bool written = pair != nullptr;
     if (written)
     {

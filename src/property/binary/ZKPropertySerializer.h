@@ -4,8 +4,10 @@
 
 class IZKErrorHandler;
 class IZKPropertyValueSerializer;
+class ZKString;
 
-// Writes an entry with the serializer its key's declared type maps to.
+// Writes an entry with the serializer its key's declared type maps to. An entry it cannot write
+// whole (no binary form for the key, or a value the form cannot hold) is reported by key name.
 class ZKPropertySerializer : public IZKPropertySerializer
 {
 public:
@@ -19,6 +21,8 @@ public:
                    IZKPrimitiveTypeWriter& writer) const override;
 
 private:
+    void report(char const* format, ZKString const& name) const;
+
     IZKMapper<ZKPropertyKey, IZKPropertyValueSerializer const*> const& mSerializers;
     IZKErrorHandler& mErrors;
 };

@@ -12,10 +12,17 @@
 #include "property/binary/ZKPropertyVectorDeserializer.h"
 #include "property/binary/ZKSTDVectorDeserializer.h"
 #include "property/binary/ZKStringTokenDeserializer.h"
+#include "property/value/ZKPropertyLists.h"
+
 #include "property/binary/ZKUTransformDeserializer.h"
 #include "property/binary/ZKUVector2Deserializer.h"
 #include "property/binary/ZKUVector3Deserializer.h"
 #include "property/binary/ZKUnicodeStringTokenDeserializer.h"
+#include <type_traits>
+
+// The lists are of the one type every form of a property map holds.
+static_assert(std::is_same_v<ZKSTDVectorDeserializer<int, kAllocBucketGeneral>::List, ZKPropertyIntList>);
+static_assert(std::is_same_v<ZKSTDVectorDeserializer<float, kAllocBucketInput>::List, ZKPropertyFloatList>);
 
 void ZKPropertyValueDeserializerRegistrar::registerDeserializers(
     ZKPropertyTypeToDeserializationObjectMapper& mapper)

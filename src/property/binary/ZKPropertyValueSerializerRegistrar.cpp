@@ -15,9 +15,16 @@
 #include "property/binary/ZKPropertyTypeToSerializationObjectMapper.h"
 #include "property/binary/ZKPropertyVectorSerializer.h"
 #include "property/binary/ZKSTDVectorSerializer.h"
+#include "property/value/ZKPropertyLists.h"
+
 #include "property/binary/ZKUTransformSerializer.h"
 #include "property/binary/ZKUVector2Serializer.h"
 #include "property/binary/ZKUVector3Serializer.h"
+#include <type_traits>
+
+// The lists are of the one type every form of a property map holds.
+static_assert(std::is_same_v<ZKSTDVectorSerializer<int, kAllocBucketGeneral>::List, ZKPropertyIntList>);
+static_assert(std::is_same_v<ZKSTDVectorSerializer<float, kAllocBucketInput>::List, ZKPropertyFloatList>);
 
 void ZKPropertyValueSerializerRegistrar::registerSerializers(
     ZKPropertyTypeToSerializationObjectMapper& mapper)

@@ -28,7 +28,12 @@ IZKPropertyValueSerializer const* ZKPropertyVectorSerializer::serializerFor(ZKPr
 
 bool ZKPropertyVectorSerializer::serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const
 {
-    ZKURefCountedPtr<IZKPropertyVector> const& vector = value.get<ZKURefCountedPtr<IZKPropertyVector>>();
+    auto const* const held = value.tryGet<ZKURefCountedPtr<IZKPropertyVector>>();
+    if (held == nullptr)
+    {
+        return false;
+    }
+    ZKURefCountedPtr<IZKPropertyVector> const& vector = *held;
     unsigned int const count = vector ? static_cast<unsigned int>(vector->size()) : 0;
     writer.writeValue(count);
     if (count == 0)

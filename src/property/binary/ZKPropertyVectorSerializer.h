@@ -6,8 +6,8 @@
 class IZKErrorHandler;
 
 // A property vector: the count; when not 0, whether all elements share one type; then either that
-// type's name and the values, or each element's type name and value. A value holding no vector is
-// written as an empty vector.
+// type's name and the values, or each element's type name and value. A value holding a null vector
+// is written as an empty vector; a value of another type is refused.
 class ZKPropertyVectorSerializer : public IZKPropertyValueSerializer
 {
 public:

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// A list of ints or floats: the count, then each element.
+// A list of ints or floats: the count, then each element. A value holding anything but this list
+// type is refused, never written as an empty list.
 template <class T, eAllocBucket Bucket> class ZKSTDVectorSerializer : public IZKPropertyValueSerializer
 {
 public:
@@ -14,9 +15,13 @@ public:
 
     bool serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const override
     {
-        List const& list = value.get<List>();
-        writer.writeValue(static_cast<unsigned int>(list.size()));
-        for (T const element : list)
+        List const* const list = value.tryGet<List>();
+        if (list == nullptr)
+        {
+            return false;
+        }
+        writer.writeValue(static_cast<unsigned int>(list->size()));
+        for (T const element : *list)
         {
             writer.writeValue(element);
         }

@@ -6,6 +6,10 @@
 
 bool ZKUTransformSerializer::serialize(ZKPropertyValue const& value, IZKPrimitiveTypeWriter& writer) const
 {
+    if (!value.readsAs<ZKUTransform>())
+    {
+        return false;
+    }
     ZKUTransform const& transform = value.get<ZKUTransform>();
     for (int col = 0; col < 4; ++col)
     {

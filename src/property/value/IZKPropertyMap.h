@@ -21,8 +21,10 @@ class ZKUVectorUnit;
 // values it owns. Configuration, entity descriptions, save blocks and message payloads are maps.
 //
 // Reading never fails: a missing key gives the null property, null pointers, false, or the
-// caller's default. Getters read the payload as their own type, trusting the key's declared type;
-// a getter without default on a missing key gives a value-initialised payload (zero, empty, null).
+// caller's default, and so does a value stored under another type than the reader asks for (data
+// files can store a key under another type than its readers expect). The integer kinds of one
+// width (int, unsigned int, enumerations) read each other's value. A getter without default on a
+// missing key, or on a value of another type, gives a value-initialised payload (zero, empty, null).
 class IZKPropertyMap : public IZKUResource, public IZKVisitablePropertyContainer, public IZKPropertyCollection
 {
 public:
@@ -98,14 +100,19 @@ public:
     // Appends every value the map can see for the key: its own, then those of its fallbacks.
     virtual void getProperties(ZKPropertyKey const& key, PropertyValueList& out) const = 0;
 
-    // Assigns value to a present payload in place (so references to it stay valid); otherwise
+    // Assigns value to a present payload of T in place (so references to it stay valid); a present
+    // value of another type is re-typed in place when T fits its storage, else replaced; otherwise
     // adds a new value. False when no storage could be had for a new value.
     template <class T> bool setProperty(ZKPropertyKey const& key, T const& value, eAllocBucket bucket)
     {
         ZKPropertyValue& stored = (*this)[key];
-        if (stored.getBaseValue() != nullptr)
+        if (T* const payload = stored.template tryGet<T>())
         {
-            stored.get<T>() = value;
+            *payload = value;
+            return true;
+        }
+        if (stored.set(value))
+        {
             return true;
         }
         ZKPropertyValue* const created =
@@ -125,17 +132,17 @@ public:
     template <class T> T const& getPropertyConst(ZKPropertyKey const& key, T const& fallback) const
     {
         ZKPropertyValue const& stored = (*this)[key];
-        return stored.getBaseValue() != nullptr ? stored.get<T>() : fallback;
+        return stored.template readsAs<T>() ? stored.get<T>() : fallback;
     }
+    // Null also when the stored value is not a T.
     template <class T> T* getPropertyPointer(ZKPropertyKey const& key)
     {
-        ZKPropertyValue& stored = (*this)[key];
-        return stored.getBaseValue() != nullptr ? &stored.get<T>() : nullptr;
+        return (*this)[key].template tryGet<T>();
     }
     template <class T> T const* getPropertyPointerConst(ZKPropertyKey const& key) const
     {
         ZKPropertyValue const& stored = (*this)[key];
-        return stored.getBaseValue() != nullptr ? &stored.get<T>() : nullptr;
+        return stored.template readsAs<T>() ? &stored.get<T>() : nullptr;
     }
     // The payload when the stored value holds a T, else null: for keys whose kind the data decides.
     template <class T> T const* getCheckedPointer(ZKPropertyKey const& key) const
@@ -144,12 +151,13 @@ public:
     }
     template <class T> bool tryGetValue(ZKPropertyKey const& key, T& out)
     {
-        T const* const stored = getPropertyPointer<T>(key);
-        if (stored != nullptr)
+        ZKPropertyValue const& stored = (*this)[key];
+        if (!stored.template readsAs<T>())
         {
-            out = *stored;
+            return false;
         }
-        return stored != nullptr;
+        out = stored.template get<T>();
+        return true;
     }
     template <class T> bool tryGetValueConst(ZKPropertyKey const& key, T const*& out) const
     {

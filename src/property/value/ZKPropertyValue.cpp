@@ -24,6 +24,12 @@ ZKPropertyValue::BaseValue* ZKPropertyValue::getBaseValueFromPropertyValue(ZKPro
     return value != nullptr ? value->getBaseValue() : nullptr;
 }
 
+void* ZKPropertyValue::bodyWordView(std::uint32_t& bits) const
+{
+    BaseValue const* const body = getBaseValue();
+    return body != nullptr ? body->wordView(bits) : nullptr;
+}
+
 ZKPropertyValue& ZKPropertyValue::operator=(ZKPropertyValue const& other)
 {
     BaseValue* const body = getBaseValue();

@@ -1,7 +1,9 @@
 #pragma once
 #include "property/value/ZKPropertyValueMetaPool.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <type_traits>
 #include <typeinfo>
@@ -16,6 +18,13 @@ class ZKUnicodeString;
 class ZKUTransform;
 class ZKUVector2;
 template <class T> class ZKURefCountedPtr;
+
+// The integer kinds of one width: int, unsigned int and the enumerations stored in a word. A value
+// of one kind reads as any other, as the console's same four bytes would.
+template <class T>
+inline constexpr bool kIsPropertyWordKind = (std::is_integral_v<T> ||
+                                             std::is_enum_v<T>)&&!std::is_same_v<T, bool> &&
+                                            sizeof(T) == sizeof(std::uint32_t);
 
 // One property datum, type-erased: the value and its typed body (a Value<T>) are the same pooled
 // storage, and nothing but the body's operations knows T. The declared type of a property comes
@@ -61,11 +70,16 @@ public:
     // The payload read as T. The null property, and a body of another type (data files can store a
     // key under another type than its readers expect), read as a value-initialised T: a shared
     // constant, or for the writable form a scratch copy reset on each miss, so writes through it go
-    // nowhere.
+    // nowhere. A body of another word kind reads as its four bytes taken as T (see readsAs); that
+    // reading is a copy kept in the body until the next such reading of it.
     template <class T> T& get();
     template <class T> T const& get() const;
+    // Whether get<T>() const reads this value's payload: a body of T, or of any word kind when T is
+    // one. Readers with a fallback take it otherwise.
+    template <class T> bool readsAs() const;
     // The payload when the body holds a T, else null: for values whose kind the data decides.
     template <class T> T const* tryGet() const;
+    template <class T> T* tryGet();
     // Re-types the value in place to hold value. False, and nothing changes, for the null property
     // and when a body of T needs storage of another size than the current one.
     template <class T> bool set(T const& value);
@@ -111,6 +125,8 @@ private:
     template <class T> bool holds() const;
     template <class T> static T& scratchPayload();
     template <class T> static T const& zeroPayload();
+    // The body's wordView; null also for the null property.
+    void* bodyWordView(std::uint32_t& bits) const;
     template <class T> T payloadOrDefault() const;
 
     static ZKPropertyValue sNullProperty;
@@ -133,6 +149,9 @@ public:
     virtual std::size_t sizeOfValue() const = 0;
     // Fresh storage for a body of this type, from its pool.
     virtual void* allocateMemoryForPropertyValueAndBaseValue() const = 0;
+    // For a body of a word kind: its four bytes in bits, and room in the body for one object of a
+    // word kind holding them. Null for every other body.
+    virtual void* wordView(std::uint32_t& bits) const = 0;
 
     // Constructs a body holding value in storage; null storage gives null.
     template <class T> static BaseValue* createBaseValue(T const& value, void* storage)
@@ -161,6 +180,17 @@ template <class T> bool payloadsDiffer(T const& a, T const& b)
 }
 bool payloadsDiffer(ZKUTransform const& a, ZKUTransform const& b);
 bool payloadsDiffer(ZKEntityHandle const& a, ZKEntityHandle const& b);
+
+// Room in a body of a word kind for its payload read as another word kind; nothing in others.
+template <class T, bool = kIsPropertyWordKind<T>> struct ZKPropertyWordView
+{
+    void* storage() { return nullptr; }
+};
+template <class T> struct ZKPropertyWordView<T, true>
+{
+    void* storage() { return bytes; }
+    alignas(std::uint32_t) unsigned char bytes[sizeof(std::uint32_t)];
+};
 
 template <class T> class ZKPropertyValue::Value final : public BaseValue
 {
@@ -193,9 +223,18 @@ public:
     {
         return allocateStorage<poolOf<T>()>();
     }
+    void* wordView(std::uint32_t& bits) const override
+    {
+        if constexpr (kIsPropertyWordKind<T>)
+        {
+            bits = std::bit_cast<std::uint32_t>(mValue);
+        }
+        return mView.storage();
+    }
 
 private:
     T mValue;
+    [[no_unique_address]] mutable ZKPropertyWordView<T> mView;
 };
 
 // Owns the pools for its lifetime: the service layer keeps one for the whole run.
@@ -272,12 +311,36 @@ template <class T> T& ZKPropertyValue::get()
 
 template <class T> T const& ZKPropertyValue::get() const
 {
-    return holds<T>() ? static_cast<Value<T> const*>(this)->getValue() : zeroPayload<T>();
+    if (holds<T>())
+    {
+        return static_cast<Value<T> const*>(this)->getValue();
+    }
+    if constexpr (kIsPropertyWordKind<T>)
+    {
+        std::uint32_t bits = 0;
+        if (void* const view = bodyWordView(bits))
+        {
+            return *::new (view) T(std::bit_cast<T>(bits));
+        }
+    }
+    return zeroPayload<T>();
+}
+
+template <class T> bool ZKPropertyValue::readsAs() const
+{
+    std::uint32_t bits = 0;
+    return holds<T>() || (kIsPropertyWordKind<T> && bodyWordView(bits) != nullptr);
 }
 
 template <class T> T const* ZKPropertyValue::tryGet() const
 {
     auto const* body = dynamic_cast<Value<T> const*>(getBaseValue());
+    return body != nullptr ? &body->getValue() : nullptr;
+}
+
+template <class T> T* ZKPropertyValue::tryGet()
+{
+    auto* body = dynamic_cast<Value<T>*>(getBaseValue());
     return body != nullptr ? &body->getValue() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "property/xml/ZKPropertyLoaderXMLFloatList.h"
 
 #include "core/xml/ZKUXMLNode.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/xml/ZKPropertyXML.h"
 
@@ -10,5 +11,6 @@ ZKPropertyValue* ZKPropertyLoaderXMLFloatList::loadProperty(ZKUXMLNode const& no
 {
     std::vector<float> numbers;
     node.getAttrFloatSTLVector(ZKPropertyXML::kValString, numbers);
-    return ZKPropertyValueFactory::private_create_calledFromMacro(bucket, numbers);
+    return ZKPropertyValueFactory::private_create_calledFromMacro(
+        bucket, ZKPropertyFloatList(numbers.begin(), numbers.end()));
 }

@@ -1,6 +1,7 @@
 #include "property/xml/ZKPropertyLoaderXMLIntList.h"
 
 #include "core/xml/ZKUXMLNode.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/xml/ZKPropertyXML.h"
 
@@ -10,5 +11,6 @@ ZKPropertyValue* ZKPropertyLoaderXMLIntList::loadProperty(ZKUXMLNode const& node
 {
     std::vector<int> numbers;
     node.getAttrIntSTLVector(ZKPropertyXML::kValString, numbers);
-    return ZKPropertyValueFactory::private_create_calledFromMacro(bucket, numbers);
+    return ZKPropertyValueFactory::private_create_calledFromMacro(
+        bucket, ZKPropertyIntList(numbers.begin(), numbers.end()));
 }

@@ -1,6 +1,7 @@
 #include "property/xml/ZKPropertySaverXMLFloatList.h"
 
 #include "core/xml/ZKUXMLNode.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyValue.h"
 #include "property/xml/ZKPropertyXML.h"
 
@@ -8,5 +9,7 @@
 
 void ZKPropertySaverXMLFloatList::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
 {
-    node.setAttributeFloatSTLVector(ZKPropertyXML::kValString, value.get<std::vector<float>>());
+    ZKPropertyFloatList const& numbers = value.get<ZKPropertyFloatList>();
+    node.setAttributeFloatSTLVector(ZKPropertyXML::kValString,
+                                    std::vector<float>(numbers.begin(), numbers.end()));
 }

@@ -1,6 +1,7 @@
 #include "property/xml/ZKPropertySaverXMLIntList.h"
 
 #include "core/xml/ZKUXMLNode.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyValue.h"
 #include "property/xml/ZKPropertyXML.h"
 
@@ -8,5 +9,7 @@
 
 void ZKPropertySaverXMLIntList::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
 {
-    node.setAttributeIntSTLVector(ZKPropertyXML::kValString, value.get<std::vector<int>>());
+    ZKPropertyIntList const& numbers = value.get<ZKPropertyIntList>();
+    node.setAttributeIntSTLVector(ZKPropertyXML::kValString,
+                                  std::vector<int>(numbers.begin(), numbers.end()));
 }

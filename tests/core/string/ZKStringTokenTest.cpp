@@ -1,7 +1,7 @@
 #include "core/string/ZKStringToken.h"
 #include "core/platform/SALPerfMon.h"
 #include "core/string/StringTokenMap.h"
-#include "core/string/ZKCRC32Table.h"
+#include "core/string/ZKCRC32.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKUStringTokenBackingStore.h"
 #include "core/string/ZKUnicodeStringToken.h"
@@ -159,7 +159,7 @@ unsigned int bitwiseCrc32(unsigned char const* bytes, unsigned long count)
     return ~crc;
 }
 
-TEST(ZKCRC32TableTest, MatchesTheBitwiseDefinitionAtEveryLength)
+TEST(ZKCRC32Test, MatchesTheBitwiseDefinitionAtEveryLength)
 {
     unsigned char bytes[40];
     for (unsigned i = 0; i < sizeof(bytes); ++i)
@@ -168,10 +168,21 @@ TEST(ZKCRC32TableTest, MatchesTheBitwiseDefinitionAtEveryLength)
     }
     for (unsigned long n = 0; n <= sizeof(bytes); ++n)
     {
-        EXPECT_EQ(ZKCRC32Table::compute(bytes, n), bitwiseCrc32(bytes, n)) << n << " bytes";
+        EXPECT_EQ(ZKCRC32::compute(bytes, n), bitwiseCrc32(bytes, n)) << n << " bytes";
     }
     unsigned char const highFirst[] = {0x00, 'A', 0x4E, 0x2D};
-    EXPECT_EQ(ZKCRC32Table::computeBigEndian(u"A\u4E2D", 2), bitwiseCrc32(highFirst, 4));
+    EXPECT_EQ(ZKCRC32::computeBigEndian(u"A\u4E2D", 2), bitwiseCrc32(highFirst, 4));
+    // Longer texts are hashed a piece at a time.
+    std::u16string units;
+    std::vector<unsigned char> unitBytes;
+    for (char16_t unit = 0x3F0; units.size() < 300; unit += 7)
+    {
+        units.push_back(unit);
+        unitBytes.insert(unitBytes.end(),
+                         {static_cast<unsigned char>(unit >> 8), static_cast<unsigned char>(unit)});
+    }
+    EXPECT_EQ(ZKCRC32::computeBigEndian(units.data(), units.size()),
+              bitwiseCrc32(unitBytes.data(), unitBytes.size()));
 }
 
 TEST(ZKStringTokenTest, TheTableHashesWithCrc32AndCountsRecordsWhileBound)

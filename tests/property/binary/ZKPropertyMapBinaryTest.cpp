@@ -10,6 +10,7 @@
 #include "property/binary/ZKUValueMapper.h"
 #include "property/binary/ZKUValueToPointerMapper.h"
 #include "property/value/IZKPropertyVisitor.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyPair.h"
 #include "property/value/ZKPropertyVector.h"
 #include "property/value/ZKRawPropertyValue.h"
@@ -20,8 +21,8 @@
 
 namespace
 {
-using IntList = std::vector<int, ZKAllocator<int, kAllocBucketGeneral>>;
-using FloatList = std::vector<float, ZKAllocator<float, kAllocBucketInput>>;
+using IntList = ZKPropertyIntList;
+using FloatList = ZKPropertyFloatList;
 using VectorPtr = ZKURefCountedPtr<IZKPropertyVector>;
 using MapPtr = ZKURefCountedPtr<IZKPropertyMap>;
 
@@ -241,8 +242,12 @@ TEST_F(ZKPropertyMapBinaryTest, EntriesThatCannotBeWrittenAreLeftOutAndTheRestRe
     ZKPropertyKey const undeclared{ZKStringToken("Undeclared")};
     ZKPropertyKey const badVector = declare("BadVector", kPropertyType_propertyvector);
     ZKPropertyKey const badPair = declare("BadPair", kPropertyType_propertypair);
+    ZKPropertyKey const plainList = declare("PlainList", kPropertyType_IntList);
+    ZKPropertyKey const wrongKind = declare("WrongKind", kPropertyType_float);
     ZKPropertyKey const last = declare("Last", kPropertyType_string);
     MapPtr const map = mapOf({
+        {plainList, makeValue(std::vector<int>{1, 2})},
+        {wrongKind, makeValue(ZKString("1.5"))},
         {kept, makeValue(4)},
         {handle, makeValue(0)},
         {unit, makeValue(0)},
@@ -263,12 +268,43 @@ TEST_F(ZKPropertyMapBinaryTest, EntriesThatCannotBeWrittenAreLeftOutAndTheRestRe
     EXPECT_NE(std::find(mErrors.reports.begin(), mErrors.reports.end(),
                         "Failed to serialize property pair, most likely due to unsupported type."),
               mErrors.reports.end());
+    // Every entry left out is named, never written empty.
+    for (char const* report :
+         {"'Handle' has no binary form and is left out.", "'Undeclared' has no binary form and is left out.",
+          "The value of 'PlainList' cannot be written in the binary form and is left out.",
+          "The value of 'WrongKind' cannot be written in the binary form and is left out.",
+          "The value of 'BadVector' cannot be written in the binary form and is left out."})
+    {
+        EXPECT_NE(std::find(mErrors.reports.begin(), mErrors.reports.end(), report), mErrors.reports.end())
+            << report;
+    }
 
     MapPtr const loaded = load(file);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->size(), 2u);
     EXPECT_EQ(loaded->getInt(kept), 4);
     EXPECT_TRUE(loaded->getString(last) == "end");
+}
+
+// A full storage: the file takes fewer bytes than the saver writes.
+TEST_F(ZKPropertyMapBinaryTest, AFileThatTakesTooFewBytesFailsTheSaveWithAReport)
+{
+    ZKPropertyKey const name = declare("Name", kPropertyType_string);
+    ZKPropertyKey const numbers = declare("Numbers", kPropertyType_IntList);
+    MapPtr const map = mapOf({{name, makeValue(ZKString("Meadow"))}, {numbers, makeValue(IntList{1, 2, 3})}});
+    bool complete = false;
+    std::size_t const size = save(map, &complete).size();
+    ASSERT_TRUE(complete);
+    for (std::size_t room = 0; room < size; ++room)
+    {
+        mErrors.reports.clear();
+        Bytes block(room);
+        ZKAInMemoryByteStream file(block.data(), static_cast<unsigned int>(room));
+        EXPECT_FALSE(mSaver.saveMap(map, file)) << room << " bytes of room";
+        EXPECT_EQ(mErrors.reports,
+                  std::vector<std::string>{"The property map could not be written whole to its file."})
+            << room << " bytes of room";
+    }
 }
 
 TEST_F(ZKPropertyMapBinaryTest, ContainersHoldingNothingAreWrittenEmpty)

@@ -5,6 +5,8 @@
 #include "core/math/ZKUVector2.h"
 #include "core/math/ZKUVectorUnit.h"
 #include "core/string/ZKUnicodeString.h"
+#include "property/keys/ZKNeedTypeEnum.h"
+#include "property/value/IZKPropertyVector.h"
 #include "property/value/IZKPropertyVisitor.h"
 
 #include <string>
@@ -68,6 +70,63 @@ TEST_F(ZKPropertyMapTest, TypedReadsGiveTheStoredPayloadTheDefaultOrAZeroValue)
     map->getProperty<int>(key("Missing")) = 5;
     EXPECT_EQ(map->getInt(key("Missing")), 0) << "a write through a miss goes nowhere";
     EXPECT_EQ(map->size(), 4u);
+}
+
+// A data file may store a key under another type than its readers ask for.
+TEST_F(ZKPropertyMapTest, ReadsOfAnotherTypeGiveTheFallbackAndWordKindsReadEachOther)
+{
+    auto const map = newMap();
+    map->setProperty(key("Hearts"), 20u, kAllocBucketGeneral);
+    map->setProperty(key("Delta"), -2, kAllocBucketGeneral);
+    map->setProperty(key("Need"), ZKNeedTypeEnum::kPlay, kAllocBucketGeneral);
+    map->setProperty(key("Speed"), 1.5f, kAllocBucketGeneral);
+    map->setProperty(key("Inner"), newMap(), kAllocBucketGeneral);
+
+    // Integer kinds of one width are the same four bytes.
+    EXPECT_EQ(map->getInt(key("Hearts"), 10), 20);
+    EXPECT_EQ(map->getInt(key("Hearts")), 20);
+    EXPECT_EQ(map->getUnsignedInt(key("Delta"), 7u), 0xFFFFFFFEu);
+    EXPECT_EQ(map->getInt(key("Need"), 0), 2);
+    EXPECT_EQ(map->getPropertyConst(key("Delta"), ZKNeedTypeEnum::kNone),
+              static_cast<ZKNeedTypeEnum::eNeedTypeEnum>(-2));
+    int const& hearts = map->getInt(key("Hearts"));
+    unsigned int const& delta = map->getUnsignedInt(key("Delta"));
+    EXPECT_EQ(hearts, 20) << "each value keeps its own reading";
+    EXPECT_EQ(delta, 0xFFFFFFFEu);
+    int number = 0;
+    EXPECT_TRUE(map->tryGetValue(key("Hearts"), number));
+    EXPECT_EQ(number, 20);
+    ASSERT_NE(map->getPropertyPointerConst<int>(key("Need")), nullptr);
+
+    // Other kinds give the fallback, never a zero that looks like data.
+    EXPECT_EQ(map->getInt(key("Speed"), 9), 9);
+    EXPECT_EQ(map->getFloat(key("Hearts"), 2.5f), 2.5f);
+    EXPECT_TRUE(map->getBool(key("Delta"), true));
+    EXPECT_STREQ(map->getString(key("Hearts"), ZKString("none")).c_str(), "none");
+    EXPECT_EQ(map->getVector3(key("Speed"), ZKUVector3(4, 5, 6)), ZKUVector3(4, 5, 6));
+    ZKURefCountedPtr<IZKPropertyMap> const fallback = newMap();
+    EXPECT_EQ(map->getPropertyMap(key("Speed"), fallback), fallback);
+    EXPECT_EQ(map->getPropertyMapConst(key("Hearts"), fallback).get(), fallback.get());
+    EXPECT_FALSE(map->getPropertyVector(key("Inner"), ZKURefCountedPtr<IZKPropertyVector>()));
+    float speed = -1.0f;
+    EXPECT_FALSE(map->tryGetValue(key("Hearts"), speed));
+    EXPECT_EQ(speed, -1.0f);
+    EXPECT_EQ(map->getPropertyPointerConst<float>(key("Delta")), nullptr);
+    EXPECT_EQ(map->getPropertyPointer<int>(key("Hearts")), nullptr)
+        << "writes go to a payload of the type only";
+}
+
+TEST_F(ZKPropertyMapTest, SettingAnotherTypeRetypesTheStoredValueInPlace)
+{
+    auto const map = newMap();
+    map->setProperty(key("Hearts"), 20u, kAllocBucketGeneral);
+    ZKPropertyValue const* const stored = &(*map)[key("Hearts")];
+    EXPECT_TRUE(map->setProperty(key("Hearts"), 1.5f, kAllocBucketGeneral));
+    EXPECT_EQ(&(*map)[key("Hearts")], stored) << "the same value object";
+    EXPECT_EQ(map->getFloat(key("Hearts"), 0.0f), 1.5f);
+    EXPECT_TRUE(map->setProperty(key("Hearts"), ZKString("twenty"), kAllocBucketGeneral));
+    EXPECT_STREQ(map->getString(key("Hearts")).c_str(), "twenty") << "too large to re-type: replaced";
+    EXPECT_EQ(map->size(), 1u);
 }
 
 TEST_F(ZKPropertyMapTest, PointerAndTryAccessorsTellAMiss)

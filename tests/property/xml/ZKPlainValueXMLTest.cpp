@@ -6,6 +6,7 @@
 #include "core/math/ZKUVectorUnit.h"
 #include "core/xml/ZKUXMLAttribute.h"
 #include "core/xml/ZKUXMLElement.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/xml/IZKPropertyLoaderXML.h"
 #include "property/xml/IZKPropertySaverXML.h"
 
@@ -114,6 +115,17 @@ TEST_F(PlainValueXMLTest, EveryPlainTypeReadsItsValAndWritesItBack)
 
 namespace
 {
+// The binary form reads and writes lists of these very types.
+TEST_F(PlainValueXMLTest, ListsHoldTheListTypesOfEveryForm)
+{
+    std::unique_ptr<ZKPropertyValue> const ints(load(kPropertyType_IntList, "4 -5"));
+    ASSERT_NE(ints->tryGet<ZKPropertyIntList>(), nullptr);
+    EXPECT_EQ(*ints->tryGet<ZKPropertyIntList>(), (ZKPropertyIntList{4, -5}));
+    std::unique_ptr<ZKPropertyValue> const floats(load(kPropertyType_FloatList, "0.5 2"));
+    ASSERT_NE(floats->tryGet<ZKPropertyFloatList>(), nullptr);
+    EXPECT_EQ(*floats->tryGet<ZKPropertyFloatList>(), (ZKPropertyFloatList{0.5f, 2.0f}));
+}
+
 TEST_F(PlainValueXMLTest, TransformNeedsExactlySixteenNumbersInColumnOrder)
 {
     EXPECT_EQ(load(kPropertyType_ZKUTransform, "1 0 0 0 0 1 0 0 0 0 1 0 5 6 7"), nullptr);
