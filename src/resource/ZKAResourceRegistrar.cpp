@@ -5,6 +5,7 @@
 #include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/file/ZKUXMLResource.h"
 #include "core/file/ZKUXMLResourceLoader.h"
+#include "core/message/ZKUMessageSendFromFile.h"
 #include "property/value/ZKPropertyMapByAllocBucket.h"
 #include "property/xml/ZKPropertyMapResourceLoader.h"
 #include "resource/IZKUResourceManager.h"
@@ -20,4 +21,10 @@ void ZKAResourceRegistrar::Register(IZKUResourceManager& manager,
                                  new (kAllocBucketGeneral)
                                      ZKPropertyMapResourceLoader(loaderMaster, kAllocBucketGeneral),
                                  new (kAllocBucketGeneral) ZKUTemplatedResourceFactory<ZKPropertyMap>);
+    ZKUMessageSendFromFile::setResourceManager(&manager);
+}
+
+void ZKAResourceRegistrar::Unregister() const
+{
+    ZKUMessageSendFromFile::setResourceManager(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "BundleTestSupport.h"
 #include "core/file/ZKRawResource.h"
 #include "core/file/ZKUXMLResource.h"
+#include "core/message/ZKUMessageSendFromFile.h"
 #include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "property/PropertyTestSupport.h"
 #include "property/cache/IZKUPropertyMapCache.h"
@@ -78,7 +79,11 @@ public:
         ++registered;
         ZKAResourceRegistrar::Register(manager, master);
     }
-    void Unregister() const override { ++unregistered; }
+    void Unregister() const override
+    {
+        ++unregistered;
+        ZKAResourceRegistrar::Unregister();
+    }
 
     mutable int registered = 0;
     mutable int unregistered = 0;
@@ -177,6 +182,7 @@ TEST_F(ZKAResourceSystemTest, BuiltSystemIsRegisteredAndInitializedOnceWithItsOw
     EXPECT_EQ(mRegistrar.registered, 1);
     EXPECT_EQ(mRegistrar.unregistered, 0);
     EXPECT_EQ(mpInitializedWith, &mpSystem->getResourceManager());
+    EXPECT_EQ(ZKUMessageSendFromFile::getResourceManager(), &mpSystem->getResourceManager());
 }
 
 TEST_F(ZKAResourceSystemTest, EngineTypesLoadFromAPackageWithNoFurtherRegistration)
@@ -273,6 +279,7 @@ TEST_F(ZKAResourceSystemTest, DestroyingTheSystemWritesTheMissingResourceReportO
 
     EXPECT_EQ(countLines("\t\t<Files Include=\"config/loose.xml\">\n"), 1);
     EXPECT_EQ(mRegistrar.unregistered, 1);
+    EXPECT_EQ(ZKUMessageSendFromFile::getResourceManager(), nullptr);
 }
 
 TEST_F(ZKAResourceSystemTest, StateFollowsTheSimulationMessages)

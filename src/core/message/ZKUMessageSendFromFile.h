@@ -9,7 +9,10 @@ class ZKUXMLNode;
 class ZKUMessageSendFromFile
 {
 public:
+    // The resource manager that messages sent from files load through, while the resource system
+    // has its types registered; null otherwise.
     static void setResourceManager(IZKUResourceManager* resources) { spResourceManager = resources; }
+    static IZKUResourceManager* getResourceManager() { return spResourceManager; }
 
     // Dispatched at once to target only.
     static void sendDirectedMessageFromNode(ZKUXMLNode const& element, unsigned int const& target);

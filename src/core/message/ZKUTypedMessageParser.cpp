@@ -1,6 +1,7 @@
 #include "core/message/ZKUTypedMessageParser.h"
 
 #include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUEntityHandleMessage.h"
 #include "core/message/ZKUFloatMessage.h"
 #include "core/message/ZKUGUIDMessage.h"
 #include "core/message/ZKUIdentifierMessage.h"
@@ -36,6 +37,11 @@ ZKStringToken const& ZKUTypedMessageParser::parseStringTokenMessage(ZKUMessage c
 ZKIdentifier const& ZKUTypedMessageParser::parseIdentifierMessage(ZKUMessage const& message) const
 {
     return static_cast<ZKUIdentifierMessage const&>(message).getValue();
+}
+
+ZKEntityHandle ZKUTypedMessageParser::parseEntityHandleMessage(ZKUMessage const& message) const
+{
+    return static_cast<ZKUEntityHandleMessage const&>(message).getEntity();
 }
 
 unsigned int ZKUTypedMessageParser::parseGUIDMessage(ZKUMessage const& message) const

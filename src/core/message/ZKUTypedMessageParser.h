@@ -2,6 +2,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 
 class IZKPropertyMap;
+class ZKEntityHandle;
 class ZKIdentifier;
 class ZKStringToken;
 class ZKUMessage;
@@ -18,6 +19,8 @@ public:
     unsigned int parseUnsignedIntMessage(ZKUMessage const& message) const;
     ZKStringToken const& parseStringTokenMessage(ZKUMessage const& message) const;
     ZKIdentifier const& parseIdentifierMessage(ZKUMessage const& message) const;
+    // A copy of the handle of an entity-handle message.
+    ZKEntityHandle parseEntityHandleMessage(ZKUMessage const& message) const;
     // getGUID of a GUID message.
     unsigned int parseGUIDMessage(ZKUMessage const& message) const;
     // The map of a property-map message.

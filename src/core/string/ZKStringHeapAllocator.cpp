@@ -1,6 +1,7 @@
 #include "core/string/ZKStringHeapAllocator.h"
 
 #include "core/memory/ZKMemory.h"
+#include "core/platform/TALThreadIdWii.h"
 
 #include <cstring>
 #include <new>
@@ -19,6 +20,17 @@ constexpr PoolSize kPoolSizes[ZKStringHeapAllocator::kNumPools] = {
 
 // Requests whose byte count cannot be computed are refused.
 constexpr unsigned long kMaxRequestBytes = 0xFFFFFFF0;
+
+// Static initialisers intern strings on the main thread before main runs, so the thread of the
+// first string allocation is the main thread; it is recorded unless main has done so already.
+void recordMainThread()
+{
+    static TALThreadIdWii sFirstThread;
+    if (TALThreadId::spMainThreadId == nullptr)
+    {
+        TALThreadId::spMainThreadId = &sFirstThread;
+    }
+}
 } // namespace
 
 ZKStringHeapAllocator& ZKStringHeapAllocator::sInstance()
@@ -58,6 +70,7 @@ ZKStringHeapAllocator::~ZKStringHeapAllocator()
 
 void* ZKStringHeapAllocator::alloc(unsigned long& count, unsigned long unitSize)
 {
+    [[maybe_unused]] static bool const sRecorded = (recordMainThread(), true);
     if (unitSize == 0 || count > kMaxRequestBytes / unitSize)
     {
         return nullptr;

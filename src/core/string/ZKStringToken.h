@@ -14,6 +14,10 @@ public:
     ZKStringToken(char const* text) { acquire(text); }
     ZKStringToken(ZKString const& text) { acquire(text); }
 
+    // release(): a record is freed with its last token and never kept for reuse, so there is no
+    // cache left to turn off.
+    void clearAndDisableCaching() { release(); }
+
     // Text equality; the null token equals a null text and "".
     bool operator==(char const* text) const;
 

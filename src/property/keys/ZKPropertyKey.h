@@ -1,4 +1,5 @@
 #pragma once
+#include "core/string/ZKIdentifier.h"
 #include "core/string/ZKStringToken.h"
 
 // The name of a property: one interned string token, as cheap to copy and compare as the token.
@@ -9,6 +10,8 @@ class ZKPropertyKey
 public:
     ZKPropertyKey() = default;
     explicit ZKPropertyKey(ZKStringToken const& token) : mToken(token) {}
+    // The key of the identifier's name.
+    explicit ZKPropertyKey(ZKIdentifier const& identifier) : mToken(identifier.getToken()) {}
 
     bool operator==(ZKPropertyKey const& other) const { return mToken == other.mToken; }
     bool operator!=(ZKPropertyKey const& other) const { return mToken != other.mToken; }

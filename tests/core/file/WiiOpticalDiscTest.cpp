@@ -48,6 +48,7 @@ protected:
     void SetUp() override
     {
         FileLayerTest::SetUp();
+        mpRecordedMainThread = TALThreadId::spMainThreadId;
         TALThreadId::spMainThreadId = &mMainThread;
         OSStandInSetExitHandler(keepRunning);
         DVDStandInSetDriveStatus(kDVDStateIdle);
@@ -62,7 +63,7 @@ protected:
         SCStandInSetLanguage(SC_LANG_ENGLISH);
         OSStandInSetSleepHandler(nullptr);
         OSStandInSetExitHandler(nullptr);
-        TALThreadId::spMainThreadId = nullptr;
+        TALThreadId::spMainThreadId = mpRecordedMainThread;
         FileLayerTest::TearDown();
     }
     WiiOpticalDisc& disc()
@@ -76,6 +77,7 @@ protected:
     }
 
     TALThreadIdWii mMainThread;
+    TALThreadId* mpRecordedMainThread = nullptr;
     RecordingErrorDisplayer mDisplayer;
     std::unique_ptr<WiiOpticalDisc> mOpticalDisc;
 };

@@ -1,3 +1,4 @@
+#include "core/math/ZKUDangleAlertSafeHandled.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/math/ZKUSafeHandledPtr.h"
 
@@ -86,6 +87,18 @@ TEST(ZKUSafeHandledPtrTest, DestroyingTheObjectNullsEveryPointerButKeepsTheRecor
     EXPECT_EQ(a.get(), nullptr);
     EXPECT_EQ(c.get(), nullptr);
     EXPECT_EQ(recordCount(a), 3) << "the record lives while pointers hold it";
+}
+
+TEST(ZKUSafeHandledPtrTest, PointersToADangleAlertObjectClearWhenItDies)
+{
+    struct Texture : ZKUDangleAlertSafeHandled
+    {
+    };
+    auto* texture = new Texture();
+    ZKUSafeHandledPtr<Texture> const pointer(texture);
+    EXPECT_EQ(pointer.get(), texture);
+    delete texture;
+    EXPECT_EQ(pointer.get(), nullptr);
 }
 
 TEST(ZKUSafeHandledPtrTest, PointersFollowAssignmentAndNull)

@@ -2,6 +2,7 @@
 
 #include "core/file/ZKUResourceName.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUEntityHandleMessage.h"
 #include "core/message/ZKUFloatMessage.h"
 #include "core/message/ZKUIdentifierMessage.h"
 #include "core/message/ZKUIntMessage.h"
@@ -213,6 +214,8 @@ TEST_F(ZKUTypedMessageTest, ClonesAreNewUncountedCopiesOfClassTypeAndPayload)
     EXPECT_EQ(mParser.parseStringTokenMessage(*name), ZKStringToken("Zebra"));
     std::unique_ptr<ZKUMessage> const id(ZKUIdentifierMessage(2, ZKIdentifier(ZKStringToken("Yak"))).clone());
     EXPECT_EQ(mParser.parseIdentifierMessage(*id), ZKIdentifier(ZKStringToken("Yak")));
+    std::unique_ptr<ZKUMessage> const entity(ZKUEntityHandleMessage(2, ZKEntityHandle(31, nullptr)).clone());
+    EXPECT_EQ(mParser.parseEntityHandleMessage(*entity).getGUID(), 31u);
     std::unique_ptr<ZKUMessage> const text(
         ZKUnicodeStringTokenMessage(2, ZKUnicodeStringToken(u"Emu")).clone());
     EXPECT_EQ(wide(static_cast<ZKUnicodeStringTokenMessage const&>(*text).getValue()), u"Emu");

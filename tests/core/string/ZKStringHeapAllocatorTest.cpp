@@ -1,5 +1,7 @@
 #include "core/string/ZKStringHeapAllocator.h"
 #include "core/memory/ZKMemory.h"
+#include "core/platform/TALThreadIdWii.h"
+#include "core/string/ZKString.h"
 
 #include "StringMemorySnapshot.h"
 
@@ -85,5 +87,13 @@ TEST_F(ZKStringHeapAllocatorTest, LargerRequestsGoToTheMemoryManager)
     mAllocator.dealloc(nullptr);
     unsigned long overflowing = ~0ul;
     EXPECT_EQ(mAllocator.alloc(overflowing, 2), nullptr);
+}
+
+// Static initialisers build strings before main runs; the first of them names the main thread.
+TEST(ZKStringHeapAllocatorMainThreadTest, TheFirstAllocationRecordsTheMainThread)
+{
+    ZKString const text("recorded");
+    ASSERT_NE(TALThreadId::spMainThreadId, nullptr);
+    EXPECT_TRUE(*TALThreadId::spMainThreadId == TALThreadIdWii());
 }
 } // namespace

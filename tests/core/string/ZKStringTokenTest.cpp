@@ -46,7 +46,11 @@ TEST(ZKStringTokenTest, EqualTextsShareOneCountedRecord)
 
     ZKStringToken moved(std::move(a));
     EXPECT_EQ(holders("TokenTestPanda"), 1);
-    moved.release();
+    ZKStringToken cleared(moved);
+    cleared.clearAndDisableCaching();
+    EXPECT_TRUE(cleared.empty());
+    EXPECT_EQ(holders("TokenTestPanda"), 1);
+    moved.clearAndDisableCaching();
     EXPECT_EQ(store().findString("TokenTestPanda"), nullptr) << "the last token frees the record";
 }
 

@@ -27,6 +27,7 @@ TEST(ZKPropertyKeyTest, KeysOfEqualTextAreEqualAndOrderByInternSequence)
     ZKPropertyKey const first(ZKStringToken("KeyTestInterned_z"));
     ZKPropertyKey const second(ZKStringToken("KeyTestInterned_a"));
     EXPECT_EQ(first, ZKPropertyKey(ZKStringToken("KeyTestInterned_z")));
+    EXPECT_EQ(first, ZKPropertyKey(ZKIdentifier(ZKStringToken("KeyTestInterned_z"))));
     EXPECT_NE(first, second);
     EXPECT_TRUE(first < second) << "interned first, ordered first, whatever the text";
     EXPECT_FALSE(second < first);
