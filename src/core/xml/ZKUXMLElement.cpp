@@ -24,7 +24,7 @@ public:
 
 void put(ZKString& out, ZKString const& text)
 {
-    out.append(text);
+    ZKUXMLUtil::append(out, text);
 }
 
 void put(IZKUSynchronousFile& file, ZKString const& text)
@@ -57,22 +57,22 @@ template <class Out> void writeElement(ZKUXMLElement const& element, Out& out, i
     ZKUXMLUtil::writeString(element.getName().getStr(), &name);
     ZKString text;
     ZKUXMLUtil::indent(text, level);
-    text.append('<');
-    text.append(name);
+    ZKUXMLUtil::append(text, '<');
+    ZKUXMLUtil::append(text, name);
     for (unsigned int i = 0; i < element.getNumAttributes(); ++i)
     {
-        text.append(' ');
+        ZKUXMLUtil::append(text, ' ');
         element.getAttribute(i)->writeToString(text);
     }
     ZKUXMLNode const* child = element.getFirstChild();
     if (child == nullptr)
     {
-        text.append(" />");
+        ZKUXMLUtil::append(text, " />");
         put(out, text);
         return;
     }
     bool const oneText = child->getType() == ZKUXMLNode::TEXT && child->getNextSibling() == nullptr;
-    text.append(oneText ? ">" : open);
+    ZKUXMLUtil::append(text, oneText ? ">" : open);
     put(out, text);
     for (; child != nullptr; child = child->getNextSibling())
     {
@@ -85,12 +85,12 @@ template <class Out> void writeElement(ZKUXMLElement const& element, Out& out, i
     text.clear();
     if (!oneText)
     {
-        text.append('\n');
+        ZKUXMLUtil::append(text, '\n');
         ZKUXMLUtil::indent(text, level);
     }
-    text.append("</");
-    text.append(name);
-    text.append('>');
+    ZKUXMLUtil::append(text, "</");
+    ZKUXMLUtil::append(text, name);
+    ZKUXMLUtil::append(text, '>');
     put(out, text);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUStringTokenBackingStore.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -311,11 +312,11 @@ void ZKUXMLUtil::writeString(ZKString const& in, ZKString* out)
         }
         if (i > start)
         {
-            out->append(text + start, i - start);
+            append(*out, text + start, i - start);
         }
         else
         {
-            out->append(escapeOf(text[i]));
+            append(*out, escapeOf(text[i]));
             ++i;
         }
     }
@@ -335,8 +336,28 @@ void ZKUXMLUtil::indent(ZKString& out, int level)
 {
     for (int i = 0; sAllowIndentsInXML && i < level; ++i)
     {
-        out.append('\t');
+        append(out, '\t');
     }
+}
+
+void ZKUXMLUtil::append(ZKString& out, char const* text, unsigned long n)
+{
+    unsigned long const needed = out.length() + n;
+    if (!out.isNull() && needed >= out.capacity())
+    {
+        out.reserve(std::min(std::max(needed, 2 * out.capacity()), ZKString::kMaxLength), true);
+    }
+    out.append(text, n);
+}
+
+void ZKUXMLUtil::append(ZKString& out, char const* text)
+{
+    append(out, text, std::strlen(text));
+}
+
+void ZKUXMLUtil::append(ZKString& out, ZKString const& text)
+{
+    append(out, text.c_str(), text.length());
 }
 
 void ZKUXMLUtil::cleanupZKUXMLUtilStatics()

@@ -55,6 +55,12 @@ public:
     static void writeString(ZKString const& in, ZKString* out);
     static void indent(IZKUSynchronousFile& file, int level);
     static void indent(ZKString& out, int level);
+    // Every append of the writers: the string's buffer grows by doubling, so that writing a
+    // document takes time in proportion to its size. Zero bytes end the text, as in ZKString.
+    static void append(ZKString& out, char const* text, unsigned long n);
+    static void append(ZKString& out, char const* text);
+    static void append(ZKString& out, ZKString const& text);
+    static void append(ZKString& out, char c) { append(out, &c, 1); }
     static void setSaveType(ZKUXMLDocType type) { sSaveType = type; }
     static ZKUXMLDocType getSaveType() { return sSaveType; }
     // Frees the scratch buffer and lets go of the recent tokens at shutdown.
