@@ -2,6 +2,7 @@
 // it fits, beside libjpeg compressing the same picture once at the quality that fits, in one run;
 // and saving a photo block in one pass into a save buffer.
 #include "core/file/ZKAInMemoryByteStream.h"
+#include "core/math/ZKDefaultErrorHandler.h"
 #include "resource/IZKDataBuffer.h"
 #include "resource/ZKAPhoto.h"
 #include "resource/ZKAStreamWriter.h"
@@ -99,7 +100,8 @@ void BM_SavePhotoBlock(benchmark::State& state)
     ZKATextureCompressor compressor(factory, kPhoto);
     PixelTextureFactory textures;
     ZKJpegDecompressor jpeg;
-    ZKATextureDecompressor decompressor(textures, jpeg);
+    ZKDefaultErrorHandler errors;
+    ZKATextureDecompressor decompressor(textures, jpeg, errors);
     ZKAPhoto photo(1,
                    new ZKCompressedPhotoImage(compressor.compressTexture(picture, kAllocBucketGeneral),
                                               decompressor, jpeg),

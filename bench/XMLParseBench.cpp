@@ -1,6 +1,8 @@
-// Parse throughput of the engine's XML reader beside pugixml's DOM parser, in one run, on
-// generated property-map files of 100 KB to 5 MB. Both parse from a buffer that stays as it is
-// into an empty document; destroying the tree is not timed.
+// Parse and write throughput of the engine's XML reader and writer beside pugixml's, in one run,
+// on generated property-map files of 100 KB to 5 MB. Both parse from a buffer that stays as it is
+// into an empty document; destroying the tree is not timed. Writing turns the parsed document back
+// into text in a string of its own.
+#include "core/string/ZKString.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
@@ -91,10 +93,12 @@ void BM_ZKUXMLDocument(benchmark::State& state)
     parseWithPools<ZKUXMLPoolAllocator<100000, 32, 4, 32, 20000, 300000>>(state);
 }
 
+using GamePools = ZKUXMLPoolAllocator<2000, 32, 4, 32, 1000, 5000>;
+
 // The game's pools: larger files take their further nodes from the memory manager.
 void BM_ZKUXMLDocumentGamePools(benchmark::State& state)
 {
-    parseWithPools<ZKUXMLPoolAllocator<2000, 32, 4, 32, 1000, 5000>>(state);
+    parseWithPools<GamePools>(state);
 }
 
 void BM_PugiXML(benchmark::State& state)
@@ -115,6 +119,56 @@ void BM_PugiXML(benchmark::State& state)
     state.SetBytesProcessed(static_cast<long>(state.iterations()) * static_cast<long>(text.size()));
 }
 
+void BM_ZKUXMLDocumentWrite(benchmark::State& state)
+{
+    std::string const& text = fileOfSize(state.range(0));
+    auto const allocator = std::make_unique<GamePools>();
+    ZKUXMLAllocatorSingletonSetter const setter(allocator.get());
+    ZKUXMLDocument document;
+    if (!document.loadData(text.c_str()))
+    {
+        state.SkipWithError("parse failed");
+        return;
+    }
+    unsigned long written = 0;
+    for (auto _ : state)
+    {
+        ZKString out;
+        document.writeToString(out, 0);
+        written = out.length();
+        benchmark::DoNotOptimize(out.c_str());
+    }
+    state.SetBytesProcessed(static_cast<long>(state.iterations()) * static_cast<long>(written));
+}
+
+void BM_PugiXMLWrite(benchmark::State& state)
+{
+    std::string const& text = fileOfSize(state.range(0));
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size()))
+    {
+        state.SkipWithError("parse failed");
+        return;
+    }
+    struct StringWriter : pugi::xml_writer
+    {
+        void write(void const* data, std::size_t size) override
+        {
+            out.append(static_cast<char const*>(data), size);
+        }
+        std::string out;
+    };
+    unsigned long written = 0;
+    for (auto _ : state)
+    {
+        StringWriter writer;
+        document.save(writer);
+        written = writer.out.size();
+        benchmark::DoNotOptimize(writer.out.data());
+    }
+    state.SetBytesProcessed(static_cast<long>(state.iterations()) * static_cast<long>(written));
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark)
 {
     for (long size : kSizes)
@@ -127,6 +181,8 @@ void sizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_ZKUXMLDocument)->Apply(sizes);
 BENCHMARK(BM_ZKUXMLDocumentGamePools)->Apply(sizes);
 BENCHMARK(BM_PugiXML)->Apply(sizes);
+BENCHMARK(BM_ZKUXMLDocumentWrite)->Apply(sizes);
+BENCHMARK(BM_PugiXMLWrite)->Apply(sizes);
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,6 +201,15 @@ int main(int argc, char** argv)
                     std::printf("%5ld KB: engine throughput / pugixml: %.2f (goal >= 0.5), with the game's "
                                 "pools: %.2f\n",
                                 size >> 10, pugi->second / engine->second, pugi->second / gamePools->second);
+                }
+                auto const write = times.find("BM_ZKUXMLDocumentWrite" + arg);
+                auto const pugiWrite = times.find("BM_PugiXMLWrite" + arg);
+                if (write != times.end() && gamePools != times.end() && pugiWrite != times.end())
+                {
+                    std::printf(
+                        "%5ld KB: engine write time / parse time: %.2f (goal <= 1), write throughput / "
+                        "pugixml: %.2f\n",
+                        size >> 10, write->second / gamePools->second, pugiWrite->second / write->second);
                 }
             }
         });

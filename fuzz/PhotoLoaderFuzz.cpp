@@ -1,9 +1,10 @@
 // Reads the bytes as a photographs file and shows, measures and saves again every photo loaded.
-#include "TextureTestSupport.h"
 #include "core/file/ZKAInMemoryByteStream.h"
+#include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "resource/IZKNewPhotoHandler.h"
 #include "resource/IZKPhoto.h"
+#include "resource/TextureTestSupport.h"
 #include "resource/ZKACompoundGameDataLoader.h"
 #include "resource/ZKACompressedPhotoImageLoader.h"
 #include "resource/ZKAGameDataLoaderRegistry.h"
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     ZKAInMemoryByteStream stream(bytes.data(), static_cast<unsigned int>(bytes.size()));
     ZKJpegDecompressor jpeg;
     PixelTextureFactory textures;
-    ZKATextureDecompressor decompressor(textures, jpeg);
+    ZKDefaultErrorHandler errors;
+    ZKATextureDecompressor decompressor(textures, jpeg, errors);
     ZKCompressedImageFactory images(decompressor, jpeg);
     ZKPhotoBuilder builder;
     PhotoUser user;

@@ -158,10 +158,11 @@ void ZKAStreamReader::readBlock(BlockHeader const& header, IZKGameDataLoaderRegi
 {
     unsigned int const parentEnd = mBlockEnds.back();
     unsigned long long end = static_cast<unsigned long long>(mFile.tell()) + header.payloadSize;
-    if (end > parentEnd)
+    // The bottom entry is the stream, not a block.
+    if (end > parentEnd || mBlockEnds.size() > kMaxBlockDepth)
     {
         mCorrupt = true;
-        end = parentEnd;
+        end = std::min<unsigned long long>(end, parentEnd);
     }
     if (!mCorrupt)
     {

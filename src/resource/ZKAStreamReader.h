@@ -5,12 +5,16 @@
 #include <vector>
 
 // Reads from a file's position with a stack of the ends of the blocks being read; its bottom is
-// the end of the stream. A block that claims to end beyond its parent, or a length too short to
-// hold its version, ends the reading of blocks: the data is corrupt.
+// the end of the stream. A block that claims to end beyond its parent, a length too short to hold
+// its version, or a block nested more than kMaxBlockDepth deep ends the reading of blocks: the
+// data is corrupt.
 class ZKAStreamReader : public IZKStreamReader
 {
 public:
     static constexpr eAllocBucket kAllocBucketBlockEnds = static_cast<eAllocBucket>(49);
+    // Loaders read nested blocks by recursion, so the file must not decide how deep that goes.
+    // Real save data nests a few blocks (file, compound, photo, image).
+    static constexpr unsigned int kMaxBlockDepth = 64;
 
     explicit ZKAStreamReader(IZKUSynchronousFile& file);
 

@@ -174,7 +174,11 @@ unsigned int ZKJpegDecompressor::decompressImage(IZKBufferedInput& input, IZKIma
     // Columns the picture does not reach stay black rather than showing stale memory.
     std::memset(row, 0, rowSize);
     ZKJpegColorConverter converter(image);
-    while (info.output_scanline < info.output_height)
+    // Data that ends early, by running out or at a marker inside the scan, leaves the picture
+    // corrupt: the rest is not decoded, so the work stays bounded by the bytes present rather than
+    // by the size the header claims.
+    bool corrupt = false;
+    while (info.output_scanline < info.output_height && !corrupt)
     {
         JSAMPROW rows[1] = {row};
         jpeg_read_scanlines(&info, rows, 1);
@@ -183,11 +187,15 @@ unsigned int ZKJpegDecompressor::decompressImage(IZKBufferedInput& input, IZKIma
         {
             converter.formatLineFromJpegRGB(info.output_scanline - 1, row);
         }
+        corrupt = source.exhausted || info.err->num_warnings != 0;
     }
-    jpeg_finish_decompress(&info);
+    if (!corrupt)
+    {
+        jpeg_finish_decompress(&info);
+    }
     zkDeallocateMemory(row);
     jpeg_destroy_decompress(&info);
-    return source.exhausted ? 0 : static_cast<unsigned int>(source.total);
+    return corrupt || source.exhausted ? 0 : static_cast<unsigned int>(source.total);
 }
 
 bool ZKJpegDecompressor::readImageInfo(IZKBufferedInput& input, RALTextureInfo& textureInfo)

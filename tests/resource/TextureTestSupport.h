@@ -93,8 +93,11 @@ public:
     ZKURefCountedPtr<IZKRTexture> create(unsigned int width, unsigned int height, unsigned int,
                                          eRALSurfaceFormat, bool, bool) const override
     {
+        ++created;
         return new PixelTexture(width, height);
     }
+
+    mutable unsigned int created = 0;
 };
 
 // A picture with detail everywhere: a gradient under deterministic noise.

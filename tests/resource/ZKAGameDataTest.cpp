@@ -150,6 +150,42 @@ TEST_F(CompoundBlockTest, ACompoundOfAnotherVersionIsSkipped)
     EXPECT_TRUE(mEconomy.values.empty());
 }
 
+// depth compound blocks, each the only child of the one before, around one economy block holding 7.
+Bytes nestedCompounds(unsigned int depth)
+{
+    unsigned int constexpr kHeader = 10;
+    unsigned int constexpr kEconomy = kHeader + 4;
+    Bytes bytes(depth * kHeader + kEconomy);
+    for (unsigned int level = 0; level <= depth; ++level)
+    {
+        bool const economy = level == depth;
+        unsigned char* const block = bytes.data() + level * kHeader;
+        ZKUBigEndian::write16(block, economy ? kSaveBlockEconomy : kSaveBlockCompound);
+        ZKUBigEndian::write32(block + 2, static_cast<unsigned int>(bytes.size()) - level * kHeader - 6);
+        ZKUBigEndian::write32(block + 6, 1);
+    }
+    ZKUBigEndian::write32(bytes.data() + depth * kHeader + kHeader, 7);
+    return bytes;
+}
+
+TEST_F(CompoundBlockTest, NestingIsReadUpToTheCapAndDeeperDataIsCorrupt)
+{
+    read(nestedCompounds(ZKAStreamReader::kMaxBlockDepth - 1));
+    EXPECT_EQ(mEconomy.values, (std::vector<int>{7}));
+
+    // Deep enough to run out of stack if each level were read by recursion.
+    for (unsigned int depth : {ZKAStreamReader::kMaxBlockDepth, 100000u})
+    {
+        mEconomy.values.clear();
+        SaveBuffer buffer(nestedCompounds(depth));
+        ZKAStreamReader reader(buffer.stream());
+        reader.readAllBlocks(mRegistry, 9);
+        EXPECT_TRUE(reader.isCorrupt()) << depth;
+        EXPECT_TRUE(mEconomy.values.empty()) << depth;
+        EXPECT_EQ(buffer.stream().tell(), buffer.stream().size()) << depth;
+    }
+}
+
 class SaverList : public IZKGameDataSaverCollection
 {
 public:

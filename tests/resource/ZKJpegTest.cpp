@@ -12,6 +12,7 @@
 #include "resource/ZKSimpleBufferedInput.h"
 #include "resource/ZKSimpleBufferedOutput.h"
 #include "resource/ZKTextureImageProxy.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,8 @@ TEST_F(JpegScaleTest, TexturesAreMadeAtTheStoredSizeOverTheDivisor)
 {
     PixelTextureFactory textures;
     ZKJpegDecompressor jpeg;
-    ZKATextureDecompressor decompressor(textures, jpeg);
+    RecordingErrorHandler errors;
+    ZKATextureDecompressor decompressor(textures, jpeg, errors);
     ByteBuffer buffer(mStream);
     ZKSimpleBufferedInput input(buffer);
 
@@ -187,7 +189,8 @@ TEST_F(JpegScaleTest, BytesThatDoNotDecodeGiveNoPictureAndNoTexture)
     };
     PixelTextureFactory textures;
     ZKJpegDecompressor jpeg;
-    ZKATextureDecompressor decompressor(textures, jpeg);
+    RecordingErrorHandler errors;
+    ZKATextureDecompressor decompressor(textures, jpeg, errors);
     for (DamagedStreamCase const& c : cases)
     {
         ByteBuffer buffer(c.bytes);
@@ -195,11 +198,94 @@ TEST_F(JpegScaleTest, BytesThatDoNotDecodeGiveNoPictureAndNoTexture)
         PixelTexture image(320, 240);
         ZKTextureImageProxy proxy(image);
         EXPECT_EQ(jpeg.decompressImage(input, proxy), 0u) << c.name;
+        errors.reports.clear();
         EXPECT_FALSE(decompressor.createTexture(input, 1)) << c.name;
+        EXPECT_EQ(errors.reports.size(), 1u) << c.name;
     }
     ByteBuffer text(Bytes{'h', 'e', 'l', 'l', 'o'});
     ZKSimpleBufferedInput input(text);
     RALTextureInfo info;
     EXPECT_FALSE(jpeg.readImageInfo(input, info));
+}
+// A grey picture whose frame header claims width x height, with the library's default Huffman
+// tables and a few bytes of scan data: about 100 bytes, closed by an end-of-image marker or not.
+Bytes tinyStreamClaiming(unsigned int width, unsigned int height, bool closed = true)
+{
+    Bytes bytes = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+    bytes.insert(bytes.end(), 64, 0x01);
+    Bytes const frame = {0xFF,
+                         0xC0,
+                         0x00,
+                         0x0B,
+                         0x08,
+                         static_cast<unsigned char>(height >> 8),
+                         static_cast<unsigned char>(height),
+                         static_cast<unsigned char>(width >> 8),
+                         static_cast<unsigned char>(width),
+                         0x01,
+                         0x01,
+                         0x11,
+                         0x00};
+    Bytes const scan = {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00,
+                        0x3F, 0x00, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC};
+    bytes.insert(bytes.end(), frame.begin(), frame.end());
+    bytes.insert(bytes.end(), scan.begin(), scan.end());
+    if (closed)
+    {
+        bytes.insert(bytes.end(), {0xFF, 0xD9});
+    }
+    return bytes;
+}
+
+TEST(ZKATextureDecompressorTest, APictureLargerThanTheGameMakesIsRefusedBeforeAnyTexture)
+{
+    PixelTextureFactory textures;
+    ZKJpegDecompressor jpeg;
+    RecordingErrorHandler errors;
+    ZKATextureDecompressor decompressor(textures, jpeg, errors);
+    ByteBuffer buffer(tinyStreamClaiming(65500, 65500));
+    ZKSimpleBufferedInput input(buffer);
+    EXPECT_LE(buffer.getSize(), 110u);
+    EXPECT_FALSE(decompressor.createTexture(input, 1));
+    EXPECT_EQ(textures.created, 0u);
+    ASSERT_EQ(errors.reports.size(), 1u);
+    EXPECT_EQ(errors.reports[0],
+              "Compressed picture of 65500 x 65500 is larger than 1024 x 1024; no texture made.");
+
+    unsigned int constexpr kSide = ZKATextureDecompressor::kMaxPictureSide;
+    ByteBuffer largest(tinyStreamClaiming(kSide, kSide));
+    ZKSimpleBufferedInput largestInput(largest);
+    EXPECT_FALSE(decompressor.createTexture(largestInput, 1)) << "too few bytes for the picture";
+    EXPECT_EQ(textures.created, 1u) << "the largest size is accepted";
+}
+
+// Counts the rows the decoder stores.
+class RowCountingImage : public IZKImageProxy
+{
+public:
+    void getPixel(unsigned int, unsigned int, Color&) const override {}
+    void setPixel(unsigned int x, unsigned int y, ConstColor const&) override
+    {
+        if (x == 0)
+        {
+            rows = std::max(rows, y + 1);
+        }
+    }
+    unsigned int getWidth() const override { return 1024; }
+    unsigned int getHeight() const override { return 1024; }
+
+    unsigned int rows = 0;
+};
+
+TEST(ZKJpegDecompressorTest, DecodingStopsWhereTheBytesRunOut)
+{
+    for (bool const closed : {true, false})
+    {
+        ByteBuffer buffer(tinyStreamClaiming(1024, 1024, closed));
+        ZKSimpleBufferedInput input(buffer);
+        RowCountingImage image;
+        EXPECT_EQ(ZKJpegDecompressor().decompressImage(input, image), 0u) << closed;
+        EXPECT_LT(image.rows, 64u) << "the rows past the data are not decoded; closed " << closed;
+    }
 }
 } // namespace

@@ -27,6 +27,7 @@
 #include "resource/ZKPhotoCreationParams.h"
 #include "resource/ZKPhotoInfo.h"
 #include "resource/ZKRecentPhotoComparer.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,8 @@ protected:
 
     ZKJpegDecompressor mJpeg;
     PixelTextureFactory mTextures;
-    ZKATextureDecompressor mDecompressor{mTextures, mJpeg};
+    RecordingErrorHandler mErrors;
+    ZKATextureDecompressor mDecompressor{mTextures, mJpeg, mErrors};
     ZKCompressedImageFactory mImages{mDecompressor, mJpeg};
     ZKUGUIDGenerator mIds{100};
     ZKCompressedPhotoFactory mPhotos{mIds, mImages};
@@ -177,6 +179,7 @@ TEST_F(PhotoTest, APhotoBlockMissingAPartOrCutShortHandsOverNoPhoto)
     ASSERT_EQ(mLoaded.photos.size(), 1u) << "the builder is left empty by every failed photo";
     EXPECT_EQ(mLoaded.photos[0]->getId(), 7u);
     EXPECT_EQ(mLoaded.photos[0]->getTexture(), nullptr) << "a picture that does not decode shows nothing";
+    EXPECT_EQ(mErrors.reports.size(), 1u);
 }
 
 ZKAPhoto* labelled(unsigned int id, char16_t const* label, bool favorite = false)

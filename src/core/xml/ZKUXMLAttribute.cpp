@@ -228,7 +228,7 @@ void ZKUXMLAttribute::writeToString(ZKString& out) const
         return;
     }
     ZKUXMLUtil::writeString(mName.getStr(), &out);
-    out.append("=\"");
+    ZKUXMLUtil::append(out, "=\"");
     ZKUXMLUtil::writeString(mValue.getStr(), &out);
-    out.append('"');
+    ZKUXMLUtil::append(out, '"');
 }

@@ -79,16 +79,16 @@ void ZKUXMLDeclaration::write(IZKUSynchronousFile& file, int indentLevel) const
 
 void ZKUXMLDeclaration::writeToString(ZKString& out, int) const
 {
-    out.append("<?xml ");
+    ZKUXMLUtil::append(out, "<?xml ");
     for (ZKUXMLAttribute const* attribute : {&mVersion, &mEncoding, &mStandalone})
     {
         if (!attribute->empty())
         {
-            out.append(attribute->getName().getStr());
-            out.append("=\"");
-            out.append(attribute->getValue().getStr());
-            out.append("\" ");
+            ZKUXMLUtil::append(out, attribute->getName().getStr());
+            ZKUXMLUtil::append(out, "=\"");
+            ZKUXMLUtil::append(out, attribute->getValue().getStr());
+            ZKUXMLUtil::append(out, "\" ");
         }
     }
-    out.append("?>");
+    ZKUXMLUtil::append(out, "?>");
 }

@@ -166,7 +166,7 @@ void ZKUXMLDocument::writeToString(ZKString& out, int indentLevel) const
     for (ZKUXMLNode const* child = getFirstChild(); child != nullptr; child = child->getNextSibling())
     {
         child->writeToString(out, indentLevel);
-        out.append('\n');
+        ZKUXMLUtil::append(out, '\n');
     }
 }
 

@@ -22,76 +22,89 @@ public:
     bool tooDeep() const { return sReadDepth > ZKUXMLElement::kMaxDepth; }
 };
 
-void put(ZKString& out, ZKString const& text)
+// The string form writes every piece straight into the string being written.
+class StringSink
 {
-    out.append(text);
-}
+public:
+    explicit StringSink(ZKString& out) : mOut(out) {}
+    ZKString& line() { return mOut; }
+    void flush() {}
+    void child(ZKUXMLNode const& node, int level) { node.writeToString(mOut, level); }
 
-void put(IZKUSynchronousFile& file, ZKString const& text)
+private:
+    ZKString& mOut;
+};
+
+// The file form gathers the pieces of a line and writes them at each flush.
+class FileSink
 {
-    if (!text.empty())
+public:
+    explicit FileSink(IZKUSynchronousFile& file) : mFile(file) {}
+    ZKString& line() { return mLine; }
+    void flush()
     {
-        file.write(text.c_str(), static_cast<unsigned int>(text.length()));
+        if (!mLine.empty())
+        {
+            mFile.write(mLine.c_str(), static_cast<unsigned int>(mLine.length()));
+            mLine.truncate(0);
+        }
     }
-}
+    void child(ZKUXMLNode const& node, int level)
+    {
+        flush();
+        node.write(mFile, level);
+    }
 
-void putChild(ZKUXMLNode const& child, ZKString& out, int level)
-{
-    child.writeToString(out, level);
-}
-
-void putChild(ZKUXMLNode const& child, IZKUSynchronousFile& file, int level)
-{
-    child.write(file, level);
-}
+private:
+    IZKUSynchronousFile& mFile;
+    ZKString mLine;
+};
 
 // One text child stays on the tag's line; other children go on lines of their own, one tab
 // deeper, after the start tag ends with open.
-template <class Out> void writeElement(ZKUXMLElement const& element, Out& out, int level, char const* open)
+template <class Sink>
+void writeElement(ZKUXMLElement const& element, Sink&& sink, int level, char const* open)
 {
-    if (element.getName().empty())
+    ZKString const& name = element.getName().getStr();
+    if (name.empty())
     {
         return;
     }
-    ZKString name;
-    ZKUXMLUtil::writeString(element.getName().getStr(), &name);
-    ZKString text;
-    ZKUXMLUtil::indent(text, level);
-    text.append('<');
-    text.append(name);
+    ZKString& line = sink.line();
+    ZKUXMLUtil::indent(line, level);
+    ZKUXMLUtil::append(line, '<');
+    ZKUXMLUtil::writeString(name, &line);
     for (unsigned int i = 0; i < element.getNumAttributes(); ++i)
     {
-        text.append(' ');
-        element.getAttribute(i)->writeToString(text);
+        ZKUXMLUtil::append(line, ' ');
+        element.getAttribute(i)->writeToString(line);
     }
     ZKUXMLNode const* child = element.getFirstChild();
     if (child == nullptr)
     {
-        text.append(" />");
-        put(out, text);
+        ZKUXMLUtil::append(line, " />");
+        sink.flush();
         return;
     }
     bool const oneText = child->getType() == ZKUXMLNode::TEXT && child->getNextSibling() == nullptr;
-    text.append(oneText ? ">" : open);
-    put(out, text);
+    ZKUXMLUtil::append(line, oneText ? ">" : open);
     for (; child != nullptr; child = child->getNextSibling())
     {
         if (child->getType() != ZKUXMLNode::TEXT)
         {
-            put(out, ZKString("\n"));
+            ZKUXMLUtil::append(line, '\n');
         }
-        putChild(*child, out, level + 1);
+        sink.child(*child, level + 1);
     }
-    text.clear();
     if (!oneText)
     {
-        text.append('\n');
-        ZKUXMLUtil::indent(text, level);
+        ZKUXMLUtil::append(line, '\n');
+        ZKUXMLUtil::indent(line, level);
     }
-    text.append("</");
-    text.append(name);
-    text.append('>');
-    put(out, text);
+    ZKUXMLUtil::append(line, "</");
+    ZKUXMLUtil::writeString(name, &line);
+    ZKUXMLUtil::append(line, '>');
+    sink.flush();
 }
 } // namespace
 
@@ -231,10 +244,10 @@ char const* ZKUXMLElement::readClosingTag(char const* text) const
 
 void ZKUXMLElement::write(IZKUSynchronousFile& file, int indentLevel) const
 {
-    writeElement(*this, file, indentLevel, " >");
+    writeElement(*this, FileSink(file), indentLevel, " >");
 }
 
 void ZKUXMLElement::writeToString(ZKString& out, int indentLevel) const
 {
-    writeElement(*this, out, indentLevel, ">");
+    writeElement(*this, StringSink(out), indentLevel, ">");
 }

@@ -2,6 +2,7 @@
 
 #include "core/string/ZKUnicodeString.h"
 #include "core/xml/ZKUXMLAttribute.h"
+#include "core/xml/ZKUXMLAttributeIndex.h"
 #include "core/xml/ZKUXMLBinaryData.h"
 #include "core/xml/ZKUXMLComment.h"
 #include "core/xml/ZKUXMLDeclaration.h"
@@ -120,6 +121,10 @@ ZKUXMLAttribute* ZKUXMLNode::getNamedAttribute(ZKStringToken const& name)
 
 ZKUXMLAttribute const* ZKUXMLNode::getNamedAttribute(ZKStringToken const& name) const
 {
+    if (mpAttributeIndex != nullptr)
+    {
+        return mpAttributeIndex->find(name);
+    }
     for (unsigned int i = 0; i < mNumInlineAttributes; ++i)
     {
         if (mInlineAttributes[i]->getName() == name)
@@ -178,6 +183,25 @@ void ZKUXMLNode::addOverflowAttribute(ZKUXMLAttribute* attribute)
         mOverflowAttributes.reserve(kNumInlineAttributes);
     }
     mOverflowAttributes.push_back(attribute);
+    indexAttribute(attribute);
+}
+
+void ZKUXMLNode::indexAttribute(ZKUXMLAttribute* attribute)
+{
+    if (mpAttributeIndex != nullptr)
+    {
+        mpAttributeIndex->add(attribute);
+        return;
+    }
+    if (getNumAttributes() <= kIndexedAttributes)
+    {
+        return;
+    }
+    mpAttributeIndex = new (kAllocBucketXML) ZKUXMLAttributeIndex();
+    for (unsigned int i = 0; mpAttributeIndex != nullptr && i < getNumAttributes(); ++i)
+    {
+        mpAttributeIndex->add(const_cast<ZKUXMLAttribute*>(getAttribute(i)));
+    }
 }
 
 void ZKUXMLNode::removeAttributes()
@@ -193,6 +217,8 @@ void ZKUXMLNode::removeAttributes()
         delete attribute;
     }
     mOverflowAttributes.clear();
+    delete mpAttributeIndex;
+    mpAttributeIndex = nullptr;
 }
 
 void ZKUXMLNode::setAttribute(ZKStringToken const& name, char const* text)

@@ -8,12 +8,15 @@
 class IZKUSynchronousFile;
 class ZKUnicodeString;
 class ZKUXMLAttribute;
+class ZKUXMLAttributeIndex;
 
 // A node of an XML tree. It owns its attributes and its children (a singly linked list in
 // document order). The name means the tag of an element, the text of a text node, the markup of
 // an unknown node, the path of a loaded document; other kinds leave it empty.
 //
-// Attributes stay in the order added: the first four inline, the rest in an overflow vector.
+// Attributes stay in the order added: the first four inline, the rest in an overflow vector. A
+// node with more than kIndexedAttributes finds them by name through an index; an attribute a node
+// holds keeps its name.
 // Typed getters take an attribute whose value is empty as missing and return the default;
 // numbers are read and written in the C locale, and text that is not a number reads as 0.
 class ZKUXMLNode
@@ -31,6 +34,7 @@ public:
     };
 
     static constexpr unsigned int kNumInlineAttributes = 4;
+    static constexpr unsigned int kIndexedAttributes = 16;
 
     virtual ~ZKUXMLNode();
     ZKUXMLNode(ZKUXMLNode const&) = delete;
@@ -131,6 +135,8 @@ private:
 
     // Kept out of line, off the path of the first four attributes.
     [[gnu::noinline]] void addOverflowAttribute(ZKUXMLAttribute* attribute);
+    // Indexes attribute, making the index of every attribute when there are enough.
+    void indexAttribute(ZKUXMLAttribute* attribute);
     // The attribute of that name when it is there and not empty, else null.
     ZKUXMLAttribute const* findPresent(ZKStringToken const& name) const;
 
@@ -140,4 +146,6 @@ private:
     unsigned int mNumInlineAttributes = 0;
     ZKUXMLAttribute* mInlineAttributes[kNumInlineAttributes] = {};
     AttributeVector mOverflowAttributes;
+    // Owned; made once the attributes outnumber kIndexedAttributes.
+    ZKUXMLAttributeIndex* mpAttributeIndex = nullptr;
 };

@@ -58,7 +58,7 @@ void ZKUXMLUnknown::write(IZKUSynchronousFile& file, int indentLevel) const
 void ZKUXMLUnknown::writeToString(ZKString& out, int indentLevel) const
 {
     ZKUXMLUtil::indent(out, indentLevel);
-    out.append('<');
-    out.append(mName.getStr());
-    out.append('>');
+    ZKUXMLUtil::append(out, '<');
+    ZKUXMLUtil::append(out, mName.getStr());
+    ZKUXMLUtil::append(out, '>');
 }

@@ -6,6 +6,7 @@
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUStringTokenBackingStore.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -75,6 +76,12 @@ bool isHexDigit(char c)
 int hexValue(char c)
 {
     return c <= '9' ? c - '0' : toLowerAscii(c) - 'a' + 10;
+}
+
+// The characters escapeOf may replace, so that plain runs are found without calling it.
+bool mayNeedEscape(char c)
+{
+    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == 0;
 }
 
 char const* escapeOf(char c)
@@ -297,25 +304,31 @@ void ZKUXMLUtil::writeString(ZKString const& in, ZKString* out)
         if (text[i] == '&' && n - i >= 3 && text[i + 1] == '#' && text[i + 2] == 'x')
         {
             // A character reference stays as it is, up to its ";".
-            while (i < n && text[i] != ';')
+            while (i < n && text[i] != ';' && text[i] != 0)
             {
                 ++i;
             }
         }
         else
         {
-            while (i < n && escapeOf(text[i]) == nullptr)
+            while (i < n && !mayNeedEscape(text[i]))
             {
                 ++i;
             }
         }
         if (i > start)
         {
-            out->append(text + start, i - start);
+            append(*out, text + start, i - start);
+        }
+        else if (text[i] != 0)
+        {
+            char const* const escaped = escapeOf(text[i]);
+            escaped != nullptr ? append(*out, escaped) : append(*out, text[i]);
+            ++i;
         }
         else
         {
-            out->append(escapeOf(text[i]));
+            // A zero byte (decoded from "&#x00") cannot stand in the text written.
             ++i;
         }
     }
@@ -335,8 +348,36 @@ void ZKUXMLUtil::indent(ZKString& out, int level)
 {
     for (int i = 0; sAllowIndentsInXML && i < level; ++i)
     {
-        out.append('\t');
+        append(out, '\t');
     }
+}
+
+void ZKUXMLUtil::append(ZKString& out, char const* text, unsigned long n)
+{
+    unsigned long const length = out.length();
+    if (out.isNull() || n > ZKString::kMaxLength - length)
+    {
+        out.append(text, n);
+        return;
+    }
+    if (length + n >= out.capacity() &&
+        !out.reserve(std::min(std::max(length + n, 2 * out.capacity()), ZKString::kMaxLength), true))
+    {
+        return;
+    }
+    // The buffer holds the text now: copy it in place rather than through append's checks.
+    std::memcpy(out.data() + length, text, n);
+    out.resize(length + n, true);
+}
+
+void ZKUXMLUtil::append(ZKString& out, char const* text)
+{
+    append(out, text, std::strlen(text));
+}
+
+void ZKUXMLUtil::append(ZKString& out, ZKString const& text)
+{
+    append(out, text.c_str());
 }
 
 void ZKUXMLUtil::cleanupZKUXMLUtilStatics()

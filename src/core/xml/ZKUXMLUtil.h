@@ -51,10 +51,18 @@ public:
     // gives a plain "&". Returns the position after what was decoded.
     static char const* readEntityAppendStaticBuffer(char const* text);
     // Appends in to out with "&", "<", ">", double quotes and (in the standard save type)
-    // apostrophes escaped; a reference starting "&#x" is copied as it is up to its ";".
+    // apostrophes escaped; a reference starting "&#x" is copied as it is up to its ";". Zero bytes
+    // are left out.
     static void writeString(ZKString const& in, ZKString* out);
     static void indent(IZKUSynchronousFile& file, int level);
     static void indent(ZKString& out, int level);
+    // Every append of the writers: the string's buffer grows by doubling, so that writing a
+    // document takes time in proportion to its size. The n bytes of text hold no zero byte; the
+    // other forms end the text at its first.
+    static void append(ZKString& out, char const* text, unsigned long n);
+    static void append(ZKString& out, char const* text);
+    static void append(ZKString& out, ZKString const& text);
+    static void append(ZKString& out, char c) { append(out, &c, 1); }
     static void setSaveType(ZKUXMLDocType type) { sSaveType = type; }
     static ZKUXMLDocType getSaveType() { return sSaveType; }
     // Frees the scratch buffer and lets go of the recent tokens at shutdown.

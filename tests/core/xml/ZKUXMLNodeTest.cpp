@@ -62,6 +62,36 @@ TEST_F(ZKUXMLNodeTest, AddingAnAttributeTwiceReplacesTheValueInPlaceUnlessDuplic
     EXPECT_EQ(element.getNumAttributes(), 6u);
 }
 
+TEST_F(ZKUXMLNodeTest, ManyAttributesAreFoundByNameInPlaceAndTheFirstOfANameWins)
+{
+    unsigned int constexpr kCount = 10 * ZKUXMLNode::kIndexedAttributes;
+    std::string text = "<e";
+    for (unsigned int i = 0; i < kCount; ++i)
+    {
+        text += " k" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    }
+    text += " k7=\"again\" />";
+    ZKUXMLDocument document;
+    ASSERT_TRUE(document.loadData(text.c_str()));
+    ZKUXMLNode& element = *document.getFirstChild();
+    ASSERT_EQ(element.getNumAttributes(), kCount) << "a repeated name keeps its place";
+    for (unsigned int i = 0; i < kCount; ++i)
+    {
+        std::string const name = "k" + std::to_string(i);
+        EXPECT_EQ(element.getAttribute(i)->getName().getStr().c_str(), name);
+        EXPECT_EQ(element.getAttrInt(name.c_str(), -1), i == 7 ? 0 : static_cast<int>(i)) << name;
+    }
+    EXPECT_STREQ(element.getAttr("k7", nullptr), "again");
+    EXPECT_EQ(element.getNamedAttribute("missing"), nullptr);
+
+    element.addAttribute(new (kAllocBucketXML) ZKUXMLAttribute("k3", "second"), true);
+    EXPECT_STREQ(element.getAttr("k3", nullptr), "3") << "lookups find the first";
+    element.removeAttributes();
+    EXPECT_EQ(element.getNamedAttribute("k3"), nullptr);
+    element.setAttribute("k3", "new");
+    EXPECT_STREQ(element.getAttr("k3", nullptr), "new");
+}
+
 TEST_F(ZKUXMLNodeTest, TypedGettersReadTheTextOrTakeTheDefault)
 {
     ZKUXMLElement e("e");
