@@ -81,7 +81,8 @@ void OSReturnToMenu();
 void OSRestart(u32 resetCode);
 void OSShutdownSystem();
 void OSFatal(char const* message);
-// Debug print; the console build routes it nowhere unless a stand-in report handler is set.
+// Debug print: on the host each line goes to standard error and, when ZK_LOG names a file, is
+// appended to it.
 void OSReport(char const* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Stand-in controls: simulate the reset and power buttons (calls the installed callback), and let
@@ -105,7 +106,7 @@ void OSStandInSetFrameLimit(u32 frames);
 // SIGTERM, which stand for the console's shutdown request) or the frame limit is reached.
 bool OSStandInPump();
 
-// Lets a test read the debug print, formatted. Null restores discarding; returns the previous
+// Lets a test read the debug print, formatted. Null restores the host output; returns the previous
 // handler.
 using OSStandInReportHandler = void (*)(char const* text);
 OSStandInReportHandler OSStandInSetReportHandler(OSStandInReportHandler handler);
