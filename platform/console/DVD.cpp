@@ -121,6 +121,15 @@ bool isDirectory(std::string const& hostPath)
 }
 } // namespace
 
+bool DVDStandInRootIsReadable()
+{
+    struct stat status
+    {
+    };
+    return stat(gRoot.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           access(gRoot.c_str(), R_OK | X_OK) == 0;
+}
+
 void DVDInit()
 {
     OSStandInTrace("DVDInit");

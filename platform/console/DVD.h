@@ -58,6 +58,8 @@ BOOL DVDCloseDir(DVDDir* dir);
 // Test controls of the stand-in.
 void DVDStandInSetRoot(char const* hostFolder);
 char const* DVDStandInGetRoot();
+// True when the root names a folder the program may list and read.
+bool DVDStandInRootIsReadable();
 void DVDStandInSetDriveStatus(s32 status);
 // Every later read leaves this command-block state; kDVDStateIdle restores normal completion.
 void DVDStandInSetCommandBlockStatus(s32 status);

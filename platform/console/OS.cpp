@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <string>
 
 namespace
 {
@@ -80,7 +81,26 @@ OSResetCallback gResetCallback = nullptr;
 OSPowerCallback gPowerCallback = nullptr;
 std::atomic<OSStandInExitHandler> gExitHandler{nullptr};
 std::atomic<OSStandInSleepHandler> gSleepHandler{nullptr};
-std::atomic<OSStandInReportHandler> gReportHandler{nullptr};
+
+// The host's debug output: every line to standard error, and appended to the file ZK_LOG names.
+void writeReportToHost(char const* text)
+{
+    static std::FILE* const log = []
+    {
+        char const* const path = std::getenv("ZK_LOG");
+        return path != nullptr && *path != 0 ? std::fopen(path, "a") : nullptr;
+    }();
+    std::size_t const length = std::strlen(text);
+    char const* const end = length == 0 || text[length - 1] != '\n' ? "\n" : "";
+    std::fprintf(stderr, "%s%s", text, end);
+    if (log != nullptr)
+    {
+        std::fprintf(log, "%s%s", text, end);
+        std::fflush(log);
+    }
+}
+
+std::atomic<OSStandInReportHandler> gReportHandler{&writeReportToHost};
 
 volatile std::sig_atomic_t gTerminationRequested = 0;
 std::atomic<u32> gFramesLeft{0};
@@ -343,17 +363,21 @@ void OSReport(char const* format, ...)
     {
         return;
     }
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format, args);
+    va_list measure;
+    va_copy(measure, args);
+    int const length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
     va_end(args);
-    handler(text);
+    handler(text.c_str());
 }
 
 OSStandInReportHandler OSStandInSetReportHandler(OSStandInReportHandler handler)
 {
-    return gReportHandler.exchange(handler);
+    return gReportHandler.exchange(handler != nullptr ? handler : &writeReportToHost);
 }
 
 void OSStandInPressResetButton()

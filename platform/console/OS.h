@@ -85,7 +85,8 @@ void OSShutdownSystem();
 void OSFatal(char const* message);
 // Stops the program with the source place and message on standard error (exit code of OSFatal).
 void OSPanic(char const* file, int line, char const* format, ...) __attribute__((format(printf, 3, 4)));
-// Debug print; the console build routes it nowhere unless a stand-in report handler is set.
+// Debug print: on the host each line goes to standard error and, when ZK_LOG names a file, is
+// appended to it.
 void OSReport(char const* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Stand-in controls: simulate the reset and power buttons (calls the installed callback), and let
@@ -111,7 +112,7 @@ void OSStandInSetFrameLimit(u32 frames);
 // limit is reached.
 bool OSStandInPump();
 
-// Lets a test read the debug print, formatted. Null restores discarding; returns the previous
+// Lets a test read the debug print, formatted. Null restores the host output; returns the previous
 // handler.
 using OSStandInReportHandler = void (*)(char const* text);
 OSStandInReportHandler OSStandInSetReportHandler(OSStandInReportHandler handler);

@@ -17,6 +17,8 @@
 #include "console/OS.h"
 #include "console/VI.h"
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     // The stand-in's own settings (such as a frame limit for headless runs); the game's start-up
@@ -34,10 +36,19 @@ int main(int argc, char** argv)
         TALThreadId::spMainThreadId = &mainThread;
     }
     DVDInit();
+    if (!DVDStandInRootIsReadable())
+    {
+        char message[512];
+        std::snprintf(message, sizeof(message), "The disc folder \"%s\" does not exist or cannot be read.",
+                      DVDStandInGetRoot());
+        OSFatal(message);
+        return 1;
+    }
 
     SALWii sal;
     SAL::setInstance(&sal);
     SALReportWriter reportWriter(sal);
+    int result = 0;
     {
         QXStartupArgs startupArgs;
         startupArgs.parseStartupArgs(ZKString::kEmpty);
@@ -58,7 +69,7 @@ int main(int argc, char** argv)
             OSFatal("Not enough memory to start the game.");
             return 1;
         }
-        serviceLayer->createAndRunGame();
+        result = serviceLayer->createAndRunGame();
 
         delete serviceLayer;
         delete factoryFactory;
@@ -66,6 +77,11 @@ int main(int argc, char** argv)
     memory->enableDumpReport(IZKMemoryManager::kDumpReportFull);
     memory->shutdown(reportWriter);
     SAL::setInstance(nullptr);
+    if (result != 0)
+    {
+        OSFatal("Start-up ended: the disc's start-up content could not be read.");
+        return result;
+    }
     OSReturnToMenu();
     return 0;
 }

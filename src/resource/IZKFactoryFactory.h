@@ -7,6 +7,7 @@ class IZKByteSwizzler;
 class IZKDeviceMapper;
 class IZKMemoryQuery;
 class IZKWebFactory;
+class ISALMemoryAllocatorFactory;
 class ZKPropertyMapFactory;
 
 // The engine's factory of platform-dependent services. The console's implementation decides which
@@ -23,6 +24,8 @@ public:
     virtual IZKDeviceMapper* createDeviceMapper() const = 0;
     virtual IZKAMissingResourceLogger* createMissingResourceLogger() const = 0;
     virtual IZKAMissingResourceLogger* createUnusedResourceLogger() const = 0;
+    // Makes the platform memory allocator of the services that take one.
+    virtual ISALMemoryAllocatorFactory* createMemoryAllocatorFactory() const = 0;
     virtual ZKPropertyMapFactory* createPropertyMapFactory() const = 0;
     // What the resource profile measures memory with.
     virtual IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const = 0;

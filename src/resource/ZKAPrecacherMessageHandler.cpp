@@ -96,8 +96,13 @@ void ZKAPrecacherMessageHandler::addResourceBundle(ZKUnicodeString const& bundle
 {
     ZKUnicodeString path;
     ZKUnicodeString const& folder = mSettings.getPackfilesFolder();
-    if (trySkusForBundle(path, folder, bundleName, false) || trySkusForBundle(path, folder, bundleName, true))
+    if (!trySkusForBundle(path, folder, bundleName, false) &&
+        !trySkusForBundle(path, folder, bundleName, true))
     {
-        mPrecacher.addResourceBundle(bundleName, path);
+        // Still requested, straight under the packfiles folder: its read fails and is reported by
+        // name, and a wait for the bundle learns that its content is missing.
+        path = folder;
+        path.append(bundleName);
     }
+    mPrecacher.addResourceBundle(bundleName, path);
 }

@@ -14,7 +14,8 @@ public:
                                IZKAUserSettings const& settings);
 
     // Post-load requests are always registered; bundles are added and removed only while
-    // precaching is on (mode not 0). A package found nowhere is not loaded.
+    // precaching is on (mode not 0). A package found in no SKU folder is requested under the
+    // packfiles folder itself, so that its failure is reported.
     void processMessage(ZKUMessage const& message) override;
 
     // Tries folder + SKU [+ "_" + locale] + "/" + bundle for each SKU in order; true with the path

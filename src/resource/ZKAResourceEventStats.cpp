@@ -1,6 +1,7 @@
 #include "resource/ZKAResourceEventStats.h"
 
 #include "core/file/IZKUResource.h"
+#include "core/file/ZKUResourceName.h"
 #include "core/file/ZKUResourceTypeMapper.h"
 #include "core/platform/ISALReportWriter.h"
 #include "core/string/ZKString.h"
@@ -16,6 +17,21 @@ void ZKAResourceEventStats::recordResourceLoaded(IZKUResource const& resource)
     ++mTotalLoads;
     ++mResidentCount;
     mPeakCount = std::max(mPeakCount, mResidentCount);
+    ZKUResourceType const type = resource.getResourceType();
+    if (type >= 0 && static_cast<unsigned int>(type) < mLoadsByType.size())
+    {
+        ++mLoadsByType[type];
+    }
+    ZKUnicodeStringToken const& name = resource.getResourceName().getToken();
+    if (type == kResourceTypePMap && std::ranges::find(mLoadedMaps, name) == mLoadedMaps.end())
+    {
+        mLoadedMaps.push_back(name);
+    }
+}
+
+unsigned int ZKAResourceEventStats::getLoads(ZKUResourceType type) const
+{
+    return type >= 0 && static_cast<unsigned int>(type) < mLoadsByType.size() ? mLoadsByType[type] : 0;
 }
 
 void ZKAResourceEventStats::recordResourceUnloaded(IZKUResource const& resource)

@@ -3,15 +3,20 @@
 #include "core/string/ZKUnicodeStringToken.h"
 #include "resource/IZKUResourceEventListener.h"
 
+#include <array>
 #include <vector>
 
 class ISALReportWriter;
 
-// Counts loads, unloads, resident bytes and cache queries, and lists the resources that were read
-// from loose files instead of packages, for the report written when the resource system goes.
+// Counts loads (in all and per type), unloads, resident bytes and cache queries, names the property
+// maps loaded, and lists the resources that were read from loose files instead of packages, for
+// the report written when the resource system goes.
 class ZKAResourceEventStats : public IZKUResourceEventListener
 {
 public:
+    using MapNames =
+        std::vector<ZKUnicodeStringToken, ZKAllocator<ZKUnicodeStringToken, kAllocBucketMemoryReporter>>;
+
     ZKAResourceEventStats(ISALReportWriter& writer, bool logResources)
         : mWriter(writer), mLogResources(logResources)
     {
@@ -36,6 +41,10 @@ public:
     unsigned int getCacheHits() const { return mCacheHits; }
     unsigned int getCacheQueries() const { return mCacheQueries; }
     bool getLogResources() const { return mLogResources; }
+    // Loads of one type; 0 for a type outside the table.
+    unsigned int getLoads(ZKUResourceType type) const;
+    // Every property map loaded so far, each once, in order of its first load.
+    MapNames const& getLoadedMaps() const { return mLoadedMaps; }
 
 private:
     static constexpr eAllocBucket kAllocBucketMissing = kAllocBucketMemoryReporter;
@@ -57,5 +66,7 @@ private:
     unsigned int mCacheHits = 0;
     unsigned int mCacheQueries = 0;
     std::vector<MissingResource, ZKAllocator<MissingResource, kAllocBucketMissing>> mMissing;
+    std::array<unsigned int, kResourceTypePMap + 1> mLoadsByType{};
+    MapNames mLoadedMaps;
     bool mLogResources;
 };

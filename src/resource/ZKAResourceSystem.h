@@ -69,6 +69,9 @@ public:
                  ZKPropertyMapSerializationType type) override;
     ZKURefCountedPtr<IZKPropertyMap> loadMap(IZKStreamReader& reader, eAllocBucket bucket) override;
     int getState() const override { return mState.getState(); }
+    // The XML property loaders and savers, which the game's registrars fill.
+    ZKUXMLPropertyLoaderManager& getXMLPropertyLoaderManager() { return mXMLLoaders; }
+    ZKPropertyMapSaverXML& getPropertyMapSaverXML() { return mXMLSaver; }
 
 private:
     struct FileSystemDestroyer

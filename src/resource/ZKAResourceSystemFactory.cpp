@@ -17,10 +17,11 @@ ZKAResourceSystemFactory::ZKAResourceSystemFactory(
     IZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar* fromPrimitive,
     IZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar* toPrimitive, ISALReportWriter& writer,
     IZKFactoryFactory const& factories, ZKPropertyKeyToTypeMap const& keyTypes,
-    IZKUTimekeeper const& timekeeper)
+    IZKUTimekeeper const& timekeeper, IZKErrorHandler& errors)
     : mBus(bus), mSettings(settings), mResourceRegistrar(resourceRegistrar), mpFromPrimitive(fromPrimitive),
       mpToPrimitive(toPrimitive), mWriter(writer), mFactories(factories),
-      mStats(writer, settings.getLogResources()), mKeyTypes(keyTypes), mTimekeeper(timekeeper)
+      mStats(writer, settings.getLogResources()), mKeyTypes(keyTypes), mTimekeeper(timekeeper),
+      mErrors(errors)
 {
     ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
     ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/math/ZKDefaultErrorHandler.h"
 #include "property/binary/ZKPropertyDeserializer.h"
 #include "property/binary/ZKPropertyKeyToSerializationObjectMapper.h"
 #include "property/binary/ZKPropertyMapSaverBinary.h"
@@ -13,6 +12,7 @@
 #include <memory>
 
 class IZKAUserSettings;
+class IZKErrorHandler;
 class IZKFactoryFactory;
 class IZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar;
 class IZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar;
@@ -27,13 +27,15 @@ class ZKAResourceSystem;
 class ZKAResourceSystemFactory
 {
 public:
-    // Takes both primitive-factory registrars over.
+    // Takes both primitive-factory registrars over. The data errors of the property-map forms and
+    // of the packages go to errors.
     ZKAResourceSystemFactory(IZKUMessageHandler& bus, IZKAUserSettings const& settings,
                              IZKResourceRegistrar const& resourceRegistrar,
                              IZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar* fromPrimitive,
                              IZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar* toPrimitive,
                              ISALReportWriter& writer, IZKFactoryFactory const& factories,
-                             ZKPropertyKeyToTypeMap const& keyTypes, IZKUTimekeeper const& timekeeper);
+                             ZKPropertyKeyToTypeMap const& keyTypes, IZKUTimekeeper const& timekeeper,
+                             IZKErrorHandler& errors);
     ~ZKAResourceSystemFactory();
     ZKAResourceSystemFactory(ZKAResourceSystemFactory const&) = delete;
     ZKAResourceSystemFactory& operator=(ZKAResourceSystemFactory const&) = delete;
@@ -58,8 +60,7 @@ private:
     ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> mSerializableTypes{
         ZKSerializableType::Invalid};
     ZKPropertyTypeToDeserializationObjectMapper mDeserializers{mSerializableTypes};
-    // Reports of the binary forms go nowhere: the console keeps no log of them.
-    ZKDefaultErrorHandler mErrors;
+    IZKErrorHandler& mErrors;
     ZKPropertyDeserializer mPropertyDeserializer{mKeyTypes, mDeserializers, mErrors};
     ZKPropertyKeyToSerializationObjectMapper mSerializers{mKeyTypes, mErrors};
     ZKNullByteSwizzler mSwizzler;

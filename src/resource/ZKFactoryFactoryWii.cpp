@@ -3,6 +3,7 @@
 #include "core/file/FALFactoryWii.h"
 #include "core/memory/IZKMemoryManager.h"
 #include "core/memory/MemAllocatorWii.h"
+#include "core/memory/SALMemoryAllocatorFactoryWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/memory/ZKMemoryQueryNull.h"
 #include "core/memory/ZKMemoryQueryWii.h"
@@ -36,6 +37,11 @@ IZKAMissingResourceLogger* ZKFactoryFactoryWii::createMissingResourceLogger() co
 IZKAMissingResourceLogger* ZKFactoryFactoryWii::createUnusedResourceLogger() const
 {
     return new (kAllocBucketLoading) ZKANullMissingResourceLogger();
+}
+
+ISALMemoryAllocatorFactory* ZKFactoryFactoryWii::createMemoryAllocatorFactory() const
+{
+    return new (kAllocBucketLoading) SALMemoryAllocatorFactoryWii();
 }
 
 ZKPropertyMapFactory* ZKFactoryFactoryWii::createPropertyMapFactory() const

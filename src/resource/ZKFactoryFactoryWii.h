@@ -13,6 +13,8 @@ public:
     // The console keeps no resource logs.
     IZKAMissingResourceLogger* createMissingResourceLogger() const override;
     IZKAMissingResourceLogger* createUnusedResourceLogger() const override;
+    // 32-byte-aligned allocators.
+    ISALMemoryAllocatorFactory* createMemoryAllocatorFactory() const override;
     ZKPropertyMapFactory* createPropertyMapFactory() const override;
     // The null query unless memory is tracked outside a tool; then the memory manager's arenas.
     IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const override;

@@ -105,9 +105,9 @@ TEST_F(ZKAPrecacherMessageHandlerTest, FindsThePackageInTheFirstSKUFolderWithout
         RecordingPrecacher recorder;
         ZKAPrecacherMessageHandler const handler(mBus, recorder, mSettings);
         mBus.dispatchMessage(ZKUnicodeStringTokenMessage(ZKAMsg::AddResourceBundle, u"PropertyKeys.pkg"));
-        std::vector<std::u16string> const expected =
-            c.found.empty() ? std::vector<std::u16string>{}
-                            : std::vector<std::u16string>{u"add PropertyKeys.pkg " + c.found};
+        std::vector<std::u16string> const expected = {
+            u"add PropertyKeys.pkg " +
+            (c.found.empty() ? std::u16string(u"data/Wii/PropertyKeys.pkg") : c.found)};
         EXPECT_EQ(recorder.calls, expected);
     }
 }
@@ -191,11 +191,12 @@ TEST_F(ZKAPrecacherRoadTest, BundlesThatDoNotLoadStillGetTheirPostLoadMessage)
     mMessager.addResourceBundle(u"Unreadable.pkg", ZKStringToken("StoryBundleLoaded"));
     mMessager.addResourceBundle(u"Nowhere.pkg", ZKStringToken("StoryBundleLoaded"));
 
-    EXPECT_EQ(framesUntilStoryMessage(), 1);
+    EXPECT_EQ(framesUntilStoryMessage(), 2) << "a package found nowhere is read, and fails, too";
     mPrecacher.update();
     EXPECT_EQ(mStoryBundles, (std::vector<std::u16string>{u"Unreadable.pkg", u"Nowhere.pkg"}));
     EXPECT_TRUE(mPrecacher.hasFailedBundles());
     EXPECT_EQ(mErrors.reports,
-              std::vector<std::string>{"Package could not be read: data/Wii/00_Retail/Unreadable.pkg"});
+              (std::vector<std::string>{"Package could not be read: data/Wii/00_Retail/Unreadable.pkg",
+                                        "Package could not be read: data/Wii/Nowhere.pkg"}));
 }
 } // namespace

@@ -46,6 +46,23 @@ TEST_F(ZKAResourceEventStatsTest, UnloadsReturnResidentFiguresWhileTotalsKeepCou
     EXPECT_EQ(mStats.getPeakCount(), 2u);
 }
 
+TEST_F(ZKAResourceEventStatsTest, CountsLoadsByTypeAndNamesEachPropertyMapOnce)
+{
+    TestResource keys(ZKUResourceName(u"properties/propertykeys.xml"), kResourceTypePMap);
+    TestResource tokens(ZKUResourceName(u"economy/tokenconstants.pmp"), kResourceTypePMap);
+    TestResource text(ZKUResourceName(u"notes.xml"));
+    for (TestResource const* loaded : {&keys, &text, &tokens, &keys})
+    {
+        mStats.recordResourceLoaded(*loaded);
+    }
+    EXPECT_EQ(mStats.getLoads(kResourceTypePMap), 3u);
+    EXPECT_EQ(mStats.getLoads(kResourceTypeXml), 1u);
+    EXPECT_EQ(mStats.getLoads(kResourceTypeTexture), 0u);
+    EXPECT_EQ(mStats.getLoads(static_cast<ZKUResourceType>(99)), 0u);
+    EXPECT_EQ(mStats.getLoadedMaps(), (ZKAResourceEventStats::MapNames{keys.getResourceName().getToken(),
+                                                                       tokens.getResourceName().getToken()}));
+}
+
 TEST_F(ZKAResourceEventStatsTest, EmptyListReportsOneLine)
 {
     EXPECT_FALSE(mStats.reportMissingResources());

@@ -172,7 +172,8 @@ protected:
                                       mWriter,
                                       mFactories,
                                       mKeyTypes,
-                                      mTimekeeper};
+                                      mTimekeeper,
+                                      mErrors};
     std::unique_ptr<ZKAResourceSystem> mpSystem;
 };
 

@@ -7,6 +7,8 @@
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/file/ZKAFileSystemFactory.h"
 #include "core/file/ZKFileUtilitiesWiiHardDrive.h"
+#include "core/memory/ISALMemoryAllocator.h"
+#include "core/memory/SALMemoryAllocatorFactoryWii.h"
 #include "core/memory/ZKMemoryQueryNull.h"
 #include "core/message/ZKUMessageManager.h"
 #include "core/string/ZKUnicodeString.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -114,5 +117,18 @@ TEST(ZKFactoryFactoryWiiTest, GivesTheConsoleItsNullServices)
     std::unique_ptr<IZKMemoryQuery> const query(factories.createMemoryQuery(settings));
     EXPECT_NE(dynamic_cast<ZKMemoryQueryNull*>(query.get()), nullptr)
         << "the console tracks no resource memory";
+}
+
+TEST(ZKFactoryFactoryWiiTest, TheMemoryAllocatorFactoryGivesAlignedMemory)
+{
+    std::unique_ptr<ISALMemoryAllocatorFactory> const factory(
+        ZKFactoryFactoryWii().createMemoryAllocatorFactory());
+    ASSERT_NE(dynamic_cast<SALMemoryAllocatorFactoryWii*>(factory.get()), nullptr);
+    std::unique_ptr<ISALMemoryAllocator> const allocator(factory->createMemoryAllocator());
+    ASSERT_NE(allocator, nullptr);
+    void* const block = allocator->allocate(100, kAllocBucketGeneral);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 32, 0u);
+    allocator->deallocate(block);
 }
 } // namespace

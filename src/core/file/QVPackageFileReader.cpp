@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <strings.h>
 
 namespace
 {
@@ -154,7 +155,7 @@ bool QVPackageFileReader::readDirectories(unsigned char const* bytes, unsigned i
 QVPackageFileReader::FileDirectoryEntry const* QVPackageFileReader::findEntry(char const* path) const
 {
     auto const found = std::ranges::find_if(mFiles, [path](FileDirectoryEntry const& entry)
-                                            { return std::strcmp(entry.path, path) == 0; });
+                                            { return strcasecmp(entry.path, path) == 0; });
     return found != mFiles.end() ? &*found : nullptr;
 }
 

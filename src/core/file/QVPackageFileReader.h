@@ -49,7 +49,8 @@ public:
     // package that is damaged or not loaded.
     bool LoadDirectories();
 
-    // Paths match exactly; of two entries with one path the first counts.
+    // Paths match whatever their letter case, as the disc's file system finds names; of two entries
+    // with one path the first counts.
     bool FileExists(char const* path) const;
     bool GetFileDirectoryEntry(char const* path, FileDirectoryEntry& out) const;
     // The member's size once extracted; 0 when there is no such member.

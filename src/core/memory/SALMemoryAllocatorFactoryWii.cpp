@@ -3,7 +3,7 @@
 #include "core/memory/SALMemoryAllocator32BWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 
-ISALMemoryAllocator* SALMemoryAllocatorFactoryWii::createMemoryAllocator()
+ISALMemoryAllocator* SALMemoryAllocatorFactoryWii::createMemoryAllocator() const
 {
     return new (kAllocBucketAlignedAllocator) SALMemoryAllocator32BWii();
 }

@@ -1,10 +1,10 @@
 #pragma once
+#include "core/memory/ISALMemoryAllocatorFactory.h"
 
-class ISALMemoryAllocator;
-
-class SALMemoryAllocatorFactoryWii
+// The console's memory allocator factory: 32-byte-aligned allocators.
+class SALMemoryAllocatorFactoryWii : public ISALMemoryAllocatorFactory
 {
 public:
     // A new 32-byte-aligned allocator (bucket 60); the caller deletes it.
-    static ISALMemoryAllocator* createMemoryAllocator();
+    ISALMemoryAllocator* createMemoryAllocator() const override;
 };

@@ -61,6 +61,14 @@ bool SALWii::update()
     return OSStandInPump();
 }
 
+void SALWii::outputDebugString(char const* text) const
+{
+    if (text != nullptr)
+    {
+        OSReport("%s", text);
+    }
+}
+
 unsigned int SALWii::getCurrentTime() const
 {
     return static_cast<unsigned int>(OSGetTime() / (OS_BUS_CLOCK / 4000));

@@ -25,7 +25,8 @@ public:
     unsigned long getPrivateBytes(char const*) override { return 0; }
     unsigned long getVirtualBytesPeak(char const*) override { return 0; }
     void enableOutputDebugString(bool enable) override { mOutputDebugString = enable; }
-    void outputDebugString(char const*) const override {}
+    // To the console's debug print, which the host shows on standard error.
+    void outputDebugString(char const* text) const override;
     unsigned long computeCharToUnicodeOutputLength(char const* text) const override;
     bool charToUnicode(char const* text, unsigned long capacity, char16_t* out) const override;
     unsigned long computeUnicodeToCharOutputLength(char16_t const* text) const override;

@@ -2,6 +2,18 @@
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 
 class IZKAResourceSystem;
+class IZKByteSwizzler;
+class IZKPropertyMapPredicateFactory;
+class IZKSettingManager;
+class IZKUGUIDGenerator;
+class IZKUMessageFactory;
+class IZKURandom;
+class QXLoaderRegistrarXML;
+class QXSaverRegistrarXML;
+class ZKPropertyMapFactory;
+class ZKPropertyMapSaverXML;
+class ZKUIMessageTypeIDFinder;
+class ZKUXMLPropertyLoaderManager;
 class IZKErrorHandler;
 class IZKPropertyMapAllocator;
 class IZKTimeProvider;
@@ -43,9 +55,23 @@ public:
     virtual ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() = 0;
     // The user settings, read with the start-up arguments' tool switch.
     virtual ZKAGameUserSettings* createGameUserSettings(QXStartupArgs const& startupArgs) = 0;
+    // The engine's and the game's XML property loaders, registered with loaders.
+    virtual QXLoaderRegistrarXML*
+    createLoaderRegistrarXML(ZKUXMLPropertyLoaderManager& loaders, IZKUResourceManager& resources,
+                             IZKUMessageHandler& bus, IZKUMessageFactory& messages,
+                             ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
+                             IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random,
+                             IZKUGUIDGenerator& guids) = 0;
+    // The engine's and the game's XML property savers, registered with saver; while the settings'
+    // binary-as-XML switch is off, the basic types' savers then give way to their binary-in-XML
+    // forms.
+    virtual QXSaverRegistrarXML* createSaverRegistrarXML(ZKPropertyMapSaverXML& saver,
+                                                         ZKUIMessageTypeIDFinder& types,
+                                                         ZKAGameUserSettings const& settings,
+                                                         IZKByteSwizzler const& swizzler) = 0;
     // The keys that only data files declare, added to the map from "Properties/PropertyKeys.xml" out
     // of "PropertyKeys.pkg", which is requested, waited for and released again. Without the file no
-    // key is added.
+    // key is added; null, after the wait's report, when a package could not be read.
     virtual ZKPropertyKeyRegistry* createPropertyRegistry(IZKUMessageHandler& bus,
                                                           IZKAResourceSystem& resources,
                                                           ZKPropertyKeyToTypeMap& keyTypes,

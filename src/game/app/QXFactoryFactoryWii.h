@@ -17,6 +17,10 @@ public:
     {
         return mEngineFactory.createUnusedResourceLogger();
     }
+    ISALMemoryAllocatorFactory* createMemoryAllocatorFactory() const override
+    {
+        return mEngineFactory.createMemoryAllocatorFactory();
+    }
     ZKPropertyMapFactory* createPropertyMapFactory() const override
     {
         return mEngineFactory.createPropertyMapFactory();

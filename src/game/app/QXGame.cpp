@@ -165,12 +165,26 @@ void QXGame::run()
         keepGoing = sal.update();
         ResetShutdownHandler::possiblyResetOrShutdown();
         update();
-        // Unsigned, so a wrap of the millisecond clock still gives the true elapsed time.
-        while (mFrameCapEnabled && sal.getCurrentTime() - frameStart < kFrameRateCap)
-        {
-        }
+        waitForFrameEnd(frameStart);
     }
     shutdown();
+}
+
+void QXGame::waitForFrameEnd(unsigned int frameStart) const
+{
+    SAL const& sal = *SAL::getInstance();
+    // Unsigned, so a wrap of the millisecond clock still gives the true elapsed time.
+    for (unsigned int elapsed = sal.getCurrentTime() - frameStart; mFrameCapEnabled && elapsed < kFrameRateCap;
+         elapsed = sal.getCurrentTime() - frameStart)
+    {
+        // Asleep for all but the last millisecond; that one is waited out on the clock, as sleeping
+        // may overshoot.
+        unsigned int const left = kFrameRateCap - elapsed;
+        if (left > 1)
+        {
+            OSSleepTicks(static_cast<OSTime>(left - 1) * (OS_TIMER_CLOCK / 1000));
+        }
+    }
 }
 
 void QXGame::update()

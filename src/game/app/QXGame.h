@@ -80,6 +80,8 @@ public:
     bool isSettingLoadInProgress() const { return mSettingLoadInProgress; }
 
 private:
+    // Returns once the frame cap's time since frameStart has passed, or at once while the cap is off.
+    void waitForFrameEnd(unsigned int frameStart) const;
     void shutdown();
     void onShutdown();
     void initRandomSeed(bool scriptNamed, IZKAUserSettings const& settings);

@@ -13,11 +13,14 @@
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXTimeHandler.h"
+#include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
+#include "game/app/registry/QXSaverRegistrarXML.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/keys/ZKRegisterPropertyTypes.h"
 #include "property/keys/ZKURegisterPropertyTypes.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
+#include "property/xml/ZKBasicTypesSaverRegistrarBinaryAsXML.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKAGameUserSettings.h"
 
@@ -103,6 +106,28 @@ ZKAGameUserSettings* QXServiceFactory::createGameUserSettings(QXStartupArgs cons
     return settings;
 }
 
+QXLoaderRegistrarXML* QXServiceFactory::createLoaderRegistrarXML(
+    ZKUXMLPropertyLoaderManager& loaders, IZKUResourceManager& resources, IZKUMessageHandler& bus,
+    IZKUMessageFactory& messages, ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
+    IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random, IZKUGUIDGenerator& guids)
+{
+    return new (kAllocBucketGeneral)
+        QXLoaderRegistrarXML(loaders, resources, bus, messages, maps, settings, predicates, random, guids);
+}
+
+QXSaverRegistrarXML* QXServiceFactory::createSaverRegistrarXML(ZKPropertyMapSaverXML& saver,
+                                                               ZKUIMessageTypeIDFinder& types,
+                                                               ZKAGameUserSettings const& settings,
+                                                               IZKByteSwizzler const& swizzler)
+{
+    auto* registrar = new (kAllocBucketGeneral) QXSaverRegistrarXML(saver, types, swizzler);
+    if (registrar != nullptr && !settings.getBinaryAsXML())
+    {
+        ZKBasicTypesSaverRegistrarBinaryAsXML{saver};
+    }
+    return registrar;
+}
+
 ZKPropertyKeyRegistry* QXServiceFactory::createPropertyRegistry(IZKUMessageHandler& bus,
                                                                 IZKAResourceSystem& resources,
                                                                 ZKPropertyKeyToTypeMap& keyTypes,
@@ -117,9 +142,15 @@ ZKPropertyKeyRegistry* QXServiceFactory::createPropertyRegistry(IZKUMessageHandl
     }
     ZKUnicodeStringToken const package(u"PropertyKeys.pkg");
     precacheOrLogIntent(bus, package);
-    // A package that cannot be read has been reported by the wait; the file is then simply absent.
-    resources.waitUntilPreGameResourcesAreLoaded();
+    // The keys are read while the package's content is held.
+    bool const loaded = resources.waitUntilPreGameResourcesAreLoaded();
     registry->registerPropertyTypes();
     removeResourceBundle(bus, package);
+    if (!loaded)
+    {
+        // The wait has reported the package that could not be read.
+        delete registry;
+        return nullptr;
+    }
     return registry;
 }

@@ -15,6 +15,15 @@ public:
     QXMessageRegistrationManager* createMessageRegistry() override;
     ZKPropertyKeyToTypeMap* createPropertyKeyToTypeMap() override;
     ZKAGameUserSettings* createGameUserSettings(QXStartupArgs const& startupArgs) override;
+    QXLoaderRegistrarXML*
+    createLoaderRegistrarXML(ZKUXMLPropertyLoaderManager& loaders, IZKUResourceManager& resources,
+                             IZKUMessageHandler& bus, IZKUMessageFactory& messages,
+                             ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
+                             IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random,
+                             IZKUGUIDGenerator& guids) override;
+    QXSaverRegistrarXML* createSaverRegistrarXML(ZKPropertyMapSaverXML& saver, ZKUIMessageTypeIDFinder& types,
+                                                 ZKAGameUserSettings const& settings,
+                                                 IZKByteSwizzler const& swizzler) override;
     ZKPropertyKeyRegistry* createPropertyRegistry(IZKUMessageHandler& bus, IZKAResourceSystem& resources,
                                                   ZKPropertyKeyToTypeMap& keyTypes,
                                                   IZKUResourceManager& resourceManager,

@@ -7,6 +7,9 @@
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKURandom.h"
 #include "core/math/ZKUTimekeeper.h"
+#include "core/memory/ISALMemoryAllocator.h"
+#include "core/memory/ISALMemoryAllocatorFactory.h"
+#include "core/memory/IZKMemoryQuery.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMessageFactory.h"
@@ -16,10 +19,14 @@
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXGame.h"
+#include "game/app/QXInterimSettingManager.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXNullAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
+#include "game/app/QXStartupSummary.h"
 #include "game/app/QXTimeHandler.h"
+#include "game/app/registry/QXLoaderRegistrarXML.h"
+#include "game/app/registry/QXSaverRegistrarXML.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
 #include "logic/ZKADelayTimer.h"
@@ -28,11 +35,16 @@
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
+#include "property/value/IZKPropertyMap.h"
+#include "resource/ZKATokenConstants.h"
+#include "resource/ZKATokenConstantsInitializer.h"
+#include "resource/ZKJpegDecompressor.h"
 #include "resource/ZKServiceProvider.h"
 #include "resource/ZKTimeFormatter.h"
 
@@ -60,32 +72,33 @@ template <class T> void destroy(T*& service)
 // The construction order is fixed: services receive the ones made before them, and listeners of
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
-//   memory query (after the user settings); byte swizzler (after the message bus); bounding-volume
-//   loader, mesh transform modifier factory, profile (after the real-time keeper); water mesh
-//   extractor (before the resource registrar); full-screen error
-//   display, render set-up record, screen cursor factory, physics kit, unique ids, stories, physics
-//   world, navigation, action and comparison factories, interactions, AI system (before the
-//   property-map factory or after it); main window (the start time is still taken at its place),
-//   material modes, memory allocator, renderer ("Loading2.pkg" is still requested at its place),
-//   external menus, lights, environment, cameras, view, shadows (before the delay timer); scheduler, ray
-//   picking, attachments, variable tables, controller factories, cursor motions, morphs, surface
-//   types, namer, token constants, animal data and generator, data sources, task system, build
-//   evaluation, entity groups, ray-pick results, image decompression, setting factory and manager,
-//   attachment releaser, frame renderer, action registrar, camera switcher, constraints, world
-//   touches, XML loader and saver registrars (before the property registry); sound (its start-up
-//   packages are still requested and waited for at its place), force feedback, build size sounds,
-//   emitters, map cache populator, contact sounds, token, tracking and family task initialisers,
-//   hand feeding, comparison registrar, input handler factories, attachment factories, particle
-//   sweeper, collision groups, economy, animal families and templates, screenshots, photos, editor
-//   icons, vocal performances, current setting data, play time (it reads the current setting
-//   data), input initializer, string tables, exporters, sound player, selection, bump callback,
-//   rendering system, frame skipper, setting-load listener, zoo data, save system, game state,
-//   thumbnails, GUI state machine and listeners (before the automation system); build slots, build
-//   mode, video and movie player (after it).
+//   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
+//   water mesh extractor (before the random source); full-screen error display, render set-up
+//   record, screen cursor factory, physics kit, unique ids, stories, physics world, navigation,
+//   action and comparison factories, interactions, AI system (around the property-map factory);
+//   main window (the start time is still taken at its place), material modes; renderer
+//   ("Loading2.pkg" is still requested at its place), external menus, lights, environment, cameras,
+//   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
+//   factories, cursor motions, morphs, surface types, namer (after the memory allocator); animal
+//   data and generator (after the token constants); task system, build evaluation, entity groups,
+//   ray-pick results (after the data sources); texture decompression, setting factory (after the
+//   JPEG decompressor); attachment releaser, frame renderer, action registrar, camera switcher,
+//   constraints, world touches, binary loader registrar (after the setting manager); sound (its
+//   start-up packages are still requested and waited for at its place), force feedback, build size
+//   sounds, emitters, map cache populator, contact sounds (before the token initialiser); tracking
+//   and family task initialisers, hand feeding, comparison registrar, input handler factories,
+//   attachment factories, particle sweeper, collision groups, economy, animal families and
+//   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
+//   time (it reads the current setting data), input initializer, string tables, exporters, sound
+//   player, selection, bump callback, rendering system, frame skipper (it needs the frame
+//   renderer), setting-load listener, zoo data, save system, game state (it needs the save
+//   system's serializer), thumbnails, GUI state machine and listeners (before the automation
+//   system); build slots, build mode, video and movie player (after it). The setting manager stands
+//   in as an interim object.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
-      mServiceFactory(serviceFactory)
+      mServiceFactory(serviceFactory), mErrors(reportWriter)
 {
     // The file layer of every storage device, before anything reads a file.
     mpServiceProvider = required(new (kAllocBucketGeneral) ZKServiceProvider(mFactoryFactory));
@@ -93,6 +106,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Registers itself with the disc handles and the system layer: no disc is read before it.
     mpOpticalDisc = required(new (kAllocBucketFileLayer) WiiOpticalDisc());
     mpUserSettings = required(serviceFactory.createGameUserSettings(mStartupArgs));
+    mpMemoryQuery = required(mFactoryFactory.createMemoryQuery(*mpUserSettings));
 
     // Property values, maps and XML nodes come from their pools from the first one on.
     mpPropertyValuePools =
@@ -105,7 +119,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpGUIDGeneratorB = required(new (kAllocBucketGeneral) ZKUGUIDGenerator(0x7FFFFFFF));
     mpGUIDGeneratorC = required(new (kAllocBucketGeneral) ZKUGUIDGenerator(0));
     mpMessageManager = required(serviceFactory.createMessageManager());
+    mpByteSwizzler = required(mFactoryFactory.createByteSwizzler());
     mpMessageRegistry = required(serviceFactory.createMessageRegistry());
+    // Hears every package requested from here on, for the start-up summary.
+    mpStartupSummary = required(new (kAllocBucketGeneral) QXStartupSummary(*mpMessageManager));
 
     mpTimeProvider = required(new (kAllocBucketInput) ZKTimeProvider());
     unsigned int const now = mpTimeProvider->getCurrentTime();
@@ -129,13 +146,15 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
             mErrors));
     mpResourceSystemFactory = required(new (kAllocBucketGeneral) ZKAResourceSystemFactory(
         *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
-        mFactoryFactory, *mpPropertyKeyToTypeMap, *mpRealTime));
+        mFactoryFactory, *mpPropertyKeyToTypeMap, *mpRealTime, mErrors));
     mpResourceSystem = required(mpResourceSystemFactory->createResourceSystem());
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
     serviceFactory.initializeSALServices(mStartTime);
+    mpMemoryAllocatorFactory = required(mFactoryFactory.createMemoryAllocatorFactory());
+    mpMemoryAllocator = required(mpMemoryAllocatorFactory->createMemoryAllocator());
     // The renderer's set-up requests the first loading package.
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading2.pkg"));
     // On the real time, so that delays run while the game simulation is paused.
@@ -143,26 +162,42 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpDelayTimerHandler =
         required(new (kAllocBucketGeneral) ZKADelayTimerMessageHandler(*mpMessageManager, *mpDelayTimer));
 
-    mpPropertyRegistry = required(
-        serviceFactory.createPropertyRegistry(*mpMessageManager, *mpResourceSystem, *mpPropertyKeyToTypeMap,
-                                              mpResourceSystem->getResourceManager(), mErrors));
+    mpTokenConstants = required(new (kAllocBucketGeneral) ZKATokenConstants());
+    mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
+    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager());
+    createPropertyServices();
+
     // The sound set-up's packages: requested, then waited for before the sound manager starts.
     for (char16_t const* package : {u"Loading3.pkg", u"Loading3Transient.pkg", u"LanguageStartup.pkg"})
     {
         serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(package));
     }
     waitForContent();
+    ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
 
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
 
     // The transient start-up package goes; the last loading package is requested.
     serviceFactory.removeResourceBundle(*mpMessageManager, ZKUnicodeStringToken(u"Loading3Transient.pkg"));
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
-    if (!waitForContent())
-    {
-        mReportWriter.addReportLine("The game starts without the pre-game content that could not be read.");
-    }
+    waitForContent();
     mpPropertyMapPool->outputStats();
+}
+
+// The XML loaders and savers, then the keys only data declares, read with those loaders.
+void QXServiceLayer::createPropertyServices()
+{
+    mpLoaderRegistrarXML = required(mServiceFactory.createLoaderRegistrarXML(
+        mpResourceSystem->getXMLPropertyLoaderManager(), mpResourceSystem->getResourceManager(),
+        *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpPropertyMapFactory, *mpSettingManager,
+        *mpPredicateFactory, *mpRandom, *mpGUIDGeneratorB));
+    mpSaverRegistrarXML = required(mServiceFactory.createSaverRegistrarXML(
+        mpResourceSystem->getPropertyMapSaverXML(), *ZKUMessageTypeManager::getMessageTypeManager(),
+        *mpUserSettings, *mpByteSwizzler));
+    mpPropertyRegistry =
+        mServiceFactory.createPropertyRegistry(*mpMessageManager, *mpResourceSystem, *mpPropertyKeyToTypeMap,
+                                               mpResourceSystem->getResourceManager(), mErrors);
+    mContentMissing = mContentMissing || mpPropertyRegistry == nullptr;
 }
 
 QXServiceLayer::~QXServiceLayer()
@@ -171,8 +206,15 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpGame);
     destroy(mpAutomationSystem);
     destroy(mpPropertyRegistry);
+    destroy(mpSaverRegistrarXML);
+    destroy(mpLoaderRegistrarXML);
+    destroy(mpSettingManager);
+    destroy(mpJpegDecompressor);
+    destroy(mpTokenConstants);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
+    destroy(mpMemoryAllocator);
+    destroy(mpMemoryAllocatorFactory);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
@@ -187,6 +229,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpRealTime);
     destroy(mpTimeProvider);
     destroy(mpMessageRegistry);
+    destroy(mpByteSwizzler);
+    destroy(mpStartupSummary);
     // The prototypes hold property maps, which must go before the pools that hold their values.
     ZKUMessageFactory::shutdown();
     ZKUMessageTypeManager::shutdown();
@@ -203,14 +247,31 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPropertyValuePools);
     destroy(mpPropertyMapPool);
     IZKPropertyMapAllocator::sSingleton = nullptr;
+    destroy(mpMemoryQuery);
     destroy(mpUserSettings);
     destroy(mpOpticalDisc);
     destroy(mpServiceProvider);
 }
 
+IZKAResourceSystem& QXServiceLayer::getResourceSystem() const
+{
+    return *mpResourceSystem;
+}
+
 bool QXServiceLayer::waitForContent()
 {
-    return mpResourceSystem->waitUntilPreGameResourcesAreLoaded();
+    // Once content is missing start-up ends: nothing more is waited for, and reported, again.
+    mContentMissing = mContentMissing || !mpResourceSystem->waitUntilPreGameResourcesAreLoaded();
+    return !mContentMissing;
+}
+
+void QXServiceLayer::writeStartupSummary()
+{
+    unsigned int const keys = mpPropertyRegistry != nullptr ? mpPropertyRegistry->getDeclaredKeyCount() : 0;
+    mReportWriter.addReportLine(
+        mpStartupSummary
+            ->describe(mpResourceSystemFactory->getResourceEventStats(), keys, mErrors.getReportCount())
+            .c_str());
 }
 
 void QXServiceLayer::createGame()
@@ -224,8 +285,19 @@ void QXServiceLayer::createGame()
 
 int QXServiceLayer::createAndRunGame()
 {
+    if (mContentMissing)
+    {
+        writeStartupSummary();
+        return 1;
+    }
     createGame();
     mpGame->onStartupCompletion(*mpUserSettings);
+    bool const complete = waitForContent();
+    writeStartupSummary();
+    if (!complete)
+    {
+        return 1;
+    }
     mpGame->run();
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
-#include "core/math/ZKDefaultErrorHandler.h"
+#include "entity/ZKEntityDataSourceRegistry.h"
+#include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
@@ -7,20 +8,32 @@
 class IQXAutomationSystem;
 class IQXServiceFactory;
 class IZKAResourceSystem;
+class ISALMemoryAllocator;
+class ISALMemoryAllocatorFactory;
 class ISALReportWriter;
+class IZKByteSwizzler;
 class IZKFactoryFactory;
+class IZKImageDecompressor;
+class IZKMemoryQuery;
+class IZKPropertyMapPredicateFactory;
+class IZKSettingManager;
 class IZKPropertyMapAllocator;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXGame;
+class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
+class QXSaverRegistrarXML;
+class QXStartupSummary;
 class QXStartupArgs;
 class QXTimeHandler;
 class WiiOpticalDisc;
 class ZKAGameUserSettings;
 class ZKADelayTimer;
 class ZKADelayTimerMessageHandler;
+class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
+class ZKATokenConstants;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
@@ -46,7 +59,8 @@ public:
     QXServiceLayer(QXServiceLayer const&) = delete;
     QXServiceLayer& operator=(QXServiceLayer const&) = delete;
 
-    // Builds the game and runs it; returns 0 when the game ends.
+    // Builds the game and runs it; returns 0 when the game ends, 1 without running it when start-up
+    // content could not be read (the reports name what).
     int createAndRunGame();
 
     IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
@@ -56,13 +70,18 @@ public:
     // Null until createAndRunGame.
     QXGame* getGame() const { return mpGame; }
     ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
-    IZKAResourceSystem& getResourceSystem() const { return *mpResourceSystem; }
+    IZKAResourceSystem& getResourceSystem() const;
+    ZKATokenConstants const& getTokenConstants() const { return *mpTokenConstants; }
+    // False once a start-up package could not be read.
+    bool isStartupContentComplete() const { return !mContentMissing; }
 
 private:
     void createGame();
     // Waits for the content requested so far; false, with the resource system's report, when a
-    // package could not be read.
+    // package could not be read, now or before.
     bool waitForContent();
+    void createPropertyServices();
+    void writeStartupSummary();
 
     IZKFactoryFactory& mFactoryFactory;
     QXStartupArgs& mStartupArgs;
@@ -71,9 +90,12 @@ private:
     // The time the system services started, in milliseconds; the autoplay limit counts from it.
     unsigned int mStartTime = 0;
 
+    // Every data error of the running program goes to the report writer.
+    QXReportErrorHandler mErrors;
     ZKServiceProvider* mpServiceProvider = nullptr;
     WiiOpticalDisc* mpOpticalDisc = nullptr;
     ZKAGameUserSettings* mpUserSettings = nullptr;
+    IZKMemoryQuery* mpMemoryQuery = nullptr;
     ZKPropertyValue::ScopedPropertyValuePoolManager* mpPropertyValuePools = nullptr;
     IZKPropertyMapAllocator* mpPropertyMapPool = nullptr;
     IZKUXMLAllocator* mpXMLPool = nullptr;
@@ -82,6 +104,8 @@ private:
     ZKUGUIDGenerator* mpGUIDGeneratorB = nullptr;
     ZKUGUIDGenerator* mpGUIDGeneratorC = nullptr;
     IZKUMessageHandler* mpMessageManager = nullptr;
+    QXStartupSummary* mpStartupSummary = nullptr;
+    IZKByteSwizzler* mpByteSwizzler = nullptr;
     QXMessageRegistrationManager* mpMessageRegistry = nullptr;
     ZKTimeProvider* mpTimeProvider = nullptr;
     QXTimeHandler* mpGameTime = nullptr;
@@ -90,18 +114,25 @@ private:
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
     ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
-    // Data errors of the loaders have nowhere to go yet.
-    ZKDefaultErrorHandler mErrors;
     // Registers the resource types, so it outlives the resource system.
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
-    IZKAResourceSystem* mpResourceSystem = nullptr;
+    ZKAResourceSystem* mpResourceSystem = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
+    ISALMemoryAllocatorFactory* mpMemoryAllocatorFactory = nullptr;
+    ISALMemoryAllocator* mpMemoryAllocator = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
+    ZKATokenConstants* mpTokenConstants = nullptr;
+    ZKEntityDataSourceRegistry mDataSourceRegistry;
+    IZKImageDecompressor* mpJpegDecompressor = nullptr;
+    IZKSettingManager* mpSettingManager = nullptr;
+    QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;
+    QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;
     QXGame* mpGame = nullptr;
+    bool mContentMissing = false;
 };

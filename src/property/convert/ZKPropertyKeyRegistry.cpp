@@ -66,6 +66,7 @@ void ZKPropertyKeyRegistry::registerPair(unsigned long index, ZKPropertyValue co
     ZKPropertyKey const& name = key->value->get<ZKPropertyKey>();
     ZKPropertyType const declared = type->value->get<ZKPropertyType>();
     auto const [entry, added] = mKeyTypes.emplace(name, declared);
+    mDeclaredKeys += added ? 1 : 0;
     if (!added && entry->second != declared)
     {
         ZKString message;

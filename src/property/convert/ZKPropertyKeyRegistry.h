@@ -26,6 +26,8 @@ public:
     // Loads the file and adds its pairs; without the file nothing is added. A pair that is not a
     // "PropertyKey" and an "ePropertyType" is reported and skipped.
     void registerPropertyTypes();
+    // The keys the file added to the map.
+    unsigned int getDeclaredKeyCount() const { return mDeclaredKeys; }
 
 private:
     void registerPair(unsigned long index, ZKPropertyValue const& element, ZKPropertyType elementType);
@@ -36,4 +38,5 @@ private:
     IZKUResourceManager& mResources;
     ZKURefCountedConstPtr<IZKPropertyMap> mFile;
     IZKErrorHandler& mErrors;
+    unsigned int mDeclaredKeys = 0;
 };

@@ -178,6 +178,7 @@ TEST_F(QVPackageFileReaderTest, DirectoryQueries)
 
     EXPECT_EQ(reader.GetDecompressedFileSize("Textures/b.tex"), 5000u);
     EXPECT_EQ(reader.GetDecompressedFileSize("Config/a.xml"), 5u);
+    EXPECT_EQ(reader.GetDecompressedFileSize("config/A.XML"), 5u) << "letter case does not count";
     EXPECT_EQ(reader.GetDecompressedFileSize("nothing"), 0u);
     QVPackageFileReader::FileDirectoryEntry entry{};
     ASSERT_TRUE(reader.GetFileDirectoryEntry("Textures/b.tex", entry));

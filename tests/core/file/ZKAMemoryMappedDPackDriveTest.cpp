@@ -39,7 +39,7 @@ public:
 
 using ZKAMemoryMappedDPackDriveTest = PackageTest;
 
-TEST_F(ZKAMemoryMappedDPackDriveTest, ServesPlainAndZlibMembersByExactPath)
+TEST_F(ZKAMemoryMappedDPackDriveTest, ServesPlainAndZlibMembersWhateverTheLetterCase)
 {
     Bytes const plain = bytesOf("<Zoo name=\"Hub\" />");
     Bytes const packed = compressible(300000);
@@ -51,11 +51,13 @@ TEST_F(ZKAMemoryMappedDPackDriveTest, ServesPlainAndZlibMembersByExactPath)
     EXPECT_EQ(mLayer.lastFlags, 1) << "packages are opened for reading";
     EXPECT_EQ(mLayer.lastReadLength % 32, 0u) << "the package is read in a length of whole 32-byte units";
     EXPECT_TRUE(drive->fileExists(ZKUnicodeString(u"Config/Zoo.xml")));
-    EXPECT_FALSE(drive->fileExists(ZKUnicodeString(u"config/zoo.xml"))) << "case counts";
+    EXPECT_TRUE(drive->fileExists(ZKUnicodeString(u"config/zoo.xml"))) << "as the disc, case does not count";
+    EXPECT_FALSE(drive->fileExists(ZKUnicodeString(u"config/zoo.xm")));
     EXPECT_FALSE(drive->isWritable());
     EXPECT_EQ(open(*drive, u"Config/Zoo.xml"), text(plain));
     EXPECT_EQ(open(*drive, u"Textures/Hay.tex"), text(packed));
-    EXPECT_EQ(open(*drive, u"config/zoo.xml"), "<null>");
+    EXPECT_EQ(open(*drive, u"CONFIG/ZOO.XML"), text(plain));
+    EXPECT_EQ(open(*drive, u"Config/Zoo.xm"), "<null>");
     EXPECT_EQ(openThroughFileSystem(u"Textures/Hay.tex"), text(packed)) << "the drive mounted itself";
 }
 
@@ -184,7 +186,7 @@ TEST_F(ZKAMemoryMappedDPackDriveTest, LoadsEachMemberOncePerTypeUnderItsLowerCas
     auto const found = resources.find(ZKUResourceKey(ZKUnicodeString(u"tex/hay.tex"), kResourceTypeRaw));
     ASSERT_NE(found, resources.end());
     EXPECT_EQ(found->second->getResourceType(), kResourceTypeRaw);
-    EXPECT_EQ(open(*drive, u"Config/Zoo.XML"), "<Zoo />") << "opening still needs the stored path";
+    EXPECT_EQ(open(*drive, u"config/zoo.xml"), "<Zoo />") << "the lower-cased path opens the member";
 }
 
 TEST_F(ZKAMemoryMappedDPackDriveTest, ALowestPriorityDriveLetsTheFileSystemFindWhatItLoads)

@@ -105,7 +105,7 @@ TEST(ZKMemoryManagerTest, TheLockIsReentrantForItsOwner)
 
 TEST(AlignedAllocatorTest, BlocksAre32ByteAlignedWithTheirDistanceBefore)
 {
-    std::unique_ptr<ISALMemoryAllocator> allocator(SALMemoryAllocatorFactoryWii::createMemoryAllocator());
+    std::unique_ptr<ISALMemoryAllocator> allocator(SALMemoryAllocatorFactoryWii().createMemoryAllocator());
     EXPECT_EQ(allocator->getArenaIndex(kAllocBucketGeneral), -1);
     bool sawAlreadyAligned = false;
     bool sawShifted = false;
@@ -132,7 +132,7 @@ TEST(AlignedAllocatorTest, BlocksAre32ByteAlignedWithTheirDistanceBefore)
 
 TEST(AlignedAllocatorTest, ARequestWhoseSizeWrapsYieldsNull)
 {
-    std::unique_ptr<ISALMemoryAllocator> allocator(SALMemoryAllocatorFactoryWii::createMemoryAllocator());
+    std::unique_ptr<ISALMemoryAllocator> allocator(SALMemoryAllocatorFactoryWii().createMemoryAllocator());
     for (unsigned long size : {~0ul, ~0ul - 32, ~0ul - 33})
     {
         EXPECT_EQ(allocator->allocate(size, kAllocBucketGeneral), nullptr) << size;

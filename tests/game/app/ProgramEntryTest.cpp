@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -18,26 +21,101 @@ struct ProgramRun
 {
     int exitCode = -1;
     std::vector<std::string> calls;
+    // Every other line the program wrote to standard error.
+    std::vector<std::string> lines;
+    // Seconds from the start to the start-up summary, and to the end.
+    double secondsToSummary = 0;
+    double seconds = 0;
+    // Processor seconds the program used, in all.
+    double cpuSeconds = 0;
 };
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double childCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 ProgramRun runProgram(std::string const& arguments, std::string const& environment = "")
 {
     ProgramRun run;
     std::string const command =
         environment + " ZK_STANDIN_TRACE=1 '" + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
+    double const cpuBefore = childCpuSeconds();
+    auto const start = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return run;
-    char line[512];
+    char line[8192];
     while (std::fgets(line, sizeof(line), pipe) != nullptr)
     {
         std::string text(line);
+        text.erase(text.find_last_not_of("\n") + 1);
         if (text.rfind("[console] ", 0) == 0)
-            run.calls.push_back(text.substr(10, text.find_last_not_of("\n") - 9));
+            run.calls.push_back(text.substr(10));
+        else
+            run.lines.push_back(text);
+        if (text.rfind("Start-up: ", 0) == 0)
+            run.secondsToSummary = secondsSince(start);
     }
     int const status = pclose(pipe);
+    run.seconds = secondsSince(start);
+    run.cpuSeconds = childCpuSeconds() - cpuBefore;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+bool hasLineWith(ProgramRun const& run, std::string const& text)
+{
+    return std::ranges::any_of(run.lines,
+                               [&](std::string const& line) { return line.find(text) != std::string::npos; });
+}
+
+// The summary line's field: the text between "<name> [" and "]".
+std::string summaryList(std::string const& summary, std::string const& name)
+{
+    std::size_t const begin = summary.find(name + " [");
+    if (begin == std::string::npos)
+        return "<none>";
+    std::size_t const from = begin + name.size() + 2;
+    return summary.substr(from, summary.find(']', from) - from);
+}
+
+// The number after "<name> " in the summary line, or -1.
+int summaryCount(std::string const& summary, std::string const& name)
+{
+    std::size_t const at = summary.find(name + " ");
+    return at == std::string::npos ? -1 : std::stoi(summary.substr(at + name.size() + 1));
+}
+
+std::string summaryOf(ProgramRun const& run)
+{
+    auto const found = std::ranges::find_if(run.lines, [](std::string const& line)
+                                            { return line.rfind("Start-up: ", 0) == 0; });
+    return found != run.lines.end() ? *found : "";
+}
+
+std::string readFile(std::filesystem::path const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The entries of a keys file: one "Entry" pair each.
+int countKeyEntries(std::string const& text)
+{
+    int count = 0;
+    for (std::size_t at = text.find("name=\"Entry\""); at != std::string::npos;
+         at = text.find("name=\"Entry\"", at + 1))
+        ++count;
+    return count;
 }
 
 struct HeapUse
@@ -84,6 +162,35 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                                                           "' ZK_MEMORY_REPORT='" + report.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
 
+    // Start-up says what it did, and every start-up package and property map is in.
+    std::string const summary = summaryOf(run);
+    ASSERT_NE(summary, "") << "no start-up summary";
+    EXPECT_EQ(summaryList(summary, "packages"),
+              "Loading2.pkg, PropertyKeys.pkg, Loading3.pkg, Loading3Transient.pkg, LanguageStartup.pkg, "
+              "Loading4.pkg, US_ENG_StrapScreen.pkg");
+    std::string const maps = summaryList(summary, "property maps");
+    for (char const* map :
+         {"properties/propertykeys.xml", "startup/placeholder.pmp", "economy/tokenconstants.pmp"})
+    {
+        EXPECT_NE(maps.find(map), std::string::npos) << map << " is not in " << maps;
+    }
+    std::string const keys =
+        readFile(std::filesystem::path(ZK_SAMPLE_DISC) / "data/Properties/PropertyKeys.xml");
+    EXPECT_EQ(summaryCount(summary, "keys declared from data"), countKeyEntries(keys));
+    EXPECT_GT(countKeyEntries(keys), 0);
+    EXPECT_EQ(summaryCount(summary, "reports written"), 0);
+    for (std::string const& line : run.lines)
+    {
+        EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
+                    line == "No missing resources.")
+            << "unexpected report: " << line;
+    }
+    // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
+    double const loopSeconds = run.seconds - run.secondsToSummary;
+    std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
+                "use over the whole run: %.0f %% of one core\n",
+                run.secondsToSummary, loopSeconds, 100.0 * run.cpuSeconds / run.seconds);
+
     // The game ran inside the console's two arenas.
     std::vector<HeapUse> const heaps = readMemoryReport(report);
     std::filesystem::remove(report);
@@ -115,3 +222,95 @@ TEST(ProgramEntryTest, AMalformedFrameLimitStopsBeforeStartUp)
         EXPECT_EQ(std::find(run.calls.begin(), run.calls.end(), "DVDInit"), run.calls.end()) << arguments;
     }
 }
+
+namespace
+{
+// A copy of the baked disc in a scratch folder, for a test to break.
+class ScratchDiscCopy
+{
+public:
+    ScratchDiscCopy()
+        : mRoot(std::filesystem::temp_directory_path() / ("zoo-broken-disc-" + std::to_string(getpid())))
+    {
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::copy(ZK_SAMPLE_DISC, mRoot, std::filesystem::copy_options::recursive);
+    }
+    ~ScratchDiscCopy() { std::filesystem::remove_all(mRoot); }
+    ScratchDiscCopy(ScratchDiscCopy const&) = delete;
+    ScratchDiscCopy& operator=(ScratchDiscCopy const&) = delete;
+
+    std::filesystem::path package(char const* name) const { return mRoot / "data/Wii/00_Retail" / name; }
+    std::filesystem::path const& root() const { return mRoot; }
+    ProgramRun run(int frames = 5) const
+    {
+        return runProgram("--frames " + std::to_string(frames), "ZK_DISC_ROOT='" + mRoot.string() + "'");
+    }
+
+private:
+    std::filesystem::path mRoot;
+};
+
+TEST(ProgramEntryTest, ADiscFolderThatCannotBeReadIsAFatalError)
+{
+    std::filesystem::path const missing = std::filesystem::temp_directory_path() / "zoo-no-such-disc";
+    ProgramRun const run = runProgram("--frames 5", "ZK_DISC_ROOT='" + missing.string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"FATAL: The disc folder \"" + missing.string() +
+                                                  "\" does not exist or cannot be read."});
+}
+
+TEST(ProgramEntryTest, ADamagedOrMissingStartUpPackageEndsStartUpNamingIt)
+{
+    struct Case
+    {
+        char const* package;
+        bool damaged;
+    };
+    for (Case const& c : {Case{"Loading3.pkg", true}, Case{"Loading4.pkg", false}})
+    {
+        ScratchDiscCopy const disc;
+        if (c.damaged)
+            std::ofstream(disc.package(c.package), std::ios::binary) << "not a package";
+        else
+            std::filesystem::remove(disc.package(c.package));
+        ProgramRun const run = disc.run();
+        EXPECT_EQ(run.exitCode, 1) << c.package;
+        EXPECT_TRUE(hasLineWith(run, std::string("Package could not be read: ") + "data/Wii/" +
+                                         (c.damaged ? "00_Retail/" : "") + c.package))
+            << c.package;
+        EXPECT_TRUE(hasLineWith(run, "FATAL: Start-up ended")) << c.package;
+        EXPECT_EQ(std::ranges::count(run.calls, "OSReturnToMenu"), 0) << c.package;
+    }
+}
+
+TEST(ProgramEntryTest, AMalformedKeysEntryIsReportedAndTheOtherKeysLoad)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::path const keysFile = disc.root() / "data/Properties/PropertyKeys.xml";
+    std::string keys = readFile(keysFile);
+    std::string const typed = "<Property name=\"Value\" type=\"ePropertyType\" val=\"int\" />";
+    std::size_t const at = keys.find(typed);
+    ASSERT_NE(at, std::string::npos);
+    keys.replace(at, typed.size(), "<Property name=\"Value\" type=\"int\" val=\"3\" />");
+    std::ofstream(keysFile, std::ios::binary) << keys;
+    std::filesystem::path const list = disc.root() / "keys.list";
+    std::ofstream(list) << "Properties/PropertyKeys.xml zlib PMap\n";
+    std::string const pack = std::string("'") + ZK_PKGTOOL + "' '" +
+                             disc.package("PropertyKeys.pkg").string() + "' '" +
+                             (disc.root() / "data").string() + "' '" + list.string() + "'";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+
+    std::filesystem::path const log = disc.root() / "zoo.log";
+    ProgramRun const run =
+        runProgram("--frames 5", "ZK_DISC_ROOT='" + disc.root().string() + "' ZK_LOG='" + log.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(hasLineWith(run, "Property keys: entry 0 is not a pair"));
+    std::string const summary = summaryOf(run);
+    EXPECT_EQ(summaryCount(summary, "keys declared from data"), countKeyEntries(keys) - 1);
+    EXPECT_EQ(summaryCount(summary, "reports written"), 1);
+    // The log file holds the same reports.
+    std::string const logged = readFile(log);
+    EXPECT_NE(logged.find("Property keys: entry 0 is not a pair"), std::string::npos);
+    EXPECT_NE(logged.find(summary), std::string::npos);
+}
+} // namespace

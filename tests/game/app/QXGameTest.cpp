@@ -134,10 +134,23 @@ protected:
     std::optional<QXGame> mGame;
 };
 
+// The fake clock moves on by the milliseconds the game sleeps.
+FakeClockSAL* gSleepingSal = nullptr;
+std::vector<unsigned int> gSleeps;
+void advanceClock(OSTime ticks)
+{
+    unsigned int const milliseconds = static_cast<unsigned int>(ticks / (OS_TIMER_CLOCK / 1000));
+    gSleeps.push_back(milliseconds);
+    gSleepingSal->mNow += milliseconds;
+}
+
 TEST_F(QXGameTest, FramesStartAtLeastTheCapApartAcrossAClockWrap)
 {
+    gSleepingSal = &mSal;
+    OSStandInSleepHandler const previous = OSStandInSetSleepHandler(&advanceClock);
     for (unsigned int start : {0u, 0xFFFFFF00u})
     {
+        gSleeps.clear();
         mSal.mNow = start;
         mSal.pumpsLeft = 10;
         mSal.pumpTimes.clear();
@@ -149,7 +162,15 @@ TEST_F(QXGameTest, FramesStartAtLeastTheCapApartAcrossAClockWrap)
             EXPECT_GE(gap, QXGame::kFrameRateCap) << start;
             EXPECT_LE(gap, QXGame::kFrameRateCap + 3) << start; // the wait ends at the first late reading
         }
+        // Each frame sleeps through all but its last millisecond or so.
+        ASSERT_EQ(gSleeps.size(), 10u) << start;
+        for (unsigned int slept : gSleeps)
+        {
+            EXPECT_GE(slept, QXGame::kFrameRateCap - 10) << start;
+            EXPECT_LT(slept, QXGame::kFrameRateCap) << start;
+        }
     }
+    OSStandInSetSleepHandler(previous);
 }
 
 TEST_F(QXGameTest, TheLoopEndsAfterTheFrameInWhichThePumpStopsOrExitArrives)

@@ -20,6 +20,7 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "resource/IZKAResourceSystem.h"
+#include "resource/ZKATokenConstants.h"
 #include "support/RecordingReportWriter.h"
 
 #include "console/DVD.h"
@@ -44,41 +45,6 @@ struct PumpingSAL : SALWii
     bool update() override { return OSStandInPump(); }
 };
 
-TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
-{
-    PumpingSAL sal;
-    SAL::setInstance(&sal);
-    SALReportWriter writer(sal);
-    QXStartupArgs args;
-    QXFactoryFactoryWii factoryFactory;
-    QXServiceFactory serviceFactory;
-    {
-        QXServiceLayer services(args, writer, factoryFactory, serviceFactory);
-        EXPECT_NE(IZKPropertyMapAllocator::sSingleton, nullptr);
-        EXPECT_NE(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);
-        EXPECT_EQ(WiiFileHandleAsynchronous::smpOpticalDisc, WiiFileHandleSynchronous::smpOpticalDisc);
-        EXPECT_NE(ZKUXMLAllocatorSingleton::get(), nullptr);
-        EXPECT_EQ(IZKUMessageHandler::getMessageManager(), &services.getMessageHandler());
-        EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("ExitApp")), 7u);
-        EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("LoadSetting")),
-                  5021u);
-        EXPECT_EQ(services.getPropertyKeyToTypeMap().at(kZooNameToken), kPropertyType_unicodestring);
-
-        ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
-        EXPECT_NE(map.get(), nullptr);
-        EXPECT_NE(ZKPropertyMapFactory().getEmptyPropertyMap().get(), nullptr);
-        // The game loop runs until the system pump ends it.
-        OSStandInSetFrameLimit(3);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-    }
-    EXPECT_EQ(IZKPropertyMapAllocator::sSingleton, nullptr);
-    EXPECT_EQ(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);
-    EXPECT_EQ(WiiFileHandleAsynchronous::smpOpticalDisc, nullptr);
-    EXPECT_EQ(ZKUXMLAllocatorSingleton::get(), nullptr);
-    EXPECT_EQ(IZKUMessageHandler::getMessageManager(), nullptr);
-    SAL::setInstance(nullptr);
-}
 } // namespace
 
 namespace
@@ -153,6 +119,24 @@ public:
         log.push_back("system services");
         QXServiceFactory::initializeSALServices(start);
     }
+    QXLoaderRegistrarXML*
+    createLoaderRegistrarXML(ZKUXMLPropertyLoaderManager& loaders, IZKUResourceManager& resources,
+                             IZKUMessageHandler& bus, IZKUMessageFactory& messages,
+                             ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
+                             IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random,
+                             IZKUGUIDGenerator& guids) override
+    {
+        log.push_back("XML loaders");
+        return QXServiceFactory::createLoaderRegistrarXML(loaders, resources, bus, messages, maps, settings,
+                                                          predicates, random, guids);
+    }
+    QXSaverRegistrarXML* createSaverRegistrarXML(ZKPropertyMapSaverXML& saver, ZKUIMessageTypeIDFinder& types,
+                                                 ZKAGameUserSettings const& settings,
+                                                 IZKByteSwizzler const& swizzler) override
+    {
+        log.push_back("XML savers");
+        return QXServiceFactory::createSaverRegistrarXML(saver, types, settings, swizzler);
+    }
     ZKPropertyKeyRegistry* createPropertyRegistry(IZKUMessageHandler& bus, IZKAResourceSystem& resources,
                                                   ZKPropertyKeyToTypeMap& keyTypes,
                                                   IZKUResourceManager& manager,
@@ -166,7 +150,7 @@ public:
     std::unique_ptr<BundleRequests> requests;
 };
 
-// A disc folder of its own for one test, removed with it.
+// A copy of the baked sample disc in a folder of its own for one test, removed with it.
 class ScratchDisc
 {
 public:
@@ -174,7 +158,8 @@ public:
         : mRoot(std::filesystem::temp_directory_path() / ("zoo-disc-" + std::to_string(getpid()))),
           mPrevious(DVDStandInGetRoot())
     {
-        std::filesystem::create_directories(mRoot / "data/Wii/00_Retail");
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::copy(ZK_SAMPLE_DISC, mRoot, std::filesystem::copy_options::recursive);
         DVDStandInSetRoot(mRoot.c_str());
     }
     ~ScratchDisc()
@@ -204,7 +189,7 @@ struct StartUp
     RecordingServiceFactory serviceFactory;
 };
 
-TEST(QXServiceLayerTest, BuildsItsServicesAndRequestsTheStartUpContentInOrder)
+TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
 {
     ScratchDisc const disc;
     StartUp startUp(disc);
@@ -219,6 +204,8 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndRequestsTheStartUpContentInOrder)
                                                    "key types",
                                                    "system services",
                                                    "+Loading2.pkg",
+                                                   "XML loaders",
+                                                   "XML savers",
                                                    "property registry",
                                                    "+PropertyKeys.pkg",
                                                    "-PropertyKeys.pkg",
@@ -228,25 +215,50 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndRequestsTheStartUpContentInOrder)
                                                    "-Loading3Transient.pkg",
                                                    "+Loading4.pkg"};
         EXPECT_EQ(startUp.serviceFactory.log, expected);
-        // Without the property-keys file only the libraries' own keys are declared.
-        EXPECT_EQ(services.getPropertyKeyToTypeMap().at(kZooNameToken), kPropertyType_unicodestring);
+        // The keys file is read with the XML loaders, while its package's content is held.
+        ZKPropertyKeyToTypeMap const& keyTypes = services.getPropertyKeyToTypeMap();
+        EXPECT_EQ(keyTypes.at(kZooNameToken), kPropertyType_unicodestring);
+        ASSERT_TRUE(keyTypes.contains(ZKPropertyKey(ZKStringToken("BenchSeats"))));
+        EXPECT_EQ(keyTypes.at(ZKPropertyKey(ZKStringToken("BenchSeats"))), kPropertyType_int);
+        EXPECT_EQ(keyTypes.at(ZKPropertyKey(ZKStringToken("PaintColour"))), kPropertyType_vector3);
+        EXPECT_TRUE(services.isStartupContentComplete());
         EXPECT_EQ(services.getResourceSystem().getState(), 1);
 
-        // The game's start-up asks for the strap screen and runs with the resource system.
+        // The game's start-up asks for the strap screen, says what start-up did and runs.
         OSStandInSetFrameLimit(2);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
         EXPECT_EQ(startUp.serviceFactory.log.back(), "+US_ENG_StrapScreen.pkg");
         startUp.serviceFactory.requests.reset();
     }
-    // Packages found in no SKU folder are left out without failing the wait.
-    for (std::string const& line : startUp.writer.lines)
+    std::vector<std::string> const& lines = startUp.writer.lines;
+    auto const summary =
+        std::ranges::find_if(lines, [](std::string const& line) { return line.starts_with("Start-up: "); });
+    ASSERT_NE(summary, lines.end());
+    EXPECT_NE(summary->find("keys declared from data 6; reports written 0"), std::string::npos) << *summary;
+    EXPECT_NE(summary->find("startup/placeholder.pmp"), std::string::npos) << *summary;
+    for (std::string const& line : lines)
     {
         EXPECT_EQ(line.find("incomplete"), std::string::npos) << line;
     }
 }
 
-TEST(QXServiceLayerTest, AnUnreadableStartUpPackageEndsTheWaitWithAReport)
+// The disc file stores the token constants as "UnsignedInt"; they are read through getInt.
+TEST(QXServiceLayerTest, TokenConstantsHoldTheDiscFilesValues)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        // "Economy/TokenConstants.xml" of the sample disc: 20 hearts for 2 tokens, stored unsigned
+        // (the built-in defaults are 10 and 1).
+        EXPECT_EQ(services.getTokenConstants().getHeartDelta(), 20);
+        EXPECT_EQ(services.getTokenConstants().getTokensAwardedOnHeartDelta(), 2);
+    }
+}
+
+TEST(QXServiceLayerTest, AnUnreadableStartUpPackageEndsStartUp)
 {
     ScratchDisc const disc;
     disc.putPackage("Loading3.pkg", "not a package");
@@ -254,15 +266,54 @@ TEST(QXServiceLayerTest, AnUnreadableStartUpPackageEndsTheWaitWithAReport)
     {
         QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
         startUp.serviceFactory.requests.reset();
+        EXPECT_FALSE(services.isStartupContentComplete());
+        EXPECT_EQ(services.createAndRunGame(), 1);
+        EXPECT_EQ(services.getGame(), nullptr) << "the game never starts";
     }
     std::vector<std::string> const& lines = startUp.writer.lines;
+    EXPECT_NE(std::ranges::find(lines, "Package could not be read: data/Wii/00_Retail/Loading3.pkg"),
+              lines.end());
     EXPECT_NE(std::ranges::find(lines,
                                 "Pre-game resources are incomplete: a resource bundle's package could not be "
                                 "read."),
               lines.end());
-    EXPECT_NE(
-        std::ranges::find(lines, "The game starts without the pre-game content that could not be read."),
-        lines.end());
+}
+
+TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)
+{
+    ScratchDisc const disc;
+    PumpingSAL sal;
+    SAL::setInstance(&sal);
+    SALReportWriter writer(sal);
+    QXStartupArgs args;
+    QXFactoryFactoryWii factoryFactory;
+    QXServiceFactory serviceFactory;
+    {
+        QXServiceLayer services(args, writer, factoryFactory, serviceFactory);
+        EXPECT_NE(IZKPropertyMapAllocator::sSingleton, nullptr);
+        EXPECT_NE(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);
+        EXPECT_EQ(WiiFileHandleAsynchronous::smpOpticalDisc, WiiFileHandleSynchronous::smpOpticalDisc);
+        EXPECT_NE(ZKUXMLAllocatorSingleton::get(), nullptr);
+        EXPECT_EQ(IZKUMessageHandler::getMessageManager(), &services.getMessageHandler());
+        EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("ExitApp")), 7u);
+        EXPECT_EQ(ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken("LoadSetting")),
+                  5021u);
+        EXPECT_EQ(services.getPropertyKeyToTypeMap().at(kZooNameToken), kPropertyType_unicodestring);
+
+        ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        EXPECT_NE(map.get(), nullptr);
+        EXPECT_NE(ZKPropertyMapFactory().getEmptyPropertyMap().get(), nullptr);
+        // The game loop runs until the system pump ends it.
+        OSStandInSetFrameLimit(3);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+    }
+    EXPECT_EQ(IZKPropertyMapAllocator::sSingleton, nullptr);
+    EXPECT_EQ(WiiFileHandleSynchronous::smpOpticalDisc, nullptr);
+    EXPECT_EQ(WiiFileHandleAsynchronous::smpOpticalDisc, nullptr);
+    EXPECT_EQ(ZKUXMLAllocatorSingleton::get(), nullptr);
+    EXPECT_EQ(IZKUMessageHandler::getMessageManager(), nullptr);
+    SAL::setInstance(nullptr);
 }
 
 // Notes the real time at which each message of one type arrives.

@@ -51,6 +51,15 @@ TEST_F(DVDTest, FindsNamesWhateverTheirCase)
     EXPECT_EQ(DVDConvertPathToEntrynum("data/config.xml"), DVDConvertPathToEntrynum("DATA/Config.XML"));
 }
 
+TEST_F(DVDTest, TellsWhetherTheRootCanBeRead)
+{
+    EXPECT_TRUE(DVDStandInRootIsReadable());
+    DVDStandInSetRoot((mDisc.path() / "missing").string().c_str());
+    EXPECT_FALSE(DVDStandInRootIsReadable());
+    DVDStandInSetRoot((mDisc.path() / "outside.txt").string().c_str());
+    EXPECT_FALSE(DVDStandInRootIsReadable()) << "a file is no disc";
+}
+
 TEST_F(DVDTest, ReadsPadPastTheEndWithZerosAndCount)
 {
     DVDFileInfo info{};

@@ -358,6 +358,7 @@ TEST_F(PropertyKeysTest, FileKeysAreAddedAndCodeKeysKeepTheirTypes)
     EXPECT_EQ(mKeyTypes.at(speed), kPropertyType_float);
     EXPECT_EQ(mKeyTypes.at(mood), kPropertyType_propertymap);
     EXPECT_EQ(mKeyTypes.size(), 2u);
+    EXPECT_EQ(mRegistry.getDeclaredKeyCount(), 1u) << "only the key the file added";
     EXPECT_EQ(mErrors.reports,
               (std::vector<std::string>{
                   "Property keys: \"Speed\" is declared as \"float\" and keeps that type, not \"int\".",
