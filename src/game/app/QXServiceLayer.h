@@ -21,6 +21,7 @@ class ZKAGameUserSettings;
 class ZKADelayTimer;
 class ZKADelayTimerMessageHandler;
 class ZKAResourceSystemFactory;
+class ZKComparisonFactoryManager;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
@@ -57,6 +58,7 @@ public:
     QXGame* getGame() const { return mpGame; }
     ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
     IZKAResourceSystem& getResourceSystem() const { return *mpResourceSystem; }
+    ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
 
 private:
     void createGame();
@@ -96,6 +98,7 @@ private:
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
     IZKAResourceSystem* mpResourceSystem = nullptr;
+    ZKComparisonFactoryManager* mpComparisonFactories = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
