@@ -2,6 +2,7 @@
 #include "logic/rules/ZKBoolComparison.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/rules/ZKDynamicComparisonFactory.h"
+#include "logic/rules/ZKDynamicStringComparisonFactory.h"
 #include "logic/rules/ZKFloatComparison.h"
 
 #include <memory>
@@ -179,5 +180,33 @@ TEST_F(ZKValueTestTest, DynamicComparisonsNeedALiveTable)
     noTable->setProperty(kComparisonTypeToken, ZKComparisonFactoryTypes::kDynamicFloatComparison,
                          kAllocBucketGeneral);
     EXPECT_EQ(mManager.create(noTable), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ZKValueTestTest, ADynamicStringInNotEqualThresholdModePassesOnceOnLeavingTheToken)
+{
+    ZKDynamicStringComparisonFactory factory(mTime);
+    ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
+    description->setProperty(kVariableToTestToken, kLevel, kAllocBucketGeneral);
+    description->setProperty(kTestValueStringToken, ZKStringToken("Idle"), kAllocBucketGeneral);
+    description->setProperty(kNotEqualTestToken, true, kAllocBucketGeneral);
+    description->setProperty(kThresholdTestToken, true, kAllocBucketGeneral);
+    EXPECT_EQ(factory.create(description), nullptr) << "no table";
+
+    mTable->setProperty(kLevel, ZKStringToken("Idle"), kAllocBucketGeneral);
+    ZKVariableTableRef::write(*description, mTable.get());
+    std::unique_ptr<IZKComparison> const leaves(factory.create(description));
+    advance(16);
+    EXPECT_FALSE(leaves->compare());
+    mTable->setProperty(kLevel, ZKStringToken("Run"), kAllocBucketGeneral);
+    advance(16);
+    EXPECT_TRUE(leaves->compare());
+    advance(16);
+    EXPECT_FALSE(leaves->compare());
+    mTable->setProperty(kLevel, ZKStringToken("Walk"), kAllocBucketGeneral);
+    advance(16);
+    EXPECT_FALSE(leaves->compare()) << "still away from the token";
 }
 } // namespace
