@@ -26,6 +26,8 @@ public:
     ZKDataSourceType getDataSourceForEntity(ZKEntityHandle& entity) const;
     // The next free source, removed from the pool; kDataSourceNone when all are taken.
     ZKDataSourceType getAvailableDataSource();
+    // The source handed out last, kDataSourceNone before the first: what data calls the current animal.
+    ZKDataSourceType getLastHandedOut() const { return mLastHandedOut; }
 
 private:
     using Assignment = std::pair<unsigned int, ZKDataSourceType>;

@@ -129,8 +129,30 @@ public:
         out = world;
         return true;
     }
+    bool getVariableValue(ZKStringToken const& name, float& out) const override
+    {
+        return find(floats, name, out);
+    }
+    bool getVariableValueInt(ZKStringToken const& name, int& out) const override
+    {
+        return find(ints, name, out);
+    }
 
     ZKUTransform world;
+    std::map<std::string, float> floats;
+    std::map<std::string, int> ints;
     mutable std::string askedName;
     mutable int askedIndex = -1;
+
+private:
+    template <class T>
+    static bool find(std::map<std::string, T> const& variables, ZKStringToken const& name, T& out)
+    {
+        auto const found = variables.find(name.getStr().c_str());
+        if (found != variables.end())
+        {
+            out = found->second;
+        }
+        return found != variables.end();
+    }
 };

@@ -32,6 +32,7 @@
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
+#include "logic/rules/ZKComparisonFactoryManager.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -75,7 +76,7 @@ template <class T> void destroy(T*& service)
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
 //   water mesh extractor (before the random source); full-screen error display, render set-up
 //   record, screen cursor factory, physics kit, unique ids, stories, physics world, navigation,
-//   action and comparison factories, interactions, AI system (around the property-map factory);
+//   action factories, interactions, AI system (around the property-map factory);
 //   main window (the start time is still taken at its place), material modes; renderer
 //   ("Loading2.pkg" is still requested at its place), external menus, lights, environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
@@ -148,6 +149,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
         mFactoryFactory, *mpPropertyKeyToTypeMap, *mpRealTime, mErrors));
     mpResourceSystem = required(mpResourceSystemFactory->createResourceSystem());
+    // Empty until the game's comparison registrar fills it.
+    mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
@@ -218,6 +221,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
+    destroy(mpComparisonFactories);
     // The system before the factory whose serialisation objects it uses.
     destroy(mpResourceSystem);
     destroy(mpResourceSystemFactory);

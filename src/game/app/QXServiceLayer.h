@@ -34,6 +34,7 @@ class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
 class ZKATokenConstants;
+class ZKComparisonFactoryManager;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
@@ -72,6 +73,7 @@ public:
     ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
     IZKAResourceSystem& getResourceSystem() const;
     ZKATokenConstants const& getTokenConstants() const { return *mpTokenConstants; }
+    ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
 
@@ -118,6 +120,7 @@ private:
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
     ZKAResourceSystem* mpResourceSystem = nullptr;
+    ZKComparisonFactoryManager* mpComparisonFactories = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;

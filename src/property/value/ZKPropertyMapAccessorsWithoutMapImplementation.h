@@ -1,12 +1,14 @@
 #pragma once
 #include "core/file/ZKUResourceName.h"
+#include "core/math/ZKUSafeHandled.h"
 #include "property/value/IZKPropertyMap.h"
 
 #include <cstddef>
 
 // Everything a property map offers, built on a few storage primitives that the storage class
-// supplies. Map objects take their memory from the map-memory allocator.
-class ZKPropertyMapAccessorsWithoutMapImplementation : public IZKPropertyMap
+// supplies. Map objects take their memory from the map-memory allocator. Safe pointers to a map
+// read null once it is destroyed, so holders that do not own it (variable-table users) can tell.
+class ZKPropertyMapAccessorsWithoutMapImplementation : public IZKPropertyMap, public ZKUSafeHandled
 {
 public:
     // The name of maps made without one: "propertyMap".

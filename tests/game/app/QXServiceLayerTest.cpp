@@ -14,6 +14,7 @@
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/rules/ZKComparisonFactoryManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
@@ -223,6 +224,11 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         EXPECT_EQ(keyTypes.at(ZKPropertyKey(ZKStringToken("PaintColour"))), kPropertyType_vector3);
         EXPECT_TRUE(services.isStartupContentComplete());
         EXPECT_EQ(services.getResourceSystem().getState(), 1);
+        // The comparison factories stand ready, empty until the game's registrar fills them.
+        ZKURefCountedPtr<IZKPropertyMap> const group(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        group->setProperty(kComparisonTypeToken, ZKComparisonFactoryTypes::kAndGroup, kAllocBucketGeneral);
+        EXPECT_EQ(services.getComparisonFactories().create(group), nullptr);
 
         // The game's start-up asks for the strap screen, says what start-up did and runs.
         OSStandInSetFrameLimit(2);
