@@ -5,17 +5,10 @@
 #include "core/file/ZKAInMemoryByteStream.h"
 #include "core/file/ZKUResourceName.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
-#include "property/binary/ZKPropertyDeserializer.h"
-#include "property/binary/ZKPropertyKeyToSerializationObjectMapper.h"
-#include "property/binary/ZKPropertyMapLoaderBinary.h"
-#include "property/binary/ZKPropertyMapSaverBinary.h"
-#include "property/binary/ZKPropertyTypeToDeserializationObjectMapper.h"
-#include "property/binary/ZKPropertyValueDeserializerRegistrar.h"
-#include "property/binary/ZKSerializableTypeRegistrar.h"
 #include "property/keys/ZKRegisterPropertyTypes.h"
 #include "property/keys/ZKURegisterPropertyTypes.h"
 #include "property/value/IZKPropertyMap.h"
-#include "resource/ZKNullByteSwizzler.h"
+#include "support/BinaryMapCodec.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <cstdint>
@@ -33,9 +26,9 @@ public:
 
     BinaryMapFuzzReader()
     {
-        QXRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
-        ZKURegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
-        ZKRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
+        QXRegisterPropertyTypes::registerPropertyTypes(mCodec.keyTypes);
+        ZKURegisterPropertyTypes::registerPropertyTypes(mCodec.keyTypes);
+        ZKRegisterPropertyTypes::registerPropertyTypes(mCodec.keyTypes);
         struct Declared
         {
             char const* text;
@@ -64,10 +57,8 @@ public:
         };
         for (Declared const& d : declared)
         {
-            mKeyTypes.emplace(ZKPropertyKey(ZKStringToken(d.text)), d.type);
+            mCodec.keyTypes.emplace(ZKPropertyKey(ZKStringToken(d.text)), d.type);
         }
-        ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
-        ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
     }
 
     Result read(std::uint8_t const* data, std::size_t size)
@@ -75,13 +66,13 @@ public:
         std::vector<unsigned char> bytes(data, data + size);
         ZKAInMemoryByteStream in(bytes.data(), static_cast<unsigned int>(bytes.size()));
         Result result;
-        result.map = mLoader.loadMap(in, ZKUResourceName(u"fuzz"), kAllocBucketGeneral);
+        result.map = mCodec.loader.loadMap(in, ZKUResourceName(u"fuzz"), kAllocBucketGeneral);
         result.end = in.tell();
         if (result.map)
         {
             std::vector<unsigned char> out(2 * size + 64);
             ZKAInMemoryByteStream file(out.data(), static_cast<unsigned int>(out.size()));
-            mSaver.saveMap(result.map, file);
+            mCodec.saver.saveMap(result.map, file);
         }
         return result;
     }
@@ -89,13 +80,5 @@ public:
     RecordingErrorHandler errors;
 
 private:
-    ZKPropertyKeyToTypeMap mKeyTypes;
-    ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> mSerializableTypes{
-        ZKSerializableType::Invalid};
-    ZKPropertyTypeToDeserializationObjectMapper mDeserializers{mSerializableTypes};
-    ZKPropertyDeserializer mPropertyDeserializer{mKeyTypes, mDeserializers, errors};
-    ZKPropertyMapLoaderBinary mLoader{mKeyTypes, mDeserializers, errors};
-    ZKNullByteSwizzler mSwizzler;
-    ZKPropertyKeyToSerializationObjectMapper mSerializers{mKeyTypes, errors};
-    ZKPropertyMapSaverBinary mSaver{mSerializers, errors, mSwizzler};
+    BinaryMapCodec mCodec{errors};
 };

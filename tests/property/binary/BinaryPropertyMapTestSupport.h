@@ -2,17 +2,9 @@
 // The binary form's registries built as the resource system builds them, over a key-to-type map of
 // the test's own, and files in memory.
 #include "core/file/ZKAInMemoryByteStream.h"
-#include "core/math/IZKErrorHandler.h"
 #include "property/PropertyMapTestSupport.h"
-#include "property/binary/ZKPropertyDeserializer.h"
-#include "property/binary/ZKPropertyKeyToSerializationObjectMapper.h"
-#include "property/binary/ZKPropertyMapLoaderBinary.h"
-#include "property/binary/ZKPropertyMapSaverBinary.h"
-#include "property/binary/ZKPropertyTypeToDeserializationObjectMapper.h"
-#include "property/binary/ZKPropertyValueDeserializerRegistrar.h"
-#include "property/binary/ZKSerializableTypeRegistrar.h"
 #include "property/value/IZKPropertyMap.h"
-#include "resource/ZKNullByteSwizzler.h"
+#include "support/BinaryMapCodec.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <string>
@@ -64,16 +56,10 @@ inline Bytes const kMagic{'Z', 'K', 'B', 'I', 'N', 'A', 'R', 'Y'};
 class BinaryPropertyMapTest : public PropertyMapTest
 {
 protected:
-    BinaryPropertyMapTest()
-    {
-        ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
-        ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
-    }
-
     ZKPropertyKey declare(char const* text, ZKPropertyType type)
     {
         ZKPropertyKey const key{ZKStringToken(text)};
-        mKeyTypes.emplace(key, type);
+        mCodec.keyTypes.emplace(key, type);
         return key;
     }
 
@@ -81,7 +67,7 @@ protected:
     Bytes save(ZKURefCountedPtr<IZKPropertyMap> const& map, bool* complete = nullptr)
     {
         ByteFile file;
-        bool const result = mSaver.saveMap(map, file.stream());
+        bool const result = mCodec.saver.saveMap(map, file.stream());
         if (complete != nullptr)
         {
             *complete = result;
@@ -93,17 +79,9 @@ protected:
     {
         ByteFile file(bytes);
         return ZKURefCountedPtr<IZKPropertyMap>(
-            mLoader.loadMap(file.stream(), ZKUResourceName(u"test"), kAllocBucketGeneral));
+            mCodec.loader.loadMap(file.stream(), ZKUResourceName(u"test"), kAllocBucketGeneral));
     }
 
-    ZKPropertyKeyToTypeMap mKeyTypes;
     RecordingErrorHandler mErrors;
-    ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> mSerializableTypes{
-        ZKSerializableType::Invalid};
-    ZKPropertyTypeToDeserializationObjectMapper mDeserializers{mSerializableTypes};
-    ZKPropertyDeserializer mPropertyDeserializer{mKeyTypes, mDeserializers, mErrors};
-    ZKPropertyMapLoaderBinary mLoader{mKeyTypes, mDeserializers, mErrors};
-    ZKNullByteSwizzler mSwizzler;
-    ZKPropertyKeyToSerializationObjectMapper mSerializers{mKeyTypes, mErrors};
-    ZKPropertyMapSaverBinary mSaver{mSerializers, mErrors, mSwizzler};
+    BinaryMapCodec mCodec{mErrors};
 };

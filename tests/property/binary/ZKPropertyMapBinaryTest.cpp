@@ -300,7 +300,7 @@ TEST_F(ZKPropertyMapBinaryTest, AFileThatTakesTooFewBytesFailsTheSaveWithAReport
         mErrors.reports.clear();
         Bytes block(room);
         ZKAInMemoryByteStream file(block.data(), static_cast<unsigned int>(room));
-        EXPECT_FALSE(mSaver.saveMap(map, file)) << room << " bytes of room";
+        EXPECT_FALSE(mCodec.saver.saveMap(map, file)) << room << " bytes of room";
         EXPECT_EQ(mErrors.reports,
                   std::vector<std::string>{"The property map could not be written whole to its file."})
             << room << " bytes of room";
@@ -358,11 +358,12 @@ TEST_F(ZKPropertyMapBinaryTest, RecognisesTheMagicAndLeavesThePositionAlone)
         Bytes const content = cat({{0xAA, 0xBB}, c.bytes});
         ByteFile file(content);
         file.stream().seek(2, IZKUSynchronousFile::kSeekStart);
-        EXPECT_EQ(mLoader.canLoadFile(file.stream()), c.binary) << c.name;
+        EXPECT_EQ(mCodec.loader.canLoadFile(file.stream()), c.binary) << c.name;
         EXPECT_EQ(file.stream().tell(), 2u) << c.name;
         if (!c.binary)
         {
-            EXPECT_EQ(mLoader.loadMap(file.stream(), ZKUResourceName(u"x"), kAllocBucketGeneral), nullptr)
+            EXPECT_EQ(mCodec.loader.loadMap(file.stream(), ZKUResourceName(u"x"), kAllocBucketGeneral),
+                      nullptr)
                 << c.name;
         }
     }
@@ -376,7 +377,7 @@ TEST_F(ZKPropertyMapBinaryTest, ReadsAMapFromTheMiddleOfASaveBlock)
     ByteFile file(content);
     file.stream().seek(3, IZKUSynchronousFile::kSeekStart);
     ZKAStreamReader reader(file.stream());
-    MapPtr const loaded(mLoader.loadMap(reader, ZKUResourceName(u"block"), kAllocBucketGeneral));
+    MapPtr const loaded(mCodec.loader.loadMap(reader, ZKUResourceName(u"block"), kAllocBucketGeneral));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->getInt(value), 42);
     EXPECT_EQ(file.stream().tell(), content.size() - 1);

@@ -119,8 +119,8 @@ protected:
     SALWii mSal;
     FromTypes* mFromTypes = new FromTypes;
     ToTypes* mToTypes = new ToTypes;
-    ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper mFromKeys{mKeyTypes, mFromTypes};
-    ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper mToKeys{mKeyTypes, mToTypes};
+    ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper mFromKeys{mCodec.keyTypes, mFromTypes};
+    ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper mToKeys{mCodec.keyTypes, mToTypes};
     PrimitiveFiles mFiles;
     ZKPropertyMapFromPrimitiveFactory mConverter{mFromKeys, mFiles, mErrors};
 };
@@ -159,9 +159,9 @@ protected:
     };
 
     ZKComplexPropertyMapFromPrimitivePropertyMapFactory mLoaderOnKeys{
-        new ZKPropertyMapLoaderBinary(mKeyTypes, mDeserializers, mErrors), new Forward(mFromKeys), mFiles,
-        mErrors};
-    ZKPrimitivePropertyMapFromComplexPropertyMapFactory mSaverOnKeys{mSaver, new ForwardTo(mToKeys)};
+        new ZKPropertyMapLoaderBinary(mCodec.keyTypes, mCodec.deserializers, mErrors), new Forward(mFromKeys),
+        mFiles, mErrors};
+    ZKPrimitivePropertyMapFromComplexPropertyMapFactory mSaverOnKeys{mCodec.saver, new ForwardTo(mToKeys)};
 };
 
 TEST_F(BinaryLiveValueTest, LiveValuesSurviveABinaryFileAndUnwritableOnesAreLeftOut)
@@ -301,7 +301,7 @@ TEST_F(LiveValueTest, KeyMappersFindTheFactoryOfTheDeclaredTypeOrNone)
 {
     ZKPropertyKey const speed = declare("Speed", kPropertyType_float);
     ZKPropertyKey const handle = declare("Handle", kPropertyType_EntityHandle);
-    ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper const withoutTypes(mKeyTypes, nullptr);
+    ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper const withoutTypes(mCodec.keyTypes, nullptr);
 
     EXPECT_EQ(mFromKeys.getValue(speed), mFromTypes->getValue(kPropertyType_float));
     EXPECT_NE(mFromKeys.getValue(speed), nullptr);
