@@ -276,6 +276,8 @@ void QXServiceLayer::writeStartupSummary()
         mpStartupSummary
             ->describe(mpResourceSystemFactory->getResourceEventStats(), keys, mErrors.getReportCount())
             .c_str());
+    // Start-up is told once; the game's later bundles are not its business.
+    destroy(mpStartupSummary);
 }
 
 void QXServiceLayer::createGame()

@@ -83,6 +83,7 @@ private:
     // package could not be read, now or before.
     bool waitForContent();
     void createPropertyServices();
+    // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
 
     IZKFactoryFactory& mFactoryFactory;
