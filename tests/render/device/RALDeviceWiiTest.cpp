@@ -1,0 +1,257 @@
+#include "render/device/RALDeviceWii.h"
+
+#include "core/math/ZKUMatrix.h"
+#include "core/math/ZKUTransform.h"
+#include "core/memory/ISALMemoryAllocator.h"
+#include "render/device/RALResult.h"
+#include "support/GoldenImage.h"
+
+#include "console/GXState.h"
+#include "console/VI.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace
+{
+// Gives up after a number of blocks; records the sizes asked for.
+class CountingAllocator : public ISALMemoryAllocator
+{
+public:
+    explicit CountingAllocator(int blocks) : mBlocksLeft(blocks) {}
+    void* allocate(unsigned long size, eAllocBucket) override
+    {
+        if (mBlocksLeft-- <= 0)
+        {
+            return nullptr;
+        }
+        sizes.push_back(size);
+        return std::aligned_alloc(32, (size + 31) / 32 * 32);
+    }
+    void deallocate(void* p) override { std::free(p); }
+    int getArenaIndex(eAllocBucket) const override { return -1; }
+    int checkPlatformMemoryIntegrity() const override { return 0; }
+    void resetPeakMemory() override {}
+    void endStartupPhase() override {}
+
+    std::vector<unsigned long> sizes;
+
+private:
+    int mBlocksLeft;
+};
+
+class RALDeviceWiiTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VIStandInSetHeadless(true);
+        GXStandInReset();
+    }
+
+    unsigned int start(bool antiAliasing, bool vsync = true)
+    {
+        mSetup.antiAliasing = antiAliasing;
+        mSetup.waitForVsync = vsync;
+        return mDevice.init(nullptr, mSetup, true);
+    }
+
+    CountingAllocator mMemory{3};
+    RALSetupInfo mSetup;
+    RALDeviceWii mDevice{nullptr, &mMemory};
+};
+
+TEST_F(RALDeviceWiiTest, InitStartsTheVideoBlackWithItsBuffersAndViewport)
+{
+    for (bool antiAliasing : {true, false})
+    {
+        SCOPED_TRACE(antiAliasing);
+        CountingAllocator memory(3);
+        RALDeviceWii device(nullptr, &memory);
+        RALSetupInfo setup;
+        setup.antiAliasing = antiAliasing;
+        ASSERT_EQ(device.init(nullptr, setup, true), kRALResultOK);
+        EXPECT_EQ(memory.sizes, (std::vector<unsigned long>{0x80000, 640 * 456 * 2, 640 * 456 * 2}));
+        GXState const& gx = GXStandInGetState();
+        EXPECT_EQ(gx.pixelFmt, antiAliasing ? GX_PF_RGB565_Z16 : GX_PF_RGB8_Z24);
+        EXPECT_TRUE(gx.dither || !antiAliasing);
+        RALViewport viewport;
+        device.getViewport(viewport);
+        EXPECT_EQ(viewport, (RALViewport{0, 0, 640, 456, 0.0f, 1.0f}));
+        EXPECT_TRUE(VIStandInIsBlack());
+        EXPECT_TRUE(device.getBlack());
+
+        EXPECT_TRUE(device.beginScene());
+        EXPECT_FALSE(VIStandInIsBlack());
+        device.setBlack(true);
+        device.beginScene();
+        EXPECT_TRUE(device.getBlack()) << "only the first scene unblanks";
+        device.shutdown();
+    }
+}
+
+TEST_F(RALDeviceWiiTest, InitFailsWhenTheFifoOrAFrameBufferCannotBeHad)
+{
+    for (int blocks : {0, 1, 2})
+    {
+        CountingAllocator memory(blocks);
+        RALDeviceWii device(nullptr, &memory);
+        RALSetupInfo setup;
+        EXPECT_TRUE(RALFailed(device.init(nullptr, setup, true))) << blocks;
+        EXPECT_EQ(device.getBackBuffer(), nullptr);
+    }
+}
+
+TEST_F(RALDeviceWiiTest, GammaRoundsToTheNearestTenthWithinItsRange)
+{
+    struct
+    {
+        float gamma;
+        VIGamma expected;
+    } const cases[] = {
+        {1.04f, VI_GM_1_0}, {1.05f, VI_GM_1_1}, {5.0f, VI_GM_3_0}, {0.0f, VI_GM_0_1}, {2.2f, VI_GM_2_2}};
+    for (auto const& c : cases)
+    {
+        EXPECT_EQ(RALDeviceWii::toVIGamma(c.gamma), c.expected) << c.gamma;
+    }
+}
+
+TEST_F(RALDeviceWiiTest, PrimitivesGiveTheirVertexCounts)
+{
+    struct
+    {
+        unsigned int primitive;
+        unsigned int count;
+        GXPrimitive expected;
+        unsigned int vertices;
+    } const cases[] = {
+        {kRALPointList, 4, GX_POINTS, 4},
+        {kRALLineList, 4, GX_LINES, 8},
+        {kRALLineStrip, 0, GX_LINESTRIP, 0},
+        {kRALLineStrip, 3, GX_LINESTRIP, 4},
+        {kRALTriangleList, 2, GX_TRIANGLES, 6},
+        {kRALTriangleStrip, 0, GX_TRIANGLESTRIP, 0},
+        {kRALTriangleStrip, 3, GX_TRIANGLESTRIP, 5},
+        {kRALTriangleFan, 0, GX_TRIANGLEFAN, 0},
+        {kRALTriangleFan, 3, GX_TRIANGLEFAN, 5},
+        {99, 7, GX_POINTS, 7},
+    };
+    for (auto const& c : cases)
+    {
+        unsigned int vertices = 1234;
+        EXPECT_EQ(
+            RALDeviceWii::getWiiPrimData(static_cast<eRALDrawPrimitive>(c.primitive), c.count, vertices),
+            c.expected);
+        EXPECT_EQ(vertices, c.vertices) << c.primitive << " x " << c.count;
+    }
+}
+
+TEST_F(RALDeviceWiiTest, ProjectionCapsAndDefaultState)
+{
+    mDevice.setTransformProj(ZKUTransform(ZKUMatrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, -1, 0, 0, -1, 0)));
+    EXPECT_EQ(GXStandInGetState().projectionType, GX_PERSPECTIVE);
+    mDevice.setTransformProj(ZKUTransform::identity());
+    EXPECT_EQ(GXStandInGetState().projectionType, GX_ORTHOGRAPHIC) << "element [3][3] of 1";
+
+    RALDeviceCaps caps;
+    EXPECT_TRUE(mDevice.fillDeviceCaps(caps));
+    EXPECT_EQ(caps.value0, 1u);
+    EXPECT_EQ(caps.value1, 4u);
+    EXPECT_EQ(caps.value2, 1024u);
+    EXPECT_EQ(caps.value3, 1024u);
+    EXPECT_EQ((std::vector<bool>{caps.flag0, caps.flag1, caps.flag2, caps.flag3}),
+              (std::vector<bool>{false, true, false, true}));
+
+    GXSetCullMode(GX_CULL_BACK);
+    GXSetZMode(false, GX_ALWAYS, false);
+    GXSetNumTevStages(3);
+    mDevice.resetDeviceStates();
+    GXPipelineState const& p = GXStandInGetState().pipeline;
+    EXPECT_EQ(p.cullMode, GX_CULL_NONE);
+    EXPECT_TRUE(p.zEnable);
+    EXPECT_EQ(p.zFunc, GX_LEQUAL);
+    EXPECT_TRUE(p.zUpdate);
+    EXPECT_TRUE(p.zBeforeTexture);
+    EXPECT_EQ(p.numTevStages, 1);
+    EXPECT_EQ(p.numTexGens, 0);
+    EXPECT_EQ(p.numChans, 1);
+    EXPECT_EQ(p.tev[0].channel, GX_COLOR0A0);
+    EXPECT_EQ(p.blendType, GX_BM_NONE);
+    EXPECT_EQ(p.alphaComp0, GX_ALWAYS);
+    EXPECT_EQ(p.matColor[0].r, 255);
+}
+
+TEST_F(RALDeviceWiiTest, FlipWaitsForTheRetraceOnlyWithVsyncAndNoOverride)
+{
+    ASSERT_EQ(start(false), kRALResultOK);
+    void* const shown = mDevice.getBackBuffer();
+    u32 retraces = VIStandInRetraceCount();
+    EXPECT_TRUE(mDevice.flip(nullptr, nullptr));
+    EXPECT_EQ(VIStandInRetraceCount(), retraces + 1);
+    EXPECT_NE(mDevice.getBackBuffer(), shown) << "the buffers swap";
+
+    mDevice.setVsyncOverrideDisable(true);
+    retraces = VIStandInRetraceCount();
+    mDevice.flip(nullptr, nullptr);
+    EXPECT_EQ(VIStandInRetraceCount(), retraces);
+    EXPECT_EQ(mDevice.getBackBuffer(), shown);
+
+    mSetup.waitForVsync = false;
+    mDevice.setVsyncOverrideDisable(false);
+    mDevice.flip(nullptr, nullptr);
+    EXPECT_EQ(VIStandInRetraceCount(), retraces);
+    mDevice.shutdown();
+}
+
+TEST_F(RALDeviceWiiTest, AntiAliasingDrawsTwoHalvesAndCopiesTheBottomOneBelowTheTop)
+{
+    ASSERT_EQ(start(true), kRALResultOK);
+    ASSERT_EQ(mDevice.beginMainPasses(), 2);
+    GXStandInSetRecording(true);
+    mDevice.beginMainPass(0);
+    GXState const& gx = GXStandInGetState();
+    EXPECT_EQ((std::vector<u32>(gx.scissor, gx.scissor + 4)), (std::vector<u32>{0, 0, 640, 230}));
+    mDevice.endMainPass();
+    mDevice.beginMainPass(1);
+    EXPECT_EQ((std::vector<u32>(gx.scissor, gx.scissor + 4)), (std::vector<u32>{0, 226, 640, 230}));
+    EXPECT_EQ(gx.scissorOffset[1], 226);
+    mDevice.endMainPass();
+    mDevice.endMainPasses();
+    EXPECT_EQ((std::vector<u32>(gx.scissor, gx.scissor + 4)), (std::vector<u32>{0, 0, 640, 230}));
+
+    std::vector<GXRecordEntry> copies;
+    for (GXRecordEntry const& entry : GXStandInGetRecord())
+    {
+        if (entry.kind == GXRecordEntry::kDisplayCopy)
+        {
+            copies.push_back(entry);
+        }
+    }
+    ASSERT_EQ(copies.size(), 3u);
+    auto* const composition = static_cast<unsigned char*>(copies[0].dest);
+    EXPECT_EQ(copies[1].dest, composition + 640 * 228 * 2) << "the bottom half lands on line 228";
+    EXPECT_EQ(copies[1].copySrc[1], 2);
+    EXPECT_EQ(copies[1].copySrc[3], 228);
+    EXPECT_EQ(copies[2].copySrc[3], 2) << "then the spare lines are cleared";
+    EXPECT_TRUE(copies[2].clear);
+    GXStandInSetRecording(false);
+
+    mDevice.setRenderToTexture(true);
+    EXPECT_EQ(mDevice.beginMainPasses(), 1);
+    mDevice.setRenderToTexture(false);
+    mDevice.shutdown();
+}
+
+TEST_F(RALDeviceWiiTest, WithoutAntiAliasingOnePassCoversTheWholeFrame)
+{
+    ASSERT_EQ(start(false), kRALResultOK);
+    EXPECT_EQ(mDevice.beginMainPasses(), 1);
+    mDevice.beginMainPass(0);
+    GXState const& gx = GXStandInGetState();
+    EXPECT_EQ((std::vector<u32>(gx.scissor, gx.scissor + 4)), (std::vector<u32>{0, 0, 640, 456}));
+    mDevice.shutdown();
+}
+} // namespace
