@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 namespace
@@ -252,6 +253,64 @@ TEST_F(RALDeviceWiiTest, WithoutAntiAliasingOnePassCoversTheWholeFrame)
     mDevice.beginMainPass(0);
     GXState const& gx = GXStandInGetState();
     EXPECT_EQ((std::vector<u32>(gx.scissor, gx.scissor + 4)), (std::vector<u32>{0, 0, 640, 456}));
+    mDevice.shutdown();
+}
+// One picture drawn once per pass with the library's own calls: a ramp from red at the top to blue
+// at the bottom and a green triangle across the middle, where the two halves meet.
+void drawPicture()
+{
+    Mtx44 projection;
+    C_MTXOrtho(projection, 0, 456, 0, 640, 0, -10);
+    GXSetProjection(projection, GX_ORTHOGRAPHIC);
+    GXSetChanCtrl(GX_COLOR0A0, GX_FALSE, GX_SRC_REG, GX_SRC_VTX, 0, GX_DF_NONE, GX_AF_NONE);
+    GXClearVtxDesc();
+    GXSetVtxDesc(GX_VA_POS, GX_DIRECT);
+    GXSetVtxDesc(GX_VA_CLR0, GX_DIRECT);
+    GXSetVtxAttrFmt(GX_VTXFMT0, GX_VA_POS, GX_POS_XYZ, GX_F32, 0);
+    GXSetVtxAttrFmt(GX_VTXFMT0, GX_VA_CLR0, GX_CLR_RGBA, GX_RGBA8, 0);
+    struct Corner
+    {
+        f32 x, y, z;
+        u8 r, g, b;
+    };
+    auto const draw = [](GXPrimitive primitive, std::initializer_list<Corner> corners)
+    {
+        GXBegin(primitive, GX_VTXFMT0, static_cast<u16>(corners.size()));
+        for (Corner const& c : corners)
+        {
+            GXPosition3f32(c.x, c.y, c.z);
+            GXColor4u8(c.r, c.g, c.b, 255);
+        }
+        GXEnd();
+    };
+    draw(
+        GX_QUADS,
+        {{40, 20, 5, 255, 0, 0}, {600, 20, 5, 255, 0, 0}, {600, 436, 5, 0, 0, 255}, {40, 436, 5, 0, 0, 255}});
+    draw(GX_TRIANGLES, {{320, 100, 1, 0, 255, 0}, {480, 360, 1, 0, 255, 0}, {160, 360, 1, 0, 255, 0}});
+}
+
+TEST_F(RALDeviceWiiTest, BothAntiAliasedHalvesMakeOneShownFrame)
+{
+    ASSERT_EQ(start(true), kRALResultOK);
+    mDevice.beginScene();
+    mDevice.resetDeviceStates();
+    for (int pass = 0; pass < mDevice.beginMainPasses(); ++pass)
+    {
+        mDevice.beginMainPass(pass);
+        drawPicture();
+        mDevice.endMainPass();
+    }
+    mDevice.endMainPasses();
+    mDevice.flip(nullptr, nullptr);
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+
+    u32 width = 0;
+    u32 height = 0;
+    u8 const* shown = VIStandInShownFrame(&width, &height);
+    ASSERT_EQ(width, 640u);
+    ASSERT_EQ(height, 456u);
+    GoldenPicture const picture{width, height, std::vector<std::uint8_t>(shown, shown + width * height * 3)};
+    EXPECT_TRUE(matchesGolden("ral_anti_aliased_halves", picture, 6, 200));
     mDevice.shutdown();
 }
 } // namespace
