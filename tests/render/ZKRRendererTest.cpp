@@ -12,15 +12,21 @@
 #include "core/message/ZKUMessageManager.h"
 #include "render/ZKRMessageTypeRegistry.h"
 #include "render/ZKRMsg.h"
+#include "render/ZKRRendererFactory.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
+#include "render/device/RALDeviceWii.h"
 #include "render/device/RALMessageTypeRegistry.h"
 #include "render/device/RALMsg.h"
+#include "support/MemoryManagerUse.h"
+#include "support/NullResourceManager.h"
 
 #include "console/MTX.h"
+#include "console/VI.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +79,7 @@ protected:
     ZKUMessageManager mBus;
     Recorder mRecorder{mBus};
     ZKUUniqueID mIds;
+    NullResourceManager mResources;
     ZKTimeProvider mClock;
     ZKUTimekeeper mTime{mClock, 0};
     FakeRALDevice* mpDevice;
@@ -192,5 +199,23 @@ TEST_F(ZKRRendererTest, DeveloperTextIsPrintedOnlyWhenShownAndThereIsTextToPrint
     mBus.dispatchMessage(ZKUBoolMessage(ZKRMsg::DisplayDevText, true));
     EXPECT_FALSE(mRenderer->renderDevText()) << "no developer text on this device";
     EXPECT_TRUE(mRecorder.heard.empty());
+}
+TEST_F(ZKRRendererTest, TheFactorysRendererFramesOverTheConsoleDeviceWithoutTakingMemory)
+{
+    VIStandInSetHeadless(true);
+    std::unique_ptr<ZKRRenderer> const renderer(ZKRRendererFactory::create(mBus, mResources, mIds, mTime));
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(dynamic_cast<RALDeviceWii*>(renderer->getRALDevice()), nullptr);
+    RALSetupInfo setup;
+    ASSERT_EQ(renderer->init(nullptr, setup, true), kRALResultOK);
+    ASSERT_TRUE(renderer->beginFrame());
+    ASSERT_TRUE(renderer->endFrame(true));
+    auto const before = memoryManagerUse();
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        ASSERT_TRUE(renderer->beginFrame());
+        ASSERT_TRUE(renderer->endFrame(true));
+    }
+    EXPECT_EQ(memoryManagerUse(), before);
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/math/ZKUMatrix.h"
 #include "core/math/ZKUTransform.h"
 #include "core/memory/ISALMemoryAllocator.h"
+#include "render/device/IRALDeviceStatsListener.h"
 #include "render/device/RALResult.h"
 #include "support/GoldenImage.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace
@@ -183,6 +185,39 @@ TEST_F(RALDeviceWiiTest, ProjectionCapsAndDefaultState)
     EXPECT_EQ(p.blendType, GX_BM_NONE);
     EXPECT_EQ(p.alphaComp0, GX_ALWAYS);
     EXPECT_EQ(p.matColor[0].r, 255);
+}
+
+// Counts what it hears; the device deletes it.
+class CountingListener : public IRALDeviceStatsListener
+{
+public:
+    explicit CountingListener(std::vector<std::string>& heard) : mHeard(heard) {}
+    ~CountingListener() override { mHeard.push_back("gone"); }
+    void onFlip() override { mHeard.push_back("flip"); }
+    void onDraw(bool indexed, eRALDrawPrimitive primitive, unsigned int primCount) override
+    {
+        mHeard.push_back((indexed ? "indexed " : "") + std::to_string(primitive) + " x " +
+                         std::to_string(primCount));
+    }
+
+private:
+    std::vector<std::string>& mHeard;
+};
+
+TEST_F(RALDeviceWiiTest, TheStatisticsListenerHearsFlipsAndDrawsAndGoesWithTheDevice)
+{
+    std::vector<std::string> heard;
+    {
+        CountingAllocator memory(3);
+        RALDeviceWii device(new CountingListener(heard), &memory);
+        RALSetupInfo setup;
+        ASSERT_EQ(device.init(nullptr, setup, true), kRALResultOK);
+        device.drawPrim(kRALTriangleList, 0, 2);
+        device.drawIndexedPrim(kRALTriangleStrip, 0, 0, 4, 0, 2);
+        device.flip(nullptr, nullptr);
+        device.shutdown();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"4 x 2", "indexed 5 x 2", "flip", "gone"}));
 }
 
 TEST_F(RALDeviceWiiTest, FlipWaitsForTheRetraceOnlyWithVsyncAndNoOverride)
