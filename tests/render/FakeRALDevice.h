@@ -14,15 +14,16 @@ public:
     bool capsResult = true;
     unsigned int pingResult = kRALResultOK;
     bool resetResult = true;
-    // Set when the device is destroyed, so a test can see it go with its owner.
-    bool* destroyed = nullptr;
     std::vector<std::string> calls;
+    // Where the device's last calls and its destruction are told, so a test can follow them past its
+    // owner's end.
+    std::vector<std::string>* lastWords = nullptr;
 
     ~FakeRALDevice() override
     {
-        if (destroyed != nullptr)
+        if (lastWords != nullptr)
         {
-            *destroyed = true;
+            lastWords->push_back("destroyed");
         }
     }
 
@@ -60,7 +61,14 @@ public:
         calls.push_back("init");
         return initResult;
     }
-    void shutdown() override { calls.push_back("shutdown"); }
+    void shutdown() override
+    {
+        calls.push_back("shutdown");
+        if (lastWords != nullptr)
+        {
+            lastWords->push_back("shutdown");
+        }
+    }
     bool fillDeviceCaps(RALDeviceCaps& caps) override
     {
         caps = RALDeviceCaps{1, 4, 1024, 1024, false, true, false, true};

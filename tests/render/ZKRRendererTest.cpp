@@ -10,6 +10,7 @@
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMessageManager.h"
+#include "device/CountingGraphicsMemory.h"
 #include "render/ZKRMessageTypeRegistry.h"
 #include "render/ZKRMsg.h"
 #include "render/ZKRRendererFactory.h"
@@ -96,11 +97,12 @@ TEST_F(ZKRRendererTest, TheRendererOwnsItsDeviceAndIsTheGlobalOneOnlyOnceStarted
     EXPECT_EQ(gR, &*mRenderer);
     EXPECT_EQ(mRenderer->getDeviceCaps().value1, 4u);
 
-    bool destroyed = false;
-    mpDevice->destroyed = &destroyed;
+    std::vector<std::string> lastWords;
+    mpDevice->lastWords = &lastWords;
     mRenderer.reset();
-    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(lastWords, (std::vector<std::string>{"shutdown", "destroyed"}));
     EXPECT_EQ(gR, nullptr);
+    mBus.dispatchMessage(ZKUBoolMessage(ZKRMsg::DisplayDevText, true));
 }
 
 TEST_F(ZKRRendererTest, AFailingDeviceGivesNoDeviceAndNothingToDrawWith)
@@ -119,6 +121,21 @@ TEST_F(ZKRRendererTest, AFailingDeviceGivesNoDeviceAndNothingToDrawWith)
         EXPECT_EQ(gR, nullptr);
         EXPECT_EQ(mRenderer->getShapeDraw(), nullptr);
         EXPECT_FALSE(mRenderer->debugDraw());
+    }
+}
+
+TEST_F(ZKRRendererTest, AConsoleDeviceWithoutGraphicsMemoryGivesNoDevice)
+{
+    VIStandInSetHeadless(true);
+    for (int blocks : {0, 2})
+    {
+        CountingGraphicsMemory memory(blocks);
+        ZKRRenderer renderer(mBus, new RALDeviceWii(nullptr, &memory), mIds, mTime);
+        RALSetupInfo setup;
+        EXPECT_EQ(renderer.init(nullptr, setup, true), kRALResultNoDevice);
+        EXPECT_EQ(renderer.getShapeDraw(), nullptr);
+        EXPECT_FALSE(renderer.debugDraw());
+        EXPECT_EQ(gR, nullptr);
     }
 }
 

@@ -1,8 +1,9 @@
 #include "render/device/RALDeviceWii.h"
 
+#include "CountingGraphicsMemory.h"
+
 #include "core/math/ZKUMatrix.h"
 #include "core/math/ZKUTransform.h"
-#include "core/memory/ISALMemoryAllocator.h"
 #include "render/device/IRALDeviceStatsListener.h"
 #include "render/device/RALResult.h"
 #include "support/GoldenImage.h"
@@ -20,32 +21,6 @@
 
 namespace
 {
-// Gives up after a number of blocks; records the sizes asked for.
-class CountingAllocator : public ISALMemoryAllocator
-{
-public:
-    explicit CountingAllocator(int blocks) : mBlocksLeft(blocks) {}
-    void* allocate(unsigned long size, eAllocBucket) override
-    {
-        if (mBlocksLeft-- <= 0)
-        {
-            return nullptr;
-        }
-        sizes.push_back(size);
-        return std::aligned_alloc(32, (size + 31) / 32 * 32);
-    }
-    void deallocate(void* p) override { std::free(p); }
-    int getArenaIndex(eAllocBucket) const override { return -1; }
-    int checkPlatformMemoryIntegrity() const override { return 0; }
-    void resetPeakMemory() override {}
-    void endStartupPhase() override {}
-
-    std::vector<unsigned long> sizes;
-
-private:
-    int mBlocksLeft;
-};
-
 class RALDeviceWiiTest : public ::testing::Test
 {
 protected:
@@ -62,7 +37,7 @@ protected:
         return mDevice.init(nullptr, mSetup, true);
     }
 
-    CountingAllocator mMemory{3};
+    CountingGraphicsMemory mMemory{3};
     RALSetupInfo mSetup;
     RALDeviceWii mDevice{nullptr, &mMemory};
 };
@@ -72,7 +47,7 @@ TEST_F(RALDeviceWiiTest, InitStartsTheVideoBlackWithItsBuffersAndViewport)
     for (bool antiAliasing : {true, false})
     {
         SCOPED_TRACE(antiAliasing);
-        CountingAllocator memory(3);
+        CountingGraphicsMemory memory(3);
         RALDeviceWii device(nullptr, &memory);
         RALSetupInfo setup;
         setup.antiAliasing = antiAliasing;
@@ -100,7 +75,7 @@ TEST_F(RALDeviceWiiTest, InitFailsWhenTheFifoOrAFrameBufferCannotBeHad)
 {
     for (int blocks : {0, 1, 2})
     {
-        CountingAllocator memory(blocks);
+        CountingGraphicsMemory memory(blocks);
         RALDeviceWii device(nullptr, &memory);
         RALSetupInfo setup;
         EXPECT_TRUE(RALFailed(device.init(nullptr, setup, true))) << blocks;
@@ -208,7 +183,7 @@ TEST_F(RALDeviceWiiTest, TheStatisticsListenerHearsFlipsAndDrawsAndGoesWithTheDe
 {
     std::vector<std::string> heard;
     {
-        CountingAllocator memory(3);
+        CountingGraphicsMemory memory(3);
         RALDeviceWii device(new CountingListener(heard), &memory);
         RALSetupInfo setup;
         ASSERT_EQ(device.init(nullptr, setup, true), kRALResultOK);
