@@ -1,5 +1,6 @@
 #pragma once
 // A render device that records the calls the renderer makes and answers as a test sets it up.
+#include "core/string/StringToEnumConverter.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/RALResult.h"
 
@@ -49,7 +50,7 @@ public:
     {
         return nullptr;
     }
-    StringToEnumConverter const& getStringToEnumConverter() const override { return *mConverter; }
+    StringToEnumConverter const& getStringToEnumConverter() const override { return mConverter; }
     IRALShadowMap* createShadowMap() override { return nullptr; }
     IRALScreenBlur* createScreenBlur() override { return nullptr; }
     void clearBuffers(bool, bool, bool, ZKUColor const&, float, unsigned long) override
@@ -137,7 +138,7 @@ public:
     IRALFogInfo* createFogInfo() override { return nullptr; }
 
 private:
-    StringToEnumConverter const* mConverter = nullptr;
+    StringToEnumConverter mConverter;
     RALViewport mViewport;
     bool mBlack = false;
 };
