@@ -99,14 +99,16 @@ public:
     IZKUMessageHandler* createMessageManager() override
     {
         log.push_back("message bus");
-        IZKUMessageHandler* bus = QXServiceFactory::createMessageManager();
-        requests = std::make_unique<BundleRequests>(*bus, log);
+        bus = QXServiceFactory::createMessageManager();
         return bus;
     }
+    // The bundle messages have their ids once the registry is made.
     QXMessageRegistrationManager* createMessageRegistry() override
     {
         log.push_back("message registry");
-        return QXServiceFactory::createMessageRegistry();
+        QXMessageRegistrationManager* registry = QXServiceFactory::createMessageRegistry();
+        requests = std::make_unique<BundleRequests>(*bus, log);
+        return registry;
     }
     QXTimeHandler* createGameSimulationTimeHandler(IZKUMessageHandler& bus, IZKTimeProvider const& clock,
                                                    unsigned int start) override
@@ -165,6 +167,7 @@ public:
     bool failingRendererStart = false;
 
     std::vector<std::string> log;
+    IZKUMessageHandler* bus = nullptr;
     std::unique_ptr<BundleRequests> requests;
 };
 
