@@ -32,6 +32,8 @@
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
+#include "logic/rules/ZKActionFactoryManager.h"
+#include "logic/rules/ZKComparisonActionContainerFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMapAllocator.h"
@@ -76,7 +78,8 @@ template <class T> void destroy(T*& service)
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
 //   water mesh extractor (before the random source); full-screen error display, render set-up
 //   record, screen cursor factory, physics kit, unique ids, stories, physics world, navigation,
-//   action factories, interactions, AI system (around the property-map factory);
+//   interactions, AI system, its container builders and the action map factory (around the
+//   property-map factory);
 //   main window (the start time is still taken at its place), material modes; renderer
 //   ("Loading2.pkg" is still requested at its place), external menus, lights, environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
@@ -149,8 +152,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
         mFactoryFactory, *mpPropertyKeyToTypeMap, *mpRealTime, mErrors));
     mpResourceSystem = required(mpResourceSystemFactory->createResourceSystem());
-    // Empty until the game's comparison registrar fills it.
+    // Both empty until the game's action and comparison registrars fill them.
+    mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
+    mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
@@ -221,7 +226,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
+    destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
+    destroy(mpActionFactories);
     // The system before the factory whose serialisation objects it uses.
     destroy(mpResourceSystem);
     destroy(mpResourceSystemFactory);

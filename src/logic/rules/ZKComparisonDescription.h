@@ -1,15 +1,32 @@
 #pragma once
+#include "core/math/ZKEntityHandle.h"
+#include "core/math/ZKURefCountedPtr.h"
+#include "entity/IZKEntity.h"
 
 class IZKPropertyMap;
-class ZKEntityHandle;
+class ZKPropertyKey;
 
-// The run-time entries that builders write into shared descriptions: the entity a comparison is
-// about and the variable table it reads (both "NotSerialized"). Descriptions are handed over const
-// yet changed in place, so later readers of the same description see the entries.
+// The run-time entries that builders write into shared descriptions of comparisons and actions:
+// the entity a rule is about and the variable table it reads (both "NotSerialized"). Descriptions
+// are handed over const yet changed in place, so later readers of the same description see them.
 class ZKComparisonDescription
 {
 public:
     // The description's "TransientEntityHandle", the null handle when absent.
     static ZKEntityHandle const& readEntity(IZKPropertyMap const& description);
     static void writeEntity(IZKPropertyMap const& description, ZKEntityHandle const& entity);
+    // The entity the description names while it lives; null otherwise.
+    static IZKEntity* readLiveEntity(IZKPropertyMap const& description);
+
+    // The shared component (behaviour graph, perception records) that the description's live
+    // entity holds under key; null without a live entity or such a component.
+    template <class T>
+    static ZKURefCountedPtr<T> readEntityComponent(IZKPropertyMap const& description,
+                                                   ZKPropertyKey const& key)
+    {
+        IZKEntity const* const live = readLiveEntity(description);
+        auto const* const component =
+            live != nullptr ? live->getCheckedPointer<ZKURefCountedPtr<T>>(key) : nullptr;
+        return component != nullptr ? *component : ZKURefCountedPtr<T>();
+    }
 };
