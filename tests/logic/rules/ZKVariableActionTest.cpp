@@ -9,6 +9,7 @@
 #include "logic/rules/ZKSetHavokFloatActionFactory.h"
 #include "logic/rules/ZKSetHavokIntActionFactory.h"
 
+#include "logic/AllocationCounter.h"
 #include "logic/rules/ZKComparisonDescription.h"
 #include "property/value/ZKPropertyConstant.h"
 
@@ -228,5 +229,29 @@ TEST_F(ZKVariableActionTest, TheWaveFollowsTheSineOfTheTimeSinceItWasBuilt)
         }
         EXPECT_NEAR(mGraph->floats["Sway"], expected, 1e-3f);
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(ZKVariableActionTest, ExecutingSettersAllocatesNothingOnceTheVariableExists)
+{
+    mTable->setProperty(kMood, 1.0f, kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const description = onTable();
+    description->setProperty(kAddValueToCurrentToken, true, kAllocBucketGeneral);
+    description->setProperty(kMaxVarValueFloatToken, 100.0f, kAllocBucketGeneral);
+    std::unique_ptr<IZKAction> const add(ZKSetDynamicFloatActionFactory(mTime).create(description));
+    ZKURefCountedPtr<IZKPropertyMap> const flag = onTable();
+    flag->setProperty(kVarToSetToken, kStep, kAllocBucketGeneral);
+    std::unique_ptr<IZKAction> const set(ZKSetDynamicBoolActionFactory().create(flag));
+    add->execute();
+    set->execute();
+    AllocationCounter counter;
+    for (int i = 0; i < 10; ++i)
+    {
+        add->execute();
+        set->execute();
+    }
+    EXPECT_EQ(counter.allocations(), 0u);
 }
 } // namespace
