@@ -6,7 +6,6 @@
 #include "logic/rules/ZKComparisonDescription.h"
 #include "logic/rules/ZKVariableTableRef.h"
 #include "property/keys/ZKPropKeys.h"
-#include "property/value/IZKPropertyVector.h"
 
 #include <utility>
 
@@ -16,31 +15,17 @@ IZKAction* ZKActionGroupFactory::create(ZKURefCountedConstPtr<IZKPropertyMap> de
     {
         return nullptr;
     }
-    ZKEntityHandle const entity = ZKComparisonDescription::readEntity(*description);
     IZKEntity const* const live = ZKComparisonDescription::readLiveEntity(*description);
-    ZKURefCountedPtr<IZKPropertyVector> const list = description->getPropertyVector(kActionListToken);
+    IZKPropertyMap* const entityTable = live != nullptr ? ZKVariableTableRef::read(*live) : nullptr;
     ZKActionGroup::Members members;
-    if (list)
-    {
-        for (PropertyTypeValuePair const& element : *std::as_const(list))
-        {
-            ZKURefCountedConstPtr<IZKPropertyMap> const member =
-                static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value);
-            if (!member)
-            {
-                continue;
-            }
-            ZKComparisonDescription::writeEntity(*member, entity);
-            if (live != nullptr)
-            {
-                ZKVariableTableRef::write(*member, ZKVariableTableRef::read(*live));
-            }
-            IZKAction* const built = mManager.create(member);
-            if (built != nullptr)
-            {
-                members.push_back(built);
-            }
-        }
-    }
+    ZKComparisonDescription::buildMembers(*description, kActionListToken, members,
+                                          [&](ZKURefCountedConstPtr<IZKPropertyMap> const& member)
+                                          {
+                                              if (live != nullptr)
+                                              {
+                                                  ZKVariableTableRef::write(*member, entityTable);
+                                              }
+                                              return mManager.create(member);
+                                          });
     return new (kAllocBucketGeneral) ZKActionGroup(std::move(members));
 }

@@ -2,6 +2,10 @@
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "entity/IZKEntity.h"
+#include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyValue.h"
+
+#include <utility>
 
 class IZKPropertyMap;
 class ZKPropertyKey;
@@ -28,5 +32,33 @@ public:
         auto const* const component =
             live != nullptr ? live->getCheckedPointer<ZKURefCountedPtr<T>>(key) : nullptr;
         return component != nullptr ? *component : ZKURefCountedPtr<T>();
+    }
+
+    // The members of a group: each map of the list under listKey (none without a list), in order,
+    // is stamped with the group's entity and given to build; what build makes is kept.
+    template <class Members, class Build>
+    static void buildMembers(IZKPropertyMap const& group, ZKPropertyKey const& listKey, Members& members,
+                             Build build)
+    {
+        ZKURefCountedPtr<IZKPropertyVector> const list = group.getPropertyVector(listKey);
+        if (!list)
+        {
+            return;
+        }
+        ZKEntityHandle const entity = readEntity(group);
+        for (PropertyTypeValuePair const& element : *std::as_const(list))
+        {
+            ZKURefCountedConstPtr<IZKPropertyMap> const member =
+                static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value);
+            if (!member)
+            {
+                continue;
+            }
+            writeEntity(*member, entity);
+            if (auto* const built = build(member))
+            {
+                members.push_back(built);
+            }
+        }
     }
 };
