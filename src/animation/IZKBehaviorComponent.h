@@ -15,4 +15,9 @@ public:
     // The graph variable of the name; false, out untouched, when the graph has none.
     virtual bool getVariableValue(ZKStringToken const& name, float& out) const = 0;
     virtual bool getVariableValueInt(ZKStringToken const& name, int& out) const = 0;
+    virtual void setVariableValue(ZKStringToken const& name, float value) = 0;
+    virtual void setVariableValueInt(ZKStringToken const& name, int value) = 0;
+    virtual void setVariableValueBool(ZKStringToken const& name, bool value) = 0;
+    // Queues the named event for the graph's next step.
+    virtual void addEvent(ZKStringToken const& name) = 0;
 };

@@ -113,7 +113,8 @@ public:
     std::map<int, ZKUTransform> pose;
 };
 
-// Answers every bone with one world transform and records what it was asked.
+// Answers every bone with one world transform, records what it was asked, and keeps the
+// variables and events it is given.
 class FakeBehaviorComponent : public IZKBehaviorComponent
 {
 public:
@@ -137,10 +138,25 @@ public:
     {
         return find(ints, name, out);
     }
+    void setVariableValue(ZKStringToken const& name, float value) override
+    {
+        floats[name.getStr().c_str()] = value;
+    }
+    void setVariableValueInt(ZKStringToken const& name, int value) override
+    {
+        ints[name.getStr().c_str()] = value;
+    }
+    void setVariableValueBool(ZKStringToken const& name, bool value) override
+    {
+        bools[name.getStr().c_str()] = value;
+    }
+    void addEvent(ZKStringToken const& name) override { events.push_back(name.getStr().c_str()); }
 
     ZKUTransform world;
     std::map<std::string, float> floats;
     std::map<std::string, int> ints;
+    std::map<std::string, bool> bools;
+    std::vector<std::string> events;
     mutable std::string askedName;
     mutable int askedIndex = -1;
 

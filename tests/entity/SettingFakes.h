@@ -5,14 +5,16 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 
-// A setting with an entity manager of its own, on a bus of its own.
+// A setting with an entity manager of its own, on a bus of its own, and the cameras it is given.
 class FakeSetting : public IZKSetting
 {
 public:
     IZKEntityMgr* getEntityManager() const override { return &entities; }
+    IZKBackdropCameraManager const* getCameraManager() const override { return cameras; }
 
     ZKUMessageManager bus;
     mutable TestEntityMgr entities{bus};
+    IZKBackdropCameraManager const* cameras = nullptr;
 };
 
 class FakeSettingManager : public IZKSettingManager

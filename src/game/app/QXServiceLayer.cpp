@@ -33,6 +33,8 @@
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
+#include "logic/rules/ZKActionFactoryManager.h"
+#include "logic/rules/ZKComparisonActionContainerFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMap.h"
@@ -82,8 +84,8 @@ template <class T> void destroy(T*& service)
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
 //   water mesh extractor (before the random source); full-screen error display, screen cursor
 //   factory, physics kit (around the render set-up record and the unique ids); stories, physics
-//   world, navigation,
-//   action factories, interactions, AI system (around the property-map factory);
+//   world, navigation, interactions, AI system, its container builders and the action map factory
+//   (around the property-map factory);
 //   main window (the start time is still taken at its place), material modes (before the memory
 //   allocator); the renderer's resource loaders and default material (with the renderer); external
 //   menus, lights, environment, cameras,
@@ -160,8 +162,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Filled from the user settings when the renderer is made; the device keeps the renderer's copy.
     mpRenderSetupInfo = required(new (kAllocBucketGeneral) RALSetupInfo());
     mpUniqueIDs = required(new (kAllocBucketGeneral) ZKUUniqueID());
-    // Empty until the game's comparison registrar fills it.
+    // Both empty until the game's action and comparison registrars fill them.
+    mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
+    mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
@@ -233,7 +237,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
+    destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
+    destroy(mpActionFactories);
     destroy(mpUniqueIDs);
     destroy(mpRenderSetupInfo);
     // The system before the factory whose serialisation objects it uses.

@@ -34,6 +34,8 @@ class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
 class ZKATokenConstants;
+class ZKActionFactoryManager;
+class ZKComparisonActionContainerFactory;
 class ZKComparisonFactoryManager;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
@@ -76,6 +78,7 @@ public:
     ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
     IZKAResourceSystem& getResourceSystem() const;
     ZKATokenConstants const& getTokenConstants() const { return *mpTokenConstants; }
+    ZKActionFactoryManager& getActionFactories() const { return *mpActionFactories; }
     ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
@@ -130,7 +133,10 @@ private:
     ZKAResourceSystem* mpResourceSystem = nullptr;
     RALSetupInfo* mpRenderSetupInfo = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
+    ZKActionFactoryManager* mpActionFactories = nullptr;
     ZKComparisonFactoryManager* mpComparisonFactories = nullptr;
+    // Handed to the AI's action map factory once the AI exists.
+    ZKComparisonActionContainerFactory* mpContainerFactory = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;

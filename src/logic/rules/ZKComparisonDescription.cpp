@@ -1,6 +1,5 @@
 #include "logic/rules/ZKComparisonDescription.h"
 
-#include "core/math/ZKEntityHandle.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 
@@ -13,4 +12,10 @@ void ZKComparisonDescription::writeEntity(IZKPropertyMap const& description, ZKE
 {
     const_cast<IZKPropertyMap&>(description)
         .setProperty(kTransientEntityHandleToken, entity, kAllocBucketLoading);
+}
+
+IZKEntity* ZKComparisonDescription::readLiveEntity(IZKPropertyMap const& description)
+{
+    ZKEntityHandle entity = readEntity(description);
+    return entity.isValid() ? entity.operator->() : nullptr;
 }

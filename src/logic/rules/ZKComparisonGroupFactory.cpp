@@ -1,12 +1,10 @@
 #include "logic/rules/ZKComparisonGroupFactory.h"
 
-#include "core/math/ZKEntityHandle.h"
 #include "logic/rules/IZKComparisonFactoryManager.h"
 #include "logic/rules/ZKComparisonDescription.h"
 #include "logic/rules/ZKVariableTableRef.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
-#include "property/value/IZKPropertyVector.h"
 
 #include <utility>
 
@@ -16,29 +14,13 @@ IZKComparison* ZKComparisonGroupFactory::create(ZKURefCountedConstPtr<IZKPropert
     {
         return nullptr;
     }
-    ZKEntityHandle const entity = ZKComparisonDescription::readEntity(*description);
     IZKPropertyMap* const table = ZKVariableTableRef::read(*description);
-    ZKURefCountedPtr<IZKPropertyVector> const list = description->getPropertyVector(kComparisonListToken);
     ZKComparisonGroup::Members members;
-    if (!list)
-    {
-        return makeGroup(std::move(members));
-    }
-    for (PropertyTypeValuePair const& element : *std::as_const(list))
-    {
-        ZKURefCountedConstPtr<IZKPropertyMap> const member =
-            static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value);
-        if (!member)
-        {
-            continue;
-        }
-        ZKComparisonDescription::writeEntity(*member, entity);
-        ZKVariableTableRef::write(*member, table);
-        IZKComparison* const built = mManager.create(member);
-        if (built != nullptr)
-        {
-            members.push_back(built);
-        }
-    }
+    ZKComparisonDescription::buildMembers(*description, kComparisonListToken, members,
+                                          [&](ZKURefCountedConstPtr<IZKPropertyMap> const& member)
+                                          {
+                                              ZKVariableTableRef::write(*member, table);
+                                              return mManager.create(member);
+                                          });
     return makeGroup(std::move(members));
 }

@@ -21,16 +21,14 @@ public:
         {
             return nullptr;
         }
-        ZKEntityHandle entity = ZKComparisonDescription::readEntity(*description);
-        IZKEntity const* const live = entity.isValid() ? entity.getConst() : nullptr;
-        auto const* const component =
-            live != nullptr
-                ? live->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken)
-                : nullptr;
-        if (component == nullptr || !*component)
+        ZKURefCountedPtr<IZKBehaviorComponent> const component =
+            ZKComparisonDescription::readEntityComponent<IZKBehaviorComponent>(*description,
+                                                                               kBehaviorComponentToken);
+        if (!component)
         {
             return nullptr;
         }
+        ZKEntityHandle entity = ZKComparisonDescription::readEntity(*description);
         ZKFloatComparison* const test =
             mTests.create(entity, description, ZKVariableTableRef::read(*description));
         if (test == nullptr)
@@ -39,7 +37,7 @@ public:
         }
         static ZKStringToken const sEmpty;
         IZKComparison* const built = new (kAllocBucketGeneral) ZKHavokVariableComparison<TVariable>(
-            *component, description->getStringToken(kVariableToTestStringToken, sEmpty), test);
+            component, description->getStringToken(kVariableToTestStringToken, sEmpty), test);
         if (built == nullptr)
         {
             delete test;

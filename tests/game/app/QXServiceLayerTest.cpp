@@ -14,6 +14,9 @@
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/rules/IZKAction.h"
+#include "logic/rules/ZKActionFactoryManager.h"
+#include "logic/rules/ZKActionGroupFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -262,6 +265,16 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         group->setProperty(kComparisonTypeToken, ZKComparisonFactoryTypes::kAndGroup, kAllocBucketGeneral);
         EXPECT_EQ(services.getComparisonFactories().create(group), nullptr);
+        // So do the action factories; a group factory added to them builds groups through them.
+        ZKURefCountedPtr<IZKPropertyMap> const actions(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        actions->setProperty(kActionTypeToken, ZKActionFactoryTypes::kActionGroup, kAllocBucketGeneral);
+        ZKActionFactoryManager& actionFactories = services.getActionFactories();
+        EXPECT_EQ(actionFactories.create(actions), nullptr);
+        actionFactories.addFactory(ZKActionFactoryTypes::kActionGroup,
+                                   new ZKActionGroupFactory(actionFactories));
+        std::unique_ptr<IZKAction> const emptyGroup(actionFactories.create(actions));
+        EXPECT_NE(emptyGroup, nullptr);
 
         // The game's start-up asks for the strap screen, says what start-up did and runs.
         OSStandInSetFrameLimit(2);
