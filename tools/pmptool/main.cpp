@@ -5,7 +5,7 @@
 // Keys take the types the game declares for them, and KEYS, an XML file in the form of
 // "Properties/PropertyKeys.xml", declares the keys only data files use. XML is read and written by
 // the engine's registrars; the binary form goes through the live-value conversion the resource
-// system uses, so keys, identifiers, resource names, the property-type enumeration, vectors and
+// system uses, so keys, identifiers, resource names, enumerated values (by name), vectors and
 // pairs are converted as well as plain values. A key of a type the binary form cannot hold, a key
 // without a declared type, an element whose type is not its key's, and anything the loaders and
 // savers report make the conversion fail.
@@ -23,6 +23,7 @@
 #include "core/xml/ZKUXMLBinaryData.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
+#include "game/app/registry/QXEnumeratedPropertyTypes.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
 #include "logic/IZKPropertyMapPredicateFactory.h"
 #include "property/binary/IZKUPropertyMapLoadSerializer.h"
@@ -36,7 +37,6 @@
 #include "property/cache/IZKArchetypeExpander.h"
 #include "property/cache/IZKArchetypeExpanderFactory.h"
 #include "property/convert/ZKComplexPropertyMapFromPrimitivePropertyMapFactory.h"
-#include "property/convert/ZKEnumeratedValueFromPrimitiveFactory.h"
 #include "property/convert/ZKIdentifierFromPrimitiveFactory.h"
 #include "property/convert/ZKIdentifierToPrimitiveFactory.h"
 #include "property/convert/ZKPrimitivePropertyMapFromComplexPropertyMapFactory.h"
@@ -250,6 +250,7 @@ public:
         // Resource names are the game's type; their loader and saver are the engine's.
         mLoaders.registerLoader(kPropertyType_Resource, new ZKPropertyLoaderXMLResource);
         mXMLSaver.addPropertySaver(kPropertyType_Resource, new ZKPropertySaverXMLResource);
+        QXEnumeratedPropertyTypes::registerXML(mLoaders, mXMLSaver);
         registerConverters();
     }
     ~Converter()
@@ -321,9 +322,10 @@ private:
         }
         mpFromTypes->registerMapping(kPropertyType_PropertyKey, new ZKPropertyKeyFromPrimitiveFactory);
         mpToTypes->registerMapping(kPropertyType_PropertyKey, new ZKPropertyValueCopier);
-        // The binary writer names a property type itself, so the live value is written as it is.
-        mpFromTypes->registerMapping(kPropertyType_ePropertyType,
-                                     new ZKEnumeratedValueFromPrimitiveFactory<ZKPropertyType>);
+        // Enumerated values are written by name. The binary writer names a property type itself, so
+        // that live value is written as it is.
+        QXEnumeratedPropertyTypes::registerFromPrimitive(*mpFromTypes, mErrors);
+        QXEnumeratedPropertyTypes::registerToPrimitive(*mpToTypes);
         mpToTypes->registerMapping(kPropertyType_ePropertyType, new ZKPropertyValueCopier);
         mpFromTypes->registerMapping(kPropertyType_Identifier, new ZKIdentifierFromPrimitiveFactory);
         mpToTypes->registerMapping(kPropertyType_Identifier, new ZKIdentifierToPrimitiveFactory);

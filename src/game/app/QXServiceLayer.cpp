@@ -25,6 +25,7 @@
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
 #include "game/app/QXTimeHandler.h"
+#include "game/app/registry/QXLoaderRegistrarBinary.h"
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
@@ -34,6 +35,7 @@
 #include "logic/ZKPropertyMapPredicateFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "resource/IZKByteSwizzler.h"
@@ -42,7 +44,6 @@
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
-#include "property/value/IZKPropertyMap.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "resource/ZKJpegDecompressor.h"
@@ -84,7 +85,7 @@ template <class T> void destroy(T*& service)
 //   data and generator (after the token constants); task system, build evaluation, entity groups,
 //   ray-pick results (after the data sources); texture decompression, setting factory (after the
 //   JPEG decompressor); attachment releaser, frame renderer, action registrar, camera switcher,
-//   constraints, world touches, binary loader registrar (after the setting manager); sound (its
+//   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); tracking
 //   and family task initialisers, hand feeding, comparison registrar, input handler factories,
@@ -143,7 +144,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         required(new (kAllocBucketGeneral) ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar());
     auto* const fromPrimitive =
         required(new (kAllocBucketGeneral) ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar(
-            *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpRandom, *mpGUIDGeneratorB,
+            *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpPredicateFactory, *mpRandom,
+            *mpGUIDGeneratorB, mSettingManagerHandle, *mpRealTime, mRenderDeviceHandle, *mpByteSwizzler,
             mErrors));
     mpResourceSystemFactory = required(new (kAllocBucketGeneral) ZKAResourceSystemFactory(
         *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
@@ -185,15 +187,19 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
     waitForContent();
     mpPropertyMapPool->outputStats();
+    mSettingManagerHandle.set(mpSettingManager);
 }
 
-// The XML loaders and savers, then the keys only data declares, read with those loaders.
+// The XML loaders, the raw-data loaders and the XML savers, then the keys only data declares, read
+// with those loaders.
 void QXServiceLayer::createPropertyServices()
 {
     mpLoaderRegistrarXML = required(mServiceFactory.createLoaderRegistrarXML(
         mpResourceSystem->getXMLPropertyLoaderManager(), mpResourceSystem->getResourceManager(),
         *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpPropertyMapFactory, *mpSettingManager,
         *mpPredicateFactory, *mpRandom, *mpGUIDGeneratorB));
+    mpLoaderRegistrarBinary = required(new (kAllocBucketGeneral) QXLoaderRegistrarBinary(
+        mpResourceSystem->getBinaryPropertyLoaderManager(), mRenderDeviceHandle, *mpByteSwizzler, mErrors));
     mpSaverRegistrarXML = required(mServiceFactory.createSaverRegistrarXML(
         mpResourceSystem->getPropertyMapSaverXML(), *ZKUMessageTypeManager::getMessageTypeManager(),
         *mpUserSettings, *mpByteSwizzler));
@@ -210,6 +216,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAutomationSystem);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
+    destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpSettingManager);
     destroy(mpJpegDecompressor);

@@ -2,10 +2,13 @@
 #include "property/xml/CompositeXMLTestSupport.h"
 
 #include "game/app/registry/QXLoaderRegistrarXML.h"
+#include "game/app/registry/QXPropKeys.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
+#include "game/tools/IQXThrowResponse.h"
 #include "property/keys/ZKBooleanEnum.h"
 #include "property/keys/ZKDataSourceType.h"
 #include "property/keys/ZKInteractionMessageType.h"
+#include "property/value/ZKPropertyLists.h"
 #include "resource/ZKNullByteSwizzler.h"
 
 #include <optional>
@@ -75,8 +78,9 @@ TEST_F(QXRegistrarXMLTest, LoaderAndSaverTablesDifferOnlyWhereTheyShould)
             EXPECT_EQ(hasLoader, hasSaver) << type;
         }
     }
-    EXPECT_EQ(loaders, 37 + 45);
-    EXPECT_EQ(savers, 36 + 41);
+    // The game's rows less the object dispenser and the body-part table, which wait for their owners.
+    EXPECT_EQ(loaders, 37 + 49);
+    EXPECT_EQ(savers, 36 + 45);
     for (ZKPropertyType type : {kPropertyType_EntityOperator, kPropertyType_EntityPointer,
                                 kPropertyType_NavRep, kPropertyType_NotSerialized, kPropertyType_Unknown})
     {
@@ -104,5 +108,70 @@ TEST_F(QXRegistrarXMLTest, EnumerationsLoadAndSaveByTheirOwnNames)
         kAllocBucketGeneral, static_cast<ZKBooleanEnum::eBooleanEnum>(-1)));
     EXPECT_EQ(save("B", kPropertyType_eBooleanEnum, *noChange),
               "<Property name=\"B\" type=\"eBooleanEnum\" val=\"NoChange\" />");
+}
+
+TEST_F(QXRegistrarXMLTest, BlendSpaceListsLoadTheirChildrenAndSaveThemAsUnnamedElements)
+{
+    auto const child = [](char const* type, char const* name)
+    { return std::string("<Property name=\"\" ") + type + " val=\"" + name + "\"/>"; };
+    std::unique_ptr<ZKPropertyValue> const list =
+        load(property("Blends", "eBlendSpaceIDList",
+                      child("type=\"eBlendSpaceID\"", "WalkPosition") + child("", "RunPosition") +
+                          child("type=\"eBlendSpaceID\"", "SitHeadlookSpace") +
+                          child("type=\"eBlendSpaceID\"", "PivotDirection")));
+    ZKPropertyBlendSpaceIDList const expected{ZKBlendSpaceIDTypes::kWalkPosition,
+                                              ZKBlendSpaceIDTypes::kSitHeadlookSpace,
+                                              ZKBlendSpaceIDTypes::kPivotDirection};
+    EXPECT_EQ(held<ZKPropertyBlendSpaceIDList>(list), expected);
+    ASSERT_EQ(mErrors.reports.size(), 1u) << "the child without a type";
+    EXPECT_EQ(mErrors.reports[0], "Property missing 'type' attribute");
+
+    EXPECT_EQ(save("Blends", kPropertyType_eBlendSpaceIDList, *list),
+              "<Property name=\"Blends\" type=\"eBlendSpaceIDList\">"
+              "<Property name=\"\" type=\"eBlendSpaceID\" val=\"WalkPosition\" />"
+              "<Property name=\"\" type=\"eBlendSpaceID\" val=\"SitHeadlookSpace\" />"
+              "<Property name=\"\" type=\"eBlendSpaceID\" val=\"PivotDirection\" />"
+              "</Property>");
+}
+
+TEST_F(QXRegistrarXMLTest, ListsOfFloatListsKeepEveryList)
+{
+    std::unique_ptr<ZKPropertyValue> const lists =
+        load(property("Curves", "ListOfFloatLists",
+                      "<Property name=\"\" type=\"FloatList\" val=\"1 2.5\"/>"
+                      "<Property name=\"\" type=\"FloatList\" val=\"\"/>"));
+    ZKPropertyListOfFloatLists const expected{{1.0f, 2.5f}, {}};
+    EXPECT_EQ(held<ZKPropertyListOfFloatLists>(lists), expected);
+    std::unique_ptr<ZKPropertyValue> const reloaded =
+        load(save("Curves", kPropertyType_ListOfFloatLists, *lists));
+    EXPECT_EQ(held<ZKPropertyListOfFloatLists>(reloaded), expected);
+}
+
+TEST_F(QXRegistrarXMLTest, ThrowResponsesLoadTheirKindAndSaveOnlyIt)
+{
+    declare("ThrowResponseType", kPropertyType_eThrowResponseType);
+    std::unique_ptr<ZKPropertyValue> const response = load(property(
+        "Throw", "ThrowResponse",
+        "<Property name=\"ThrowResponseType\" type=\"eThrowResponseType\" val=\"ReleaseAttachments\"/>"));
+    ZKURefCountedPtr<IQXThrowResponse> const& releaser = held<ZKURefCountedPtr<IQXThrowResponse>>(response);
+    ASSERT_NE(releaser, nullptr);
+    EXPECT_EQ(releaser->getType(), kThrowResponseTypeReleaseAttachments);
+    EXPECT_EQ(save("Throw", kPropertyType_ThrowResponse, *response),
+              "<Property name=\"Throw\" type=\"ThrowResponse\">"
+              "<Property name=\"ThrowResponseType\" type=\"eThrowResponseType\" val=\"ReleaseAttachments\" />"
+              "</Property>");
+    EXPECT_TRUE(mErrors.reports.empty());
+    EXPECT_EQ(load(property("Throw", "ThrowResponse", "")), nullptr);
+    EXPECT_EQ(mErrors.reports.size(), 1u) << "a description without its kind";
+}
+
+TEST_F(QXRegistrarXMLTest, InputModesLoadAndSaveByTheirNames)
+{
+    std::unique_ptr<ZKPropertyValue> const mode =
+        load("<Property name=\"InputMode\" type=\"InputMode\" val=\"ZKIM_PHOTO\"/>");
+    EXPECT_EQ(held<int>(mode), 26);
+    EXPECT_EQ(save("InputMode", kPropertyType_InputMode, *mode),
+              "<Property name=\"InputMode\" type=\"InputMode\" val=\"ZKIM_PHOTO\" />");
+    EXPECT_EQ(held<int>(load("<Property name=\"InputMode\" type=\"InputMode\" val=\"Photo\"/>")), 0);
 }
 } // namespace
