@@ -4,6 +4,7 @@
 // sample disc declares in data, converts it to live values through the game's primitive-to-live
 // table, and writes what loaded back out through its live-to-primitive table. Shared by the
 // binary-map fuzz target and its test.
+#include "ai/JVRRegisterPropertyTypes.h"
 #include "core/file/ZKAInMemoryByteStream.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/ZKTimeProvider.h"
@@ -45,6 +46,7 @@ public:
         QXRegisterPropertyTypes::registerPropertyTypes(mCodec.keyTypes);
         ZKURegisterPropertyTypes::registerPropertyTypes(mCodec.keyTypes);
         ZKRegisterPropertyTypes::registerPropertyTypes(mCodec.keyTypes);
+        JVRRegisterPropertyTypes::registerPropertyTypes(mCodec.keyTypes);
         struct Declared
         {
             char const* text;

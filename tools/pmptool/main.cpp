@@ -9,6 +9,7 @@
 // pairs are converted as well as plain values. A key of a type the binary form cannot hold, a key
 // without a declared type, an element whose type is not its key's, and anything the loaders and
 // savers report make the conversion fail.
+#include "ai/JVRRegisterPropertyTypes.h"
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/math/IZKErrorHandler.h"
@@ -233,6 +234,7 @@ public:
         QXRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKURegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
+        JVRRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
         ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
         ZKBasicTypesLoaderRegistrarBinary{mBinaryLoaders};

@@ -1,5 +1,6 @@
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 
+#include "ai/JVRBodyPartTranslationTableLoaderXML.h"
 #include "core/file/ZKUResourceType.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
@@ -47,6 +48,7 @@
 #include "property/xml/ZKPropertyLoaderXMLEnumFromString.h"
 #include "property/xml/ZKPropertyLoaderXMLIALButton.h"
 #include "property/xml/ZKPropertyLoaderXMLPropertyFromXML.h"
+#include "property/xml/ZKPropertyLoaderXMLPropertyVector.h"
 #include "property/xml/ZKPropertyLoaderXMLResource.h"
 #include "property/xml/ZKPropertyLoaderXMLTemplateEnum.h"
 #include "property/xml/ZKPropertyLoaderXMLTemplateList.h"
@@ -147,6 +149,12 @@ void QXLoaderRegistrarXML::Register() const
     registerEnum<ZKEntityInteractionType::eInteractionType, animation>(r, kPropertyType_eInteractionType);
     registerEnum<ZKInteractionMessageType::eInteractionMessageType, animation>(
         r, kPropertyType_eInteractionMessageType);
+    if (auto* const rows =
+            registeredLoader<ZKPropertyLoaderXMLPropertyVector>(r, kPropertyType_propertyvector))
+    {
+        r.registerLoader(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                         new (b) JVRBodyPartTranslationTableLoaderXML(*rows, r.getErrorHandler()));
+    }
     registerEnum<ZKBodyRegionEnum::eBodyRegion, animation>(r, kPropertyType_eBodyRegion);
     r.registerLoader(kPropertyType_Resource, new (b) ZKPropertyLoaderXMLResource);
     r.registerLoader(kPropertyType_IALButtonEnum, new (b) ZKPropertyLoaderXMLIALButton);

@@ -7,7 +7,7 @@ class ZKUXMLPropertyLoaderManager;
 
 // The engine's basic XML loaders first, then the game's: entity handles, referenced files,
 // entity-operator lists, interactables, buttons, textures, resources, the enumerations written by
-// name, input modes, lists and throw responses. The loader manager owns what is registered.
+// name, input modes, lists, body-part tables and throw responses. The loader manager owns what is registered.
 class QXLoaderRegistrarXML
 {
 public:

@@ -1,5 +1,6 @@
 #include "game/app/registry/QXSaverRegistrarXML.h"
 
+#include "ai/JVRBodyPartTranslationTableSaverXML.h"
 #include "core/file/ZKUResourceType.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/registry/JVRBehaviorComponentTypes.h"
@@ -115,6 +116,8 @@ void QXSaverRegistrarXML::Register() const
     registerEnum<ZKComparisonFactoryTypes::eFactoryTypes>(s, kPropertyType_ComparisonFactoryType);
     registerEnum<ZKEntityInteractionType::eInteractionType>(s, kPropertyType_eInteractionType);
     registerEnum<ZKInteractionMessageType::eInteractionMessageType>(s, kPropertyType_eInteractionMessageType);
+    s.addPropertySaver(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                       new (b) JVRBodyPartTranslationTableSaverXML(s));
     registerEnum<ZKBodyRegionEnum::eBodyRegion>(s, kPropertyType_eBodyRegion);
     s.addPropertySaver(kPropertyType_Resource, new (b) ZKPropertySaverXMLResource);
     s.addPropertySaver(kPropertyType_IALButtonEnum, new (b) ZKPropertySaverXMLIALButton);

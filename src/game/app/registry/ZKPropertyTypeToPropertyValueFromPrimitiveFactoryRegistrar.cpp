@@ -2,6 +2,7 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/registry/QXEnumeratedPropertyTypes.h"
+#include "game/app/registry/ZKBodyPartTranslationTableFromPrimitiveFactory.h"
 #include "game/tools/QXThrowResponseFromPrimitiveFactory.h"
 #include "property/convert/ZKCountChangedFromPrimitiveFactory.h"
 #include "property/convert/ZKEnumeratedValueStringConverterFromPrimitiveFactory.h"
@@ -77,6 +78,9 @@ void ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar::registerCreator
 
     types.registerMapping(kPropertyType_eBlendSpaceIDList,
                           new (b) ZKVectorFromPrimitiveFactory<ZKBlendSpaceIDTypes::eBlendSpaces>(mErrors));
+    types.registerMapping(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                          new (b) ZKBodyPartTranslationTableFromPrimitiveFactory(
+                              new (b) ZKPropertyVectorFromPrimitiveFactory(types), mErrors));
     types.registerMapping(kPropertyType_Texture, new (b) ZKTextureFromPrimitiveFactory(resources));
     types.registerMapping(kPropertyType_eTextureStream,
                           new (b) ZKTextureStreamFromPrimitiveFactory(mDevice, mSwizzler, mErrors));

@@ -1,6 +1,8 @@
 // The game's XML registrars: the engine's basic types first, then the game's, in the same registries.
 #include "property/xml/CompositeXMLTestSupport.h"
 
+#include "ai/JVRBodyPartTranslationTable.h"
+#include "ai/JVRRegisterPropertyTypes.h"
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
@@ -78,9 +80,9 @@ TEST_F(QXRegistrarXMLTest, LoaderAndSaverTablesDifferOnlyWhereTheyShould)
             EXPECT_EQ(hasLoader, hasSaver) << type;
         }
     }
-    // The game's rows less the object dispenser and the body-part table, which wait for their owners.
-    EXPECT_EQ(loaders, 37 + 49);
-    EXPECT_EQ(savers, 36 + 45);
+    // The game's rows less the object dispenser, which waits for its owner.
+    EXPECT_EQ(loaders, 37 + 50);
+    EXPECT_EQ(savers, 36 + 46);
     for (ZKPropertyType type : {kPropertyType_EntityOperator, kPropertyType_EntityPointer,
                                 kPropertyType_NavRep, kPropertyType_NotSerialized, kPropertyType_Unknown})
     {
@@ -173,5 +175,51 @@ TEST_F(QXRegistrarXMLTest, InputModesLoadAndSaveByTheirNames)
     EXPECT_EQ(save("InputMode", kPropertyType_InputMode, *mode),
               "<Property name=\"InputMode\" type=\"InputMode\" val=\"ZKIM_PHOTO\" />");
     EXPECT_EQ(held<int>(load("<Property name=\"InputMode\" type=\"InputMode\" val=\"Photo\"/>")), 0);
+}
+
+TEST_F(QXRegistrarXMLTest, BodyPartTablesKeepTheLastRowOfARangeAndSaveEveryRowInRangeOrder)
+{
+    JVRRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
+    auto const row = [](char const* min, char const* max, char const* part, char const* region)
+    {
+        std::string text = "<Property name=\"\" type=\"propertymap\">";
+        if (min != nullptr)
+        {
+            text += std::string("<Property name=\"MinIndex\" type=\"int\" val=\"") + min + "\"/>";
+        }
+        return text + "<Property name=\"MaxIndex\" type=\"int\" val=\"" + max +
+               "\"/><Property name=\"BodyPart\" type=\"stringtoken\" val=\"" + part +
+               "\"/><Property name=\"BodyRegion\" type=\"eBodyRegion\" val=\"" + region + "\"/></Property>";
+    };
+    std::unique_ptr<ZKPropertyValue> const value = load(property(
+        "BodyPartTranslationTable", "JVRBodyPartTranslationTableSmPtr",
+        row("4", "6", "Head", "BodyRegion_Head") + row("1", "2", "Tail", "BodyRegion_Tail") +
+            row("4", "6", "Snout", "BodyRegion_Head") + row(nullptr, "9", "Paw", "BodyRegion_Body")));
+    ZKURefCountedPtr<JVRBodyPartTranslationTable> const& table =
+        held<ZKURefCountedPtr<JVRBodyPartTranslationTable>>(value);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getTranslations().size(), 2u);
+    EXPECT_EQ(table->getNameFromIndex(5), ZKStringToken("Snout"));
+    EXPECT_EQ(table->getBodyRegionFromIndex(1), ZKBodyRegionEnum::kBodyRegion_Tail);
+    EXPECT_EQ(mErrors.reports.size(), 1u) << "the row without its minimum";
+
+    EXPECT_EQ(save("BodyPartTranslationTable", kPropertyType_JVRBodyPartTranslationTableSmPtr, *value),
+              "<Property name=\"BodyPartTranslationTable\" type=\"JVRBodyPartTranslationTableSmPtr\">"
+              "<Property name=\"\" type=\"propertymap\">"
+              "<Property name=\"BodyPart\" type=\"stringtoken\" val=\"Tail\" />"
+              "<Property name=\"BodyRegion\" type=\"eBodyRegion\" val=\"BodyRegion_Tail\" />"
+              "<Property name=\"MaxIndex\" type=\"int\" val=\"2\" />"
+              "<Property name=\"MinIndex\" type=\"int\" val=\"1\" />"
+              "</Property>"
+              "<Property name=\"\" type=\"propertymap\">"
+              "<Property name=\"BodyPart\" type=\"stringtoken\" val=\"Snout\" />"
+              "<Property name=\"BodyRegion\" type=\"eBodyRegion\" val=\"BodyRegion_Head\" />"
+              "<Property name=\"MaxIndex\" type=\"int\" val=\"6\" />"
+              "<Property name=\"MinIndex\" type=\"int\" val=\"4\" />"
+              "</Property>"
+              "</Property>");
+    std::unique_ptr<ZKPropertyValue> const empty =
+        load(property("BodyPartTranslationTable", "JVRBodyPartTranslationTableSmPtr", ""));
+    EXPECT_TRUE(held<ZKURefCountedPtr<JVRBodyPartTranslationTable>>(empty)->getTranslations().empty());
 }
 } // namespace

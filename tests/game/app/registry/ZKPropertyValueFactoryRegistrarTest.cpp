@@ -2,6 +2,9 @@
 // how enumerated values, input modes and blend-space lists come out of binary maps and go back.
 #include "property/xml/CompositeXMLTestSupport.h"
 
+#include "ai/JVRBodyPartTranslationTable.h"
+#include "ai/JVRPropKeys.h"
+#include "ai/JVRRegisterPropertyTypes.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
@@ -74,8 +77,8 @@ TEST_F(ZKPropertyValueFactoryRegistrarTest, EveryTypeOfBothTablesHasItsFactoryBu
         from += mpFromTypes->getValue(type) != nullptr;
         to += mpToTypes->getValue(type) != nullptr;
     }
-    // 82 rows less the object dispenser and the body-part table, which wait for their owners.
-    EXPECT_EQ(from, 80);
+    // 82 rows less the object dispenser, which waits for its owner.
+    EXPECT_EQ(from, 81);
     EXPECT_EQ(to, 19);
     for (ZKPropertyType type : {kPropertyType_ObjectDispenser, kPropertyType_unitvector3,
                                 kPropertyType_EntityHandle, kPropertyType_NotSerialized})
@@ -161,6 +164,43 @@ TEST_F(ZKPropertyValueFactoryRegistrarTest, PerceptionInfoIsSavedByNameAndAValue
         ASSERT_NE(saved, nullptr);
         EXPECT_STREQ(saved->get<ZKString>().c_str(), name) << number;
     }
+}
+
+TEST_F(ZKPropertyValueFactoryRegistrarTest, BodyPartTablesAreBuiltFromTheirRowMapsAndNeverNull)
+{
+    JVRRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
+    auto const row = [](int min, int max, char const* part, char const* region)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        map->setProperty(kMinIndexToken, min, kAllocBucketGeneral);
+        map->setProperty(kMaxIndexToken, max, kAllocBucketGeneral);
+        map->setProperty(kBodyPartToken, ZKStringToken(part), kAllocBucketGeneral);
+        // Stored by name, as in a binary file.
+        map->setProperty(kBodyRegionToken, ZKString(region), kAllocBucketGeneral);
+        return makeValue(map);
+    };
+    ZKURefCountedPtr<IZKPropertyVector> const rows(new ZKPropertyVector);
+    rows->addProperty(kPropertyType_propertymap, row(0, 3, "Head", "BodyRegion_Head"));
+    rows->addProperty(kPropertyType_propertymap, row(0, 3, "Muzzle", "BodyRegion_Head"));
+    rows->addProperty(kPropertyType_propertymap, row(7, 9, "Tail", "BodyRegion_Tail"));
+    rows->addProperty(kPropertyType_int, makeValue(5));
+    std::unique_ptr<ZKPropertyValue> const primitive(makeValue(rows));
+    IZKPropertyValueFromPrimitiveFactory const& factory =
+        *mpFromTypes->getValue(kPropertyType_JVRBodyPartTranslationTableSmPtr);
+
+    std::unique_ptr<ZKPropertyValue> const value(factory.create(kAllocBucketGeneral, *primitive));
+    ZKURefCountedPtr<JVRBodyPartTranslationTable> const& table =
+        held<ZKURefCountedPtr<JVRBodyPartTranslationTable>>(value);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getTranslations().size(), 2u);
+    EXPECT_EQ(table->getNameFromIndex(2), ZKStringToken("Muzzle"));
+    EXPECT_EQ(table->getBodyRegionFromIndex(8), ZKBodyRegionEnum::kBodyRegion_Tail);
+
+    std::unique_ptr<ZKPropertyValue> const number(makeValue(4));
+    std::unique_ptr<ZKPropertyValue> const empty(factory.create(kAllocBucketGeneral, *number));
+    EXPECT_TRUE(held<ZKURefCountedPtr<JVRBodyPartTranslationTable>>(empty)->getTranslations().empty());
+    EXPECT_TRUE(mErrors.reports.empty());
 }
 
 TEST_F(ZKPropertyValueFactoryRegistrarTest, TextureStreamsWaitForTheRenderDevice)
