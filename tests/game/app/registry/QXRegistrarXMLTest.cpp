@@ -3,6 +3,7 @@
 
 #include "ai/JVRBodyPartTranslationTable.h"
 #include "ai/JVRRegisterPropertyTypes.h"
+#include "game/app/registry/QXLoaderRegistrarBinary.h"
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
@@ -221,5 +222,31 @@ TEST_F(QXRegistrarXMLTest, BodyPartTablesKeepTheLastRowOfARangeAndSaveEveryRowIn
     std::unique_ptr<ZKPropertyValue> const empty =
         load(property("BodyPartTranslationTable", "JVRBodyPartTranslationTableSmPtr", ""));
     EXPECT_TRUE(held<ZKURefCountedPtr<JVRBodyPartTranslationTable>>(empty)->getTranslations().empty());
+}
+
+TEST_F(QXRegistrarXMLTest, TextureStreamsSavedIntoXMLReadBackOnceTheDeviceExists)
+{
+    ZKPointerHandle<IZKRTextureFactory> device;
+    QXLoaderRegistrarBinary const rawLoaders(mBinaryLoaders, device, mSwizzler, mErrors);
+    ZKPropertyKey const pixels = declare("Pixels", kPropertyType_eTextureStream);
+    ZKURefCountedPtr<IZKPropertyMap> const map(mMapFactory.createPropertyMap(kAllocBucketGeneral));
+    map->setProperty(pixels, ZKURefCountedPtr<IZKRTexture>(new FakeTexture(ZKUResourceName(u"t"), 2, 3)),
+                     kAllocBucketGeneral);
+    std::string const text = saveText(map);
+
+    EXPECT_EQ(loadText(text)->size(), 0u);
+    // The loader says why; the loader manager then reports the property it left out.
+    ASSERT_EQ(mErrors.reports.size(), 2u);
+    EXPECT_EQ(mErrors.reports[0],
+              "A texture stream was read before the render device exists; it is left out.");
+    FakeTextureFactory textures;
+    device.set(&textures);
+    ZKURefCountedPtr<IZKPropertyMap> const loaded = loadText(text);
+    ASSERT_TRUE(loaded);
+    ZKURefCountedPtr<IZKRTexture> const& texture =
+        loaded->getPropertyConst<ZKURefCountedPtr<IZKRTexture>>(pixels);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getRalInfo().width, 2u);
+    EXPECT_EQ(texture->getRalInfo().height, 3u);
 }
 } // namespace
