@@ -16,8 +16,6 @@ public:
     using FromTypes = ZKUValueToPointerMapper<ZKPropertyType, IZKPropertyValueFromPrimitiveFactory>;
     using ToTypes = ZKUValueToPointerMapper<ZKPropertyType, IZKPropertyValueToPrimitiveFactory>;
 
-    static constexpr unsigned int kCount = 39;
-
     // A name-reading factory per type, in the game's registration order; errors hears unknown names.
     static void registerFromPrimitive(FromTypes& types, IZKErrorHandler& errors);
     // A name-writing factory per type but "ePropertyType", which the binary writer names itself. The

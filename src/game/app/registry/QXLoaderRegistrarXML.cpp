@@ -170,7 +170,6 @@ void QXLoaderRegistrarXML::Register() const
     registerEnum<QXGUIStateIDs::QXGUIStateIDTypesEnum>(r, kPropertyType_UIStateID);
     r.registerLoader(kPropertyType_InputMode,
                      new (b) ZKPropertyLoaderXMLEnumFromString(StringToEnumConverterInputMode()));
-    // Waiting: "ObjectDispenser" comes with the game entities' object dispenser.
     if (auto* const maps = registeredLoader<ZKPropertyMapLoaderXML>(r, kPropertyType_propertymap))
     {
         r.registerLoader(kPropertyType_ThrowResponse,

@@ -131,7 +131,6 @@ void QXSaverRegistrarXML::Register() const
     registerEnum<QXGUIStateIDs::QXGUIStateIDTypesEnum>(s, kPropertyType_UIStateID);
     s.addPropertySaver(kPropertyType_InputMode,
                        new (b) ZKPropertySaverXMLEnumFromString(StringToEnumConverterInputMode()));
-    // Waiting: "ObjectDispenser" comes with the game entities' object dispenser.
     s.addPropertySaver(kPropertyType_ThrowResponse, new (b) QXPropertySaverXMLThrowResponse(s));
     // Texture streams go into the file as raw data, read back through the binary loaders.
     s.addPropertySaver(kPropertyType_eTextureStream,

@@ -16,8 +16,8 @@ class ZKUTimekeeper;
 
 // The game's table of primitive-to-live converters, one factory per property type, registered when
 // the resource system is built. A type without a factory is left out of every loaded binary map.
-// Waiting: "ObjectDispenser" comes with the game entities' object dispenser, the one user of the
-// setting-manager handle and the timekeeper.
+// Waiting: "ObjectDispenser" (this factory, and its XML loader and saver) comes with the game
+// entities' object dispenser, the one user of the setting-manager handle and the timekeeper.
 class ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar
     : public IZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar
 {
