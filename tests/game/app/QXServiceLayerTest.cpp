@@ -18,6 +18,7 @@
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKActionGroupFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
+#include "property/keys/ZKDataSourceType.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
@@ -28,6 +29,7 @@
 #include "render/device/RALResult.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKAGameUserSettings.h"
+#include "resource/IZKUResourceManager.h"
 #include "resource/ZKATokenConstants.h"
 #include "support/RecordingReportWriter.h"
 
@@ -287,11 +289,43 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
     auto const summary =
         std::ranges::find_if(lines, [](std::string const& line) { return line.starts_with("Start-up: "); });
     ASSERT_NE(summary, lines.end());
-    EXPECT_NE(summary->find("keys declared from data 6; reports written 0"), std::string::npos) << *summary;
+    EXPECT_NE(summary->find("keys declared from data 10; reports written 0"), std::string::npos) << *summary;
     EXPECT_NE(summary->find("startup/placeholder.pmp"), std::string::npos) << *summary;
     for (std::string const& line : lines)
     {
         EXPECT_EQ(line.find("incomplete"), std::string::npos) << line;
+    }
+}
+
+// The baked sample map stores its enumerated values by name; the running program's converters give
+// them back as the enumerations' values.
+TEST(QXServiceLayerTest, EnumeratedValuesOfTheSampleMapLoadByName)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        ZKURefCountedConstPtr<IZKPropertyMap> const map =
+            services.getResourceSystem().getResourceManager().loadTypedConst<IZKPropertyMap>(
+                ZKUResourceName(u"Config/SampleDisc.pmp"), true, kResourceTypePMap);
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->size(), 6u);
+        struct Case
+        {
+            char const* key;
+            int value;
+        } const cases[] = {{"HabitatSource", 1}, {"GateOpen", 1}, {"KeeperFocus", 3}, {"GreetingStage", 1}};
+        for (Case const& c : cases)
+        {
+            ZKPropertyValue const& value = (*map)[ZKPropertyKey(ZKStringToken(c.key))];
+            EXPECT_EQ(value.get<int>(), c.value) << c.key;
+        }
+        EXPECT_NE((*map)[ZKPropertyKey(ZKStringToken("HabitatSource"))].tryGet<ZKDataSourceType>(), nullptr);
+    }
+    for (std::string const& line : startUp.writer.lines)
+    {
+        EXPECT_EQ(line.find("Unknown name"), std::string::npos) << line;
     }
 }
 
