@@ -1,0 +1,20 @@
+#pragma once
+
+// How one vertex element is encoded.
+enum eRALVertexComponentType : int
+{
+    kRALVertexComponentType_Float1 = 0,
+    kRALVertexComponentType_Float2 = 1,
+    kRALVertexComponentType_Float3 = 2,
+    kRALVertexComponentType_Float4 = 3,
+    kRALVertexComponentType_Color = 4, // four 8-bit channels
+    kRALVertexComponentType_Short2 = 5,
+    kRALVertexComponentType_UShort2 = 6,
+    kRALVertexComponentType_Short3 = 7,
+    kRALVertexComponentType_UShort3 = 8,
+    kRALVertexComponentType_Byte3 = 9,
+    kRALVertexComponentType_UByte3 = 10,
+    kRALVertexComponentType_Color16 = 11, // four 16-bit channels
+    kRALVertexComponentType_Byte2 = 12,
+    kRALVertexComponentType_UByte2 = 13,
+};
