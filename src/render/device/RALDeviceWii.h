@@ -1,0 +1,160 @@
+#pragma once
+#include "core/memory/SALMemoryAllocator32BWii.h"
+#include "render/device/RALDeviceBase.h"
+#include "render/device/RALWiiAARenderMode.h"
+#include "render/device/effect/RALStringToEnumConverterWii.h"
+
+#include "console/VI.h"
+
+class IRALLightWii;
+class RALIndexBufferWii;
+class RALLockableVertexBuffer;
+class RALVertexDescriptionWii;
+
+// The render device of the console over its graphics library and video interface. With
+// anti-aliasing every frame is drawn in two halves (the main passes), each copied into the
+// composition buffer, which flip hands to the video interface.
+class RALDeviceWii : public RALDeviceBase
+{
+public:
+    // graphicsMemory gives the FIFO and the frame buffers (null: the device's own 32-byte allocator).
+    explicit RALDeviceWii(IRALDeviceStatsListener* statsListener,
+                          ISALMemoryAllocator* graphicsMemory = nullptr);
+    ~RALDeviceWii() override;
+
+    // The objects of the device's later parts: null until each arrives.
+    IRALShapeDraw* createShapeDraw() override { return nullptr; }
+    IRALDevText* createDevText() override { return nullptr; }
+    IRALVertexDescription* createVertexDescription() override { return nullptr; }
+    IRALVertexBuffer* createVertexBuffer() override { return nullptr; }
+    IRALIndexBuffer* createIndexBuffer() override { return nullptr; }
+    IRALMesh* createMesh(unsigned int, unsigned int, IRALVertexDescription const*, unsigned short,
+                         bool) override
+    {
+        return nullptr;
+    }
+    IRALTexture* createTexture() override { return nullptr; }
+    IRALRenderTarget* createRenderTarget() override { return nullptr; }
+    IRALTextureLoader* createTextureLoader() override { return nullptr; }
+    IRALEffect* createEffect() override { return nullptr; }
+    IRALLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
+    IRALLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }
+    IRALLight* createSpotLight(ZKUVector3 const&, ZKUVector3 const&, float, float, float, float,
+                               float) override
+    {
+        return nullptr;
+    }
+    IRALShadowMap* createShadowMap() override { return nullptr; }
+    IRALScreenBlur* createScreenBlur() override { return nullptr; }
+    void bindTexture(unsigned int, IRALTexture*) override {}
+
+    // This device has neither.
+    IRALFogApplier* createFogApplier() override { return nullptr; }
+    IRALFogInfo* createFogInfo() override { return nullptr; }
+
+    StringToEnumConverter const& getStringToEnumConverter() const override { return mConverter; }
+    // Sets the copy-clear colour and depth; the next copy that clears uses them.
+    void clearBuffers(bool colour, bool depth, bool stencil, ZKUColor const& colourValue, float z,
+                      unsigned long stencilValue) override;
+    // Video mode, FIFO and frame buffers, with the screen black until the first beginScene. A
+    // failure code when the memory cannot be had or the TV format is unknown.
+    unsigned int init(WALWindow const* window, RALSetupInfo& setupInfo, bool flag) override;
+    void shutdown() override;
+    bool fillDeviceCaps(RALDeviceCaps& caps) override;
+    bool checkDepthAndStencilFormatSupport(unsigned int, unsigned int, eRALSurfaceFormat) override
+    {
+        return true;
+    }
+    eRALSurfaceFormat getDepthAndStencilFormat() override;
+    // The console device is never lost.
+    unsigned int ping() override;
+    bool reset() override { return true; }
+    void* getBackBuffer() override { return mpDisplayBuffer; }
+    void setViewport(RALViewport const& viewport) override;
+    void getViewport(RALViewport& viewport) const override { viewport = mViewport; }
+    bool beginScene() override;
+    bool endScene() override { return true; }
+    bool flip(ZKURect* source, ZKURect* destination) override;
+    void resetDeviceStates() override;
+    void syncDeviceStates() override {}
+    void setTransformWorld(ZKUTransform const& world) override;
+    void setTransformView(ZKUTransform const& view) override;
+    void setTransformProj(ZKUTransform const& proj) override;
+    void setStateReadZ(bool) override {}
+    void setStateWireframe(bool) override {}
+    bool getStateWireframe() const override { return false; }
+    void setGlobalAmbient(ZKUColor const& colour) override;
+    void getGlobalAmbient(ZKUColor& colour) override;
+    void lightEnable(unsigned int slot, bool enable) override;
+    void drawIndexedPrim(eRALDrawPrimitive primitive, int baseVertex, unsigned int minIndex,
+                         unsigned int numVertices, unsigned int startIndex, unsigned int primCount) override;
+    void drawPrim(eRALDrawPrimitive primitive, unsigned int startVertex, unsigned int primCount) override;
+    void evictUnusedResources() override {}
+    void clearActiveLights() override { mLightMask = 0; }
+    int beginMainPasses() override;
+    void beginMainPass(int pass) override;
+    void endMainPass() override;
+    void endMainPasses() override;
+    void setVsyncOverrideDisable(bool disable) override { mVsyncOverrideDisabled = disable; }
+    bool setFullscreen(bool) override { return true; }
+    void setBlack(bool black) override;
+    bool getBlack() const override { return mBlack; }
+
+    // Used by the device's buffers, meshes, lights and render targets.
+    void setStreamSource(unsigned int stream, unsigned int offset, RALLockableVertexBuffer const* buffer);
+    void bindIndexBuffer(RALIndexBufferWii const* buffer) { mpIndexBuffer = buffer; }
+    void bindVertexDescription(RALVertexDescriptionWii const* description)
+    {
+        mpVertexDescription = description;
+    }
+    void setCurrentLight(int slot, IRALLightWii* light);
+    void getLightMask(GXLightID& mask) const { mask = static_cast<GXLightID>(mLightMask); }
+    // Set while a render target, the screen blur or the shadow map draws into a texture.
+    void setRenderToTexture(bool active) { mRenderToTexture = active; }
+    bool isAntiAliasing() const;
+    // The primitive the library draws for primitive, and the vertices primCount of them take.
+    static GXPrimitive getWiiPrimData(eRALDrawPrimitive primitive, unsigned int primCount,
+                                      unsigned int& vertexCount);
+    // The video gamma nearest gamma (0.1 to 3.0, halves going up).
+    static VIGamma toVIGamma(float gamma);
+    void setupGammaCorrection(float gamma);
+    void updateLights();
+    void copyAABottomPass();
+    void drawIndexedPrimSetup(eRALDrawPrimitive primitive, int baseVertex, unsigned int minIndex,
+                              unsigned int numVertices, unsigned int startIndex, unsigned int primCount);
+    void drawIndexedPrimBlit(eRALDrawPrimitive primitive, unsigned int primCount, unsigned int startIndex);
+
+    GXRenderModeObj const& getRenderMode() const { return *mpMode; }
+
+private:
+    // The copy of the frame buffer lines the display shows; 32-byte multiple.
+    unsigned int frameBufferSize() const;
+    void loadViewWorld();
+    void freeMemory();
+
+    GXFifoObj* mpFifo = nullptr;
+    void* mpFifoMemory = nullptr;
+    // Receives every display copy; flip hands it to the video interface and swaps.
+    void* mpCompositionBuffer = nullptr;
+    void* mpDisplayBuffer = nullptr;
+    RALWiiAARenderMode mRenderMode;
+    GXRenderModeObj const* mpMode = &mRenderMode.getNormalMode();
+    Mtx mView;
+    Mtx mWorld;
+    RALLockableVertexBuffer const* mpStreamSource = nullptr;
+    RALIndexBufferWii const* mpIndexBuffer = nullptr;
+    RALVertexDescriptionWii const* mpVertexDescription = nullptr;
+    unsigned int mLightMask = 0;
+    float mGlobalAmbient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    IRALLightWii* mpLights[8] = {};
+    RALStringToEnumConverterWii mConverter;
+    SALMemoryAllocator32BWii mAllocator;
+    ISALMemoryAllocator& mGraphicsMemory;
+    RALViewport mViewport;
+    RALSetupInfo* mpSetupInfo = nullptr;
+    bool mRenderToTexture = false;
+    int mCurrentPass = -1;
+    bool mUnblankAtFirstScene = true;
+    bool mVsyncOverrideDisabled = false;
+    bool mBlack = false;
+};
