@@ -1,17 +1,13 @@
 #pragma once
 #include "core/message/IZKMessageTypeRegistry.h"
-#include "core/message/ZKUMessageTypeManager.h"
 
-// The rendering library's message types, with ids from 13000. Its names and prototypes arrive with its
-// library; until then it only claims its range.
+// The rendering library's message types, ids 13000 to 13007 into ZKRMsg, and prototypes for the
+// types data may name, the utility library's particle messages among them.
 class ZKRMessageTypeRegistry : public IZKMessageTypeRegistry
 {
 public:
     static constexpr unsigned int kFirstTypeId = 13000;
 
-    void registerMessageTypes(ZKUMessageTypeManager* typeManager) override
-    {
-        typeManager->setNextTypeId(kFirstTypeId);
-    }
-    void initMessageFactory(IZKUMessageFactory*) override {}
+    void registerMessageTypes(ZKUMessageTypeManager* typeManager) override;
+    void initMessageFactory(IZKUMessageFactory* factory) override;
 };

@@ -1,17 +1,12 @@
 #pragma once
 #include "core/message/IZKMessageTypeRegistry.h"
-#include "core/message/ZKUMessageTypeManager.h"
 
-// The render layer's message types, with ids from 16000. Its names and prototypes arrive with its library;
-// until then it only claims its range.
+// The render layer's one message type, "DeviceLostOrReset" at 16000 into RALMsg; data names none.
 class RALMessageTypeRegistry : public IZKMessageTypeRegistry
 {
 public:
     static constexpr unsigned int kFirstTypeId = 16000;
 
-    void registerMessageTypes(ZKUMessageTypeManager* typeManager) override
-    {
-        typeManager->setNextTypeId(kFirstTypeId);
-    }
+    void registerMessageTypes(ZKUMessageTypeManager* typeManager) override;
     void initMessageFactory(IZKUMessageFactory*) override {}
 };

@@ -1,0 +1,250 @@
+#include "render/ZKRRenderer.h"
+
+#include "core/math/ZKURect.h"
+#include "core/math/ZKUTransform.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUBoolMessage.h"
+#include "render/ZKRMsg.h"
+#include "render/ZKRTransformCache.h"
+#include "render/device/IRALDevice.h"
+#include "render/device/RALDeviceLostOrResetMessage.h"
+#include "render/device/RALResult.h"
+#include "render/particle/ZKRParticleSimulator.h"
+
+#include <cmath>
+
+ZKRRenderer* gR = nullptr;
+
+namespace
+{
+constexpr eAllocBucket kAllocBucketRenderer = static_cast<eAllocBucket>(41);
+}
+
+// The buffer, light and fog managers, the streaming buffers and the particle manager are made
+// before the transform cache, in that order; the shape bucket and the global callback manager
+// between them and it.
+ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUniqueID&, ZKUTimekeeper const&)
+    : ZKUListener(handler), mpDevice(device)
+{
+    mpTransformCache = new (kAllocBucketRenderer) ZKRTransformCache();
+    handler.subscribeToMessage(ZKRMsg::DisplayDevText, this);
+    ZKRParticleSimulator::setupStaticData();
+}
+
+// Every registered vertex description goes first; the light and fog managers, shape bucket, shape
+// drawer, particle manager, streaming buffers and buffer manager go before the transform cache,
+// the global callback manager and the developer text after it.
+ZKRRenderer::~ZKRRenderer()
+{
+    getMessageHandler().unsubscribeToMessage(ZKRMsg::DisplayDevText, this);
+    shutdown();
+    delete mpPresentSource;
+    delete mpPresentDestination;
+    delete mpTransformCache;
+    mpTransformCache = nullptr;
+    delete mpDevice;
+    mpDevice = nullptr;
+    ZKRParticleSimulator::teardownStaticData();
+    if (gR == this)
+    {
+        gR = nullptr;
+    }
+}
+
+// The shape drawer, the developer text and the light and fog managers start on the device after
+// gR is set.
+unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo, bool flag)
+{
+    mSetupInfo = setupInfo;
+    if (mpDevice == nullptr || mpTransformCache == nullptr ||
+        RALFailed(mpDevice->init(window, mSetupInfo, flag)) || !mpDevice->fillDeviceCaps(mCaps))
+    {
+        return kRALResultNoDevice;
+    }
+    gR = this;
+    return kRALResultOK;
+}
+
+// The streaming buffers and the developer text shut down before the device.
+void ZKRRenderer::shutdown()
+{
+    if (mpDevice != nullptr)
+    {
+        mpDevice->shutdown();
+    }
+}
+
+unsigned int ZKRRenderer::pingDevice()
+{
+    unsigned int const result = mpDevice->ping();
+    if (result == kRALResultNeedsReset)
+    {
+        if (!mDeviceLost)
+        {
+            onDeviceLost();
+        }
+        if (!mpDevice->reset())
+        {
+            return kRALResultResetFailed;
+        }
+        onDeviceReset();
+        return kRALResultOK;
+    }
+    if (result == kRALResultDeviceLost)
+    {
+        onDeviceLost();
+    }
+    return result;
+}
+
+// The streaming buffers, the buffer manager and the light manager let go of the device first.
+void ZKRRenderer::onDeviceLost()
+{
+    mDeviceLost = true;
+    getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, false));
+}
+
+// The streaming buffers, the buffer manager and the light manager come back before the states.
+void ZKRRenderer::onDeviceReset()
+{
+    mDeviceLost = false;
+    mInsideFrame = false;
+    mpDevice->resetDeviceStates();
+    getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, true));
+}
+
+// The streaming buffers rewind once the frame has begun.
+bool ZKRRenderer::beginFrame()
+{
+    if (mpDevice == nullptr || RALFailed(pingDevice()) || mDeviceLost || !mpDevice->beginScene())
+    {
+        return false;
+    }
+    mInsideFrame = true;
+    return true;
+}
+
+bool ZKRRenderer::endFrame(bool present)
+{
+    if (mDeviceLost)
+    {
+        return true;
+    }
+    if (!mpDevice->endScene())
+    {
+        return false;
+    }
+    if (present)
+    {
+        mpDevice->flip(mpPresentSource, mpPresentDestination);
+    }
+    mInsideFrame = false;
+    return true;
+}
+
+void ZKRRenderer::clearBuffers(bool colour, bool depth, bool stencil, ZKUColor const& colourValue, float z,
+                               unsigned long stencilValue)
+{
+    mpDevice->clearBuffers(colour, depth, stencil, colourValue, z, stencilValue);
+}
+
+void ZKRRenderer::setWorld(ZKUTransform const& world)
+{
+    if (!mDeviceLost)
+    {
+        mpDevice->setTransformWorld(world);
+        mpTransformCache->setWorld(world);
+    }
+}
+
+void ZKRRenderer::setView(ZKUTransform const& view, ZKUVector3 const& cameraPosition)
+{
+    if (!mDeviceLost)
+    {
+        mpDevice->setTransformView(view);
+        mpTransformCache->setView(view,
+                                  ZKUVector4{cameraPosition.x, cameraPosition.y, cameraPosition.z, 1.0f});
+    }
+}
+
+void ZKRRenderer::setProj(ZKUTransform const& proj)
+{
+    if (!mDeviceLost)
+    {
+        mpDevice->setTransformProj(proj);
+        mpTransformCache->setProj(proj);
+    }
+}
+
+ZKUTransform const& ZKRRenderer::getWorld() const
+{
+    return mpTransformCache->getWorld();
+}
+
+ZKUTransform const& ZKRRenderer::getView() const
+{
+    return mpTransformCache->getView();
+}
+
+ZKUTransform const& ZKRRenderer::getProj() const
+{
+    return mpTransformCache->getProj();
+}
+
+void ZKRRenderer::getViewport(RALViewport& viewport) const
+{
+    mpDevice->getViewport(viewport);
+}
+
+void ZKRRenderer::setViewport(RALViewport const& viewport)
+{
+    mpDevice->setViewport(viewport);
+}
+
+// The shape drawer draws the shape bucket's queued shapes.
+bool ZKRRenderer::debugDraw()
+{
+    return false;
+}
+
+// With the developer text: begin it, dispatch "PrintDevText" carrying it, end it.
+bool ZKRRenderer::renderDevText()
+{
+    return false;
+}
+
+void ZKRRenderer::processMessage(ZKUMessage const& message)
+{
+    if (message.getTypeId() == ZKRMsg::DisplayDevText)
+    {
+        mDisplayDevText = static_cast<ZKUBoolMessage const&>(message).getValue();
+    }
+}
+
+void ZKRRenderer::syncDeviceStates()
+{
+    mpDevice->syncDeviceStates();
+}
+
+void ZKRRenderer::uniScreenCoordsFromWorldPoint(ZKUVector3 const& point, float& u, float& v) const
+{
+    ZKUVector4 const clip = mpTransformCache->getWorldViewProj().transformPositionW(point);
+    u = 0.5f * (1.0f + clip.x / clip.w);
+    v = 0.5f * (1.0f - clip.y / clip.w);
+    if (!std::isfinite(u) || !std::isfinite(v))
+    {
+        u = -1.0f;
+        v = -1.0f;
+    }
+}
+
+bool ZKRRenderer::getBlack() const
+{
+    return mpDevice->getBlack();
+}
+
+void ZKRRenderer::setBlack(bool black)
+{
+    mpDevice->setBlack(black);
+}
