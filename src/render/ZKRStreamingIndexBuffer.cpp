@@ -1,9 +1,15 @@
 #include "render/ZKRStreamingIndexBuffer.h"
 
+#include "render/ZKRRenderer.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/IRALIndexBuffer.h"
 
 #include <limits>
+
+ZKRStreamingIndexBuffer* ZKRStreamingIndexBuffer::instance()
+{
+    return gR != nullptr ? gR->getStreamingIndexBuffer() : nullptr;
+}
 
 ZKRStreamingIndexBuffer::ZKRStreamingIndexBuffer(IRALDevice& device) : mDevice(device) {}
 

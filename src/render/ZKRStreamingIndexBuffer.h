@@ -14,6 +14,9 @@ public:
     ZKRStreamingIndexBuffer& operator=(ZKRStreamingIndexBuffer const&) = delete;
     virtual ~ZKRStreamingIndexBuffer();
 
+    // The renderer's buffer; null without a renderer.
+    static ZKRStreamingIndexBuffer* instance();
+
     // A new capacity makes a new device buffer; the current one (or a negative one) changes nothing.
     void setNumIndices(int count);
     int getNumIndices() const { return mCapacity; }

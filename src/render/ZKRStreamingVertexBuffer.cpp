@@ -1,9 +1,15 @@
 #include "render/ZKRStreamingVertexBuffer.h"
 
+#include "render/ZKRRenderer.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/IRALVertexBuffer.h"
 
 #include <limits>
+
+ZKRStreamingVertexBuffer* ZKRStreamingVertexBuffer::instance()
+{
+    return gR != nullptr ? gR->getStreamingVertexBuffer() : nullptr;
+}
 
 ZKRStreamingVertexBuffer::ZKRStreamingVertexBuffer(IRALDevice& device) : mDevice(device) {}
 

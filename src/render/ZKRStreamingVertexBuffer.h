@@ -16,6 +16,9 @@ public:
     ZKRStreamingVertexBuffer& operator=(ZKRStreamingVertexBuffer const&) = delete;
     virtual ~ZKRStreamingVertexBuffer();
 
+    // The renderer's buffer; null without a renderer.
+    static ZKRStreamingVertexBuffer* instance();
+
     // A new size makes a new device buffer; the current size (or a negative one) changes nothing.
     void setBufferSize(int bytes);
     int getBufferSize() const { return mSize; }

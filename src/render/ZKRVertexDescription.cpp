@@ -4,6 +4,8 @@
 #include "render/device/IRALDevice.h"
 #include "render/device/IRALVertexDescription.h"
 
+#include "console/OS.h"
+
 ZKRVertexDescription::~ZKRVertexDescription()
 {
     delete mpDeviceDescription;
@@ -78,5 +80,11 @@ IRALVertexDescription* ZKRVertexDescription::getRALDescription(IRALDevice& devic
 bool ZKRVertexDescription::bind(IRALDevice& device) const
 {
     IRALVertexDescription const* const description = getRALDescription(device);
-    return description != nullptr && description->bind(device);
+    if (description == nullptr)
+    {
+        OSReport("A vertex layout of %u bytes could not be declared on the device; it is not bound.\n",
+                 mVertexSize);
+        return false;
+    }
+    return description->bind(device);
 }

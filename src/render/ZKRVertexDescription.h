@@ -33,7 +33,8 @@ public:
                                std::span<ZKRVertexDescription const* const> streams) const;
     // The device declaration, built when there is none yet; null when the device made none.
     IRALVertexDescription* getRALDescription(IRALDevice& device) const;
-    // Makes this the device's vertex format; false (nothing bound) without a device declaration.
+    // Makes this the device's vertex format; false (reported, nothing bound) without a device
+    // declaration.
     bool bind(IRALDevice& device) const;
 
     // A static pointer to this description that is cleared when the description is deleted, so
