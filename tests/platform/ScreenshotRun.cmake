@@ -3,7 +3,7 @@
 #   cmake -DZOO=<program> -DDISC=<baked disc> -DOUT=<png> -P ScreenshotRun.cmake
 file(REMOVE ${OUT})
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env ZK_DISC_ROOT=${DISC} ZK_VI_HEADLESS=1 ${ZOO} --frames 10 --screenshot ${OUT}
+  COMMAND ${CMAKE_COMMAND} -E env ZK_DISC_ROOT=${DISC} ZK_VI_HEADLESS=1 ${ZOO} --frames 30 --screenshot ${OUT}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the program ended with ${result}")

@@ -26,6 +26,10 @@ class QXTimeHandler;
 class ZKAGameUserSettings;
 class ZKPropertyKeyRegistry;
 class ZKUnicodeStringToken;
+class ZKRRenderer;
+class ZKUTimekeeper;
+class ZKUUniqueID;
+struct RALSetupInfo;
 
 // The game's factory of services, so that a platform can substitute its own implementations. The
 // caller owns what it returns.
@@ -77,4 +81,19 @@ public:
                                                           ZKPropertyKeyToTypeMap& keyTypes,
                                                           IZKUResourceManager& resourceManager,
                                                           IZKErrorHandler& errors) = 0;
+    // The renderer over the console device; null when it cannot be had.
+    virtual ZKRRenderer* createRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                        ZKUUniqueID& ids, ZKUTimekeeper const& time) = 0;
+    // The device set-up from the settings: gamma, the system layer's screen size, anti-aliasing,
+    // vsync and the last flag; full-screen display mode clears the extra word and its flag.
+    virtual void setRALSetupInfo(ZKAGameUserSettings const& settings, RALSetupInfo& setup) = 0;
+    // The renderer's init result (0x8000 without a renderer); after success the screen is cleared.
+    // The device ignores the window, so none is passed.
+    virtual unsigned int initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer) = 0;
+    // Makes, sets up and starts the renderer and requests the first loading package. result is
+    // initRenderer's; the renderer (null when it cannot be had) belongs to the caller either way.
+    virtual ZKRRenderer* createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                               ZKUUniqueID& ids, ZKUTimekeeper const& time,
+                                               ZKAGameUserSettings const& settings, RALSetupInfo& setup,
+                                               unsigned int& result) = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/app/QXServiceFactory.h"
 
+#include "core/math/ZKUColor.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -21,6 +22,9 @@
 #include "property/keys/ZKURegisterPropertyTypes.h"
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 #include "property/xml/ZKBasicTypesSaverRegistrarBinaryAsXML.h"
+#include "render/ZKRRenderer.h"
+#include "render/ZKRRendererFactory.h"
+#include "render/device/RALResult.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKAGameUserSettings.h"
 
@@ -153,4 +157,51 @@ ZKPropertyKeyRegistry* QXServiceFactory::createPropertyRegistry(IZKUMessageHandl
         return nullptr;
     }
     return registry;
+}
+
+ZKRRenderer* QXServiceFactory::createRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                              ZKUUniqueID& ids, ZKUTimekeeper const& time)
+{
+    return ZKRRendererFactory::create(bus, resources, ids, time);
+}
+
+void QXServiceFactory::setRALSetupInfo(ZKAGameUserSettings const& settings, RALSetupInfo& setup)
+{
+    if (settings.getWindowMode() == 1)
+    {
+        setup.extra = 0;
+        setup.extraFlag = false;
+    }
+    setup.gamma = settings.getRenderSetupValue();
+    setup.width = static_cast<unsigned int>(settings.getScreenWidth());
+    setup.height = static_cast<unsigned int>(settings.getScreenHeight());
+    setup.antiAliasing = settings.getRenderFlag();
+    setup.waitForVsync = settings.getSecondRenderFlag();
+    setup.lastFlag = settings.getThirdRenderFlag();
+}
+
+unsigned int QXServiceFactory::initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer)
+{
+    if (renderer == nullptr)
+    {
+        return 0x8000;
+    }
+    unsigned int const result = renderer->init(nullptr, setup, true);
+    if (result == kRALResultOK)
+    {
+        renderer->clearBuffers(true, true, false, ZKUColor::kBlue, 1.0f, 0);
+    }
+    return result;
+}
+
+ZKRRenderer* QXServiceFactory::createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                                     ZKUUniqueID& ids, ZKUTimekeeper const& time,
+                                                     ZKAGameUserSettings const& settings, RALSetupInfo& setup,
+                                                     unsigned int& result)
+{
+    ZKRRenderer* const renderer = createRenderer(bus, resources, ids, time);
+    setRALSetupInfo(settings, setup);
+    result = initRenderer(setup, renderer);
+    precacheOrLogIntent(bus, ZKUnicodeStringToken(u"Loading2.pkg"));
+    return renderer;
 }

@@ -28,4 +28,12 @@ public:
                                                   ZKPropertyKeyToTypeMap& keyTypes,
                                                   IZKUResourceManager& resourceManager,
                                                   IZKErrorHandler& errors) override;
+    ZKRRenderer* createRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources, ZKUUniqueID& ids,
+                                ZKUTimekeeper const& time) override;
+    void setRALSetupInfo(ZKAGameUserSettings const& settings, RALSetupInfo& setup) override;
+    unsigned int initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer) override;
+    ZKRRenderer* createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                       ZKUUniqueID& ids, ZKUTimekeeper const& time,
+                                       ZKAGameUserSettings const& settings, RALSetupInfo& setup,
+                                       unsigned int& result) override;
 };

@@ -7,6 +7,7 @@
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKURandom.h"
 #include "core/math/ZKUTimekeeper.h"
+#include "core/math/ZKUUniqueID.h"
 #include "core/memory/ISALMemoryAllocator.h"
 #include "core/memory/ISALMemoryAllocatorFactory.h"
 #include "core/memory/IZKMemoryQuery.h"
@@ -34,15 +35,18 @@
 #include "logic/ZKPropertyMapPredicateFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "render/ZKRRenderer.h"
+#include "render/device/RALResult.h"
+#include "render/device/RALSetupInfo.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
-#include "property/value/IZKPropertyMap.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "resource/ZKJpegDecompressor.h"
@@ -50,6 +54,8 @@
 #include "resource/ZKTimeFormatter.h"
 
 #include "console/OS.h"
+
+#include <cstdio>
 
 namespace
 {
@@ -74,11 +80,13 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
-//   water mesh extractor (before the random source); full-screen error display, render set-up
-//   record, screen cursor factory, physics kit, unique ids, stories, physics world, navigation,
+//   water mesh extractor (before the random source); full-screen error display, screen cursor
+//   factory, physics kit (around the render set-up record and the unique ids); stories, physics
+//   world, navigation,
 //   action factories, interactions, AI system (around the property-map factory);
-//   main window (the start time is still taken at its place), material modes; renderer
-//   ("Loading2.pkg" is still requested at its place), external menus, lights, environment, cameras,
+//   main window (the start time is still taken at its place), material modes (before the memory
+//   allocator); the renderer's resource loaders and default material (with the renderer); external
+//   menus, lights, environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
 //   factories, cursor motions, morphs, surface types, namer (after the memory allocator); animal
 //   data and generator (after the token constants); task system, build evaluation, entity groups,
@@ -149,6 +157,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
         mFactoryFactory, *mpPropertyKeyToTypeMap, *mpRealTime, mErrors));
     mpResourceSystem = required(mpResourceSystemFactory->createResourceSystem());
+    // Filled from the user settings when the renderer is made; the device keeps the renderer's copy.
+    mpRenderSetupInfo = required(new (kAllocBucketGeneral) RALSetupInfo());
+    mpUniqueIDs = required(new (kAllocBucketGeneral) ZKUUniqueID());
     // Empty until the game's comparison registrar fills it.
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
@@ -158,8 +169,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     serviceFactory.initializeSALServices(mStartTime);
     mpMemoryAllocatorFactory = required(mFactoryFactory.createMemoryAllocatorFactory());
     mpMemoryAllocator = required(mpMemoryAllocatorFactory->createMemoryAllocator());
-    // The renderer's set-up requests the first loading package.
-    serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading2.pkg"));
+    // Its set-up requests the first loading package.
+    mRendererMissing = !createRenderer();
     // On the real time, so that delays run while the game simulation is paused.
     mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
     mpDelayTimerHandler =
@@ -216,12 +227,15 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTokenConstants);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
+    destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
     destroy(mpComparisonFactories);
+    destroy(mpUniqueIDs);
+    destroy(mpRenderSetupInfo);
     // The system before the factory whose serialisation objects it uses.
     destroy(mpResourceSystem);
     destroy(mpResourceSystemFactory);
@@ -255,6 +269,27 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpUserSettings);
     destroy(mpOpticalDisc);
     destroy(mpServiceProvider);
+}
+
+bool QXServiceLayer::createRenderer()
+{
+    unsigned int result = 0;
+    mpRenderer = mServiceFactory.createAndInitRenderer(
+        *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpGameTime, *mpUserSettings,
+        *mpRenderSetupInfo, result);
+    if (mpRenderer != nullptr && !RALFailed(result))
+    {
+        return true;
+    }
+    if (mpRenderer == nullptr)
+    {
+        mReportWriter.addReportLine("The renderer could not be made.");
+        return false;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "The renderer could not start (result 0x%X).", result);
+    mReportWriter.addReportLine(line);
+    return false;
 }
 
 IZKAResourceSystem& QXServiceLayer::getResourceSystem() const
@@ -291,6 +326,10 @@ void QXServiceLayer::createGame()
 
 int QXServiceLayer::createAndRunGame()
 {
+    if (mRendererMissing)
+    {
+        return 1;
+    }
     if (mContentMissing)
     {
         writeStartupSummary();

@@ -45,6 +45,9 @@ class ZKUConsoleInputEventListener;
 class ZKUGUIDGenerator;
 class ZKUTimekeeper;
 class ZKURandom;
+class ZKRRenderer;
+class ZKUUniqueID;
+struct RALSetupInfo;
 class ZKServiceProvider;
 class ZKUXMLAllocatorSingletonSetter;
 
@@ -76,6 +79,8 @@ public:
     ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
+    // Null when it could not be made; start-up then ends.
+    ZKRRenderer* getRenderer() const { return mpRenderer; }
 
 private:
     void createGame();
@@ -83,6 +88,8 @@ private:
     // package could not be read, now or before.
     bool waitForContent();
     void createPropertyServices();
+    // False, with a report line, when the renderer cannot be made or started.
+    bool createRenderer();
     // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
 
@@ -121,12 +128,15 @@ private:
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
     ZKAResourceSystem* mpResourceSystem = nullptr;
+    RALSetupInfo* mpRenderSetupInfo = nullptr;
+    ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKComparisonFactoryManager* mpComparisonFactories = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
     ISALMemoryAllocatorFactory* mpMemoryAllocatorFactory = nullptr;
     ISALMemoryAllocator* mpMemoryAllocator = nullptr;
+    ZKRRenderer* mpRenderer = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
@@ -139,4 +149,5 @@ private:
     IQXAutomationSystem* mpAutomationSystem = nullptr;
     QXGame* mpGame = nullptr;
     bool mContentMissing = false;
+    bool mRendererMissing = false;
 };

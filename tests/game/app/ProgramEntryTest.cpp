@@ -205,10 +205,11 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         EXPECT_NE(heap.arena, "host");
         EXPECT_LE(heap.peak, heap.capacity);
     }
-    // The optical-disc service initialises the disc library again when the service layer starts it.
+    // The optical-disc service initialises the disc library again when the service layer starts it;
+    // the render device starts with the screen black, and no scene shows anything yet.
     std::vector<std::string> const expected = {
-        "OSInit",  "DVDInit",       "VIInit", "OSSetResetCallback", "OSSetPowerCallback",
-        "DVDInit", "OSReturnToMenu"};
+        "OSInit",  "DVDInit",          "VIInit",        "OSSetResetCallback", "OSSetPowerCallback",
+        "DVDInit", "VISetBlack(true)", "OSReturnToMenu"};
     EXPECT_EQ(run.calls, expected);
 }
 } // namespace

@@ -20,7 +20,11 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/ZKRRenderer.h"
+#include "render/device/RALDeviceWii.h"
+#include "render/device/RALResult.h"
 #include "resource/IZKAResourceSystem.h"
+#include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKATokenConstants.h"
 #include "support/RecordingReportWriter.h"
 
@@ -146,6 +150,19 @@ public:
         log.push_back("property registry");
         return QXServiceFactory::createPropertyRegistry(bus, resources, keyTypes, manager, errors);
     }
+    ZKRRenderer* createRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources, ZKUUniqueID& ids,
+                                ZKUTimekeeper const& time) override
+    {
+        log.push_back("renderer");
+        return noRenderer ? nullptr : QXServiceFactory::createRenderer(bus, resources, ids, time);
+    }
+    unsigned int initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer) override
+    {
+        return failingRendererStart ? kRALResultNoDevice : QXServiceFactory::initRenderer(setup, renderer);
+    }
+
+    bool noRenderer = false;
+    bool failingRendererStart = false;
 
     std::vector<std::string> log;
     std::unique_ptr<BundleRequests> requests;
@@ -204,6 +221,7 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
                                                    "game time",
                                                    "key types",
                                                    "system services",
+                                                   "renderer",
                                                    "+Loading2.pkg",
                                                    "XML loaders",
                                                    "XML savers",
@@ -224,6 +242,18 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         EXPECT_EQ(keyTypes.at(ZKPropertyKey(ZKStringToken("PaintColour"))), kPropertyType_vector3);
         EXPECT_TRUE(services.isStartupContentComplete());
         EXPECT_EQ(services.getResourceSystem().getState(), 1);
+        // The renderer is the global one, over the console device, with the settings' set-up; the
+        // screen stays black until a first scene.
+        ASSERT_NE(services.getRenderer(), nullptr);
+        EXPECT_EQ(gR, services.getRenderer());
+        RALSetupInfo const& setup = gR->getRenderSetupInfo();
+        EXPECT_EQ(setup.gamma, 1.0f);
+        EXPECT_TRUE(setup.antiAliasing);
+        EXPECT_TRUE(setup.waitForVsync);
+        EXPECT_FALSE(setup.lastFlag);
+        EXPECT_EQ(setup.width, static_cast<unsigned int>(services.getUserSettings().getScreenWidth()));
+        EXPECT_NE(dynamic_cast<RALDeviceWii*>(gR->getRALDevice()), nullptr);
+        EXPECT_TRUE(gR->getBlack());
         // The comparison factories stand ready, empty until the game's registrar fills them.
         ZKURefCountedPtr<IZKPropertyMap> const group(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
@@ -283,6 +313,32 @@ TEST(QXServiceLayerTest, AnUnreadableStartUpPackageEndsStartUp)
                                 "Pre-game resources are incomplete: a resource bundle's package could not be "
                                 "read."),
               lines.end());
+}
+
+TEST(QXServiceLayerTest, ARendererThatCannotBeMadeOrStartedEndsStartUp)
+{
+    struct
+    {
+        bool noRenderer;
+        char const* report;
+    } const cases[] = {{true, "The renderer could not be made."},
+                       {false, "The renderer could not start (result 0x28002)."}};
+    for (auto const& c : cases)
+    {
+        ScratchDisc const disc;
+        StartUp startUp(disc);
+        startUp.serviceFactory.noRenderer = c.noRenderer;
+        startUp.serviceFactory.failingRendererStart = !c.noRenderer;
+        {
+            QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory,
+                                    startUp.serviceFactory);
+            startUp.serviceFactory.requests.reset();
+            EXPECT_EQ(services.createAndRunGame(), 1);
+            EXPECT_EQ(services.getGame(), nullptr) << "the game never starts";
+            EXPECT_EQ(gR, nullptr);
+        }
+        EXPECT_NE(std::ranges::find(startUp.writer.lines, c.report), startUp.writer.lines.end()) << c.report;
+    }
 }
 
 TEST(QXServiceLayerTest, InstallsTheSharedServicesForItsLifeAndRemovesThemAfter)

@@ -1,0 +1,144 @@
+#pragma once
+// A render device that records the calls the renderer makes and answers as a test sets it up.
+#include "core/string/StringToEnumConverter.h"
+#include "render/device/IRALDevice.h"
+#include "render/device/RALResult.h"
+
+#include <string>
+#include <vector>
+
+class FakeRALDevice : public IRALDevice
+{
+public:
+    // What the device answers.
+    unsigned int initResult = kRALResultOK;
+    bool capsResult = true;
+    unsigned int pingResult = kRALResultOK;
+    bool resetResult = true;
+    std::vector<std::string> calls;
+    // Where the device's last calls and its destruction are told, so a test can follow them past its
+    // owner's end.
+    std::vector<std::string>* lastWords = nullptr;
+
+    ~FakeRALDevice() override
+    {
+        if (lastWords != nullptr)
+        {
+            lastWords->push_back("destroyed");
+        }
+    }
+
+    IRALShapeDraw* createShapeDraw() override { return nullptr; }
+    IRALDevText* createDevText() override { return nullptr; }
+    IRALVertexDescription* createVertexDescription() override { return nullptr; }
+    IRALVertexBuffer* createVertexBuffer() override { return nullptr; }
+    IRALIndexBuffer* createIndexBuffer() override { return nullptr; }
+    IRALMesh* createMesh(unsigned int, unsigned int, IRALVertexDescription const*, unsigned short,
+                         bool) override
+    {
+        return nullptr;
+    }
+    IRALTexture* createTexture() override { return nullptr; }
+    IRALRenderTarget* createRenderTarget() override { return nullptr; }
+    IRALTextureLoader* createTextureLoader() override { return nullptr; }
+    IRALEffect* createEffect() override { return nullptr; }
+    IRALFogApplier* createFogApplier() override { return nullptr; }
+    IRALLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
+    IRALLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }
+    IRALLight* createSpotLight(ZKUVector3 const&, ZKUVector3 const&, float, float, float, float,
+                               float) override
+    {
+        return nullptr;
+    }
+    StringToEnumConverter const& getStringToEnumConverter() const override { return mConverter; }
+    IRALShadowMap* createShadowMap() override { return nullptr; }
+    IRALScreenBlur* createScreenBlur() override { return nullptr; }
+    void clearBuffers(bool, bool, bool, ZKUColor const&, float, unsigned long) override
+    {
+        calls.push_back("clear");
+    }
+    unsigned int init(WALWindow const*, RALSetupInfo&, bool) override
+    {
+        calls.push_back("init");
+        return initResult;
+    }
+    void shutdown() override
+    {
+        calls.push_back("shutdown");
+        if (lastWords != nullptr)
+        {
+            lastWords->push_back("shutdown");
+        }
+    }
+    bool fillDeviceCaps(RALDeviceCaps& caps) override
+    {
+        caps = RALDeviceCaps{1, 4, 1024, 1024, false, true, false, true};
+        return capsResult;
+    }
+    bool checkDepthAndStencilFormatSupport(unsigned int, unsigned int, eRALSurfaceFormat) override
+    {
+        return true;
+    }
+    eRALSurfaceFormat getDepthAndStencilFormat() override { return static_cast<eRALSurfaceFormat>(22); }
+    unsigned int ping() override
+    {
+        calls.push_back("ping");
+        return pingResult;
+    }
+    bool reset() override
+    {
+        calls.push_back("reset");
+        return resetResult;
+    }
+    void* getBackBuffer() override { return nullptr; }
+    void setViewport(RALViewport const& viewport) override { mViewport = viewport; }
+    void getViewport(RALViewport& viewport) const override { viewport = mViewport; }
+    bool beginScene() override
+    {
+        calls.push_back("beginScene");
+        return true;
+    }
+    bool endScene() override
+    {
+        calls.push_back("endScene");
+        return true;
+    }
+    bool flip(ZKURect* source, ZKURect* destination) override
+    {
+        calls.push_back(source == nullptr && destination == nullptr ? "flip" : "flip with rectangles");
+        return true;
+    }
+    void resetDeviceStates() override { calls.push_back("resetDeviceStates"); }
+    void syncDeviceStates() override {}
+    void setTransformWorld(ZKUTransform const&) override { calls.push_back("world"); }
+    void setTransformView(ZKUTransform const&) override { calls.push_back("view"); }
+    void setTransformProj(ZKUTransform const&) override { calls.push_back("proj"); }
+    void setStateReadZ(bool) override {}
+    void setStateWireframe(bool) override {}
+    bool getStateWireframe() const override { return false; }
+    void setGlobalAmbient(ZKUColor const&) override {}
+    void getGlobalAmbient(ZKUColor&) override {}
+    void lightEnable(unsigned int, bool) override {}
+    void drawIndexedPrim(eRALDrawPrimitive, int, unsigned int, unsigned int, unsigned int,
+                         unsigned int) override
+    {
+    }
+    void drawPrim(eRALDrawPrimitive, unsigned int, unsigned int) override {}
+    void evictUnusedResources() override {}
+    void clearActiveLights() override {}
+    void bindTexture(unsigned int, IRALTexture*) override {}
+    int beginMainPasses() override { return 1; }
+    void beginMainPass(int) override {}
+    void endMainPass() override {}
+    void endMainPasses() override {}
+    void setVsyncOverrideDisable(bool) override {}
+    bool setFullscreen(bool) override { return true; }
+    void setBlack(bool black) override { mBlack = black; }
+    bool getBlack() const override { return mBlack; }
+    IRALFogInfo* createFogInfo() override { return nullptr; }
+
+private:
+    StringToEnumConverter mConverter;
+    RALViewport mViewport;
+    bool mBlack = false;
+};

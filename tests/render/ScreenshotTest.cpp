@@ -1,0 +1,30 @@
+// The running program holds the render device: until a first scene the shown frame stays black.
+#include "support/GoldenImage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+TEST(ScreenshotTest, TheProgramShowsABlackFrameUntilAFirstScene)
+{
+    std::filesystem::path const shot = std::filesystem::temp_directory_path() / "zk-render-screenshot.png";
+    std::filesystem::remove(shot);
+    std::string const command = "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "' '" +
+                                ZK_GAME_EXECUTABLE + "' --frames 30 --screenshot '" + shot.string() +
+                                "' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    GoldenPicture picture;
+    ASSERT_TRUE(readPng(shot.string(), picture));
+    std::filesystem::remove(shot);
+    EXPECT_EQ(picture.width, 640u);
+    EXPECT_EQ(picture.height, 456u);
+    ASSERT_EQ(picture.rgb.size(), 640u * 456u * 3u);
+    EXPECT_TRUE(std::ranges::all_of(picture.rgb, [](std::uint8_t channel) { return channel == 0; }));
+}
+} // namespace
