@@ -10,7 +10,5 @@ ZKRVertexComponentDesc::ZKRVertexComponentDesc(char const* name, eRALVertexCompo
 
 unsigned int ZKRVertexComponentDesc::sizeofVertexFieldType(eRALVertexComponentType type)
 {
-    static constexpr unsigned int kSizes[] = {4, 8, 12, 16, 4, 4, 4, 6, 6, 3, 3, 8, 2, 2};
-    auto const index = static_cast<unsigned int>(type);
-    return index < sizeof(kSizes) / sizeof(kSizes[0]) ? kSizes[index] : 0;
+    return ralVertexComponentTypeSize(type);
 }

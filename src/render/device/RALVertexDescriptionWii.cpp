@@ -1,6 +1,5 @@
 #include "render/device/RALVertexDescriptionWii.h"
 
-#include "render/ZKRVertexComponentDesc.h"
 #include "render/device/RALDeviceWii.h"
 
 #include <algorithm>
@@ -120,7 +119,7 @@ void RALVertexDescriptionWii::addVertexComponent(unsigned long, unsigned long of
     GXFormat const format = formatOf(attribute, type);
     mComponents.push_back(
         {attribute, format.count, format.type, static_cast<unsigned int>(offset), fractionBits});
-    unsigned long const end = offset + ZKRVertexComponentDesc::sizeofVertexFieldType(type);
+    unsigned long const end = offset + ralVertexComponentTypeSize(type);
     mVertexSize = std::max(mVertexSize, static_cast<unsigned int>(end));
 }
 

@@ -18,3 +18,11 @@ enum eRALVertexComponentType : int
     kRALVertexComponentType_Byte2 = 12,
     kRALVertexComponentType_UByte2 = 13,
 };
+
+// Bytes of one element of the type; 0 for a value that is no type.
+constexpr unsigned int ralVertexComponentTypeSize(eRALVertexComponentType type)
+{
+    constexpr unsigned int kSizes[] = {4, 8, 12, 16, 4, 4, 4, 6, 6, 3, 3, 8, 2, 2};
+    auto const index = static_cast<unsigned int>(type);
+    return index < sizeof(kSizes) / sizeof(kSizes[0]) ? kSizes[index] : 0;
+}
