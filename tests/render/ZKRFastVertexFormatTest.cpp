@@ -7,6 +7,8 @@
 #include "render/IZKRMeshSource.h"
 #include "render/ZKRFastVertexComponentFetch.h"
 #include "render/ZKRVertexComponentIO.h"
+#include "render/device/RALDeviceWii.h"
+#include "render/device/RALVertexDescriptionWii.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -213,5 +215,37 @@ TEST(ZKRFastVertexComponentFetch, ReadsPresentAttributesOfVerticesBelowTheCount)
     EXPECT_FALSE(ZKRFastVertexComponentFetch::getAtIndex(source, 0, Format::VE_Color, untouched));
     EXPECT_FALSE(untouched.isLocked());
     EXPECT_EQ(untouched[0], 0.0f);
+}
+
+TEST(ZKRFastVertexFormat, TheDeviceDeclarationCarriesShapesScalesAndTextureSets)
+{
+    RALDeviceWii device(nullptr);
+    using C = RALVertexDescriptionWii::VertexComponent;
+    struct Case
+    {
+        unsigned int storeType;
+        GXCompType positionType;
+    };
+    for (Case const c : {Case{7, GX_S16}, Case{5, GX_U16}})
+    {
+        Format::MeshBufferAttributes attributes;
+        attributes.SetSize(Format::VE_Position, 2, 3, 1);
+        attributes[Format::VE_Position].quantization = ZK_CPU::GQR_State(c.storeType, 10, c.storeType, 10);
+        attributes.SetSize(Format::VE_Normal, 4, 3, 1);
+        attributes.SetSize(Format::VE_Extra0, 4, 1, 1);
+        attributes.SetSize(Format::VE_SkinWeights, 4, 1, 1);
+        attributes.SetSize(Format::VE_TexCoord, 4, 2, 2);
+        attributes.ComputeLayout(Format::kLayoutInterleaved, 1);
+        Format const format(1, attributes);
+
+        RALVertexDescriptionWii description;
+        ASSERT_TRUE(format.ConfigureRALDescription(device, description));
+        EXPECT_EQ(description.getComponents(), (RALVertexDescriptionWii::WiiVertexComponents{
+                                                   C{GX_VA_POS, GX_POS_XYZ, c.positionType, 0, 10},
+                                                   C{GX_VA_NRM, GX_NRM_XYZ, GX_F32, 6, 0},
+                                                   C{GX_VA_TEX0, GX_TEX_ST, GX_F32, 26, 0},
+                                                   C{GX_VA_TEX1, GX_TEX_ST, GX_F32, 34, 0},
+                                               }));
+    }
 }
 } // namespace
