@@ -174,17 +174,28 @@ ZKRVertexDescription const& colouredLayout()
     return description;
 }
 
-TEST_F(RALDeviceGeometry, MeshRecordsItsListOnceAndAgainOnlyWhenRebuilt)
+// A static mesh of the quad, filled and unlocked; null when it cannot be had.
+std::unique_ptr<IRALMesh> quadMesh(RALDeviceWii& device)
 {
-    IRALVertexDescription* description = colouredLayout().getRALDescription(mDevice);
-    ASSERT_NE(description, nullptr);
-    std::unique_ptr<IRALMesh> mesh(mDevice.createMesh(4, 6, description, sizeof(ColouredVertex), true));
+    std::unique_ptr<IRALMesh> mesh(
+        device.createMesh(4, 6, colouredLayout().getRALDescription(device), sizeof(ColouredVertex), true));
     void* vertices = nullptr;
     unsigned short* indices = nullptr;
-    ASSERT_TRUE(mesh->lock(vertices, indices));
+    if (mesh == nullptr || !mesh->lock(vertices, indices))
+    {
+        return nullptr;
+    }
     std::memcpy(vertices, kQuad, sizeof(kQuad));
     std::memcpy(indices, kQuadIndices, sizeof(kQuadIndices));
     mesh->unlock();
+    return mesh;
+}
+
+TEST_F(RALDeviceGeometry, MeshRecordsItsListOnceAndAgainOnlyWhenRebuilt)
+{
+    std::unique_ptr<IRALMesh> mesh = quadMesh(mDevice);
+    ASSERT_NE(mesh, nullptr);
+    void* vertices = nullptr;
 
     auto& wii = static_cast<RALMeshWii&>(*mesh);
     mesh->processChanges(true, false);
@@ -288,14 +299,8 @@ TEST_F(RALDevicePictures, AQuadFromStaticBuffersAndFromAMeshLooksTheSame)
 
     mDevice.clearBuffers(true, true, true, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
     GXCopyDisp(mDevice.getBackBuffer(), true);
-    std::unique_ptr<IRALMesh> mesh(
-        mDevice.createMesh(4, 6, colouredLayout().getRALDescription(mDevice), sizeof(ColouredVertex), true));
-    void* vertices = nullptr;
-    unsigned short* indices = nullptr;
-    ASSERT_TRUE(mesh->lock(vertices, indices));
-    std::memcpy(vertices, kQuad, sizeof(kQuad));
-    std::memcpy(indices, kQuadIndices, sizeof(kQuadIndices));
-    mesh->unlock();
+    std::unique_ptr<IRALMesh> mesh = quadMesh(mDevice);
+    ASSERT_NE(mesh, nullptr);
     mesh->processChanges(true, false);
     ASSERT_TRUE(mesh->prepare(mDevice));
     mesh->submit(mDevice);
