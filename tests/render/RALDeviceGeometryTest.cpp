@@ -219,6 +219,15 @@ TEST_F(RALDeviceGeometry, MeshRecordsItsListOnceAndAgainOnlyWhenRebuilt)
     GXStandInSetRecording(false);
 }
 
+TEST_F(RALDeviceGeometry, TheSharedRecordingBufferStaysWhileAnyDeviceLives)
+{
+    std::make_unique<RALDeviceWii>(nullptr).reset();
+    std::unique_ptr<IRALMesh> mesh = quadMesh(mDevice);
+    ASSERT_NE(mesh, nullptr);
+    mesh->processChanges(true, false);
+    EXPECT_TRUE(static_cast<RALMeshWii&>(*mesh).hasDisplayList());
+}
+
 TEST_F(RALDeviceGeometry, AListLongerThanTheRecordingBufferIsReportedAndTheMeshDrawsDirectly)
 {
     auto const description = declare({kRALVertexComponentSemantic_Position});
@@ -262,6 +271,12 @@ protected:
         mBuffers = std::make_unique<ZKRBufferManager>(mDevice);
     }
 
+    void clear()
+    {
+        mDevice.clearBuffers(true, true, true, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+        GXCopyDisp(mDevice.getBackBuffer(), true);
+    }
+
     GoldenPicture picture() const
     {
         GoldenPicture out;
@@ -282,7 +297,7 @@ protected:
     std::unique_ptr<ZKRBufferManager> mBuffers;
 };
 
-TEST_F(RALDevicePictures, AQuadFromStaticBuffersAndFromAMeshLooksTheSame)
+TEST_F(RALDevicePictures, AQuadFromStaticBuffersAStripAndAMeshLooksTheSame)
 {
     std::unique_ptr<ZKRStaticVB> vb(mBuffers->createStaticVB(colouredLayout(), 4, false));
     std::unique_ptr<ZKRStaticIB> ib(mBuffers->createStaticIB(6, false));
@@ -297,8 +312,13 @@ TEST_F(RALDevicePictures, AQuadFromStaticBuffersAndFromAMeshLooksTheSame)
     GoldenPicture const fromBuffers = picture();
     EXPECT_TRUE(matchesGolden("vertex-coloured-quad", fromBuffers));
 
-    mDevice.clearBuffers(true, true, true, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
-    GXCopyDisp(mDevice.getBackBuffer(), true);
+    // The same corners as a strip, without indices.
+    clear();
+    ASSERT_TRUE(vb->bind());
+    mDevice.drawPrim(kRALTriangleStrip, 0, 2);
+    EXPECT_TRUE(matchesGolden("vertex-coloured-quad", picture()));
+
+    clear();
     std::unique_ptr<IRALMesh> mesh = quadMesh(mDevice);
     ASSERT_NE(mesh, nullptr);
     mesh->processChanges(true, false);

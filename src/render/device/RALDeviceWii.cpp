@@ -44,15 +44,13 @@ RALDeviceWii::RALDeviceWii(IRALDeviceStatsListener* statsListener, ISALMemoryAll
 {
     PSMTXIdentity(mView);
     PSMTXIdentity(mWorld);
-    RALMeshWii::spTempDisplayListBuffer =
-        mAllocator.allocate(RALMeshWii::sTempDisplayListBufferSize, eAllocBucket(34));
+    RALMeshWii::acquireTempDisplayListBuffer();
 }
 
 RALDeviceWii::~RALDeviceWii()
 {
     freeMemory();
-    mAllocator.deallocate(RALMeshWii::spTempDisplayListBuffer);
-    RALMeshWii::spTempDisplayListBuffer = nullptr;
+    RALMeshWii::releaseTempDisplayListBuffer();
 }
 
 unsigned int RALDeviceWii::frameBufferSize() const
@@ -358,7 +356,8 @@ void RALDeviceWii::drawIndexedPrimBlit(eRALDrawPrimitive primitive, unsigned int
 {
     unsigned int vertexCount = 0;
     GXPrimitive const gxPrimitive = getWiiPrimData(primitive, primCount, vertexCount);
-    if (mpVertexDescription == nullptr || mpIndexBuffer == nullptr || !fitsOneDraw(vertexCount))
+    if (mpStreamSource == nullptr || mpVertexDescription == nullptr || mpIndexBuffer == nullptr ||
+        !fitsOneDraw(vertexCount))
     {
         return;
     }

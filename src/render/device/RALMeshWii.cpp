@@ -13,6 +13,7 @@
 namespace
 {
 constexpr eAllocBucket kListBucket = eAllocBucket(34);
+SALMemoryAllocator32BWii sTempBufferAllocator;
 
 template <class Buffer> Buffer* sized(Buffer* buffer, unsigned long long bytes, bool isStatic)
 {
@@ -27,6 +28,23 @@ template <class Buffer> Buffer* sized(Buffer* buffer, unsigned long long bytes, 
     return buffer;
 }
 } // namespace
+
+void RALMeshWii::acquireTempDisplayListBuffer()
+{
+    if (sTempDisplayListBufferUsers++ == 0)
+    {
+        spTempDisplayListBuffer = sTempBufferAllocator.allocate(sTempDisplayListBufferSize, kListBucket);
+    }
+}
+
+void RALMeshWii::releaseTempDisplayListBuffer()
+{
+    if (sTempDisplayListBufferUsers > 0 && --sTempDisplayListBufferUsers == 0)
+    {
+        sTempBufferAllocator.deallocate(spTempDisplayListBuffer);
+        spTempDisplayListBuffer = nullptr;
+    }
+}
 
 RALMeshWii::RALMeshWii(RALDeviceWii& device, unsigned int numVertices, unsigned int numIndices,
                        RALVertexDescriptionWii const* description, unsigned short vertexSize, bool isStatic,

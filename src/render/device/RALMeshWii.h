@@ -13,9 +13,12 @@ class RALVertexDescriptionWii;
 class RALMeshWii : public IRALMesh
 {
 public:
-    // The recording buffer that every mesh shares; the device makes and frees it.
+    // The recording buffer that every mesh shares. Each device holds it from its construction to
+    // its destruction; it is made for the first and freed with the last.
     static constexpr unsigned int sTempDisplayListBufferSize = 120000;
     static inline void* spTempDisplayListBuffer = nullptr;
+    static void acquireTempDisplayListBuffer();
+    static void releaseTempDisplayListBuffer();
 
     // data: the caller's vertex memory (numVertices x vertexSize bytes), or null for the mesh's own.
     RALMeshWii(RALDeviceWii& device, unsigned int numVertices, unsigned int numIndices,
@@ -38,6 +41,8 @@ public:
 private:
     void freeDisplayList();
     void blit() const;
+
+    static inline unsigned int sTempDisplayListBufferUsers = 0;
 
     IRALVertexBuffer* mpVertexBuffer = nullptr;
     IRALIndexBuffer* mpIndexBuffer = nullptr;
