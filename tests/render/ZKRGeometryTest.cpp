@@ -1,5 +1,6 @@
 #include "render/ZKRGeometryCreationUtil.h"
 #include "render/ZKRGeometryData.h"
+#include "render/device/RALDeviceWii.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ TEST(ZKRGeometryData, BaseBehaviour)
     {
         void submit(IRALDevice&) const override {}
     } plain;
+    RALDeviceWii device(nullptr);
+    EXPECT_TRUE(plain.prepare(device));
     EXPECT_EQ(plain.getBatchKey(), 0u);
     EXPECT_FALSE(plain.isSkinned());
     EXPECT_FALSE(plain.isStatic());
