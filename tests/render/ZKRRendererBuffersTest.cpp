@@ -8,6 +8,8 @@
 #include "render/ZKRRenderer.h"
 #include "render/ZKRStreamingIndexBuffer.h"
 #include "render/ZKRStreamingVertexBuffer.h"
+#include "render/ZKRVertComponents.h"
+#include "render/ZKRVertexComposer.h"
 #include "render/ZKRVertexConverter.h"
 #include "render/ZKRVertexDescription.h"
 #include "render/ZKRVertexTypes.h"
@@ -144,6 +146,27 @@ TEST_F(ZKRRendererBuffers, AMeshLayoutByItsTextureSetsColoursNormalsAndTangentFr
             << c.sets;
     }
     EXPECT_EQ(ZKRVertexConverter::SetupDecideVertexType(2, false, true, true)->getVertexSize(), 64u);
+}
+
+TEST_F(ZKRRendererBuffers, ChoosingALayoutMakesItsWholeFamily)
+{
+    using End = ZKRVertComponentEndList;
+    using PD = ZKRVertexComposer<ZKRVertComponentPosition, ZKRVertexComposer<ZKRVertComponentColor0, End>>;
+    using PNBD = ZKRVertexComposer<
+        ZKRVertComponentPosition,
+        ZKRVertexComposer<
+            ZKRVertComponentNormal,
+            ZKRVertexComposer<ZKRVertComponentTangent,
+                              ZKRVertexComposer<ZKRVertComponentBinormal,
+                                                ZKRVertexComposer<ZKRVertComponentColor0, End>>>>>;
+    mRenderer.reset(); // a fresh renderer starts without entries
+    start();
+    EXPECT_EQ(PD::sVertexDesc, nullptr);
+    EXPECT_EQ(PNBD::sVertexDesc, nullptr);
+    ZKRVertexConverter::SetupDecideVertexType(0, false, false, false);
+    EXPECT_EQ(PD::sVertexDesc, GetZKRVertexPD_VertexDesc());
+    ASSERT_NE(PNBD::sVertexDesc, nullptr);
+    EXPECT_EQ(PNBD::sVertexDesc->getVertexSize(), 52u);
 }
 
 TEST_F(ZKRRendererBuffers, ADescriptionTheDeviceCannotDeclareIsNotBound)
