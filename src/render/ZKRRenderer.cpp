@@ -5,8 +5,12 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "render/ZKRBufferManager.h"
 #include "render/ZKRMsg.h"
+#include "render/ZKRStreamingIndexBuffer.h"
+#include "render/ZKRStreamingVertexBuffer.h"
 #include "render/ZKRTransformCache.h"
+#include "render/ZKRVertexDescription.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
 #include "render/device/RALResult.h"
@@ -27,6 +31,12 @@ constexpr eAllocBucket kAllocBucketRenderer = static_cast<eAllocBucket>(41);
 ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUniqueID&, ZKUTimekeeper const&)
     : ZKUListener(handler), mpDevice(device)
 {
+    if (device != nullptr)
+    {
+        mpBufferManager = new (kAllocBucketRenderer) ZKRBufferManager(*device);
+        mpStreamingIndexBuffer = new (kAllocBucketRenderer) ZKRStreamingIndexBuffer(*device);
+        mpStreamingVertexBuffer = new (kAllocBucketRenderer) ZKRStreamingVertexBuffer(*device);
+    }
     mpTransformCache = new (kAllocBucketRenderer) ZKRTransformCache();
     handler.subscribeToMessage(ZKRMsg::DisplayDevText, this);
     ZKRParticleSimulator::setupStaticData();
@@ -39,6 +49,17 @@ ZKRRenderer::~ZKRRenderer()
 {
     getMessageHandler().unsubscribeToMessage(ZKRMsg::DisplayDevText, this);
     shutdown();
+    for (ZKRVertexDescription* description : mVertexDescriptions)
+    {
+        delete description;
+    }
+    mVertexDescriptions.clear();
+    delete mpStreamingIndexBuffer;
+    mpStreamingIndexBuffer = nullptr;
+    delete mpStreamingVertexBuffer;
+    mpStreamingVertexBuffer = nullptr;
+    delete mpBufferManager;
+    mpBufferManager = nullptr;
     delete mpPresentSource;
     delete mpPresentDestination;
     delete mpTransformCache;
@@ -63,12 +84,22 @@ unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo,
         return kRALResultNoDevice;
     }
     gR = this;
+    if (mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->setNumIndices(mpStreamingIndexBuffer->getNumIndices());
+        mpStreamingVertexBuffer->setBufferSize(mpStreamingVertexBuffer->getBufferSize());
+    }
     return kRALResultOK;
 }
 
 // The streaming buffers and the developer text shut down before the device.
 void ZKRRenderer::shutdown()
 {
+    if (mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->shutdown();
+        mpStreamingVertexBuffer->shutdown();
+    }
     if (mpDevice != nullptr)
     {
         mpDevice->shutdown();
@@ -102,6 +133,12 @@ unsigned int ZKRRenderer::pingDevice()
 void ZKRRenderer::onDeviceLost()
 {
     mDeviceLost = true;
+    if (mpBufferManager != nullptr && mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->onDeviceLost();
+        mpStreamingVertexBuffer->onDeviceLost();
+        mpBufferManager->onDeviceLost();
+    }
     getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, false));
 }
 
@@ -110,6 +147,12 @@ void ZKRRenderer::onDeviceReset()
 {
     mDeviceLost = false;
     mInsideFrame = false;
+    if (mpBufferManager != nullptr && mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->onDeviceReset();
+        mpStreamingVertexBuffer->onDeviceReset();
+        mpBufferManager->onDeviceReset();
+    }
     mpDevice->resetDeviceStates();
     getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, true));
 }
@@ -122,7 +165,22 @@ bool ZKRRenderer::beginFrame()
         return false;
     }
     mInsideFrame = true;
+    if (mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->rewind();
+        mpStreamingVertexBuffer->rewind();
+    }
     return true;
+}
+
+bool ZKRRenderer::bind(ZKRVertexDescription const& description)
+{
+    return mpDevice != nullptr && description.bind(*mpDevice);
+}
+
+void ZKRRenderer::registerVertexDescription(ZKRVertexDescription* description)
+{
+    mVertexDescriptions.push_back(description);
 }
 
 bool ZKRRenderer::endFrame(bool present)

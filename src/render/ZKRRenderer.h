@@ -1,13 +1,19 @@
 #pragma once
+#include "core/memory/ZKAllocator.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUpdateablesSet.h"
 #include "render/IZKRRenderer.h"
 #include "render/device/RALDeviceCaps.h"
 #include "render/device/RALSetupInfo.h"
 
+#include <vector>
+
 class IZKUMessageHandler;
 class WALWindow;
+class ZKRStreamingIndexBuffer;
+class ZKRStreamingVertexBuffer;
 class ZKRTransformCache;
+class ZKRVertexDescription;
 class ZKURect;
 class ZKUTimekeeper;
 class ZKUUniqueID;
@@ -47,7 +53,7 @@ public:
     void setViewport(RALViewport const& viewport) override;
     IZKRShapeDraw* getShapeDraw() override { return mpShapeDraw; }
     IZKRLightManager* getLightMgr() override { return nullptr; }
-    ZKRBufferManager* getBufferMgr() override { return nullptr; }
+    ZKRBufferManager* getBufferMgr() override { return mpBufferManager; }
     IRALDevice* getRALDevice() override { return mpDevice; }
     IRALDevice const* getRALDevice() const override { return mpDevice; }
     RALSetupInfo const& getRenderSetupInfo() const override { return mSetupInfo; }
@@ -73,6 +79,13 @@ public:
     bool getBlack() const;
     void setBlack(bool black);
 
+    // Binds the description on the device; false when the device cannot declare it.
+    bool bind(ZKRVertexDescription const& description);
+    // The renderer owns the description from now on.
+    void registerVertexDescription(ZKRVertexDescription* description);
+    ZKRStreamingIndexBuffer* getStreamingIndexBuffer() const { return mpStreamingIndexBuffer; }
+    ZKRStreamingVertexBuffer* getStreamingVertexBuffer() const { return mpStreamingVertexBuffer; }
+
     ZKRTransformCache const& getTransformCache() const { return *mpTransformCache; }
     RALDeviceCaps const& getDeviceCaps() const { return mCaps; }
     ZKUpdateablesSet& getUpdateables() { return mUpdateables; }
@@ -82,12 +95,17 @@ public:
     void setDisplayDevText(bool display) { mDisplayDevText = display; }
 
 private:
+    ZKRBufferManager* mpBufferManager = nullptr;
+    ZKRStreamingIndexBuffer* mpStreamingIndexBuffer = nullptr;
+    ZKRStreamingVertexBuffer* mpStreamingVertexBuffer = nullptr;
     IZKRShapeDraw* mpShapeDraw = nullptr;
     ZKRTransformCache* mpTransformCache = nullptr;
     // Handed to the device's flip; nothing sets them, so every present covers the whole frame.
     ZKURect* mpPresentSource = nullptr;
     ZKURect* mpPresentDestination = nullptr;
     RALDeviceCaps mCaps;
+    std::vector<ZKRVertexDescription*, ZKAllocator<ZKRVertexDescription*, eAllocBucket(43)>>
+        mVertexDescriptions;
     RALSetupInfo mSetupInfo;
     ZKUpdateablesSet mUpdateables;
     bool mDeviceLost = false;

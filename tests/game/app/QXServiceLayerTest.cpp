@@ -25,6 +25,8 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/ZKRRenderer.h"
+#include "render/ZKRStreamingIndexBuffer.h"
+#include "render/ZKRStreamingVertexBuffer.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
 #include "resource/IZKAResourceSystem.h"
@@ -262,6 +264,12 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         EXPECT_EQ(setup.width, static_cast<unsigned int>(services.getUserSettings().getScreenWidth()));
         EXPECT_NE(dynamic_cast<RALDeviceWii*>(gR->getRALDevice()), nullptr);
         EXPECT_TRUE(gR->getBlack());
+        // It owns its buffers: the buffer manager and both streaming buffers at their sizes.
+        EXPECT_NE(gR->getBufferMgr(), nullptr);
+        ASSERT_NE(ZKRStreamingVertexBuffer::instance(), nullptr);
+        EXPECT_EQ(ZKRStreamingVertexBuffer::instance()->getBufferSize(), 524288);
+        ASSERT_NE(ZKRStreamingIndexBuffer::instance(), nullptr);
+        EXPECT_EQ(ZKRStreamingIndexBuffer::instance()->getNumIndices(), 65535);
         // The comparison factories stand ready, empty until the game's registrar fills them.
         ZKURefCountedPtr<IZKPropertyMap> const group(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
