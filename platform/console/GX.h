@@ -36,6 +36,10 @@ struct GXTexObj
     GXTexFilter magFilter;
     f32 minLod;
     f32 maxLod;
+    f32 lodBias;
+    u8 biasClamp; // a bias never takes the level of detail below the footprint's shorter side
+    u8 edgeLod;
+    GXAnisotropy aniso;
 };
 
 struct GXLightObj

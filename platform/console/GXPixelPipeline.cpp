@@ -1,0 +1,839 @@
+#include "console/GXPixelPipeline.h"
+
+#include "console/GXContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// Entries of the per-pixel bank the TEV inputs are read from.
+constexpr int kBankRas = 16;
+constexpr int kBankTex = 20;
+constexpr int kBankKonst = 24;
+constexpr int kBankOne = 28;
+constexpr int kBankHalf = 29;
+constexpr int kBankZero = 30;
+constexpr u64 kLaneMask = 0x00FF00FF00FF00FFull;
+
+int channelOf(GXColor c, int i)
+{
+    return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a;
+}
+
+u8 colorBank(GXTevColorArg arg, int ch)
+{
+    switch (arg)
+    {
+    case GX_CC_CPREV:
+    case GX_CC_C0:
+    case GX_CC_C1:
+    case GX_CC_C2:
+        return static_cast<u8>(arg / 2 * 4 + ch);
+    case GX_CC_APREV:
+    case GX_CC_A0:
+    case GX_CC_A1:
+    case GX_CC_A2:
+        return static_cast<u8>(arg / 2 * 4 + 3);
+    case GX_CC_TEXC:
+        return static_cast<u8>(kBankTex + ch);
+    case GX_CC_TEXA:
+        return kBankTex + 3;
+    case GX_CC_RASC:
+        return static_cast<u8>(kBankRas + ch);
+    case GX_CC_RASA:
+        return kBankRas + 3;
+    case GX_CC_ONE:
+        return kBankOne;
+    case GX_CC_HALF:
+        return kBankHalf;
+    case GX_CC_KONST:
+        return static_cast<u8>(kBankKonst + ch);
+    default:
+        return kBankZero;
+    }
+}
+
+u8 alphaBank(GXTevAlphaArg arg)
+{
+    switch (arg)
+    {
+    case GX_CA_APREV:
+    case GX_CA_A0:
+    case GX_CA_A1:
+    case GX_CA_A2:
+        return static_cast<u8>(arg * 4 + 3);
+    case GX_CA_TEXA:
+        return kBankTex + 3;
+    case GX_CA_RASA:
+        return kBankRas + 3;
+    case GX_CA_KONST:
+        return kBankKonst + 3;
+    default:
+        return kBankZero;
+    }
+}
+
+bool compare(GXCompare func, u32 a, u32 b)
+{
+    switch (func)
+    {
+    case GX_NEVER:
+        return false;
+    case GX_LESS:
+        return a < b;
+    case GX_EQUAL:
+        return a == b;
+    case GX_LEQUAL:
+        return a <= b;
+    case GX_GREATER:
+        return a > b;
+    case GX_NEQUAL:
+        return a != b;
+    case GX_GEQUAL:
+        return a >= b;
+    default:
+        return true;
+    }
+}
+
+int wrapCoord(int i, int size, GXTexWrapMode mode)
+{
+    switch (mode)
+    {
+    case GX_REPEAT:
+        return (size & (size - 1)) == 0 ? i & (size - 1) : ((i % size) + size) % size;
+    case GX_MIRROR:
+    {
+        int const period = 2 * size;
+        int const m = ((i % period) + period) % period;
+        return m < size ? m : period - 1 - m;
+    }
+    default:
+        return std::clamp(i, 0, size - 1);
+    }
+}
+
+// The value of a constant selection: a fraction of 255, a whole register's colour or one channel of
+// a register.
+int konstValue(u32 sel, GXColor const (&konst)[4], int channel)
+{
+    if (sel < 8)
+    {
+        return (8 - static_cast<int>(sel)) * 255 / 8;
+    }
+    if (sel >= 12 && sel < 16)
+    {
+        return channelOf(konst[sel - 12], channel);
+    }
+    if (sel >= 16 && sel < 32)
+    {
+        return channelOf(konst[(sel - 16) % 4], static_cast<int>((sel - 16) / 4));
+    }
+    return 0;
+}
+
+// d + (1 - c) a + c b with bias and scale; 8-bit inputs, 11-bit signed registers.
+int combine(GXTevOpState const& op, int a, int b, int c, int d)
+{
+    a &= 255;
+    b &= 255;
+    c &= 255;
+    int const cw = c + (c >> 7);
+    int const lerp = (a * (256 - cw) + b * cw) >> 8;
+    int value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
+    value += op.bias == GX_TB_ADDHALF ? 128 : op.bias == GX_TB_SUBHALF ? -128 : 0;
+    switch (op.scale)
+    {
+    case GX_CS_SCALE_2:
+        value *= 2;
+        break;
+    case GX_CS_SCALE_4:
+        value *= 4;
+        break;
+    case GX_CS_DIVIDE_2:
+        value /= 2;
+        break;
+    default:
+        break;
+    }
+    return op.clamp ? std::clamp(value, 0, 255) : std::clamp(value, -1024, 1023);
+}
+
+// The compare operations: d + (a op b ? c : 0), comparing the red channel, green-red as 16 bits,
+// blue-green-red as 24 bits, or each channel (alpha for the alpha combiner).
+bool compareInputs(GXTevOp op, int const (&a)[4], int const (&b)[4], int ch)
+{
+    auto packed = [](int const(&v)[4], int channels)
+    {
+        u32 value = 0;
+        for (int i = channels - 1; i >= 0; --i)
+        {
+            value = value << 8 | static_cast<u32>(v[i] & 255);
+        }
+        return value;
+    };
+    bool const equal = (op & 1) != 0;
+    int const channels = op <= GX_TEV_COMP_R8_EQ ? 1 : op <= GX_TEV_COMP_GR16_EQ ? 2 : 3;
+    u32 const left = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(a[ch] & 255) : packed(a, channels);
+    u32 const right = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(b[ch] & 255) : packed(b, channels);
+    return equal ? left == right : left > right;
+}
+
+int blendFactor(GXBlendFactor factor, bool source, int const (&src)[4], int const (&dst)[4], int ch)
+{
+    // Factor 2 and 3 name the other colour: destination for the source factor and vice versa.
+    int const(&other)[4] = source ? dst : src;
+    switch (factor)
+    {
+    case GX_BL_ONE:
+        return 255;
+    case GX_BL_SRCCLR:
+        return other[ch];
+    case GX_BL_INVSRCCLR:
+        return 255 - other[ch];
+    case GX_BL_SRCALPHA:
+        return src[3];
+    case GX_BL_INVSRCALPHA:
+        return 255 - src[3];
+    case GX_BL_DSTALPHA:
+        return dst[3];
+    case GX_BL_INVDSTALPHA:
+        return 255 - dst[3];
+    default:
+        return 0;
+    }
+}
+
+int logicOp(GXLogicOp op, int s, int d)
+{
+    switch (op)
+    {
+    case GX_LO_CLEAR:
+        return 0;
+    case GX_LO_AND:
+        return s & d;
+    case GX_LO_REVAND:
+        return s & ~d;
+    case GX_LO_COPY:
+        return s;
+    case GX_LO_INVAND:
+        return ~s & d;
+    case GX_LO_NOOP:
+        return d;
+    case GX_LO_XOR:
+        return s ^ d;
+    case GX_LO_OR:
+        return s | d;
+    case GX_LO_NOR:
+        return ~(s | d);
+    case GX_LO_EQUIV:
+        return ~(s ^ d);
+    case GX_LO_INV:
+        return ~d;
+    case GX_LO_REVOR:
+        return s | ~d;
+    case GX_LO_INVCOPY:
+        return ~s;
+    case GX_LO_INVOR:
+        return ~s | d;
+    case GX_LO_NAND:
+        return ~(s & d);
+    default:
+        return 255;
+    }
+}
+
+// Ordered dither of a 4x4 Bayer matrix, in sixteenths of a quantisation step.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+int quantise(int value, int bits, int x, int y, bool dither)
+{
+    int const levels = (1 << bits) - 1;
+    int const offset = dither ? kBayer[y & 3][x & 3] * 255 / (16 * levels) - 255 / (2 * levels) : 0;
+    int const q = std::clamp((std::clamp(value + offset, 0, 255) * levels + 127) / 255, 0, levels);
+    return (q * 255 + levels / 2) / levels;
+}
+
+int floorToInt(f32 v)
+{
+    int const i = static_cast<int>(v);
+    return v < static_cast<f32>(i) ? i - 1 : i;
+}
+
+// Blends two texels (or filtered colours) lane by lane; weight 0 to 256 of the second.
+u64 blendLanes(u64 a, u64 b, int weight)
+{
+    return ((a * static_cast<u64>(256 - weight) + b * static_cast<u64>(weight) + 0x0080008000800080ull) >>
+            8) &
+           kLaneMask;
+}
+
+// Filters one level at (u, v), given in texels of level 0.
+u64 sampleLevel(GXDecodedTexture const& texture, GXTexObj const& object, u32 level, f32 u, f32 v, bool linear)
+{
+    int const w = static_cast<int>(texture.levelWidth[level]);
+    int const h = static_cast<int>(texture.levelHeight[level]);
+    if (level > 0)
+    {
+        u *= static_cast<f32>(w) / static_cast<f32>(texture.width);
+        v *= static_cast<f32>(h) / static_cast<f32>(texture.height);
+    }
+    u = std::clamp(u, -1e6f, 1e6f);
+    v = std::clamp(v, -1e6f, 1e6f);
+    u64 const* texels = texture.texels.data() + texture.levelOffset[level];
+    if (!linear)
+    {
+        int const x = wrapCoord(floorToInt(u), w, object.wrapS);
+        int const y = wrapCoord(floorToInt(v), h, object.wrapT);
+        return texels[static_cast<std::size_t>(y) * w + x];
+    }
+    f32 const fu = u - 0.5f;
+    f32 const fv = v - 0.5f;
+    int const x = floorToInt(fu);
+    int const y = floorToInt(fv);
+    int const ax = static_cast<int>((fu - static_cast<f32>(x)) * 256.0f);
+    int const ay = static_cast<int>((fv - static_cast<f32>(y)) * 256.0f);
+    u64 const* row0 = texels + static_cast<std::size_t>(wrapCoord(y, h, object.wrapT)) * w;
+    u64 const* row1 = texels + static_cast<std::size_t>(wrapCoord(y + 1, h, object.wrapT)) * w;
+    int const x0 = wrapCoord(x, w, object.wrapS);
+    int const x1 = wrapCoord(x + 1, w, object.wrapS);
+    u64 const top =
+        ((row0[x0] * static_cast<u64>(256 - ax) + row0[x1] * static_cast<u64>(ax)) >> 8) & kLaneMask;
+    u64 const bottom =
+        ((row1[x0] * static_cast<u64>(256 - ax) + row1[x1] * static_cast<u64>(ax)) >> 8) & kLaneMask;
+    return blendLanes(top, bottom, ay);
+}
+
+bool linearFilter(GXTexFilter filter)
+{
+    return filter == GX_LINEAR || filter == GX_LIN_MIP_NEAR || filter == GX_LIN_MIP_LIN;
+}
+
+// Texture look-up at (u, v) in texels of level 0: the mag filter up to level of detail 0, the min
+// filter beyond, between levels when it is a mip filter.
+u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, f32 u, f32 v, f32 lod)
+{
+    if (lod <= 0.0f)
+    {
+        return sampleLevel(texture, object, 0, u, v, object.magFilter == GX_LINEAR);
+    }
+    bool const linear = linearFilter(object.minFilter);
+    u32 const last = texture.levels - 1;
+    switch (object.minFilter)
+    {
+    case GX_NEAR_MIP_NEAR:
+    case GX_LIN_MIP_NEAR:
+        return sampleLevel(texture, object, std::min(last, static_cast<u32>(lod + 0.5f)), u, v, linear);
+    case GX_NEAR_MIP_LIN:
+    case GX_LIN_MIP_LIN:
+    {
+        u32 const level = static_cast<u32>(lod);
+        if (level >= last)
+        {
+            return sampleLevel(texture, object, last, u, v, linear);
+        }
+        int const weight = static_cast<int>((lod - static_cast<f32>(level)) * 256.0f);
+        return blendLanes(sampleLevel(texture, object, level, u, v, linear),
+                          sampleLevel(texture, object, level + 1, u, v, linear), weight);
+    }
+    default:
+        return sampleLevel(texture, object, 0, u, v, linear);
+    }
+}
+
+int lane(u64 texel, int ch)
+{
+    return static_cast<int>((texel >> (16 * ch)) & 255);
+}
+
+bool alphaPasses(GXPipelineState const& p, int alpha)
+{
+    bool const pass0 = compare(p.alphaComp0, static_cast<u32>(alpha), p.alphaRef0);
+    bool const pass1 = compare(p.alphaComp1, static_cast<u32>(alpha), p.alphaRef1);
+    return p.alphaOp == GX_AOP_AND   ? pass0 && pass1
+           : p.alphaOp == GX_AOP_OR  ? pass0 || pass1
+           : p.alphaOp == GX_AOP_XOR ? pass0 != pass1
+                                     : pass0 == pass1;
+}
+} // namespace
+
+bool GXPixelPipeline::prepare(GXContext& context)
+{
+    mContext = &context;
+    mState = &context.state;
+    GXPipelineState const& p = mState->pipeline;
+    mUsedCount = 0;
+    std::fill(std::begin(mUsedMark), std::end(mUsedMark), false);
+    std::fill(std::begin(mTextures), std::end(mTextures), Texture{});
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            mBank[r * 4 + ch] = channelOf(p.tevRegs[r], ch);
+        }
+    }
+    mBank[kBankOne] = 255;
+    mBank[kBankHalf] = 128;
+    mBank[kBankZero] = 0;
+    mIndirectCount = std::min<u32>(p.numIndStages, GX_MAX_INDTEXSTAGE);
+    for (u32 k = 0; k < mIndirectCount; ++k)
+    {
+        GXIndStageState const& in = p.indStages[k];
+        IndirectStage& out = mIndirect[k];
+        out.coord = in.coord < p.numTexGens ? kGXTexAttr + 3 * static_cast<int>(in.coord) : -1;
+        out.q = out.coord >= 0 && p.texGens[in.coord].type != GX_TG_MTX2x4 &&
+                p.texGens[in.coord].type != GX_TG_SRTG;
+        useAttr(out.coord, out.q ? 3 : 2);
+        out.scaleS = static_cast<f32>(1u << std::min<u32>(in.scaleS, 8));
+        out.scaleT = static_cast<f32>(1u << std::min<u32>(in.scaleT, 8));
+        out.texture = nullptr;
+        if (in.map < GX_MAX_TEXMAP)
+        {
+            if (!resolveTexture(in.map, mTextures[in.map]))
+            {
+                return false;
+            }
+            out.texture = &mTextures[in.map];
+        }
+    }
+    mStageCount = std::min<u32>(p.numTevStages, GX_MAX_TEVSTAGE);
+    for (u32 s = 0; s < mStageCount; ++s)
+    {
+        Stage& stage = mStages[s];
+        u32 const map = p.tev[s].map;
+        stage.texture = nullptr;
+        if (map < GX_MAX_TEXMAP)
+        {
+            if (!resolveTexture(map, mTextures[map]))
+            {
+                return false;
+            }
+            stage.texture = &mTextures[map];
+        }
+        prepareStage(s, stage);
+    }
+    return true;
+}
+
+bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
+{
+    if (texture.decoded != nullptr)
+    {
+        return true;
+    }
+    if (!mState->texMapLoaded[map])
+    {
+        gxError("TEV stage reads a texture map with no texture loaded");
+        return false;
+    }
+    GXTexObj const& object = mState->texMaps[map];
+    GXDecodedTexture const* decoded = mContext->textures.get(object);
+    if (decoded == nullptr)
+    {
+        return false;
+    }
+    bool const filtersDiffer = linearFilter(object.minFilter) != (object.magFilter == GX_LINEAR);
+    texture = {decoded, &object, static_cast<f32>(decoded->width), static_cast<f32>(decoded->height),
+               decoded->levels > 1 || filtersDiffer};
+    return true;
+}
+
+void GXPixelPipeline::useAttr(int attr, int count)
+{
+    for (int i = 0; attr >= 0 && i < count; ++i)
+    {
+        if (!mUsedMark[attr + i])
+        {
+            mUsedMark[attr + i] = true;
+            mUsed[mUsedCount++] = attr + i;
+        }
+    }
+}
+
+void GXPixelPipeline::prepareStage(u32 index, Stage& stage)
+{
+    GXPipelineState const& p = mState->pipeline;
+    GXTevStageState const& in = p.tev[index];
+    bool const colored = in.channel == GX_COLOR0A0 || in.channel == GX_COLOR1A1;
+    stage.rasAttr = colored ? kGXColorAttr + 4 * static_cast<int>(in.channel - GX_COLOR0A0) : -1;
+    stage.bump = in.channel == GX_ALPHA_BUMP || in.channel == GX_ALPHA_BUMPN;
+    stage.bumpNormalised = in.channel == GX_ALPHA_BUMPN;
+    useAttr(stage.rasAttr, 4);
+    stage.coord = in.coord < p.numTexGens ? kGXTexAttr + 3 * static_cast<int>(in.coord) : -1;
+    stage.q = stage.coord >= 0 && p.texGens[in.coord].type != GX_TG_MTX2x4 &&
+              p.texGens[in.coord].type != GX_TG_SRTG;
+    useAttr(stage.coord, stage.q ? 3 : 2);
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        stage.rasSwap[ch] = static_cast<u8>(p.swapTable[in.rasSwap & 3][ch] & 3);
+        stage.texSwap[ch] = static_cast<u8>(p.swapTable[in.texSwap & 3][ch] & 3);
+        stage.konst[ch] =
+            ch < 3 ? konstValue(in.kcolorSel, p.konst, ch) : konstValue(in.kalphaSel, p.konst, 3);
+        stage.alphaArg[ch] = alphaBank(in.alphaIn[ch]);
+        for (int c = 0; c < 3; ++c)
+        {
+            stage.colorArg[ch][c] = colorBank(in.colorIn[ch], c);
+        }
+    }
+    stage.colorOp = in.colorOp;
+    stage.alphaOp = in.alphaOp;
+    stage.colorOp.out = static_cast<GXTevRegID>(stage.colorOp.out & 3);
+    stage.alphaOp.out = static_cast<GXTevRegID>(stage.alphaOp.out & 3);
+    stage.indirect = in.indirect;
+    prepareIndirect(stage);
+}
+
+void GXPixelPipeline::prepareIndirect(Stage& stage) const
+{
+    GXTevIndirectState const& ind = stage.indirect;
+    u32 const matrix = ind.matrix;
+    u32 const slot = matrix >= GX_ITM_T0   ? matrix - GX_ITM_T0
+                     : matrix >= GX_ITM_S0 ? matrix - GX_ITM_S0
+                                           : matrix - 1;
+    stage.dynamic = matrix >= GX_ITM_T0 ? 2 : matrix >= GX_ITM_S0 ? 1 : 0;
+    std::fill(&stage.offsetMtx[0][0], &stage.offsetMtx[0][0] + 6, 0.0f);
+    if (matrix != GX_ITM_OFF && slot < 3)
+    {
+        GXIndMtxState const& m = mState->pipeline.indMtx[slot];
+        f32 const scale = std::ldexp(1.0f, m.scaleExp);
+        for (int r = 0; r < 2; ++r)
+        {
+            for (int c = 0; c < 3; ++c)
+            {
+                stage.offsetMtx[r][c] = stage.dynamic != 0 ? scale / 256.0f : m.m[r][c] * scale;
+            }
+        }
+    }
+    int const bits = ind.format == GX_ITF_8 ? 8 : ind.format == GX_ITF_5 ? 5 : ind.format == GX_ITF_4 ? 4 : 3;
+    stage.offsetMask = (1 << bits) - 1;
+    stage.offsetBias = bits == 8 ? -128 : 1;
+    stage.bumpMask = bits == 8 ? 0xF8 : ~stage.offsetMask & 0xF8;
+}
+
+void GXPixelPipeline::readIndirect(IndirectStage const& stage, Pixel const& px, int (&out)[4]) const
+{
+    out[0] = out[1] = out[2] = 0;
+    if (stage.texture == nullptr)
+    {
+        return;
+    }
+    f32 s = 0.0f;
+    f32 t = 0.0f;
+    if (stage.coord >= 0)
+    {
+        f32 const q = stage.q && px.attr[stage.coord + 2] != 0.0f ? px.attr[stage.coord + 2] : 1.0f;
+        s = px.attr[stage.coord] / q;
+        t = px.attr[stage.coord + 1] / q;
+    }
+    Texture const& texture = *stage.texture;
+    u64 const texel = sampleTexture(*texture.decoded, *texture.object, s * texture.width / stage.scaleS,
+                                    t * texture.height / stage.scaleT, 0.0f);
+    out[0] = lane(texel, 3); // alpha
+    out[1] = lane(texel, 2); // blue
+    out[2] = lane(texel, 1); // green
+}
+
+int GXPixelPipeline::stageCoord(Stage const& stage, Pixel const& px, int const (*indirect)[4], f32 (&prev)[2],
+                                f32& u, f32& v) const
+{
+    u = 0.0f;
+    v = 0.0f;
+    if (stage.coord >= 0)
+    {
+        f32 const q = stage.q && px.attr[stage.coord + 2] != 0.0f ? px.attr[stage.coord + 2] : 1.0f;
+        f32 const width = stage.texture != nullptr ? stage.texture->width : 1.0f;
+        f32 const height = stage.texture != nullptr ? stage.texture->height : 1.0f;
+        u = px.attr[stage.coord] / q * width;
+        v = px.attr[stage.coord + 1] / q * height;
+    }
+    GXTevIndirectState const& ind = stage.indirect;
+    int bump = 0;
+    if (ind.enabled)
+    {
+        int offsets[3] = {0, 0, 0};
+        if (ind.stage < mIndirectCount)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                int const raw = indirect[ind.stage][i];
+                offsets[i] = (raw & stage.offsetMask) + ((ind.biasSel >> i) & 1 ? stage.offsetBias : 0);
+            }
+            bump = ind.alphaSel != GX_ITBA_OFF ? indirect[ind.stage][ind.alphaSel - 1] & stage.bumpMask : 0;
+        }
+        auto wrap = [](f32 c, GXIndTexWrap mode)
+        {
+            if (mode == GX_ITW_0)
+            {
+                return 0.0f;
+            }
+            if (mode == GX_ITW_OFF || mode > GX_ITW_0)
+            {
+                return c;
+            }
+            f32 const period = static_cast<f32>(256 >> (mode - GX_ITW_256));
+            return c - static_cast<f32>(floorToInt(c / period)) * period;
+        };
+        f32 const m[2] = {u, v};
+        u = wrap(u, ind.wrapS);
+        v = wrap(v, ind.wrapT);
+        for (int r = 0; r < 2; ++r)
+        {
+            f32 const offset = stage.dynamic == 0 ? stage.offsetMtx[r][0] * static_cast<f32>(offsets[0]) +
+                                                        stage.offsetMtx[r][1] * static_cast<f32>(offsets[1]) +
+                                                        stage.offsetMtx[r][2] * static_cast<f32>(offsets[2])
+                                                  : stage.offsetMtx[r][0] * m[r] *
+                                                        static_cast<f32>(offsets[stage.dynamic - 1]);
+            (r == 0 ? u : v) += offset + (ind.addPrev ? prev[r] : 0.0f);
+        }
+    }
+    prev[0] = u;
+    prev[1] = v;
+    return bump;
+}
+
+f32 GXPixelPipeline::levelOfDetail(Texture const& texture, Pixel const& px, int coord, bool q) const
+{
+    if (coord < 0)
+    {
+        return 0.0f;
+    }
+    GXTexObj const& object = *texture.object;
+    // d(s)/dx = (d(s/w)/dx - s d(1/w)/dx) w, in texels; the divide by q is taken as constant.
+    f32 const qv = q && px.attr[coord + 2] != 0.0f ? px.attr[coord + 2] : 1.0f;
+    f32 const sizes[2] = {texture.width, texture.height};
+    f32 len[2] = {0.0f, 0.0f}; // squared footprint along x and along y
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        for (int c = 0; c < 2; ++c)
+        {
+            f32 const d =
+                (px.grad[1 + axis][coord + c] - px.attr[coord + c] * px.dInvW[axis]) * px.w / qv * sizes[c];
+            len[axis] += d * d;
+        }
+    }
+    f32 const major = std::max(len[0], len[1]);
+    if (!(major > 0.0f))
+    {
+        return object.minLod > 0.0f ? object.minLod : -1.0f;
+    }
+    f32 lod = 0.5f * std::log2(major) + object.lodBias;
+    if (object.biasClamp != 0 && object.lodBias < 0.0f)
+    {
+        lod = std::max(lod, 0.5f * std::log2(std::max(std::min(len[0], len[1]), 1e-30f)));
+    }
+    return std::clamp(lod, std::min(object.minLod, object.maxLod), object.maxLod);
+}
+
+bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
+{
+    int bank[32];
+    std::memcpy(bank, mBank, sizeof bank);
+    int indirect[GX_MAX_INDTEXSTAGE][4];
+    for (u32 k = 0; k < mIndirectCount; ++k)
+    {
+        readIndirect(mIndirect[k], px, indirect[k]);
+    }
+    f32 prev[2] = {0.0f, 0.0f};
+    int colorOut = GX_TEVPREV;
+    int alphaOut = GX_TEVPREV;
+    for (u32 s = 0; s < mStageCount; ++s)
+    {
+        Stage const& stage = mStages[s];
+        f32 u;
+        f32 v;
+        int const bump = stageCoord(stage, px, indirect, prev, u, v);
+        int raw[4] = {0, 0, 0, 0};
+        if (stage.rasAttr >= 0)
+        {
+            for (int ch = 0; ch < 4; ++ch)
+            {
+                raw[ch] = std::clamp(static_cast<int>(px.attr[stage.rasAttr + ch] + 0.5f), 0, 255);
+            }
+        }
+        else if (stage.bump)
+        {
+            raw[3] = stage.bumpNormalised ? bump | bump >> 5 : bump;
+        }
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            bank[kBankRas + ch] = raw[stage.rasSwap[ch]];
+        }
+        if (stage.texture != nullptr)
+        {
+            Texture const& texture = *stage.texture;
+            f32 const lod = texture.lod ? levelOfDetail(texture, px, stage.coord, stage.q) : 0.0f;
+            u64 const texel = sampleTexture(*texture.decoded, *texture.object, u, v, lod);
+            for (int ch = 0; ch < 4; ++ch)
+            {
+                bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
+            }
+        }
+        else
+        {
+            std::fill_n(&bank[kBankTex], 4, 255);
+        }
+        std::copy_n(stage.konst, 4, &bank[kBankKonst]);
+        int a[4];
+        int b[4];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            a[ch] = bank[stage.colorArg[0][ch]];
+            b[ch] = bank[stage.colorArg[1][ch]];
+        }
+        a[3] = bank[stage.alphaArg[0]];
+        b[3] = bank[stage.alphaArg[1]];
+        int result[4];
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            bool const alpha = ch == 3;
+            GXTevOpState const& op = alpha ? stage.alphaOp : stage.colorOp;
+            int const c = bank[alpha ? stage.alphaArg[2] : stage.colorArg[2][ch]];
+            int const d = bank[alpha ? stage.alphaArg[3] : stage.colorArg[3][ch]];
+            if (op.op >= GX_TEV_COMP_R8_GT)
+            {
+                int const sum = d + (compareInputs(op.op, a, b, ch) ? (c & 255) : 0);
+                result[ch] = op.clamp ? std::clamp(sum, 0, 255) : std::clamp(sum, -1024, 1023);
+            }
+            else
+            {
+                result[ch] = combine(op, a[ch], b[ch], c, d);
+            }
+        }
+        colorOut = stage.colorOp.out;
+        alphaOut = stage.alphaOp.out;
+        std::copy_n(result, 3, &bank[colorOut * 4]);
+        bank[alphaOut * 4 + 3] = result[3];
+    }
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        out[ch] = std::clamp(bank[colorOut * 4 + ch], 0, 255);
+    }
+    out[3] = std::clamp(bank[alphaOut * 4 + 3], 0, 255);
+    return alphaPasses(mState->pipeline, out[3]);
+}
+
+void GXPixelPipeline::shadeSpan(GXSpan const& span)
+{
+    GXState const& st = *mState;
+    GXPipelineState const& p = st.pipeline;
+    u32 const* box = st.scissor;
+    int const offX = st.scissorOffset[0];
+    int const ey = span.y - st.scissorOffset[1];
+    if (span.y < static_cast<int>(box[1]) || span.y >= static_cast<int>(box[1] + box[3]) || ey < 0 ||
+        ey >= static_cast<int>(kGXEfbHeight))
+    {
+        return;
+    }
+    int const first = std::max({span.x0, static_cast<int>(box[0]), offX});
+    int const last =
+        std::min({span.x1, static_cast<int>(box[0] + box[2]), offX + static_cast<int>(kGXEfbWidth)});
+    std::size_t const row = static_cast<std::size_t>(ey) * kGXEfbWidth;
+    bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
+    bool const earlyZ = p.zEnable && p.zBeforeTexture;
+    bool const lateZ = p.zEnable && !p.zBeforeTexture;
+    Pixel px;
+    px.grad = span.attr;
+    px.dInvW[0] = span.invW[1];
+    px.dInvW[1] = span.invW[2];
+    for (int x = first; x < last; ++x)
+    {
+        f32 const i = static_cast<f32>(x - span.x0);
+        std::size_t const at = row + static_cast<std::size_t>(x - offX);
+        u32 z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
+        if (z16)
+        {
+            z &= 0xFFFF00u;
+        }
+        u32& depth = mContext->efbDepth[at];
+        if (earlyZ)
+        {
+            if (!compare(p.zFunc, z, depth))
+            {
+                continue;
+            }
+            if (p.zUpdate)
+            {
+                depth = z;
+            }
+        }
+        f32 const invW = span.invW[0] + span.invW[1] * i;
+        px.w = invW != 0.0f ? 1.0f / invW : 0.0f;
+        for (int k = 0; k < mUsedCount; ++k)
+        {
+            int const a = mUsed[k];
+            px.attr[a] = (span.attr[0][a] + span.attr[1][a] * i) * px.w;
+        }
+        int src[4];
+        if (!tev(px, src))
+        {
+            continue;
+        }
+        if (lateZ)
+        {
+            if (!compare(p.zFunc, z, depth))
+            {
+                continue;
+            }
+            if (p.zUpdate)
+            {
+                depth = z;
+            }
+        }
+        write(x - offX, ey, mContext->efbColor[at], src);
+    }
+}
+
+void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const
+{
+    GXState const& st = *mState;
+    GXPipelineState const& p = st.pipeline;
+    int dst[4];
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        dst[ch] = static_cast<int>((pixel >> (8 * ch)) & 255);
+    }
+    int out[4];
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        switch (p.blendType)
+        {
+        case GX_BM_BLEND:
+            out[ch] = std::min(255, (src[ch] * blendFactor(p.blendSrc, true, src, dst, ch) +
+                                     dst[ch] * blendFactor(p.blendDst, false, src, dst, ch) + 127) /
+                                        255);
+            break;
+        case GX_BM_SUBTRACT:
+            out[ch] = std::max(0, dst[ch] - src[ch]);
+            break;
+        case GX_BM_LOGIC:
+            out[ch] = logicOp(p.logicOp, src[ch], dst[ch]) & 255;
+            break;
+        default:
+            out[ch] = src[ch];
+            break;
+        }
+    }
+    // The 16-bit format keeps 5, 6 and 5 bits of colour, the format with alpha 6 bits of each
+    // channel; only that one keeps alpha, the others read as opaque.
+    bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
+    bool const rgba6 = st.pixelFmt == GX_PF_RGBA6_Z24;
+    bool const dither = (z16 || rgba6) && st.dither;
+    int const bits[4] = {z16 ? 5 : 6, 6, z16 ? 5 : 6, 6};
+    u32 result = pixel;
+    if (p.colorUpdate)
+    {
+        result &= 0xFF000000u;
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            int const value = z16 || rgba6 ? quantise(out[ch], bits[ch], x, y, dither) : out[ch];
+            result |= static_cast<u32>(value) << (8 * ch);
+        }
+    }
+    if (p.alphaUpdate && rgba6)
+    {
+        result = (result & 0x00FFFFFFu) | static_cast<u32>(quantise(out[3], 6, x, y, dither)) << 24;
+    }
+    pixel = result;
+}
