@@ -75,7 +75,7 @@ u8 alphaBank(GXTevAlphaArg arg)
     }
 }
 
-bool compare(GXCompare func, u32 a, u32 b)
+inline bool compare(GXCompare func, u32 a, u32 b)
 {
     switch (func)
     {
@@ -256,54 +256,95 @@ int quantise(int value, int bits, int x, int y, bool dither)
     return (q * 255 + levels / 2) / levels;
 }
 
-int floorToInt(f32 v)
+inline int floorToInt(f32 v)
 {
     int const i = static_cast<int>(v);
     return v < static_cast<f32>(i) ? i - 1 : i;
 }
 
 // Blends two texels (or filtered colours) lane by lane; weight 0 to 256 of the second.
-u64 blendLanes(u64 a, u64 b, int weight)
+inline u64 blendLanes(u64 a, u64 b, int weight)
 {
     return ((a * static_cast<u64>(256 - weight) + b * static_cast<u64>(weight) + 0x0080008000800080ull) >>
             8) &
            kLaneMask;
 }
 
-// Filters one level at (u, v), given in texels of level 0.
-u64 sampleLevel(GXDecodedTexture const& texture, GXTexObj const& object, u32 level, f32 u, f32 v, bool linear)
+// One level of a texture as its look-ups need it; a repeating power-of-two size wraps by a mask.
+struct LevelView
+{
+    u64 const* texels;
+    int width;
+    int height;
+    GXTexWrapMode wrapS;
+    GXTexWrapMode wrapT;
+    int maskS; // -1 unless a mask wraps
+    int maskT;
+};
+
+LevelView levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32 level)
 {
     int const w = static_cast<int>(texture.levelWidth[level]);
     int const h = static_cast<int>(texture.levelHeight[level]);
-    if (level > 0)
-    {
-        u *= static_cast<f32>(w) / static_cast<f32>(texture.width);
-        v *= static_cast<f32>(h) / static_cast<f32>(texture.height);
-    }
-    u = std::clamp(u, -1e6f, 1e6f);
-    v = std::clamp(v, -1e6f, 1e6f);
-    u64 const* texels = texture.texels.data() + texture.levelOffset[level];
+    auto mask = [](int size, GXTexWrapMode mode)
+    { return mode == GX_REPEAT && (size & (size - 1)) == 0 ? size - 1 : -1; };
+    return {texture.texels.data() + texture.levelOffset[level],
+            w,
+            h,
+            object.wrapS,
+            object.wrapT,
+            mask(w, object.wrapS),
+            mask(h, object.wrapT)};
+}
+
+[[gnu::always_inline]] inline int wrapFast(int i, int mask, int size, GXTexWrapMode mode)
+{
+    return mask >= 0 ? i & mask : wrapCoord(i, size, mode);
+}
+
+// Filters a level at (fu, fv) in 1/256 texel, linear look-ups already moved half a texel back.
+[[gnu::always_inline]] inline u64 fetchFixed(LevelView const& l, int fu, int fv, bool linear)
+{
+    int const x = fu >> 8;
+    int const y = fv >> 8;
     if (!linear)
     {
-        int const x = wrapCoord(floorToInt(u), w, object.wrapS);
-        int const y = wrapCoord(floorToInt(v), h, object.wrapT);
-        return texels[static_cast<std::size_t>(y) * w + x];
+        return l.texels[static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width +
+                        wrapFast(x, l.maskS, l.width, l.wrapS)];
     }
-    f32 const fu = u - 0.5f;
-    f32 const fv = v - 0.5f;
-    int const x = floorToInt(fu);
-    int const y = floorToInt(fv);
-    int const ax = static_cast<int>((fu - static_cast<f32>(x)) * 256.0f);
-    int const ay = static_cast<int>((fv - static_cast<f32>(y)) * 256.0f);
-    u64 const* row0 = texels + static_cast<std::size_t>(wrapCoord(y, h, object.wrapT)) * w;
-    u64 const* row1 = texels + static_cast<std::size_t>(wrapCoord(y + 1, h, object.wrapT)) * w;
-    int const x0 = wrapCoord(x, w, object.wrapS);
-    int const x1 = wrapCoord(x + 1, w, object.wrapS);
-    u64 const top =
-        ((row0[x0] * static_cast<u64>(256 - ax) + row0[x1] * static_cast<u64>(ax)) >> 8) & kLaneMask;
-    u64 const bottom =
-        ((row1[x0] * static_cast<u64>(256 - ax) + row1[x1] * static_cast<u64>(ax)) >> 8) & kLaneMask;
+    u64 const ax = static_cast<u64>(fu & 255);
+    int const ay = fv & 255;
+    u64 const* row0 = l.texels + static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width;
+    u64 const* row1 =
+        l.texels + static_cast<std::size_t>(wrapFast(y + 1, l.maskT, l.height, l.wrapT)) * l.width;
+    int const x0 = wrapFast(x, l.maskS, l.width, l.wrapS);
+    int const x1 = wrapFast(x + 1, l.maskS, l.width, l.wrapS);
+    u64 const top = ((row0[x0] * (256 - ax) + row0[x1] * ax) >> 8) & kLaneMask;
+    u64 const bottom = ((row1[x0] * (256 - ax) + row1[x1] * ax) >> 8) & kLaneMask;
     return blendLanes(top, bottom, ay);
+}
+
+// Far outside the texture only the wrap matters; the bound keeps the fixed point in range.
+constexpr f32 kCoordLimit = 1e6f;
+
+// Filters a level at (u, v) in its own texels.
+[[gnu::always_inline]] inline u64 fetch(LevelView const& l, f32 u, f32 v, bool linear)
+{
+    int const half = linear ? 128 : 0;
+    return fetchFixed(l, static_cast<int>(std::clamp(u, -kCoordLimit, kCoordLimit) * 256.0f) - half,
+                      static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit) * 256.0f) - half, linear);
+}
+
+// Filters one level at (u, v), given in texels of level 0.
+u64 sampleLevel(GXDecodedTexture const& texture, GXTexObj const& object, u32 level, f32 u, f32 v, bool linear)
+{
+    LevelView const view = levelView(texture, object, level);
+    if (level > 0)
+    {
+        u *= static_cast<f32>(view.width) / static_cast<f32>(texture.width);
+        v *= static_cast<f32>(view.height) / static_cast<f32>(texture.height);
+    }
+    return fetch(view, u, v, linear);
 }
 
 bool linearFilter(GXTexFilter filter)
@@ -414,7 +455,63 @@ bool GXPixelPipeline::prepare(GXContext& context)
         }
         prepareStage(s, stage);
     }
+    mSimple = simplePath();
     return true;
+}
+
+GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
+{
+    GXState const& st = *mState;
+    GXPipelineState const& p = st.pipeline;
+    bool const alwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
+    if (mStageCount != 1 || mIndirectCount != 0 || !alwaysPasses || p.blendType != GX_BM_NONE ||
+        st.pixelFmt != GX_PF_RGB8_Z24 || !p.colorUpdate)
+    {
+        return Simple::none;
+    }
+    Stage const& stage = mStages[0];
+    auto plainOp = [](GXTevOpState const& op)
+    { return op.op == GX_TEV_ADD && op.bias == GX_TB_ZERO && op.scale == GX_CS_SCALE_1 && op.clamp; };
+    bool plain = plainOp(stage.colorOp) && plainOp(stage.alphaOp) && !stage.indirect.enabled;
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        plain = plain && stage.rasSwap[ch] == ch && stage.texSwap[ch] == ch;
+    }
+    bool const texture = stage.texture != nullptr && !stage.texture->lod && stage.coord >= 0;
+    bool const color = stage.rasAttr >= 0;
+    // The stage's inputs A, B, C, D are these bank entries (texture and colour by channel).
+    auto takes = [&](int a, int b, int c, int d)
+    {
+        int const in[4] = {a, b, c, d};
+        auto entry = [](int base, int ch) { return base == kBankTex || base == kBankRas ? base + ch : base; };
+        bool same = true;
+        for (int i = 0; i < 4; ++i)
+        {
+            same = same && stage.alphaArg[i] == entry(in[i], 3);
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                same = same && stage.colorArg[i][ch] == entry(in[i], ch);
+            }
+        }
+        return same;
+    };
+    if (!plain)
+    {
+        return Simple::none;
+    }
+    if (texture && color && takes(kBankZero, kBankTex, kBankRas, kBankZero))
+    {
+        return Simple::modulate;
+    }
+    if (texture && takes(kBankZero, kBankZero, kBankZero, kBankTex))
+    {
+        return Simple::texture;
+    }
+    if (color && takes(kBankZero, kBankZero, kBankZero, kBankRas))
+    {
+        return Simple::color;
+    }
+    return Simple::none;
 }
 
 bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
@@ -730,6 +827,17 @@ void GXPixelPipeline::shadeSpan(GXSpan const& span)
     int const last =
         std::min({span.x1, static_cast<int>(box[0] + box[2]), offX + static_cast<int>(kGXEfbWidth)});
     std::size_t const row = static_cast<std::size_t>(ey) * kGXEfbWidth;
+    switch (mSimple)
+    {
+    case Simple::modulate:
+        return shadeSimple<true, true>(span, first, last, row);
+    case Simple::texture:
+        return shadeSimple<true, false>(span, first, last, row);
+    case Simple::color:
+        return shadeSimple<false, true>(span, first, last, row);
+    default:
+        break;
+    }
     bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
     bool const earlyZ = p.zEnable && p.zBeforeTexture;
     bool const lateZ = p.zEnable && !p.zBeforeTexture;
@@ -783,6 +891,212 @@ void GXPixelPipeline::shadeSpan(GXSpan const& span)
         }
         write(x - offX, ey, mContext->efbColor[at], src);
     }
+}
+
+namespace
+{
+// What the simple loops read: the span, its texture and colour attributes and the buffers' row.
+struct SimpleSpan
+{
+    LevelView view;
+    bool linear;
+    f32 size[2];
+    int coord;
+    bool q;
+    int color;
+    f32 const* value;
+    f32 const* step;
+    GXSpan const* span;
+    int first;
+    int last;
+    u32* colors; // the row's, indexed by screen x less the offset
+    u32* depths;
+    int offset;
+    GXPipelineState const* pipeline;
+};
+
+// Depth test and update of pixel x; false when it fails.
+[[gnu::always_inline]] inline bool depthPasses(SimpleSpan const& in, int x, f32 i)
+{
+    GXPipelineState const& p = *in.pipeline;
+    if (!p.zEnable)
+    {
+        return true;
+    }
+    u32 const z = static_cast<u32>(std::clamp(in.span->z + in.span->dzdx * i, 0.0f, 16777215.0f));
+    u32& depth = in.depths[x - in.offset];
+    if (!compare(p.zFunc, z, depth))
+    {
+        return false;
+    }
+    if (p.zUpdate)
+    {
+        depth = z;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void store(u32& pixel, int const (&out)[3])
+{
+    pixel = (pixel & 0xFF000000u) | static_cast<u32>(out[0]) | static_cast<u32>(out[1]) << 8 |
+            static_cast<u32>(out[2]) << 16;
+}
+
+template <bool kTexture, bool kColor>
+[[gnu::always_inline]] inline void combineSimple(int (&out)[3], u64 texel, int const (&ras)[3])
+{
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        int const tex = kTexture ? lane(texel, ch) : 255;
+        out[ch] = !kColor ? tex : kTexture ? tex * (ras[ch] + (ras[ch] >> 7)) >> 8 : ras[ch];
+    }
+}
+
+// Any span: 1/w and the attributes per pixel.
+template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& in)
+{
+    GXSpan const& span = *in.span;
+    int const s = in.coord;
+    int const c = in.color;
+    for (int x = in.first; x < in.last; ++x)
+    {
+        f32 const i = static_cast<f32>(x - span.x0);
+        if (!depthPasses(in, x, i))
+        {
+            continue;
+        }
+        f32 const invW = span.invW[0] + span.invW[1] * i;
+        f32 const w = invW != 0.0f ? 1.0f / invW : 0.0f;
+        u64 texel = 0;
+        if constexpr (kTexture)
+        {
+            f32 u = (in.value[s] + in.step[s] * i) * w;
+            f32 v = (in.value[s + 1] + in.step[s + 1] * i) * w;
+            if (in.q)
+            {
+                f32 const q = (in.value[s + 2] + in.step[s + 2] * i) * w;
+                u = q != 0.0f ? u / q : u;
+                v = q != 0.0f ? v / q : v;
+            }
+            texel = fetch(in.view, u * in.size[0], v * in.size[1], in.linear);
+        }
+        int ras[3] = {0, 0, 0};
+        if constexpr (kColor)
+        {
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                ras[ch] =
+                    std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+            }
+        }
+        int out[3];
+        combineSimple<kTexture, kColor>(out, texel, ras);
+        store(in.colors[x - in.offset], out);
+    }
+}
+
+// A span along which w is constant (orthographic projection): texture coordinates step in
+// 1/2^24 texel and colours in 1/65536, as integers.
+template <bool kTexture, bool kColor> void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2])
+{
+    GXSpan const& span = *in.span;
+    f32 const w = span.invW[0] != 0.0f ? 1.0f / span.invW[0] : 0.0f;
+    f32 const start = static_cast<f32>(in.first - span.x0);
+    int32_t color[3] = {};
+    int32_t colorStep[3] = {};
+    for (int ch = 0; kColor && ch < 3; ++ch)
+    {
+        int const a = in.color + ch;
+        color[ch] = static_cast<int32_t>(std::clamp((in.value[a] + in.step[a] * start) * w, -1.0f, 256.0f) *
+                                         65536.0f) +
+                    32768;
+        colorStep[ch] = static_cast<int32_t>(std::clamp(in.step[a] * w, -256.0f, 256.0f) * 65536.0f);
+    }
+    int64_t u = coord[0][0];
+    int64_t v = coord[1][0];
+    for (int x = in.first; x < in.last; ++x)
+    {
+        if (depthPasses(in, x, static_cast<f32>(x - span.x0)))
+        {
+            u64 const texel = kTexture ? fetchFixed(in.view, static_cast<int>(u >> 16),
+                                                    static_cast<int>(v >> 16), in.linear)
+                                       : 0;
+            int ras[3];
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+            }
+            int out[3];
+            combineSimple<kTexture, kColor>(out, texel, ras);
+            store(in.colors[x - in.offset], out);
+        }
+        u += coord[0][1];
+        v += coord[1][1];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            color[ch] += colorStep[ch];
+        }
+    }
+}
+
+// The texture coordinates of an affine span as integer start and step in 1/2^24 texel, or false
+// when w or q change along it or the coordinates leave the fixed-point range.
+bool affineCoords(SimpleSpan const& in, int64_t (&coord)[2][2])
+{
+    GXSpan const& span = *in.span;
+    if (span.invW[1] != 0.0f || span.invW[0] == 0.0f || (in.q && in.step[in.coord + 2] != 0.0f))
+    {
+        return false;
+    }
+    f32 const w = 1.0f / span.invW[0];
+    f32 const q = in.q && in.value[in.coord + 2] != 0.0f ? in.value[in.coord + 2] * w : 1.0f;
+    f32 const start = static_cast<f32>(in.first - span.x0);
+    f32 const end = static_cast<f32>(in.last - span.x0);
+    f32 const half = in.linear ? 0.5f : 0.0f;
+    for (int k = 0; k < 2; ++k)
+    {
+        f32 const scale = w / q * in.size[k];
+        f32 const first = (in.value[in.coord + k] + in.step[in.coord + k] * start) * scale - half;
+        f32 const last = (in.value[in.coord + k] + in.step[in.coord + k] * end) * scale - half;
+        if (!(std::fabs(first) < kCoordLimit && std::fabs(last) < kCoordLimit))
+        {
+            return false;
+        }
+        coord[k][0] = static_cast<int64_t>(static_cast<double>(first) * 16777216.0);
+        coord[k][1] = static_cast<int64_t>(static_cast<double>(in.step[in.coord + k] * scale) * 16777216.0);
+    }
+    return true;
+}
+} // namespace
+
+template <bool kTexture, bool kColor>
+void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::size_t row)
+{
+    Stage const& stage = mStages[0];
+    int const offX = mState->scissorOffset[0];
+    SimpleSpan in{};
+    if constexpr (kTexture)
+    {
+        in.view = levelView(*stage.texture->decoded, *stage.texture->object, 0);
+        in.linear = stage.texture->object->magFilter == GX_LINEAR;
+        in.size[0] = stage.texture->width;
+        in.size[1] = stage.texture->height;
+    }
+    in.coord = stage.coord;
+    in.q = stage.q;
+    in.color = stage.rasAttr;
+    in.value = span.attr[0];
+    in.step = span.attr[1];
+    in.span = &span;
+    in.first = first;
+    in.last = last;
+    in.colors = mContext->efbColor.data() + row;
+    in.depths = mContext->efbDepth.data() + row;
+    in.offset = offX;
+    in.pipeline = &mState->pipeline;
+    int64_t coord[2][2] = {};
+    bool const affine = kTexture ? affineCoords(in, coord) : span.invW[1] == 0.0f && span.invW[0] != 0.0f;
+    affine ? affineLoop<kTexture, kColor>(in, coord) : simpleLoop<kTexture, kColor>(in);
 }
 
 void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const

@@ -92,7 +92,20 @@ private:
         f32 const (*grad)[kGXAttrs];
     };
 
+    // One stage taking the texture, the rasterised colour or their product, no indirect stage,
+    // alpha compare that always passes, no blending, 24-bit colour: shaded by a loop of its own.
+    enum class Simple : u8
+    {
+        none,
+        modulate,
+        texture,
+        color,
+    };
+
     bool resolveTexture(u32 map, Texture& texture);
+    Simple simplePath() const;
+    template <bool kTexture, bool kColor>
+    void shadeSimple(GXSpan const& span, int first, int last, std::size_t row);
     void useAttr(int attr, int count);
     void prepareStage(u32 index, Stage& stage);
     void prepareIndirect(Stage& stage) const;
@@ -111,6 +124,7 @@ private:
     Stage mStages[GX_MAX_TEVSTAGE] = {};
     u32 mStageCount = 0;
     u32 mIndirectCount = 0;
+    Simple mSimple = Simple::none;
     int mBank[32] = {}; // registers, rasterised, texture, constant colours and the fixed values
     int mUsed[kGXAttrs] = {};
     int mUsedCount = 0;
