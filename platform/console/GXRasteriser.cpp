@@ -136,60 +136,74 @@ void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 cons
                          Vertex& out) const
 {
     GXPipelineState const& p = mState->pipeline;
-    for (int index = 0; index < 2; ++index)
+    std::fill_n(&out.attr[kColorAttr], 8, 0.0f);
+    for (u32 index = 0; index < std::min<u32>(p.numChans, 2); ++index)
     {
-        for (int part = 0; part < 2; ++part) // colour, then alpha
+        GXChanState const& color = p.chans[index];
+        GXChanState const& alpha = p.chans[index + 2];
+        f32 sums[2][4] = {};
+        if (color.enable)
         {
-            GXChanState const& chan = p.chans[index + 2 * part];
-            int const first = part == 0 ? 0 : 3;
-            int const last = part == 0 ? 3 : 4;
+            lightSum(color, eye, normal, sums[0]);
+        }
+        // The alpha channel lit like the colour channel reuses its sum.
+        bool const sameLights = color.enable && alpha.lightMask == color.lightMask &&
+                                alpha.diffFn == color.diffFn && alpha.attnFn == color.attnFn;
+        if (alpha.enable && sameLights)
+        {
+            std::copy_n(sums[0], 4, sums[1]);
+        }
+        else if (alpha.enable)
+        {
+            lightSum(alpha, eye, normal, sums[1]);
+        }
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            GXChanState const& chan = ch < 3 ? color : alpha;
             GXColor const mat = chan.matSrc == GX_SRC_VTX ? in.color[index] : p.matColor[index];
             GXColor const amb = chan.ambSrc == GX_SRC_VTX ? in.color[index] : p.ambColor[index];
-            f32 lit[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-            if (chan.enable)
-            {
-                for (int ch = first; ch < last; ++ch)
-                {
-                    lit[ch] = channelOf(amb, ch) / 255.0f;
-                }
-                for (u32 slot = 0; slot < 8; ++slot)
-                {
-                    if ((chan.lightMask & (1u << slot)) == 0)
-                    {
-                        continue;
-                    }
-                    GXLightObj const& l = mState->lights[slot];
-                    f32 toLight[3] = {l.pos[0] - eye[0], l.pos[1] - eye[1], l.pos[2] - eye[2]};
-                    f32 const distance = std::sqrt(dot3(toLight, toLight));
-                    normalise(toLight);
-                    f32 const nDotL = dot3(normal, toLight);
-                    f32 const diffuse = chan.diffFn == GX_DF_NONE   ? 1.0f
-                                        : chan.diffFn == GX_DF_SIGN ? nDotL
-                                                                    : std::max(0.0f, nDotL);
-                    f32 attenuation = 1.0f;
-                    if (chan.attnFn != GX_AF_NONE)
-                    {
-                        // Spot: angle to the light's direction and distance; specular: the normal
-                        // against the light's direction (its half angle) for both.
-                        f32 const cosine = chan.attnFn == GX_AF_SPOT ? -dot3(toLight, l.dir)
-                                                                     : std::max(0.0f, dot3(normal, l.dir));
-                        f32 const d = chan.attnFn == GX_AF_SPOT ? distance : cosine;
-                        f32 const angle = std::max(0.0f, l.a[0] + l.a[1] * cosine + l.a[2] * cosine * cosine);
-                        f32 const falloff = l.k[0] + l.k[1] * d + l.k[2] * d * d;
-                        attenuation = falloff > 0.0f ? angle / falloff : 0.0f;
-                    }
-                    for (int ch = first; ch < last; ++ch)
-                    {
-                        lit[ch] += channelOf(l.color, ch) / 255.0f * diffuse * attenuation;
-                    }
-                }
-            }
-            bool const present = index < p.numChans;
-            for (int ch = first; ch < last; ++ch)
-            {
-                f32 const value = channelOf(mat, ch) * std::clamp(lit[ch], 0.0f, 1.0f);
-                out.attr[kColorAttr + 4 * index + ch] = present ? value : 0.0f;
-            }
+            f32 const lit = chan.enable ? channelOf(amb, ch) / 255.0f + sums[ch < 3 ? 0 : 1][ch] : 1.0f;
+            out.attr[kColorAttr + 4 * index + ch] = channelOf(mat, ch) * std::clamp(lit, 0.0f, 1.0f);
+        }
+    }
+}
+
+void GXRasteriser::lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 const (&normal)[3],
+                            f32 (&sum)[4]) const
+{
+    for (u32 slot = 0; slot < 8; ++slot)
+    {
+        if ((chan.lightMask & (1u << slot)) == 0)
+        {
+            continue;
+        }
+        GXLightObj const& l = mState->lights[slot];
+        f32 toLight[3] = {l.pos[0] - eye[0], l.pos[1] - eye[1], l.pos[2] - eye[2]};
+        f32 const distance = std::sqrt(dot3(toLight, toLight));
+        f32 const toUnit = distance > 0.0f ? 1.0f / distance : 0.0f;
+        for (f32& c : toLight)
+        {
+            c *= toUnit;
+        }
+        f32 const nDotL = dot3(normal, toLight);
+        f32 const diffuse = chan.diffFn == GX_DF_NONE   ? 1.0f
+                            : chan.diffFn == GX_DF_SIGN ? nDotL
+                                                        : std::max(0.0f, nDotL);
+        f32 attenuation = 1.0f;
+        if (chan.attnFn != GX_AF_NONE)
+        {
+            // Spot: angle to the light's direction and distance; specular: the normal against the
+            // light's direction (its half angle) for both.
+            f32 const cosine =
+                chan.attnFn == GX_AF_SPOT ? -dot3(toLight, l.dir) : std::max(0.0f, dot3(normal, l.dir));
+            f32 const d = chan.attnFn == GX_AF_SPOT ? distance : cosine;
+            f32 const angle = std::max(0.0f, l.a[0] + l.a[1] * cosine + l.a[2] * cosine * cosine);
+            f32 const falloff = l.k[0] + l.k[1] * d + l.k[2] * d * d;
+            attenuation = falloff > 0.0f ? angle / falloff : 0.0f;
+        }
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            sum[ch] += channelOf(l.color, ch) / 255.0f * diffuse * attenuation;
         }
     }
 }
@@ -373,10 +387,18 @@ int64_t ceilDiv(int64_t n, int64_t d)
 
 void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c)
 {
-    // Positions in 1/16 pixel; the edge functions are exact integers, with the top-left rule.
-    auto fixed = [](f32 v) { return static_cast<int64_t>(std::lround(v * 16.0f)); };
-    int64_t area = (fixed(b.x) - fixed(a.x)) * (fixed(c.y) - fixed(a.y)) -
-                   (fixed(c.x) - fixed(a.x)) * (fixed(b.y) - fixed(a.y));
+    // Positions in 1/16 pixel, rounded half away from zero; the edge functions are exact
+    // integers, with the top-left rule.
+    auto fixed = [](f32 v) { return static_cast<int64_t>(v * 16.0f + (v >= 0.0f ? 0.5f : -0.5f)); };
+    ScreenVertex const* v[3] = {&a, &b, &c};
+    int64_t vx[3];
+    int64_t vy[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        vx[i] = fixed(v[i]->x);
+        vy[i] = fixed(v[i]->y);
+    }
+    int64_t area = (vx[1] - vx[0]) * (vy[2] - vy[0]) - (vx[2] - vx[0]) * (vy[1] - vy[0]);
     if (area == 0)
     {
         return;
@@ -387,18 +409,12 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
     {
         return;
     }
-    ScreenVertex const* v[3] = {&a, &b, &c};
     if (area < 0)
     {
         std::swap(v[1], v[2]);
+        std::swap(vx[1], vx[2]);
+        std::swap(vy[1], vy[2]);
         area = -area;
-    }
-    int64_t vx[3];
-    int64_t vy[3];
-    for (int i = 0; i < 3; ++i)
-    {
-        vx[i] = fixed(v[i]->x);
-        vy[i] = fixed(v[i]->y);
     }
     Edges edges;
     for (int i = 0; i < 3; ++i)
@@ -476,7 +492,7 @@ void GXRasteriser::setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& e
         mSpanAttr[1][i] = mAttrPlanes[i].dx;
         mSpanAttr[2][i] = mAttrPlanes[i].dy;
     }
-    mEdgeArea = area;
+    mInvArea = 1.0f / area;
 }
 
 void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
@@ -486,8 +502,8 @@ void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
     int64_t const cy = static_cast<int64_t>(y) * 16;
     auto weight = [&](int i)
     { return static_cast<f32>(edges.origin[i] + cx * edges.ex[i] + cy * edges.ey[i]); };
-    f32 const b0 = weight(1) / mEdgeArea;
-    f32 const b1 = weight(2) / mEdgeArea;
+    f32 const b0 = weight(1) * mInvArea;
+    f32 const b1 = weight(2) * mInvArea;
     auto at = [&](Plane const& p) { return p.base + b0 * p.d0 + b1 * p.d1; };
     int const count = mPixels.usedAttrCount();
     int const* used = mPixels.usedAttrs();

@@ -55,6 +55,8 @@ private:
 
     void transform(GXRecordVertex const& in, Vertex& out) const;
     void light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3], Vertex& out) const;
+    // The lights of the channel's mask at the vertex, per channel, before ambient and material.
+    void lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 const (&normal)[3], f32 (&sum)[4]) const;
     void generateTexCoords(GXRecordVertex const& in, Vertex& out) const;
     void drawTriangle(Vertex const& a, Vertex const& b, Vertex const& c);
     void drawLine(Vertex const& a, Vertex const& b);
@@ -72,7 +74,7 @@ private:
     Plane mZPlane{};
     Plane mInvWPlane{};
     Plane mAttrPlanes[kAttrs] = {};
-    f32 mEdgeArea = 1.0f;
+    f32 mInvArea = 1.0f;
     f32 mSpanAttr[3][kAttrs] = {};
     std::vector<Vertex> mVertices;
     std::vector<Vertex> mClipA;
