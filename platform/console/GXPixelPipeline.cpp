@@ -245,14 +245,16 @@ int logicOp(GXLogicOp op, int s, int d)
     }
 }
 
-// Ordered dither of a 4x4 Bayer matrix, in sixteenths of a quantisation step.
+// Ordered dither: the 4x4 Bayer matrix's thresholds, in sixteenths of a quantisation step.
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
+// The value kept with the bits given, widened back to 8 bits: rounded to the nearest level, or
+// with dither to the level below or above as the pixel's threshold says.
 int quantise(int value, int bits, int x, int y, bool dither)
 {
     int const levels = (1 << bits) - 1;
-    int const offset = dither ? kBayer[y & 3][x & 3] * 255 / (16 * levels) - 255 / (2 * levels) : 0;
-    int const q = std::clamp((std::clamp(value + offset, 0, 255) * levels + 127) / 255, 0, levels);
+    int const threshold = dither ? 2 * kBayer[y & 3][x & 3] + 1 : 16; // in 1/32 of a step
+    int const q = std::min(levels, (value * levels * 32 + threshold * 255) / (255 * 32));
     return (q * 255 + levels / 2) / levels;
 }
 
