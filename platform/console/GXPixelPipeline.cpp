@@ -272,19 +272,7 @@ inline u64 blendLanes(u64 a, u64 b, int weight)
            kLaneMask;
 }
 
-// One level of a texture as its look-ups need it; a repeating power-of-two size wraps by a mask.
-struct LevelView
-{
-    u64 const* texels;
-    int width;
-    int height;
-    GXTexWrapMode wrapS;
-    GXTexWrapMode wrapT;
-    int maskS; // -1 unless a mask wraps
-    int maskT;
-};
-
-LevelView levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32 level)
+GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32 level)
 {
     int const w = static_cast<int>(texture.levelWidth[level]);
     int const h = static_cast<int>(texture.levelHeight[level]);
@@ -305,7 +293,7 @@ LevelView levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32
 }
 
 // Filters a level at (fu, fv) in 1/256 texel, linear look-ups already moved half a texel back.
-[[gnu::always_inline]] inline u64 fetchFixed(LevelView const& l, int fu, int fv, bool linear)
+[[gnu::always_inline]] inline u64 fetchFixed(GXTexelLevel const& l, int fu, int fv, bool linear)
 {
     int const x = fu >> 8;
     int const y = fv >> 8;
@@ -330,7 +318,7 @@ LevelView levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32
 constexpr f32 kCoordLimit = 1e6f;
 
 // Filters a level at (u, v) in its own texels.
-[[gnu::always_inline]] inline u64 fetch(LevelView const& l, f32 u, f32 v, bool linear)
+[[gnu::always_inline]] inline u64 fetch(GXTexelLevel const& l, f32 u, f32 v, bool linear)
 {
     int const half = linear ? 128 : 0;
     return fetchFixed(l, static_cast<int>(std::clamp(u, -kCoordLimit, kCoordLimit) * 256.0f) - half,
@@ -340,7 +328,7 @@ constexpr f32 kCoordLimit = 1e6f;
 // Filters one level at (u, v), given in texels of level 0.
 u64 sampleLevel(GXDecodedTexture const& texture, GXTexObj const& object, u32 level, f32 u, f32 v, bool linear)
 {
-    LevelView const view = levelView(texture, object, level);
+    GXTexelLevel const view = levelView(texture, object, level);
     if (level > 0)
     {
         u *= static_cast<f32>(view.width) / static_cast<f32>(texture.width);
@@ -534,8 +522,12 @@ bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
         return false;
     }
     bool const filtersDiffer = linearFilter(object.minFilter) != (object.magFilter == GX_LINEAR);
-    texture = {decoded, &object, static_cast<f32>(decoded->width), static_cast<f32>(decoded->height),
-               decoded->levels > 1 || filtersDiffer};
+    texture = {decoded,
+               &object,
+               static_cast<f32>(decoded->width),
+               static_cast<f32>(decoded->height),
+               decoded->levels > 1 || filtersDiffer,
+               levelView(*decoded, object, 0)};
     return true;
 }
 
@@ -900,7 +892,7 @@ namespace
 // What the simple loops read: the span, its texture and colour attributes and the buffers' row.
 struct SimpleSpan
 {
-    LevelView view;
+    GXTexelLevel view;
     bool linear;
     f32 size[2];
     int coord;
@@ -998,11 +990,79 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& in)
 }
 
 // A span along which w is constant (orthographic projection): texture coordinates step in
-// 1/2^24 texel and colours in 1/65536, as integers.
-template <bool kTexture, bool kColor> void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2])
+// 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
+// span; kMasked: both texture coordinates wrap by a mask.
+template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
+void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2], int32_t const (&color0)[3],
+                int32_t const (&colorStep)[3])
 {
     GXSpan const& span = *in.span;
-    f32 const w = span.invW[0] != 0.0f ? 1.0f / span.invW[0] : 0.0f;
+    GXTexelLevel const& level = in.view;
+    int32_t color[3] = {color0[0], color0[1], color0[2]};
+    int ras[3];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+    }
+    int64_t u = coord[0][0];
+    int64_t v = coord[1][0];
+    for (int x = in.first; x < in.last; ++x)
+    {
+        if (depthPasses(in, x, static_cast<f32>(x - span.x0)))
+        {
+            u64 texel = 0;
+            if constexpr (kTexture && kMasked)
+            {
+                // The mask keeps every coordinate inside the level: no wrap mode to ask.
+                int const fu = static_cast<int>(u >> 16);
+                int const fv = static_cast<int>(v >> 16);
+                u64 const* row0 =
+                    level.texels + static_cast<std::size_t>((fv >> 8) & level.maskT) * level.width;
+                u64 const* row1 =
+                    level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
+                int const x0 = (fu >> 8) & level.maskS;
+                int const x1 = ((fu >> 8) + 1) & level.maskS;
+                if (in.linear)
+                {
+                    u64 const ax = static_cast<u64>(fu & 255);
+                    u64 const top = ((row0[x0] * (256 - ax) + row0[x1] * ax) >> 8) & kLaneMask;
+                    u64 const bottom = ((row1[x0] * (256 - ax) + row1[x1] * ax) >> 8) & kLaneMask;
+                    texel = blendLanes(top, bottom, fv & 255);
+                }
+                else
+                {
+                    texel = row0[x0];
+                }
+            }
+            else if constexpr (kTexture)
+            {
+                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), in.linear);
+            }
+            if constexpr (kColor && !kFlat)
+            {
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+                }
+            }
+            int out[3];
+            combineSimple<kTexture, kColor>(out, texel, ras);
+            store(in.colors[x - in.offset], out);
+        }
+        u += coord[0][1];
+        v += coord[1][1];
+        for (int ch = 0; !kFlat && ch < 3; ++ch)
+        {
+            color[ch] += colorStep[ch];
+        }
+    }
+}
+
+// Picks the affine loop for the span's colour steps and the texture's wrapping.
+template <bool kTexture, bool kColor> void affineSpan(SimpleSpan const& in, int64_t const (&coord)[2][2])
+{
+    GXSpan const& span = *in.span;
+    f32 const w = 1.0f / span.invW[0];
     f32 const start = static_cast<f32>(in.first - span.x0);
     int32_t color[3] = {};
     int32_t colorStep[3] = {};
@@ -1014,30 +1074,17 @@ template <bool kTexture, bool kColor> void affineLoop(SimpleSpan const& in, int6
                     32768;
         colorStep[ch] = static_cast<int32_t>(std::clamp(in.step[a] * w, -256.0f, 256.0f) * 65536.0f);
     }
-    int64_t u = coord[0][0];
-    int64_t v = coord[1][0];
-    for (int x = in.first; x < in.last; ++x)
+    bool const flat = colorStep[0] == 0 && colorStep[1] == 0 && colorStep[2] == 0;
+    bool const masked = kTexture && in.view.maskS >= 0 && in.view.maskT >= 0;
+    if (flat)
     {
-        if (depthPasses(in, x, static_cast<f32>(x - span.x0)))
-        {
-            u64 const texel = kTexture ? fetchFixed(in.view, static_cast<int>(u >> 16),
-                                                    static_cast<int>(v >> 16), in.linear)
-                                       : 0;
-            int ras[3];
-            for (int ch = 0; ch < 3; ++ch)
-            {
-                ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
-            }
-            int out[3];
-            combineSimple<kTexture, kColor>(out, texel, ras);
-            store(in.colors[x - in.offset], out);
-        }
-        u += coord[0][1];
-        v += coord[1][1];
-        for (int ch = 0; ch < 3; ++ch)
-        {
-            color[ch] += colorStep[ch];
-        }
+        masked ? affineLoop<kTexture, kColor, true, true>(in, coord, color, colorStep)
+               : affineLoop<kTexture, kColor, true, false>(in, coord, color, colorStep);
+    }
+    else
+    {
+        masked ? affineLoop<kTexture, kColor, false, true>(in, coord, color, colorStep)
+               : affineLoop<kTexture, kColor, false, false>(in, coord, color, colorStep);
     }
 }
 
@@ -1079,7 +1126,7 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
     SimpleSpan in{};
     if constexpr (kTexture)
     {
-        in.view = levelView(*stage.texture->decoded, *stage.texture->object, 0);
+        in.view = stage.texture->level0;
         in.linear = stage.texture->object->magFilter == GX_LINEAR;
         in.size[0] = stage.texture->width;
         in.size[1] = stage.texture->height;
@@ -1098,7 +1145,7 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
     in.pipeline = &mState->pipeline;
     int64_t coord[2][2] = {};
     bool const affine = kTexture ? affineCoords(in, coord) : span.invW[1] == 0.0f && span.invW[0] != 0.0f;
-    affine ? affineLoop<kTexture, kColor>(in, coord) : simpleLoop<kTexture, kColor>(in);
+    affine ? affineSpan<kTexture, kColor>(in, coord) : simpleLoop<kTexture, kColor>(in);
 }
 
 void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const

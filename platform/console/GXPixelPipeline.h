@@ -35,6 +35,18 @@ struct GXSpan
     f32 const (*attr)[kGXAttrs]; // [0] values, [1] d/dx, [2] d/dy
 };
 
+// One level of a decoded texture as look-ups read it; a repeating power-of-two size wraps by a mask.
+struct GXTexelLevel
+{
+    u64 const* texels;
+    int width;
+    int height;
+    GXTexWrapMode wrapS;
+    GXTexWrapMode wrapT;
+    int maskS; // -1 unless a mask wraps
+    int maskT;
+};
+
 class GXPixelPipeline
 {
 public:
@@ -53,6 +65,7 @@ private:
         f32 width;
         f32 height;
         bool lod; // min and mag filtering differ or levels exist: the footprint decides
+        GXTexelLevel level0;
     };
     struct IndirectStage
     {
