@@ -77,25 +77,9 @@ u8 alphaBank(GXTevAlphaArg arg)
 
 inline bool compare(GXCompare func, u32 a, u32 b)
 {
-    switch (func)
-    {
-    case GX_NEVER:
-        return false;
-    case GX_LESS:
-        return a < b;
-    case GX_EQUAL:
-        return a == b;
-    case GX_LEQUAL:
-        return a <= b;
-    case GX_GREATER:
-        return a > b;
-    case GX_NEQUAL:
-        return a != b;
-    case GX_GEQUAL:
-        return a >= b;
-    default:
-        return true;
-    }
+    // The functions' bits are less (1), equal (2) and greater (4); anything else passes.
+    u32 const bit = static_cast<u32>(a >= b) + static_cast<u32>(a > b);
+    return func > GX_ALWAYS || ((func >> bit) & 1) != 0;
 }
 
 int wrapCoord(int i, int size, GXTexWrapMode mode)
