@@ -343,6 +343,15 @@ void streamWrite(void const* data, u32 size)
 
 template <typename T> void write(T value)
 {
+    // The common case inline: a value of a primitive being drawn that does not complete it.
+    GXContext& context = gxContext();
+    if (context.begun && context.pipe == nullptr && context.list == nullptr &&
+        context.vertexBytes.size() - context.vertexBytesUsed > sizeof(T))
+    {
+        std::memcpy(context.vertexBytes.data() + context.vertexBytesUsed, &value, sizeof(T));
+        context.vertexBytesUsed += sizeof(T);
+        return;
+    }
     streamWrite(&value, sizeof(value));
 }
 } // namespace
