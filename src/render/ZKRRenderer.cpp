@@ -5,7 +5,13 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "render/ZKRDevText.h"
+#include "render/ZKRDevTextMessage.h"
+#include "render/ZKRFogManager.h"
+#include "render/ZKRGlobalCallbackManager.h"
 #include "render/ZKRMsg.h"
+#include "render/ZKRShapeBucket.h"
+#include "render/ZKRShapeDraw.h"
 #include "render/ZKRTransformCache.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
@@ -24,9 +30,13 @@ constexpr eAllocBucket kAllocBucketRenderer = static_cast<eAllocBucket>(41);
 // The buffer, light and fog managers, the streaming buffers and the particle manager are made
 // before the transform cache, in that order; the shape bucket and the global callback manager
 // between them and it.
-ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUniqueID&, ZKUTimekeeper const&)
+ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUniqueID& guidGenerator,
+                         ZKUTimekeeper const&)
     : ZKUListener(handler), mpDevice(device)
 {
+    mpFogManager = new (kAllocBucketRenderer) ZKRFogManager(guidGenerator);
+    mpShapeBucket = new (kAllocBucketRenderer) ZKRShapeBucket();
+    mpGlobalCallbackManager = new (kAllocBucketRenderer) ZKRGlobalCallbackManager(handler);
     mpTransformCache = new (kAllocBucketRenderer) ZKRTransformCache();
     handler.subscribeToMessage(ZKRMsg::DisplayDevText, this);
     ZKRParticleSimulator::setupStaticData();
@@ -41,8 +51,14 @@ ZKRRenderer::~ZKRRenderer()
     shutdown();
     delete mpPresentSource;
     delete mpPresentDestination;
+    delete mpFogManager;
+    delete mpShapeBucket;
+    delete mpShapeDraw;
     delete mpTransformCache;
     mpTransformCache = nullptr;
+    delete mpGlobalCallbackManager;
+    mpGlobalCallbackManager = nullptr;
+    delete mpDevText;
     delete mpDevice;
     mpDevice = nullptr;
     ZKRParticleSimulator::teardownStaticData();
@@ -63,12 +79,33 @@ unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo,
         return kRALResultNoDevice;
     }
     gR = this;
+    if (IRALShapeDraw* const deviceShapes = mpDevice->createShapeDraw())
+    {
+        mpShapeDraw = new (kAllocBucketRenderer) ZKRShapeDraw(deviceShapes);
+        if (mpShapeDraw == nullptr)
+        {
+            delete deviceShapes;
+        }
+    }
+    mpDevText = new (kAllocBucketRenderer) ZKRDevText(getMessageHandler(), *mpDevice);
+    if (mpDevText != nullptr)
+    {
+        mpDevText->init("Arial", 20, 0);
+    }
+    if (mpFogManager != nullptr)
+    {
+        mpFogManager->init();
+    }
     return kRALResultOK;
 }
 
 // The streaming buffers and the developer text shut down before the device.
 void ZKRRenderer::shutdown()
 {
+    if (mpDevText != nullptr)
+    {
+        mpDevText->shutdown();
+    }
     if (mpDevice != nullptr)
     {
         mpDevice->shutdown();
@@ -202,16 +239,20 @@ void ZKRRenderer::setViewport(RALViewport const& viewport)
     mpDevice->setViewport(viewport);
 }
 
-// The shape drawer draws the shape bucket's queued shapes.
 bool ZKRRenderer::debugDraw()
 {
-    return false;
+    return mpShapeDraw != nullptr && mpShapeBucket != nullptr && mpShapeDraw->drawShapes(*mpShapeBucket);
 }
 
-// With the developer text: begin it, dispatch "PrintDevText" carrying it, end it.
 bool ZKRRenderer::renderDevText()
 {
-    return false;
+    if (!mDisplayDevText || mpDevText == nullptr || !mpDevText->begin())
+    {
+        return false;
+    }
+    getMessageHandler().dispatchMessage(ZKRDevTextMessage(*mpDevText));
+    mpDevText->end();
+    return true;
 }
 
 void ZKRRenderer::processMessage(ZKUMessage const& message)

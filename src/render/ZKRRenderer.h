@@ -7,6 +7,10 @@
 
 class IZKUMessageHandler;
 class WALWindow;
+class ZKRDevText;
+class ZKRFogManager;
+class ZKRGlobalCallbackManager;
+class ZKRShapeBucket;
 class ZKRTransformCache;
 class ZKURect;
 class ZKUTimekeeper;
@@ -74,6 +78,10 @@ public:
     void setBlack(bool black);
 
     ZKRTransformCache const& getTransformCache() const { return *mpTransformCache; }
+    ZKRGlobalCallbackManager& getGlobalCallbackManager() { return *mpGlobalCallbackManager; }
+    ZKRShapeBucket& getShapeBucket() { return *mpShapeBucket; }
+    // Null before a successful init.
+    ZKRDevText* getDevText() { return mpDevText; }
     RALDeviceCaps const& getDeviceCaps() const { return mCaps; }
     ZKUpdateablesSet& getUpdateables() { return mUpdateables; }
     bool isDeviceLost() const { return mDeviceLost; }
@@ -82,7 +90,11 @@ public:
     void setDisplayDevText(bool display) { mDisplayDevText = display; }
 
 private:
+    ZKRDevText* mpDevText = nullptr;
+    ZKRFogManager* mpFogManager = nullptr;
     IZKRShapeDraw* mpShapeDraw = nullptr;
+    ZKRShapeBucket* mpShapeBucket = nullptr;
+    ZKRGlobalCallbackManager* mpGlobalCallbackManager = nullptr;
     ZKRTransformCache* mpTransformCache = nullptr;
     // Handed to the device's flip; nothing sets them, so every present covers the whole frame.
     ZKURect* mpPresentSource = nullptr;

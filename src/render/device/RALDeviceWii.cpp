@@ -2,8 +2,11 @@
 
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUTransform.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "render/device/IRALLightWii.h"
+#include "render/device/RALDevTextWii.h"
 #include "render/device/RALResult.h"
+#include "render/device/RALShapeDrawWii.h"
 
 #include "console/OS.h"
 
@@ -14,6 +17,7 @@ namespace
 constexpr unsigned int kFifoSize = 0x80000;
 constexpr eAllocBucket kFifoBucket = static_cast<eAllocBucket>(41);
 constexpr eAllocBucket kFrameBufferBucket = static_cast<eAllocBucket>(9);
+constexpr eAllocBucket kDebugBucket = static_cast<eAllocBucket>(41);
 // Two lines of 640 pixels: the copy that clears the spare lines of the bottom half goes here.
 alignas(32) unsigned char sScratchLines[2560];
 
@@ -45,6 +49,16 @@ RALDeviceWii::RALDeviceWii(IRALDeviceStatsListener* statsListener, ISALMemoryAll
 RALDeviceWii::~RALDeviceWii()
 {
     freeMemory();
+}
+
+IRALShapeDraw* RALDeviceWii::createShapeDraw()
+{
+    return new (kDebugBucket) RALShapeDrawWii(*this);
+}
+
+IRALDevText* RALDeviceWii::createDevText()
+{
+    return new (kDebugBucket) RALDevTextWii();
 }
 
 unsigned int RALDeviceWii::frameBufferSize() const

@@ -22,9 +22,9 @@ public:
                           ISALMemoryAllocator* graphicsMemory = nullptr);
     ~RALDeviceWii() override;
 
+    IRALShapeDraw* createShapeDraw() override;
+    IRALDevText* createDevText() override;
     // The objects of the device's later parts: null until each arrives.
-    IRALShapeDraw* createShapeDraw() override { return nullptr; }
-    IRALDevText* createDevText() override { return nullptr; }
     IRALVertexDescription* createVertexDescription() override { return nullptr; }
     IRALVertexBuffer* createVertexBuffer() override { return nullptr; }
     IRALIndexBuffer* createIndexBuffer() override { return nullptr; }
@@ -125,6 +125,8 @@ public:
     void drawIndexedPrimBlit(eRALDrawPrimitive primitive, unsigned int primCount, unsigned int startIndex);
 
     GXRenderModeObj const& getRenderMode() const { return *mpMode; }
+    // The current view, kept up to date by setTransformView.
+    Mtx const& getViewMatrix() const { return mView; }
 
 private:
     // The copy of the frame buffer lines the display shows; 32-byte multiple.
