@@ -4,6 +4,7 @@
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUListener.h"
 #include "render/StartedRendererTest.h"
+#include "render/TwoLinePrinter.h"
 #include "render/ZKRDevTextMessage.h"
 #include "render/ZKRMsg.h"
 #include "render/device/IRALDevText.h"
@@ -52,22 +53,6 @@ private:
     bool mValid = false;
 };
 
-// Prints two lines into every developer text it is handed.
-class TwoLinePrinter : public ZKUListener
-{
-public:
-    explicit TwoLinePrinter(IZKUMessageHandler& bus) : ZKUListener(bus)
-    {
-        bus.subscribeToMessage(ZKRMsg::PrintDevText, this);
-    }
-    void processMessage(ZKUMessage const& message) override
-    {
-        ZKRDevText& text = static_cast<ZKRDevTextMessage const&>(message).getDevText();
-        text.printString("HELLO ZOO");
-        text.printString("2 ANIMALS");
-    }
-};
-
 class ZKRDevTextTest : public StartedRendererTest
 {
 protected:
@@ -100,6 +85,17 @@ TEST_F(ZKRDevTextTest, LinesGoDownTheScreenFromTheTopOfEachFrame)
               (Log{"resetDeviceStates", "resetDeviceStates", "resetDeviceStates", "resetDeviceStates"}));
 }
 
+TEST_F(ZKRDevTextTest, LinesBelowTheScreenAreStillHandedOn)
+{
+    text().begin();
+    for (int line = 0; line < 30; ++line)
+    {
+        EXPECT_TRUE(text().printString("line"));
+    }
+    text().end();
+    EXPECT_EQ(mLog.back(), "red 30,600 line");
+}
+
 TEST_F(ZKRDevTextTest, ALostOrResetDeviceReachesTheDeviceText)
 {
     mLog.clear();
@@ -115,7 +111,7 @@ TEST_F(ZKRDevTextTest, TheRendererHandsItsTextToEveryPrinterWhileItIsShown)
     EXPECT_FALSE(mRenderer->renderDevText());
     mBus.dispatchMessage(ZKUBoolMessage(ZKRMsg::DisplayDevText, true));
     EXPECT_TRUE(mRenderer->renderDevText());
-    EXPECT_EQ(mLog, (std::vector<std::string>{"red 30,20 HELLO ZOO", "red 30,40 2 ANIMALS"}));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"red 30,20 HELLO ZOO", "red 30,40 DEBUG SHAPES: 2"}));
     mRenderer->shutdown();
     ASSERT_TRUE(text().begin());
     EXPECT_FALSE(text().printString("after shutdown")) << "the device text is no longer valid";

@@ -7,6 +7,7 @@
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUListener.h"
 #include "render/StartedRendererTest.h"
+#include "render/TwoLinePrinter.h"
 #include "render/ZKRDevText.h"
 #include "render/ZKRDevTextMessage.h"
 #include "render/ZKRMsg.h"
@@ -68,7 +69,7 @@ TEST_F(RALShapeDrawWiiTest, AnUnwrappedLineChangesOnlyItsVertexLayout)
     EXPECT_EQ(GXStandInErrorCount(), 0u);
 }
 
-TEST_F(RALShapeDrawWiiTest, AnEmptyStringDrawsNothing)
+TEST_F(RALShapeDrawWiiTest, AnEmptyStringDrawsNothingAndEveryCharacterIsOneQuad)
 {
     RALDevTextWii text;
     EXPECT_FALSE(text.isValid());
@@ -85,26 +86,12 @@ TEST_F(RALShapeDrawWiiTest, AnEmptyStringDrawsNothing)
         quads += entry.kind == GXRecordEntry::kPrimitive && entry.primitive == GX_QUADS ? 1 : 0;
     }
     EXPECT_EQ(quads, 2u);
+    EXPECT_TRUE(text.addString("BELOW", ZKUColor::kRed, 30, 600));
+    EXPECT_EQ(GXStandInErrorCount(), 0u) << "the stand-in clips what falls off the screen";
     text.end();
     text.shutdown();
     EXPECT_FALSE(text.isValid());
 }
-
-// Prints two lines into every developer text it is handed.
-class TwoLinePrinter : public ZKUListener
-{
-public:
-    explicit TwoLinePrinter(IZKUMessageHandler& bus) : ZKUListener(bus)
-    {
-        bus.subscribeToMessage(ZKRMsg::PrintDevText, this);
-    }
-    void processMessage(ZKUMessage const& message) override
-    {
-        ZKRDevText& text = static_cast<ZKRDevTextMessage const&>(message).getDevText();
-        text.printString("HELLO ZOO");
-        text.printString("DEBUG SHAPES: 2");
-    }
-};
 
 class DebugPictureTest : public StartedRendererTest
 {
