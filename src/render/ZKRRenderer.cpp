@@ -73,7 +73,7 @@ ZKRRenderer::~ZKRRenderer()
 unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo, bool flag)
 {
     mSetupInfo = setupInfo;
-    if (mpDevice == nullptr || mpTransformCache == nullptr ||
+    if (mpDevice == nullptr || mpTransformCache == nullptr || mpGlobalCallbackManager == nullptr ||
         RALFailed(mpDevice->init(window, mSetupInfo, flag)) || !mpDevice->fillDeviceCaps(mCaps))
     {
         return kRALResultNoDevice;

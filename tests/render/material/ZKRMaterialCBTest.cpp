@@ -11,6 +11,7 @@
 #include "render/material/ZKRTimeCallback.h"
 #include "support/MemoryManagerUse.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,9 +52,11 @@ public:
     }
     void processMessage(ZKUMessage const& message) override
     {
-        forgotten.push_back(static_cast<ZKRRemoveGlobalMatCBMessage const&>(message).getCallback());
+        forgotten.push_back(
+            static_cast<ZKRRemoveGlobalMatCBMessage const&>(message).getCallback()->getSequence());
     }
-    std::vector<CallbackObject const*> forgotten;
+    // By creation number: a callback is still alive while effects are told to forget it.
+    std::vector<std::uint64_t> forgotten;
 };
 
 class ZKRMaterialCBTest : public StartedRendererTest
@@ -124,7 +127,7 @@ TEST_F(ZKRMaterialCBTest, ADeadCallbackLeavesItsGroupsSoItsSuccessorIsNotRunInIt
     std::vector<std::string> log;
     CallbackGroup group;
     auto dying = std::make_unique<NamedCallback>(ids, "dying", &log);
-    CallbackObject const* const dead = dying.get();
+    std::uint64_t const dead = dying->getSequence();
     group.addCallback(dying.get());
     CallbackGroup const copy = group;
     dying.reset();
@@ -136,7 +139,7 @@ TEST_F(ZKRMaterialCBTest, ADeadCallbackLeavesItsGroupsSoItsSuccessorIsNotRunInIt
     FakeMaterial material;
     material.applyCallbackToMaterial(group, nullptr);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(mForgets.forgotten, (std::vector<CallbackObject const*>{dead})) << "a never-registered one too";
+    EXPECT_EQ(mForgets.forgotten, (std::vector<std::uint64_t>{dead})) << "a never-registered one too";
 }
 
 TEST_F(ZKRMaterialCBTest, GlobalThenPerMeshWithTheWorldThenTheDrawsOwnCallbacks)
@@ -170,7 +173,8 @@ TEST_F(ZKRMaterialCBTest, RemovingANeverAddedCallbackStillTellsTheEffects)
 
     EXPECT_FALSE(global().removeGlobalCallback(&stranger));
     EXPECT_FALSE(global().removeGlobalPerMeshCallback(&stranger));
-    EXPECT_EQ(mForgets.forgotten, (std::vector<CallbackObject const*>{&stranger, &stranger}));
+    EXPECT_EQ(mForgets.forgotten,
+              (std::vector<std::uint64_t>{stranger.getSequence(), stranger.getSequence()}));
     EXPECT_EQ(global().getGlobalCallbacks().getCallbacks().size(), globals);
     EXPECT_EQ(global().getGlobalPerMeshCallbacks().getCallbacks(), (CallbackGroup::List{&member}));
     EXPECT_TRUE(global().removeGlobalPerMeshCallback(&member));
@@ -219,7 +223,7 @@ TEST_F(ZKRMaterialCBTest, FogReachesMaterialsThatDeclareItUntilItsManagerDies)
     auto fog = std::make_unique<ZKRFogManager>(mIds);
     fog->init();
     ASSERT_TRUE(global().getGlobalCallbacks().contains(fog.get()));
-    ZKRFogManager const* const dead = fog.get();
+    std::uint64_t const dead = fog->getSequence();
     fog.reset();
     EXPECT_EQ(global().getGlobalCallbacks().getCallbacks().size(), 1u) << "the renderer's own stays";
     EXPECT_EQ(mForgets.forgotten.front(), dead);
