@@ -87,6 +87,30 @@ void BM_TexturedLitDepthTestedPixels(benchmark::State& state)
 }
 BENCHMARK(BM_TexturedLitDepthTestedPixels)->Unit(benchmark::kMillisecond);
 
+// The same through a perspective projection: a floor receding from the viewer, so that 1/w and
+// the attributes are divided per pixel.
+void BM_PerspectiveTexturedLitPixels(benchmark::State& state)
+{
+    std::vector<u8> texels;
+    setUpTexturedLitScene(texels);
+    Mtx44 projection;
+    C_MTXFrustum(projection, 1, -1, -1.4f, 1.4f, 1, 100);
+    GXSetProjection(projection, GX_PERSPECTIVE);
+    GXSetZMode(GX_TRUE, GX_ALWAYS, GX_TRUE);
+    for (auto _ : state)
+    {
+        GXBegin(GX_QUADS, GX_VTXFMT0, 4);
+        vertex(-4000, -1, -1, 0, 0);
+        vertex(4000, -1, -1, 1000, 0);
+        vertex(4000, -1, -60, 1000, 7);
+        vertex(-4000, -1, -60, 0, 7);
+        GXEnd();
+    }
+    // The floor, clipped at the sides, covers whole rows from its far edge (row 232) down.
+    state.SetItemsProcessed(state.iterations() * kWidth * (kHeight - 232));
+}
+BENCHMARK(BM_PerspectiveTexturedLitPixels)->Unit(benchmark::kMillisecond);
+
 void BM_SmallTriangles(benchmark::State& state)
 {
     std::vector<u8> texels;

@@ -28,7 +28,7 @@ TEST(PropertyMapBinaryFuzzTest, BakedFilesOfTheSampleDiscReadToTheirEnd)
 {
     DiscFileCase const cases[] = {
         {"/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", 2},
-        {"/data/Config/SampleDisc.pmp", 2},
+        {"/data/Config/SampleDisc.pmp", 6},
     };
     BinaryMapFuzzReader reader;
     for (DiscFileCase const& c : cases)

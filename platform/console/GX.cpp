@@ -406,17 +406,25 @@ void GXSetArray(GXAttr attr, void const* base, u8 stride)
 void GXInitTexObj(GXTexObj* obj, void const* image, u16 width, u16 height, GXTexFmt format,
                   GXTexWrapMode wrapS, GXTexWrapMode wrapT, u8 mipmap)
 {
+    // A mipmapped texture reaches down to 1 x 1 unless its level-of-detail range says otherwise.
     GXTexFilter const minFilter = mipmap != 0 ? GX_LIN_MIP_LIN : GX_LINEAR;
-    *obj = {image, width, height, format, wrapS, wrapT, mipmap, minFilter, GX_LINEAR, 0.0f, 0.0f};
+    f32 const maxLod =
+        mipmap != 0 ? static_cast<f32>(std::bit_width(std::max<u32>(width, height)) - 1) : 0.0f;
+    *obj = {image,     width, height, format, wrapS, wrapT,   mipmap,    minFilter,
+            GX_LINEAR, 0.0f,  maxLod, 0.0f,   0,     GX_TRUE, GX_ANISO_1};
 }
 
-void GXInitTexObjLOD(GXTexObj* obj, GXTexFilter minFilter, GXTexFilter magFilter, f32 minLod, f32 maxLod, f32,
-                     u8, u8, GXAnisotropy)
+void GXInitTexObjLOD(GXTexObj* obj, GXTexFilter minFilter, GXTexFilter magFilter, f32 minLod, f32 maxLod,
+                     f32 lodBias, u8 biasClamp, u8 edgeLod, GXAnisotropy aniso)
 {
     obj->minFilter = minFilter;
     obj->magFilter = magFilter;
     obj->minLod = minLod;
     obj->maxLod = maxLod;
+    obj->lodBias = lodBias;
+    obj->biasClamp = biasClamp;
+    obj->edgeLod = edgeLod;
+    obj->aniso = aniso;
 }
 
 void GXInitTexObjWrapMode(GXTexObj* obj, GXTexWrapMode wrapS, GXTexWrapMode wrapT)

@@ -36,6 +36,10 @@ struct GXTexObj
     GXTexFilter magFilter;
     f32 minLod;
     f32 maxLod;
+    f32 lodBias;
+    u8 biasClamp; // a bias never takes the level of detail below the footprint's shorter side
+    u8 edgeLod;
+    GXAnisotropy aniso;
 };
 
 struct GXLightObj
@@ -154,6 +158,9 @@ void GXRestoreWriteGatherPipe();
 // ---- textures ----
 void GXInitTexObj(GXTexObj* obj, void const* image, u16 width, u16 height, GXTexFmt format,
                   GXTexWrapMode wrapS, GXTexWrapMode wrapT, u8 mipmap);
+// The level of detail is log2 of the texel footprint plus the bias, kept within min and max LOD;
+// up to 0 the mag filter applies, beyond it the min filter. Edge LOD and anisotropy are kept in the
+// object but draw as off.
 void GXInitTexObjLOD(GXTexObj* obj, GXTexFilter minFilter, GXTexFilter magFilter, f32 minLod, f32 maxLod,
                      f32 lodBias, u8 biasClamp, u8 edgeLod, GXAnisotropy aniso);
 void GXInitTexObjWrapMode(GXTexObj* obj, GXTexWrapMode wrapS, GXTexWrapMode wrapT);

@@ -25,7 +25,8 @@ struct GXContext
     GXVtxFmt fmt = GX_VTXFMT0;
     u16 vertexCount = 0;
     u32 vertexSize = 0;
-    std::vector<u8> vertexBytes;
+    std::vector<u8> vertexBytes; // sized for the whole primitive when it begins
+    std::size_t vertexBytesUsed = 0;
     std::vector<GXRecordVertex> vertices;
 
     // Display list being written.

@@ -1,14 +1,16 @@
 #pragma once
 // The graphics stand-in's software rasteriser: transforms, lights and projects a primitive's
-// vertices, clips, culls and scissors its triangles and shades each pixel through the TEV stages,
-// alpha compare, depth test and blending into the embedded frame buffer. Deterministic and single
-// threaded; it allocates nothing once its buffers have grown.
+// vertices, clips, culls and scissors its triangles and cuts them into spans of pixels, which the
+// pixel pipeline shades. Edges are exact integer functions solved once per row; depth, 1/w and the
+// attributes are planes set up once per triangle. Deterministic and single threaded; it allocates
+// nothing once its buffers have grown.
+#include "console/GXPixelPipeline.h"
 #include "console/GXState.h"
 
+#include <cstdint>
 #include <vector>
 
 struct GXContext;
-struct GXDecodedTexture;
 
 class GXRasteriser
 {
@@ -17,7 +19,7 @@ public:
 
     // A vertex after transformation: clip position, then the attributes interpolated across a
     // primitive (two colours, eight texture coordinates s, t, q).
-    static constexpr int kAttrs = 8 + 3 * GX_MAX_TEXCOORD;
+    static constexpr int kAttrs = kGXAttrs;
     struct Vertex
     {
         f32 clip[4];
@@ -34,25 +36,46 @@ public:
     };
 
 private:
+    // Edge functions in 1/16 pixel: value at pixel (0, 0)'s centre and steps per 1/16 pixel.
+    struct Edges
+    {
+        int64_t origin[3];
+        int64_t ex[3];
+        int64_t ey[3];
+    };
+    // A value over the triangle: vertex 2's, the differences to vertex 0 and 1, and steps per pixel.
+    struct Plane
+    {
+        f32 base;
+        f32 d0;
+        f32 d1;
+        f32 dx;
+        f32 dy;
+    };
+
     void transform(GXRecordVertex const& in, Vertex& out) const;
     void light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3], Vertex& out) const;
+    // The lights of the channel's mask at the vertex, per channel, before ambient and material.
+    void lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 const (&normal)[3], f32 (&sum)[4]) const;
     void generateTexCoords(GXRecordVertex const& in, Vertex& out) const;
     void drawTriangle(Vertex const& a, Vertex const& b, Vertex const& c);
     void drawLine(Vertex const& a, Vertex const& b);
     void drawPoint(Vertex const& a);
     ScreenVertex toScreen(Vertex const& v) const;
     void fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c);
-    void shade(int x, int y, f32 z, f32 const* attr);
-    bool insideScissor(int x, int y) const;
-    void sample(u32 map, f32 s, f32 t, int (&out)[4]) const;
-    bool resolveTextures();
+    void setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& edges, f32 area);
+    void shadeRow(Edges const& edges, int y, int x0, int x1);
+    void shadePixel(int x, int y, f32 z, f32 const* attr);
 
     GXContext* mContext = nullptr;
     GXState const* mState = nullptr;
     int mAttrCount = 0;
-    GXDecodedTexture const* mTextures[GX_MAX_TEXMAP] = {};
-    int mKonst[GX_MAX_TEVSTAGE][4] = {};
-    int mRegisters[4][4] = {};
+    GXPixelPipeline mPixels;
+    Plane mZPlane{};
+    Plane mInvWPlane{};
+    Plane mAttrPlanes[kAttrs] = {};
+    f32 mInvArea = 1.0f;
+    f32 mSpanAttr[3][kAttrs] = {};
     std::vector<Vertex> mVertices;
     std::vector<Vertex> mClipA;
     std::vector<Vertex> mClipB;

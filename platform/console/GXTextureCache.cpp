@@ -3,6 +3,26 @@
 #include "console/GXContext.h"
 #include "console/GXTexels.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace
+{
+// Levels a texture object asks for: level 0 alone, or every level up to its largest level of
+// detail, never smaller than 1 x 1.
+u32 wantedLevels(GXTexObj const& texture)
+{
+    if (texture.mipmap == 0)
+    {
+        return 1;
+    }
+    u32 const full = static_cast<u32>(std::bit_width(std::max<u32>(texture.width, texture.height)));
+    f32 const maxLod = std::isfinite(texture.maxLod) ? std::max(0.0f, texture.maxLod) : 0.0f;
+    return std::min({full, GXDecodedTexture::kMaxLevels, static_cast<u32>(std::ceil(maxLod)) + 1});
+}
+} // namespace
+
 GXDecodedTexture const* GXTextureCache::get(GXTexObj const& texture)
 {
     u64 const bytes = gxTexelBytes(texture.format, texture.width, texture.height);
@@ -11,26 +31,66 @@ GXDecodedTexture const* GXTextureCache::get(GXTexObj const& texture)
         gxError("texture map without texture memory or with an unknown format");
         return nullptr;
     }
-    if (gxWritableBytes(texture.image) < bytes)
+    u64 const available = gxWritableBytes(texture.image);
+    if (available < bytes)
     {
         gxError("texture runs past the end of its memory");
         return nullptr;
     }
     Entry& entry = mEntries[texture.image];
-    GXDecodedTexture& decoded = entry.decoded;
+    GXDecodedTexture const& decoded = entry.decoded;
     if (!entry.valid || entry.format != texture.format || decoded.width != texture.width ||
-        decoded.height != texture.height)
+        decoded.height != texture.height || entry.wantedLevels != wantedLevels(texture))
     {
-        entry.format = texture.format;
-        entry.bytes = bytes;
-        decoded.width = texture.width;
-        decoded.height = texture.height;
-        decoded.colors.resize(static_cast<std::size_t>(texture.width) * texture.height);
-        gxDecodeTexels(texture.format, static_cast<u8 const*>(texture.image), texture.width, texture.height,
-                       decoded.colors.data());
-        entry.valid = true;
+        decode(texture, available, entry);
     }
     return &decoded;
+}
+
+void GXTextureCache::decode(GXTexObj const& texture, u64 available, Entry& entry)
+{
+    GXDecodedTexture& decoded = entry.decoded;
+    u32 const wanted = wantedLevels(texture);
+    entry.wantedLevels = wanted;
+    decoded.width = texture.width;
+    decoded.height = texture.height;
+    decoded.levels = 0;
+    entry.format = texture.format;
+    entry.bytes = 0;
+    std::size_t colors = 0;
+    u32 w = texture.width;
+    u32 h = texture.height;
+    for (u32 level = 0; level < wanted; ++level)
+    {
+        u64 const levelBytes = gxTexelBytes(texture.format, w, h);
+        if (entry.bytes + levelBytes > available)
+        {
+            break;
+        }
+        decoded.levelWidth[level] = w;
+        decoded.levelHeight[level] = h;
+        decoded.levelOffset[level] = colors;
+        colors += static_cast<std::size_t>(w) * h;
+        entry.bytes += levelBytes;
+        ++decoded.levels;
+        w = std::max<u32>(1, w / 2);
+        h = std::max<u32>(1, h / 2);
+    }
+    mScratch.resize(colors);
+    u8 const* texels = static_cast<u8 const*>(texture.image);
+    for (u32 level = 0; level < decoded.levels; ++level)
+    {
+        gxDecodeTexels(texture.format, texels, decoded.levelWidth[level], decoded.levelHeight[level],
+                       mScratch.data() + decoded.levelOffset[level]);
+        texels += gxTexelBytes(texture.format, decoded.levelWidth[level], decoded.levelHeight[level]);
+    }
+    decoded.texels.resize(colors);
+    for (std::size_t i = 0; i < colors; ++i)
+    {
+        u64 const c = mScratch[i];
+        decoded.texels[i] = (c & 0xFF) | (c & 0xFF00) << 8 | (c & 0xFF0000) << 16 | (c & 0xFF000000) << 24;
+    }
+    entry.valid = true;
 }
 
 void GXTextureCache::invalidateAll()

@@ -1,7 +1,9 @@
 #pragma once
 // Decoded textures, one per texture memory, format and size: texels are decoded once, when first
 // drawn, and again only after the texture cache is invalidated or a copy writes their memory. The
-// storage of an invalidated texture is kept and reused.
+// storage of an invalidated texture is kept and reused. A mipmapped texture's levels follow each
+// other in its memory, each half the size of the one before; the levels decoded are those up to
+// its largest level of detail that lie inside its memory when that memory is known.
 #include "console/GX.h"
 
 #include <unordered_map>
@@ -9,15 +11,22 @@
 
 struct GXDecodedTexture
 {
-    u32 width;
+    static constexpr u32 kMaxLevels = 11; // 1024 texels down to 1
+    u32 width;                            // level 0
     u32 height;
-    std::vector<u32> colors; // R, G, B, A bytes per texel, row-major
+    u32 levels;
+    u32 levelWidth[kMaxLevels];
+    u32 levelHeight[kMaxLevels];
+    std::size_t levelOffset[kMaxLevels]; // first texel of each level
+    // Row-major, level after level; R, G, B, A in 16-bit lanes from the lowest, so that filters
+    // weigh all four channels in one multiplication.
+    std::vector<u64> texels;
 };
 
 class GXTextureCache
 {
 public:
-    // The decoded level 0 of the texture, or null (after a counted error) when it has no memory.
+    // The decoded texture, or null (after a counted error) when its level 0 has no memory.
     GXDecodedTexture const* get(GXTexObj const& texture);
     void invalidateAll();
     // Forgets textures whose memory overlaps the range.
@@ -28,8 +37,11 @@ private:
     {
         GXTexFmt format = GX_TF_I8;
         bool valid = false;
+        u32 wantedLevels = 0;
         u64 bytes = 0;
         GXDecodedTexture decoded{};
     };
+    void decode(GXTexObj const& texture, u64 available, Entry& entry);
     std::unordered_map<void const*, Entry> mEntries;
+    std::vector<u32> mScratch;
 };

@@ -10,9 +10,11 @@
 #include "console/GXTexels.h"
 #include "console/OS.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace
 {
@@ -239,32 +241,53 @@ void storeAttr(GXRecordVertex& vertex, GXAttr attr, GXVtxAttrFmtState const& fmt
     }
 }
 
-// Decodes one vertex; false, after a counted error, when an attribute could not be read or a value
-// is not finite.
-bool decodeVertex(GXState const& state, GXVtxFmt fmt, u8 const*& bytes, GXRecordVertex& vertex)
+// An attribute a vertex of the primitive carries, in the order they are sent.
+struct SentAttr
 {
-    vertex = {};
-    vertex.pnMtxIdx = static_cast<u8>(state.currentMtx);
-    bool ok = true;
+    GXAttr attr;
+    GXAttrType type;
+    GXVtxAttrFmtState fmt;
+    u32 sent;
+    u32 element;
+};
+
+// The attributes the descriptor sends in the format; returns their count.
+u32 sentAttrs(GXState const& state, GXVtxFmt fmt, SentAttr (&out)[GX_VA_MAX_ATTR])
+{
+    u32 count = 0;
     forEachAttr(state,
                 [&](GXAttr attr)
                 {
                     GXAttrType const type = state.vtxDesc[attr];
                     GXVtxAttrFmtState const& attrFmt = state.vtxFmt[fmt][attr];
                     u32 const sent = sentSize(attr, type, attrFmt);
-                    if (sent == 0)
+                    if (sent != 0 && count < GX_VA_MAX_ATTR)
                     {
-                        return;
+                        out[count++] = {attr, type, attrFmt, sent, elementSize(attr, attrFmt)};
                     }
-                    u8 const* data = attrData(state, attr, type, elementSize(attr, attrFmt), bytes);
-                    bytes += sent;
-                    if (data == nullptr)
-                    {
-                        ok = false;
-                        return;
-                    }
-                    storeAttr(vertex, attr, attrFmt, data);
                 });
+    return count;
+}
+
+// Decodes one vertex; false, after a counted error, when an attribute could not be read or a value
+// is not finite.
+bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 const*& bytes,
+                  GXRecordVertex& vertex)
+{
+    vertex = {};
+    vertex.pnMtxIdx = static_cast<u8>(state.currentMtx);
+    bool ok = true;
+    for (SentAttr const& a : std::span(attrs, count))
+    {
+        u8 const* data = attrData(state, a.attr, a.type, a.element, bytes);
+        bytes += a.sent;
+        if (data == nullptr)
+        {
+            ok = false;
+            continue;
+        }
+        storeAttr(vertex, a.attr, a.fmt, data);
+    }
     for (f32 v : {vertex.pos[0], vertex.pos[1], vertex.pos[2], vertex.nrm[0], vertex.nrm[1], vertex.nrm[2]})
     {
         if (ok && !std::isfinite(v))
@@ -307,9 +330,11 @@ void streamWrite(void const* data, u32 size)
         gxError("vertex data outside GXBegin dropped");
         return;
     }
-    u8 const* bytes = static_cast<u8 const*>(data);
-    context.vertexBytes.insert(context.vertexBytes.end(), bytes, bytes + size);
-    if (context.vertexBytes.size() >= static_cast<std::size_t>(context.vertexCount) * context.vertexSize)
+    std::size_t const room = context.vertexBytes.size() - context.vertexBytesUsed;
+    std::memcpy(context.vertexBytes.data() + context.vertexBytesUsed, data,
+                std::min<std::size_t>(size, room));
+    context.vertexBytesUsed += std::min<std::size_t>(size, room);
+    if (context.vertexBytesUsed == context.vertexBytes.size())
     {
         context.begun = false;
         gxDrawPrimitive(context.primitive, context.fmt, context.vertexCount, context.vertexBytes.data());
@@ -318,6 +343,15 @@ void streamWrite(void const* data, u32 size)
 
 template <typename T> void write(T value)
 {
+    // The common case inline: a value of a primitive being drawn that does not complete it.
+    GXContext& context = gxContext();
+    if (context.begun && context.pipe == nullptr && context.list == nullptr &&
+        context.vertexBytes.size() - context.vertexBytesUsed > sizeof(T))
+    {
+        std::memcpy(context.vertexBytes.data() + context.vertexBytesUsed, &value, sizeof(T));
+        context.vertexBytesUsed += sizeof(T);
+        return;
+    }
     streamWrite(&value, sizeof(value));
 }
 } // namespace
@@ -360,10 +394,12 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
 {
     GXContext& context = gxContext();
     context.vertices.resize(count);
+    SentAttr attrs[GX_VA_MAX_ATTR];
+    u32 const attrCount = sentAttrs(context.state, fmt, attrs);
     bool ok = true;
     for (GXRecordVertex& vertex : context.vertices)
     {
-        ok = decodeVertex(context.state, fmt, bytes, vertex) && ok;
+        ok = decodeVertex(context.state, attrs, attrCount, bytes, vertex) && ok;
     }
     if (!ok)
     {
@@ -407,7 +443,8 @@ void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
     context.fmt = fmt;
     context.vertexCount = vertexCount;
     context.vertexSize = gxVertexSize(context.state, fmt);
-    context.vertexBytes.clear();
+    context.vertexBytes.resize(static_cast<std::size_t>(vertexCount) * context.vertexSize);
+    context.vertexBytesUsed = 0;
     if (vertexCount == 0 || context.vertexSize == 0)
     {
         gxDrawPrimitive(primitive, fmt, vertexCount, nullptr);

@@ -5,6 +5,7 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "render/ZKRBufferManager.h"
 #include "render/ZKRDevText.h"
 #include "render/ZKRDevTextMessage.h"
 #include "render/ZKRFogManager.h"
@@ -12,7 +13,10 @@
 #include "render/ZKRMsg.h"
 #include "render/ZKRShapeBucket.h"
 #include "render/ZKRShapeDraw.h"
+#include "render/ZKRStreamingIndexBuffer.h"
+#include "render/ZKRStreamingVertexBuffer.h"
 #include "render/ZKRTransformCache.h"
+#include "render/ZKRVertexDescription.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
 #include "render/device/RALResult.h"
@@ -34,6 +38,12 @@ ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUni
                          ZKUTimekeeper const&)
     : ZKUListener(handler), mpDevice(device)
 {
+    if (device != nullptr)
+    {
+        mpBufferManager = new (kAllocBucketRenderer) ZKRBufferManager(*device);
+        mpStreamingIndexBuffer = new (kAllocBucketRenderer) ZKRStreamingIndexBuffer(*device);
+        mpStreamingVertexBuffer = new (kAllocBucketRenderer) ZKRStreamingVertexBuffer(*device);
+    }
     mpFogManager = new (kAllocBucketRenderer) ZKRFogManager(guidGenerator);
     mpShapeBucket = new (kAllocBucketRenderer) ZKRShapeBucket();
     mpGlobalCallbackManager = new (kAllocBucketRenderer) ZKRGlobalCallbackManager(handler);
@@ -49,6 +59,17 @@ ZKRRenderer::~ZKRRenderer()
 {
     getMessageHandler().unsubscribeToMessage(ZKRMsg::DisplayDevText, this);
     shutdown();
+    for (ZKRVertexDescription* description : mVertexDescriptions)
+    {
+        delete description;
+    }
+    mVertexDescriptions.clear();
+    delete mpStreamingIndexBuffer;
+    mpStreamingIndexBuffer = nullptr;
+    delete mpStreamingVertexBuffer;
+    mpStreamingVertexBuffer = nullptr;
+    delete mpBufferManager;
+    mpBufferManager = nullptr;
     delete mpPresentSource;
     delete mpPresentDestination;
     delete mpFogManager;
@@ -79,6 +100,11 @@ unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo,
         return kRALResultNoDevice;
     }
     gR = this;
+    if (mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->setNumIndices(mpStreamingIndexBuffer->getNumIndices());
+        mpStreamingVertexBuffer->setBufferSize(mpStreamingVertexBuffer->getBufferSize());
+    }
     if (IRALShapeDraw* const deviceShapes = mpDevice->createShapeDraw())
     {
         mpShapeDraw = new (kAllocBucketRenderer) ZKRShapeDraw(deviceShapes);
@@ -102,6 +128,11 @@ unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo,
 // The streaming buffers and the developer text shut down before the device.
 void ZKRRenderer::shutdown()
 {
+    if (mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->shutdown();
+        mpStreamingVertexBuffer->shutdown();
+    }
     if (mpDevText != nullptr)
     {
         mpDevText->shutdown();
@@ -139,6 +170,12 @@ unsigned int ZKRRenderer::pingDevice()
 void ZKRRenderer::onDeviceLost()
 {
     mDeviceLost = true;
+    if (mpBufferManager != nullptr && mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->onDeviceLost();
+        mpStreamingVertexBuffer->onDeviceLost();
+        mpBufferManager->onDeviceLost();
+    }
     getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, false));
 }
 
@@ -147,6 +184,12 @@ void ZKRRenderer::onDeviceReset()
 {
     mDeviceLost = false;
     mInsideFrame = false;
+    if (mpBufferManager != nullptr && mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->onDeviceReset();
+        mpStreamingVertexBuffer->onDeviceReset();
+        mpBufferManager->onDeviceReset();
+    }
     mpDevice->resetDeviceStates();
     getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, true));
 }
@@ -159,7 +202,22 @@ bool ZKRRenderer::beginFrame()
         return false;
     }
     mInsideFrame = true;
+    if (mpStreamingIndexBuffer != nullptr && mpStreamingVertexBuffer != nullptr)
+    {
+        mpStreamingIndexBuffer->rewind();
+        mpStreamingVertexBuffer->rewind();
+    }
     return true;
+}
+
+bool ZKRRenderer::bind(ZKRVertexDescription const& description)
+{
+    return mpDevice != nullptr && description.bind(*mpDevice);
+}
+
+void ZKRRenderer::registerVertexDescription(ZKRVertexDescription* description)
+{
+    mVertexDescriptions.push_back(description);
 }
 
 bool ZKRRenderer::endFrame(bool present)

@@ -1,9 +1,12 @@
 #pragma once
+#include "core/memory/ZKAllocator.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUpdateablesSet.h"
 #include "render/IZKRRenderer.h"
 #include "render/device/RALDeviceCaps.h"
 #include "render/device/RALSetupInfo.h"
+
+#include <vector>
 
 class IZKUMessageHandler;
 class WALWindow;
@@ -11,7 +14,10 @@ class ZKRDevText;
 class ZKRFogManager;
 class ZKRGlobalCallbackManager;
 class ZKRShapeBucket;
+class ZKRStreamingIndexBuffer;
+class ZKRStreamingVertexBuffer;
 class ZKRTransformCache;
+class ZKRVertexDescription;
 class ZKURect;
 class ZKUTimekeeper;
 class ZKUUniqueID;
@@ -51,7 +57,7 @@ public:
     void setViewport(RALViewport const& viewport) override;
     IZKRShapeDraw* getShapeDraw() override { return mpShapeDraw; }
     IZKRLightManager* getLightMgr() override { return nullptr; }
-    ZKRBufferManager* getBufferMgr() override { return nullptr; }
+    ZKRBufferManager* getBufferMgr() override { return mpBufferManager; }
     IRALDevice* getRALDevice() override { return mpDevice; }
     IRALDevice const* getRALDevice() const override { return mpDevice; }
     RALSetupInfo const& getRenderSetupInfo() const override { return mSetupInfo; }
@@ -77,6 +83,13 @@ public:
     bool getBlack() const;
     void setBlack(bool black);
 
+    // Binds the description on the device; false when the device cannot declare it.
+    bool bind(ZKRVertexDescription const& description);
+    // The renderer owns the description from now on.
+    void registerVertexDescription(ZKRVertexDescription* description);
+    ZKRStreamingIndexBuffer* getStreamingIndexBuffer() const { return mpStreamingIndexBuffer; }
+    ZKRStreamingVertexBuffer* getStreamingVertexBuffer() const { return mpStreamingVertexBuffer; }
+
     ZKRTransformCache const& getTransformCache() const { return *mpTransformCache; }
     ZKRGlobalCallbackManager& getGlobalCallbackManager() { return *mpGlobalCallbackManager; }
     ZKRShapeBucket& getShapeBucket() { return *mpShapeBucket; }
@@ -91,7 +104,10 @@ public:
 
 private:
     ZKRDevText* mpDevText = nullptr;
+    ZKRBufferManager* mpBufferManager = nullptr;
     ZKRFogManager* mpFogManager = nullptr;
+    ZKRStreamingIndexBuffer* mpStreamingIndexBuffer = nullptr;
+    ZKRStreamingVertexBuffer* mpStreamingVertexBuffer = nullptr;
     IZKRShapeDraw* mpShapeDraw = nullptr;
     ZKRShapeBucket* mpShapeBucket = nullptr;
     ZKRGlobalCallbackManager* mpGlobalCallbackManager = nullptr;
@@ -100,6 +116,8 @@ private:
     ZKURect* mpPresentSource = nullptr;
     ZKURect* mpPresentDestination = nullptr;
     RALDeviceCaps mCaps;
+    std::vector<ZKRVertexDescription*, ZKAllocator<ZKRVertexDescription*, eAllocBucket(43)>>
+        mVertexDescriptions;
     RALSetupInfo mSetupInfo;
     ZKUpdateablesSet mUpdateables;
     bool mDeviceLost = false;

@@ -38,7 +38,8 @@ ZKAResourceSystem::ZKAResourceSystem(
                     settings.getPrecachingMode() == kPrecachingModeLowestPriority, errors),
       mState(bus), mPrecacher(bus, *ZKUMessageFactory::getMessageFactory(), mBundleLoader, mResourceManager,
                               mSKUManager, timekeeper, *mpMissingLogger, mState, *SAL::getInstance()),
-      mPrecacherMessageHandler(bus, mPrecacher, settings), mXMLLoaders(keyTypes, errors),
+      mPrecacherMessageHandler(bus, mPrecacher, settings), mBinaryLoaders(keyTypes, errors),
+      mXMLLoaders(keyTypes, errors, &mBinaryLoaders),
       mLoaderMaster(mXMLLoaders,
                     new (kAllocBucketGeneral) ZKComplexPropertyMapFromPrimitivePropertyMapFactory(
                         binaryLoader, fromPrimitive, mResourceManager, errors)),

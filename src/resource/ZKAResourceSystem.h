@@ -2,6 +2,7 @@
 #include "core/file/ZKAFileSystemFactory.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
+#include "property/xml/ZKUBinaryPropertyLoaderManager.h"
 #include "property/xml/ZKUPropertyMapLoaderMaster.h"
 #include "property/xml/ZKUPropertyMapSaverMaster.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
@@ -71,6 +72,8 @@ public:
     int getState() const override { return mState.getState(); }
     // The XML property loaders and savers, which the game's registrars fill.
     ZKUXMLPropertyLoaderManager& getXMLPropertyLoaderManager() { return mXMLLoaders; }
+    // The loaders of raw data inside XML files, which the XML loaders hand such data to.
+    ZKUBinaryPropertyLoaderManager& getBinaryPropertyLoaderManager() { return mBinaryLoaders; }
     ZKPropertyMapSaverXML& getPropertyMapSaverXML() { return mXMLSaver; }
 
 private:
@@ -92,6 +95,7 @@ private:
     ZKAResourceSystemState mState;
     ZKAPrecacher mPrecacher;
     ZKAPrecacherMessageHandler mPrecacherMessageHandler;
+    ZKUBinaryPropertyLoaderManager mBinaryLoaders;
     ZKUXMLPropertyLoaderManager mXMLLoaders;
     ZKUPropertyMapLoaderMaster mLoaderMaster;
     ZKPropertyMapSaverXML mXMLSaver;

@@ -5,10 +5,11 @@
 // Keys take the types the game declares for them, and KEYS, an XML file in the form of
 // "Properties/PropertyKeys.xml", declares the keys only data files use. XML is read and written by
 // the engine's registrars; the binary form goes through the live-value conversion the resource
-// system uses, so keys, identifiers, resource names, the property-type enumeration, vectors and
-// pairs are converted as well as plain values. A key of a type the binary form cannot hold, a key
-// without a declared type, an element whose type is not its key's, and anything the loaders and
+// system uses, so keys, identifiers, resource names, enumerated values and message types (by
+// name), vectors and pairs are converted as well as plain values. A key of a type the binary form cannot
+// hold, a key without a declared type, an element whose type is not its key's, and anything the loaders and
 // savers report make the conversion fail.
+#include "ai/JVRRegisterPropertyTypes.h"
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/math/IZKErrorHandler.h"
@@ -23,6 +24,8 @@
 #include "core/xml/ZKUXMLBinaryData.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
+#include "game/app/QXMessageRegistrationManager.h"
+#include "game/app/registry/QXEnumeratedPropertyTypes.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
 #include "logic/IZKPropertyMapPredicateFactory.h"
 #include "property/binary/IZKUPropertyMapLoadSerializer.h"
@@ -36,9 +39,10 @@
 #include "property/cache/IZKArchetypeExpander.h"
 #include "property/cache/IZKArchetypeExpanderFactory.h"
 #include "property/convert/ZKComplexPropertyMapFromPrimitivePropertyMapFactory.h"
-#include "property/convert/ZKEnumeratedValueFromPrimitiveFactory.h"
 #include "property/convert/ZKIdentifierFromPrimitiveFactory.h"
 #include "property/convert/ZKIdentifierToPrimitiveFactory.h"
+#include "property/convert/ZKMessageTypeIDFromPrimitiveFactory.h"
+#include "property/convert/ZKMessageTypeIDToPrimitiveFactory.h"
 #include "property/convert/ZKPrimitivePropertyMapFromComplexPropertyMapFactory.h"
 #include "property/convert/ZKPropertyKeyFromPrimitiveFactory.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
@@ -233,6 +237,7 @@ public:
         QXRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKURegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
+        JVRRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);
         ZKPropertyValueDeserializerRegistrar(mPropertyDeserializer).registerDeserializers(mDeserializers);
         ZKBasicTypesLoaderRegistrarBinary{mBinaryLoaders};
@@ -247,14 +252,20 @@ public:
                                        mGuids,
                                        nullptr};
         ZKBasicTypesSaverRegistrarXML{mXMLSaver, *ZKUMessageTypeManager::getMessageTypeManager()};
+        // Message types are named by the game's registrations, in the game's order; a name none of
+        // them has is reported.
+        ZKUMessageTypeManager::setErrorHandler(&mErrors);
+        mMessageRegistry.registerAllMessageTypes(*ZKUMessageTypeManager::getMessageTypeManager(), mMessages);
         // Resource names are the game's type; their loader and saver are the engine's.
         mLoaders.registerLoader(kPropertyType_Resource, new ZKPropertyLoaderXMLResource);
         mXMLSaver.addPropertySaver(kPropertyType_Resource, new ZKPropertySaverXMLResource);
+        QXEnumeratedPropertyTypes::registerXML(mLoaders, mXMLSaver);
         registerConverters();
     }
     ~Converter()
     {
         ZKUMessageTypeManager::shutdown();
+        ZKUMessageTypeManager::setErrorHandler(nullptr);
         SAL::setInstance(nullptr);
     }
     Converter(Converter const&) = delete;
@@ -321,10 +332,14 @@ private:
         }
         mpFromTypes->registerMapping(kPropertyType_PropertyKey, new ZKPropertyKeyFromPrimitiveFactory);
         mpToTypes->registerMapping(kPropertyType_PropertyKey, new ZKPropertyValueCopier);
-        // The binary writer names a property type itself, so the live value is written as it is.
-        mpFromTypes->registerMapping(kPropertyType_ePropertyType,
-                                     new ZKEnumeratedValueFromPrimitiveFactory<ZKPropertyType>);
+        // Enumerated values are written by name. The binary writer names a property type itself, so
+        // that live value is written as it is.
+        QXEnumeratedPropertyTypes::registerFromPrimitive(*mpFromTypes, mErrors);
+        QXEnumeratedPropertyTypes::registerToPrimitive(*mpToTypes);
         mpToTypes->registerMapping(kPropertyType_ePropertyType, new ZKPropertyValueCopier);
+        mpFromTypes->registerMapping(kPropertyType_MessageTypeID, new ZKMessageTypeIDFromPrimitiveFactory);
+        mpToTypes->registerMapping(kPropertyType_MessageTypeID,
+                                   new ZKMessageTypeIDToPrimitiveFactory(mErrors));
         mpFromTypes->registerMapping(kPropertyType_Identifier, new ZKIdentifierFromPrimitiveFactory);
         mpToTypes->registerMapping(kPropertyType_Identifier, new ZKIdentifierToPrimitiveFactory);
         mpFromTypes->registerMapping(kPropertyType_Resource, new ZKResourceNameFromPrimitiveFactory);
@@ -429,6 +444,7 @@ private:
     ZKPropertyMapFactory mMapFactory;
     ZKUMessageManager mBus;
     ZKUMessageFactory mMessages;
+    QXMessageRegistrationManager mMessageRegistry;
     NullPredicateFactory mPredicates;
     ZKURandom mRandom;
     ZKUGUIDGenerator mGuids{0};

@@ -1,5 +1,6 @@
 #include "game/app/QXServiceFactory.h"
 
+#include "ai/JVRRegisterPropertyTypes.h"
 #include "core/math/ZKUColor.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -87,11 +88,12 @@ ZKPropertyKeyToTypeMap* QXServiceFactory::createPropertyKeyToTypeMap()
     auto* map = new (kAllocBucketGeneral) ZKPropertyKeyToTypeMap();
     if (map != nullptr)
     {
-        // First registration wins: the game, then the utility and engine libraries. The keys
-        // declared by the property-keys file are added after all of them.
+        // First registration wins: the game, then the utility and engine libraries, then the animal
+        // AI. The keys declared by the property-keys file are added after all of them.
         QXRegisterPropertyTypes::registerPropertyTypes(*map);
         ZKURegisterPropertyTypes::registerPropertyTypes(*map);
         ZKRegisterPropertyTypes::registerPropertyTypes(*map);
+        JVRRegisterPropertyTypes::registerPropertyTypes(*map);
     }
     return map;
 }

@@ -26,6 +26,7 @@
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
 #include "game/app/QXTimeHandler.h"
+#include "game/app/registry/QXLoaderRegistrarBinary.h"
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
@@ -94,7 +95,7 @@ template <class T> void destroy(T*& service)
 //   data and generator (after the token constants); task system, build evaluation, entity groups,
 //   ray-pick results (after the data sources); texture decompression, setting factory (after the
 //   JPEG decompressor); attachment releaser, frame renderer, action registrar, camera switcher,
-//   constraints, world touches, binary loader registrar (after the setting manager); sound (its
+//   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); tracking
 //   and family task initialisers, hand feeding, comparison registrar, input handler factories,
@@ -153,7 +154,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         required(new (kAllocBucketGeneral) ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar());
     auto* const fromPrimitive =
         required(new (kAllocBucketGeneral) ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar(
-            *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpRandom, *mpGUIDGeneratorB,
+            *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpPredicateFactory, *mpRandom,
+            *mpGUIDGeneratorB, mSettingManagerHandle, *mpRealTime, mRenderDeviceHandle, *mpByteSwizzler,
             mErrors));
     mpResourceSystemFactory = required(new (kAllocBucketGeneral) ZKAResourceSystemFactory(
         *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
@@ -200,15 +202,19 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
     waitForContent();
     mpPropertyMapPool->outputStats();
+    mSettingManagerHandle.set(mpSettingManager);
 }
 
-// The XML loaders and savers, then the keys only data declares, read with those loaders.
+// The XML loaders, the raw-data loaders and the XML savers, then the keys only data declares, read
+// with those loaders.
 void QXServiceLayer::createPropertyServices()
 {
     mpLoaderRegistrarXML = required(mServiceFactory.createLoaderRegistrarXML(
         mpResourceSystem->getXMLPropertyLoaderManager(), mpResourceSystem->getResourceManager(),
         *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpPropertyMapFactory, *mpSettingManager,
         *mpPredicateFactory, *mpRandom, *mpGUIDGeneratorB));
+    mpLoaderRegistrarBinary = required(new (kAllocBucketGeneral) QXLoaderRegistrarBinary(
+        mpResourceSystem->getBinaryPropertyLoaderManager(), mRenderDeviceHandle, *mpByteSwizzler, mErrors));
     mpSaverRegistrarXML = required(mServiceFactory.createSaverRegistrarXML(
         mpResourceSystem->getPropertyMapSaverXML(), *ZKUMessageTypeManager::getMessageTypeManager(),
         *mpUserSettings, *mpByteSwizzler));
@@ -225,6 +231,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAutomationSystem);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
+    destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpSettingManager);
     destroy(mpJpegDecompressor);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/math/ZKPointerHandle.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
@@ -18,9 +19,11 @@ class IZKMemoryQuery;
 class IZKPropertyMapPredicateFactory;
 class IZKSettingManager;
 class IZKPropertyMapAllocator;
+class IZKRTextureFactory;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXGame;
+class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
 class QXSaverRegistrarXML;
@@ -102,6 +105,11 @@ private:
     IQXServiceFactory& mServiceFactory;
     // The time the system services started, in milliseconds; the autoplay limit counts from it.
     unsigned int mStartTime = 0;
+    // Late-bound: services built before these exist read them through the handles, filled at the
+    // end of construction. The render device's texture factory stays empty until the renderer
+    // stands at its place.
+    ZKPointerHandle<IZKSettingManager> mSettingManagerHandle;
+    ZKPointerHandle<IZKRTextureFactory> mRenderDeviceHandle;
 
     // Every data error of the running program goes to the report writer.
     QXReportErrorHandler mErrors;
@@ -150,6 +158,7 @@ private:
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     IZKSettingManager* mpSettingManager = nullptr;
     QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;
+    QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;

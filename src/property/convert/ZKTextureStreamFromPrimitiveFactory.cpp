@@ -12,6 +12,6 @@ ZKPropertyValue* ZKTextureStreamFromPrimitiveFactory::create(eAllocBucket bucket
     {
         return nullptr;
     }
-    return ZKPropertyLoaderBinaryTextureStream(mTextures, mSwizzler)
+    return ZKPropertyLoaderBinaryTextureStream(mTextures, mSwizzler, mErrors)
         .loadProperty((*raw)->getData(), (*raw)->getLength(), bucket);
 }

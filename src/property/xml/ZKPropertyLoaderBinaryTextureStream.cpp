@@ -1,6 +1,7 @@
 #include "property/xml/ZKPropertyLoaderBinaryTextureStream.h"
 
 #include "core/file/ZKUBigEndian.h"
+#include "core/math/IZKErrorHandler.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "render/material/IZKRTexture.h"
 #include "render/material/IZKRTextureFactory.h"
@@ -13,11 +14,19 @@ ZKPropertyValue* ZKPropertyLoaderBinaryTextureStream::loadProperty(void const* d
     {
         return nullptr;
     }
-    return ZKPropertyValueFactory::private_create_calledFromMacro(bucket, loadTexture(data, size));
+    IZKRTextureFactory const* const factory = mFactory.get();
+    if (size > 0 && factory == nullptr)
+    {
+        mErrors.report("A texture stream was read before the render device exists; it is left out.");
+        return nullptr;
+    }
+    return ZKPropertyValueFactory::private_create_calledFromMacro(
+        bucket, factory != nullptr ? loadTexture(*factory, data, size) : nullptr);
 }
 
-ZKURefCountedPtr<IZKRTexture> ZKPropertyLoaderBinaryTextureStream::loadTexture(void const* data,
-                                                                               unsigned long size) const
+ZKURefCountedPtr<IZKRTexture>
+ZKPropertyLoaderBinaryTextureStream::loadTexture(IZKRTextureFactory const& factory, void const* data,
+                                                 unsigned long size) const
 {
     auto const* const bytes = static_cast<unsigned char const*>(data);
     if (size == 0 || !isComplete(bytes, size))
@@ -31,7 +40,7 @@ ZKURefCountedPtr<IZKRTexture> ZKPropertyLoaderBinaryTextureStream::loadTexture(v
     unsigned int const width = mSwizzler.swizzle(ZKUBigEndian::read32(bytes + 4));
     unsigned int const height = mSwizzler.swizzle(ZKUBigEndian::read32(bytes + 8));
     ZKURefCountedPtr<IZKRTexture> const texture =
-        mFactory.create(width, height, 0, kRALSurfaceFormat_RGBA8, true, false);
+        factory.create(width, height, 0, kRALSurfaceFormat_RGBA8, true, false);
     if (!texture)
     {
         return nullptr;

@@ -5,8 +5,12 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "render/device/IRALLightWii.h"
 #include "render/device/RALDevTextWii.h"
+#include "render/device/RALIndexBufferWii.h"
+#include "render/device/RALLockableVertexBuffer.h"
+#include "render/device/RALMeshWii.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALShapeDrawWii.h"
+#include "render/device/RALVertexDescriptionWii.h"
 
 #include "console/OS.h"
 
@@ -44,11 +48,13 @@ RALDeviceWii::RALDeviceWii(IRALDeviceStatsListener* statsListener, ISALMemoryAll
 {
     PSMTXIdentity(mView);
     PSMTXIdentity(mWorld);
+    RALMeshWii::acquireTempDisplayListBuffer();
 }
 
 RALDeviceWii::~RALDeviceWii()
 {
     freeMemory();
+    RALMeshWii::releaseTempDisplayListBuffer();
 }
 
 IRALShapeDraw* RALDeviceWii::createShapeDraw()
@@ -320,12 +326,25 @@ void RALDeviceWii::setStreamSource(unsigned int, unsigned int, RALLockableVertex
     mpStreamSource = buffer;
 }
 
-// The vertex description sets its arrays to the bound stream's data and emits the vertices; both
-// arrive with the device's vertex buffers and descriptions.
-void RALDeviceWii::drawPrim(eRALDrawPrimitive primitive, unsigned int, unsigned int primCount)
+void RALDeviceWii::drawPrim(eRALDrawPrimitive primitive, unsigned int startVertex, unsigned int primCount)
 {
     updateLights();
     notifyDraw(false, primitive, primCount);
+    unsigned int vertexCount = 0;
+    GXPrimitive const gxPrimitive = getWiiPrimData(primitive, primCount, vertexCount);
+    unsigned char* vertices = boundVertices(startVertex);
+    if (vertices == nullptr || !fitsOneDraw(vertexCount))
+    {
+        return;
+    }
+    DCStoreRange(vertices, mpVertexDescription->getVertexSize() * vertexCount);
+    mpVertexDescription->setArrays(vertices);
+    GXBegin(gxPrimitive, mpVertexDescription->getFormatIndex(), static_cast<u16>(vertexCount));
+    for (unsigned int i = 0; i < vertexCount; ++i)
+    {
+        mpVertexDescription->drawIndexedVertex(static_cast<unsigned short>(i));
+    }
+    GXEnd();
 }
 
 void RALDeviceWii::drawIndexedPrim(eRALDrawPrimitive primitive, int baseVertex, unsigned int minIndex,
@@ -335,14 +354,38 @@ void RALDeviceWii::drawIndexedPrim(eRALDrawPrimitive primitive, int baseVertex, 
     drawIndexedPrimBlit(primitive, primCount, startIndex);
 }
 
-void RALDeviceWii::drawIndexedPrimSetup(eRALDrawPrimitive primitive, int, unsigned int, unsigned int,
-                                        unsigned int, unsigned int primCount)
+void RALDeviceWii::drawIndexedPrimSetup(eRALDrawPrimitive primitive, int baseVertex, unsigned int,
+                                        unsigned int, unsigned int, unsigned int primCount)
 {
     updateLights();
     notifyDraw(true, primitive, primCount);
+    if (unsigned char* vertices = boundVertices(baseVertex))
+    {
+        mpVertexDescription->setArrays(vertices);
+    }
 }
 
-void RALDeviceWii::drawIndexedPrimBlit(eRALDrawPrimitive, unsigned int, unsigned int) {}
+void RALDeviceWii::drawIndexedPrimBlit(eRALDrawPrimitive primitive, unsigned int primCount,
+                                       unsigned int startIndex)
+{
+    unsigned int vertexCount = 0;
+    GXPrimitive const gxPrimitive = getWiiPrimData(primitive, primCount, vertexCount);
+    if (mpStreamSource == nullptr || mpVertexDescription == nullptr || mpIndexBuffer == nullptr ||
+        !fitsOneDraw(vertexCount))
+    {
+        return;
+    }
+    unsigned int const available = mpIndexBuffer->getNumIndices();
+    if (startIndex > available || vertexCount > available - startIndex)
+    {
+        OSReport("An indexed draw of %u indices from %u passes the %u bound indices; it is skipped.\n",
+                 vertexCount, startIndex, available);
+        return;
+    }
+    GXBegin(gxPrimitive, mpVertexDescription->getFormatIndex(), static_cast<u16>(vertexCount));
+    mpVertexDescription->drawIndexedVertices(startIndex, startIndex + vertexCount, mpIndexBuffer->getData());
+    GXEnd();
+}
 
 bool RALDeviceWii::isAntiAliasing() const
 {

@@ -22,17 +22,21 @@ public:
                           ISALMemoryAllocator* graphicsMemory = nullptr);
     ~RALDeviceWii() override;
 
+    // Vertex descriptions, buffers and display-list meshes; null when no memory is left.
+    IRALVertexDescription* createVertexDescription() override;
+    IRALVertexBuffer* createVertexBuffer() override;
+    IRALVertexBuffer* createFastVertexBuffer(void* data, unsigned int size) override;
+    IRALIndexBuffer* createIndexBuffer() override;
+    IRALMesh* createMesh(unsigned int numVertices, unsigned int numIndices,
+                         IRALVertexDescription const* description, unsigned short vertexSize,
+                         bool isStatic) override;
+    IRALMesh* createFastMesh(unsigned int numVertices, unsigned int numIndices,
+                             IRALVertexDescription const* description, unsigned short vertexSize,
+                             bool isStatic, void* data) override;
+
     IRALShapeDraw* createShapeDraw() override;
     IRALDevText* createDevText() override;
     // The objects of the device's later parts: null until each arrives.
-    IRALVertexDescription* createVertexDescription() override { return nullptr; }
-    IRALVertexBuffer* createVertexBuffer() override { return nullptr; }
-    IRALIndexBuffer* createIndexBuffer() override { return nullptr; }
-    IRALMesh* createMesh(unsigned int, unsigned int, IRALVertexDescription const*, unsigned short,
-                         bool) override
-    {
-        return nullptr;
-    }
     IRALTexture* createTexture() override { return nullptr; }
     IRALRenderTarget* createRenderTarget() override { return nullptr; }
     IRALTextureLoader* createTextureLoader() override { return nullptr; }
@@ -131,6 +135,10 @@ public:
 private:
     // The copy of the frame buffer lines the display shows; 32-byte multiple.
     unsigned int frameBufferSize() const;
+    // The bound stream's vertex firstVertex; null without a stream, its data or a description.
+    unsigned char* boundVertices(long long firstVertex) const;
+    // False (and reported) for more vertices than one primitive takes.
+    static bool fitsOneDraw(unsigned int vertexCount);
     void loadViewWorld();
     void freeMemory();
 

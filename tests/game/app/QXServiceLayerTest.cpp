@@ -18,16 +18,20 @@
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKActionGroupFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
+#include "property/keys/ZKDataSourceType.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/ZKRRenderer.h"
+#include "render/ZKRStreamingIndexBuffer.h"
+#include "render/ZKRStreamingVertexBuffer.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKAGameUserSettings.h"
+#include "resource/IZKUResourceManager.h"
 #include "resource/ZKATokenConstants.h"
 #include "support/RecordingReportWriter.h"
 
@@ -260,6 +264,12 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         EXPECT_EQ(setup.width, static_cast<unsigned int>(services.getUserSettings().getScreenWidth()));
         EXPECT_NE(dynamic_cast<RALDeviceWii*>(gR->getRALDevice()), nullptr);
         EXPECT_TRUE(gR->getBlack());
+        // It owns its buffers: the buffer manager and both streaming buffers at their sizes.
+        EXPECT_NE(gR->getBufferMgr(), nullptr);
+        ASSERT_NE(ZKRStreamingVertexBuffer::instance(), nullptr);
+        EXPECT_EQ(ZKRStreamingVertexBuffer::instance()->getBufferSize(), 524288);
+        ASSERT_NE(ZKRStreamingIndexBuffer::instance(), nullptr);
+        EXPECT_EQ(ZKRStreamingIndexBuffer::instance()->getNumIndices(), 65535);
         // The comparison factories stand ready, empty until the game's registrar fills them.
         ZKURefCountedPtr<IZKPropertyMap> const group(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
@@ -287,11 +297,43 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
     auto const summary =
         std::ranges::find_if(lines, [](std::string const& line) { return line.starts_with("Start-up: "); });
     ASSERT_NE(summary, lines.end());
-    EXPECT_NE(summary->find("keys declared from data 6; reports written 0"), std::string::npos) << *summary;
+    EXPECT_NE(summary->find("keys declared from data 10; reports written 0"), std::string::npos) << *summary;
     EXPECT_NE(summary->find("startup/placeholder.pmp"), std::string::npos) << *summary;
     for (std::string const& line : lines)
     {
         EXPECT_EQ(line.find("incomplete"), std::string::npos) << line;
+    }
+}
+
+// The baked sample map stores its enumerated values by name; the running program's converters give
+// them back as the enumerations' values.
+TEST(QXServiceLayerTest, EnumeratedValuesOfTheSampleMapLoadByName)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        ZKURefCountedConstPtr<IZKPropertyMap> const map =
+            services.getResourceSystem().getResourceManager().loadTypedConst<IZKPropertyMap>(
+                ZKUResourceName(u"Config/SampleDisc.pmp"), true, kResourceTypePMap);
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map->size(), 6u);
+        struct Case
+        {
+            char const* key;
+            int value;
+        } const cases[] = {{"HabitatSource", 1}, {"GateOpen", 1}, {"KeeperFocus", 3}, {"GreetingStage", 1}};
+        for (Case const& c : cases)
+        {
+            ZKPropertyValue const& value = (*map)[ZKPropertyKey(ZKStringToken(c.key))];
+            EXPECT_EQ(value.get<int>(), c.value) << c.key;
+        }
+        EXPECT_NE((*map)[ZKPropertyKey(ZKStringToken("HabitatSource"))].tryGet<ZKDataSourceType>(), nullptr);
+    }
+    for (std::string const& line : startUp.writer.lines)
+    {
+        EXPECT_EQ(line.find("Unknown name"), std::string::npos) << line;
     }
 }
 

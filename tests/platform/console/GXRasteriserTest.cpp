@@ -302,4 +302,184 @@ TEST_F(GXRasteriserTest, SixteenBitPixelsAreQuantisedAndDithered)
     EXPECT_TRUE(varies);
     EXPECT_NEAR(sum / 16.0, 100.0, 3.0);
 }
+
+// The format with alpha keeps 6 bits of every channel, alpha included; dithering spreads the
+// rounding so that 4 x 4 pixels average the colour drawn.
+TEST_F(GXRasteriserTest, SixBitPixelsKeepAlphaAndAreDithered)
+{
+    GXSetPixelFmt(GX_PF_RGBA6_Z24, GX_ZC_LINEAR);
+    GXSetAlphaUpdate(GX_TRUE);
+    GXSetDither(GX_FALSE);
+    struct Case
+    {
+        u8 drawn;
+        u8 kept;
+    };
+    for (Case const c : {Case{100, 101}, Case{0, 0}, Case{255, 255}, Case{130, 130}, Case{3, 4}})
+    {
+        quad(0, 0, 4, 4, 1, {c.drawn, c.drawn, c.drawn, c.drawn});
+        GXColor const pixel = GXStandInReadPixel(1, 1);
+        EXPECT_EQ(pixel.r, c.kept) << int{c.drawn};
+        EXPECT_EQ(pixel.g, c.kept) << int{c.drawn};
+        EXPECT_EQ(pixel.a, c.kept) << int{c.drawn};
+    }
+    GXSetDither(GX_TRUE);
+    quad(8, 0, 12, 4, 1, {98, 98, 98, 98});
+    int sum[2] = {0, 0};
+    bool varies = false;
+    for (u32 i = 0; i < 16; ++i)
+    {
+        GXColor const pixel = GXStandInReadPixel(8 + i % 4, i / 4);
+        sum[0] += pixel.r;
+        sum[1] += pixel.a;
+        varies = varies || pixel.r != GXStandInReadPixel(8, 0).r;
+    }
+    EXPECT_TRUE(varies);
+    EXPECT_NEAR(sum[0] / 16.0, 98.0, 2.0);
+    EXPECT_NEAR(sum[1] / 16.0, 98.0, 2.0);
+}
+
+// A 16 x 16 texture whose five levels are each one colour, so the colour drawn tells the level.
+class GXMipmapTest : public GXRasteriserTest
+{
+protected:
+    static constexpr u32 kLevelColors[5] = {0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u, 0xFFFFFFFFu, 0xFF00FFFFu};
+
+    void SetUp() override
+    {
+        GXRasteriserTest::SetUp();
+        u32 size = 16;
+        for (u32 color : kLevelColors)
+        {
+            std::vector<u32> const colors(size * size, color);
+            std::size_t const at = mTexels.size();
+            mTexels.resize(at + gxTexelBytes(GX_TF_RGBA8, size, size));
+            gxEncodeTexels(GX_TF_RGBA8, colors.data(), nullptr, size, size, mTexels.data() + at);
+            size /= 2;
+        }
+        GXInitTexObj(&mTexture, mTexels.data(), 16, 16, GX_TF_RGBA8, GX_REPEAT, GX_REPEAT, GX_TRUE);
+    }
+
+    // An 8 x 8 quad over `repeats` of the texture: 2 x repeats texels a pixel.
+    GXColor draw(f32 repeats)
+    {
+        useTexture(mTexture, GX_REPLACE);
+        GXBegin(GX_QUADS, GX_VTXFMT0, 4);
+        vertex({0, 0, 1, kRed, 0, 0});
+        vertex({8, 0, 1, kRed, repeats, 0});
+        vertex({8, 8, 1, kRed, repeats, repeats});
+        vertex({0, 8, 1, kRed, 0, repeats});
+        GXEnd();
+        return GXStandInReadPixel(4, 4);
+    }
+
+    std::vector<u8> mTexels;
+    GXTexObj mTexture{};
+};
+
+TEST_F(GXMipmapTest, TheTexelFootprintPicksTheLevel)
+{
+    struct Case
+    {
+        char const* name;
+        GXTexFilter minFilter;
+        GXTexFilter magFilter;
+        f32 minLod;
+        f32 maxLod;
+        f32 bias;
+        f32 repeats;
+        GXColor expected;
+    };
+    Case const cases[] = {
+        {"one texel a pixel: level 0", GX_LIN_MIP_LIN, GX_LINEAR, 0, 4, 0, 0.5f, {255, 0, 0, 255}},
+        {"magnified, nearest", GX_LIN_MIP_LIN, GX_NEAR, 0, 4, 0, 0.25f, {255, 0, 0, 255}},
+        {"two texels a pixel: level 1", GX_LIN_MIP_LIN, GX_LINEAR, 0, 4, 0, 1, {0, 255, 0, 255}},
+        {"four texels a pixel: level 2", GX_NEAR_MIP_NEAR, GX_LINEAR, 0, 4, 0, 2, {0, 0, 255, 255}},
+        {"level 1.58 between levels", GX_LIN_MIP_LIN, GX_LINEAR, 0, 4, 0, 1.5f, {0, 106, 149, 255}},
+        {"level 1.58, nearest level", GX_NEAR_MIP_NEAR, GX_LINEAR, 0, 4, 0, 1.5f, {0, 0, 255, 255}},
+        {"bias one level up", GX_LIN_MIP_LIN, GX_LINEAR, 0, 4, 1, 1, {0, 0, 255, 255}},
+        {"bias into magnification", GX_LIN_MIP_LIN, GX_LINEAR, 0, 4, -2, 1, {255, 0, 0, 255}},
+        {"largest level clamps", GX_LIN_MIP_LIN, GX_LINEAR, 0, 1, 0, 4, {0, 255, 0, 255}},
+        {"smallest level clamps", GX_LIN_MIP_LIN, GX_LINEAR, 2, 4, 0, 0.5f, {0, 0, 255, 255}},
+        {"no mip filter: level 0", GX_LINEAR, GX_LINEAR, 0, 4, 0, 2, {255, 0, 0, 255}},
+        {"sixteen texels a pixel: level 4", GX_LIN_MIP_LIN, GX_LINEAR, 0, 4, 0, 8, {255, 255, 0, 255}},
+    };
+    for (Case const& c : cases)
+    {
+        GXInitTexObjLOD(&mTexture, c.minFilter, c.magFilter, c.minLod, c.maxLod, c.bias, GX_FALSE, GX_FALSE,
+                        GX_ANISO_1);
+        GXColor const drawn = draw(c.repeats);
+        EXPECT_NEAR(drawn.r, c.expected.r, 3) << c.name;
+        EXPECT_NEAR(drawn.g, c.expected.g, 3) << c.name;
+        EXPECT_NEAR(drawn.b, c.expected.b, 3) << c.name;
+    }
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
+// The screen blur's way of drawing: every texel of an IA8 offset texture holds the bytes (1, 1);
+// indirect matrices turn them into offsets of two texels, and four TEV stages add a quarter of the
+// picture each, three of them moved by their matrix.
+TEST_F(GXRasteriserTest, IndirectOffsetsBlurThePicture)
+{
+    std::vector<u32> picture(64 * 64, gxPackColor(0, 0, 0, 255));
+    for (u32 i = 0; i < 64; ++i)
+    {
+        picture[i * 64 + 32] = gxPackColor(255, 255, 255, 255); // a column
+        picture[16 * 64 + i] = gxPackColor(255, 255, 255, 255); // a row
+    }
+    for (u32 y = 40; y < 56; ++y)
+    {
+        for (u32 x = 40; x < 56; ++x)
+        {
+            picture[y * 64 + x] = gxPackColor(255, 0, 0, 255);
+        }
+    }
+    std::vector<u8> source(gxTexelBytes(GX_TF_RGBA8, 64, 64));
+    gxEncodeTexels(GX_TF_RGBA8, picture.data(), nullptr, 64, 64, source.data());
+    std::vector<u8> const offsets(gxTexelBytes(GX_TF_IA8, 64, 64), 1);
+    GXTexObj sourceTexture;
+    GXInitTexObj(&sourceTexture, source.data(), 64, 64, GX_TF_RGBA8, GX_CLAMP, GX_CLAMP, GX_FALSE);
+    GXInitTexObjLOD(&sourceTexture, GX_NEAR, GX_NEAR, 0, 0, 0, GX_FALSE, GX_FALSE, GX_ANISO_1);
+    GXTexObj offsetTexture;
+    GXInitTexObj(&offsetTexture, offsets.data(), 64, 64, GX_TF_IA8, GX_REPEAT, GX_REPEAT, GX_FALSE);
+    GXLoadTexObj(&sourceTexture, GX_TEXMAP0);
+    GXLoadTexObj(&offsetTexture, GX_TEXMAP1);
+    GXSetNumTexGens(1);
+    GXSetTexCoordGen(GX_TEXCOORD0, GX_TG_MTX2x4, GX_TG_TEX0, GX_IDENTITY);
+
+    GXSetNumIndStages(1);
+    GXSetIndTexOrder(GX_INDTEXSTAGE0, GX_TEXCOORD0, GX_TEXMAP1);
+    GXSetIndTexCoordScale(GX_INDTEXSTAGE0, GX_ITS_1, GX_ITS_1);
+    Mtx23 const downRight = {{0.5f, 0, 0}, {0, 0.5f, 0}}; // times 2^2
+    Mtx23 const upLeft = {{-2, 0, 0}, {0, -2, 0}};
+    Mtx23 const upRight = {{2, 0, 0}, {0, -2, 0}};
+    GXSetIndTexMtx(GX_ITM_0, downRight, 2);
+    GXSetIndTexMtx(GX_ITM_1, upLeft, 0);
+    GXSetIndTexMtx(GX_ITM_2, upRight, 0);
+    GXSetTevIndWarp(GX_TEVSTAGE0, GX_INDTEXSTAGE0, GX_FALSE, GX_FALSE, GX_ITM_0);
+    GXSetTevIndWarp(GX_TEVSTAGE1, GX_INDTEXSTAGE0, GX_FALSE, GX_FALSE, GX_ITM_1);
+    GXSetTevIndirect(GX_TEVSTAGE2, GX_INDTEXSTAGE0, GX_ITF_8, GX_ITB_NONE, GX_ITM_2, GX_ITW_OFF, GX_ITW_OFF,
+                     GX_FALSE, GX_FALSE, GX_ITBA_OFF);
+    GXSetTevDirect(GX_TEVSTAGE3);
+    GXSetNumTevStages(4);
+    for (u32 s = 0; s < 4; ++s)
+    {
+        GXTevStageID const stage = static_cast<GXTevStageID>(s);
+        GXSetTevOrder(stage, GX_TEXCOORD0, GX_TEXMAP0, GX_COLOR_NULL);
+        GXSetTevKColorSel(stage, GX_TEV_KCSEL_1_4);
+        GXSetTevColorIn(stage, GX_CC_ZERO, GX_CC_TEXC, GX_CC_KONST, s == 0 ? GX_CC_ZERO : GX_CC_CPREV);
+        GXSetTevColorOp(stage, GX_TEV_ADD, GX_TB_ZERO, GX_CS_SCALE_1, GX_TRUE, GX_TEVPREV);
+    }
+    quad(0, 0, 64, 64, 1, kRed);
+
+    // Row 8 is clear of the row's blur: the column reaches pixel 30 twice (moved right), 32 once
+    // (unmoved) and 34 once (moved left).
+    int const quarter = 255 * 63 >> 8;
+    EXPECT_NEAR(GXStandInReadPixel(30, 8).g, 2 * quarter, 2);
+    EXPECT_EQ(GXStandInReadPixel(31, 8).g, 0);
+    EXPECT_NEAR(GXStandInReadPixel(32, 8).g, quarter, 2);
+    EXPECT_NEAR(GXStandInReadPixel(34, 8).g, quarter, 2);
+    EXPECT_TRUE(matchesGolden("gx_indirect_blur", grab(0, 0, 64, 64)));
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
 } // namespace

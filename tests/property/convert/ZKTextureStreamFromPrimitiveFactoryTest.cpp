@@ -4,6 +4,7 @@
 #include "property/convert/ZKTextureStreamFromPrimitiveFactory.h"
 #include "property/value/ZKRawPropertyValue.h"
 #include "resource/ZKNullByteSwizzler.h"
+#include "support/RecordingErrorHandler.h"
 
 namespace
 {
@@ -19,9 +20,13 @@ protected:
         return std::unique_ptr<ZKPropertyValue>(mFactory.create(kAllocBucketGeneral, *stored));
     }
 
+    ZKTextureStreamFromPrimitiveFactoryTest() { mDevice.set(&mTextures); }
+
     FakeTextureFactory mTextures;
+    ZKPointerHandle<IZKRTextureFactory> mDevice;
     ZKNullByteSwizzler mSwizzler;
-    ZKTextureStreamFromPrimitiveFactory mFactory{mTextures, mSwizzler};
+    RecordingErrorHandler mErrors;
+    ZKTextureStreamFromPrimitiveFactory mFactory{mDevice, mSwizzler, mErrors};
 };
 
 TEST_F(ZKTextureStreamFromPrimitiveFactoryTest, StreamsBecomeTexturesOfTheirTexels)
@@ -49,5 +54,13 @@ TEST_F(ZKTextureStreamFromPrimitiveFactoryTest, EmptyShortOrForeignDataMakesNoTe
     EXPECT_EQ(mFactory.create(kAllocBucketGeneral, *number), nullptr);
     std::unique_ptr<ZKPropertyValue> const none(makeValue(ZKURefCountedPtr<ZKRawPropertyValue>()));
     EXPECT_EQ(mFactory.create(kAllocBucketGeneral, *none), nullptr);
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(ZKTextureStreamFromPrimitiveFactoryTest, BeforeTheDeviceExistsAStreamGivesNoValueAndAReport)
+{
+    mDevice.set(nullptr);
+    EXPECT_EQ(convert(std::string("\xAB\xFD\0\1\0\0\0\1\0\0\0\1\1\2\3", 15)), nullptr);
+    EXPECT_EQ(mErrors.reports.size(), 1u);
 }
 } // namespace

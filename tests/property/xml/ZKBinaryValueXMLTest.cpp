@@ -22,8 +22,9 @@ protected:
     {
         ZKBasicTypesLoaderRegistrarBinary{mBinaryLoaders};
         ZKBasicTypesSaverRegistrarBinaryAsXML{mSaver};
+        mDevice.set(&mTextures);
         mBinaryLoaders.registerLoader(kPropertyType_eTextureStream,
-                                      new ZKPropertyLoaderBinaryTextureStream(mTextures, mSwizzler));
+                                      new ZKPropertyLoaderBinaryTextureStream(mDevice, mSwizzler, mErrors));
         mSaver.addPropertySaver(
             kPropertyType_eTextureStream,
             new ZKPropertySaverBinaryAsXML(new ZKPropertySaverBinaryTextureStream(mSwizzler), mErrors));
@@ -60,6 +61,7 @@ protected:
 
     ZKNullByteSwizzler mSwizzler;
     FakeTextureFactory mTextures;
+    ZKPointerHandle<IZKRTextureFactory> mDevice;
 };
 
 TEST_F(BinaryValueXMLTest, ValuesAreSavedAsNameZeroAndBytesAndLoadBack)

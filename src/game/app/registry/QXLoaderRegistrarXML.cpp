@@ -1,13 +1,17 @@
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 
+#include "ai/JVRBodyPartTranslationTableLoaderXML.h"
 #include "core/file/ZKUResourceType.h"
+#include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/registry/JVRBehaviorComponentTypes.h"
 #include "game/app/registry/QXArchetypeExpanderFactory.h"
 #include "game/app/registry/QXGUIStateIDs.h"
+#include "game/app/registry/QXPropertyLoaderXMLThrowResponse.h"
 #include "game/app/registry/QXSettingMode.h"
 #include "game/app/registry/eQXThrowResponseType.h"
 #include "game/app/registry/eSettingType.h"
+#include "game/tools/StringToEnumConverterInputMode.h"
 #include "property/keys/AttachmentType.h"
 #include "property/keys/ZKActionFactoryTypes.h"
 #include "property/keys/ZKAnimalVocalTraitValues.h"
@@ -37,14 +41,19 @@
 #include "property/keys/eZKMovementSpeed.h"
 #include "property/keys/eZKSoundSurfaceType.h"
 #include "property/keys/eZKSurfaceType.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/xml/ZKInteractableEntityPropertyLoaderXML.h"
 #include "property/xml/ZKPropertyLoaderXMLEntityHandle.h"
 #include "property/xml/ZKPropertyLoaderXMLEntityOperatorList.h"
+#include "property/xml/ZKPropertyLoaderXMLEnumFromString.h"
 #include "property/xml/ZKPropertyLoaderXMLIALButton.h"
 #include "property/xml/ZKPropertyLoaderXMLPropertyFromXML.h"
+#include "property/xml/ZKPropertyLoaderXMLPropertyVector.h"
 #include "property/xml/ZKPropertyLoaderXMLResource.h"
 #include "property/xml/ZKPropertyLoaderXMLTemplateEnum.h"
+#include "property/xml/ZKPropertyLoaderXMLTemplateList.h"
 #include "property/xml/ZKPropertyLoaderXMLTexture.h"
+#include "property/xml/ZKPropertyMapLoaderXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
 #include "resource/eArithmeticTestType.h"
 #include "resource/eControllerType.h"
@@ -63,6 +72,25 @@ void registerEnum(ZKUXMLPropertyLoaderManager& loaders, ZKPropertyType type)
     loaders.registerLoader(type, new (kAllocBucketLoaders)
                                      ZKPropertyLoaderXMLTemplateEnum<E, B>(loaders.getErrorHandler()));
 }
+
+// The loader already registered for type, when it is an L; otherwise null, reported.
+template <class L> L* registeredLoader(ZKUXMLPropertyLoaderManager const& loaders, ZKPropertyType type)
+{
+    auto* const loader = dynamic_cast<L*>(loaders.findLoader(type));
+    if (loader == nullptr)
+    {
+        ZKString message;
+        message.printf("No property loader found for property type '%s'.",
+                       ConvertPropertyTypeEnumToString(type).getStr().c_str());
+        loaders.getErrorHandler().report(message.c_str());
+    }
+    return loader;
+}
+
+template <class T, class A> void registerList(ZKUXMLPropertyLoaderManager& loaders, ZKPropertyType type)
+{
+    loaders.registerLoader(type, new (kAllocBucketLoaders) ZKPropertyLoaderXMLTemplateList<T, A>(loaders));
+}
 } // namespace
 
 QXLoaderRegistrarXML::QXLoaderRegistrarXML(ZKUXMLPropertyLoaderManager& loaders,
@@ -73,7 +101,7 @@ QXLoaderRegistrarXML::QXLoaderRegistrarXML(ZKUXMLPropertyLoaderManager& loaders,
                                            IZKURandom const& random, IZKUGUIDGenerator& guids)
     : mBasicTypes(loaders, resources, maps, messages, handler, predicates,
                   new (kAllocBucketGeneral) QXArchetypeExpanderFactory(resources), random, guids, nullptr),
-      mLoaders(loaders), mResources(resources), mSettings(settings)
+      mLoaders(loaders), mResources(resources), mHandler(handler), mSettings(settings)
 {
     Register();
 }
@@ -93,6 +121,8 @@ void QXLoaderRegistrarXML::Register() const
     r.registerLoader(kPropertyType_Interactable, new (b) ZKInteractableEntityPropertyLoaderXML(r));
     r.registerLoader(kPropertyType_EntityOperatorList, new (b) ZKPropertyLoaderXMLEntityOperatorList(r));
     registerEnum<AttachmentType>(r, kPropertyType_eAttachmentType);
+    registerList<ZKPropertyListOfFloatLists::value_type, ZKPropertyListOfFloatLists::allocator_type>(
+        r, kPropertyType_ListOfFloatLists);
     r.registerLoader(kPropertyType_XMLRef, new (b) ZKPropertyLoaderXMLPropertyFromXML(mResources, r));
     registerEnum<eArithmeticTestType>(r, kPropertyType_eArithmeticTestType);
     registerEnum<eZKMovementSpeed>(r, kPropertyType_eMovementSpeed);
@@ -111,12 +141,20 @@ void QXLoaderRegistrarXML::Register() const
     registerEnum<ZKTouchRegionReactionType::eRegionReactionType, animation>(
         r, kPropertyType_eTouchRegionReactionTypeEnum);
     registerEnum<ZKBlendSpaceIDTypes::eBlendSpaces, animation>(r, kPropertyType_eBlendSpaceID);
+    registerList<ZKPropertyBlendSpaceIDList::value_type, ZKPropertyBlendSpaceIDList::allocator_type>(
+        r, kPropertyType_eBlendSpaceIDList);
     registerEnum<ZKMovementModeTypes::eMovementModes, animation>(r, kPropertyType_eMovementMode);
     registerEnum<ZKActionFactoryTypes::eFactoryTypes, animation>(r, kPropertyType_ActionFactoryType);
     registerEnum<ZKComparisonFactoryTypes::eFactoryTypes>(r, kPropertyType_ComparisonFactoryType);
     registerEnum<ZKEntityInteractionType::eInteractionType, animation>(r, kPropertyType_eInteractionType);
     registerEnum<ZKInteractionMessageType::eInteractionMessageType, animation>(
         r, kPropertyType_eInteractionMessageType);
+    if (auto* const rows =
+            registeredLoader<ZKPropertyLoaderXMLPropertyVector>(r, kPropertyType_propertyvector))
+    {
+        r.registerLoader(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                         new (b) JVRBodyPartTranslationTableLoaderXML(*rows, r.getErrorHandler()));
+    }
     registerEnum<ZKBodyRegionEnum::eBodyRegion, animation>(r, kPropertyType_eBodyRegion);
     r.registerLoader(kPropertyType_Resource, new (b) ZKPropertyLoaderXMLResource);
     r.registerLoader(kPropertyType_IALButtonEnum, new (b) ZKPropertyLoaderXMLIALButton);
@@ -130,4 +168,11 @@ void QXLoaderRegistrarXML::Register() const
     registerEnum<eOperatorComponentType>(r, kPropertyType_eOperatorComponentType);
     registerEnum<ZKAnimalVocalTraitValues::eAnimalVoiceTraitValues>(r, kPropertyType_eAnimalVoiceTraitValues);
     registerEnum<QXGUIStateIDs::QXGUIStateIDTypesEnum>(r, kPropertyType_UIStateID);
+    r.registerLoader(kPropertyType_InputMode,
+                     new (b) ZKPropertyLoaderXMLEnumFromString(StringToEnumConverterInputMode()));
+    if (auto* const maps = registeredLoader<ZKPropertyMapLoaderXML>(r, kPropertyType_propertymap))
+    {
+        r.registerLoader(kPropertyType_ThrowResponse,
+                         new (b) QXPropertyLoaderXMLThrowResponse(*maps, mHandler, r.getErrorHandler()));
+    }
 }

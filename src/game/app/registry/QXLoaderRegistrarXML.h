@@ -6,8 +6,8 @@ class IZKUResourceManager;
 class ZKUXMLPropertyLoaderManager;
 
 // The engine's basic XML loaders first, then the game's: entity handles, referenced files,
-// entity-operator lists, interactables, buttons, textures, resources and the enumerations written
-// by name. The loader manager owns what is registered.
+// entity-operator lists, interactables, buttons, textures, resources, the enumerations written by
+// name, input modes, lists, body-part tables and throw responses. The loader manager owns what is registered.
 class QXLoaderRegistrarXML
 {
 public:
@@ -26,5 +26,6 @@ private:
     ZKBasicTypesLoaderRegistrarXML mBasicTypes;
     ZKUXMLPropertyLoaderManager& mLoaders;
     IZKUResourceManager& mResources;
+    IZKUMessageHandler& mHandler;
     IZKSettingManager& mSettings;
 };

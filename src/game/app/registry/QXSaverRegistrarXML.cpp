@@ -1,11 +1,14 @@
 #include "game/app/registry/QXSaverRegistrarXML.h"
 
+#include "ai/JVRBodyPartTranslationTableSaverXML.h"
 #include "core/file/ZKUResourceType.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/registry/JVRBehaviorComponentTypes.h"
 #include "game/app/registry/QXGUIStateIDs.h"
+#include "game/app/registry/QXPropertySaverXMLThrowResponse.h"
 #include "game/app/registry/QXSettingMode.h"
 #include "game/app/registry/eQXThrowResponseType.h"
+#include "game/tools/StringToEnumConverterInputMode.h"
 #include "property/keys/AttachmentType.h"
 #include "property/keys/ZKActionFactoryTypes.h"
 #include "property/keys/ZKAttentionEventTypes.h"
@@ -32,15 +35,18 @@
 #include "property/keys/eZKDirection.h"
 #include "property/keys/eZKEntityFacing.h"
 #include "property/keys/eZKMovementSpeed.h"
+#include "property/value/ZKPropertyLists.h"
 #include "property/xml/ZKInteractableEntityPropertySaverXML.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
 #include "property/xml/ZKPropertySaverBinaryAsXML.h"
 #include "property/xml/ZKPropertySaverBinaryTextureStream.h"
 #include "property/xml/ZKPropertySaverXMLEntityHandle.h"
 #include "property/xml/ZKPropertySaverXMLEntityOperatorList.h"
+#include "property/xml/ZKPropertySaverXMLEnumFromString.h"
 #include "property/xml/ZKPropertySaverXMLIALButton.h"
 #include "property/xml/ZKPropertySaverXMLResource.h"
 #include "property/xml/ZKPropertySaverXMLTemplateEnum.h"
+#include "property/xml/ZKPropertySaverXMLTemplateList.h"
 #include "property/xml/ZKPropertySaverXMLTexture.h"
 #include "resource/eArithmeticTestType.h"
 #include "resource/eControllerType.h"
@@ -54,6 +60,16 @@ constexpr eAllocBucket kAllocBucketSavers = kAllocBucketGeneral;
 template <class E> void registerEnum(ZKPropertyMapSaverXML& saver, ZKPropertyType type)
 {
     saver.addPropertySaver(type, new (kAllocBucketSavers) ZKPropertySaverXMLTemplateEnum<E>);
+}
+
+// The saver that writes each element of a list L as one child of the element type.
+template <class L>
+void registerList(ZKPropertyMapSaverXML& saver, ZKPropertyType type, ZKPropertyType element)
+{
+    saver.addPropertySaver(
+        type, new (kAllocBucketSavers)
+                  ZKPropertySaverXMLTemplateList<typename L::value_type, typename L::allocator_type>(
+                      saver, element));
 }
 } // namespace
 
@@ -78,6 +94,7 @@ void QXSaverRegistrarXML::Register() const
     s.addPropertySaver(kPropertyType_EntityHandle, new (b) ZKPropertySaverXMLEntityHandle);
     registerEnum<ZKBooleanEnum::eBooleanEnum>(s, kPropertyType_eBooleanEnum);
     registerEnum<AttachmentType>(s, kPropertyType_eAttachmentType);
+    registerList<ZKPropertyListOfFloatLists>(s, kPropertyType_ListOfFloatLists, kPropertyType_FloatList);
     registerEnum<eArithmeticTestType>(s, kPropertyType_eArithmeticTestType);
     registerEnum<eZKMovementSpeed>(s, kPropertyType_eMovementSpeed);
     registerEnum<eZKEntityFacing>(s, kPropertyType_eEntityFacing);
@@ -93,11 +110,14 @@ void QXSaverRegistrarXML::Register() const
     registerEnum<ZKTouchRegionReactionType::eRegionReactionType>(s,
                                                                  kPropertyType_eTouchRegionReactionTypeEnum);
     registerEnum<ZKBlendSpaceIDTypes::eBlendSpaces>(s, kPropertyType_eBlendSpaceID);
+    registerList<ZKPropertyBlendSpaceIDList>(s, kPropertyType_eBlendSpaceIDList, kPropertyType_eBlendSpaceID);
     registerEnum<ZKMovementModeTypes::eMovementModes>(s, kPropertyType_eMovementMode);
     registerEnum<ZKActionFactoryTypes::eFactoryTypes>(s, kPropertyType_ActionFactoryType);
     registerEnum<ZKComparisonFactoryTypes::eFactoryTypes>(s, kPropertyType_ComparisonFactoryType);
     registerEnum<ZKEntityInteractionType::eInteractionType>(s, kPropertyType_eInteractionType);
     registerEnum<ZKInteractionMessageType::eInteractionMessageType>(s, kPropertyType_eInteractionMessageType);
+    s.addPropertySaver(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                       new (b) JVRBodyPartTranslationTableSaverXML(s));
     registerEnum<ZKBodyRegionEnum::eBodyRegion>(s, kPropertyType_eBodyRegion);
     s.addPropertySaver(kPropertyType_Resource, new (b) ZKPropertySaverXMLResource);
     s.addPropertySaver(kPropertyType_IALButtonEnum, new (b) ZKPropertySaverXMLIALButton);
@@ -109,6 +129,9 @@ void QXSaverRegistrarXML::Register() const
     registerEnum<eGameStateOperatorType>(s, kPropertyType_eGameStateOperatorType);
     registerEnum<eOperatorComponentType>(s, kPropertyType_eOperatorComponentType);
     registerEnum<QXGUIStateIDs::QXGUIStateIDTypesEnum>(s, kPropertyType_UIStateID);
+    s.addPropertySaver(kPropertyType_InputMode,
+                       new (b) ZKPropertySaverXMLEnumFromString(StringToEnumConverterInputMode()));
+    s.addPropertySaver(kPropertyType_ThrowResponse, new (b) QXPropertySaverXMLThrowResponse(s));
     // Texture streams go into the file as raw data, read back through the binary loaders.
     s.addPropertySaver(kPropertyType_eTextureStream,
                        new (b) ZKPropertySaverBinaryAsXML(

@@ -1,8 +1,11 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "game/app/registry/QXEnumeratedPropertyTypes.h"
+#include "game/app/registry/ZKBodyPartTranslationTableFromPrimitiveFactory.h"
 #include "game/tools/QXThrowResponseFromPrimitiveFactory.h"
 #include "property/convert/ZKCountChangedFromPrimitiveFactory.h"
+#include "property/convert/ZKEnumeratedValueStringConverterFromPrimitiveFactory.h"
 #include "property/convert/ZKIdentifierFromPrimitiveFactory.h"
 #include "property/convert/ZKInteractableFromPrimitiveFactory.h"
 #include "property/convert/ZKMessageFromPrimitiveFactory.h"
@@ -16,6 +19,7 @@
 #include "property/convert/ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper.h"
 #include "property/convert/ZKPropertyMapFromPrimitiveFactory.h"
 #include "property/convert/ZKPropertyMapOperatorListFromPrimitiveFactory.h"
+#include "property/convert/ZKPropertyMapOperatorPredicateFromPrimitiveFactory.h"
 #include "property/convert/ZKPropertyPairFromPrimitiveFactory.h"
 #include "property/convert/ZKPropertySetterFromPrimitiveFactory.h"
 #include "property/convert/ZKPropertyValueCopier.h"
@@ -25,14 +29,19 @@
 #include "property/convert/ZKTargetedMessageSenderFromPrimitiveFactory.h"
 #include "property/convert/ZKTargetedPropertyMapMessageSenderFromPrimitiveFactory.h"
 #include "property/convert/ZKTextureFromPrimitiveFactory.h"
+#include "property/convert/ZKTextureStreamFromPrimitiveFactory.h"
+#include "property/convert/ZKVectorFromPrimitiveFactory.h"
+#include "property/keys/ZKBlendSpaceIDTypes.h"
 
 ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar::
-    ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar(IZKUMessageHandler& handler,
-                                                               IZKUMessageFactory const& messages,
-                                                               IZKURandom const& random,
-                                                               IZKUGUIDGenerator& guids,
-                                                               IZKErrorHandler& errors)
-    : mHandler(handler), mMessages(messages), mRandom(random), mGuids(guids), mErrors(errors)
+    ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar(
+        IZKUMessageHandler& handler, IZKUMessageFactory const& messages,
+        IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random, IZKUGUIDGenerator& guids,
+        ZKPointerHandle<IZKSettingManager> const& settings, ZKUTimekeeper const& realTime,
+        ZKPointerHandle<IZKRTextureFactory> const& device, IZKByteSwizzler const& swizzler,
+        IZKErrorHandler& errors)
+    : mHandler(handler), mMessages(messages), mPredicates(predicates), mRandom(random), mGuids(guids),
+      mSettings(settings), mRealTime(realTime), mDevice(device), mSwizzler(swizzler), mErrors(errors)
 {
 }
 
@@ -67,7 +76,14 @@ void ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar::registerCreator
     auto const fromMap = [&](ZKPropertyType type, IZKPropertyValueFromPrimitiveFactory* second)
     { types.registerMapping(type, new (b) ZKPreloadFromPrimitiveFactory(*maps, second)); };
 
+    types.registerMapping(kPropertyType_eBlendSpaceIDList,
+                          new (b) ZKVectorFromPrimitiveFactory<ZKBlendSpaceIDTypes::eBlendSpaces>(mErrors));
+    types.registerMapping(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                          new (b) ZKBodyPartTranslationTableFromPrimitiveFactory(
+                              new (b) ZKPropertyVectorFromPrimitiveFactory(types), mErrors));
     types.registerMapping(kPropertyType_Texture, new (b) ZKTextureFromPrimitiveFactory(resources));
+    types.registerMapping(kPropertyType_eTextureStream,
+                          new (b) ZKTextureStreamFromPrimitiveFactory(mDevice, mSwizzler, mErrors));
     fromVector(kPropertyType_Interactable, new (b) ZKInteractableFromPrimitiveFactory);
     fromMap(kPropertyType_ThrowResponse, new (b) QXThrowResponseFromPrimitiveFactory(mHandler, mErrors));
     fromVector(kPropertyType_PropCopier, new (b) ZKPropCopierFromPrimitiveFactory);
@@ -78,6 +94,8 @@ void ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar::registerCreator
     fromMap(kPropertyType_PropertyMapMessageSender,
             new (b) ZKPropMapMessageSenderFromPrimitiveFactory(mHandler));
     fromMap(kPropertyType_PropertySetter, new (b) ZKPropertySetterFromPrimitiveFactory);
+    fromMap(kPropertyType_PropertyMapOperatorPredicate,
+            new (b) ZKPropertyMapOperatorPredicateFromPrimitiveFactory(mPredicates));
     fromMap(kPropertyType_TargetedMessageSender,
             new (b) ZKTargetedMessageSenderFromPrimitiveFactory(mHandler));
     fromMap(kPropertyType_TargetedPropertyMapMessageSender,
@@ -89,4 +107,7 @@ void ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar::registerCreator
     {
         fromMap(list, new (b) ZKPropertyMapOperatorListFromPrimitiveFactory(list, mRandom, mGuids));
     }
+    QXEnumeratedPropertyTypes::registerFromPrimitive(types, mErrors);
+    types.registerMapping(kPropertyType_InputMode,
+                          new (b) ZKEnumeratedValueStringConverterFromPrimitiveFactory(mInputModes));
 }

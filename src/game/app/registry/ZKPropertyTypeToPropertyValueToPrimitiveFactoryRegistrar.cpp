@@ -1,12 +1,14 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "property/convert/ZKEnumeratedValueToPrimitiveFactory.h"
 #include "property/convert/ZKIdentifierToPrimitiveFactory.h"
 #include "property/convert/ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper.h"
 #include "property/convert/ZKPropertyMapToPrimitiveFactory.h"
 #include "property/convert/ZKPropertyValueCopier.h"
 #include "property/convert/ZKPropertyVectorToPrimitiveFactory.h"
 #include "property/convert/ZKResourceNameToPrimitiveFactory.h"
+#include "property/keys/ePerceptionInfoTypes.h"
 
 void ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar::registerCreators(
     ZKUValueToPointerMapper<ZKPropertyType, IZKPropertyValueToPrimitiveFactory>& types,
@@ -25,4 +27,6 @@ void ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar::registerCreators(
     types.registerMapping(kPropertyType_Resource, new (b) ZKResourceNameToPrimitiveFactory);
     types.registerMapping(kPropertyType_propertymap, new (b) ZKPropertyMapToPrimitiveFactory(keys));
     types.registerMapping(kPropertyType_propertyvector, new (b) ZKPropertyVectorToPrimitiveFactory(types));
+    types.registerMapping(kPropertyType_ePerceptionInfoType,
+                          new (b) ZKEnumeratedValueToPrimitiveFactory<ePerceptionInfoTypes>);
 }

@@ -3,7 +3,7 @@
 
 // The game's table of live-to-primitive converters used when a map is saved in binary form. Every
 // other type, operators, senders, messages and textures included, is left out of the saved map.
-// The enumerated perception-info type waits for the game's enumeration converters.
+// Of the enumerated types only perception-info types are written, by name.
 class ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar
     : public IZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar
 {

@@ -1,5 +1,6 @@
 #include "game/app/registry/QXRegisterPropertyTypes.h"
 
+#include "ai/JVRPropKeys.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "property/keys/ZKPropKeys.h"
@@ -110,8 +111,10 @@ TEST(QXRegisterPropertyTypesTest, TheServiceMapHoldsTheGameKeysBesideTheOtherLib
     std::unique_ptr<ZKPropertyKeyToTypeMap> const map(factory.createPropertyKeyToTypeMap());
     ASSERT_NE(map, nullptr);
     // No text is declared by two libraries, so every library's keys are there.
-    EXPECT_EQ(map->size(), 402u + 214u + 541u);
+    // The animal AI's keys so far are those of the body-part translation table.
+    EXPECT_EQ(map->size(), 402u + 214u + 541u + 5u);
     EXPECT_EQ(map->at(kZooNameToken), kPropertyType_unicodestring);
     EXPECT_EQ(map->at(kPctDirtyToken), kPropertyType_float);
+    EXPECT_EQ(map->at(kBodyRegionToken), kPropertyType_eBodyRegion);
 }
 } // namespace

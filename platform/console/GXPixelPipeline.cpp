@@ -1,0 +1,1186 @@
+#include "console/GXPixelPipeline.h"
+
+#include "console/GXContext.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// Entries of the per-pixel bank the TEV inputs are read from.
+constexpr int kBankRas = 16;
+constexpr int kBankTex = 20;
+constexpr int kBankKonst = 24;
+constexpr int kBankOne = 28;
+constexpr int kBankHalf = 29;
+constexpr int kBankZero = 30;
+constexpr u64 kLaneMask = 0x00FF00FF00FF00FFull;
+
+int channelOf(GXColor c, int i)
+{
+    return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a;
+}
+
+u8 colorBank(GXTevColorArg arg, int ch)
+{
+    switch (arg)
+    {
+    case GX_CC_CPREV:
+    case GX_CC_C0:
+    case GX_CC_C1:
+    case GX_CC_C2:
+        return static_cast<u8>(arg / 2 * 4 + ch);
+    case GX_CC_APREV:
+    case GX_CC_A0:
+    case GX_CC_A1:
+    case GX_CC_A2:
+        return static_cast<u8>(arg / 2 * 4 + 3);
+    case GX_CC_TEXC:
+        return static_cast<u8>(kBankTex + ch);
+    case GX_CC_TEXA:
+        return kBankTex + 3;
+    case GX_CC_RASC:
+        return static_cast<u8>(kBankRas + ch);
+    case GX_CC_RASA:
+        return kBankRas + 3;
+    case GX_CC_ONE:
+        return kBankOne;
+    case GX_CC_HALF:
+        return kBankHalf;
+    case GX_CC_KONST:
+        return static_cast<u8>(kBankKonst + ch);
+    default:
+        return kBankZero;
+    }
+}
+
+u8 alphaBank(GXTevAlphaArg arg)
+{
+    switch (arg)
+    {
+    case GX_CA_APREV:
+    case GX_CA_A0:
+    case GX_CA_A1:
+    case GX_CA_A2:
+        return static_cast<u8>(arg * 4 + 3);
+    case GX_CA_TEXA:
+        return kBankTex + 3;
+    case GX_CA_RASA:
+        return kBankRas + 3;
+    case GX_CA_KONST:
+        return kBankKonst + 3;
+    default:
+        return kBankZero;
+    }
+}
+
+inline bool compare(GXCompare func, u32 a, u32 b)
+{
+    // The functions' bits are less (1), equal (2) and greater (4); anything else passes.
+    u32 const bit = static_cast<u32>(a >= b) + static_cast<u32>(a > b);
+    return func > GX_ALWAYS || ((func >> bit) & 1) != 0;
+}
+
+int wrapCoord(int i, int size, GXTexWrapMode mode)
+{
+    switch (mode)
+    {
+    case GX_REPEAT:
+        return (size & (size - 1)) == 0 ? i & (size - 1) : ((i % size) + size) % size;
+    case GX_MIRROR:
+    {
+        int const period = 2 * size;
+        int const m = ((i % period) + period) % period;
+        return m < size ? m : period - 1 - m;
+    }
+    default:
+        return std::clamp(i, 0, size - 1);
+    }
+}
+
+// The value of a constant selection: a fraction of 255, a whole register's colour or one channel of
+// a register.
+int konstValue(u32 sel, GXColor const (&konst)[4], int channel)
+{
+    if (sel < 8)
+    {
+        return (8 - static_cast<int>(sel)) * 255 / 8;
+    }
+    if (sel >= 12 && sel < 16)
+    {
+        return channelOf(konst[sel - 12], channel);
+    }
+    if (sel >= 16 && sel < 32)
+    {
+        return channelOf(konst[(sel - 16) % 4], static_cast<int>((sel - 16) / 4));
+    }
+    return 0;
+}
+
+// d + (1 - c) a + c b with bias and scale; 8-bit inputs, 11-bit signed registers.
+int combine(GXTevOpState const& op, int a, int b, int c, int d)
+{
+    a &= 255;
+    b &= 255;
+    c &= 255;
+    int const cw = c + (c >> 7);
+    int const lerp = (a * (256 - cw) + b * cw) >> 8;
+    int value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
+    value += op.bias == GX_TB_ADDHALF ? 128 : op.bias == GX_TB_SUBHALF ? -128 : 0;
+    switch (op.scale)
+    {
+    case GX_CS_SCALE_2:
+        value *= 2;
+        break;
+    case GX_CS_SCALE_4:
+        value *= 4;
+        break;
+    case GX_CS_DIVIDE_2:
+        value /= 2;
+        break;
+    default:
+        break;
+    }
+    return op.clamp ? std::clamp(value, 0, 255) : std::clamp(value, -1024, 1023);
+}
+
+// The compare operations: d + (a op b ? c : 0), comparing the red channel, green-red as 16 bits,
+// blue-green-red as 24 bits, or each channel (alpha for the alpha combiner).
+bool compareInputs(GXTevOp op, int const (&a)[4], int const (&b)[4], int ch)
+{
+    auto packed = [](int const(&v)[4], int channels)
+    {
+        u32 value = 0;
+        for (int i = channels - 1; i >= 0; --i)
+        {
+            value = value << 8 | static_cast<u32>(v[i] & 255);
+        }
+        return value;
+    };
+    bool const equal = (op & 1) != 0;
+    int const channels = op <= GX_TEV_COMP_R8_EQ ? 1 : op <= GX_TEV_COMP_GR16_EQ ? 2 : 3;
+    u32 const left = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(a[ch] & 255) : packed(a, channels);
+    u32 const right = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(b[ch] & 255) : packed(b, channels);
+    return equal ? left == right : left > right;
+}
+
+int blendFactor(GXBlendFactor factor, bool source, int const (&src)[4], int const (&dst)[4], int ch)
+{
+    // Factor 2 and 3 name the other colour: destination for the source factor and vice versa.
+    int const(&other)[4] = source ? dst : src;
+    switch (factor)
+    {
+    case GX_BL_ONE:
+        return 255;
+    case GX_BL_SRCCLR:
+        return other[ch];
+    case GX_BL_INVSRCCLR:
+        return 255 - other[ch];
+    case GX_BL_SRCALPHA:
+        return src[3];
+    case GX_BL_INVSRCALPHA:
+        return 255 - src[3];
+    case GX_BL_DSTALPHA:
+        return dst[3];
+    case GX_BL_INVDSTALPHA:
+        return 255 - dst[3];
+    default:
+        return 0;
+    }
+}
+
+int logicOp(GXLogicOp op, int s, int d)
+{
+    switch (op)
+    {
+    case GX_LO_CLEAR:
+        return 0;
+    case GX_LO_AND:
+        return s & d;
+    case GX_LO_REVAND:
+        return s & ~d;
+    case GX_LO_COPY:
+        return s;
+    case GX_LO_INVAND:
+        return ~s & d;
+    case GX_LO_NOOP:
+        return d;
+    case GX_LO_XOR:
+        return s ^ d;
+    case GX_LO_OR:
+        return s | d;
+    case GX_LO_NOR:
+        return ~(s | d);
+    case GX_LO_EQUIV:
+        return ~(s ^ d);
+    case GX_LO_INV:
+        return ~d;
+    case GX_LO_REVOR:
+        return s | ~d;
+    case GX_LO_INVCOPY:
+        return ~s;
+    case GX_LO_INVOR:
+        return ~s | d;
+    case GX_LO_NAND:
+        return ~(s & d);
+    default:
+        return 255;
+    }
+}
+
+// Ordered dither: the 4x4 Bayer matrix's thresholds, in sixteenths of a quantisation step.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+// The value kept with the bits given, widened back to 8 bits: rounded to the nearest level, or
+// with dither to the level below or above as the pixel's threshold says.
+int quantise(int value, int bits, int x, int y, bool dither)
+{
+    int const levels = (1 << bits) - 1;
+    int const threshold = dither ? 2 * kBayer[y & 3][x & 3] + 1 : 16; // in 1/32 of a step
+    int const q = std::min(levels, (value * levels * 32 + threshold * 255) / (255 * 32));
+    return (q * 255 + levels / 2) / levels;
+}
+
+inline int floorToInt(f32 v)
+{
+    int const i = static_cast<int>(v);
+    return v < static_cast<f32>(i) ? i - 1 : i;
+}
+
+// Blends two texels (or filtered colours) lane by lane; weight 0 to 256 of the second.
+inline u64 blendLanes(u64 a, u64 b, int weight)
+{
+    return ((a * static_cast<u64>(256 - weight) + b * static_cast<u64>(weight) + 0x0080008000800080ull) >>
+            8) &
+           kLaneMask;
+}
+
+GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32 level)
+{
+    int const w = static_cast<int>(texture.levelWidth[level]);
+    int const h = static_cast<int>(texture.levelHeight[level]);
+    auto mask = [](int size, GXTexWrapMode mode)
+    { return mode == GX_REPEAT && (size & (size - 1)) == 0 ? size - 1 : -1; };
+    return {texture.texels.data() + texture.levelOffset[level],
+            w,
+            h,
+            object.wrapS,
+            object.wrapT,
+            mask(w, object.wrapS),
+            mask(h, object.wrapT)};
+}
+
+[[gnu::always_inline]] inline int wrapFast(int i, int mask, int size, GXTexWrapMode mode)
+{
+    return mask >= 0 ? i & mask : wrapCoord(i, size, mode);
+}
+
+// Filters a level at (fu, fv) in 1/256 texel, linear look-ups already moved half a texel back.
+[[gnu::always_inline]] inline u64 fetchFixed(GXTexelLevel const& l, int fu, int fv, bool linear)
+{
+    int const x = fu >> 8;
+    int const y = fv >> 8;
+    if (!linear)
+    {
+        return l.texels[static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width +
+                        wrapFast(x, l.maskS, l.width, l.wrapS)];
+    }
+    u64 const ax = static_cast<u64>(fu & 255);
+    int const ay = fv & 255;
+    u64 const* row0 = l.texels + static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width;
+    u64 const* row1 =
+        l.texels + static_cast<std::size_t>(wrapFast(y + 1, l.maskT, l.height, l.wrapT)) * l.width;
+    int const x0 = wrapFast(x, l.maskS, l.width, l.wrapS);
+    int const x1 = wrapFast(x + 1, l.maskS, l.width, l.wrapS);
+    u64 const top = ((row0[x0] * (256 - ax) + row0[x1] * ax) >> 8) & kLaneMask;
+    u64 const bottom = ((row1[x0] * (256 - ax) + row1[x1] * ax) >> 8) & kLaneMask;
+    return blendLanes(top, bottom, ay);
+}
+
+// Far outside the texture only the wrap matters; the bound keeps the fixed point in range.
+constexpr f32 kCoordLimit = 1e6f;
+
+// Filters a level at (u, v) in its own texels.
+[[gnu::always_inline]] inline u64 fetch(GXTexelLevel const& l, f32 u, f32 v, bool linear)
+{
+    int const half = linear ? 128 : 0;
+    return fetchFixed(l, static_cast<int>(std::clamp(u, -kCoordLimit, kCoordLimit) * 256.0f) - half,
+                      static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit) * 256.0f) - half, linear);
+}
+
+// Filters one level at (u, v), given in texels of level 0.
+u64 sampleLevel(GXDecodedTexture const& texture, GXTexObj const& object, u32 level, f32 u, f32 v, bool linear)
+{
+    GXTexelLevel const view = levelView(texture, object, level);
+    if (level > 0)
+    {
+        u *= static_cast<f32>(view.width) / static_cast<f32>(texture.width);
+        v *= static_cast<f32>(view.height) / static_cast<f32>(texture.height);
+    }
+    return fetch(view, u, v, linear);
+}
+
+bool linearFilter(GXTexFilter filter)
+{
+    return filter == GX_LINEAR || filter == GX_LIN_MIP_NEAR || filter == GX_LIN_MIP_LIN;
+}
+
+// Texture look-up at (u, v) in texels of level 0: the mag filter up to level of detail 0, the min
+// filter beyond, between levels when it is a mip filter.
+u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, f32 u, f32 v, f32 lod)
+{
+    if (lod <= 0.0f)
+    {
+        return sampleLevel(texture, object, 0, u, v, object.magFilter == GX_LINEAR);
+    }
+    bool const linear = linearFilter(object.minFilter);
+    u32 const last = texture.levels - 1;
+    switch (object.minFilter)
+    {
+    case GX_NEAR_MIP_NEAR:
+    case GX_LIN_MIP_NEAR:
+        return sampleLevel(texture, object, std::min(last, static_cast<u32>(lod + 0.5f)), u, v, linear);
+    case GX_NEAR_MIP_LIN:
+    case GX_LIN_MIP_LIN:
+    {
+        u32 const level = static_cast<u32>(lod);
+        if (level >= last)
+        {
+            return sampleLevel(texture, object, last, u, v, linear);
+        }
+        int const weight = static_cast<int>((lod - static_cast<f32>(level)) * 256.0f);
+        return blendLanes(sampleLevel(texture, object, level, u, v, linear),
+                          sampleLevel(texture, object, level + 1, u, v, linear), weight);
+    }
+    default:
+        return sampleLevel(texture, object, 0, u, v, linear);
+    }
+}
+
+int lane(u64 texel, int ch)
+{
+    return static_cast<int>((texel >> (16 * ch)) & 255);
+}
+
+bool alphaPasses(GXPipelineState const& p, int alpha)
+{
+    bool const pass0 = compare(p.alphaComp0, static_cast<u32>(alpha), p.alphaRef0);
+    bool const pass1 = compare(p.alphaComp1, static_cast<u32>(alpha), p.alphaRef1);
+    return p.alphaOp == GX_AOP_AND   ? pass0 && pass1
+           : p.alphaOp == GX_AOP_OR  ? pass0 || pass1
+           : p.alphaOp == GX_AOP_XOR ? pass0 != pass1
+                                     : pass0 == pass1;
+}
+} // namespace
+
+bool GXPixelPipeline::prepare(GXContext& context)
+{
+    mContext = &context;
+    mState = &context.state;
+    GXPipelineState const& p = mState->pipeline;
+    mUsedCount = 0;
+    std::fill(std::begin(mUsedMark), std::end(mUsedMark), false);
+    std::fill(std::begin(mTextures), std::end(mTextures), Texture{});
+    for (int r = 0; r < 4; ++r)
+    {
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            mBank[r * 4 + ch] = channelOf(p.tevRegs[r], ch);
+        }
+    }
+    mBank[kBankOne] = 255;
+    mBank[kBankHalf] = 128;
+    mBank[kBankZero] = 0;
+    mIndirectCount = std::min<u32>(p.numIndStages, GX_MAX_INDTEXSTAGE);
+    for (u32 k = 0; k < mIndirectCount; ++k)
+    {
+        GXIndStageState const& in = p.indStages[k];
+        IndirectStage& out = mIndirect[k];
+        out.coord = in.coord < p.numTexGens ? kGXTexAttr + 3 * static_cast<int>(in.coord) : -1;
+        out.q = out.coord >= 0 && p.texGens[in.coord].type != GX_TG_MTX2x4 &&
+                p.texGens[in.coord].type != GX_TG_SRTG;
+        useAttr(out.coord, out.q ? 3 : 2);
+        out.scaleS = static_cast<f32>(1u << std::min<u32>(in.scaleS, 8));
+        out.scaleT = static_cast<f32>(1u << std::min<u32>(in.scaleT, 8));
+        out.texture = nullptr;
+        if (in.map < GX_MAX_TEXMAP)
+        {
+            if (!resolveTexture(in.map, mTextures[in.map]))
+            {
+                return false;
+            }
+            out.texture = &mTextures[in.map];
+        }
+    }
+    mStageCount = std::min<u32>(p.numTevStages, GX_MAX_TEVSTAGE);
+    for (u32 s = 0; s < mStageCount; ++s)
+    {
+        Stage& stage = mStages[s];
+        u32 const map = p.tev[s].map;
+        stage.texture = nullptr;
+        if (map < GX_MAX_TEXMAP)
+        {
+            if (!resolveTexture(map, mTextures[map]))
+            {
+                return false;
+            }
+            stage.texture = &mTextures[map];
+        }
+        prepareStage(s, stage);
+    }
+    mSimple = simplePath();
+    return true;
+}
+
+GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
+{
+    GXState const& st = *mState;
+    GXPipelineState const& p = st.pipeline;
+    bool const alwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
+    if (mStageCount != 1 || mIndirectCount != 0 || !alwaysPasses || p.blendType != GX_BM_NONE ||
+        st.pixelFmt != GX_PF_RGB8_Z24 || !p.colorUpdate)
+    {
+        return Simple::none;
+    }
+    Stage const& stage = mStages[0];
+    auto plainOp = [](GXTevOpState const& op)
+    { return op.op == GX_TEV_ADD && op.bias == GX_TB_ZERO && op.scale == GX_CS_SCALE_1 && op.clamp; };
+    bool plain = plainOp(stage.colorOp) && plainOp(stage.alphaOp) && !stage.indirect.enabled;
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        plain = plain && stage.rasSwap[ch] == ch && stage.texSwap[ch] == ch;
+    }
+    bool const texture = stage.texture != nullptr && !stage.texture->lod && stage.coord >= 0;
+    bool const color = stage.rasAttr >= 0;
+    // The stage's inputs A, B, C, D are these bank entries (texture and colour by channel).
+    auto takes = [&](int a, int b, int c, int d)
+    {
+        int const in[4] = {a, b, c, d};
+        auto entry = [](int base, int ch) { return base == kBankTex || base == kBankRas ? base + ch : base; };
+        bool same = true;
+        for (int i = 0; i < 4; ++i)
+        {
+            same = same && stage.alphaArg[i] == entry(in[i], 3);
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                same = same && stage.colorArg[i][ch] == entry(in[i], ch);
+            }
+        }
+        return same;
+    };
+    if (!plain)
+    {
+        return Simple::none;
+    }
+    if (texture && color && takes(kBankZero, kBankTex, kBankRas, kBankZero))
+    {
+        return Simple::modulate;
+    }
+    if (texture && takes(kBankZero, kBankZero, kBankZero, kBankTex))
+    {
+        return Simple::texture;
+    }
+    if (color && takes(kBankZero, kBankZero, kBankZero, kBankRas))
+    {
+        return Simple::color;
+    }
+    return Simple::none;
+}
+
+bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
+{
+    if (texture.decoded != nullptr)
+    {
+        return true;
+    }
+    if (!mState->texMapLoaded[map])
+    {
+        gxError("TEV stage reads a texture map with no texture loaded");
+        return false;
+    }
+    GXTexObj const& object = mState->texMaps[map];
+    GXDecodedTexture const* decoded = mContext->textures.get(object);
+    if (decoded == nullptr)
+    {
+        return false;
+    }
+    bool const filtersDiffer = linearFilter(object.minFilter) != (object.magFilter == GX_LINEAR);
+    texture = {decoded,
+               &object,
+               static_cast<f32>(decoded->width),
+               static_cast<f32>(decoded->height),
+               decoded->levels > 1 || filtersDiffer,
+               levelView(*decoded, object, 0)};
+    return true;
+}
+
+void GXPixelPipeline::useAttr(int attr, int count)
+{
+    for (int i = 0; attr >= 0 && i < count; ++i)
+    {
+        if (!mUsedMark[attr + i])
+        {
+            mUsedMark[attr + i] = true;
+            mUsed[mUsedCount++] = attr + i;
+        }
+    }
+}
+
+void GXPixelPipeline::prepareStage(u32 index, Stage& stage)
+{
+    GXPipelineState const& p = mState->pipeline;
+    GXTevStageState const& in = p.tev[index];
+    bool const colored = in.channel == GX_COLOR0A0 || in.channel == GX_COLOR1A1;
+    stage.rasAttr = colored ? kGXColorAttr + 4 * static_cast<int>(in.channel - GX_COLOR0A0) : -1;
+    stage.bump = in.channel == GX_ALPHA_BUMP || in.channel == GX_ALPHA_BUMPN;
+    stage.bumpNormalised = in.channel == GX_ALPHA_BUMPN;
+    useAttr(stage.rasAttr, 4);
+    stage.coord = in.coord < p.numTexGens ? kGXTexAttr + 3 * static_cast<int>(in.coord) : -1;
+    stage.q = stage.coord >= 0 && p.texGens[in.coord].type != GX_TG_MTX2x4 &&
+              p.texGens[in.coord].type != GX_TG_SRTG;
+    useAttr(stage.coord, stage.q ? 3 : 2);
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        stage.rasSwap[ch] = static_cast<u8>(p.swapTable[in.rasSwap & 3][ch] & 3);
+        stage.texSwap[ch] = static_cast<u8>(p.swapTable[in.texSwap & 3][ch] & 3);
+        stage.konst[ch] =
+            ch < 3 ? konstValue(in.kcolorSel, p.konst, ch) : konstValue(in.kalphaSel, p.konst, 3);
+        stage.alphaArg[ch] = alphaBank(in.alphaIn[ch]);
+        for (int c = 0; c < 3; ++c)
+        {
+            stage.colorArg[ch][c] = colorBank(in.colorIn[ch], c);
+        }
+    }
+    stage.colorOp = in.colorOp;
+    stage.alphaOp = in.alphaOp;
+    stage.colorOp.out = static_cast<GXTevRegID>(stage.colorOp.out & 3);
+    stage.alphaOp.out = static_cast<GXTevRegID>(stage.alphaOp.out & 3);
+    stage.indirect = in.indirect;
+    prepareIndirect(stage);
+}
+
+void GXPixelPipeline::prepareIndirect(Stage& stage) const
+{
+    GXTevIndirectState const& ind = stage.indirect;
+    u32 const matrix = ind.matrix;
+    u32 const slot = matrix >= GX_ITM_T0   ? matrix - GX_ITM_T0
+                     : matrix >= GX_ITM_S0 ? matrix - GX_ITM_S0
+                                           : matrix - 1;
+    stage.dynamic = matrix >= GX_ITM_T0 ? 2 : matrix >= GX_ITM_S0 ? 1 : 0;
+    std::fill(&stage.offsetMtx[0][0], &stage.offsetMtx[0][0] + 6, 0.0f);
+    if (matrix != GX_ITM_OFF && slot < 3)
+    {
+        GXIndMtxState const& m = mState->pipeline.indMtx[slot];
+        f32 const scale = std::ldexp(1.0f, m.scaleExp);
+        for (int r = 0; r < 2; ++r)
+        {
+            for (int c = 0; c < 3; ++c)
+            {
+                stage.offsetMtx[r][c] = stage.dynamic != 0 ? scale / 256.0f : m.m[r][c] * scale;
+            }
+        }
+    }
+    int const bits = ind.format == GX_ITF_8 ? 8 : ind.format == GX_ITF_5 ? 5 : ind.format == GX_ITF_4 ? 4 : 3;
+    stage.offsetMask = (1 << bits) - 1;
+    stage.offsetBias = bits == 8 ? -128 : 1;
+    stage.bumpMask = bits == 8 ? 0xF8 : ~stage.offsetMask & 0xF8;
+}
+
+void GXPixelPipeline::readIndirect(IndirectStage const& stage, Pixel const& px, int (&out)[4]) const
+{
+    out[0] = out[1] = out[2] = 0;
+    if (stage.texture == nullptr)
+    {
+        return;
+    }
+    f32 s = 0.0f;
+    f32 t = 0.0f;
+    if (stage.coord >= 0)
+    {
+        f32 const q = stage.q && px.attr[stage.coord + 2] != 0.0f ? px.attr[stage.coord + 2] : 1.0f;
+        s = px.attr[stage.coord] / q;
+        t = px.attr[stage.coord + 1] / q;
+    }
+    Texture const& texture = *stage.texture;
+    u64 const texel = sampleTexture(*texture.decoded, *texture.object, s * texture.width / stage.scaleS,
+                                    t * texture.height / stage.scaleT, 0.0f);
+    out[0] = lane(texel, 3); // alpha
+    out[1] = lane(texel, 2); // blue
+    out[2] = lane(texel, 1); // green
+}
+
+int GXPixelPipeline::stageCoord(Stage const& stage, Pixel const& px, int const (*indirect)[4], f32 (&prev)[2],
+                                f32& u, f32& v) const
+{
+    u = 0.0f;
+    v = 0.0f;
+    if (stage.coord >= 0)
+    {
+        f32 const q = stage.q && px.attr[stage.coord + 2] != 0.0f ? px.attr[stage.coord + 2] : 1.0f;
+        f32 const width = stage.texture != nullptr ? stage.texture->width : 1.0f;
+        f32 const height = stage.texture != nullptr ? stage.texture->height : 1.0f;
+        u = px.attr[stage.coord] / q * width;
+        v = px.attr[stage.coord + 1] / q * height;
+    }
+    GXTevIndirectState const& ind = stage.indirect;
+    int bump = 0;
+    if (ind.enabled)
+    {
+        int offsets[3] = {0, 0, 0};
+        if (ind.stage < mIndirectCount)
+        {
+            for (int i = 0; i < 3; ++i)
+            {
+                int const raw = indirect[ind.stage][i];
+                offsets[i] = (raw & stage.offsetMask) + ((ind.biasSel >> i) & 1 ? stage.offsetBias : 0);
+            }
+            bump = ind.alphaSel != GX_ITBA_OFF ? indirect[ind.stage][ind.alphaSel - 1] & stage.bumpMask : 0;
+        }
+        auto wrap = [](f32 c, GXIndTexWrap mode)
+        {
+            if (mode == GX_ITW_0)
+            {
+                return 0.0f;
+            }
+            if (mode == GX_ITW_OFF || mode > GX_ITW_0)
+            {
+                return c;
+            }
+            f32 const period = static_cast<f32>(256 >> (mode - GX_ITW_256));
+            return c - static_cast<f32>(floorToInt(c / period)) * period;
+        };
+        f32 const m[2] = {u, v};
+        u = wrap(u, ind.wrapS);
+        v = wrap(v, ind.wrapT);
+        for (int r = 0; r < 2; ++r)
+        {
+            f32 const offset = stage.dynamic == 0 ? stage.offsetMtx[r][0] * static_cast<f32>(offsets[0]) +
+                                                        stage.offsetMtx[r][1] * static_cast<f32>(offsets[1]) +
+                                                        stage.offsetMtx[r][2] * static_cast<f32>(offsets[2])
+                                                  : stage.offsetMtx[r][0] * m[r] *
+                                                        static_cast<f32>(offsets[stage.dynamic - 1]);
+            (r == 0 ? u : v) += offset + (ind.addPrev ? prev[r] : 0.0f);
+        }
+    }
+    prev[0] = u;
+    prev[1] = v;
+    return bump;
+}
+
+f32 GXPixelPipeline::levelOfDetail(Texture const& texture, Pixel const& px, int coord, bool q) const
+{
+    if (coord < 0)
+    {
+        return 0.0f;
+    }
+    GXTexObj const& object = *texture.object;
+    // d(s)/dx = (d(s/w)/dx - s d(1/w)/dx) w, in texels; the divide by q is taken as constant.
+    f32 const qv = q && px.attr[coord + 2] != 0.0f ? px.attr[coord + 2] : 1.0f;
+    f32 const sizes[2] = {texture.width, texture.height};
+    f32 len[2] = {0.0f, 0.0f}; // squared footprint along x and along y
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        for (int c = 0; c < 2; ++c)
+        {
+            f32 const d =
+                (px.grad[1 + axis][coord + c] - px.attr[coord + c] * px.dInvW[axis]) * px.w / qv * sizes[c];
+            len[axis] += d * d;
+        }
+    }
+    f32 const major = std::max(len[0], len[1]);
+    if (!(major > 0.0f))
+    {
+        return object.minLod > 0.0f ? object.minLod : -1.0f;
+    }
+    f32 lod = 0.5f * std::log2(major) + object.lodBias;
+    if (object.biasClamp != 0 && object.lodBias < 0.0f)
+    {
+        lod = std::max(lod, 0.5f * std::log2(std::max(std::min(len[0], len[1]), 1e-30f)));
+    }
+    return std::clamp(lod, std::min(object.minLod, object.maxLod), object.maxLod);
+}
+
+bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
+{
+    int bank[32];
+    std::memcpy(bank, mBank, sizeof bank);
+    int indirect[GX_MAX_INDTEXSTAGE][4];
+    for (u32 k = 0; k < mIndirectCount; ++k)
+    {
+        readIndirect(mIndirect[k], px, indirect[k]);
+    }
+    f32 prev[2] = {0.0f, 0.0f};
+    int colorOut = GX_TEVPREV;
+    int alphaOut = GX_TEVPREV;
+    for (u32 s = 0; s < mStageCount; ++s)
+    {
+        Stage const& stage = mStages[s];
+        f32 u;
+        f32 v;
+        int const bump = stageCoord(stage, px, indirect, prev, u, v);
+        int raw[4] = {0, 0, 0, 0};
+        if (stage.rasAttr >= 0)
+        {
+            for (int ch = 0; ch < 4; ++ch)
+            {
+                raw[ch] = std::clamp(static_cast<int>(px.attr[stage.rasAttr + ch] + 0.5f), 0, 255);
+            }
+        }
+        else if (stage.bump)
+        {
+            raw[3] = stage.bumpNormalised ? bump | bump >> 5 : bump;
+        }
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            bank[kBankRas + ch] = raw[stage.rasSwap[ch]];
+        }
+        if (stage.texture != nullptr)
+        {
+            Texture const& texture = *stage.texture;
+            f32 const lod = texture.lod ? levelOfDetail(texture, px, stage.coord, stage.q) : 0.0f;
+            u64 const texel = sampleTexture(*texture.decoded, *texture.object, u, v, lod);
+            for (int ch = 0; ch < 4; ++ch)
+            {
+                bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
+            }
+        }
+        else
+        {
+            std::fill_n(&bank[kBankTex], 4, 255);
+        }
+        std::copy_n(stage.konst, 4, &bank[kBankKonst]);
+        int a[4];
+        int b[4];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            a[ch] = bank[stage.colorArg[0][ch]];
+            b[ch] = bank[stage.colorArg[1][ch]];
+        }
+        a[3] = bank[stage.alphaArg[0]];
+        b[3] = bank[stage.alphaArg[1]];
+        int result[4];
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            bool const alpha = ch == 3;
+            GXTevOpState const& op = alpha ? stage.alphaOp : stage.colorOp;
+            int const c = bank[alpha ? stage.alphaArg[2] : stage.colorArg[2][ch]];
+            int const d = bank[alpha ? stage.alphaArg[3] : stage.colorArg[3][ch]];
+            if (op.op >= GX_TEV_COMP_R8_GT)
+            {
+                int const sum = d + (compareInputs(op.op, a, b, ch) ? (c & 255) : 0);
+                result[ch] = op.clamp ? std::clamp(sum, 0, 255) : std::clamp(sum, -1024, 1023);
+            }
+            else
+            {
+                result[ch] = combine(op, a[ch], b[ch], c, d);
+            }
+        }
+        colorOut = stage.colorOp.out;
+        alphaOut = stage.alphaOp.out;
+        std::copy_n(result, 3, &bank[colorOut * 4]);
+        bank[alphaOut * 4 + 3] = result[3];
+    }
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        out[ch] = std::clamp(bank[colorOut * 4 + ch], 0, 255);
+    }
+    out[3] = std::clamp(bank[alphaOut * 4 + 3], 0, 255);
+    return alphaPasses(mState->pipeline, out[3]);
+}
+
+void GXPixelPipeline::shadeSpan(GXSpan const& span)
+{
+    GXState const& st = *mState;
+    GXPipelineState const& p = st.pipeline;
+    u32 const* box = st.scissor;
+    int const offX = st.scissorOffset[0];
+    int const ey = span.y - st.scissorOffset[1];
+    if (span.y < static_cast<int>(box[1]) || span.y >= static_cast<int>(box[1] + box[3]) || ey < 0 ||
+        ey >= static_cast<int>(kGXEfbHeight))
+    {
+        return;
+    }
+    int const first = std::max({span.x0, static_cast<int>(box[0]), offX});
+    int const last =
+        std::min({span.x1, static_cast<int>(box[0] + box[2]), offX + static_cast<int>(kGXEfbWidth)});
+    std::size_t const row = static_cast<std::size_t>(ey) * kGXEfbWidth;
+    switch (mSimple)
+    {
+    case Simple::modulate:
+        return shadeSimple<true, true>(span, first, last, row);
+    case Simple::texture:
+        return shadeSimple<true, false>(span, first, last, row);
+    case Simple::color:
+        return shadeSimple<false, true>(span, first, last, row);
+    default:
+        break;
+    }
+    bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
+    bool const earlyZ = p.zEnable && p.zBeforeTexture;
+    bool const lateZ = p.zEnable && !p.zBeforeTexture;
+    Pixel px;
+    px.grad = span.attr;
+    px.dInvW[0] = span.invW[1];
+    px.dInvW[1] = span.invW[2];
+    for (int x = first; x < last; ++x)
+    {
+        f32 const i = static_cast<f32>(x - span.x0);
+        std::size_t const at = row + static_cast<std::size_t>(x - offX);
+        u32 z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
+        if (z16)
+        {
+            z &= 0xFFFF00u;
+        }
+        u32& depth = mContext->efbDepth[at];
+        if (earlyZ)
+        {
+            if (!compare(p.zFunc, z, depth))
+            {
+                continue;
+            }
+            if (p.zUpdate)
+            {
+                depth = z;
+            }
+        }
+        f32 const invW = span.invW[0] + span.invW[1] * i;
+        px.w = invW != 0.0f ? 1.0f / invW : 0.0f;
+        for (int k = 0; k < mUsedCount; ++k)
+        {
+            int const a = mUsed[k];
+            px.attr[a] = (span.attr[0][a] + span.attr[1][a] * i) * px.w;
+        }
+        int src[4];
+        if (!tev(px, src))
+        {
+            continue;
+        }
+        if (lateZ)
+        {
+            if (!compare(p.zFunc, z, depth))
+            {
+                continue;
+            }
+            if (p.zUpdate)
+            {
+                depth = z;
+            }
+        }
+        write(x - offX, ey, mContext->efbColor[at], src);
+    }
+}
+
+namespace
+{
+// What the simple loops read: the span, its texture and colour attributes and the buffers' row.
+struct SimpleSpan
+{
+    GXTexelLevel view;
+    bool linear;
+    f32 size[2];
+    int coord;
+    bool q;
+    int color;
+    f32 const* value;
+    f32 const* step;
+    GXSpan const* span;
+    int first;
+    int last;
+    u32* colors; // the row's, indexed by screen x less the offset
+    u32* depths;
+    int offset;
+    GXPipelineState const* pipeline;
+};
+
+// Depth test and update of pixel x; false when it fails.
+[[gnu::always_inline]] inline bool depthPasses(SimpleSpan const& in, int x, f32 i)
+{
+    GXPipelineState const& p = *in.pipeline;
+    if (!p.zEnable)
+    {
+        return true;
+    }
+    u32 const z = static_cast<u32>(std::clamp(in.span->z + in.span->dzdx * i, 0.0f, 16777215.0f));
+    u32& depth = in.depths[x - in.offset];
+    if (!compare(p.zFunc, z, depth))
+    {
+        return false;
+    }
+    if (p.zUpdate)
+    {
+        depth = z;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline void store(u32& pixel, int const (&out)[3])
+{
+    pixel = (pixel & 0xFF000000u) | static_cast<u32>(out[0]) | static_cast<u32>(out[1]) << 8 |
+            static_cast<u32>(out[2]) << 16;
+}
+
+template <bool kTexture, bool kColor>
+[[gnu::always_inline]] inline void combineSimple(int (&out)[3], u64 texel, int const (&ras)[3])
+{
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        int const tex = kTexture ? lane(texel, ch) : 255;
+        out[ch] = !kColor ? tex : kTexture ? tex * (ras[ch] + (ras[ch] >> 7)) >> 8 : ras[ch];
+    }
+}
+
+// Any span: 1/w and the attributes per pixel.
+template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& in)
+{
+    GXSpan const& span = *in.span;
+    int const s = in.coord;
+    int const c = in.color;
+    for (int x = in.first; x < in.last; ++x)
+    {
+        f32 const i = static_cast<f32>(x - span.x0);
+        if (!depthPasses(in, x, i))
+        {
+            continue;
+        }
+        f32 const invW = span.invW[0] + span.invW[1] * i;
+        f32 const w = invW != 0.0f ? 1.0f / invW : 0.0f;
+        u64 texel = 0;
+        if constexpr (kTexture)
+        {
+            f32 u = (in.value[s] + in.step[s] * i) * w;
+            f32 v = (in.value[s + 1] + in.step[s + 1] * i) * w;
+            if (in.q)
+            {
+                f32 const q = (in.value[s + 2] + in.step[s + 2] * i) * w;
+                u = q != 0.0f ? u / q : u;
+                v = q != 0.0f ? v / q : v;
+            }
+            texel = fetch(in.view, u * in.size[0], v * in.size[1], in.linear);
+        }
+        int ras[3] = {0, 0, 0};
+        if constexpr (kColor)
+        {
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                ras[ch] =
+                    std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+            }
+        }
+        int out[3];
+        combineSimple<kTexture, kColor>(out, texel, ras);
+        store(in.colors[x - in.offset], out);
+    }
+}
+
+// A span along which w is constant (orthographic projection): texture coordinates step in
+// 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
+// span; kMasked: both texture coordinates wrap by a mask.
+template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
+void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2], int32_t const (&color0)[3],
+                int32_t const (&colorStep)[3])
+{
+    GXSpan const& span = *in.span;
+    GXTexelLevel const& level = in.view;
+    int32_t color[3] = {color0[0], color0[1], color0[2]};
+    int ras[3];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+    }
+    int64_t u = coord[0][0];
+    int64_t v = coord[1][0];
+    for (int x = in.first; x < in.last; ++x)
+    {
+        if (depthPasses(in, x, static_cast<f32>(x - span.x0)))
+        {
+            u64 texel = 0;
+            if constexpr (kTexture && kMasked)
+            {
+                // The mask keeps every coordinate inside the level: no wrap mode to ask.
+                int const fu = static_cast<int>(u >> 16);
+                int const fv = static_cast<int>(v >> 16);
+                u64 const* row0 =
+                    level.texels + static_cast<std::size_t>((fv >> 8) & level.maskT) * level.width;
+                u64 const* row1 =
+                    level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
+                int const x0 = (fu >> 8) & level.maskS;
+                int const x1 = ((fu >> 8) + 1) & level.maskS;
+                if (in.linear)
+                {
+                    u64 const ax = static_cast<u64>(fu & 255);
+                    u64 const top = ((row0[x0] * (256 - ax) + row0[x1] * ax) >> 8) & kLaneMask;
+                    u64 const bottom = ((row1[x0] * (256 - ax) + row1[x1] * ax) >> 8) & kLaneMask;
+                    texel = blendLanes(top, bottom, fv & 255);
+                }
+                else
+                {
+                    texel = row0[x0];
+                }
+            }
+            else if constexpr (kTexture)
+            {
+                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), in.linear);
+            }
+            if constexpr (kColor && !kFlat)
+            {
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+                }
+            }
+            int out[3];
+            combineSimple<kTexture, kColor>(out, texel, ras);
+            store(in.colors[x - in.offset], out);
+        }
+        u += coord[0][1];
+        v += coord[1][1];
+        for (int ch = 0; !kFlat && ch < 3; ++ch)
+        {
+            color[ch] += colorStep[ch];
+        }
+    }
+}
+
+// Picks the affine loop for the span's colour steps and the texture's wrapping.
+template <bool kTexture, bool kColor> void affineSpan(SimpleSpan const& in, int64_t const (&coord)[2][2])
+{
+    GXSpan const& span = *in.span;
+    f32 const w = 1.0f / span.invW[0];
+    f32 const start = static_cast<f32>(in.first - span.x0);
+    int32_t color[3] = {};
+    int32_t colorStep[3] = {};
+    for (int ch = 0; kColor && ch < 3; ++ch)
+    {
+        int const a = in.color + ch;
+        color[ch] = static_cast<int32_t>(std::clamp((in.value[a] + in.step[a] * start) * w, -1.0f, 256.0f) *
+                                         65536.0f) +
+                    32768;
+        colorStep[ch] = static_cast<int32_t>(std::clamp(in.step[a] * w, -256.0f, 256.0f) * 65536.0f);
+    }
+    bool const flat = colorStep[0] == 0 && colorStep[1] == 0 && colorStep[2] == 0;
+    bool const masked = kTexture && in.view.maskS >= 0 && in.view.maskT >= 0;
+    if (flat)
+    {
+        masked ? affineLoop<kTexture, kColor, true, true>(in, coord, color, colorStep)
+               : affineLoop<kTexture, kColor, true, false>(in, coord, color, colorStep);
+    }
+    else
+    {
+        masked ? affineLoop<kTexture, kColor, false, true>(in, coord, color, colorStep)
+               : affineLoop<kTexture, kColor, false, false>(in, coord, color, colorStep);
+    }
+}
+
+// The texture coordinates of an affine span as integer start and step in 1/2^24 texel, or false
+// when w or q change along it or the coordinates leave the fixed-point range.
+bool affineCoords(SimpleSpan const& in, int64_t (&coord)[2][2])
+{
+    GXSpan const& span = *in.span;
+    if (span.invW[1] != 0.0f || span.invW[0] == 0.0f || (in.q && in.step[in.coord + 2] != 0.0f))
+    {
+        return false;
+    }
+    f32 const w = 1.0f / span.invW[0];
+    f32 const q = in.q && in.value[in.coord + 2] != 0.0f ? in.value[in.coord + 2] * w : 1.0f;
+    f32 const start = static_cast<f32>(in.first - span.x0);
+    f32 const end = static_cast<f32>(in.last - span.x0);
+    f32 const half = in.linear ? 0.5f : 0.0f;
+    for (int k = 0; k < 2; ++k)
+    {
+        f32 const scale = w / q * in.size[k];
+        f32 const first = (in.value[in.coord + k] + in.step[in.coord + k] * start) * scale - half;
+        f32 const last = (in.value[in.coord + k] + in.step[in.coord + k] * end) * scale - half;
+        if (!(std::fabs(first) < kCoordLimit && std::fabs(last) < kCoordLimit))
+        {
+            return false;
+        }
+        coord[k][0] = static_cast<int64_t>(static_cast<double>(first) * 16777216.0);
+        coord[k][1] = static_cast<int64_t>(static_cast<double>(in.step[in.coord + k] * scale) * 16777216.0);
+    }
+    return true;
+}
+} // namespace
+
+template <bool kTexture, bool kColor>
+void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::size_t row)
+{
+    Stage const& stage = mStages[0];
+    int const offX = mState->scissorOffset[0];
+    SimpleSpan in{};
+    if constexpr (kTexture)
+    {
+        in.view = stage.texture->level0;
+        in.linear = stage.texture->object->magFilter == GX_LINEAR;
+        in.size[0] = stage.texture->width;
+        in.size[1] = stage.texture->height;
+    }
+    in.coord = stage.coord;
+    in.q = stage.q;
+    in.color = stage.rasAttr;
+    in.value = span.attr[0];
+    in.step = span.attr[1];
+    in.span = &span;
+    in.first = first;
+    in.last = last;
+    in.colors = mContext->efbColor.data() + row;
+    in.depths = mContext->efbDepth.data() + row;
+    in.offset = offX;
+    in.pipeline = &mState->pipeline;
+    int64_t coord[2][2] = {};
+    bool const affine = kTexture ? affineCoords(in, coord) : span.invW[1] == 0.0f && span.invW[0] != 0.0f;
+    affine ? affineSpan<kTexture, kColor>(in, coord) : simpleLoop<kTexture, kColor>(in);
+}
+
+void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const
+{
+    GXState const& st = *mState;
+    GXPipelineState const& p = st.pipeline;
+    int dst[4];
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        dst[ch] = static_cast<int>((pixel >> (8 * ch)) & 255);
+    }
+    int out[4];
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        switch (p.blendType)
+        {
+        case GX_BM_BLEND:
+            out[ch] = std::min(255, (src[ch] * blendFactor(p.blendSrc, true, src, dst, ch) +
+                                     dst[ch] * blendFactor(p.blendDst, false, src, dst, ch) + 127) /
+                                        255);
+            break;
+        case GX_BM_SUBTRACT:
+            out[ch] = std::max(0, dst[ch] - src[ch]);
+            break;
+        case GX_BM_LOGIC:
+            out[ch] = logicOp(p.logicOp, src[ch], dst[ch]) & 255;
+            break;
+        default:
+            out[ch] = src[ch];
+            break;
+        }
+    }
+    // The 16-bit format keeps 5, 6 and 5 bits of colour, the format with alpha 6 bits of each
+    // channel; only that one keeps alpha, the others read as opaque.
+    bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
+    bool const rgba6 = st.pixelFmt == GX_PF_RGBA6_Z24;
+    bool const dither = (z16 || rgba6) && st.dither;
+    int const bits[4] = {z16 ? 5 : 6, 6, z16 ? 5 : 6, 6};
+    u32 result = pixel;
+    if (p.colorUpdate)
+    {
+        result &= 0xFF000000u;
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            int const value = z16 || rgba6 ? quantise(out[ch], bits[ch], x, y, dither) : out[ch];
+            result |= static_cast<u32>(value) << (8 * ch);
+        }
+    }
+    if (p.alphaUpdate && rgba6)
+    {
+        result = (result & 0x00FFFFFFu) | static_cast<u32>(quantise(out[3], 6, x, y, dither)) << 24;
+    }
+    pixel = result;
+}

@@ -1,0 +1,145 @@
+#pragma once
+// The per-pixel half of the graphics stand-in's rasteriser: texture look-ups (level of detail from
+// the texel footprint, min and mag filters with mipmaps, indirect offsets), the TEV stages, alpha
+// compare, the depth test, blending and the pixel format's quantisation into the embedded frame
+// buffer. prepare() resolves once per draw what every pixel shares (textures, where each TEV input
+// comes from, constants); shadeSpan() then runs without look-ups, virtual calls or allocation.
+//
+// Indirect stages: an indirect stage reads its texture at its coordinate divided by its coordinate
+// scale; the offsets s, t, u are the texel's alpha, blue and green bytes, cut to the stage's format
+// and biased (-128 for 8 bits, +1 for fewer). A TEV stage using it wraps its own coordinate (in
+// texels of its texture), adds the matrix times (s, t, u) times 2 to the matrix's scale exponent,
+// in texels, and the previous stage's coordinate when asked. The level of detail always comes from
+// the unmodified coordinate.
+#include "console/GXState.h"
+
+struct GXContext;
+struct GXDecodedTexture;
+
+// Attributes interpolated across a primitive: two colours (0 to 255), then s, t, q of the eight
+// texture coordinates.
+constexpr int kGXColorAttr = 0;
+constexpr int kGXTexAttr = 8;
+constexpr int kGXAttrs = 8 + 3 * GX_MAX_TEXCOORD;
+
+// A run of pixels on one screen row. Depth, 1/w and the attributes divided by w are linear on the
+// screen: each comes as its value at the centre of pixel x0 and its steps one pixel right and down.
+struct GXSpan
+{
+    int y;
+    int x0;
+    int x1; // exclusive
+    f32 z;
+    f32 dzdx;
+    f32 invW[3];                 // value, d/dx, d/dy
+    f32 const (*attr)[kGXAttrs]; // [0] values, [1] d/dx, [2] d/dy
+};
+
+// One level of a decoded texture as look-ups read it; a repeating power-of-two size wraps by a mask.
+struct GXTexelLevel
+{
+    u64 const* texels;
+    int width;
+    int height;
+    GXTexWrapMode wrapS;
+    GXTexWrapMode wrapT;
+    int maskS; // -1 unless a mask wraps
+    int maskT;
+};
+
+class GXPixelPipeline
+{
+public:
+    // Resolves the draw's state; false (after a counted error) when a texture it reads is missing.
+    bool prepare(GXContext& context);
+    // The attributes the draw reads; only these need interpolating.
+    int usedAttrCount() const { return mUsedCount; }
+    int const* usedAttrs() const { return mUsed; }
+    void shadeSpan(GXSpan const& span);
+
+private:
+    struct Texture
+    {
+        GXDecodedTexture const* decoded;
+        GXTexObj const* object;
+        f32 width;
+        f32 height;
+        bool lod; // min and mag filtering differ or levels exist: the footprint decides
+        GXTexelLevel level0;
+    };
+    struct IndirectStage
+    {
+        int coord; // attribute of s, or -1
+        bool q;
+        Texture const* texture;
+        f32 scaleS;
+        f32 scaleT;
+    };
+    struct Stage
+    {
+        int rasAttr; // attribute of the colour's red, or -1 for zero
+        bool bump;   // the rasterised alpha is the indirect stage's bump alpha
+        bool bumpNormalised;
+        int coord; // attribute of s, or -1
+        bool q;
+        Texture const* texture;
+        u8 rasSwap[4];
+        u8 texSwap[4];
+        int konst[4];
+        u8 colorArg[4][3]; // bank entries of A, B, C, D for red, green and blue
+        u8 alphaArg[4];
+        GXTevOpState colorOp;
+        GXTevOpState alphaOp;
+        GXTevIndirectState indirect;
+        f32 offsetMtx[2][3]; // the indirect matrix times its scale
+        int dynamic;         // 0 a fixed matrix, 1 or 2 scaled by the coordinate with s or t
+        int offsetMask;      // bits of each offset the format keeps
+        int offsetBias;
+        int bumpMask; // bits above them: the bump alpha
+    };
+    struct Pixel
+    {
+        f32 attr[kGXAttrs];
+        f32 w;
+        f32 dInvW[2];
+        f32 const (*grad)[kGXAttrs];
+    };
+
+    // One stage taking the texture, the rasterised colour or their product, no indirect stage,
+    // alpha compare that always passes, no blending, 24-bit colour: shaded by a loop of its own.
+    enum class Simple : u8
+    {
+        none,
+        modulate,
+        texture,
+        color,
+    };
+
+    bool resolveTexture(u32 map, Texture& texture);
+    Simple simplePath() const;
+    template <bool kTexture, bool kColor>
+    void shadeSimple(GXSpan const& span, int first, int last, std::size_t row);
+    void useAttr(int attr, int count);
+    void prepareStage(u32 index, Stage& stage);
+    void prepareIndirect(Stage& stage) const;
+    bool tev(Pixel const& px, int (&out)[4]) const;
+    f32 levelOfDetail(Texture const& texture, Pixel const& px, int coord, bool q) const;
+    // The stage's texture coordinate in texels with its indirect offset; returns the bump alpha.
+    int stageCoord(Stage const& stage, Pixel const& px, int const (*indirect)[4], f32 (&prev)[2], f32& u,
+                   f32& v) const;
+    void readIndirect(IndirectStage const& stage, Pixel const& px, int (&out)[4]) const;
+    void write(int x, int y, u32& pixel, int const (&src)[4]) const;
+
+    GXContext* mContext = nullptr;
+    GXState const* mState = nullptr;
+    Texture mTextures[GX_MAX_TEXMAP] = {};
+    IndirectStage mIndirect[GX_MAX_INDTEXSTAGE] = {};
+    Stage mStages[GX_MAX_TEVSTAGE] = {};
+    u32 mStageCount = 0;
+    u32 mIndirectCount = 0;
+    Simple mSimple = Simple::none;
+    int mBank[32] = {}; // registers, rasterised, texture, constant colours and the fixed values
+    int mUsed[kGXAttrs] = {};
+    int mUsedCount = 0;
+    bool mUsedMark[kGXAttrs] = {};
+};
