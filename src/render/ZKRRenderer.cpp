@@ -6,7 +6,13 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "render/ZKRBufferManager.h"
+#include "render/ZKRDevText.h"
+#include "render/ZKRDevTextMessage.h"
+#include "render/ZKRFogManager.h"
+#include "render/ZKRGlobalCallbackManager.h"
 #include "render/ZKRMsg.h"
+#include "render/ZKRShapeBucket.h"
+#include "render/ZKRShapeDraw.h"
 #include "render/ZKRStreamingIndexBuffer.h"
 #include "render/ZKRStreamingVertexBuffer.h"
 #include "render/ZKRTransformCache.h"
@@ -28,7 +34,8 @@ constexpr eAllocBucket kAllocBucketRenderer = static_cast<eAllocBucket>(41);
 // The buffer, light and fog managers, the streaming buffers and the particle manager are made
 // before the transform cache, in that order; the shape bucket and the global callback manager
 // between them and it.
-ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUniqueID&, ZKUTimekeeper const&)
+ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUniqueID& guidGenerator,
+                         ZKUTimekeeper const&)
     : ZKUListener(handler), mpDevice(device)
 {
     if (device != nullptr)
@@ -37,6 +44,9 @@ ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUni
         mpStreamingIndexBuffer = new (kAllocBucketRenderer) ZKRStreamingIndexBuffer(*device);
         mpStreamingVertexBuffer = new (kAllocBucketRenderer) ZKRStreamingVertexBuffer(*device);
     }
+    mpFogManager = new (kAllocBucketRenderer) ZKRFogManager(guidGenerator);
+    mpShapeBucket = new (kAllocBucketRenderer) ZKRShapeBucket();
+    mpGlobalCallbackManager = new (kAllocBucketRenderer) ZKRGlobalCallbackManager(handler);
     mpTransformCache = new (kAllocBucketRenderer) ZKRTransformCache();
     handler.subscribeToMessage(ZKRMsg::DisplayDevText, this);
     ZKRParticleSimulator::setupStaticData();
@@ -62,8 +72,14 @@ ZKRRenderer::~ZKRRenderer()
     mpBufferManager = nullptr;
     delete mpPresentSource;
     delete mpPresentDestination;
+    delete mpFogManager;
+    delete mpShapeBucket;
+    delete mpShapeDraw;
     delete mpTransformCache;
     mpTransformCache = nullptr;
+    delete mpGlobalCallbackManager;
+    mpGlobalCallbackManager = nullptr;
+    delete mpDevText;
     delete mpDevice;
     mpDevice = nullptr;
     ZKRParticleSimulator::teardownStaticData();
@@ -78,7 +94,7 @@ ZKRRenderer::~ZKRRenderer()
 unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo, bool flag)
 {
     mSetupInfo = setupInfo;
-    if (mpDevice == nullptr || mpTransformCache == nullptr ||
+    if (mpDevice == nullptr || mpTransformCache == nullptr || mpGlobalCallbackManager == nullptr ||
         RALFailed(mpDevice->init(window, mSetupInfo, flag)) || !mpDevice->fillDeviceCaps(mCaps))
     {
         return kRALResultNoDevice;
@@ -88,6 +104,23 @@ unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo,
     {
         mpStreamingIndexBuffer->setNumIndices(mpStreamingIndexBuffer->getNumIndices());
         mpStreamingVertexBuffer->setBufferSize(mpStreamingVertexBuffer->getBufferSize());
+    }
+    if (IRALShapeDraw* const deviceShapes = mpDevice->createShapeDraw())
+    {
+        mpShapeDraw = new (kAllocBucketRenderer) ZKRShapeDraw(deviceShapes);
+        if (mpShapeDraw == nullptr)
+        {
+            delete deviceShapes;
+        }
+    }
+    mpDevText = new (kAllocBucketRenderer) ZKRDevText(getMessageHandler(), *mpDevice);
+    if (mpDevText != nullptr)
+    {
+        mpDevText->init("Arial", 20, 0);
+    }
+    if (mpFogManager != nullptr)
+    {
+        mpFogManager->init();
     }
     return kRALResultOK;
 }
@@ -99,6 +132,10 @@ void ZKRRenderer::shutdown()
     {
         mpStreamingIndexBuffer->shutdown();
         mpStreamingVertexBuffer->shutdown();
+    }
+    if (mpDevText != nullptr)
+    {
+        mpDevText->shutdown();
     }
     if (mpDevice != nullptr)
     {
@@ -260,16 +297,20 @@ void ZKRRenderer::setViewport(RALViewport const& viewport)
     mpDevice->setViewport(viewport);
 }
 
-// The shape drawer draws the shape bucket's queued shapes.
 bool ZKRRenderer::debugDraw()
 {
-    return false;
+    return mpShapeDraw != nullptr && mpShapeBucket != nullptr && mpShapeDraw->drawShapes(*mpShapeBucket);
 }
 
-// With the developer text: begin it, dispatch "PrintDevText" carrying it, end it.
 bool ZKRRenderer::renderDevText()
 {
-    return false;
+    if (!mDisplayDevText || mpDevText == nullptr || !mpDevText->begin())
+    {
+        return false;
+    }
+    getMessageHandler().dispatchMessage(ZKRDevTextMessage(*mpDevText));
+    mpDevText->end();
+    return true;
 }
 
 void ZKRRenderer::processMessage(ZKUMessage const& message)

@@ -10,6 +10,10 @@
 
 class IZKUMessageHandler;
 class WALWindow;
+class ZKRDevText;
+class ZKRFogManager;
+class ZKRGlobalCallbackManager;
+class ZKRShapeBucket;
 class ZKRStreamingIndexBuffer;
 class ZKRStreamingVertexBuffer;
 class ZKRTransformCache;
@@ -87,6 +91,10 @@ public:
     ZKRStreamingVertexBuffer* getStreamingVertexBuffer() const { return mpStreamingVertexBuffer; }
 
     ZKRTransformCache const& getTransformCache() const { return *mpTransformCache; }
+    ZKRGlobalCallbackManager& getGlobalCallbackManager() { return *mpGlobalCallbackManager; }
+    ZKRShapeBucket& getShapeBucket() { return *mpShapeBucket; }
+    // Null before a successful init.
+    ZKRDevText* getDevText() { return mpDevText; }
     RALDeviceCaps const& getDeviceCaps() const { return mCaps; }
     ZKUpdateablesSet& getUpdateables() { return mUpdateables; }
     bool isDeviceLost() const { return mDeviceLost; }
@@ -95,10 +103,14 @@ public:
     void setDisplayDevText(bool display) { mDisplayDevText = display; }
 
 private:
+    ZKRDevText* mpDevText = nullptr;
     ZKRBufferManager* mpBufferManager = nullptr;
+    ZKRFogManager* mpFogManager = nullptr;
     ZKRStreamingIndexBuffer* mpStreamingIndexBuffer = nullptr;
     ZKRStreamingVertexBuffer* mpStreamingVertexBuffer = nullptr;
     IZKRShapeDraw* mpShapeDraw = nullptr;
+    ZKRShapeBucket* mpShapeBucket = nullptr;
+    ZKRGlobalCallbackManager* mpGlobalCallbackManager = nullptr;
     ZKRTransformCache* mpTransformCache = nullptr;
     // Handed to the device's flip; nothing sets them, so every present covers the whole frame.
     ZKURect* mpPresentSource = nullptr;

@@ -5,6 +5,7 @@
 #include "render/device/RALResult.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeRALDevice : public IRALDevice
@@ -28,8 +29,12 @@ public:
         }
     }
 
-    IRALShapeDraw* createShapeDraw() override { return nullptr; }
-    IRALDevText* createDevText() override { return nullptr; }
+    // Handed out once by the create calls, then null.
+    IRALShapeDraw* shapeDraw = nullptr;
+    IRALDevText* devText = nullptr;
+
+    IRALShapeDraw* createShapeDraw() override { return std::exchange(shapeDraw, nullptr); }
+    IRALDevText* createDevText() override { return std::exchange(devText, nullptr); }
     IRALVertexDescription* createVertexDescription() override { return nullptr; }
     IRALVertexBuffer* createVertexBuffer() override { return nullptr; }
     IRALIndexBuffer* createIndexBuffer() override { return nullptr; }

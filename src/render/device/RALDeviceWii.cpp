@@ -2,11 +2,14 @@
 
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUTransform.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "render/device/IRALLightWii.h"
+#include "render/device/RALDevTextWii.h"
 #include "render/device/RALIndexBufferWii.h"
 #include "render/device/RALLockableVertexBuffer.h"
 #include "render/device/RALMeshWii.h"
 #include "render/device/RALResult.h"
+#include "render/device/RALShapeDrawWii.h"
 #include "render/device/RALVertexDescriptionWii.h"
 
 #include "console/OS.h"
@@ -18,6 +21,7 @@ namespace
 constexpr unsigned int kFifoSize = 0x80000;
 constexpr eAllocBucket kFifoBucket = static_cast<eAllocBucket>(41);
 constexpr eAllocBucket kFrameBufferBucket = static_cast<eAllocBucket>(9);
+constexpr eAllocBucket kDebugBucket = static_cast<eAllocBucket>(41);
 // Two lines of 640 pixels: the copy that clears the spare lines of the bottom half goes here.
 alignas(32) unsigned char sScratchLines[2560];
 
@@ -51,6 +55,16 @@ RALDeviceWii::~RALDeviceWii()
 {
     freeMemory();
     RALMeshWii::releaseTempDisplayListBuffer();
+}
+
+IRALShapeDraw* RALDeviceWii::createShapeDraw()
+{
+    return new (kDebugBucket) RALShapeDrawWii(*this);
+}
+
+IRALDevText* RALDeviceWii::createDevText()
+{
+    return new (kDebugBucket) RALDevTextWii();
 }
 
 unsigned int RALDeviceWii::frameBufferSize() const

@@ -34,9 +34,9 @@ public:
                              IRALVertexDescription const* description, unsigned short vertexSize,
                              bool isStatic, void* data) override;
 
+    IRALShapeDraw* createShapeDraw() override;
+    IRALDevText* createDevText() override;
     // The objects of the device's later parts: null until each arrives.
-    IRALShapeDraw* createShapeDraw() override { return nullptr; }
-    IRALDevText* createDevText() override { return nullptr; }
     IRALTexture* createTexture() override { return nullptr; }
     IRALRenderTarget* createRenderTarget() override { return nullptr; }
     IRALTextureLoader* createTextureLoader() override { return nullptr; }
@@ -129,6 +129,8 @@ public:
     void drawIndexedPrimBlit(eRALDrawPrimitive primitive, unsigned int primCount, unsigned int startIndex);
 
     GXRenderModeObj const& getRenderMode() const { return *mpMode; }
+    // The current view, kept up to date by setTransformView.
+    Mtx const& getViewMatrix() const { return mView; }
 
 private:
     // The copy of the frame buffer lines the display shows; 32-byte multiple.

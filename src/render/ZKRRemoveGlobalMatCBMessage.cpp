@@ -1,0 +1,8 @@
+#include "render/ZKRRemoveGlobalMatCBMessage.h"
+
+#include "render/ZKRMsg.h"
+
+ZKRRemoveGlobalMatCBMessage::ZKRRemoveGlobalMatCBMessage(ZKRMaterialCB::CallbackObject const* callback)
+    : ZKUMessage(ZKRMsg::RemoveGlobalMaterialCallback), mpCallback(callback)
+{
+}
