@@ -1,6 +1,7 @@
 #include "console/MEM.h"
 #include "console/OS.h"
 
+#include <algorithm>
 #include <array>
 
 #include <cstddef>
@@ -80,6 +81,7 @@ struct MEMiHeapHead
     // expanded heap
     u32 freeHead;
     u32 freeTail;
+    u32 freeRoot; // the free blocks again, as a search tree (below)
     u32 totalFree;
     // unit heap
     u32 unitStride;
@@ -154,8 +156,180 @@ u8* regionEnd(BlockHeader* block)
     return payloadOf(block) + block->size;
 }
 
+// The free blocks also form a treap ordered by address: each node knows the largest free block
+// below it, so a first fit from either end is a descent instead of a walk along every smaller
+// block. A free block's links sit at the start of its payload, which always has room for them
+// before the footer. The priority is a fixed bijection of the address, so runs are reproducible.
+struct TreeLinks
+{
+    u32 left;
+    u32 right;
+    u32 largest; // the largest size in this subtree
+};
+static_assert(sizeof(TreeLinks) + sizeof(u32) <= kMinAlignment);
+
+TreeLinks& linksOf(MEMiHeapHead* heap, u32 node)
+{
+    return *reinterpret_cast<TreeLinks*>(payloadOf(blockAt(heap, node)));
+}
+
+u32 largestIn(MEMiHeapHead* heap, u32 node)
+{
+    return node == kNil ? 0 : linksOf(heap, node).largest;
+}
+
+u32 priorityOf(u32 node)
+{
+    return node * 0x9E3779B1u;
+}
+
+void refresh(MEMiHeapHead* heap, u32 node)
+{
+    TreeLinks& links = linksOf(heap, node);
+    u32 const children = std::max(largestIn(heap, links.left), largestIn(heap, links.right));
+    links.largest = std::max(blockAt(heap, node)->size, children);
+}
+
+// Splits a subtree into the nodes below `key` and those above it.
+void split(MEMiHeapHead* heap, u32 node, u32 key, u32& below, u32& above)
+{
+    if (node == kNil)
+    {
+        below = above = kNil;
+        return;
+    }
+    TreeLinks& links = linksOf(heap, node);
+    if (node < key)
+    {
+        split(heap, links.right, key, links.right, above);
+        below = node;
+    }
+    else
+    {
+        split(heap, links.left, key, below, links.left);
+        above = node;
+    }
+    refresh(heap, node);
+}
+
+// Joins two subtrees whose nodes in `low` all lie below those in `high`.
+u32 join(MEMiHeapHead* heap, u32 low, u32 high)
+{
+    if (low == kNil || high == kNil)
+        return low == kNil ? high : low;
+    if (priorityOf(low) > priorityOf(high))
+    {
+        linksOf(heap, low).right = join(heap, linksOf(heap, low).right, high);
+        refresh(heap, low);
+        return low;
+    }
+    linksOf(heap, high).left = join(heap, low, linksOf(heap, high).left);
+    refresh(heap, high);
+    return high;
+}
+
+u32 treeInsert(MEMiHeapHead* heap, u32 root, u32 node)
+{
+    if (root == kNil || priorityOf(node) > priorityOf(root))
+    {
+        TreeLinks& links = linksOf(heap, node);
+        split(heap, root, node, links.left, links.right);
+        refresh(heap, node);
+        return node;
+    }
+    TreeLinks& links = linksOf(heap, root);
+    (node < root ? links.left : links.right) = treeInsert(heap, node < root ? links.left : links.right, node);
+    refresh(heap, root);
+    return root;
+}
+
+u32 treeErase(MEMiHeapHead* heap, u32 root, u32 node)
+{
+    TreeLinks& links = linksOf(heap, root);
+    if (root == node)
+        return join(heap, links.left, links.right);
+    (node < root ? links.left : links.right) = treeErase(heap, node < root ? links.left : links.right, node);
+    refresh(heap, root);
+    return root;
+}
+
+// Brings the largest sizes on the way to `node` up to date after its size changed.
+void treeResized(MEMiHeapHead* heap, u32 root, u32 node)
+{
+    if (root != node)
+        treeResized(heap, node < root ? linksOf(heap, root).left : linksOf(heap, root).right, node);
+    refresh(heap, root);
+}
+
+// Puts `node` at the place of `old`, whose neighbours in address order it shares. The shape stays,
+// so the priorities may no longer be in heap order there; searches do not depend on them.
+u32 treeReplace(MEMiHeapHead* heap, u32 root, u32 old, u32 node)
+{
+    if (root == old)
+    {
+        linksOf(heap, node) = linksOf(heap, old);
+        refresh(heap, node);
+        return node;
+    }
+    TreeLinks& links = linksOf(heap, root);
+    (old < root ? links.left : links.right) =
+        treeReplace(heap, old < root ? links.left : links.right, old, node);
+    refresh(heap, root);
+    return root;
+}
+
+// The lowest (or, going down, the highest) free block of at least `size` bytes that `fits` accepts;
+// kNil when none does. Subtrees without a block that large are never entered.
+template <typename Fits> u32 treeFind(MEMiHeapHead* heap, u32 node, u32 size, bool upwards, Fits const& fits)
+{
+    if (node == kNil || linksOf(heap, node).largest < size)
+        return kNil;
+    TreeLinks const& links = linksOf(heap, node);
+    u32 const found = treeFind(heap, upwards ? links.left : links.right, size, upwards, fits);
+    if (found != kNil)
+        return found;
+    if (blockAt(heap, node)->size >= size && fits(blockAt(heap, node)))
+        return node;
+    return treeFind(heap, upwards ? links.right : links.left, size, upwards, fits);
+}
+
+// Walks the tree in address order alongside the free list from `listed`; false at the first node
+// out of order or with a wrong largest size.
+bool checkTree(MEMiHeapHead* heap, u32 node, u32& listed)
+{
+    if (node == kNil)
+        return true;
+    TreeLinks const& links = linksOf(heap, node);
+    u32 const largest =
+        std::max({blockAt(heap, node)->size, largestIn(heap, links.left), largestIn(heap, links.right)});
+    if (!checkTree(heap, links.left, listed) || node != listed || links.largest != largest)
+        return false;
+    listed = blockAt(heap, node)->next;
+    return checkTree(heap, links.right, listed);
+}
+
+// The first free block above `position`, kNil when none.
+u32 treeNextAfter(MEMiHeapHead* heap, u32 position)
+{
+    u32 found = kNil;
+    for (u32 node = heap->freeRoot; node != kNil;)
+    {
+        if (node > position)
+        {
+            found = node;
+            node = linksOf(heap, node).left;
+        }
+        else
+        {
+            node = linksOf(heap, node).right;
+        }
+    }
+    return found;
+}
+
 void unlinkFree(MEMiHeapHead* heap, BlockHeader* block)
 {
+    heap->freeRoot = treeErase(heap, heap->freeRoot, offsetOf(heap, block));
     if (block->prev == kNil)
         heap->freeHead = block->next;
     else
@@ -166,8 +340,7 @@ void unlinkFree(MEMiHeapHead* heap, BlockHeader* block)
         blockAt(heap, block->next)->prev = block->prev;
 }
 
-// Puts `block` into the free list between `prev` and `next` (either may be kNil).
-void linkFree(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
+void linkBetween(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
 {
     u32 const self = offsetOf(heap, block);
     block->prev = prev;
@@ -180,6 +353,25 @@ void linkFree(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
         heap->freeTail = self;
     else
         blockAt(heap, next)->prev = self;
+}
+
+// Puts `block` into the free list between `prev` and `next` (either may be kNil).
+void linkFree(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
+{
+    MEM_UNPOISON(payloadOf(block), sizeof(TreeLinks));
+    heap->freeRoot = treeInsert(heap, heap->freeRoot, offsetOf(heap, block));
+    linkBetween(heap, block, prev, next);
+}
+
+// `block` takes the place of the free block `old` in the list and in the tree; no other free
+// block lies between them. Cheaper than unlinking one and linking the other.
+void replaceFree(MEMiHeapHead* heap, BlockHeader* old, BlockHeader* block)
+{
+    u32 const prev = old->prev;
+    u32 const next = old->next;
+    MEM_UNPOISON(payloadOf(block), sizeof(TreeLinks));
+    heap->freeRoot = treeReplace(heap, heap->freeRoot, offsetOf(heap, old), offsetOf(heap, block));
+    linkBetween(heap, block, prev, next);
 }
 
 BlockHeader* writeHeader(u8* at, u16 signature, u16 gap, u32 size)
@@ -241,110 +433,70 @@ void notePreviousFree(MEMiHeapHead* heap, u8* end, bool free)
     }
 }
 
-// The first free block after `start` (kNil when none). Three searches advance in turn and the first
-// to know the answer ends it: stepping over the used blocks that follow, and walking the
-// address-ordered free list from either end; so the cost is that of the shortest.
-u32 nextFreeAfter(MEMiHeapHead* heap, u8* start, u8* end)
-{
-    BlockHeader const* const position = reinterpret_cast<BlockHeader*>(start);
-    u8* forward = end;
-    u32 fromHead = heap->freeHead;
-    u32 fromTail = heap->freeTail;
-    for (;;)
-    {
-        if (forward >= heap->end)
-            return kNil;
-        BlockHeader* used = usedBlockAt(heap, forward);
-        if (used == nullptr)
-            return offsetOf(heap, reinterpret_cast<BlockHeader*>(forward));
-        forward = regionEnd(used);
-
-        if (fromHead == kNil || blockAt(heap, fromHead) > position)
-            return fromHead;
-        fromHead = blockAt(heap, fromHead)->next;
-
-        if (fromTail == kNil)
-            return heap->freeHead;
-        if (blockAt(heap, fromTail) < position)
-            return blockAt(heap, fromTail)->next;
-        fromTail = blockAt(heap, fromTail)->prev;
-    }
-}
-
 void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
 {
-    for (u32 offset = heap->freeHead; offset != kNil;)
+    auto const fits = [size, alignment](BlockHeader* block)
+    { return alignUp(reinterpret_cast<u8*>(block) + kHeader, alignment) + size <= regionEnd(block); };
+    u32 const offset = treeFind(heap, heap->freeRoot, size, true, fits);
+    if (offset == kNil)
     {
-        BlockHeader* block = blockAt(heap, offset);
-        offset = block->next;
-        u8* const start = reinterpret_cast<u8*>(block);
-        u8* const end = regionEnd(block);
-        u8* const payload = alignUp(start + kHeader, alignment);
-        if (payload + size > end)
-        {
-            continue;
-        }
-        u8* usedEnd = payload + size;
-        heap->totalFree -= block->size;
-        u32 const leftover = static_cast<u32>(end - usedEnd);
-        if (leftover >= kHeader + kMinAlignment)
-        {
-            u32 const prev = block->prev;
-            u32 const next = block->next;
-            BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
-            linkFree(heap, rest, prev, next);
-            writeFooter(rest);
-            heap->totalFree += rest->size;
-        }
-        else
-        {
-            unlinkFree(heap, block);
-            usedEnd = end;
-            notePreviousFree(heap, end, false);
-        }
-        writeUsedHeader(start, payload - kHeader, static_cast<u32>(usedEnd - payload), false);
-        return payload;
+        return nullptr;
     }
-    return nullptr;
+    BlockHeader* block = blockAt(heap, offset);
+    u8* const start = reinterpret_cast<u8*>(block);
+    u8* const end = regionEnd(block);
+    u8* const payload = alignUp(start + kHeader, alignment);
+    u8* usedEnd = payload + size;
+    heap->totalFree -= block->size;
+    u32 const leftover = static_cast<u32>(end - usedEnd);
+    if (leftover >= kHeader + kMinAlignment)
+    {
+        BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
+        replaceFree(heap, block, rest);
+        writeFooter(rest);
+        heap->totalFree += rest->size;
+    }
+    else
+    {
+        unlinkFree(heap, block);
+        usedEnd = end;
+        notePreviousFree(heap, end, false);
+    }
+    writeUsedHeader(start, payload - kHeader, static_cast<u32>(usedEnd - payload), false);
+    return payload;
 }
 
 void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
 {
-    for (u32 offset = heap->freeTail; offset != kNil;)
+    auto const fits = [size, alignment](BlockHeader* block)
+    { return alignDown(regionEnd(block) - size, alignment) >= reinterpret_cast<u8*>(block) + kHeader; };
+    u32 const offset = treeFind(heap, heap->freeRoot, size, false, fits);
+    if (offset == kNil)
     {
-        BlockHeader* block = blockAt(heap, offset);
-        offset = block->prev;
-        if (block->size < size)
-        {
-            continue;
-        }
-        u8* const start = reinterpret_cast<u8*>(block);
-        u8* const end = regionEnd(block);
-        u8* const payload = alignDown(end - size, alignment);
-        if (payload < start + kHeader)
-        {
-            continue;
-        }
-        u8* const header = payload - kHeader;
-        u32 const front = static_cast<u32>(header - start);
-        heap->totalFree -= block->size;
-        bool const frontStaysFree = front >= kHeader + kMinAlignment;
-        if (frontStaysFree)
-        {
-            block->size = front - kHeader;
-            writeFooter(block);
-            heap->totalFree += block->size;
-        }
-        else
-        {
-            unlinkFree(heap, block);
-        }
-        notePreviousFree(heap, end, false);
-        writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload),
-                        frontStaysFree);
-        return payload;
+        return nullptr;
     }
-    return nullptr;
+    BlockHeader* block = blockAt(heap, offset);
+    u8* const start = reinterpret_cast<u8*>(block);
+    u8* const end = regionEnd(block);
+    u8* const payload = alignDown(end - size, alignment);
+    u8* const header = payload - kHeader;
+    u32 const front = static_cast<u32>(header - start);
+    heap->totalFree -= block->size;
+    bool const frontStaysFree = front >= kHeader + kMinAlignment;
+    if (frontStaysFree)
+    {
+        block->size = front - kHeader;
+        treeResized(heap, heap->freeRoot, offset);
+        writeFooter(block);
+        heap->totalFree += block->size;
+    }
+    else
+    {
+        unlinkFree(heap, block);
+    }
+    notePreviousFree(heap, end, false);
+    writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload), frontStaysFree);
+    return payload;
 }
 } // namespace
 
@@ -361,13 +513,13 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     heap->magic = kExpHeapMagic;
     heap->base = base;
     heap->end = end;
-    heap->freeHead = heap->freeTail = kNil;
+    heap->freeHead = heap->freeTail = heap->freeRoot = kNil;
     BlockHeader* all = writeHeader(base, kFreeSignature, 0, static_cast<u32>(end - base) - kHeader);
+    MEM_POISON(payloadOf(all), all->size);
     linkFree(heap, all, kNil, kNil);
     heap->totalFree = all->size;
     heap->capacity = heap->lowestFree = all->size;
     rememberHeap(heap);
-    MEM_POISON(payloadOf(all), all->size);
     writeFooter(all);
     return heap;
 }
@@ -406,34 +558,43 @@ void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
         return; // not a live block of this heap: a double free changes nothing
     }
     u8* const start = reinterpret_cast<u8*>(used) - used->gap;
-    u8* const end = payload + used->size;
+    u8* end = payload + used->size;
     bool const previousFree = used->prev != 0;
     used->signature = 0;
     MEM_POISON(payload, used->size);
 
+    BlockHeader* const following = freeBlockAt(heap, end);
     BlockHeader* merged = nullptr;
     if (previousFree)
     {
         merged = reinterpret_cast<BlockHeader*>(start - *reinterpret_cast<u32*>(start - 4));
         heap->totalFree -= merged->size;
-        merged->size = static_cast<u32>(end - payloadOf(merged));
         MEM_POISON(start, end - start);
+        if (following != nullptr)
+        {
+            heap->totalFree -= following->size;
+            unlinkFree(heap, following);
+            end = regionEnd(following);
+            MEM_POISON(following, kHeader + sizeof(TreeLinks));
+        }
+        merged->size = static_cast<u32>(end - payloadOf(merged));
+        treeResized(heap, heap->freeRoot, offsetOf(heap, merged));
+    }
+    else if (following != nullptr)
+    {
+        heap->totalFree -= following->size;
+        merged =
+            writeHeader(start, kFreeSignature, 0, static_cast<u32>(regionEnd(following) - start) - kHeader);
+        replaceFree(heap, following, merged);
+        MEM_POISON(payloadOf(merged) + sizeof(TreeLinks), merged->size - sizeof(TreeLinks));
     }
     else
     {
-        BlockHeader* const following = freeBlockAt(heap, end);
-        u32 const next = following != nullptr ? offsetOf(heap, following) : nextFreeAfter(heap, start, end);
+        u32 const next = treeNextAfter(heap, offsetOf(heap, reinterpret_cast<BlockHeader*>(start)));
         u32 const prev = next != kNil ? blockAt(heap, next)->prev : heap->freeTail;
         merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
         MEM_POISON(payloadOf(merged), merged->size);
         linkFree(heap, merged, prev, next);
-    }
-    if (BlockHeader* following = freeBlockAt(heap, end))
-    {
-        heap->totalFree -= following->size;
-        unlinkFree(heap, following);
-        merged->size += kHeader + following->size;
-        MEM_POISON(following, kHeader);
     }
     heap->totalFree += merged->size;
     writeFooter(merged);
@@ -495,7 +656,9 @@ bool MEMStandInCheckExpHeap(MEMHeapHandle heap)
         previousFree = true;
         at = regionEnd(free);
     }
-    return listed == kNil && freeBytes == heap->totalFree;
+    u32 inOrder = heap->freeHead;
+    return listed == kNil && freeBytes == heap->totalFree && checkTree(heap, heap->freeRoot, inOrder) &&
+           inOrder == kNil;
 }
 
 u32 MEMGetSizeForMBlockExpHeap(void const* block)
