@@ -141,9 +141,9 @@ BlockHeader* blockAt(MEMiHeapHead* heap, u32 offset)
     return reinterpret_cast<BlockHeader*>(heap->base + offset);
 }
 
-u32 offsetOf(MEMiHeapHead* heap, BlockHeader* block)
+u32 offsetOf(MEMiHeapHead* heap, void const* at)
 {
-    return static_cast<u32>(reinterpret_cast<u8*>(block) - heap->base);
+    return static_cast<u32>(static_cast<u8 const*>(at) - heap->base);
 }
 
 u8* payloadOf(BlockHeader* block)
@@ -156,24 +156,48 @@ u8* regionEnd(BlockHeader* block)
     return payloadOf(block) + block->size;
 }
 
-// The free blocks also form a treap ordered by address: each node knows the largest free block
-// below it, so a first fit from either end is a descent instead of a walk along every smaller
-// block. A free block's links sit at the start of its payload, which always has room for them
-// before the footer. The priority is a fixed bijection of the address, so runs are reproducible.
+// The free blocks also form a treap ordered by address: each node holds a bound on the largest
+// free block below it, so a first fit from either end is a descent instead of a walk along every
+// smaller block. A node is named by the offset where its block ends, and its links sit just before
+// the footer, so a block that gives up its front (the usual allocation) stays the same node. The
+// bound may be high after a block shrank; a search that finds nothing below a node lowers it. The
+// priority is a fixed bijection of the node, so runs are reproducible.
 struct TreeLinks
 {
     u32 left;
     u32 right;
-    u32 largest; // the largest size in this subtree
+    u32 largest; // no free block in this subtree is larger
 };
-static_assert(sizeof(TreeLinks) + sizeof(u32) <= kMinAlignment);
+constexpr u32 kFreeTail = sizeof(TreeLinks) + sizeof(u32);
+static_assert(kFreeTail <= kMinAlignment);
+
+u32 nodeOf(MEMiHeapHead* heap, BlockHeader* freeBlock)
+{
+    return offsetOf(heap, regionEnd(freeBlock));
+}
+
+// The footer: the region's whole size, header included.
+u32& footerOf(MEMiHeapHead* heap, u32 node)
+{
+    return *reinterpret_cast<u32*>(heap->base + node - sizeof(u32));
+}
+
+u32 sizeOf(MEMiHeapHead* heap, u32 node)
+{
+    return footerOf(heap, node) - kHeader;
+}
+
+BlockHeader* blockOf(MEMiHeapHead* heap, u32 node)
+{
+    return reinterpret_cast<BlockHeader*>(heap->base + node - footerOf(heap, node));
+}
 
 TreeLinks& linksOf(MEMiHeapHead* heap, u32 node)
 {
-    return *reinterpret_cast<TreeLinks*>(payloadOf(blockAt(heap, node)));
+    return *reinterpret_cast<TreeLinks*>(heap->base + node - kFreeTail);
 }
 
-u32 largestIn(MEMiHeapHead* heap, u32 node)
+u32 boundOf(MEMiHeapHead* heap, u32 node)
 {
     return node == kNil ? 0 : linksOf(heap, node).largest;
 }
@@ -186,8 +210,13 @@ u32 priorityOf(u32 node)
 void refresh(MEMiHeapHead* heap, u32 node)
 {
     TreeLinks& links = linksOf(heap, node);
-    u32 const children = std::max(largestIn(heap, links.left), largestIn(heap, links.right));
-    links.largest = std::max(blockAt(heap, node)->size, children);
+    links.largest = std::max({sizeOf(heap, node), boundOf(heap, links.left), boundOf(heap, links.right)});
+}
+
+u32& childToward(MEMiHeapHead* heap, u32 node, u32 key)
+{
+    TreeLinks& links = linksOf(heap, node);
+    return key < node ? links.left : links.right;
 }
 
 // Splits a subtree into the nodes below `key` and those above it.
@@ -237,32 +266,25 @@ u32 treeInsert(MEMiHeapHead* heap, u32 root, u32 node)
         refresh(heap, node);
         return node;
     }
-    TreeLinks& links = linksOf(heap, root);
-    (node < root ? links.left : links.right) = treeInsert(heap, node < root ? links.left : links.right, node);
+    u32& child = childToward(heap, root, node);
+    child = treeInsert(heap, child, node);
     refresh(heap, root);
     return root;
 }
 
 u32 treeErase(MEMiHeapHead* heap, u32 root, u32 node)
 {
-    TreeLinks& links = linksOf(heap, root);
     if (root == node)
-        return join(heap, links.left, links.right);
-    (node < root ? links.left : links.right) = treeErase(heap, node < root ? links.left : links.right, node);
+        return join(heap, linksOf(heap, root).left, linksOf(heap, root).right);
+    u32& child = childToward(heap, root, node);
+    child = treeErase(heap, child, node);
     refresh(heap, root);
     return root;
 }
 
-// Brings the largest sizes on the way to `node` up to date after its size changed.
-void treeResized(MEMiHeapHead* heap, u32 root, u32 node)
-{
-    if (root != node)
-        treeResized(heap, node < root ? linksOf(heap, root).left : linksOf(heap, root).right, node);
-    refresh(heap, root);
-}
-
-// Puts `node` at the place of `old`, whose neighbours in address order it shares. The shape stays,
-// so the priorities may no longer be in heap order there; searches do not depend on them.
+// Puts `node` at the place of `old`, whose neighbours in address order it shares, and copies the
+// links over. The shape stays, so the priorities may no longer be in heap order there; searches do
+// not depend on them.
 u32 treeReplace(MEMiHeapHead* heap, u32 root, u32 old, u32 node)
 {
     if (root == old)
@@ -271,45 +293,43 @@ u32 treeReplace(MEMiHeapHead* heap, u32 root, u32 old, u32 node)
         refresh(heap, node);
         return node;
     }
-    TreeLinks& links = linksOf(heap, root);
-    (old < root ? links.left : links.right) =
-        treeReplace(heap, old < root ? links.left : links.right, old, node);
+    u32& child = childToward(heap, root, old);
+    child = treeReplace(heap, child, old, node);
     refresh(heap, root);
     return root;
 }
 
+// Raises the bounds on the way to `node`, whose block grew to `size`.
+void treeGrew(MEMiHeapHead* heap, u32 node, u32 size)
+{
+    for (u32 at = heap->freeRoot;; at = childToward(heap, at, node))
+    {
+        TreeLinks& links = linksOf(heap, at);
+        links.largest = std::max(links.largest, size);
+        if (at == node)
+            return;
+    }
+}
+
 // The lowest (or, going down, the highest) free block of at least `size` bytes that `fits` accepts;
-// kNil when none does. Subtrees without a block that large are never entered.
+// kNil when none does. Subtrees bounded below the size are never entered.
 template <typename Fits> u32 treeFind(MEMiHeapHead* heap, u32 node, u32 size, bool upwards, Fits const& fits)
 {
     if (node == kNil || linksOf(heap, node).largest < size)
         return kNil;
     TreeLinks const& links = linksOf(heap, node);
-    u32 const found = treeFind(heap, upwards ? links.left : links.right, size, upwards, fits);
-    if (found != kNil)
-        return found;
-    if (blockAt(heap, node)->size >= size && fits(blockAt(heap, node)))
-        return node;
-    return treeFind(heap, upwards ? links.right : links.left, size, upwards, fits);
-}
-
-// Walks the tree in address order alongside the free list from `listed`; false at the first node
-// out of order or with a wrong largest size.
-bool checkTree(MEMiHeapHead* heap, u32 node, u32& listed)
-{
-    if (node == kNil)
-        return true;
-    TreeLinks const& links = linksOf(heap, node);
-    u32 const largest =
-        std::max({blockAt(heap, node)->size, largestIn(heap, links.left), largestIn(heap, links.right)});
-    if (!checkTree(heap, links.left, listed) || node != listed || links.largest != largest)
-        return false;
-    listed = blockAt(heap, node)->next;
-    return checkTree(heap, links.right, listed);
+    u32 found = treeFind(heap, upwards ? links.left : links.right, size, upwards, fits);
+    if (found == kNil && sizeOf(heap, node) >= size && fits(blockOf(heap, node)))
+        found = node;
+    if (found == kNil)
+        found = treeFind(heap, upwards ? links.right : links.left, size, upwards, fits);
+    if (found == kNil)
+        refresh(heap, node);
+    return found;
 }
 
 // The first free block above `position`, kNil when none.
-u32 treeNextAfter(MEMiHeapHead* heap, u32 position)
+BlockHeader* treeNextAfter(MEMiHeapHead* heap, u32 position)
 {
     u32 found = kNil;
     for (u32 node = heap->freeRoot; node != kNil;)
@@ -324,12 +344,31 @@ u32 treeNextAfter(MEMiHeapHead* heap, u32 position)
             node = linksOf(heap, node).right;
         }
     }
-    return found;
+    return found == kNil ? nullptr : blockOf(heap, found);
+}
+
+// Walks the tree in address order alongside the free list from `listed`; false at the first node
+// out of order or with a bound below its largest block. `largest` gets the subtree's largest.
+bool checkTree(MEMiHeapHead* heap, u32 node, u32& listed, u32& largest)
+{
+    largest = 0;
+    if (node == kNil)
+        return true;
+    TreeLinks const& links = linksOf(heap, node);
+    u32 left = 0;
+    u32 right = 0;
+    if (!checkTree(heap, links.left, listed, left) || listed == kNil ||
+        node != nodeOf(heap, blockAt(heap, listed)))
+        return false;
+    listed = blockAt(heap, listed)->next;
+    if (!checkTree(heap, links.right, listed, right))
+        return false;
+    largest = std::max({sizeOf(heap, node), left, right});
+    return links.largest >= largest;
 }
 
 void unlinkFree(MEMiHeapHead* heap, BlockHeader* block)
 {
-    heap->freeRoot = treeErase(heap, heap->freeRoot, offsetOf(heap, block));
     if (block->prev == kNil)
         heap->freeHead = block->next;
     else
@@ -340,7 +379,8 @@ void unlinkFree(MEMiHeapHead* heap, BlockHeader* block)
         blockAt(heap, block->next)->prev = block->prev;
 }
 
-void linkBetween(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
+// Puts `block` into the free list between `prev` and `next` (either may be kNil).
+void linkFree(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
 {
     u32 const self = offsetOf(heap, block);
     block->prev = prev;
@@ -355,25 +395,6 @@ void linkBetween(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
         blockAt(heap, next)->prev = self;
 }
 
-// Puts `block` into the free list between `prev` and `next` (either may be kNil).
-void linkFree(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
-{
-    MEM_UNPOISON(payloadOf(block), sizeof(TreeLinks));
-    heap->freeRoot = treeInsert(heap, heap->freeRoot, offsetOf(heap, block));
-    linkBetween(heap, block, prev, next);
-}
-
-// `block` takes the place of the free block `old` in the list and in the tree; no other free
-// block lies between them. Cheaper than unlinking one and linking the other.
-void replaceFree(MEMiHeapHead* heap, BlockHeader* old, BlockHeader* block)
-{
-    u32 const prev = old->prev;
-    u32 const next = old->next;
-    MEM_UNPOISON(payloadOf(block), sizeof(TreeLinks));
-    heap->freeRoot = treeReplace(heap, heap->freeRoot, offsetOf(heap, old), offsetOf(heap, block));
-    linkBetween(heap, block, prev, next);
-}
-
 BlockHeader* writeHeader(u8* at, u16 signature, u16 gap, u32 size)
 {
     MEM_UNPOISON(at, kHeader);
@@ -386,11 +407,12 @@ BlockHeader* writeHeader(u8* at, u16 signature, u16 gap, u32 size)
     return header;
 }
 
+// Writes a free block's footer; its tree links before the footer become usable.
 void writeFooter(BlockHeader* freeBlock)
 {
     u8* const end = regionEnd(freeBlock);
-    MEM_UNPOISON(end - 8, 8);
-    *reinterpret_cast<u32*>(end - 4) = kHeader + freeBlock->size;
+    MEM_UNPOISON(end - kFreeTail, kFreeTail);
+    *reinterpret_cast<u32*>(end - sizeof(u32)) = kHeader + freeBlock->size;
 }
 
 void writeUsedHeader(u8* regionStart, u8* header, u32 size, bool previousFree)
@@ -433,16 +455,26 @@ void notePreviousFree(MEMiHeapHead* heap, u8* end, bool free)
     }
 }
 
+// The free list's end block when it fits (it is then the first fit from that end), else the tree's
+// answer; null when nothing fits.
+template <typename Fits> BlockHeader* findFit(MEMiHeapHead* heap, u32 size, bool upwards, Fits const& fits)
+{
+    u32 const end = upwards ? heap->freeHead : heap->freeTail;
+    if (end != kNil && blockAt(heap, end)->size >= size && fits(blockAt(heap, end)))
+        return blockAt(heap, end);
+    u32 const node = treeFind(heap, heap->freeRoot, size, upwards, fits);
+    return node == kNil ? nullptr : blockOf(heap, node);
+}
+
 void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
 {
     auto const fits = [size, alignment](BlockHeader* block)
     { return alignUp(reinterpret_cast<u8*>(block) + kHeader, alignment) + size <= regionEnd(block); };
-    u32 const offset = treeFind(heap, heap->freeRoot, size, true, fits);
-    if (offset == kNil)
+    BlockHeader* const block = findFit(heap, size, true, fits);
+    if (block == nullptr)
     {
         return nullptr;
     }
-    BlockHeader* block = blockAt(heap, offset);
     u8* const start = reinterpret_cast<u8*>(block);
     u8* const end = regionEnd(block);
     u8* const payload = alignUp(start + kHeader, alignment);
@@ -451,13 +483,17 @@ void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
     u32 const leftover = static_cast<u32>(end - usedEnd);
     if (leftover >= kHeader + kMinAlignment)
     {
+        // The rest ends where the block did: the same tree node, its bound still holds.
+        u32 const prev = block->prev;
+        u32 const next = block->next;
         BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
-        replaceFree(heap, block, rest);
+        linkFree(heap, rest, prev, next);
         writeFooter(rest);
         heap->totalFree += rest->size;
     }
     else
     {
+        heap->freeRoot = treeErase(heap, heap->freeRoot, nodeOf(heap, block));
         unlinkFree(heap, block);
         usedEnd = end;
         notePreviousFree(heap, end, false);
@@ -470,33 +506,90 @@ void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
 {
     auto const fits = [size, alignment](BlockHeader* block)
     { return alignDown(regionEnd(block) - size, alignment) >= reinterpret_cast<u8*>(block) + kHeader; };
-    u32 const offset = treeFind(heap, heap->freeRoot, size, false, fits);
-    if (offset == kNil)
+    BlockHeader* const block = findFit(heap, size, false, fits);
+    if (block == nullptr)
     {
         return nullptr;
     }
-    BlockHeader* block = blockAt(heap, offset);
     u8* const start = reinterpret_cast<u8*>(block);
     u8* const end = regionEnd(block);
     u8* const payload = alignDown(end - size, alignment);
     u8* const header = payload - kHeader;
     u32 const front = static_cast<u32>(header - start);
+    u32 const node = nodeOf(heap, block);
     heap->totalFree -= block->size;
     bool const frontStaysFree = front >= kHeader + kMinAlignment;
     if (frontStaysFree)
     {
         block->size = front - kHeader;
-        treeResized(heap, heap->freeRoot, offset);
         writeFooter(block);
+        heap->freeRoot = treeReplace(heap, heap->freeRoot, node, nodeOf(heap, block));
         heap->totalFree += block->size;
     }
     else
     {
+        heap->freeRoot = treeErase(heap, heap->freeRoot, node);
         unlinkFree(heap, block);
     }
     notePreviousFree(heap, end, false);
     writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload), frontStaysFree);
     return payload;
+}
+
+// Frees the region [start, end) whose block before it is free: that block grows over it, and over
+// the free block after it when there is one.
+BlockHeader* mergeIntoPrevious(MEMiHeapHead* heap, u8* start, u8* end, BlockHeader* following)
+{
+    BlockHeader* merged =
+        reinterpret_cast<BlockHeader*>(start - *reinterpret_cast<u32*>(start - sizeof(u32)));
+    u32 const node = offsetOf(heap, start);
+    heap->totalFree -= merged->size;
+    if (following != nullptr)
+    {
+        // The merged block ends where the following one did and takes its node.
+        heap->freeRoot = treeErase(heap, heap->freeRoot, node);
+        heap->totalFree -= following->size;
+        unlinkFree(heap, following);
+        merged->size = static_cast<u32>(regionEnd(following) - payloadOf(merged));
+        writeFooter(merged);
+        treeGrew(heap, nodeOf(heap, merged), merged->size);
+    }
+    else
+    {
+        merged->size = static_cast<u32>(end - payloadOf(merged));
+        writeFooter(merged);
+        heap->freeRoot = treeReplace(heap, heap->freeRoot, node, nodeOf(heap, merged));
+    }
+    // The old footer and links, the freed region and any header after it are free space now.
+    MEM_POISON(start - kFreeTail, regionEnd(merged) - start);
+    return merged;
+}
+
+// Frees the region [start, end) whose block before it is used.
+BlockHeader* freeRegion(MEMiHeapHead* heap, u8* start, u8* end, BlockHeader* following)
+{
+    if (following != nullptr)
+    {
+        // It takes the following block's place in the list and its node in the tree.
+        heap->totalFree -= following->size;
+        u32 const prev = following->prev;
+        u32 const next = following->next;
+        BlockHeader* merged =
+            writeHeader(start, kFreeSignature, 0, static_cast<u32>(regionEnd(following) - start) - kHeader);
+        MEM_POISON(payloadOf(merged), end + kHeader - payloadOf(merged));
+        linkFree(heap, merged, prev, next);
+        writeFooter(merged);
+        treeGrew(heap, nodeOf(heap, merged), merged->size);
+        return merged;
+    }
+    BlockHeader* const next = treeNextAfter(heap, offsetOf(heap, start));
+    u32 const prev = next != nullptr ? next->prev : heap->freeTail;
+    BlockHeader* merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
+    MEM_POISON(payloadOf(merged), merged->size);
+    linkFree(heap, merged, prev, next != nullptr ? offsetOf(heap, next) : kNil);
+    writeFooter(merged);
+    heap->freeRoot = treeInsert(heap, heap->freeRoot, nodeOf(heap, merged));
+    return merged;
 }
 } // namespace
 
@@ -517,10 +610,11 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     BlockHeader* all = writeHeader(base, kFreeSignature, 0, static_cast<u32>(end - base) - kHeader);
     MEM_POISON(payloadOf(all), all->size);
     linkFree(heap, all, kNil, kNil);
+    writeFooter(all);
+    heap->freeRoot = treeInsert(heap, kNil, nodeOf(heap, all));
     heap->totalFree = all->size;
     heap->capacity = heap->lowestFree = all->size;
     rememberHeap(heap);
-    writeFooter(all);
     return heap;
 }
 
@@ -558,46 +652,15 @@ void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
         return; // not a live block of this heap: a double free changes nothing
     }
     u8* const start = reinterpret_cast<u8*>(used) - used->gap;
-    u8* end = payload + used->size;
+    u8* const end = payload + used->size;
     bool const previousFree = used->prev != 0;
     used->signature = 0;
     MEM_POISON(payload, used->size);
 
     BlockHeader* const following = freeBlockAt(heap, end);
-    BlockHeader* merged = nullptr;
-    if (previousFree)
-    {
-        merged = reinterpret_cast<BlockHeader*>(start - *reinterpret_cast<u32*>(start - 4));
-        heap->totalFree -= merged->size;
-        MEM_POISON(start, end - start);
-        if (following != nullptr)
-        {
-            heap->totalFree -= following->size;
-            unlinkFree(heap, following);
-            end = regionEnd(following);
-            MEM_POISON(following, kHeader + sizeof(TreeLinks));
-        }
-        merged->size = static_cast<u32>(end - payloadOf(merged));
-        treeResized(heap, heap->freeRoot, offsetOf(heap, merged));
-    }
-    else if (following != nullptr)
-    {
-        heap->totalFree -= following->size;
-        merged =
-            writeHeader(start, kFreeSignature, 0, static_cast<u32>(regionEnd(following) - start) - kHeader);
-        replaceFree(heap, following, merged);
-        MEM_POISON(payloadOf(merged) + sizeof(TreeLinks), merged->size - sizeof(TreeLinks));
-    }
-    else
-    {
-        u32 const next = treeNextAfter(heap, offsetOf(heap, reinterpret_cast<BlockHeader*>(start)));
-        u32 const prev = next != kNil ? blockAt(heap, next)->prev : heap->freeTail;
-        merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
-        MEM_POISON(payloadOf(merged), merged->size);
-        linkFree(heap, merged, prev, next);
-    }
+    BlockHeader* const merged = previousFree ? mergeIntoPrevious(heap, start, end, following)
+                                             : freeRegion(heap, start, end, following);
     heap->totalFree += merged->size;
-    writeFooter(merged);
     notePreviousFree(heap, regionEnd(merged), true);
 }
 
@@ -657,8 +720,9 @@ bool MEMStandInCheckExpHeap(MEMHeapHandle heap)
         at = regionEnd(free);
     }
     u32 inOrder = heap->freeHead;
-    return listed == kNil && freeBytes == heap->totalFree && checkTree(heap, heap->freeRoot, inOrder) &&
-           inOrder == kNil;
+    u32 largest = 0;
+    return listed == kNil && freeBytes == heap->totalFree &&
+           checkTree(heap, heap->freeRoot, inOrder, largest) && inOrder == kNil;
 }
 
 u32 MEMGetSizeForMBlockExpHeap(void const* block)
