@@ -213,12 +213,6 @@ void refresh(MEMiHeapHead* heap, u32 node)
     links.largest = std::max({sizeOf(heap, node), boundOf(heap, links.left), boundOf(heap, links.right)});
 }
 
-u32& childToward(MEMiHeapHead* heap, u32 node, u32 key)
-{
-    TreeLinks& links = linksOf(heap, node);
-    return key < node ? links.left : links.right;
-}
-
 // Splits a subtree into the nodes below `key` and those above it.
 void split(MEMiHeapHead* heap, u32 node, u32 key, u32& below, u32& above)
 {
@@ -257,58 +251,63 @@ u32 join(MEMiHeapHead* heap, u32 low, u32 high)
     return high;
 }
 
-u32 treeInsert(MEMiHeapHead* heap, u32 root, u32 node)
+// The slot that holds `node`, or where it would go, on the way down from the root. Each bound on
+// the way is raised to at least `size`.
+u32& slotOf(MEMiHeapHead* heap, u32 node, u32 size, bool (*stop)(u32 at, u32 node))
 {
-    if (root == kNil || priorityOf(node) > priorityOf(root))
+    u32* slot = &heap->freeRoot;
+    while (*slot != kNil && !stop(*slot, node))
     {
-        TreeLinks& links = linksOf(heap, node);
-        split(heap, root, node, links.left, links.right);
-        refresh(heap, node);
-        return node;
+        TreeLinks& links = linksOf(heap, *slot);
+        links.largest = std::max(links.largest, size);
+        slot = node < *slot ? &links.left : &links.right;
     }
-    u32& child = childToward(heap, root, node);
-    child = treeInsert(heap, child, node);
-    refresh(heap, root);
-    return root;
+    return *slot;
 }
 
-u32 treeErase(MEMiHeapHead* heap, u32 root, u32 node)
+bool isNode(u32 at, u32 node)
 {
-    if (root == node)
-        return join(heap, linksOf(heap, root).left, linksOf(heap, root).right);
-    u32& child = childToward(heap, root, node);
-    child = treeErase(heap, child, node);
-    refresh(heap, root);
-    return root;
+    return at == node;
+}
+
+bool ranksBelow(u32 at, u32 node)
+{
+    return priorityOf(node) > priorityOf(at);
+}
+
+void treeInsert(MEMiHeapHead* heap, u32 node)
+{
+    u32& slot = slotOf(heap, node, sizeOf(heap, node), ranksBelow);
+    TreeLinks& links = linksOf(heap, node);
+    split(heap, slot, node, links.left, links.right);
+    refresh(heap, node);
+    slot = node;
+}
+
+// Removing a block only lowers what the bounds above it must cover, so they stay.
+void treeErase(MEMiHeapHead* heap, u32 node)
+{
+    u32& slot = slotOf(heap, node, 0, isNode);
+    slot = join(heap, linksOf(heap, node).left, linksOf(heap, node).right);
 }
 
 // Puts `node` at the place of `old`, whose neighbours in address order it shares, and copies the
-// links over. The shape stays, so the priorities may no longer be in heap order there; searches do
-// not depend on them.
-u32 treeReplace(MEMiHeapHead* heap, u32 root, u32 old, u32 node)
+// links over; its block is `size` bytes now. The shape stays, so the priorities may no longer be in
+// heap order there; searches do not depend on them.
+void treeReplace(MEMiHeapHead* heap, u32 old, u32 node, u32 size)
 {
-    if (root == old)
-    {
-        linksOf(heap, node) = linksOf(heap, old);
-        refresh(heap, node);
-        return node;
-    }
-    u32& child = childToward(heap, root, old);
-    child = treeReplace(heap, child, old, node);
-    refresh(heap, root);
-    return root;
+    u32& slot = slotOf(heap, old, size, isNode);
+    TreeLinks& links = linksOf(heap, node);
+    links = linksOf(heap, old);
+    links.largest = std::max(links.largest, size);
+    slot = node;
 }
 
 // Raises the bounds on the way to `node`, whose block grew to `size`.
 void treeGrew(MEMiHeapHead* heap, u32 node, u32 size)
 {
-    for (u32 at = heap->freeRoot;; at = childToward(heap, at, node))
-    {
-        TreeLinks& links = linksOf(heap, at);
-        links.largest = std::max(links.largest, size);
-        if (at == node)
-            return;
-    }
+    TreeLinks& links = linksOf(heap, slotOf(heap, node, size, isNode));
+    links.largest = std::max(links.largest, size);
 }
 
 // The lowest (or, going down, the highest) free block of at least `size` bytes that `fits` accepts;
@@ -493,7 +492,7 @@ void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
     }
     else
     {
-        heap->freeRoot = treeErase(heap, heap->freeRoot, nodeOf(heap, block));
+        treeErase(heap, nodeOf(heap, block));
         unlinkFree(heap, block);
         usedEnd = end;
         notePreviousFree(heap, end, false);
@@ -523,12 +522,12 @@ void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
     {
         block->size = front - kHeader;
         writeFooter(block);
-        heap->freeRoot = treeReplace(heap, heap->freeRoot, node, nodeOf(heap, block));
+        treeReplace(heap, node, nodeOf(heap, block), block->size);
         heap->totalFree += block->size;
     }
     else
     {
-        heap->freeRoot = treeErase(heap, heap->freeRoot, node);
+        treeErase(heap, node);
         unlinkFree(heap, block);
     }
     notePreviousFree(heap, end, false);
@@ -547,7 +546,7 @@ BlockHeader* mergeIntoPrevious(MEMiHeapHead* heap, u8* start, u8* end, BlockHead
     if (following != nullptr)
     {
         // The merged block ends where the following one did and takes its node.
-        heap->freeRoot = treeErase(heap, heap->freeRoot, node);
+        treeErase(heap, node);
         heap->totalFree -= following->size;
         unlinkFree(heap, following);
         merged->size = static_cast<u32>(regionEnd(following) - payloadOf(merged));
@@ -558,10 +557,12 @@ BlockHeader* mergeIntoPrevious(MEMiHeapHead* heap, u8* start, u8* end, BlockHead
     {
         merged->size = static_cast<u32>(end - payloadOf(merged));
         writeFooter(merged);
-        heap->freeRoot = treeReplace(heap, heap->freeRoot, node, nodeOf(heap, merged));
+        treeReplace(heap, node, nodeOf(heap, merged), merged->size);
     }
-    // The old footer and links, the freed region and any header after it are free space now.
-    MEM_POISON(start - kFreeTail, regionEnd(merged) - start);
+    // The old footer and links, the freed region and the following block's header are free space
+    // now; the following block's own space is poisoned already.
+    u8* const poisonEnd = following != nullptr ? end + kHeader : end - kFreeTail;
+    MEM_POISON(start - kFreeTail, poisonEnd - (start - kFreeTail));
     return merged;
 }
 
@@ -588,7 +589,7 @@ BlockHeader* freeRegion(MEMiHeapHead* heap, u8* start, u8* end, BlockHeader* fol
     MEM_POISON(payloadOf(merged), merged->size);
     linkFree(heap, merged, prev, next != nullptr ? offsetOf(heap, next) : kNil);
     writeFooter(merged);
-    heap->freeRoot = treeInsert(heap, heap->freeRoot, nodeOf(heap, merged));
+    treeInsert(heap, nodeOf(heap, merged));
     return merged;
 }
 } // namespace
@@ -611,7 +612,7 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     MEM_POISON(payloadOf(all), all->size);
     linkFree(heap, all, kNil, kNil);
     writeFooter(all);
-    heap->freeRoot = treeInsert(heap, kNil, nodeOf(heap, all));
+    treeInsert(heap, nodeOf(heap, all));
     heap->totalFree = all->size;
     heap->capacity = heap->lowestFree = all->size;
     rememberHeap(heap);
