@@ -65,7 +65,7 @@ int main(int argc, char** argv)
             double const host = times.count("BM_HostMalloc") ? times.at("BM_HostMalloc") : 0.0;
             if (host > 0)
             {
-                std::printf("expanded heaps / host malloc: %.2fx (goal <= 3)\n",
+                std::printf("expanded heaps / host malloc: %.2fx (goal <= 2)\n",
                             times.at("BM_ExpandedHeaps") / host);
                 std::printf("unit heaps / host malloc:     %.2fx (goal <= 1)\n",
                             times.at("BM_UnitHeaps") / host);

@@ -133,6 +133,17 @@ public:
         ZKAInMemoryByteStream file(bytes.data(), static_cast<unsigned int>(bytes.size()));
         return ZKURefCountedPtr<IZKPropertyMap>(mBinaryLoader->loadMap(file, kName, kAllocBucketGeneral));
     }
+    // The two phases of loadBinary: reading the primitive map, then turning it into a live one.
+    IZKPropertyMap* readBinary(std::vector<unsigned char>& bytes)
+    {
+        ZKAInMemoryByteStream file(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        return mpPrimitiveLoader->loadMap(file, kName, kAllocBucketFrame);
+    }
+    ZKURefCountedPtr<IZKPropertyMap> convert(IZKPropertyMap* primitive)
+    {
+        return ZKURefCountedPtr<IZKPropertyMap>(
+            mBinaryLoader->convertPrimitiveToComplex(primitive, kName, kAllocBucketGeneral));
+    }
     bool saveXML(ZKURefCountedPtr<IZKPropertyMap> const& map, std::vector<unsigned char>& bytes)
     {
         return save(ZKUPropertyMapSaveSerializerXML(mXMLSaver), map, bytes);
@@ -182,9 +193,11 @@ private:
     // The key mapper owns the type mapper, which owns the copiers; the binary loader owns the key
     // mapper and the primitive loader.
     FromTypes* const mpFromTypes = new FromTypes;
+    ZKPropertyMapLoaderBinary* const mpPrimitiveLoader =
+        new ZKPropertyMapLoaderBinary(mKeyTypes, mDeserializers, errors);
     std::unique_ptr<ZKComplexPropertyMapFromPrimitivePropertyMapFactory> const mBinaryLoader =
         std::make_unique<ZKComplexPropertyMapFromPrimitivePropertyMapFactory>(
-            new ZKPropertyMapLoaderBinary(mKeyTypes, mDeserializers, errors),
+            mpPrimitiveLoader,
             new ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper(mKeyTypes, mpFromTypes), mResources,
             errors);
     ZKNullByteSwizzler mSwizzler;
@@ -287,8 +300,48 @@ void BM_LoadBinary(benchmark::State& state)
     loadForm<&Loaders::loadBinary>(state, forms().binary);
 }
 
+// The binary load's phases apart: the primitive read, then the conversion of a map read untimed.
+void BM_LoadBinaryRead(benchmark::State& state)
+{
+    Loaders& loaders = forms().loaders;
+    for (auto _ : state)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> map(loaders.readBinary(forms().binary));
+        if (!map || map->size() != kProperties)
+        {
+            state.SkipWithError("read failed");
+            break;
+        }
+        state.PauseTiming();
+        map = nullptr;
+        state.ResumeTiming();
+    }
+}
+
+void BM_LoadBinaryConvert(benchmark::State& state)
+{
+    Loaders& loaders = forms().loaders;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        IZKPropertyMap* const primitive = loaders.readBinary(forms().binary);
+        state.ResumeTiming();
+        ZKURefCountedPtr<IZKPropertyMap> map = loaders.convert(primitive);
+        if (!map || map->size() != kProperties || loaders.errors.count != 0)
+        {
+            state.SkipWithError("conversion failed");
+            break;
+        }
+        state.PauseTiming();
+        map = nullptr;
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_LoadXML)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBinary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBinaryRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBinaryConvert)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
@@ -310,6 +363,13 @@ int main(int argc, char** argv)
             };
             rates("XML", xml->second, forms().xml.size());
             rates("binary", binary->second, forms().binary.size());
+            auto const read = times.find("BM_LoadBinaryRead");
+            auto const convert = times.find("BM_LoadBinaryConvert");
+            if (read != times.end() && convert != times.end())
+            {
+                std::printf("binary phases: read %.2f ms, convert %.2f ms per map\n", read->second,
+                            convert->second);
+            }
             std::printf("binary / XML speed (maps/s): %.2f (goal >= 5), XML %.1f MB/s (goal >= 50)\n",
                         xml->second / binary->second,
                         static_cast<double>(forms().xml.size()) / (xml->second * 1e3));

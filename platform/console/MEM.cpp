@@ -1,6 +1,7 @@
 #include "console/MEM.h"
 #include "console/OS.h"
 
+#include <algorithm>
 #include <array>
 
 #include <cstddef>
@@ -80,6 +81,7 @@ struct MEMiHeapHead
     // expanded heap
     u32 freeHead;
     u32 freeTail;
+    u32 freeRoot; // the free blocks again, as a search tree (below)
     u32 totalFree;
     // unit heap
     u32 unitStride;
@@ -139,9 +141,9 @@ BlockHeader* blockAt(MEMiHeapHead* heap, u32 offset)
     return reinterpret_cast<BlockHeader*>(heap->base + offset);
 }
 
-u32 offsetOf(MEMiHeapHead* heap, BlockHeader* block)
+u32 offsetOf(MEMiHeapHead* heap, void const* at)
 {
-    return static_cast<u32>(reinterpret_cast<u8*>(block) - heap->base);
+    return static_cast<u32>(static_cast<u8 const*>(at) - heap->base);
 }
 
 u8* payloadOf(BlockHeader* block)
@@ -152,6 +154,216 @@ u8* payloadOf(BlockHeader* block)
 u8* regionEnd(BlockHeader* block)
 {
     return payloadOf(block) + block->size;
+}
+
+// The free blocks also form a treap ordered by address: each node holds a bound on the largest
+// free block below it, so a first fit from either end is a descent instead of a walk along every
+// smaller block. A node is named by the offset where its block ends, and its links sit just before
+// the footer, so a block that gives up its front (the usual allocation) stays the same node. The
+// bound may be high after a block shrank; a search that finds nothing below a node lowers it. The
+// priority is a fixed bijection of the node, so runs are reproducible.
+struct TreeLinks
+{
+    u32 left;
+    u32 right;
+    u32 largest; // no free block in this subtree is larger
+};
+constexpr u32 kFreeTail = sizeof(TreeLinks) + sizeof(u32);
+static_assert(kFreeTail <= kMinAlignment);
+
+u32 nodeOf(MEMiHeapHead* heap, BlockHeader* freeBlock)
+{
+    return offsetOf(heap, regionEnd(freeBlock));
+}
+
+// The footer: the region's whole size, header included.
+u32& footerOf(MEMiHeapHead* heap, u32 node)
+{
+    return *reinterpret_cast<u32*>(heap->base + node - sizeof(u32));
+}
+
+u32 sizeOf(MEMiHeapHead* heap, u32 node)
+{
+    return footerOf(heap, node) - kHeader;
+}
+
+BlockHeader* blockOf(MEMiHeapHead* heap, u32 node)
+{
+    return reinterpret_cast<BlockHeader*>(heap->base + node - footerOf(heap, node));
+}
+
+TreeLinks& linksOf(MEMiHeapHead* heap, u32 node)
+{
+    return *reinterpret_cast<TreeLinks*>(heap->base + node - kFreeTail);
+}
+
+u32 boundOf(MEMiHeapHead* heap, u32 node)
+{
+    return node == kNil ? 0 : linksOf(heap, node).largest;
+}
+
+u32 priorityOf(u32 node)
+{
+    return node * 0x9E3779B1u;
+}
+
+void refresh(MEMiHeapHead* heap, u32 node)
+{
+    TreeLinks& links = linksOf(heap, node);
+    links.largest = std::max({sizeOf(heap, node), boundOf(heap, links.left), boundOf(heap, links.right)});
+}
+
+// Splits a subtree into the nodes below `key` and those above it.
+void split(MEMiHeapHead* heap, u32 node, u32 key, u32& below, u32& above)
+{
+    if (node == kNil)
+    {
+        below = above = kNil;
+        return;
+    }
+    TreeLinks& links = linksOf(heap, node);
+    if (node < key)
+    {
+        split(heap, links.right, key, links.right, above);
+        below = node;
+    }
+    else
+    {
+        split(heap, links.left, key, below, links.left);
+        above = node;
+    }
+    refresh(heap, node);
+}
+
+// Joins two subtrees whose nodes in `low` all lie below those in `high`.
+u32 join(MEMiHeapHead* heap, u32 low, u32 high)
+{
+    if (low == kNil || high == kNil)
+        return low == kNil ? high : low;
+    if (priorityOf(low) > priorityOf(high))
+    {
+        linksOf(heap, low).right = join(heap, linksOf(heap, low).right, high);
+        refresh(heap, low);
+        return low;
+    }
+    linksOf(heap, high).left = join(heap, low, linksOf(heap, high).left);
+    refresh(heap, high);
+    return high;
+}
+
+// The slot that holds `node`, or where it would go, on the way down from the root. Each bound on
+// the way is raised to at least `size`.
+u32& slotOf(MEMiHeapHead* heap, u32 node, u32 size, bool (*stop)(u32 at, u32 node))
+{
+    u32* slot = &heap->freeRoot;
+    while (*slot != kNil && !stop(*slot, node))
+    {
+        TreeLinks& links = linksOf(heap, *slot);
+        links.largest = std::max(links.largest, size);
+        slot = node < *slot ? &links.left : &links.right;
+    }
+    return *slot;
+}
+
+bool isNode(u32 at, u32 node)
+{
+    return at == node;
+}
+
+bool ranksBelow(u32 at, u32 node)
+{
+    return priorityOf(node) > priorityOf(at);
+}
+
+void treeInsert(MEMiHeapHead* heap, u32 node)
+{
+    u32& slot = slotOf(heap, node, sizeOf(heap, node), ranksBelow);
+    TreeLinks& links = linksOf(heap, node);
+    split(heap, slot, node, links.left, links.right);
+    refresh(heap, node);
+    slot = node;
+}
+
+// Removing a block only lowers what the bounds above it must cover, so they stay.
+void treeErase(MEMiHeapHead* heap, u32 node)
+{
+    u32& slot = slotOf(heap, node, 0, isNode);
+    slot = join(heap, linksOf(heap, node).left, linksOf(heap, node).right);
+}
+
+// Puts `node` at the place of `old`, whose neighbours in address order it shares, and copies the
+// links over; its block is `size` bytes now. The shape stays, so the priorities may no longer be in
+// heap order there; searches do not depend on them.
+void treeReplace(MEMiHeapHead* heap, u32 old, u32 node, u32 size)
+{
+    u32& slot = slotOf(heap, old, size, isNode);
+    TreeLinks& links = linksOf(heap, node);
+    links = linksOf(heap, old);
+    links.largest = std::max(links.largest, size);
+    slot = node;
+}
+
+// Raises the bounds on the way to `node`, whose block grew to `size`.
+void treeGrew(MEMiHeapHead* heap, u32 node, u32 size)
+{
+    TreeLinks& links = linksOf(heap, slotOf(heap, node, size, isNode));
+    links.largest = std::max(links.largest, size);
+}
+
+// The lowest (or, going down, the highest) free block of at least `size` bytes that `fits` accepts;
+// kNil when none does. Subtrees bounded below the size are never entered.
+template <typename Fits> u32 treeFind(MEMiHeapHead* heap, u32 node, u32 size, bool upwards, Fits const& fits)
+{
+    if (node == kNil || linksOf(heap, node).largest < size)
+        return kNil;
+    TreeLinks const& links = linksOf(heap, node);
+    u32 found = treeFind(heap, upwards ? links.left : links.right, size, upwards, fits);
+    if (found == kNil && sizeOf(heap, node) >= size && fits(blockOf(heap, node)))
+        found = node;
+    if (found == kNil)
+        found = treeFind(heap, upwards ? links.right : links.left, size, upwards, fits);
+    if (found == kNil)
+        refresh(heap, node);
+    return found;
+}
+
+// The first free block above `position`, kNil when none.
+BlockHeader* treeNextAfter(MEMiHeapHead* heap, u32 position)
+{
+    u32 found = kNil;
+    for (u32 node = heap->freeRoot; node != kNil;)
+    {
+        if (node > position)
+        {
+            found = node;
+            node = linksOf(heap, node).left;
+        }
+        else
+        {
+            node = linksOf(heap, node).right;
+        }
+    }
+    return found == kNil ? nullptr : blockOf(heap, found);
+}
+
+// Walks the tree in address order alongside the free list from `listed`; false at the first node
+// out of order or with a bound below its largest block. `largest` gets the subtree's largest.
+bool checkTree(MEMiHeapHead* heap, u32 node, u32& listed, u32& largest)
+{
+    largest = 0;
+    if (node == kNil)
+        return true;
+    TreeLinks const& links = linksOf(heap, node);
+    u32 left = 0;
+    u32 right = 0;
+    if (!checkTree(heap, links.left, listed, left) || listed == kNil ||
+        node != nodeOf(heap, blockAt(heap, listed)))
+        return false;
+    listed = blockAt(heap, listed)->next;
+    if (!checkTree(heap, links.right, listed, right))
+        return false;
+    largest = std::max({sizeOf(heap, node), left, right});
+    return links.largest >= largest;
 }
 
 void unlinkFree(MEMiHeapHead* heap, BlockHeader* block)
@@ -194,11 +406,12 @@ BlockHeader* writeHeader(u8* at, u16 signature, u16 gap, u32 size)
     return header;
 }
 
+// Writes a free block's footer; its tree links before the footer become usable.
 void writeFooter(BlockHeader* freeBlock)
 {
     u8* const end = regionEnd(freeBlock);
-    MEM_UNPOISON(end - 8, 8);
-    *reinterpret_cast<u32*>(end - 4) = kHeader + freeBlock->size;
+    MEM_UNPOISON(end - kFreeTail, kFreeTail);
+    *reinterpret_cast<u32*>(end - sizeof(u32)) = kHeader + freeBlock->size;
 }
 
 void writeUsedHeader(u8* regionStart, u8* header, u32 size, bool previousFree)
@@ -241,110 +454,143 @@ void notePreviousFree(MEMiHeapHead* heap, u8* end, bool free)
     }
 }
 
-// The first free block after `start` (kNil when none). Three searches advance in turn and the first
-// to know the answer ends it: stepping over the used blocks that follow, and walking the
-// address-ordered free list from either end; so the cost is that of the shortest.
-u32 nextFreeAfter(MEMiHeapHead* heap, u8* start, u8* end)
+// The free list's end block when it fits (it is then the first fit from that end), else the tree's
+// answer; null when nothing fits.
+template <typename Fits> BlockHeader* findFit(MEMiHeapHead* heap, u32 size, bool upwards, Fits const& fits)
 {
-    BlockHeader const* const position = reinterpret_cast<BlockHeader*>(start);
-    u8* forward = end;
-    u32 fromHead = heap->freeHead;
-    u32 fromTail = heap->freeTail;
-    for (;;)
-    {
-        if (forward >= heap->end)
-            return kNil;
-        BlockHeader* used = usedBlockAt(heap, forward);
-        if (used == nullptr)
-            return offsetOf(heap, reinterpret_cast<BlockHeader*>(forward));
-        forward = regionEnd(used);
-
-        if (fromHead == kNil || blockAt(heap, fromHead) > position)
-            return fromHead;
-        fromHead = blockAt(heap, fromHead)->next;
-
-        if (fromTail == kNil)
-            return heap->freeHead;
-        if (blockAt(heap, fromTail) < position)
-            return blockAt(heap, fromTail)->next;
-        fromTail = blockAt(heap, fromTail)->prev;
-    }
+    u32 const end = upwards ? heap->freeHead : heap->freeTail;
+    if (end != kNil && blockAt(heap, end)->size >= size && fits(blockAt(heap, end)))
+        return blockAt(heap, end);
+    u32 const node = treeFind(heap, heap->freeRoot, size, upwards, fits);
+    return node == kNil ? nullptr : blockOf(heap, node);
 }
 
 void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
 {
-    for (u32 offset = heap->freeHead; offset != kNil;)
+    auto const fits = [size, alignment](BlockHeader* block)
+    { return alignUp(reinterpret_cast<u8*>(block) + kHeader, alignment) + size <= regionEnd(block); };
+    BlockHeader* const block = findFit(heap, size, true, fits);
+    if (block == nullptr)
     {
-        BlockHeader* block = blockAt(heap, offset);
-        offset = block->next;
-        u8* const start = reinterpret_cast<u8*>(block);
-        u8* const end = regionEnd(block);
-        u8* const payload = alignUp(start + kHeader, alignment);
-        if (payload + size > end)
-        {
-            continue;
-        }
-        u8* usedEnd = payload + size;
-        heap->totalFree -= block->size;
-        u32 const leftover = static_cast<u32>(end - usedEnd);
-        if (leftover >= kHeader + kMinAlignment)
-        {
-            u32 const prev = block->prev;
-            u32 const next = block->next;
-            BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
-            linkFree(heap, rest, prev, next);
-            writeFooter(rest);
-            heap->totalFree += rest->size;
-        }
-        else
-        {
-            unlinkFree(heap, block);
-            usedEnd = end;
-            notePreviousFree(heap, end, false);
-        }
-        writeUsedHeader(start, payload - kHeader, static_cast<u32>(usedEnd - payload), false);
-        return payload;
+        return nullptr;
     }
-    return nullptr;
+    u8* const start = reinterpret_cast<u8*>(block);
+    u8* const end = regionEnd(block);
+    u8* const payload = alignUp(start + kHeader, alignment);
+    u8* usedEnd = payload + size;
+    heap->totalFree -= block->size;
+    u32 const leftover = static_cast<u32>(end - usedEnd);
+    if (leftover >= kHeader + kMinAlignment)
+    {
+        // The rest ends where the block did: the same tree node, its bound still holds.
+        u32 const prev = block->prev;
+        u32 const next = block->next;
+        BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
+        linkFree(heap, rest, prev, next);
+        writeFooter(rest);
+        heap->totalFree += rest->size;
+    }
+    else
+    {
+        treeErase(heap, nodeOf(heap, block));
+        unlinkFree(heap, block);
+        usedEnd = end;
+        notePreviousFree(heap, end, false);
+    }
+    writeUsedHeader(start, payload - kHeader, static_cast<u32>(usedEnd - payload), false);
+    return payload;
 }
 
 void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
 {
-    for (u32 offset = heap->freeTail; offset != kNil;)
+    auto const fits = [size, alignment](BlockHeader* block)
+    { return alignDown(regionEnd(block) - size, alignment) >= reinterpret_cast<u8*>(block) + kHeader; };
+    BlockHeader* const block = findFit(heap, size, false, fits);
+    if (block == nullptr)
     {
-        BlockHeader* block = blockAt(heap, offset);
-        offset = block->prev;
-        if (block->size < size)
-        {
-            continue;
-        }
-        u8* const start = reinterpret_cast<u8*>(block);
-        u8* const end = regionEnd(block);
-        u8* const payload = alignDown(end - size, alignment);
-        if (payload < start + kHeader)
-        {
-            continue;
-        }
-        u8* const header = payload - kHeader;
-        u32 const front = static_cast<u32>(header - start);
-        heap->totalFree -= block->size;
-        bool const frontStaysFree = front >= kHeader + kMinAlignment;
-        if (frontStaysFree)
-        {
-            block->size = front - kHeader;
-            writeFooter(block);
-            heap->totalFree += block->size;
-        }
-        else
-        {
-            unlinkFree(heap, block);
-        }
-        notePreviousFree(heap, end, false);
-        writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload),
-                        frontStaysFree);
-        return payload;
+        return nullptr;
     }
-    return nullptr;
+    u8* const start = reinterpret_cast<u8*>(block);
+    u8* const end = regionEnd(block);
+    u8* const payload = alignDown(end - size, alignment);
+    u8* const header = payload - kHeader;
+    u32 const front = static_cast<u32>(header - start);
+    u32 const node = nodeOf(heap, block);
+    heap->totalFree -= block->size;
+    bool const frontStaysFree = front >= kHeader + kMinAlignment;
+    if (frontStaysFree)
+    {
+        block->size = front - kHeader;
+        writeFooter(block);
+        treeReplace(heap, node, nodeOf(heap, block), block->size);
+        heap->totalFree += block->size;
+    }
+    else
+    {
+        treeErase(heap, node);
+        unlinkFree(heap, block);
+    }
+    notePreviousFree(heap, end, false);
+    writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload), frontStaysFree);
+    return payload;
+}
+
+// Frees the region [start, end) whose block before it is free: that block grows over it, and over
+// the free block after it when there is one.
+BlockHeader* mergeIntoPrevious(MEMiHeapHead* heap, u8* start, u8* end, BlockHeader* following)
+{
+    BlockHeader* merged =
+        reinterpret_cast<BlockHeader*>(start - *reinterpret_cast<u32*>(start - sizeof(u32)));
+    u32 const node = offsetOf(heap, start);
+    heap->totalFree -= merged->size;
+    if (following != nullptr)
+    {
+        // The merged block ends where the following one did and takes its node.
+        treeErase(heap, node);
+        heap->totalFree -= following->size;
+        unlinkFree(heap, following);
+        merged->size = static_cast<u32>(regionEnd(following) - payloadOf(merged));
+        writeFooter(merged);
+        treeGrew(heap, nodeOf(heap, merged), merged->size);
+    }
+    else
+    {
+        merged->size = static_cast<u32>(end - payloadOf(merged));
+        writeFooter(merged);
+        treeReplace(heap, node, nodeOf(heap, merged), merged->size);
+    }
+    // The old footer and links, the freed region and the following block's header are free space
+    // now; the following block's own space is poisoned already.
+    u8* const poisonEnd = following != nullptr ? end + kHeader : end - kFreeTail;
+    MEM_POISON(start - kFreeTail, poisonEnd - (start - kFreeTail));
+    return merged;
+}
+
+// Frees the region [start, end) whose block before it is used.
+BlockHeader* freeRegion(MEMiHeapHead* heap, u8* start, u8* end, BlockHeader* following)
+{
+    if (following != nullptr)
+    {
+        // It takes the following block's place in the list and its node in the tree.
+        heap->totalFree -= following->size;
+        u32 const prev = following->prev;
+        u32 const next = following->next;
+        BlockHeader* merged =
+            writeHeader(start, kFreeSignature, 0, static_cast<u32>(regionEnd(following) - start) - kHeader);
+        MEM_POISON(payloadOf(merged), end + kHeader - payloadOf(merged));
+        linkFree(heap, merged, prev, next);
+        writeFooter(merged);
+        treeGrew(heap, nodeOf(heap, merged), merged->size);
+        return merged;
+    }
+    BlockHeader* const next = treeNextAfter(heap, offsetOf(heap, start));
+    u32 const prev = next != nullptr ? next->prev : heap->freeTail;
+    BlockHeader* merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
+    MEM_POISON(payloadOf(merged), merged->size);
+    linkFree(heap, merged, prev, next != nullptr ? offsetOf(heap, next) : kNil);
+    writeFooter(merged);
+    treeInsert(heap, nodeOf(heap, merged));
+    return merged;
 }
 } // namespace
 
@@ -361,14 +607,15 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     heap->magic = kExpHeapMagic;
     heap->base = base;
     heap->end = end;
-    heap->freeHead = heap->freeTail = kNil;
+    heap->freeHead = heap->freeTail = heap->freeRoot = kNil;
     BlockHeader* all = writeHeader(base, kFreeSignature, 0, static_cast<u32>(end - base) - kHeader);
+    MEM_POISON(payloadOf(all), all->size);
     linkFree(heap, all, kNil, kNil);
+    writeFooter(all);
+    treeInsert(heap, nodeOf(heap, all));
     heap->totalFree = all->size;
     heap->capacity = heap->lowestFree = all->size;
     rememberHeap(heap);
-    MEM_POISON(payloadOf(all), all->size);
-    writeFooter(all);
     return heap;
 }
 
@@ -411,32 +658,10 @@ void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
     used->signature = 0;
     MEM_POISON(payload, used->size);
 
-    BlockHeader* merged = nullptr;
-    if (previousFree)
-    {
-        merged = reinterpret_cast<BlockHeader*>(start - *reinterpret_cast<u32*>(start - 4));
-        heap->totalFree -= merged->size;
-        merged->size = static_cast<u32>(end - payloadOf(merged));
-        MEM_POISON(start, end - start);
-    }
-    else
-    {
-        BlockHeader* const following = freeBlockAt(heap, end);
-        u32 const next = following != nullptr ? offsetOf(heap, following) : nextFreeAfter(heap, start, end);
-        u32 const prev = next != kNil ? blockAt(heap, next)->prev : heap->freeTail;
-        merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
-        MEM_POISON(payloadOf(merged), merged->size);
-        linkFree(heap, merged, prev, next);
-    }
-    if (BlockHeader* following = freeBlockAt(heap, end))
-    {
-        heap->totalFree -= following->size;
-        unlinkFree(heap, following);
-        merged->size += kHeader + following->size;
-        MEM_POISON(following, kHeader);
-    }
+    BlockHeader* const following = freeBlockAt(heap, end);
+    BlockHeader* const merged = previousFree ? mergeIntoPrevious(heap, start, end, following)
+                                             : freeRegion(heap, start, end, following);
     heap->totalFree += merged->size;
-    writeFooter(merged);
     notePreviousFree(heap, regionEnd(merged), true);
 }
 
@@ -495,7 +720,10 @@ bool MEMStandInCheckExpHeap(MEMHeapHandle heap)
         previousFree = true;
         at = regionEnd(free);
     }
-    return listed == kNil && freeBytes == heap->totalFree;
+    u32 inOrder = heap->freeHead;
+    u32 largest = 0;
+    return listed == kNil && freeBytes == heap->totalFree &&
+           checkTree(heap, heap->freeRoot, inOrder, largest) && inOrder == kNil;
 }
 
 u32 MEMGetSizeForMBlockExpHeap(void const* block)

@@ -26,7 +26,8 @@ u32 MEMGetTotalFreeSizeForExpHeap(MEMHeapHandle heap);
 u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment);
 // Usable size of a block taken from an expanded heap.
 u32 MEMGetSizeForMBlockExpHeap(void const* block);
-// Stand-in check: walks the heap and verifies every block, the free list and the free total.
+// Stand-in check: walks the heap and verifies every block, the free list, its search tree and the
+// free total.
 bool MEMStandInCheckExpHeap(MEMHeapHandle heap);
 
 // Stand-in memory report: one comma-separated line per heap made so far (they must all still

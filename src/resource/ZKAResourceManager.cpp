@@ -36,24 +36,29 @@ bool hasDot(ZKUnicodeString const& name)
     return name.rfind(u'.', 0) >= 0;
 }
 
+bool isSeparator(char16_t c)
+{
+    return c == u'/' || c == u'\\';
+}
+
 // A ".." folder between any separators, or "../" anywhere: such a name could climb out of the
-// content root.
+// content root. One pass, as every load asks it.
 bool climbsUp(ZKUnicodeString const& name)
 {
-    std::u16string_view const text(name.c_str(), name.length());
-    if (text.find(u"../") != std::u16string_view::npos)
+    char16_t const* const text = name.c_str();
+    unsigned long const n = name.length();
+    for (unsigned long i = 0; i + 1 < n; ++i)
     {
-        return true;
-    }
-    std::size_t start = 0;
-    while (start <= text.size())
-    {
-        std::size_t const end = std::min(text.find_first_of(u"/\\", start), text.size());
-        if (text.substr(start, end - start) == u"..")
+        if (text[i] != u'.' || text[i + 1] != u'.')
+        {
+            continue;
+        }
+        char16_t const after = i + 2 < n ? text[i + 2] : u'/';
+        bool const folderStart = i == 0 || isSeparator(text[i - 1]);
+        if ((i + 2 < n && after == u'/') || (folderStart && isSeparator(after)))
         {
             return true;
         }
-        start = end + 1;
     }
     return false;
 }
@@ -108,6 +113,13 @@ void ZKAResourceManager::registerResourceType(ZKUResourceType type, ZKUResourceL
     }
 }
 
+ZKAResourceManager::RecentKey& ZKAResourceManager::recentKeyOf(ZKUResourceName const& name,
+                                                               ZKUResourceType type) const
+{
+    auto const record = reinterpret_cast<std::uintptr_t>(&name.getStr());
+    return mRecentKeys[((record >> 4) ^ static_cast<std::uintptr_t>(type) * 31u) % kNumRecentKeys];
+}
+
 ZKAResourceManager::TypeEntry const* ZKAResourceManager::findType(ZKUResourceType type) const
 {
     auto const found = mTypes.find(type);
@@ -140,8 +152,8 @@ bool ZKAResourceManager::normalizeName(ZKUnicodeString& name)
     {
         return false;
     }
-    ZKUnicodeString const dotSlash(u"./");
-    for (long at = name.find(dotSlash, 0, true); at >= 0; at = name.find(dotSlash, 0, true))
+    for (std::size_t at = std::u16string_view(name.c_str(), name.length()).find(u"./");
+         at != std::u16string_view::npos; at = std::u16string_view(name.c_str(), name.length()).find(u"./"))
     {
         WorkString cut;
         cut.set(name.c_str(), static_cast<unsigned long>(at));
@@ -195,6 +207,15 @@ ZKURefCountedConstPtr<IZKUResource> ZKAResourceManager::load(ZKUResourceName con
     {
         return nullptr;
     }
+    RecentKey& recent = recentKeyOf(name, type);
+    if (useCache && recent.key && recent.name == name && recent.type == type)
+    {
+        if (ZKURefCountedConstPtr<IZKUResource> found = mpCache->findResource(*recent.key))
+        {
+            mListener.recordCacheQuery(true);
+            return found;
+        }
+    }
     WorkString work(name.getStr());
     hasResourceRedirect(work, type, work);
     if (!prepareName(work, *entry->loader))
@@ -202,6 +223,10 @@ ZKURefCountedConstPtr<IZKUResource> ZKAResourceManager::load(ZKUResourceName con
         return nullptr;
     }
     ZKUResourceKey const key(work, type);
+    if (type != kResourceTypeMat)
+    {
+        recent = RecentKey{name, type, key};
+    }
     if (useCache)
     {
         ZKURefCountedConstPtr<IZKUResource> found = mpCache->findResource(key);

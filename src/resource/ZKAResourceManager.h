@@ -5,8 +5,12 @@
 #include "resource/IZKAResourceRedirect.h"
 #include "resource/IZKUResourceManager.h"
 
+#include "core/file/ZKUResourceKey.h"
+
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,6 +89,18 @@ private:
                                                      ZKUResourceType type, bool useCache,
                                                      IZKUFileSystemDrive* drive) const;
     bool hasResourceRedirect(ZKUnicodeString const& name, ZKUResourceType type, ZKUnicodeString& out) const;
+
+    // The key a name of a type came to when it was last loaded, so that a load by the same name
+    // neither normalises nor interns it again. Direct-mapped on the name's token; names of the type
+    // with redirects are not kept, as a redirect can change what they come to.
+    struct RecentKey
+    {
+        ZKUResourceName name;
+        ZKUResourceType type = kResourceTypeRaw;
+        std::optional<ZKUResourceKey> key;
+    };
+    static constexpr std::size_t kNumRecentKeys = 256;
+    RecentKey& recentKeyOf(ZKUResourceName const& name, ZKUResourceType type) const;
     void acquireMaterialRedirect(ZKUnicodeString const& baseName);
 
     ZKUPropertyMapCache* mpPropertyMapCache;
@@ -103,4 +119,5 @@ private:
     mutable ZKUnicodeStringToken mLoadingPath;
     mutable ZKUResourceType mLoadingType = kResourceTypeRaw;
     mutable bool mLoading = false;
+    mutable std::array<RecentKey, kNumRecentKeys> mRecentKeys;
 };

@@ -122,6 +122,26 @@ TEST_F(ZKAResourceManagerTest, SpellingsOfOneFileShareOneCachedObjectAndAHitTouc
     EXPECT_EQ(mStats.getTotalLoads(), 1u);
 }
 
+TEST_F(ZKAResourceManagerTest, ASecondLoadByTheSameNameHitsAndAfterEvictionReadsTheFileAgain)
+{
+    mpDirectory->files[loose(u"config/ui.xml")] = "ui";
+    ZKURefCountedConstPtr<TestResource> first = load(u"Config/UI.xml");
+    int const calls = driveCalls();
+    EXPECT_EQ(load(u"Config/UI.xml"), first);
+    EXPECT_EQ(driveCalls(), calls);
+    EXPECT_EQ(mStats.getCacheHits(), 1u);
+
+    first = nullptr;
+    mManager.evictUnusedResources();
+    ZKURefCountedConstPtr<TestResource> const again = load(u"Config/UI.xml");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->text, "ui");
+    EXPECT_GT(driveCalls(), calls);
+    EXPECT_EQ(mStats.getCacheHits(), 1u);
+    EXPECT_EQ(mStats.getCacheMisses(), 2u);
+    EXPECT_EQ(mStats.getTotalLoads(), 2u);
+}
+
 TEST_F(ZKAResourceManagerTest, NamesThatCouldLeaveTheRootAreRefusedWithoutTouchingADrive)
 {
     mpDirectory->files[loose(u"x.xml")] = "x";

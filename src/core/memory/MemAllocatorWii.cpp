@@ -158,13 +158,17 @@ int MemAllocatorWii::findHeap(void const* p) const
 
 void MemAllocatorWii::deallocate(void* p)
 {
+    // The unit heaps' range lies apart from every expanded heap's, so it can be asked first: small
+    // blocks are the most frequent.
+    if (mUnitHeaps.deallocate(p))
+    {
+        return;
+    }
     int const heap = findHeap(p);
     if (heap >= 0)
     {
         MEMFreeToExpHeap(mHeaps[heap].heap, p);
-        return;
     }
-    mUnitHeaps.deallocate(p);
 }
 
 int MemAllocatorWii::getArenaIndex(eAllocBucket bucket) const

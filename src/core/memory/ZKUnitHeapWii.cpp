@@ -21,6 +21,7 @@ constexpr u16 kUnitHeapOptions = 1;
 unsigned char* ZKUnitHeapWii::initHeaps(unsigned char* start)
 {
     unsigned char* cursor = start;
+    mRegionStart = start;
     for (int i = 0; i < kNumUnitHeaps; ++i)
     {
         UnitHeap& unit = mHeaps[i];
@@ -40,6 +41,7 @@ unsigned char* ZKUnitHeapWii::initHeaps(unsigned char* start)
         mLookup[unit.blockSize] = static_cast<unsigned char>(i);
         cursor = unit.end;
     }
+    mRegionEnd = cursor;
     return cursor;
 }
 
@@ -71,6 +73,10 @@ void* ZKUnitHeapWii::allocate(unsigned long size)
 
 bool ZKUnitHeapWii::deallocate(void* p)
 {
+    if (!holds(p))
+    {
+        return false;
+    }
     unsigned char* const address = static_cast<unsigned char*>(p);
     for (UnitHeap& unit : mHeaps)
     {

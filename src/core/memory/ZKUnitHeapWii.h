@@ -30,6 +30,7 @@ public:
     void* allocate(unsigned long size);
     // True when a unit heap held the pointer.
     bool deallocate(void* p);
+    bool holds(void const* p) const { return p >= mRegionStart && p < mRegionEnd; }
     unsigned long getMemoryInUse() const;
     // Writes from lines[firstLine] on, while lines remain below lineLimit; returns how many it wrote.
     unsigned long reportHeapInformation(char lines[][256], unsigned long lineLimit,
@@ -42,4 +43,7 @@ public:
 private:
     mutable UnitHeap mHeaps[kNumUnitHeaps] = {};
     unsigned char mLookup[kMaxUnitSize + 1] = {};
+    // All unit heaps lie side by side in this range.
+    unsigned char* mRegionStart = nullptr;
+    unsigned char* mRegionEnd = nullptr;
 };

@@ -79,6 +79,9 @@ int hexValue(char c)
 }
 
 // The characters escapeOf may replace, so that plain runs are found without calling it.
+char const kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+constexpr int kNumTabs = sizeof(kTabs) - 1;
+
 bool mayNeedEscape(char c)
 {
     return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == 0;
@@ -336,8 +339,6 @@ void ZKUXMLUtil::writeString(ZKString const& in, ZKString* out)
 
 void ZKUXMLUtil::indent(IZKUSynchronousFile& file, int level)
 {
-    static char const kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
-    constexpr int kNumTabs = sizeof(kTabs) - 1;
     for (int left = sAllowIndentsInXML ? level : 0; left > 0; left -= kNumTabs)
     {
         file.write(kTabs, static_cast<unsigned int>(left < kNumTabs ? left : kNumTabs));
@@ -346,13 +347,13 @@ void ZKUXMLUtil::indent(IZKUSynchronousFile& file, int level)
 
 void ZKUXMLUtil::indent(ZKString& out, int level)
 {
-    for (int i = 0; sAllowIndentsInXML && i < level; ++i)
+    for (int left = sAllowIndentsInXML ? level : 0; left > 0; left -= kNumTabs)
     {
-        append(out, '\t');
+        append(out, kTabs, static_cast<unsigned long>(left < kNumTabs ? left : kNumTabs));
     }
 }
 
-void ZKUXMLUtil::append(ZKString& out, char const* text, unsigned long n)
+void ZKUXMLUtil::appendGrowing(ZKString& out, char const* text, unsigned long n)
 {
     unsigned long const length = out.length();
     if (out.isNull() || n > ZKString::kMaxLength - length)
@@ -368,11 +369,6 @@ void ZKUXMLUtil::append(ZKString& out, char const* text, unsigned long n)
     // The buffer holds the text now: copy it in place rather than through append's checks.
     std::memcpy(out.data() + length, text, n);
     out.resize(length + n, true);
-}
-
-void ZKUXMLUtil::append(ZKString& out, char const* text)
-{
-    append(out, text, std::strlen(text));
 }
 
 void ZKUXMLUtil::append(ZKString& out, ZKString const& text)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
+
+#include <cstring>
 
 class IZKErrorHandler;
 class IZKUSynchronousFile;
-class ZKString;
 
 // The reader's and writer's shared pieces. The reader keeps its state here (a scratch buffer, the
 // first fault of the current parse), so it runs on one thread and is not re-entrant.
@@ -59,8 +61,19 @@ public:
     // Every append of the writers: the string's buffer grows by doubling, so that writing a
     // document takes time in proportion to its size. The n bytes of text hold no zero byte; the
     // other forms end the text at its first.
-    static void append(ZKString& out, char const* text, unsigned long n);
-    static void append(ZKString& out, char const* text);
+    static void append(ZKString& out, char const* text, unsigned long n)
+    {
+        // Inline while the buffer has room, so that short literal pieces copy without a call.
+        unsigned long const length = out.length();
+        if (n < out.capacity() - length)
+        {
+            std::memcpy(out.data() + length, text, n);
+            out.resize(length + n, true);
+            return;
+        }
+        appendGrowing(out, text, n);
+    }
+    static void append(ZKString& out, char const* text) { append(out, text, std::strlen(text)); }
     static void append(ZKString& out, ZKString const& text);
     static void append(ZKString& out, char c) { append(out, &c, 1); }
     static void setSaveType(ZKUXMLDocType type) { sSaveType = type; }
@@ -99,6 +112,7 @@ private:
     // Appends n bytes to the scratch buffer, growing it by halves; on failure the buffer stays as
     // it was and sgTmpBufFailed is set.
     static void appendStaticBuffer(char const* text, unsigned long n);
+    static void appendGrowing(ZKString& out, char const* text, unsigned long n);
     static void appendCharStaticBuffer(char c);
 
     // Texts of up to 16 characters, in 2^kRecentTokenBits slots chosen by a hash of the text.

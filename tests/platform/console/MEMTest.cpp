@@ -86,6 +86,45 @@ TEST_F(ExpHeapTest, ExhaustionFailsAndForeignOrRepeatedFreesChangeNothing)
     EXPECT_EQ(MEMGetTotalFreeSizeForExpHeap(mHeap), mPool);
 }
 
+TEST_F(ExpHeapTest, RequestsTakeTheLowestOrHighestFreeBlockThatFits)
+{
+    // Holes of these sizes in address order, kept apart by live blocks; nothing else is free.
+    u32 const holeSizes[] = {64, 256, 32, 512, 128};
+    std::vector<unsigned char*> holes;
+    for (u32 size : holeSizes)
+    {
+        holes.push_back(static_cast<unsigned char*>(MEMAllocFromExpHeapEx(mHeap, size, 4)));
+        ASSERT_NE(MEMAllocFromExpHeapEx(mHeap, 16, 4), nullptr);
+    }
+    ASSERT_NE(MEMAllocFromExpHeapEx(mHeap, MEMGetAllocatableSizeForExpHeapEx(mHeap, 4), 4), nullptr);
+    for (unsigned char* hole : holes)
+        MEMFreeToExpHeap(mHeap, hole);
+
+    struct Case
+    {
+        u32 size;
+        int alignment;
+        int hole; // -1: nothing fits
+    };
+    Case const cases[] = {{20, 4, 0},   {100, 4, 1}, {300, 4, 3}, {100, -4, 4},
+                          {200, -4, 3}, {40, -4, 4}, {600, 4, -1}};
+    for (Case const& c : cases)
+    {
+        auto* const p = static_cast<unsigned char*>(MEMAllocFromExpHeapEx(mHeap, c.size, c.alignment));
+        if (c.hole < 0)
+        {
+            EXPECT_EQ(p, nullptr) << c.size;
+            continue;
+        }
+        ASSERT_NE(p, nullptr) << c.size;
+        EXPECT_GE(p, holes[c.hole]) << c.size << " " << c.alignment;
+        EXPECT_LE(p + c.size, holes[c.hole] + holeSizes[c.hole]) << c.size << " " << c.alignment;
+        EXPECT_TRUE(MEMStandInCheckExpHeap(mHeap));
+        MEMFreeToExpHeap(mHeap, p);
+    }
+    EXPECT_TRUE(MEMStandInCheckExpHeap(mHeap));
+}
+
 TEST_F(ExpHeapTest, RandomUseKeepsTheHeapConsistentAndFreesBackToOneBlock)
 {
     // A fixed linear congruential sequence, so that a failure reproduces.
