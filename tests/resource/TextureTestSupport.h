@@ -40,6 +40,13 @@ public:
     void unlock() override { ++unlocks; }
     RALTextureInfo const& getRalInfo() const override { return mInfo; }
     IRALTexture* getRALTexture() override { return this; }
+    bool init(IRALDevice&, RALTextureInfo const&) override { return false; }
+    bool reInit(IRALDevice&, RALTextureInfo const&) override { return false; }
+    bool convert(IRALDevice&, RALTextureInfo const&) override { return false; }
+    void onDeviceReset() override {}
+    void onDeviceLost() override {}
+    bool saveToBMP(ZKUnicodeString const&) override { return false; }
+    RALTextureInfo const& getTextureInfo() const override { return mInfo; }
     bool copyTexelsFromBitmap(unsigned char* texels, unsigned char const* bitmap,
                               unsigned int pitch) const override
     {

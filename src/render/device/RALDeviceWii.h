@@ -34,12 +34,16 @@ public:
                              IRALVertexDescription const* description, unsigned short vertexSize,
                              bool isStatic, void* data) override;
 
+    // Textures and the loader of texture palette files. A texture bound to a stage loads itself into
+    // the texture map of that number; null or a stage beyond the maps binds nothing.
+    IRALTexture* createTexture() override;
+    IRALTextureLoader* createTextureLoader() override;
+    void bindTexture(unsigned int stage, IRALTexture* texture) override;
+
     IRALShapeDraw* createShapeDraw() override;
     IRALDevText* createDevText() override;
     // The objects of the device's later parts: null until each arrives.
-    IRALTexture* createTexture() override { return nullptr; }
     IRALRenderTarget* createRenderTarget() override { return nullptr; }
-    IRALTextureLoader* createTextureLoader() override { return nullptr; }
     IRALEffect* createEffect() override { return nullptr; }
     IRALLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
     IRALLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }
@@ -50,7 +54,6 @@ public:
     }
     IRALShadowMap* createShadowMap() override { return nullptr; }
     IRALScreenBlur* createScreenBlur() override { return nullptr; }
-    void bindTexture(unsigned int, IRALTexture*) override {}
 
     // This device has neither.
     IRALFogApplier* createFogApplier() override { return nullptr; }

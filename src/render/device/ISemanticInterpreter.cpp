@@ -1,0 +1,39 @@
+#include "render/device/ISemanticInterpreter.h"
+
+#include "core/string/StringToEnumConverter.h"
+
+#include <cctype>
+#include <cstring>
+
+unsigned int ISemanticInterpreter::readAttrEnum(ZKUXMLNode const* node, ZKStringToken const& attribute,
+                                                ZKStringToken const& defaultKeyword) const
+{
+    ZKStringToken const& keyword =
+        node != nullptr ? node->getAttrStringToken(attribute, defaultKeyword) : defaultKeyword;
+    return mConverter.convertStringToEnum(keyword);
+}
+
+unsigned int ISemanticInterpreter::readWord() const
+{
+    unsigned int word = 0;
+    if (mpData != nullptr)
+    {
+        std::memcpy(&word, mpData, sizeof(word));
+    }
+    return word;
+}
+
+bool ISemanticInterpreter::isElement(ZKUXMLNode const* node)
+{
+    return node->getType() == ZKUXMLNode::ELEMENT;
+}
+
+std::string ISemanticInterpreter::upperName(ZKUXMLNode const* node)
+{
+    std::string name = node->getName().getStr().c_str();
+    for (char& c : name)
+    {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return name;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "core/math/ZKUDangleAlertSafeHandled.h"
+#include "core/math/ZKURefCountedPtr.h"
+#include "render/device/IRALTexture.h"
+#include "render/device/RALTextureSourceInfo.h"
+
+#include "console/GX.h"
+
+// A texture of the console: a GX texture object over texel memory held by a shared source buffer,
+// which is either the texture's own allocation or the bytes of the file it was read from.
+class RALTextureWii : public IRALTexture, public ZKUDangleAlertSafeHandled
+{
+public:
+    RALTextureWii() = default;
+    // Shares the given source; initTexture places the texture inside it.
+    explicit RALTextureWii(ZKURefCountedPtr<RALTextureSourceInfo>& source);
+
+    bool init(IRALDevice& device, RALTextureInfo const& info) override;
+    bool reInit(IRALDevice& device, RALTextureInfo const& info) override { return init(device, info); }
+    bool convert(IRALDevice& device, RALTextureInfo const& info) override;
+    // Levels at and beyond the texture's level count give null.
+    unsigned char* lock(unsigned int& pitch, unsigned int level, eRALCubemapFace face) override;
+    void unlock() override;
+    void onDeviceReset() override {}
+    void onDeviceLost() override {}
+    bool saveToBMP(ZKUnicodeString const&) override { return false; }
+    bool calcColorComponentPositions(unsigned int x, unsigned int y, unsigned char* data,
+                                     eRALSurfaceFormat format, unsigned int pitch, unsigned char*& red,
+                                     unsigned char*& green, unsigned char*& blue,
+                                     unsigned char*& alpha) override;
+    bool calcColorComponentPositionsConst(unsigned int x, unsigned int y, unsigned char const* data,
+                                          eRALSurfaceFormat format, unsigned int pitch,
+                                          unsigned char const*& red, unsigned char const*& green,
+                                          unsigned char const*& blue,
+                                          unsigned char const*& alpha) const override;
+    RALTextureInfo const& getTextureInfo() const override { return mInfo; }
+
+    // Loads the texture into a texture map of the pipeline.
+    void setTexture(GXTexMapID map) const;
+    // Describes the texture as width x height texels of format at data, inside the source.
+    void initTexture(void* data, unsigned short width, unsigned short height, GXTexFmt format,
+                     GXTexWrapMode wrapS, GXTexWrapMode wrapT, unsigned char mipmap,
+                     RALTextureInfo const& info);
+
+    // Bytes per texel of a format as locks address them; 0 for formats that cannot be locked.
+    static unsigned int calculateBPP(GXTexFmt format);
+
+private:
+    struct TextureParams
+    {
+        unsigned short width;
+        unsigned short height;
+        unsigned char mipCount;
+        GXTexFmt format;
+        unsigned long bufferSize;
+    };
+    static bool getTextureParams(RALTextureInfo const& info, TextureParams& params);
+    // A new source of size bytes; null when no memory is left.
+    RALTextureSourceInfo* createTexture(unsigned long size);
+
+    GXTexObj mTexObj{};
+    ZKURefCountedPtr<RALTextureSourceInfo> mSource;
+    unsigned char* mpMemory = nullptr;
+    RALTextureInfo mInfo;
+    unsigned char* mpLocked = nullptr;
+    unsigned int mLockedSize = 0;
+};
