@@ -792,7 +792,6 @@ bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
 void GXPixelPipeline::shadeSpan(GXSpan const& span)
 {
     GXState const& st = *mState;
-    GXPipelineState const& p = st.pipeline;
     u32 const* box = st.scissor;
     int const offX = st.scissorOffset[0];
     int const ey = span.y - st.scissorOffset[1];
@@ -804,6 +803,20 @@ void GXPixelPipeline::shadeSpan(GXSpan const& span)
     int const first = std::max({span.x0, static_cast<int>(box[0]), offX});
     int const last =
         std::min({span.x1, static_cast<int>(box[0] + box[2]), offX + static_cast<int>(kGXEfbWidth)});
+    shade(span, first, last);
+}
+
+void GXPixelPipeline::shadeInside(GXSpan const& span)
+{
+    shade(span, span.x0, span.x1);
+}
+
+void GXPixelPipeline::shade(GXSpan const& span, int first, int last)
+{
+    GXState const& st = *mState;
+    GXPipelineState const& p = st.pipeline;
+    int const offX = st.scissorOffset[0];
+    int const ey = span.y - st.scissorOffset[1];
     std::size_t const row = static_cast<std::size_t>(ey) * kGXEfbWidth;
     switch (mSimple)
     {
@@ -890,56 +903,60 @@ struct SimpleSpan
     u32* colors; // the row's, indexed by screen x less the offset
     u32* depths;
     int offset;
-    GXPipelineState const* pipeline;
+    bool zEnable;
+    bool zUpdate;
+    GXCompare zFunc;
 };
 
 // Depth test and update of pixel x; false when it fails.
-[[gnu::always_inline]] inline bool depthPasses(SimpleSpan const& in, int x, f32 i)
+[[gnu::always_inline]] inline bool depthPasses(SimpleSpan const& in, GXSpan const& span, int x, f32 i)
 {
-    GXPipelineState const& p = *in.pipeline;
-    if (!p.zEnable)
+    if (!in.zEnable)
     {
         return true;
     }
-    u32 const z = static_cast<u32>(std::clamp(in.span->z + in.span->dzdx * i, 0.0f, 16777215.0f));
+    u32 const z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
     u32& depth = in.depths[x - in.offset];
-    if (!compare(p.zFunc, z, depth))
+    if (!compare(in.zFunc, z, depth))
     {
         return false;
     }
-    if (p.zUpdate)
+    if (in.zUpdate)
     {
         depth = z;
     }
     return true;
 }
 
-[[gnu::always_inline]] inline void store(u32& pixel, int const (&out)[3])
-{
-    pixel = (pixel & 0xFF000000u) | static_cast<u32>(out[0]) | static_cast<u32>(out[1]) << 8 |
-            static_cast<u32>(out[2]) << 16;
-}
-
+// The stage's red, green and blue packed into a pixel's low 24 bits.
 template <bool kTexture, bool kColor>
-[[gnu::always_inline]] inline void combineSimple(int (&out)[3], u64 texel, int const (&ras)[3])
+[[gnu::always_inline]] inline u32 combineSimple(u64 texel, int const (&ras)[3])
 {
-    for (int ch = 0; ch < 3; ++ch)
+    auto channel = [&](int ch)
     {
         int const tex = kTexture ? lane(texel, ch) : 255;
-        out[ch] = !kColor ? tex : kTexture ? tex * (ras[ch] + (ras[ch] >> 7)) >> 8 : ras[ch];
-    }
+        return static_cast<u32>(!kColor ? tex : kTexture ? tex * (ras[ch] + (ras[ch] >> 7)) >> 8 : ras[ch]);
+    };
+    return channel(0) | channel(1) << 8 | channel(2) << 16;
 }
 
-// Any span: 1/w and the attributes per pixel.
-template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& in)
+[[gnu::always_inline]] inline void store(u32& pixel, u32 rgb)
 {
-    GXSpan const& span = *in.span;
+    pixel = (pixel & 0xFF000000u) | rgb;
+}
+
+// Any span: 1/w and the attributes per pixel. The loops read the span from copies: the pixels
+// they store cannot then change it.
+template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
+{
+    SimpleSpan const in = input;
+    GXSpan const span = *in.span;
     int const s = in.coord;
     int const c = in.color;
     for (int x = in.first; x < in.last; ++x)
     {
         f32 const i = static_cast<f32>(x - span.x0);
-        if (!depthPasses(in, x, i))
+        if (!depthPasses(in, span, x, i))
         {
             continue;
         }
@@ -967,9 +984,7 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& in)
                     std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
             }
         }
-        int out[3];
-        combineSimple<kTexture, kColor>(out, texel, ras);
-        store(in.colors[x - in.offset], out);
+        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras));
     }
 }
 
@@ -977,10 +992,11 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& in)
 // 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
 // span; kMasked: both texture coordinates wrap by a mask.
 template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
-void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2], int32_t const (&color0)[3],
+void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2][2], int32_t const (&color0)[3],
                 int32_t const (&colorStep)[3])
 {
-    GXSpan const& span = *in.span;
+    SimpleSpan const in = input;
+    GXSpan const span = *in.span;
     GXTexelLevel const& level = in.view;
     int32_t color[3] = {color0[0], color0[1], color0[2]};
     int ras[3];
@@ -992,7 +1008,7 @@ void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2], int32_t cons
     int64_t v = coord[1][0];
     for (int x = in.first; x < in.last; ++x)
     {
-        if (depthPasses(in, x, static_cast<f32>(x - span.x0)))
+        if (depthPasses(in, span, x, static_cast<f32>(x - span.x0)))
         {
             u64 texel = 0;
             if constexpr (kTexture && kMasked)
@@ -1029,9 +1045,7 @@ void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2], int32_t cons
                     ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
                 }
             }
-            int out[3];
-            combineSimple<kTexture, kColor>(out, texel, ras);
-            store(in.colors[x - in.offset], out);
+            store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras));
         }
         u += coord[0][1];
         v += coord[1][1];
@@ -1043,10 +1057,10 @@ void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2][2], int32_t cons
 }
 
 // Picks the affine loop for the span's colour steps and the texture's wrapping.
-template <bool kTexture, bool kColor> void affineSpan(SimpleSpan const& in, int64_t const (&coord)[2][2])
+template <bool kTexture, bool kColor>
+void affineSpan(SimpleSpan const& in, f32 w, int64_t const (&coord)[2][2])
 {
     GXSpan const& span = *in.span;
-    f32 const w = 1.0f / span.invW[0];
     f32 const start = static_cast<f32>(in.first - span.x0);
     int32_t color[3] = {};
     int32_t colorStep[3] = {};
@@ -1072,16 +1086,15 @@ template <bool kTexture, bool kColor> void affineSpan(SimpleSpan const& in, int6
     }
 }
 
-// The texture coordinates of an affine span as integer start and step in 1/2^24 texel, or false
-// when w or q change along it or the coordinates leave the fixed-point range.
-bool affineCoords(SimpleSpan const& in, int64_t (&coord)[2][2])
+// The texture coordinates of a span of constant w as integer start and step in 1/2^24 texel, or
+// false when q changes along it or the coordinates leave the fixed-point range.
+bool affineCoords(SimpleSpan const& in, f32 w, int64_t (&coord)[2][2])
 {
     GXSpan const& span = *in.span;
-    if (span.invW[1] != 0.0f || span.invW[0] == 0.0f || (in.q && in.step[in.coord + 2] != 0.0f))
+    if (in.q && in.step[in.coord + 2] != 0.0f)
     {
         return false;
     }
-    f32 const w = 1.0f / span.invW[0];
     f32 const q = in.q && in.value[in.coord + 2] != 0.0f ? in.value[in.coord + 2] * w : 1.0f;
     f32 const start = static_cast<f32>(in.first - span.x0);
     f32 const end = static_cast<f32>(in.last - span.x0);
@@ -1126,10 +1139,14 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
     in.colors = mContext->efbColor.data() + row;
     in.depths = mContext->efbDepth.data() + row;
     in.offset = offX;
-    in.pipeline = &mState->pipeline;
+    in.zEnable = mState->pipeline.zEnable;
+    in.zUpdate = mState->pipeline.zUpdate;
+    in.zFunc = mState->pipeline.zFunc;
     int64_t coord[2][2] = {};
-    bool const affine = kTexture ? affineCoords(in, coord) : span.invW[1] == 0.0f && span.invW[0] != 0.0f;
-    affine ? affineSpan<kTexture, kColor>(in, coord) : simpleLoop<kTexture, kColor>(in);
+    bool const constantW = span.invW[1] == 0.0f && span.invW[0] != 0.0f;
+    f32 const w = constantW ? 1.0f / span.invW[0] : 0.0f;
+    bool const affine = constantW && (!kTexture || affineCoords(in, w, coord));
+    affine ? affineSpan<kTexture, kColor>(in, w, coord) : simpleLoop<kTexture, kColor>(in);
 }
 
 void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const

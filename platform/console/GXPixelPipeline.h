@@ -56,6 +56,8 @@ public:
     int usedAttrCount() const { return mUsedCount; }
     int const* usedAttrs() const { return mUsed; }
     void shadeSpan(GXSpan const& span);
+    // A span already inside the scissor box and the frame buffer.
+    void shadeInside(GXSpan const& span);
 
 private:
     struct Texture
@@ -115,6 +117,7 @@ private:
         color,
     };
 
+    void shade(GXSpan const& span, int first, int last);
     bool resolveTexture(u32 map, Texture& texture);
     Simple simplePath() const;
     template <bool kTexture, bool kColor>

@@ -3,6 +3,7 @@
 #include "console/GXContext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -54,6 +55,13 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
     if (count == 0 || !mPixels.prepare(context))
     {
         return;
+    }
+    for (int slot = 0; slot < 8; ++slot)
+    {
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            mLightColor[slot][ch] = channelOf(mState->lights[slot].color, ch) / 255.0f;
+        }
     }
     mVertices.resize(count);
     for (u32 i = 0; i < count; ++i)
@@ -157,13 +165,19 @@ void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 cons
         {
             lightSum(alpha, eye, normal, sums[1]);
         }
+        // Red, green and blue from the colour channel's sources, alpha from the alpha channel's.
+        GXColor const vertex = in.color[index];
+        GXColor const colorMat = color.matSrc == GX_SRC_VTX ? vertex : p.matColor[index];
+        GXColor const colorAmb = color.ambSrc == GX_SRC_VTX ? vertex : p.ambColor[index];
+        u8 const alphaMat = alpha.matSrc == GX_SRC_VTX ? vertex.a : p.matColor[index].a;
+        u8 const alphaAmb = alpha.ambSrc == GX_SRC_VTX ? vertex.a : p.ambColor[index].a;
+        u8 const mat[4] = {colorMat.r, colorMat.g, colorMat.b, alphaMat};
+        u8 const amb[4] = {colorAmb.r, colorAmb.g, colorAmb.b, alphaAmb};
         for (int ch = 0; ch < 4; ++ch)
         {
-            GXChanState const& chan = ch < 3 ? color : alpha;
-            GXColor const mat = chan.matSrc == GX_SRC_VTX ? in.color[index] : p.matColor[index];
-            GXColor const amb = chan.ambSrc == GX_SRC_VTX ? in.color[index] : p.ambColor[index];
-            f32 const lit = chan.enable ? channelOf(amb, ch) / 255.0f + sums[ch < 3 ? 0 : 1][ch] : 1.0f;
-            out.attr[kColorAttr + 4 * index + ch] = channelOf(mat, ch) * std::clamp(lit, 0.0f, 1.0f);
+            bool const enabled = ch < 3 ? color.enable : alpha.enable;
+            f32 const lit = enabled ? amb[ch] / 255.0f + sums[ch < 3 ? 0 : 1][ch] : 1.0f;
+            out.attr[kColorAttr + 4 * index + ch] = mat[ch] * std::clamp(lit, 0.0f, 1.0f);
         }
     }
 }
@@ -171,12 +185,9 @@ void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 cons
 void GXRasteriser::lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 const (&normal)[3],
                             f32 (&sum)[4]) const
 {
-    for (u32 slot = 0; slot < 8; ++slot)
+    for (u32 mask = chan.lightMask & 255u; mask != 0; mask &= mask - 1)
     {
-        if ((chan.lightMask & (1u << slot)) == 0)
-        {
-            continue;
-        }
+        int const slot = std::countr_zero(mask);
         GXLightObj const& l = mState->lights[slot];
         f32 toLight[3] = {l.pos[0] - eye[0], l.pos[1] - eye[1], l.pos[2] - eye[2]};
         f32 const distance = std::sqrt(dot3(toLight, toLight));
@@ -203,7 +214,7 @@ void GXRasteriser::lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 co
         }
         for (int ch = 0; ch < 4; ++ch)
         {
-            sum[ch] += channelOf(l.color, ch) / 255.0f * diffuse * attenuation;
+            sum[ch] += mLightColor[slot][ch] * diffuse * attenuation;
         }
     }
 }
@@ -364,9 +375,12 @@ GXRasteriser::ScreenVertex GXRasteriser::toScreen(Vertex const& v) const
     s.x = vp[0] + vp[2] * 0.5f * (1.0f + v.clip[0] * s.invW);
     s.y = vp[1] + vp[3] * 0.5f * (1.0f - v.clip[1] * s.invW);
     s.z = std::clamp((vp[5] + v.clip[2] * s.invW * (vp[5] - vp[4])) * kDepthMax, 0.0f, kDepthMax);
-    for (int i = 0; i < mAttrCount; ++i)
+    // Only the attributes the pixels read are carried on.
+    int const count = mPixels.usedAttrCount();
+    int const* used = mPixels.usedAttrs();
+    for (int k = 0; k < count; ++k)
     {
-        s.attr[i] = v.attr[i] * s.invW;
+        s.attr[used[k]] = v.attr[used[k]] * s.invW;
     }
     return s;
 }
@@ -513,7 +527,7 @@ void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
     }
     GXSpan const span{
         y, x0, x1, at(mZPlane), mZPlane.dx, {at(mInvWPlane), mInvWPlane.dx, mInvWPlane.dy}, mSpanAttr};
-    mPixels.shadeSpan(span);
+    mPixels.shadeInside(span); // the triangle's rows are cut to the scissor box and frame buffer
 }
 
 void GXRasteriser::shadePixel(int x, int y, f32 z, f32 const* attr)
@@ -534,13 +548,14 @@ void GXRasteriser::drawLine(Vertex const& a, Vertex const& b)
     ScreenVertex const sa = toScreen(a);
     ScreenVertex const sb = toScreen(b);
     f32 const steps = std::min(4096.0f, std::ceil(std::max(std::fabs(sb.x - sa.x), std::fabs(sb.y - sa.y))));
-    f32 attr[kAttrs];
+    f32 attr[kAttrs] = {};
     for (f32 step = 0.0f; step <= steps; step += 1.0f)
     {
         f32 const t = steps > 0.0f ? step / steps : 0.0f;
         f32 const invW = sa.invW + (sb.invW - sa.invW) * t;
-        for (int i = 0; i < mAttrCount; ++i)
+        for (int k = 0; k < mPixels.usedAttrCount(); ++k)
         {
+            int const i = mPixels.usedAttrs()[k];
             attr[i] = (sa.attr[i] + (sb.attr[i] - sa.attr[i]) * t) / invW;
         }
         shadePixel(static_cast<int>(std::floor(sa.x + (sb.x - sa.x) * t)),
@@ -555,9 +570,10 @@ void GXRasteriser::drawPoint(Vertex const& a)
         return;
     }
     ScreenVertex const s = toScreen(a);
-    f32 attr[kAttrs];
-    for (int i = 0; i < mAttrCount; ++i)
+    f32 attr[kAttrs] = {};
+    for (int k = 0; k < mPixels.usedAttrCount(); ++k)
     {
+        int const i = mPixels.usedAttrs()[k];
         attr[i] = s.attr[i] / s.invW;
     }
     shadePixel(static_cast<int>(std::floor(s.x)), static_cast<int>(std::floor(s.y)), s.z, attr);

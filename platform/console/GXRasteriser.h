@@ -75,6 +75,7 @@ private:
     Plane mInvWPlane{};
     Plane mAttrPlanes[kAttrs] = {};
     f32 mInvArea = 1.0f;
+    f32 mLightColor[8][4] = {}; // the lights' colours as fractions, per draw
     f32 mSpanAttr[3][kAttrs] = {};
     std::vector<Vertex> mVertices;
     std::vector<Vertex> mClipA;

@@ -105,6 +105,7 @@ u32 sentSize(GXAttr attr, GXAttrType type, GXVtxAttrFmtState const& fmt)
 
 f32 readComponent(u8 const* p, GXCompType type, u8 frac)
 {
+    // The fixed-point scale; floats are read as they stand.
     f32 const scale = 1.0f / static_cast<f32>(1u << (frac & 31));
     switch (type)
     {
@@ -130,6 +131,20 @@ f32 readComponent(u8 const* p, GXCompType type, u8 frac)
         std::memcpy(&v, p, 4);
         return v;
     }
+    }
+}
+
+// Reads n components; floats are copied as they stand.
+void readComponents(u8 const* p, GXCompType type, u8 frac, u32 n, f32* out)
+{
+    if (type == GX_F32)
+    {
+        std::memcpy(out, p, n * sizeof(f32));
+        return;
+    }
+    for (u32 i = 0; i < n; ++i)
+    {
+        out[i] = readComponent(p + i * componentSize(type), type, frac);
     }
 }
 
@@ -211,20 +226,13 @@ void storeAttr(GXRecordVertex& vertex, GXAttr attr, GXVtxAttrFmtState const& fmt
     }
     else if (attr == GX_VA_POS)
     {
-        u32 const n = componentCount(attr, fmt.count);
-        for (u32 i = 0; i < n; ++i)
-        {
-            vertex.pos[i] = readComponent(data + i * componentSize(fmt.type), fmt.type, fmt.frac);
-        }
+        readComponents(data, fmt.type, fmt.frac, componentCount(attr, fmt.count), vertex.pos);
     }
     else if (attr == GX_VA_NRM || attr == GX_VA_NBT)
     {
         // Normals of 8 and 16 bits carry 6 and 14 fraction bits.
         u8 const frac = fmt.type == GX_S8 || fmt.type == GX_U8 ? 6 : 14;
-        for (u32 i = 0; i < 3; ++i)
-        {
-            vertex.nrm[i] = readComponent(data + i * componentSize(fmt.type), fmt.type, frac);
-        }
+        readComponents(data, fmt.type, frac, 3, vertex.nrm);
     }
     else if (attr == GX_VA_CLR0 || attr == GX_VA_CLR1)
     {
@@ -232,12 +240,8 @@ void storeAttr(GXRecordVertex& vertex, GXAttr attr, GXVtxAttrFmtState const& fmt
     }
     else if (attr >= GX_VA_TEX0 && attr <= GX_VA_TEX7)
     {
-        u32 const n = componentCount(attr, fmt.count);
-        for (u32 i = 0; i < n; ++i)
-        {
-            vertex.tex[attr - GX_VA_TEX0][i] =
-                readComponent(data + i * componentSize(fmt.type), fmt.type, fmt.frac);
-        }
+        readComponents(data, fmt.type, fmt.frac, componentCount(attr, fmt.count),
+                       vertex.tex[attr - GX_VA_TEX0]);
     }
 }
 
@@ -341,18 +345,21 @@ void streamWrite(void const* data, u32 size)
     }
 }
 
-template <typename T> void write(T value)
+// Writes the values of one call in order. The common case inline: values of a primitive being
+// drawn that do not complete it, copied in one go.
+template <typename... T> void write(T... values)
 {
-    // The common case inline: a value of a primitive being drawn that does not complete it.
     GXContext& context = gxContext();
+    constexpr std::size_t kSize = (sizeof(T) + ...);
     if (context.begun && context.pipe == nullptr && context.list == nullptr &&
-        context.vertexBytes.size() - context.vertexBytesUsed > sizeof(T))
+        context.vertexBytes.size() - context.vertexBytesUsed > kSize)
     {
-        std::memcpy(context.vertexBytes.data() + context.vertexBytesUsed, &value, sizeof(T));
-        context.vertexBytesUsed += sizeof(T);
+        u8* out = context.vertexBytes.data() + context.vertexBytesUsed;
+        ((std::memcpy(out, &values, sizeof(T)), out += sizeof(T)), ...);
+        context.vertexBytesUsed += kSize;
         return;
     }
-    streamWrite(&value, sizeof(value));
+    (streamWrite(&values, sizeof(T)), ...);
 }
 } // namespace
 
@@ -465,22 +472,17 @@ void GXEnd()
 
 void GXPosition3f32(f32 x, f32 y, f32 z)
 {
-    write(x);
-    write(y);
-    write(z);
+    write(x, y, z);
 }
 
 void GXPosition2f32(f32 x, f32 y)
 {
-    write(x);
-    write(y);
+    write(x, y);
 }
 
 void GXPosition3s16(s16 x, s16 y, s16 z)
 {
-    write(x);
-    write(y);
-    write(z);
+    write(x, y, z);
 }
 
 void GXPosition1x16(u16 index)
@@ -505,8 +507,10 @@ void GXNormal1x16(u16 index)
 
 void GXColor4u8(u8 r, u8 g, u8 b, u8 a)
 {
-    u8 const rgba[4] = {r, g, b, a};
-    streamWrite(rgba, 4);
+    u8 const bytes[4] = {r, g, b, a};
+    u32 rgba;
+    std::memcpy(&rgba, bytes, 4);
+    write(rgba);
 }
 
 void GXColor1u32(u32 rgba)
@@ -527,8 +531,7 @@ void GXTexCoord2f32(f32 s, f32 t)
 
 void GXTexCoord2s16(s16 s, s16 t)
 {
-    write(s);
-    write(t);
+    write(s, t);
 }
 
 void GXTexCoord1x16(u16 index)
