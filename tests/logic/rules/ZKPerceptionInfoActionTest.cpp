@@ -191,7 +191,7 @@ TEST_F(ZKPerceptionInfoActionTest, ATargetedMessageReachesOnlyALivingObject)
     EXPECT_EQ(lost.count, 0) << "the object is gone";
 }
 
-TEST_F(ZKPerceptionInfoActionTest, EveryActionOnAnEmptySlotOrWithoutAnAnimalDoesNothing)
+TEST_F(ZKPerceptionInfoActionTest, EveryActionOnAnEmptyOrOutOfRangeSlotOrWithoutAnAnimalDoesNothing)
 {
     ZKPerceptionInfo& toy = perceive(ePerceptionInfo_Toy);
     toy.behaviorEvent = ZKStringToken("Play");
@@ -209,7 +209,9 @@ TEST_F(ZKPerceptionInfoActionTest, EveryActionOnAnEmptySlotOrWithoutAnAnimalDoes
     ZKURefCountedPtr<IZKPropertyMap> const noAnimal = poking("Poke");
     noAnimal->removeProperty(kTransientEntityHandleToken);
     noAnimal->setProperty(kPerceptionInfoTypeToken, ePerceptionInfo_Toy, kAllocBucketGeneral);
-    for (ZKURefCountedPtr<IZKPropertyMap> const& description : {poking("Poke"), noAnimal})
+    ZKURefCountedPtr<IZKPropertyMap> const beyond = poking("Poke");
+    beyond->setProperty(kPerceptionInfoTypeToken, static_cast<ePerceptionInfoTypes>(40), kAllocBucketGeneral);
+    for (ZKURefCountedPtr<IZKPropertyMap> const& description : {poking("Poke"), noAnimal, beyond})
     {
         for (auto const& factory : factories)
         {
