@@ -12,6 +12,8 @@ public:
     // The bone's current world transform; false when there is no such bone.
     virtual bool getBoneTransform(ZKStringToken const& boneName, ZKUTransform& out) const = 0;
     virtual bool getBoneTransform(int boneIndex, ZKUTransform& out) const = 0;
+    // The head bone's current world transform.
+    virtual ZKUTransform getHeadBoneTransform() const = 0;
     // The graph variable of the name; false, out untouched, when the graph has none.
     virtual bool getVariableValue(ZKStringToken const& name, float& out) const = 0;
     virtual bool getVariableValueInt(ZKStringToken const& name, int& out) const = 0;

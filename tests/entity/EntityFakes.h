@@ -113,8 +113,8 @@ public:
     std::map<int, ZKUTransform> pose;
 };
 
-// Answers every bone with one world transform, records what it was asked, and keeps the
-// variables and events it is given.
+// Answers every bone with one world transform and the head with another, records what it was asked, and keeps
+// the variables and events it is given.
 class FakeBehaviorComponent : public IZKBehaviorComponent
 {
 public:
@@ -150,9 +150,11 @@ public:
     {
         bools[name.getStr().c_str()] = value;
     }
+    ZKUTransform getHeadBoneTransform() const override { return head; }
     void addEvent(ZKStringToken const& name) override { events.push_back(name.getStr().c_str()); }
 
     ZKUTransform world;
+    ZKUTransform head;
     std::map<std::string, float> floats;
     std::map<std::string, int> ints;
     std::map<std::string, bool> bools;

@@ -5,16 +5,19 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 
-// A setting with an entity manager of its own, on a bus of its own, and the cameras it is given.
+// A setting with an entity manager of its own, on a bus of its own, and the cameras and ray casts
+// it is given.
 class FakeSetting : public IZKSetting
 {
 public:
     IZKEntityMgr* getEntityManager() const override { return &entities; }
     IZKBackdropCameraManager const* getCameraManager() const override { return cameras; }
+    IZKWorldRayCast const* getRayCast() const override { return rayCast; }
 
     ZKUMessageManager bus;
     mutable TestEntityMgr entities{bus};
     IZKBackdropCameraManager const* cameras = nullptr;
+    IZKWorldRayCast const* rayCast = nullptr;
 };
 
 class FakeSettingManager : public IZKSettingManager

@@ -2,6 +2,7 @@
 
 class IZKBackdropCameraManager;
 class IZKEntityMgr;
+class IZKWorldRayCast;
 
 // A place the game has loaded, as the engine sees it.
 class IZKSetting
@@ -11,4 +12,6 @@ public:
     virtual IZKEntityMgr* getEntityManager() const = 0;
     // The cameras of the setting's backdrop; null when it has none.
     virtual IZKBackdropCameraManager const* getCameraManager() const = 0;
+    // The ray casts of the setting's physics world; null when it has none.
+    virtual IZKWorldRayCast const* getRayCast() const = 0;
 };

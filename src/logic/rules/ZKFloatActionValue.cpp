@@ -21,6 +21,17 @@ float ZKFloatActionValue::read(IZKPropertyMap const* table) const
     return lookUp(table, mValueKey, mValue);
 }
 
+float ZKFloatActionValue::apply(float current, bool add, float frameSeconds,
+                                IZKPropertyMap const* table) const
+{
+    float const value = read(table);
+    if (mPerSecond)
+    {
+        return clamp(current + value * frameSeconds, table);
+    }
+    return add ? clamp(current + value, table) : value;
+}
+
 float ZKFloatActionValue::clamp(float value, IZKPropertyMap const* table) const
 {
     float const lower = lookUp(table, mLowerKey, mLower);

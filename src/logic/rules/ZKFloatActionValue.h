@@ -14,11 +14,14 @@ public:
     ZKFloatActionValue(IZKPropertyMap const& description, ZKPropertyKey const& defaultValueKey);
 
     float read(IZKPropertyMap const* table) const;
-    // Raised to the lower bound when below it, else lowered to the upper bound when above it.
-    float clamp(float value, IZKPropertyMap const* table) const;
+    // What a setter writes over current: the value as read; or, per second of frameSeconds, or
+    // added to current when add, the sum kept within the bounds.
+    float apply(float current, bool add, float frameSeconds, IZKPropertyMap const* table) const;
     bool isPerSecond() const { return mPerSecond; }
 
 private:
+    // Raised to the lower bound when below it, else lowered to the upper bound when above it.
+    float clamp(float value, IZKPropertyMap const* table) const;
     static float lookUp(IZKPropertyMap const* table, ZKPropertyKey const& key, float constant);
 
     ZKPropertyKey mValueKey;

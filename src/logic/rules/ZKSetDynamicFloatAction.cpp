@@ -17,19 +17,7 @@ void ZKSetDynamicFloatAction::execute()
     {
         return;
     }
-    float const current = table->getFloat(mVariable, 0.0f);
-    float value = mValue.read(table);
-    if (mValue.isPerSecond())
-    {
-        value = value * mTime.getFrameDeltaInSeconds() + current;
-    }
-    else if (mAdd)
-    {
-        value = current + value;
-    }
-    if (mValue.isPerSecond() || mAdd)
-    {
-        value = mValue.clamp(value, table);
-    }
+    float const value =
+        mValue.apply(table->getFloat(mVariable, 0.0f), mAdd, mTime.getFrameDeltaInSeconds(), table);
     table->setProperty(mVariable, value, kAllocBucketGeneral);
 }

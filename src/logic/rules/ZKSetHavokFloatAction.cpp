@@ -11,13 +11,10 @@ ZKSetHavokFloatAction::ZKSetHavokFloatAction(ZKUTimekeeper const& time, IZKPrope
 
 void ZKSetHavokFloatAction::act(IZKBehaviorComponent& graph, ZKStringToken const& name)
 {
-    IZKPropertyMap const* const table = mTable.get();
-    float value = mValue.read(table);
+    float current = 0.0f;
     if (mValue.isPerSecond())
     {
-        float current = 0.0f;
         graph.getVariableValue(name, current);
-        value = mValue.clamp(value * mTime.getFrameDeltaInSeconds() + current, table);
     }
-    graph.setVariableValue(name, value);
+    graph.setVariableValue(name, mValue.apply(current, false, mTime.getFrameDeltaInSeconds(), mTable.get()));
 }
