@@ -15,6 +15,7 @@
 #include "game/app/IQXAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "logic/story/IZKStoryManager.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -47,11 +48,11 @@ ZKUBoolMessage const* asBoolMessage(ZKUMessage const& message)
 QXGame::QXGame(QXStartupArgs const& startupArgs, IZKUTimekeeper& realTime, IZKUTimekeeper& gameTime,
                IZKAResourceSystem* resourceSystem, unsigned int const& startTime,
                IQXAutomationSystem& automation, ZKPropertyMapFactory const& propertyMapFactory,
-               FrameSteps const& steps)
+               FrameSteps const& steps, IZKStoryManager* stories)
     : ZKUListener(*IZKUMessageHandler::getMessageManager()), mUtilsListeners(getMessageHandler()),
       mStartupArgs(startupArgs), mRealTime(realTime), mGameTime(gameTime), mpResourceSystem(resourceSystem),
       mStartTime(startTime), mAutomation(automation), mPropertyMapFactory(propertyMapFactory), mSteps(steps),
-      mInTool(startupArgs.getToolStartup())
+      mpStories(stories), mInTool(startupArgs.getToolStartup())
 {
     IZKUMessageHandler& bus = getMessageHandler();
     for (unsigned int type :
@@ -99,7 +100,7 @@ void QXGame::onStartupCompletion(ZKAGameUserSettings const& userSettings)
 
     ZKStartupLocation const& location =
         determineStartupSetting(mStartupArgs.getStartupLocation(), userSettings.getStartupLocation());
-    // The story lists arrive with the story manager; until then only the strap screen is requested.
+    ZKStringToken storyList("ToolStartupGameStories");
     if (!mInTool && !location.isValid())
     {
         bus.dispatchMessage(ZKUnicodeStringTokenMessage(ZKAMsg::AddResourceBundle,
@@ -108,6 +109,12 @@ void QXGame::onStartupCompletion(ZKAGameUserSettings const& userSettings)
         {
             mpResourceSystem->waitUntilPreGameResourcesAreLoaded();
         }
+        storyList =
+            ZKStringToken(userSettings.getFastIntro() ? "FastIntroGameStories" : "RetailStartupGameStories");
+    }
+    if (mpStories != nullptr)
+    {
+        mpStories->initialize(storyList);
     }
     initRandomSeed(!mStartupArgs.getAutomationScriptName().empty() || location.isValid(), userSettings);
     if (mpResourceSystem != nullptr)
@@ -174,8 +181,8 @@ void QXGame::waitForFrameEnd(unsigned int frameStart) const
 {
     SAL const& sal = *SAL::getInstance();
     // Unsigned, so a wrap of the millisecond clock still gives the true elapsed time.
-    for (unsigned int elapsed = sal.getCurrentTime() - frameStart; mFrameCapEnabled && elapsed < kFrameRateCap;
-         elapsed = sal.getCurrentTime() - frameStart)
+    for (unsigned int elapsed = sal.getCurrentTime() - frameStart;
+         mFrameCapEnabled && elapsed < kFrameRateCap; elapsed = sal.getCurrentTime() - frameStart)
     {
         // Asleep for all but the last millisecond; that one is waited out on the clock, as sleeping
         // may overshoot.
@@ -401,6 +408,10 @@ void QXGame::onShutdown()
           ZKAMsg::ResourceNotFoundError, QXMessageTypes::ReleaseWiiStrapScreenResources})
     {
         bus.unsubscribeToMessage(type, this);
+    }
+    if (mpStories != nullptr)
+    {
+        mpStories->destroyStories();
     }
     mAutomation.submitAutomationTests();
     ZKUXMLUtil::cleanupZKUXMLUtilStatics();

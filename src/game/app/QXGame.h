@@ -5,6 +5,7 @@
 class IQXAutomationSystem;
 class IZKAResourceSystem;
 class IZKAUserSettings;
+class IZKStoryManager;
 class IZKUpdateable;
 class IZKUTimekeeper;
 class QXStartupArgs;
@@ -46,14 +47,16 @@ public:
     };
 
     // Listens on the message bus singleton. The resource system may be null while it is not built:
-    // the steps that need loaded content then never run. startTime is read at every frame.
+    // the steps that need loaded content then never run. startTime is read at every frame. Without
+    // a story manager no story starts.
     QXGame(QXStartupArgs const& startupArgs, IZKUTimekeeper& realTime, IZKUTimekeeper& gameTime,
            IZKAResourceSystem* resourceSystem, unsigned int const& startTime, IQXAutomationSystem& automation,
-           ZKPropertyMapFactory const& propertyMapFactory, FrameSteps const& steps);
+           ZKPropertyMapFactory const& propertyMapFactory, FrameSteps const& steps,
+           IZKStoryManager* stories = nullptr);
     ~QXGame() override;
 
-    // Ends the start-up phase, runs the automation script and requests the strap screen; once,
-    // before run.
+    // Ends the start-up phase, runs the automation script, requests the strap screen and starts the
+    // start-up stories; once, before run.
     void onStartupCompletion(ZKAGameUserSettings const& userSettings);
     // The frame loop: returns when the system layer's pump says stop or an exit was requested,
     // after the frame in which that happened, and after the shutdown sequence.
@@ -104,6 +107,7 @@ private:
     IQXAutomationSystem& mAutomation;
     ZKPropertyMapFactory const& mPropertyMapFactory;
     FrameSteps mSteps;
+    IZKStoryManager* mpStories;
 
     bool mExitRequested = false;
     bool mInTool;

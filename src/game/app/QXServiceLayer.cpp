@@ -37,6 +37,8 @@
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKComparisonActionContainerFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
+#include "logic/story/ZKStoryFactory.h"
+#include "logic/story/ZKStoryManager.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
@@ -164,6 +166,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Filled from the user settings when the renderer is made; the device keeps the renderer's copy.
     mpRenderSetupInfo = required(new (kAllocBucketGeneral) RALSetupInfo());
     mpUniqueIDs = required(new (kAllocBucketGeneral) ZKUUniqueID());
+    mpStoryManager = required(new (kAllocBucketGeneral) ZKStoryManager(
+        *mpMessageManager, mpResourceSystem->getResourceManager(),
+        new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
+        mErrors));
     // Both empty until the game's action and comparison registrars fill them.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
@@ -247,6 +253,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
     destroy(mpActionFactories);
+    destroy(mpStoryManager);
     destroy(mpUniqueIDs);
     destroy(mpRenderSetupInfo);
     // The system before the factory whose serialisation objects it uses.
@@ -334,7 +341,7 @@ void QXServiceLayer::createGame()
     steps.delayTimer = mpDelayTimer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,
-                                 *mpAutomationSystem, *mpPropertyMapFactory, steps));
+                                 *mpAutomationSystem, *mpPropertyMapFactory, steps, mpStoryManager));
 }
 
 int QXServiceLayer::createAndRunGame()

@@ -18,6 +18,7 @@ class IZKImageDecompressor;
 class IZKMemoryQuery;
 class IZKPropertyMapPredicateFactory;
 class IZKSettingManager;
+class IZKStoryManager;
 class IZKPropertyMapAllocator;
 class IZKRTextureFactory;
 class IZKUMessageHandler;
@@ -83,6 +84,7 @@ public:
     ZKATokenConstants const& getTokenConstants() const { return *mpTokenConstants; }
     ZKActionFactoryManager& getActionFactories() const { return *mpActionFactories; }
     ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
+    IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -142,6 +144,7 @@ private:
     RALSetupInfo* mpRenderSetupInfo = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKActionFactoryManager* mpActionFactories = nullptr;
+    IZKStoryManager* mpStoryManager = nullptr;
     ZKComparisonFactoryManager* mpComparisonFactories = nullptr;
     // Handed to the AI's action map factory once the AI exists.
     ZKComparisonActionContainerFactory* mpContainerFactory = nullptr;

@@ -30,8 +30,8 @@
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
 #include "resource/IZKAResourceSystem.h"
-#include "resource/ZKAGameUserSettings.h"
 #include "resource/IZKUResourceManager.h"
+#include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKATokenConstants.h"
 #include "support/RecordingReportWriter.h"
 
@@ -479,6 +479,31 @@ TEST(QXServiceLayerTest, ADelayedMessageArrivesThroughTheGameLoopAfterItsDelay)
         OSStandInSetFrameLimit(0);
         ASSERT_EQ(arrivals.times.size(), 1u);
         EXPECT_GT(arrivals.times.front(), sent + 100);
+        startUp.serviceFactory.requests.reset();
+    }
+}
+TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartASecond)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        IZKUMessageHandler& bus = services.getMessageHandler();
+        Arrivals starts(bus, ZKAMsg::StartGameSimulation, services.getRealTime());
+        Arrivals hearts(bus, ZKAMsg::EarnedHearts, services.getRealTime());
+        unsigned int const begun = services.getRealTime().getGameTime();
+        OSStandInSetFrameLimit(120);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        ASSERT_EQ(starts.times.size(), 1u);
+        ASSERT_GE(hearts.times.size(), 2u) << "the story reached its second and third states";
+        EXPECT_GE(hearts.times.front(), begun + 1000) << "state 2 comes after the first second";
+        for (std::size_t i = 1; i < hearts.times.size(); ++i)
+        {
+            unsigned int const gap = hearts.times[i] - hearts.times[i - 1];
+            EXPECT_GE(gap, 1000u);
+            EXPECT_LE(gap, 1200u) << "one heart a second";
+        }
         startUp.serviceFactory.requests.reset();
     }
 }

@@ -1,0 +1,11 @@
+#include "logic/state/ZKObserverStateAction.h"
+
+#include "logic/gamestate/IZKObservable.h"
+
+ZKObserverStateAction::~ZKObserverStateAction()
+{
+    for (IZKObservable* observable : mObservables)
+    {
+        delete observable;
+    }
+}
