@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace
 {
 TEST(ScreenshotTest, TheProgramShowsABlackFrameUntilAFirstScene)
 {
-    std::filesystem::path const shot = std::filesystem::temp_directory_path() / "zk-render-screenshot.png";
+    // One file per run, so that runs side by side never read each other's picture.
+    std::filesystem::path const shot = std::filesystem::temp_directory_path() /
+                                       ("zk-render-screenshot-" + std::to_string(getpid()) + ".png");
     std::filesystem::remove(shot);
     std::string const command = "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "' '" +
                                 ZK_GAME_EXECUTABLE + "' --frames 30 --screenshot '" + shot.string() +

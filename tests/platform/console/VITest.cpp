@@ -6,6 +6,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 namespace
 {
@@ -73,7 +76,10 @@ TEST_F(VITest, ScreenshotHasTheFrameSize)
     VIConfigure(&GXNtsc480ProgAa);
     gxtest::clear({0, 90, 0, 255});
     show();
-    std::string const path = (std::filesystem::temp_directory_path() / "vi-test-screenshot.png").string();
+    // One file per run, so that runs side by side never read each other's picture.
+    std::string const path =
+        (std::filesystem::temp_directory_path() / ("vi-test-screenshot-" + std::to_string(getpid()) + ".png"))
+            .string();
     ASSERT_TRUE(VIStandInWriteScreenshot(path.c_str()));
     GoldenPicture picture;
     ASSERT_TRUE(readPng(path, picture));
