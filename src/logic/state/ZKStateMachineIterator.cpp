@@ -2,6 +2,7 @@
 
 #include "logic/state/IZKStateTransition.h"
 #include "logic/state/ZKConnectedState.h"
+#include "logic/state/ZKStateMachineObserver.h"
 
 #include <algorithm>
 
@@ -28,6 +29,10 @@ ZKStateMachineIterator::ZKStateMachineIterator(ZKConnectedState& root)
 
 ZKStateMachineIterator::~ZKStateMachineIterator()
 {
+    if (mObserver != nullptr)
+    {
+        mObserver->removeStateMachine(this);
+    }
     for (ZKConnectedState* state : mActivePath)
     {
         state->onExit();

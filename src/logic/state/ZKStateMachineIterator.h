@@ -4,6 +4,7 @@
 #include <vector>
 
 class ZKConnectedState;
+class ZKStateMachineObserver;
 
 // Walks one tree: keeps the chain of active states from the root to a leaf, takes transitions and
 // steps the leaf. Creating it enters the start chain; destroying it leaves the active states, root
@@ -23,6 +24,9 @@ public:
     // second time. Allocates nothing.
     virtual void update();
 
+    // Set by the observer that steps this iterator, which is told when the iterator goes.
+    void setObserver(ZKStateMachineObserver* observer) { mObserver = observer; }
+
 private:
     using Path = std::vector<ZKConnectedState*, ZKAllocator<ZKConnectedState*, kAllocBucketStates>>;
     using Visited =
@@ -36,4 +40,5 @@ private:
 
     Visited mVisited;
     Path mActivePath;
+    ZKStateMachineObserver* mObserver = nullptr;
 };

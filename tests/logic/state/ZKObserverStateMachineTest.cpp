@@ -178,6 +178,14 @@ TEST_F(ZKObserverStateMachineTest, EveryIteratorIsSteppedInCreationOrderAndNoRoo
     mLog.clear();
     observer.update(nullptr);
     EXPECT_EQ(mLog, "~Y ~X ");
+    {
+        std::unique_ptr<ZKConnectedState> const z = build(state("Z"));
+        std::unique_ptr<ZKStateMachineIterator> const early(z->createStateMachineIterator());
+        observer.addStateMachine(early.get());
+    }
+    mLog.clear();
+    observer.update(nullptr);
+    EXPECT_EQ(mLog, "~Y ~X ") << "an iterator destroyed first is no longer stepped";
 
     std::unique_ptr<ZKObserverStateMachine> const broken = machine(state("R", "Missing", {state("A")}));
     ASSERT_EQ(mErrors.reports.size(), 1u);
