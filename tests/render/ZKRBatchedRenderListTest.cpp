@@ -1,8 +1,10 @@
 #include "render/ZKRBatchedRenderList.h"
 
+#include "core/math/IZKCallback.h"
 #include "core/math/ZKUTransform.h"
 #include "material/FakeMaterial.h"
 #include "render/StartedRendererTest.h"
+#include "render/ZKRBookmarkSortBatchedRenderList.h"
 #include "render/ZKRGeometryData.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/material/IZKRMaterialModeManager.h"
@@ -262,5 +264,51 @@ TEST_F(ZKRBatchedRenderListTest, AnEmptyListTouchesNothingAndASteadySceneTakesNo
         frame();
     }
     EXPECT_EQ(memoryManagerUse(), before);
+}
+} // namespace
+
+namespace
+{
+class LoggingCallback : public IZKCallback
+{
+public:
+    LoggingCallback(Log& log, std::string name) : mLog(log), mName(std::move(name)) {}
+    void handleCallback() override { mLog.push_back(mName); }
+
+private:
+    Log& mLog;
+    std::string mName;
+};
+
+TEST_F(ZKRBatchedRenderListTest, BookmarkLayersSortApartAndDrawInTurn)
+{
+    ZKRBookmarkSortBatchedRenderList layered(mIds, mModes);
+    LoggingCallback first(mLog, "layer 0"), second(mLog, "layer 1");
+    NamedGeometry g[5] = {NamedGeometry("0"), NamedGeometry("1"), NamedGeometry("2"), NamedGeometry("3"),
+                          NamedGeometry("4")};
+    // Alpha entries, each layer added near to far so that sorting turns it round.
+    layered.startRenderLayer(&first);
+    for (int i = 0; i < 5; ++i)
+    {
+        if (i == 3)
+        {
+            layered.startRenderLayer(&second);
+        }
+        layered.add(&g[i], nullptr, &mWorld, mCamera, ZKUVector3(static_cast<float>(i), 0, 0), nullptr,
+                    nullptr);
+    }
+    layered.render(*mpDevice);
+    EXPECT_EQ(mLog, (Log{"layer 0", "layer 0", "layer 1"})) << "entries without material draw nothing";
+    Log names;
+    for (std::size_t i = 0; i < layered.size(); ++i)
+    {
+        names.push_back(static_cast<NamedGeometry*>(layered[i].geometry)->name);
+    }
+    EXPECT_EQ(names, (Log{"2", "1", "0", "4", "3"}));
+
+    layered.reset();
+    mLog.clear();
+    layered.render(*mpDevice);
+    EXPECT_EQ(mLog, Log{}) << "no layers after a reset";
 }
 } // namespace
