@@ -238,6 +238,32 @@ TEST_F(ZKRBatchedRenderListTest, EntriesThatCannotDrawAreSkipped)
     EXPECT_EQ(drawn(), (Log{"pass 0", "draw good"}));
 }
 
+TEST_F(ZKRBatchedRenderListTest, OpaqueAndAlphaHalvesDrawApart)
+{
+    LoggingEffect effect(mLog, 1);
+    ListMaterial opaque(&effect), glass(&effect, 0.0f, true);
+    NamedGeometry wall("wall"), window("window");
+    add(window, &glass);
+    add(wall, &opaque);
+    struct Case
+    {
+        void (ZKRBatchedRenderList::*draw)(IRALDevice&);
+        Log expected;
+    };
+    for (Case const& c : {Case{&ZKRBatchedRenderList::renderOpaque, {"pass 0", "draw wall"}},
+                          Case{&ZKRBatchedRenderList::renderAlpha, {"pass 0", "draw window"}}})
+    {
+        mLog.clear();
+        (mList.*c.draw)(*mpDevice);
+        EXPECT_EQ(mLog, c.expected);
+    }
+    mList.reset();
+    add(wall, &opaque);
+    mLog.clear();
+    mList.renderAlpha(*mpDevice);
+    EXPECT_EQ(mLog, Log{}) << "no alpha entries, nothing drawn";
+}
+
 TEST_F(ZKRBatchedRenderListTest, AnEmptyListTouchesNothingAndASteadySceneTakesNoMemory)
 {
     mpDevice->calls.clear();
