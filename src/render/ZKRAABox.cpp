@@ -3,6 +3,7 @@
 #include "core/math/ZKFastMath.h"
 #include "core/math/ZKULineSegment.h"
 #include "core/math/ZKUTransform.h"
+#include "render/IZKRShapeDraw.h"
 #include "render/ZKRCapsule.h"
 #include "render/ZKROBox.h"
 #include "render/ZKRSphere.h"
@@ -209,4 +210,12 @@ void ZKRAABox::combine(ZKRVolume const* other)
         return;
     }
     init(minOf(getMinPoint(), box.getMinPoint()), maxOf(getMaxPoint(), box.getMaxPoint()));
+}
+
+void ZKRAABox::debugRender(ZKUColor const& colour) const
+{
+    if (IZKRShapeDraw* draw = shapeDraw())
+    {
+        draw->drawWireframeBox(mCentre, 2.0f * mHalf.x, 2.0f * mHalf.y, 2.0f * mHalf.z, colour, true);
+    }
 }

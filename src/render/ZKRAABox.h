@@ -33,6 +33,7 @@ public:
 
     // Points on the surface are inside.
     bool isInside(ZKUVector3 const& point) const;
+    void debugRender(ZKUColor const& colour) const override;
     // Distance to the box; 0 inside.
     float distSqr(ZKUVector3 const& point) const;
     float dist(ZKUVector3 const& point) const;

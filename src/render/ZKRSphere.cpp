@@ -3,6 +3,7 @@
 #include "core/math/FloatEqual.h"
 #include "core/math/ZKFastMath.h"
 #include "core/math/ZKUTransform.h"
+#include "render/IZKRShapeDraw.h"
 #include "render/ZKRAABox.h"
 #include "render/ZKRCapsule.h"
 #include "render/ZKROBox.h"
@@ -103,4 +104,12 @@ void ZKRSphere::combineBestFit(ZKRSphere const& other)
     ZKUVector3 const u = d * (1.0f / length);
     mCentre = ((mCentre + other.mCentre) + u * (other.mRadius - mRadius)) * 0.5f;
     mRadius = 0.5f * (length + mRadius + other.mRadius);
+}
+
+void ZKRSphere::debugRender(ZKUColor const& colour) const
+{
+    if (IZKRShapeDraw* draw = shapeDraw())
+    {
+        draw->drawWireframeSphere(mCentre, mRadius, colour, 15, true);
+    }
 }

@@ -19,6 +19,7 @@ public:
     bool intersect(ZKROBox const& box) const override;
     bool intersect(ZKRSphere const& other) const override;
     bool intersect(ZKRCapsule const& capsule) const override;
+    void debugRender(ZKUColor const& colour) const override;
 
     // Moves the centre and scales the radius by the largest axis scale, so that the sphere stays
     // around its contents under non-uniform scale.

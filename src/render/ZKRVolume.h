@@ -6,6 +6,8 @@ class ZKRAABox;
 class ZKROBox;
 class ZKRSphere;
 class ZKRCapsule;
+class IZKRShapeDraw;
+class ZKUColor;
 class ZKUTransform;
 
 // A bounding volume. Its kind lets combine refuse volumes of another shape; the intersection tests
@@ -26,6 +28,8 @@ public:
     virtual bool intersect(ZKROBox const& box) const = 0;
     virtual bool intersect(ZKRSphere const& sphere) const = 0;
     virtual bool intersect(ZKRCapsule const& capsule) const = 0;
+    // Outlines the volume with the renderer's shape drawer; nothing without one.
+    virtual void debugRender(ZKUColor const& colour) const = 0;
     virtual void applyTransform(ZKUTransform const&) {}
     // Grows this volume around other; volumes of another kind change nothing.
     virtual void combine(ZKRVolume const*) {}
@@ -37,6 +41,9 @@ protected:
     explicit ZKRVolume(int kind) : mKind(kind) {}
     ZKRVolume(ZKRVolume const&) = default;
     ZKRVolume& operator=(ZKRVolume const&) = default;
+
+    // The renderer's shape drawer; null before the renderer has one.
+    static IZKRShapeDraw* shapeDraw();
 
     int mKind;
 };

@@ -4,7 +4,9 @@
 #include "core/math/ZKUPlane.h"
 #include "core/math/ZKUTransform.h"
 #include "render/StartedRendererTest.h"
+#include "render/ZKRAABox.h"
 #include "render/ZKRShapeBucket.h"
+#include "render/ZKRSphere.h"
 
 #include <cstdio>
 #include <string>
@@ -157,3 +159,14 @@ TEST_F(ZKRShapeDrawTest, TheBucketDrawsItsPoolsInOrderInOneBracket)
     EXPECT_FALSE(mRenderer->debugDraw());
 }
 } // namespace
+
+TEST_F(ZKRShapeDrawTest, VolumesOutlineThemselvesWithTheRenderersDrawer)
+{
+    using Log = std::vector<std::string>;
+    ZKRAABox const box(ZKUVector3{0, 0, 0}, ZKUVector3{2, 4, 6});
+    EXPECT_EQ(logOf([&] { box.debugRender(ZKUColor::kRed); }),
+              (Log{"pre", "wireframe box (0 0 0)(2 4 6) wrapped", "post"}));
+    ZKRSphere const sphere(ZKUVector3{1, 2, 3}, 2.0f);
+    EXPECT_EQ(logOf([&] { sphere.debugRender(ZKUColor::kRed); }),
+              (Log{"pre", "sphere (1 2 3)2 wireframe 15", "post"}));
+}

@@ -103,6 +103,8 @@ public:
     void resetCallbacks();
 
     List const& getCallbacks() const { return mCallbacks; }
+    // One bit per member id.
+    ZKUBitArray const& getMembers() const { return mMembers; }
     bool contains(CallbackObject const* callback) const;
 
 private:

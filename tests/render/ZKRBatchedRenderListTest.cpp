@@ -1,0 +1,340 @@
+#include "render/ZKRBatchedRenderList.h"
+
+#include "core/math/IZKCallback.h"
+#include "core/math/ZKUTransform.h"
+#include "material/FakeMaterial.h"
+#include "render/StartedRendererTest.h"
+#include "render/ZKRBookmarkSortBatchedRenderList.h"
+#include "render/ZKRGeometryData.h"
+#include "render/ZKRPerspectiveCamera.h"
+#include "render/material/IZKRMaterialModeManager.h"
+#include "render/material/ZKREffect.h"
+#include "support/MemoryManagerUse.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Log = std::vector<std::string>;
+
+class LoggingEffect : public ZKREffect
+{
+public:
+    LoggingEffect(Log& log, unsigned int passes, bool alphaSort = false, bool failed = false)
+        : mLog(log), mPasses(passes), mAlphaSort(alphaSort), mFailed(failed)
+    {
+    }
+    bool failedToLoad() const override { return mFailed; }
+    bool isAlphaSort() const override { return mAlphaSort; }
+    unsigned int begin() override { return mPasses; }
+    void beginPass(unsigned int pass) override { mLog.push_back("pass " + std::to_string(pass)); }
+    void endPass() override {}
+    void end() override {}
+    void render(IRALDevice&, ZKRGeometryData* geometry, ZKUTransform const*) override;
+
+private:
+    Log& mLog;
+    unsigned int mPasses;
+    bool mAlphaSort;
+    bool mFailed;
+};
+
+// Named geometry; a merging one takes every geometry offered into its draw.
+class NamedGeometry : public ZKRGeometryData
+{
+public:
+    explicit NamedGeometry(std::string name, bool skinned = false, bool merges = false)
+        : name(std::move(name)), mSkinned(skinned), mMerges(merges)
+    {
+    }
+    void submit(IRALDevice&) const override {}
+    bool isSkinned() const override { return mSkinned; }
+    bool addBatch(ZKRGeometryData const&) const override { return mMerges; }
+
+    std::string name;
+
+private:
+    bool mSkinned;
+    bool mMerges;
+};
+
+void LoggingEffect::render(IRALDevice&, ZKRGeometryData* geometry, ZKUTransform const*)
+{
+    mLog.push_back("draw " + static_cast<NamedGeometry*>(geometry)->name);
+}
+
+class ListMaterial : public FakeMaterial
+{
+public:
+    ListMaterial(ZKREffect* effect, float priority = 0.0f, bool alpha = false)
+        : mEffect(effect), mPriority(priority), mAlpha(alpha)
+    {
+    }
+    ZKREffect* getEffect() override { return mEffect; }
+    bool getSortByDistance() const override { return mAlpha; }
+    float getSortPriority() const override { return mPriority; }
+
+private:
+    ZKREffect* mEffect;
+    float mPriority;
+    bool mAlpha;
+};
+
+class NoModes : public IZKRMaterialModeManager
+{
+public:
+    bool inMode() const override { return false; }
+    void reserveScratch(unsigned int) override {}
+    IZKRMaterial* substitute(IZKRMaterial* material, ZKRMaterialCB::CallbackGroup const*,
+                             ZKRMaterialCB::CallbackGroup*&, ZKUUniqueID&) override
+    {
+        return material;
+    }
+};
+
+class ZKRBatchedRenderListTest : public StartedRendererTest
+{
+protected:
+    ZKRBatchedRenderListTest() { start(); }
+
+    void add(NamedGeometry& geometry, IZKRMaterial* material, ZKUVector3 const& at = {})
+    {
+        mList.add(&geometry, material, &mWorld, mCamera, at, nullptr, nullptr);
+    }
+    Log order()
+    {
+        mList.sort();
+        Log names;
+        for (std::size_t i = 0; i < mList.size(); ++i)
+        {
+            names.push_back(static_cast<NamedGeometry*>(mList[i].geometry)->name);
+        }
+        return names;
+    }
+    Log drawn()
+    {
+        mLog.clear();
+        mList.render(*mpDevice);
+        return mLog;
+    }
+
+    Log mLog;
+    NoModes mModes;
+    ZKRBatchedRenderList mList{mIds, mModes};
+    ZKRPerspectiveCamera mCamera;
+    ZKUTransform mWorld;
+};
+
+TEST_F(ZKRBatchedRenderListTest, AlphaEntriesGoFarthestFirstWithNearTiesByHeight)
+{
+    struct Case
+    {
+        float apart;
+        char const* first;
+    };
+    for (Case const& c : {Case{0.002f, "high"}, Case{0.003f, "far"}})
+    {
+        mList.reset();
+        NamedGeometry far("far"), high("high");
+        add(high, nullptr, ZKUVector3(1, 0, 5));
+        add(far, nullptr, ZKUVector3(std::sqrt(1 + c.apart), 0, 1));
+        EXPECT_EQ(order().front(), c.first) << c.apart;
+    }
+}
+
+TEST_F(ZKRBatchedRenderListTest, PriorityThenOpaqueBeforeAlphaAndSkinnedLastWhenAsked)
+{
+    LoggingEffect effect(mLog, 1);
+    ListMaterial opaque(&effect), glass(&effect, 0.0f, true), early(&effect, -1.0f, true);
+    NamedGeometry a("glass"), b("opaque"), c("early"), none("none");
+    add(a, &glass);
+    add(b, &opaque);
+    add(c, &early);
+    add(none, nullptr);
+    EXPECT_EQ(mList.getAlphaCount(), 3) << "no material makes an alpha entry";
+    EXPECT_EQ(mList[3].sortPriority, 0.0f);
+    Log const sorted = order();
+    EXPECT_EQ(sorted[0], "early");
+    EXPECT_EQ(sorted[1], "opaque");
+
+    mList.reset();
+    NamedGeometry skinned("skinned", true);
+    add(skinned, &early);
+    add(b, &opaque);
+    ZKRBatchedRenderList::sSkinnedLast = true;
+    EXPECT_EQ(order(), (Log{"opaque", "skinned"}));
+    ZKRBatchedRenderList::sSkinnedLast = false;
+
+    mList.reset();
+    mList.setDistanceSort(false);
+    add(a, &glass);
+    EXPECT_EQ(mList.getAlphaCount(), 0);
+    EXPECT_FALSE(mList[0].alpha);
+}
+
+TEST_F(ZKRBatchedRenderListTest, CallbackGroupsCompareByTheirMemberBitsAsANumber)
+{
+    struct Numbered : ZKRMaterialCB::CallbackObject
+    {
+        using CallbackObject::CallbackObject;
+        void onApply(ZKRMaterialCB::Context&) override {}
+    };
+    std::vector<std::unique_ptr<Numbered>> callbacks;
+    for (int id = 0; id < 9; ++id)
+    {
+        callbacks.push_back(std::make_unique<Numbered>(mIds));
+    }
+    ZKRMaterialCB::CallbackGroup low, wide, high;
+    low.addCallback(callbacks[0].get());
+    wide.addCallback(callbacks[0].get());
+    wide.addCallback(callbacks[8].get());
+    wide.removeCallback(callbacks[8].get());
+    high.addCallback(callbacks[1].get());
+    EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(&low, &wide), 0) << "longer bits, none set beyond";
+    EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(&high, &low), 1);
+    EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(&low, &high), -1);
+    EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(nullptr, &low), -1);
+    EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(nullptr, nullptr), 0);
+}
+
+TEST_F(ZKRBatchedRenderListTest, RunsDrawPassByPassMergedThroughAddBatch)
+{
+    LoggingEffect twoPass(mLog, 2);
+    ListMaterial material(&twoPass);
+    NamedGeometry merging("merged", false, true), other("merged");
+    add(merging, &material);
+    add(other, &material);
+    ASSERT_EQ(order()[0], "merged");
+    EXPECT_EQ(drawn(), (Log{"pass 0", "draw merged", "pass 1", "draw merged"}));
+
+    mList.setUpperPasses(false);
+    EXPECT_EQ(drawn(), (Log{"pass 0", "draw merged"}));
+}
+
+TEST_F(ZKRBatchedRenderListTest, AnAlphaSortEffectDrawsBatchByBatch)
+{
+    LoggingEffect alphaSort(mLog, 2, true);
+    ListMaterial material(&alphaSort);
+    NamedGeometry a("a"), b("b");
+    add(a, &material);
+    add(b, &material);
+    Log const sorted = order();
+    EXPECT_EQ(drawn(), (Log{"pass 0", "draw " + sorted[0], "pass 1", "draw " + sorted[0], "pass 0",
+                            "draw " + sorted[1], "pass 1", "draw " + sorted[1]}));
+}
+
+TEST_F(ZKRBatchedRenderListTest, EntriesThatCannotDrawAreSkipped)
+{
+    LoggingEffect good(mLog, 1), failed(mLog, 1, false, true), noPasses(mLog, 0);
+    ListMaterial drawable(&good), broken(&failed), empty(&noPasses);
+    NamedGeometry g("good"), f("failed"), n("no passes"), m("no material");
+    add(g, &drawable);
+    add(f, &broken);
+    add(n, &empty);
+    add(m, nullptr);
+    EXPECT_EQ(drawn(), (Log{"pass 0", "draw good"}));
+}
+
+TEST_F(ZKRBatchedRenderListTest, OpaqueAndAlphaHalvesDrawApart)
+{
+    LoggingEffect effect(mLog, 1);
+    ListMaterial opaque(&effect), glass(&effect, 0.0f, true);
+    NamedGeometry wall("wall"), window("window");
+    add(window, &glass);
+    add(wall, &opaque);
+    struct Case
+    {
+        void (ZKRBatchedRenderList::*draw)(IRALDevice&);
+        Log expected;
+    };
+    for (Case const& c : {Case{&ZKRBatchedRenderList::renderOpaque, {"pass 0", "draw wall"}},
+                          Case{&ZKRBatchedRenderList::renderAlpha, {"pass 0", "draw window"}}})
+    {
+        mLog.clear();
+        (mList.*c.draw)(*mpDevice);
+        EXPECT_EQ(mLog, c.expected);
+    }
+    mList.reset();
+    add(wall, &opaque);
+    mLog.clear();
+    mList.renderAlpha(*mpDevice);
+    EXPECT_EQ(mLog, Log{}) << "no alpha entries, nothing drawn";
+}
+
+TEST_F(ZKRBatchedRenderListTest, AnEmptyListTouchesNothingAndASteadySceneTakesNoMemory)
+{
+    mpDevice->calls.clear();
+    EXPECT_EQ(drawn(), Log{});
+    EXPECT_EQ(mpDevice->calls, Log{});
+
+    LoggingEffect effect(mLog, 1);
+    ListMaterial material(&effect);
+    std::vector<NamedGeometry> geometry(64, NamedGeometry("g"));
+    auto frame = [&]
+    {
+        for (NamedGeometry& g : geometry)
+        {
+            add(g, &material);
+        }
+        mList.render(*mpDevice);
+        mList.reset();
+    };
+    frame();
+    mLog.reserve(1000);
+    auto const before = memoryManagerUse();
+    for (int i = 0; i < 5; ++i)
+    {
+        frame();
+    }
+    EXPECT_EQ(memoryManagerUse(), before);
+}
+} // namespace
+
+namespace
+{
+class LoggingCallback : public IZKCallback
+{
+public:
+    LoggingCallback(Log& log, std::string name) : mLog(log), mName(std::move(name)) {}
+    void handleCallback() override { mLog.push_back(mName); }
+
+private:
+    Log& mLog;
+    std::string mName;
+};
+
+TEST_F(ZKRBatchedRenderListTest, BookmarkLayersSortApartAndDrawInTurn)
+{
+    ZKRBookmarkSortBatchedRenderList layered(mIds, mModes);
+    LoggingCallback first(mLog, "layer 0"), second(mLog, "layer 1");
+    NamedGeometry g[5] = {NamedGeometry("0"), NamedGeometry("1"), NamedGeometry("2"), NamedGeometry("3"),
+                          NamedGeometry("4")};
+    // Alpha entries, each layer added near to far so that sorting turns it round.
+    layered.startRenderLayer(&first);
+    for (int i = 0; i < 5; ++i)
+    {
+        if (i == 3)
+        {
+            layered.startRenderLayer(&second);
+        }
+        layered.add(&g[i], nullptr, &mWorld, mCamera, ZKUVector3(static_cast<float>(i), 0, 0), nullptr,
+                    nullptr);
+    }
+    layered.render(*mpDevice);
+    EXPECT_EQ(mLog, (Log{"layer 0", "layer 0", "layer 1"})) << "entries without material draw nothing";
+    Log names;
+    for (std::size_t i = 0; i < layered.size(); ++i)
+    {
+        names.push_back(static_cast<NamedGeometry*>(layered[i].geometry)->name);
+    }
+    EXPECT_EQ(names, (Log{"2", "1", "0", "4", "3"}));
+
+    layered.reset();
+    mLog.clear();
+    layered.render(*mpDevice);
+    EXPECT_EQ(mLog, Log{}) << "no layers after a reset";
+}
+} // namespace
