@@ -3,6 +3,7 @@
 #include "core/math/IZKCallback.h"
 #include "core/math/ZKUTransform.h"
 #include "material/FakeMaterial.h"
+#include "material/NoMaterialModes.h"
 #include "render/StartedRendererTest.h"
 #include "render/ZKRBookmarkSortBatchedRenderList.h"
 #include "render/ZKRGeometryData.h"
@@ -84,18 +85,6 @@ private:
     bool mAlpha;
 };
 
-class NoModes : public IZKRMaterialModeManager
-{
-public:
-    bool inMode() const override { return false; }
-    void reserveScratch(unsigned int) override {}
-    IZKRMaterial* substitute(IZKRMaterial* material, ZKRMaterialCB::CallbackGroup const*,
-                             ZKRMaterialCB::CallbackGroup*&, ZKUUniqueID&) override
-    {
-        return material;
-    }
-};
-
 class ZKRBatchedRenderListTest : public StartedRendererTest
 {
 protected:
@@ -123,7 +112,7 @@ protected:
     }
 
     Log mLog;
-    NoModes mModes;
+    NoMaterialModes mModes;
     ZKRBatchedRenderList mList{mIds, mModes};
     ZKRPerspectiveCamera mCamera;
     ZKUTransform mWorld;
