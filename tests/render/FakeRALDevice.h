@@ -17,6 +17,8 @@ public:
     unsigned int pingResult = kRALResultOK;
     bool resetResult = true;
     std::vector<std::string> calls;
+    // Counted apart from the calls, since every draw makes them.
+    int syncs = 0;
     // Where the device's last calls and its destruction are told, so a test can follow them past its
     // owner's end.
     std::vector<std::string>* lastWords = nullptr;
@@ -114,7 +116,7 @@ public:
         return true;
     }
     void resetDeviceStates() override { calls.push_back("resetDeviceStates"); }
-    void syncDeviceStates() override {}
+    void syncDeviceStates() override { ++syncs; }
     void setTransformWorld(ZKUTransform const&) override { calls.push_back("world"); }
     void setTransformView(ZKUTransform const&) override { calls.push_back("view"); }
     void setTransformProj(ZKUTransform const&) override { calls.push_back("proj"); }

@@ -3,6 +3,7 @@
 #include "core/math/IZKCallback.h"
 #include "core/math/ZKUTransform.h"
 #include "material/FakeMaterial.h"
+#include "material/NoMaterialModes.h"
 #include "render/StartedRendererTest.h"
 #include "render/ZKRBookmarkSortBatchedRenderList.h"
 #include "render/ZKRGeometryData.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -83,18 +85,6 @@ private:
     bool mAlpha;
 };
 
-class NoModes : public IZKRMaterialModeManager
-{
-public:
-    bool inMode() const override { return false; }
-    void reserveScratch(unsigned int) override {}
-    IZKRMaterial* substitute(IZKRMaterial* material, ZKRMaterialCB::CallbackGroup const*,
-                             ZKRMaterialCB::CallbackGroup*&, ZKUUniqueID&) override
-    {
-        return material;
-    }
-};
-
 class ZKRBatchedRenderListTest : public StartedRendererTest
 {
 protected:
@@ -122,7 +112,7 @@ protected:
     }
 
     Log mLog;
-    NoModes mModes;
+    NoMaterialModes mModes;
     ZKRBatchedRenderList mList{mIds, mModes};
     ZKRPerspectiveCamera mCamera;
     ZKUTransform mWorld;
@@ -260,15 +250,19 @@ TEST_F(ZKRBatchedRenderListTest, OpaqueAndAlphaHalvesDrawApart)
     mList.reset();
     add(wall, &opaque);
     mLog.clear();
+    mpDevice->syncs = 0;
     mList.renderAlpha(*mpDevice);
     EXPECT_EQ(mLog, Log{}) << "no alpha entries, nothing drawn";
+    EXPECT_EQ(mpDevice->syncs, 1) << "device states synchronised once all the same";
 }
 
 TEST_F(ZKRBatchedRenderListTest, AnEmptyListTouchesNothingAndASteadySceneTakesNoMemory)
 {
     mpDevice->calls.clear();
+    mpDevice->syncs = 0;
     EXPECT_EQ(drawn(), Log{});
     EXPECT_EQ(mpDevice->calls, Log{});
+    EXPECT_EQ(mpDevice->syncs, 0);
 
     LoggingEffect effect(mLog, 1);
     ListMaterial material(&effect);
@@ -290,6 +284,69 @@ TEST_F(ZKRBatchedRenderListTest, AnEmptyListTouchesNothingAndASteadySceneTakesNo
         frame();
     }
     EXPECT_EQ(memoryManagerUse(), before);
+}
+// Always in a mode: every material becomes the mode's and takes the mode's callbacks; the
+// materials met are logged by name.
+class ModeMaterials : public IZKRMaterialModeManager
+{
+public:
+    ModeMaterials(Log& log, std::vector<std::pair<IZKRMaterial const*, std::string>> names,
+                  IZKRMaterial& modeMaterial)
+        : mLog(log), mNames(std::move(names)), mModeMaterial(modeMaterial)
+    {
+    }
+    bool inMode() const override { return true; }
+    void reserveScratch(unsigned int count) override { mLog.push_back("reserve " + std::to_string(count)); }
+    IZKRMaterial* substitute(IZKRMaterial* material, ZKRMaterialCB::CallbackGroup const*,
+                             ZKRMaterialCB::CallbackGroup*& out, ZKUUniqueID&) override
+    {
+        for (auto const& [known, name] : mNames)
+        {
+            if (known == material)
+            {
+                mLog.push_back("substitute " + name);
+            }
+        }
+        out = &modeCallbacks;
+        return &mModeMaterial;
+    }
+
+    ZKRMaterialCB::CallbackGroup modeCallbacks;
+
+private:
+    Log& mLog;
+    std::vector<std::pair<IZKRMaterial const*, std::string>> mNames;
+    IZKRMaterial& mModeMaterial;
+};
+
+TEST_F(ZKRBatchedRenderListTest, InAModeEveryEntryDrawsTheModeMaterial)
+{
+    // The own materials have no effect, so only the mode's draws. Added near to far: the plain
+    // list substitutes before sorting, in the order added; the bookmark list after, farthest first.
+    LoggingEffect modeEffect(mLog, 1);
+    ListMaterial modeMaterial(&modeEffect), near(nullptr, 0.0f, true), far(nullptr, 0.0f, true);
+    ModeMaterials modes(mLog, {{&near, "near"}, {&far, "far"}}, modeMaterial);
+    ZKRBatchedRenderList plain(mIds, modes);
+    ZKRBookmarkSortBatchedRenderList layered(mIds, modes);
+    struct Case
+    {
+        ZKRBatchedRenderList& list;
+        Log expected;
+    };
+    for (Case const& c :
+         {Case{plain, {"reserve 2", "substitute near", "substitute far", "pass 0", "draw far", "draw near"}},
+          Case{layered,
+               {"reserve 2", "substitute far", "substitute near", "pass 0", "draw far", "draw near"}}})
+    {
+        NamedGeometry nearGeometry("near"), farGeometry("far");
+        c.list.add(&nearGeometry, &near, &mWorld, mCamera, ZKUVector3(1, 0, 0), nullptr, nullptr);
+        c.list.add(&farGeometry, &far, &mWorld, mCamera, ZKUVector3(3, 0, 0), nullptr, nullptr);
+        mLog.clear();
+        c.list.render(*mpDevice);
+        EXPECT_EQ(mLog, c.expected);
+        EXPECT_EQ(c.list[0].callbacks, &modes.modeCallbacks);
+        EXPECT_EQ(c.list[1].callbacks, &modes.modeCallbacks);
+    }
 }
 } // namespace
 
