@@ -44,7 +44,7 @@ public:
     IRALDevText* createDevText() override;
     // The objects of the device's later parts: null until each arrives.
     IRALRenderTarget* createRenderTarget() override { return nullptr; }
-    IRALEffect* createEffect() override { return nullptr; }
+    IRALEffect* createEffect() override;
     IRALLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
     IRALLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }
     IRALLight* createSpotLight(ZKUVector3 const&, ZKUVector3 const&, float, float, float, float,

@@ -1,8 +1,14 @@
-// The console device's textures.
+// The console device's textures and effects.
 #include "core/memory/ZKMemoryOperators.h"
 #include "render/device/RALDeviceWii.h"
+#include "render/device/RALEffectWii.h"
 #include "render/device/RALTextureLoaderWii.h"
 #include "render/device/RALTextureWii.h"
+
+IRALEffect* RALDeviceWii::createEffect()
+{
+    return new (eAllocBucket(41)) RALEffectWii(*this);
+}
 
 IRALTexture* RALDeviceWii::createTexture()
 {

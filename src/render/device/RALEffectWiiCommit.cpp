@@ -31,6 +31,7 @@ void setTevOperation(void (*set)(GXTevStageID, GXTevOp, GXTevBias, GXTevScale, B
 
 bool RALEffectWii::commitChanges()
 {
+    applyMaterialParams();
     Params const& p = mParameters;
     GXSetCullMode(static_cast<GXCullMode>(p.cullMode));
     GXSetNumChans(static_cast<u8>(p.numColorChannels));
@@ -48,6 +49,7 @@ bool RALEffectWii::commitChanges()
     GXSetZMode(p.zMode.enable != 0, static_cast<GXCompare>(p.zMode.compareFunction),
                p.zMode.writeEnable != 0);
     GXSetColorUpdate(p.colorWriteEnable != 0);
+    commitWrapModes();
     commitColorRegisters();
     commitSwapTable();
     return true;
@@ -206,6 +208,15 @@ void RALEffectWii::commitTevStages()
             stage, static_cast<GXTevAlphaArg>(tev.alphaIn[0]), static_cast<GXTevAlphaArg>(tev.alphaIn[1]),
             static_cast<GXTevAlphaArg>(tev.alphaIn[2]), static_cast<GXTevAlphaArg>(tev.alphaIn[3]));
         setTevOperation(GXSetTevAlphaOp, stage, tev.alphaOp);
+    }
+}
+
+void RALEffectWii::commitWrapModes()
+{
+    for (std::size_t i = 0; i < mTextureInfos.size() && i < Params::kTextures; ++i)
+    {
+        mTextureInfos[i].setWrapMode(static_cast<GXTexWrapMode>(mParameters.wrapU[i]),
+                                     static_cast<GXTexWrapMode>(mParameters.wrapV[i]));
     }
 }
 

@@ -37,6 +37,11 @@ public:
 
     // Loads the texture into a texture map of the pipeline.
     void setTexture(GXTexMapID map) const;
+    // Takes effect the next time the texture is loaded into a map.
+    void setWrapMode(GXTexWrapMode wrapS, GXTexWrapMode wrapT)
+    {
+        GXInitTexObjWrapMode(&mTexObj, wrapS, wrapT);
+    }
     // Describes the texture as width x height texels of format at data, inside the source.
     void initTexture(void* data, unsigned short width, unsigned short height, GXTexFmt format,
                      GXTexWrapMode wrapS, GXTexWrapMode wrapT, unsigned char mipmap,

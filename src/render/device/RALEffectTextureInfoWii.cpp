@@ -1,0 +1,19 @@
+#include "render/device/RALEffectTextureInfoWii.h"
+
+void RALEffectTextureInfoWii::setTexture(IRALTexture* texture) const
+{
+    auto* const own = dynamic_cast<RALTextureWii*>(texture);
+    mBound = own;
+    if (own != nullptr)
+    {
+        own->setTexture(mMap);
+    }
+}
+
+void RALEffectTextureInfoWii::setWrapMode(GXTexWrapMode wrapS, GXTexWrapMode wrapT) const
+{
+    if (RALTextureWii* const bound = mBound.get())
+    {
+        bound->setWrapMode(wrapS, wrapT);
+    }
+}
