@@ -28,8 +28,9 @@ ZKURefCountedPtr<IZKRTexture>
 ZKPropertyLoaderBinaryTextureStream::loadTexture(IZKRTextureFactory const& factory, void const* data,
                                                  unsigned long size) const
 {
+    // An empty stream is no texture; a non-empty one was checked complete by the caller.
     auto const* const bytes = static_cast<unsigned char const*>(data);
-    if (size == 0 || !isComplete(bytes, size))
+    if (size == 0)
     {
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Tree descriptions whose actions log what they do and whose conditions read switches the test
 // sets, for the state-tree tests.
+#include "logic/MapListTestSupport.h"
 #include "logic/rules/ActionTestSupport.h"
 #include "logic/rules/IZKComparisonFactory.h"
 #include "logic/rules/ZKActionFactoryManager.h"
@@ -105,18 +106,6 @@ protected:
             map->setProperty(kTransitionListToken, listOf(transitions), kAllocBucketGeneral);
         }
         return map;
-    }
-    static ZKURefCountedPtr<IZKPropertyVector>
-    listOf(std::initializer_list<ZKURefCountedPtr<IZKPropertyMap>> maps)
-    {
-        ZKURefCountedPtr<IZKPropertyVector> list(new ZKPropertyVector);
-        for (ZKURefCountedPtr<IZKPropertyMap> const& map : maps)
-        {
-            list->addProperty(
-                kPropertyType_propertymap,
-                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map));
-        }
-        return list;
     }
 
     std::unique_ptr<ZKConnectedState> build(ZKURefCountedPtr<IZKPropertyMap> const& map)

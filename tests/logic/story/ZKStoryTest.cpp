@@ -6,6 +6,7 @@
 #include "core/message/ZKUMessageTypeRegistry.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "core/message/ZKUnicodeStringTokenMessage.h"
+#include "logic/MapListTestSupport.h"
 #include "logic/story/IZKStory.h"
 #include "logic/story/ZKStoryFactory.h"
 #include "logic/story/ZKStoryManager.h"
@@ -78,18 +79,6 @@ protected:
         ZKAMessageTypeRegistry().initMessageFactory(&mMessages);
     }
 
-    ZKURefCountedPtr<IZKPropertyVector>
-    listOf(std::initializer_list<ZKURefCountedPtr<IZKPropertyMap>> maps) const
-    {
-        ZKURefCountedPtr<IZKPropertyVector> list(new ZKPropertyVector);
-        for (ZKURefCountedPtr<IZKPropertyMap> const& map : maps)
-        {
-            list->addProperty(
-                kPropertyType_propertymap,
-                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map));
-        }
-        return list;
-    }
     // An event sending a message of the type; a property-map message carries the note.
     ZKURefCountedPtr<IZKPropertyMap> event(char const* type, int note = 0) const
     {
