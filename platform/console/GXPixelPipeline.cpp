@@ -430,7 +430,32 @@ bool GXPixelPipeline::prepare(GXContext& context)
         prepareStage(s, stage);
     }
     mSimple = simplePath();
+    if (mSimple != Simple::none)
+    {
+        prepareSimple();
+    }
     return true;
+}
+
+void GXPixelPipeline::prepareSimple()
+{
+    Stage const& stage = mStages[0];
+    SimpleSetUp& set = mSimpleSetUp;
+    set = SimpleSetUp{};
+    if (mSimple != Simple::color)
+    {
+        set.view = stage.texture->level0;
+        set.linear = stage.texture->object->magFilter == GX_LINEAR;
+        set.size[0] = stage.texture->width;
+        set.size[1] = stage.texture->height;
+    }
+    set.coord = stage.coord;
+    set.q = stage.q;
+    set.color = stage.rasAttr;
+    set.offset = mState->scissorOffset[0];
+    set.zEnable = mState->pipeline.zEnable;
+    set.zUpdate = mState->pipeline.zUpdate;
+    set.zFunc = mState->pipeline.zFunc;
 }
 
 GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
@@ -1118,19 +1143,18 @@ bool affineCoords(SimpleSpan const& in, f32 w, int64_t (&coord)[2][2])
 template <bool kTexture, bool kColor>
 void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::size_t row)
 {
-    Stage const& stage = mStages[0];
-    int const offX = mState->scissorOffset[0];
+    SimpleSetUp const& set = mSimpleSetUp;
     SimpleSpan in{};
     if constexpr (kTexture)
     {
-        in.view = stage.texture->level0;
-        in.linear = stage.texture->object->magFilter == GX_LINEAR;
-        in.size[0] = stage.texture->width;
-        in.size[1] = stage.texture->height;
+        in.view = set.view;
+        in.linear = set.linear;
+        in.size[0] = set.size[0];
+        in.size[1] = set.size[1];
     }
-    in.coord = stage.coord;
-    in.q = stage.q;
-    in.color = stage.rasAttr;
+    in.coord = set.coord;
+    in.q = set.q;
+    in.color = set.color;
     in.value = span.attr[0];
     in.step = span.attr[1];
     in.span = &span;
@@ -1138,10 +1162,10 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
     in.last = last;
     in.colors = mContext->efbColor.data() + row;
     in.depths = mContext->efbDepth.data() + row;
-    in.offset = offX;
-    in.zEnable = mState->pipeline.zEnable;
-    in.zUpdate = mState->pipeline.zUpdate;
-    in.zFunc = mState->pipeline.zFunc;
+    in.offset = set.offset;
+    in.zEnable = set.zEnable;
+    in.zUpdate = set.zUpdate;
+    in.zFunc = set.zFunc;
     int64_t coord[2][2] = {};
     bool const constantW = span.invW[1] == 0.0f && span.invW[0] != 0.0f;
     f32 const w = constantW ? 1.0f / span.invW[0] : 0.0f;

@@ -117,7 +117,23 @@ private:
         color,
     };
 
+    // What the simple loops share over a draw: the stage's texture, attributes and the depth test.
+    struct SimpleSetUp
+    {
+        GXTexelLevel view;
+        bool linear;
+        f32 size[2];
+        int coord;
+        bool q;
+        int color;
+        int offset;
+        bool zEnable;
+        bool zUpdate;
+        GXCompare zFunc;
+    };
+
     void shade(GXSpan const& span, int first, int last);
+    void prepareSimple();
     bool resolveTexture(u32 map, Texture& texture);
     Simple simplePath() const;
     template <bool kTexture, bool kColor>
@@ -141,6 +157,7 @@ private:
     u32 mStageCount = 0;
     u32 mIndirectCount = 0;
     Simple mSimple = Simple::none;
+    SimpleSetUp mSimpleSetUp{};
     int mBank[32] = {}; // registers, rasterised, texture, constant colours and the fixed values
     int mUsed[kGXAttrs] = {};
     int mUsedCount = 0;
