@@ -950,13 +950,14 @@ struct SimpleSpan : GXSimpleSetUp
 }
 
 // The stage's red, green and blue packed into a pixel's low 24 bits.
+// The colour modulates by its weight: the channel with 255 taken as 256.
 template <bool kTexture, bool kColor>
-[[gnu::always_inline]] inline u32 combineSimple(u64 texel, int const (&ras)[3])
+[[gnu::always_inline]] inline u32 combineSimple(u64 texel, int const (&ras)[3], int const (&weight)[3])
 {
     auto channel = [&](int ch)
     {
         int const tex = kTexture ? lane(texel, ch) : 255;
-        return static_cast<u32>(!kColor ? tex : kTexture ? tex * (ras[ch] + (ras[ch] >> 7)) >> 8 : ras[ch]);
+        return static_cast<u32>(!kColor ? tex : kTexture ? tex * weight[ch] >> 8 : ras[ch]);
     };
     return channel(0) | channel(1) << 8 | channel(2) << 16;
 }
@@ -997,15 +998,17 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
             texel = fetch(in.view, u * in.size[0], v * in.size[1], in.linear);
         }
         int ras[3] = {0, 0, 0};
+        int weight[3] = {0, 0, 0};
         if constexpr (kColor)
         {
             for (int ch = 0; ch < 3; ++ch)
             {
                 ras[ch] =
                     std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+                weight[ch] = ras[ch] + (ras[ch] >> 7);
             }
         }
-        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras));
+        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras, weight));
     }
 }
 
@@ -1013,27 +1016,51 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
 // 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
 // span; kMasked: both texture coordinates wrap by a mask.
 template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
-void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2], GXAffineSteps const& steps,
+void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
                 int32_t const (&color0)[3])
 {
-    SimpleSpan const in = input;
-    GXSpan const span = *in.span;
-    GXTexelLevel const& level = in.view;
-    int32_t color[3] = {color0[0], color0[1], color0[2]};
-    int ras[3];
-    for (int ch = 0; ch < 3; ++ch)
-    {
-        ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
-    }
+    // All the loop reads is held in locals: the pixels it stores cannot change them.
+    GXTexelLevel const level = in.view;
+    bool const linear = in.linear;
+    u32* const colors = in.colors - in.offset;
+    u32* const depths = in.depths - in.offset;
+    bool const zEnable = in.zEnable;
+    bool const zUpdate = in.zUpdate;
+    u32 const zPass = in.zFunc > GX_ALWAYS ? 7u : static_cast<u32>(in.zFunc); // passing outcomes' bits
+    f32 const z0 = in.span->z;
+    f32 const dzdx = in.span->dzdx;
+    int const spanX = in.span->x0;
+    int const last = in.last;
     int64_t u = coord[0];
     int64_t v = coord[1];
     int64_t const du = steps.coordStep[0];
     int64_t const dv = steps.coordStep[1];
     int32_t const colorStep[3] = {steps.colorStep[0], steps.colorStep[1], steps.colorStep[2]};
-    for (int x = in.first; x < in.last; ++x)
+    int32_t color[3] = {color0[0], color0[1], color0[2]};
+    int ras[3];
+    int weight[3];
+    auto colorAt = [&]
     {
-        if (depthPasses(in, span, x, static_cast<f32>(x - span.x0)))
+        for (int ch = 0; ch < 3; ++ch)
         {
+            ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+            weight[ch] = ras[ch] + (ras[ch] >> 7);
+        }
+    };
+    colorAt();
+    for (int x = in.first; x < last; ++x)
+    {
+        u32& depth = depths[x];
+        u32 const z =
+            zEnable ? static_cast<u32>(std::clamp(z0 + dzdx * static_cast<f32>(x - spanX), 0.0f, 16777215.0f))
+                    : 0;
+        // Less, equal and greater are outcomes 0, 1 and 2.
+        if (!zEnable || ((zPass >> (static_cast<u32>(z >= depth) + static_cast<u32>(z > depth))) & 1) != 0)
+        {
+            if (zEnable && zUpdate)
+            {
+                depth = z;
+            }
             u64 texel = 0;
             if constexpr (kTexture && kMasked)
             {
@@ -1042,12 +1069,12 @@ void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2], GXAffineStep
                 int const fv = static_cast<int>(v >> 16);
                 u64 const* row0 =
                     level.texels + static_cast<std::size_t>((fv >> 8) & level.maskT) * level.width;
-                u64 const* row1 =
-                    level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
                 int const x0 = (fu >> 8) & level.maskS;
-                int const x1 = ((fu >> 8) + 1) & level.maskS;
-                if (in.linear)
+                if (linear)
                 {
+                    u64 const* row1 =
+                        level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
+                    int const x1 = (x0 + 1) & level.maskS;
                     texel = bilinear(row0[x0], row0[x1], row1[x0], row1[x1], fu & 255, fv & 255);
                 }
                 else
@@ -1057,16 +1084,13 @@ void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2], GXAffineStep
             }
             else if constexpr (kTexture)
             {
-                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), in.linear);
+                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), linear);
             }
             if constexpr (kColor && !kFlat)
             {
-                for (int ch = 0; ch < 3; ++ch)
-                {
-                    ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
-                }
+                colorAt();
             }
-            store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras));
+            store(colors[x], combineSimple<kTexture, kColor>(texel, ras, weight));
         }
         u += du;
         v += dv;
@@ -1215,19 +1239,16 @@ bool GXPixelPipeline::affineTriangle(f32 invW, int width, int height, double con
     GXAffineSteps& steps = mAffine;
     steps.ready = false; // the spans' steps are overwritten here
     f32 const w = invW == 1.0f ? 1.0f : 1.0f / invW;
-    // Attribute a times scale less offset, in units: false when a corner of the rectangle is not
-    // below the limit. The step right is taken as the spans take it.
+    // Attribute a times scale less offset, in units: false unless it stays below the limit over
+    // the rectangle. The step right is taken as the spans take it.
     auto plane = [&](int a, f32 scale, double offset, f32 unit, double limit, AffinePlane& out)
     {
         double const start = value[a] * scale - offset;
         double const right = static_cast<double>(dx[a] * scale) * width;
         double const down = static_cast<double>(dy[a] * scale) * height;
-        for (double corner : {start, start + right, start + down, start + right + down})
+        if (!(std::fabs(start) + std::fabs(right) + std::fabs(down) < limit))
         {
-            if (!(std::fabs(corner) < limit))
-            {
-                return false;
-            }
+            return false;
         }
         out = {static_cast<int64_t>(start * unit), static_cast<int64_t>(dx[a] * scale * unit),
                static_cast<int64_t>(static_cast<double>(dy[a] * scale) * unit)};
@@ -1240,7 +1261,7 @@ bool GXPixelPipeline::affineTriangle(f32 invW, int width, int height, double con
         {
             return false;
         }
-        f32 const qValue = static_cast<f32>(value[s + 2]);
+        f32 const qValue = set.q ? static_cast<f32>(value[s + 2]) : 0.0f;
         f32 const q = set.q && qValue != 0.0f ? qValue * w : 1.0f;
         f32 const wq = set.q ? w / q : w;
         for (int k = 0; k < 2; ++k)

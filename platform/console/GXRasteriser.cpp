@@ -499,33 +499,49 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
     // positive, up to floor(rowValue / -16 ex) when it is negative; an edge along the row allows
     // every pixel or none.
     RowQuotient bound[3] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    int rising[3];
+    int falling[3];
+    int along[3];
+    int risingCount = 0;
+    int fallingCount = 0;
+    int alongCount = 0;
     for (int i = 0; i < 3; ++i)
     {
-        if (edges.ex[i] != 0)
+        if (edges.ex[i] == 0)
         {
-            bound[i] = RowQuotient(edges.origin[i] + minY * 16 * edges.ey[i], 16 * edges.ey[i],
-                                   16 * std::abs(edges.ex[i]));
+            along[alongCount++] = i;
+            continue;
+        }
+        bound[i] = RowQuotient(edges.origin[i] + minY * 16 * edges.ey[i], 16 * edges.ey[i],
+                               16 * std::abs(edges.ex[i]));
+        if (edges.ex[i] > 0)
+        {
+            rising[risingCount++] = i;
+        }
+        else
+        {
+            falling[fallingCount++] = i;
         }
     }
     for (int64_t py = minY; py < maxY; ++py)
     {
         int64_t first = minX;
         int64_t last = maxX;
-        for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < risingCount; ++k)
         {
-            if (edges.ex[i] > 0)
-            {
-                first = std::max(first, -bound[i].q);
-            }
-            else if (edges.ex[i] < 0)
-            {
-                last = std::min(last, bound[i].q + 1);
-            }
-            else if (edges.origin[i] + py * 16 * edges.ey[i] < 0)
-            {
-                last = first;
-            }
-            bound[i].next();
+            RowQuotient& edge = bound[rising[k]];
+            first = std::max(first, -edge.q);
+            edge.next();
+        }
+        for (int k = 0; k < fallingCount; ++k)
+        {
+            RowQuotient& edge = bound[falling[k]];
+            last = std::min(last, edge.q + 1);
+            edge.next();
+        }
+        for (int k = 0; k < alongCount; ++k)
+        {
+            last = edges.origin[along[k]] + py * 16 * edges.ey[along[k]] < 0 ? first : last;
         }
         if (first < last && affine)
         {
@@ -601,7 +617,7 @@ bool GXRasteriser::beginAffine(Edges const& edges, int64_t area, int64_t x, int6
     { return static_cast<double>(edges.origin[i] + x * 16 * edges.ex[i] + y * 16 * edges.ey[i]) / area; };
     double const b0 = weight(1);
     double const b1 = weight(2);
-    double value[kAttrs] = {};
+    double value[kAttrs]; // read at the used attributes only
     int const count = mPixels.usedAttrCount();
     int const* used = mPixels.usedAttrs();
     for (int k = 0; k < count; ++k)
