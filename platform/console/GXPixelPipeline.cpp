@@ -1030,6 +1030,9 @@ void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps c
     f32 const z0 = in.span->z;
     f32 const dzdx = in.span->dzdx;
     int const spanX = in.span->x0;
+    // Depth flat along the span is converted once.
+    u32 const flatZ = static_cast<u32>(std::clamp(z0, 0.0f, 16777215.0f));
+    bool const flat = dzdx == 0.0f;
     int const last = in.last;
     int64_t u = coord[0];
     int64_t v = coord[1];
@@ -1052,8 +1055,9 @@ void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps c
     {
         u32& depth = depths[x];
         u32 const z =
-            zEnable ? static_cast<u32>(std::clamp(z0 + dzdx * static_cast<f32>(x - spanX), 0.0f, 16777215.0f))
-                    : 0;
+            !zEnable ? 0
+            : flat   ? flatZ
+                   : static_cast<u32>(std::clamp(z0 + dzdx * static_cast<f32>(x - spanX), 0.0f, 16777215.0f));
         // Less, equal and greater are outcomes 0, 1 and 2.
         if (!zEnable || ((zPass >> (static_cast<u32>(z >= depth) + static_cast<u32>(z > depth))) & 1) != 0)
         {

@@ -33,9 +33,9 @@ void normalise(f32 (&v)[3])
     }
 }
 
-void mulRows(f32 const (*rows)[4], int count, f32 const (&in)[4], f32* out)
+template <int kCount> void mulRows(f32 const (*rows)[4], f32 const (&in)[4], f32* out)
 {
-    for (int row = 0; row < count; ++row)
+    for (int row = 0; row < kCount; ++row)
     {
         out[row] = rows[row][0] * in[0] + rows[row][1] * in[1] + rows[row][2] * in[2] + rows[row][3] * in[3];
     }
@@ -78,12 +78,16 @@ f32 planeDistance(GXRasteriser::Vertex const& v, int plane)
     }
 }
 
+// The planes, in planeDistance's order, that the vertex lies outside of.
 u8 outside(GXRasteriser::Vertex const& v)
 {
+    f32 const* c = v.clip;
+    f32 const band = kGuardBand * c[3];
+    f32 const distances[6] = {c[2] + c[3], -c[2], band - c[0], band + c[0], band - c[1], band + c[1]};
     u8 planes = 0;
     for (int plane = 0; plane < 6; ++plane)
     {
-        planes |= planeDistance(v, plane) >= 0.0f ? 0 : 1 << plane;
+        planes |= distances[plane] >= 0.0f ? 0 : 1 << plane;
     }
     return planes;
 }
@@ -184,7 +188,7 @@ void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out) const
     u32 const id = std::min<u32>(in.pnMtxIdx, GX_PNMTX9);
     f32 const pos[4] = {in.pos[0], in.pos[1], in.pos[2], 1.0f};
     f32 eye[3];
-    mulRows(&mState->posMtx[id], 3, pos, eye);
+    mulRows<3>(&mState->posMtx[id], pos, eye);
     f32 normal[3];
     auto const& nrm = mState->nrmMtx[id / 3];
     for (int row = 0; row < 3; ++row)
@@ -192,7 +196,7 @@ void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out) const
         normal[row] = dot3(nrm[row], in.nrm);
     }
     f32 const eye4[4] = {eye[0], eye[1], eye[2], 1.0f};
-    mulRows(mState->projection, 3, eye4, out.clip);
+    mulRows<3>(mState->projection, eye4, out.clip);
     out.clip[3] = mState->projectionType == GX_ORTHOGRAPHIC ? 1.0f : -eye[2];
     light(in, eye, normal, out);
     generateTexCoords(in, out);
@@ -311,9 +315,13 @@ void GXRasteriser::generateTexCoords(GXRecordVertex const& in, Vertex& out) cons
         else if (gen.type == GX_TG_MTX3x4 || gen.type == GX_TG_MTX2x4)
         {
             u32 const mtx = gen.mtx <= GX_IDENTITY ? gen.mtx : GX_IDENTITY;
-            mulRows(&mState->posMtx[mtx], gen.type == GX_TG_MTX3x4 ? 3 : 2, src, stq);
-            if (gen.type == GX_TG_MTX2x4)
+            if (gen.type == GX_TG_MTX3x4)
             {
+                mulRows<3>(&mState->posMtx[mtx], src, stq);
+            }
+            else
+            {
+                mulRows<2>(&mState->posMtx[mtx], src, stq);
                 stq[2] = 1.0f;
             }
         }
@@ -330,7 +338,7 @@ void GXRasteriser::generateTexCoords(GXRecordVertex const& in, Vertex& out) cons
         if (gen.postMtx >= GX_PTTEXMTX0 && gen.postMtx <= GX_PTTEXMTX19)
         {
             f32 const in4[4] = {stq[0], stq[1], stq[2], 1.0f};
-            mulRows(&mState->postMtx[gen.postMtx - GX_PTTEXMTX0], 3, in4, stq);
+            mulRows<3>(&mState->postMtx[gen.postMtx - GX_PTTEXMTX0], in4, stq);
         }
     }
 }
