@@ -1015,9 +1015,10 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
 // A span along which w is constant (orthographic projection): texture coordinates step in
 // 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
 // span; kMasked: both texture coordinates wrap by a mask.
+// Kept out of line: inlined into its callers, the loop runs short of registers.
 template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
-void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
-                int32_t const (&color0)[3])
+[[gnu::noinline]] void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
+                                  int32_t const (&color0)[3])
 {
     // All the loop reads is held in locals: the pixels it stores cannot change them.
     GXTexelLevel const level = in.view;
@@ -1102,6 +1103,23 @@ void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps c
         {
             color[ch] += colorStep[ch];
         }
+    }
+}
+
+// Picks the loop for the colour's steps and the texture's wrapping.
+template <bool kTexture, bool kColor>
+void affineSpan(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
+                int32_t const (&color)[3])
+{
+    if (steps.flat)
+    {
+        steps.masked ? affineLoop<kTexture, kColor, true, true>(in, coord, steps, color)
+                     : affineLoop<kTexture, kColor, true, false>(in, coord, steps, color);
+    }
+    else
+    {
+        steps.masked ? affineLoop<kTexture, kColor, false, true>(in, coord, steps, color)
+                     : affineLoop<kTexture, kColor, false, false>(in, coord, steps, color);
     }
 }
 
@@ -1205,16 +1223,7 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
     {
         affineColor(in, steps.w, color);
     }
-    if (steps.flat)
-    {
-        steps.masked ? affineLoop<kTexture, kColor, true, true>(in, coord, steps, color)
-                     : affineLoop<kTexture, kColor, true, false>(in, coord, steps, color);
-    }
-    else
-    {
-        steps.masked ? affineLoop<kTexture, kColor, false, true>(in, coord, steps, color)
-                     : affineLoop<kTexture, kColor, false, false>(in, coord, steps, color);
-    }
+    affineSpan<kTexture, kColor>(in, coord, steps, color);
 }
 
 bool GXPixelPipeline::beginAffineTriangle(f32 invW, int x, int y, int width, int height, double const* value,
@@ -1330,17 +1339,7 @@ void GXPixelPipeline::affineRow(int y, int first, int last, f32 z, f32 dzdx)
         color[ch] =
             static_cast<int32_t>(std::clamp<int64_t>(at(mColorPlanes[ch]), -32768, 256 * 65536 + 32768));
     }
-    GXAffineSteps const& steps = mAffine;
-    if (steps.flat)
-    {
-        steps.masked ? affineLoop<kTexture, kColor, true, true>(in, coord, steps, color)
-                     : affineLoop<kTexture, kColor, true, false>(in, coord, steps, color);
-    }
-    else
-    {
-        steps.masked ? affineLoop<kTexture, kColor, false, true>(in, coord, steps, color)
-                     : affineLoop<kTexture, kColor, false, false>(in, coord, steps, color);
-    }
+    affineSpan<kTexture, kColor>(in, coord, mAffine, color);
 }
 
 void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const
