@@ -125,12 +125,26 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
             mLightColor[slot][ch] = kByteFraction[channelOf(mState->lights[slot].color, ch)];
         }
     }
-    mVertices.resize(count);
-    for (u32 i = 0; i < count; ++i)
+    // Primitives that share no vertices go in blocks small enough to stay in the cache between
+    // their transform and their drawing; a block holds whole points, lines, triangles and quads.
+    bool const separate =
+        primitive == GX_QUADS || primitive == GX_TRIANGLES || primitive == GX_LINES || primitive == GX_POINTS;
+    constexpr u32 kBlock = 96;
+    u32 const block = separate ? kBlock : count;
+    mVertices.resize(std::min(count, block));
+    for (u32 start = 0; start < count; start += block)
     {
-        transform(vertices[i], mVertices[i]);
+        u32 const n = std::min(block, count - start);
+        for (u32 i = 0; i < n; ++i)
+        {
+            transform(vertices[start + i], mVertices[i]);
+        }
+        drawPrimitives(primitive, mVertices.data(), n);
     }
-    Vertex const* v = mVertices.data();
+}
+
+void GXRasteriser::drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count)
+{
     switch (primitive)
     {
     case GX_QUADS:

@@ -55,6 +55,7 @@ private:
         f32 dy;
     };
 
+    void drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count);
     void transform(GXRecordVertex const& in, Vertex& out) const;
     void light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3], Vertex& out) const;
     // The lights of the channel's mask at the vertex, per channel, before ambient and material.
