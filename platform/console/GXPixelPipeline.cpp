@@ -1182,7 +1182,11 @@ GXAffineSteps const& affineSteps(SimpleSpan const& in, GXAffineSteps& steps)
         for (int k = 0; k < 2; ++k)
         {
             steps.scale[k] = wq * in.size[k];
-            steps.coordStep[k] = static_cast<int64_t>(in.step[in.coord + k] * steps.scale[k] * 16777216.0f);
+            // Spans whose ends stay in range step by less than twice the range; the others, never
+            // stepped, get no step, so that converting it stays defined.
+            f32 const step = in.step[in.coord + k] * steps.scale[k];
+            steps.coordStep[k] =
+                std::fabs(step) < 4.0f * kCoordLimit ? static_cast<int64_t>(step * 16777216.0f) : 0;
         }
     }
     steps.masked = kTexture && in.view.maskS >= 0 && in.view.maskT >= 0;
