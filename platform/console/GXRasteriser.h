@@ -1,9 +1,10 @@
 #pragma once
 // The graphics stand-in's software rasteriser: transforms, lights and projects a primitive's
 // vertices, clips, culls and scissors its triangles and cuts them into spans of pixels, which the
-// pixel pipeline shades. Edges are exact integer functions solved once per row; depth, 1/w and the
-// attributes are planes set up once per triangle. Deterministic and single threaded; it allocates
-// nothing once its buffers have grown.
+// pixel pipeline shades. Edges are exact integer functions whose bounds on each row are stepped
+// from the row above by exact quotients; depth, 1/w and the attributes are planes set up once per
+// triangle, and under a simple stage with constant w the pixel pipeline steps the attributes as
+// integers. Deterministic and single threaded; it allocates nothing once its buffers have grown.
 #include "console/GXPixelPipeline.h"
 #include "console/GXState.h"
 
