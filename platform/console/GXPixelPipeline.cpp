@@ -256,6 +256,15 @@ inline u64 blendLanes(u64 a, u64 b, int weight)
            kLaneMask;
 }
 
+// Bilinear filter of texels t00, t01 (row 0) and t10, t11 (row 1); weights in 1/256 of the second.
+[[gnu::always_inline]] inline u64 bilinear(u64 t00, u64 t01, u64 t10, u64 t11, int ax, int ay)
+{
+    u64 const wx = static_cast<u64>(ax);
+    u64 const top = ((t00 * (256 - wx) + t01 * wx) >> 8) & kLaneMask;
+    u64 const bottom = ((t10 * (256 - wx) + t11 * wx) >> 8) & kLaneMask;
+    return blendLanes(top, bottom, ay);
+}
+
 GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32 level)
 {
     int const w = static_cast<int>(texture.levelWidth[level]);
@@ -286,16 +295,12 @@ GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, 
         return l.texels[static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width +
                         wrapFast(x, l.maskS, l.width, l.wrapS)];
     }
-    u64 const ax = static_cast<u64>(fu & 255);
-    int const ay = fv & 255;
     u64 const* row0 = l.texels + static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width;
     u64 const* row1 =
         l.texels + static_cast<std::size_t>(wrapFast(y + 1, l.maskT, l.height, l.wrapT)) * l.width;
     int const x0 = wrapFast(x, l.maskS, l.width, l.wrapS);
     int const x1 = wrapFast(x + 1, l.maskS, l.width, l.wrapS);
-    u64 const top = ((row0[x0] * (256 - ax) + row0[x1] * ax) >> 8) & kLaneMask;
-    u64 const bottom = ((row1[x0] * (256 - ax) + row1[x1] * ax) >> 8) & kLaneMask;
-    return blendLanes(top, bottom, ay);
+    return bilinear(row0[x0], row0[x1], row1[x0], row1[x1], fu & 255, fv & 255);
 }
 
 // Far outside the texture only the wrap matters; the bound keeps the fixed point in range.
@@ -430,7 +435,33 @@ bool GXPixelPipeline::prepare(GXContext& context)
         prepareStage(s, stage);
     }
     mSimple = simplePath();
+    mAffine.ready = false;
+    if (mSimple != Simple::none)
+    {
+        prepareSimple();
+    }
     return true;
+}
+
+void GXPixelPipeline::prepareSimple()
+{
+    Stage const& stage = mStages[0];
+    GXSimpleSetUp& set = mSimpleSetUp;
+    set = GXSimpleSetUp{};
+    if (mSimple != Simple::color)
+    {
+        set.view = stage.texture->level0;
+        set.linear = stage.texture->object->magFilter == GX_LINEAR;
+        set.size[0] = stage.texture->width;
+        set.size[1] = stage.texture->height;
+    }
+    set.coord = stage.coord;
+    set.q = stage.q;
+    set.color = stage.rasAttr;
+    set.offset = mState->scissorOffset[0];
+    set.zEnable = mState->pipeline.zEnable;
+    set.zUpdate = mState->pipeline.zUpdate;
+    set.zFunc = mState->pipeline.zFunc;
 }
 
 GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
@@ -886,15 +917,9 @@ void GXPixelPipeline::shade(GXSpan const& span, int first, int last)
 
 namespace
 {
-// What the simple loops read: the span, its texture and colour attributes and the buffers' row.
-struct SimpleSpan
+// What the simple loops read: the draw's set-up, the span, its attributes and the buffers' row.
+struct SimpleSpan : GXSimpleSetUp
 {
-    GXTexelLevel view;
-    bool linear;
-    f32 size[2];
-    int coord;
-    bool q;
-    int color;
     f32 const* value;
     f32 const* step;
     GXSpan const* span;
@@ -902,10 +927,6 @@ struct SimpleSpan
     int last;
     u32* colors; // the row's, indexed by screen x less the offset
     u32* depths;
-    int offset;
-    bool zEnable;
-    bool zUpdate;
-    GXCompare zFunc;
 };
 
 // Depth test and update of pixel x; false when it fails.
@@ -929,13 +950,14 @@ struct SimpleSpan
 }
 
 // The stage's red, green and blue packed into a pixel's low 24 bits.
+// The colour modulates by its weight: the channel with 255 taken as 256.
 template <bool kTexture, bool kColor>
-[[gnu::always_inline]] inline u32 combineSimple(u64 texel, int const (&ras)[3])
+[[gnu::always_inline]] inline u32 combineSimple(u64 texel, int const (&ras)[3], int const (&weight)[3])
 {
     auto channel = [&](int ch)
     {
         int const tex = kTexture ? lane(texel, ch) : 255;
-        return static_cast<u32>(!kColor ? tex : kTexture ? tex * (ras[ch] + (ras[ch] >> 7)) >> 8 : ras[ch]);
+        return static_cast<u32>(!kColor ? tex : kTexture ? tex * weight[ch] >> 8 : ras[ch]);
     };
     return channel(0) | channel(1) << 8 | channel(2) << 16;
 }
@@ -976,40 +998,74 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
             texel = fetch(in.view, u * in.size[0], v * in.size[1], in.linear);
         }
         int ras[3] = {0, 0, 0};
+        int weight[3] = {0, 0, 0};
         if constexpr (kColor)
         {
             for (int ch = 0; ch < 3; ++ch)
             {
                 ras[ch] =
                     std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+                weight[ch] = ras[ch] + (ras[ch] >> 7);
             }
         }
-        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras));
+        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras, weight));
     }
 }
 
 // A span along which w is constant (orthographic projection): texture coordinates step in
 // 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
 // span; kMasked: both texture coordinates wrap by a mask.
+// Kept out of line: inlined into its callers, the loop runs short of registers.
 template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
-void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2][2], int32_t const (&color0)[3],
-                int32_t const (&colorStep)[3])
+[[gnu::noinline]] void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
+                                  int32_t const (&color0)[3])
 {
-    SimpleSpan const in = input;
-    GXSpan const span = *in.span;
-    GXTexelLevel const& level = in.view;
+    // All the loop reads is held in locals: the pixels it stores cannot change them.
+    GXTexelLevel const level = in.view;
+    bool const linear = in.linear;
+    u32* const colors = in.colors - in.offset;
+    u32* const depths = in.depths - in.offset;
+    bool const zEnable = in.zEnable;
+    bool const zUpdate = in.zUpdate;
+    u32 const zPass = in.zFunc > GX_ALWAYS ? 7u : static_cast<u32>(in.zFunc); // passing outcomes' bits
+    f32 const z0 = in.span->z;
+    f32 const dzdx = in.span->dzdx;
+    int const spanX = in.span->x0;
+    // Depth flat along the span is converted once.
+    u32 const flatZ = static_cast<u32>(std::clamp(z0, 0.0f, 16777215.0f));
+    bool const flat = dzdx == 0.0f;
+    int const last = in.last;
+    int64_t u = coord[0];
+    int64_t v = coord[1];
+    int64_t const du = steps.coordStep[0];
+    int64_t const dv = steps.coordStep[1];
+    int32_t const colorStep[3] = {steps.colorStep[0], steps.colorStep[1], steps.colorStep[2]};
     int32_t color[3] = {color0[0], color0[1], color0[2]};
     int ras[3];
-    for (int ch = 0; ch < 3; ++ch)
+    int weight[3];
+    auto colorAt = [&]
     {
-        ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
-    }
-    int64_t u = coord[0][0];
-    int64_t v = coord[1][0];
-    for (int x = in.first; x < in.last; ++x)
-    {
-        if (depthPasses(in, span, x, static_cast<f32>(x - span.x0)))
+        for (int ch = 0; ch < 3; ++ch)
         {
+            ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+            weight[ch] = ras[ch] + (ras[ch] >> 7);
+        }
+    };
+    colorAt();
+    for (int x = in.first; x < last; ++x)
+    {
+        u32& depth = depths[x];
+        u32 const z =
+            !zEnable ? 0
+            : flat   ? flatZ
+                   : static_cast<u32>(std::clamp(z0 + dzdx * static_cast<f32>(x - spanX), 0.0f, 16777215.0f));
+        // Less, equal and greater are outcomes 0, 1 and 2.
+        if (!zEnable || ((zPass >> (static_cast<u32>(z >= depth) + static_cast<u32>(z > depth))) & 1) != 0)
+        {
+            if (zEnable && zUpdate)
+            {
+                depth = z;
+            }
             u64 texel = 0;
             if constexpr (kTexture && kMasked)
             {
@@ -1018,16 +1074,13 @@ void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2][2], int32_t c
                 int const fv = static_cast<int>(v >> 16);
                 u64 const* row0 =
                     level.texels + static_cast<std::size_t>((fv >> 8) & level.maskT) * level.width;
-                u64 const* row1 =
-                    level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
                 int const x0 = (fu >> 8) & level.maskS;
-                int const x1 = ((fu >> 8) + 1) & level.maskS;
-                if (in.linear)
+                if (linear)
                 {
-                    u64 const ax = static_cast<u64>(fu & 255);
-                    u64 const top = ((row0[x0] * (256 - ax) + row0[x1] * ax) >> 8) & kLaneMask;
-                    u64 const bottom = ((row1[x0] * (256 - ax) + row1[x1] * ax) >> 8) & kLaneMask;
-                    texel = blendLanes(top, bottom, fv & 255);
+                    u64 const* row1 =
+                        level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
+                    int const x1 = (x0 + 1) & level.maskS;
+                    texel = bilinear(row0[x0], row0[x1], row1[x0], row1[x1], fu & 255, fv & 255);
                 }
                 else
                 {
@@ -1036,19 +1089,16 @@ void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2][2], int32_t c
             }
             else if constexpr (kTexture)
             {
-                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), in.linear);
+                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), linear);
             }
             if constexpr (kColor && !kFlat)
             {
-                for (int ch = 0; ch < 3; ++ch)
-                {
-                    ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
-                }
+                colorAt();
             }
-            store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras));
+            store(colors[x], combineSimple<kTexture, kColor>(texel, ras, weight));
         }
-        u += coord[0][1];
-        v += coord[1][1];
+        u += du;
+        v += dv;
         for (int ch = 0; !kFlat && ch < 3; ++ch)
         {
             color[ch] += colorStep[ch];
@@ -1056,97 +1106,244 @@ void affineLoop(SimpleSpan const& input, int64_t const (&coord)[2][2], int32_t c
     }
 }
 
-// Picks the affine loop for the span's colour steps and the texture's wrapping.
+// Picks the loop for the colour's steps and the texture's wrapping.
 template <bool kTexture, bool kColor>
-void affineSpan(SimpleSpan const& in, f32 w, int64_t const (&coord)[2][2])
+void affineSpan(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
+                int32_t const (&color)[3])
 {
-    GXSpan const& span = *in.span;
-    f32 const start = static_cast<f32>(in.first - span.x0);
-    int32_t color[3] = {};
-    int32_t colorStep[3] = {};
-    for (int ch = 0; kColor && ch < 3; ++ch)
+    if (steps.flat)
     {
-        int const a = in.color + ch;
-        color[ch] = static_cast<int32_t>(std::clamp((in.value[a] + in.step[a] * start) * w, -1.0f, 256.0f) *
-                                         65536.0f) +
-                    32768;
-        colorStep[ch] = static_cast<int32_t>(std::clamp(in.step[a] * w, -256.0f, 256.0f) * 65536.0f);
-    }
-    bool const flat = colorStep[0] == 0 && colorStep[1] == 0 && colorStep[2] == 0;
-    bool const masked = kTexture && in.view.maskS >= 0 && in.view.maskT >= 0;
-    if (flat)
-    {
-        masked ? affineLoop<kTexture, kColor, true, true>(in, coord, color, colorStep)
-               : affineLoop<kTexture, kColor, true, false>(in, coord, color, colorStep);
+        steps.masked ? affineLoop<kTexture, kColor, true, true>(in, coord, steps, color)
+                     : affineLoop<kTexture, kColor, true, false>(in, coord, steps, color);
     }
     else
     {
-        masked ? affineLoop<kTexture, kColor, false, true>(in, coord, color, colorStep)
-               : affineLoop<kTexture, kColor, false, false>(in, coord, color, colorStep);
+        steps.masked ? affineLoop<kTexture, kColor, false, true>(in, coord, steps, color)
+                     : affineLoop<kTexture, kColor, false, false>(in, coord, steps, color);
     }
 }
 
-// The texture coordinates of a span of constant w as integer start and step in 1/2^24 texel, or
-// false when q changes along it or the coordinates leave the fixed-point range.
-bool affineCoords(SimpleSpan const& in, f32 w, int64_t (&coord)[2][2])
+// The texture coordinates of a span of constant w as integer starts in 1/2^24 texel, or false
+// when they leave the fixed-point range.
+bool affineStarts(SimpleSpan const& in, GXAffineSteps const& steps, int64_t (&coord)[2])
 {
     GXSpan const& span = *in.span;
-    if (in.q && in.step[in.coord + 2] != 0.0f)
-    {
-        return false;
-    }
-    f32 const q = in.q && in.value[in.coord + 2] != 0.0f ? in.value[in.coord + 2] * w : 1.0f;
     f32 const start = static_cast<f32>(in.first - span.x0);
     f32 const end = static_cast<f32>(in.last - span.x0);
     f32 const half = in.linear ? 0.5f : 0.0f;
     for (int k = 0; k < 2; ++k)
     {
-        f32 const scale = w / q * in.size[k];
-        f32 const first = (in.value[in.coord + k] + in.step[in.coord + k] * start) * scale - half;
-        f32 const last = (in.value[in.coord + k] + in.step[in.coord + k] * end) * scale - half;
+        f32 const first = (in.value[in.coord + k] + in.step[in.coord + k] * start) * steps.scale[k] - half;
+        f32 const last = (in.value[in.coord + k] + in.step[in.coord + k] * end) * steps.scale[k] - half;
         if (!(std::fabs(first) < kCoordLimit && std::fabs(last) < kCoordLimit))
         {
             return false;
         }
-        coord[k][0] = static_cast<int64_t>(static_cast<double>(first) * 16777216.0);
-        coord[k][1] = static_cast<int64_t>(static_cast<double>(in.step[in.coord + k] * scale) * 16777216.0);
+        coord[k] = static_cast<int64_t>(first * 16777216.0f); // a power of two: exact
     }
     return true;
+}
+
+// The colour at a span's first pixel in 1/65536, biased by a half to round.
+void affineColor(SimpleSpan const& in, f32 w, int32_t (&color)[3])
+{
+    f32 const start = static_cast<f32>(in.first - in.span->x0);
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        int const a = in.color + ch;
+        color[ch] = static_cast<int32_t>(std::clamp((in.value[a] + in.step[a] * start) * w, -1.0f, 256.0f) *
+                                         65536.0f) +
+                    32768;
+    }
+}
+
+// The steps of a span of constant w, worked out again only when its 1/w or q differs from the
+// last span's of the primitive.
+template <bool kTexture, bool kColor>
+GXAffineSteps const& affineSteps(SimpleSpan const& in, GXAffineSteps& steps)
+{
+    GXSpan const& span = *in.span;
+    f32 const qValue = kTexture && in.q ? in.value[in.coord + 2] : 0.0f;
+    if (steps.ready && steps.invW == span.invW[0] && steps.qValue == qValue)
+    {
+        return steps;
+    }
+    steps.ready = true;
+    steps.invW = span.invW[0];
+    steps.qValue = qValue;
+    // Under an orthographic projection 1/w is 1: no divide.
+    f32 const w = span.invW[0] == 1.0f ? 1.0f : 1.0f / span.invW[0];
+    steps.w = w;
+    steps.affine = !(kTexture && in.q && in.step[in.coord + 2] != 0.0f);
+    if constexpr (kTexture)
+    {
+        f32 const q = in.q && qValue != 0.0f ? qValue * w : 1.0f;
+        f32 const wq = in.q ? w / q : w;
+        for (int k = 0; k < 2; ++k)
+        {
+            steps.scale[k] = wq * in.size[k];
+            // Spans whose ends stay in range step by less than twice the range; the others, never
+            // stepped, get no step, so that converting it stays defined.
+            f32 const step = in.step[in.coord + k] * steps.scale[k];
+            steps.coordStep[k] =
+                std::fabs(step) < 4.0f * kCoordLimit ? static_cast<int64_t>(step * 16777216.0f) : 0;
+        }
+    }
+    steps.masked = kTexture && in.view.maskS >= 0 && in.view.maskT >= 0;
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        steps.colorStep[ch] =
+            kColor ? static_cast<int32_t>(std::clamp(in.step[in.color + ch] * w, -256.0f, 256.0f) * 65536.0f)
+                   : 0;
+    }
+    steps.flat = steps.colorStep[0] == 0 && steps.colorStep[1] == 0 && steps.colorStep[2] == 0;
+    return steps;
 }
 } // namespace
 
 template <bool kTexture, bool kColor>
 void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::size_t row)
 {
-    Stage const& stage = mStages[0];
-    int const offX = mState->scissorOffset[0];
-    SimpleSpan in{};
+    SimpleSpan const in{mSimpleSetUp,
+                        span.attr[0],
+                        span.attr[1],
+                        &span,
+                        first,
+                        last,
+                        mContext->efbColor.data() + row,
+                        mContext->efbDepth.data() + row};
+    if (!(span.invW[1] == 0.0f && span.invW[0] != 0.0f))
+    {
+        return simpleLoop<kTexture, kColor>(in);
+    }
+    GXAffineSteps const& steps = affineSteps<kTexture, kColor>(in, mAffine);
+    int64_t coord[2] = {};
+    if (!steps.affine || (kTexture && !affineStarts(in, steps, coord)))
+    {
+        return simpleLoop<kTexture, kColor>(in);
+    }
+    int32_t color[3] = {};
+    if constexpr (kColor)
+    {
+        affineColor(in, steps.w, color);
+    }
+    affineSpan<kTexture, kColor>(in, coord, steps, color);
+}
+
+bool GXPixelPipeline::beginAffineTriangle(f32 invW, int x, int y, int width, int height, double const* value,
+                                          f32 const* dx, f32 const* dy)
+{
+    mAffineX = x;
+    mAffineY = y;
+    switch (mSimple)
+    {
+    case Simple::modulate:
+        return affineTriangle<true, true>(invW, width, height, value, dx, dy);
+    case Simple::texture:
+        return affineTriangle<true, false>(invW, width, height, value, dx, dy);
+    case Simple::color:
+        return affineTriangle<false, true>(invW, width, height, value, dx, dy);
+    default:
+        return false;
+    }
+}
+
+template <bool kTexture, bool kColor>
+bool GXPixelPipeline::affineTriangle(f32 invW, int width, int height, double const* value, f32 const* dx,
+                                     f32 const* dy)
+{
+    GXSimpleSetUp const& set = mSimpleSetUp;
+    GXAffineSteps& steps = mAffine;
+    steps.ready = false; // the spans' steps are overwritten here
+    f32 const w = invW == 1.0f ? 1.0f : 1.0f / invW;
+    // Attribute a times scale less offset, in units: false unless it stays below the limit over
+    // the rectangle. The step right is taken as the spans take it.
+    auto plane = [&](int a, f32 scale, double offset, f32 unit, double limit, AffinePlane& out)
+    {
+        double const start = value[a] * scale - offset;
+        double const right = static_cast<double>(dx[a] * scale) * width;
+        double const down = static_cast<double>(dy[a] * scale) * height;
+        if (!(std::fabs(start) + std::fabs(right) + std::fabs(down) < limit))
+        {
+            return false;
+        }
+        out = {static_cast<int64_t>(start * unit), static_cast<int64_t>(dx[a] * scale * unit),
+               static_cast<int64_t>(static_cast<double>(dy[a] * scale) * unit)};
+        return true;
+    };
     if constexpr (kTexture)
     {
-        in.view = stage.texture->level0;
-        in.linear = stage.texture->object->magFilter == GX_LINEAR;
-        in.size[0] = stage.texture->width;
-        in.size[1] = stage.texture->height;
+        int const s = set.coord;
+        if (set.q && (dx[s + 2] != 0.0f || dy[s + 2] != 0.0f))
+        {
+            return false;
+        }
+        f32 const qValue = set.q ? static_cast<f32>(value[s + 2]) : 0.0f;
+        f32 const q = set.q && qValue != 0.0f ? qValue * w : 1.0f;
+        f32 const wq = set.q ? w / q : w;
+        for (int k = 0; k < 2; ++k)
+        {
+            if (!plane(s + k, wq * set.size[k], set.linear ? 0.5 : 0.0, 16777216.0f, kCoordLimit,
+                       mCoordPlanes[k]))
+            {
+                return false;
+            }
+            steps.coordStep[k] = mCoordPlanes[k].dx;
+        }
     }
-    in.coord = stage.coord;
-    in.q = stage.q;
-    in.color = stage.rasAttr;
-    in.value = span.attr[0];
-    in.step = span.attr[1];
-    in.span = &span;
-    in.first = first;
-    in.last = last;
-    in.colors = mContext->efbColor.data() + row;
-    in.depths = mContext->efbDepth.data() + row;
-    in.offset = offX;
-    in.zEnable = mState->pipeline.zEnable;
-    in.zUpdate = mState->pipeline.zUpdate;
-    in.zFunc = mState->pipeline.zFunc;
-    int64_t coord[2][2] = {};
-    bool const constantW = span.invW[1] == 0.0f && span.invW[0] != 0.0f;
-    f32 const w = constantW ? 1.0f / span.invW[0] : 0.0f;
-    bool const affine = constantW && (!kTexture || affineCoords(in, w, coord));
-    affine ? affineSpan<kTexture, kColor>(in, w, coord) : simpleLoop<kTexture, kColor>(in);
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        // Rounded by a half; a step beyond a whole channel a pixel is cut as the spans cut it.
+        if (kColor && !plane(set.color + ch, w, -0.5, 65536.0f, 1e9, mColorPlanes[ch]))
+        {
+            return false;
+        }
+        steps.colorStep[ch] =
+            kColor ? static_cast<int32_t>(std::clamp(dx[set.color + ch] * w, -256.0f, 256.0f) * 65536.0f) : 0;
+        mColorPlanes[ch].dx = steps.colorStep[ch];
+    }
+    steps.flat = steps.colorStep[0] == 0 && steps.colorStep[1] == 0 && steps.colorStep[2] == 0;
+    steps.masked = kTexture && set.view.maskS >= 0 && set.view.maskT >= 0;
+    return true;
+}
+
+void GXPixelPipeline::shadeAffineRow(int y, int first, int last, f32 z, f32 dzdx)
+{
+    switch (mSimple)
+    {
+    case Simple::modulate:
+        return affineRow<true, true>(y, first, last, z, dzdx);
+    case Simple::texture:
+        return affineRow<true, false>(y, first, last, z, dzdx);
+    default:
+        return affineRow<false, true>(y, first, last, z, dzdx);
+    }
+}
+
+template <bool kTexture, bool kColor>
+void GXPixelPipeline::affineRow(int y, int first, int last, f32 z, f32 dzdx)
+{
+    GXSpan const span{y, first, last, z, dzdx, {1.0f, 0.0f, 0.0f}, nullptr};
+    std::size_t const row = static_cast<std::size_t>(y - mState->scissorOffset[1]) * kGXEfbWidth;
+    SimpleSpan const in{mSimpleSetUp,
+                        nullptr,
+                        nullptr,
+                        &span,
+                        first,
+                        last,
+                        mContext->efbColor.data() + row,
+                        mContext->efbDepth.data() + row};
+    int64_t const down = y - mAffineY;
+    int64_t const right = first - mAffineX;
+    auto at = [&](AffinePlane const& p) { return p.value + down * p.dy + right * p.dx; };
+    int64_t const coord[2] = {at(mCoordPlanes[0]), at(mCoordPlanes[1])};
+    int32_t color[3] = {};
+    for (int ch = 0; kColor && ch < 3; ++ch)
+    {
+        color[ch] =
+            static_cast<int32_t>(std::clamp<int64_t>(at(mColorPlanes[ch]), -32768, 256 * 65536 + 32768));
+    }
+    affineSpan<kTexture, kColor>(in, coord, mAffine, color);
 }
 
 void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const

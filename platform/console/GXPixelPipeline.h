@@ -13,6 +13,8 @@
 // the unmodified coordinate.
 #include "console/GXState.h"
 
+#include <cstdint>
+
 struct GXContext;
 struct GXDecodedTexture;
 
@@ -47,6 +49,39 @@ struct GXTexelLevel
     int maskT;
 };
 
+// What the loops of the simple stages share over a draw: the stage's texture, attributes and the
+// depth test.
+struct GXSimpleSetUp
+{
+    GXTexelLevel view;
+    bool linear;
+    f32 size[2];
+    int coord;
+    bool q;
+    int color;
+    int offset;
+    bool zEnable;
+    bool zUpdate;
+    GXCompare zFunc;
+};
+
+// What the spans of a primitive share while w is constant along them (orthographic projection):
+// w, the texture coordinates' steps in 1/2^24 texel and the colour's in 1/65536 a pixel, for the
+// 1/w and q they were worked out at.
+struct GXAffineSteps
+{
+    bool ready;
+    f32 invW;
+    f32 qValue;
+    bool affine; // false when q changes along the span
+    f32 w;
+    f32 scale[2];
+    int64_t coordStep[2];
+    int32_t colorStep[3];
+    bool flat;   // the colour does not change along the span
+    bool masked; // both texture coordinates wrap by a mask
+};
+
 class GXPixelPipeline
 {
 public:
@@ -58,6 +93,18 @@ public:
     void shadeSpan(GXSpan const& span);
     // A span already inside the scissor box and the frame buffer.
     void shadeInside(GXSpan const& span);
+    // One stage of the common kinds, shaded by loops of their own.
+    bool simpleStage() const { return mSimple != Simple::none; }
+    // A new primitive (or single pixel) begins: its spans step differently from the last one's.
+    void beginPrimitive() { mAffine.ready = false; }
+    // A triangle of constant w (orthographic projection) under a simple stage: its texture
+    // coordinates and colour become integer planes, from their values at pixel (x, y) in double
+    // precision and their steps a pixel right and down, when the rectangle of width by height
+    // pixels from there keeps them in range. False when its rows must be shaded as spans.
+    bool beginAffineTriangle(f32 invW, int x, int y, int width, int height, double const* value,
+                             f32 const* dx, f32 const* dy);
+    // A row of the triangle begun, inside the scissor box and the frame buffer; depth as in a span.
+    void shadeAffineRow(int y, int first, int last, f32 z, f32 dzdx);
 
 private:
     struct Texture
@@ -117,7 +164,19 @@ private:
         color,
     };
 
+    // An integer plane: value at the triangle's reference pixel and steps right and down.
+    struct AffinePlane
+    {
+        int64_t value;
+        int64_t dx;
+        int64_t dy;
+    };
+
     void shade(GXSpan const& span, int first, int last);
+    template <bool kTexture, bool kColor>
+    bool affineTriangle(f32 invW, int width, int height, double const* value, f32 const* dx, f32 const* dy);
+    template <bool kTexture, bool kColor> void affineRow(int y, int first, int last, f32 z, f32 dzdx);
+    void prepareSimple();
     bool resolveTexture(u32 map, Texture& texture);
     Simple simplePath() const;
     template <bool kTexture, bool kColor>
@@ -141,6 +200,12 @@ private:
     u32 mStageCount = 0;
     u32 mIndirectCount = 0;
     Simple mSimple = Simple::none;
+    GXSimpleSetUp mSimpleSetUp{};
+    GXAffineSteps mAffine{};
+    AffinePlane mCoordPlanes[2] = {}; // of the triangle begun, in 1/2^24 texel
+    AffinePlane mColorPlanes[3] = {}; // in 1/65536
+    int mAffineX = 0;
+    int mAffineY = 0;
     int mBank[32] = {}; // registers, rasterised, texture, constant colours and the fixed values
     int mUsed[kGXAttrs] = {};
     int mUsedCount = 0;

@@ -3,9 +3,11 @@
 #include "console/GXContext.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 namespace
 {
@@ -31,9 +33,9 @@ void normalise(f32 (&v)[3])
     }
 }
 
-void mulRows(f32 const (*rows)[4], int count, f32 const (&in)[4], f32* out)
+template <int kCount> void mulRows(f32 const (*rows)[4], f32 const (&in)[4], f32* out)
 {
-    for (int row = 0; row < count; ++row)
+    for (int row = 0; row < kCount; ++row)
     {
         out[row] = rows[row][0] * in[0] + rows[row][1] * in[1] + rows[row][2] * in[2] + rows[row][3] * in[3];
     }
@@ -44,6 +46,66 @@ int channelOf(GXColor c, int i)
     return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a;
 }
 
+// Every byte's value as a fraction of 255, looked up where lighting divides by 255.
+constexpr auto kByteFraction = []
+{
+    std::array<f32, 256> table{};
+    for (int i = 0; i < 256; ++i)
+    {
+        table[i] = static_cast<f32>(i) / 255.0f;
+    }
+    return table;
+}();
+
+// Signed distance of a clip-space vertex inside one of the clip planes.
+f32 planeDistance(GXRasteriser::Vertex const& v, int plane)
+{
+    f32 const* c = v.clip;
+    switch (plane)
+    {
+    case 0:
+        return c[2] + c[3]; // near: z >= -w
+    case 1:
+        return -c[2]; // far: z <= 0
+    case 2:
+        return kGuardBand * c[3] - c[0];
+    case 3:
+        return kGuardBand * c[3] + c[0];
+    case 4:
+        return kGuardBand * c[3] - c[1];
+    default:
+        return kGuardBand * c[3] + c[1];
+    }
+}
+
+// The planes, in planeDistance's order, that the vertex lies outside of.
+u8 outside(GXRasteriser::Vertex const& v)
+{
+    f32 const* c = v.clip;
+    f32 const band = kGuardBand * c[3];
+    f32 const distances[6] = {c[2] + c[3], -c[2], band - c[0], band + c[0], band - c[1], band + c[1]};
+    u8 planes = 0;
+    for (int plane = 0; plane < 6; ++plane)
+    {
+        planes |= distances[plane] >= 0.0f ? 0 : 1 << plane;
+    }
+    return planes;
+}
+
+GXRasteriser::Vertex lerp(GXRasteriser::Vertex const& a, GXRasteriser::Vertex const& b, f32 t, int attrs)
+{
+    GXRasteriser::Vertex v;
+    for (int i = 0; i < 4; ++i)
+    {
+        v.clip[i] = a.clip[i] + (b.clip[i] - a.clip[i]) * t;
+    }
+    for (int i = 0; i < attrs; ++i)
+    {
+        v.attr[i] = a.attr[i] + (b.attr[i] - a.attr[i]) * t;
+    }
+    v.outside = outside(v);
+    return v;
+}
 } // namespace
 
 void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVertex const* vertices, u32 count)
@@ -60,15 +122,29 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
     {
         for (int ch = 0; ch < 4; ++ch)
         {
-            mLightColor[slot][ch] = channelOf(mState->lights[slot].color, ch) / 255.0f;
+            mLightColor[slot][ch] = kByteFraction[channelOf(mState->lights[slot].color, ch)];
         }
     }
-    mVertices.resize(count);
-    for (u32 i = 0; i < count; ++i)
+    // Primitives that share no vertices go in blocks small enough to stay in the cache between
+    // their transform and their drawing; a block holds whole points, lines, triangles and quads.
+    bool const separate =
+        primitive == GX_QUADS || primitive == GX_TRIANGLES || primitive == GX_LINES || primitive == GX_POINTS;
+    constexpr u32 kBlock = 96;
+    u32 const block = separate ? kBlock : count;
+    mVertices.resize(std::min(count, block));
+    for (u32 start = 0; start < count; start += block)
     {
-        transform(vertices[i], mVertices[i]);
+        u32 const n = std::min(block, count - start);
+        for (u32 i = 0; i < n; ++i)
+        {
+            transform(vertices[start + i], mVertices[i]);
+        }
+        drawPrimitives(primitive, mVertices.data(), n);
     }
-    Vertex const* v = mVertices.data();
+}
+
+void GXRasteriser::drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count)
+{
     switch (primitive)
     {
     case GX_QUADS:
@@ -126,7 +202,7 @@ void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out) const
     u32 const id = std::min<u32>(in.pnMtxIdx, GX_PNMTX9);
     f32 const pos[4] = {in.pos[0], in.pos[1], in.pos[2], 1.0f};
     f32 eye[3];
-    mulRows(&mState->posMtx[id], 3, pos, eye);
+    mulRows<3>(&mState->posMtx[id], pos, eye);
     f32 normal[3];
     auto const& nrm = mState->nrmMtx[id / 3];
     for (int row = 0; row < 3; ++row)
@@ -134,10 +210,11 @@ void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out) const
         normal[row] = dot3(nrm[row], in.nrm);
     }
     f32 const eye4[4] = {eye[0], eye[1], eye[2], 1.0f};
-    mulRows(mState->projection, 3, eye4, out.clip);
+    mulRows<3>(mState->projection, eye4, out.clip);
     out.clip[3] = mState->projectionType == GX_ORTHOGRAPHIC ? 1.0f : -eye[2];
     light(in, eye, normal, out);
     generateTexCoords(in, out);
+    out.outside = outside(out);
 }
 
 void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3],
@@ -176,7 +253,7 @@ void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 cons
         for (int ch = 0; ch < 4; ++ch)
         {
             bool const enabled = ch < 3 ? color.enable : alpha.enable;
-            f32 const lit = enabled ? amb[ch] / 255.0f + sums[ch < 3 ? 0 : 1][ch] : 1.0f;
+            f32 const lit = enabled ? kByteFraction[amb[ch]] + sums[ch < 3 ? 0 : 1][ch] : 1.0f;
             out.attr[kColorAttr + 4 * index + ch] = mat[ch] * std::clamp(lit, 0.0f, 1.0f);
         }
     }
@@ -252,9 +329,13 @@ void GXRasteriser::generateTexCoords(GXRecordVertex const& in, Vertex& out) cons
         else if (gen.type == GX_TG_MTX3x4 || gen.type == GX_TG_MTX2x4)
         {
             u32 const mtx = gen.mtx <= GX_IDENTITY ? gen.mtx : GX_IDENTITY;
-            mulRows(&mState->posMtx[mtx], gen.type == GX_TG_MTX3x4 ? 3 : 2, src, stq);
-            if (gen.type == GX_TG_MTX2x4)
+            if (gen.type == GX_TG_MTX3x4)
             {
+                mulRows<3>(&mState->posMtx[mtx], src, stq);
+            }
+            else
+            {
+                mulRows<2>(&mState->posMtx[mtx], src, stq);
                 stq[2] = 1.0f;
             }
         }
@@ -271,48 +352,10 @@ void GXRasteriser::generateTexCoords(GXRecordVertex const& in, Vertex& out) cons
         if (gen.postMtx >= GX_PTTEXMTX0 && gen.postMtx <= GX_PTTEXMTX19)
         {
             f32 const in4[4] = {stq[0], stq[1], stq[2], 1.0f};
-            mulRows(&mState->postMtx[gen.postMtx - GX_PTTEXMTX0], 3, in4, stq);
+            mulRows<3>(&mState->postMtx[gen.postMtx - GX_PTTEXMTX0], in4, stq);
         }
     }
 }
-
-namespace
-{
-// Signed distance of a clip-space vertex inside one of the clip planes.
-f32 planeDistance(GXRasteriser::Vertex const& v, int plane)
-{
-    f32 const* c = v.clip;
-    switch (plane)
-    {
-    case 0:
-        return c[2] + c[3]; // near: z >= -w
-    case 1:
-        return -c[2]; // far: z <= 0
-    case 2:
-        return kGuardBand * c[3] - c[0];
-    case 3:
-        return kGuardBand * c[3] + c[0];
-    case 4:
-        return kGuardBand * c[3] - c[1];
-    default:
-        return kGuardBand * c[3] + c[1];
-    }
-}
-
-GXRasteriser::Vertex lerp(GXRasteriser::Vertex const& a, GXRasteriser::Vertex const& b, f32 t, int attrs)
-{
-    GXRasteriser::Vertex v;
-    for (int i = 0; i < 4; ++i)
-    {
-        v.clip[i] = a.clip[i] + (b.clip[i] - a.clip[i]) * t;
-    }
-    for (int i = 0; i < attrs; ++i)
-    {
-        v.attr[i] = a.attr[i] + (b.attr[i] - a.attr[i]) * t;
-    }
-    return v;
-}
-} // namespace
 
 void GXRasteriser::drawTriangle(Vertex const& a, Vertex const& b, Vertex const& c)
 {
@@ -320,13 +363,7 @@ void GXRasteriser::drawTriangle(Vertex const& a, Vertex const& b, Vertex const& 
     {
         return;
     }
-    bool inside = true;
-    for (int plane = 0; plane < 6 && inside; ++plane)
-    {
-        inside = planeDistance(a, plane) >= 0.0f && planeDistance(b, plane) >= 0.0f &&
-                 planeDistance(c, plane) >= 0.0f;
-    }
-    if (inside)
+    if ((a.outside | b.outside | c.outside) == 0)
     {
         fillTriangle(toScreen(a), toScreen(b), toScreen(c));
         return;
@@ -371,7 +408,7 @@ GXRasteriser::ScreenVertex GXRasteriser::toScreen(Vertex const& v) const
     f32 const* vp = mState->viewport;
     f32 const w = v.clip[3] > 1e-20f ? v.clip[3] : 1e-20f;
     ScreenVertex s;
-    s.invW = 1.0f / w;
+    s.invW = w == 1.0f ? 1.0f : 1.0f / w; // no divide under an orthographic projection
     s.x = vp[0] + vp[2] * 0.5f * (1.0f + v.clip[0] * s.invW);
     s.y = vp[1] + vp[3] * 0.5f * (1.0f - v.clip[1] * s.invW);
     s.z = std::clamp((vp[5] + v.clip[2] * s.invW * (vp[5] - vp[4])) * kDepthMax, 0.0f, kDepthMax);
@@ -387,16 +424,39 @@ GXRasteriser::ScreenVertex GXRasteriser::toScreen(Vertex const& v) const
 
 namespace
 {
-// Quotients rounded down and up, for a positive divisor.
+// Quotient rounded down, for a positive divisor.
 int64_t floorDiv(int64_t n, int64_t d)
 {
     return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
-int64_t ceilDiv(int64_t n, int64_t d)
+// floor(value / divisor) of an edge's value at a row's pixel 0, stepped from row to row by its
+// exact quotient and remainder, so that no row divides.
+struct RowQuotient
 {
-    return -floorDiv(-n, d);
-}
+    int64_t q;
+    int64_t r; // 0 <= r < d
+    int64_t stepQ;
+    int64_t stepR; // 0 <= stepR < d
+    int64_t d;
+
+    RowQuotient(int64_t value, int64_t step, int64_t divisor)
+        : q(floorDiv(value, divisor)), r(value - q * divisor), stepQ(floorDiv(step, divisor)),
+          stepR(step - stepQ * divisor), d(divisor)
+    {
+    }
+
+    void next()
+    {
+        q += stepQ;
+        r += stepR;
+        if (r >= d)
+        {
+            r -= d;
+            ++q;
+        }
+    }
+};
 } // namespace
 
 void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c)
@@ -450,30 +510,66 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
         {(std::max({vx[0], vx[1], vx[2]}) >> 4) + 1, int64_t{box[0]} + box[2], int64_t{offX} + kGXEfbWidth});
     int64_t const maxY = std::min<int64_t>(
         {(std::max({vy[0], vy[1], vy[2]}) >> 4) + 1, int64_t{box[1]} + box[3], int64_t{offY} + kGXEfbHeight});
+    if (minX >= maxX || minY >= maxY)
+    {
+        return;
+    }
     setUpPlanes(v, edges, static_cast<f32>(area));
+    bool const affine = mPixels.simpleStage() && mInvWPlane.d0 == 0.0f && mInvWPlane.d1 == 0.0f &&
+                        beginAffine(edges, area, minX, minY, maxX - minX, maxY - minY);
+    // Inside edge i where 16 ex px + rowValue >= 0: from -floor(rowValue / 16 ex) on when ex is
+    // positive, up to floor(rowValue / -16 ex) when it is negative; an edge along the row allows
+    // every pixel or none.
+    RowQuotient bound[3] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    int rising[3];
+    int falling[3];
+    int along[3];
+    int risingCount = 0;
+    int fallingCount = 0;
+    int alongCount = 0;
+    for (int i = 0; i < 3; ++i)
+    {
+        if (edges.ex[i] == 0)
+        {
+            along[alongCount++] = i;
+            continue;
+        }
+        bound[i] = RowQuotient(edges.origin[i] + minY * 16 * edges.ey[i], 16 * edges.ey[i],
+                               16 * std::abs(edges.ex[i]));
+        if (edges.ex[i] > 0)
+        {
+            rising[risingCount++] = i;
+        }
+        else
+        {
+            falling[fallingCount++] = i;
+        }
+    }
     for (int64_t py = minY; py < maxY; ++py)
     {
         int64_t first = minX;
         int64_t last = maxX;
-        for (int i = 0; i < 3 && first < last; ++i)
+        for (int k = 0; k < risingCount; ++k)
         {
-            // Inside edge i where 16 ex px + rowValue >= 0.
-            int64_t const rowValue = edges.origin[i] + py * 16 * edges.ey[i];
-            int64_t const step = 16 * edges.ex[i];
-            if (step > 0)
-            {
-                first = std::max(first, ceilDiv(-rowValue, step));
-            }
-            else if (step < 0)
-            {
-                last = std::min(last, floorDiv(rowValue, -step) + 1);
-            }
-            else if (rowValue < 0)
-            {
-                last = first;
-            }
+            RowQuotient& edge = bound[rising[k]];
+            first = std::max(first, -edge.q);
+            edge.next();
         }
-        if (first < last)
+        for (int k = 0; k < fallingCount; ++k)
+        {
+            RowQuotient& edge = bound[falling[k]];
+            last = std::min(last, edge.q + 1);
+            edge.next();
+        }
+        for (int k = 0; k < alongCount; ++k)
+        {
+            last = edges.origin[along[k]] + py * 16 * edges.ey[along[k]] < 0 ? first : last;
+        }
+        if (first < last && affine)
+        {
+            shadeAffineRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
+        }
+        else if (first < last)
         {
             shadeRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
         }
@@ -507,18 +603,23 @@ void GXRasteriser::setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& e
         mSpanAttr[2][i] = mAttrPlanes[i].dy;
     }
     mInvArea = 1.0f / area;
+    mPixels.beginPrimitive();
+}
+
+GXRasteriser::Weights GXRasteriser::weights(Edges const& edges, int x, int y) const
+{
+    // Exact from the integer edge values at the pixel's centre.
+    int64_t const cx = static_cast<int64_t>(x) * 16;
+    int64_t const cy = static_cast<int64_t>(y) * 16;
+    auto weight = [&](int i)
+    { return static_cast<f32>(edges.origin[i] + cx * edges.ex[i] + cy * edges.ey[i]); };
+    return {weight(1) * mInvArea, weight(2) * mInvArea};
 }
 
 void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
 {
-    // The weights at the first pixel's centre, exact from the integer edge values.
-    int64_t const cx = static_cast<int64_t>(x0) * 16;
-    int64_t const cy = static_cast<int64_t>(y) * 16;
-    auto weight = [&](int i)
-    { return static_cast<f32>(edges.origin[i] + cx * edges.ex[i] + cy * edges.ey[i]); };
-    f32 const b0 = weight(1) * mInvArea;
-    f32 const b1 = weight(2) * mInvArea;
-    auto at = [&](Plane const& p) { return p.base + b0 * p.d0 + b1 * p.d1; };
+    Weights const b = weights(edges, x0, y);
+    auto at = [&](Plane const& p) { return p.base + b.w0 * p.d0 + b.w1 * p.d1; };
     int const count = mPixels.usedAttrCount();
     int const* used = mPixels.usedAttrs();
     for (int k = 0; k < count; ++k)
@@ -530,11 +631,39 @@ void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
     mPixels.shadeInside(span); // the triangle's rows are cut to the scissor box and frame buffer
 }
 
+bool GXRasteriser::beginAffine(Edges const& edges, int64_t area, int64_t x, int64_t y, int64_t width,
+                               int64_t height)
+{
+    // The attributes at pixel (x, y)'s centre in double precision.
+    auto weight = [&](int i)
+    { return static_cast<double>(edges.origin[i] + x * 16 * edges.ex[i] + y * 16 * edges.ey[i]) / area; };
+    double const b0 = weight(1);
+    double const b1 = weight(2);
+    double value[kAttrs]; // read at the used attributes only
+    int const count = mPixels.usedAttrCount();
+    int const* used = mPixels.usedAttrs();
+    for (int k = 0; k < count; ++k)
+    {
+        Plane const& p = mAttrPlanes[used[k]];
+        value[used[k]] = p.base + b0 * p.d0 + b1 * p.d1;
+    }
+    return mPixels.beginAffineTriangle(mInvWPlane.base, static_cast<int>(x), static_cast<int>(y),
+                                       static_cast<int>(width), static_cast<int>(height), value, mSpanAttr[1],
+                                       mSpanAttr[2]);
+}
+
+void GXRasteriser::shadeAffineRow(Edges const& edges, int y, int x0, int x1)
+{
+    Weights const b = weights(edges, x0, y);
+    mPixels.shadeAffineRow(y, x0, x1, mZPlane.base + b.w0 * mZPlane.d0 + b.w1 * mZPlane.d1, mZPlane.dx);
+}
+
 void GXRasteriser::shadePixel(int x, int y, f32 z, f32 const* attr)
 {
     std::copy_n(attr, kAttrs, mSpanAttr[0]);
     std::fill_n(mSpanAttr[1], kAttrs, 0.0f);
     std::fill_n(mSpanAttr[2], kAttrs, 0.0f);
+    mPixels.beginPrimitive();
     mPixels.shadeSpan(GXSpan{y, x, x + 1, z, 0.0f, {1.0f, 0.0f, 0.0f}, mSpanAttr});
 }
 

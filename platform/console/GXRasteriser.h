@@ -1,9 +1,10 @@
 #pragma once
 // The graphics stand-in's software rasteriser: transforms, lights and projects a primitive's
 // vertices, clips, culls and scissors its triangles and cuts them into spans of pixels, which the
-// pixel pipeline shades. Edges are exact integer functions solved once per row; depth, 1/w and the
-// attributes are planes set up once per triangle. Deterministic and single threaded; it allocates
-// nothing once its buffers have grown.
+// pixel pipeline shades. Edges are exact integer functions whose bounds on each row are stepped
+// from the row above by exact quotients; depth, 1/w and the attributes are planes set up once per
+// triangle, and under a simple stage with constant w the pixel pipeline steps the attributes as
+// integers. Deterministic and single threaded; it allocates nothing once its buffers have grown.
 #include "console/GXPixelPipeline.h"
 #include "console/GXState.h"
 
@@ -18,12 +19,14 @@ public:
     void draw(GXContext& context, GXPrimitive primitive, GXRecordVertex const* vertices, u32 count);
 
     // A vertex after transformation: clip position, then the attributes interpolated across a
-    // primitive (two colours, eight texture coordinates s, t, q).
+    // primitive (two colours, eight texture coordinates s, t, q), and a bit for each clip plane it
+    // lies outside of (set once transformed).
     static constexpr int kAttrs = kGXAttrs;
     struct Vertex
     {
         f32 clip[4];
         f32 attr[kAttrs];
+        u8 outside;
     };
     // A vertex on the screen: position, depth, 1/w and its attributes divided by w.
     struct ScreenVertex
@@ -53,6 +56,7 @@ private:
         f32 dy;
     };
 
+    void drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count);
     void transform(GXRecordVertex const& in, Vertex& out) const;
     void light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3], Vertex& out) const;
     // The lights of the channel's mask at the vertex, per channel, before ambient and material.
@@ -64,7 +68,18 @@ private:
     ScreenVertex toScreen(Vertex const& v) const;
     void fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c);
     void setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& edges, f32 area);
+    // Weights of vertex 0 and 1 at a pixel's centre.
+    struct Weights
+    {
+        f32 w0;
+        f32 w1;
+    };
+    Weights weights(Edges const& edges, int x, int y) const;
     void shadeRow(Edges const& edges, int y, int x0, int x1);
+    // Hands the pixel pipeline a triangle of constant w whose pixels it can step as integers over
+    // the rectangle from pixel (x, y); false when its rows go as spans.
+    bool beginAffine(Edges const& edges, int64_t area, int64_t x, int64_t y, int64_t width, int64_t height);
+    void shadeAffineRow(Edges const& edges, int y, int x0, int x1);
     void shadePixel(int x, int y, f32 z, f32 const* attr);
 
     GXContext* mContext = nullptr;

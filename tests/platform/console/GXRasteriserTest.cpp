@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -204,6 +205,46 @@ TEST_F(GXRasteriserTest, TheSameDrawTwiceGivesTheSamePixels)
     GoldenPicture const first = draw();
     GoldenPicture const second = draw();
     EXPECT_EQ(first.rgb, second.rgb);
+}
+
+// A stage that only modulates or replaces is shaded by loops of its own, stepping a triangle in
+// integers; an alpha compare that cannot fail sends the same draw through the general stages.
+TEST_F(GXRasteriserTest, SimpleStagesShadeAsTheGeneralStagesDo)
+{
+    std::vector<u32> const colors = rampPicture();
+    std::vector<u8> texels(gxTexelBytes(GX_TF_RGBA8, 16, 16));
+    gxEncodeTexels(GX_TF_RGBA8, colors.data(), nullptr, 16, 16, texels.data());
+    struct Case
+    {
+        GXTexWrapMode wrap;
+        GXTevMode mode;
+        GXColor apex; // the colour of the third corner: flat or graded
+    };
+    for (Case const c :
+         {Case{GX_REPEAT, GX_MODULATE, kGreen}, Case{GX_MIRROR, GX_MODULATE, kRed},
+          Case{GX_CLAMP, GX_REPLACE, kGreen}, Case{GX_REPEAT, GX_MODULATE, {200, 180, 90, 255}}})
+    {
+        GXTexObj texture;
+        GXInitTexObj(&texture, texels.data(), 16, 16, GX_TF_RGBA8, c.wrap, c.wrap, GX_FALSE);
+        useTexture(texture, c.mode);
+        auto draw = [&](GXCompare compare)
+        {
+            clear(kGrey);
+            GXSetAlphaCompare(compare, 0, GX_AOP_AND, GX_ALWAYS, 0);
+            triangle({3.3f, 7.1f, 2, kRed, -0.7f, -0.2f}, {120.7f, 20.2f, 5, kRed, 2.6f, 0.4f},
+                     {40.5f, 125.9f, 8, c.apex, 0.9f, 3.1f});
+            return grabScreen();
+        };
+        GoldenPicture const simple = draw(GX_ALWAYS);
+        GoldenPicture const general = draw(GX_GEQUAL);
+        int worst = 0;
+        for (std::size_t i = 0; i < simple.rgb.size(); ++i)
+        {
+            worst = std::max(worst, std::abs(simple.rgb[i] - general.rgb[i]));
+        }
+        EXPECT_LE(worst, 1) << c.wrap << " " << c.mode;
+    }
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
 }
 
 TEST_F(GXRasteriserTest, ClearWaitsForACopyThatClears)
