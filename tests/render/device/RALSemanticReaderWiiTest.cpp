@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +40,13 @@ protected:
         ZKUMemSeeker file(text.c_str(), text.size() + 1);
         EXPECT_TRUE(mEffect->init(file));
         return *mEffect;
+    }
+    // An effect read from the built sample disc's effects folder.
+    RALEffectWii& loadFromDisc(char const* name)
+    {
+        std::ifstream in(std::string(ZK_SAMPLE_DISC) + "/data/effects/" + name, std::ios::binary);
+        EXPECT_TRUE(in.good()) << name;
+        return load(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
     // An effect whose file holds only the given parameters.
     RALEffectWii& loadSemantics(std::string const& children)
@@ -388,5 +397,75 @@ TEST_F(RALSemanticReaderWiiTest, OnlyTheFirstSemanticsElementIsRead)
     GXPipelineState const& gx = commit();
     EXPECT_FALSE(gx.zEnable);
     EXPECT_EQ(gx.zFunc, GX_LEQUAL);
+}
+
+TEST_F(RALSemanticReaderWiiTest, TheSampleDiscsEffectsLoad)
+{
+    struct Expected
+    {
+        char const* file;
+        unsigned int params;
+        std::vector<char const*> semantics;
+        bool lit;
+        GXBlendMode blend;
+        bool zWrite;
+        GXCullMode cull;
+    } const effects[] = {
+        {"wiieffect.xml",
+         17,
+         {"MATERIALAMBIENT", "GXTEVSTAGE[0].COLORIN.B", "APPLYSETTINGLIGHTMASKTOCHAN"},
+         true,
+         GX_BM_NONE,
+         true,
+         GX_CULL_BACK},
+        {"decon.xml",
+         20,
+         {"SHADOWCASTER", "SORTPRIORITY", "ISBILLBOARDING", "MATERIALDIFFUSE"},
+         true,
+         GX_BM_NONE,
+         true,
+         GX_CULL_BACK},
+        {"water.xml",
+         17,
+         {"ALPHABLENDENABLE", "SRCBLEND", "DESTBLEND", "ZWRITEENABLE", "SCROLLSPEEDU0"},
+         false,
+         GX_BM_BLEND,
+         false,
+         GX_CULL_BACK},
+        {"sky.xml",
+         11,
+         {"CULLMODE", "ZWRITEENABLE", "GXTEVSTAGE[0].COLORIN.D"},
+         false,
+         GX_BM_NONE,
+         false,
+         GX_CULL_NONE},
+    };
+    for (Expected const& e : effects)
+    {
+        RALEffectWii& effect = loadFromDisc(e.file);
+        EXPECT_EQ(effect.getNumParams(), e.params) << e.file;
+        for (char const* semantic : e.semantics)
+        {
+            EXPECT_NE(param(semantic), nullptr) << e.file << " " << semantic;
+        }
+        ASSERT_EQ(effect.getNumTextures(), 1u) << e.file;
+        EXPECT_EQ(effect.getTextureInfo(0u)->getSemantic(), RALEffectSemantic("TEXTURE0"));
+        EXPECT_EQ(effect.getTextureInfo(0u)->getDefaultName(), ZKUnicodeStringToken(u"textures/missing"));
+        EXPECT_EQ(effect.getParamTranslatorName(),
+                  ZKUnicodeStringToken(IRALEffect::getDefaultTranslatorFilename()));
+
+        GXPipelineState const& gx = commit();
+        EXPECT_EQ(gx.numTexGens, 1) << e.file;
+        EXPECT_EQ(gx.tev[0].map, u32(GX_TEXMAP0)) << e.file;
+        EXPECT_EQ(gx.chans[0].enable, e.lit) << e.file;
+        EXPECT_EQ(gx.blendType, e.blend) << e.file;
+        EXPECT_EQ(gx.zUpdate, e.zWrite) << e.file;
+        EXPECT_EQ(gx.cullMode, e.cull) << e.file;
+        EXPECT_EQ(GXStandInErrorCount(), 0u) << e.file;
+    }
+    EXPECT_EQ(value<unsigned int>("SORTPRIORITY"), 0xBF800000u) << "sky.xml draws first";
+    loadFromDisc("water.xml");
+    EXPECT_EQ(commit().blendSrc, GX_BL_SRCALPHA);
+    EXPECT_EQ(commit().blendDst, GX_BL_INVSRCALPHA);
 }
 } // namespace
