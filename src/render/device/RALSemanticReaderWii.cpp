@@ -317,7 +317,10 @@ void RALSemanticReaderWii::readXMLSemantics(ZKUXMLNode const* semantics)
     {
         mEffect.applyInterpreter(item.interpreter);
     }
-    std::memcpy(current, defaults, blockSize);
+    if (blockSize != 0)
+    {
+        std::memcpy(current, defaults, blockSize);
+    }
 }
 
 void RALSemanticReaderWii::handleGenericInterpreters(std::vector<SemanticInterpreterGeneric*>& raw)
