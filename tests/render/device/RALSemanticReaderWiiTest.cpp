@@ -468,4 +468,30 @@ TEST_F(RALSemanticReaderWiiTest, TheSampleDiscsEffectsLoad)
     EXPECT_EQ(commit().blendSrc, GX_BL_SRCALPHA);
     EXPECT_EQ(commit().blendDst, GX_BL_INVSRCALPHA);
 }
+
+TEST_F(RALSemanticReaderWiiTest, ACommitCostsAFixedNumberOfCallsAndApplyingParametersNone)
+{
+    RALEffectWii& effect = loadFromDisc("decon.xml");
+    RALEffectParamInfo const* last = effect.getParamInfo(effect.getNumParams() - 1);
+    std::vector<unsigned char> material(effect.getCurrentBlock(),
+                                        effect.getCurrentBlock() + last->getOffset() + last->getSize());
+    RALEffectParamInfo const* diffuse = param("MATERIALDIFFUSE");
+    ASSERT_NE(diffuse, nullptr);
+    float const red[4] = {1, 0, 0, 1};
+    std::memcpy(material.data() + diffuse->getOffset(), red, sizeof red);
+
+    // Cull, channels 8; one generator 3; indirect stages 1; one TEV stage 10; blend, alpha and depth
+    // 5; colour registers 7; swap tables 4.
+    unsigned int const kCallsPerCommit = 38;
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        unsigned int const before = GXStandInStateCallCount();
+        effect.applyParams(material.data());
+        EXPECT_EQ(GXStandInStateCallCount(), before) << "parameters move as one copy";
+        effect.beginPass(0);
+        EXPECT_EQ(GXStandInStateCallCount() - before, kCallsPerCommit) << pass;
+    }
+    EXPECT_EQ(GXStandInGetState().pipeline.matColor[0].g, 0);
+    EXPECT_EQ(GXStandInGetState().pipeline.matColor[0].r, 255);
+}
 } // namespace
