@@ -20,6 +20,12 @@ GXPipelineState& pipeline()
     return gxContext().state.pipeline;
 }
 
+// Every state call counts itself, so that tests can see what a commit costs.
+void countCall()
+{
+    ++gxContext().stateCalls;
+}
+
 // An index below limit, or a counted error.
 bool inRange(u32 index, u32 limit, char const* what)
 {
@@ -185,6 +191,7 @@ void gxResetState(GXState& s)
 
 GXFifoObj* GXInit(void* base, u32 size)
 {
+    countCall();
     static GXFifoObj fifo;
     fifo = {base, size};
     GXStandInReset();
@@ -198,22 +205,26 @@ void GXInvalidateVtxCache() {}
 
 void GXInvalidateTexAll()
 {
+    countCall();
     gxContext().textures.invalidateAll();
 }
 
 void GXSetPixelFmt(GXPixelFmt pixelFmt, GXZFmt16 zFmt)
 {
+    countCall();
     state().pixelFmt = pixelFmt;
     state().zFmt = zFmt;
 }
 
 void GXSetDither(BOOL dither)
 {
+    countCall();
     state().dither = dither != 0;
 }
 
 void GXSetViewport(f32 left, f32 top, f32 width, f32 height, f32 nearZ, f32 farZ)
 {
+    countCall();
     f32 const values[6] = {left, top, width, height, nearZ, farZ};
     if (!std::all_of(std::begin(values), std::end(values), [](f32 v) { return std::isfinite(v); }))
     {
@@ -225,41 +236,48 @@ void GXSetViewport(f32 left, f32 top, f32 width, f32 height, f32 nearZ, f32 farZ
 
 void GXSetScissor(u32 left, u32 top, u32 width, u32 height)
 {
+    countCall();
     u32 const values[4] = {left, top, width, height};
     std::copy_n(values, 4, state().scissor);
 }
 
 void GXSetScissorBoxOffset(s32 xOffset, s32 yOffset)
 {
+    countCall();
     state().scissorOffset[0] = xOffset;
     state().scissorOffset[1] = yOffset;
 }
 
 void GXSetCopyClear(GXColor color, u32 z)
 {
+    countCall();
     state().clearColor = color;
     state().clearZ = z & 0xFFFFFF;
 }
 
 void GXSetDispCopySrc(u16 left, u16 top, u16 width, u16 height)
 {
+    countCall();
     u16 const values[4] = {left, top, width, height};
     std::copy_n(values, 4, state().dispCopySrc);
 }
 
 void GXSetDispCopyDst(u16 width, u16 height)
 {
+    countCall();
     state().dispCopyDst[0] = width;
     state().dispCopyDst[1] = height;
 }
 
 f32 GXGetYScaleFactor(u16 efbHeight, u16 xfbHeight)
 {
+    countCall();
     return efbHeight == 0 ? 1.0f : static_cast<f32>(xfbHeight) / static_cast<f32>(efbHeight);
 }
 
 u32 GXSetDispCopyYScale(f32 yScale)
 {
+    countCall();
     if (!(yScale >= 1.0f && yScale <= 256.0f))
     {
         gxError("GXSetDispCopyYScale: scale outside 1..256 clamped");
@@ -271,6 +289,7 @@ u32 GXSetDispCopyYScale(f32 yScale)
 
 void GXSetCopyFilter(BOOL aa, u8 const samplePattern[12][2], BOOL verticalFilter, u8 const vfilter[7])
 {
+    countCall();
     state().aa = aa != 0;
     if (samplePattern != nullptr)
     {
@@ -285,22 +304,26 @@ void GXSetCopyFilter(BOOL aa, u8 const samplePattern[12][2], BOOL verticalFilter
 
 void GXSetDispCopyGamma(GXGamma gamma)
 {
+    countCall();
     state().gamma = gamma;
 }
 
 void GXSetCopyClamp(u32 clamp)
 {
+    countCall();
     state().copyClamp = clamp;
 }
 
 void GXSetTexCopySrc(u16 left, u16 top, u16 width, u16 height)
 {
+    countCall();
     u16 const values[4] = {left, top, width, height};
     std::copy_n(values, 4, state().texCopySrc);
 }
 
 void GXSetTexCopyDst(u16 width, u16 height, GXTexFmt format, BOOL mipmap)
 {
+    countCall();
     state().texCopyDst[0] = width;
     state().texCopyDst[1] = height;
     state().texCopyFormat = format;
@@ -311,6 +334,7 @@ void GXSetTexCopyDst(u16 width, u16 height, GXTexFmt format, BOOL mipmap)
 
 void GXLoadPosMtxImm(Mtx const m, u32 id)
 {
+    countCall();
     if (inRange(id, GX_PNMTX9 + 1, "GXLoadPosMtxImm: matrix id out of range"))
     {
         std::memcpy(state().posMtx[id], m, sizeof(Mtx));
@@ -319,6 +343,7 @@ void GXLoadPosMtxImm(Mtx const m, u32 id)
 
 void GXLoadNrmMtxImm(Mtx const m, u32 id)
 {
+    countCall();
     if (!inRange(id, GX_PNMTX9 + 1, "GXLoadNrmMtxImm: matrix id out of range"))
     {
         return;
@@ -334,6 +359,7 @@ void GXLoadNrmMtxImm(Mtx const m, u32 id)
 
 void GXSetCurrentMtx(u32 id)
 {
+    countCall();
     if (inRange(id, GX_PNMTX9 + 1, "GXSetCurrentMtx: matrix id out of range"))
     {
         state().currentMtx = id;
@@ -342,6 +368,7 @@ void GXSetCurrentMtx(u32 id)
 
 void GXLoadTexMtxImm(f32 const m[][4], u32 id, GXTexMtxType type)
 {
+    countCall();
     u32 const rows = type == GX_MTX2x4 ? 2 : 3;
     if (id >= GX_PTTEXMTX0 && id <= GX_PTTEXMTX19)
     {
@@ -365,6 +392,7 @@ void GXLoadTexMtxImm(f32 const m[][4], u32 id, GXTexMtxType type)
 
 void GXSetProjection(Mtx44 const m, GXProjectionType type)
 {
+    countCall();
     std::memcpy(state().projection, m, sizeof(Mtx44));
     state().projectionType = type;
 }
@@ -373,11 +401,13 @@ void GXSetProjection(Mtx44 const m, GXProjectionType type)
 
 void GXClearVtxDesc()
 {
+    countCall();
     std::fill(std::begin(state().vtxDesc), std::end(state().vtxDesc), GX_NONE);
 }
 
 void GXSetVtxDesc(GXAttr attr, GXAttrType type)
 {
+    countCall();
     if (inRange(attr, GX_VA_MAX_ATTR, "GXSetVtxDesc: attribute out of range"))
     {
         state().vtxDesc[attr] = type;
@@ -386,6 +416,7 @@ void GXSetVtxDesc(GXAttr attr, GXAttrType type)
 
 void GXSetVtxAttrFmt(GXVtxFmt fmt, GXAttr attr, GXCompCnt count, GXCompType type, u8 frac)
 {
+    countCall();
     if (inRange(fmt, GX_MAX_VTXFMT, "GXSetVtxAttrFmt: format out of range") &&
         inRange(attr, GX_VA_MAX_ATTR, "GXSetVtxAttrFmt: attribute out of range"))
     {
@@ -395,6 +426,7 @@ void GXSetVtxAttrFmt(GXVtxFmt fmt, GXAttr attr, GXCompCnt count, GXCompType type
 
 void GXSetArray(GXAttr attr, void const* base, u8 stride)
 {
+    countCall();
     if (inRange(attr, GX_VA_MAX_ATTR, "GXSetArray: attribute out of range"))
     {
         state().arrays[attr] = {base, stride};
@@ -406,6 +438,7 @@ void GXSetArray(GXAttr attr, void const* base, u8 stride)
 void GXInitTexObj(GXTexObj* obj, void const* image, u16 width, u16 height, GXTexFmt format,
                   GXTexWrapMode wrapS, GXTexWrapMode wrapT, u8 mipmap)
 {
+    countCall();
     // A mipmapped texture reaches down to 1 x 1 unless its level-of-detail range says otherwise.
     GXTexFilter const minFilter = mipmap != 0 ? GX_LIN_MIP_LIN : GX_LINEAR;
     f32 const maxLod =
@@ -417,6 +450,7 @@ void GXInitTexObj(GXTexObj* obj, void const* image, u16 width, u16 height, GXTex
 void GXInitTexObjLOD(GXTexObj* obj, GXTexFilter minFilter, GXTexFilter magFilter, f32 minLod, f32 maxLod,
                      f32 lodBias, u8 biasClamp, u8 edgeLod, GXAnisotropy aniso)
 {
+    countCall();
     obj->minFilter = minFilter;
     obj->magFilter = magFilter;
     obj->minLod = minLod;
@@ -429,12 +463,14 @@ void GXInitTexObjLOD(GXTexObj* obj, GXTexFilter minFilter, GXTexFilter magFilter
 
 void GXInitTexObjWrapMode(GXTexObj* obj, GXTexWrapMode wrapS, GXTexWrapMode wrapT)
 {
+    countCall();
     obj->wrapS = wrapS;
     obj->wrapT = wrapT;
 }
 
 void GXLoadTexObj(GXTexObj const* obj, GXTexMapID map)
 {
+    countCall();
     if (!inRange(map, GX_MAX_TEXMAP, "GXLoadTexObj: texture map out of range"))
     {
         return;
@@ -455,11 +491,13 @@ void GXLoadTexObj(GXTexObj const* obj, GXTexMapID map)
 
 void GXInitLightColor(GXLightObj* light, GXColor color)
 {
+    countCall();
     light->color = color;
 }
 
 void GXInitLightPos(GXLightObj* light, f32 x, f32 y, f32 z)
 {
+    countCall();
     light->pos[0] = x;
     light->pos[1] = y;
     light->pos[2] = z;
@@ -467,6 +505,7 @@ void GXInitLightPos(GXLightObj* light, f32 x, f32 y, f32 z)
 
 void GXInitLightDir(GXLightObj* light, f32 nx, f32 ny, f32 nz)
 {
+    countCall();
     light->dir[0] = nx;
     light->dir[1] = ny;
     light->dir[2] = nz;
@@ -474,6 +513,7 @@ void GXInitLightDir(GXLightObj* light, f32 nx, f32 ny, f32 nz)
 
 void GXInitLightAttnK(GXLightObj* light, f32 k0, f32 k1, f32 k2)
 {
+    countCall();
     light->k[0] = k0;
     light->k[1] = k1;
     light->k[2] = k2;
@@ -481,6 +521,7 @@ void GXInitLightAttnK(GXLightObj* light, f32 k0, f32 k1, f32 k2)
 
 void GXInitLightAttnA(GXLightObj* light, f32 a0, f32 a1, f32 a2)
 {
+    countCall();
     light->a[0] = a0;
     light->a[1] = a1;
     light->a[2] = a2;
@@ -488,6 +529,7 @@ void GXInitLightAttnA(GXLightObj* light, f32 a0, f32 a1, f32 a2)
 
 void GXInitLightSpot(GXLightObj* light, f32 cutoffDegrees, GXSpotFn fn)
 {
+    countCall();
     if (!(cutoffDegrees > 0.0f && cutoffDegrees <= 90.0f))
     {
         fn = GX_SP_OFF;
@@ -533,6 +575,7 @@ void GXInitLightSpot(GXLightObj* light, f32 cutoffDegrees, GXSpotFn fn)
 
 void GXLoadLightObjImm(GXLightObj const* light, GXLightID id)
 {
+    countCall();
     // The id is one bit; its position is the light's slot.
     if (id == 0 || (id & (id - 1)) != 0 || id > GX_LIGHT7)
     {
@@ -544,12 +587,14 @@ void GXLoadLightObjImm(GXLightObj const* light, GXLightID id)
 
 void GXSetNumChans(u8 count)
 {
+    countCall();
     pipeline().numChans = clampedCount(count, 0, 2, "GXSetNumChans: more than 2 channels");
 }
 
 void GXSetChanCtrl(GXChannelID chan, BOOL enable, GXColorSrc ambSrc, GXColorSrc matSrc, u32 lightMask,
                    GXDiffuseFn diffFn, GXAttnFn attnFn)
 {
+    countCall();
     GXChanState const control{enable != 0, ambSrc, matSrc, lightMask & 0xFF, diffFn, attnFn};
     switch (chan)
     {
@@ -598,11 +643,13 @@ void setChannelColor(GXColor (&colors)[2], GXChannelID chan, GXColor color)
 
 void GXSetChanAmbColor(GXChannelID chan, GXColor color)
 {
+    countCall();
     setChannelColor(pipeline().ambColor, chan, color);
 }
 
 void GXSetChanMatColor(GXChannelID chan, GXColor color)
 {
+    countCall();
     setChannelColor(pipeline().matColor, chan, color);
 }
 
@@ -610,6 +657,7 @@ void GXSetChanMatColor(GXChannelID chan, GXColor color)
 
 void GXSetNumTexGens(u8 count)
 {
+    countCall();
     pipeline().numTexGens =
         clampedCount(count, 0, GX_MAX_TEXCOORD, "GXSetNumTexGens: more than 8 generators");
 }
@@ -617,6 +665,7 @@ void GXSetNumTexGens(u8 count)
 void GXSetTexCoordGen2(GXTexCoordID dst, GXTexGenType type, GXTexGenSrc src, u32 mtx, BOOL normalize,
                        u32 postMtx)
 {
+    countCall();
     if (inRange(dst, GX_MAX_TEXCOORD, "GXSetTexCoordGen2: coordinate out of range"))
     {
         pipeline().texGens[dst] = {type, src, mtx, normalize != 0, postMtx};
@@ -625,6 +674,7 @@ void GXSetTexCoordGen2(GXTexCoordID dst, GXTexGenType type, GXTexGenSrc src, u32
 
 void GXSetTexCoordGen(GXTexCoordID dst, GXTexGenType type, GXTexGenSrc src, u32 mtx)
 {
+    countCall();
     GXSetTexCoordGen2(dst, type, src, mtx, false, GX_PTIDENTITY);
 }
 
@@ -632,12 +682,14 @@ void GXSetTexCoordGen(GXTexCoordID dst, GXTexGenType type, GXTexGenSrc src, u32 
 
 void GXSetNumIndStages(u8 count)
 {
+    countCall();
     pipeline().numIndStages =
         clampedCount(count, 0, GX_MAX_INDTEXSTAGE, "GXSetNumIndStages: more than 4 indirect stages");
 }
 
 void GXSetIndTexOrder(GXIndTexStageID stage, GXTexCoordID coord, GXTexMapID map)
 {
+    countCall();
     if (inRange(stage, GX_MAX_INDTEXSTAGE, "GXSetIndTexOrder: stage out of range"))
     {
         pipeline().indStages[stage].coord = coord;
@@ -647,6 +699,7 @@ void GXSetIndTexOrder(GXIndTexStageID stage, GXTexCoordID coord, GXTexMapID map)
 
 void GXSetIndTexCoordScale(GXIndTexStageID stage, GXIndTexScale scaleS, GXIndTexScale scaleT)
 {
+    countCall();
     if (inRange(stage, GX_MAX_INDTEXSTAGE, "GXSetIndTexCoordScale: stage out of range"))
     {
         pipeline().indStages[stage].scaleS = scaleS;
@@ -656,6 +709,7 @@ void GXSetIndTexCoordScale(GXIndTexStageID stage, GXIndTexScale scaleS, GXIndTex
 
 void GXSetIndTexMtx(GXIndTexMtxID id, Mtx23 const offset, s8 scaleExp)
 {
+    countCall();
     u32 const slot = id >= GX_ITM_0 && id <= GX_ITM_2 ? id - GX_ITM_0 : 3;
     if (inRange(slot, 3, "GXSetIndTexMtx: not a matrix"))
     {
@@ -668,6 +722,7 @@ void GXSetTevIndirect(GXTevStageID tevStage, GXIndTexStageID indStage, GXIndTexF
                       GXIndTexBiasSel biasSel, GXIndTexMtxID matrix, GXIndTexWrap wrapS, GXIndTexWrap wrapT,
                       BOOL addPrev, BOOL utcLod, GXIndTexAlphaSel alphaSel)
 {
+    countCall();
     if (inRange(tevStage, GX_MAX_TEVSTAGE, "GXSetTevIndirect: TEV stage out of range") &&
         inRange(indStage, GX_MAX_INDTEXSTAGE, "GXSetTevIndirect: indirect stage out of range"))
     {
@@ -679,6 +734,7 @@ void GXSetTevIndirect(GXTevStageID tevStage, GXIndTexStageID indStage, GXIndTexF
 void GXSetTevIndWarp(GXTevStageID tevStage, GXIndTexStageID indStage, BOOL signedOffsets, BOOL replaceMode,
                      GXIndTexMtxID matrix)
 {
+    countCall();
     GXIndTexWrap const wrap = replaceMode != 0 ? GX_ITW_0 : GX_ITW_OFF;
     GXSetTevIndirect(tevStage, indStage, GX_ITF_8, signedOffsets != 0 ? GX_ITB_STU : GX_ITB_NONE, matrix,
                      wrap, wrap, false, false, GX_ITBA_OFF);
@@ -686,12 +742,14 @@ void GXSetTevIndWarp(GXTevStageID tevStage, GXIndTexStageID indStage, BOOL signe
 
 void GXSetTevIndRepeat(GXTevStageID tevStage)
 {
+    countCall();
     GXSetTevIndirect(tevStage, GX_INDTEXSTAGE0, GX_ITF_8, GX_ITB_NONE, GX_ITM_OFF, GX_ITW_0, GX_ITW_0, true,
                      false, GX_ITBA_OFF);
 }
 
 void GXSetTevDirect(GXTevStageID tevStage)
 {
+    countCall();
     if (inRange(tevStage, GX_MAX_TEVSTAGE, "GXSetTevDirect: TEV stage out of range"))
     {
         pipeline().tev[tevStage].indirect = {};
@@ -710,12 +768,14 @@ GXTevStageState* tevStage(GXTevStageID stage, char const* what)
 
 void GXSetNumTevStages(u8 count)
 {
+    countCall();
     pipeline().numTevStages =
         clampedCount(count, 1, GX_MAX_TEVSTAGE, "GXSetNumTevStages: count outside 1..16");
 }
 
 void GXSetTevOrder(GXTevStageID stage, GXTexCoordID coord, u32 map, GXChannelID color)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevOrder: stage out of range"))
     {
         s->coord = coord;
@@ -726,6 +786,7 @@ void GXSetTevOrder(GXTevStageID stage, GXTexCoordID coord, u32 map, GXChannelID 
 
 void GXSetTevOp(GXTevStageID stage, GXTevMode mode)
 {
+    countCall();
     // The first stage starts from the rasterised colour, later ones from the previous stage's.
     GXTevColorArg const cprev = stage == GX_TEVSTAGE0 ? GX_CC_RASC : GX_CC_CPREV;
     GXTevAlphaArg const aprev = stage == GX_TEVSTAGE0 ? GX_CA_RASA : GX_CA_APREV;
@@ -761,6 +822,7 @@ void GXSetTevOp(GXTevStageID stage, GXTevMode mode)
 
 void GXSetTevColorIn(GXTevStageID stage, GXTevColorArg a, GXTevColorArg b, GXTevColorArg c, GXTevColorArg d)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevColorIn: stage out of range"))
     {
         GXTevColorArg const in[4] = {a, b, c, d};
@@ -773,6 +835,7 @@ void GXSetTevColorIn(GXTevStageID stage, GXTevColorArg a, GXTevColorArg b, GXTev
 
 void GXSetTevAlphaIn(GXTevStageID stage, GXTevAlphaArg a, GXTevAlphaArg b, GXTevAlphaArg c, GXTevAlphaArg d)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevAlphaIn: stage out of range"))
     {
         GXTevAlphaArg const in[4] = {a, b, c, d};
@@ -786,6 +849,7 @@ void GXSetTevAlphaIn(GXTevStageID stage, GXTevAlphaArg a, GXTevAlphaArg b, GXTev
 void GXSetTevColorOp(GXTevStageID stage, GXTevOp op, GXTevBias bias, GXTevScale scale, BOOL clamp,
                      GXTevRegID out)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevColorOp: stage out of range"))
     {
         s->colorOp = {op, bias, scale, clamp != 0, static_cast<GXTevRegID>(out & 3)};
@@ -795,6 +859,7 @@ void GXSetTevColorOp(GXTevStageID stage, GXTevOp op, GXTevBias bias, GXTevScale 
 void GXSetTevAlphaOp(GXTevStageID stage, GXTevOp op, GXTevBias bias, GXTevScale scale, BOOL clamp,
                      GXTevRegID out)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevAlphaOp: stage out of range"))
     {
         s->alphaOp = {op, bias, scale, clamp != 0, static_cast<GXTevRegID>(out & 3)};
@@ -803,6 +868,7 @@ void GXSetTevAlphaOp(GXTevStageID stage, GXTevOp op, GXTevBias bias, GXTevScale 
 
 void GXSetTevColor(GXTevRegID reg, GXColor color)
 {
+    countCall();
     if (inRange(reg, 4, "GXSetTevColor: register out of range"))
     {
         pipeline().tevRegs[reg] = color;
@@ -811,6 +877,7 @@ void GXSetTevColor(GXTevRegID reg, GXColor color)
 
 void GXSetTevKColor(GXTevKColorID id, GXColor color)
 {
+    countCall();
     if (inRange(id, 4, "GXSetTevKColor: register out of range"))
     {
         pipeline().konst[id] = color;
@@ -819,6 +886,7 @@ void GXSetTevKColor(GXTevKColorID id, GXColor color)
 
 void GXSetTevKColorSel(GXTevStageID stage, GXTevKColorSel sel)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevKColorSel: stage out of range"))
     {
         s->kcolorSel = static_cast<GXTevKColorSel>(sel & 0x1F);
@@ -827,6 +895,7 @@ void GXSetTevKColorSel(GXTevStageID stage, GXTevKColorSel sel)
 
 void GXSetTevKAlphaSel(GXTevStageID stage, GXTevKAlphaSel sel)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevKAlphaSel: stage out of range"))
     {
         s->kalphaSel = static_cast<GXTevKAlphaSel>(sel & 0x1F);
@@ -835,6 +904,7 @@ void GXSetTevKAlphaSel(GXTevStageID stage, GXTevKAlphaSel sel)
 
 void GXSetTevSwapMode(GXTevStageID stage, GXTevSwapSel rasSel, GXTevSwapSel texSel)
 {
+    countCall();
     if (GXTevStageState* s = tevStage(stage, "GXSetTevSwapMode: stage out of range"))
     {
         s->rasSwap = static_cast<GXTevSwapSel>(rasSel & 3);
@@ -845,6 +915,7 @@ void GXSetTevSwapMode(GXTevStageID stage, GXTevSwapSel rasSel, GXTevSwapSel texS
 void GXSetTevSwapModeTable(GXTevSwapSel table, GXTevColorChan r, GXTevColorChan g, GXTevColorChan b,
                            GXTevColorChan a)
 {
+    countCall();
     if (inRange(table, GX_MAX_TEVSWAP, "GXSetTevSwapModeTable: table out of range"))
     {
         GXTevColorChan const channels[4] = {r, g, b, a};
@@ -859,6 +930,7 @@ void GXSetTevSwapModeTable(GXTevSwapSel table, GXTevColorChan r, GXTevColorChan 
 
 void GXSetBlendMode(GXBlendMode type, GXBlendFactor srcFactor, GXBlendFactor dstFactor, GXLogicOp op)
 {
+    countCall();
     pipeline().blendType = static_cast<GXBlendMode>(type & 3);
     pipeline().blendSrc = static_cast<GXBlendFactor>(srcFactor & 7);
     pipeline().blendDst = static_cast<GXBlendFactor>(dstFactor & 7);
@@ -867,6 +939,7 @@ void GXSetBlendMode(GXBlendMode type, GXBlendFactor srcFactor, GXBlendFactor dst
 
 void GXSetAlphaCompare(GXCompare comp0, u8 ref0, GXAlphaOp op, GXCompare comp1, u8 ref1)
 {
+    countCall();
     pipeline().alphaComp0 = static_cast<GXCompare>(comp0 & 7);
     pipeline().alphaRef0 = ref0;
     pipeline().alphaOp = static_cast<GXAlphaOp>(op & 3);
@@ -876,6 +949,7 @@ void GXSetAlphaCompare(GXCompare comp0, u8 ref0, GXAlphaOp op, GXCompare comp1, 
 
 void GXSetZMode(BOOL compareEnable, GXCompare func, BOOL updateEnable)
 {
+    countCall();
     pipeline().zEnable = compareEnable != 0;
     pipeline().zFunc = static_cast<GXCompare>(func & 7);
     pipeline().zUpdate = updateEnable != 0;
@@ -883,20 +957,24 @@ void GXSetZMode(BOOL compareEnable, GXCompare func, BOOL updateEnable)
 
 void GXSetZCompLoc(BOOL beforeTexture)
 {
+    countCall();
     pipeline().zBeforeTexture = beforeTexture != 0;
 }
 
 void GXSetColorUpdate(BOOL enable)
 {
+    countCall();
     pipeline().colorUpdate = enable != 0;
 }
 
 void GXSetAlphaUpdate(BOOL enable)
 {
+    countCall();
     pipeline().alphaUpdate = enable != 0;
 }
 
 void GXSetCullMode(GXCullMode mode)
 {
+    countCall();
     pipeline().cullMode = static_cast<GXCullMode>(mode & 3);
 }

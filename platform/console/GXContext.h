@@ -18,6 +18,7 @@ struct GXContext
     bool recording = false;
     std::vector<GXRecordEntry> record;
     u32 errors = 0;
+    u32 stateCalls = 0;
 
     // The primitive begun and not yet complete, with its vertex bytes as written.
     bool begun = false;

@@ -215,6 +215,9 @@ std::vector<GXRecordEntry> const& GXStandInGetRecord();
 // Caller errors met so far (bad index, missing array or texture, stage counts beyond the hardware's,
 // non-finite vertices, copies into null or too small buffers), each also sent to OSReport.
 u32 GXStandInErrorCount();
+// Calls made so far to the state and texture calls (all but the synchronising calls, the vertex
+// stream, display lists and copies).
+u32 GXStandInStateCallCount();
 // Embedded frame buffer contents (colour as R, G, B, A; depth 24-bit), for tests.
 GXColor GXStandInReadPixel(u32 x, u32 y);
 u32 GXStandInReadDepth(u32 x, u32 y);

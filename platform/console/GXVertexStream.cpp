@@ -735,12 +735,18 @@ u32 GXStandInReadDepth(u32 x, u32 y)
     return x < kGXEfbWidth && y < kGXEfbHeight ? gxContext().efbDepth[y * kGXEfbWidth + x] : 0;
 }
 
+u32 GXStandInStateCallCount()
+{
+    return gxContext().stateCalls;
+}
+
 void GXStandInReset()
 {
     GXContext& context = gxContext();
     gxResetState(context.state);
     context.record.clear();
     context.errors = 0;
+    context.stateCalls = 0;
     context.begun = false;
     context.list = nullptr;
     context.listOverflow = false;

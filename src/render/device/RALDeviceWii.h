@@ -7,6 +7,7 @@
 #include "console/VI.h"
 
 class IRALLightWii;
+class ZKUCodecFactory;
 class RALIndexBufferWii;
 class RALLockableVertexBuffer;
 class RALVertexDescriptionWii;
@@ -115,6 +116,10 @@ public:
         mpVertexDescription = description;
     }
     void setCurrentLight(int slot, IRALLightWii* light);
+    // Where textures find their block codec; none (the default) makes conversions to compressed
+    // formats fail.
+    void setCodecFactory(ZKUCodecFactory* factory) { mpCodecFactory = factory; }
+    ZKUCodecFactory* getCodecFactory() const { return mpCodecFactory; }
     void getLightMask(GXLightID& mask) const { mask = static_cast<GXLightID>(mLightMask); }
     // Set while a render target, the screen blur or the shadow map draws into a texture.
     void setRenderToTexture(bool active) { mRenderToTexture = active; }
@@ -158,6 +163,7 @@ private:
     RALIndexBufferWii const* mpIndexBuffer = nullptr;
     RALVertexDescriptionWii const* mpVertexDescription = nullptr;
     unsigned int mLightMask = 0;
+    ZKUCodecFactory* mpCodecFactory = nullptr;
     float mGlobalAmbient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     IRALLightWii* mpLights[8] = {};
     RALStringToEnumConverterWii mConverter;

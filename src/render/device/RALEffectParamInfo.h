@@ -1,5 +1,5 @@
 #pragma once
-#include "render/device/RALEffectSemantic.h"
+#include "render/device/effect/RALEffectSemantic.h"
 
 class IRALEffect;
 

@@ -1,12 +1,18 @@
 #include "render/device/RALTextureWii.h"
 
 #include "core/memory/SALMemoryAllocator32BWii.h"
+#include "core/memory/ZKAllocator.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "render/device/RALConversionsWii.h"
+#include "render/device/RALDeviceWii.h"
+#include "resource/IZKUCodec.h"
+#include "resource/ZKUCodecFactory.h"
 
 #include "console/OS.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -69,14 +75,114 @@ void RALTextureWii::initTexture(void* data, unsigned short width, unsigned short
     GXInitTexObj(&mTexObj, data, width, height, format, wrapS, wrapT, mipmap);
 }
 
-bool RALTextureWii::convert(IRALDevice&, RALTextureInfo const& info)
+bool RALTextureWii::convert(IRALDevice& device, RALTextureInfo const& info)
 {
     if (info == mInfo)
     {
         return true;
     }
-    // Conversions need the block codec, which the device does not have yet.
-    return false;
+    TextureParams params;
+    if (info.width != mInfo.width || info.height != mInfo.height || !getTextureParams(info, params))
+    {
+        return false;
+    }
+    // Only colour with alpha compresses, into whole 8 x 8 tiles of blocks.
+    if (params.format != GX_TF_CMPR || mInfo.surfaceFormat != kRALSurfaceFormat_RGBA8 ||
+        params.width % 8 != 0 || params.height % 8 != 0)
+    {
+        return false;
+    }
+    auto* const wii = dynamic_cast<RALDeviceWii*>(&device);
+    ZKUCodecFactory* const codecs = wii != nullptr ? wii->getCodecFactory() : nullptr;
+    if (codecs == nullptr)
+    {
+        OSReport("A texture cannot be compressed: there is no block codec.\n");
+        return false;
+    }
+    ZKURefCountedPtr<RALTextureSourceInfo> const target(createTexture(params.bufferSize));
+    unsigned int pitch = 0;
+    unsigned char const* const texels = target != nullptr ? lock(pitch, 0, kRALCubemapFace_None) : nullptr;
+    bool const encoded = texels != nullptr && encodeCMPR(*codecs, texels, target->getTextureSource());
+    unlock();
+    if (!encoded)
+    {
+        return false;
+    }
+    mSource = target;
+    initTexture(target->getTextureSource(), params.width, params.height, GX_TF_CMPR, GX_REPEAT, GX_REPEAT,
+                params.mipCount > 1, info);
+    return true;
+}
+
+bool RALTextureWii::encodeCMPR(ZKUCodecFactory& codecs, unsigned char const* texels, unsigned char* out) const
+{
+    unsigned int const width = mInfo.width;
+    unsigned int const height = mInfo.height;
+    unsigned int const pixelBytes = width * height * 4;
+    unsigned int const blockBytes = width * height / 2;
+    // The image and its blocks live apart from the texture, which stays whole if encoding fails.
+    std::vector<unsigned char, ZKAllocator<unsigned char, eAllocBucket(61)>> scratch(pixelBytes + blockBytes);
+    std::unique_ptr<IZKUCodec> const codec(codecs.createDXT1Codec(width, height, false));
+    if (codec == nullptr)
+    {
+        return false;
+    }
+    untileRGBA8(texels, width, height, scratch.data());
+    unsigned char* const blocks = scratch.data() + pixelBytes;
+    if (codec->encode(blocks, blockBytes, scratch.data(), width * height) != blockBytes)
+    {
+        OSReport("A texture of %u x %u texels did not compress whole; it is left as it was.\n", width,
+                 height);
+        return false;
+    }
+    tileCMPR(blocks, width, height, out);
+    return true;
+}
+
+void RALTextureWii::untileRGBA8(unsigned char const* texels, unsigned int width, unsigned int height,
+                                unsigned char* rgba)
+{
+    // 4 x 4 tiles of 64 bytes: the alpha and red pairs of the 16 texels, then the green and blue pairs.
+    for (unsigned int y = 0; y < height; ++y)
+    {
+        for (unsigned int x = 0; x < width; ++x)
+        {
+            unsigned char const* const tile = texels + ((y / 4) * (width / 4) + x / 4) * 64;
+            unsigned int const i = (y % 4) * 4 + x % 4;
+            unsigned char* const pixel = rgba + (y * width + x) * 4;
+            pixel[0] = tile[2 * i + 1];
+            pixel[1] = tile[32 + 2 * i];
+            pixel[2] = tile[32 + 2 * i + 1];
+            pixel[3] = tile[2 * i];
+        }
+    }
+}
+
+void RALTextureWii::tileCMPR(unsigned char const* blocks, unsigned int width, unsigned int height,
+                             unsigned char* out)
+{
+    // 8 x 8 tiles of four blocks (upper left, upper right, lower left, lower right); colours are
+    // big-endian and each row's indices start from the high bits.
+    unsigned int const blocksPerRow = width / 4;
+    for (unsigned int by = 0; by < height / 4; ++by)
+    {
+        for (unsigned int bx = 0; bx < blocksPerRow; ++bx)
+        {
+            unsigned char const* const in = blocks + (by * blocksPerRow + bx) * 8;
+            unsigned int const tile = (by / 2) * (width / 8) + bx / 2;
+            unsigned char* const block = out + tile * 32 + ((by % 2) * 2 + bx % 2) * 8;
+            block[0] = in[1];
+            block[1] = in[0];
+            block[2] = in[3];
+            block[3] = in[2];
+            for (unsigned int row = 0; row < 4; ++row)
+            {
+                unsigned int const bits = in[4 + row];
+                block[4 + row] = static_cast<unsigned char>((bits & 3) << 6 | (bits >> 2 & 3) << 4 |
+                                                            (bits >> 4 & 3) << 2 | bits >> 6);
+            }
+        }
+    }
 }
 
 unsigned int RALTextureWii::calculateBPP(GXTexFmt format)

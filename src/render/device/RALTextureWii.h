@@ -6,6 +6,8 @@
 
 #include "console/GX.h"
 
+class ZKUCodecFactory;
+
 // A texture of the console: a GX texture object over texel memory held by a shared source buffer,
 // which is either the texture's own allocation or the bytes of the file it was read from.
 class RALTextureWii : public IRALTexture, public ZKUDangleAlertSafeHandled
@@ -17,6 +19,8 @@ public:
 
     bool init(IRALDevice& device, RALTextureInfo const& info) override;
     bool reInit(IRALDevice& device, RALTextureInfo const& info) override { return init(device, info); }
+    // To the compressed format only, from RGBA8 in whole 8 x 8 tiles, through the device's block
+    // codec; a texture that cannot convert is left as it was.
     bool convert(IRALDevice& device, RALTextureInfo const& info) override;
     // Levels at and beyond the texture's level count give null.
     unsigned char* lock(unsigned int& pitch, unsigned int level, eRALCubemapFace face) override;
@@ -62,6 +66,12 @@ private:
     static bool getTextureParams(RALTextureInfo const& info, TextureParams& params);
     // A new source of size bytes; null when no memory is left.
     RALTextureSourceInfo* createTexture(unsigned long size);
+    // The level-0 RGBA8 texels compressed into the console's block layout at out.
+    bool encodeCMPR(ZKUCodecFactory& codecs, unsigned char const* texels, unsigned char* out) const;
+    static void untileRGBA8(unsigned char const* texels, unsigned int width, unsigned int height,
+                            unsigned char* rgba);
+    static void tileCMPR(unsigned char const* blocks, unsigned int width, unsigned int height,
+                         unsigned char* out);
 
     GXTexObj mTexObj{};
     ZKURefCountedPtr<RALTextureSourceInfo> mSource;

@@ -5,8 +5,12 @@
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALSurfaceFormatHelper.h"
 #include "render/device/RALTextureLoaderWii.h"
+#include "resource/IZKUCodec.h"
+#include "resource/ZKUCodecFactory.h"
 
 #include "platform/console/GXDrawing.h"
+
+#include "console/GXTexels.h"
 
 #include <gtest/gtest.h>
 
@@ -147,9 +151,105 @@ TEST_F(RALTextureWiiTest, ConvertKeepsTheTextureWhenItCannotConvert)
     EXPECT_TRUE(texture.convert(mDevice, info));
     EXPECT_FALSE(texture.convert(mDevice, infoOf(16, 16, 1, kRALSurfaceFormat_IA8)));
     EXPECT_FALSE(texture.convert(mDevice, infoOf(32, 16, 1, kRALSurfaceFormat_DXT1)));
+    EXPECT_FALSE(texture.convert(mDevice, infoOf(16, 16, 1, kRALSurfaceFormat_DXT1))) << "no block codec";
     EXPECT_EQ(texture.getTextureInfo(), info);
     EXPECT_EQ(texture.lock(pitch, 0, kRALCubemapFace_None), memory);
     texture.unlock();
+}
+
+// Each 4 x 4 block becomes its first pixel's colour and black: index 0 where a pixel has that colour,
+// 1 elsewhere. It can be told to come up one block short.
+class TwoColourCodec : public IZKUCodec
+{
+public:
+    explicit TwoColourCodec(bool shortOutput) : mShort(shortOutput) {}
+    unsigned int getBlockSize() const override { return 1; }
+    unsigned int encode(void* dst, unsigned int capacity, void const* src, unsigned int count) override
+    {
+        auto const* pixels = static_cast<u32 const*>(src);
+        auto* out = static_cast<u8*>(dst);
+        unsigned int const width = 16;
+        unsigned int written = 0;
+        for (unsigned int by = 0; by < count / width / 4 && written + 8 <= capacity; ++by)
+        {
+            for (unsigned int bx = 0; bx < width / 4; ++bx, written += 8)
+            {
+                u32 const first = pixels[by * 4 * width + bx * 4];
+                u32 const c0 =
+                    ((first & 0xFF) >> 3) << 11 | ((first >> 8 & 0xFF) >> 2) << 5 | (first >> 16 & 0xFF) >> 3;
+                u32 indices = 0;
+                for (unsigned int i = 0; i < 16; ++i)
+                {
+                    indices |= (pixels[(by * 4 + i / 4) * width + bx * 4 + i % 4] == first ? 0u : 1u)
+                               << (2 * i);
+                }
+                u8 const block[8] = {
+                    u8(c0),           u8(c0 >> 8), 0, 0, u8(indices), u8(indices >> 8), u8(indices >> 16),
+                    u8(indices >> 24)};
+                std::memcpy(out + written, block, 8);
+            }
+        }
+        return mShort ? written - 8 : written;
+    }
+    unsigned int decode(void*, unsigned int, void const*, unsigned int) override { return 0; }
+
+private:
+    bool mShort;
+};
+
+class TwoColourCodecs : public ZKUCodecFactory
+{
+public:
+    IZKUCodec* createDXT1Codec(unsigned long, unsigned long, bool) override
+    {
+        return new TwoColourCodec(mShort);
+    }
+    bool mShort = false;
+};
+
+TEST_F(RALTextureWiiTest, ConvertCompressesThroughTheDevicesCodecOrLeavesTheTexture)
+{
+    // Blocks of primary colours with black dots in varying places.
+    u32 const colours[4] = {gxPackColor(255, 0, 0, 255), gxPackColor(0, 255, 0, 255),
+                            gxPackColor(0, 0, 255, 255), gxPackColor(255, 255, 255, 255)};
+    std::vector<u32> image(16 * 16);
+    for (unsigned int y = 0; y < 16; ++y)
+    {
+        for (unsigned int x = 0; x < 16; ++x)
+        {
+            bool const dot = (x + 2 * y) % 5 == 4 && x % 4 != 0;
+            image[y * 16 + x] = dot ? gxPackColor(0, 0, 0, 255) : colours[(x / 4 + y / 4) % 4];
+        }
+    }
+    RALTextureWii texture;
+    ASSERT_TRUE(texture.init(mDevice, infoOf(16, 16, 1, kRALSurfaceFormat_RGBA8)));
+    unsigned int pitch = 0;
+    unsigned char* const rgba8 = texture.lock(pitch, 0, kRALCubemapFace_None);
+    gxEncodeTexels(GX_TF_RGBA8, image.data(), nullptr, 16, 16, rgba8);
+    texture.unlock();
+    std::vector<unsigned char> const before(rgba8, rgba8 + 16 * 16 * 4);
+    RALTextureInfo const compressed = infoOf(16, 16, 1, kRALSurfaceFormat_DXT1);
+
+    EXPECT_FALSE(texture.convert(mDevice, compressed)) << "no codec in the device";
+    TwoColourCodecs codecs;
+    codecs.mShort = true;
+    mDevice.setCodecFactory(&codecs);
+    EXPECT_FALSE(texture.convert(mDevice, compressed)) << "a short encoding";
+    EXPECT_EQ(texture.getTextureInfo().surfaceFormat, kRALSurfaceFormat_RGBA8);
+    ASSERT_EQ(texture.lock(pitch, 0, kRALCubemapFace_None), rgba8);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), rgba8));
+    texture.unlock();
+
+    codecs.mShort = false;
+    ASSERT_TRUE(texture.convert(mDevice, compressed));
+    EXPECT_EQ(texture.getTextureInfo(), compressed);
+    unsigned char const* const cmpr = texture.lock(pitch, 0, kRALCubemapFace_None);
+    ASSERT_NE(cmpr, nullptr);
+    std::vector<u32> decoded(16 * 16);
+    gxDecodeTexels(GX_TF_CMPR, cmpr, 16, 16, decoded.data());
+    texture.unlock();
+    EXPECT_EQ(decoded, image);
+    mDevice.setCodecFactory(nullptr);
 }
 
 TEST_F(RALTextureWiiTest, DeviceBindsItsTexturesToTextureMaps)
