@@ -4,6 +4,7 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "logic/gamestate/IZKGameStateTrackerFactory.h"
 #include "logic/gamestate/ZKAGameStateTrackerManager.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
@@ -50,12 +51,9 @@ void ZKACategoryGameStateTrackingManager::saveToPropertyMap(IZKPropertyMap& map)
     }
     for (Categories::MapEntry const& entry : mCategories)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const saved(
-            ZKPropertyMapFactory().createPropertyMap(kAllocBucketFrame));
-        ZKPropertyValue* const value =
-            saved ? ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketLoading, saved)
-                  : nullptr;
-        if (value == nullptr)
+        ZKURefCountedPtr<IZKPropertyMap> const saved =
+            ZKAPropertyMapList::appendNewMap(*list, kAllocBucketFrame, kAllocBucketLoading);
+        if (!saved)
         {
             continue;
         }
@@ -64,7 +62,6 @@ void ZKACategoryGameStateTrackingManager::saveToPropertyMap(IZKPropertyMap& map)
         {
             saved->setProperty(kPropertyMapValueToken, entry.value, kAllocBucketLoading);
         }
-        list->addProperty(kPropertyType_propertymap, value);
     }
     map.setProperty(mListKey, list, kAllocBucketLoading);
 }
@@ -83,15 +80,13 @@ void ZKACategoryGameStateTrackingManager::loadFromPropertyMap(IZKPropertyMap con
     }
     for (PropertyTypeValuePair const& element : *std::as_const(list))
     {
-        loadCategory(element.value);
+        loadCategory(ZKAPropertyMapList::elementMap(element));
     }
     mCategories.sort();
 }
 
-void ZKACategoryGameStateTrackingManager::loadCategory(ZKPropertyValue const* element)
+void ZKACategoryGameStateTrackingManager::loadCategory(ZKURefCountedPtr<IZKPropertyMap> const& saved)
 {
-    ZKURefCountedPtr<IZKPropertyMap> const saved =
-        element != nullptr ? static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element) : nullptr;
     if (!saved)
     {
         mErrors.report("A saved category of game-state variables is no property map; it is skipped.");

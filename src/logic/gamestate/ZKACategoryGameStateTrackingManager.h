@@ -41,7 +41,8 @@ private:
     // Saves older than this hold no variables.
     static constexpr unsigned int kFirstVersionWithVariables = 3;
 
-    void loadCategory(ZKPropertyValue const* element);
+    // A saved element that is no map is reported and skipped.
+    void loadCategory(ZKURefCountedPtr<IZKPropertyMap> const& saved);
 
     ZKAGameStateTrackerManager& mTrackerManager;
     IZKGameStateTrackerFactory& mTrackerFactory;

@@ -3,9 +3,9 @@
 #include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/task/IZKTaskSource.h"
 #include "property/keys/ZKPropKeys.h"
-#include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyVector.h"
 
@@ -69,9 +69,7 @@ void ZKARecentTasks::initializeCategories(IZKPropertyVector const* categories)
     }
     for (PropertyTypeValuePair const& element : *categories)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const category =
-            element.value != nullptr ? static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value)
-                                     : nullptr;
+        ZKURefCountedPtr<IZKPropertyMap> const category = ZKAPropertyMapList::elementMap(element);
         if (!category)
         {
             mErrors.report("An achievement category that is no property map is skipped.");
@@ -134,20 +132,17 @@ void ZKARecentTasks::saveToPropertyMap(IZKPropertyMap& map)
     map.setProperty(kCategoryListToken, categories, kAllocBucketLoading);
     for (Categories::MapEntry const& category : mCategories)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const saved(
-            ZKPropertyMapFactory().createPropertyMap(kAllocBucketFrame));
         ZKURefCountedPtr<IZKPropertyVector> const ids(new (kAllocBucketGeneral) ZKPropertyVector(kCapacity));
-        ZKPropertyValue* const value =
-            saved && ids ? ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, saved)
-                         : nullptr;
-        if (value == nullptr)
+        ZKURefCountedPtr<IZKPropertyMap> const saved =
+            ids ? ZKAPropertyMapList::appendNewMap(*categories, kAllocBucketFrame, kAllocBucketGeneral)
+                : nullptr;
+        if (!saved)
         {
             continue;
         }
         saved->setProperty(kCategoryTagToken, category.key, kAllocBucketLoading);
         saved->setProperty(kTaskCompletedListToken, ids, kAllocBucketLoading);
         saveRecentTasks(category.value, *ids);
-        categories->addProperty(kPropertyType_propertymap, value);
     }
 }
 

@@ -1,14 +1,15 @@
 #include "logic/task/ZKATaskHighScores.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/task/ZKAHighScoreTable.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
-#include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
 
 ZKATaskHighScores::ZKATaskHighScores(IZKTaskSource const& taskSource, IZKErrorHandler& errors)
-    : mFactory(taskSource, errors)
+    : mFactory(taskSource, errors), mErrors(errors)
 {
 }
 
@@ -50,11 +51,10 @@ void ZKATaskHighScores::loadFromPropertyMap(IZKPropertyMap const& map, unsigned 
     }
     for (PropertyTypeValuePair const& element : *std::as_const(list))
     {
-        ZKURefCountedConstPtr<IZKPropertyMap> const saved =
-            element.value != nullptr ? static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value)
-                                     : nullptr;
+        ZKURefCountedConstPtr<IZKPropertyMap> const saved = ZKAPropertyMapList::elementMap(element);
         if (!saved)
         {
+            mErrors.report("A saved high-score table that is no property map is skipped.");
             continue;
         }
         ZKIdentifier const id =
@@ -77,16 +77,12 @@ void ZKATaskHighScores::saveToPropertyMap(IZKPropertyMap& map)
     map.setProperty(kHighScoreTableListToken, list, kAllocBucketLoading);
     for (Tables::MapEntry const& entry : mTables)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const saved(
-            ZKPropertyMapFactory().createPropertyMap(kAllocBucketFrame));
-        ZKPropertyValue* const value =
-            saved ? ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, saved)
-                  : nullptr;
-        if (value == nullptr)
+        ZKURefCountedPtr<IZKPropertyMap> const saved =
+            ZKAPropertyMapList::appendNewMap(*list, kAllocBucketFrame, kAllocBucketGeneral);
+        if (!saved)
         {
             continue;
         }
-        list->addProperty(kPropertyType_propertymap, value);
         saved->setProperty(kTaskIDToken, entry.key, kAllocBucketLoading);
         entry.value->saveToPropertyMap(*saved);
     }

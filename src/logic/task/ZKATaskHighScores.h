@@ -25,4 +25,5 @@ private:
 
     Tables mTables;
     ZKAHighScoreTableFactory mFactory;
+    IZKErrorHandler& mErrors;
 };

@@ -173,5 +173,5 @@ TEST_F(ZKATaskHighScoresTest, ElementsOfTheWrongTypeAreSkipped)
     ZKAHighScoreTable& table = *mScores.getScoreTable(ZKIdentifier::sInvalidIdentifier);
     EXPECT_EQ(table.getMedal(), 0);
     EXPECT_EQ(scoresOf(table), (std::vector<int>{40, 0, 0, 0, 0}));
-    EXPECT_EQ(mErrors.reports.size(), 1u);
+    EXPECT_EQ(mErrors.reports.size(), 2u) << "the table that is no map and the score that is no integer";
 }
