@@ -76,6 +76,9 @@ public:
             {"GateOpen", kPropertyType_eBooleanEnum},
             {"KeeperFocus", kPropertyType_ePerceptionInfoType},
             {"GreetingStage", kPropertyType_eInteractionMessageType},
+            {"SampleProgressThreshold", kPropertyType_UnsignedInt},
+            {"SampleProgressStep", kPropertyType_UnsignedInt},
+            {"SampleTaskTokens", kPropertyType_UnsignedInt},
         };
         for (Declared const& d : declared)
         {

@@ -27,7 +27,8 @@ struct DiscFileCase
 TEST(PropertyMapBinaryFuzzTest, BakedFilesOfTheSampleDiscReadToTheirEnd)
 {
     DiscFileCase const cases[] = {
-        {"/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", 2},
+        {"/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", 5},
+        {"/data/00_Retail/GameTasks/Family/00_Retail/AllFamiliesGameStateOperators.pmp", 1},
         {"/data/Config/SampleDisc.pmp", 6},
     };
     BinaryMapFuzzReader reader;

@@ -55,6 +55,11 @@ TEST_F(ZKATokenConstantsTest, ReadTheSampleDiscFilesValues)
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     ZKPropertyKeyToTypeMap keyTypes;
     ZKRegisterPropertyTypes::registerPropertyTypes(keyTypes);
+    // The sample tasks' constants, which the disc's keys file declares.
+    for (char const* key : {"SampleProgressThreshold", "SampleProgressStep", "SampleTaskTokens"})
+    {
+        keyTypes.emplace(ZKPropertyKey(ZKStringToken(key)), kPropertyType_UnsignedInt);
+    }
     RecordingErrorHandler errors;
     ZKUValueMapper<ZKPropertyType, ZKSerializableType::ZKSerializableType> serializableTypes{
         ZKSerializableType::Invalid};

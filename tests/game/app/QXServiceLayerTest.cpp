@@ -14,12 +14,18 @@
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/gamestate/ZKACategoryGameStateTrackingManager.h"
+#include "logic/gamestate/ZKAGameStateTrackingSystem.h"
+#include "logic/gamestate/ZKATaskChangeManager.h"
 #include "logic/rules/IZKAction.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKActionGroupFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
+#include "logic/task/TaskTestSupport.h"
+#include "logic/task/ZKARecentTasks.h"
 #include "property/keys/ZKDataSourceType.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -33,6 +39,7 @@
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKATokenConstants.h"
+#include "support/RecordingErrorHandler.h"
 #include "support/RecordingReportWriter.h"
 
 #include "console/DVD.h"
@@ -297,7 +304,7 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
     auto const summary =
         std::ranges::find_if(lines, [](std::string const& line) { return line.starts_with("Start-up: "); });
     ASSERT_NE(summary, lines.end());
-    EXPECT_NE(summary->find("keys declared from data 10; reports written 0"), std::string::npos) << *summary;
+    EXPECT_NE(summary->find("keys declared from data 16; reports written 0"), std::string::npos) << *summary;
     EXPECT_NE(summary->find("startup/placeholder.pmp"), std::string::npos) << *summary;
     for (std::string const& line : lines)
     {
@@ -505,6 +512,73 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
             EXPECT_LE(gap, 1200u) << "one heart a second";
         }
         startUp.serviceFactory.requests.reset();
+    }
+}
+
+// The task layer's files of the sample disc, read through the program's resource manager: the
+// Global and the family operators count the hearts of "EarnedHearts", the categories name
+// "Zookeeping", and the token constants hold the sample tasks' progress steps and award.
+TEST(QXServiceLayerTest, TheSampleTaskFilesCountHeartsAndNameTheAchievementCategory)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        IZKUMessageHandler& bus = services.getMessageHandler();
+        IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+        RecordingErrorHandler errors;
+        ZKATaskChangeManager changes(bus);
+        ZKAGameStateTrackingSystem tracking(changes, bus, services.getPropertyKeyToTypeMap(), errors);
+        tracking.createGameStateTracker(
+            kDataSourceTypeGlobal,
+            resources.loadTypedConst<IZKPropertyMap>(
+                ZKUResourceName(u"GameTasks/Global/GlobalGameStateOperators.xml"), true, kResourceTypePMap));
+        ZKACategoryGameStateTrackingManager families(
+            tracking.getTrackerManager(), tracking.getTrackerFactory(), kDataSourceTypeFamily, resources,
+            ZKUResourceName(u"GameTasks/Family/AllFamiliesGameStateOperators.pmp"), kFamilyGameStateListToken,
+            errors);
+        families.createTracker(ZKIdentifier(ZKStringToken("SampleFamily")));
+        for (int hearts : {1, 2})
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const payload(
+                ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+            payload->setProperty(kIntValueToken, hearts, kAllocBucketGeneral);
+            bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EarnedHearts, payload));
+        }
+        auto const variable = [&](ZKDataSourceType source, char const* key)
+        {
+            ZKURefCountedConstPtr<IZKPropertyMap> const data = tracking.getDataSources().getData(source);
+            return data ? data->getInt(ZKPropertyKey(ZKStringToken(key)), -1) : -1;
+        };
+        EXPECT_EQ(variable(kDataSourceTypeGlobal, "SampleHeartsEarned"), 3);
+        EXPECT_EQ(variable(kDataSourceTypeFamily, "SampleFamilyHearts"), 3);
+
+        FakeTaskSource tasks;
+        tasks.add("SampleFirstHearts", {"Global", "Achievement", "Zookeeping"});
+        ZKARecentTasks recent(bus, tasks, ZKAMsg::AchievementCompleted, errors);
+        ZKURefCountedConstPtr<IZKPropertyMap> const categories = resources.loadTypedConst<IZKPropertyMap>(
+            ZKUResourceName(u"Economy/AchievementCategories.xml"), true, kResourceTypePMap);
+        ASSERT_TRUE(categories);
+        recent.initialize(*categories);
+        ZKURefCountedPtr<IZKPropertyMap> const payload(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        payload->setProperty(kTaskIDToken, ZKIdentifier(ZKStringToken("SampleFirstHearts")),
+                             kAllocBucketGeneral);
+        bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::AchievementCompleted, payload));
+        EXPECT_EQ(recent.getRecentTasksForCategory(ZKIdentifier(ZKStringToken("Zookeeping"))).size(), 1u);
+
+        for (auto const& [key, value] :
+             {std::pair{"SampleProgressThreshold", 25}, {"SampleProgressStep", 25}, {"SampleTaskTokens", 5}})
+        {
+            EXPECT_EQ(services.getTokenConstants().getTokenValue(ZKPropertyKey(ZKStringToken(key))), value)
+                << key;
+        }
+        EXPECT_TRUE(errors.reports.empty());
+    }
+    for (std::string const& line : startUp.writer.lines)
+    {
+        EXPECT_EQ(line.find("Unknown name"), std::string::npos) << line;
     }
 }
 } // namespace

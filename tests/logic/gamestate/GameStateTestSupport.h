@@ -118,7 +118,7 @@ protected:
             .child(root);
     }
     // An operators map listing the descriptions under "GameStateOperators".
-    ZKURefCountedConstPtr<IZKPropertyMap> operators(std::initializer_list<Description> ops)
+    ZKURefCountedPtr<IZKPropertyMap> operators(std::initializer_list<Description> ops)
     {
         Description list = description();
         ZKURefCountedPtr<IZKPropertyVector> elements(new ZKPropertyVector);
