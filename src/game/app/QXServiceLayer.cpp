@@ -20,6 +20,7 @@
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXGame.h"
+#include "game/app/QXInterimRuleFactoryRegistrar.h"
 #include "game/app/QXInterimSettingManager.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXNullAutomationSystem.h"
@@ -39,6 +40,8 @@
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/story/ZKStoryFactory.h"
 #include "logic/story/ZKStoryManager.h"
+#include "logic/task/ZKAGameStateTrackingInitializer.h"
+#include "logic/task/ZKATaskSystem.h"
 #include "property/convert/ZKPropertyKeyRegistry.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
@@ -94,13 +97,13 @@ template <class T> void destroy(T*& service)
 //   menus, lights, environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
 //   factories, cursor motions, morphs, surface types, namer (after the memory allocator); animal
-//   data and generator (after the token constants); task system, build evaluation, entity groups,
-//   ray-pick results (after the data sources); texture decompression, setting factory (after the
-//   JPEG decompressor); attachment releaser, frame renderer, action registrar, camera switcher,
+//   data and generator (after the token constants); build evaluation, entity groups, ray-pick
+//   results (after the task system); texture decompression, setting factory (after the
+//   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
-//   sounds, emitters, map cache populator, contact sounds (before the token initialiser); tracking
-//   and family task initialisers, hand feeding, comparison registrar, input handler factories,
+//   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
+//   family task initialiser, hand feeding, comparison registrar, input handler factories,
 //   attachment factories, particle sweeper, collision groups, economy, animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), input initializer, string tables, exporters, sound
@@ -108,7 +111,9 @@ template <class T> void destroy(T*& service)
 //   renderer), setting-load listener, zoo data, save system, game state (it needs the save
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
 //   system); build slots, build mode, video and movie player (after it). The setting manager stands
-//   in as an interim object.
+//   in as an interim object, and so does a registrar of the sample tasks' action and comparison
+//   factories at the action registrar's place, before the comparison registrar's; the task system's
+//   first load, the new game's, stands at the save system's place.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -170,7 +175,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(),
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
-    // Both empty until the game's action and comparison registrars fill them.
+    // Empty until the game's action and comparison registrars fill them; meanwhile an interim one
+    // adds what the sample tasks use.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
     mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
@@ -189,8 +195,15 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         required(new (kAllocBucketGeneral) ZKADelayTimerMessageHandler(*mpMessageManager, *mpDelayTimer));
 
     mpTokenConstants = required(new (kAllocBucketGeneral) ZKATokenConstants());
+    mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
+        *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
+        *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager());
+    // Interim, at the action and comparison registrars' place until the game's registrars stand here.
+    QXInterimRuleFactoryRegistrar(*mpActionFactories, *mpComparisonFactories, *mpMessageManager,
+                                  *ZKUMessageFactory::getMessageFactory(), mpTaskSystem->getDataSources(),
+                                  mDataSourceRegistry, *mpGameTime, mErrors);
     createPropertyServices();
 
     // The sound set-up's packages: requested, then waited for before the sound manager starts.
@@ -200,6 +213,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     waitForContent();
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
+    ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager());
+    // Interim, until the save system (settings, saves and economy) stands here and performs the
+    // first load: the new game's, with nothing saved, which starts the global tasks.
+    loadNewGameTasks();
 
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
 
@@ -241,6 +258,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarXML);
     destroy(mpSettingManager);
     destroy(mpJpegDecompressor);
+    destroy(mpTaskSystem);
     destroy(mpTokenConstants);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
@@ -312,6 +330,16 @@ bool QXServiceLayer::createRenderer()
     return false;
 }
 
+void QXServiceLayer::loadNewGameTasks()
+{
+    ZKURefCountedPtr<IZKPropertyMap> const nothingSaved(
+        mpPropertyMapFactory->createPropertyMap(kAllocBucketGeneral));
+    if (nothingSaved)
+    {
+        mpTaskSystem->loadFromPropertyMap(*nothingSaved, 0);
+    }
+}
+
 IZKAResourceSystem& QXServiceLayer::getResourceSystem() const
 {
     return *mpResourceSystem;
@@ -338,6 +366,7 @@ void QXServiceLayer::writeStartupSummary()
 void QXServiceLayer::createGame()
 {
     QXGame::FrameSteps steps;
+    steps.taskSystem = mpTaskSystem;
     steps.delayTimer = mpDelayTimer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,

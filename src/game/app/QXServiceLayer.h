@@ -37,6 +37,7 @@ class ZKADelayTimer;
 class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
+class ZKATaskSystem;
 class ZKATokenConstants;
 class ZKActionFactoryManager;
 class ZKComparisonActionContainerFactory;
@@ -85,6 +86,7 @@ public:
     ZKActionFactoryManager& getActionFactories() const { return *mpActionFactories; }
     ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
+    ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -96,6 +98,8 @@ private:
     // package could not be read, now or before.
     bool waitForContent();
     void createPropertyServices();
+    // Loads the task system as a new game does, with nothing saved.
+    void loadNewGameTasks();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
     // Writes the start-up summary line once, then drops the listener that gathered it.
@@ -158,6 +162,7 @@ private:
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
+    ZKATaskSystem* mpTaskSystem = nullptr;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     IZKSettingManager* mpSettingManager = nullptr;
     QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;

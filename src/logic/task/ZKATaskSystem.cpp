@@ -17,7 +17,7 @@ ZKATaskSystem::ZKATaskSystem(IZKUMessageHandler& messageHandler, IZKUResourceMan
                              ZKPropertyKeyToTypeMap const& keyTypes,
                              ZKEntityDataSourceRegistry const& registry,
                              ZKATokenConstants const& tokenConstants, IZKErrorHandler& errors)
-    : mMessageHandler(messageHandler), mResources(resources), mChangeManager(messageHandler),
+    : mResources(resources), mChangeManager(messageHandler),
       mStateMachines(mChangeManager, actions, comparisons, registry, errors),
       mTracking(mChangeManager, messageHandler, keyTypes, errors),
       mTaskManager(messageHandler, resources, mStateMachines, mTracking, tokenConstants, mChangeManager),

@@ -52,7 +52,6 @@ public:
     IZKAGameTask::Tags const& getSettingTags() const { return mSettingTags; }
 
 private:
-    IZKUMessageHandler& mMessageHandler;
     IZKUResourceManager& mResources;
     ZKATaskChangeManager mChangeManager;
     ZKObserverStateMachineFactory mStateMachines;

@@ -1,6 +1,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "core/file/WiiFileHandleAsynchronous.h"
 #include "core/file/WiiFileHandleSynchronous.h"
+#include "core/math/IZKTimeProvider.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -14,15 +15,19 @@
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/gamestate/ZKACategoryGameStateTrackingManager.h"
 #include "logic/gamestate/ZKAGameStateTrackingSystem.h"
 #include "logic/gamestate/ZKATaskChangeManager.h"
 #include "logic/rules/IZKAction.h"
 #include "logic/rules/ZKActionFactoryManager.h"
-#include "logic/rules/ZKActionGroupFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
+#include "logic/rules/ZKTimeOutComparisonFactory.h"
+#include "logic/story/IZKStoryManager.h"
 #include "logic/task/TaskTestSupport.h"
+#include "logic/task/ZKAHighScoreTable.h"
 #include "logic/task/ZKARecentTasks.h"
+#include "logic/task/ZKATaskSystem.h"
 #include "property/keys/ZKDataSourceType.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -277,20 +282,16 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         EXPECT_EQ(ZKRStreamingVertexBuffer::instance()->getBufferSize(), 524288);
         ASSERT_NE(ZKRStreamingIndexBuffer::instance(), nullptr);
         EXPECT_EQ(ZKRStreamingIndexBuffer::instance()->getNumIndices(), 65535);
-        // The comparison factories stand ready, empty until the game's registrar fills them.
+        // The comparison factories stand ready, without groups until the game's registrar fills them.
         ZKURefCountedPtr<IZKPropertyMap> const group(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         group->setProperty(kComparisonTypeToken, ZKComparisonFactoryTypes::kAndGroup, kAllocBucketGeneral);
         EXPECT_EQ(services.getComparisonFactories().create(group), nullptr);
-        // So do the action factories; a group factory added to them builds groups through them.
+        // So do the action factories, where the sample tasks' groups already build through them.
         ZKURefCountedPtr<IZKPropertyMap> const actions(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         actions->setProperty(kActionTypeToken, ZKActionFactoryTypes::kActionGroup, kAllocBucketGeneral);
-        ZKActionFactoryManager& actionFactories = services.getActionFactories();
-        EXPECT_EQ(actionFactories.create(actions), nullptr);
-        actionFactories.addFactory(ZKActionFactoryTypes::kActionGroup,
-                                   new ZKActionGroupFactory(actionFactories));
-        std::unique_ptr<IZKAction> const emptyGroup(actionFactories.create(actions));
+        std::unique_ptr<IZKAction> const emptyGroup(services.getActionFactories().create(actions));
         EXPECT_NE(emptyGroup, nullptr);
 
         // The game's start-up asks for the strap screen, says what start-up did and runs.
@@ -582,3 +583,143 @@ TEST(QXServiceLayerTest, TheSampleTaskFilesCountHeartsAndNameTheAchievementCateg
     }
 }
 } // namespace
+
+namespace
+{
+// A clock that moves only when told.
+struct ManualClock : IZKTimeProvider
+{
+    unsigned int getCurrentTime() const override { return now; }
+    unsigned int now = 0;
+};
+
+// The payloads of the task layer's pop-ups and challenge scores, copied as they arrive.
+class TaskMessages : public ZKUListener
+{
+public:
+    explicit TaskMessages(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKAMsg::ShowTextPopUp, this);
+        bus.subscribeToMessage(ZKAMsg::UpdateChallengeScore, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const payload =
+            static_cast<ZKPropertyMapMessage const&>(message).clonePropMap();
+        if (message.getTypeId() == ZKAMsg::ShowTextPopUp)
+        {
+            popUps.push_back(payload->getUnicodeString(kUnicodeStringValueToken).c_str());
+            dialogTypes.push_back(payload->getStringToken(kDialogTypeToken).getStr().c_str());
+        }
+        else
+        {
+            scores.push_back(payload->getFloat(kChallengePointsToken, -1.0f));
+        }
+    }
+
+    std::vector<std::u16string> popUps;
+    std::vector<std::string> dialogTypes;
+    std::vector<float> scores;
+};
+} // namespace
+
+// The sample tasks from the baked disc on the program's own task system, after its new-game load:
+// the opening story earns the hearts, the first-hearts achievement completes and starts the heart
+// challenge, which scores and ends; a save loaded again restores what was reached.
+TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        IZKUMessageHandler& bus = services.getMessageHandler();
+        ZKATaskSystem& tasks = services.getTaskSystem();
+        auto const newMap = [] {
+            return ZKURefCountedPtr<IZKPropertyMap>(
+                ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        };
+        auto const id = [](char const* text) { return ZKIdentifier(ZKStringToken(text)); };
+        auto const variable = [&](ZKDataSourceType source, char const* key)
+        { return tasks.getGameStateTracker(source)->getVariable(ZKPropertyKey(ZKStringToken(key)), -1); };
+
+        // The challenge's timeout runs on a clock of the test's.
+        ManualClock clock;
+        ZKUTimekeeper challengeTime(clock, 0);
+        services.getComparisonFactories().addFactory(ZKComparisonFactoryTypes::kTimeOut,
+                                                     new ZKTimeOutComparisonFactory(challengeTime));
+        ZKURefCountedPtr<IZKPropertyMap> const setting = newMap();
+        setting->setProperty(kSettingIDToken, id("SampleZoo"), kAllocBucketGeneral);
+        setting->setProperty(kAnimalFamilyToken, id("SampleFamily"), kAllocBucketGeneral);
+        tasks.activateSettingTasks(*setting);
+
+        TaskMessages heard(bus);
+        // The stories the game starts at start-up, the opening among them.
+        services.getStoryManager().initialize(ZKStringToken("RetailStartupGameStories"));
+        auto const visit = [&]
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const go = newMap();
+            go->setProperty(kStoryIDToken, ZKStringToken("SampleOpening"), kAllocBucketGeneral);
+            go->setProperty(kStoryStateActionToken, ZKStringToken("Visit"), kAllocBucketGeneral);
+            bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::GoToStoryState, go));
+            tasks.update();
+        };
+        IZKAGameTask* const firstHearts = tasks.findTaskByID(id("SampleFirstHearts"));
+        ASSERT_NE(firstHearts, nullptr);
+        visit();
+        visit();
+        EXPECT_FALSE(firstHearts->isComplete());
+        visit();
+        EXPECT_TRUE(firstHearts->isComplete());
+        EXPECT_EQ(heard.popUps, (std::vector<std::u16string>{u"{id:SampleFirstHeartsTitle}\n33%",
+                                                             u"{id:SampleFirstHeartsTitle}\n66%"}));
+        EXPECT_EQ(heard.dialogTypes, (std::vector<std::string>{"Award", "Award"}));
+        IZKAGameTask::Tasks const& zookeeping =
+            tasks.getRecentTasks().getRecentTasksForCategory(id("Zookeeping"));
+        ASSERT_FALSE(zookeeping.empty());
+        EXPECT_EQ(zookeeping.front(), firstHearts);
+
+        // The story answered the achievement with the challenge, which counts the hearts earned
+        // while it runs.
+        ASSERT_NE(tasks.getGameStateTracker(kDataSourceTypeChallenge), nullptr) << "the challenge started";
+        for (int i = 0; i < 2; ++i)
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const heart = newMap();
+            heart->setProperty(kIntValueToken, 1, kAllocBucketGeneral);
+            bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EarnedHearts, heart));
+        }
+        EXPECT_EQ(variable(kDataSourceTypeChallenge, "SampleChallengeHearts"), 2);
+        for (int frame = 0; frame < 52 && heard.scores.empty(); ++frame)
+        {
+            clock.now += 100;
+            challengeTime.update();
+            tasks.update();
+        }
+        EXPECT_EQ(heard.scores, (std::vector<float>{20.0f})) << "ten points a heart";
+        EXPECT_EQ(tasks.getGameStateTracker(kDataSourceTypeChallenge), nullptr) << "the challenge ended";
+
+        // The challenge screen's score, then a save and a load of it.
+        ZKAHighScoreTable* const table = tasks.getTaskHighScores().getScoreTable(id("SampleHeartChallenge"));
+        ASSERT_NE(table, nullptr);
+        table->addScore(20);
+        EXPECT_EQ(table->getMedal(), 2);
+        ZKURefCountedPtr<IZKPropertyMap> const saved = newMap();
+        tasks.saveToPropertyMap(*saved);
+        tasks.loadFromPropertyMap(*newMap(), 0);
+        EXPECT_FALSE(firstHearts->isComplete());
+        EXPECT_TRUE(tasks.getRecentTasks().getRecentTasksForCategory(id("Zookeeping")).empty());
+        tasks.loadFromPropertyMap(*saved, 6);
+        EXPECT_TRUE(firstHearts->isComplete());
+        ZKAHighScoreTable* const restored =
+            tasks.getTaskHighScores().getScoreTable(id("SampleHeartChallenge"));
+        EXPECT_EQ(restored->getScore(0), 20);
+        EXPECT_EQ(restored->getMedal(), 2);
+        ASSERT_EQ(tasks.getRecentTasks().getRecentTasksForCategory(id("Zookeeping")).size(), 1u);
+        EXPECT_EQ(variable(kDataSourceTypeGlobal, "SampleHeartsEarned"), 5);
+        tasks.deactivateSettingTasks();
+    }
+    for (std::string const& line : startUp.writer.lines)
+    {
+        EXPECT_EQ(line.find("rejected"), std::string::npos) << line;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "core/message/ZKAMsg.h"
 #include "logic/rules/ZKAlwaysTrueComparisonFactory.h"
+#include "logic/state/ZKObserverStateMachine.h"
+#include "logic/state/ZKStateMachineIterator.h"
 #include "logic/task/TaskSystemTestSupport.h"
 #include "logic/task/ZKATaskProgressNotifier.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -218,6 +220,23 @@ TEST_F(ZKATaskSystemTest, AChallengeMayEndItselfFromItsOwnStateMachine)
     send("StartChallengeTask", description().set("StateID", tag("Self")));
     mTasks.update();
     EXPECT_EQ(mLog, "+Waiting -Ending ") << "the machine ends after its step";
+}
+
+TEST_F(ZKATaskSystemTest, AnEntitysStateMachineIsBuiltForItAndOwnedByTheCaller)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const enter = loggingAction("+E ");
+    Description state = description();
+    state.set("StateID", tag("E"))
+        .set("EnterAction", enter)
+        .set("UpdateAction", loggingAction(""))
+        .set("ExitAction", loggingAction("-E "));
+    std::unique_ptr<ZKObserverStateMachine> const machine(
+        mTasks.createStateMachineForEntity(ZKEntityHandle(), state.map()));
+    ASSERT_NE(machine, nullptr);
+    std::unique_ptr<ZKStateMachineIterator>(machine->createStateMachineIterator()).reset();
+    EXPECT_EQ(mLog, "+E -E ");
+    EXPECT_NE((*enter)[kTransientEntityHandleToken].getBaseValue(), nullptr)
+        << "its actions were built for the entity";
 }
 
 TEST_F(ZKATaskSystemTest, UpdateSendsTheDirtReportsThenDeliversTheChanges)
