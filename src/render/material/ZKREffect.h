@@ -1,6 +1,8 @@
 #pragma once
 
 class IRALDevice;
+class RALEffectParamInfo;
+class RALEffectSemantic;
 class ZKRGeometryData;
 class ZKUTransform;
 
@@ -19,4 +21,8 @@ public:
     virtual void end() = 0;
     // Prepares and submits the geometry with the world transform (null for none).
     virtual void render(IRALDevice& device, ZKRGeometryData* geometry, ZKUTransform const* transform) = 0;
+    // The index of the first parameter of that semantic, ~0u when there is none.
+    virtual unsigned int getParamHandle(RALEffectSemantic const&) const { return ~0u; }
+    // The parameter at a handle from getParamHandle.
+    virtual RALEffectParamInfo const* getParamInfo(unsigned int) const { return nullptr; }
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/math/ZKUBitArray.h"
 #include "core/memory/ZKAllocator.h"
-#include "render/device/effect/RALEffectSemantic.h"
+#include "render/device/RALEffectSemantic.h"
 
 #include <cstdint>
 #include <vector>
