@@ -113,4 +113,14 @@ private:
     List mCallbacks;
     ZKUBitArray mMembers;
 };
+
+// What one callback writes in one effect, bound once: a record per parameter and texture semantic
+// of the callback, and whether any of them takes effect.
+struct CallbackWithParams
+{
+    CallbackObject* callback = nullptr;
+    ParameterList parameters;
+    TextureList textures;
+    bool applies = false;
+};
 } // namespace ZKRMaterialCB

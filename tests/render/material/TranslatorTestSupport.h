@@ -1,11 +1,13 @@
 #pragma once
 // An effect of named parameters laid out one after the other in a block of its own, and the
 // translator loader with every kind of translator, reading translator text.
+#include "core/message/ZKUMessageManager.h"
 #include "core/xml/XMLTestSupport.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
-#include "render/device/RALEffectParamInfoWii.h"
+#include "render/FakeRALDevice.h"
 #include "render/device/effect/RALStringToEnumConverterWii.h"
+#include "render/material/FakeRALEffect.h"
 #include "render/material/IZKRParamTranslator.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialParamConstValue.h"
@@ -21,13 +23,31 @@
 #include <string>
 #include <vector>
 
-class TranslatorTestEffect : public ZKREffect
+// The message bus an effect subscribes to, made before the effect and gone after it.
+class TranslatorTestBus
+{
+protected:
+    TranslatorTestBus() { IZKUMessageHandler::setMessageManager(&mBus); }
+    ~TranslatorTestBus() { IZKUMessageHandler::setMessageManager(nullptr); }
+
+    ZKUMessageManager mBus;
+    std::vector<std::string> mLog;
+};
+
+class TranslatorTestEffect : private TranslatorTestBus, public ZKREffect
 {
 public:
+    TranslatorTestEffect() : ZKREffect(ZKUResourceName(u"effects/translator.xml"))
+    {
+        FakeRALDevice device;
+        device.effect = mpDevice = new FakeRALEffect(mLog);
+        createRALEffect(device);
+    }
     // Appends a parameter after the last one; an inactive one takes no effect.
     void addParam(char const* semantic, unsigned int size, bool active = true)
     {
-        mParams.push_back(std::make_unique<Param>(semantic, mBytes.size(), size, active));
+        mpDevice->param(semantic, size);
+        mpDevice->paramAt(mpDevice->getNumParams() - 1).setActive(active);
         mBytes.resize(mBytes.size() + size);
     }
     ZKRMaterialParamDataBlock block() { return {mBytes.data(), static_cast<unsigned int>(mBytes.size())}; }
@@ -41,41 +61,8 @@ public:
     }
     std::vector<unsigned char>& bytes() { return mBytes; }
 
-    unsigned int getParamHandle(RALEffectSemantic const& semantic) const override
-    {
-        for (unsigned int i = 0; i < mParams.size(); ++i)
-        {
-            if (mParams[i]->getSemantic() == semantic)
-            {
-                return i;
-            }
-        }
-        return ~0u;
-    }
-    RALEffectParamInfo const* getParamInfo(unsigned int handle) const override
-    {
-        return handle < mParams.size() ? mParams[handle].get() : nullptr;
-    }
-    bool failedToLoad() const override { return false; }
-    bool isAlphaSort() const override { return false; }
-    unsigned int begin() override { return 1; }
-    void beginPass(unsigned int) override {}
-    void endPass() override {}
-    void end() override {}
-    void render(IRALDevice&, ZKRGeometryData*, ZKUTransform const*) override {}
-
 private:
-    class Param : public RALEffectParamInfoWii
-    {
-    public:
-        Param(char const* semantic, std::size_t offset, unsigned int size, bool active)
-            : RALEffectParamInfoWii(semantic, static_cast<unsigned int>(offset), size)
-        {
-            mActive = active;
-        }
-    };
-
-    std::vector<std::unique_ptr<Param>> mParams;
+    FakeRALEffect* mpDevice;
     std::vector<unsigned char> mBytes;
 };
 
