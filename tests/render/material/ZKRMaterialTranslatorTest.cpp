@@ -5,7 +5,13 @@
 #include "render/material/ZKRParamApplier.h"
 #include "render/material/ZKRPassThroughParamTranslator.h"
 
+#include "render/material/ZKRBlurUVTranslator.h"
+#include "render/material/ZKRBoolSetParamTranslator.h"
+#include "render/material/ZKRMultiBlurUVTranslator.h"
+
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -155,5 +161,25 @@ TEST_F(ZKRMaterialTranslatorTest, ValueSetsCollectTheirParametersBySetIndex)
     apply(*set, mEffect.block(), std::vector<std::uint32_t>{2});
     EXPECT_EQ(mEffect.values<std::uint32_t>("Mode"), std::vector<std::uint32_t>{9});
     EXPECT_EQ(mEffect.values<float>("Tint"), (std::vector<float>{0.5f, 0.25f, 0.0f, 1.0f}));
+}
+TEST_F(ZKRMaterialTranslatorTest, TheDiscsDefaultTranslatorHasOneTranslatorOfEachKind)
+{
+    std::ifstream file(ZK_SAMPLE_DISC "/data/Effects/ParamTrans.trn");
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    ZKURefCountedPtr<ZKRMaterialTranslator> const translator = load(text.str());
+    ASSERT_EQ(translator->numParamTranslators(), 7u);
+    auto const kind = [&](char const* semantic)
+    { return translator->findParamTranslator(RALEffectSemantic(semantic)); };
+    EXPECT_NE(dynamic_cast<ZKRPassThroughParamTranslator*>(kind("tintColor")), nullptr);
+    EXPECT_NE(dynamic_cast<ZKRColorParamTranslator*>(kind("MaterialAmbient")), nullptr);
+    EXPECT_NE(dynamic_cast<ZKRLightrigParamTranslator*>(kind("LightRig")), nullptr);
+    EXPECT_NE(dynamic_cast<ZKRDwordSetParamTranslator*>(kind("AlphaTestMode")), nullptr);
+    EXPECT_NE(dynamic_cast<ZKRMultiBlurUVTranslator*>(kind("MultiBlurStep")), nullptr);
+    EXPECT_EQ(typeid(*kind("BlurOffset")), typeid(ZKRBlurUVTranslator));
+    auto* const blend = dynamic_cast<ZKRBoolSetParamTranslator*>(kind("AlphaBlendEnable"));
+    ASSERT_NE(blend, nullptr);
+    EXPECT_EQ(blend->numSets(), 2u);
 }
 } // namespace
