@@ -116,7 +116,7 @@ void BM_RenderListFrame(benchmark::State& state)
     {
         effects.emplace_back(new ZKREffect(ZKUResourceName(u"effects/silent.xml")));
         fakeDevice.effect = new SilentRALEffect();
-        ZKUMemSeeker file;
+        ZKUMemSeeker file(nullptr, 0);
         effects.back()->init(fakeDevice, file, eFXQuality{2}, NullResourceManager());
     }
     std::vector<std::unique_ptr<BenchMaterial>> materials;

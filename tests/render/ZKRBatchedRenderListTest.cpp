@@ -42,7 +42,7 @@ public:
         ral->flags["AlphaSort"] = alphaSort;
         ral->initResult = !failed;
         device.effect = ral;
-        ZKUMemSeeker file;
+        ZKUMemSeeker file(nullptr, 0);
         mEffect->init(device, file, eFXQuality{2}, NullResourceManager());
     }
     ZKREffect* get() const { return mEffect.get(); }

@@ -2,6 +2,7 @@
 
 #include "core/string/StringToEnumConverter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -16,11 +17,18 @@ unsigned int ISemanticInterpreter::readAttrEnum(ZKUXMLNode const* node, ZKString
 unsigned int ISemanticInterpreter::readWord() const
 {
     unsigned int word = 0;
-    if (mpData != nullptr)
-    {
-        std::memcpy(&word, mpData, sizeof(word));
-    }
+    readValue(&word, sizeof(word));
     return word;
+}
+
+void ISemanticInterpreter::readValue(void* out, unsigned int size) const
+{
+    unsigned int const available = mpData != nullptr ? std::min(size, mDataSize) : 0;
+    if (available != 0)
+    {
+        std::memcpy(out, mpData, available);
+    }
+    std::memset(static_cast<unsigned char*>(out) + available, 0, size - available);
 }
 
 bool ISemanticInterpreter::isElement(ZKUXMLNode const* node)

@@ -22,7 +22,12 @@ public:
     virtual void readSemanticInterpretationData(ZKUXMLNode const* element) = 0;
     virtual bool isGeneric() const { return false; }
 
-    void setData(void* data) { mpData = data; }
+    // The value: size bytes of the effect's parameter block. Interpreters read no more than size.
+    void setData(void* data, unsigned int size)
+    {
+        mpData = data;
+        mDataSize = size;
+    }
     float getPriority() const { return mPriority; }
     void setPriority(float priority) { mPriority = priority; }
 
@@ -32,8 +37,11 @@ public:
                               ZKStringToken const& defaultKeyword) const;
 
 protected:
-    // The value's first 32-bit word; 0 while no value is set.
+    // The value's first 32-bit word, from as many of its bytes as it has (the rest 0); 0 while no
+    // value is set.
     unsigned int readWord() const;
+    // Copies up to size bytes of the value to out, zero-filling what the value lacks.
+    void readValue(void* out, unsigned int size) const;
     // Calls visit(caseElement, settingElement, upper-cased setting name) for every setting of every
     // case (child elements of the element and of its children), in document order; a case without
     // settings is visited once with a null setting.
@@ -42,6 +50,7 @@ protected:
     static std::string upperName(ZKUXMLNode const* node);
 
     void* mpData = nullptr;
+    unsigned int mDataSize = 0;
     StringToEnumConverter const& mConverter;
 
 private:

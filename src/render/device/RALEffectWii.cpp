@@ -1,6 +1,5 @@
 #include "render/device/RALEffectWii.h"
 
-
 #include <algorithm>
 #include <cstring>
 
@@ -10,11 +9,6 @@ RALEffectWii::RALEffectWii(RALDeviceWii& device)
 }
 
 RALEffectWii::~RALEffectWii() = default;
-
-bool RALEffectWii::init(ZKUMemSeeker&)
-{
-    return true;
-}
 
 bool RALEffectWii::setQuality(eFXQuality, bool& invalid)
 {
@@ -88,17 +82,25 @@ void RALEffectWii::applyMaterialParams()
     }
 }
 
-void RALEffectWii::addInterpreter(std::unique_ptr<ISemanticInterpreter> interpreter, bool apply)
+ISemanticInterpreter* RALEffectWii::addInterpreter(std::unique_ptr<ISemanticInterpreter> interpreter,
+                                                   bool apply)
 {
+    ISemanticInterpreter* const owned = interpreter.get();
+    mInterpreters.push_back(std::move(interpreter));
     if (apply)
     {
-        float const priority = interpreter->getPriority();
-        auto const after = std::upper_bound(mApplyList.begin(), mApplyList.end(), priority,
-                                            [](float p, ISemanticInterpreter const* other)
-                                            { return p < other->getPriority(); });
-        mApplyList.insert(after, interpreter.get());
+        applyInterpreter(owned);
     }
-    mInterpreters.push_back(std::move(interpreter));
+    return owned;
+}
+
+void RALEffectWii::applyInterpreter(ISemanticInterpreter* interpreter)
+{
+    float const priority = interpreter->getPriority();
+    auto const after =
+        std::upper_bound(mApplyList.begin(), mApplyList.end(), priority,
+                         [](float p, ISemanticInterpreter const* other) { return p < other->getPriority(); });
+    mApplyList.insert(after, interpreter);
 }
 
 void RALEffectWii::addTextureInfo(RALEffectSemantic const& semantic, ZKUnicodeStringToken const& defaultName,

@@ -12,6 +12,7 @@
 #include <vector>
 
 class RALDeviceWii;
+class ZKUXMLNode;
 
 // The console's effect: a parameter block that interpreters turn into the pipeline state block,
 // sent to the graphics library whole at every pass.
@@ -25,6 +26,9 @@ public:
 
     void onDeviceLost() override {}
     void onDeviceReset() override {}
+    // Reads the effect file from the seeker's position: texture slots, lighting channels, the
+    // parameters (from the first semantics element only: the blocks are sized once) and the
+    // translator's name. Text that does not parse leaves the effect empty. Always true.
     bool init(ZKUMemSeeker& file) override;
     void reset() override {}
     void initParamList() override {}
@@ -67,8 +71,11 @@ public:
     void applyMaterialParams();
 
     // Building the effect from its file. The effect owns the interpreter; when apply is set it runs
-    // at every commit, after those of lower priority and of equal priority added before it.
-    void addInterpreter(std::unique_ptr<ISemanticInterpreter> interpreter, bool apply);
+    // at every commit (see applyInterpreter).
+    ISemanticInterpreter* addInterpreter(std::unique_ptr<ISemanticInterpreter> interpreter, bool apply);
+    // An interpreter the effect owns runs at every commit, after those of lower priority and of
+    // equal priority put in the list before it.
+    void applyInterpreter(ISemanticInterpreter* interpreter);
     // Takes ownership.
     void addParamInfo(RALEffectParamInfoWii* info) { mParamInfos.addParamInfo(info); }
     void addTextureInfo(RALEffectSemantic const& semantic, ZKUnicodeStringToken const& defaultName,
@@ -80,8 +87,16 @@ public:
     void setParamTranslatorName(ZKUnicodeStringToken const& name) { mTranslatorName = name; }
 
     RALGraphicsParametersWii& getGraphicsParameters() { return mParameters; }
+    // The interpreters that run at every commit, in order.
+    std::vector<ISemanticInterpreter*> const& getApplyList() const { return mApplyList; }
 
 private:
+    void readXMLTextures(ZKUXMLNode const* textures);
+    void readXMLMaterialChanControl(ZKUXMLNode const* channels);
+    void readXMLSingleChanControl(ZKUXMLNode const* channel);
+    void readXMLSemantics(ZKUXMLNode const* semantics);
+    void readXMLTranslator(ZKUXMLNode const* translator);
+
     using Block = std::vector<unsigned char, ZKAllocator<unsigned char, eAllocBucket(41)>>;
 
     void commitChannels();
@@ -103,4 +118,5 @@ private:
     Block mCurrent;
     Block mDefaults;
     ZKUnicodeStringToken mTranslatorName;
+    bool mSemanticsRead = false;
 };

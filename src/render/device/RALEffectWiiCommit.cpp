@@ -4,6 +4,8 @@
 #include "render/device/RALEffectWii.h"
 #include "render/device/RALGXMathWii.h"
 
+#include <algorithm>
+
 namespace
 {
 using Params = RALGraphicsParametersWii;
@@ -137,8 +139,9 @@ void RALEffectWii::commitIndStages()
         tev.usesIndirectStage = 0;
         tev.indirectStage = 0;
     }
-    GXSetNumIndStages(static_cast<u8>(mParameters.numIndirectStages));
-    for (u32 i = 0; i < mParameters.numIndirectStages && i < Params::kIndirectStages; ++i)
+    u32 const stages = std::min(mParameters.numIndirectStages, Params::kIndirectStages);
+    GXSetNumIndStages(static_cast<u8>(stages));
+    for (u32 i = 0; i < stages; ++i)
     {
         Params::IndirectStage const& ind = mParameters.indirectStages[i];
         if (ind.enabled == 0 || ind.tevStage >= Params::kTevStages)
@@ -176,8 +179,9 @@ void RALEffectWii::commitIndStages()
 
 void RALEffectWii::commitTevStages()
 {
-    GXSetNumTevStages(static_cast<u8>(mParameters.numTevStages));
-    for (u32 s = 0; s < mParameters.numTevStages && s < Params::kTevStages; ++s)
+    u32 const stages = std::min(mParameters.numTevStages, Params::kTevStages);
+    GXSetNumTevStages(static_cast<u8>(stages));
+    for (u32 s = 0; s < stages; ++s)
     {
         Params::Tev const& tev = mParameters.tevStages[s];
         auto const stage = static_cast<GXTevStageID>(s);

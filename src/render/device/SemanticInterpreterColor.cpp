@@ -3,8 +3,6 @@
 #include "core/math/ZKUColor.h"
 #include "render/device/RALGXMathWii.h"
 
-#include <cstring>
-
 void SemanticInterpreterColor::interpretSemantic(RALGraphicsParametersWii&)
 {
     if (mpData == nullptr)
@@ -12,6 +10,6 @@ void SemanticInterpreterColor::interpretSemantic(RALGraphicsParametersWii&)
         return;
     }
     float c[4];
-    std::memcpy(c, mpData, sizeof(c));
+    readValue(c, sizeof(c));
     mTarget = RALGXMathWii::convertZKUColorToGXColor(ZKUColor(c[0], c[1], c[2], c[3]));
 }

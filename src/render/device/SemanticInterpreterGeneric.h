@@ -2,13 +2,16 @@
 #include "core/string/ZKStringToken.h"
 #include "render/device/ISemanticInterpreter.h"
 
-// Copies a raw value into one field (or a run of adjacent fields) of the block.
+// Copies a raw value into one field (or a run of adjacent fields) of the block: as many bytes as
+// both the field and the value have. A packed colour field takes a 32-bit integer whose bytes from
+// most to least significant are r, g, b, a.
 class SemanticInterpreterGeneric : public ISemanticInterpreter
 {
 public:
     SemanticInterpreterGeneric(StringToEnumConverter const& converter, ZKStringToken const& name,
-                               void* target, unsigned int width)
-        : ISemanticInterpreter(converter), mName(name), mpTarget(target), mWidth(width)
+                               void* target, unsigned int width, bool packedColour = false)
+        : ISemanticInterpreter(converter), mName(name), mpTarget(target), mWidth(width),
+          mPackedColour(packedColour)
     {
     }
 
@@ -19,11 +22,14 @@ public:
     ZKStringToken const& getName() const { return mName; }
     void* getTarget() const { return mpTarget; }
     unsigned int getWidth() const { return mWidth; }
-    // Widens the copy to cover an adjacent run.
-    void setWidth(unsigned int width) { mWidth = width; }
+    bool isPackedColour() const { return mPackedColour; }
+    void const* getData() const { return mpData; }
+    // The bytes one interpretation copies.
+    unsigned int getCopyWidth() const { return mWidth < mDataSize ? mWidth : mDataSize; }
 
 private:
     ZKStringToken mName;
     void* mpTarget;
     unsigned int mWidth;
+    bool mPackedColour;
 };

@@ -22,7 +22,7 @@ class RALEffectTextureInfo;
 class ZKRGeometryData;
 class ZKString;
 class ZKUTransform;
-struct ZKUMemSeeker;
+class ZKUMemSeeker;
 
 // One effect file as the materials use it: the device effect read from the file, its default
 // parameter block, look-up of parameters and texture slots by semantic, the matrices it fills

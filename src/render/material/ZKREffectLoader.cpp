@@ -63,6 +63,6 @@ bool ZKREffectLoader::initEffect(ZKREffect& effect, IZKUSynchronousFile& file,
     {
         return false;
     }
-    ZKUMemSeeker seeker{size, 0, bytes.get()};
+    ZKUMemSeeker seeker(bytes.get(), size);
     return effect.init(mDevice, seeker, mQuality, manager);
 }

@@ -251,7 +251,7 @@ TEST_F(RALEffectWiiTest, TheEnginesCallingOrderDrawsWithTheMaterialsValues)
     std::memcpy(effect.getDefaultBlock(), defaults, sizeof defaults);
     auto cull = std::make_unique<SemanticInterpreterGeneric>(mConverter, ZKStringToken("GXCullMode"),
                                                              &block.cullMode, 4);
-    cull->setData(effect.getCurrentBlock());
+    cull->setData(effect.getCurrentBlock(), 4);
     effect.addInterpreter(std::move(cull), true);
     effect.addParamInfo(new RALEffectParamInfoWii("GXCullMode", 0, 4));
     effect.addParamInfo(new RALEffectParamInfoWii("Extra", 4, 4));

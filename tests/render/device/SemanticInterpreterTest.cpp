@@ -29,7 +29,7 @@ protected:
     void run(ISemanticInterpreter& interpreter, unsigned int value)
     {
         mValue = value;
-        interpreter.setData(&mValue);
+        interpreter.setData(&mValue, sizeof mValue);
         interpreter.interpretSemantic(mBlock);
     }
 
@@ -132,7 +132,7 @@ TEST_F(SemanticInterpreterTest, ColoursAndRawCopies)
 {
     SemanticInterpreterColor colour(mConverter, mBlock.diffuseColor);
     float const value[4] = {0.5f, 1, 0, 1};
-    colour.setData(const_cast<float*>(value));
+    colour.setData(const_cast<float*>(value), 16);
     colour.interpretSemantic(mBlock);
     EXPECT_EQ(mBlock.diffuseColor.r, 128);
     EXPECT_EQ(mBlock.diffuseColor.g, 255);

@@ -54,7 +54,7 @@ protected:
     {
         ZKURefCountedPtr<ZKREffect> effect(new ZKREffect(ZKUResourceName(u"effects/test.xml")));
         mpDevice->effect = ral;
-        ZKUMemSeeker file;
+        ZKUMemSeeker file(nullptr, 0);
         bool const ok = effect->init(*mpDevice, file, eFXQuality{2}, mResources);
         if (read != nullptr)
         {

@@ -44,7 +44,7 @@ protected:
     {
         ZKURefCountedPtr<ZKREffect> made(new ZKREffect(ZKUResourceName(u"effects/material.xml")));
         mpDevice->effect = device;
-        ZKUMemSeeker file;
+        ZKUMemSeeker file(nullptr, 0);
         TranslatorServer resources;
         if (!withTranslator)
         {
