@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -207,6 +208,25 @@ TEST_F(ZKRBatchedRenderListTest, CallbackGroupsCompareByTheirMemberBitsAsANumber
     EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(&low, &high), -1);
     EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(nullptr, &low), -1);
     EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(nullptr, nullptr), 0);
+}
+
+TEST_F(ZKRBatchedRenderListTest, OpaqueEntriesFollowTheOrderTheirPartsWereMadeIn)
+{
+    LoggingEffect effect(*mpDevice, mLog, 1);
+    // The material made first lies higher in memory: the order must not follow addresses.
+    std::optional<ListMaterial> slots[2];
+    slots[1].emplace(effect.get());
+    slots[0].emplace(effect.get());
+    ListMaterial* const madeFirst = &*slots[1];
+    ListMaterial* const madeSecond = &*slots[0];
+    NamedGeometry a("a"), b("b");
+    for (bool swapped : {false, true})
+    {
+        mList.reset();
+        add(a, swapped ? madeFirst : madeSecond);
+        add(b, swapped ? madeSecond : madeFirst);
+        EXPECT_EQ(order(), (Log{swapped ? "a" : "b", swapped ? "b" : "a"}));
+    }
 }
 
 TEST_F(ZKRBatchedRenderListTest, RunsDrawPassByPassMergedThroughAddBatch)
