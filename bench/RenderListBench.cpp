@@ -22,6 +22,7 @@
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialModeManager.h"
 #include "support/NullResourceManager.h"
+#include "support/StartedRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,42 +66,6 @@ public:
 private:
     ZKREffect* mEffect;
     bool mAlpha;
-};
-
-// The least a render list needs: a started renderer, so that it is the global one.
-class StartedRenderer
-{
-public:
-    StartedRenderer()
-    {
-        SAL::setInstance(&mSal);
-        IZKUMessageHandler::setMessageManager(&mBus);
-        ZKRMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
-        RALMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
-        mRenderer = std::make_unique<ZKRRenderer>(mBus, new FakeRALDevice(), mIds, mTime);
-        RALSetupInfo setup;
-        if (mRenderer->init(nullptr, setup, true) != kRALResultOK)
-        {
-            std::abort();
-        }
-    }
-    ~StartedRenderer()
-    {
-        mRenderer.reset();
-        IZKUMessageHandler::setMessageManager(nullptr);
-        ZKUMessageFactory::shutdown();
-        ZKUMessageTypeManager::shutdown();
-        SAL::setInstance(nullptr);
-    }
-
-    ZKUUniqueID mIds;
-
-private:
-    SALWii mSal;
-    ZKUMessageManager mBus;
-    ZKTimeProvider mClock;
-    ZKUTimekeeper mTime{mClock, 0};
-    std::unique_ptr<ZKRRenderer> mRenderer;
 };
 
 void BM_RenderListFrame(benchmark::State& state)
