@@ -19,8 +19,8 @@
 #include "render/device/RALMessageTypeRegistry.h"
 #include "render/material/FakeMaterial.h"
 #include "render/material/FakeRALEffect.h"
-#include "render/material/NoMaterialModes.h"
 #include "render/material/ZKREffect.h"
+#include "render/material/ZKRMaterialModeManager.h"
 #include "support/NullResourceManager.h"
 #include "support/StartedRenderer.h"
 
@@ -71,7 +71,7 @@ private:
 void BM_RenderListFrame(benchmark::State& state)
 {
     StartedRenderer renderer;
-    NoMaterialModes modes;
+    ZKRMaterialModeManager modes;
     ZKRBatchedRenderList list(renderer.mIds, modes);
     ZKRPerspectiveCamera camera;
     ZKUTransform const world;

@@ -5,13 +5,13 @@
 #include "core/math/ZKUTransform.h"
 #include "material/FakeMaterial.h"
 #include "material/FakeRALEffect.h"
-#include "material/NoMaterialModes.h"
 #include "render/StartedRendererTest.h"
 #include "render/ZKRBookmarkSortBatchedRenderList.h"
 #include "render/ZKRGeometryData.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/material/IZKRMaterialModeManager.h"
 #include "render/material/ZKREffect.h"
+#include "render/material/ZKRMaterialModeManager.h"
 #include "support/MemoryManagerUse.h"
 #include "support/NullResourceManager.h"
 
@@ -132,7 +132,8 @@ protected:
     }
 
     Log mLog;
-    NoMaterialModes mModes;
+    // Never in a mode: every material draws as itself.
+    ZKRMaterialModeManager mModes;
     ZKRBatchedRenderList mList{mIds, mModes};
     ZKRPerspectiveCamera mCamera;
     ZKUTransform mWorld;
@@ -335,8 +336,16 @@ public:
         : mLog(log), mNames(std::move(names)), mModeMaterial(modeMaterial)
     {
     }
+    unsigned int getModeHandle(char const*) override { return 0; }
+    bool setDefaultModeMat(unsigned int, IZKRMaterial*) override { return false; }
+    void pushCurrentMode(unsigned int) override {}
+    void popCurrentMode() override {}
     bool inMode() const override { return true; }
-    void reserveScratch(unsigned int count) override { mLog.push_back("reserve " + std::to_string(count)); }
+    bool reserveScratch(unsigned int count) override
+    {
+        mLog.push_back("reserve " + std::to_string(count));
+        return true;
+    }
     IZKRMaterial* substitute(IZKRMaterial* material, ZKRMaterialCB::CallbackGroup const*,
                              ZKRMaterialCB::CallbackGroup*& out, ZKUUniqueID&) override
     {

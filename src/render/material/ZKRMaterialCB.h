@@ -71,6 +71,14 @@ protected:
     // Subclasses name their semantics in their constructors, in the order onApply reads them.
     void addParamSemantic(char const* name) { mParamSemantics.emplace_back(name); }
     void addTextureSemantic(char const* name) { mTextureSemantics.emplace_back(name); }
+    // For callbacks whose semantics follow a material they are set up from.
+    void addParamSemantic(RALEffectSemantic const& semantic) { mParamSemantics.push_back(semantic); }
+    void addTextureSemantic(RALEffectSemantic const& semantic) { mTextureSemantics.push_back(semantic); }
+    void clearSemantics()
+    {
+        mParamSemantics.clear();
+        mTextureSemantics.clear();
+    }
 
 private:
     friend class CallbackGroup;
