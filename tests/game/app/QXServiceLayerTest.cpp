@@ -32,6 +32,7 @@
 #include "render/device/RALResult.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterial.h"
+#include "render/material/ZKRMaterialModeManager.h"
 #include "render/material/ZKRMaterialTranslator.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
@@ -549,5 +550,7 @@ TEST(QXServiceLayerTest, TheDiscsEffectsLoadWithTheDefaultTranslator)
     material->setEffect(water);
     EXPECT_NE(material->getParam(RALEffectSemantic("SortPriority")), nullptr);
     EXPECT_NE(material->getParam(RALEffectSemantic("tintColor")), nullptr) << "from the translator";
+    EXPECT_FALSE(services.getMaterialModeManager().inMode());
+    EXPECT_EQ(services.getMaterialModeManager().getModeHandle("shadowDepthMap"), 0u);
 }
 } // namespace
