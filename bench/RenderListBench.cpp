@@ -1,6 +1,7 @@
 // One frame of a batched render list: 5,000 entries added, sorted and drawn over a device that
 // draws nothing, through an effect that draws nothing, so only the list's own work is timed.
 // Goal: under 2 ms.
+#include "core/file/ZKUMemSeeker.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/math/ZKUTransform.h"
@@ -17,13 +18,17 @@
 #include "render/ZKRRenderer.h"
 #include "render/device/RALMessageTypeRegistry.h"
 #include "render/material/FakeMaterial.h"
-#include "render/material/NoMaterialModes.h"
+#include "render/material/FakeRALEffect.h"
 #include "render/material/ZKREffect.h"
+#include "render/material/ZKRMaterialModeManager.h"
+#include "support/NullResourceManager.h"
+#include "support/StartedRenderer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -32,16 +37,17 @@ constexpr int kEntries = 5000;
 constexpr int kEffects = 8;
 constexpr int kMaterials = 64;
 
-class SilentEffect : public ZKREffect
+// A device effect of one pass without parameters that notes nothing.
+class SilentRALEffect : public FakeRALEffect
 {
 public:
-    bool failedToLoad() const override { return false; }
-    bool isAlphaSort() const override { return false; }
+    SilentRALEffect() : FakeRALEffect(mUnused) {}
     unsigned int begin() override { return 1; }
     void beginPass(unsigned int) override {}
-    void endPass() override {}
     void end() override {}
-    void render(IRALDevice&, ZKRGeometryData*, ZKUTransform const*) override {}
+
+private:
+    std::vector<std::string> mUnused;
 };
 
 class Geometry : public ZKRGeometryData
@@ -54,7 +60,7 @@ class BenchMaterial : public FakeMaterial
 {
 public:
     BenchMaterial(ZKREffect* effect, bool alpha) : mEffect(effect), mAlpha(alpha) {}
-    ZKREffect* getEffect() override { return mEffect; }
+    ZKREffect* getEffect() const override { return mEffect; }
     bool getSortByDistance() const override { return mAlpha; }
 
 private:
@@ -62,53 +68,27 @@ private:
     bool mAlpha;
 };
 
-// The least a render list needs: a started renderer, so that it is the global one.
-class StartedRenderer
-{
-public:
-    StartedRenderer()
-    {
-        SAL::setInstance(&mSal);
-        ZKRMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
-        RALMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
-        mRenderer = std::make_unique<ZKRRenderer>(mBus, new FakeRALDevice(), mIds, mTime);
-        RALSetupInfo setup;
-        if (mRenderer->init(nullptr, setup, true) != kRALResultOK)
-        {
-            std::abort();
-        }
-    }
-    ~StartedRenderer()
-    {
-        mRenderer.reset();
-        ZKUMessageFactory::shutdown();
-        ZKUMessageTypeManager::shutdown();
-        SAL::setInstance(nullptr);
-    }
-
-    ZKUUniqueID mIds;
-
-private:
-    SALWii mSal;
-    ZKUMessageManager mBus;
-    ZKTimeProvider mClock;
-    ZKUTimekeeper mTime{mClock, 0};
-    std::unique_ptr<ZKRRenderer> mRenderer;
-};
-
 void BM_RenderListFrame(benchmark::State& state)
 {
     StartedRenderer renderer;
-    NoMaterialModes modes;
+    ZKRMaterialModeManager modes;
     ZKRBatchedRenderList list(renderer.mIds, modes);
     ZKRPerspectiveCamera camera;
     ZKUTransform const world;
-    std::vector<SilentEffect> effects(kEffects);
+    std::vector<ZKURefCountedPtr<ZKREffect>> effects;
+    auto& fakeDevice = static_cast<FakeRALDevice&>(*gR->getRALDevice());
+    for (int i = 0; i < kEffects; ++i)
+    {
+        effects.emplace_back(new ZKREffect(ZKUResourceName(u"effects/silent.xml")));
+        fakeDevice.effect = new SilentRALEffect();
+        ZKUMemSeeker file(nullptr, 0);
+        effects.back()->init(fakeDevice, file, eFXQuality{2}, NullResourceManager());
+    }
     std::vector<std::unique_ptr<BenchMaterial>> materials;
     for (int i = 0; i < kMaterials; ++i)
     {
         // One material in eight is drawn by distance.
-        materials.push_back(std::make_unique<BenchMaterial>(&effects[i % kEffects], i % 8 == 0));
+        materials.push_back(std::make_unique<BenchMaterial>(effects[i % kEffects].get(), i % 8 == 0));
     }
     std::vector<Geometry> geometry(kEntries);
     std::vector<ZKUVector3> positions;

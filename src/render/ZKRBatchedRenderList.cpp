@@ -7,12 +7,12 @@
 #include "render/ZKRRenderer.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/material/IZKRMaterialModeManager.h"
+#include "render/material/IZKRTexture.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialCB.h"
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 bool ZKRBatchedRenderList::sSkinnedLast = false;
 
@@ -21,9 +21,10 @@ namespace
 // Alpha distances closer than this are ordered by height instead.
 constexpr float kDistanceTolerance = 0.0025f;
 
-template <class T> bool lower(T const* a, T const* b)
+// By creation order, so that a sort comes out the same on every run; none comes first.
+bool lower(ZKUSequenced const* a, ZKUSequenced const* b)
 {
-    return std::less<T const*>()(a, b);
+    return b != nullptr && (a == nullptr || a->getSequence() < b->getSequence());
 }
 } // namespace
 
@@ -237,7 +238,7 @@ std::size_t ZKRBatchedRenderList::renderRun(IRALDevice& device, std::size_t firs
 {
     ZKRRenderListEntry const& start = mEntries[first];
     ZKREffect* effect = start.material != nullptr ? start.material->getEffect() : nullptr;
-    if (effect == nullptr || effect->failedToLoad())
+    if (effect == nullptr || effect->isDisabled())
     {
         return first + 1;
     }

@@ -12,7 +12,8 @@ class ZKREffect;
 class ZKUUniqueID;
 
 // One draw of a render list. Alpha entries are ordered by distance and height to the camera,
-// opaque ones by effect, first texture, material and batch key, so that neighbours share state.
+// opaque ones by effect, first texture, material and batch key, so that neighbours share state;
+// effects, textures, materials and geometry in the order they were made, so runs repeat exactly.
 struct ZKRRenderListEntry
 {
     ZKUTransform const* transform = nullptr;
@@ -76,7 +77,7 @@ protected:
 
     void sortRange(std::size_t first, std::size_t last);
     // Draws entries [first, last) in their order. Entries without a material, effects that
-    // failed to load and effects without passes are skipped.
+    // are disabled and effects without passes are skipped.
     void renderRange(IRALDevice& device, std::size_t first, std::size_t last);
 
     Entries mEntries;

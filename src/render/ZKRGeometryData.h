@@ -1,10 +1,11 @@
 #pragma once
+#include "core/math/ZKUSequenced.h"
 
 class IRALDevice;
 
 // Base of everything a render list draws. A list merges runs of entries of one material into the
 // first (preBatch, then addBatch until one refuses), prepares it and submits it.
-class ZKRGeometryData
+class ZKRGeometryData : public ZKUSequenced
 {
 public:
     virtual ~ZKRGeometryData() = default;

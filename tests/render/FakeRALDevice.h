@@ -34,6 +34,7 @@ public:
     // Handed out once by the create calls, then null.
     IRALShapeDraw* shapeDraw = nullptr;
     IRALDevText* devText = nullptr;
+    IRALEffect* effect = nullptr;
 
     IRALShapeDraw* createShapeDraw() override { return std::exchange(shapeDraw, nullptr); }
     IRALDevText* createDevText() override { return std::exchange(devText, nullptr); }
@@ -48,7 +49,7 @@ public:
     IRALTexture* createTexture() override { return nullptr; }
     IRALRenderTarget* createRenderTarget() override { return nullptr; }
     IRALTextureLoader* createTextureLoader() override { return nullptr; }
-    IRALEffect* createEffect() override { return nullptr; }
+    IRALEffect* createEffect() override { return std::exchange(effect, nullptr); }
     IRALFogApplier* createFogApplier() override { return nullptr; }
     IRALLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
     IRALLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }

@@ -22,9 +22,11 @@ protected:
     {
         ZKRMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
         RALMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
+        IZKUMessageHandler::setMessageManager(&mBus);
         mpDevice = new FakeRALDevice();
         mRenderer.emplace(mBus, mpDevice, mIds, mTime);
     }
+    ~StartedRendererTest() override { IZKUMessageHandler::setMessageManager(nullptr); }
 
     void start(IRALShapeDraw* shapeDraw = nullptr, IRALDevText* devText = nullptr)
     {

@@ -1,19 +1,23 @@
 #include "render/ZKRBatchedRenderList.h"
 
+#include "core/file/ZKUMemSeeker.h"
 #include "core/math/IZKCallback.h"
 #include "core/math/ZKUTransform.h"
 #include "material/FakeMaterial.h"
-#include "material/NoMaterialModes.h"
+#include "material/FakeRALEffect.h"
 #include "render/StartedRendererTest.h"
 #include "render/ZKRBookmarkSortBatchedRenderList.h"
 #include "render/ZKRGeometryData.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/material/IZKRMaterialModeManager.h"
 #include "render/material/ZKREffect.h"
+#include "render/material/ZKRMaterialModeManager.h"
 #include "support/MemoryManagerUse.h"
+#include "support/NullResourceManager.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,26 +26,30 @@ namespace
 {
 using Log = std::vector<std::string>;
 
-class LoggingEffect : public ZKREffect
+// Every draw's geometry logs itself here.
+Log* gDraws = nullptr;
+
+// A real effect over a device effect with the given passes and sort flag; a failed one could not
+// read its file.
+class LoggingEffect
 {
 public:
-    LoggingEffect(Log& log, unsigned int passes, bool alphaSort = false, bool failed = false)
-        : mLog(log), mPasses(passes), mAlphaSort(alphaSort), mFailed(failed)
+    LoggingEffect(FakeRALDevice& device, Log& log, unsigned int passes, bool alphaSort = false,
+                  bool failed = false)
+        : mEffect(new ZKREffect(ZKUResourceName(u"effects/logging.xml")))
     {
+        auto* ral = new FakeRALEffect(log);
+        ral->passes = passes;
+        ral->flags["AlphaSort"] = alphaSort;
+        ral->initResult = !failed;
+        device.effect = ral;
+        ZKUMemSeeker file(nullptr, 0);
+        mEffect->init(device, file, eFXQuality{2}, NullResourceManager());
     }
-    bool failedToLoad() const override { return mFailed; }
-    bool isAlphaSort() const override { return mAlphaSort; }
-    unsigned int begin() override { return mPasses; }
-    void beginPass(unsigned int pass) override { mLog.push_back("pass " + std::to_string(pass)); }
-    void endPass() override {}
-    void end() override {}
-    void render(IRALDevice&, ZKRGeometryData* geometry, ZKUTransform const*) override;
+    ZKREffect* get() const { return mEffect.get(); }
 
 private:
-    Log& mLog;
-    unsigned int mPasses;
-    bool mAlphaSort;
-    bool mFailed;
+    ZKURefCountedPtr<ZKREffect> mEffect;
 };
 
 // Named geometry; a merging one takes every geometry offered into its draw.
@@ -52,7 +60,7 @@ public:
         : name(std::move(name)), mSkinned(skinned), mMerges(merges)
     {
     }
-    void submit(IRALDevice&) const override {}
+    void submit(IRALDevice&) const override { gDraws->push_back("draw " + name); }
     bool isSkinned() const override { return mSkinned; }
     bool addBatch(ZKRGeometryData const&) const override { return mMerges; }
 
@@ -63,11 +71,6 @@ private:
     bool mMerges;
 };
 
-void LoggingEffect::render(IRALDevice&, ZKRGeometryData* geometry, ZKUTransform const*)
-{
-    mLog.push_back("draw " + static_cast<NamedGeometry*>(geometry)->name);
-}
-
 class ListMaterial : public FakeMaterial
 {
 public:
@@ -75,7 +78,7 @@ public:
         : mEffect(effect), mPriority(priority), mAlpha(alpha)
     {
     }
-    ZKREffect* getEffect() override { return mEffect; }
+    ZKREffect* getEffect() const override { return mEffect; }
     bool getSortByDistance() const override { return mAlpha; }
     float getSortPriority() const override { return mPriority; }
 
@@ -88,7 +91,11 @@ private:
 class ZKRBatchedRenderListTest : public StartedRendererTest
 {
 protected:
-    ZKRBatchedRenderListTest() { start(); }
+    ZKRBatchedRenderListTest()
+    {
+        start();
+        gDraws = &mLog;
+    }
 
     void add(NamedGeometry& geometry, IZKRMaterial* material, ZKUVector3 const& at = {})
     {
@@ -108,11 +115,25 @@ protected:
     {
         mLog.clear();
         mList.render(*mpDevice);
-        return mLog;
+        return passesAndDraws();
+    }
+    // What the passes and draws were, without the effects' other steps.
+    Log passesAndDraws() const
+    {
+        Log kept;
+        for (std::string const& line : mLog)
+        {
+            if (line.starts_with("pass ") || line.starts_with("draw "))
+            {
+                kept.push_back(line);
+            }
+        }
+        return kept;
     }
 
     Log mLog;
-    NoMaterialModes mModes;
+    // Never in a mode: every material draws as itself.
+    ZKRMaterialModeManager mModes;
     ZKRBatchedRenderList mList{mIds, mModes};
     ZKRPerspectiveCamera mCamera;
     ZKUTransform mWorld;
@@ -137,8 +158,8 @@ TEST_F(ZKRBatchedRenderListTest, AlphaEntriesGoFarthestFirstWithNearTiesByHeight
 
 TEST_F(ZKRBatchedRenderListTest, PriorityThenOpaqueBeforeAlphaAndSkinnedLastWhenAsked)
 {
-    LoggingEffect effect(mLog, 1);
-    ListMaterial opaque(&effect), glass(&effect, 0.0f, true), early(&effect, -1.0f, true);
+    LoggingEffect effect(*mpDevice, mLog, 1);
+    ListMaterial opaque(effect.get()), glass(effect.get(), 0.0f, true), early(effect.get(), -1.0f, true);
     NamedGeometry a("glass"), b("opaque"), c("early"), none("none");
     add(a, &glass);
     add(b, &opaque);
@@ -190,10 +211,29 @@ TEST_F(ZKRBatchedRenderListTest, CallbackGroupsCompareByTheirMemberBitsAsANumber
     EXPECT_EQ(ZKRBatchedRenderList::compareCallbacks(nullptr, nullptr), 0);
 }
 
+TEST_F(ZKRBatchedRenderListTest, OpaqueEntriesFollowTheOrderTheirPartsWereMadeIn)
+{
+    LoggingEffect effect(*mpDevice, mLog, 1);
+    // The material made first lies higher in memory: the order must not follow addresses.
+    std::optional<ListMaterial> slots[2];
+    slots[1].emplace(effect.get());
+    slots[0].emplace(effect.get());
+    ListMaterial* const madeFirst = &*slots[1];
+    ListMaterial* const madeSecond = &*slots[0];
+    NamedGeometry a("a"), b("b");
+    for (bool swapped : {false, true})
+    {
+        mList.reset();
+        add(a, swapped ? madeFirst : madeSecond);
+        add(b, swapped ? madeSecond : madeFirst);
+        EXPECT_EQ(order(), (Log{swapped ? "a" : "b", swapped ? "b" : "a"}));
+    }
+}
+
 TEST_F(ZKRBatchedRenderListTest, RunsDrawPassByPassMergedThroughAddBatch)
 {
-    LoggingEffect twoPass(mLog, 2);
-    ListMaterial material(&twoPass);
+    LoggingEffect twoPass(*mpDevice, mLog, 2);
+    ListMaterial material(twoPass.get());
     NamedGeometry merging("merged", false, true), other("merged");
     add(merging, &material);
     add(other, &material);
@@ -206,8 +246,8 @@ TEST_F(ZKRBatchedRenderListTest, RunsDrawPassByPassMergedThroughAddBatch)
 
 TEST_F(ZKRBatchedRenderListTest, AnAlphaSortEffectDrawsBatchByBatch)
 {
-    LoggingEffect alphaSort(mLog, 2, true);
-    ListMaterial material(&alphaSort);
+    LoggingEffect alphaSort(*mpDevice, mLog, 2, true);
+    ListMaterial material(alphaSort.get());
     NamedGeometry a("a"), b("b");
     add(a, &material);
     add(b, &material);
@@ -218,8 +258,9 @@ TEST_F(ZKRBatchedRenderListTest, AnAlphaSortEffectDrawsBatchByBatch)
 
 TEST_F(ZKRBatchedRenderListTest, EntriesThatCannotDrawAreSkipped)
 {
-    LoggingEffect good(mLog, 1), failed(mLog, 1, false, true), noPasses(mLog, 0);
-    ListMaterial drawable(&good), broken(&failed), empty(&noPasses);
+    LoggingEffect good(*mpDevice, mLog, 1), failed(*mpDevice, mLog, 1, false, true),
+        noPasses(*mpDevice, mLog, 0);
+    ListMaterial drawable(good.get()), broken(failed.get()), empty(noPasses.get());
     NamedGeometry g("good"), f("failed"), n("no passes"), m("no material");
     add(g, &drawable);
     add(f, &broken);
@@ -230,8 +271,8 @@ TEST_F(ZKRBatchedRenderListTest, EntriesThatCannotDrawAreSkipped)
 
 TEST_F(ZKRBatchedRenderListTest, OpaqueAndAlphaHalvesDrawApart)
 {
-    LoggingEffect effect(mLog, 1);
-    ListMaterial opaque(&effect), glass(&effect, 0.0f, true);
+    LoggingEffect effect(*mpDevice, mLog, 1);
+    ListMaterial opaque(effect.get()), glass(effect.get(), 0.0f, true);
     NamedGeometry wall("wall"), window("window");
     add(window, &glass);
     add(wall, &opaque);
@@ -245,7 +286,7 @@ TEST_F(ZKRBatchedRenderListTest, OpaqueAndAlphaHalvesDrawApart)
     {
         mLog.clear();
         (mList.*c.draw)(*mpDevice);
-        EXPECT_EQ(mLog, c.expected);
+        EXPECT_EQ(passesAndDraws(), c.expected);
     }
     mList.reset();
     add(wall, &opaque);
@@ -264,8 +305,8 @@ TEST_F(ZKRBatchedRenderListTest, AnEmptyListTouchesNothingAndASteadySceneTakesNo
     EXPECT_EQ(mpDevice->calls, Log{});
     EXPECT_EQ(mpDevice->syncs, 0);
 
-    LoggingEffect effect(mLog, 1);
-    ListMaterial material(&effect);
+    LoggingEffect effect(*mpDevice, mLog, 1);
+    ListMaterial material(effect.get());
     std::vector<NamedGeometry> geometry(64, NamedGeometry("g"));
     auto frame = [&]
     {
@@ -295,8 +336,16 @@ public:
         : mLog(log), mNames(std::move(names)), mModeMaterial(modeMaterial)
     {
     }
+    unsigned int getModeHandle(char const*) override { return 0; }
+    bool setDefaultModeMat(unsigned int, IZKRMaterial*) override { return false; }
+    void pushCurrentMode(unsigned int) override {}
+    void popCurrentMode() override {}
     bool inMode() const override { return true; }
-    void reserveScratch(unsigned int count) override { mLog.push_back("reserve " + std::to_string(count)); }
+    bool reserveScratch(unsigned int count) override
+    {
+        mLog.push_back("reserve " + std::to_string(count));
+        return true;
+    }
     IZKRMaterial* substitute(IZKRMaterial* material, ZKRMaterialCB::CallbackGroup const*,
                              ZKRMaterialCB::CallbackGroup*& out, ZKUUniqueID&) override
     {
@@ -323,8 +372,8 @@ TEST_F(ZKRBatchedRenderListTest, InAModeEveryEntryDrawsTheModeMaterial)
 {
     // The own materials have no effect, so only the mode's draws. Added near to far: the plain
     // list substitutes before sorting, in the order added; the bookmark list after, farthest first.
-    LoggingEffect modeEffect(mLog, 1);
-    ListMaterial modeMaterial(&modeEffect), near(nullptr, 0.0f, true), far(nullptr, 0.0f, true);
+    LoggingEffect modeEffect(*mpDevice, mLog, 1);
+    ListMaterial modeMaterial(modeEffect.get()), near(nullptr, 0.0f, true), far(nullptr, 0.0f, true);
     ModeMaterials modes(mLog, {{&near, "near"}, {&far, "far"}}, modeMaterial);
     ZKRBatchedRenderList plain(mIds, modes);
     ZKRBookmarkSortBatchedRenderList layered(mIds, modes);
@@ -343,7 +392,15 @@ TEST_F(ZKRBatchedRenderListTest, InAModeEveryEntryDrawsTheModeMaterial)
         c.list.add(&farGeometry, &far, &mWorld, mCamera, ZKUVector3(3, 0, 0), nullptr, nullptr);
         mLog.clear();
         c.list.render(*mpDevice);
-        EXPECT_EQ(mLog, c.expected);
+        Log kept;
+        for (std::string const& line : mLog)
+        {
+            if (!line.starts_with("begin") && !line.starts_with("end"))
+            {
+                kept.push_back(line);
+            }
+        }
+        EXPECT_EQ(kept, c.expected);
         EXPECT_EQ(c.list[0].callbacks, &modes.modeCallbacks);
         EXPECT_EQ(c.list[1].callbacks, &modes.modeCallbacks);
     }

@@ -3,6 +3,7 @@
 // compressed pictures.
 #include "core/math/ZKUColor.h"
 #include "render/device/IRALTexture.h"
+#include "render/device/RALEffectTextureInfo.h"
 #include "render/material/IZKRTexture.h"
 #include "render/material/IZKRTextureFactory.h"
 
@@ -40,6 +41,10 @@ public:
     void unlock() override { ++unlocks; }
     RALTextureInfo const& getRalInfo() const override { return mInfo; }
     IRALTexture* getRALTexture() override { return this; }
+    void bind(RALEffectTextureInfo const& slot) const override
+    {
+        slot.setTexture(const_cast<PixelTexture*>(this));
+    }
     bool init(IRALDevice&, RALTextureInfo const&) override { return false; }
     bool reInit(IRALDevice&, RALTextureInfo const&) override { return false; }
     bool convert(IRALDevice&, RALTextureInfo const&) override { return false; }

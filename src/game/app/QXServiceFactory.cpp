@@ -26,6 +26,7 @@
 #include "render/ZKRRenderer.h"
 #include "render/ZKRRendererFactory.h"
 #include "render/device/RALResult.h"
+#include "render/material/ZKRMaterialResourceInitializer.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKAGameUserSettings.h"
 
@@ -196,6 +197,15 @@ unsigned int QXServiceFactory::initRenderer(RALSetupInfo& setup, ZKRRenderer* re
     return result;
 }
 
+void QXServiceFactory::registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer)
+{
+    if (renderer != nullptr && renderer->getRALDevice() != nullptr)
+    {
+        ZKRMaterialResourceInitializer().initializeResourceLoaders(resources, *renderer->getRALDevice(),
+                                                                   eFXQuality{2});
+    }
+}
+
 ZKRRenderer* QXServiceFactory::createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                                      ZKUUniqueID& ids, ZKUTimekeeper const& time,
                                                      ZKAGameUserSettings const& settings, RALSetupInfo& setup,
@@ -205,5 +215,6 @@ ZKRRenderer* QXServiceFactory::createAndInitRenderer(IZKUMessageHandler& bus, IZ
     setRALSetupInfo(settings, setup);
     result = initRenderer(setup, renderer);
     precacheOrLogIntent(bus, ZKUnicodeStringToken(u"Loading2.pkg"));
+    registerRendererResources(resources, renderer);
     return renderer;
 }

@@ -32,6 +32,7 @@ public:
                                 ZKUTimekeeper const& time) override;
     void setRALSetupInfo(ZKAGameUserSettings const& settings, RALSetupInfo& setup) override;
     unsigned int initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer) override;
+    void registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer) override;
     ZKRRenderer* createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                        ZKUUniqueID& ids, ZKUTimekeeper const& time,
                                        ZKAGameUserSettings const& settings, RALSetupInfo& setup,

@@ -49,6 +49,8 @@
 #include "render/ZKRRenderer.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
+#include "render/material/IZKRMaterial.h"
+#include "render/material/ZKRMaterialModeManager.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
@@ -92,8 +94,8 @@ template <class T> void destroy(T*& service)
 //   factory, physics kit (around the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
-//   main window (the start time is still taken at its place), material modes (before the memory
-//   allocator); the renderer's resource loaders and default material (with the renderer); external
+//   main window (the start time is still taken at its place); the renderer's material and texture
+//   loaders and default material (with the renderer); external
 //   menus, lights, environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
 //   factories, cursor motions, morphs, surface types, namer (after the memory allocator); animal
@@ -185,6 +187,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
     serviceFactory.initializeSALServices(mStartTime);
+    mpMaterialModes = required(new (static_cast<eAllocBucket>(41)) ZKRMaterialModeManager());
     mpMemoryAllocatorFactory = required(mFactoryFactory.createMemoryAllocatorFactory());
     mpMemoryAllocator = required(mpMemoryAllocatorFactory->createMemoryAllocator());
     // Its set-up requests the first loading package.
@@ -265,6 +268,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);
+    destroy(mpMaterialModes);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);

@@ -52,6 +52,7 @@ class ZKUConsoleInputEventListener;
 class ZKUGUIDGenerator;
 class ZKUTimekeeper;
 class ZKURandom;
+class ZKRMaterialModeManager;
 class ZKRRenderer;
 class ZKUUniqueID;
 struct RALSetupInfo;
@@ -91,6 +92,7 @@ public:
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
     ZKRRenderer* getRenderer() const { return mpRenderer; }
+    ZKRMaterialModeManager& getMaterialModeManager() const { return *mpMaterialModes; }
 
 private:
     void createGame();
@@ -155,6 +157,7 @@ private:
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
+    ZKRMaterialModeManager* mpMaterialModes = nullptr;
     ISALMemoryAllocatorFactory* mpMemoryAllocatorFactory = nullptr;
     ISALMemoryAllocator* mpMemoryAllocator = nullptr;
     ZKRRenderer* mpRenderer = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-#include "render/device/effect/RALEffectSemantic.h"
+#include "render/device/RALEffectSemantic.h"
 
 class IRALEffect;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/string/ZKUnicodeStringToken.h"
-#include "render/device/effect/RALEffectSemantic.h"
+#include "render/device/RALEffectSemantic.h"
 
 class IRALEffect;
 class IRALTexture;

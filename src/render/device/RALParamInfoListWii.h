@@ -1,6 +1,6 @@
 #pragma once
 #include "property/value/ZKUMapImpl.h"
-#include "render/device/effect/RALEffectSemantic.h"
+#include "render/device/RALEffectSemantic.h"
 
 #include <vector>
 

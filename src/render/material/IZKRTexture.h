@@ -1,15 +1,17 @@
 #pragma once
 #include "core/file/IZKUResource.h"
+#include "core/math/ZKUSequenced.h"
 #include "render/device/RALTextureInfo.h"
 #include "render/device/eRALCubemapFace.h"
 
 class IRALTexture;
+class RALEffectTextureInfo;
 class ZKUColor;
 
 // A texture as a loadable resource; its resource name is the one it was loaded under, extension
 // included. Its texels are reached by locking a mip level; their layout is the device's, so they
 // are read and written through the device's texel copier and reader.
-class IZKRTexture : public IZKUResource
+class IZKRTexture : public IZKUResource, public ZKUSequenced
 {
 public:
     static ZKUResourceType getStaticResourceType() { return kResourceTypeTexture; }
@@ -29,4 +31,6 @@ public:
                                        unsigned int y, ZKUColor& colour) const = 0;
     // The device texture, which finds the bytes of one texel's channels; null when there is none.
     virtual IRALTexture* getRALTexture() = 0;
+    // Binds the device texture (none when there is none) to an effect's texture slot.
+    virtual void bind(RALEffectTextureInfo const& slot) const = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/math/ZKUBitArray.h"
 #include "core/memory/ZKAllocator.h"
-#include "render/device/effect/RALEffectSemantic.h"
+#include "render/device/RALEffectSemantic.h"
 
 #include <cstdint>
 #include <vector>
@@ -71,6 +71,14 @@ protected:
     // Subclasses name their semantics in their constructors, in the order onApply reads them.
     void addParamSemantic(char const* name) { mParamSemantics.emplace_back(name); }
     void addTextureSemantic(char const* name) { mTextureSemantics.emplace_back(name); }
+    // For callbacks whose semantics follow a material they are set up from.
+    void addParamSemantic(RALEffectSemantic const& semantic) { mParamSemantics.push_back(semantic); }
+    void addTextureSemantic(RALEffectSemantic const& semantic) { mTextureSemantics.push_back(semantic); }
+    void clearSemantics()
+    {
+        mParamSemantics.clear();
+        mTextureSemantics.clear();
+    }
 
 private:
     friend class CallbackGroup;
@@ -112,5 +120,15 @@ private:
 
     List mCallbacks;
     ZKUBitArray mMembers;
+};
+
+// What one callback writes in one effect, bound once: a record per parameter and texture semantic
+// of the callback, and whether any of them takes effect.
+struct CallbackWithParams
+{
+    CallbackObject* callback = nullptr;
+    ParameterList parameters;
+    TextureList textures;
+    bool applies = false;
 };
 } // namespace ZKRMaterialCB

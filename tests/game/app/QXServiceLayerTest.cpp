@@ -2,6 +2,7 @@
 #include "core/file/WiiFileHandleAsynchronous.h"
 #include "core/file/WiiFileHandleSynchronous.h"
 #include "core/math/IZKTimeProvider.h"
+#include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -40,6 +41,10 @@
 #include "render/ZKRStreamingVertexBuffer.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
+#include "render/material/ZKREffect.h"
+#include "render/material/ZKRMaterial.h"
+#include "render/material/ZKRMaterialModeManager.h"
+#include "render/material/ZKRMaterialTranslator.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
@@ -723,3 +728,41 @@ TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
         EXPECT_EQ(line.find("rejected"), std::string::npos) << line;
     }
 }
+// The disc's effects load as resources through the running program, each with its own copy of the
+// disc's default translator, through which a material on the water effect gets its parameters.
+TEST(QXServiceLayerTest, TheDiscsEffectsLoadWithTheDefaultTranslator)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    startUp.serviceFactory.requests.reset();
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    ZKURefCountedConstPtr<ZKRMaterialTranslator> const shared =
+        resources.loadTypedConst<ZKRMaterialTranslator>(ZKUResourceName(u"Effects/ParamTrans.trn"), true,
+                                                        kResourceTypeMatT);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->numParamTranslators(), 7u);
+    for (char16_t const* name :
+         {u"effects/wiieffect.xml", u"effects/decon.xml", u"effects/water.xml", u"effects/sky.xml"})
+    {
+        ZKURefCountedPtr<ZKREffect> const effect =
+            resources.loadTyped<ZKREffect>(ZKUResourceName(name), true, kResourceTypeFx);
+        ASSERT_TRUE(effect) << std::u16string(name).size();
+        EXPECT_FALSE(effect->isDisabled());
+        EXPECT_EQ(effect->getNumTextures(), 1u);
+        ASSERT_TRUE(effect->getMaterialTranslator());
+        EXPECT_NE(effect->getMaterialTranslator().get(), shared.get()) << "a copy of its own";
+    }
+    ZKURefCountedPtr<ZKREffect> const water =
+        resources.loadTyped<ZKREffect>(ZKUResourceName(u"effects/water.xml"), true, kResourceTypeFx);
+    ZKTimeProvider clock;
+    ZKUTimekeeper time(clock, 0);
+    ZKURefCountedPtr<ZKRMaterial> const material(new ZKRMaterial(
+        ZKUResourceName(u"materials/water.zkmat"), time, services.getRenderer()->getUpdateables()));
+    material->setEffect(water);
+    EXPECT_NE(material->getParam(RALEffectSemantic("SortPriority")), nullptr);
+    EXPECT_NE(material->getParam(RALEffectSemantic("tintColor")), nullptr) << "from the translator";
+    EXPECT_FALSE(services.getMaterialModeManager().inMode());
+    EXPECT_EQ(services.getMaterialModeManager().getModeHandle("shadowDepthMap"), 0u);
+}
+} // namespace

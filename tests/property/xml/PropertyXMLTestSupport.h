@@ -61,6 +61,7 @@ public:
     void unlock() override {}
     RALTextureInfo const& getRalInfo() const override { return mInfo; }
     IRALTexture* getRALTexture() override { return nullptr; }
+    void bind(RALEffectTextureInfo const&) const override {}
     bool copyTexelsFromBitmap(unsigned char* out, unsigned char const* bitmap,
                               unsigned int pitch) const override
     {

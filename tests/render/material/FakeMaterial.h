@@ -4,60 +4,101 @@
 #include "render/ZKRGlobalCallbackManager.h"
 #include "render/ZKRRenderer.h"
 #include "render/material/IZKRMaterial.h"
+#include "render/material/IZKRMaterialParam.h"
 #include "render/material/ZKRMaterialCB.h"
 
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class FakeMaterial : public IZKRMaterial
 {
 public:
-    struct Entry
+    // A parameter of bytes of its own; values are not read or written through it.
+    struct Entry : IZKRMaterialParam
     {
+        Entry(RALEffectSemantic semantic, unsigned int size, bool active)
+            : semantic(semantic), size(size), active(active), bytes(size, 0)
+        {
+        }
+        void setValue(ZKRMaterialParamConstValue const&) override {}
+        void getValue(ZKRMaterialParamValue&) const override {}
+        RALEffectSemantic const& getSemantic() const override { return semantic; }
+        bool isActive() const override { return active; }
+        unsigned int getSize() const override { return size; }
+
         RALEffectSemantic semantic;
         unsigned int size;
         bool active;
         std::vector<unsigned char> bytes;
     };
 
+    FakeMaterial() : IZKRMaterial(ZKUResourceName()) {}
+
     void addParam(char const* name, unsigned int size, bool active)
     {
-        mEntries.push_back(Entry{RALEffectSemantic(name), size, active, std::vector<unsigned char>(size, 0)});
+        mEntries.push_back(std::make_unique<Entry>(RALEffectSemantic(name), size, active));
     }
     // The floats of a parameter; empty when the material lacks it.
     std::vector<float> floats(char const* name) const
     {
-        for (Entry const& entry : mEntries)
+        IZKRMaterialParam const* param = getParam(RALEffectSemantic(name));
+        if (param == nullptr)
         {
-            if (entry.semantic == RALEffectSemantic(name))
-            {
-                std::vector<float> values(entry.size / sizeof(float));
-                std::memcpy(values.data(), entry.bytes.data(), values.size() * sizeof(float));
-                return values;
-            }
+            return {};
         }
-        return {};
+        auto const& entry = static_cast<Entry const&>(*param);
+        std::vector<float> values(entry.size / sizeof(float));
+        std::memcpy(values.data(), entry.bytes.data(), values.size() * sizeof(float));
+        return values;
     }
     int writes = 0;
 
-    ZKREffect* getEffect() override { return nullptr; }
-    IZKRTexture* getTexture(unsigned int) override { return nullptr; }
+    void postLoad() override {}
+    IZKRMaterialParam* getParam(RALEffectSemantic const& semantic) const override
+    {
+        return getParamByHandle(getParamHandle(semantic));
+    }
+    unsigned int getParamHandle(RALEffectSemantic const& semantic) const override
+    {
+        for (unsigned int handle = 0; handle < mEntries.size(); ++handle)
+        {
+            if (mEntries[handle]->semantic == semantic)
+            {
+                return handle;
+            }
+        }
+        return kNoHandle;
+    }
+    IZKRMaterialParam* getParamByHandle(unsigned int handle) const override
+    {
+        return handle < mEntries.size() ? mEntries[handle].get() : nullptr;
+    }
+    unsigned int numParams() const override { return static_cast<unsigned int>(mEntries.size()); }
+    void copyTextureIntoMaterial(IZKRMaterial&, unsigned int, unsigned int) const override {}
+    bool setTextureParam(unsigned int, IZKRTexture const*) override { return false; }
     unsigned int numTextures() const override { return 0; }
-    unsigned int getTextureHandle(char const*) const override { return kNoHandle; }
-    void setTextureParam(unsigned int, IZKRTexture const*) override {}
-    ZKRMaterialParam* getParam(RALEffectSemantic const&) const override { return nullptr; }
+    RALEffectTextureInfo const* getTextureInfo(unsigned int) const override { return nullptr; }
+    unsigned int getTextureHandle(ZKString const&) const override { return kNoHandle; }
+    IZKRTexture const* getTexture(unsigned int) const override { return nullptr; }
+    ZKURefCountedPtr<IZKRMaterial> getModeMaterial(unsigned int) const override { return {}; }
+    void setModeMaterial(unsigned int, IZKRMaterial*) override {}
+    ZKRMaterialModeCB* getModeCB(ZKUUniqueID&) override { return nullptr; }
+    bool hasAlpha() const override { return false; }
+    bool getSortByPolygonDistance() const override { return false; }
     bool setCallbackDataParam(ZKRMaterialCB::Parameter const& parameter, void const* data) override
     {
         if (!parameter.active || parameter.handle >= mEntries.size())
         {
             return false;
         }
-        std::memcpy(mEntries[parameter.handle].bytes.data(), data, parameter.size);
+        std::memcpy(mEntries[parameter.handle]->bytes.data(), data, parameter.size);
         ++writes;
         return true;
     }
+    ZKREffect* getEffect() const override { return nullptr; }
     bool getSortByDistance() const override { return false; }
     float getSortPriority() const override { return 0.0f; }
     bool applyCallbackToMaterial(ZKRMaterialCB::CallbackGroup& group, ZKUTransform const* transform) override
@@ -81,11 +122,11 @@ public:
         }
         pushParamsToEffect();
     }
-    bool noRender() override { return false; }
+    bool noRender() const override { return false; }
     ZKURefCountedPtr<IZKRMaterial> clone() const override { return {}; }
     unsigned int getNumSubMaterials() const override { return 0; }
-    IZKRMaterial* getSubMaterial(unsigned long) override { return nullptr; }
-    int getSubMaterialSlotIndex(unsigned long) const override { return -1; }
+    IZKRMaterial* getSubMaterial(unsigned int) override { return nullptr; }
+    unsigned int getSubMaterialSlotIndex(unsigned int) const override { return kNoHandle; }
 
 private:
     ZKRMaterialCB::ParameterList const& recordsFor(ZKRMaterialCB::CallbackObject const& callback)
@@ -96,12 +137,9 @@ private:
             for (RALEffectSemantic const& semantic : callback.getParamSemantics())
             {
                 ZKRMaterialCB::Parameter record;
-                for (unsigned int handle = 0; handle < mEntries.size(); ++handle)
+                if (IZKRMaterialParam const* param = getParam(semantic))
                 {
-                    if (mEntries[handle].semantic == semantic)
-                    {
-                        record = {handle, mEntries[handle].size, mEntries[handle].active};
-                    }
+                    record = {getParamHandle(semantic), param->getSize(), param->isActive()};
                 }
                 found->second.push_back(record);
             }
@@ -109,7 +147,7 @@ private:
         return found->second;
     }
 
-    std::vector<Entry> mEntries;
+    std::vector<std::unique_ptr<Entry>> mEntries;
     std::map<unsigned long long, ZKRMaterialCB::ParameterList> mRecords;
     ZKRMaterialCB::TextureList mNoTextures;
 };

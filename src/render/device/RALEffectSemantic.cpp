@@ -1,4 +1,4 @@
-#include "render/device/effect/RALEffectSemantic.h"
+#include "render/device/RALEffectSemantic.h"
 
 #include "core/string/ZKString.h"
 
