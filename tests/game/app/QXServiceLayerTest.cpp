@@ -765,4 +765,3 @@ TEST(QXServiceLayerTest, TheDiscsEffectsLoadWithTheDefaultTranslator)
     EXPECT_FALSE(services.getMaterialModeManager().inMode());
     EXPECT_EQ(services.getMaterialModeManager().getModeHandle("shadowDepthMap"), 0u);
 }
-} // namespace
