@@ -25,9 +25,9 @@
 #include "render/device/RALMessageTypeRegistry.h"
 #include "render/device/RALTextureWii.h"
 #include "render/material/IZKRTexture.h"
-#include "render/material/NoMaterialModes.h"
 #include "render/material/ZKREffectLoader.h"
 #include "render/material/ZKRMaterial.h"
+#include "render/material/ZKRMaterialModeManager.h"
 #include "render/material/ZKRMaterialParamConstValue.h"
 #include "render/material/ZKRMaterialTranslatorFactory.h"
 #include "render/material/ZKRMaterialTranslatorLoader.h"
@@ -253,7 +253,7 @@ TEST_F(MaterialPictureTest, TwoTexturedQuadsAndABlendedOneOverThem)
     atLeft.setTranslation(ZKUVector3(-0.3f, 0.1f, -0.5f));
     atRight.setTranslation(ZKUVector3(0.3f, 0.1f, -0.5f));
     inFront.setTranslation(ZKUVector3(0.0f, -0.1f, -0.6f));
-    NoMaterialModes modes;
+    ZKRMaterialModeManager modes;
     ZKRBatchedRenderList list(mIds, modes);
     ZKRPerspectiveCamera camera;
     list.add(&quad, glass.get(), &inFront, camera, ZKUVector3(0, 0, -0.6f), nullptr, nullptr);
