@@ -1,7 +1,6 @@
 // The audio interface and the voice mixer: their initialisations, counted.
 #include "console/AI.h"
 #include "console/AX.h"
-#include "console/StandInTrace.h"
 
 #include <atomic>
 
@@ -13,13 +12,11 @@ std::atomic<u32> gAXInits{0};
 
 void AIInit(u8*)
 {
-    OSStandInTrace("AIInit");
     ++gAIInits;
 }
 
 void AXInit()
 {
-    OSStandInTrace("AXInit");
     ++gAXInits;
 }
 

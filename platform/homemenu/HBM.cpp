@@ -2,7 +2,6 @@
 
 #include "console/GX.h"
 #include "console/MTX.h"
-#include "console/StandInTrace.h"
 
 #include <utility>
 
@@ -108,7 +107,6 @@ void setDrawState()
 
 void HBMCreate(HBMDataInfo const* info)
 {
-    OSStandInTrace("HBMCreate");
     gLibrary.info = info != nullptr ? *info : HBMDataInfo{};
     gLibrary.created = info != nullptr;
 }
@@ -186,7 +184,6 @@ void HBMDraw()
 
 void HBMDelete()
 {
-    OSStandInTrace("HBMDelete");
     gLibrary.created = false;
 }
 
