@@ -7,7 +7,8 @@ IZKExternalMenu* QXFactoryFactoryWii::createExternalMenu(IZKUMessageHandler& bus
                                                          IZKUResourceManager& resources,
                                                          ZKUTimekeeper const& realTime,
                                                          ZKAGameUserSettings const& settings,
-                                                         IZKRRenderer& renderer) const
+                                                         IZKRRenderer&) const
 {
-    return new (static_cast<eAllocBucket>(25)) WiiHomeMenu(bus, resources, realTime, settings, renderer);
+    // The menu draws on the device each frame hands it, not through the renderer.
+    return new (static_cast<eAllocBucket>(25)) WiiHomeMenu(bus, resources, realTime, settings);
 }

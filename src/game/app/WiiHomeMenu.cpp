@@ -57,7 +57,7 @@ void reportUnsupportedLanguage()
 } // namespace
 
 WiiHomeMenu::WiiHomeMenu(IZKUMessageHandler& bus, IZKUResourceManager& resources,
-                         ZKUTimekeeper const& realTime, ZKAGameUserSettings const& settings, IZKRRenderer&)
+                         ZKUTimekeeper const& realTime, ZKAGameUserSettings const& settings)
     : ZKUListener(bus), mResources(resources), mRealTime(realTime), mSettings(settings),
       mWide(SCGetAspectRatio() == SC_ASPECT_RATIO_16x9), mTvFormat(VIGetTvFormat())
 {

@@ -9,7 +9,6 @@
 #include "homemenu/HBM.h"
 
 class IRALDevice;
-class IZKRRenderer;
 class IZKUResourceManager;
 class ZKAGameUserSettings;
 class ZKUResourceName;
@@ -27,10 +26,9 @@ public:
     static constexpr unsigned int kSoundBufferSize = 100096;
     static constexpr unsigned int kWorkAreaSize = 0x80000;
 
-    // Requests the language's menu package when the settings precache. The menu draws on the device
-    // each frame hands it, not through the renderer.
+    // Requests the language's menu package when the settings precache.
     WiiHomeMenu(IZKUMessageHandler& bus, IZKUResourceManager& resources, ZKUTimekeeper const& realTime,
-                ZKAGameUserSettings const& settings, IZKRRenderer& renderer);
+                ZKAGameUserSettings const& settings);
     ~WiiHomeMenu() override;
 
     // Creates the library once; false, with a report naming what is missing, while one of its six
