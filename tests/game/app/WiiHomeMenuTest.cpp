@@ -184,6 +184,7 @@ TEST_F(WiiHomeMenuTest, TheFirstTwoDrawsShowNothingAndAStallRunsAtMostSixSteps)
 {
     open();
     u32 const calcs = HBMStandInCalcCount();
+    u32 const draws = HBMStandInDrawCount();
     EXPECT_FALSE(frame());
     EXPECT_FALSE(frame());
     EXPECT_TRUE(frame());
@@ -191,7 +192,7 @@ TEST_F(WiiHomeMenuTest, TheFirstTwoDrawsShowNothingAndAStallRunsAtMostSixSteps)
     u32 const before = HBMStandInCalcCount();
     EXPECT_TRUE(frame(2000));
     EXPECT_EQ(HBMStandInCalcCount() - before, 6u) << "the real time moves at most 100 ms a frame";
-    EXPECT_EQ(HBMStandInDrawCount(), 0u) << "the fake device is no console device";
+    EXPECT_EQ(HBMStandInDrawCount(), draws) << "the fake device is no console device";
 }
 
 struct ChoiceCase
