@@ -22,6 +22,13 @@ u8 gProgressive = settingFromEnvironment("ZK_SC_PROGRESSIVE", 0, 1);
 u8 gEuRgb60 = settingFromEnvironment("ZK_SC_EURGB60", 0, 1);
 } // namespace
 
+void SCInit() {}
+
+s32 SCCheckStatus()
+{
+    return SC_STATUS_READY;
+}
+
 u8 SCGetLanguage()
 {
     return gLanguage;

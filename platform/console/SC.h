@@ -21,6 +21,16 @@ enum : u8
     SC_ASPECT_RATIO_16x9 = 1,
 };
 
+enum : s32
+{
+    SC_STATUS_READY = 0,
+    SC_STATUS_BUSY = 1,
+};
+
+// Reads the system configuration; on the host it is at hand at once, so SCCheckStatus reports
+// ready from the first call on.
+void SCInit();
+s32 SCCheckStatus();
 u8 SCGetLanguage();
 u8 SCGetAspectRatio();
 // 1 when the console is set to progressive scan, else 0.

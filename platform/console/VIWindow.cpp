@@ -1,5 +1,7 @@
 #include "console/VIWindow.h"
 
+#include "console/WPAD.h"
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -19,6 +21,41 @@ bool displayPresent()
         }
     }
     return false;
+}
+
+struct KeyButton
+{
+    SDL_Keycode key;
+    u32 button;
+};
+
+// The keys that stand for the remote's buttons besides the mouse's A and B.
+constexpr KeyButton kKeyButtons[] = {
+    {SDLK_HOME, KPAD_BUTTON_HOME},      {SDLK_h, KPAD_BUTTON_HOME},       {SDLK_LEFT, KPAD_BUTTON_LEFT},
+    {SDLK_RIGHT, KPAD_BUTTON_RIGHT},    {SDLK_UP, KPAD_BUTTON_UP},        {SDLK_DOWN, KPAD_BUTTON_DOWN},
+    {SDLK_EQUALS, KPAD_BUTTON_PLUS},    {SDLK_KP_PLUS, KPAD_BUTTON_PLUS}, {SDLK_MINUS, KPAD_BUTTON_MINUS},
+    {SDLK_KP_MINUS, KPAD_BUTTON_MINUS}, {SDLK_1, KPAD_BUTTON_1},          {SDLK_2, KPAD_BUTTON_2},
+};
+
+u32 buttonOfKey(SDL_Keycode key)
+{
+    for (KeyButton const& k : kKeyButtons)
+    {
+        if (k.key == key)
+        {
+            return k.button;
+        }
+    }
+    return 0;
+}
+
+u32 buttonOfMouse(u8 button)
+{
+    if (button == SDL_BUTTON_LEFT)
+    {
+        return KPAD_BUTTON_A;
+    }
+    return button == SDL_BUTTON_RIGHT ? u32{KPAD_BUTTON_B} : 0u;
 }
 } // namespace
 
@@ -42,6 +79,9 @@ bool VIWindow::open()
         close();
         return false;
     }
+    mRemote = KPADStatus{};
+    mRemote.dataFormat = WPAD_FMT_CORE_ACC_DPD;
+    WPADStandInSetConnection(0, WPAD_ERR_NONE);
     return true;
 }
 
@@ -99,6 +139,10 @@ void VIWindow::present(u8 const* rgb, u32 width, u32 height)
     SDL_Rect target{0, 0, static_cast<int>(width * scale), static_cast<int>(height * scale)};
     target.x = (windowWidth - target.w) / 2;
     target.y = (windowHeight - target.h) / 2;
+    mFrameX = target.x;
+    mFrameY = target.y;
+    mFrameWidth = target.w;
+    mFrameHeight = target.h;
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
     SDL_RenderCopy(mRenderer, mTexture, nullptr, &target);
@@ -113,9 +157,56 @@ bool VIWindow::pump()
     }
     SDL_Event event;
     bool open = true;
+    bool changed = false;
     while (SDL_PollEvent(&event) != 0)
     {
         open = open && event.type != SDL_QUIT;
+        changed = handleRemoteEvent(event) || changed;
+    }
+    if (changed)
+    {
+        KPADStandInFeed(0, mRemote);
     }
     return open;
+}
+
+bool VIWindow::handleRemoteEvent(SDL_Event const& event)
+{
+    u32 const hold = mRemote.hold;
+    switch (event.type)
+    {
+    case SDL_MOUSEMOTION:
+        pointAt(event.motion.x, event.motion.y);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+        mRemote.hold |= buttonOfMouse(event.button.button);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        mRemote.hold &= ~buttonOfMouse(event.button.button);
+        break;
+    case SDL_KEYDOWN:
+        mRemote.hold |= buttonOfKey(event.key.keysym.sym);
+        break;
+    case SDL_KEYUP:
+        mRemote.hold &= ~buttonOfKey(event.key.keysym.sym);
+        break;
+    default:
+        break;
+    }
+    return hold != mRemote.hold;
+}
+
+// Window pixels to the pointer's -1..1 across the shown frame; off the frame the pointer is lost.
+void VIWindow::pointAt(int x, int y)
+{
+    if (mFrameWidth <= 0 || mFrameHeight <= 0)
+    {
+        mRemote.dpdValid = 0;
+        return;
+    }
+    mRemote.pos.x = 2.0f * static_cast<f32>(x - mFrameX) / static_cast<f32>(mFrameWidth) - 1.0f;
+    mRemote.pos.y = 2.0f * static_cast<f32>(y - mFrameY) / static_cast<f32>(mFrameHeight) - 1.0f;
+    bool const inside =
+        mRemote.pos.x >= -1.0f && mRemote.pos.x <= 1.0f && mRemote.pos.y >= -1.0f && mRemote.pos.y <= 1.0f;
+    mRemote.dpdValid = inside ? 1 : 0;
 }

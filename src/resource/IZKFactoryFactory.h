@@ -5,10 +5,16 @@ class IZKAMissingResourceLogger;
 class IZKAUserSettings;
 class IZKByteSwizzler;
 class IZKDeviceMapper;
+class IZKExternalMenu;
+class IZKRRenderer;
+class IZKUMessageHandler;
+class IZKUResourceManager;
 class IZKMemoryQuery;
 class IZKWebFactory;
 class ISALMemoryAllocatorFactory;
+class ZKAGameUserSettings;
 class ZKPropertyMapFactory;
+class ZKUTimekeeper;
 
 // The engine's factory of platform-dependent services. The console's implementation decides which
 // concrete object each service gets; the game wraps it to supply a few of its own. The caller owns
@@ -30,4 +36,9 @@ public:
     // What the resource profile measures memory with.
     virtual IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const = 0;
     virtual IZKByteSwizzler* createByteSwizzler() const = 0;
+    // The console's HOME menu over the game; null where the platform has none.
+    virtual IZKExternalMenu* createExternalMenu(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                                ZKUTimekeeper const& realTime,
+                                                ZKAGameUserSettings const& settings,
+                                                IZKRRenderer& renderer) const = 0;
 };

@@ -20,4 +20,10 @@ public:
     IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const override;
     // Files already keep the console's byte order.
     IZKByteSwizzler* createByteSwizzler() const override;
+    // The engine has no HOME menu of its own: the game's factory makes it.
+    IZKExternalMenu* createExternalMenu(IZKUMessageHandler&, IZKUResourceManager&, ZKUTimekeeper const&,
+                                        ZKAGameUserSettings const&, IZKRRenderer&) const override
+    {
+        return nullptr;
+    }
 };

@@ -4,6 +4,7 @@
 #include "entity/TestEntityMgr.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
+#include "property/value/IZKPropertyMap.h"
 
 // A setting with an entity manager of its own, on a bus of its own, and the cameras and ray casts
 // it is given.
@@ -13,11 +14,15 @@ public:
     IZKEntityMgr* getEntityManager() const override { return &entities; }
     IZKBackdropCameraManager const* getCameraManager() const override { return cameras; }
     IZKWorldRayCast const* getRayCast() const override { return rayCast; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return data; }
+    ZKIdentifier getInstanceID() const override { return instanceID; }
 
     ZKUMessageManager bus;
     mutable TestEntityMgr entities{bus};
     IZKBackdropCameraManager const* cameras = nullptr;
     IZKWorldRayCast const* rayCast = nullptr;
+    ZKURefCountedConstPtr<IZKPropertyMap> data;
+    ZKIdentifier instanceID;
 };
 
 class FakeSettingManager : public IZKSettingManager

@@ -30,6 +30,10 @@ public:
         return mEngineFactory.createMemoryQuery(settings);
     }
     IZKByteSwizzler* createByteSwizzler() const override { return mEngineFactory.createByteSwizzler(); }
+    // A new WiiHomeMenu.
+    IZKExternalMenu* createExternalMenu(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                        ZKUTimekeeper const& realTime, ZKAGameUserSettings const& settings,
+                                        IZKRRenderer& renderer) const override;
 
 private:
     ZKFactoryFactoryWii mEngineFactory;

@@ -19,8 +19,11 @@
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "game/app/IQXServiceFactory.h"
+#include "game/app/QXExternalMenuController.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimRuleFactoryRegistrar.h"
+#include "game/app/QXInterimHomeButtonInput.h"
+#include "game/app/QXInterimRenderingSystem.h"
 #include "game/app/QXInterimSettingManager.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXNullAutomationSystem.h"
@@ -95,8 +98,8 @@ template <class T> void destroy(T*& service)
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
 //   main window (the start time is still taken at its place); the renderer's material and texture
-//   loaders and default material (with the renderer); external
-//   menus, lights, environment, cameras,
+//   loaders and default material (with the renderer); the video player's menu, lights,
+//   environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
 //   factories, cursor motions, morphs, surface types, namer (after the memory allocator); animal
 //   data and generator (after the token constants); build evaluation, entity groups, ray-pick
@@ -108,14 +111,16 @@ template <class T> void destroy(T*& service)
 //   family task initialiser, hand feeding, comparison registrar, input handler factories,
 //   attachment factories, particle sweeper, collision groups, economy, animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
-//   time (it reads the current setting data), input initializer, string tables, exporters, sound
-//   player, selection, bump callback, rendering system, frame skipper (it needs the frame
+//   time (it reads the current setting data), string tables, exporters, sound player, selection,
+//   bump callback, frame skipper (it needs the frame
 //   renderer), setting-load listener, zoo data, save system, game state (it needs the save
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
-//   system); build slots, build mode, video and movie player (after it). The setting manager stands
-//   in as an interim object, and so does a registrar of the sample tasks' action and comparison
-//   factories at the action registrar's place, before the comparison registrar's; the task system's
-//   first load, the new game's, stands at the save system's place.
+//   system); build slots, build mode, video and movie player (after it). The setting manager, the
+//   input initializer (it only turns the HOME button into its message) and the rendering system
+//   (it only draws the external menus) stand in as interim objects, and so does a registrar of the
+//   sample tasks' action and comparison factories at the action registrar's place, before the
+//   comparison registrar's; the task system's first load, the new game's, stands at the save
+//   system's place.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -192,6 +197,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpMemoryAllocator = required(mpMemoryAllocatorFactory->createMemoryAllocator());
     // Its set-up requests the first loading package.
     mRendererMissing = !createRenderer();
+    createExternalMenus();
     // On the real time, so that delays run while the game simulation is paused.
     mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
     mpDelayTimerHandler =
@@ -202,7 +208,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
-    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager());
+    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
     // Interim, at the action and comparison registrars' place until the game's registrars stand here.
     QXInterimRuleFactoryRegistrar(*mpActionFactories, *mpComparisonFactories, *mpMessageManager,
                                   *ZKUMessageFactory::getMessageFactory(), mpTaskSystem->getDataSources(),
@@ -221,6 +227,12 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // first load: the new game's, with nothing saved, which starts the global tasks.
     loadNewGameTasks();
 
+    mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
+    if (mpExternalMenus != nullptr)
+    {
+        mpRenderingSystem =
+            required(new (kAllocBucketGeneral) QXInterimRenderingSystem(*mpRenderer, *mpExternalMenus));
+    }
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
 
     // The transient start-up package goes; the last loading package is requested.
@@ -229,6 +241,21 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
+    if (mpExternalMenus != nullptr)
+    {
+        mpExternalMenus->addMenu(QXExternalMenuController::kHomeMenu, mpHomeMenu);
+    }
+}
+
+void QXServiceLayer::createExternalMenus()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    mpExternalMenus = required(new (kAllocBucketGeneral) QXExternalMenuController());
+    mpHomeMenu = mFactoryFactory.createExternalMenu(*mpMessageManager, mpResourceSystem->getResourceManager(),
+                                                    *mpRealTime, *mpUserSettings, *mpRenderer);
 }
 
 // The XML loaders, the raw-data loaders and the XML savers, then the keys only data declares, read
@@ -255,6 +282,8 @@ QXServiceLayer::~QXServiceLayer()
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpGame);
     destroy(mpAutomationSystem);
+    destroy(mpRenderingSystem);
+    destroy(mpHomeButtonInput);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
     destroy(mpLoaderRegistrarBinary);
@@ -265,6 +294,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTokenConstants);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
+    destroy(mpHomeMenu);
+    destroy(mpExternalMenus);
     destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);
@@ -372,6 +403,7 @@ void QXServiceLayer::createGame()
     QXGame::FrameSteps steps;
     steps.taskSystem = mpTaskSystem;
     steps.delayTimer = mpDelayTimer;
+    steps.renderingSystem = mpRenderingSystem;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,
                                  *mpAutomationSystem, *mpPropertyMapFactory, steps, mpStoryManager));

@@ -13,6 +13,7 @@ class ISALMemoryAllocator;
 class ISALMemoryAllocatorFactory;
 class ISALReportWriter;
 class IZKByteSwizzler;
+class IZKExternalMenu;
 class IZKFactoryFactory;
 class IZKImageDecompressor;
 class IZKMemoryQuery;
@@ -23,7 +24,10 @@ class IZKPropertyMapAllocator;
 class IZKRTextureFactory;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
+class QXExternalMenuController;
 class QXGame;
+class QXInterimHomeButtonInput;
+class QXInterimRenderingSystem;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
@@ -93,6 +97,8 @@ public:
     // Null when it could not be made; start-up then ends.
     ZKRRenderer* getRenderer() const { return mpRenderer; }
     ZKRMaterialModeManager& getMaterialModeManager() const { return *mpMaterialModes; }
+    // Null when there is no renderer to draw it.
+    QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
 
 private:
     void createGame();
@@ -104,6 +110,8 @@ private:
     void loadNewGameTasks();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
+    // The external menus draw with the renderer: made only when it stands.
+    void createExternalMenus();
     // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
 
@@ -161,6 +169,8 @@ private:
     ISALMemoryAllocatorFactory* mpMemoryAllocatorFactory = nullptr;
     ISALMemoryAllocator* mpMemoryAllocator = nullptr;
     ZKRRenderer* mpRenderer = nullptr;
+    QXExternalMenuController* mpExternalMenus = nullptr;
+    IZKExternalMenu* mpHomeMenu = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
@@ -172,6 +182,8 @@ private:
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
+    QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
+    QXInterimRenderingSystem* mpRenderingSystem = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;
     QXGame* mpGame = nullptr;
     bool mContentMissing = false;

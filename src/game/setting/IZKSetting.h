@@ -1,7 +1,10 @@
 #pragma once
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/string/ZKIdentifier.h"
 
 class IZKBackdropCameraManager;
 class IZKEntityMgr;
+class IZKPropertyMap;
 class IZKWorldRayCast;
 
 // A place the game has loaded, as the engine sees it.
@@ -14,4 +17,8 @@ public:
     virtual IZKBackdropCameraManager const* getCameraManager() const = 0;
     // The ray casts of the setting's physics world; null when it has none.
     virtual IZKWorldRayCast const* getRayCast() const = 0;
+    // The setting's description; null when it has none.
+    virtual ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const = 0;
+    // Which instance of the setting this is.
+    virtual ZKIdentifier getInstanceID() const = 0;
 };

@@ -165,9 +165,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     // Start-up says what it did, and every start-up package and property map is in.
     std::string const summary = summaryOf(run);
     ASSERT_NE(summary, "") << "no start-up summary";
-    EXPECT_EQ(summaryList(summary, "packages"),
-              "Loading2.pkg, PropertyKeys.pkg, Loading3.pkg, Loading3Transient.pkg, LanguageStartup.pkg, "
-              "Loading4.pkg, US_ENG_StrapScreen.pkg");
+    EXPECT_EQ(summaryList(summary, "packages"), "Loading2.pkg, HBM_eng.pkg, PropertyKeys.pkg, Loading3.pkg, "
+                                                "Loading3Transient.pkg, LanguageStartup.pkg, "
+                                                "Loading4.pkg, US_ENG_StrapScreen.pkg");
     std::string const maps = summaryList(summary, "property maps");
     for (char const* map :
          {"properties/propertykeys.xml", "startup/placeholder.pmp", "economy/tokenconstants.pmp"})

@@ -53,6 +53,15 @@
 #include "support/RecordingReportWriter.h"
 
 #include "console/DVD.h"
+#include "console/KPAD.h"
+#include "console/VI.h"
+#include "console/WPAD.h"
+#include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUMsg.h"
+#include "core/platform/ResetShutdownHandler.h"
+#include "game/app/QXExternalMenuController.h"
+#include "game/app/QXTimeHandler.h"
+#include "game/app/registry/QXMessageTypes.h"
 
 #include "console/OS.h"
 
@@ -250,6 +259,7 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
                                                    "system services",
                                                    "renderer",
                                                    "+Loading2.pkg",
+                                                   "+HBM_eng.pkg",
                                                    "XML loaders",
                                                    "XML savers",
                                                    "property registry",
@@ -585,6 +595,170 @@ TEST(QXServiceLayerTest, TheSampleTaskFilesCountHeartsAndNameTheAchievementCateg
     for (std::string const& line : startUp.writer.lines)
     {
         EXPECT_EQ(line.find("Unknown name"), std::string::npos) << line;
+    }
+}
+
+// The player at the remote of channel 0, driven by what the game says: HOME once the game allows it,
+// three frames of looking at the open menu, then A on a button; the first time on close, the second
+// on `lastChoice`. Hears before the game's listeners and logs what it hears by name.
+class RemotePlayer : public ZKUListener
+{
+public:
+    RemotePlayer(IZKUMessageHandler& bus, QXTimeHandler const& gameTime, float lastChoiceX)
+        : ZKUListener(1, bus), mGameTime(gameTime), mLastChoiceX(lastChoiceX)
+    {
+        for (unsigned int type : {ZKUMsg::OkayToGenerateHomeButtonMessages, ZKUMsg::HomeButtonPressed,
+                                  ZKUMsg::Pause, ZKUMsg::UnPause, ZKUMsg::HomeButtonMenuActivation,
+                                  QXMessageTypes::UnloadSettingAndSaveToExit, ZKAMsg::TriggerBouncyScale})
+        {
+            bus.subscribeToMessage(type, this);
+        }
+    }
+
+    void processMessage(ZKUMessage const& message) override
+    {
+        unsigned int const type = message.getTypeId();
+        if (type == ZKAMsg::TriggerBouncyScale)
+        {
+            nextFrame();
+            return;
+        }
+        std::string name(ZKUMessageTypeManager::getMessageTypeManager()->findNameById(type).getStr().c_str());
+        if (auto const* value = dynamic_cast<ZKUBoolMessage const*>(&message))
+        {
+            name += value->getValue() ? "(true)" : "(false)";
+            // The reset handler's shutdown silences the sound as the menu does: no menu opens.
+            if (value->getValue() && ++mOpenings <= 2)
+            {
+                pausedWhileOpen.push_back(mGameTime.isPaused());
+                press(0, 0.0f); // HOME let go
+                mFrames = 0;
+                afterAFrame();
+            }
+        }
+        heard.push_back(name);
+        if (type == ZKUMsg::OkayToGenerateHomeButtonMessages)
+        {
+            press(KPAD_BUTTON_HOME, 0.0f);
+        }
+        else if (type == ZKUMsg::UnPause)
+        {
+            press(0, 0.0f);
+            mReopen = true;
+            afterAFrame();
+        }
+    }
+
+    std::vector<std::string> heard;
+    std::vector<bool> pausedWhileOpen;
+    bool pausedAfterClosing = true;
+    // A pixel in the middle of the shown frame each time the menu was open, as R, G, B.
+    std::vector<int> shownCentre;
+
+private:
+    static void press(u32 hold, float x)
+    {
+        KPADStatus sample{};
+        sample.hold = hold;
+        sample.pos = {x, 0.0f};
+        sample.dpdValid = 1;
+        sample.dataFormat = WPAD_FMT_CORE_ACC_DPD;
+        KPADStandInFeed(0, sample);
+    }
+    // The queued message comes back at the start of the next frame.
+    void afterAFrame() { getMessageHandler().enqueueMessage(new ZKUMessage(ZKAMsg::TriggerBouncyScale)); }
+    void nextFrame()
+    {
+        if (mReopen)
+        {
+            pausedAfterClosing = mGameTime.isPaused();
+            mReopen = false;
+            press(KPAD_BUTTON_HOME, 0.0f);
+            return;
+        }
+        if (++mFrames < 4)
+        {
+            afterAFrame();
+            return;
+        }
+        u32 width = 0;
+        u32 height = 0;
+        u8 const* frame = VIStandInShownFrame(&width, &height);
+        // Above the pointer in the middle of the screen.
+        u8 const* centre = frame + ((height / 2 - 20) * width + width / 2) * 3;
+        shownCentre.insert(shownCentre.end(), centre, centre + 3);
+        press(KPAD_BUTTON_A, mClosed ? mLastChoiceX : -0.55f);
+        mClosed = true;
+    }
+
+    QXTimeHandler const& mGameTime;
+    float const mLastChoiceX;
+    int mFrames = 0;
+    int mOpenings = 0;
+    bool mReopen = false;
+    bool mClosed = false;
+};
+
+int gExitCode = -1;
+
+struct HomeMenuCase
+{
+    char const* choice;
+    float x;
+    int exitCode;
+};
+
+TEST(QXServiceLayerTest, TheHomeButtonOpensTheMenuOverThePausedGameAndItsChoicesAreCarriedOut)
+{
+    // Returning to the menu takes the same road with exit code 0 (the menu's own tests show its choice).
+    for (HomeMenuCase const& c : {HomeMenuCase{"reset", 0.55f, 2}})
+    {
+        ScratchDisc const disc;
+        StartUp startUp(disc);
+        WPADStandInSetConnection(0, WPAD_ERR_NONE);
+        ResetShutdownHandler::initialize();
+        ResetShutdownHandler::enableResetShutdownHandling();
+        gExitCode = -1;
+        // The program would end here; the loop goes on to its frame limit with the request done.
+        OSStandInExitHandler const previous = OSStandInSetExitHandler(
+            [](int code)
+            {
+                gExitCode = code;
+                ResetShutdownHandler::initialize();
+            });
+        {
+            QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory,
+                                    startUp.serviceFactory);
+            ASSERT_NE(services.getExternalMenus(), nullptr);
+            RemotePlayer player(services.getMessageHandler(), services.getGameTime(), c.x);
+            OSStandInSetFrameLimit(40);
+            EXPECT_EQ(services.createAndRunGame(), 0);
+            OSStandInSetFrameLimit(0);
+            std::vector<std::string> const expected = {
+                "OkayToGenerateHomeButtonMessages", "HomeButtonPressed", "Pause",
+                "HomeButtonMenuActivation(true)", "HomeButtonMenuActivation(false)", "UnPause",
+                "HomeButtonPressed", "Pause", "HomeButtonMenuActivation(true)", "UnloadSettingAndSaveToExit",
+                "HomeButtonMenuActivation(false)",
+                // the reset handler silencing the sound
+                "HomeButtonMenuActivation(true)"};
+            EXPECT_EQ(player.heard, expected) << c.choice;
+            EXPECT_EQ(player.pausedWhileOpen, (std::vector<bool>{true, true})) << c.choice;
+            EXPECT_FALSE(player.pausedAfterClosing) << c.choice;
+            // The menu's return-to-menu button, green, in the middle of the shown frame both times
+            // (which went through the video's colour encoding).
+            ASSERT_EQ(player.shownCentre.size(), 6u) << c.choice;
+            int const green[] = {64, 160, 80};
+            for (std::size_t i = 0; i < 6; ++i)
+            {
+                EXPECT_NEAR(player.shownCentre[i], green[i % 3], 12) << c.choice;
+            }
+            EXPECT_EQ(gExitCode, c.exitCode) << c.choice;
+            EXPECT_FALSE(services.getExternalMenus()->isActive());
+            startUp.serviceFactory.requests.reset();
+        }
+        OSStandInSetExitHandler(previous);
+        ResetShutdownHandler::initialize();
+        WPADStandInReset();
     }
 }
 } // namespace

@@ -1,0 +1,1 @@
+HOME menu layout archive (_FRA): a placeholder of the menu stand-in, handed to it but not read.

@@ -1,0 +1,39 @@
+#pragma once
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/message/ZKUListener.h"
+#include "property/value/IZKPropertyMap.h"
+
+class IZKEntity;
+class IZKSettingManager;
+class IZKSoundEmitterManager;
+class IZKSoundManager;
+class ZKPropertyKey;
+class ZKStringToken;
+
+// Plays the sounds entities name in their "EntitySoundData" maps when the UI or the game asks by
+// message: an item's pick-up sound, a named sound at a place, or a named sound without position.
+class QXGameUISoundResponder : public ZKUListener
+{
+public:
+    QXGameUISoundResponder(IZKUMessageHandler& bus, IZKSoundManager& sound, IZKSoundEmitterManager& emitters,
+                           IZKSettingManager& settings);
+
+    void processMessage(ZKUMessage const& message) override;
+
+    // The first of the entity's sound-data maps that names a sound under key gives it; false for no
+    // entity or no such sound.
+    bool getSoundPropertyFromEntity(IZKEntity const* entity, ZKPropertyKey const& key, ZKStringToken& out);
+    // The current setting's entity with the map's "GUID"; null without one.
+    IZKEntity* getEntityFromMessageData(IZKPropertyMap const& map) const;
+
+private:
+    void handlePickingUpItem(IZKPropertyMap const& map);
+    void handlePlaySoundFromEntityDataByGUID(IZKPropertyMap const& map);
+    void handleApplyGlobalSoundEventFromEntityData(IZKPropertyMap const& map);
+
+    IZKSoundManager& mSound;
+    IZKSoundEmitterManager& mEmitters;
+    IZKSettingManager& mSettings;
+    // The entity's sound-data maps, refilled for each question.
+    IZKPropertyMap::PropertyValueList mSoundData;
+};

@@ -1,0 +1,128 @@
+#include "game/app/QXGameUISoundResponder.h"
+#include "core/math/ZKUTransform.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMsg.h"
+#include "entity/SettingFakes.h"
+#include "entity/ZKEntity.h"
+#include "game/app/GameAppTestSupport.h"
+#include "property/cache/ZKArchetypePropertyMap.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
+#include "sound/IZKSoundEmitter.h"
+#include "sound/IZKSoundEmitterManager.h"
+#include "sound/IZKSoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Sounds : IZKSoundManager, IZKSoundEmitterManager, IZKSoundEmitter
+{
+    void play2DSound(ZKStringToken const& name, bool) override
+    {
+        played.push_back(std::string("2D ") + name.getStr().c_str());
+    }
+    IZKSoundEmitter* getOneUseSoundEmitter() override { return emitterFree ? this : nullptr; }
+    void setWorldPos(ZKUVector3 const& p) override { position = p; }
+    void setFacingDir(ZKUVector3 const& d) override { facing = d; }
+    void emitSound(ZKStringToken const& name) override
+    {
+        played.push_back(std::string("at ") + name.getStr().c_str());
+    }
+
+    std::vector<std::string> played;
+    bool emitterFree = true;
+    ZKUVector3 position{9.0f, 9.0f, 9.0f};
+    ZKUVector3 facing;
+};
+
+ZKURefCountedPtr<IZKPropertyMap> newMap()
+{
+    return ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+}
+
+ZKURefCountedPtr<IZKPropertyMap> soundData(char const* key, char const* sound)
+{
+    ZKURefCountedPtr<IZKPropertyMap> map = newMap();
+    map->setProperty(ZKPropertyKey(ZKStringToken(key)), ZKStringToken(sound), kAllocBucketGeneral);
+    return map;
+}
+
+class QXGameUISoundResponderTest : public GameAppBusTest
+{
+protected:
+    QXGameUISoundResponderTest()
+    {
+        // Two sound-data maps, the entity's own first, then its archetype's.
+        ZKURefCountedPtr<IZKPropertyMap> own = newMap();
+        own->setProperty(kGUIDToken, 7u, kAllocBucketGeneral);
+        own->setProperty(kEntitySoundDataToken, soundData("Splash", "Play_Own_Splash"), kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> archetype = newMap();
+        ZKURefCountedPtr<IZKPropertyMap> second = soundData("Splash", "Play_Archetype_Splash");
+        second->setProperty(kEntityPickUpSoundToken, ZKStringToken("Play_PickUp"), kAllocBucketGeneral);
+        archetype->setProperty(kEntitySoundDataToken, second, kAllocBucketGeneral);
+        auto* described = new (kAllocBucketGeneral) ZKArchetypePropertyMap(ZKUResourceName(u"kiosk"), own);
+        described->addArchetype(archetype);
+        mEntity = std::make_unique<ZKEntity>(ZKURefCountedPtr<IZKPropertyMap>(described));
+        mSetting.entities.addEntityToWorld(*mEntity);
+        mSettings.setting = &mSetting;
+    }
+    ~QXGameUISoundResponderTest() override { mSetting.entities.removeEntityFromWorld(*mEntity); }
+
+    void send(unsigned int type, unsigned int guid, char const* key, ZKUTransform const* place = nullptr)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> map = newMap();
+        map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
+        map->setProperty(kEntitySoundDataKeyToken, ZKPropertyKey(ZKStringToken(key)), kAllocBucketGeneral);
+        if (place != nullptr)
+        {
+            map->setProperty(kTransformToken, *place, kAllocBucketGeneral);
+        }
+        mBus.dispatchMessage(ZKPropertyMapMessage(type, map));
+    }
+
+    FakeSetting mSetting;
+    FakeSettingManager mSettings;
+    std::unique_ptr<ZKEntity> mEntity;
+    Sounds mSounds;
+    QXGameUISoundResponder mResponder{mBus, mSounds, mSounds, mSettings};
+};
+
+TEST_F(QXGameUISoundResponderTest, TheFirstSoundDataMapThatNamesTheSoundPlaysIt)
+{
+    send(ZKUMsg::PlaySoundFromEntityData, 7, "Splash");
+    EXPECT_EQ(mSounds.position.x, 0.0f) << "no transform: at the origin";
+    EXPECT_EQ(mSounds.facing.z, 1.0f) << "facing the identity's third axis";
+    ZKUTransform place;
+    place.setTranslation({1.0f, 2.0f, 3.0f});
+    send(ZKUMsg::PlaySoundFromEntityData, 7, "Splash", &place);
+    EXPECT_EQ(mSounds.position.z, 3.0f);
+    send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, 7, "Splash");
+    ZKURefCountedPtr<IZKPropertyMap> cursor = newMap();
+    cursor->setProperty(kEntityToken, ZKEntityHandle(mEntity.get(), &mSetting.entities), kAllocBucketGeneral);
+    mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::PutEntityOnCursor, cursor));
+    EXPECT_EQ(mSounds.played, (std::vector<std::string>{"at Play_Own_Splash", "at Play_Own_Splash",
+                                                        "2D Play_Own_Splash", "2D Play_PickUp"}));
+}
+
+TEST_F(QXGameUISoundResponderTest, NothingPlaysWithoutAnEmitterAnEntityOrASound)
+{
+    mSounds.emitterFree = false;
+    send(ZKUMsg::PlaySoundFromEntityData, 7, "Splash");
+    mSounds.emitterFree = true;
+    send(ZKUMsg::PlaySoundFromEntityData, 8, "Splash");
+    send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, 8, "Splash");
+    send(ZKUMsg::PlaySoundFromEntityData, 7, "Roar");
+    mBus.dispatchMessage(ZKUMessage(ZKUMsg::PlaySoundFromEntityData)); // no map
+    mSettings.setting = nullptr;
+    send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, 7, "Splash");
+    EXPECT_TRUE(mSounds.played.empty());
+}
+} // namespace
