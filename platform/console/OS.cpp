@@ -74,9 +74,6 @@ TimeBase const& timeBase()
     return base;
 }
 
-std::atomic<u32> gNextThreadId{1};
-thread_local OSThread tCurrentThread{0};
-
 OSResetCallback gResetCallback = nullptr;
 OSPowerCallback gPowerCallback = nullptr;
 std::atomic<OSStandInExitHandler> gExitHandler{nullptr};
@@ -249,60 +246,6 @@ void const* OSStandInArenaEnd(void const* p)
         }
     }
     return nullptr;
-}
-
-OSThread* OSGetCurrentThread()
-{
-    if (tCurrentThread.id == 0)
-    {
-        tCurrentThread.id = gNextThreadId.fetch_add(1);
-    }
-    return &tCurrentThread;
-}
-
-void OSInitMutex(OSMutex* mutex)
-{
-    mutex->state.store(0);
-    mutex->owner.store(nullptr);
-    mutex->count = 0;
-}
-
-void OSLockMutex(OSMutex* mutex)
-{
-    OSThread* const self = OSGetCurrentThread();
-    if (mutex->owner.load(std::memory_order_relaxed) == self)
-    {
-        ++mutex->count;
-        return;
-    }
-    u32 seen = 0;
-    if (!mutex->state.compare_exchange_strong(seen, 1, std::memory_order_acquire))
-    {
-        if (seen != 2)
-        {
-            seen = mutex->state.exchange(2, std::memory_order_acquire);
-        }
-        while (seen != 0)
-        {
-            mutex->state.wait(2, std::memory_order_relaxed);
-            seen = mutex->state.exchange(2, std::memory_order_acquire);
-        }
-    }
-    mutex->owner.store(self, std::memory_order_relaxed);
-    mutex->count = 1;
-}
-
-void OSUnlockMutex(OSMutex* mutex)
-{
-    if (--mutex->count > 0)
-    {
-        return;
-    }
-    mutex->owner.store(nullptr, std::memory_order_relaxed);
-    if (mutex->state.exchange(0, std::memory_order_release) == 2)
-    {
-        mutex->state.notify_one();
-    }
 }
 
 OSResetCallback OSSetResetCallback(OSResetCallback callback)

@@ -56,12 +56,18 @@ struct OSThread
 };
 OSThread* OSGetCurrentThread();
 
-// Re-entrant for its owner; waits without time limit.
+// Re-entrant for its owner; waits without time limit. The thread that initialises a mutex (normally
+// the main thread) is its favoured thread: it enters and leaves with plain loads and stores and no
+// atomic read-modify-write. Another thread that wants the mutex pays for the ordering instead, with
+// a process-wide memory barrier from the kernel; where the kernel has none, no thread is favoured.
 struct OSMutex
 {
-    std::atomic<u32> state; // 0 free, 1 held, 2 held with waiters
+    std::atomic<u32> state; // among the other threads: 0 free, 1 held, 2 held with waiters
     std::atomic<OSThread*> owner;
     s32 count;
+    OSThread* favoured;
+    std::atomic<u32> favouredIn; // 1 while the favoured thread holds the mutex or is entering
+    std::atomic<u32> othersIn;   // 1 while another thread holds the mutex or waits for the favoured one
 };
 void OSInitMutex(OSMutex* mutex);
 void OSLockMutex(OSMutex* mutex);

@@ -127,11 +127,19 @@ void* MemAllocatorWii::allocateFromHeap(int heap, unsigned long size)
 
 void* MemAllocatorWii::allocate(unsigned long size, eAllocBucket bucket)
 {
-    void* block = nullptr;
     if (!mStartupPhase && bucket != kAllocBucketStrings && bucket != kAllocBucketWideStrings)
     {
-        block = mUnitHeaps.allocate(size);
+        if (void* block = mUnitHeaps.allocate(size))
+        {
+            return block;
+        }
     }
+    return allocateFromHeaps(size, bucket);
+}
+
+void* MemAllocatorWii::allocateFromHeaps(unsigned long size, eAllocBucket bucket)
+{
+    void* block = nullptr;
     int const first = static_cast<int>(heapOfBucket(bucket));
     for (int heap = first; block == nullptr && heap < kNumHeaps; ++heap)
     {
@@ -146,14 +154,23 @@ void* MemAllocatorWii::allocate(unsigned long size, eAllocBucket bucket)
 
 int MemAllocatorWii::findHeap(void const* p) const
 {
-    for (int heap = 0; heap < kNumHeaps; ++heap)
+    // Each arena's heaps lie in heap order and their ranges never overlap, so the general heaps,
+    // which hold most blocks, can be asked first.
+    if (p >= mHeaps[kSetting2].start && p < mHeaps[kGeneral2].end)
     {
-        if (mHeaps[heap].holds(p))
-        {
-            return heap;
-        }
+        return p >= mHeaps[kGeneral2].start ? kGeneral2 : kSetting2;
     }
-    return -1;
+    if (p < mHeaps[kFrame1].start || p >= mHeaps[kGeneral1].end)
+    {
+        return -1;
+    }
+    // The unit heaps lie between "Setting1" and "General1": a pointer there is in no heap (-1).
+    int heap = kGeneral1;
+    while (heap >= kFrame1 && !mHeaps[heap].holds(p))
+    {
+        --heap;
+    }
+    return heap;
 }
 
 void MemAllocatorWii::deallocate(void* p)

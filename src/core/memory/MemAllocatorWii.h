@@ -71,6 +71,8 @@ public:
     static MEMAllocator DemoAllocator2;
 
 private:
+    // The bucket's heap and the ones after it, then "General1".
+    void* allocateFromHeaps(unsigned long size, eAllocBucket bucket);
     void* allocateFromHeap(int heap, unsigned long size);
 
     mutable MemHeap mHeaps[kNumHeaps];

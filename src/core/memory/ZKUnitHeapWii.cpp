@@ -14,6 +14,21 @@ constexpr UnitHeapSpec kSpecs[ZKUnitHeapWii::kNumUnitHeaps] = {
     {32, 0}, {28, 112000}, {24, 384000}, {20, 128000}, {16, 272000}, {12, 96000}, {8, 128000}, {4, 80000},
 };
 
+constexpr bool regionsAreWholeGranules()
+{
+    unsigned long total = 0;
+    for (UnitHeapSpec const& spec : kSpecs)
+    {
+        if (spec.regionSize % ZKUnitHeapWii::kRegionGranule != 0)
+        {
+            return false;
+        }
+        total += spec.regionSize;
+    }
+    return total == ZKUnitHeapWii::kTotalRegionSize;
+}
+static_assert(regionsAreWholeGranules());
+
 constexpr int kUnitHeapAlignment = 4;
 constexpr u16 kUnitHeapOptions = 1;
 } // namespace
@@ -39,55 +54,15 @@ unsigned char* ZKUnitHeapWii::initHeaps(unsigned char* start)
         unit.freeBlocks = unit.totalBlocks;
         unit.lowestFree = unit.totalBlocks;
         mLookup[unit.blockSize] = static_cast<unsigned char>(i);
+        unsigned long const firstGranule = static_cast<unsigned long>(cursor - start) / kRegionGranule;
+        for (unsigned long g = 0; g < kSpecs[i].regionSize / kRegionGranule; ++g)
+        {
+            mHeapOfGranule[firstGranule + g] = static_cast<unsigned char>(i);
+        }
         cursor = unit.end;
     }
     mRegionEnd = cursor;
     return cursor;
-}
-
-void* ZKUnitHeapWii::allocate(unsigned long size)
-{
-    int const index = getUnitHeapIndex(size);
-    if (index == 0)
-    {
-        return nullptr;
-    }
-    UnitHeap& unit = mHeaps[index];
-    if (unit.freeBlocks == 0)
-    {
-        return nullptr;
-    }
-    void* block = MEMAllocFromUnitHeap(unit.heap);
-    if (block == nullptr)
-    {
-        return nullptr;
-    }
-    --unit.freeBlocks;
-    ++unit.allocationCount;
-    if (unit.freeBlocks < unit.lowestFree)
-    {
-        unit.lowestFree = unit.freeBlocks;
-    }
-    return block;
-}
-
-bool ZKUnitHeapWii::deallocate(void* p)
-{
-    if (!holds(p))
-    {
-        return false;
-    }
-    unsigned char* const address = static_cast<unsigned char*>(p);
-    for (UnitHeap& unit : mHeaps)
-    {
-        if (unit.heap != nullptr && address >= unit.start && address < unit.end)
-        {
-            MEMFreeToUnitHeap(unit.heap, p);
-            ++unit.freeBlocks;
-            return true;
-        }
-    }
-    return false;
 }
 
 unsigned long ZKUnitHeapWii::getMemoryInUse() const

@@ -10,6 +10,8 @@ public:
     static constexpr unsigned long kMaxUnitSize = 32;
     // Bytes of the first memory arena taken by all unit heaps together.
     static constexpr unsigned long kTotalRegionSize = 1200000;
+    // Every unit heap's region is a whole number of granules, so a block's granule names its heap.
+    static constexpr unsigned long kRegionGranule = 16000;
 
     struct UnitHeap
     {
@@ -43,7 +45,45 @@ public:
 private:
     mutable UnitHeap mHeaps[kNumUnitHeaps] = {};
     unsigned char mLookup[kMaxUnitSize + 1] = {};
+    // The unit heap of each granule of the region.
+    unsigned char mHeapOfGranule[kTotalRegionSize / kRegionGranule] = {};
     // All unit heaps lie side by side in this range.
     unsigned char* mRegionStart = nullptr;
     unsigned char* mRegionEnd = nullptr;
 };
+
+// Both run on every small allocation and free, so they are inline.
+inline void* ZKUnitHeapWii::allocate(unsigned long size)
+{
+    UnitHeap& unit = mHeaps[getUnitHeapIndex(size)];
+    if (unit.freeBlocks == 0)
+    {
+        return nullptr; // also unit heap 0, which is never created
+    }
+    void* block = MEMAllocFromUnitHeap(unit.heap);
+    if (block == nullptr)
+    {
+        return nullptr;
+    }
+    --unit.freeBlocks;
+    ++unit.allocationCount;
+    if (unit.freeBlocks < unit.lowestFree)
+    {
+        unit.lowestFree = unit.freeBlocks;
+    }
+    return block;
+}
+
+inline bool ZKUnitHeapWii::deallocate(void* p)
+{
+    if (!holds(p))
+    {
+        return false;
+    }
+    auto const granule =
+        static_cast<unsigned long>(static_cast<unsigned char*>(p) - mRegionStart) / kRegionGranule;
+    UnitHeap& unit = mHeaps[mHeapOfGranule[granule]];
+    MEMFreeToUnitHeap(unit.heap, p);
+    ++unit.freeBlocks;
+    return true;
+}

@@ -48,9 +48,7 @@ public:
     }
     const_iterator find(K const& key) const
     {
-        const_iterator const it =
-            std::lower_bound(mEntries.begin(), mEntries.end(), key,
-                             [](MapEntry const& entry, K const& k) { return entry.key < k; });
+        const_iterator const it = lowerBound(key);
         return it != mEntries.end() && it->key == key ? it : mEntries.end();
     }
     // Linear scan by equality.
@@ -64,6 +62,11 @@ public:
     // and with sort the array is sorted again.
     void insert(K const& key, V const& value, bool sort)
     {
+        if (sort && mSorted)
+        {
+            insertSorted(key, value);
+            return;
+        }
         iterator const present = locate(key);
         if (present != mEntries.end())
         {
@@ -74,12 +77,6 @@ public:
         if (!sort)
         {
             mSorted = mEntries.size() == 1;
-        }
-        else if (mSorted)
-        {
-            std::rotate(std::upper_bound(mEntries.begin(), mEntries.end() - 1, key,
-                                         [](K const& k, MapEntry const& entry) { return k < entry.key; }),
-                        mEntries.end() - 1, mEntries.end());
         }
         else
         {
@@ -119,6 +116,27 @@ public:
     const_iterator end() const { return mEntries.end(); }
 
 private:
+    // Where the key is or would go in the sorted array. Maps are mostly filled in key order (files
+    // hold a map's entries in storage order), so a key after the last entry is answered at once.
+    const_iterator lowerBound(K const& key) const
+    {
+        if (mEntries.empty() || mEntries.back().key < key)
+        {
+            return mEntries.end();
+        }
+        return std::lower_bound(mEntries.begin(), mEntries.end(), key,
+                                [](MapEntry const& entry, K const& k) { return entry.key < k; });
+    }
+    void insertSorted(K const& key, V const& value)
+    {
+        auto const at = mEntries.begin() + (lowerBound(key) - mEntries.cbegin());
+        if (at != mEntries.end() && at->key == key)
+        {
+            at->value = value;
+            return;
+        }
+        mEntries.insert(at, {key, value});
+    }
     // find while the array is sorted, findUnsorted otherwise.
     iterator locate(K const& key) { return mSorted ? find(key) : findUnsorted(key); }
 

@@ -32,6 +32,32 @@ TEST(OSTest, MutexIsReentrantAndExcludesOtherThreads)
     EXPECT_TRUE(entered.load());
 }
 
+// The creating thread enters without atomic operations; the others must still never overlap it.
+TEST(OSTest, MutexLosesNoUpdateWhenTheCreatorAndOtherThreadsContend)
+{
+    OSMutex mutex;
+    OSInitMutex(&mutex);
+    constexpr int kRounds = 20000;
+    long counter = 0;
+    auto work = [&]
+    {
+        for (int i = 0; i < kRounds; ++i)
+        {
+            OSLockMutex(&mutex);
+            OSLockMutex(&mutex);
+            counter = counter + 1;
+            OSUnlockMutex(&mutex);
+            OSUnlockMutex(&mutex);
+        }
+    };
+    std::thread first(work);
+    std::thread second(work);
+    work();
+    first.join();
+    second.join();
+    EXPECT_EQ(counter, 3L * kRounds);
+}
+
 TEST(OSTest, ThreadIdentityIsPerThread)
 {
     OSThread* mine = OSGetCurrentThread();
