@@ -1,6 +1,6 @@
 #include "logic/economy/ZKANullUnlockable.h"
 
-ZKANullUnlockable kNullUnlockable;
+ZKANullUnlockable const kNullUnlockable;
 
 ZKStringToken const& ZKANullUnlockable::getLocID() const
 {

@@ -15,4 +15,4 @@ public:
     void reset() override {}
 };
 
-extern ZKANullUnlockable kNullUnlockable;
+extern ZKANullUnlockable const kNullUnlockable;
