@@ -94,12 +94,24 @@ TEST_F(ZKASpendablesTest, ASpendableUnlockMarksOnceAndClearsOnEverySpend)
     tokens.add(1);
     EXPECT_EQ(markers.log, "+TokenUnlock-TokenUnlock+TokenUnlock");
 
-    // After a load the marker's state is the manager's.
-    markers.answer = true;
-    tokens.loadFromPropertyMap(*newMap(), 11);
-    markers.log.clear();
-    tokens.add(1);
-    EXPECT_EQ(markers.log, "");
+    // After a load the marker's state is the manager's; a new game's is whether it starts with any.
+    struct Case
+    {
+        unsigned int initial;
+        unsigned int version;
+        bool managerAnswer;
+        char const* logAfterAdd;
+    } const cases[] = {
+        {0, 11, true, ""}, {0, 11, false, "+Kiosk"}, {2, 0, false, ""}, {0, 0, true, "+Kiosk"}};
+    for (Case const& c : cases)
+    {
+        ZKASpendableUnlock loaded(markers, id("Kiosk"), k("TokenUnlockQuantity"), c.initial);
+        markers.answer = c.managerAnswer;
+        loaded.loadFromPropertyMap(*newMap(), c.version);
+        markers.log.clear();
+        loaded.add(1);
+        EXPECT_EQ(markers.log, c.logAfterAdd) << c.initial << " " << c.version;
+    }
 }
 
 TEST_F(ZKASpendablesTest, ATieredValueCrossesTiersAndReportsHowFullTheCurrentOneIs)

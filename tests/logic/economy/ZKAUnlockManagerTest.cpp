@@ -1,5 +1,6 @@
 #include "logic/economy/ZKAUnlockManager.h"
 #include "logic/economy/EconomyTestSupport.h"
+#include "logic/economy/IZKUnlockableHandler.h"
 #include "logic/economy/ZKAUnlockable.h"
 #include "logic/economy/ZKAUnlocksComparer.h"
 
@@ -41,6 +42,44 @@ TEST_F(ZKAUnlockManagerTest, DataMakesLockedItemsOnlyWhereARequirementOrACostGat
     EXPECT_FALSE(mUnlocks.getUnlockable(id("Freebie")).getID().isValid()) << "a free item makes nothing";
     mUnlocks.unlock(id("Unnamed"));
     EXPECT_TRUE(mEvents.sent.empty());
+    EXPECT_EQ(mErrors.reports, std::vector<std::string>());
+
+    struct Names : IZKUnlockableHandler
+    {
+        void handleUnlockable(IZKUnlockable const& unlockable) override
+        {
+            names.emplace_back(unlockable.getID().getToken().getStr().c_str());
+        }
+        std::vector<std::string> names;
+    } filed;
+    mUnlocks.outputUnlockables(filed);
+    std::sort(filed.names.begin(), filed.names.end());
+    EXPECT_EQ(filed.names, (std::vector<std::string>{"Bench", "Gate", "Kiosk"}));
+}
+
+// A receiver of an announcement may file further items of the same requirement: they are opened
+// in the same run.
+TEST_F(ZKAUnlockManagerTest, ItemsFiledDuringAnAnnouncementAreOpenedToo)
+{
+    struct Filer : ZKUListener
+    {
+        Filer(IZKUMessageHandler& bus, ZKAUnlockManager& unlocks) : ZKUListener(bus), unlocks(unlocks)
+        {
+            bus.subscribeToMessage(ZKAMsg::UnlockEvent, this);
+        }
+        void processMessage(ZKUMessage const&) override
+        {
+            if (!filed)
+            {
+                filed = true;
+                unlocks.addUnlockable(new ZKAUnlockable(id("Late"), id("Hearts"), ZKStringToken(), 0));
+            }
+        }
+        ZKAUnlockManager& unlocks;
+        bool filed = false;
+    } const filer(mBus, mUnlocks);
+    achieve("Hearts");
+    EXPECT_EQ(unlockedIDs(mEvents), (std::vector<std::string>{"Bench", "Gate", "Late"}));
 }
 
 TEST_F(ZKAUnlockManagerTest, AnAchievementOpensItsItemsInOrderWithOneEventEach)
