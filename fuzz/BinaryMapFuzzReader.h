@@ -79,6 +79,7 @@ public:
             {"SampleProgressThreshold", kPropertyType_UnsignedInt},
             {"SampleProgressStep", kPropertyType_UnsignedInt},
             {"SampleTaskTokens", kPropertyType_UnsignedInt},
+            {"SampleKioskCost", kPropertyType_UnsignedInt},
         };
         for (Declared const& d : declared)
         {

@@ -27,7 +27,7 @@ struct DiscFileCase
 TEST(PropertyMapBinaryFuzzTest, BakedFilesOfTheSampleDiscReadToTheirEnd)
 {
     DiscFileCase const cases[] = {
-        {"/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", 5},
+        {"/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", 6},
         {"/data/00_Retail/GameTasks/Family/00_Retail/AllFamiliesGameStateOperators.pmp", 1},
         {"/data/Config/SampleDisc.pmp", 6},
     };

@@ -1,12 +1,18 @@
-// Loads the task system from a fuzzed save: the first byte is the save's version (0 to 15), the
-// rest a binary property map read as BinaryMapFuzzReader reads it. What loaded is saved and loaded
-// again, and the restarted global tasks are stepped once.
+// Loads the task system and the economy's unlocks, new markers, spendables and tiered value from a
+// fuzzed save: the first byte is the save's version (0 to 15), the rest a binary property map read
+// as BinaryMapFuzzReader reads it. What loaded is saved and loaded again, and the restarted global
+// tasks are stepped once.
 #include "BinaryMapFuzzReader.h"
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMessageTypeRegistry.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
+#include "logic/economy/IZKTierSource.h"
+#include "logic/economy/ZKANewManager.h"
+#include "logic/economy/ZKASpendableUnlock.h"
+#include "logic/economy/ZKATieredValue.h"
+#include "logic/economy/ZKAUnlockManager.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/task/ZKATaskSystem.h"
@@ -44,6 +50,45 @@ ZKURefCountedPtr<IZKPropertyMap> taskData()
     return data;
 }
 
+// Unlock data: a root item above one item the "Keeper" task opens and one priced in tokens.
+ZKURefCountedPtr<IZKPropertyVector> unlockData()
+{
+    ZKURefCountedPtr<IZKPropertyVector> const list(new (kAllocBucketGeneral) ZKPropertyVector);
+    struct Entry
+    {
+        char const* id;
+        char const* requirement;
+        char const* parent;
+    } const entries[] = {
+        {"Shelf", nullptr, nullptr}, {"Bench", "Keeper", "Shelf"}, {"Kiosk", nullptr, "Shelf"}};
+    for (Entry const& e : entries)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const entry = newMap();
+        entry->setProperty(kUnlockableIDToken, ZKIdentifier(ZKStringToken(e.id)), kAllocBucketGeneral);
+        if (e.requirement != nullptr)
+        {
+            entry->setProperty(kUnlockRequirementToken, ZKIdentifier(ZKStringToken(e.requirement)),
+                               kAllocBucketGeneral);
+        }
+        if (e.parent != nullptr)
+        {
+            entry->setProperty(kParentIDToken, ZKIdentifier(ZKStringToken(e.parent)), kAllocBucketGeneral);
+        }
+        list->addProperty(kPropertyType_propertymap,
+                          ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, entry));
+    }
+    return list;
+}
+
+// Two tiers of 10, then none.
+struct TwoTiers : IZKTierSource
+{
+    void advanceTier() override { ++tier; }
+    unsigned int getTier() const override { return tier; }
+    unsigned int getTotalToNextTier() const override { return tier < 2 ? 10 : 0; }
+    unsigned int tier = 0;
+};
+
 struct Tasks
 {
     Tasks()
@@ -51,7 +96,12 @@ struct Tasks
         ZKAMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
         system.createGameStateTracker(kDataSourceTypeGlobal, nullptr);
         system.createGameTasks(taskData());
+        unlocks.addUnlockableData(unlockData());
+        markers.addNewData(unlockData());
     }
+
+    // What one save holds, in the order the save loads it.
+    IZKPropertyMapSerializable* const parts[5] = {&system, &unlocks, &markers, &tokens, &hearts};
 
     ZKUMessageManager bus;
     NullResourceManager resources;
@@ -62,6 +112,12 @@ struct Tasks
     ZKATokenConstants tokenConstants;
     RecordingErrorHandler errors;
     ZKATaskSystem system{bus, resources, actions, comparisons, keyTypes, registry, tokenConstants, errors};
+    ZKAUnlockManager unlocks{bus, tokenConstants, errors};
+    ZKANewManager markers{errors};
+    ZKASpendableUnlock tokens{markers, ZKIdentifier(ZKStringToken("Kiosk")),
+                              ZKPropertyKey(ZKStringToken("TokenUnlockQuantity")), 0};
+    TwoTiers tiers;
+    ZKATieredValue hearts{tiers};
 };
 } // namespace
 
@@ -81,10 +137,16 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         return 0;
     }
     unsigned int const version = data[0] & 0x0Fu;
-    sTasks->system.loadFromPropertyMap(*saved, version);
     ZKURefCountedPtr<IZKPropertyMap> const again = newMap();
-    sTasks->system.saveToPropertyMap(*again);
-    sTasks->system.loadFromPropertyMap(*again, version);
+    for (IZKPropertyMapSerializable* part : sTasks->parts)
+    {
+        part->loadFromPropertyMap(*saved, version);
+        part->saveToPropertyMap(*again);
+    }
+    for (IZKPropertyMapSerializable* part : sTasks->parts)
+    {
+        part->loadFromPropertyMap(*again, version);
+    }
     sTasks->system.update();
     return 0;
 }

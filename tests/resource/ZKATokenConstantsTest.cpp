@@ -56,7 +56,8 @@ TEST_F(ZKATokenConstantsTest, ReadTheSampleDiscFilesValues)
     ZKPropertyKeyToTypeMap keyTypes;
     ZKRegisterPropertyTypes::registerPropertyTypes(keyTypes);
     // The sample tasks' constants, which the disc's keys file declares.
-    for (char const* key : {"SampleProgressThreshold", "SampleProgressStep", "SampleTaskTokens"})
+    for (char const* key :
+         {"SampleProgressThreshold", "SampleProgressStep", "SampleTaskTokens", "SampleKioskCost"})
     {
         keyTypes.emplace(ZKPropertyKey(ZKStringToken(key)), kPropertyType_UnsignedInt);
     }
