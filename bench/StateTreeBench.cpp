@@ -1,11 +1,11 @@
 // Steps of a three-level state tree (root, two parents, two leaves each) whose leaves pass a
 // transition back and forth on every step, so each step exits a leaf, enters its sibling and
 // updates both. Reports steps per second.
-#include "logic/state/IZKStateAction.h"
-#include "logic/state/IZKStateTransition.h"
-#include "logic/state/ZKConnectedState.h"
-#include "logic/state/ZKConnectedStateBuilder.h"
-#include "logic/state/ZKStateMachineIterator.h"
+#include "logic/statemachine/IZKStateAction.h"
+#include "logic/statemachine/IZKStateTransition.h"
+#include "logic/statemachine/ZKConnectedState.h"
+#include "logic/statemachine/ZKConnectedStateBuilder.h"
+#include "logic/statemachine/ZKStateMachineIterator.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,11 +10,11 @@
 #include "logic/rules/IZKComparisonFactory.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
-#include "logic/state/ZKConnectedState.h"
-#include "logic/state/ZKConnectedStateTreeFactory.h"
-#include "logic/state/ZKStateActionFactory.h"
-#include "logic/state/ZKStateMachineIterator.h"
-#include "logic/state/ZKStateTransitionFactory.h"
+#include "logic/statemachine/ZKConnectedState.h"
+#include "logic/statemachine/ZKConnectedStateTreeFactory.h"
+#include "logic/statemachine/ZKStateActionFactory.h"
+#include "logic/statemachine/ZKStateMachineIterator.h"
+#include "logic/statemachine/ZKStateTransitionFactory.h"
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 #include "game/app/IQXAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXMessageTypes.h"
-#include "logic/story/IZKStoryManager.h"
+#include "logic/statemachine/IZKStoryManager.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"

@@ -1,9 +1,0 @@
-#include "logic/economy/ZKANullUnlockable.h"
-
-ZKANullUnlockable const kNullUnlockable;
-
-ZKStringToken const& ZKANullUnlockable::getLocID() const
-{
-    static ZKStringToken const sEmpty;
-    return sEmpty;
-}

@@ -1,0 +1,151 @@
+#include "logic/progress/EconomyTestSupport.h"
+#include "logic/progress/IZKNewManager.h"
+#include "logic/progress/IZKTierSource.h"
+#include "logic/progress/ZKASpendableQuantity.h"
+#include "logic/progress/ZKASpendableUnlock.h"
+#include "logic/progress/ZKAStarsPredicate.h"
+#include "logic/progress/ZKATieredValue.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Logs "+id" and "-id" for each marker change asked of it.
+class LoggingNewManager : public IZKNewManager
+{
+public:
+    bool isNew(ZKIdentifier const&) const override { return answer; }
+    void enableNew(ZKIdentifier const& id) override
+    {
+        log += "+" + std::string(id.getToken().getStr().c_str());
+    }
+    void disableNew(ZKIdentifier const& id) override
+    {
+        log += "-" + std::string(id.getToken().getStr().c_str());
+    }
+    ZKANewNode* getNode(ZKIdentifier const&) override { return nullptr; }
+
+    std::string log;
+    bool answer = false;
+};
+
+// Tiers of the given sizes, then none.
+class ListedTiers : public IZKTierSource
+{
+public:
+    explicit ListedTiers(std::vector<unsigned int> sizes) : mSizes(std::move(sizes)) {}
+    void advanceTier() override { ++mTier; }
+    unsigned int getTier() const override { return mTier; }
+    unsigned int getTotalToNextTier() const override { return mTier < mSizes.size() ? mSizes[mTier] : 0; }
+
+private:
+    std::vector<unsigned int> mSizes;
+    unsigned int mTier = 0;
+};
+
+class StarredTask : public FakeTask
+{
+public:
+    StarredTask(char const* id, unsigned int stars) : FakeTask(id, {}, {}), mStars(stars) {}
+    void getUIData(ZKGameTaskUIData& out) const override { out.starsTotal = mStars; }
+
+private:
+    unsigned int mStars;
+};
+} // namespace
+
+using ZKASpendablesTest = EconomyTest;
+
+TEST_F(ZKASpendablesTest, AQuantitySpendsOnlyWhatItHasAndLoadsByVersion)
+{
+    ZKASpendableQuantity quantity(k("Tokens"), 3);
+    EXPECT_FALSE(quantity.spend(4));
+    EXPECT_EQ(quantity.getCurrent(), 3u);
+    EXPECT_TRUE(quantity.spend(3));
+    EXPECT_EQ(quantity.getCurrent(), 0u);
+    quantity.add(9);
+    ZKURefCountedPtr<IZKPropertyMap> const save = newMap();
+    quantity.saveToPropertyMap(*save);
+    EXPECT_EQ(save->getUnsignedInt(k("Tokens"), 0u), 9u);
+
+    struct Case
+    {
+        unsigned int version;
+        bool withKey;
+        unsigned int expected;
+    } const cases[] = {{3, true, 3}, {0, false, 3}, {4, false, 0}, {4, true, 9}};
+    for (Case const& c : cases)
+    {
+        quantity.loadFromPropertyMap(c.withKey ? *save : *newMap(), c.version);
+        EXPECT_EQ(quantity.getCurrent(), c.expected) << c.version << c.withKey;
+    }
+}
+
+TEST_F(ZKASpendablesTest, ASpendableUnlockMarksOnceAndClearsOnEverySpend)
+{
+    LoggingNewManager markers;
+    ZKASpendableUnlock tokens(markers, id("TokenUnlock"), k("TokenUnlockQuantity"), 0);
+    tokens.add(1);
+    tokens.add(1);
+    EXPECT_EQ(markers.log, "+TokenUnlock");
+    EXPECT_FALSE(tokens.spend(5));
+    EXPECT_EQ(tokens.getCurrent(), 2u);
+    EXPECT_EQ(markers.log, "+TokenUnlock-TokenUnlock");
+    tokens.add(1);
+    EXPECT_EQ(markers.log, "+TokenUnlock-TokenUnlock+TokenUnlock");
+
+    // After a load the marker's state is the manager's; a new game's is whether it starts with any.
+    struct Case
+    {
+        unsigned int initial;
+        unsigned int version;
+        bool managerAnswer;
+        char const* logAfterAdd;
+    } const cases[] = {
+        {0, 11, true, ""}, {0, 11, false, "+Kiosk"}, {2, 0, false, ""}, {0, 0, true, "+Kiosk"}};
+    for (Case const& c : cases)
+    {
+        ZKASpendableUnlock loaded(markers, id("Kiosk"), k("TokenUnlockQuantity"), c.initial);
+        markers.answer = c.managerAnswer;
+        loaded.loadFromPropertyMap(*newMap(), c.version);
+        markers.log.clear();
+        loaded.add(1);
+        EXPECT_EQ(markers.log, c.logAfterAdd) << c.initial << " " << c.version;
+    }
+}
+
+TEST_F(ZKASpendablesTest, ATieredValueCrossesTiersAndReportsHowFullTheCurrentOneIs)
+{
+    ListedTiers tiers({10, 20});
+    ZKATieredValue hearts(tiers);
+    hearts.add(5);
+    EXPECT_FLOAT_EQ(hearts.getPercentageComplete(), 0.5f);
+    hearts.add(30);
+    EXPECT_EQ(tiers.getTier(), 2u);
+    EXPECT_EQ(hearts.getValue(), 5u);
+    hearts.add(1000);
+    EXPECT_EQ(tiers.getTier(), 2u);
+    EXPECT_EQ(hearts.getValue(), 1005u);
+    EXPECT_FLOAT_EQ(hearts.getPercentageComplete(), 1.0f);
+
+    ListedTiers second({10, 20});
+    ZKATieredValue stars(second);
+    stars.add(15);
+    EXPECT_FLOAT_EQ(stars.getPercentageComplete(), 0.25f);
+    EXPECT_EQ(stars.getTotalToNextTier(), 20u);
+
+    ZKURefCountedPtr<IZKPropertyMap> const save = newMap();
+    hearts.saveToPropertyMap(*save);
+    for (auto const& [version, expected] : {std::pair{3u, 0u}, {4u, 1005u}})
+    {
+        stars.loadFromPropertyMap(*save, version);
+        EXPECT_EQ(stars.getValue(), expected) << version;
+    }
+}
+
+TEST_F(ZKASpendablesTest, TheStarsPredicateKeepsTasksAwardingStars)
+{
+    ZKAStarsPredicate const predicate;
+    EXPECT_FALSE(predicate.check(StarredTask("None", 0)));
+    EXPECT_TRUE(predicate.check(StarredTask("Three", 3)));
+}
