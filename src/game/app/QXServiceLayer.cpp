@@ -222,7 +222,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     waitForContent();
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
-    ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager());
+    ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
     // Interim, until the save system (settings, saves and economy) stands here and performs the
     // first load: the new game's, with nothing saved, which starts the global tasks.
     loadNewGameTasks();

@@ -34,7 +34,7 @@ TEST_F(ZKAGameStateTrackingInitializerTest, ReadsTheGlobalOperatorsTheGlobalTask
             kAllocBucketGeneral, description().set("CategoryTag", tag("Zookeeping")).map()));
     mResources.add(u"Economy/AchievementCategories.xml", description().set("CategoryList", categories).map());
 
-    ZKAGameStateTrackingInitializer(mSystem, mResources);
+    ZKAGameStateTrackingInitializer(mSystem, mResources, mErrors);
     earn(3);
     EXPECT_EQ(globalCounter(), 3);
     EXPECT_NE(mSystem.findTaskByID(tag("Second")), nullptr);
@@ -49,7 +49,7 @@ TEST_F(ZKAGameStateTrackingInitializerTest, ReadsTheGlobalOperatorsTheGlobalTask
 TEST_F(ZKAGameStateTrackingInitializerTest,
        WithoutItsFilesTheGlobalTrackerHasNoOperatorsAndNoTaskOrCategoryIsMade)
 {
-    ZKAGameStateTrackingInitializer(mSystem, mResources);
+    ZKAGameStateTrackingInitializer(mSystem, mResources, mErrors);
     earn(3);
     EXPECT_EQ(globalCounter(), -1) << "a Global tracker without operators";
     IZKAGameTask::Tasks all;
@@ -57,6 +57,9 @@ TEST_F(ZKAGameStateTrackingInitializerTest,
     EXPECT_TRUE(all.empty());
     EXPECT_TRUE(mSystem.getRecentTasks().getRecentTasksForCategory(tag("Zookeeping")).empty());
     ZKURefCountedPtr<IZKPropertyMap> const save = newMap();
+    ASSERT_EQ(mErrors.reports.size(), 3u) << "each missing file is reported";
+    EXPECT_NE(mErrors.reports[0].find("GlobalGameStateOperators.xml"), std::string::npos);
+    mErrors.reports.clear();
     mSystem.saveToPropertyMap(*save);
     mSystem.loadFromPropertyMap(*save, 6);
     EXPECT_TRUE(mErrors.reports.empty()) << "the Global tracker is there to save and load";
