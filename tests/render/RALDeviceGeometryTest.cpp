@@ -15,6 +15,7 @@
 
 #include "console/GXState.h"
 #include "console/OS.h"
+#include "platform/console/GXDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -277,21 +278,7 @@ protected:
         GXCopyDisp(mDevice.getBackBuffer(), true);
     }
 
-    GoldenPicture picture() const
-    {
-        GoldenPicture out;
-        out.width = 640;
-        out.height = 456;
-        for (unsigned int y = 0; y < out.height; ++y)
-        {
-            for (unsigned int x = 0; x < out.width; ++x)
-            {
-                GXColor const c = GXStandInReadPixel(x, y);
-                out.rgb.insert(out.rgb.end(), {c.r, c.g, c.b});
-            }
-        }
-        return out;
-    }
+    GoldenPicture picture() const { return gxtest::grab(0, 0, 640, 456); }
 
     RALSetupInfo mSetup;
     std::unique_ptr<ZKRBufferManager> mBuffers;

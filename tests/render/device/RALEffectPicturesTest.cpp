@@ -17,6 +17,7 @@
 
 #include "console/GXState.h"
 #include "console/GXTexels.h"
+#include "platform/console/GXDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -135,21 +136,7 @@ protected:
         }
         effect.end();
     }
-    GoldenPicture picture() const
-    {
-        GoldenPicture out;
-        out.width = 640;
-        out.height = 456;
-        for (unsigned int y = 0; y < out.height; ++y)
-        {
-            for (unsigned int x = 0; x < out.width; ++x)
-            {
-                GXColor const c = GXStandInReadPixel(x, y);
-                out.rgb.insert(out.rgb.end(), {c.r, c.g, c.b});
-            }
-        }
-        return out;
-    }
+    GoldenPicture picture() const { return gxtest::grab(0, 0, 640, 456); }
 
     SALWii mSal;
     RALDeviceWii mDevice{nullptr};

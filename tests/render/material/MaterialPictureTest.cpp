@@ -36,6 +36,7 @@
 
 #include "console/GXState.h"
 #include "console/VI.h"
+#include "platform/console/GXDrawing.h"
 
 #include <fstream>
 #include <memory>
@@ -200,21 +201,7 @@ protected:
         made->setTextureParam(made->getTextureHandle("texture0"), &texture);
         return made;
     }
-    GoldenPicture picture() const
-    {
-        GoldenPicture out;
-        out.width = 640;
-        out.height = 456;
-        for (unsigned int y = 0; y < out.height; ++y)
-        {
-            for (unsigned int x = 0; x < out.width; ++x)
-            {
-                GXColor const c = GXStandInReadPixel(x, y);
-                out.rgb.insert(out.rgb.end(), {c.r, c.g, c.b});
-            }
-        }
-        return out;
-    }
+    GoldenPicture picture() const { return gxtest::grab(0, 0, 640, 456); }
 
     ZKUMessageManager mBus;
     ZKUUniqueID mIds;
