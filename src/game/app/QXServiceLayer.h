@@ -23,6 +23,7 @@ class IZKPropertyMapAllocator;
 class IZKRTextureFactory;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
+class QXControllerFactoryManager;
 class QXGame;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
@@ -102,6 +103,9 @@ private:
     void loadNewGameTasks();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
+    // One information line naming the kinds whose factories wait for services not built yet; it is
+    // no error and not counted as a report.
+    void writeWaitingLine(char const* kind, char const* names);
     // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
 
@@ -160,6 +164,7 @@ private:
     ZKRRenderer* mpRenderer = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
+    QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;

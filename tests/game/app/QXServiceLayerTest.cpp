@@ -20,6 +20,7 @@
 #include "logic/gamestate/ZKAGameStateTrackingSystem.h"
 #include "logic/gamestate/ZKATaskChangeManager.h"
 #include "logic/rules/IZKAction.h"
+#include "logic/rules/IZKComparison.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/rules/ZKTimeOutComparisonFactory.h"
@@ -282,12 +283,12 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         EXPECT_EQ(ZKRStreamingVertexBuffer::instance()->getBufferSize(), 524288);
         ASSERT_NE(ZKRStreamingIndexBuffer::instance(), nullptr);
         EXPECT_EQ(ZKRStreamingIndexBuffer::instance()->getNumIndices(), 65535);
-        // The comparison factories stand ready, without groups until the game's registrar fills them.
+        // The game's registrars have filled the comparison and action factories.
         ZKURefCountedPtr<IZKPropertyMap> const group(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         group->setProperty(kComparisonTypeToken, ZKComparisonFactoryTypes::kAndGroup, kAllocBucketGeneral);
-        EXPECT_EQ(services.getComparisonFactories().create(group), nullptr);
-        // So do the action factories, where the sample tasks' groups already build through them.
+        std::unique_ptr<IZKComparison> const emptyTest(services.getComparisonFactories().create(group));
+        EXPECT_NE(emptyTest, nullptr);
         ZKURefCountedPtr<IZKPropertyMap> const actions(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         actions->setProperty(kActionTypeToken, ZKActionFactoryTypes::kActionGroup, kAllocBucketGeneral);
@@ -623,9 +624,10 @@ public:
 };
 } // namespace
 
-// The sample tasks from the baked disc on the program's own task system, after its new-game load:
-// the opening story earns the hearts, the first-hearts achievement completes and starts the heart
-// challenge, which scores and ends; a save loaded again restores what was reached.
+// The sample tasks from the baked disc on the program's own task system and rule factories, after
+// its new-game load: the opening story earns the hearts, the first-hearts achievement completes
+// and starts the heart challenge, which scores and ends; a save loaded again restores what was
+// reached.
 TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
 {
     ScratchDisc const disc;
