@@ -346,6 +346,11 @@ void QXServiceLayer::loadNewGameTasks()
     }
 }
 
+IZKControllerFactoryManager& QXServiceLayer::getControllerFactories() const
+{
+    return *mpControllerFactories;
+}
+
 IZKAResourceSystem& QXServiceLayer::getResourceSystem() const
 {
     return *mpResourceSystem;

@@ -13,6 +13,7 @@ class ISALMemoryAllocator;
 class ISALMemoryAllocatorFactory;
 class ISALReportWriter;
 class IZKByteSwizzler;
+class IZKControllerFactoryManager;
 class IZKFactoryFactory;
 class IZKImageDecompressor;
 class IZKMemoryQuery;
@@ -86,6 +87,7 @@ public:
     ZKATokenConstants const& getTokenConstants() const { return *mpTokenConstants; }
     ZKActionFactoryManager& getActionFactories() const { return *mpActionFactories; }
     ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
+    IZKControllerFactoryManager& getControllerFactories() const;
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
     // False once a start-up package could not be read.

@@ -11,6 +11,9 @@
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingleton.h"
+#include "entity/IZKController.h"
+#include "entity/IZKControllerFactory.h"
+#include "entity/IZKControllerFactoryManager.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
@@ -74,6 +77,29 @@ struct PumpingSAL : SALWii
 
 namespace
 {
+// Makes controllers that count their updates.
+class CountingControllerFactory final : public IZKControllerFactory
+{
+public:
+    explicit CountingControllerFactory(int& updates) : mUpdates(updates) {}
+    IZKController* createController(IZKUMessageHandler&, ZKEntityHandle&,
+                                    ZKURefCountedPtr<IZKPropertyMap>) override
+    {
+        struct Counting final : IZKController
+        {
+            explicit Counting(int& updates) : updates(updates) {}
+            void processMessage(ZKUMessage const&) override {}
+            void update() override { ++updates; }
+            unsigned int getId() const override { return 0; }
+            int& updates;
+        };
+        return new Counting(mUpdates);
+    }
+
+private:
+    int& mUpdates;
+};
+
 // Every bundle request and release heard on the bus, as "+name" and "-name".
 class BundleRequests : public ZKUListener
 {
@@ -294,6 +320,18 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         actions->setProperty(kActionTypeToken, ZKActionFactoryTypes::kActionGroup, kAllocBucketGeneral);
         std::unique_ptr<IZKAction> const emptyGroup(services.getActionFactories().create(actions));
         EXPECT_NE(emptyGroup, nullptr);
+        // The action factories make controller actions through the program's controller factories.
+        int updates = 0;
+        services.getControllerFactories().addControllerFactory(ZKControllerFactoryTypes::kActor,
+                                                               new CountingControllerFactory(updates));
+        actions->setProperty(kActionTypeToken, ZKActionFactoryTypes::kControllerActionAdapter,
+                             kAllocBucketGeneral);
+        actions->setProperty(kControllerFactoryTypeToken, ZKControllerFactoryTypes::kActor,
+                             kAllocBucketGeneral);
+        std::unique_ptr<IZKAction> const controllerAction(services.getActionFactories().create(actions));
+        ASSERT_NE(controllerAction, nullptr);
+        controllerAction->execute();
+        EXPECT_EQ(updates, 1);
 
         // The game's start-up asks for the strap screen, says what start-up did and runs.
         OSStandInSetFrameLimit(2);
