@@ -99,8 +99,8 @@ template <class T> void destroy(T*& service)
 //   allocator); the renderer's resource loaders and default material (with the renderer); external
 //   menus, lights, environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables
-//   (before the controller factories), cursor motions, morphs, surface types, namer (after them);
-//   animal data and generator (after the token constants); build evaluation, entity groups, ray-pick
+//   (before the controller factories), cursor motions, morphs, surface types, namer (after
+//   them); animal data and generator (after the token constants); build evaluation, entity groups, ray-pick
 //   results (after the task system); texture decompression, setting factory (after the
 //   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
