@@ -16,12 +16,12 @@
 #include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/ISALReportWriter.h"
+#include "core/string/ZKString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXGame.h"
-#include "game/app/QXInterimRuleFactoryRegistrar.h"
 #include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimRenderingSystem.h"
 #include "game/app/QXInterimSettingManager.h"
@@ -30,6 +30,9 @@
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
 #include "game/app/QXTimeHandler.h"
+#include "game/app/registry/QXActionFactoryRegistrar.h"
+#include "game/app/registry/QXComparisonFactoryRegistrar.h"
+#include "game/app/registry/QXControllerFactoryManager.h"
 #include "game/app/registry/QXLoaderRegistrarBinary.h"
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
@@ -100,15 +103,15 @@ template <class T> void destroy(T*& service)
 //   main window (the start time is still taken at its place); the renderer's material and texture
 //   loaders and default material (with the renderer); the video player's menu, lights,
 //   environment, cameras,
-//   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables, controller
-//   factories, cursor motions, morphs, surface types, namer (after the memory allocator); animal
-//   data and generator (after the token constants); build evaluation, entity groups, ray-pick
+//   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables
+//   (before the controller factories), cursor motions, morphs, surface types, namer (after
+//   them); animal data and generator (after the token constants); build evaluation, entity groups, ray-pick
 //   results (after the task system); texture decompression, setting factory (after the
 //   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
-//   family task initialiser, hand feeding, comparison registrar, input handler factories,
+//   family task initialiser, hand feeding (before the comparison registrar), input handler factories,
 //   attachment factories, particle sweeper, collision groups, economy, animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player, selection,
@@ -117,9 +120,8 @@ template <class T> void destroy(T*& service)
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
 //   system); build slots, build mode, video and movie player (after it). The setting manager, the
 //   input initializer (it only turns the HOME button into its message) and the rendering system
-//   (it only draws the external menus) stand in as interim objects, and so does a registrar of the
-//   sample tasks' action and comparison factories at the action registrar's place, before the
-//   comparison registrar's; the task system's first load, the new game's, stands at the save
+//   (it only draws the external menus) stand in as interim objects; the task system's first load,
+//   the new game's, stands at the save
 //   system's place.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
@@ -182,8 +184,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(),
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
-    // Empty until the game's action and comparison registrars fill them; meanwhile an interim one
-    // adds what the sample tasks use.
+    // Empty until the game's action and comparison registrars fill them.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
     mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
@@ -202,6 +203,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
     mpDelayTimerHandler =
         required(new (kAllocBucketGeneral) ZKADelayTimerMessageHandler(*mpMessageManager, *mpDelayTimer));
+    // Empty until a setting registers its factories.
+    mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
 
     mpTokenConstants = required(new (kAllocBucketGeneral) ZKATokenConstants());
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
@@ -209,10 +212,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
-    // Interim, at the action and comparison registrars' place until the game's registrars stand here.
-    QXInterimRuleFactoryRegistrar(*mpActionFactories, *mpComparisonFactories, *mpMessageManager,
-                                  *ZKUMessageFactory::getMessageFactory(), mpTaskSystem->getDataSources(),
-                                  mDataSourceRegistry, *mpGameTime, mErrors);
+    QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
+                             *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories);
+    writeWaitingLine("Actions", QXActionFactoryRegistrar::getWaitingNames());
     createPropertyServices();
 
     // The sound set-up's packages: requested, then waited for before the sound manager starts.
@@ -223,6 +225,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
     ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
+    QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
+                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors);
+    writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
     // Interim, until the save system (settings, saves and economy) stands here and performs the
     // first load: the new game's, with nothing saved, which starts the global tasks.
     loadNewGameTasks();
@@ -292,6 +297,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpJpegDecompressor);
     destroy(mpTaskSystem);
     destroy(mpTokenConstants);
+    destroy(mpControllerFactories);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
     destroy(mpHomeMenu);
@@ -375,6 +381,11 @@ void QXServiceLayer::loadNewGameTasks()
     }
 }
 
+IZKControllerFactoryManager& QXServiceLayer::getControllerFactories() const
+{
+    return *mpControllerFactories;
+}
+
 IZKAResourceSystem& QXServiceLayer::getResourceSystem() const
 {
     return *mpResourceSystem;
@@ -385,6 +396,13 @@ bool QXServiceLayer::waitForContent()
     // Once content is missing start-up ends: nothing more is waited for, and reported, again.
     mContentMissing = mContentMissing || !mpResourceSystem->waitUntilPreGameResourcesAreLoaded();
     return !mContentMissing;
+}
+
+void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
+{
+    ZKString line;
+    line.printf("%s without a factory until their services exist: %s", kind, names);
+    mReportWriter.addReportLine(line.c_str());
 }
 
 void QXServiceLayer::writeStartupSummary()

@@ -14,6 +14,7 @@ class ISALMemoryAllocatorFactory;
 class ISALReportWriter;
 class IZKByteSwizzler;
 class IZKExternalMenu;
+class IZKControllerFactoryManager;
 class IZKFactoryFactory;
 class IZKImageDecompressor;
 class IZKMemoryQuery;
@@ -25,6 +26,7 @@ class IZKRTextureFactory;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXExternalMenuController;
+class QXControllerFactoryManager;
 class QXGame;
 class QXInterimHomeButtonInput;
 class QXInterimRenderingSystem;
@@ -90,6 +92,7 @@ public:
     ZKATokenConstants const& getTokenConstants() const { return *mpTokenConstants; }
     ZKActionFactoryManager& getActionFactories() const { return *mpActionFactories; }
     ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
+    IZKControllerFactoryManager& getControllerFactories() const;
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
     // False once a start-up package could not be read.
@@ -112,6 +115,9 @@ private:
     bool createRenderer();
     // The external menus draw with the renderer: made only when it stands.
     void createExternalMenus();
+    // One information line naming the kinds whose factories wait for services not built yet; it is
+    // no error and not counted as a report.
+    void writeWaitingLine(char const* kind, char const* names);
     // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
 
@@ -173,6 +179,7 @@ private:
     IZKExternalMenu* mpHomeMenu = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
+    QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;

@@ -179,12 +179,18 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(summaryCount(summary, "keys declared from data"), countKeyEntries(keys));
     EXPECT_GT(countKeyEntries(keys), 0);
     EXPECT_EQ(summaryCount(summary, "reports written"), 0);
+    // The rule kinds whose factories wait for services not built yet are named once each, as
+    // information rather than a report.
+    int waiting = 0;
     for (std::string const& line : run.lines)
     {
+        bool const isWaiting = line.find(" without a factory until their services exist: ") != std::string::npos;
+        waiting += isWaiting ? 1 : 0;
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
-                    line == "No missing resources.")
+                    line == "No missing resources." || isWaiting)
             << "unexpected report: " << line;
     }
+    EXPECT_EQ(waiting, 2) << "one line for the actions, one for the comparisons";
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "

@@ -12,6 +12,9 @@
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingleton.h"
+#include "entity/IZKController.h"
+#include "entity/IZKControllerFactory.h"
+#include "entity/IZKControllerFactoryManager.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
@@ -21,6 +24,7 @@
 #include "logic/gamestate/ZKAGameStateTrackingSystem.h"
 #include "logic/gamestate/ZKATaskChangeManager.h"
 #include "logic/rules/IZKAction.h"
+#include "logic/rules/IZKComparison.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/rules/ZKTimeOutComparisonFactory.h"
@@ -87,6 +91,29 @@ struct PumpingSAL : SALWii
 
 namespace
 {
+// Makes controllers that count their updates.
+class CountingControllerFactory final : public IZKControllerFactory
+{
+public:
+    explicit CountingControllerFactory(int& updates) : mUpdates(updates) {}
+    IZKController* createController(IZKUMessageHandler&, ZKEntityHandle&,
+                                    ZKURefCountedPtr<IZKPropertyMap>) override
+    {
+        struct Counting final : IZKController
+        {
+            explicit Counting(int& updates) : updates(updates) {}
+            void processMessage(ZKUMessage const&) override {}
+            void update() override { ++updates; }
+            unsigned int getId() const override { return 0; }
+            int& updates;
+        };
+        return new Counting(mUpdates);
+    }
+
+private:
+    int& mUpdates;
+};
+
 // Every bundle request and release heard on the bus, as "+name" and "-name".
 class BundleRequests : public ZKUListener
 {
@@ -297,17 +324,29 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         EXPECT_EQ(ZKRStreamingVertexBuffer::instance()->getBufferSize(), 524288);
         ASSERT_NE(ZKRStreamingIndexBuffer::instance(), nullptr);
         EXPECT_EQ(ZKRStreamingIndexBuffer::instance()->getNumIndices(), 65535);
-        // The comparison factories stand ready, without groups until the game's registrar fills them.
+        // The game's registrars have filled the comparison and action factories.
         ZKURefCountedPtr<IZKPropertyMap> const group(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         group->setProperty(kComparisonTypeToken, ZKComparisonFactoryTypes::kAndGroup, kAllocBucketGeneral);
-        EXPECT_EQ(services.getComparisonFactories().create(group), nullptr);
-        // So do the action factories, where the sample tasks' groups already build through them.
+        std::unique_ptr<IZKComparison> const emptyTest(services.getComparisonFactories().create(group));
+        EXPECT_NE(emptyTest, nullptr);
         ZKURefCountedPtr<IZKPropertyMap> const actions(
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         actions->setProperty(kActionTypeToken, ZKActionFactoryTypes::kActionGroup, kAllocBucketGeneral);
         std::unique_ptr<IZKAction> const emptyGroup(services.getActionFactories().create(actions));
         EXPECT_NE(emptyGroup, nullptr);
+        // The action factories make controller actions through the program's controller factories.
+        int updates = 0;
+        services.getControllerFactories().addControllerFactory(ZKControllerFactoryTypes::kActor,
+                                                               new CountingControllerFactory(updates));
+        actions->setProperty(kActionTypeToken, ZKActionFactoryTypes::kControllerActionAdapter,
+                             kAllocBucketGeneral);
+        actions->setProperty(kControllerFactoryTypeToken, ZKControllerFactoryTypes::kActor,
+                             kAllocBucketGeneral);
+        std::unique_ptr<IZKAction> const controllerAction(services.getActionFactories().create(actions));
+        ASSERT_NE(controllerAction, nullptr);
+        controllerAction->execute();
+        EXPECT_EQ(updates, 1);
 
         // The game's start-up asks for the strap screen, says what start-up did and runs.
         OSStandInSetFrameLimit(2);
@@ -802,9 +841,10 @@ public:
 };
 } // namespace
 
-// The sample tasks from the baked disc on the program's own task system, after its new-game load:
-// the opening story earns the hearts, the first-hearts achievement completes and starts the heart
-// challenge, which scores and ends; a save loaded again restores what was reached.
+// The sample tasks from the baked disc on the program's own task system and rule factories, after
+// its new-game load: the opening story earns the hearts, the first-hearts achievement completes
+// and starts the heart challenge, which scores and ends; a save loaded again restores what was
+// reached.
 TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
 {
     ScratchDisc const disc;

@@ -1,0 +1,30 @@
+#pragma once
+
+class IZKComparisonFactoryManager;
+class IZKDataSourceContainer;
+class IZKErrorHandler;
+class IZKSettingManager;
+class IZKUMessageHandler;
+class ZKEntityDataSourceRegistry;
+class ZKUTimekeeper;
+
+// Gives every comparison kind the game answers its factory, with the services that factory works
+// with; all its work is in its constructor. The time-based tests run on the given timekeeper, the
+// game-state tests on the given data sources. "PerceptionInfoMovementComparison" and
+// "PerceptionInfoFacingComparison" have no factory.
+class QXComparisonFactoryRegistrar
+{
+public:
+    QXComparisonFactoryRegistrar(IZKComparisonFactoryManager& manager,
+                                 IZKDataSourceContainer const& dataSources, IZKUMessageHandler& bus,
+                                 ZKUTimekeeper const& timekeeper, ZKEntityDataSourceRegistry const& registry,
+                                 IZKSettingManager const& settings, IZKErrorHandler& errors);
+
+    // The kinds whose factories come with services the program does not have yet (pointer
+    // interactions, the animals' hand feeding, the player tools), by name; they build nothing.
+    static char const* getWaitingNames()
+    {
+        return "InteractionExistenceComparison, NumberOfAnimalsHandFeedingComparison, "
+               "ToolPlaneDistanceComparison";
+    }
+};
