@@ -3,7 +3,7 @@
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
-// Saved lists whose elements are property maps.
+// Saved lists: of property maps, and of identifiers.
 namespace ZKAPropertyMapList
 {
 // A new empty map appended to list; null, and nothing appended, when no memory could be had.
@@ -25,5 +25,17 @@ inline ZKURefCountedPtr<IZKPropertyMap> appendNewMap(IZKPropertyVector& list, eA
 inline ZKURefCountedPtr<IZKPropertyMap> elementMap(PropertyTypeValuePair const& element)
 {
     return element.value != nullptr ? static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value) : nullptr;
+}
+
+// The id appended to list; false, and nothing appended, when no memory could be had.
+inline bool appendIdentifier(IZKPropertyVector& list, ZKIdentifier const& id, eAllocBucket valueBucket)
+{
+    ZKPropertyValue* const value = ZKPropertyValueFactory::private_create_calledFromMacro(valueBucket, id);
+    if (value == nullptr)
+    {
+        return false;
+    }
+    list.addProperty(kPropertyType_Identifier, value);
+    return true;
 }
 } // namespace ZKAPropertyMapList

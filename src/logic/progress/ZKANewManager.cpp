@@ -2,8 +2,8 @@
 
 #include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
-#include "logic/progress/ZKANewNodeFactory.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
+#include "logic/progress/ZKANewNodeFactory.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyVector.h"
 
@@ -147,10 +147,6 @@ void ZKANewManager::saveToPropertyMap(IZKPropertyMap& map)
         {
             continue;
         }
-        if (ZKPropertyValue* const id = ZKPropertyValueFactory::private_create_calledFromMacro(
-                kAllocBucketGeneral, entry.value->getID()))
-        {
-            ids->addProperty(kPropertyType_Identifier, id);
-        }
+        ZKAPropertyMapList::appendIdentifier(*ids, entry.value->getID(), kAllocBucketGeneral);
     }
 }

@@ -4,9 +4,9 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/progress/IZKUnlockableHandler.h"
 #include "logic/progress/ZKANullUnlockable.h"
-#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -223,10 +223,6 @@ void ZKAUnlockManager::saveToPropertyMap(IZKPropertyMap& map)
         {
             continue;
         }
-        if (ZKPropertyValue* const id = ZKPropertyValueFactory::private_create_calledFromMacro(
-                kAllocBucketGeneral, entry.value->getID()))
-        {
-            ids->addProperty(kPropertyType_Identifier, id);
-        }
+        ZKAPropertyMapList::appendIdentifier(*ids, entry.value->getID(), kAllocBucketGeneral);
     }
 }

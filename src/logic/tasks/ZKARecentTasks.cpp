@@ -150,10 +150,6 @@ void ZKARecentTasks::saveRecentTasks(IZKAGameTask::Tasks const& list, IZKPropert
 {
     for (IZKAGameTask const* task : list)
     {
-        if (ZKPropertyValue* const id =
-                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, task->getID()))
-        {
-            ids.addProperty(kPropertyType_Identifier, id);
-        }
+        ZKAPropertyMapList::appendIdentifier(ids, task->getID(), kAllocBucketGeneral);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "logic/gamestate/ZKAGameStateTrackingSystem.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
@@ -181,13 +182,7 @@ void ZKATaskManager::saveToPropertyMap(IZKPropertyMap& map)
 {
     ZKURefCountedPtr<IZKPropertyVector> const list(new (kAllocBucketSaved) ZKPropertyVector);
     auto const append = [&list](ZKIdentifier const& id)
-    {
-        if (ZKPropertyValue* const value =
-                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaved, id))
-        {
-            list->addProperty(kPropertyType_Identifier, value);
-        }
-    };
+    { ZKAPropertyMapList::appendIdentifier(*list, id, kAllocBucketSaved); };
     for (IZKAGameTask const* task : mTasks)
     {
         if (task->isComplete())
