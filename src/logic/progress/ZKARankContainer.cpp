@@ -2,8 +2,8 @@
 
 #include "core/file/ZKUResourceName.h"
 #include "core/memory/ZKMemoryOperators.h"
-#include "logic/progress/ZKARank.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
+#include "logic/progress/ZKARank.h"
 #include "property/cache/ZKArchetypePropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 

@@ -25,18 +25,19 @@ ZKAGameStateTrackingInitializer::ZKAGameStateTrackingInitializer(ZKATaskSystem& 
 {
     taskSystem.createGameStateTracker(
         kDataSourceTypeGlobal,
-        loadOrReport(resourceManager, u"GameTasks/Global/GlobalGameStateOperators.xml",
-                     "The Global game-state operators \"GameTasks/Global/GlobalGameStateOperators.xml\" could "
-                     "not be loaded: the Global tracker has no operators.",
+        loadOrReport(
+            resourceManager, u"GameTasks/Global/GlobalGameStateOperators.xml",
+            "The Global game-state operators \"GameTasks/Global/GlobalGameStateOperators.xml\" could "
+            "not be loaded: the Global tracker has no operators.",
+            errors));
+    taskSystem.createGameTasks(
+        loadOrReport(resourceManager, u"GameTasks/Global/GlobalTasksData.xml",
+                     "The global tasks \"GameTasks/Global/GlobalTasksData.xml\" could not "
+                     "be loaded.",
                      errors));
-    taskSystem.createGameTasks(loadOrReport(resourceManager, u"GameTasks/Global/GlobalTasksData.xml",
-                                            "The global tasks \"GameTasks/Global/GlobalTasksData.xml\" could not "
-                                            "be loaded.",
-                                            errors));
-    if (ZKURefCountedPtr<IZKPropertyMap> const categories =
-            loadOrReport(resourceManager, u"Economy/AchievementCategories.xml",
-                         "The achievement categories \"Economy/AchievementCategories.xml\" could not be loaded.",
-                         errors))
+    if (ZKURefCountedPtr<IZKPropertyMap> const categories = loadOrReport(
+            resourceManager, u"Economy/AchievementCategories.xml",
+            "The achievement categories \"Economy/AchievementCategories.xml\" could not be loaded.", errors))
     {
         taskSystem.getRecentTasks().initialize(*categories);
     }

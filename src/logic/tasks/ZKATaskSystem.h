@@ -5,8 +5,8 @@
 #include "logic/gamestate/ZKATaskChangeManager.h"
 #include "logic/statemachine/ZKObserverStateMachineFactory.h"
 #include "logic/tasks/ZKAChallengeScoreMediator.h"
-#include "logic/tasks/ZKARecentTasks.h"
 #include "logic/tasks/ZKAHighScoreTable.h"
+#include "logic/tasks/ZKARecentTasks.h"
 #include "logic/tasks/ZKATaskHighScores.h"
 #include "logic/tasks/ZKATaskManager.h"
 

@@ -184,7 +184,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int waiting = 0;
     for (std::string const& line : run.lines)
     {
-        bool const isWaiting = line.find(" without a factory until their services exist: ") != std::string::npos;
+        bool const isWaiting =
+            line.find(" without a factory until their services exist: ") != std::string::npos;
         waiting += isWaiting ? 1 : 0;
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." || isWaiting)

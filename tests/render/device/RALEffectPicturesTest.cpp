@@ -82,7 +82,8 @@ protected:
 
     std::unique_ptr<RALEffectWii> effect(char const* name)
     {
-        std::ifstream in(std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/effects/00_Retail/" + name, std::ios::binary);
+        std::ifstream in(std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/effects/00_Retail/" + name,
+                         std::ios::binary);
         std::string const text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto made = std::make_unique<RALEffectWii>(mDevice);
         ZKUMemSeeker file(text.c_str(), text.size() + 1);

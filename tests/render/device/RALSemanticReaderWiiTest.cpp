@@ -44,7 +44,8 @@ protected:
     // An effect read from the built sample disc's effects folder.
     RALEffectWii& loadFromDisc(char const* name)
     {
-        std::ifstream in(std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/effects/00_Retail/" + name, std::ios::binary);
+        std::ifstream in(std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/effects/00_Retail/" + name,
+                         std::ios::binary);
         EXPECT_TRUE(in.good()) << name;
         return load(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
