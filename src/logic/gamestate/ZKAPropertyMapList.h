@@ -2,6 +2,7 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyVector.h"
 
 // Saved lists: of property maps, and of identifiers.
 namespace ZKAPropertyMapList
@@ -25,6 +26,18 @@ inline ZKURefCountedPtr<IZKPropertyMap> appendNewMap(IZKPropertyVector& list, eA
 inline ZKURefCountedPtr<IZKPropertyMap> elementMap(PropertyTypeValuePair const& element)
 {
     return element.value != nullptr ? static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value) : nullptr;
+}
+
+// A new empty list set in map under key; null, and map unchanged, when no memory could be had.
+inline ZKURefCountedPtr<IZKPropertyVector> setNewList(IZKPropertyMap& map, ZKPropertyKey const& key,
+                                                      eAllocBucket bucket)
+{
+    ZKURefCountedPtr<IZKPropertyVector> const list(new (bucket) ZKPropertyVector);
+    if (!list || !map.setProperty(key, list, bucket))
+    {
+        return nullptr;
+    }
+    return list;
 }
 
 // The id appended to list; false, and nothing appended, when no memory could be had.

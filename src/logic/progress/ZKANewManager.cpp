@@ -135,8 +135,9 @@ void ZKANewManager::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int 
 
 void ZKANewManager::saveToPropertyMap(IZKPropertyMap& map)
 {
-    ZKURefCountedPtr<IZKPropertyVector> const ids(new (kAllocBucketLoading) ZKPropertyVector);
-    if (!ids || !map.setProperty(kNewListToken, ids, kAllocBucketLoading))
+    ZKURefCountedPtr<IZKPropertyVector> const ids =
+        ZKAPropertyMapList::setNewList(map, kNewListToken, kAllocBucketLoading);
+    if (!ids)
     {
         mErrors.report("The new items could not be saved: out of memory.");
         return;

@@ -211,8 +211,9 @@ void ZKAUnlockManager::loadFromPropertyMap(IZKPropertyMap const& map, unsigned i
 
 void ZKAUnlockManager::saveToPropertyMap(IZKPropertyMap& map)
 {
-    ZKURefCountedPtr<IZKPropertyVector> const ids(new (kAllocBucketLoading) ZKPropertyVector);
-    if (!ids || !map.setProperty(kUnlockDataToken, ids, kAllocBucketLoading))
+    ZKURefCountedPtr<IZKPropertyVector> const ids =
+        ZKAPropertyMapList::setNewList(map, kUnlockDataToken, kAllocBucketLoading);
+    if (!ids)
     {
         mErrors.report("The unlocks could not be saved: out of memory.");
         return;

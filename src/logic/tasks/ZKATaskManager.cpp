@@ -1,5 +1,6 @@
 #include "logic/tasks/ZKATaskManager.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -28,8 +29,8 @@ ZKIdentifier readIdentifier(ZKUMessage const& message, ZKPropertyKey const& key)
 ZKATaskManager::ZKATaskManager(IZKUMessageHandler& messageHandler, IZKUResourceManager const& resources,
                                ZKObserverStateMachineFactory& stateMachines,
                                ZKAGameStateTrackingSystem& tracking, ZKATokenConstants const& tokenConstants,
-                               IZKChangeManager& changeManager)
-    : ZKUListener(messageHandler), mNotifiers(messageHandler, tracking.getDataSources()),
+                               IZKChangeManager& changeManager, IZKErrorHandler& errors)
+    : ZKUListener(messageHandler), mErrors(errors), mNotifiers(messageHandler, tracking.getDataSources()),
       mFactory(resources, stateMachines, tracking, tokenConstants, changeManager, mNotifiers)
 {
     for (unsigned int const type :
@@ -180,7 +181,13 @@ void ZKATaskManager::completeTask(ZKIdentifier const& id)
 
 void ZKATaskManager::saveToPropertyMap(IZKPropertyMap& map)
 {
-    ZKURefCountedPtr<IZKPropertyVector> const list(new (kAllocBucketSaved) ZKPropertyVector);
+    ZKURefCountedPtr<IZKPropertyVector> const list =
+        ZKAPropertyMapList::setNewList(map, kTaskCompletedListToken, kAllocBucketSaved);
+    if (!list)
+    {
+        mErrors.report("The completed tasks could not be saved: out of memory.");
+        return;
+    }
     auto const append = [&list](ZKIdentifier const& id)
     { ZKAPropertyMapList::appendIdentifier(*list, id, kAllocBucketSaved); };
     for (IZKAGameTask const* task : mTasks)
@@ -194,7 +201,6 @@ void ZKATaskManager::saveToPropertyMap(IZKPropertyMap& map)
     {
         append(id);
     }
-    map.setProperty(kTaskCompletedListToken, list, kAllocBucketSaved);
 }
 
 void ZKATaskManager::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version)

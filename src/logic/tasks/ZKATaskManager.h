@@ -6,6 +6,8 @@
 #include "logic/tasks/ZKATaskProgressNotifierFactory.h"
 #include "property/value/IZKPropertyMapSerializable.h"
 
+class IZKErrorHandler;
+
 // Owns every task: creates them from task data, activates and deactivates them by tag, runs the
 // current challenge ("StartChallengeTask", "EndChallengeTask", "QuitChallengeTask"), completes
 // them on "TaskCompleted" and "AchievementCompleted", and saves which are complete.
@@ -14,7 +16,8 @@ class ZKATaskManager final : public ZKUListener, public IZKPropertyMapSerializab
 public:
     ZKATaskManager(IZKUMessageHandler& messageHandler, IZKUResourceManager const& resources,
                    ZKObserverStateMachineFactory& stateMachines, ZKAGameStateTrackingSystem& tracking,
-                   ZKATokenConstants const& tokenConstants, IZKChangeManager& changeManager);
+                   ZKATokenConstants const& tokenConstants, IZKChangeManager& changeManager,
+                   IZKErrorHandler& errors);
     ~ZKATaskManager() override;
 
     // One task per element of every "TaskDataList" vector in the map.
@@ -49,6 +52,7 @@ private:
     void handleChallenge(ChallengeRequest const& request);
     void completeTask(ZKIdentifier const& id);
 
+    IZKErrorHandler& mErrors;
     IZKAGameTask::Tasks mTasks;
     IZKAGameTask::Tags mUnmatchedCompletedIDs;
     ZKATaskProgressNotifierFactory mNotifiers;
