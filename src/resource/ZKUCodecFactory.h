@@ -2,14 +2,20 @@
 
 class IZKUCodec;
 
-// Makes the texture codecs; the caller owns and deletes what it gets.
+// Makes the texture codecs (bucket 13); the caller owns and deletes what it gets. The operations
+// are virtual so that a device can be handed another maker.
 class ZKUCodecFactory
 {
 public:
     virtual ~ZKUCodecFactory() = default;
-    // A DXT1 block encoder for a width x height image: encode takes the image as R, G, B, A bytes per
-    // pixel, row after row, and writes 8-byte blocks (colour 0 and colour 1 as little-endian 5:6:5,
-    // then two index bits per pixel, little-endian, pixel i of the block at bits 2i), block row by
-    // block row; it returns the bytes written. Null when no codec can be made.
-    virtual IZKUCodec* createDXT1Codec(unsigned long width, unsigned long height, bool flag) = 0;
+    // A DXT1 block encoder for a width x height image (see ZKUDXT1Codec); the flag has no effect.
+    // Null when no memory could be had.
+    virtual IZKUCodec* createDXT1Codec(unsigned long width, unsigned long height, bool flag);
+    // A run-length codec over elements of 1, 2 or 4 bytes with the given keys (not copied; they must
+    // outlive the codec). Its counts are one element wide, unless swap is set or countWidth is
+    // neither 0 nor the element size: then they are countWidth bytes (the element size when 0).
+    // Null for any other element size, for a count width that is not a whole number of elements, or
+    // when no memory could be had.
+    virtual IZKUCodec* createMultiKeyRLECodec(unsigned long elementSize, unsigned long keyCount,
+                                              unsigned long const* keys, unsigned long countWidth, bool swap);
 };

@@ -53,6 +53,7 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "render/ZKRRenderer.h"
+#include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
@@ -68,6 +69,7 @@
 #include "resource/ZKJpegDecompressor.h"
 #include "resource/ZKServiceProvider.h"
 #include "resource/ZKTimeFormatter.h"
+#include "resource/display/ZKFullscreenErrorDisplayer.h"
 
 #include "console/OS.h"
 
@@ -96,8 +98,8 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
-//   water mesh extractor (before the random source); full-screen error display, screen cursor
-//   factory, physics kit (around the render set-up record and the unique ids); stories, physics
+//   water mesh extractor (before the random source); screen cursor factory, physics kit (around
+//   the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
 //   main window (the start time is still taken at its place); the renderer's material and texture
@@ -177,6 +179,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, *mpUserSettings, mResourceRegistrar, fromPrimitive, toPrimitive, mReportWriter,
         mFactoryFactory, *mpPropertyKeyToTypeMap, *mpRealTime, mErrors));
     mpResourceSystem = required(mpResourceSystemFactory->createResourceSystem());
+    // Registers itself with the disc; it draws once the renderer stands.
+    mpErrorDisplayer = required(new (kAllocBucketGeneral) ZKFullscreenErrorDisplayer(mpOpticalDisc));
     // Filled from the user settings when the renderer is made; the device keeps the renderer's copy.
     mpRenderSetupInfo = required(new (kAllocBucketGeneral) RALSetupInfo());
     mpUniqueIDs = required(new (kAllocBucketGeneral) ZKUUniqueID());
@@ -315,6 +319,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);
     destroy(mpRenderSetupInfo);
+    destroy(mpErrorDisplayer);
     // The system before the factory whose serialisation objects it uses.
     destroy(mpResourceSystem);
     destroy(mpResourceSystemFactory);
@@ -358,6 +363,11 @@ bool QXServiceLayer::createRenderer()
         *mpRenderSetupInfo, result);
     if (mpRenderer != nullptr && !RALFailed(result))
     {
+        // The console device compresses textures with the engine's block codec.
+        if (auto* const device = dynamic_cast<RALDeviceWii*>(mpRenderer->getRALDevice()))
+        {
+            device->setCodecFactory(&mCodecs);
+        }
         return true;
     }
     if (mpRenderer == nullptr)

@@ -5,6 +5,7 @@
 #include "game/app/QXResourceRegistrar.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
+#include "resource/ZKUCodecFactory.h"
 
 class IQXAutomationSystem;
 class IQXServiceFactory;
@@ -55,6 +56,7 @@ class ZKTimeFormatter;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
 class ZKUConsoleInputEventListener;
+class ZKFullscreenErrorDisplayer;
 class ZKUGUIDGenerator;
 class ZKUTimekeeper;
 class ZKURandom;
@@ -161,6 +163,7 @@ private:
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
     ZKAResourceSystem* mpResourceSystem = nullptr;
+    ZKFullscreenErrorDisplayer* mpErrorDisplayer = nullptr;
     RALSetupInfo* mpRenderSetupInfo = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKActionFactoryManager* mpActionFactories = nullptr;
@@ -174,6 +177,8 @@ private:
     ZKRMaterialModeManager* mpMaterialModes = nullptr;
     ISALMemoryAllocatorFactory* mpMemoryAllocatorFactory = nullptr;
     ISALMemoryAllocator* mpMemoryAllocator = nullptr;
+    // The render device's texture codecs; it outlives the renderer.
+    ZKUCodecFactory mCodecs;
     ZKRRenderer* mpRenderer = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;

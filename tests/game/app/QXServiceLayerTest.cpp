@@ -40,9 +40,11 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/ZKRMsg.h"
 #include "render/ZKRRenderer.h"
 #include "render/ZKRStreamingIndexBuffer.h"
 #include "render/ZKRStreamingVertexBuffer.h"
+#include "render/device/IRALTexture.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
 #include "render/material/ZKREffect.h"
@@ -71,10 +73,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -978,4 +983,68 @@ TEST(QXServiceLayerTest, TheDiscsEffectsLoadWithTheDefaultTranslator)
     EXPECT_NE(material->getParam(RALEffectSemantic("tintColor")), nullptr) << "from the translator";
     EXPECT_FALSE(services.getMaterialModeManager().inMode());
     EXPECT_EQ(services.getMaterialModeManager().getModeHandle("shadowDepthMap"), 0u);
+}
+
+namespace
+{
+// Counts the developer-text messages and notes the black flag, and puts the disc back after the
+// first, as a player would.
+class DiscFixer : public ZKUListener
+{
+public:
+    explicit DiscFixer(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKRMsg::PrintDevText, this);
+    }
+    void processMessage(ZKUMessage const&) override
+    {
+        ++texts;
+        blackWhileShown = blackWhileShown || gR->getBlack();
+        DVDStandInSetDriveStatus(kDVDStateIdle);
+    }
+    int texts = 0;
+    bool blackWhileShown = false;
+};
+} // namespace
+
+TEST(QXServiceLayerTest, ADiscErrorIsDrawnFullScreenAndTexturesCompressWithTheEnginesCodec)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    ASSERT_NE(gR, nullptr);
+    ASSERT_TRUE(gR->getBlack());
+    DiscFixer fixer(services.getMessageHandler());
+
+    // The drive reports no disc until the first error frame is drawn; a waiting reader stays until
+    // then. One frame shows the message and one ends it, each with the developer text in every main
+    // pass, and the screen is not black while they show.
+    DVDStandInSetDriveStatus(kDVDStateNoDisc);
+    // Should nothing draw, the disc comes back after a while all the same, and the counts tell.
+    std::atomic<bool> served = false;
+    std::thread player(
+        [&served]
+        {
+            for (int wait = 0; wait < 500 && !served; ++wait)
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            DVDStandInSetDriveStatus(kDVDStateIdle);
+        });
+    EXPECT_TRUE(SAL::getInstance()->evalFileAccessError(true));
+    served = true;
+    player.join();
+    EXPECT_EQ(fixer.texts, 4) << "two frames of the anti-aliased device's two main passes";
+    EXPECT_FALSE(fixer.blackWhileShown);
+    EXPECT_TRUE(gR->getBlack());
+
+    IRALDevice& device = *gR->getRALDevice();
+    std::unique_ptr<IRALTexture> const texture(device.createTexture());
+    RALTextureInfo info;
+    info.width = info.height = 16;
+    info.surfaceFormat = kRALSurfaceFormat_RGBA8;
+    ASSERT_TRUE(texture->init(device, info));
+    info.surfaceFormat = kRALSurfaceFormat_DXT1;
+    EXPECT_TRUE(texture->convert(device, info));
+    startUp.serviceFactory.requests.reset();
 }
