@@ -51,6 +51,7 @@ class ZKComparisonFactoryManager;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
+class ZKRoundRobinScheduler;
 class ZKTimeFormatter;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
@@ -95,6 +96,8 @@ public:
     IZKControllerFactoryManager& getControllerFactories() const;
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
+    // Refreshes the cached ray picks, one per update.
+    ZKRoundRobinScheduler& getCacheScheduler() const { return *mpCacheScheduler; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -179,6 +182,7 @@ private:
     IZKExternalMenu* mpHomeMenu = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
+    ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
