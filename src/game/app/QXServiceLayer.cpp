@@ -106,9 +106,9 @@ template <class T> void destroy(T*& service)
 //   environment, cameras,
 //   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
 //   scheduler and the controller factories), cursor motions, morphs, surface types, namer (after
-//   the controller factories); animal data and generator (after the token constants); build evaluation, entity groups, ray-pick
-//   results (after the task system); texture decompression, setting factory (after the
-//   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
+//   the controller factories); animal data and generator (after the token constants); build
+//   evaluation, entity groups, ray-pick results (after the task system); texture decompression,
+//   setting factory (after the JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
