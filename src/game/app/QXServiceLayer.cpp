@@ -67,6 +67,7 @@
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "resource/ZKJpegDecompressor.h"
+#include "resource/ZKRoundRobinScheduler.h"
 #include "resource/ZKServiceProvider.h"
 #include "resource/ZKTimeFormatter.h"
 #include "resource/display/ZKFullscreenErrorDisplayer.h"
@@ -105,11 +106,11 @@ template <class T> void destroy(T*& service)
 //   main window (the start time is still taken at its place); the renderer's material and texture
 //   loaders and default material (with the renderer); the video player's menu, lights,
 //   environment, cameras,
-//   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables
-//   (before the controller factories), cursor motions, morphs, surface types, namer (after
-//   them); animal data and generator (after the token constants); build evaluation, entity groups, ray-pick
-//   results (after the task system); texture decompression, setting factory (after the
-//   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
+//   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
+//   scheduler and the controller factories), cursor motions, morphs, surface types, namer (after
+//   the controller factories); animal data and generator (after the token constants); build
+//   evaluation, entity groups, ray-pick results (after the task system); texture decompression,
+//   setting factory (after the JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
@@ -124,7 +125,7 @@ template <class T> void destroy(T*& service)
 //   input initializer (it only turns the HOME button into its message) and the rendering system
 //   (it only draws the external menus) stand in as interim objects; the task system's first load,
 //   the new game's, stands at the save
-//   system's place.
+//   system's place. The scheduler joins the setting manager's updateables once the real one stands.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -207,6 +208,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
     mpDelayTimerHandler =
         required(new (kAllocBucketGeneral) ZKADelayTimerMessageHandler(*mpMessageManager, *mpDelayTimer));
+    mpCacheScheduler = required(new (kAllocBucketGeneral) ZKRoundRobinScheduler());
     // Empty until a setting registers its factories.
     mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
 
@@ -302,6 +304,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTaskSystem);
     destroy(mpTokenConstants);
     destroy(mpControllerFactories);
+    destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
     destroy(mpHomeMenu);

@@ -52,6 +52,7 @@ class ZKComparisonFactoryManager;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
+class ZKRoundRobinScheduler;
 class ZKTimeFormatter;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
@@ -97,6 +98,8 @@ public:
     IZKControllerFactoryManager& getControllerFactories() const;
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
+    // Refreshes the cached ray picks, one per update.
+    ZKRoundRobinScheduler& getCacheScheduler() const { return *mpCacheScheduler; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -184,6 +187,7 @@ private:
     IZKExternalMenu* mpHomeMenu = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
+    ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;

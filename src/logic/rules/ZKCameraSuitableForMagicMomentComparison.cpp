@@ -1,7 +1,7 @@
 #include "logic/rules/ZKCameraSuitableForMagicMomentComparison.h"
 
 #include "entity/IZKCameraController.h"
-#include "entity/ZKCameraBase.h"
+#include "entity/render/ZKCameraBase.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 
 bool ZKCameraSuitableForMagicMomentComparison::find(IZKBackdropCameraManager const& cameras) const

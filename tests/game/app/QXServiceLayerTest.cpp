@@ -13,6 +13,7 @@
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingleton.h"
 #include "entity/IZKController.h"
+#include "entity/ZKCacheable.h"
 #include "entity/IZKControllerFactory.h"
 #include "entity/IZKControllerFactoryManager.h"
 #include "game/app/QXFactoryFactoryWii.h"
@@ -55,6 +56,7 @@
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKATokenConstants.h"
+#include "resource/ZKRoundRobinScheduler.h"
 #include "support/RecordingErrorHandler.h"
 #include "support/RecordingReportWriter.h"
 
@@ -352,6 +354,14 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         ASSERT_NE(controllerAction, nullptr);
         controllerAction->execute();
         EXPECT_EQ(updates, 1);
+        // The cache scheduler marks what is added to it, one per update.
+        ZKCacheable first;
+        ZKCacheable second;
+        services.getCacheScheduler().add(&first);
+        services.getCacheScheduler().add(&second);
+        services.getCacheScheduler().update();
+        EXPECT_TRUE(first.isDirty());
+        EXPECT_FALSE(second.isDirty());
 
         // The game's start-up asks for the strap screen, says what start-up did and runs.
         OSStandInSetFrameLimit(2);

@@ -4,7 +4,7 @@
 
 #include "entity/IZKCameraController.h"
 #include "entity/SettingFakes.h"
-#include "entity/ZKCameraBase.h"
+#include "entity/render/ZKCameraBase.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 
 #include <memory>
@@ -14,15 +14,12 @@ namespace
 class FakeController final : public IZKCameraController
 {
 public:
+    void activateController() override {}
+    void processMessage(ZKUMessage const&) override {}
+    void update() override {}
+    unsigned int getId() const override { return 0; }
     bool isSuitableForMagicMoment() const override { return suitable; }
     bool suitable = true;
-};
-
-class FakeCamera final : public ZKCameraBase
-{
-public:
-    IZKCameraController* getController() const override { return controller; }
-    IZKCameraController* controller = nullptr;
 };
 
 class FakeCameras final : public IZKBackdropCameraManager
@@ -41,8 +38,8 @@ protected:
     {
         mSettings.setting = &mSetting;
         mSetting.cameras = &mCameras;
-        mCameras.active = &mCamera;
-        mCamera.controller = &mController;
+        mCameras.active = &mDriven;
+        mDriven.setController(mpController);
     }
     std::unique_ptr<IZKComparison> magicMoment(bool expected, bool allowElevated) const
     {
@@ -53,8 +50,10 @@ protected:
             ZKCameraSuitableForMagicMomentComparisonFactory(mSettings).create(description));
     }
 
-    FakeController mController;
-    FakeCamera mCamera;
+    // Owned by the driven camera.
+    FakeController* mpController = new FakeController;
+    ZKCameraBase mDriven;
+    ZKCameraBase mUndriven;
     FakeCameras mCameras;
     FakeSetting mSetting;
     FakeSettingManager mSettings;
@@ -94,8 +93,8 @@ TEST_F(ZKCameraComparisonTest, MagicMomentAsksTheActiveCamerasController)
     for (Case const& c : cases)
     {
         mCameras.main = c.main;
-        mCamera.controller = c.hasController ? &mController : nullptr;
-        mController.suitable = c.controllerSuitable;
+        mCameras.active = c.hasController ? &mDriven : &mUndriven;
+        mpController->suitable = c.controllerSuitable;
         EXPECT_EQ(magicMoment(true, c.allowElevated)->compare(), c.suitable)
             << "main " << c.main << " elevated allowed " << c.allowElevated << " controller "
             << c.hasController;
