@@ -5,7 +5,7 @@
 #include "logic/rules/ZKTimeOutComparison.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
-#include "resource/ZKTimedUpdate.h"
+#include "resource/timing/ZKTimedUpdate.h"
 
 ZKTimedUpdate* ZKTimedUpdateFactory::createConstant(unsigned int ms) const
 {

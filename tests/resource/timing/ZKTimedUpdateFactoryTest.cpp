@@ -2,7 +2,7 @@
 
 #include "core/math/ZKRuntimeRand.h"
 #include "logic/rules/ComparisonTestSupport.h"
-#include "resource/ZKTimedUpdate.h"
+#include "resource/timing/ZKTimedUpdate.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "resource/ZKTimedUpdate.h"
+#include "resource/timing/ZKTimedUpdate.h"
 
 #include "logic/rules/IZKComparison.h"
 
