@@ -59,7 +59,7 @@ void ZKAchievementTrackerController::triggerParticleEffect()
         return;
     }
     ZKUTransform transform = entity->getWorldTransform();
-    ZKStringToken const& bone = entity->getStringToken(kBoneForHeadPositionToken, ZKStringToken());
+    ZKStringToken const bone = entity->getStringToken(kBoneForHeadPositionToken, ZKStringToken());
     ZKUTransform animated;
     if (!bone.empty() && entity->getAnimatedBoneTransform(bone, animated))
     {

@@ -78,11 +78,15 @@ protected:
         mAnimation->pose[2] = at(0, 1, 0);
     }
 
-    // An animal at x whose "BoneForHeadPosition" names the bone, with a tracker playing "Effect<guid>".
+    // An animal at x whose "BoneForHeadPosition" names the bone (none when null), with a tracker playing
+    // "Effect<guid>".
     void animal(unsigned int guid, float x, char const* headBone)
     {
         ZKURefCountedPtr<IZKPropertyMap> const map = description(guid);
-        map->setProperty(kBoneForHeadPositionToken, ZKStringToken(headBone), kAllocBucketGeneral);
+        if (headBone != nullptr)
+        {
+            map->setProperty(kBoneForHeadPositionToken, ZKStringToken(headBone), kAllocBucketGeneral);
+        }
         map->setProperty(kTransformToken, at(x, 0, 0), kAllocBucketGeneral);
         ZKURefCountedPtr<ZKEntity> const entity = build(map);
         map->setProperty(kModelComponentToken, ZKURefCountedConstPtr<IZKModelComponent>(mModel),
@@ -109,9 +113,12 @@ TEST_F(ZKAchievementTrackerTest, OnlyTheAnimalTheVariableNamesPlaysItsEffect)
 {
     animal(1, 10.0f, "Missing");
     animal(2, 20.0f, "Head");
+    animal(3, 30.0f, nullptr);
     mSources.data[kDataSourceTypeSetting]->setProperty(ZKPropertyKey(ZKStringToken("Achiever")), 2u,
                                                        kAllocBucketGeneral);
     mSources.data[kDataSourceTypeGlobal]->setProperty(ZKPropertyKey(ZKStringToken("Achiever")), 1u,
+                                                      kAllocBucketGeneral);
+    mSources.data[kDataSourceTypeGlobal]->setProperty(ZKPropertyKey(ZKStringToken("Third")), 3u,
                                                       kAllocBucketGeneral);
     mSources.data[kDataSourceTypeGlobal]->setProperty(ZKPropertyKey(ZKStringToken("Stranger")), 7u,
                                                       kAllocBucketGeneral);
@@ -128,6 +135,7 @@ TEST_F(ZKAchievementTrackerTest, OnlyTheAnimalTheVariableNamesPlaysItsEffect)
              Case{"Setting by default, at the head bone", "Achiever", kDefault, u"Effect2", 20, 1},
              Case{"Global, without the bone at the entity", "Achiever", kDataSourceTypeGlobal, u"Effect1", 10,
                   0},
+             Case{"no head bone named, at the entity", "Third", kDataSourceTypeGlobal, u"Effect3", 30, 0},
              Case{"no PropertyKey", nullptr, kDefault, nullptr, 0, 0},
              Case{"a source without tracker", "Achiever", kDataSourceTypeFamily, nullptr, 0, 0},
              Case{"an absent variable", "Nothing", kDataSourceTypeGlobal, nullptr, 0, 0},
