@@ -7,6 +7,7 @@
 #include "entity/IZKEntity.h"
 #include "logic/gamestate/IZKDataSourceContainer.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/value/ZKPropertyMapMessage.h"
 
 ZKAchievementTrackerController::ZKAchievementTrackerController(IZKUMessageHandler& messageHandler,
                                                                unsigned int id,
