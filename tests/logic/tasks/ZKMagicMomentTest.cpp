@@ -2,6 +2,7 @@
 // invoker that forces a moment and the canceler that stops them all.
 #include "logic/statemachine/ZKAMagicMomentCanceler.h"
 #include "logic/statemachine/ZKAMagicMomentInvoker.h"
+#include "logic/statemachine/ZKObserverStateMachine.h"
 #include "logic/statemachine/ZKStateMachinePriorityController.h"
 #include "logic/tasks/ZKStateMachinePriorityControllerFactory.h"
 
@@ -271,6 +272,18 @@ TEST_F(ZKMagicMomentTest, QueueingWaitsWhileATreeIsSteppedAndRemovingTakesOneOut
     send(ZKAMsg::RemoveFromQueue, "B");
     EXPECT_EQ(canStart("B"), "");
     EXPECT_EQ(canStart("A") + canStart("C"), "AddToQueue C ~C! ") << "A and C stay queued";
+}
+
+TEST_F(ZKMagicMomentTest, ATreeAddedUnderAQueuedIdentifierReplacesItAndLeavesTheQueue)
+{
+    control({moment("A")});
+    send(ZKAMsg::AddToQueue, "A");
+    mLog.clear();
+    mController->addStateTree(tag("A"), mFactory.loadStateTree(ZKUResourceName(u"Moments/A"), mAnimalHandle));
+    EXPECT_EQ(mLog, "+A +A -A ") << "loaded, its iterator made, then the old one left";
+    EXPECT_EQ(canStart("A"), "") << "the queued copy went with the old tree";
+    send(ZKAMsg::ForceMagicMoment, "A");
+    EXPECT_EQ(mLog, "~A! ");
 }
 
 TEST_F(ZKMagicMomentTest, ATreeForcingItselfIsNotSteppedAgainInsideItsStep)
