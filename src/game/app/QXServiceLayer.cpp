@@ -33,6 +33,7 @@
 #include "game/app/registry/QXActionFactoryRegistrar.h"
 #include "game/app/registry/QXComparisonFactoryRegistrar.h"
 #include "game/app/registry/QXControllerFactoryManager.h"
+#include "game/app/registry/QXControllerFactoryRegistrar.h"
 #include "game/app/registry/QXLoaderRegistrarBinary.h"
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
@@ -216,6 +217,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
+    // Interim, until settings exist: each setting builds its controller factory registrar when it is
+    // built; this one registers once for the whole program.
+    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGUIDGeneratorB, *mpTaskSystem);
+    writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),

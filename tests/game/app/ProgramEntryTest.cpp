@@ -179,8 +179,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(summaryCount(summary, "keys declared from data"), countKeyEntries(keys));
     EXPECT_GT(countKeyEntries(keys), 0);
     EXPECT_EQ(summaryCount(summary, "reports written"), 0);
-    // The rule kinds whose factories wait for services not built yet are named once each, as
-    // information rather than a report.
+    // The rule and controller kinds whose factories wait for services not built yet are named once
+    // each, as information rather than a report.
     int waiting = 0;
     for (std::string const& line : run.lines)
     {
@@ -191,7 +191,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     line == "No missing resources." || isWaiting)
             << "unexpected report: " << line;
     }
-    EXPECT_EQ(waiting, 2) << "one line for the actions, one for the comparisons";
+    EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "

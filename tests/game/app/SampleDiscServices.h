@@ -1,0 +1,38 @@
+#pragma once
+// What the program's service layer is built from, over the baked sample disc.
+#include "console/DVD.h"
+#include "console/OS.h"
+#include "core/platform/SALWii.h"
+#include "game/app/QXFactoryFactoryWii.h"
+#include "game/app/QXServiceFactory.h"
+#include "game/app/QXStartupArgs.h"
+#include "support/RecordingReportWriter.h"
+
+#include <string>
+
+struct SampleDiscServices
+{
+    // A system layer whose pump runs the console stand-in's.
+    struct PumpingSAL : SALWii
+    {
+        bool update() override { return OSStandInPump(); }
+    };
+
+    SampleDiscServices() : previousRoot(DVDStandInGetRoot())
+    {
+        DVDStandInSetRoot(ZK_SAMPLE_DISC);
+        SAL::setInstance(&sal);
+    }
+    ~SampleDiscServices()
+    {
+        SAL::setInstance(nullptr);
+        DVDStandInSetRoot(previousRoot.c_str());
+    }
+
+    std::string previousRoot;
+    PumpingSAL sal;
+    RecordingReportWriter writer;
+    QXStartupArgs args;
+    QXFactoryFactoryWii factoryFactory;
+    QXServiceFactory serviceFactory;
+};
