@@ -6,8 +6,11 @@
 #include "core/math/ZKUVector3.h"
 #include "render/device/IRALVertexDescription.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace
@@ -97,6 +100,33 @@ float readValue(unsigned char const* p, unsigned int loadType, unsigned int load
         std::memcpy(&v, p, 4);
         return v;
     }
+    }
+}
+
+template <class T> void writeInteger(unsigned char* p, float scaled)
+{
+    float const low = static_cast<float>(std::numeric_limits<T>::min());
+    float const high = static_cast<float>(std::numeric_limits<T>::max());
+    T const v = static_cast<T>(std::lround(std::clamp(scaled, low, high)));
+    std::memcpy(p, &v, sizeof(T));
+}
+
+// The inverse of readValue.
+void writeValue(unsigned char* p, unsigned int type, unsigned int scale, float value)
+{
+    float const scaled = value * static_cast<float>(1ull << scale);
+    switch (type)
+    {
+    case ZK_CPU::GQR_State::kUnsigned8:
+        return writeInteger<unsigned char>(p, scaled);
+    case ZK_CPU::GQR_State::kSigned8:
+        return writeInteger<signed char>(p, scaled);
+    case ZK_CPU::GQR_State::kUnsigned16:
+        return writeInteger<unsigned short>(p, scaled);
+    case ZK_CPU::GQR_State::kSigned16:
+        return writeInteger<short>(p, scaled);
+    default:
+        std::memcpy(p, &value, 4);
     }
 }
 
@@ -339,23 +369,35 @@ bool ZKRFastVertexFormat::ConfigureRALDescription(IRALDevice& device,
     return description.endVertexDeclaration(device);
 }
 
+ZKRFastVertexFormat::ElementAccess ZKRFastVertexFormat::accessElement(unsigned int vertex,
+                                                                      VE_Types_Enum type) const
+{
+    BufferAttributes const& a = mAttributes[type];
+    ElementAccess access;
+    if (mpData[type] == nullptr || a.componentSize == 0 || vertex >= mVertexCount)
+    {
+        return access;
+    }
+    access.element = mpData[type] + static_cast<unsigned long>(vertex) * a.stride;
+    access.type = a.quantization.getLoadType();
+    access.scale = a.quantization.getLoadScale() & kMaxScale;
+    access.valueSize = ZK_CPU::GQR_State::sizeOfType(access.type);
+    access.available = access.valueSize == 0 ? 0 : a.GetFullSize() / access.valueSize;
+    return access;
+}
+
 bool ZKRFastVertexFormat::readValues(unsigned int vertex, VE_Types_Enum type, float* out,
                                      unsigned int count) const
 {
-    BufferAttributes const& a = mAttributes[type];
-    unsigned char const* element = mpData[type];
-    if (element == nullptr || a.componentSize == 0 || vertex >= mVertexCount)
+    ElementAccess const access = accessElement(vertex, type);
+    if (access.element == nullptr)
     {
         return false;
     }
-    element += static_cast<unsigned long>(vertex) * a.stride;
-    ZK_CPU::GQR_State const q = a.quantization;
-    unsigned int const valueSize = ZK_CPU::GQR_State::sizeOfType(q.getLoadType());
-    unsigned int const available = valueSize == 0 ? 0 : a.GetFullSize() / valueSize;
     for (unsigned int i = 0; i < count; ++i)
     {
-        out[i] = i < available
-                     ? readValue(element + i * valueSize, q.getLoadType(), q.getLoadScale() & kMaxScale)
+        out[i] = i < access.available
+                     ? readValue(access.element + i * access.valueSize, access.type, access.scale)
                      : 0.0f;
     }
     return true;
@@ -369,6 +411,22 @@ bool ZKRFastVertexFormat::GetElementAsUserType(unsigned int vertex, VE_Types_Enu
         return false;
     }
     out = ZKUVector3(values[0], values[1], values[2]);
+    return true;
+}
+
+bool ZKRFastVertexFormat::SetElementFromUserType(unsigned int vertex, VE_Types_Enum type,
+                                                 ZKUVector3 const& value)
+{
+    ElementAccess const access = accessElement(vertex, type);
+    if (access.element == nullptr)
+    {
+        return false;
+    }
+    float const values[3] = {value.x, value.y, value.z};
+    for (unsigned int i = 0; i < access.available && i < 3; ++i)
+    {
+        writeValue(access.element + i * access.valueSize, access.type, access.scale, values[i]);
+    }
     return true;
 }
 

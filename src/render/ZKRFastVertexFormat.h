@@ -108,10 +108,25 @@ public:
     // Texture-coordinate sets 0 and 1.
     bool GetElementAsUserType(unsigned int vertex, VE_Types_Enum type, ZKUVector2& first,
                               ZKUVector2& second) const;
+    // Writes the values the element holds of value (at most three) in the element's own encoding,
+    // quantised values rounded to the nearest and limited to their type's range. False for an
+    // absent attribute or a vertex past the count.
+    bool SetElementFromUserType(unsigned int vertex, VE_Types_Enum type, ZKUVector3 const& value);
 
     static VE_Types_Enum attributeOf(eZKRVertexComponent component);
 
 private:
+    // One vertex's element: where it lies, the type and scale its values are stored in, the bytes of
+    // one value and how many values it holds. No element for an absent attribute or vertex.
+    struct ElementAccess
+    {
+        unsigned char* element = nullptr;
+        unsigned int type = 0;
+        unsigned int scale = 0;
+        unsigned int valueSize = 0;
+        unsigned int available = 0;
+    };
+    ElementAccess accessElement(unsigned int vertex, VE_Types_Enum type) const;
     bool readValues(unsigned int vertex, VE_Types_Enum type, float* out, unsigned int count) const;
 
     unsigned int mFirstCount = 0;

@@ -75,6 +75,8 @@ public:
     // The loaders of raw data inside XML files, which the XML loaders hand such data to.
     ZKUBinaryPropertyLoaderManager& getBinaryPropertyLoaderManager() { return mBinaryLoaders; }
     ZKPropertyMapSaverXML& getPropertyMapSaverXML() { return mXMLSaver; }
+    // Chooses the form a property-map file is read in, for loaders of resources stored as maps.
+    ZKUPropertyMapLoaderMaster const& getPropertyMapLoaderMaster() const { return mLoaderMaster; }
 
 private:
     struct FileSystemDestroyer

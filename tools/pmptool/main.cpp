@@ -78,6 +78,7 @@
 #include "property/xml/ZKUPropertyMapLoaderMaster.h"
 #include "property/xml/ZKUPropertyMapSaveSerializerXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
+#include "render/model/ZKRRegisterPropertyTypes.h"
 #include "resource/ZKNullByteSwizzler.h"
 #include "support/CountingResourceSystem.h"
 #include "support/NullResourceManager.h"
@@ -236,6 +237,7 @@ public:
         // The game's order: the first registration of a key wins.
         QXRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKURegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
+        ZKRRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         JVRRegisterPropertyTypes::registerPropertyTypes(mKeyTypes);
         ZKSerializableTypeRegistrar().registerSerializableTypes(mSerializableTypes);

@@ -27,6 +27,7 @@
 #include "render/ZKRRendererFactory.h"
 #include "render/device/RALResult.h"
 #include "render/material/ZKRMaterialResourceInitializer.h"
+#include "render/model/ZKRRegisterPropertyTypes.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKAGameUserSettings.h"
 
@@ -89,10 +90,11 @@ ZKPropertyKeyToTypeMap* QXServiceFactory::createPropertyKeyToTypeMap()
     auto* map = new (kAllocBucketGeneral) ZKPropertyKeyToTypeMap();
     if (map != nullptr)
     {
-        // First registration wins: the game, then the utility and engine libraries, then the animal
-        // AI. The keys declared by the property-keys file are added after all of them.
+        // First registration wins: the game, then the utility, rendering and engine libraries, then
+        // the animal AI. The keys declared by the property-keys file are added after all of them.
         QXRegisterPropertyTypes::registerPropertyTypes(*map);
         ZKURegisterPropertyTypes::registerPropertyTypes(*map);
+        ZKRRegisterPropertyTypes::registerPropertyTypes(*map);
         ZKRegisterPropertyTypes::registerPropertyTypes(*map);
         JVRRegisterPropertyTypes::registerPropertyTypes(*map);
     }

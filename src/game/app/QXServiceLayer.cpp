@@ -3,6 +3,7 @@
 #include "core/console/ZKUCommandRegistry.h"
 #include "core/console/ZKUConsoleInputEventListener.h"
 #include "core/file/WiiOpticalDisc.h"
+#include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKURandom.h"
@@ -59,6 +60,9 @@
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/material/ZKRMaterialModeManager.h"
+#include "render/model/ZKRMorphDescLoader.h"
+#include "render/model/ZKRMorphSpace.h"
+#include "render/model/ZKRMorphSpaceLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
@@ -108,8 +112,9 @@ template <class T> void destroy(T*& service)
 //   loaders and default material (with the renderer); the video player's menu, lights,
 //   environment, cameras,
 //   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
-//   scheduler and the controller factories), cursor motions, morphs, surface types, namer (after
-//   the controller factories); animal data and generator (after the token constants); build
+//   scheduler and the controller factories), cursor motions (after the controller factories),
+//   surface types, namer (after the morph-description loader); the light rigs' resource type
+//   (beside the morph spaces'); animal data and generator (after the token constants); build
 //   evaluation, entity groups, ray-pick results (after the task system); texture decompression,
 //   setting factory (after the JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
@@ -212,6 +217,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpCacheScheduler = required(new (kAllocBucketGeneral) ZKRoundRobinScheduler());
     // Empty until a setting registers its factories.
     mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
+    mpMorphDescLoader = required(new (ZKRMorphDescLoader::kAllocBucket) ZKRMorphDescLoader());
 
     mpTokenConstants = required(new (kAllocBucketGeneral) ZKATokenConstants());
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
@@ -251,6 +257,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
 
+    registerResourceTypes();
     // The transient start-up package goes; the last loading package is requested.
     serviceFactory.removeResourceBundle(*mpMessageManager, ZKUnicodeStringToken(u"Loading3Transient.pkg"));
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
@@ -308,6 +315,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpJpegDecompressor);
     destroy(mpTaskSystem);
     destroy(mpTokenConstants);
+    destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
     destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);
@@ -389,6 +397,15 @@ bool QXServiceLayer::createRenderer()
     return false;
 }
 
+void QXServiceLayer::registerResourceTypes()
+{
+    mpResourceSystem->getResourceManager().registerResourceType(
+        IZKRMorphSpace::getStaticResourceType(),
+        new (ZKRMorphSpaceLoader::kAllocBucket)
+            ZKRMorphSpaceLoader(mpResourceSystem->getPropertyMapLoaderMaster(), mErrors),
+        new (ZKRMorphSpaceLoader::kAllocBucket) ZKUTemplatedResourceFactory<ZKRMorphSpace>);
+}
+
 void QXServiceLayer::loadNewGameTasks()
 {
     ZKURefCountedPtr<IZKPropertyMap> const nothingSaved(
@@ -402,6 +419,11 @@ void QXServiceLayer::loadNewGameTasks()
 IZKControllerFactoryManager& QXServiceLayer::getControllerFactories() const
 {
     return *mpControllerFactories;
+}
+
+IZKRMorphDescLoader const& QXServiceLayer::getMorphDescLoader() const
+{
+    return *mpMorphDescLoader;
 }
 
 IZKAResourceSystem& QXServiceLayer::getResourceSystem() const

@@ -23,6 +23,7 @@ class IZKPropertyMapPredicateFactory;
 class IZKSettingManager;
 class IZKStoryManager;
 class IZKPropertyMapAllocator;
+class IZKRMorphDescLoader;
 class IZKRTextureFactory;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
@@ -62,6 +63,7 @@ class ZKUGUIDGenerator;
 class ZKUTimekeeper;
 class ZKURandom;
 class ZKRMaterialModeManager;
+class ZKRMorphDescLoader;
 class ZKRRenderer;
 class ZKUUniqueID;
 struct RALSetupInfo;
@@ -105,6 +107,8 @@ public:
     // Null when it could not be made; start-up then ends.
     ZKRRenderer* getRenderer() const { return mpRenderer; }
     ZKRMaterialModeManager& getMaterialModeManager() const { return *mpMaterialModes; }
+    // Handed to the game's instance preparers once they exist.
+    IZKRMorphDescLoader const& getMorphDescLoader() const;
     // Null when there is no renderer to draw it.
     QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
 
@@ -114,6 +118,8 @@ private:
     // package could not be read, now or before.
     bool waitForContent();
     void createPropertyServices();
+    // The resource types whose loaders take the services' own objects: morph spaces.
+    void registerResourceTypes();
     // Loads the task system as a new game does, with nothing saved.
     void loadNewGameTasks();
     // False, with a report line, when the renderer cannot be made or started.
@@ -189,6 +195,7 @@ private:
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
+    ZKRMorphDescLoader* mpMorphDescLoader = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;

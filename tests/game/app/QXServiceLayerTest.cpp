@@ -52,6 +52,12 @@
 #include "render/material/ZKRMaterial.h"
 #include "render/material/ZKRMaterialModeManager.h"
 #include "render/material/ZKRMaterialTranslator.h"
+#include "render/model/PositionMeshSource.h"
+#include "render/model/IZKRMorphDescLoader.h"
+#include "render/model/ZKRMorphDesc.h"
+#include "render/model/ZKRMorphInstance.h"
+#include "render/model/ZKRMorphableMeshSourceProcessor.h"
+#include "render/model/ZKRPropKeys.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
@@ -1057,4 +1063,62 @@ TEST(QXServiceLayerTest, ADiscErrorIsDrawnFullScreenAndTexturesCompressWithTheEn
     info.surfaceFormat = kRALSurfaceFormat_DXT1;
     EXPECT_TRUE(texture->convert(device, info));
     startUp.serviceFactory.requests.reset();
+}
+
+// The rendering library's keys are registered in the running program, and the tapir's morph space
+// and sample description load from the baked disc through its resource manager: half-way to wide
+// relative to the base, which lifts the back (the narrow body has weight 0).
+TEST(QXServiceLayerTest, TheTapirsMorphDataLoadsFromTheDiscAndMorphsItsBody)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    std::ofstream(std::string(DVDStandInGetRoot()) + "/data/00_Retail/Animals/Tapir/00_Retail/Broken.pmp")
+        << "neither form";
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        ZKPropertyKeyToTypeMap const& keyTypes = services.getPropertyKeyToTypeMap();
+        EXPECT_EQ(keyTypes.at(kVertDifsToken), kPropertyType_FloatList);
+        EXPECT_EQ(keyTypes.at(kMeshAttachmentsToken), kPropertyType_unicodestring);
+        EXPECT_EQ(keyTypes.at(kAppearanceDataToken), kPropertyType_Resource);
+
+        IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+        ZKURefCountedConstPtr<IZKRMorphSpace> const space = resources.loadTypedConst<IZKRMorphSpace>(
+            ZKUResourceName(u"Animals/Tapir/TapirMorphSpace.pmp"), true, kResourceTypeMorphSpace);
+        ASSERT_TRUE(space);
+        for (char const* name : {"BodyBase", "BodyWide", "BodyNarrow"})
+        {
+            EXPECT_NE(space->getMorphTarget(ZKStringToken("TapirBody"), ZKStringToken(name)), nullptr)
+                << name;
+        }
+        ZKURefCountedConstPtr<IZKPropertyMap> const data = resources.loadTypedConst<IZKPropertyMap>(
+            ZKUResourceName(u"Animals/Tapir/TapirMorphDesc.pmp"), true, kResourceTypePMap);
+        ASSERT_TRUE(data);
+        auto* const desc = new ZKRMorphDesc;
+        ASSERT_TRUE(services.getMorphDescLoader().load(*data, *desc));
+        EXPECT_EQ(desc->getNumWeightedMorphTargets(), 3u);
+
+        ZKURefCountedPtr<IZKRMeshSource> const body(new PositionMeshSource("TapirBody", 0,
+                                                                           {{-1, 0, -2},
+                                                                            {-1, 1, -2},
+                                                                            {-1, 1, 2},
+                                                                            {-1, 0, 2},
+                                                                            {1, 0, -2},
+                                                                            {1, 1, -2},
+                                                                            {1, 1, 2},
+                                                                            {1, 0, 2}}));
+        ZKURefCountedPtr<IZKRMeshSource> const morphed =
+            ZKRMorphableMeshSourceProcessor(new ZKRMorphInstance(space, desc), true).process(body);
+        EXPECT_TRUE(morphed->isStatic());
+        EXPECT_EQ(elementOf(*morphed, 0), ZKUVector3(-1.25f, 0, -2));
+        EXPECT_EQ(elementOf(*morphed, 1), ZKUVector3(-1.25f, 1.25f, -2));
+        EXPECT_EQ(elementOf(*morphed, 6), ZKUVector3(1.25f, 1.25f, 2));
+
+        // A file that is no property map loads as nothing, with a report.
+        EXPECT_FALSE(resources.loadTypedConst<IZKRMorphSpace>(ZKUResourceName(u"Animals/Tapir/Broken.pmp"),
+                                                              true, kResourceTypeMorphSpace));
+    }
+    EXPECT_TRUE(std::ranges::any_of(
+        startUp.writer.lines, [](std::string const& line)
+        { return line.find("Morph space \"animals/tapir/broken.pmp\"") != std::string::npos; }));
 }

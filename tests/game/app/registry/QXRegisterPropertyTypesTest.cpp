@@ -112,7 +112,7 @@ TEST(QXRegisterPropertyTypesTest, TheServiceMapHoldsTheGameKeysBesideTheOtherLib
     ASSERT_NE(map, nullptr);
     // No text is declared by two libraries, so every library's keys are there.
     // The animal AI's keys so far are those of the body-part translation table.
-    EXPECT_EQ(map->size(), 402u + 214u + 541u + 5u);
+    EXPECT_EQ(map->size(), 402u + 214u + 44u + 541u + 5u);
     EXPECT_EQ(map->at(kZooNameToken), kPropertyType_unicodestring);
     EXPECT_EQ(map->at(kPctDirtyToken), kPropertyType_float);
     EXPECT_EQ(map->at(kBodyRegionToken), kPropertyType_eBodyRegion);
