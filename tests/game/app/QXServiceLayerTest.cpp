@@ -54,6 +54,7 @@
 #include "render/material/ZKRMaterialTranslator.h"
 #include "render/model/PositionMeshSource.h"
 #include "render/model/IZKRMorphDescLoader.h"
+#include "render/model/ZKRModelAttachmentsInfo.h"
 #include "render/model/ZKRMorphDesc.h"
 #include "render/model/ZKRMorphInstance.h"
 #include "render/model/ZKRMorphableMeshSourceProcessor.h"
@@ -432,6 +433,43 @@ TEST(QXServiceLayerTest, TokenConstantsHoldTheDiscFilesValues)
         // (the built-in defaults are 10 and 1).
         EXPECT_EQ(services.getTokenConstants().getHeartDelta(), 20);
         EXPECT_EQ(services.getTokenConstants().getTokensAwardedOnHeartDelta(), 2);
+    }
+}
+
+// The tapir's attachment information loads from the baked disc through the program's resource
+// manager; a name climbing out of the content root is refused there and reported.
+TEST(QXServiceLayerTest, TheTapirsAttachmentInformationLoadsFromTheDisc)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+        ZKURefCountedPtr<IZKPropertyMap> const entity(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        entity->setProperty(kMeshAttachmentsToken, ZKUnicodeString(u"Animals/Tapir/TapirAttachments.pmp"),
+                            kAllocBucketGeneral);
+        RecordingErrorHandler errors;
+        std::unique_ptr<ZKRModelAttachmentsInfo> const info(
+            ZKRModelAttachmentsInfo::loadForEntity(*entity, resources, errors));
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->getNumGroups(), 1u);
+        ZKRModelAttachmentGroup const* const hats = info->getGroup(ZKStringToken("Hats"));
+        ASSERT_NE(hats, nullptr);
+        EXPECT_TRUE(hats->isOptional());
+        EXPECT_EQ(hats->getRigidBoneName(), ZKStringToken("Head"));
+        ZKRModelAttachmentGroup::Names all;
+        info->getAllAttachments(all);
+        EXPECT_EQ(all, (ZKRModelAttachmentGroup::Names{ZKStringToken("TapirStrawHat"),
+                                                       ZKStringToken("TapirFlowerCrown")}));
+
+        entity->setProperty(
+            kMeshAttachmentsToken,
+            ZKUnicodeString(u"../disc/data/00_Retail/Animals/Tapir/00_Retail/TapirAttachments.pmp"),
+            kAllocBucketGeneral);
+        EXPECT_EQ(ZKRModelAttachmentsInfo::loadForEntity(*entity, resources, errors), nullptr);
+        EXPECT_EQ(errors.reports.size(), 1u);
     }
 }
 
