@@ -557,7 +557,7 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
         OSStandInSetFrameLimit(120);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
-        ASSERT_EQ(starts.times.size(), 1u);
+        ASSERT_EQ(starts.times.size(), 2u) << "the intro's story, then the opening it starts";
         ASSERT_GE(hearts.times.size(), 2u) << "the story reached its second and third states";
         EXPECT_GE(hearts.times.front(), begun + 1000) << "state 2 comes after the first second";
         for (std::size_t i = 1; i < hearts.times.size(); ++i)
@@ -773,8 +773,9 @@ TEST(QXServiceLayerTest, TheHomeButtonOpensTheMenuOverThePausedGameAndItsChoices
             OSStandInSetFrameLimit(40);
             EXPECT_EQ(services.createAndRunGame(), 0);
             OSStandInSetFrameLimit(0);
+            // The intro pauses the game first; the opening story allows the HOME button after it.
             std::vector<std::string> const expected = {
-                "OkayToGenerateHomeButtonMessages", "HomeButtonPressed", "Pause",
+                "Pause", "UnPause", "OkayToGenerateHomeButtonMessages", "HomeButtonPressed", "Pause",
                 "HomeButtonMenuActivation(true)", "HomeButtonMenuActivation(false)", "UnPause",
                 "HomeButtonPressed", "Pause", "HomeButtonMenuActivation(true)", "UnloadSettingAndSaveToExit",
                 "HomeButtonMenuActivation(false)",
@@ -873,8 +874,10 @@ TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
         tasks.activateSettingTasks(*setting);
 
         TaskMessages heard(bus);
-        // The stories the game starts at start-up, the opening among them.
+        // The stories the game starts at start-up: the intro, whose end (the movie stopped here)
+        // starts the opening.
         services.getStoryManager().initialize(ZKStringToken("RetailStartupGameStories"));
+        bus.dispatchMessage(ZKUMessage(ZKUMsg::StopMovie));
         auto const visit = [&]
         {
             ZKURefCountedPtr<IZKPropertyMap> const go = newMap();
