@@ -103,10 +103,10 @@ bool allocateScratch(BinkMovie& movie)
            (h.pcmBytes() == 0 || movie.samples != nullptr);
 }
 
-// Ticks from the first frame to frame n (1 for the first); the header's limits keep this in range.
+// Ticks from the first frame to frame n (0 for the first); the header's limits keep this in range.
 OSTime frameTime(BinkMovieHeader const& h, u32 n)
 {
-    return static_cast<OSTime>(u64(n - 1) * OS_TIMER_CLOCK * h.rateDenominator / h.rateNumerator);
+    return static_cast<OSTime>(u64(n) * OS_TIMER_CLOCK * h.rateDenominator / h.rateNumerator);
 }
 
 void decodePixels(BinkMovie& movie)
@@ -188,7 +188,7 @@ HBINK BinkOpen(char const* name, u32)
         return nullptr;
     }
     new (movie) BinkMovie{};
-    *bink = BINK{0, 0, 0, 1, 0, movie};
+    *bink = BINK{0, 0, 0, 0, 0, movie};
     movie->file.hostFile = -1;
     movie->volume = kBinkVolumeFull;
     if (name == nullptr || !DVDOpen(name, &movie->file))
@@ -248,7 +248,11 @@ s32 BinkDoFrame(HBINK bink)
         movie.start = OSGetTime();
     }
     BinkMovieHeader const& h = movie.header;
-    u64 const offset = BinkMovieHeader::kBytes + u64(bink->FrameNum - 1) * h.frameBytes();
+    if (bink->FrameNum >= bink->Frames)
+    {
+        return 0;
+    }
+    u64 const offset = BinkMovieHeader::kBytes + u64(bink->FrameNum) * h.frameBytes();
     if (!readDisc(movie.file, movie.record, h.frameBytes(), offset))
     {
         bink->ReadError = 1;
@@ -267,7 +271,7 @@ void BinkNextFrame(HBINK bink)
 s32 BinkShouldSkip(HBINK bink)
 {
     BinkMovie const& movie = *bink->movie;
-    return movie.started && bink->FrameNum < bink->Frames &&
+    return movie.started && bink->FrameNum + 1 < bink->Frames &&
                    OSGetTime() > movie.start + frameTime(movie.header, bink->FrameNum + 1)
                ? 1
                : 0;

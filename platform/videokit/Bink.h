@@ -53,7 +53,7 @@ struct BINK
     u32 Width;
     u32 Height;
     u32 Frames;
-    u32 FrameNum; // 1 for the first frame, up to Frames
+    u32 FrameNum; // the current frame, 0 for the first; Frames once the last is passed
     s32 ReadError;
     struct BinkMovie* movie;
 };
@@ -83,11 +83,12 @@ void BinkRegisterFrameBuffers(HBINK bink, BINKFRAMEBUFFERS* buffers);
 // 1 while the current frame is not due yet.
 s32 BinkWait(HBINK bink);
 // Reads and decodes the current frame into the next frame buffer and plays its sound; a read the
-// disc fails sets ReadError. Returns 0.
+// disc fails sets ReadError; past the last frame nothing is read. Returns 0.
 s32 BinkDoFrame(HBINK bink);
-// On to the next frame; the last frame stays current.
+// On to the next frame; past the last one FrameNum stays at Frames.
 void BinkNextFrame(HBINK bink);
-// 1 when playback is more than one frame behind the clock and a later frame exists.
+// 1 when playback is more than one frame behind the clock and a frame after the current one
+// exists.
 s32 BinkShouldSkip(HBINK bink);
 // Volume of the track, 0 (silent) to kBinkVolumeFull; values outside are clamped.
 void BinkSetVolume(HBINK bink, u32 track, s32 volume);

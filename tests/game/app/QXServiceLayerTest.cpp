@@ -570,6 +570,69 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
     }
 }
 
+// Logs by name the messages of a retail start's intro, hearing them before the game's listeners,
+// with the middle of the shown frame (R, G, B) when the movie ends.
+class IntroWatcher : public ZKUListener
+{
+public:
+    explicit IntroWatcher(IZKUMessageHandler& bus) : ZKUListener(1, bus)
+    {
+        for (unsigned int type :
+             {ZKAMsg::StartGameSimulation, ZKUMsg::StartIntroMovie, ZKUMsg::Pause, ZKUMsg::UnPause,
+              ZKUMsg::StopMovie, ZKUMsg::MovieNowOver, ZKUMsg::OkayToGenerateHomeButtonMessages})
+        {
+            bus.subscribeToMessage(type, this);
+        }
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        heard.emplace_back(ZKUMessageTypeManager::getMessageTypeManager()
+                               ->findNameById(message.getTypeId())
+                               .getStr()
+                               .c_str());
+        if (message.getTypeId() == ZKUMsg::StopMovie)
+        {
+            u32 width = 0;
+            u32 height = 0;
+            u8 const* frame = VIStandInShownFrame(&width, &height);
+            u8 const* centre = frame + ((height / 2) * width + width / 2) * 3;
+            shownCentre.assign(centre, centre + 3);
+        }
+    }
+
+    std::vector<std::string> heard;
+    std::vector<int> shownCentre;
+};
+
+// The retail start on the program's services: the intro story starts the baked intro, which pauses
+// the game, shows its frames scaled to the screen and ends; then the opening story runs.
+TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheOpeningStory)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        IntroWatcher watcher(services.getMessageHandler());
+        OSStandInSetFrameLimit(60);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        std::vector<std::string> const expected = {"StartGameSimulation",
+                                                   "StartIntroMovie",
+                                                   "Pause",
+                                                   "StopMovie",
+                                                   "UnPause",
+                                                   "MovieNowOver",
+                                                   "StartGameSimulation",
+                                                   "OkayToGenerateHomeButtonMessages"};
+        EXPECT_EQ(watcher.heard, expected);
+        // The pattern's grey-blue middle, not the black of a screen without the movie.
+        ASSERT_EQ(watcher.shownCentre.size(), 3u);
+        EXPECT_GT(watcher.shownCentre[2], 100);
+        EXPECT_FALSE(services.getExternalMenus()->isActive());
+        startUp.serviceFactory.requests.reset();
+    }
+}
+
 // The task layer's files of the sample disc, read through the program's resource manager: the
 // Global and the family operators count the hearts of "EarnedHearts", the categories name
 // "Zookeeping", and the token constants hold the sample tasks' progress steps and award.
