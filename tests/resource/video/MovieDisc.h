@@ -26,14 +26,14 @@ public:
         std::filesystem::remove_all(mRoot);
     }
 
-    // A silent movie at 100 frames a second; returns its disc path.
-    std::string write(char const* name, u16 width, u16 height, u32 frames) const
+    // A silent movie, by default at 100 frames a second; returns its disc path.
+    std::string write(char const* name, u16 width, u16 height, u32 frames, u32 framesASecond = 100) const
     {
         BinkMovieHeader header;
         header.width = width;
         header.height = height;
         header.frames = frames;
-        header.rateNumerator = 100;
+        header.rateNumerator = framesASecond;
         std::string bytes(BinkMovieHeader::kBytes, '\0');
         binkWriteMovieHeader(header, reinterpret_cast<u8*>(bytes.data()));
         for (u32 frame = 1; frame <= frames; ++frame)
