@@ -1,6 +1,7 @@
 // One drawn frame of the video player over the video kit stand-in: a 160 x 120 movie scaled to the
 // screen through the graphics stand-in. Beside the time, "allocations/frame" counts the host heap
-// and kit allocations a drawn frame makes after the first frame of a movie; it is expected to be 0.
+// and kit allocations a drawn frame makes once each frame buffer has been drawn once (the graphics
+// stand-in's texture cache takes its entry then); it is expected to be 0.
 #include "core/memory/ZKMemory.h"
 #include "core/message/ZKUMessageManager.h"
 #include "core/platform/SALWii.h"
@@ -109,7 +110,7 @@ static void BM_VideoFrame(benchmark::State& state)
     BinkSetMemory(kitAllocate, kitFree);
     long counted = 0;
     long frames = 0;
-    bool first = true;
+    u32 warming = 0;
     for (auto _ : state)
     {
         if (video.isAtEndOfMovie())
@@ -117,17 +118,20 @@ static void BM_VideoFrame(benchmark::State& state)
             state.PauseTiming();
             video.stopMovie();
             video.startMovie(path.c_str());
-            first = true;
+            warming = kBinkFrameBufferCount;
             state.ResumeTiming();
         }
         long const before = gAllocations;
         video.draw(device, false);
-        if (!first)
+        if (warming > 0)
+        {
+            --warming;
+        }
+        else
         {
             counted += gAllocations - before;
             ++frames;
         }
-        first = false;
     }
     video.stopMovie();
     BinkSetMemory(nullptr, nullptr);

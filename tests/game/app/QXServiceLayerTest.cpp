@@ -554,7 +554,7 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
         Arrivals starts(bus, ZKAMsg::StartGameSimulation, services.getRealTime());
         Arrivals hearts(bus, ZKAMsg::EarnedHearts, services.getRealTime());
         unsigned int const begun = services.getRealTime().getGameTime();
-        OSStandInSetFrameLimit(120);
+        OSStandInSetFrameLimit(240); // the intro plays first
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
         ASSERT_EQ(starts.times.size(), 2u) << "the intro's story, then the opening it starts";
