@@ -3,6 +3,7 @@
 #   pmp SOURCE TARGET        the XML property file SOURCE converted to the binary TARGET by pmptool
 #   pkg TARGET LIST ROOT     the package TARGET packed by pkgtool from LIST, members under ROOT
 #   keys SOURCE              the property-keys file that declares data-only keys for every pmp line
+#   movie TARGET OPTIONS...  the movie TARGET written by movietool with OPTIONS (a generated pattern)
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
@@ -59,6 +60,16 @@ function(zk_add_disc name)
         DEPENDS pkgtool ${ARG_SOURCE}/${list} ${member_files}
         COMMENT "Packing ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${list})
+      list(APPEND outputs ${ARG_OUTPUT}/${target})
+    elseif(verb STREQUAL "movie" AND count GREATER 2)
+      list(GET words 1 target)
+      list(SUBLIST words 2 -1 options)
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND movietool ${options} ${ARG_OUTPUT}/${target}
+        DEPENDS movietool ${ARG_MANIFEST}
+        COMMENT "Making ${target}")
       list(APPEND outputs ${ARG_OUTPUT}/${target})
     else()
       message(FATAL_ERROR "${ARG_MANIFEST}: cannot read the line \"${line}\"")

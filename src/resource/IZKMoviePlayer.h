@@ -5,7 +5,7 @@ class IZKMoviePlayer
 {
 public:
     virtual ~IZKMoviePlayer() = default;
-    // A null path plays nothing.
+    // A null path plays nothing and ends at once, as a missing movie does.
     virtual void startMovie(char const* path) = 0;
     virtual void stopMovie() = 0;
     virtual bool isAtEndOfMovie() const = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/app/IZKExternalMenu.h"
+#include "resource/IZKExternalMenu.h"
 
 #include <utility>
 #include <vector>

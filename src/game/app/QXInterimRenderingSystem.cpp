@@ -1,8 +1,8 @@
 #include "game/app/QXInterimRenderingSystem.h"
 
 #include "core/math/ZKUColor.h"
-#include "game/app/IZKExternalMenu.h"
 #include "render/ZKRRenderer.h"
+#include "resource/IZKExternalMenu.h"
 
 QXInterimRenderingSystem::QXInterimRenderingSystem(ZKRRenderer& renderer, IZKExternalMenu& menus)
     : mRenderer(renderer), mMenus(menus)

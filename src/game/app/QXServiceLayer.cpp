@@ -27,6 +27,7 @@
 #include "game/app/QXInterimRenderingSystem.h"
 #include "game/app/QXInterimSettingManager.h"
 #include "game/app/QXMessageRegistrationManager.h"
+#include "game/app/QXMoviePlayer.h"
 #include "game/app/QXNullAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
@@ -76,6 +77,7 @@
 #include "resource/ZKServiceProvider.h"
 #include "resource/ZKTimeFormatter.h"
 #include "resource/display/ZKFullscreenErrorDisplayer.h"
+#include "resource/video/ZKBink.h"
 
 #include "console/OS.h"
 
@@ -109,8 +111,7 @@ template <class T> void destroy(T*& service)
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
 //   main window (the start time is still taken at its place); the renderer's material and texture
-//   loaders and default material (with the renderer); the video player's menu, lights,
-//   environment, cameras,
+//   loaders and default material (with the renderer); lights, environment, cameras,
 //   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
 //   scheduler and the controller factories), cursor motions (after the controller factories),
 //   surface types, namer (after the morph-description loader); the light rigs' resource type
@@ -127,7 +128,7 @@ template <class T> void destroy(T*& service)
 //   bump callback, frame skipper (it needs the frame
 //   renderer), setting-load listener, zoo data, save system, game state (it needs the save
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
-//   system); build slots, build mode, video and movie player (after it). The setting manager, the
+//   system); build slots and build mode (between it and the video). The setting manager, the
 //   input initializer (it only turns the HOME button into its message) and the rendering system
 //   (it only draws the external menus) stand in as interim objects; the task system's first load,
 //   the new game's, stands at the save
@@ -256,6 +257,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
             required(new (kAllocBucketGeneral) QXInterimRenderingSystem(*mpRenderer, *mpExternalMenus));
     }
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
+    createVideo();
 
     registerResourceTypes();
     // The transient start-up package goes; the last loading package is requested.
@@ -266,8 +268,22 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mSettingManagerHandle.set(mpSettingManager);
     if (mpExternalMenus != nullptr)
     {
+        mpExternalMenus->addMenu(QXExternalMenuController::kMoviePlayer, mpVideo);
         mpExternalMenus->addMenu(QXExternalMenuController::kHomeMenu, mpHomeMenu);
     }
+}
+
+void QXServiceLayer::createVideo()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    mpVideo = required(new (kAllocBucketGeneral) ZKBink(*mpMessageManager, *mpRenderer->getRALDevice()));
+    // Nothing initialises the external menus yet: the kit takes its memory hooks here.
+    mpVideo->init();
+    mpMoviePlayer =
+        required(new (kAllocBucketGeneral) QXMoviePlayer(*mpMessageManager, *mpVideo, *mpUserSettings));
 }
 
 void QXServiceLayer::createExternalMenus()
@@ -304,6 +320,8 @@ QXServiceLayer::~QXServiceLayer()
 {
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpGame);
+    destroy(mpMoviePlayer);
+    destroy(mpVideo);
     destroy(mpAutomationSystem);
     destroy(mpRenderingSystem);
     destroy(mpHomeButtonInput);

@@ -35,12 +35,14 @@ class QXInterimRenderingSystem;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
+class QXMoviePlayer;
 class QXSaverRegistrarXML;
 class QXStartupSummary;
 class QXStartupArgs;
 class QXTimeHandler;
 class WiiOpticalDisc;
 class ZKAGameUserSettings;
+class ZKBink;
 class ZKADelayTimer;
 class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
@@ -126,6 +128,8 @@ private:
     bool createRenderer();
     // The external menus draw with the renderer: made only when it stands.
     void createExternalMenus();
+    // The video draws on the render device: it and the movie player are made only when it stands.
+    void createVideo();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void writeWaitingLine(char const* kind, char const* names);
@@ -208,6 +212,8 @@ private:
     QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
     QXInterimRenderingSystem* mpRenderingSystem = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;
+    ZKBink* mpVideo = nullptr;
+    QXMoviePlayer* mpMoviePlayer = nullptr;
     QXGame* mpGame = nullptr;
     bool mContentMissing = false;
     bool mRendererMissing = false;

@@ -2,7 +2,7 @@
 #include "core/file/ZKRawResource.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/message/ZKUListener.h"
-#include "game/app/IZKExternalMenu.h"
+#include "resource/IZKExternalMenu.h"
 
 #include "console/MTX.h"
 #include "console/TPL.h"

@@ -104,7 +104,7 @@ TEST(EconomySampleDiscTest, TheFirstHeartsAchievementOpensTheSampleBenchAndMarks
     setting->setProperty(kSettingIDToken, id("SampleZoo"), kAllocBucketGeneral);
     setting->setProperty(kAnimalFamilyToken, id("SampleFamily"), kAllocBucketGeneral);
     tasks.activateSettingTasks(*setting);
-    services.getStoryManager().initialize(ZKStringToken("RetailStartupGameStories"));
+    services.getStoryManager().initialize(ZKStringToken("FastIntroGameStories"));
     for (int visit = 0; visit < 3; ++visit)
     {
         EXPECT_TRUE(events.ids.empty()) << visit;

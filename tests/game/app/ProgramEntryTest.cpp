@@ -187,8 +187,10 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isWaiting =
             line.find(" without a factory until their services exist: ") != std::string::npos;
         waiting += isWaiting ? 1 : 0;
+        // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
-                    line == "No missing resources." || isWaiting)
+                    line == "No missing resources." ||
+                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
@@ -213,11 +215,19 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         EXPECT_LE(heap.peak, heap.capacity);
     }
     // The optical-disc service initialises the disc library again when the service layer starts it;
-    // the render device starts with the screen black, and no scene shows anything yet.
-    std::vector<std::string> const expected = {
-        "OSInit",  "DVDInit",          "VIInit",        "OSSetResetCallback", "OSSetPowerCallback",
-        "DVDInit", "VISetBlack(true)", "OSReturnToMenu"};
-    EXPECT_EQ(run.calls, expected);
+    // the render device starts with the screen black, the intro's frames show, and the screen is
+    // black again once it is over: no scene shows anything yet.
+    std::vector<std::string> const start = {
+        "OSInit",  "DVDInit",         "VIInit", "OSSetResetCallback", "OSSetPowerCallback",
+        "DVDInit", "VISetBlack(true)"};
+    std::vector<std::string> const end = {"VISetBlack(true)", "OSReturnToMenu"};
+    ASSERT_GT(run.calls.size(), start.size() + end.size());
+    EXPECT_TRUE(std::equal(start.begin(), start.end(), run.calls.begin()));
+    EXPECT_TRUE(std::equal(end.rbegin(), end.rend(), run.calls.rbegin()));
+    for (std::size_t i = start.size(); i + end.size() < run.calls.size(); ++i)
+    {
+        EXPECT_EQ(run.calls[i], "VISetBlack(false)") << i;
+    }
 }
 } // namespace
 

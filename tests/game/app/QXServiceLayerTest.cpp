@@ -613,10 +613,10 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
         Arrivals starts(bus, ZKAMsg::StartGameSimulation, services.getRealTime());
         Arrivals hearts(bus, ZKAMsg::EarnedHearts, services.getRealTime());
         unsigned int const begun = services.getRealTime().getGameTime();
-        OSStandInSetFrameLimit(120);
+        OSStandInSetFrameLimit(240); // the intro plays first
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
-        ASSERT_EQ(starts.times.size(), 1u);
+        ASSERT_EQ(starts.times.size(), 2u) << "the intro's story, then the opening it starts";
         ASSERT_GE(hearts.times.size(), 2u) << "the story reached its second and third states";
         EXPECT_GE(hearts.times.front(), begun + 1000) << "state 2 comes after the first second";
         for (std::size_t i = 1; i < hearts.times.size(); ++i)
@@ -625,6 +625,69 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
             EXPECT_GE(gap, 1000u);
             EXPECT_LE(gap, 1200u) << "one heart a second";
         }
+        startUp.serviceFactory.requests.reset();
+    }
+}
+
+// Logs by name the messages of a retail start's intro, hearing them before the game's listeners,
+// with the middle of the shown frame (R, G, B) when the movie ends.
+class IntroWatcher : public ZKUListener
+{
+public:
+    explicit IntroWatcher(IZKUMessageHandler& bus) : ZKUListener(1, bus)
+    {
+        for (unsigned int type :
+             {ZKAMsg::StartGameSimulation, ZKUMsg::StartIntroMovie, ZKUMsg::Pause, ZKUMsg::UnPause,
+              ZKUMsg::StopMovie, ZKUMsg::MovieNowOver, ZKUMsg::OkayToGenerateHomeButtonMessages})
+        {
+            bus.subscribeToMessage(type, this);
+        }
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        heard.emplace_back(ZKUMessageTypeManager::getMessageTypeManager()
+                               ->findNameById(message.getTypeId())
+                               .getStr()
+                               .c_str());
+        if (message.getTypeId() == ZKUMsg::StopMovie)
+        {
+            u32 width = 0;
+            u32 height = 0;
+            u8 const* frame = VIStandInShownFrame(&width, &height);
+            u8 const* centre = frame + ((height / 2) * width + width / 2) * 3;
+            shownCentre.assign(centre, centre + 3);
+        }
+    }
+
+    std::vector<std::string> heard;
+    std::vector<int> shownCentre;
+};
+
+// The retail start on the program's services: the intro story starts the baked intro, which pauses
+// the game, shows its frames scaled to the screen and ends; then the opening story runs.
+TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheOpeningStory)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    {
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        IntroWatcher watcher(services.getMessageHandler());
+        OSStandInSetFrameLimit(60);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        std::vector<std::string> const expected = {"StartGameSimulation",
+                                                   "StartIntroMovie",
+                                                   "Pause",
+                                                   "StopMovie",
+                                                   "UnPause",
+                                                   "MovieNowOver",
+                                                   "StartGameSimulation",
+                                                   "OkayToGenerateHomeButtonMessages"};
+        EXPECT_EQ(watcher.heard, expected);
+        // The pattern's grey-blue middle, not the black of a screen without the movie.
+        ASSERT_EQ(watcher.shownCentre.size(), 3u);
+        EXPECT_GT(watcher.shownCentre[2], 100);
+        EXPECT_FALSE(services.getExternalMenus()->isActive());
         startUp.serviceFactory.requests.reset();
     }
 }
@@ -832,8 +895,9 @@ TEST(QXServiceLayerTest, TheHomeButtonOpensTheMenuOverThePausedGameAndItsChoices
             OSStandInSetFrameLimit(40);
             EXPECT_EQ(services.createAndRunGame(), 0);
             OSStandInSetFrameLimit(0);
+            // The intro pauses the game first; the opening story allows the HOME button after it.
             std::vector<std::string> const expected = {
-                "OkayToGenerateHomeButtonMessages", "HomeButtonPressed", "Pause",
+                "Pause", "UnPause", "OkayToGenerateHomeButtonMessages", "HomeButtonPressed", "Pause",
                 "HomeButtonMenuActivation(true)", "HomeButtonMenuActivation(false)", "UnPause",
                 "HomeButtonPressed", "Pause", "HomeButtonMenuActivation(true)", "UnloadSettingAndSaveToExit",
                 "HomeButtonMenuActivation(false)",
@@ -932,8 +996,10 @@ TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
         tasks.activateSettingTasks(*setting);
 
         TaskMessages heard(bus);
-        // The stories the game starts at start-up, the opening among them.
+        // The stories the game starts at start-up: the intro, whose end (the movie stopped here)
+        // starts the opening.
         services.getStoryManager().initialize(ZKStringToken("RetailStartupGameStories"));
+        bus.dispatchMessage(ZKUMessage(ZKUMsg::StopMovie));
         auto const visit = [&]
         {
             ZKURefCountedPtr<IZKPropertyMap> const go = newMap();
