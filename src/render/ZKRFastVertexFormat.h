@@ -1,5 +1,6 @@
 #pragma once
 #include "render/ZKCPUGQRState.h"
+#include "render/eZKRFastVertexElement.h"
 #include "render/eZKRVertexComponent.h"
 
 class IRALDevice;
@@ -14,19 +15,8 @@ class ZKUVector3;
 class ZKRFastVertexFormat
 {
 public:
-    enum VE_Types_Enum : unsigned int
-    {
-        VE_Position = 0,
-        VE_Normal = 1,
-        VE_Tangent = 2,
-        VE_Binormal = 3,
-        VE_Extra0 = 4,
-        VE_Extra1 = 5,
-        VE_SkinWeights = 6, // packed joint weights of CPU skinning
-        VE_Color = 7,
-        VE_TexCoord = 8, // one element per set
-        VE_NumTypes = 9,
-    };
+    using VE_Types_Enum = eZKRFastVertexElement;
+    using enum eZKRFastVertexElement;
     enum Layouts_Enum : unsigned int
     {
         kLayoutInterleaved = 0,

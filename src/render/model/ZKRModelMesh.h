@@ -3,7 +3,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/math/ZKUTransform.h"
 #include "core/memory/ZKAllocator.h"
-#include "render/ZKRFastVertexFormat.h"
+#include "render/eZKRFastVertexElement.h"
 
 #include <vector>
 
@@ -53,7 +53,7 @@ public:
                             ZKRSkeleton const* skeleton) const = 0;
     virtual bool collectWorldSpaceBounds(ZKUTransform const& world, IZKRMeshBounds& out) const = 0;
     virtual unsigned int getNumVertices() const = 0;
-    virtual bool getVertexComponentAtIndex(unsigned int index, ZKRFastVertexFormat::VE_Types_Enum const& type,
+    virtual bool getVertexComponentAtIndex(unsigned int index, eZKRFastVertexElement const& type,
                                            IZKRVertexComponentIO& io) const = 0;
     virtual ZKStringToken getName() const = 0;
     // Null when the mesh has none.

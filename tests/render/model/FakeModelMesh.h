@@ -81,7 +81,7 @@ public:
         return mBoundsAnswer;
     }
     unsigned int getNumVertices() const override { return 0; }
-    bool getVertexComponentAtIndex(unsigned int, ZKRFastVertexFormat::VE_Types_Enum const&,
+    bool getVertexComponentAtIndex(unsigned int, eZKRFastVertexElement const&,
                                    IZKRVertexComponentIO&) const override
     {
         return false;
