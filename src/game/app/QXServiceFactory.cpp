@@ -25,9 +25,14 @@
 #include "property/xml/ZKBasicTypesSaverRegistrarBinaryAsXML.h"
 #include "render/ZKRRenderer.h"
 #include "render/ZKRRendererFactory.h"
+#include "render/device/IRALDevice.h"
 #include "render/device/RALResult.h"
+#include "render/material/IZKRTexture.h"
 #include "render/material/ZKRMaterialResourceInitializer.h"
+#include "render/material/ZKRTextureFactory.h"
+#include "render/material/ZKRTextureLoader.h"
 #include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 
 QXTimeHandler* QXServiceFactory::createGameSimulationTimeHandler(IZKUMessageHandler& bus,
@@ -197,24 +202,29 @@ unsigned int QXServiceFactory::initRenderer(RALSetupInfo& setup, ZKRRenderer* re
     return result;
 }
 
-void QXServiceFactory::registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer)
+void QXServiceFactory::registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer,
+                                                 ISALMemoryAllocator& allocator)
 {
-    if (renderer != nullptr && renderer->getRALDevice() != nullptr)
+    if (renderer == nullptr || renderer->getRALDevice() == nullptr)
     {
-        ZKRMaterialResourceInitializer().initializeResourceLoaders(resources, *renderer->getRALDevice(),
-                                                                   eFXQuality{2});
+        return;
     }
+    IRALDevice& device = *renderer->getRALDevice();
+    ZKRMaterialResourceInitializer().initializeResourceLoaders(resources, device, eFXQuality{2});
+    resources.registerResourceType(IZKRTexture::getStaticResourceType(),
+                                   new (kAllocBucketGeneral) ZKRTextureLoader(device, allocator),
+                                   new (kAllocBucketGeneral) ZKRTextureFactory(device));
 }
 
 ZKRRenderer* QXServiceFactory::createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                                      ZKUUniqueID& ids, ZKUTimekeeper const& time,
                                                      ZKAGameUserSettings const& settings, RALSetupInfo& setup,
-                                                     unsigned int& result)
+                                                     ISALMemoryAllocator& allocator, unsigned int& result)
 {
     ZKRRenderer* const renderer = createRenderer(bus, resources, ids, time);
     setRALSetupInfo(settings, setup);
     result = initRenderer(setup, renderer);
     precacheOrLogIntent(bus, ZKUnicodeStringToken(u"Loading2.pkg"));
-    registerRendererResources(resources, renderer);
+    registerRendererResources(resources, renderer, allocator);
     return renderer;
 }

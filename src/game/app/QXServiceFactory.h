@@ -32,9 +32,10 @@ public:
                                 ZKUTimekeeper const& time) override;
     void setRALSetupInfo(ZKAGameUserSettings const& settings, RALSetupInfo& setup) override;
     unsigned int initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer) override;
-    void registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer) override;
+    void registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer,
+                                   ISALMemoryAllocator& allocator) override;
     ZKRRenderer* createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                        ZKUUniqueID& ids, ZKUTimekeeper const& time,
                                        ZKAGameUserSettings const& settings, RALSetupInfo& setup,
-                                       unsigned int& result) override;
+                                       ISALMemoryAllocator& allocator, unsigned int& result) override;
 };

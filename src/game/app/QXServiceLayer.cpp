@@ -53,16 +53,19 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "render/ZKRRenderer.h"
+#include "render/device/IRALDevice.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/material/ZKRMaterialModeManager.h"
+#include "render/material/ZKRTextureFactory.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
+#include "resource/ZKATextureDecompressor.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "resource/ZKJpegDecompressor.h"
@@ -100,15 +103,14 @@ template <class T> void destroy(T*& service)
 //   factory, physics kit (around the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
-//   main window (the start time is still taken at its place); the renderer's material and texture
-//   loaders and default material (with the renderer); the video player's menu, lights,
+//   main window (the start time is still taken at its place); the renderer's material loader and
+//   default material (with the renderer); the video player's menu, lights,
 //   environment, cameras,
 //   view, shadows (before the delay timer); scheduler, ray picking, attachments, variable tables
 //   (before the controller factories), cursor motions, morphs, surface types, namer (after
 //   them); animal data and generator (after the token constants); build evaluation, entity groups, ray-pick
-//   results (after the task system); texture decompression, setting factory (after the
-//   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
-//   constraints, world touches (after the setting manager); sound (its
+//   results (after the task system); setting factory (after the JPEG decompressor); attachment releaser,
+//   frame renderer, camera switcher, constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
 //   family task initialiser, hand feeding (before the comparison registrar), input handler factories,
@@ -211,6 +213,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
+    if (mpTextureFactory != nullptr)
+    {
+        mpTextureDecompressor = required(new (kAllocBucketGeneral) ZKATextureDecompressor(
+            *mpTextureFactory, *mpJpegDecompressor, mErrors));
+    }
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories);
@@ -246,6 +253,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
+    mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
     {
         mpExternalMenus->addMenu(QXExternalMenuController::kHomeMenu, mpHomeMenu);
@@ -294,6 +302,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpSettingManager);
+    destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
     destroy(mpTaskSystem);
     destroy(mpTokenConstants);
@@ -302,6 +311,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpDelayTimer);
     destroy(mpHomeMenu);
     destroy(mpExternalMenus);
+    destroy(mpTextureFactory);
     destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);
@@ -355,9 +365,13 @@ bool QXServiceLayer::createRenderer()
     unsigned int result = 0;
     mpRenderer = mServiceFactory.createAndInitRenderer(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpGameTime, *mpUserSettings,
-        *mpRenderSetupInfo, result);
+        *mpRenderSetupInfo, *mpMemoryAllocator, result);
     if (mpRenderer != nullptr && !RALFailed(result))
     {
+        if (IRALDevice* const device = mpRenderer->getRALDevice())
+        {
+            mpTextureFactory = required(new (static_cast<eAllocBucket>(41)) ZKRTextureFactory(*device));
+        }
         return true;
     }
     if (mpRenderer == nullptr)

@@ -17,6 +17,7 @@ class IZKExternalMenu;
 class IZKControllerFactoryManager;
 class IZKFactoryFactory;
 class IZKImageDecompressor;
+class IZKTextureDecompressor;
 class IZKMemoryQuery;
 class IZKPropertyMapPredicateFactory;
 class IZKSettingManager;
@@ -60,6 +61,7 @@ class ZKUTimekeeper;
 class ZKURandom;
 class ZKRMaterialModeManager;
 class ZKRRenderer;
+class ZKRTextureFactory;
 class ZKUUniqueID;
 struct RALSetupInfo;
 class ZKServiceProvider;
@@ -128,8 +130,7 @@ private:
     // The time the system services started, in milliseconds; the autoplay limit counts from it.
     unsigned int mStartTime = 0;
     // Late-bound: services built before these exist read them through the handles, filled at the
-    // end of construction. The render device's texture factory stays empty until the renderer
-    // stands at its place.
+    // end of construction. The render device's texture factory stays empty without a renderer.
     ZKPointerHandle<IZKSettingManager> mSettingManagerHandle;
     ZKPointerHandle<IZKRTextureFactory> mRenderDeviceHandle;
 
@@ -175,6 +176,8 @@ private:
     ISALMemoryAllocatorFactory* mpMemoryAllocatorFactory = nullptr;
     ISALMemoryAllocator* mpMemoryAllocator = nullptr;
     ZKRRenderer* mpRenderer = nullptr;
+    // Textures on the renderer's device, for the services that make them; null without a renderer.
+    ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
@@ -184,6 +187,8 @@ private:
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
+    // Null without a texture factory.
+    IZKTextureDecompressor* mpTextureDecompressor = nullptr;
     IZKSettingManager* mpSettingManager = nullptr;
     QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;

@@ -60,6 +60,7 @@ class CheckerTexture : public IZKRTexture
 {
 public:
     CheckerTexture(IRALDevice& device, GXColor a, GXColor b)
+        : IZKRTexture(ZKUResourceName::sInvalidResourceName)
     {
         mInfo.width = mInfo.height = 8;
         mInfo.mipCount = 1;
