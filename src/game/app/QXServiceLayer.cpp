@@ -57,6 +57,7 @@
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
+#include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKRMaterialModeManager.h"
 #include "render/material/ZKRTextureFactory.h"
 #include "resource/IZKByteSwizzler.h"
@@ -292,6 +293,7 @@ void QXServiceLayer::createPropertyServices()
 
 QXServiceLayer::~QXServiceLayer()
 {
+    ZKRDefaultMaterial::clear();
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpGame);
     destroy(mpAutomationSystem);
@@ -365,7 +367,7 @@ bool QXServiceLayer::createRenderer()
     unsigned int result = 0;
     mpRenderer = mServiceFactory.createAndInitRenderer(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpGameTime, *mpUserSettings,
-        *mpRenderSetupInfo, *mpMemoryAllocator, result);
+        *mpRenderSetupInfo, *mpMemoryAllocator, result, *mpMaterialModes, *mpResourceSystem, mErrors);
     if (mpRenderer != nullptr && !RALFailed(result))
     {
         if (IRALDevice* const device = mpRenderer->getRALDevice())

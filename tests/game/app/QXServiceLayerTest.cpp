@@ -3,7 +3,10 @@
 #include "core/file/WiiFileHandleSynchronous.h"
 #include "core/math/IZKTimeProvider.h"
 #include "core/math/ZKTimeProvider.h"
+#include "core/math/ZKUColor.h"
 #include "core/math/ZKUTimekeeper.h"
+#include "core/math/ZKUTransform.h"
+#include "core/math/ZKUUniqueID.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
@@ -40,14 +43,21 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/TexturedQuad.h"
+#include "render/ZKRBatchedRenderList.h"
+#include "render/ZKRPerspectiveCamera.h"
 #include "render/ZKRRenderer.h"
 #include "render/ZKRStreamingIndexBuffer.h"
 #include "render/ZKRStreamingVertexBuffer.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
+#include "render/material/IZKRMaterialParam.h"
+#include "render/material/IZKRTexture.h"
+#include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterial.h"
 #include "render/material/ZKRMaterialModeManager.h"
+#include "render/material/ZKRMaterialParamValue.h"
 #include "render/material/ZKRMaterialTranslator.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
@@ -66,6 +76,7 @@
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "platform/console/GXDrawing.h"
 
 #include "console/OS.h"
 
@@ -247,6 +258,10 @@ public:
     {
         DVDStandInSetRoot(mPrevious.c_str());
         std::filesystem::remove_all(mRoot);
+    }
+    void putFile(char const* path, std::string const& bytes) const
+    {
+        std::ofstream(mRoot / path, std::ios::binary) << bytes;
     }
     void putPackage(char const* name, std::string const& bytes) const
     {
