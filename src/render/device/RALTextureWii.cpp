@@ -11,6 +11,7 @@
 #include "console/OS.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ bool RALTextureWii::init(IRALDevice&, RALTextureInfo const& info)
     {
         return false;
     }
+    // A new texture starts clear, so that what it shows before it is written never depends on
+    // memory used before.
+    std::memset(source->getTextureSource(), 0, params.bufferSize);
     mSource = source;
     initTexture(source->getTextureSource(), params.width, params.height, params.format, GX_REPEAT, GX_REPEAT,
                 params.mipCount > 1, info);

@@ -1,15 +1,10 @@
 // The sample unlock and rank data of the baked disc, read through the program's resource manager
 // and driven by its task system running the opening story.
-#include "console/DVD.h"
-#include "console/OS.h"
+#include "SampleDiscServices.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
-#include "core/platform/SALWii.h"
-#include "game/app/QXFactoryFactoryWii.h"
-#include "game/app/QXServiceFactory.h"
 #include "game/app/QXServiceLayer.h"
-#include "game/app/QXStartupArgs.h"
 #include "logic/progress/IZKUnlockable.h"
 #include "logic/progress/ZKANewManager.h"
 #include "logic/progress/ZKANewUnlockListener.h"
@@ -26,7 +21,6 @@
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/RecordingErrorHandler.h"
-#include "support/RecordingReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -35,33 +29,6 @@
 
 namespace
 {
-struct PumpingSAL : SALWii
-{
-    bool update() override { return OSStandInPump(); }
-};
-
-// The program's services over the baked sample disc.
-struct SampleDiscServices
-{
-    SampleDiscServices() : previousRoot(DVDStandInGetRoot())
-    {
-        DVDStandInSetRoot(ZK_SAMPLE_DISC);
-        SAL::setInstance(&sal);
-    }
-    ~SampleDiscServices()
-    {
-        SAL::setInstance(nullptr);
-        DVDStandInSetRoot(previousRoot.c_str());
-    }
-
-    std::string previousRoot;
-    PumpingSAL sal;
-    RecordingReportWriter writer;
-    QXStartupArgs args;
-    QXFactoryFactoryWii factoryFactory;
-    QXServiceFactory serviceFactory;
-};
-
 // The "UnlockableID" of every "UnlockEvent".
 class UnlockEvents : public ZKUListener
 {
