@@ -58,6 +58,7 @@
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/material/ZKRDefaultMaterial.h"
+#include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialModeManager.h"
 #include "render/material/ZKRTextureFactory.h"
 #include "resource/IZKByteSwizzler.h"
@@ -374,6 +375,7 @@ bool QXServiceLayer::createRenderer()
         {
             mpTextureFactory = required(new (static_cast<eAllocBucket>(41)) ZKRTextureFactory(*device));
         }
+        writeDefaultMaterialLine();
         return true;
     }
     if (mpRenderer == nullptr)
@@ -385,6 +387,22 @@ bool QXServiceLayer::createRenderer()
     std::snprintf(line, sizeof line, "The renderer could not start (result 0x%X).", result);
     mReportWriter.addReportLine(line);
     return false;
+}
+
+void QXServiceLayer::writeDefaultMaterialLine()
+{
+    IZKRMaterial const* const material = ZKRDefaultMaterial::get();
+    if (material == nullptr || material->getEffect() == nullptr)
+    {
+        return;
+    }
+    ZKString name;
+    name.convert(material->getResourceName().getStr().c_str());
+    ZKString effect;
+    effect.convert(material->getEffect()->getResourceName().getStr().c_str());
+    ZKString line;
+    line.printf("Default material: %s, effect %s", name.c_str(), effect.c_str());
+    mReportWriter.addReportLine(line.c_str());
 }
 
 void QXServiceLayer::loadNewGameTasks()

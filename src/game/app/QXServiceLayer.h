@@ -115,6 +115,8 @@ private:
     void loadNewGameTasks();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
+    // One information line naming the default material and its effect, when one is installed.
+    void writeDefaultMaterialLine();
     // The external menus draw with the renderer: made only when it stands.
     void createExternalMenus();
     // One information line naming the kinds whose factories wait for services not built yet; it is

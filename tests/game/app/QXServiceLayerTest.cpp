@@ -1018,6 +1018,9 @@ TEST(QXServiceLayerTest, TheDefaultMaterialIsInstalledAtStartUp)
         EXPECT_EQ(material->getEffect()->getResourceName(), ZKUResourceName(u"effects/wiieffect.xml"));
         ASSERT_EQ(material->numTextures(), 1u);
         EXPECT_EQ(textureIn(*material, 0), u"textures/missing");
+        EXPECT_NE(std::find(startUp.writer.lines.begin(), startUp.writer.lines.end(),
+                            "Default material: materials/default.zkmat, effect effects/wiieffect.xml"),
+                  startUp.writer.lines.end());
     }
     EXPECT_EQ(ZKRDefaultMaterial::get(), nullptr);
 }
