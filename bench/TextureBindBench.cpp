@@ -31,13 +31,19 @@ public:
     mutable IRALTexture* bound = nullptr;
 };
 
+// The clock, the message types and the bus come before any texture, which listens on the bus.
+bool install(SALWii& clock, ZKUMessageManager& bus)
+{
+    SAL::setInstance(&clock);
+    RALMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
+    IZKUMessageHandler::setMessageManager(&bus);
+    return true;
+}
+
 struct Textures
 {
     Textures()
     {
-        SAL::setInstance(&clock);
-        RALMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
-        IZKUMessageHandler::setMessageManager(&bus);
         for (int i = 0; i < 3; ++i)
         {
             animated->addAnimFrame(factory.create(8, 8, 1, kRALSurfaceFormat_RGBA8, false, false).get());
@@ -47,6 +53,7 @@ struct Textures
 
     Clock clock;
     ZKUMessageManager bus;
+    bool installed = install(clock, bus);
     RALDeviceWii device{nullptr};
     ZKRTextureFactory factory{device};
     ZKURefCountedPtr<IZKRTexture> still = factory.create(8, 8, 1, kRALSurfaceFormat_RGBA8, false, false);
