@@ -108,86 +108,116 @@ template <class Texel> void fill(TexImage& image, Texel texel)
     }
 }
 
-bool makeNamed(std::string const& name, Arguments& args, TexImage& image)
+bool makeSolid(Arguments& args, TexImage& image)
+{
+    u32 a = 0;
+    if (!args.colour(a) || !args.done())
+    {
+        return false;
+    }
+    fill(image, [&](u32, u32) { return a; });
+    return true;
+}
+
+bool makeChecker(Arguments& args, TexImage& image)
 {
     u32 a = 0;
     u32 b = 0;
-    if (name == "solid")
+    u32 cell = 0;
+    if (!args.number(cell, 1, TexImage::kMaxSide) || !args.colour(a) || !args.colour(b) || !args.done())
     {
-        if (!args.colour(a) || !args.done())
-        {
-            return false;
-        }
-        fill(image, [&](u32, u32) { return a; });
-        return true;
+        return false;
     }
-    if (name == "checker")
+    fill(image, [&](u32 x, u32 y) { return ((x / cell + y / cell) % 2) == 0 ? a : b; });
+    return true;
+}
+
+bool makeGradient(Arguments& args, TexImage& image)
+{
+    u32 a = 0;
+    u32 b = 0;
+    if (!args.colour(a) || !args.colour(b) || !args.done())
     {
-        u32 cell = 0;
-        if (!args.number(cell, 1, TexImage::kMaxSide) || !args.colour(a) || !args.colour(b) || !args.done())
-        {
-            return false;
-        }
-        fill(image, [&](u32 x, u32 y) { return ((x / cell + y / cell) % 2) == 0 ? a : b; });
-        return true;
+        return false;
     }
-    if (name == "gradient")
+    float const rows = static_cast<float>(image.height > 1 ? image.height - 1 : 1);
+    fill(image, [&](u32, u32 y) { return mix(a, b, static_cast<float>(y) / rows); });
+    return true;
+}
+
+bool makeNoise(Arguments& args, TexImage& image)
+{
+    u32 a = 0;
+    u32 b = 0;
+    u32 cell = 0;
+    u32 seed = 0;
+    if (!args.number(cell, 1, TexImage::kMaxSide) || !args.number(seed, 0, 0xFFFFFFFFu) || !args.colour(a) ||
+        !args.colour(b) || !args.done())
     {
-        if (!args.colour(a) || !args.colour(b) || !args.done())
-        {
-            return false;
-        }
-        float const rows = static_cast<float>(image.height > 1 ? image.height - 1 : 1);
-        fill(image, [&](u32, u32 y) { return mix(a, b, static_cast<float>(y) / rows); });
-        return true;
+        return false;
     }
-    if (name == "noise")
+    // Lattice points wrap at the image's edges, so the noise tiles.
+    u32 const across = (image.width + cell - 1) / cell;
+    u32 const down = (image.height + cell - 1) / cell;
+    fill(image,
+         [&](u32 x, u32 y)
+         {
+             u32 const lx = x / cell;
+             u32 const ly = y / cell;
+             float const fx = smooth(static_cast<float>(x % cell) / static_cast<float>(cell));
+             float const fy = smooth(static_cast<float>(y % cell) / static_cast<float>(cell));
+             auto corner = [&](u32 cx, u32 cy) { return latticeValue(cx % across, cy % down, seed); };
+             float const top = corner(lx, ly) + (corner(lx + 1, ly) - corner(lx, ly)) * fx;
+             float const bottom = corner(lx, ly + 1) + (corner(lx + 1, ly + 1) - corner(lx, ly + 1)) * fx;
+             return mix(a, b, top + (bottom - top) * fy);
+         });
+    return true;
+}
+
+bool makeRipple(Arguments& args, TexImage& image)
+{
+    u32 a = 0;
+    u32 b = 0;
+    u32 rings = 0;
+    float phase = 0.0f;
+    if (!args.number(rings, 1, TexImage::kMaxSide) || !args.fraction(phase) || !args.colour(a) ||
+        !args.colour(b) || !args.done())
     {
-        u32 cell = 0;
-        u32 seed = 0;
-        if (!args.number(cell, 1, TexImage::kMaxSide) || !args.number(seed, 0, 0xFFFFFFFFu) ||
-            !args.colour(a) || !args.colour(b) || !args.done())
-        {
-            return false;
-        }
-        // Lattice points wrap at the image's edges, so the noise tiles.
-        u32 const across = (image.width + cell - 1) / cell;
-        u32 const down = (image.height + cell - 1) / cell;
-        fill(image,
-             [&](u32 x, u32 y)
-             {
-                 u32 const lx = x / cell;
-                 u32 const ly = y / cell;
-                 float const fx = smooth(static_cast<float>(x % cell) / static_cast<float>(cell));
-                 float const fy = smooth(static_cast<float>(y % cell) / static_cast<float>(cell));
-                 auto corner = [&](u32 cx, u32 cy) { return latticeValue(cx % across, cy % down, seed); };
-                 float const top = corner(lx, ly) + (corner(lx + 1, ly) - corner(lx, ly)) * fx;
-                 float const bottom = corner(lx, ly + 1) + (corner(lx + 1, ly + 1) - corner(lx, ly + 1)) * fx;
-                 return mix(a, b, top + (bottom - top) * fy);
-             });
-        return true;
+        return false;
     }
-    if (name == "ripple")
+    float const cx = static_cast<float>(image.width) / 2.0f;
+    float const cy = static_cast<float>(image.height) / 2.0f;
+    float const radius = std::sqrt(cx * cx + cy * cy);
+    fill(image,
+         [&](u32 x, u32 y)
+         {
+             float const dx = static_cast<float>(x) + 0.5f - cx;
+             float const dy = static_cast<float>(y) + 0.5f - cy;
+             float const r = std::sqrt(dx * dx + dy * dy) / radius * static_cast<float>(rings);
+             return mix(a, b, 0.5f + 0.5f * std::sin(2.0f * kPi * (r - phase)));
+         });
+    return true;
+}
+
+struct Pattern
+{
+    char const* name;
+    bool (*make)(Arguments& args, TexImage& image);
+};
+
+bool makeNamed(std::string const& name, Arguments& args, TexImage& image)
+{
+    static constexpr Pattern kPatterns[] = {{"solid", makeSolid},
+                                            {"checker", makeChecker},
+                                            {"gradient", makeGradient},
+                                            {"noise", makeNoise},
+                                            {"ripple", makeRipple}};
+    for (Pattern const& pattern : kPatterns)
     {
-        u32 rings = 0;
-        float phase = 0.0f;
-        if (!args.number(rings, 1, TexImage::kMaxSide) || !args.fraction(phase) || !args.colour(a) ||
-            !args.colour(b) || !args.done())
+        if (name == pattern.name)
         {
-            return false;
+            return pattern.make(args, image);
         }
-        float const cx = static_cast<float>(image.width) / 2.0f;
-        float const cy = static_cast<float>(image.height) / 2.0f;
-        float const radius = std::sqrt(cx * cx + cy * cy);
-        fill(image,
-             [&](u32 x, u32 y)
-             {
-                 float const dx = static_cast<float>(x) + 0.5f - cx;
-                 float const dy = static_cast<float>(y) + 0.5f - cy;
-                 float const r = std::sqrt(dx * dx + dy * dy) / radius * static_cast<float>(rings);
-                 return mix(a, b, 0.5f + 0.5f * std::sin(2.0f * kPi * (r - phase)));
-             });
-        return true;
     }
     return false;
 }

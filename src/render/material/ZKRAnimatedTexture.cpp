@@ -3,6 +3,8 @@
 #include "core/platform/SAL.h"
 #include "render/device/RALEffectTextureInfo.h"
 
+#include <limits>
+
 namespace
 {
 unsigned int now()
@@ -28,8 +30,13 @@ unsigned int ZKRAnimatedTexture::getInterval() const
     {
         return 1;
     }
-    auto const interval =
-        static_cast<unsigned int>(static_cast<float>(mCycleTime) / static_cast<float>(mFrames.size()));
+    float const share = static_cast<float>(mCycleTime) / static_cast<float>(mFrames.size());
+    // The largest cycle times round up past the largest interval in single precision.
+    if (share >= static_cast<float>(std::numeric_limits<unsigned int>::max()))
+    {
+        return std::numeric_limits<unsigned int>::max();
+    }
+    auto const interval = static_cast<unsigned int>(share);
     return interval != 0 ? interval : 1;
 }
 
@@ -40,9 +47,10 @@ ZKURefCountedPtr<IZKRTexture> ZKRAnimatedTexture::getCurrentTexture() const
         return nullptr;
     }
     unsigned int const time = now();
+    // A clock behind the last advance (a negative difference) moves nothing.
     auto const elapsed = static_cast<int>(time - mLastAdvanceTime);
     unsigned int const interval = getInterval();
-    if (elapsed >= static_cast<int>(interval))
+    if (elapsed >= 0 && static_cast<unsigned int>(elapsed) >= interval)
     {
         // Every interval that fell due moves one frame on, counted at once rather than stepped; the
         // time left over is dropped, as the next interval counts from this advance.

@@ -117,6 +117,24 @@ TEST_F(ZKRAnimatedTextureTest, LateBindsSkipTheFramesThatFellDueAndDropTheRest)
     EXPECT_EQ(frameShown(*texture), (1 + 2000002) % 3);
 }
 
+TEST_F(ZKRAnimatedTextureTest, TheLongestCyclesNeitherOverflowNorAdvanceEarly)
+{
+    mClock.now = 0;
+    ZKURefCountedPtr<ZKRAnimatedTexture> const one =
+        loadAnimated(u"one.zkat", frames(1, " time=\"4294967295\""));
+    ZKURefCountedPtr<ZKRAnimatedTexture> const two =
+        loadAnimated(u"two.zkat", frames(2, " time=\"4294967295\""));
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->getInterval(), 4294967295u);
+    EXPECT_EQ(two->getInterval(), 2147483648u);
+    for (unsigned int now : {1000u, 2147483647u, 2147483648u, 4294967295u})
+    {
+        mClock.now = now;
+        EXPECT_EQ(frameShown(*one), 0) << now;
+        EXPECT_EQ(frameShown(*two), 0) << now;
+    }
+}
+
 TEST_F(ZKRAnimatedTextureTest, FramesAreTheLeadingTextOfTheFirstFramesElementsChildren)
 {
     ZKURefCountedPtr<ZKRAnimatedTexture> const texture =

@@ -181,6 +181,44 @@ TEST_F(ZKRTextureTest, FactoryNamesItsTexturesAndFailsWithoutADeviceTexture)
     EXPECT_EQ(boundBy(*empty), nullptr);
 }
 
+TEST_F(ZKRTextureTest, BitmapsGoIntoTheTiledTexelsAndComeBackTexelByTexel)
+{
+    // 12 x 8: three tiles across, two down, every texel its own colour.
+    ZKURefCountedPtr<IZKRTexture> const texture =
+        mpFactory->create(12, 8, 1, kRALSurfaceFormat_RGBA8, false, false);
+    ASSERT_TRUE(texture);
+    std::vector<unsigned char> bitmap;
+    for (unsigned int i = 0; i < 12 * 8; ++i)
+    {
+        bitmap.insert(bitmap.end(), {static_cast<unsigned char>(i), static_cast<unsigned char>(2 * i),
+                                     static_cast<unsigned char>(255 - i)});
+    }
+    unsigned int pitch = 0;
+    unsigned char* const texels = texture->lock(pitch, 0, kRALCubemapFace_None);
+    ASSERT_NE(texels, nullptr);
+    ASSERT_TRUE(texture->copyTexelsFromBitmap(texels, bitmap.data(), pitch));
+    for (unsigned int i = 0; i < 12 * 8; ++i)
+    {
+        ZKUColor colour;
+        texture->getColorValueForPixel(texels, pitch, i % 12, i / 12, colour);
+        EXPECT_EQ(colour, ZKUColor(i / 255.0f, 2 * i / 255.0f, (255 - i) / 255.0f, 1.0f)) << i;
+    }
+    texture->unlock();
+
+    // Only the 32-bit format takes a bitmap; an intensity texture reads its one byte everywhere.
+    ZKURefCountedPtr<IZKRTexture> const grey =
+        mpFactory->create(16, 4, 1, kRALSurfaceFormat_I8, false, false);
+    ASSERT_TRUE(grey);
+    unsigned char* const bytes = grey->lock(pitch, 0, kRALCubemapFace_None);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_FALSE(grey->copyTexelsFromBitmap(bytes, bitmap.data(), pitch));
+    bytes[32 + 8 * 2 + 3] = 51; // texel (11, 2): the second 8 x 4 tile, row 2, column 3
+    ZKUColor colour;
+    grey->getColorValueForPixel(bytes, pitch, 11, 2, colour);
+    EXPECT_EQ(colour, ZKUColor(0.2f, 0.2f, 0.2f, 0.2f));
+    grey->unlock();
+}
+
 TEST_F(ZKRTextureTest, WrappersShowADeviceTextureTheyDoNotOwn)
 {
     RALTextureWii device;
