@@ -4,6 +4,7 @@
 #   pkg TARGET LIST ROOT     the package TARGET packed by pkgtool from LIST, members under ROOT
 #   keys SOURCE              the property-keys file that declares data-only keys for every pmp line
 #   movie TARGET OPTIONS...  the movie TARGET written by movietool with OPTIONS (a generated pattern)
+#   tpl FORMAT SOURCE TARGET the PNG image or pattern file SOURCE baked to the texture TARGET by textool
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
@@ -35,6 +36,18 @@ function(zk_add_disc name)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND pmptool ${keys_options} ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
         DEPENDS pmptool ${ARG_SOURCE}/${source} ${keys_file}
+        COMMENT "Baking ${target}")
+      list(APPEND baked_sources ${ARG_SOURCE}/${source})
+      list(APPEND outputs ${ARG_OUTPUT}/${target})
+    elseif(verb STREQUAL "tpl" AND count EQUAL 4)
+      list(GET words 1 format)
+      list(GET words 2 source)
+      list(GET words 3 target)
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND textool ${format} ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
+        DEPENDS textool ${ARG_SOURCE}/${source}
         COMMENT "Baking ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${source})
       list(APPEND outputs ${ARG_OUTPUT}/${target})

@@ -1,7 +1,7 @@
 // Reads the bytes as a material translator file with every kind of parameter translator, clones
 // it, and sends values of every size through each translator it holds, unlinked and into a block,
 // reading each back into buffers of every size.
-#include "core/file/IZKUSynchronousFile.h"
+#include "BytesFile.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "core/xml/ZKUXMLPoolAllocator.h"
 #include "render/device/effect/RALStringToEnumConverterWii.h"
@@ -21,44 +21,6 @@
 
 namespace
 {
-// The fuzzer's bytes as an open file.
-class BytesFile : public IZKUSynchronousFile
-{
-public:
-    BytesFile(std::uint8_t const* data, std::size_t size)
-        : mData(data), mSize(static_cast<unsigned int>(size))
-    {
-    }
-
-    bool isValid() const override { return true; }
-    unsigned int read(void* out, unsigned int count) override
-    {
-        unsigned int const n = std::min(count, mSize - mPosition);
-        std::memcpy(out, mData + mPosition, n);
-        mPosition += n;
-        return n;
-    }
-    unsigned int write(void const*, unsigned int) override { return 0; }
-    bool seek(int offset, eSeekType type) override
-    {
-        long const base = type == kSeekStart ? 0 : type == kSeekCurrent ? mPosition : mSize;
-        if (base + offset < 0 || base + offset > mSize)
-        {
-            return false;
-        }
-        mPosition = static_cast<unsigned int>(base + offset);
-        return true;
-    }
-    unsigned int tell() const override { return mPosition; }
-    void close() override {}
-    unsigned int size() const override { return mSize; }
-
-private:
-    std::uint8_t const* mData;
-    unsigned int mSize;
-    unsigned int mPosition = 0;
-};
-
 void exercise(IZKRParamTranslator const& translator, RALEffectSemantic const& semantic)
 {
     std::vector<unsigned char> block(256, 0x5A);

@@ -12,7 +12,8 @@
 class PixelTexture : public IZKRTexture, public IRALTexture
 {
 public:
-    PixelTexture(unsigned int width, unsigned int height) : mPixels(4ul * width * height, 0)
+    PixelTexture(unsigned int width, unsigned int height)
+        : IZKRTexture(ZKUResourceName::sInvalidResourceName), mPixels(4ul * width * height, 0)
     {
         mInfo.width = width;
         mInfo.height = height;

@@ -2,6 +2,7 @@
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 
 class IZKAResourceSystem;
+class ISALMemoryAllocator;
 class IZKByteSwizzler;
 class IZKPropertyMapPredicateFactory;
 class IZKSettingManager;
@@ -16,6 +17,7 @@ class ZKUIMessageTypeIDFinder;
 class ZKUXMLPropertyLoaderManager;
 class IZKErrorHandler;
 class IZKPropertyMapAllocator;
+class IZKRMaterialModeManager;
 class IZKTimeProvider;
 class IZKUMessageHandler;
 class IZKUResourceManager;
@@ -90,14 +92,25 @@ public:
     // The renderer's init result (0x8000 without a renderer); after success the screen is cleared.
     // The device ignores the window, so none is passed.
     virtual unsigned int initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer) = 0;
-    // Registers the renderer's resource types on its device: effects at quality 2 and material
-    // translators. Nothing without a renderer.
-    virtual void registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer) = 0;
-    // Makes, sets up and starts the renderer, requests the first loading package and registers the
-    // renderer's resource types. result is
-    // initRenderer's; the renderer (null when it cannot be had) belongs to the caller either way.
+    // Waits for the pre-game content, then loads "Materials/default.zkmat" and installs it as the
+    // default material; false, installing nothing, when it does not load.
+    virtual bool initDefaultMaterial(IZKUResourceManager& resources, IZKAResourceSystem& resourceSystem) = 0;
+    // Registers the renderer's resource types on its device: materials (on the renderer's
+    // updateables and the clock given, reporting to errors), effects at quality 2, material
+    // translators, and textures, whose file bytes come from the allocator; then installs the
+    // default material, reporting when it does not load. Nothing without a renderer.
+    virtual void registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer,
+                                           IZKRMaterialModeManager& modes, ISALMemoryAllocator& allocator,
+                                           IZKAResourceSystem& resourceSystem, ZKUTimekeeper const& time,
+                                           IZKErrorHandler& errors) = 0;
+    // Makes, sets up and starts the renderer, requests the first loading package, registers the
+    // renderer's resource types and installs the default material. result is initRenderer's; the
+    // renderer (null when it cannot be had) belongs to the caller either way.
     virtual ZKRRenderer* createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                                ZKUUniqueID& ids, ZKUTimekeeper const& time,
                                                ZKAGameUserSettings const& settings, RALSetupInfo& setup,
-                                               unsigned int& result) = 0;
+                                               ISALMemoryAllocator& allocator, unsigned int& result,
+                                               IZKRMaterialModeManager& modes,
+                                               IZKAResourceSystem& resourceSystem,
+                                               IZKErrorHandler& errors) = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/app/QXServiceFactory.h"
 
 #include "ai/JVRRegisterPropertyTypes.h"
+#include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -25,11 +26,23 @@
 #include "property/xml/ZKBasicTypesSaverRegistrarBinaryAsXML.h"
 #include "render/ZKRRenderer.h"
 #include "render/ZKRRendererFactory.h"
+#include "render/device/IRALDevice.h"
 #include "render/device/RALResult.h"
+#include "render/material/IZKRMaterial.h"
+#include "render/material/IZKRTexture.h"
+#include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKRMaterialResourceInitializer.h"
 #include "render/model/ZKRRegisterPropertyTypes.h"
+#include "render/material/ZKRTextureFactory.h"
+#include "render/material/ZKRTextureLoader.h"
 #include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
+
+namespace
+{
+char16_t const kDefaultMaterial[] = u"Materials/default.zkmat";
+}
 
 QXTimeHandler* QXServiceFactory::createGameSimulationTimeHandler(IZKUMessageHandler& bus,
                                                                  IZKTimeProvider const& clock,
@@ -199,24 +212,53 @@ unsigned int QXServiceFactory::initRenderer(RALSetupInfo& setup, ZKRRenderer* re
     return result;
 }
 
-void QXServiceFactory::registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer)
+bool QXServiceFactory::initDefaultMaterial(IZKUResourceManager& resources, IZKAResourceSystem& resourceSystem)
 {
-    if (renderer != nullptr && renderer->getRALDevice() != nullptr)
+    resourceSystem.waitUntilPreGameResourcesAreLoaded();
+    ZKURefCountedPtr<IZKRMaterial> const material = resources.loadTyped<IZKRMaterial>(
+        ZKUResourceName(kDefaultMaterial), true, IZKRMaterial::getStaticResourceType());
+    if (!material)
     {
-        ZKRMaterialResourceInitializer().initializeResourceLoaders(resources, *renderer->getRALDevice(),
-                                                                   eFXQuality{2});
+        return false;
+    }
+    ZKRDefaultMaterial::set(material.get());
+    return true;
+}
+
+void QXServiceFactory::registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer,
+                                                 IZKRMaterialModeManager& modes,
+                                                 ISALMemoryAllocator& allocator,
+                                                 IZKAResourceSystem& resourceSystem,
+                                                 ZKUTimekeeper const& time, IZKErrorHandler& errors)
+{
+    if (renderer == nullptr || renderer->getRALDevice() == nullptr)
+    {
+        return;
+    }
+    IRALDevice& device = *renderer->getRALDevice();
+    ZKRMaterialResourceInitializer().initializeResourceLoaders(resources, device, eFXQuality{2}, modes, time,
+                                                               renderer->getUpdateables(), errors);
+    resources.registerResourceType(IZKRTexture::getStaticResourceType(),
+                                   new (kAllocBucketGeneral) ZKRTextureLoader(device, allocator),
+                                   new (kAllocBucketGeneral) ZKRTextureFactory(device));
+    if (!initDefaultMaterial(resources, resourceSystem))
+    {
+        errors.report("The default material \"Materials/default.zkmat\" could not be loaded.");
     }
 }
 
 ZKRRenderer* QXServiceFactory::createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                                      ZKUUniqueID& ids, ZKUTimekeeper const& time,
                                                      ZKAGameUserSettings const& settings, RALSetupInfo& setup,
-                                                     unsigned int& result)
+                                                     ISALMemoryAllocator& allocator, unsigned int& result,
+                                                     IZKRMaterialModeManager& modes,
+                                                     IZKAResourceSystem& resourceSystem,
+                                                     IZKErrorHandler& errors)
 {
     ZKRRenderer* const renderer = createRenderer(bus, resources, ids, time);
     setRALSetupInfo(settings, setup);
     result = initRenderer(setup, renderer);
     precacheOrLogIntent(bus, ZKUnicodeStringToken(u"Loading2.pkg"));
-    registerRendererResources(resources, renderer);
+    registerRendererResources(resources, renderer, modes, allocator, resourceSystem, time, errors);
     return renderer;
 }

@@ -32,9 +32,15 @@ public:
                                 ZKUTimekeeper const& time) override;
     void setRALSetupInfo(ZKAGameUserSettings const& settings, RALSetupInfo& setup) override;
     unsigned int initRenderer(RALSetupInfo& setup, ZKRRenderer* renderer) override;
-    void registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer) override;
+    bool initDefaultMaterial(IZKUResourceManager& resources, IZKAResourceSystem& resourceSystem) override;
+    void registerRendererResources(IZKUResourceManager& resources, ZKRRenderer* renderer,
+                                   IZKRMaterialModeManager& modes, ISALMemoryAllocator& allocator,
+                                   IZKAResourceSystem& resourceSystem, ZKUTimekeeper const& time,
+                                   IZKErrorHandler& errors) override;
     ZKRRenderer* createAndInitRenderer(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                        ZKUUniqueID& ids, ZKUTimekeeper const& time,
                                        ZKAGameUserSettings const& settings, RALSetupInfo& setup,
-                                       unsigned int& result) override;
+                                       ISALMemoryAllocator& allocator, unsigned int& result,
+                                       IZKRMaterialModeManager& modes, IZKAResourceSystem& resourceSystem,
+                                       IZKErrorHandler& errors) override;
 };

@@ -57,19 +57,24 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "render/ZKRRenderer.h"
 #include "render/device/RALDeviceWii.h"
+#include "render/device/IRALDevice.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
+#include "render/material/ZKRDefaultMaterial.h"
+#include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialModeManager.h"
 #include "render/model/ZKRMorphDescLoader.h"
 #include "render/model/ZKRMorphSpace.h"
 #include "render/model/ZKRMorphSpaceLoader.h"
+#include "render/material/ZKRTextureFactory.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
+#include "resource/ZKATextureDecompressor.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "resource/ZKJpegDecompressor.h"
@@ -110,14 +115,13 @@ template <class T> void destroy(T*& service)
 //   the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
-//   main window (the start time is still taken at its place); the renderer's material and texture
-//   loaders and default material (with the renderer); lights, environment, cameras,
+//   main window (the start time is still taken at its place); lights, environment, cameras,
 //   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
 //   scheduler and the controller factories), cursor motions (after the controller factories),
 //   surface types, namer (after the morph-description loader); the light rigs' resource type
 //   (beside the morph spaces'); animal data and generator (after the token constants); build
-//   evaluation, entity groups, ray-pick results (after the task system); texture decompression,
-//   setting factory (after the JPEG decompressor); attachment releaser, frame renderer, camera switcher,
+//   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
+//   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
@@ -229,6 +233,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXControllerFactoryRegistrar(*mpControllerFactories, *mpGUIDGeneratorB, *mpTaskSystem);
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
+    if (mpTextureFactory != nullptr)
+    {
+        mpTextureDecompressor = required(new (kAllocBucketGeneral) ZKATextureDecompressor(
+            *mpTextureFactory, *mpJpegDecompressor, mErrors));
+    }
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories);
@@ -266,6 +275,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
+    mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
     {
         mpExternalMenus->addMenu(QXExternalMenuController::kMoviePlayer, mpVideo);
@@ -318,6 +328,7 @@ void QXServiceLayer::createPropertyServices()
 
 QXServiceLayer::~QXServiceLayer()
 {
+    ZKRDefaultMaterial::clear();
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpGame);
     destroy(mpMoviePlayer);
@@ -330,6 +341,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpSettingManager);
+    destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
     destroy(mpTaskSystem);
     destroy(mpTokenConstants);
@@ -340,6 +352,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpDelayTimer);
     destroy(mpHomeMenu);
     destroy(mpExternalMenus);
+    destroy(mpTextureFactory);
     destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);
@@ -394,7 +407,7 @@ bool QXServiceLayer::createRenderer()
     unsigned int result = 0;
     mpRenderer = mServiceFactory.createAndInitRenderer(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpGameTime, *mpUserSettings,
-        *mpRenderSetupInfo, result);
+        *mpRenderSetupInfo, *mpMemoryAllocator, result, *mpMaterialModes, *mpResourceSystem, mErrors);
     if (mpRenderer != nullptr && !RALFailed(result))
     {
         // The console device compresses textures with the engine's block codec.
@@ -402,6 +415,11 @@ bool QXServiceLayer::createRenderer()
         {
             device->setCodecFactory(&mCodecs);
         }
+        if (IRALDevice* const device = mpRenderer->getRALDevice())
+        {
+            mpTextureFactory = required(new (static_cast<eAllocBucket>(41)) ZKRTextureFactory(*device));
+        }
+        writeDefaultMaterialLine();
         return true;
     }
     if (mpRenderer == nullptr)
@@ -422,6 +440,22 @@ void QXServiceLayer::registerResourceTypes()
         new (ZKRMorphSpaceLoader::kAllocBucket)
             ZKRMorphSpaceLoader(mpResourceSystem->getPropertyMapLoaderMaster(), mErrors),
         new (ZKRMorphSpaceLoader::kAllocBucket) ZKUTemplatedResourceFactory<ZKRMorphSpace>);
+}
+
+void QXServiceLayer::writeDefaultMaterialLine()
+{
+    IZKRMaterial const* const material = ZKRDefaultMaterial::get();
+    if (material == nullptr || material->getEffect() == nullptr)
+    {
+        return;
+    }
+    ZKString name;
+    name.convert(material->getResourceName().getStr().c_str());
+    ZKString effect;
+    effect.convert(material->getEffect()->getResourceName().getStr().c_str());
+    ZKString line;
+    line.printf("Default material: %s, effect %s", name.c_str(), effect.c_str());
+    mReportWriter.addReportLine(line.c_str());
 }
 
 void QXServiceLayer::loadNewGameTasks()

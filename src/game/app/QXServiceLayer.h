@@ -18,6 +18,7 @@ class IZKExternalMenu;
 class IZKControllerFactoryManager;
 class IZKFactoryFactory;
 class IZKImageDecompressor;
+class IZKTextureDecompressor;
 class IZKMemoryQuery;
 class IZKPropertyMapPredicateFactory;
 class IZKSettingManager;
@@ -67,6 +68,7 @@ class ZKURandom;
 class ZKRMaterialModeManager;
 class ZKRMorphDescLoader;
 class ZKRRenderer;
+class ZKRTextureFactory;
 class ZKUUniqueID;
 struct RALSetupInfo;
 class ZKServiceProvider;
@@ -126,6 +128,8 @@ private:
     void loadNewGameTasks();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
+    // One information line naming the default material and its effect, when one is installed.
+    void writeDefaultMaterialLine();
     // The external menus draw with the renderer: made only when it stands.
     void createExternalMenus();
     // The video draws on the render device: it and the movie player are made only when it stands.
@@ -143,8 +147,7 @@ private:
     // The time the system services started, in milliseconds; the autoplay limit counts from it.
     unsigned int mStartTime = 0;
     // Late-bound: services built before these exist read them through the handles, filled at the
-    // end of construction. The render device's texture factory stays empty until the renderer
-    // stands at its place.
+    // end of construction. The render device's texture factory stays empty without a renderer.
     ZKPointerHandle<IZKSettingManager> mSettingManagerHandle;
     ZKPointerHandle<IZKRTextureFactory> mRenderDeviceHandle;
 
@@ -193,6 +196,8 @@ private:
     // The render device's texture codecs; it outlives the renderer.
     ZKUCodecFactory mCodecs;
     ZKRRenderer* mpRenderer = nullptr;
+    // Textures on the renderer's device, for the services that make them; null without a renderer.
+    ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
@@ -204,6 +209,8 @@ private:
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
+    // Null without a texture factory.
+    IZKTextureDecompressor* mpTextureDecompressor = nullptr;
     IZKSettingManager* mpSettingManager = nullptr;
     QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;

@@ -11,6 +11,7 @@
 #include "console/OS.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ bool RALTextureWii::init(IRALDevice&, RALTextureInfo const& info)
     {
         return false;
     }
+    // A new texture starts clear, so that what it shows before it is written never depends on
+    // memory used before.
+    std::memset(source->getTextureSource(), 0, params.bufferSize);
     mSource = source;
     initTexture(source->getTextureSource(), params.width, params.height, params.format, GX_REPEAT, GX_REPEAT,
                 params.mipCount > 1, info);
@@ -267,11 +271,31 @@ bool RALTextureWii::calcColorComponentPositions(unsigned int x, unsigned int y, 
     return true;
 }
 
-bool RALTextureWii::calcColorComponentPositionsConst(unsigned int, unsigned int, unsigned char const*,
-                                                     eRALSurfaceFormat, unsigned int, unsigned char const*&,
-                                                     unsigned char const*&, unsigned char const*&,
-                                                     unsigned char const*&) const
+bool RALTextureWii::calcColorComponentPositionsConst(unsigned int x, unsigned int y,
+                                                     unsigned char const* data, eRALSurfaceFormat format,
+                                                     unsigned int, unsigned char const*& red,
+                                                     unsigned char const*& green, unsigned char const*& blue,
+                                                     unsigned char const*& alpha) const
 {
-    // Texel positions in the console's tiled layouts come with the texel copiers.
-    return false;
+    unsigned int const width = mInfo.width;
+    if (data == nullptr || x >= width || y >= mInfo.height)
+    {
+        return false;
+    }
+    switch (format)
+    {
+    case kRALSurfaceFormat_RGBA8:
+        // Tiles of 4 x 4 texels, 64 bytes: the alpha-red pairs of the tile, then its green-blue pairs.
+        alpha = data + 16 * width * (y / 4) + 64 * (x / 4) + 8 * (y % 4) + 2 * (x % 4);
+        red = alpha + 1, green = alpha + 32, blue = alpha + 33;
+        return true;
+    case kRALSurfaceFormat_A8:
+    case kRALSurfaceFormat_I8:
+        // Tiles of 8 x 4 texels of one byte each: every channel is that byte.
+        alpha = data + 32 * ((y / 4) * (width / 8) + x / 8) + 8 * (y % 4) + (x % 8);
+        red = green = blue = alpha;
+        return true;
+    default:
+        return false;
+    }
 }

@@ -29,6 +29,10 @@ public:
     ZKStringToken const& getName() const { return mName; }
     // Taken only when the effect has a "SortPriority" parameter.
     void setSortPriority(float priority);
+    void setSortByDistance(bool sort) { mSortByDistance = sort; }
+    // The parameters of semantics "AlphaBlendEnable" and "SortPriority"; null without one.
+    IZKRMaterialParam const* getAlphaBlendParam() const { return mpAlphaBlend; }
+    IZKRMaterialParam const* getSortPriorityParam() const { return mpSortPriorityParam; }
 
     unsigned int getResourceSize() const override { return mBlock.size; }
     void postLoad() override;

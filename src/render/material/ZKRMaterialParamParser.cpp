@@ -5,6 +5,9 @@
 #include "core/math/ZKUVector4.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringTokenizer.h"
+#include "core/string/ZKUnicodeString.h"
+#include "render/material/IZKRTexture.h"
+#include "resource/IZKUResourceManager.h"
 
 #include <cstring>
 #include <limits>
@@ -34,7 +37,48 @@ bool parseNumbers(ZKString const& text, float* out, unsigned long count, bool mo
     }
     return true;
 }
+
+// The first end units of path (none when end is negative) and "/".
+ZKUnicodeString folderOf(ZKUnicodeString const& path, long end)
+{
+    ZKUnicodeString folder;
+    path.substr(folder, 0, end > 0 ? static_cast<unsigned long>(end) : 0);
+    folder.append(u'/');
+    return folder;
+}
+
+// The folder a texture named without "Textures/" lies in, ending in "/".
+ZKUnicodeString textureFolder(ZKUnicodeString const& materialFile)
+{
+    long const materials = materialFile.find(ZKUnicodeString(u"/Materials/"), 0, false);
+    if (materials >= 0)
+    {
+        return folderOf(materialFile, materials);
+    }
+    if (materialFile.find(ZKUnicodeString(u"Materials/"), 0, false) == 0)
+    {
+        return ZKUnicodeString(u"/");
+    }
+    return folderOf(materialFile, materialFile.rfind(u'/', 0));
+}
 } // namespace
+
+bool ZKRMaterialParamParser::parseTexture(ZKURefCountedConstPtr<IZKRTexture>& out, ZKString const& text,
+                                          ZKUResourceName const& materialFile,
+                                          IZKUResourceManager const& manager)
+{
+    ZKUnicodeString path;
+    path.convert(text.c_str());
+    if (text.find(ZKString("Textures/"), 0, false) < 0)
+    {
+        ZKUnicodeString const relative = path;
+        path = textureFolder(materialFile.getStr());
+        path.append(relative);
+    }
+    out = manager.loadTypedConst<IZKRTexture>(ZKUResourceName(path), true,
+                                              IZKRTexture::getStaticResourceType());
+    return static_cast<bool>(out);
+}
 
 bool ZKRMaterialParamParser::parseVector3(ZKUVector3& out, ZKString const& text)
 {

@@ -1,6 +1,10 @@
 #pragma once
+#include "core/math/ZKURefCountedPtr.h"
 
+class IZKRTexture;
+class IZKUResourceManager;
 class ZKString;
+class ZKUResourceName;
 class ZKUMatrix;
 class ZKUVector3;
 class ZKUVector4;
@@ -15,6 +19,11 @@ public:
     // At least four numbers separated by ","; the others are ignored.
     static bool parseVector4(ZKUVector4& out, ZKString const& text);
     static bool parseFloat(float& out, ZKString const& text);
+    // The texture a material file names, loaded through the manager: text holding "Textures/" (any
+    // case) is the path itself; otherwise it lies in the folder above the "Materials" folder of
+    // materialFile, else beside materialFile. False when it does not load.
+    static bool parseTexture(ZKURefCountedConstPtr<IZKRTexture>& out, ZKString const& text,
+                             ZKUResourceName const& materialFile, IZKUResourceManager const& manager);
     // "true" and "1" are true, any other text false.
     static bool parseBool(bool& out, ZKString const& text);
     // Exactly sixteen numbers separated by ",", row after row.

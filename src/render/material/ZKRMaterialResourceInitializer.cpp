@@ -6,6 +6,9 @@
 #include "render/material/IZKRMaterialTranslator.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKREffectLoader.h"
+#include "render/material/ZKRMaterial.h"
+#include "render/material/ZKRMaterialFactory.h"
+#include "render/material/ZKRMaterialLoader.h"
 #include "render/material/ZKRMaterialTranslatorFactory.h"
 #include "render/material/ZKRMaterialTranslatorLoader.h"
 #include "resource/IZKUResourceManager.h"
@@ -15,9 +18,14 @@ namespace
 constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(13);
 }
 
-void ZKRMaterialResourceInitializer::initializeResourceLoaders(IZKUResourceManager& resources,
-                                                               IRALDevice& device, eFXQuality quality) const
+void ZKRMaterialResourceInitializer::initializeResourceLoaders(
+    IZKUResourceManager& resources, IRALDevice& device, eFXQuality quality, IZKRMaterialModeManager& modes,
+    ZKUTimekeeper const& time, ZKUpdateablesSet& updateables, IZKErrorHandler& errors) const
 {
+    resources.registerResourceType(
+        IZKRMaterial::getStaticResourceType(),
+        new (kAllocBucket) ZKRMaterialLoader(modes, device.getStringToEnumConverter(), device, errors),
+        new (kAllocBucket) ZKRMaterialFactory(time, updateables));
     resources.registerResourceType(ZKREffect::getStaticResourceType(),
                                    new (kAllocBucket) ZKREffectLoader(device, quality),
                                    new (kAllocBucket) ZKUTemplatedResourceFactory<ZKREffect>());

@@ -181,19 +181,25 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(summaryCount(summary, "reports written"), 0);
     // The rule and controller kinds whose factories wait for services not built yet are named once
     // each, as information rather than a report.
+    // The default material the renderer's set-up installed is named once, with its effect.
     int waiting = 0;
+    int defaultMaterial = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
             line.find(" without a factory until their services exist: ") != std::string::npos;
         waiting += isWaiting ? 1 : 0;
+        bool const isDefaultMaterial =
+            line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
+        defaultMaterial += isDefaultMaterial ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting)
+                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isDefaultMaterial)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
+    EXPECT_EQ(defaultMaterial, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "

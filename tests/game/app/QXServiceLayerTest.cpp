@@ -3,7 +3,10 @@
 #include "core/file/WiiFileHandleSynchronous.h"
 #include "core/math/IZKTimeProvider.h"
 #include "core/math/ZKTimeProvider.h"
+#include "core/math/ZKUColor.h"
 #include "core/math/ZKUTimekeeper.h"
+#include "core/math/ZKUTransform.h"
+#include "core/math/ZKUUniqueID.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
@@ -41,16 +44,23 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/TexturedQuad.h"
+#include "render/ZKRBatchedRenderList.h"
 #include "render/ZKRMsg.h"
+#include "render/ZKRPerspectiveCamera.h"
 #include "render/ZKRRenderer.h"
 #include "render/ZKRStreamingIndexBuffer.h"
 #include "render/ZKRStreamingVertexBuffer.h"
 #include "render/device/IRALTexture.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
+#include "render/material/IZKRMaterialParam.h"
+#include "render/material/IZKRTexture.h"
+#include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterial.h"
 #include "render/material/ZKRMaterialModeManager.h"
+#include "render/material/ZKRMaterialParamValue.h"
 #include "render/material/ZKRMaterialTranslator.h"
 #include "render/model/PositionMeshSource.h"
 #include "render/model/IZKRMorphDescLoader.h"
@@ -77,6 +87,7 @@
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "platform/console/GXDrawing.h"
 
 #include "console/OS.h"
 
@@ -261,6 +272,10 @@ public:
     {
         DVDStandInSetRoot(mPrevious.c_str());
         std::filesystem::remove_all(mRoot);
+    }
+    void putFile(char const* path, std::string const& bytes) const
+    {
+        std::ofstream(mRoot / path, std::ios::binary) << bytes;
     }
     void putPackage(char const* name, std::string const& bytes) const
     {
@@ -1225,4 +1240,196 @@ TEST(QXServiceLayerTest, TheTapirsMorphDataLoadsFromTheDiscAndMorphsItsBody)
     EXPECT_TRUE(std::ranges::any_of(
         startUp.writer.lines, [](std::string const& line)
         { return line.find("Morph space \"animals/tapir/broken.pmp\"") != std::string::npos; }));
+}
+
+// The name of the texture in a material's slot; "" for an empty slot.
+static std::u16string textureIn(IZKRMaterial const& material, unsigned int slot)
+{
+    IZKRTexture const* const texture = material.getTexture(slot);
+    return texture != nullptr ? texture->getResourceName().getStr().c_str() : u"";
+}
+
+// The running program installs the default material from the disc, with its effect and texture,
+// and takes it away again when it ends.
+TEST(QXServiceLayerTest, TheDefaultMaterialIsInstalledAtStartUp)
+{
+    ScratchDisc const disc;
+    {
+        StartUp startUp(disc);
+        QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+        startUp.serviceFactory.requests.reset();
+        IZKRMaterial const* const material = ZKRDefaultMaterial::get();
+        ASSERT_NE(material, nullptr);
+        EXPECT_EQ(material->getResourceName(), ZKUResourceName(u"materials/default.zkmat"));
+        ASSERT_NE(material->getEffect(), nullptr);
+        EXPECT_EQ(material->getEffect()->getResourceName(), ZKUResourceName(u"effects/wiieffect.xml"));
+        ASSERT_EQ(material->numTextures(), 1u);
+        EXPECT_EQ(textureIn(*material, 0), u"textures/missing");
+        EXPECT_NE(std::find(startUp.writer.lines.begin(), startUp.writer.lines.end(),
+                            "Default material: materials/default.zkmat, effect effects/wiieffect.xml"),
+                  startUp.writer.lines.end());
+    }
+    EXPECT_EQ(ZKRDefaultMaterial::get(), nullptr);
+}
+
+// Every material of the exhibit loads from the baked disc through the running program's resource
+// manager, on its effect, with every slot textured and the flags its file sets.
+TEST(QXServiceLayerTest, TheExhibitsMaterialsLoadFromTheDisc)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    startUp.serviceFactory.requests.reset();
+    IZKUResourceManager const& resources = services.getResourceSystem().getResourceManager();
+    struct Case
+    {
+        char16_t const* name;
+        char16_t const* effect;
+        char16_t const* texture;
+        bool shadowCaster;
+        bool sortByDistance;
+    };
+    std::size_t const reportsBefore = startUp.writer.lines.size();
+    for (Case const& c : {
+             Case{u"objects/exhibit/ground/ground", u"effects/decon.xml", u"textures/grass", false, false},
+             Case{u"objects/exhibit/fence/fence", u"effects/decon.xml", u"textures/fence", true, false},
+             Case{u"objects/exhibit/rock/rock", u"effects/decon.xml", u"textures/rock", true, false},
+             Case{u"objects/exhibit/water/water", u"effects/water.xml", u"textures/water.zkat", false, true},
+             Case{u"objects/exhibit/sky/sky", u"effects/wiieffect.xml", u"textures/sky", false, false},
+             Case{u"objects/exhibit/animal/body", u"effects/decon.xml", u"textures/coat", true, false},
+             Case{u"objects/exhibit/animal/eyes", u"effects/decon.xml", u"textures/eyes", true, false},
+         })
+    {
+        std::string const what(std::filesystem::path(std::u16string(c.name)).string());
+        ZKURefCountedPtr<IZKRMaterial> const material =
+            resources.loadTyped<IZKRMaterial>(ZKUResourceName(c.name), true, kResourceTypeMat);
+        ASSERT_TRUE(material) << what;
+        ASSERT_NE(material->getEffect(), nullptr) << what;
+        EXPECT_EQ(material->getEffect()->getResourceName(), ZKUResourceName(c.effect)) << what;
+        ASSERT_EQ(material->numTextures(), 1u) << what;
+        EXPECT_EQ(textureIn(*material, 0), c.texture) << what;
+        EXPECT_EQ(material->getSortByDistance(), c.sortByDistance) << what;
+        IZKRMaterialParam const* const shadow = material->getParam(RALEffectSemantic("ShadowCaster"));
+        std::uint32_t casts = 0;
+        if (shadow != nullptr)
+        {
+            ZKRMaterialParamValue read{&casts, sizeof casts};
+            shadow->getValue(read);
+        }
+        EXPECT_EQ(casts != 0, c.shadowCaster) << what;
+    }
+    ZKURefCountedPtr<IZKRMaterial> const animal = resources.loadTyped<IZKRMaterial>(
+        ZKUResourceName(u"objects/exhibit/animal/animal"), true, kResourceTypeMat);
+    ASSERT_TRUE(animal);
+    ASSERT_EQ(animal->getNumSubMaterials(), 2u);
+    for (unsigned int i : {0u, 1u})
+    {
+        EXPECT_EQ(animal->getSubMaterialSlotIndex(i), i + 1);
+    }
+    EXPECT_EQ(animal->getSubMaterial(0)->getResourceName(),
+              ZKUResourceName(u"objects/exhibit/animal/body.zkmat"));
+    EXPECT_EQ(animal->getSubMaterial(1)->getResourceName(),
+              ZKUResourceName(u"objects/exhibit/animal/eyes.zkmat"));
+    EXPECT_EQ(
+        std::vector<std::string>(startUp.writer.lines.begin() + reportsBefore, startUp.writer.lines.end()),
+        std::vector<std::string>{});
+}
+
+// Names in a material file are outside input: one that climbs out of the content root is refused by
+// the resource manager, reported, and its slot gets the default texture.
+TEST(QXServiceLayerTest, AMaterialsPathsStayInsideTheContentRoot)
+{
+    ScratchDisc const disc;
+    disc.putFile(
+        "data/00_Retail/Materials/00_Retail/escape.zkmat",
+        "<material fx=\"decon\"><param name=\"texture0\" type=\"texture\">../../Textures/grass</param>"
+        "<mode name=\"shadow\" material=\"../Materials/default.zkmat\"/></material>");
+    disc.putFile(
+        "data/00_Retail/Materials/00_Retail/escapes.zkmat",
+        "<material type=\"multi\"><submaterial>../../Materials/default.zkmat</submaterial></material>");
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    startUp.serviceFactory.requests.reset();
+    IZKUResourceManager const& resources = services.getResourceSystem().getResourceManager();
+    std::size_t const reportsBefore = startUp.writer.lines.size();
+    ZKURefCountedPtr<IZKRMaterial> const material =
+        resources.loadTyped<IZKRMaterial>(ZKUResourceName(u"Materials/escape.zkmat"), true, kResourceTypeMat);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(textureIn(*material, 0), u"textures/missing");
+    EXPECT_FALSE(material->getModeMaterial(services.getMaterialModeManager().getModeHandle("shadow")));
+    ZKURefCountedPtr<IZKRMaterial> const multi = resources.loadTyped<IZKRMaterial>(
+        ZKUResourceName(u"Materials/escapes.zkmat"), true, kResourceTypeMat);
+    ASSERT_TRUE(multi);
+    EXPECT_EQ(multi->getNumSubMaterials(), 0u);
+    std::vector<std::string> const reports(startUp.writer.lines.begin() + reportsBefore,
+                                           startUp.writer.lines.end());
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_NE(reports[0].find("../../Textures/grass"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("../Materials/default.zkmat"), std::string::npos) << reports[1];
+    EXPECT_NE(reports[2].find("../../Materials/default.zkmat"), std::string::npos) << reports[2];
+}
+
+// The exhibit's materials from the baked disc on quads ("swatches"), drawn through a batched render
+// list on the running program's renderer: ground, fence, rock; sky, the animal's body and eyes;
+// the default material, and the water blended over the ground in front of the others. Drawing them
+// again loads nothing: textures and materials are loaded once, not per frame.
+TEST(QXServiceLayerTest, TheExhibitsMaterialsDrawnAsSwatches)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    startUp.serviceFactory.requests.reset();
+    IZKUResourceManager const& resources = services.getResourceSystem().getResourceManager();
+    ZKRRenderer& renderer = *services.getRenderer();
+    struct Swatch
+    {
+        char16_t const* material;
+        float x, y, z;
+    };
+    std::vector<ZKURefCountedPtr<IZKRMaterial>> materials;
+    std::vector<ZKUTransform> places;
+    for (Swatch const& s : {Swatch{u"objects/exhibit/ground/ground", -0.65f, 0.6f, -0.5f},
+                            Swatch{u"objects/exhibit/fence/fence", 0.0f, 0.6f, -0.5f},
+                            Swatch{u"objects/exhibit/rock/rock", 0.65f, 0.6f, -0.5f},
+                            Swatch{u"objects/exhibit/sky/sky", -0.65f, 0.0f, -0.5f},
+                            Swatch{u"objects/exhibit/animal/body", 0.0f, 0.0f, -0.5f},
+                            Swatch{u"objects/exhibit/animal/eyes", 0.65f, 0.0f, -0.5f},
+                            Swatch{u"materials/default", 0.0f, -0.6f, -0.5f},
+                            Swatch{u"objects/exhibit/water/water", -0.4f, 0.3f, -0.6f}})
+    {
+        materials.push_back(
+            resources.loadTyped<IZKRMaterial>(ZKUResourceName(s.material), true, kResourceTypeMat));
+        ASSERT_TRUE(materials.back());
+        // Turned about y, so that the quad faces the way the effects' default culling keeps.
+        ZKUTransform place;
+        place.set(3.14159265f, ZKUVector3(0, 1, 0));
+        place.setTranslation(ZKUVector3(s.x, s.y, s.z));
+        places.push_back(place);
+    }
+    renderer.setView(ZKUTransform::identity(), ZKUVector3(0, 0, 0));
+    renderer.setProj(ZKUTransform::identity());
+    TexturedQuad quad(*renderer.getBufferMgr());
+    ZKUUniqueID ids;
+    ZKRBatchedRenderList list(ids, services.getMaterialModeManager());
+    ZKRPerspectiveCamera camera;
+    // The picture is drawn whole, in one pass, rather than in the anti-aliased halves of a frame.
+    GXSetPixelFmt(GX_PF_RGB8_Z24, GX_ZC_LINEAR);
+    DVDStandInResetReadCount();
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        renderer.getRALDevice()->clearBuffers(true, true, true, ZKUColor(0.1f, 0.1f, 0.1f, 1.0f), 1.0f, 0);
+        for (std::size_t i = 0; i < materials.size(); ++i)
+        {
+            list.add(&quad, materials[i].get(), &places[i], camera, places[i].getTranslation(), nullptr,
+                     nullptr);
+        }
+        list.render(*renderer.getRALDevice());
+        EXPECT_EQ(list[materials.size() - 1].material, materials.back().get()) << "the water last";
+        list.reset();
+    }
+    EXPECT_EQ(DVDStandInGetReadCount(), 0u) << "nothing read from the disc while drawing";
+
+    // The water's ripple frame depends on how long loading took: its swatch (192 x 137 pixels) may
+    // differ.
+    EXPECT_TRUE(matchesGolden("exhibit_material_swatches", gxtest::grab(0, 0, 640, 456), 4, 26500));
 }

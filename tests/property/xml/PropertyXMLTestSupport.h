@@ -44,7 +44,7 @@ class FakeTexture : public IZKRTexture
 public:
     explicit FakeTexture(ZKUResourceName const& name, unsigned int width = 0, unsigned int height = 0,
                          eRALSurfaceFormat format = kRALSurfaceFormat_RGBA8)
-        : texels(std::size_t{width} * height * 4), mName(name)
+        : IZKRTexture(name), texels(std::size_t{width} * height * 4), mName(name)
     {
         mInfo.width = width;
         mInfo.height = height;

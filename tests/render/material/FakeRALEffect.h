@@ -40,8 +40,8 @@ private:
 class FakeTextureInfo : public RALEffectTextureInfo
 {
 public:
-    FakeTextureInfo(char const* name, unsigned int index)
-        : RALEffectTextureInfo(RALEffectSemantic(name), ZKUnicodeStringToken(), index)
+    FakeTextureInfo(char const* name, unsigned int index, char16_t const* defaultName = u"")
+        : RALEffectTextureInfo(RALEffectSemantic(name), ZKUnicodeStringToken(defaultName), index)
     {
     }
     void updateActiveState(IRALEffect&) override { mActive = true; }
@@ -62,10 +62,11 @@ public:
         mEnd += size;
         return *this;
     }
-    FakeRALEffect& texture(char const* name)
+    // A slot whose default texture is defaultName.
+    FakeRALEffect& texture(char const* name, char16_t const* defaultName = u"")
     {
-        mTextures.push_back(
-            std::make_unique<FakeTextureInfo>(name, static_cast<unsigned int>(mTextures.size())));
+        mTextures.push_back(std::make_unique<FakeTextureInfo>(
+            name, static_cast<unsigned int>(mTextures.size()), defaultName));
         return *this;
     }
     FakeParamInfo& paramAt(unsigned int i) { return *mParams[i]; }

@@ -10,6 +10,7 @@
 #include "core/message/ZKUMessageManager.h"
 #include "core/message/ZKUpdateablesSet.h"
 #include "core/xml/XMLTestSupport.h"
+#include "render/TexturedQuad.h"
 #include "render/ZKRBatchedRenderList.h"
 #include "render/ZKRBufferManager.h"
 #include "render/ZKRGeometryData.h"
@@ -60,6 +61,7 @@ class CheckerTexture : public IZKRTexture
 {
 public:
     CheckerTexture(IRALDevice& device, GXColor a, GXColor b)
+        : IZKRTexture(ZKUResourceName::sInvalidResourceName)
     {
         mInfo.width = mInfo.height = 8;
         mInfo.mipCount = 1;
@@ -99,48 +101,6 @@ public:
 private:
     RALTextureInfo mInfo;
     std::unique_ptr<IRALTexture> mTexture;
-};
-
-struct TexturedVertex
-{
-    float x, y, z;
-    float u, v;
-};
-
-// A quad of half-width 0.3 about its world transform's origin.
-class Quad : public ZKRGeometryData
-{
-public:
-    explicit Quad(ZKRBufferManager& buffers)
-    {
-        static ZKRVertexDescription layout;
-        if (layout.getComponents().empty())
-        {
-            layout.pushComponent(ZKRVertComponentPosition::description());
-            layout.pushComponent(ZKRVertComponentTexCoords0::description());
-        }
-        constexpr TexturedVertex kCorners[4] = {{-0.3f, 0.3f, 0.0f, 0, 0},
-                                                {0.3f, 0.3f, 0.0f, 1, 0},
-                                                {-0.3f, -0.3f, 0.0f, 0, 1},
-                                                {0.3f, -0.3f, 0.0f, 1, 1}};
-        constexpr unsigned short kIndices[6] = {1, 0, 2, 3, 1, 2};
-        mVertices.reset(buffers.createStaticVB(layout, 4, false));
-        mIndices.reset(buffers.createStaticIB(6, false));
-        std::memcpy(mVertices->lockPrivate(0, 4, kBufferLock_Default), kCorners, sizeof kCorners);
-        mVertices->unlock();
-        std::memcpy(mIndices->lockPrivate(0, 6, kBufferLock_Default), kIndices, sizeof kIndices);
-        mIndices->unlock();
-    }
-    void submit(IRALDevice& device) const override
-    {
-        mVertices->bind();
-        mIndices->bind();
-        device.drawIndexedPrim(kRALTriangleList, 0, 0, 4, 0, 2);
-    }
-
-private:
-    std::unique_ptr<ZKRStaticVB> mVertices;
-    std::unique_ptr<ZKRStaticIB> mIndices;
 };
 
 // Serves the fixture translator for every translator name.
@@ -235,7 +195,7 @@ TEST_F(MaterialPictureTest, TwoTexturedQuadsAndABlendedOneOverThem)
     mRenderer->setView(ZKUTransform::identity(), ZKUVector3(0, 0, 0));
     mRenderer->setProj(ZKUTransform::identity());
     mpDevice->clearBuffers(true, true, true, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
-    Quad quad(*mRenderer->getBufferMgr());
+    TexturedQuad quad(*mRenderer->getBufferMgr());
     ZKUTransform atLeft, atRight, inFront;
     atLeft.setTranslation(ZKUVector3(-0.3f, 0.1f, -0.5f));
     atRight.setTranslation(ZKUVector3(0.3f, 0.1f, -0.5f));
