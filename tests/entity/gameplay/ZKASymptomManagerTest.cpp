@@ -1,7 +1,10 @@
 #include "entity/gameplay/ZKASymptomManager.h"
 #include "core/math/ZKURandom.h"
 #include "core/message/ZKAMsg.h"
-#include "entity/EntityTestSupport.h"
+#include "core/message/ZKUFloatMessage.h"
+#include "entity/IZKController.h"
+#include "entity/SpawningFakes.h"
+#include "entity/gameplay/ZKASymptomGeneratorControllerFactory.h"
 #include "entity/gameplay/ZKASymptomManagerMap.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyValueFactory.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -247,4 +251,66 @@ TEST_F(SymptomTest, TheMapKeepsOneManagerPerAnimal)
     map.destroySymptomManager(mAnimal.get());
     map.destroySymptomManager(mAnimal.get());
     EXPECT_EQ(map.getSymptomManagerForEntity(mAnimal.get()), nullptr);
+}
+
+namespace
+{
+// The values of "EntityGivenSymptoms".
+class GivenSymptoms : public ZKUListener
+{
+public:
+    explicit GivenSymptoms(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKAMsg::EntityGivenSymptoms, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        values.push_back(static_cast<ZKUFloatMessage const&>(message).getValue());
+    }
+    std::vector<float> values;
+};
+} // namespace
+
+TEST_F(SymptomTest, TheGeneratorObeysTheSymptomMessagesAndGivesSymptomsOverTime)
+{
+    mAnimalMap->setProperty(kMinimumSymptomSpawnTimeToken, 10.0f, kAllocBucketGeneral);
+    mAnimalMap->setProperty(kMaximumSymptomSpawnTimeToken, 10.0f, kAllocBucketGeneral);
+    mManager.adopt(mAnimal);
+    mManager.addEntityToWorld(*mAnimal);
+    ZKURefCountedPtr<IZKPropertyVector> const minors =
+        list({{"Limp", "Leg", false}, {"Itch", "Tail", false}});
+    ZKASymptomManager symptoms(mBus, minors.get(), *mAnimal, 5);
+    SettableClock clock;
+    ZKEntityHandle animal(mAnimal.get(), &mManager);
+    ZKASymptomGeneratorControllerFactory factory(symptoms, clock);
+    std::unique_ptr<IZKController> const controller(factory.createController(mBus, animal, nullptr));
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->getId(), kAnimalGUID);
+    GivenSymptoms given(mBus);
+
+    clock.now = 5.0f;
+    controller->update();
+    EXPECT_TRUE(symptoms.getActiveSymptoms().empty());
+    clock.now = 10.5f;
+    controller->update();
+    EXPECT_EQ(symptoms.getActiveSymptoms().size(), 1u);
+
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::GiveMaxMinorSymptoms));
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::GenerateMajorSymptomWhenFullyHealthy));
+    EXPECT_EQ(given.values, (std::vector<float>{2.0f, 1.0f}));
+    for (int i = 0; i < 3; ++i)
+    {
+        mBus.dispatchTargetedMessage(kAnimalGUID, ZKUMessage(ZKAMsg::CureAMinorSymptom));
+    }
+    EXPECT_EQ(mHealings.count, 1);
+
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::DisableSymptomManager));
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::TestGiveSymptom));
+    EXPECT_TRUE(symptoms.getActiveSymptoms().empty());
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::EnableSymptomManager));
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::TestGiveSymptom));
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::TestGiveSymptom));
+    EXPECT_EQ(symptoms.getActiveSymptoms().size(), 2u);
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::ClearAllSymptoms));
+    EXPECT_TRUE(symptoms.getActiveSymptoms().empty());
 }
