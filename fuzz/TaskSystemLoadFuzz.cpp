@@ -1,12 +1,13 @@
 // Loads the task system and the economy's unlocks, new markers, spendables and tiered value from a
 // fuzzed save: the first byte is the save's version (0 to 15), the rest a binary property map read
 // as BinaryMapFuzzReader reads it. What loaded is saved and loaded again, and the restarted global
-// tasks are stepped once.
+// tasks are stepped once. The build tree under "ChildBuildItems" is read, written and read again.
 #include "BinaryMapFuzzReader.h"
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMessageTypeRegistry.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "entity/ZKABuildDataVector.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
 #include "logic/progress/IZKTierSource.h"
 #include "logic/progress/ZKANewManager.h"
@@ -148,5 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         part->loadFromPropertyMap(*again, version);
     }
     sTasks->system.update();
+
+    ZKABuildDataVector built;
+    built.unserialize(saved->getPropertyVector(kChildBuildItemsToken, ZKURefCountedPtr<IZKPropertyVector>()),
+                      sTasks->errors);
+    ZKABuildDataVector builtAgain;
+    builtAgain.unserialize(built.serialize(), sTasks->errors);
     return 0;
 }
