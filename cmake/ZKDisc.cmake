@@ -3,6 +3,8 @@
 #   pmp SOURCE TARGET        the XML property file SOURCE converted to the binary TARGET by pmptool
 #   pkg TARGET LIST ROOT     the package TARGET packed by pkgtool from LIST, members under ROOT
 #   keys SOURCE              the property-keys file that declares data-only keys for every pmp line
+#   hkx SOURCE TARGET        the XML scene description SOURCE written as the scene file TARGET by
+#                            scenetool
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
@@ -35,6 +37,17 @@ function(zk_add_disc name)
         COMMAND pmptool ${keys_options} ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
         DEPENDS pmptool ${ARG_SOURCE}/${source} ${keys_file}
         COMMENT "Baking ${target}")
+      list(APPEND baked_sources ${ARG_SOURCE}/${source})
+      list(APPEND outputs ${ARG_OUTPUT}/${target})
+    elseif(verb STREQUAL "hkx" AND count EQUAL 3)
+      list(GET words 1 source)
+      list(GET words 2 target)
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND scenetool ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
+        DEPENDS scenetool ${ARG_SOURCE}/${source}
+        COMMENT "Writing ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${source})
       list(APPEND outputs ${ARG_OUTPUT}/${target})
     elseif(verb STREQUAL "pkg" AND count EQUAL 4)

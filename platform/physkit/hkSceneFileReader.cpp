@@ -46,12 +46,28 @@ constexpr std::size_t kMatrixBytes = 64;
 constexpr std::size_t kQsBytes = 40;
 
 // A reference to any object but the root entries.
-constexpr std::initializer_list<std::uint8_t> kAnyKind = {
-    kSparselyAnimatedInt, kSparselyAnimatedBool, kAnimatedFloat, kAnimatedVector, kAttributeGroup,
-    kTextureInplace,      kMaterial,             kFastMeshBuffer, kSubMaterialIndex, kMappingBuffer,
-    kVertexColorBuffer,   kMeshSection,          kMeshUserChannelInfo, kMesh,        kCamera,
-    kSkinBinding,         kNode,                 kScene,          kSkeleton,        kMeshBinding,
-    kBoneAttachment,      kAnimationContainer};
+constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
+                                                          kSparselyAnimatedBool,
+                                                          kAnimatedFloat,
+                                                          kAnimatedVector,
+                                                          kAttributeGroup,
+                                                          kTextureInplace,
+                                                          kMaterial,
+                                                          kFastMeshBuffer,
+                                                          kSubMaterialIndex,
+                                                          kMappingBuffer,
+                                                          kVertexColorBuffer,
+                                                          kMeshSection,
+                                                          kMeshUserChannelInfo,
+                                                          kMesh,
+                                                          kCamera,
+                                                          kSkinBinding,
+                                                          kNode,
+                                                          kScene,
+                                                          kSkeleton,
+                                                          kMeshBinding,
+                                                          kBoneAttachment,
+                                                          kAnimationContainer};
 } // namespace
 
 hkSceneFileReader::hkSceneFileReader(std::uint8_t const* data, std::size_t size, hkLoader::Arena& arena)
@@ -290,8 +306,6 @@ hkRootLevelContainer* hkSceneFileReader::read()
         void* record = nullptr;
         if (!u8(kind))
             return nullptr;
-        if (kind == 0 || kind > kLastKind)
-            return fail("an object of an unknown kind"), nullptr;
         if (!readObject(kind, record))
             return nullptr;
         m_objects.push_back({kind, record});
@@ -304,33 +318,77 @@ hkRootLevelContainer* hkSceneFileReader::read()
 
 bool hkSceneFileReader::readObject(std::uint8_t kind, void*& record)
 {
-    using Reader = void* (hkSceneFileReader::*)();
-    static Reader const readers[] = {
-        nullptr,
-        &hkSceneFileReader::readSparselyAnimatedInt,
-        &hkSceneFileReader::readSparselyAnimatedBool,
-        &hkSceneFileReader::readAnimatedFloat,
-        &hkSceneFileReader::readAnimatedVector,
-        &hkSceneFileReader::readAttributeGroup,
-        &hkSceneFileReader::readTextureInplace,
-        &hkSceneFileReader::readMaterial,
-        &hkSceneFileReader::readFastMeshBuffer,
-        &hkSceneFileReader::readSubMaterialIndex,
-        &hkSceneFileReader::readMappingBuffer,
-        &hkSceneFileReader::readVertexColorBuffer,
-        &hkSceneFileReader::readMeshSection,
-        &hkSceneFileReader::readMeshUserChannelInfo,
-        &hkSceneFileReader::readMesh,
-        &hkSceneFileReader::readCamera,
-        &hkSceneFileReader::readSkinBinding,
-        &hkSceneFileReader::readNode,
-        &hkSceneFileReader::readScene,
-        &hkSceneFileReader::readSkeleton,
-        &hkSceneFileReader::readMeshBinding,
-        &hkSceneFileReader::readBoneAttachment,
-        &hkSceneFileReader::readAnimationContainer,
-    };
-    record = (this->*readers[kind])();
+    switch (kind)
+    {
+    case kSparselyAnimatedInt:
+        record = readSparselyAnimatedInt();
+        break;
+    case kSparselyAnimatedBool:
+        record = readSparselyAnimatedBool();
+        break;
+    case kAnimatedFloat:
+        record = readAnimatedFloat();
+        break;
+    case kAnimatedVector:
+        record = readAnimatedVector();
+        break;
+    case kAttributeGroup:
+        record = readAttributeGroup();
+        break;
+    case kTextureInplace:
+        record = readTextureInplace();
+        break;
+    case kMaterial:
+        record = readMaterial();
+        break;
+    case kFastMeshBuffer:
+        record = readFastMeshBuffer();
+        break;
+    case kSubMaterialIndex:
+        record = readSubMaterialIndex();
+        break;
+    case kMappingBuffer:
+        record = readMappingBuffer();
+        break;
+    case kVertexColorBuffer:
+        record = readVertexColorBuffer();
+        break;
+    case kMeshSection:
+        record = readMeshSection();
+        break;
+    case kMeshUserChannelInfo:
+        record = readMeshUserChannelInfo();
+        break;
+    case kMesh:
+        record = readMesh();
+        break;
+    case kCamera:
+        record = readCamera();
+        break;
+    case kSkinBinding:
+        record = readSkinBinding();
+        break;
+    case kNode:
+        record = readNode();
+        break;
+    case kScene:
+        record = readScene();
+        break;
+    case kSkeleton:
+        record = readSkeleton();
+        break;
+    case kMeshBinding:
+        record = readMeshBinding();
+        break;
+    case kBoneAttachment:
+        record = readBoneAttachment();
+        break;
+    case kAnimationContainer:
+        record = readAnimationContainer();
+        break;
+    default:
+        return fail("an object of an unknown kind");
+    }
     return record != nullptr;
 }
 

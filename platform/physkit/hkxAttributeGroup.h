@@ -1,7 +1,6 @@
 #pragma once
 #include "physkit/hkBaseTypes.h"
-
-struct hkxAttribute;
+#include "physkit/hkxAttribute.h"
 
 // Named attributes gathered under one name.
 struct hkxAttributeGroup
