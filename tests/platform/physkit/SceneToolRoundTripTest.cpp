@@ -43,18 +43,24 @@ std::uint32_t be32(std::int8_t const* p)
     return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
 }
 
-// The fixture written by the scene tool and loaded by the kit.
+// The fixture written by the scene tool (once for all tests) and loaded by the kit.
 class SceneToolRoundTripTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
         std::string const fixtures = std::getenv("ZK_TEST_FIXTURES");
         std::string const out = ::testing::TempDir() + "roundtrip.hkx";
         std::string const command =
             std::string(ZK_SCENETOOL) + " " + fixtures + "/scenetool/roundtrip.xml " + out;
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        root = loadBytes(loader, readFileBytes(out));
+        if (std::system(command.c_str()) == 0)
+            sFile = readFileBytes(out);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(sFile.empty()) << "the scene tool wrote no file";
+        root = loadBytes(loader, sFile);
         ASSERT_NE(root, nullptr);
         scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene"));
         animation = static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
@@ -62,6 +68,7 @@ protected:
         ASSERT_NE(animation, nullptr);
     }
 
+    static inline std::vector<std::uint8_t> sFile;
     hkLoader loader;
     hkRootLevelContainer* root = nullptr;
     hkxScene* scene = nullptr;
