@@ -93,7 +93,7 @@ bool hkSceneFileReader::take(std::size_t bytes, std::uint8_t const*& at)
 
 bool hkSceneFileReader::u8(std::uint8_t& out)
 {
-    std::uint8_t const* at;
+    std::uint8_t const* at = nullptr;
     if (!take(1, at))
         return false;
     out = at[0];
@@ -102,7 +102,7 @@ bool hkSceneFileReader::u8(std::uint8_t& out)
 
 bool hkSceneFileReader::u16(std::uint16_t& out)
 {
-    std::uint8_t const* at;
+    std::uint8_t const* at = nullptr;
     if (!take(2, at))
         return false;
     out = static_cast<std::uint16_t>(at[0] << 8 | at[1]);
@@ -111,7 +111,7 @@ bool hkSceneFileReader::u16(std::uint16_t& out)
 
 bool hkSceneFileReader::u32(std::uint32_t& out)
 {
-    std::uint8_t const* at;
+    std::uint8_t const* at = nullptr;
     if (!take(4, at))
         return false;
     out = std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3];
@@ -172,7 +172,7 @@ bool hkSceneFileReader::qsTransform(hkQsTransform& out)
 bool hkSceneFileReader::string(char const*& out)
 {
     std::uint16_t length;
-    std::uint8_t const* at;
+    std::uint8_t const* at = nullptr;
     if (!u16(length) || !take(length, at))
         return false;
     if (std::memchr(at, 0, length))
@@ -286,7 +286,7 @@ hkClass const* hkSceneFileReader::classOf(std::uint8_t kind)
 
 hkRootLevelContainer* hkSceneFileReader::read()
 {
-    std::uint8_t const* magic;
+    std::uint8_t const* magic = nullptr;
     std::uint32_t version, objects;
     if (!take(4, magic))
         return nullptr;
@@ -474,9 +474,9 @@ void* hkSceneFileReader::readAttributeGroup()
 void* hkSceneFileReader::readTextureInplace()
 {
     auto* texture = m_arena.make<hkxTextureInplace>();
-    std::uint8_t const* type;
+    std::uint8_t const* type = nullptr;
     std::uint32_t n;
-    std::uint8_t const* data;
+    std::uint8_t const* data = nullptr;
     if (!take(4, type) || !string(texture->m_name) || !count(1, n) || !take(n, data))
         return nullptr;
     std::memcpy(texture->m_fileType, type, 4);
@@ -514,7 +514,7 @@ void* hkSceneFileReader::readFastMeshBuffer()
 {
     auto* buffer = m_arena.make<zkFastMeshBuffer>();
     std::uint32_t blobBytes, indices;
-    std::uint8_t const* blob;
+    std::uint8_t const* blob = nullptr;
     if (!count(1, blobBytes) || !take(blobBytes, blob) || !count(2, indices))
         return nullptr;
     buffer->m_vertexBuffer = static_cast<hkInt8*>(m_arena.allocate(blobBytes, kVertexBlobAlignment));
