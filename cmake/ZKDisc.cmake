@@ -5,6 +5,8 @@
 #   keys SOURCE              the property-keys file that declares data-only keys for every pmp line
 #   movie TARGET OPTIONS...  the movie TARGET written by movietool with OPTIONS (a generated pattern)
 #   tpl FORMAT SOURCE TARGET the PNG image or pattern file SOURCE baked to the texture TARGET by textool
+#   hkx SOURCE TARGET        the XML scene description SOURCE written as the scene file TARGET by
+#                            scenetool
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
@@ -49,6 +51,15 @@ function(zk_add_disc name)
         COMMAND textool ${format} ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
         DEPENDS textool ${ARG_SOURCE}/${source}
         COMMENT "Baking ${target}")
+    elseif(verb STREQUAL "hkx" AND count EQUAL 3)
+      list(GET words 1 source)
+      list(GET words 2 target)
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND scenetool ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
+        DEPENDS scenetool ${ARG_SOURCE}/${source}
+        COMMENT "Writing ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${source})
       list(APPEND outputs ${ARG_OUTPUT}/${target})
     elseif(verb STREQUAL "pkg" AND count EQUAL 4)

@@ -1,0 +1,108 @@
+// Loads the bytes as a scene file and walks what loaded: every node of the scene by name and
+// path, every attribute value, every mesh section's channels and every skeleton's pose.
+#include "animkit/hkaAnimationContainer.h"
+#include "animkit/hkaPose.h"
+#include "animkit/hkaSkeleton.h"
+#include "physkit/hkClass.h"
+#include "physkit/hkError.h"
+#include "physkit/hkLoader.h"
+#include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkStreamReader.h"
+#include "physkit/hkxAttributeGroup.h"
+#include "physkit/hkxMesh.h"
+#include "physkit/hkxMeshSection.h"
+#include "physkit/hkxNode.h"
+#include "physkit/hkxScene.h"
+#include "physkit/zkFastMeshBuffer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+class BytesReader : public hkStreamReader
+{
+public:
+    BytesReader(std::uint8_t const* data, std::size_t size) : m_data(data), m_size(size) {}
+    bool isOk() const override { return true; }
+    int read(void* buffer, int n) override
+    {
+        std::size_t const got = std::min(static_cast<std::size_t>(n), m_size - m_at);
+        if (got > 0)
+            std::memcpy(buffer, m_data + m_at, got);
+        m_at += got;
+        return static_cast<int>(got);
+    }
+    int skip(int) override { return 0; }
+    bool markSupported() const override { return false; }
+    hkResult setMark(int) override { return HK_FAILURE; }
+    hkResult rewindToMark() override { return HK_FAILURE; }
+    bool seekTellSupported() const override { return false; }
+    hkResult seek(int, SeekWhence) override { return HK_FAILURE; }
+    int tell() const override { return -1; }
+
+private:
+    std::uint8_t const* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+};
+
+void walk(hkxScene const& scene, hkxNode const& node)
+{
+    std::vector<hkxNode const*> path;
+    scene.m_rootNode->getPathToNode(&node, path);
+    scene.findNodeByName(node.m_name);
+    for (int g = 0; g < node.m_numAttributeGroups; ++g)
+        for (int a = 0; a < node.m_attributeGroups[g]->m_numAttributes; ++a)
+            node.findAttributeVariantByName(node.m_attributeGroups[g]->m_attributes[a].m_name);
+    for (int c = 0; c < node.m_numChildren; ++c)
+        walk(scene, *node.m_children[c]);
+}
+
+// Reads every byte of a vertex and index buffer, so a buffer shorter than its count shows.
+void readChannel(hkVariant const& channel)
+{
+    if (std::strcmp(channel.m_class->getName(), "zkFastMeshBuffer") != 0)
+        return;
+    auto const* buffer = static_cast<zkFastMeshBuffer const*>(channel.m_object);
+    volatile int sum = 0;
+    for (int i = 0; i < buffer->m_numVertexBuffer; ++i)
+        sum = sum + buffer->m_vertexBuffer[i];
+    for (int i = 0; i < buffer->m_numIndexBuffer; ++i)
+        sum = sum + buffer->m_indexBuffer[i];
+}
+
+void quiet(void*, int, char const*) {}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
+{
+    hkError::setEnabled(0x5343454E, false);
+    hkError::setHandler(&quiet, nullptr);
+    auto* stream = new BytesReader(data, size);
+    hkLoader loader;
+    hkRootLevelContainer* root = loader.load(stream);
+    stream->removeReference();
+    if (!root)
+        return 0;
+    if (auto* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene")))
+    {
+        if (scene->m_rootNode)
+            walk(*scene, *scene->m_rootNode);
+        for (int m = 0; m < scene->m_numMeshes; ++m)
+            for (int s = 0; s < scene->m_meshes[m]->m_numSections; ++s)
+                for (int c = 0; c < scene->m_meshes[m]->m_sections[s]->m_numUserChannels; ++c)
+                    readChannel(scene->m_meshes[m]->m_sections[s]->m_userChannels[c]);
+    }
+    if (auto* animation =
+            static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer")))
+        for (int s = 0; s < animation->m_numSkeletons; ++s)
+        {
+            hkaPose pose(animation->m_skeletons[s]);
+            pose.setToReferencePose();
+            pose.syncModelSpace();
+        }
+    return 0;
+}

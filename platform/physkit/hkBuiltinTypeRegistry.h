@@ -1,0 +1,20 @@
+#pragma once
+
+class hkClass;
+class hkTypeInfo;
+
+// Classes by name: the kit's own, and those the engine registers at start-up (its user-channel
+// records). The loader hands the registered class record with each object it makes.
+class hkBuiltinTypeRegistry
+{
+public:
+    static hkBuiltinTypeRegistry& getInstance();
+
+    // A later registration of the same name replaces the earlier.
+    void addType(hkTypeInfo const* info, hkClass const* klass);
+    hkClass const* getClassByName(char const* name) const;
+    hkTypeInfo const* getTypeInfoByName(char const* name) const;
+
+private:
+    hkBuiltinTypeRegistry();
+};

@@ -1,0 +1,48 @@
+#include "physkit/hkError.h"
+
+#include <cstdio>
+#include <set>
+
+namespace
+{
+struct ReportState
+{
+    hkError::Handler handler = nullptr;
+    void* context = nullptr;
+    std::set<int> disabled;
+};
+
+ReportState& state()
+{
+    static ReportState s;
+    return s;
+}
+} // namespace
+
+void hkError::setHandler(Handler handler, void* context)
+{
+    state().handler = handler;
+    state().context = context;
+}
+
+void hkError::setEnabled(int id, bool enabled)
+{
+    if (enabled)
+        state().disabled.erase(id);
+    else
+        state().disabled.insert(id);
+}
+
+bool hkError::isEnabled(int id)
+{
+    return state().disabled.count(id) == 0;
+}
+
+void hkError::report(int id, char const* message)
+{
+    if (!isEnabled(id))
+        return;
+    std::fprintf(stderr, "kit report 0x%08X: %s\n", static_cast<unsigned>(id), message);
+    if (state().handler)
+        state().handler(state().context, id, message);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Class records of the kit's own stored classes; their names are the class names files and
+// callers use ("hkxScene", "hkaAnimationContainer", ...).
+class hkClass;
+
+extern hkClass const hkRootLevelContainerClass;
+extern hkClass const hkxSceneClass;
+extern hkClass const hkxNodeClass;
+extern hkClass const hkxMeshClass;
+extern hkClass const hkxMeshSectionClass;
+extern hkClass const hkxMeshUserChannelInfoClass;
+extern hkClass const hkxMaterialClass;
+extern hkClass const hkxTextureInplaceClass;
+extern hkClass const hkxSkinBindingClass;
+extern hkClass const hkxCameraClass;
+extern hkClass const hkxAttributeGroupClass;
+extern hkClass const hkxSparselyAnimatedIntClass;
+extern hkClass const hkxSparselyAnimatedBoolClass;
+extern hkClass const hkxAnimatedFloatClass;
+extern hkClass const hkxAnimatedVectorClass;
+extern hkClass const hkaAnimationContainerClass;
+extern hkClass const hkaSkeletonClass;
+extern hkClass const hkaMeshBindingClass;
+extern hkClass const hkaBoneAttachmentClass;

@@ -1,0 +1,24 @@
+#include "physkit/hkLoaderArena.h"
+
+#include <cstring>
+
+hkLoader::Arena::~Arena()
+{
+    for (Block const& block : m_blocks)
+        ::operator delete(block.memory, std::align_val_t(block.alignment));
+}
+
+void* hkLoader::Arena::allocate(std::size_t bytes, std::size_t alignment)
+{
+    bytes = bytes == 0 ? 1 : bytes;
+    void* memory = ::operator new(bytes, std::align_val_t(alignment));
+    std::memset(memory, 0, bytes);
+    m_blocks.push_back({memory, alignment});
+    return memory;
+}
+
+void hkLoader::Arena::adopt(Arena& other)
+{
+    m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
+    other.m_blocks.clear();
+}

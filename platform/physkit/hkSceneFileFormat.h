@@ -1,0 +1,41 @@
+#pragma once
+// Constants of the scene file format (docs/scene-format.md), shared by the loader and the tool
+// that writes the files.
+#include <cstdint>
+
+namespace hkSceneFileFormat
+{
+constexpr char kMagic[4] = {'Z', 'K', 'H', 'X'};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
+// Alignment of a fast vertex blob in memory.
+constexpr std::uint32_t kVertexBlobAlignment = 32;
+
+// What an object record holds; the number is the record's first byte.
+enum Kind : std::uint8_t
+{
+    kSparselyAnimatedInt = 1,
+    kSparselyAnimatedBool = 2,
+    kAnimatedFloat = 3,
+    kAnimatedVector = 4,
+    kAttributeGroup = 5,
+    kTextureInplace = 6,
+    kMaterial = 7,
+    kFastMeshBuffer = 8,
+    kSubMaterialIndex = 9,
+    kMappingBuffer = 10,
+    kVertexColorBuffer = 11,
+    kMeshSection = 12,
+    kMeshUserChannelInfo = 13,
+    kMesh = 14,
+    kCamera = 15,
+    kSkinBinding = 16,
+    kNode = 17,
+    kScene = 18,
+    kSkeleton = 19,
+    kMeshBinding = 20,
+    kBoneAttachment = 21,
+    kAnimationContainer = 22,
+    kLastKind = kAnimationContainer,
+};
+} // namespace hkSceneFileFormat

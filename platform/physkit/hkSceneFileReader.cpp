@@ -1,0 +1,766 @@
+#include "physkit/hkSceneFileReader.h"
+
+#include "animkit/hkQsTransform.h"
+#include "animkit/hkaAnimationContainer.h"
+#include "animkit/hkaBone.h"
+#include "animkit/hkaBoneAttachment.h"
+#include "animkit/hkaMeshBinding.h"
+#include "animkit/hkaSkeleton.h"
+#include "physkit/hkBuiltinTypeRegistry.h"
+#include "physkit/hkClass.h"
+#include "physkit/hkError.h"
+#include "physkit/hkKitClasses.h"
+#include "physkit/hkLoaderArena.h"
+#include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkSceneFileFormat.h"
+#include "physkit/hkxAnimatedFloat.h"
+#include "physkit/hkxAnimatedVector.h"
+#include "physkit/hkxAttribute.h"
+#include "physkit/hkxAttributeGroup.h"
+#include "physkit/hkxCamera.h"
+#include "physkit/hkxMaterial.h"
+#include "physkit/hkxMesh.h"
+#include "physkit/hkxMeshSection.h"
+#include "physkit/hkxMeshUserChannelInfo.h"
+#include "physkit/hkxNode.h"
+#include "physkit/hkxScene.h"
+#include "physkit/hkxSkinBinding.h"
+#include "physkit/hkxSparselyAnimatedBool.h"
+#include "physkit/hkxSparselyAnimatedInt.h"
+#include "physkit/hkxTextureInplace.h"
+#include "physkit/zkFastMeshBuffer.h"
+#include "physkit/zkMappingBuffer.h"
+#include "physkit/zkSubMaterialIndex.h"
+#include "physkit/zkVertexColorBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace hkSceneFileFormat;
+
+namespace
+{
+constexpr char const* kEngineClassNames[4] = {"zkFastMeshBuffer", "zkSubMaterialIndex", "zkMappingBuffer",
+                                              "zkVertexColorBuffer"};
+constexpr std::size_t kMatrixBytes = 64;
+constexpr std::size_t kQsBytes = 40;
+
+// A reference to any object but the root entries.
+constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
+                                                          kSparselyAnimatedBool,
+                                                          kAnimatedFloat,
+                                                          kAnimatedVector,
+                                                          kAttributeGroup,
+                                                          kTextureInplace,
+                                                          kMaterial,
+                                                          kFastMeshBuffer,
+                                                          kSubMaterialIndex,
+                                                          kMappingBuffer,
+                                                          kVertexColorBuffer,
+                                                          kMeshSection,
+                                                          kMeshUserChannelInfo,
+                                                          kMesh,
+                                                          kCamera,
+                                                          kSkinBinding,
+                                                          kNode,
+                                                          kScene,
+                                                          kSkeleton,
+                                                          kMeshBinding,
+                                                          kBoneAttachment,
+                                                          kAnimationContainer};
+} // namespace
+
+hkSceneFileReader::hkSceneFileReader(std::uint8_t const* data, std::size_t size, hkLoader::Arena& arena)
+    : m_data(data), m_size(size), m_arena(arena)
+{
+}
+
+bool hkSceneFileReader::fail(char const* what)
+{
+    std::string message = std::string("scene file: ") + what + " (at byte " + std::to_string(m_pos) + ")";
+    hkError::report(kReportId, message.c_str());
+    return false;
+}
+
+bool hkSceneFileReader::take(std::size_t bytes, std::uint8_t const*& at)
+{
+    if (bytes > m_size - m_pos)
+        return fail("the file ends early");
+    at = m_data + m_pos;
+    m_pos += bytes;
+    return true;
+}
+
+bool hkSceneFileReader::u8(std::uint8_t& out)
+{
+    std::uint8_t const* at = nullptr;
+    if (!take(1, at))
+        return false;
+    out = at[0];
+    return true;
+}
+
+bool hkSceneFileReader::u16(std::uint16_t& out)
+{
+    std::uint8_t const* at = nullptr;
+    if (!take(2, at))
+        return false;
+    out = static_cast<std::uint16_t>(at[0] << 8 | at[1]);
+    return true;
+}
+
+bool hkSceneFileReader::u32(std::uint32_t& out)
+{
+    std::uint8_t const* at = nullptr;
+    if (!take(4, at))
+        return false;
+    out = std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3];
+    return true;
+}
+
+bool hkSceneFileReader::i32(std::int32_t& out)
+{
+    std::uint32_t bits;
+    if (!u32(bits))
+        return false;
+    out = static_cast<std::int32_t>(bits);
+    return true;
+}
+
+bool hkSceneFileReader::f32(float& out)
+{
+    std::uint32_t bits;
+    if (!u32(bits))
+        return false;
+    std::memcpy(&out, &bits, 4);
+    return true;
+}
+
+bool hkSceneFileReader::floats(float* out, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        if (!f32(out[i]))
+            return false;
+    return true;
+}
+
+bool hkSceneFileReader::vector4(hkVector4& out)
+{
+    return floats(&out.x, 4);
+}
+
+bool hkSceneFileReader::matrix4(hkMatrix4& out)
+{
+    float m[16];
+    if (!floats(m, 16))
+        return false;
+    out.set4x4ColumnMajor(m);
+    return true;
+}
+
+bool hkSceneFileReader::qsTransform(hkQsTransform& out)
+{
+    float v[10];
+    if (!floats(v, 10))
+        return false;
+    out.m_translation = {v[0], v[1], v[2], 0.0f};
+    out.m_rotation.m_vec = {v[3], v[4], v[5], v[6]};
+    out.m_scale = {v[7], v[8], v[9], 0.0f};
+    return true;
+}
+
+bool hkSceneFileReader::string(char const*& out)
+{
+    std::uint16_t length;
+    std::uint8_t const* at = nullptr;
+    if (!u16(length) || !take(length, at))
+        return false;
+    if (std::memchr(at, 0, length))
+        return fail("a name holds a zero byte");
+    if (length == 0)
+    {
+        out = nullptr;
+        return true;
+    }
+    char* text = static_cast<char*>(m_arena.allocate(length + 1u, 1));
+    std::memcpy(text, at, length);
+    out = text;
+    return true;
+}
+
+bool hkSceneFileReader::count(std::size_t elementBytes, std::uint32_t& out)
+{
+    if (!u32(out))
+        return false;
+    if (out > 0x7FFFFFFFu || std::uint64_t(out) * elementBytes > m_size - m_pos)
+        return fail("a count runs past the end of the file");
+    return true;
+}
+
+bool hkSceneFileReader::index(std::initializer_list<std::uint8_t> kinds, bool optional, std::uint32_t& out)
+{
+    if (!u32(out))
+        return false;
+    if (out == kNoObject)
+        return optional || fail("a required object is missing");
+    if (out >= m_objects.size())
+        return fail("a reference to an object not yet read");
+    if (std::find(kinds.begin(), kinds.end(), m_objects[out].kind) == kinds.end())
+        return fail("a reference to an object of the wrong kind");
+    return true;
+}
+
+template <class T>
+bool hkSceneFileReader::reference(std::initializer_list<std::uint8_t> kinds, bool optional, T*& out)
+{
+    std::uint32_t at;
+    if (!index(kinds, optional, at))
+        return false;
+    out = at == kNoObject ? nullptr : static_cast<T*>(m_objects[at].record);
+    return true;
+}
+
+template <class T> bool hkSceneFileReader::references(std::uint8_t kind, T**& out, hkInt32& n)
+{
+    std::uint32_t total;
+    if (!count(4, total))
+        return false;
+    out = m_arena.makeArray<T*>(total);
+    n = static_cast<hkInt32>(total);
+    for (std::uint32_t i = 0; i < total; ++i)
+        if (!reference({kind}, false, out[i]))
+            return false;
+    return true;
+}
+
+bool hkSceneFileReader::variant(bool optional, hkVariant& out)
+{
+    std::uint32_t at;
+    if (!index(kAnyKind, optional, at))
+        return false;
+    if (at != kNoObject)
+        out = {m_objects[at].record, classOf(m_objects[at].kind)};
+    return true;
+}
+
+hkClass const* hkSceneFileReader::classOf(std::uint8_t kind)
+{
+    static hkClass const* const kitClasses[] = {
+        nullptr,
+        &hkxSparselyAnimatedIntClass,
+        &hkxSparselyAnimatedBoolClass,
+        &hkxAnimatedFloatClass,
+        &hkxAnimatedVectorClass,
+        &hkxAttributeGroupClass,
+        &hkxTextureInplaceClass,
+        &hkxMaterialClass,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        &hkxMeshSectionClass,
+        &hkxMeshUserChannelInfoClass,
+        &hkxMeshClass,
+        &hkxCameraClass,
+        &hkxSkinBindingClass,
+        &hkxNodeClass,
+        &hkxSceneClass,
+        &hkaSkeletonClass,
+        &hkaMeshBindingClass,
+        &hkaBoneAttachmentClass,
+        &hkaAnimationContainerClass,
+    };
+    if (kind < kFastMeshBuffer || kind > kVertexColorBuffer)
+        return kitClasses[kind];
+    // The engine's classes: its own records when it registered them, else records of the name.
+    hkClass const*& known = m_engineClasses[kind - kFastMeshBuffer];
+    if (!known)
+    {
+        char const* name = kEngineClassNames[kind - kFastMeshBuffer];
+        known = hkBuiltinTypeRegistry::getInstance().getClassByName(name);
+        if (!known)
+            known = m_arena.make<hkClass>(name, nullptr, 0, nullptr, 0);
+    }
+    return known;
+}
+
+hkRootLevelContainer* hkSceneFileReader::read()
+{
+    std::uint8_t const* magic = nullptr;
+    std::uint32_t version, objects;
+    if (!take(4, magic))
+        return nullptr;
+    if (std::memcmp(magic, kMagic, 4) != 0)
+        return fail("not a scene file"), nullptr;
+    if (!u32(version))
+        return nullptr;
+    if (version != kVersion)
+        return fail("a version this loader does not know"), nullptr;
+    if (!count(1, objects))
+        return nullptr;
+    m_objects.reserve(objects);
+    m_isChild.assign(objects, false);
+    for (std::uint32_t i = 0; i < objects; ++i)
+    {
+        std::uint8_t kind;
+        void* record = nullptr;
+        if (!u8(kind))
+            return nullptr;
+        if (!readObject(kind, record))
+            return nullptr;
+        m_objects.push_back({kind, record});
+    }
+    hkRootLevelContainer* root = readRoots();
+    if (root && m_pos != m_size)
+        return fail("bytes after the last root object"), nullptr;
+    return root;
+}
+
+bool hkSceneFileReader::readObject(std::uint8_t kind, void*& record)
+{
+    switch (kind)
+    {
+    case kSparselyAnimatedInt:
+        record = readSparselyAnimatedInt();
+        break;
+    case kSparselyAnimatedBool:
+        record = readSparselyAnimatedBool();
+        break;
+    case kAnimatedFloat:
+        record = readAnimatedFloat();
+        break;
+    case kAnimatedVector:
+        record = readAnimatedVector();
+        break;
+    case kAttributeGroup:
+        record = readAttributeGroup();
+        break;
+    case kTextureInplace:
+        record = readTextureInplace();
+        break;
+    case kMaterial:
+        record = readMaterial();
+        break;
+    case kFastMeshBuffer:
+        record = readFastMeshBuffer();
+        break;
+    case kSubMaterialIndex:
+        record = readSubMaterialIndex();
+        break;
+    case kMappingBuffer:
+        record = readMappingBuffer();
+        break;
+    case kVertexColorBuffer:
+        record = readVertexColorBuffer();
+        break;
+    case kMeshSection:
+        record = readMeshSection();
+        break;
+    case kMeshUserChannelInfo:
+        record = readMeshUserChannelInfo();
+        break;
+    case kMesh:
+        record = readMesh();
+        break;
+    case kCamera:
+        record = readCamera();
+        break;
+    case kSkinBinding:
+        record = readSkinBinding();
+        break;
+    case kNode:
+        record = readNode();
+        break;
+    case kScene:
+        record = readScene();
+        break;
+    case kSkeleton:
+        record = readSkeleton();
+        break;
+    case kMeshBinding:
+        record = readMeshBinding();
+        break;
+    case kBoneAttachment:
+        record = readBoneAttachment();
+        break;
+    case kAnimationContainer:
+        record = readAnimationContainer();
+        break;
+    default:
+        return fail("an object of an unknown kind");
+    }
+    return record != nullptr;
+}
+
+void* hkSceneFileReader::readSparselyAnimatedInt()
+{
+    auto* value = m_arena.make<hkxSparselyAnimatedInt>();
+    std::uint32_t n;
+    if (!count(8, n))
+        return nullptr;
+    value->m_ints = m_arena.makeArray<hkInt32>(n);
+    value->m_times = m_arena.makeArray<hkReal>(n);
+    value->m_numInts = value->m_numTimes = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!f32(value->m_times[i]) || !i32(value->m_ints[i]))
+            return nullptr;
+    return value;
+}
+
+void* hkSceneFileReader::readSparselyAnimatedBool()
+{
+    auto* value = m_arena.make<hkxSparselyAnimatedBool>();
+    std::uint32_t n;
+    if (!count(5, n))
+        return nullptr;
+    value->m_bools = m_arena.makeArray<hkBool>(n);
+    value->m_times = m_arena.makeArray<hkReal>(n);
+    value->m_numBools = value->m_numTimes = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+    {
+        std::uint8_t b;
+        if (!f32(value->m_times[i]) || !u8(b))
+            return nullptr;
+        value->m_bools[i] = b != 0;
+    }
+    return value;
+}
+
+void* hkSceneFileReader::readAnimatedFloat()
+{
+    auto* value = m_arena.make<hkxAnimatedFloat>();
+    std::uint32_t n;
+    if (!count(4, n))
+        return nullptr;
+    value->m_floats = m_arena.makeArray<hkReal>(n);
+    value->m_numFloats = static_cast<hkInt32>(n);
+    return floats(value->m_floats, n) ? value : nullptr;
+}
+
+void* hkSceneFileReader::readAnimatedVector()
+{
+    auto* value = m_arena.make<hkxAnimatedVector>();
+    std::uint32_t n;
+    if (!count(16, n))
+        return nullptr;
+    value->m_vectors = m_arena.makeArray<hkVector4>(n);
+    value->m_numVectors = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!vector4(value->m_vectors[i]))
+            return nullptr;
+    return value;
+}
+
+void* hkSceneFileReader::readAttributeGroup()
+{
+    auto* group = m_arena.make<hkxAttributeGroup>();
+    std::uint32_t n;
+    if (!string(group->m_name) || !count(6, n))
+        return nullptr;
+    group->m_attributes = m_arena.makeArray<hkxAttribute>(n);
+    group->m_numAttributes = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+    {
+        hkxAttribute& attribute = group->m_attributes[i];
+        std::uint32_t at;
+        if (!string(attribute.m_name) ||
+            !index({kSparselyAnimatedInt, kSparselyAnimatedBool, kAnimatedFloat, kAnimatedVector}, false, at))
+            return nullptr;
+        attribute.m_value = {m_objects[at].record, classOf(m_objects[at].kind)};
+    }
+    return group;
+}
+
+void* hkSceneFileReader::readTextureInplace()
+{
+    auto* texture = m_arena.make<hkxTextureInplace>();
+    std::uint8_t const* type = nullptr;
+    std::uint32_t n;
+    std::uint8_t const* data = nullptr;
+    if (!take(4, type) || !string(texture->m_name) || !count(1, n) || !take(n, data))
+        return nullptr;
+    std::memcpy(texture->m_fileType, type, 4);
+    texture->m_data = m_arena.makeArray<hkUint8>(n);
+    texture->m_numData = static_cast<hkInt32>(n);
+    std::memcpy(texture->m_data, data, n);
+    return texture;
+}
+
+void* hkSceneFileReader::readMaterial()
+{
+    auto* material = m_arena.make<hkxMaterial>();
+    std::uint32_t stages;
+    if (!string(material->m_name) ||
+        !references(kAttributeGroup, material->m_attributeGroups, material->m_numAttributeGroups) ||
+        !count(8, stages))
+        return nullptr;
+    material->m_stages = m_arena.makeArray<hkxMaterial::TextureStage>(stages);
+    material->m_numStages = static_cast<hkInt32>(stages);
+    for (std::uint32_t i = 0; i < stages; ++i)
+    {
+        hkxMaterial::TextureStage& stage = material->m_stages[i];
+        std::uint32_t at;
+        if (!index({kTextureInplace}, true, at) || !i32(stage.m_usageHint))
+            return nullptr;
+        if (at != kNoObject)
+            stage.m_texture = {m_objects[at].record, classOf(kTextureInplace)};
+    }
+    if (!references(kMaterial, material->m_subMaterials, material->m_numSubMaterials))
+        return nullptr;
+    return material;
+}
+
+void* hkSceneFileReader::readFastMeshBuffer()
+{
+    auto* buffer = m_arena.make<zkFastMeshBuffer>();
+    std::uint32_t blobBytes, indices;
+    std::uint8_t const* blob = nullptr;
+    if (!count(1, blobBytes) || !take(blobBytes, blob) || !count(2, indices))
+        return nullptr;
+    buffer->m_vertexBuffer = static_cast<hkInt8*>(m_arena.allocate(blobBytes, kVertexBlobAlignment));
+    buffer->m_numVertexBuffer = static_cast<hkInt32>(blobBytes);
+    std::memcpy(buffer->m_vertexBuffer, blob, blobBytes);
+    buffer->m_indexBuffer = m_arena.makeArray<hkInt16>(indices);
+    buffer->m_numIndexBuffer = static_cast<hkInt32>(indices);
+    for (std::uint32_t i = 0; i < indices; ++i)
+    {
+        std::uint16_t index;
+        if (!u16(index))
+            return nullptr;
+        buffer->m_indexBuffer[i] = static_cast<hkInt16>(index);
+    }
+    return buffer;
+}
+
+void* hkSceneFileReader::readSubMaterialIndex()
+{
+    auto* index = m_arena.make<zkSubMaterialIndex>();
+    return u16(index->m_subMaterialIndex) ? index : nullptr;
+}
+
+void* hkSceneFileReader::readMappingBuffer()
+{
+    auto* buffer = m_arena.make<zkMappingBuffer>();
+    std::uint32_t n;
+    if (!u8(buffer->m_mappingChannelIndex) || !count(4, n))
+        return nullptr;
+    buffer->m_mappingData = m_arena.makeArray<hkUint32>(n);
+    buffer->m_numMappingData = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!u32(buffer->m_mappingData[i]))
+            return nullptr;
+    return buffer;
+}
+
+void* hkSceneFileReader::readVertexColorBuffer()
+{
+    auto* buffer = m_arena.make<zkVertexColorBuffer>();
+    std::uint32_t n;
+    if (!count(4, n))
+        return nullptr;
+    buffer->m_vertexColorBuffer = m_arena.makeArray<hkInt32>(n);
+    buffer->m_numVertexColorBuffer = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        if (!i32(buffer->m_vertexColorBuffer[i]))
+            return nullptr;
+    return buffer;
+}
+
+void* hkSceneFileReader::readMeshSection()
+{
+    auto* section = m_arena.make<hkxMeshSection>();
+    std::uint32_t n;
+    if (!reference({kMaterial}, true, section->m_material) || !count(4, n))
+        return nullptr;
+    section->m_userChannels = m_arena.makeArray<hkVariant>(n);
+    section->m_numUserChannels = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+    {
+        std::uint32_t at;
+        if (!index({kFastMeshBuffer, kSubMaterialIndex, kMappingBuffer, kVertexColorBuffer}, false, at))
+            return nullptr;
+        section->m_userChannels[i] = {m_objects[at].record, classOf(m_objects[at].kind)};
+    }
+    return section;
+}
+
+void* hkSceneFileReader::readMeshUserChannelInfo()
+{
+    auto* info = m_arena.make<hkxMeshUserChannelInfo>();
+    if (!string(info->m_name) || !string(info->m_className) ||
+        !references(kAttributeGroup, info->m_attributeGroups, info->m_numAttributeGroups))
+        return nullptr;
+    return info;
+}
+
+void* hkSceneFileReader::readMesh()
+{
+    auto* mesh = m_arena.make<hkxMesh>();
+    if (!references(kMeshSection, mesh->m_sections, mesh->m_numSections) ||
+        !references(kMeshUserChannelInfo, mesh->m_userChannelInfos, mesh->m_numUserChannelInfos))
+        return nullptr;
+    return mesh;
+}
+
+void* hkSceneFileReader::readCamera()
+{
+    auto* camera = m_arena.make<hkxCamera>();
+    std::uint8_t leftHanded;
+    if (!vector4(camera->m_from) || !vector4(camera->m_focus) || !vector4(camera->m_up) ||
+        !f32(camera->m_fov) || !f32(camera->m_far) || !f32(camera->m_near) || !u8(leftHanded))
+        return nullptr;
+    camera->m_leftHanded = leftHanded != 0;
+    return camera;
+}
+
+void* hkSceneFileReader::readSkinBinding()
+{
+    auto* binding = m_arena.make<hkxSkinBinding>();
+    if (!reference({kMesh}, false, binding->m_mesh) || !matrix4(binding->m_initSkinTransform))
+        return nullptr;
+    return binding;
+}
+
+void* hkSceneFileReader::readNode()
+{
+    auto* node = m_arena.make<hkxNode>();
+    std::uint32_t object, keys, children;
+    if (!string(node->m_name) || !index({kMesh, kCamera, kSkinBinding}, true, object) ||
+        !count(kMatrixBytes, keys))
+        return nullptr;
+    if (object != kNoObject)
+        node->m_object = {m_objects[object].record, classOf(m_objects[object].kind)};
+    node->m_keyFrames = m_arena.makeArray<hkMatrix4>(keys);
+    node->m_numKeyFrames = static_cast<hkInt32>(keys);
+    for (std::uint32_t i = 0; i < keys; ++i)
+        if (!matrix4(node->m_keyFrames[i]))
+            return nullptr;
+    if (!count(4, children))
+        return nullptr;
+    node->m_children = m_arena.makeArray<hkxNode*>(children);
+    node->m_numChildren = static_cast<hkInt32>(children);
+    for (std::uint32_t i = 0; i < children; ++i)
+    {
+        // Each node has one parent, so the nodes form trees and every walk ends.
+        std::uint32_t child;
+        if (!index({kNode}, false, child))
+            return nullptr;
+        if (m_isChild[child])
+            return fail("a node is the child of two nodes"), nullptr;
+        m_isChild[child] = true;
+        node->m_children[i] = static_cast<hkxNode*>(m_objects[child].record);
+    }
+    if (!references(kAttributeGroup, node->m_attributeGroups, node->m_numAttributeGroups))
+        return nullptr;
+    return node;
+}
+
+void* hkSceneFileReader::readScene()
+{
+    auto* scene = m_arena.make<hkxScene>();
+    if (!string(scene->m_modeller) || !reference({kNode}, true, scene->m_rootNode) ||
+        !references(kMesh, scene->m_meshes, scene->m_numMeshes) ||
+        !references(kMaterial, scene->m_materials, scene->m_numMaterials) ||
+        !references(kCamera, scene->m_cameras, scene->m_numCameras) ||
+        !references(kSkinBinding, scene->m_skinBindings, scene->m_numSkinBindings))
+        return nullptr;
+    return scene;
+}
+
+void* hkSceneFileReader::readSkeleton()
+{
+    auto* skeleton = m_arena.make<hkaSkeleton>();
+    std::uint32_t bones;
+    if (!string(skeleton->m_name) || !count(2 + 1 + 2 + kQsBytes, bones))
+        return nullptr;
+    if (bones > 0x7FFF)
+        return fail("a skeleton with more bones than a bone index holds"), nullptr;
+    skeleton->m_bones = m_arena.makeArray<hkaBone*>(bones);
+    skeleton->m_parentIndices = m_arena.makeArray<hkInt16>(bones);
+    skeleton->m_referencePose = m_arena.makeArray<hkQsTransform>(bones);
+    skeleton->m_numBones = skeleton->m_numParentIndices = skeleton->m_numReferencePose =
+        static_cast<hkInt32>(bones);
+    for (std::uint32_t i = 0; i < bones; ++i)
+    {
+        hkaBone* bone = skeleton->m_bones[i] = m_arena.make<hkaBone>();
+        std::uint8_t lock;
+        std::uint16_t parent;
+        if (!string(bone->m_name) || !u8(lock) || !u16(parent) || !qsTransform(skeleton->m_referencePose[i]))
+            return nullptr;
+        bone->m_lockTranslation = lock != 0;
+        skeleton->m_parentIndices[i] = static_cast<hkInt16>(parent);
+        // A parent comes before its child, so parent chains end.
+        if (skeleton->m_parentIndices[i] < -1 || skeleton->m_parentIndices[i] >= static_cast<hkInt16>(i))
+            return fail("a bone whose parent does not come before it"), nullptr;
+    }
+    return skeleton;
+}
+
+void* hkSceneFileReader::readMeshBinding()
+{
+    auto* binding = m_arena.make<hkaMeshBinding>();
+    std::uint32_t map, transforms;
+    if (!reference({kMesh}, false, binding->m_mesh) || !reference({kSkeleton}, false, binding->m_skeleton) ||
+        !count(2, map))
+        return nullptr;
+    binding->m_boneMap = m_arena.makeArray<hkInt16>(map);
+    binding->m_numBoneMap = static_cast<hkInt32>(map);
+    for (std::uint32_t i = 0; i < map; ++i)
+    {
+        std::uint16_t bone;
+        if (!u16(bone))
+            return nullptr;
+        binding->m_boneMap[i] = static_cast<hkInt16>(bone);
+        if (binding->m_boneMap[i] < 0 || binding->m_boneMap[i] >= binding->m_skeleton->m_numBones)
+            return fail("a bone map entry outside the skeleton"), nullptr;
+    }
+    if (!count(kMatrixBytes, transforms))
+        return nullptr;
+    // Skinning reads one transform per bone of the skeleton.
+    if (transforms != static_cast<std::uint32_t>(binding->m_skeleton->m_numBones))
+        return fail("a binding whose transforms do not match its skeleton's bones"), nullptr;
+    binding->m_boneFromSkinMeshTransforms = m_arena.makeArray<hkMatrix4>(transforms);
+    binding->m_numBoneFromSkinMeshTransforms = static_cast<hkInt32>(transforms);
+    for (std::uint32_t i = 0; i < transforms; ++i)
+        if (!matrix4(binding->m_boneFromSkinMeshTransforms[i]))
+            return nullptr;
+    return binding;
+}
+
+void* hkSceneFileReader::readBoneAttachment()
+{
+    auto* attachment = m_arena.make<hkaBoneAttachment>();
+    std::uint16_t bone;
+    if (!string(attachment->m_name) || !variant(true, attachment->m_attachment) || !u16(bone) ||
+        !matrix4(attachment->m_boneFromAttachment))
+        return nullptr;
+    attachment->m_boneIndex = static_cast<hkInt16>(bone);
+    return attachment;
+}
+
+void* hkSceneFileReader::readAnimationContainer()
+{
+    auto* container = m_arena.make<hkaAnimationContainer>();
+    if (!references(kSkeleton, container->m_skeletons, container->m_numSkeletons) ||
+        !references(kBoneAttachment, container->m_attachments, container->m_numAttachments) ||
+        !references(kMeshBinding, container->m_skins, container->m_numSkins))
+        return nullptr;
+    return container;
+}
+
+hkRootLevelContainer* hkSceneFileReader::readRoots()
+{
+    auto* root = m_arena.make<hkRootLevelContainer>();
+    std::uint32_t n;
+    if (!count(6, n))
+        return nullptr;
+    root->m_namedVariants = m_arena.makeArray<hkRootLevelContainer::NamedVariant>(n);
+    root->m_numNamedVariants = static_cast<hkInt32>(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+    {
+        hkRootLevelContainer::NamedVariant& entry = root->m_namedVariants[i];
+        if (!string(entry.m_name) || !variant(false, entry.m_variant))
+            return nullptr;
+    }
+    return root;
+}

@@ -1,0 +1,90 @@
+#pragma once
+#include "physkit/hkBaseTypes.h"
+#include "physkit/hkLoader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class hkMatrix4;
+class hkQsTransform;
+struct hkRootLevelContainer;
+struct hkVector4;
+
+// Reads one scene file held in memory into records made in an arena. The file is outside input:
+// every count, length and reference is checked against what is left of it before it is used, and
+// the first fault ends the read with a report.
+class hkSceneFileReader
+{
+public:
+    // The report id of damaged files.
+    static constexpr int kReportId = 0x5343454E;
+
+    hkSceneFileReader(std::uint8_t const* data, std::size_t size, hkLoader::Arena& arena);
+
+    // The root container, or null after a report.
+    hkRootLevelContainer* read();
+
+private:
+    struct Object
+    {
+        std::uint8_t kind;
+        void* record;
+    };
+
+    bool fail(char const* what);
+    bool take(std::size_t bytes, std::uint8_t const*& at);
+    bool u8(std::uint8_t& out);
+    bool u16(std::uint16_t& out);
+    bool u32(std::uint32_t& out);
+    bool i32(std::int32_t& out);
+    bool f32(float& out);
+    bool floats(float* out, std::size_t count);
+    bool vector4(hkVector4& out);
+    bool matrix4(hkMatrix4& out);
+    bool qsTransform(hkQsTransform& out);
+    bool string(char const*& out);
+    // A count of elements of at least elementBytes each that the rest of the file can hold.
+    bool count(std::size_t elementBytes, std::uint32_t& out);
+    // An earlier object of one of kinds, or kNoObject when optional.
+    bool index(std::initializer_list<std::uint8_t> kinds, bool optional, std::uint32_t& out);
+    template <class T> bool reference(std::initializer_list<std::uint8_t> kinds, bool optional, T*& out);
+    template <class T> bool references(std::uint8_t kind, T**& out, hkInt32& count);
+    bool variant(bool optional, hkVariant& out);
+    hkClass const* classOf(std::uint8_t kind);
+
+    bool readObject(std::uint8_t kind, void*& record);
+    void* readSparselyAnimatedInt();
+    void* readSparselyAnimatedBool();
+    void* readAnimatedFloat();
+    void* readAnimatedVector();
+    void* readAttributeGroup();
+    void* readTextureInplace();
+    void* readMaterial();
+    void* readFastMeshBuffer();
+    void* readSubMaterialIndex();
+    void* readMappingBuffer();
+    void* readVertexColorBuffer();
+    void* readMeshSection();
+    void* readMeshUserChannelInfo();
+    void* readMesh();
+    void* readCamera();
+    void* readSkinBinding();
+    void* readNode();
+    void* readScene();
+    void* readSkeleton();
+    void* readMeshBinding();
+    void* readBoneAttachment();
+    void* readAnimationContainer();
+    hkRootLevelContainer* readRoots();
+
+    std::uint8_t const* m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+    hkLoader::Arena& m_arena;
+    std::vector<Object> m_objects;
+    std::vector<bool> m_isChild;
+    hkClass const* m_engineClasses[4] = {};
+};

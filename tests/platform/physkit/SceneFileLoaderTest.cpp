@@ -1,0 +1,326 @@
+#include "SceneFileTestSupport.h"
+#include "animkit/hkaAnimationContainer.h"
+#include "animkit/hkaBoneAttachment.h"
+#include "animkit/hkaSkeleton.h"
+#include "physkit/hkBuiltinTypeRegistry.h"
+#include "physkit/hkClass.h"
+#include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkSceneFileFormat.h"
+#include "physkit/hkTypeInfo.h"
+#include "physkit/hkxAnimatedFloat.h"
+#include "physkit/hkxAnimatedVector.h"
+#include "physkit/hkxAttributeGroup.h"
+#include "physkit/hkxMesh.h"
+#include "physkit/hkxMeshSection.h"
+#include "physkit/hkxMeshUserChannelInfo.h"
+#include "physkit/hkxNode.h"
+#include "physkit/hkxScene.h"
+#include "physkit/hkxSparselyAnimatedInt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+using namespace hkSceneFileFormat;
+
+std::string const kExhibit = std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/00_Retail/";
+
+// Builds small files byte by byte.
+struct Bytes
+{
+    std::vector<std::uint8_t> b;
+    Bytes& u8(std::uint8_t v) { return b.push_back(v), *this; }
+    Bytes& u16(std::uint16_t v)
+    {
+        return u8(static_cast<std::uint8_t>(v >> 8)).u8(static_cast<std::uint8_t>(v));
+    }
+    Bytes& u32(std::uint32_t v)
+    {
+        return u16(static_cast<std::uint16_t>(v >> 16)).u16(static_cast<std::uint16_t>(v));
+    }
+    Bytes& str(std::string const& s)
+    {
+        u16(static_cast<std::uint16_t>(s.size()));
+        b.insert(b.end(), s.begin(), s.end());
+        return *this;
+    }
+    Bytes& header(std::uint32_t objects)
+    {
+        return u8('Z').u8('K').u8('H').u8('X').u32(kVersion).u32(objects);
+    }
+    Bytes& floats(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            u32(0);
+        return *this;
+    }
+    // A node without object, key frames or groups, with the given children.
+    Bytes& node(std::vector<std::uint32_t> const& children)
+    {
+        u8(kNode).str("n").u32(kNoObject).u32(0).u32(static_cast<std::uint32_t>(children.size()));
+        for (std::uint32_t c : children)
+            u32(c);
+        return u32(0);
+    }
+    Bytes& bone(std::uint16_t parent) { return str("b").u8(0).u16(parent).floats(10); }
+};
+
+struct BadFile
+{
+    char const* what;
+    std::vector<std::uint8_t> bytes;
+    char const* report;
+};
+} // namespace
+
+TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
+{
+    BadFile const cases[] = {
+        {"empty", {}, "ends early"},
+        {"other magic", Bytes().u8('Z').u8('K').u8('H').u8('Y').u32(1).u32(0).u32(0).b, "not a scene file"},
+        {"newer version", Bytes().u8('Z').u8('K').u8('H').u8('X').u32(2).u32(0).u32(0).b, "version"},
+        {"more objects than bytes", Bytes().header(0x10000000).b, "count runs past"},
+        {"unknown kind", Bytes().header(1).u8(99).u32(0).b, "unknown kind"},
+        {"kind zero", Bytes().header(1).u8(0).u32(0).b, "unknown kind"},
+        {"huge float count", Bytes().header(1).u8(kAnimatedFloat).u32(0x40000000).b, "count runs past"},
+        {"count above the signed range", Bytes().header(1).u8(kAnimatedFloat).u32(0xFFFFFFF0).b,
+         "count runs past"},
+        {"name past the end", Bytes().header(1).u8(kAttributeGroup).u16(50).str("x").b, "ends early"},
+        {"zero byte in a name", Bytes().header(1).u8(kAttributeGroup).u16(2).u8('a').u8(0).u32(0).u32(0).b,
+         "zero byte"},
+        {"reference to a later object",
+         Bytes()
+             .header(2)
+             .u8(kAttributeGroup)
+             .str("g")
+             .u32(1)
+             .str("a")
+             .u32(1)
+             .u8(kAnimatedFloat)
+             .u32(0)
+             .u32(0)
+             .b,
+         "not yet read"},
+        {"reference of the wrong kind",
+         Bytes()
+             .header(2)
+             .u8(kSubMaterialIndex)
+             .u16(0)
+             .u8(kAttributeGroup)
+             .str("g")
+             .u32(1)
+             .str("a")
+             .u32(0)
+             .u32(0)
+             .b,
+         "wrong kind"},
+        {"required reference missing", Bytes().header(1).u8(kSkinBinding).u32(kNoObject).floats(16).u32(0).b,
+         "missing"},
+        {"node with two parents", Bytes().header(3).node({}).node({0}).node({0}).u32(0).b, "two nodes"},
+        {"node its own child through a repeat", Bytes().header(2).node({}).node({0, 0}).u32(0).b,
+         "two nodes"},
+        {"bone parent after the bone",
+         Bytes().header(1).u8(kSkeleton).str("s").u32(2).bone(1).bone(0xFFFF).u32(0).b, "parent"},
+        {"bone parent below -1", Bytes().header(1).u8(kSkeleton).str("s").u32(1).bone(0xFFFE).u32(0).b,
+         "parent"},
+        {"binding transforms not one per bone",
+         Bytes()
+             .header(3)
+             .u8(kMesh)
+             .u32(0)
+             .u32(0)
+             .u8(kSkeleton)
+             .str("s")
+             .u32(1)
+             .bone(0xFFFF)
+             .u8(kMeshBinding)
+             .u32(0)
+             .u32(1)
+             .u32(0)
+             .u32(2)
+             .floats(32)
+             .u32(0)
+             .b,
+         "transforms"},
+        {"bone map outside the skeleton",
+         Bytes()
+             .header(3)
+             .u8(kMesh)
+             .u32(0)
+             .u32(0)
+             .u8(kSkeleton)
+             .str("s")
+             .u32(1)
+             .bone(0xFFFF)
+             .u8(kMeshBinding)
+             .u32(0)
+             .u32(1)
+             .u32(1)
+             .u16(1)
+             .u32(1)
+             .floats(16)
+             .u32(0)
+             .b,
+         "bone map"},
+        {"root entry without object", Bytes().header(0).u32(1).str("r").u32(kNoObject).b, "missing"},
+        {"bytes after the roots", Bytes().header(0).u32(0).u8(0).b, "after the last root"},
+    };
+    for (BadFile const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        KitReports reports;
+        hkLoader loader;
+        EXPECT_EQ(loadBytes(loader, c.bytes), nullptr);
+        ASSERT_EQ(reports.messages.size(), 1u);
+        EXPECT_NE(reports.messages[0].find(c.report), std::string::npos) << reports.messages[0];
+    }
+}
+
+TEST(SceneFileLoaderTest, EveryTruncationOfABakedFileFails)
+{
+    std::vector<std::uint8_t> const whole = readFileBytes(kExhibit + "exhibit/exhibit.hkx");
+    ASSERT_GT(whole.size(), 100u);
+    for (std::size_t size = 0; size < whole.size(); ++size)
+    {
+        KitReports reports;
+        hkLoader loader;
+        ASSERT_EQ(loadBytes(loader, {whole.begin(), whole.begin() + static_cast<long>(size)}), nullptr)
+            << size;
+        ASSERT_EQ(reports.messages.size(), 1u) << size;
+    }
+}
+
+TEST(SceneFileLoaderTest, FlippedBytesNeverReadOutsideTheFile)
+{
+    // Every byte of a baked file changed in turn: the loader either refuses the file or loads one
+    // whose trees are well formed; the sanitizers catch any read outside the bytes.
+    std::vector<std::uint8_t> const whole = readFileBytes(kExhibit + "exhibit/fence.hkx");
+    ASSERT_GT(whole.size(), 100u);
+    for (std::size_t at = 0; at < whole.size(); at += 7)
+    {
+        std::vector<std::uint8_t> bytes = whole;
+        bytes[at] ^= 0xA5;
+        KitReports reports;
+        hkLoader loader;
+        if (hkRootLevelContainer* root = loadBytes(loader, bytes))
+        {
+            auto* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene"));
+            if (scene)
+            {
+                scene->findNodeByName("no such node");
+            }
+        }
+        else
+        {
+            EXPECT_EQ(reports.messages.size(), 1u) << at;
+        }
+    }
+}
+
+TEST(SceneFileLoaderTest, TheExhibitFilesLoadWithWhatTheSceneNeeds)
+{
+    struct Expect
+    {
+        char const* file;
+        int meshes;
+        int cameras;
+        int skeletons;
+        int bones;
+    } const files[] = {
+        {"exhibit/ground.hkx", 1, 0, 0, 0}, {"exhibit/fence.hkx", 1, 0, 0, 0},
+        {"exhibit/rocks.hkx", 3, 0, 0, 0},  {"exhibit/water.hkx", 1, 0, 0, 0},
+        {"exhibit/sky.hkx", 1, 0, 0, 0},    {"exhibit/exhibit.hkx", 0, 1, 1, 1},
+        {"animal/animal.hkx", 2, 0, 1, 22},
+    };
+    for (Expect const& e : files)
+    {
+        SCOPED_TRACE(e.file);
+        hkLoader loader;
+        hkRootLevelContainer* root = loadBytes(loader, readFileBytes(kExhibit + e.file));
+        ASSERT_NE(root, nullptr);
+        auto* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene"));
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->m_numMeshes, e.meshes);
+        EXPECT_EQ(scene->m_numCameras, e.cameras);
+        auto* animation =
+            static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
+        EXPECT_EQ(animation ? animation->m_numSkeletons : 0, e.skeletons);
+        if (e.bones)
+        {
+            EXPECT_EQ(animation->m_skeletons[0]->m_numBones, e.bones);
+        }
+    }
+}
+
+TEST(SceneFileLoaderTest, TheExhibitMarksAreWhereTheSceneLooks)
+{
+    auto intAttribute = [](hkxNode const* node, char const* name)
+    {
+        hkVariant const* v = node ? node->findAttributeVariantByName(name) : nullptr;
+        return v ? static_cast<hkxSparselyAnimatedInt*>(v->m_object)->m_ints[0] : -1;
+    };
+    hkLoader loader;
+    auto* ground = static_cast<hkxScene*>(
+        loadBytes(loader, readFileBytes(kExhibit + "exhibit/ground.hkx"))->findObjectByType("hkxScene"));
+    EXPECT_EQ(intAttribute(ground->findNodeByName("Ground"), "hkSurfaceType"), 2);
+
+    auto* fence = static_cast<hkxScene*>(
+        loadBytes(loader, readFileBytes(kExhibit + "exhibit/fence.hkx"))->findObjectByType("hkxScene"));
+    hkxNode const* edge = fence->findNodeByName("FenceEdge");
+    ASSERT_NE(edge, nullptr);
+    hkxAttributeGroup const* chain = edge->findAttributeGroupByName("EdgeVectorInfo");
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(static_cast<hkxAnimatedVector*>(chain->m_attributes[0].m_value.m_object)->m_numVectors, 5);
+
+    auto* rocks = static_cast<hkxScene*>(
+        loadBytes(loader, readFileBytes(kExhibit + "exhibit/rocks.hkx"))->findObjectByType("hkxScene"));
+    for (int i = 0; i < rocks->m_numMeshes; ++i)
+    {
+        hkxMeshUserChannelInfo const* info = rocks->m_meshes[i]->m_userChannelInfos[0];
+        hkxAttributeGroup const* volumes = info->findAttributeGroupByName("ZKBoundingVolumes");
+        ASSERT_NE(volumes, nullptr);
+        EXPECT_STREQ(volumes->m_attributes[0].m_name, "0,Sphere");
+    }
+
+    hkRootLevelContainer* exhibitRoot = loadBytes(loader, readFileBytes(kExhibit + "exhibit/exhibit.hkx"));
+    auto* exhibit = static_cast<hkxScene*>(exhibitRoot->findObjectByType("hkxScene"));
+    EXPECT_EQ(intAttribute(exhibit->findNodeByName("WaterTrigger"), "hkTriggerId"), 1);
+    EXPECT_NE(exhibit->findNodeByName("AnimalSpot"), nullptr);
+    hkxNode const* camera = exhibit->findNodeByName("ExhibitCamera");
+    ASSERT_NE(camera, nullptr);
+    for (char const* name : {"topCutOff", "bottomCutOff", "leftPan", "rightPan", "upPan", "downPan"})
+        EXPECT_NE(camera->findAttributeVariantByName(name), nullptr) << name;
+    auto* animation =
+        static_cast<hkaAnimationContainer*>(exhibitRoot->findObjectByType("hkaAnimationContainer"));
+    ASSERT_EQ(animation->m_numAttachments, 1);
+    EXPECT_STREQ(animation->m_attachments[0]->m_name, "ExhibitCamera");
+    EXPECT_STREQ(animation->m_attachments[0]->m_attachment.m_class->getName(), "hkxCamera");
+}
+
+TEST(SceneFileLoaderTest, EngineClassesComeWithTheirRegisteredRecords)
+{
+    hkLoader loader;
+    hkRootLevelContainer* before = loadBytes(loader, readFileBytes(kExhibit + "exhibit/sky.hkx"));
+    auto channel = [](hkRootLevelContainer* root)
+    {
+        auto* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene"));
+        return scene->m_meshes[0]->m_sections[0]->m_userChannels[0].m_class;
+    };
+    hkClass const* unregistered = channel(before);
+    EXPECT_STREQ(unregistered->getName(), "zkFastMeshBuffer");
+
+    static hkClassMember const members[] = {
+        {"vertexBuffer", nullptr, hkClassMember::TYPE_SIMPLEARRAY, hkClassMember::TYPE_INT8, 0},
+        {"indexBuffer", nullptr, hkClassMember::TYPE_SIMPLEARRAY, hkClassMember::TYPE_INT16, 8},
+    };
+    static hkClass const record("zkFastMeshBuffer", nullptr, 16, members, 2);
+    static hkTypeInfo const info("zkFastMeshBuffer", nullptr, nullptr, nullptr);
+    hkBuiltinTypeRegistry::getInstance().addType(&info, &record);
+    EXPECT_EQ(channel(loadBytes(loader, readFileBytes(kExhibit + "exhibit/sky.hkx"))), &record);
+    EXPECT_EQ(hkBuiltinTypeRegistry::getInstance().getTypeInfoByName("zkFastMeshBuffer"), &info);
+    EXPECT_EQ(record.getMemberByName("indexBuffer")->getOffset(), 8);
+    EXPECT_STREQ(hkBuiltinTypeRegistry::getInstance().getClassByName("hkxNode")->getName(), "hkxNode");
+}

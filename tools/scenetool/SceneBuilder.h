@@ -1,0 +1,49 @@
+#pragma once
+// Turns an authored scene description (XML, see docs/scene-format.md) into a scene file.
+#include "SceneFileWriter.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class ZKUXMLNode;
+
+class SceneBuilder
+{
+public:
+    // False, with messages on standard error, when the description is wrong.
+    bool build(ZKUXMLNode const& scene, std::vector<std::uint8_t>& file);
+
+private:
+    struct Skeleton
+    {
+        SceneFileWriter::Ref ref;
+        std::vector<std::string> bones;
+        std::vector<std::vector<float>> boneFromModel; // inverse reference pose, column-major
+    };
+    struct Skin
+    {
+        SceneFileWriter::Ref mesh;
+        std::string skeleton;
+    };
+
+    bool fail(std::string const& what);
+    SceneFileWriter::Ref material(ZKUXMLNode const& element);
+    bool skeleton(ZKUXMLNode const& element);
+    SceneFileWriter::Ref node(ZKUXMLNode const& element, std::vector<float> const& parentWorld);
+    SceneFileWriter::Ref attributeValue(ZKUXMLNode const& element);
+    SceneFileWriter::Refs attributeGroups(ZKUXMLNode const& element);
+    SceneFileWriter::Ref mesh(ZKUXMLNode const& element, std::vector<float> const& world);
+    SceneFileWriter::Ref section(ZKUXMLNode const& element, Skeleton const* skin,
+                                 std::vector<float> const& world);
+    bool attachment(ZKUXMLNode const& element);
+
+    SceneFileWriter m_writer;
+    bool m_failed = false;
+    std::map<std::string, SceneFileWriter::Ref> m_materials;
+    std::map<std::string, Skeleton> m_skeletons;
+    std::vector<std::string> m_skeletonOrder;
+    std::map<std::string, SceneFileWriter::Ref> m_nodeObjects;
+    SceneFileWriter::Refs m_meshes, m_cameras, m_skinBindings, m_attachments;
+    std::vector<Skin> m_skins;
+};

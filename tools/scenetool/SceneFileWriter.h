@@ -1,0 +1,77 @@
+#pragma once
+// Writes a scene file (docs/scene-format.md) record by record. Each call appends one object
+// record and returns its index; references name indices of earlier records, kNone for none.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class SceneFileWriter
+{
+public:
+    using Ref = std::uint32_t;
+    using Refs = std::vector<Ref>;
+    static constexpr Ref kNone = 0xFFFFFFFFu;
+
+    struct Bone
+    {
+        std::string name;
+        int parent = -1;
+        float qs[10] = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1}; // translation, rotation x y z w, scale
+    };
+    struct Stage
+    {
+        Ref texture = kNone;
+        int usageHint = 0;
+    };
+
+    Ref sparselyAnimatedInt(int value);
+    Ref sparselyAnimatedBool(bool value);
+    Ref animatedFloat(std::vector<float> const& values);
+    Ref animatedVector(std::vector<float> const& xyzw);
+    Ref attributeGroup(std::string const& name, std::vector<std::pair<std::string, Ref>> const& attributes);
+    Ref textureInplace(char const (&fileType)[4], std::string const& name,
+                       std::vector<std::uint8_t> const& data);
+    Ref material(std::string const& name, Refs const& groups, std::vector<Stage> const& stages,
+                 Refs const& subMaterials);
+    Ref fastMeshBuffer(std::vector<std::uint8_t> const& blob, std::vector<std::uint16_t> const& indices);
+    Ref subMaterialIndex(std::uint16_t index);
+    Ref vertexColorBuffer(std::vector<std::uint32_t> const& colours);
+    Ref meshSection(Ref material, Refs const& userChannels);
+    Ref meshUserChannelInfo(std::string const& name, std::string const& className, Refs const& groups);
+    Ref mesh(Refs const& sections, Refs const& userChannelInfos);
+    Ref camera(float const (&from)[3], float const (&focus)[3], float const (&up)[3], float fov,
+               float farDistance, float nearDistance);
+    Ref skinBinding(Ref mesh, float const (&initSkinTransform)[16]);
+    Ref node(std::string const& name, Ref object, float const (&keyFrame)[16], Refs const& children,
+             Refs const& groups);
+    Ref scene(std::string const& modeller, Ref rootNode, Refs const& meshes, Refs const& materials,
+              Refs const& cameras, Refs const& skinBindings);
+    Ref skeleton(std::string const& name, std::vector<Bone> const& bones);
+    Ref meshBinding(Ref mesh, Ref skeleton, std::vector<std::int16_t> const& boneMap,
+                    std::vector<std::vector<float>> const& boneFromSkinMesh);
+    Ref boneAttachment(std::string const& name, Ref object, int bone, float const (&boneFromAttachment)[16]);
+    Ref animationContainer(Refs const& skeletons, Refs const& attachments, Refs const& skins);
+
+    void root(std::string const& name, Ref object);
+    // The whole file; false (with a message on standard error) when a name or array was too long.
+    bool finish(std::vector<std::uint8_t>& out) const;
+
+private:
+    Ref begin(std::uint8_t kind);
+    void u8(std::uint8_t v) { m_records.push_back(v); }
+    void u16(std::uint16_t v);
+    static void put32(std::uint32_t v, std::vector<std::uint8_t>& to);
+    void u32(std::uint32_t v) { put32(v, m_records); }
+    void f32(float v);
+    void floats(float const* v, std::size_t n);
+    void string(std::string const& s, std::vector<std::uint8_t>& to);
+    void string(std::string const& s) { string(s, m_records); }
+    void refs(Refs const& list);
+
+    std::vector<std::uint8_t> m_records;
+    std::vector<std::uint8_t> m_roots;
+    std::uint32_t m_objects = 0;
+    std::uint32_t m_rootCount = 0;
+    bool m_tooLong = false;
+};
