@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkVector4.h"
+#include "hkbase/hkVector4.h"
 
 // A 4x4 matrix kept as four columns; column 3 holds the translation.
 class hkMatrix4

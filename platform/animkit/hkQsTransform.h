@@ -1,6 +1,6 @@
 #pragma once
 #include "animkit/hkQuaternion.h"
-#include "physkit/hkVector4.h"
+#include "hkbase/hkVector4.h"
 
 class hkMatrix4;
 

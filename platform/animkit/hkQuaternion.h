@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkVector4.h"
+#include "hkbase/hkVector4.h"
 
 // A rotation as a unit quaternion: (x, y, z) imaginary, w real.
 struct hkQuaternion

@@ -1,6 +1,6 @@
 #pragma once
 #include "animkit/hkMatrix4.h"
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // An object (a mesh, a camera, ...) carried by one bone, placed by the bone-from-attachment
 // matrix.

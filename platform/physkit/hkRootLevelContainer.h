@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // A file's top-level named objects.
 struct hkRootLevelContainer

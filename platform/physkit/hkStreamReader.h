@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 #include "physkit/hkReferencedObject.h"
 
 // The kit's source of bytes. The loader reads a file front to back through read; the other

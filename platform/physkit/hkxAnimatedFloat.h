@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // Float values, one per frame; a value list of a fixed length (a bounding volume's numbers) is
 // stored the same way.

@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkVector4.h"
+#include "hkbase/hkVector4.h"
 
 // Vectors, one per frame; an edge chain's points are stored the same way.
 struct hkxAnimatedVector

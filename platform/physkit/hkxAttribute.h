@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // A named value; the value's class ("hkxSparselyAnimatedInt", "hkxAnimatedFloat", ...) tells
 // its type.

@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 #include "physkit/hkxAttribute.h"
 
 // Named attributes gathered under one name.

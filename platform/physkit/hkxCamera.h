@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkVector4.h"
+#include "hkbase/hkVector4.h"
 
 // A camera: from, focus and up, vertical field of view (radians), near and far.
 struct hkxCamera

@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // A bool value keyed at times (one byte each); the first key is the value at rest.
 struct hkxSparselyAnimatedBool

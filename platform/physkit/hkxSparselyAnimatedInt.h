@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // An int value keyed at times; the first key is the value at rest.
 struct hkxSparselyAnimatedInt

@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // An image embedded in the file, kept as the bytes it was stored as.
 struct hkxTextureInplace

@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // The engine's vertex and index data of one mesh section: a fast vertex blob (32-byte aligned,
 // writable: the engine converts it in place once) and triangle-list indices.

@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // Per-vertex mapping data of one mapping channel.
 struct zkMappingBuffer

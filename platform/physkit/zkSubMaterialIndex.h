@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // The slot of a section's multi-material that draws it.
 struct zkSubMaterialIndex

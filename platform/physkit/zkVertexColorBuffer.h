@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // Per-vertex colours, 0xRRGGBBAA.
 struct zkVertexColorBuffer

@@ -1,5 +1,5 @@
 #pragma once
-#include "physkit/hkBaseTypes.h"
+#include "hkbase/hkBaseTypes.h"
 
 // Four floats; points and directions keep w as written in the file.
 struct hkVector4
