@@ -24,8 +24,28 @@ public:
 
     CollisionEntityData const& getFirstParty() const { return mFirst; }
     CollisionEntityData const& getSecondParty() const { return mSecond; }
+    CollisionEntityData& getFirstParty() { return mFirst; }
+    CollisionEntityData& getSecondParty() { return mSecond; }
+    // Where the bodies touch.
+    ZKUVector3 const& getContactPoint() const { return mContactPoint; }
+    // The contact normal as the first party sees it; the second party sees it negated.
+    ZKUVector3 const& getNormal() const { return mNormal; }
+    float getImpact() const { return mImpact; }
+    // Whether one of the bodies is a trigger volume, which senses without pushing.
+    bool isTrigger() const { return mIsTrigger; }
+    void setContact(ZKUVector3 const& point, ZKUVector3 const& normal, float impact, bool isTrigger)
+    {
+        mContactPoint = point;
+        mNormal = normal;
+        mImpact = impact;
+        mIsTrigger = isTrigger;
+    }
 
 private:
     CollisionEntityData mFirst;
     CollisionEntityData mSecond;
+    ZKUVector3 mContactPoint;
+    ZKUVector3 mNormal;
+    float mImpact = 0.0f;
+    bool mIsTrigger = false;
 };

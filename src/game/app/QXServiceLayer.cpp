@@ -230,7 +230,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     // Interim, until settings exist: each setting builds its controller factory registrar when it is
     // built; this one registers once for the whole program.
-    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGUIDGeneratorB, *mpTaskSystem);
+    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGameTime, *mpGUIDGeneratorB, *mpTaskSystem,
+                                 mErrors);
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)

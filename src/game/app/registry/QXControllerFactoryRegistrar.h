@@ -1,7 +1,9 @@
 #pragma once
 
 class IZKControllerFactoryManager;
+class IZKErrorHandler;
 class IZKUGUIDGenerator;
+class IZKUTimekeeper;
 class ZKATaskSystem;
 
 // Gives the controller kinds the game answers their factories, with the services those factories
@@ -10,8 +12,10 @@ class ZKATaskSystem;
 class QXControllerFactoryRegistrar
 {
 public:
-    QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, IZKUGUIDGenerator& guidGenerator,
-                                 ZKATaskSystem& taskSystem);
+    // Controllers that decline a description report why to errors.
+    QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, IZKUTimekeeper const& timekeeper,
+                                 IZKUGUIDGenerator& guidGenerator, ZKATaskSystem& taskSystem,
+                                 IZKErrorHandler& errors);
 
     // The kinds whose factories come with services the program does not have yet, by name, in the
     // order they are registered; they build nothing.
@@ -19,9 +23,9 @@ public:
     {
         return "Actor, Dirt, Entity, TouchReactionController, AIController, SimpleAIController, "
                "CollisionReactionBehaviorEventSender, CollisionReactionBlendSpaceAngleSetter, "
-               "CollisionCallbackManager, CollisionTrigger, MessageResponder, ResourcePrecacher, "
+               "CollisionCallbackManager, CollisionTrigger, ResourcePrecacher, "
                "BounceController, "
-               "ScaleController, BouncyDanceController, CollisionResponder, FootstepParticleSpawner, "
+               "ScaleController, BouncyDanceController, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "AntiGravityController, FloatingBubbleController, InWaterEffects, AngularChangeSoundPlayer, "
                "DelayedEffectController, TreasureController, BehaviorResponse, BuildEntityWithTag, "
@@ -37,6 +41,8 @@ private:
     void Register() const;
 
     IZKControllerFactoryManager& mManager;
+    IZKUTimekeeper const& mTimekeeper;
     IZKUGUIDGenerator& mGUIDGenerator;
     ZKATaskSystem& mTaskSystem;
+    IZKErrorHandler& mErrors;
 };
