@@ -51,6 +51,8 @@ function(zk_add_disc name)
         COMMAND textool ${format} ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
         DEPENDS textool ${ARG_SOURCE}/${source}
         COMMENT "Baking ${target}")
+      list(APPEND baked_sources ${ARG_SOURCE}/${source})
+      list(APPEND outputs ${ARG_OUTPUT}/${target})
     elseif(verb STREQUAL "hkx" AND count EQUAL 3)
       list(GET words 1 source)
       list(GET words 2 target)
