@@ -7,48 +7,20 @@
 #include "physkit/hkError.h"
 #include "physkit/hkLoader.h"
 #include "physkit/hkRootLevelContainer.h"
-#include "physkit/hkStreamReader.h"
 #include "physkit/hkxAttributeGroup.h"
 #include "physkit/hkxMesh.h"
 #include "physkit/hkxMeshSection.h"
 #include "physkit/hkxNode.h"
 #include "physkit/hkxScene.h"
 #include "physkit/zkFastMeshBuffer.h"
+#include "platform/physkit/SceneFileTestSupport.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace
 {
-class BytesReader : public hkStreamReader
-{
-public:
-    BytesReader(std::uint8_t const* data, std::size_t size) : m_data(data), m_size(size) {}
-    bool isOk() const override { return true; }
-    int read(void* buffer, int n) override
-    {
-        std::size_t const got = std::min(static_cast<std::size_t>(n), m_size - m_at);
-        if (got > 0)
-            std::memcpy(buffer, m_data + m_at, got);
-        m_at += got;
-        return static_cast<int>(got);
-    }
-    int skip(int) override { return 0; }
-    bool markSupported() const override { return false; }
-    hkResult setMark(int) override { return HK_FAILURE; }
-    hkResult rewindToMark() override { return HK_FAILURE; }
-    bool seekTellSupported() const override { return false; }
-    hkResult seek(int, SeekWhence) override { return HK_FAILURE; }
-    int tell() const override { return -1; }
-
-private:
-    std::uint8_t const* m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
-};
-
 void walk(hkxScene const& scene, hkxNode const& node)
 {
     std::vector<hkxNode const*> path;
@@ -81,10 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 {
     hkError::setEnabled(0x5343454E, false);
     hkError::setHandler(&quiet, nullptr);
-    auto* stream = new BytesReader(data, size);
     hkLoader loader;
-    hkRootLevelContainer* root = loader.load(stream);
-    stream->removeReference();
+    hkRootLevelContainer* root = loadBytes(loader, std::vector<std::uint8_t>(data, data + size));
     if (!root)
         return 0;
     if (auto* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene")))

@@ -56,18 +56,18 @@
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "render/ZKRRenderer.h"
-#include "render/device/RALDeviceWii.h"
 #include "render/device/IRALDevice.h"
+#include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialModeManager.h"
+#include "render/material/ZKRTextureFactory.h"
 #include "render/model/ZKRMorphDescLoader.h"
 #include "render/model/ZKRMorphSpace.h"
 #include "render/model/ZKRMorphSpaceLoader.h"
-#include "render/material/ZKRTextureFactory.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
@@ -411,13 +411,13 @@ bool QXServiceLayer::createRenderer()
         *mpRenderSetupInfo, *mpMemoryAllocator, result, *mpMaterialModes, *mpResourceSystem, mErrors);
     if (mpRenderer != nullptr && !RALFailed(result))
     {
-        // The console device compresses textures with the engine's block codec.
-        if (auto* const device = dynamic_cast<RALDeviceWii*>(mpRenderer->getRALDevice()))
-        {
-            device->setCodecFactory(&mCodecs);
-        }
         if (IRALDevice* const device = mpRenderer->getRALDevice())
         {
+            // The console device compresses textures with the engine's block codec.
+            if (auto* const console = dynamic_cast<RALDeviceWii*>(device))
+            {
+                console->setCodecFactory(&mCodecs);
+            }
             mpTextureFactory = required(new (static_cast<eAllocBucket>(41)) ZKRTextureFactory(*device));
         }
         writeDefaultMaterialLine();
