@@ -12,6 +12,7 @@
 #include "render/ZKRMeshBounds.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/scene/IZKGBoundingVolumesLoader.h"
+#include "render/scene/KitRecords.h"
 #include "render/scene/ZKGCollisionNode.h"
 #include "render/scene/ZKGHKXMaterialLoader.h"
 #include "render/scene/ZKGHKXResource.h"
@@ -173,6 +174,19 @@ TEST(SceneFileSampleDiscTest, NamesLeavingTheContentRootAndDamagedFilesLoadNothi
     EXPECT_EQ(resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(u"models/exhibit/absent"), true,
                                                        kResourceTypeHkxContainer),
               nullptr);
+    // A kit material name climbing out of the model's folder is refused by the resource manager
+    // too: the section gets a copy of the default material, not the file the name would reach.
+    KitRecords records;
+    RecordingErrorHandler errors;
+    ZKGHKXMaterialLoader::Materials found;
+    ZKGHKXMaterialLoader(errors).loadMaterialsForHavokMesh(
+        records.mesh({records.material("../../Materials/default")}), ZKUnicodeString(u"models/exhibit/"),
+        resources, found);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_TRUE(found[0]);
+    EXPECT_NE(found[0], resources.loadTyped<IZKRMaterial>(ZKUResourceName(u"materials/default"), true,
+                                                          kResourceTypeMat));
+
     // A file that is no scene file (a material) is refused by the kit, and the load reported.
     std::size_t const reportsBefore = start.writer.lines.size();
     EXPECT_EQ(resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(u"models/exhibit/grass.zkmat"), true,
