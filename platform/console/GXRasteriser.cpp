@@ -132,6 +132,7 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
     constexpr u32 kBlock = 96;
     u32 const block = separate ? kBlock : count;
     mVertices.resize(std::min(count, block));
+    mRows.resize(kGXEfbHeight); // a triangle's rows lie in the frame buffer
     for (u32 start = 0; start < count; start += block)
     {
         u32 const n = std::min(block, count - start);
@@ -545,6 +546,7 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
             falling[fallingCount++] = i;
         }
     }
+    int rowCount = 0;
     for (int64_t py = minY; py < maxY; ++py)
     {
         int64_t first = minX;
@@ -567,12 +569,17 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
         }
         if (first < last && affine)
         {
-            shadeAffineRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
+            mRows[rowCount++] =
+                affineRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
         }
         else if (first < last)
         {
             shadeRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
         }
+    }
+    if (rowCount > 0)
+    {
+        mPixels.shadeAffineRows(mRows.data(), rowCount, mZPlane.dx);
     }
 }
 
@@ -652,10 +659,10 @@ bool GXRasteriser::beginAffine(Edges const& edges, int64_t area, int64_t x, int6
                                        mSpanAttr[2]);
 }
 
-void GXRasteriser::shadeAffineRow(Edges const& edges, int y, int x0, int x1)
+GXAffineRow GXRasteriser::affineRow(Edges const& edges, int y, int x0, int x1) const
 {
     Weights const b = weights(edges, x0, y);
-    mPixels.shadeAffineRow(y, x0, x1, mZPlane.base + b.w0 * mZPlane.d0 + b.w1 * mZPlane.d1, mZPlane.dx);
+    return {y, x0, x1, mZPlane.base + b.w0 * mZPlane.d0 + b.w1 * mZPlane.d1};
 }
 
 void GXRasteriser::shadePixel(int x, int y, f32 z, f32 const* attr)

@@ -79,7 +79,8 @@ private:
     // Hands the pixel pipeline a triangle of constant w whose pixels it can step as integers over
     // the rectangle from pixel (x, y); false when its rows go as spans.
     bool beginAffine(Edges const& edges, int64_t area, int64_t x, int64_t y, int64_t width, int64_t height);
-    void shadeAffineRow(Edges const& edges, int y, int x0, int x1);
+    // A row of a triangle begun with beginAffine, with its depth at its first pixel.
+    GXAffineRow affineRow(Edges const& edges, int y, int x0, int x1) const;
     void shadePixel(int x, int y, f32 z, f32 const* attr);
 
     GXContext* mContext = nullptr;
@@ -95,4 +96,5 @@ private:
     std::vector<Vertex> mVertices;
     std::vector<Vertex> mClipA;
     std::vector<Vertex> mClipB;
+    std::vector<GXAffineRow> mRows; // of the triangle being filled
 };
