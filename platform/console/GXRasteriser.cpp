@@ -125,6 +125,7 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
             mLightColor[slot][ch] = kByteFraction[channelOf(mState->lights[slot].color, ch)];
         }
     }
+    resolveChannels();
     // Primitives that share no vertices go in blocks small enough to stay in the cache between
     // their transform and their drawing; a block holds whole points, lines, triangles and quads.
     bool const separate =
@@ -218,44 +219,64 @@ void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out) const
     out.outside = outside(out);
 }
 
-void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3],
-                         Vertex& out) const
+void GXRasteriser::resolveChannels()
 {
     GXPipelineState const& p = mState->pipeline;
-    std::fill_n(&out.attr[kColorAttr], 8, 0.0f);
-    for (u32 index = 0; index < std::min<u32>(p.numChans, 2); ++index)
+    mChannelCount = std::min<u32>(p.numChans, 2);
+    for (u32 index = 0; index < mChannelCount; ++index)
     {
         GXChanState const& color = p.chans[index];
         GXChanState const& alpha = p.chans[index + 2];
-        f32 sums[2][4] = {};
-        if (color.enable)
-        {
-            lightSum(color, eye, normal, sums[0]);
-        }
+        LitChannel& out = mChannels[index];
         // The alpha channel lit like the colour channel reuses its sum.
-        bool const sameLights = color.enable && alpha.lightMask == color.lightMask &&
-                                alpha.diffFn == color.diffFn && alpha.attnFn == color.attnFn;
-        if (alpha.enable && sameLights)
-        {
-            std::copy_n(sums[0], 4, sums[1]);
-        }
-        else if (alpha.enable)
-        {
-            lightSum(alpha, eye, normal, sums[1]);
-        }
+        out.alphaShares = color.enable && alpha.enable && alpha.lightMask == color.lightMask &&
+                          alpha.diffFn == color.diffFn && alpha.attnFn == color.attnFn;
+        out.color = color.enable ? &color : nullptr;
+        out.alpha = alpha.enable && !out.alphaShares ? &alpha : nullptr;
+        out.colorMatVertex = color.matSrc == GX_SRC_VTX;
+        out.colorAmbVertex = color.ambSrc == GX_SRC_VTX;
+        out.alphaMatVertex = alpha.matSrc == GX_SRC_VTX;
+        out.alphaAmbVertex = alpha.ambSrc == GX_SRC_VTX;
+        out.mat = p.matColor[index];
+        out.amb = p.ambColor[index];
+    }
+}
+
+void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3],
+                         Vertex& out) const
+{
+    for (u32 index = mChannelCount; index < 2; ++index)
+    {
+        std::fill_n(&out.attr[kColorAttr + 4 * index], 4, 0.0f);
+    }
+    for (u32 index = 0; index < mChannelCount; ++index)
+    {
+        LitChannel const& c = mChannels[index];
         // Red, green and blue from the colour channel's sources, alpha from the alpha channel's.
         GXColor const vertex = in.color[index];
-        GXColor const colorMat = color.matSrc == GX_SRC_VTX ? vertex : p.matColor[index];
-        GXColor const colorAmb = color.ambSrc == GX_SRC_VTX ? vertex : p.ambColor[index];
-        u8 const alphaMat = alpha.matSrc == GX_SRC_VTX ? vertex.a : p.matColor[index].a;
-        u8 const alphaAmb = alpha.ambSrc == GX_SRC_VTX ? vertex.a : p.ambColor[index].a;
-        u8 const mat[4] = {colorMat.r, colorMat.g, colorMat.b, alphaMat};
-        u8 const amb[4] = {colorAmb.r, colorAmb.g, colorAmb.b, alphaAmb};
+        GXColor const colorMat = c.colorMatVertex ? vertex : c.mat;
+        GXColor const colorAmb = c.colorAmbVertex ? vertex : c.amb;
+        u8 const mat[4] = {colorMat.r, colorMat.g, colorMat.b, c.alphaMatVertex ? vertex.a : c.mat.a};
+        u8 const alphaAmb = c.alphaAmbVertex ? vertex.a : c.amb.a;
+        f32 lit[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (c.color != nullptr)
+        {
+            f32 sum[4] = {};
+            lightSum(*c.color, eye, normal, sum);
+            lit[0] = kByteFraction[colorAmb.r] + sum[0];
+            lit[1] = kByteFraction[colorAmb.g] + sum[1];
+            lit[2] = kByteFraction[colorAmb.b] + sum[2];
+            lit[3] = c.alphaShares ? kByteFraction[alphaAmb] + sum[3] : 1.0f;
+        }
+        if (c.alpha != nullptr)
+        {
+            f32 sum[4] = {};
+            lightSum(*c.alpha, eye, normal, sum);
+            lit[3] = kByteFraction[alphaAmb] + sum[3];
+        }
         for (int ch = 0; ch < 4; ++ch)
         {
-            bool const enabled = ch < 3 ? color.enable : alpha.enable;
-            f32 const lit = enabled ? kByteFraction[amb[ch]] + sums[ch < 3 ? 0 : 1][ch] : 1.0f;
-            out.attr[kColorAttr + 4 * index + ch] = mat[ch] * std::clamp(lit, 0.0f, 1.0f);
+            out.attr[kColorAttr + 4 * index + ch] = mat[ch] * std::clamp(lit[ch], 0.0f, 1.0f);
         }
     }
 }
