@@ -350,13 +350,15 @@ bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 con
             break;
         }
     }
-    for (f32 v : {vertex.pos[0], vertex.pos[1], vertex.pos[2], vertex.nrm[0], vertex.nrm[1], vertex.nrm[2]})
+    // v - v is 0 for a finite v and NaN for an infinite or NaN one.
+    f32 const* const pos = vertex.pos;
+    f32 const* const nrm = vertex.nrm;
+    f32 const zero = (pos[0] - pos[0]) + (pos[1] - pos[1]) + (pos[2] - pos[2]) + (nrm[0] - nrm[0]) +
+                     (nrm[1] - nrm[1]) + (nrm[2] - nrm[2]);
+    if (ok && !(zero == 0.0f))
     {
-        if (ok && !std::isfinite(v))
-        {
-            gxError("non-finite vertex");
-            ok = false;
-        }
+        gxError("non-finite vertex");
+        ok = false;
     }
     return ok;
 }
