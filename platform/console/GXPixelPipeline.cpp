@@ -474,6 +474,11 @@ bool GXPixelPipeline::prepare(GXContext& context)
 void GXPixelPipeline::prepareSimple()
 {
     Stage const& stage = mStages[0];
+    // The simple loops read the texture coordinate or the colour's red, green and blue alone.
+    mUsedCount = 0;
+    std::fill(std::begin(mUsedMark), std::end(mUsedMark), false);
+    useAttr(mSimple != Simple::color ? stage.coord : -1, stage.q ? 3 : 2);
+    useAttr(mSimple != Simple::texture ? stage.rasAttr : -1, 3);
     GXSimpleSetUp& set = mSimpleSetUp;
     set = GXSimpleSetUp{};
     if (mSimple != Simple::color)
