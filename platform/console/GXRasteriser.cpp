@@ -83,13 +83,10 @@ u8 outside(GXRasteriser::Vertex const& v)
 {
     f32 const* c = v.clip;
     f32 const band = kGuardBand * c[3];
-    f32 const distances[6] = {c[2] + c[3], -c[2], band - c[0], band + c[0], band - c[1], band + c[1]};
-    u8 planes = 0;
-    for (int plane = 0; plane < 6; ++plane)
-    {
-        planes |= distances[plane] >= 0.0f ? 0 : 1 << plane;
-    }
-    return planes;
+    // A distance that is not at least 0 (NaN included) is outside.
+    auto out = [](f32 distance, int plane) { return distance >= 0.0f ? 0u : 1u << plane; };
+    return static_cast<u8>(out(c[2] + c[3], 0) | out(-c[2], 1) | out(band - c[0], 2) | out(band + c[0], 3) |
+                           out(band - c[1], 4) | out(band + c[1], 5));
 }
 
 GXRasteriser::Vertex lerp(GXRasteriser::Vertex const& a, GXRasteriser::Vertex const& b, f32 t, int attrs)
