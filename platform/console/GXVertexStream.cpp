@@ -363,6 +363,22 @@ bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 con
     return ok;
 }
 
+[[gnu::noinline]] GXContext freshContext()
+{
+    GXContext fresh;
+    gxResetState(fresh.state);
+    fresh.efbColor.assign(kGXEfbWidth * kGXEfbHeight, 0xFF000000u);
+    fresh.efbDepth.assign(kGXEfbWidth * kGXEfbHeight, 0xFFFFFFu);
+    return fresh;
+}
+
+// The context, looked up inline by the vertex calls; its making is kept out of line.
+inline GXContext& theContext()
+{
+    static GXContext context = freshContext();
+    return context;
+}
+
 // Appends bytes written by the caller to where the stream goes now.
 void streamWrite(void const* data, u32 size)
 {
@@ -409,7 +425,7 @@ void streamWrite(void const* data, u32 size)
 // drawn that do not complete it, copied in one go.
 template <typename... T> void write(T... values)
 {
-    GXContext& context = gxContext();
+    GXContext& context = theContext();
     constexpr std::size_t kSize = (sizeof(T) + ...);
     if (context.begun && context.pipe == nullptr && context.list == nullptr &&
         context.vertexBytes.size() - context.vertexBytesUsed > kSize)
@@ -425,15 +441,7 @@ template <typename... T> void write(T... values)
 
 GXContext& gxContext()
 {
-    static GXContext context = []
-    {
-        GXContext fresh;
-        gxResetState(fresh.state);
-        fresh.efbColor.assign(kGXEfbWidth * kGXEfbHeight, 0xFF000000u);
-        fresh.efbDepth.assign(kGXEfbWidth * kGXEfbHeight, 0xFFFFFFu);
-        return fresh;
-    }();
-    return context;
+    return theContext();
 }
 
 void gxError(char const* what)
