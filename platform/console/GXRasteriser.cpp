@@ -33,7 +33,8 @@ void normalise(f32 (&v)[3])
     }
 }
 
-template <int kCount> void mulRows(f32 const (*rows)[4], f32 const (&in)[4], f32* out)
+template <int kCount>
+[[gnu::always_inline]] inline void mulRows(f32 const (*rows)[4], f32 const (&in)[4], f32* out)
 {
     for (int row = 0; row < kCount; ++row)
     {
