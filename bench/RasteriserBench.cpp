@@ -1,14 +1,87 @@
 // The graphics stand-in's rasteriser, one thread: textured, depth-tested, lit pixels a second over
 // full-screen quads, and small (about 20-pixel) triangles a second, beside a plain loop writing as
 // many 32-bit pixels. The exhibit frame's budget asks for 100 million pixels and 2 million
-// triangles a second.
+// triangles a second. Beside the rates, "allocations/frame" counts the host heap allocations of
+// every iteration after the first, with the draw record off; it is expected to be 0.
 #include "console/GXState.h"
 #include "console/GXTexels.h"
+#include "console/VI.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+namespace
+{
+long gAllocations = 0;
+
+void* counted(std::size_t size)
+{
+    ++gAllocations;
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr)
+    {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+
+void release(void* p) noexcept
+{
+    std::free(p);
+}
+
+// Heap allocations of a benchmark's iterations after the first.
+class FrameAllocations
+{
+public:
+    void begin() { mBefore = gAllocations; }
+    void end() { mCounted += mFrames++ > 0 ? gAllocations - mBefore : 0; }
+    void report(benchmark::State& state) const
+    {
+        state.counters["allocations/frame"] =
+            mFrames > 1 ? static_cast<double>(mCounted) / (mFrames - 1) : 0.0;
+    }
+
+private:
+    long mBefore = 0;
+    long mCounted = 0;
+    long mFrames = 0;
+};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return counted(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return counted(size);
+}
+
+void operator delete(void* p) noexcept
+{
+    release(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    release(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    release(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
+{
+    release(p);
+}
 
 namespace
 {
@@ -72,8 +145,10 @@ void BM_TexturedLitDepthTestedPixels(benchmark::State& state)
     std::vector<u8> texels;
     setUpTexturedLitScene(texels);
     f32 depth = 9.0f;
+    FrameAllocations allocations;
     for (auto _ : state)
     {
+        allocations.begin();
         // Each quad is nearer than the last, so every pixel passes the depth test and is written.
         depth = depth > 0.01f ? depth * 0.999f : 9.0f;
         GXBegin(GX_QUADS, GX_VTXFMT0, 4);
@@ -82,7 +157,9 @@ void BM_TexturedLitDepthTestedPixels(benchmark::State& state)
         vertex(kWidth, kHeight, depth, 10, 7);
         vertex(0, kHeight, depth, 0, 7);
         GXEnd();
+        allocations.end();
     }
+    allocations.report(state);
     state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
 }
 BENCHMARK(BM_TexturedLitDepthTestedPixels)->Unit(benchmark::kMillisecond);
@@ -97,15 +174,19 @@ void BM_PerspectiveTexturedLitPixels(benchmark::State& state)
     C_MTXFrustum(projection, 1, -1, -1.4f, 1.4f, 1, 100);
     GXSetProjection(projection, GX_PERSPECTIVE);
     GXSetZMode(GX_TRUE, GX_ALWAYS, GX_TRUE);
+    FrameAllocations allocations;
     for (auto _ : state)
     {
+        allocations.begin();
         GXBegin(GX_QUADS, GX_VTXFMT0, 4);
         vertex(-4000, -1, -1, 0, 0);
         vertex(4000, -1, -1, 1000, 0);
         vertex(4000, -1, -60, 1000, 7);
         vertex(-4000, -1, -60, 0, 7);
         GXEnd();
+        allocations.end();
     }
+    allocations.report(state);
     // The floor, clipped at the sides, covers whole rows from its far edge (row 232) down.
     state.SetItemsProcessed(state.iterations() * kWidth * (kHeight - 232));
 }
@@ -117,8 +198,10 @@ void BM_SmallTriangles(benchmark::State& state)
     setUpTexturedLitScene(texels);
     constexpr u32 kPerRow = 100;
     constexpr u32 kRows = 70;
+    FrameAllocations allocations;
     for (auto _ : state)
     {
+        allocations.begin();
         // Right triangles of 6 x 6 pixels: about 20 pixels each.
         GXBegin(GX_TRIANGLES, GX_VTXFMT0, kPerRow * kRows * 3);
         for (u32 row = 0; row < kRows; ++row)
@@ -133,10 +216,50 @@ void BM_SmallTriangles(benchmark::State& state)
             }
         }
         GXEnd();
+        allocations.end();
     }
+    allocations.report(state);
     state.SetItemsProcessed(state.iterations() * kPerRow * kRows);
 }
 BENCHMARK(BM_SmallTriangles)->Unit(benchmark::kMillisecond);
+
+// A whole frame as the game draws one, headless: small triangles, the copy to the external frame
+// buffer with its clear, and the frame shown. Its rate is frames a second.
+void BM_Frame(benchmark::State& state)
+{
+    VIStandInSetHeadless(true);
+    VIInit();
+    VIConfigure(&GXNtsc480IntDf);
+    std::vector<u8> texels;
+    setUpTexturedLitScene(texels);
+    GXSetDispCopySrc(0, 0, kWidth, kHeight);
+    GXSetDispCopyDst(kWidth, kHeight);
+    // The mode's external frame buffer is 480 lines; the copy fills the 456 drawn.
+    std::vector<u8> xfb(std::size_t{kWidth} * GXNtsc480IntDf.xfbHeight * 2);
+    FrameAllocations allocations;
+    for (auto _ : state)
+    {
+        allocations.begin();
+        GXBegin(GX_TRIANGLES, GX_VTXFMT0, 3 * 1000);
+        for (u32 i = 0; i < 1000; ++i)
+        {
+            f32 const x = static_cast<f32>(i % 100 * 6);
+            f32 const y = static_cast<f32>(i / 100 * 6);
+            vertex(x, y, 1, 0, 0);
+            vertex(x + 6, y, 1, 1, 0);
+            vertex(x, y + 6, 1, 0, 1);
+        }
+        GXEnd();
+        GXCopyDisp(xfb.data(), GX_TRUE);
+        GXDrawDone();
+        VISetNextFrameBuffer(xfb.data());
+        VIFlush();
+        allocations.end();
+    }
+    allocations.report(state);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
 
 // The reference: a loop writing as many 32-bit pixels as a full-screen quad.
 void BM_PlainPixelLoop(benchmark::State& state)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace
 {
@@ -15,7 +16,6 @@ constexpr int kBankKonst = 24;
 constexpr int kBankOne = 28;
 constexpr int kBankHalf = 29;
 constexpr int kBankZero = 30;
-constexpr u64 kLaneMask = 0x00FF00FF00FF00FFull;
 
 int channelOf(GXColor c, int i)
 {
@@ -248,21 +248,49 @@ inline int floorToInt(f32 v)
     return v < static_cast<f32>(i) ? i - 1 : i;
 }
 
+// A texel's R, G, B and A as the four 16-bit lanes of a vector: filters and modulation multiply
+// all four at once, and no lane's product (at most 255 x 256) reaches the next.
+using Lanes = u16 __attribute__((vector_size(8)));
+
+[[gnu::always_inline]] inline Lanes lanesOf(u64 texel)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, &texel, sizeof lanes);
+    return lanes;
+}
+
+[[gnu::always_inline]] inline u64 texelOf(Lanes lanes)
+{
+    u64 texel;
+    std::memcpy(&texel, &lanes, sizeof texel);
+    return texel;
+}
+
 // Blends two texels (or filtered colours) lane by lane; weight 0 to 256 of the second.
+[[gnu::always_inline]] inline Lanes blendLanes(Lanes a, Lanes b, int weight)
+{
+    u16 const w = static_cast<u16>(weight);
+    return (a * static_cast<u16>(256 - w) + b * w + 128) >> 8;
+}
+
 inline u64 blendLanes(u64 a, u64 b, int weight)
 {
-    return ((a * static_cast<u64>(256 - weight) + b * static_cast<u64>(weight) + 0x0080008000800080ull) >>
-            8) &
-           kLaneMask;
+    return texelOf(blendLanes(lanesOf(a), lanesOf(b), weight));
 }
 
 // Bilinear filter of texels t00, t01 (row 0) and t10, t11 (row 1); weights in 1/256 of the second.
+[[gnu::always_inline]] inline Lanes bilinear(Lanes t00, Lanes t01, Lanes t10, Lanes t11, int ax, int ay)
+{
+    u16 const wx = static_cast<u16>(ax);
+    u16 const rest = static_cast<u16>(256 - wx);
+    Lanes const top = (t00 * rest + t01 * wx) >> 8;
+    Lanes const bottom = (t10 * rest + t11 * wx) >> 8;
+    return blendLanes(top, bottom, ay);
+}
+
 [[gnu::always_inline]] inline u64 bilinear(u64 t00, u64 t01, u64 t10, u64 t11, int ax, int ay)
 {
-    u64 const wx = static_cast<u64>(ax);
-    u64 const top = ((t00 * (256 - wx) + t01 * wx) >> 8) & kLaneMask;
-    u64 const bottom = ((t10 * (256 - wx) + t11 * wx) >> 8) & kLaneMask;
-    return blendLanes(top, bottom, ay);
+    return texelOf(bilinear(lanesOf(t00), lanesOf(t01), lanesOf(t10), lanesOf(t11), ax, ay));
 }
 
 GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, u32 level)
@@ -446,6 +474,11 @@ bool GXPixelPipeline::prepare(GXContext& context)
 void GXPixelPipeline::prepareSimple()
 {
     Stage const& stage = mStages[0];
+    // The simple loops read the texture coordinate or the colour's red, green and blue alone.
+    mUsedCount = 0;
+    std::fill(std::begin(mUsedMark), std::end(mUsedMark), false);
+    useAttr(mSimple != Simple::color ? stage.coord : -1, stage.q ? 3 : 2);
+    useAttr(mSimple != Simple::texture ? stage.rasAttr : -1, 3);
     GXSimpleSetUp& set = mSimpleSetUp;
     set = GXSimpleSetUp{};
     if (mSimple != Simple::color)
@@ -949,17 +982,36 @@ struct SimpleSpan : GXSimpleSetUp
     return true;
 }
 
-// The stage's red, green and blue packed into a pixel's low 24 bits.
-// The colour modulates by its weight: the channel with 255 taken as 256.
-template <bool kTexture, bool kColor>
-[[gnu::always_inline]] inline u32 combineSimple(u64 texel, int const (&ras)[3], int const (&weight)[3])
+// The rasterised colour as the stage reads it: its channels packed as a pixel's, and as the
+// weights it modulates a texel by (the channel with 255 taken as 256).
+struct Modulator
 {
-    auto channel = [&](int ch)
+    u32 rgb = 0;
+    Lanes weight = {};
+
+    explicit Modulator(int const (&channel)[3])
     {
-        int const tex = kTexture ? lane(texel, ch) : 255;
-        return static_cast<u32>(!kColor ? tex : kTexture ? tex * weight[ch] >> 8 : ras[ch]);
-    };
-    return channel(0) | channel(1) << 8 | channel(2) << 16;
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            rgb |= static_cast<u32>(channel[ch]) << (8 * ch);
+            weight[ch] = static_cast<u16>(channel[ch] + (channel[ch] >> 7));
+        }
+    }
+};
+
+// The stage's red, green and blue packed into a pixel's low 24 bits.
+template <bool kTexture, bool kColor>
+[[gnu::always_inline]] inline u32 combineSimple(Lanes texel, Modulator const& color)
+{
+    if constexpr (!kTexture)
+    {
+        return color.rgb;
+    }
+    using Bytes = u8 __attribute__((vector_size(4)));
+    Bytes const bytes = __builtin_convertvector(kColor ? Lanes{(texel * color.weight) >> 8} : texel, Bytes);
+    u32 rgba;
+    std::memcpy(&rgba, &bytes, sizeof rgba);
+    return rgba & 0x00FFFFFFu;
 }
 
 [[gnu::always_inline]] inline void store(u32& pixel, u32 rgb)
@@ -998,76 +1050,68 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
             texel = fetch(in.view, u * in.size[0], v * in.size[1], in.linear);
         }
         int ras[3] = {0, 0, 0};
-        int weight[3] = {0, 0, 0};
-        if constexpr (kColor)
+        for (int ch = 0; kColor && ch < 3; ++ch)
         {
-            for (int ch = 0; ch < 3; ++ch)
-            {
-                ras[ch] =
-                    std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
-                weight[ch] = ras[ch] + (ras[ch] >> 7);
-            }
+            ras[ch] =
+                std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
         }
-        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(texel, ras, weight));
+        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(lanesOf(texel), Modulator(ras)));
     }
 }
 
-// A span along which w is constant (orthographic projection): texture coordinates step in
-// 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
-// span; kMasked: both texture coordinates wrap by a mask.
-// Kept out of line: inlined into its callers, the loop runs short of registers.
-template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
-[[gnu::noinline]] void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
-                                  int32_t const (&color0)[3])
+// How the simple loops fetch a texel: wrapped by the level's modes, or, when both coordinates wrap
+// by a mask, the nearest texel or four filtered.
+enum class Fetch : u8
 {
-    // All the loop reads is held in locals: the pixels it stores cannot change them.
-    GXTexelLevel const level = in.view;
-    bool const linear = in.linear;
-    u32* const colors = in.colors - in.offset;
-    u32* const depths = in.depths - in.offset;
-    bool const zEnable = in.zEnable;
-    bool const zUpdate = in.zUpdate;
-    u32 const zPass = in.zFunc > GX_ALWAYS ? 7u : static_cast<u32>(in.zFunc); // passing outcomes' bits
-    f32 const z0 = in.span->z;
-    f32 const dzdx = in.span->dzdx;
-    int const spanX = in.span->x0;
-    // Depth flat along the span is converted once.
+    wrap,
+    maskNear,
+    maskLinear,
+};
+
+// Pixels first to last of a row along which w is constant: texture coordinates (u, v) step in
+// 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
+// row. Depth is z0 at pixel spanX, stepped by dzdx. colors and depths are the row's, indexed by
+// screen x.
+template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
+[[gnu::always_inline]] inline void affinePixels(GXSimpleSetUp const& set, u32* colors, u32* depths, int first,
+                                                int last, f32 z0, f32 dzdx, int spanX, int64_t u, int64_t v,
+                                                GXAffineSteps const& steps, int32_t const (&color0)[3])
+{
+    GXTexelLevel const& level = set.view;
+    // Without the depth test every outcome passes and nothing is written.
+    bool const zWrite = set.zEnable && set.zUpdate;
+    u32 const zPass = !set.zEnable || set.zFunc > GX_ALWAYS ? 7u : static_cast<u32>(set.zFunc);
+    // Depth flat along the row is converted once.
     u32 const flatZ = static_cast<u32>(std::clamp(z0, 0.0f, 16777215.0f));
     bool const flat = dzdx == 0.0f;
-    int const last = in.last;
-    int64_t u = coord[0];
-    int64_t v = coord[1];
     int64_t const du = steps.coordStep[0];
     int64_t const dv = steps.coordStep[1];
-    int32_t const colorStep[3] = {steps.colorStep[0], steps.colorStep[1], steps.colorStep[2]};
     int32_t color[3] = {color0[0], color0[1], color0[2]};
-    int ras[3];
-    int weight[3];
     auto colorAt = [&]
     {
+        int ras[3];
         for (int ch = 0; ch < 3; ++ch)
         {
             ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
-            weight[ch] = ras[ch] + (ras[ch] >> 7);
         }
+        return Modulator(ras);
     };
-    colorAt();
-    for (int x = in.first; x < last; ++x)
+    Modulator modulator = colorAt();
+    for (int x = first; x < last; ++x)
     {
         u32& depth = depths[x];
         u32 const z =
-            !zEnable ? 0
-            : flat   ? flatZ
-                   : static_cast<u32>(std::clamp(z0 + dzdx * static_cast<f32>(x - spanX), 0.0f, 16777215.0f));
+            flat ? flatZ
+                 : static_cast<u32>(std::clamp(z0 + dzdx * static_cast<f32>(x - spanX), 0.0f, 16777215.0f));
         // Less, equal and greater are outcomes 0, 1 and 2.
-        if (!zEnable || ((zPass >> (static_cast<u32>(z >= depth) + static_cast<u32>(z > depth))) & 1) != 0)
+        if (((zPass >> (static_cast<u32>(z >= depth) + static_cast<u32>(z > depth))) & 1) != 0)
         {
-            if (zEnable && zUpdate)
+            if (zWrite)
             {
                 depth = z;
             }
-            u64 texel = 0;
-            if constexpr (kTexture && kMasked)
+            Lanes texel = {};
+            if constexpr (kTexture && kFetch != Fetch::wrap)
             {
                 // The mask keeps every coordinate inside the level: no wrap mode to ask.
                 int const fu = static_cast<int>(u >> 16);
@@ -1075,52 +1119,103 @@ template <bool kTexture, bool kColor, bool kFlat, bool kMasked>
                 u64 const* row0 =
                     level.texels + static_cast<std::size_t>((fv >> 8) & level.maskT) * level.width;
                 int const x0 = (fu >> 8) & level.maskS;
-                if (linear)
+                if constexpr (kFetch == Fetch::maskLinear)
                 {
                     u64 const* row1 =
                         level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
                     int const x1 = (x0 + 1) & level.maskS;
-                    texel = bilinear(row0[x0], row0[x1], row1[x0], row1[x1], fu & 255, fv & 255);
+                    texel = bilinear(lanesOf(row0[x0]), lanesOf(row0[x1]), lanesOf(row1[x0]),
+                                     lanesOf(row1[x1]), fu & 255, fv & 255);
                 }
                 else
                 {
-                    texel = row0[x0];
+                    texel = lanesOf(row0[x0]);
                 }
             }
             else if constexpr (kTexture)
             {
-                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), linear);
+                texel = lanesOf(
+                    fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), set.linear));
             }
             if constexpr (kColor && !kFlat)
             {
-                colorAt();
+                modulator = colorAt();
             }
-            store(colors[x], combineSimple<kTexture, kColor>(texel, ras, weight));
+            store(colors[x], combineSimple<kTexture, kColor>(texel, modulator));
         }
         u += du;
         v += dv;
         for (int ch = 0; !kFlat && ch < 3; ++ch)
         {
-            color[ch] += colorStep[ch];
+            color[ch] += steps.colorStep[ch];
         }
     }
 }
 
-// Picks the loop for the colour's steps and the texture's wrapping.
+// Calls loop.operator()<kFlat, kFetch>() for the steps' colour and the texture's wrapping.
+template <typename Loop> void pickLoop(GXAffineSteps const& steps, bool linear, Loop const& loop)
+{
+    Fetch const fetch = !steps.masked ? Fetch::wrap : linear ? Fetch::maskLinear : Fetch::maskNear;
+    auto withFetch = [&]<bool kFlat>()
+    {
+        switch (fetch)
+        {
+        case Fetch::maskLinear:
+            return loop.template operator()<kFlat, Fetch::maskLinear>();
+        case Fetch::maskNear:
+            return loop.template operator()<kFlat, Fetch::maskNear>();
+        default:
+            return loop.template operator()<kFlat, Fetch::wrap>();
+        }
+    };
+    steps.flat ? withFetch.template operator()<true>() : withFetch.template operator()<false>();
+}
+
+// A span along which w is constant (orthographic projection), from its starting coordinates and
+// colour. Kept out of line, as the rows loop below: inlined into its callers, the loop runs short
+// of registers.
+template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
+[[gnu::noinline]] void affineLoop(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
+                                  int32_t const (&color0)[3])
+{
+    // All the loop reads is held in locals: the pixels it stores cannot change them.
+    GXSimpleSetUp const set = in;
+    affinePixels<kTexture, kColor, kFlat, kFetch>(set, in.colors - in.offset, in.depths - in.offset, in.first,
+                                                  in.last, in.span->z, in.span->dzdx, in.span->x0, coord[0],
+                                                  coord[1], steps, color0);
+}
+
+// The rows of a triangle of constant w, from its integer planes.
+template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
+[[gnu::noinline]] void affineRows(GXAffineTriangle const& triangle, GXAffineRow const* rows, int count)
+{
+    GXAffineTriangle const t = triangle;
+    for (GXAffineRow const& row : std::span(rows, static_cast<std::size_t>(count)))
+    {
+        int64_t const down = row.y - t.y;
+        int64_t const right = row.first - t.x;
+        auto at = [&](GXAffinePlane const& p) { return p.value + down * p.dy + right * p.dx; };
+        int32_t color[3] = {};
+        for (int ch = 0; kColor && ch < 3; ++ch)
+        {
+            color[ch] =
+                static_cast<int32_t>(std::clamp<int64_t>(at(t.color[ch]), -32768, 256 * 65536 + 32768));
+        }
+        std::ptrdiff_t const offset =
+            static_cast<std::ptrdiff_t>(row.y - t.offsetY) * kGXEfbWidth - t.set.offset;
+        affinePixels<kTexture, kColor, kFlat, kFetch>(t.set, t.colors + offset, t.depths + offset, row.first,
+                                                      row.last, row.z, t.dzdx, row.first, at(t.coord[0]),
+                                                      at(t.coord[1]), t.steps, color);
+    }
+}
+
 template <bool kTexture, bool kColor>
 void affineSpan(SimpleSpan const& in, int64_t const (&coord)[2], GXAffineSteps const& steps,
                 int32_t const (&color)[3])
 {
-    if (steps.flat)
-    {
-        steps.masked ? affineLoop<kTexture, kColor, true, true>(in, coord, steps, color)
-                     : affineLoop<kTexture, kColor, true, false>(in, coord, steps, color);
-    }
-    else
-    {
-        steps.masked ? affineLoop<kTexture, kColor, false, true>(in, coord, steps, color)
-                     : affineLoop<kTexture, kColor, false, false>(in, coord, steps, color);
-    }
+    pickLoop(steps, in.linear,
+             [&]<bool kFlat, Fetch kFetch>()
+             { affineLoop<kTexture, kColor, kFlat, kFetch>(in, coord, steps, color); });
 }
 
 // The texture coordinates of a span of constant w as integer starts in 1/2^24 texel, or false
@@ -1233,8 +1328,8 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
 bool GXPixelPipeline::beginAffineTriangle(f32 invW, int x, int y, int width, int height, double const* value,
                                           f32 const* dx, f32 const* dy)
 {
-    mAffineX = x;
-    mAffineY = y;
+    mTriangle.x = x;
+    mTriangle.y = y;
     switch (mSimple)
     {
     case Simple::modulate:
@@ -1253,12 +1348,11 @@ bool GXPixelPipeline::affineTriangle(f32 invW, int width, int height, double con
                                      f32 const* dy)
 {
     GXSimpleSetUp const& set = mSimpleSetUp;
-    GXAffineSteps& steps = mAffine;
-    steps.ready = false; // the spans' steps are overwritten here
+    GXAffineSteps& steps = mTriangle.steps;
     f32 const w = invW == 1.0f ? 1.0f : 1.0f / invW;
     // Attribute a times scale less offset, in units: false unless it stays below the limit over
     // the rectangle. The step right is taken as the spans take it.
-    auto plane = [&](int a, f32 scale, double offset, f32 unit, double limit, AffinePlane& out)
+    auto plane = [&](int a, f32 scale, double offset, f32 unit, double limit, GXAffinePlane& out)
     {
         double const start = value[a] * scale - offset;
         double const right = static_cast<double>(dx[a] * scale) * width;
@@ -1284,66 +1378,52 @@ bool GXPixelPipeline::affineTriangle(f32 invW, int width, int height, double con
         for (int k = 0; k < 2; ++k)
         {
             if (!plane(s + k, wq * set.size[k], set.linear ? 0.5 : 0.0, 16777216.0f, kCoordLimit,
-                       mCoordPlanes[k]))
+                       mTriangle.coord[k]))
             {
                 return false;
             }
-            steps.coordStep[k] = mCoordPlanes[k].dx;
+            steps.coordStep[k] = mTriangle.coord[k].dx;
         }
     }
     for (int ch = 0; ch < 3; ++ch)
     {
         // Rounded by a half; a step beyond a whole channel a pixel is cut as the spans cut it.
-        if (kColor && !plane(set.color + ch, w, -0.5, 65536.0f, 1e9, mColorPlanes[ch]))
+        if (kColor && !plane(set.color + ch, w, -0.5, 65536.0f, 1e9, mTriangle.color[ch]))
         {
             return false;
         }
         steps.colorStep[ch] =
             kColor ? static_cast<int32_t>(std::clamp(dx[set.color + ch] * w, -256.0f, 256.0f) * 65536.0f) : 0;
-        mColorPlanes[ch].dx = steps.colorStep[ch];
+        mTriangle.color[ch].dx = steps.colorStep[ch];
     }
     steps.flat = steps.colorStep[0] == 0 && steps.colorStep[1] == 0 && steps.colorStep[2] == 0;
     steps.masked = kTexture && set.view.maskS >= 0 && set.view.maskT >= 0;
+    mTriangle.set = set;
+    mTriangle.offsetY = mState->scissorOffset[1];
+    mTriangle.colors = mContext->efbColor.data();
+    mTriangle.depths = mContext->efbDepth.data();
     return true;
 }
 
-void GXPixelPipeline::shadeAffineRow(int y, int first, int last, f32 z, f32 dzdx)
+void GXPixelPipeline::shadeAffineRows(GXAffineRow const* rows, int count, f32 dzdx)
 {
+    mTriangle.dzdx = dzdx;
     switch (mSimple)
     {
     case Simple::modulate:
-        return affineRow<true, true>(y, first, last, z, dzdx);
+        return affineRowsOf<true, true>(rows, count);
     case Simple::texture:
-        return affineRow<true, false>(y, first, last, z, dzdx);
+        return affineRowsOf<true, false>(rows, count);
     default:
-        return affineRow<false, true>(y, first, last, z, dzdx);
+        return affineRowsOf<false, true>(rows, count);
     }
 }
 
-template <bool kTexture, bool kColor>
-void GXPixelPipeline::affineRow(int y, int first, int last, f32 z, f32 dzdx)
+template <bool kTexture, bool kColor> void GXPixelPipeline::affineRowsOf(GXAffineRow const* rows, int count)
 {
-    GXSpan const span{y, first, last, z, dzdx, {1.0f, 0.0f, 0.0f}, nullptr};
-    std::size_t const row = static_cast<std::size_t>(y - mState->scissorOffset[1]) * kGXEfbWidth;
-    SimpleSpan const in{mSimpleSetUp,
-                        nullptr,
-                        nullptr,
-                        &span,
-                        first,
-                        last,
-                        mContext->efbColor.data() + row,
-                        mContext->efbDepth.data() + row};
-    int64_t const down = y - mAffineY;
-    int64_t const right = first - mAffineX;
-    auto at = [&](AffinePlane const& p) { return p.value + down * p.dy + right * p.dx; };
-    int64_t const coord[2] = {at(mCoordPlanes[0]), at(mCoordPlanes[1])};
-    int32_t color[3] = {};
-    for (int ch = 0; kColor && ch < 3; ++ch)
-    {
-        color[ch] =
-            static_cast<int32_t>(std::clamp<int64_t>(at(mColorPlanes[ch]), -32768, 256 * 65536 + 32768));
-    }
-    affineSpan<kTexture, kColor>(in, coord, mAffine, color);
+    pickLoop(mTriangle.steps, mTriangle.set.linear,
+             [&]<bool kFlat, Fetch kFetch>()
+             { affineRows<kTexture, kColor, kFlat, kFetch>(mTriangle, rows, count); });
 }
 
 void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const

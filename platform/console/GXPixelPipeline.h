@@ -82,6 +82,41 @@ struct GXAffineSteps
     bool masked; // both texture coordinates wrap by a mask
 };
 
+// An integer plane: value at a triangle's reference pixel and steps right and down.
+struct GXAffinePlane
+{
+    int64_t value;
+    int64_t dx;
+    int64_t dy;
+};
+
+// What the rows of a triangle of constant w share: the draw's set-up and steps, the texture
+// coordinates' planes in 1/2^24 texel and the colour's in 1/65536 from pixel (x, y), the frame
+// buffer and the depth's step right.
+struct GXAffineTriangle
+{
+    GXSimpleSetUp set;
+    GXAffineSteps steps;
+    GXAffinePlane coord[2];
+    GXAffinePlane color[3];
+    int x;
+    int y;
+    int offsetY;
+    u32* colors;
+    u32* depths;
+    f32 dzdx;
+};
+
+// A row of a triangle inside the scissor box and the frame buffer: its pixels first to last
+// (exclusive) and the depth at the first.
+struct GXAffineRow
+{
+    int y;
+    int first;
+    int last;
+    f32 z;
+};
+
 class GXPixelPipeline
 {
 public:
@@ -103,8 +138,8 @@ public:
     // pixels from there keeps them in range. False when its rows must be shaded as spans.
     bool beginAffineTriangle(f32 invW, int x, int y, int width, int height, double const* value,
                              f32 const* dx, f32 const* dy);
-    // A row of the triangle begun, inside the scissor box and the frame buffer; depth as in a span.
-    void shadeAffineRow(int y, int first, int last, f32 z, f32 dzdx);
+    // The rows of the triangle begun, whose depth steps by dzdx a pixel right.
+    void shadeAffineRows(GXAffineRow const* rows, int count, f32 dzdx);
 
 private:
     struct Texture
@@ -164,18 +199,10 @@ private:
         color,
     };
 
-    // An integer plane: value at the triangle's reference pixel and steps right and down.
-    struct AffinePlane
-    {
-        int64_t value;
-        int64_t dx;
-        int64_t dy;
-    };
-
     void shade(GXSpan const& span, int first, int last);
     template <bool kTexture, bool kColor>
     bool affineTriangle(f32 invW, int width, int height, double const* value, f32 const* dx, f32 const* dy);
-    template <bool kTexture, bool kColor> void affineRow(int y, int first, int last, f32 z, f32 dzdx);
+    template <bool kTexture, bool kColor> void affineRowsOf(GXAffineRow const* rows, int count);
     void prepareSimple();
     bool resolveTexture(u32 map, Texture& texture);
     Simple simplePath() const;
@@ -202,11 +229,8 @@ private:
     Simple mSimple = Simple::none;
     GXSimpleSetUp mSimpleSetUp{};
     GXAffineSteps mAffine{};
-    AffinePlane mCoordPlanes[2] = {}; // of the triangle begun, in 1/2^24 texel
-    AffinePlane mColorPlanes[3] = {}; // in 1/65536
-    int mAffineX = 0;
-    int mAffineY = 0;
-    int mBank[32] = {}; // registers, rasterised, texture, constant colours and the fixed values
+    GXAffineTriangle mTriangle{}; // the triangle begun
+    int mBank[32] = {};           // registers, rasterised, texture, constant colours and the fixed values
     int mUsed[kGXAttrs] = {};
     int mUsedCount = 0;
     bool mUsedMark[kGXAttrs] = {};

@@ -33,7 +33,8 @@ void normalise(f32 (&v)[3])
     }
 }
 
-template <int kCount> void mulRows(f32 const (*rows)[4], f32 const (&in)[4], f32* out)
+template <int kCount>
+[[gnu::always_inline]] inline void mulRows(f32 const (*rows)[4], f32 const (&in)[4], f32* out)
 {
     for (int row = 0; row < kCount; ++row)
     {
@@ -83,13 +84,10 @@ u8 outside(GXRasteriser::Vertex const& v)
 {
     f32 const* c = v.clip;
     f32 const band = kGuardBand * c[3];
-    f32 const distances[6] = {c[2] + c[3], -c[2], band - c[0], band + c[0], band - c[1], band + c[1]};
-    u8 planes = 0;
-    for (int plane = 0; plane < 6; ++plane)
-    {
-        planes |= distances[plane] >= 0.0f ? 0 : 1 << plane;
-    }
-    return planes;
+    // A distance that is not at least 0 (NaN included) is outside.
+    auto out = [](f32 distance, int plane) { return distance >= 0.0f ? 0u : 1u << plane; };
+    return static_cast<u8>(out(c[2] + c[3], 0) | out(-c[2], 1) | out(band - c[0], 2) | out(band + c[0], 3) |
+                           out(band - c[1], 4) | out(band + c[1], 5));
 }
 
 GXRasteriser::Vertex lerp(GXRasteriser::Vertex const& a, GXRasteriser::Vertex const& b, f32 t, int attrs)
@@ -125,6 +123,7 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
             mLightColor[slot][ch] = kByteFraction[channelOf(mState->lights[slot].color, ch)];
         }
     }
+    resolveChannels();
     // Primitives that share no vertices go in blocks small enough to stay in the cache between
     // their transform and their drawing; a block holds whole points, lines, triangles and quads.
     bool const separate =
@@ -132,6 +131,7 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
     constexpr u32 kBlock = 96;
     u32 const block = separate ? kBlock : count;
     mVertices.resize(std::min(count, block));
+    mRows.resize(kGXEfbHeight); // a triangle's rows lie in the frame buffer
     for (u32 start = 0; start < count; start += block)
     {
         u32 const n = std::min(block, count - start);
@@ -217,44 +217,64 @@ void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out) const
     out.outside = outside(out);
 }
 
-void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3],
-                         Vertex& out) const
+void GXRasteriser::resolveChannels()
 {
     GXPipelineState const& p = mState->pipeline;
-    std::fill_n(&out.attr[kColorAttr], 8, 0.0f);
-    for (u32 index = 0; index < std::min<u32>(p.numChans, 2); ++index)
+    mChannelCount = std::min<u32>(p.numChans, 2);
+    for (u32 index = 0; index < mChannelCount; ++index)
     {
         GXChanState const& color = p.chans[index];
         GXChanState const& alpha = p.chans[index + 2];
-        f32 sums[2][4] = {};
-        if (color.enable)
-        {
-            lightSum(color, eye, normal, sums[0]);
-        }
+        LitChannel& out = mChannels[index];
         // The alpha channel lit like the colour channel reuses its sum.
-        bool const sameLights = color.enable && alpha.lightMask == color.lightMask &&
-                                alpha.diffFn == color.diffFn && alpha.attnFn == color.attnFn;
-        if (alpha.enable && sameLights)
-        {
-            std::copy_n(sums[0], 4, sums[1]);
-        }
-        else if (alpha.enable)
-        {
-            lightSum(alpha, eye, normal, sums[1]);
-        }
+        out.alphaShares = color.enable && alpha.enable && alpha.lightMask == color.lightMask &&
+                          alpha.diffFn == color.diffFn && alpha.attnFn == color.attnFn;
+        out.color = color.enable ? &color : nullptr;
+        out.alpha = alpha.enable && !out.alphaShares ? &alpha : nullptr;
+        out.colorMatVertex = color.matSrc == GX_SRC_VTX;
+        out.colorAmbVertex = color.ambSrc == GX_SRC_VTX;
+        out.alphaMatVertex = alpha.matSrc == GX_SRC_VTX;
+        out.alphaAmbVertex = alpha.ambSrc == GX_SRC_VTX;
+        out.mat = p.matColor[index];
+        out.amb = p.ambColor[index];
+    }
+}
+
+void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3],
+                         Vertex& out) const
+{
+    for (u32 index = mChannelCount; index < 2; ++index)
+    {
+        std::fill_n(&out.attr[kColorAttr + 4 * index], 4, 0.0f);
+    }
+    for (u32 index = 0; index < mChannelCount; ++index)
+    {
+        LitChannel const& c = mChannels[index];
         // Red, green and blue from the colour channel's sources, alpha from the alpha channel's.
         GXColor const vertex = in.color[index];
-        GXColor const colorMat = color.matSrc == GX_SRC_VTX ? vertex : p.matColor[index];
-        GXColor const colorAmb = color.ambSrc == GX_SRC_VTX ? vertex : p.ambColor[index];
-        u8 const alphaMat = alpha.matSrc == GX_SRC_VTX ? vertex.a : p.matColor[index].a;
-        u8 const alphaAmb = alpha.ambSrc == GX_SRC_VTX ? vertex.a : p.ambColor[index].a;
-        u8 const mat[4] = {colorMat.r, colorMat.g, colorMat.b, alphaMat};
-        u8 const amb[4] = {colorAmb.r, colorAmb.g, colorAmb.b, alphaAmb};
+        GXColor const colorMat = c.colorMatVertex ? vertex : c.mat;
+        GXColor const colorAmb = c.colorAmbVertex ? vertex : c.amb;
+        u8 const mat[4] = {colorMat.r, colorMat.g, colorMat.b, c.alphaMatVertex ? vertex.a : c.mat.a};
+        u8 const alphaAmb = c.alphaAmbVertex ? vertex.a : c.amb.a;
+        f32 lit[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (c.color != nullptr)
+        {
+            f32 sum[4] = {};
+            lightSum(*c.color, eye, normal, sum);
+            lit[0] = kByteFraction[colorAmb.r] + sum[0];
+            lit[1] = kByteFraction[colorAmb.g] + sum[1];
+            lit[2] = kByteFraction[colorAmb.b] + sum[2];
+            lit[3] = c.alphaShares ? kByteFraction[alphaAmb] + sum[3] : 1.0f;
+        }
+        if (c.alpha != nullptr)
+        {
+            f32 sum[4] = {};
+            lightSum(*c.alpha, eye, normal, sum);
+            lit[3] = kByteFraction[alphaAmb] + sum[3];
+        }
         for (int ch = 0; ch < 4; ++ch)
         {
-            bool const enabled = ch < 3 ? color.enable : alpha.enable;
-            f32 const lit = enabled ? kByteFraction[amb[ch]] + sums[ch < 3 ? 0 : 1][ch] : 1.0f;
-            out.attr[kColorAttr + 4 * index + ch] = mat[ch] * std::clamp(lit, 0.0f, 1.0f);
+            out.attr[kColorAttr + 4 * index + ch] = mat[ch] * std::clamp(lit[ch], 0.0f, 1.0f);
         }
     }
 }
@@ -545,6 +565,7 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
             falling[fallingCount++] = i;
         }
     }
+    int rowCount = 0;
     for (int64_t py = minY; py < maxY; ++py)
     {
         int64_t first = minX;
@@ -567,12 +588,17 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
         }
         if (first < last && affine)
         {
-            shadeAffineRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
+            mRows[rowCount++] =
+                affineRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
         }
         else if (first < last)
         {
             shadeRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
         }
+    }
+    if (rowCount > 0)
+    {
+        mPixels.shadeAffineRows(mRows.data(), rowCount, mZPlane.dx);
     }
 }
 
@@ -652,10 +678,10 @@ bool GXRasteriser::beginAffine(Edges const& edges, int64_t area, int64_t x, int6
                                        mSpanAttr[2]);
 }
 
-void GXRasteriser::shadeAffineRow(Edges const& edges, int y, int x0, int x1)
+GXAffineRow GXRasteriser::affineRow(Edges const& edges, int y, int x0, int x1) const
 {
     Weights const b = weights(edges, x0, y);
-    mPixels.shadeAffineRow(y, x0, x1, mZPlane.base + b.w0 * mZPlane.d0 + b.w1 * mZPlane.d1, mZPlane.dx);
+    return {y, x0, x1, mZPlane.base + b.w0 * mZPlane.d0 + b.w1 * mZPlane.d1};
 }
 
 void GXRasteriser::shadePixel(int x, int y, f32 z, f32 const* attr)

@@ -58,6 +58,21 @@ private:
 
     void drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count);
     void transform(GXRecordVertex const& in, Vertex& out) const;
+    // A colour channel and its alpha channel as lit over a draw.
+    struct LitChannel
+    {
+        GXChanState const* color; // null when not lit
+        GXChanState const* alpha; // null when not lit, or lit with the colour's sum
+        bool alphaShares;
+        bool colorMatVertex; // the material and ambient colours come from the vertex
+        bool colorAmbVertex;
+        bool alphaMatVertex;
+        bool alphaAmbVertex;
+        GXColor mat;
+        GXColor amb;
+    };
+
+    void resolveChannels();
     void light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3], Vertex& out) const;
     // The lights of the channel's mask at the vertex, per channel, before ambient and material.
     void lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 const (&normal)[3], f32 (&sum)[4]) const;
@@ -79,7 +94,8 @@ private:
     // Hands the pixel pipeline a triangle of constant w whose pixels it can step as integers over
     // the rectangle from pixel (x, y); false when its rows go as spans.
     bool beginAffine(Edges const& edges, int64_t area, int64_t x, int64_t y, int64_t width, int64_t height);
-    void shadeAffineRow(Edges const& edges, int y, int x0, int x1);
+    // A row of a triangle begun with beginAffine, with its depth at its first pixel.
+    GXAffineRow affineRow(Edges const& edges, int y, int x0, int x1) const;
     void shadePixel(int x, int y, f32 z, f32 const* attr);
 
     GXContext* mContext = nullptr;
@@ -91,8 +107,11 @@ private:
     Plane mAttrPlanes[kAttrs] = {};
     f32 mInvArea = 1.0f;
     f32 mLightColor[8][4] = {}; // the lights' colours as fractions, per draw
+    LitChannel mChannels[2] = {};
+    u32 mChannelCount = 0;
     f32 mSpanAttr[3][kAttrs] = {};
     std::vector<Vertex> mVertices;
     std::vector<Vertex> mClipA;
     std::vector<Vertex> mClipB;
+    std::vector<GXAffineRow> mRows; // of the triangle being filled
 };

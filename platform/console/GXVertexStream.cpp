@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -245,6 +246,16 @@ void storeAttr(GXRecordVertex& vertex, GXAttr attr, GXVtxAttrFmtState const& fmt
     }
 }
 
+// How an attribute's data reaches the vertex: copied as it stands (two or three floats, or four
+// colour bytes) to a place in the vertex, or converted by storeAttr.
+enum class Copy : u8
+{
+    convert,
+    floats2,
+    floats3,
+    bytes4,
+};
+
 // An attribute a vertex of the primitive carries, in the order they are sent.
 struct SentAttr
 {
@@ -253,7 +264,38 @@ struct SentAttr
     GXVtxAttrFmtState fmt;
     u32 sent;
     u32 element;
+    Copy copy;
+    u32 offset; // in the vertex, where copied
 };
+
+// Attributes already in the vertex's own form are copied: float positions, normals and texture
+// coordinates, and RGBA8 colours.
+SentAttr withCopy(SentAttr a)
+{
+    u32 const floats = a.fmt.type == GX_F32 ? a.element / 4 : 0;
+    if (a.attr == GX_VA_POS && floats >= 2)
+    {
+        a.copy = floats == 2 ? Copy::floats2 : Copy::floats3;
+        a.offset = offsetof(GXRecordVertex, pos);
+    }
+    else if ((a.attr == GX_VA_NRM || a.attr == GX_VA_NBT) && floats >= 3)
+    {
+        a.copy = Copy::floats3;
+        a.offset = offsetof(GXRecordVertex, nrm);
+    }
+    else if ((a.attr == GX_VA_CLR0 || a.attr == GX_VA_CLR1) && a.fmt.type == GX_RGBA8)
+    {
+        a.copy = Copy::bytes4;
+        a.offset =
+            static_cast<u32>(offsetof(GXRecordVertex, color) + (a.attr - GX_VA_CLR0) * sizeof(GXColor));
+    }
+    else if (a.attr >= GX_VA_TEX0 && a.attr <= GX_VA_TEX7 && floats >= 1)
+    {
+        a.copy = floats == 1 ? Copy::convert : Copy::floats2;
+        a.offset = static_cast<u32>(offsetof(GXRecordVertex, tex) + (a.attr - GX_VA_TEX0) * 2 * sizeof(f32));
+    }
+    return a;
+}
 
 // The attributes the descriptor sends in the format; returns their count.
 u32 sentAttrs(GXState const& state, GXVtxFmt fmt, SentAttr (&out)[GX_VA_MAX_ATTR])
@@ -267,7 +309,8 @@ u32 sentAttrs(GXState const& state, GXVtxFmt fmt, SentAttr (&out)[GX_VA_MAX_ATTR
                     u32 const sent = sentSize(attr, type, attrFmt);
                     if (sent != 0 && count < GX_VA_MAX_ATTR)
                     {
-                        out[count++] = {attr, type, attrFmt, sent, elementSize(attr, attrFmt)};
+                        out[count++] = withCopy(
+                            {attr, type, attrFmt, sent, elementSize(attr, attrFmt), Copy::convert, 0});
                     }
                 });
     return count;
@@ -290,17 +333,50 @@ bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 con
             ok = false;
             continue;
         }
-        storeAttr(vertex, a.attr, a.fmt, data);
-    }
-    for (f32 v : {vertex.pos[0], vertex.pos[1], vertex.pos[2], vertex.nrm[0], vertex.nrm[1], vertex.nrm[2]})
-    {
-        if (ok && !std::isfinite(v))
+        u8* const to = reinterpret_cast<u8*>(&vertex) + a.offset;
+        switch (a.copy)
         {
-            gxError("non-finite vertex");
-            ok = false;
+        case Copy::floats2:
+            std::memcpy(to, data, 2 * sizeof(f32));
+            break;
+        case Copy::floats3:
+            std::memcpy(to, data, 3 * sizeof(f32));
+            break;
+        case Copy::bytes4:
+            std::memcpy(to, data, 4);
+            break;
+        default:
+            storeAttr(vertex, a.attr, a.fmt, data);
+            break;
         }
     }
+    // v - v is 0 for a finite v and NaN for an infinite or NaN one.
+    f32 const* const pos = vertex.pos;
+    f32 const* const nrm = vertex.nrm;
+    f32 const zero = (pos[0] - pos[0]) + (pos[1] - pos[1]) + (pos[2] - pos[2]) + (nrm[0] - nrm[0]) +
+                     (nrm[1] - nrm[1]) + (nrm[2] - nrm[2]);
+    if (ok && !(zero == 0.0f))
+    {
+        gxError("non-finite vertex");
+        ok = false;
+    }
     return ok;
+}
+
+[[gnu::noinline]] GXContext freshContext()
+{
+    GXContext fresh;
+    gxResetState(fresh.state);
+    fresh.efbColor.assign(kGXEfbWidth * kGXEfbHeight, 0xFF000000u);
+    fresh.efbDepth.assign(kGXEfbWidth * kGXEfbHeight, 0xFFFFFFu);
+    return fresh;
+}
+
+// The context, looked up inline by the vertex calls; its making is kept out of line.
+inline GXContext& theContext()
+{
+    static GXContext context = freshContext();
+    return context;
 }
 
 // Appends bytes written by the caller to where the stream goes now.
@@ -349,7 +425,7 @@ void streamWrite(void const* data, u32 size)
 // drawn that do not complete it, copied in one go.
 template <typename... T> void write(T... values)
 {
-    GXContext& context = gxContext();
+    GXContext& context = theContext();
     constexpr std::size_t kSize = (sizeof(T) + ...);
     if (context.begun && context.pipe == nullptr && context.list == nullptr &&
         context.vertexBytes.size() - context.vertexBytesUsed > kSize)
@@ -365,15 +441,7 @@ template <typename... T> void write(T... values)
 
 GXContext& gxContext()
 {
-    static GXContext context = []
-    {
-        GXContext fresh;
-        gxResetState(fresh.state);
-        fresh.efbColor.assign(kGXEfbWidth * kGXEfbHeight, 0xFF000000u);
-        fresh.efbDepth.assign(kGXEfbWidth * kGXEfbHeight, 0xFFFFFFu);
-        return fresh;
-    }();
-    return context;
+    return theContext();
 }
 
 void gxError(char const* what)

@@ -1,5 +1,6 @@
 #include "console/VI.h"
 
+#include "console/OS.h"
 #include "console/StandInTrace.h"
 #include "console/VIWindow.h"
 
@@ -134,8 +135,19 @@ void VIFlush()
     {
         return;
     }
-    v.width = std::clamp<u32>(v.mode.fbWidth, 1, 720);
-    v.height = std::clamp<u32>(v.mode.xfbHeight, 1, 574);
+    u32 const width = std::clamp<u32>(v.mode.fbWidth, 1, 720);
+    u32 const height = std::clamp<u32>(v.mode.xfbHeight, 1, 574);
+    // A frame buffer in a console arena must hold the picture the mode describes.
+    std::size_t const bytes = static_cast<std::size_t>((width + 15) & ~15u) * height * 2;
+    auto const* const first = static_cast<u8 const*>(v.nextFrameBuffer);
+    auto const* const end = static_cast<u8 const*>(OSStandInArenaEnd(first));
+    if (end != nullptr && static_cast<std::size_t>(end - first) < bytes)
+    {
+        OSReport("VIFlush: frame buffer smaller than the picture, not shown\n");
+        return;
+    }
+    v.width = width;
+    v.height = height;
     v.shown.resize(static_cast<std::size_t>(v.width) * v.height * 3);
     if (gBlack.load())
     {

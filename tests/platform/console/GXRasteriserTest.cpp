@@ -219,13 +219,18 @@ TEST_F(GXRasteriserTest, SimpleStagesShadeAsTheGeneralStagesDo)
         GXTexWrapMode wrap;
         GXTevMode mode;
         GXColor apex; // the colour of the third corner: flat or graded
+        GXTexFilter filter;
     };
     for (Case const c :
-         {Case{GX_REPEAT, GX_MODULATE, kGreen}, Case{GX_MIRROR, GX_MODULATE, kRed},
-          Case{GX_CLAMP, GX_REPLACE, kGreen}, Case{GX_REPEAT, GX_MODULATE, {200, 180, 90, 255}}})
+         {Case{GX_REPEAT, GX_MODULATE, kGreen, GX_LINEAR}, Case{GX_MIRROR, GX_MODULATE, kRed, GX_LINEAR},
+          Case{GX_CLAMP, GX_REPLACE, kGreen, GX_LINEAR},
+          Case{GX_REPEAT, GX_MODULATE, {200, 180, 90, 255}, GX_LINEAR},
+          Case{GX_REPEAT, GX_MODULATE, {200, 180, 90, 255}, GX_NEAR},
+          Case{GX_MIRROR, GX_PASSCLR, {200, 180, 90, 255}, GX_LINEAR}})
     {
         GXTexObj texture;
         GXInitTexObj(&texture, texels.data(), 16, 16, GX_TF_RGBA8, c.wrap, c.wrap, GX_FALSE);
+        GXInitTexObjLOD(&texture, c.filter, c.filter, 0.0f, 0.0f, 0.0f, GX_FALSE, GX_FALSE, GX_ANISO_1);
         useTexture(texture, c.mode);
         auto draw = [&](GXCompare compare)
         {
@@ -237,12 +242,24 @@ TEST_F(GXRasteriserTest, SimpleStagesShadeAsTheGeneralStagesDo)
         };
         GoldenPicture const simple = draw(GX_ALWAYS);
         GoldenPicture const general = draw(GX_GEQUAL);
+        // Filtered, the two differ by rounding; the nearest texel can flip where a pixel's
+        // centre falls on a texel's edge.
         int worst = 0;
+        std::size_t flipped = 0;
         for (std::size_t i = 0; i < simple.rgb.size(); ++i)
         {
-            worst = std::max(worst, std::abs(simple.rgb[i] - general.rgb[i]));
+            int const difference = std::abs(simple.rgb[i] - general.rgb[i]);
+            worst = std::max(worst, difference);
+            flipped += difference > 1 ? 1 : 0;
         }
-        EXPECT_LE(worst, 1) << c.wrap << " " << c.mode;
+        if (c.filter == GX_NEAR)
+        {
+            EXPECT_LE(flipped, simple.rgb.size() / 1000) << c.wrap << " " << c.mode;
+        }
+        else
+        {
+            EXPECT_LE(worst, 1) << c.wrap << " " << c.mode;
+        }
     }
     EXPECT_EQ(GXStandInErrorCount(), 0u);
 }

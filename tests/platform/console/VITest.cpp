@@ -1,5 +1,6 @@
 #include "console/VI.h"
 #include "GXDrawing.h"
+#include "console/OS.h"
 #include "console/SC.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,20 @@ TEST_F(VITest, ShownFrameIsTheCopiedPictureAndBlackShowsBlack)
     EXPECT_EQ(frame[0], 0);
     EXPECT_EQ(frame[3 * 640 * 240 + 1], 0);
     EXPECT_TRUE(VIStandInIsHeadless());
+}
+
+// The frame buffer is read as the mode describes it: one in a console arena too small for that is
+// not shown, and nothing past it is read.
+TEST_F(VITest, FrameBufferTooSmallForTheModeIsNotShown)
+{
+    gxtest::clear({0, 0, 200, 255});
+    show();
+    u32 const shown = VIStandInShownFrameCount();
+    u8* const arenaEnd = static_cast<u8*>(OSGetMEM2ArenaHi());
+    VISetNextFrameBuffer(arenaEnd - 640 * 456 * 2);
+    VIFlush();
+    EXPECT_EQ(VIStandInShownFrameCount(), shown);
+    VISetNextFrameBuffer(xfb.data());
 }
 
 TEST_F(VITest, GammaIsAppliedWhenShown)
