@@ -68,6 +68,7 @@ class ZKURandom;
 class ZKRMaterialModeManager;
 class ZKRMorphDescLoader;
 class ZKRRenderer;
+class ZKRLightRigFactory;
 class ZKRTextureFactory;
 class ZKUUniqueID;
 struct RALSetupInfo;
@@ -115,6 +116,8 @@ public:
     IZKRMorphDescLoader const& getMorphDescLoader() const;
     // Null when there is no renderer to draw it.
     QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
+    // Null without a renderer, whose light manager the rigs light through.
+    ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
 
 private:
     void createGame();
@@ -122,7 +125,7 @@ private:
     // package could not be read, now or before.
     bool waitForContent();
     void createPropertyServices();
-    // The resource types whose loaders take the services' own objects: morph spaces.
+    // The resource types whose loaders take the services' own objects: light rigs and morph spaces.
     void registerResourceTypes();
     // Loads the task system as a new game does, with nothing saved.
     void loadNewGameTasks();
@@ -200,6 +203,8 @@ private:
     ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
+    // Owned by the resource manager once registered as the light rigs' factory.
+    ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
