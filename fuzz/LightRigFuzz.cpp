@@ -52,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
 
     std::vector<unsigned char> bytes(data, data + size);
     ZKAInMemoryByteStream file(bytes.data(), static_cast<unsigned int>(bytes.size()));
-    ZKURefCountedConstPtr<IZKUResource> const resource =
-        env.loader.load(ZKUResourceName(u"fuzz.lightrig"), file, env.factory, env.resources, kAllocBucketGeneral);
+    ZKURefCountedConstPtr<IZKUResource> const resource = env.loader.load(
+        ZKUResourceName(u"fuzz.lightrig"), file, env.factory, env.resources, kAllocBucketGeneral);
     auto const* const rig = dynamic_cast<ZKRLightRig const*>(resource.get());
     if (rig == nullptr)
     {

@@ -3,7 +3,6 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/xml/ZKUXMLElement.h"
 
-
 ZKRMiniDirLight const ZKRLightMatrix::kDefaultDir;
 float ZKRLightMatrix::mGlobalDiffusePercent = 1.0f;
 float ZKRLightMatrix::mGlobalSpecularPercent = 1.0f;
@@ -327,24 +326,30 @@ bool ZKRLightMatrix::loadXMLData(ZKUXMLNode const& node)
 
 void ZKRLightMatrix::loadTimesOfDay(ZKUXMLNode const& tods)
 {
-    forEachElement(tods, [this](ZKUXMLNode const& tod) {
-        insertTOD(tod.getName().getStr().c_str(), tod.getAttrFloat(kTimeAttrib, 0.0f));
-        setAmbient(readColour(tod, kAmbientAttrib, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f)));
-        setShadowIntensity(readColour(tod, kShadowAttrib, ZKUColor::kBlack));
-    });
+    forEachElement(tods,
+                   [this](ZKUXMLNode const& tod)
+                   {
+                       insertTOD(tod.getName().getStr().c_str(), tod.getAttrFloat(kTimeAttrib, 0.0f));
+                       setAmbient(readColour(tod, kAmbientAttrib, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f)));
+                       setShadowIntensity(readColour(tod, kShadowAttrib, ZKUColor::kBlack));
+                   });
 }
 
 void ZKRLightMatrix::loadLights(ZKUXMLNode const& lights)
 {
-    forEachElement(lights, [this](ZKUXMLNode const& light) {
-        insertLight(light.getName().getStr().c_str());
-        forEachElement(light, [this](ZKUXMLNode const& key) {
-            if (setTOD(TODNameToIndex(key.getName().getStr().c_str())))
-            {
-                *getCurrent() = loadLightXMLData(key);
-            }
-        });
-    });
+    forEachElement(lights,
+                   [this](ZKUXMLNode const& light)
+                   {
+                       insertLight(light.getName().getStr().c_str());
+                       forEachElement(light,
+                                      [this](ZKUXMLNode const& key)
+                                      {
+                                          if (setTOD(TODNameToIndex(key.getName().getStr().c_str())))
+                                          {
+                                              *getCurrent() = loadLightXMLData(key);
+                                          }
+                                      });
+                   });
 }
 
 ZKRMiniDirLight ZKRLightMatrix::loadLightXMLData(ZKUXMLNode const& node)

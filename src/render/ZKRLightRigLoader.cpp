@@ -23,15 +23,15 @@ ZKUXMLNode const* rootElement(ZKUXMLDocument const& document)
 }
 } // namespace
 
-ZKRLightRigLoader::ZKRLightRigLoader(IZKErrorHandler& errors) : ZKUResourceLoader(kAllocBucket), mErrors(errors)
+ZKRLightRigLoader::ZKRLightRigLoader(IZKErrorHandler& errors)
+    : ZKUResourceLoader(kAllocBucket), mErrors(errors)
 {
     addSupportedExtension(u"lightrig");
 }
 
-ZKURefCountedConstPtr<IZKUResource> ZKRLightRigLoader::load(ZKUResourceName const& name,
-                                                            IZKUSynchronousFile& file,
-                                                            IZKUResourceFactory& factory,
-                                                            IZKUResourceManager const&, eAllocBucket bucket) const
+ZKURefCountedConstPtr<IZKUResource>
+ZKRLightRigLoader::load(ZKUResourceName const& name, IZKUSynchronousFile& file, IZKUResourceFactory& factory,
+                        IZKUResourceManager const&, eAllocBucket bucket) const
 {
     ZKUXMLDocument document;
     if (!document.loadFile(name.getStr().c_str(), file) || ZKUXMLUtil::getFailure() != nullptr)

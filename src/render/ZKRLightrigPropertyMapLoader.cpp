@@ -43,9 +43,9 @@ void ZKRLightrigPropertyMapLoader::load(IZKPropertyMap const& map, ZKRLightRig& 
         return;
     }
     rig.insertLight("");
-    forEachMapElement(map, kLightListToken,
-                      [&rig](IZKPropertyMap const& entry) { loadEntry(entry, rig); });
-    char const* const current = map.getStringToken(kDefaultToken, ZKStringToken::sEmptyString).getStr().c_str();
+    forEachMapElement(map, kLightListToken, [&rig](IZKPropertyMap const& entry) { loadEntry(entry, rig); });
+    char const* const current =
+        map.getStringToken(kDefaultToken, ZKStringToken::sEmptyString).getStr().c_str();
     rig.setTOD(rig.TODNameToIndex(current));
     rig.setLight(rig.lightNameToIndex(current));
     rig.setTimeOfDay(0.0f);

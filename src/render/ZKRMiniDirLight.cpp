@@ -12,8 +12,10 @@ ZKRMiniDirLight ZKRMiniDirLight::interp(ZKRMiniDirLight const& a, ZKRMiniDirLigh
                                         float diffusePercent, float specularPercent)
 {
     ZKRMiniDirLight out;
-    out.diffuse = ZKRLightMatrix::applyGlobalLightModifier(ZKRLightMatrix::lerp(a.diffuse, b.diffuse, f), diffusePercent);
-    out.specular = ZKRLightMatrix::applyGlobalLightModifier(ZKRLightMatrix::lerp(a.specular, b.specular, f), specularPercent);
+    out.diffuse = ZKRLightMatrix::applyGlobalLightModifier(ZKRLightMatrix::lerp(a.diffuse, b.diffuse, f),
+                                                           diffusePercent);
+    out.specular = ZKRLightMatrix::applyGlobalLightModifier(ZKRLightMatrix::lerp(a.specular, b.specular, f),
+                                                            specularPercent);
     out.direction = a.direction + (b.direction - a.direction) * f;
     if (out.direction.lengthSqr() > kCancelled)
     {

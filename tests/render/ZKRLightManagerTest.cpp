@@ -52,8 +52,9 @@ protected:
         for (std::size_t i = 0; i < lights.size(); ++i)
         {
             ZKString light;
-            light.printf(R"(<l%zu><day diffuse="%g %g %g" specular="0.5 0.5 0.5" direction="0 -2 0" intensity="%g"/></l%zu>)",
-                         i, lights[i].diffuse.r, lights[i].diffuse.g, lights[i].diffuse.b, lights[i].intensity, i);
+            light.printf(
+                R"(<l%zu><day diffuse="%g %g %g" specular="0.5 0.5 0.5" direction="0 -2 0" intensity="%g"/></l%zu>)",
+                i, lights[i].diffuse.r, lights[i].diffuse.g, lights[i].diffuse.b, lights[i].intensity, i);
             text.append(light.c_str());
         }
         text.append("</lights></o>");
@@ -90,9 +91,11 @@ protected:
 
 TEST_F(ZKRLightManagerTest, AFiveLightContextSwitchesOnThreeAndFoldsTheOtherTwoIntoItsAmbient)
 {
-    auto const five = context(ZKUColor(0.1f, 0.1f, 0.1f, 1),
-                              {{ZKUColor::kWhite, 1}, {ZKUColor::kRed, 1}, {ZKUColor::kGreen, 1},
-                               {ZKUColor(1, 0.5f, 0, 1), 4}, {ZKUColor(0, 0, 1, 1), 1}});
+    auto const five = context(ZKUColor(0.1f, 0.1f, 0.1f, 1), {{ZKUColor::kWhite, 1},
+                                                              {ZKUColor::kRed, 1},
+                                                              {ZKUColor::kGreen, 1},
+                                                              {ZKUColor(1, 0.5f, 0, 1), 4},
+                                                              {ZKUColor(0, 0, 1, 1), 1}});
     ASSERT_EQ(five->getDeviceLights().size(), 5u);
     ASSERT_TRUE(mManager.pushLightContext(five.get()));
     EXPECT_EQ(mManager.currentLightContext(), five.get());
@@ -177,7 +180,8 @@ TEST_F(ZKRLightManagerTest, AFreedIndexIsTheNextGivenAndForeignLightsAreLeftAlon
 
 TEST_F(ZKRLightManagerTest, TheShaderBlockCarriesTheFirstLightAndTheTotalAmbient)
 {
-    auto const two = context(ZKUColor(0.1f, 0.2f, 0.3f, 1), {{ZKUColor(0.5f, 0.25f, 1, 1), 2}, {ZKUColor::kRed, 1}});
+    auto const two =
+        context(ZKUColor(0.1f, 0.2f, 0.3f, 1), {{ZKUColor(0.5f, 0.25f, 1, 1), 2}, {ZKUColor::kRed, 1}});
     mManager.pushLightContext(two.get());
     ZKUVector4 const* block = ZKRLightManager::getShaderLights();
     EXPECT_NEAR(block[kDirOffset].y, -1.0f, 1e-3f);
@@ -220,7 +224,8 @@ TEST_F(ZKRLightManagerTest, MaterialsReceiveTheBlockAndTheShadowColourTheyDeclar
     both.applyCallbackToMaterial(group, nullptr);
     EXPECT_EQ(both.floats("ShadowIntensity"), (std::vector<float>{0, 0, 0, 1})) << "black without a context";
 
-    auto const lit = context(ZKUColor(0.1f, 0.2f, 0.3f, 1), {{ZKUColor::kWhite, 1}}, ZKUColor(0.25f, 0.5f, 0.75f, 1));
+    auto const lit =
+        context(ZKUColor(0.1f, 0.2f, 0.3f, 1), {{ZKUColor::kWhite, 1}}, ZKUColor(0.25f, 0.5f, 0.75f, 1));
     mManager.pushLightContext(lit.get());
     blockOnly.applyCallbackToMaterial(group, nullptr);
     EXPECT_EQ(blockOnly.writes, 1);
@@ -238,7 +243,8 @@ TEST_F(ZKRLightManagerTest, LightsWhoseIndexPassesTheDevicesSlotsAreRefusedWithA
     std::vector<std::unique_ptr<ZKRLightContext>> contexts;
     for (int i = 0; i < 4; ++i)
     {
-        contexts.push_back(context(ZKUColor::kBlack, {{ZKUColor::kWhite, 1}, {ZKUColor::kWhite, 1}, {ZKUColor::kWhite, 1}}));
+        contexts.push_back(
+            context(ZKUColor::kBlack, {{ZKUColor::kWhite, 1}, {ZKUColor::kWhite, 1}, {ZKUColor::kWhite, 1}}));
     }
     ZKRLightContext& last = *contexts.back();
     ASSERT_EQ(last.getDeviceLights()[0]->getIndex(), 9);

@@ -1,6 +1,6 @@
+#include "render/ZKRLightMatrix.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "core/xml/ZKUXMLElement.h"
-#include "render/ZKRLightMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +30,15 @@ class ZKRLightMatrixTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(mDocument.loadData(
-            "<objectLights><tods>"
-            R"(<dusk t="10" ambient="0.4 0.6 0.8" shadow="0.2 0.2 0.2"/>)"
-            R"(<dawn t="0" ambient="0 0.2 0.4"/>)"
-            "</tods><lights>"
-            R"(<sun><dawn diffuse="1 0 0" direction="2 0 0" intensity="0.5"/>)"
-            R"(<dusk diffuse="0 0 1" specular="0 0 0" direction="0 3 0" intensity="1.5"/>)"
-            R"(<noon diffuse="0 1 0"/></sun>)"
-            "<moon/></lights></objectLights>"));
+        ASSERT_TRUE(
+            mDocument.loadData("<objectLights><tods>"
+                               R"(<dusk t="10" ambient="0.4 0.6 0.8" shadow="0.2 0.2 0.2"/>)"
+                               R"(<dawn t="0" ambient="0 0.2 0.4"/>)"
+                               "</tods><lights>"
+                               R"(<sun><dawn diffuse="1 0 0" direction="2 0 0" intensity="0.5"/>)"
+                               R"(<dusk diffuse="0 0 1" specular="0 0 0" direction="0 3 0" intensity="1.5"/>)"
+                               R"(<noon diffuse="0 1 0"/></sun>)"
+                               "<moon/></lights></objectLights>"));
         mMatrix.loadFromXML(*mDocument.getFirstChild());
     }
 
@@ -172,7 +172,8 @@ TEST(ZKRLightMatrix, TheGlobalModifierScalesBelowOneAndMovesTowardsWhiteAbove)
     };
     for (Case const& c : {Case{1.0f, 0.2f, 0.2f}, Case{1.5f, 0.2f, 0.6f}, Case{0.5f, 0.2f, 0.1f}})
     {
-        ZKUColor const out = ZKRLightMatrix::applyGlobalLightModifier(ZKUColor(c.in, c.in, c.in, c.in), c.percent);
+        ZKUColor const out =
+            ZKRLightMatrix::applyGlobalLightModifier(ZKUColor(c.in, c.in, c.in, c.in), c.percent);
         EXPECT_FLOAT_EQ(out.r, c.out) << c.percent;
         EXPECT_FLOAT_EQ(out.a, c.out) << "alpha too";
     }

@@ -2,8 +2,8 @@
 
 #include "core/math/ZKUUniqueID.h"
 #include "core/message/MessageTestSupport.h"
-#include "core/xml/XMLTestSupport.h"
 #include "core/message/ZKUMessageManager.h"
+#include "core/xml/XMLTestSupport.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/ZKRLightManager.h"
 #include "render/ZKRLightRig.h"
@@ -55,8 +55,8 @@ protected:
     }
     void interpolate(char const* name, float fraction)
     {
-        MapPtr const map = with(with(newMap(), kLightNameToken, ZKStringToken(name)),
-                                kInterpolationPeriodToken, fraction);
+        MapPtr const map =
+            with(with(newMap(), kLightNameToken, ZKStringToken(name)), kInterpolationPeriodToken, fraction);
         mBus.dispatchMessage(ZKPropertyMapMessage(ZKRMsg::InteroplateLight, map));
     }
 
@@ -89,8 +89,8 @@ TEST_F(ZKRLightRigTest, ARigFileLoadsAtTimeZeroWithItsDeviceLightsMade)
 
 TEST_F(ZKRLightRigTest, FilesThatDoNotParseOrLackObjectLightsLoadAsNullWithAReport)
 {
-    for (char const* text : {"<rig><lights/></rig>", "<rig><objectLights>", "", "just text",
-                             "<!-- nothing --><objectLights/>"})
+    for (char const* text :
+         {"<rig><lights/></rig>", "<rig><objectLights>", "", "just text", "<!-- nothing --><objectLights/>"})
     {
         SCOPED_TRACE(text);
         mErrors.reports.clear();
@@ -103,15 +103,16 @@ TEST_F(ZKRLightRigTest, FilesThatDoNotParseOrLackObjectLightsLoadAsNullWithARepo
 
 TEST_F(ZKRLightRigTest, AnEmbeddedRigHasOneUnnamedLightWithATimeOfDayPerListEntry)
 {
-    MapPtr const map = withMaps(
-        with(newMap(), kDefaultToken, ZKStringToken("noon")), kLightListToken,
-        {with(with(with(newMap(), kLightNameToken, ZKStringToken("dawn")), kLightDiffuseColorToken,
-                   ZKUVector3(1, 0, 0)),
-              kLightAmbientColorToken, ZKUVector3(0.1f, 0.2f, 0.3f)),
-         with(with(with(newMap(), kLightNameToken, ZKStringToken("noon")), kLightTypeToken, ZKStringToken("Point")),
-              kLightDiffuseColorToken, ZKUVector3(0, 1, 0)),
-         with(with(with(newMap(), kLightNameToken, ZKStringToken("dusk")), kLightDirectionToken, ZKUVector3(0, 0, 2)),
-              kLightIntensityToken, 0.5f)});
+    MapPtr const map = withMaps(with(newMap(), kDefaultToken, ZKStringToken("noon")), kLightListToken,
+                                {with(with(with(newMap(), kLightNameToken, ZKStringToken("dawn")),
+                                           kLightDiffuseColorToken, ZKUVector3(1, 0, 0)),
+                                      kLightAmbientColorToken, ZKUVector3(0.1f, 0.2f, 0.3f)),
+                                 with(with(with(newMap(), kLightNameToken, ZKStringToken("noon")),
+                                           kLightTypeToken, ZKStringToken("Point")),
+                                      kLightDiffuseColorToken, ZKUVector3(0, 1, 0)),
+                                 with(with(with(newMap(), kLightNameToken, ZKStringToken("dusk")),
+                                           kLightDirectionToken, ZKUVector3(0, 0, 2)),
+                                      kLightIntensityToken, 0.5f)});
     ZKURefCountedPtr<ZKRLightRig> const rig =
         mFactory.createTyped<ZKRLightRig>(ZKUResourceName(u"embedded"), static_cast<eAllocBucket>(41));
     ASSERT_TRUE(rig);
@@ -153,7 +154,8 @@ TEST_F(ZKRLightRigTest, TheInterpolationMessageBlendsEveryRigTowardsTheNamedTime
     interpolate("night", 0.5f);
     EXPECT_EQ(clone->getCurrentTODIndex(), 1);
     EXPECT_FLOAT_EQ(clone->interpAmbient().b, 0.15f);
-    EXPECT_FLOAT_EQ(clone->getDeviceLights()[0]->getRALLight()->getDiffuse().r, 0.5f) << "the device light follows";
+    EXPECT_FLOAT_EQ(clone->getDeviceLights()[0]->getRALLight()->getDiffuse().r, 0.5f)
+        << "the device light follows";
     interpolate("noon", 1.0f);
     EXPECT_EQ(clone->getCurrentTODIndex(), 1) << "an unknown name changes nothing";
 }

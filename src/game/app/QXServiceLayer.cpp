@@ -122,7 +122,8 @@ template <class T> void destroy(T*& service)
 //   main window (the start time is still taken at its place); environment, cameras,
 //   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
 //   scheduler and the controller factories), cursor motions (after the controller factories),
-//   surface types, namer (after the morph-description loader); animal data and generator (after the token constants); build
+//   surface types, namer (after the morph-description loader); animal data and generator (after
+//   the token constants); build
 //   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
 //   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its

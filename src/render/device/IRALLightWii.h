@@ -8,7 +8,7 @@ class ZKUTransform;
 
 // The console side of every device light: what the device calls before each draw. A light
 // remembers the device it was placed in and takes itself out of that device's slots when it dies,
-// so that no slot keeps a light that is gone.
+// so that no slot keeps a light that is gone; lights therefore die before that device.
 class IRALLightWii
 {
 public:

@@ -119,7 +119,10 @@ public:
     }
     // The light the slot refers to; a slot outside 0-7 is ignored, with a report.
     void setCurrentLight(int slot, IRALLightWii* light);
-    IRALLightWii* getCurrentLight(unsigned int slot) const { return slot < kNumLightSlots ? mpLights[slot] : nullptr; }
+    IRALLightWii* getCurrentLight(unsigned int slot) const
+    {
+        return slot < kNumLightSlots ? mpLights[slot] : nullptr;
+    }
     // Every slot that refers to the light forgets it; a light calls this as it dies.
     void releaseLight(IRALLightWii const* light);
     // Where textures find their block codec; none (the default) makes conversions to compressed

@@ -1,7 +1,7 @@
 // The baked sample disc's default light rig, loaded by name through the program's resource manager
 // with the loader the service layer registered, and the rock's material lit by it on a sphere.
-#include "game/app/QXServiceLayer.h"
 #include "core/math/ZKUUniqueID.h"
+#include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "render/ZKRBatchedRenderList.h"
 #include "render/ZKRBufferManager.h"
@@ -55,9 +55,11 @@ public:
             for (int segment = 0; segment <= kSegments; ++segment)
             {
                 float const phi = 2.0f * 3.14159265f * static_cast<float>(segment) / kSegments;
-                float const n[3] = {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+                float const n[3] = {std::sin(theta) * std::cos(phi), std::cos(theta),
+                                    std::sin(theta) * std::sin(phi)};
                 vertices.push_back({0.45f * n[0], 0.45f * n[1], 0.45f * n[2], n[0], n[1], n[2],
-                                    2.0f * static_cast<float>(segment) / kSegments, static_cast<float>(ring) / kRings});
+                                    2.0f * static_cast<float>(segment) / kSegments,
+                                    static_cast<float>(ring) / kRings});
             }
         }
         std::vector<unsigned short> indices;
@@ -65,9 +67,11 @@ public:
         {
             for (int segment = 0; segment < kSegments; ++segment)
             {
-                auto const at = [](int r, int s) { return static_cast<unsigned short>(r * (kSegments + 1) + s); };
-                indices.insert(indices.end(), {at(ring, segment), at(ring + 1, segment), at(ring, segment + 1),
-                                               at(ring, segment + 1), at(ring + 1, segment), at(ring + 1, segment + 1)});
+                auto const at = [](int r, int s)
+                { return static_cast<unsigned short>(r * (kSegments + 1) + s); };
+                indices.insert(indices.end(),
+                               {at(ring, segment), at(ring + 1, segment), at(ring, segment + 1),
+                                at(ring, segment + 1), at(ring + 1, segment), at(ring + 1, segment + 1)});
             }
         }
         mNumVertices = static_cast<unsigned int>(vertices.size());
@@ -107,7 +111,8 @@ private:
 ZKURefCountedPtr<ZKRLightRig> loadDefaultRig(QXServiceLayer const& services)
 {
     return services.getResourceSystem().getResourceManager().loadTyped<ZKRLightRig>(
-        ZKUResourceName(ZKRLightRig::kDefaultLightRigResourceName), true, ZKRLightRig::getStaticResourceType());
+        ZKUResourceName(ZKRLightRig::kDefaultLightRigResourceName), true,
+        ZKRLightRig::getStaticResourceType());
 }
 } // namespace
 
@@ -139,7 +144,8 @@ TEST(LightRigSampleDiscTest, TheDefaultRigLoadsByNameWithItsTimesOfDayAndLights)
     ASSERT_TRUE(clone);
     EXPECT_EQ(manager.getNumLights(), 8u) << "the clone's own";
     EXPECT_EQ(std::count_if(start.writer.lines.begin(), start.writer.lines.end(),
-                            [](std::string const& line) { return line.find("Light rig") != std::string::npos; }),
+                            [](std::string const& line)
+                            { return line.find("Light rig") != std::string::npos; }),
               0);
 }
 
@@ -151,10 +157,12 @@ TEST(LightRigSampleDiscTest, ASphereLitByTheDefaultRig)
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ZKRRenderer& renderer = *services.getRenderer();
-    ZKURefCountedPtr<ZKRLightRig> const clone = services.getLightRigFactory()->clone(*loadDefaultRig(services));
+    ZKURefCountedPtr<ZKRLightRig> const clone =
+        services.getLightRigFactory()->clone(*loadDefaultRig(services));
     ASSERT_TRUE(clone);
-    ZKURefCountedPtr<IZKRMaterial> const rock = services.getResourceSystem().getResourceManager().loadTyped<IZKRMaterial>(
-        ZKUResourceName(u"objects/exhibit/rock/rock"), true, kResourceTypeMat);
+    ZKURefCountedPtr<IZKRMaterial> const rock =
+        services.getResourceSystem().getResourceManager().loadTyped<IZKRMaterial>(
+            ZKUResourceName(u"objects/exhibit/rock/rock"), true, kResourceTypeMat);
     ASSERT_TRUE(rock);
 
     renderer.setView(ZKUTransform::identity(), ZKUVector3(0, 0, 0));
