@@ -10,6 +10,7 @@
 #include "render/ZKRDevTextMessage.h"
 #include "render/ZKRFogManager.h"
 #include "render/ZKRGlobalCallbackManager.h"
+#include "render/ZKRLightManager.h"
 #include "render/ZKRMsg.h"
 #include "render/ZKRShapeBucket.h"
 #include "render/ZKRShapeDraw.h"
@@ -41,6 +42,7 @@ ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUni
     if (device != nullptr)
     {
         mpBufferManager = new (kAllocBucketRenderer) ZKRBufferManager(*device);
+        mpLightManager = new (kAllocBucketRenderer) ZKRLightManager(*device, guidGenerator);
         mpStreamingIndexBuffer = new (kAllocBucketRenderer) ZKRStreamingIndexBuffer(*device);
         mpStreamingVertexBuffer = new (kAllocBucketRenderer) ZKRStreamingVertexBuffer(*device);
     }
@@ -64,6 +66,8 @@ ZKRRenderer::~ZKRRenderer()
         delete description;
     }
     mVertexDescriptions.clear();
+    delete mpLightManager;
+    mpLightManager = nullptr;
     delete mpStreamingIndexBuffer;
     mpStreamingIndexBuffer = nullptr;
     delete mpStreamingVertexBuffer;
@@ -117,6 +121,10 @@ unsigned int ZKRRenderer::init(WALWindow const* window, RALSetupInfo& setupInfo,
     if (mpDevText != nullptr)
     {
         mpDevText->init("Arial", 20, 0);
+    }
+    if (mpLightManager != nullptr)
+    {
+        mpLightManager->init();
     }
     if (mpFogManager != nullptr)
     {
@@ -176,6 +184,10 @@ void ZKRRenderer::onDeviceLost()
         mpStreamingVertexBuffer->onDeviceLost();
         mpBufferManager->onDeviceLost();
     }
+    if (mpLightManager != nullptr)
+    {
+        mpLightManager->onDeviceLost();
+    }
     getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, false));
 }
 
@@ -189,6 +201,10 @@ void ZKRRenderer::onDeviceReset()
         mpStreamingIndexBuffer->onDeviceReset();
         mpStreamingVertexBuffer->onDeviceReset();
         mpBufferManager->onDeviceReset();
+    }
+    if (mpLightManager != nullptr)
+    {
+        mpLightManager->onDeviceReset();
     }
     mpDevice->resetDeviceStates();
     getMessageHandler().dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, true));
@@ -208,6 +224,11 @@ bool ZKRRenderer::beginFrame()
         mpStreamingVertexBuffer->rewind();
     }
     return true;
+}
+
+IZKRLightManager* ZKRRenderer::getLightMgr()
+{
+    return mpLightManager;
 }
 
 bool ZKRRenderer::bind(ZKRVertexDescription const& description)

@@ -13,6 +13,7 @@ class WALWindow;
 class ZKRDevText;
 class ZKRFogManager;
 class ZKRGlobalCallbackManager;
+class ZKRLightManager;
 class ZKRShapeBucket;
 class ZKRStreamingIndexBuffer;
 class ZKRStreamingVertexBuffer;
@@ -56,7 +57,7 @@ public:
     void getViewport(RALViewport& viewport) const override;
     void setViewport(RALViewport const& viewport) override;
     IZKRShapeDraw* getShapeDraw() override { return mpShapeDraw; }
-    IZKRLightManager* getLightMgr() override { return nullptr; }
+    IZKRLightManager* getLightMgr() override;
     ZKRBufferManager* getBufferMgr() override { return mpBufferManager; }
     IRALDevice* getRALDevice() override { return mpDevice; }
     IRALDevice const* getRALDevice() const override { return mpDevice; }
@@ -105,6 +106,8 @@ public:
 private:
     ZKRDevText* mpDevText = nullptr;
     ZKRBufferManager* mpBufferManager = nullptr;
+    // Null without a device.
+    ZKRLightManager* mpLightManager = nullptr;
     ZKRFogManager* mpFogManager = nullptr;
     ZKRStreamingIndexBuffer* mpStreamingIndexBuffer = nullptr;
     ZKRStreamingVertexBuffer* mpStreamingVertexBuffer = nullptr;

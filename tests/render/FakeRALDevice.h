@@ -51,10 +51,10 @@ public:
     IRALTextureLoader* createTextureLoader() override { return nullptr; }
     IRALEffect* createEffect() override { return std::exchange(effect, nullptr); }
     IRALFogApplier* createFogApplier() override { return nullptr; }
-    IRALLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
-    IRALLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }
-    IRALLight* createSpotLight(ZKUVector3 const&, ZKUVector3 const&, float, float, float, float,
-                               float) override
+    RALDirectionalLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
+    RALPointLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }
+    RALSpotLight* createSpotLight(ZKUVector3 const&, ZKUVector3 const&, float, float, float, float,
+                                  float) override
     {
         return nullptr;
     }

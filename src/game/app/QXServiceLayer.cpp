@@ -55,6 +55,8 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "render/ZKRLightRigFactory.h"
+#include "render/ZKRLightRigLoader.h"
 #include "render/ZKRRenderer.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/RALDeviceWii.h"
@@ -91,6 +93,8 @@
 
 namespace
 {
+constexpr eAllocBucket kAllocBucketLightRigs = static_cast<eAllocBucket>(41);
+
 // A service the program cannot run without: stop with a clear message when there is no memory.
 template <class T> T* required(T* service)
 {
@@ -116,11 +120,11 @@ template <class T> void destroy(T*& service)
 //   the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
-//   main window (the start time is still taken at its place); lights, environment, cameras,
+//   main window (the start time is still taken at its place); environment, cameras,
 //   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
 //   scheduler and the controller factories), cursor motions (after the controller factories),
-//   surface types, namer (after the morph-description loader); the light rigs' resource type
-//   (beside the morph spaces'); animal data and generator (after the token constants); build
+//   surface types, namer (after the morph-description loader); animal data and generator (after
+//   the token constants); build
 //   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
 //   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
@@ -218,6 +222,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Its set-up requests the first loading package.
     mRendererMissing = !createRenderer();
     createExternalMenus();
+    if (!mRendererMissing && mpRenderer->getLightMgr() != nullptr)
+    {
+        mpLightRigFactory = required(new (kAllocBucketLightRigs) ZKRLightRigFactory(
+            *mpMessageManager, *mpRenderer->getLightMgr(), kAllocBucketLightRigs));
+    }
     // On the real time, so that delays run while the game simulation is paused.
     mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
     mpDelayTimerHandler =
@@ -440,6 +449,12 @@ bool QXServiceLayer::createRenderer()
 
 void QXServiceLayer::registerResourceTypes()
 {
+    if (mpLightRigFactory != nullptr)
+    {
+        mpResourceSystem->getResourceManager().registerResourceType(
+            ZKRLightRig::getStaticResourceType(),
+            new (ZKRLightRigLoader::kAllocBucket) ZKRLightRigLoader(mErrors), mpLightRigFactory);
+    }
     mpResourceSystem->getResourceManager().registerResourceType(
         IZKRMorphSpace::getStaticResourceType(),
         new (ZKRMorphSpaceLoader::kAllocBucket)

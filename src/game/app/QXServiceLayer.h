@@ -70,6 +70,7 @@ class ZKURandom;
 class ZKRMaterialModeManager;
 class ZKRMorphDescLoader;
 class ZKRRenderer;
+class ZKRLightRigFactory;
 class ZKRTextureFactory;
 class ZKUUniqueID;
 struct RALSetupInfo;
@@ -118,6 +119,8 @@ public:
     IZKRMorphDescLoader const& getMorphDescLoader() const;
     // Null when there is no renderer to draw it.
     QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
+    // Null without a renderer, whose light manager the rigs light through.
+    ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
 
 private:
     void createGame();
@@ -125,7 +128,7 @@ private:
     // package could not be read, now or before.
     bool waitForContent();
     void createPropertyServices();
-    // The resource types whose loaders take the services' own objects: morph spaces.
+    // The resource types whose loaders take the services' own objects: light rigs and morph spaces.
     void registerResourceTypes();
     // Loads the task system as a new game does, with nothing saved.
     void loadNewGameTasks();
@@ -204,6 +207,8 @@ private:
     ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
+    // Owned by the resource manager once registered as the light rigs' factory.
+    ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;

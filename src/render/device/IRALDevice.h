@@ -10,8 +10,10 @@ class IRALEffect;
 class IRALFogApplier;
 class IRALFogInfo;
 class IRALIndexBuffer;
-class IRALLight;
 class IRALMesh;
+class RALDirectionalLight;
+class RALPointLight;
+class RALSpotLight;
 class IRALRenderTarget;
 class IRALScreenBlur;
 class IRALShadowMap;
@@ -54,11 +56,12 @@ public:
     virtual IRALTextureLoader* createTextureLoader() = 0;
     virtual IRALEffect* createEffect() = 0;
     virtual IRALFogApplier* createFogApplier() = 0;
-    virtual IRALLight* createDirectionalLight(ZKUVector3 const& direction) = 0;
-    virtual IRALLight* createPointLight(ZKUVector3 const& position, float range, float attenuation0,
-                                        float attenuation1) = 0;
-    virtual IRALLight* createSpotLight(ZKUVector3 const& position, ZKUVector3 const& direction, float range,
-                                       float falloff, float attenuation0, float theta, float phi) = 0;
+    // Lights; null when no memory is left. k0, k1 and k2 fade a light with distance, the spot
+    // light's angles are in degrees.
+    virtual RALDirectionalLight* createDirectionalLight(ZKUVector3 const& direction) = 0;
+    virtual RALPointLight* createPointLight(ZKUVector3 const& position, float k0, float k1, float k2) = 0;
+    virtual RALSpotLight* createSpotLight(ZKUVector3 const& position, ZKUVector3 const& direction, float k0,
+                                          float k1, float k2, float innerAngle, float cutoffAngle) = 0;
     // The names of the graphics library's settings, as effect files write them.
     virtual StringToEnumConverter const& getStringToEnumConverter() const = 0;
     // Null when the shadow map cannot be made ready.

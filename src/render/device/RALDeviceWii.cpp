@@ -5,11 +5,14 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "render/device/IRALLightWii.h"
 #include "render/device/RALDevTextWii.h"
+#include "render/device/RALDirectionalLightWii.h"
 #include "render/device/RALIndexBufferWii.h"
 #include "render/device/RALLockableVertexBuffer.h"
 #include "render/device/RALMeshWii.h"
+#include "render/device/RALPointLightWii.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALShapeDrawWii.h"
+#include "render/device/RALSpotLightWii.h"
 #include "render/device/RALVertexDescriptionWii.h"
 
 #include "console/OS.h"
@@ -22,6 +25,7 @@ constexpr unsigned int kFifoSize = 0x80000;
 constexpr eAllocBucket kFifoBucket = static_cast<eAllocBucket>(41);
 constexpr eAllocBucket kFrameBufferBucket = static_cast<eAllocBucket>(9);
 constexpr eAllocBucket kDebugBucket = static_cast<eAllocBucket>(41);
+constexpr eAllocBucket kLightBucket = static_cast<eAllocBucket>(41);
 // Two lines of 640 pixels: the copy that clears the spare lines of the bottom half goes here.
 alignas(32) unsigned char sScratchLines[2560];
 
@@ -257,8 +261,10 @@ void RALDeviceWii::getGlobalAmbient(ZKUColor& colour)
 
 void RALDeviceWii::lightEnable(unsigned int slot, bool enable)
 {
-    if (slot >= 8)
+    if (slot >= kNumLightSlots)
     {
+        OSReport("Light slot %u is not one of the device's %u; it is not switched %s.\n", slot,
+                 kNumLightSlots, enable ? "on" : "off");
         return;
     }
     mLightMask = enable ? mLightMask | (1u << slot) : mLightMask & ~(1u << slot);
@@ -266,10 +272,40 @@ void RALDeviceWii::lightEnable(unsigned int slot, bool enable)
 
 void RALDeviceWii::setCurrentLight(int slot, IRALLightWii* light)
 {
-    if (slot >= 0 && slot < 8)
+    if (slot < 0 || slot >= static_cast<int>(kNumLightSlots))
     {
-        mpLights[slot] = light;
+        OSReport("Light slot %d is not one of the device's %u; no light is placed there.\n", slot,
+                 kNumLightSlots);
+        return;
     }
+    mpLights[slot] = light;
+}
+
+void RALDeviceWii::releaseLight(IRALLightWii const* light)
+{
+    for (IRALLightWii*& slot : mpLights)
+    {
+        if (slot == light)
+        {
+            slot = nullptr;
+        }
+    }
+}
+
+RALDirectionalLight* RALDeviceWii::createDirectionalLight(ZKUVector3 const& direction)
+{
+    return new (kLightBucket) RALDirectionalLightWii(direction);
+}
+
+RALPointLight* RALDeviceWii::createPointLight(ZKUVector3 const& position, float k0, float k1, float k2)
+{
+    return new (kLightBucket) RALPointLightWii(position, k0, k1, k2);
+}
+
+RALSpotLight* RALDeviceWii::createSpotLight(ZKUVector3 const& position, ZKUVector3 const& direction, float k0,
+                                            float k1, float k2, float innerAngle, float cutoffAngle)
+{
+    return new (kLightBucket) RALSpotLightWii(position, direction, k0, k1, k2, innerAngle, cutoffAngle);
 }
 
 void RALDeviceWii::updateLights()

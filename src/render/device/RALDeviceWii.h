@@ -18,6 +18,8 @@ class RALVertexDescriptionWii;
 class RALDeviceWii : public RALDeviceBase
 {
 public:
+    static constexpr unsigned int kNumLightSlots = 8;
+
     // graphicsMemory gives the FIFO and the frame buffers (null: the device's own 32-byte allocator).
     explicit RALDeviceWii(IRALDeviceStatsListener* statsListener,
                           ISALMemoryAllocator* graphicsMemory = nullptr);
@@ -41,18 +43,17 @@ public:
     IRALTextureLoader* createTextureLoader() override;
     void bindTexture(unsigned int stage, IRALTexture* texture) override;
 
+    // The console lights (RALDirectionalLightWii, RALPointLightWii, RALSpotLightWii).
+    RALDirectionalLight* createDirectionalLight(ZKUVector3 const& direction) override;
+    RALPointLight* createPointLight(ZKUVector3 const& position, float k0, float k1, float k2) override;
+    RALSpotLight* createSpotLight(ZKUVector3 const& position, ZKUVector3 const& direction, float k0, float k1,
+                                  float k2, float innerAngle, float cutoffAngle) override;
+
     IRALShapeDraw* createShapeDraw() override;
     IRALDevText* createDevText() override;
     // The objects of the device's later parts: null until each arrives.
     IRALRenderTarget* createRenderTarget() override { return nullptr; }
     IRALEffect* createEffect() override;
-    IRALLight* createDirectionalLight(ZKUVector3 const&) override { return nullptr; }
-    IRALLight* createPointLight(ZKUVector3 const&, float, float, float) override { return nullptr; }
-    IRALLight* createSpotLight(ZKUVector3 const&, ZKUVector3 const&, float, float, float, float,
-                               float) override
-    {
-        return nullptr;
-    }
     IRALShadowMap* createShadowMap() override { return nullptr; }
     IRALScreenBlur* createScreenBlur() override { return nullptr; }
 
@@ -93,6 +94,7 @@ public:
     bool getStateWireframe() const override { return false; }
     void setGlobalAmbient(ZKUColor const& colour) override;
     void getGlobalAmbient(ZKUColor& colour) override;
+    // A slot of 8 or more is no slot of the device: ignored, with a report.
     void lightEnable(unsigned int slot, bool enable) override;
     void drawIndexedPrim(eRALDrawPrimitive primitive, int baseVertex, unsigned int minIndex,
                          unsigned int numVertices, unsigned int startIndex, unsigned int primCount) override;
@@ -115,7 +117,14 @@ public:
     {
         mpVertexDescription = description;
     }
+    // The light the slot refers to; a slot outside 0-7 is ignored, with a report.
     void setCurrentLight(int slot, IRALLightWii* light);
+    IRALLightWii* getCurrentLight(unsigned int slot) const
+    {
+        return slot < kNumLightSlots ? mpLights[slot] : nullptr;
+    }
+    // Every slot that refers to the light forgets it; a light calls this as it dies.
+    void releaseLight(IRALLightWii const* light);
     // Where textures find their block codec; none (the default) makes conversions to compressed
     // formats fail.
     void setCodecFactory(ZKUCodecFactory* factory) { mpCodecFactory = factory; }
@@ -130,6 +139,7 @@ public:
     // The video gamma nearest gamma (0.1 to 3.0, halves going up).
     static VIGamma toVIGamma(float gamma);
     void setupGammaCorrection(float gamma);
+    // Loads the light of every enabled slot, moved into the model space of the current world.
     void updateLights();
     void copyAABottomPass();
     void drawIndexedPrimSetup(eRALDrawPrimitive primitive, int baseVertex, unsigned int minIndex,
@@ -165,7 +175,7 @@ private:
     unsigned int mLightMask = 0;
     ZKUCodecFactory* mpCodecFactory = nullptr;
     float mGlobalAmbient[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    IRALLightWii* mpLights[8] = {};
+    IRALLightWii* mpLights[kNumLightSlots] = {};
     RALStringToEnumConverterWii mConverter;
     SALMemoryAllocator32BWii mAllocator;
     ISALMemoryAllocator& mGraphicsMemory;

@@ -225,7 +225,8 @@ TEST_F(ZKRMaterialCBTest, FogReachesMaterialsThatDeclareItUntilItsManagerDies)
     ASSERT_TRUE(global().getGlobalCallbacks().contains(fog.get()));
     std::uint64_t const dead = fog->getSequence();
     fog.reset();
-    EXPECT_EQ(global().getGlobalCallbacks().getCallbacks().size(), 1u) << "the renderer's own stays";
+    EXPECT_EQ(global().getGlobalCallbacks().getCallbacks().size(), 2u)
+        << "the renderer's own (its fog and light managers) stay";
     EXPECT_EQ(mForgets.forgotten.front(), dead);
 }
 
