@@ -162,7 +162,7 @@ TEST(LightRigSampleDiscTest, ASphereLitByTheDefaultRig)
     ASSERT_TRUE(clone);
     ZKURefCountedPtr<IZKRMaterial> const rock =
         services.getResourceSystem().getResourceManager().loadTyped<IZKRMaterial>(
-            ZKUResourceName(u"objects/exhibit/rock/rock"), true, kResourceTypeMat);
+            ZKUResourceName(u"models/exhibit/rock"), true, kResourceTypeMat);
     ASSERT_TRUE(rock);
 
     renderer.setView(ZKUTransform::identity(), ZKUVector3(0, 0, 0));
