@@ -208,6 +208,10 @@ bool ZKGModelMeshRigid::createDeviceMesh(IRALDevice& device)
         texCoords.componentSize != 0 ? static_cast<int>(texCoords.elements) : 0,
         format->hasComponent(kZKRVertexComponent_Color), format->hasComponent(kZKRVertexComponent_Normal),
         format->hasComponent(kZKRVertexComponent_Tangent));
+    if (mShared->mpVertexDescription == nullptr)
+    {
+        return false;
+    }
     unsigned int const vertexSize = mShared->mpVertexDescription->getVertexSize();
     ZKRFastVertexFormat::BufferAttributes const& position = attributes[ZKRFastVertexFormat::VE_Position];
     if (position.stride != vertexSize)

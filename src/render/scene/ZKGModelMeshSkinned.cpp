@@ -228,7 +228,7 @@ bool ZKGModelMeshSkinned::init_prepare(IRALDevice& device)
     mpVertexDescription = ZKRVertexConverter::SetupDecideVertexType(
         static_cast<int>(texCoordSets(*format)), format->hasComponent(kZKRVertexComponent_Color),
         format->hasComponent(kZKRVertexComponent_Normal), format->hasComponent(kZKRVertexComponent_Tangent));
-    if (!mChecked && !checkSkinnable(*mpVertexDescription))
+    if (mpVertexDescription == nullptr || (!mChecked && !checkSkinnable(*mpVertexDescription)))
     {
         return false;
     }
