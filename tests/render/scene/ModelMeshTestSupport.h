@@ -28,6 +28,7 @@
 #include "render/material/ZKRMaterialParamValue.h"
 #include "render/scene/ZKFastMeshSource.h"
 #include "render/scene/ZKFastSkinnerMemoryPool.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <cstdint>
 #include <cstring>
@@ -329,7 +330,8 @@ protected:
     // Owned by the renderer.
     MeshDevice& device = *new MeshDevice();
     std::optional<ZKRRenderer> renderer;
-    ZKDefaultErrorHandler errors;
+    RecordingErrorHandler errors;
+    std::vector<std::string>& errorReports = errors.reports;
     ZKRProcessMap map{false, errors};
     RecordingList lists[4];
     ZKURefCountedPtr<WordMaterial> material{new WordMaterial()};
