@@ -140,7 +140,7 @@ template <class T> void destroy(T*& service)
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
-      mServiceFactory(serviceFactory), mErrors(reportWriter)
+      mServiceFactory(serviceFactory), mErrors(reportWriter), mResourceRegistrar(mErrors)
 {
     // The file layer of every storage device, before anything reads a file.
     mpServiceProvider = required(new (kAllocBucketGeneral) ZKServiceProvider(mFactoryFactory));
