@@ -68,6 +68,7 @@
 #include "render/model/ZKRMorphDescLoader.h"
 #include "render/model/ZKRMorphSpace.h"
 #include "render/model/ZKRMorphSpaceLoader.h"
+#include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
@@ -172,6 +173,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         required(serviceFactory.createGameSimulationTimeHandler(*mpMessageManager, *mpTimeProvider, now));
     mpRealTime = required(new (kAllocBucketGeneral) ZKUTimekeeper(*mpTimeProvider, now));
     mpTimeFormatter = required(new (kAllocBucketGeneral) ZKTimeFormatter());
+    mpBoundingVolumesLoader =
+        required(new (ZKGBoundingVolumesLoader::kAllocBucket) ZKGBoundingVolumesLoader(mErrors));
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
     // The game's own kinds of predicate come with its derived factory, which takes this place.
@@ -375,6 +378,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
     destroy(mpGameTime);
+    destroy(mpBoundingVolumesLoader);
     destroy(mpTimeFormatter);
     destroy(mpRealTime);
     destroy(mpTimeProvider);
@@ -482,6 +486,11 @@ IZKRMorphDescLoader const& QXServiceLayer::getMorphDescLoader() const
 IZKAResourceSystem& QXServiceLayer::getResourceSystem() const
 {
     return *mpResourceSystem;
+}
+
+IZKGBoundingVolumesLoader const& QXServiceLayer::getBoundingVolumesLoader() const
+{
+    return *mpBoundingVolumesLoader;
 }
 
 bool QXServiceLayer::waitForContent()

@@ -15,6 +15,7 @@ class ISALMemoryAllocatorFactory;
 class ISALReportWriter;
 class IZKByteSwizzler;
 class IZKExternalMenu;
+class IZKGBoundingVolumesLoader;
 class IZKControllerFactoryManager;
 class IZKFactoryFactory;
 class IZKImageDecompressor;
@@ -53,6 +54,7 @@ class ZKATokenConstants;
 class ZKActionFactoryManager;
 class ZKComparisonActionContainerFactory;
 class ZKComparisonFactoryManager;
+class ZKGBoundingVolumesLoader;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
@@ -97,6 +99,7 @@ public:
     // Null until createAndRunGame.
     QXGame* getGame() const { return mpGame; }
     ZKPropertyKeyToTypeMap const& getPropertyKeyToTypeMap() const { return *mpPropertyKeyToTypeMap; }
+    IZKGBoundingVolumesLoader const& getBoundingVolumesLoader() const;
     IZKAResourceSystem& getResourceSystem() const;
     ZKATokenConstants const& getTokenConstants() const { return *mpTokenConstants; }
     ZKActionFactoryManager& getActionFactories() const { return *mpActionFactories; }
@@ -172,6 +175,7 @@ private:
     QXTimeHandler* mpGameTime = nullptr;
     ZKUTimekeeper* mpRealTime = nullptr;
     ZKTimeFormatter* mpTimeFormatter = nullptr;
+    ZKGBoundingVolumesLoader* mpBoundingVolumesLoader = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
     ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;

@@ -16,9 +16,9 @@
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLAllocatorSingleton.h"
 #include "entity/IZKController.h"
-#include "entity/ZKCacheable.h"
 #include "entity/IZKControllerFactory.h"
 #include "entity/IZKControllerFactoryManager.h"
+#include "entity/ZKCacheable.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
@@ -62,8 +62,8 @@
 #include "render/material/ZKRMaterialModeManager.h"
 #include "render/material/ZKRMaterialParamValue.h"
 #include "render/material/ZKRMaterialTranslator.h"
-#include "render/model/PositionMeshSource.h"
 #include "render/model/IZKRMorphDescLoader.h"
+#include "render/model/PositionMeshSource.h"
 #include "render/model/ZKRModelAttachmentsInfo.h"
 #include "render/model/ZKRMorphDesc.h"
 #include "render/model/ZKRMorphInstance.h"
@@ -1291,13 +1291,13 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsLoadFromTheDisc)
     };
     std::size_t const reportsBefore = startUp.writer.lines.size();
     for (Case const& c : {
-             Case{u"objects/exhibit/ground/ground", u"effects/decon.xml", u"textures/grass", false, false},
-             Case{u"objects/exhibit/fence/fence", u"effects/decon.xml", u"textures/fence", true, false},
-             Case{u"objects/exhibit/rock/rock", u"effects/decon.xml", u"textures/rock", true, false},
-             Case{u"objects/exhibit/water/water", u"effects/water.xml", u"textures/water.zkat", false, true},
-             Case{u"objects/exhibit/sky/sky", u"effects/wiieffect.xml", u"textures/sky", false, false},
-             Case{u"objects/exhibit/animal/body", u"effects/decon.xml", u"textures/coat", true, false},
-             Case{u"objects/exhibit/animal/eyes", u"effects/decon.xml", u"textures/eyes", true, false},
+             Case{u"models/exhibit/grass", u"effects/decon.xml", u"textures/grass", false, false},
+             Case{u"models/exhibit/fence", u"effects/decon.xml", u"textures/fence", true, false},
+             Case{u"models/exhibit/rock", u"effects/decon.xml", u"textures/rock", true, false},
+             Case{u"models/exhibit/water", u"effects/water.xml", u"textures/water.zkat", false, true},
+             Case{u"models/exhibit/sky", u"effects/wiieffect.xml", u"textures/sky", false, false},
+             Case{u"models/animal/coat", u"effects/decon.xml", u"textures/coat", true, false},
+             Case{u"models/animal/eyes", u"effects/decon.xml", u"textures/eyes", true, false},
          })
     {
         std::string const what(std::filesystem::path(std::u16string(c.name)).string());
@@ -1318,18 +1318,16 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsLoadFromTheDisc)
         }
         EXPECT_EQ(casts != 0, c.shadowCaster) << what;
     }
-    ZKURefCountedPtr<IZKRMaterial> const animal = resources.loadTyped<IZKRMaterial>(
-        ZKUResourceName(u"objects/exhibit/animal/animal"), true, kResourceTypeMat);
+    ZKURefCountedPtr<IZKRMaterial> const animal =
+        resources.loadTyped<IZKRMaterial>(ZKUResourceName(u"models/animal/animal"), true, kResourceTypeMat);
     ASSERT_TRUE(animal);
     ASSERT_EQ(animal->getNumSubMaterials(), 2u);
     for (unsigned int i : {0u, 1u})
     {
         EXPECT_EQ(animal->getSubMaterialSlotIndex(i), i + 1);
     }
-    EXPECT_EQ(animal->getSubMaterial(0)->getResourceName(),
-              ZKUResourceName(u"objects/exhibit/animal/body.zkmat"));
-    EXPECT_EQ(animal->getSubMaterial(1)->getResourceName(),
-              ZKUResourceName(u"objects/exhibit/animal/eyes.zkmat"));
+    EXPECT_EQ(animal->getSubMaterial(0)->getResourceName(), ZKUResourceName(u"models/animal/coat.zkmat"));
+    EXPECT_EQ(animal->getSubMaterial(1)->getResourceName(), ZKUResourceName(u"models/animal/eyes.zkmat"));
     EXPECT_EQ(
         std::vector<std::string>(startUp.writer.lines.begin() + reportsBefore, startUp.writer.lines.end()),
         std::vector<std::string>{});
@@ -1388,14 +1386,14 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsDrawnAsSwatches)
     };
     std::vector<ZKURefCountedPtr<IZKRMaterial>> materials;
     std::vector<ZKUTransform> places;
-    for (Swatch const& s : {Swatch{u"objects/exhibit/ground/ground", -0.65f, 0.6f, -0.5f},
-                            Swatch{u"objects/exhibit/fence/fence", 0.0f, 0.6f, -0.5f},
-                            Swatch{u"objects/exhibit/rock/rock", 0.65f, 0.6f, -0.5f},
-                            Swatch{u"objects/exhibit/sky/sky", -0.65f, 0.0f, -0.5f},
-                            Swatch{u"objects/exhibit/animal/body", 0.0f, 0.0f, -0.5f},
-                            Swatch{u"objects/exhibit/animal/eyes", 0.65f, 0.0f, -0.5f},
-                            Swatch{u"materials/default", 0.0f, -0.6f, -0.5f},
-                            Swatch{u"objects/exhibit/water/water", -0.4f, 0.3f, -0.6f}})
+    for (Swatch const& s :
+         {Swatch{u"models/exhibit/grass", -0.65f, 0.6f, -0.5f},
+          Swatch{u"models/exhibit/fence", 0.0f, 0.6f, -0.5f},
+          Swatch{u"models/exhibit/rock", 0.65f, 0.6f, -0.5f},
+          Swatch{u"models/exhibit/sky", -0.65f, 0.0f, -0.5f},
+          Swatch{u"models/animal/coat", 0.0f, 0.0f, -0.5f}, Swatch{u"models/animal/eyes", 0.65f, 0.0f, -0.5f},
+          Swatch{u"materials/default", 0.0f, -0.6f, -0.5f},
+          Swatch{u"models/exhibit/water", -0.4f, 0.3f, -0.6f}})
     {
         materials.push_back(
             resources.loadTyped<IZKRMaterial>(ZKUResourceName(s.material), true, kResourceTypeMat));

@@ -26,7 +26,7 @@ namespace
 {
 using namespace hkSceneFileFormat;
 
-std::string const kExhibit = std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/00_Retail/";
+std::string const kExhibit = std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/";
 
 // Builds small files byte by byte.
 struct Bytes
@@ -181,7 +181,7 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
 
 TEST(SceneFileLoaderTest, EveryTruncationOfABakedFileFails)
 {
-    std::vector<std::uint8_t> const whole = readFileBytes(kExhibit + "exhibit/exhibit.hkx");
+    std::vector<std::uint8_t> const whole = readFileBytes(kExhibit + "exhibit/00_Retail/exhibit.hkx");
     ASSERT_GT(whole.size(), 100u);
     for (std::size_t size = 0; size < whole.size(); ++size)
     {
@@ -197,7 +197,7 @@ TEST(SceneFileLoaderTest, FlippedBytesNeverReadOutsideTheFile)
 {
     // Every byte of a baked file changed in turn: the loader either refuses the file or loads one
     // whose trees are well formed; the sanitizers catch any read outside the bytes.
-    std::vector<std::uint8_t> const whole = readFileBytes(kExhibit + "exhibit/fence.hkx");
+    std::vector<std::uint8_t> const whole = readFileBytes(kExhibit + "exhibit/00_Retail/fence.hkx");
     ASSERT_GT(whole.size(), 100u);
     for (std::size_t at = 0; at < whole.size(); at += 7)
     {
@@ -230,10 +230,10 @@ TEST(SceneFileLoaderTest, TheExhibitFilesLoadWithWhatTheSceneNeeds)
         int skeletons;
         int bones;
     } const files[] = {
-        {"exhibit/ground.hkx", 1, 0, 0, 0}, {"exhibit/fence.hkx", 1, 0, 0, 0},
-        {"exhibit/rocks.hkx", 3, 0, 0, 0},  {"exhibit/water.hkx", 1, 0, 0, 0},
-        {"exhibit/sky.hkx", 1, 0, 0, 0},    {"exhibit/exhibit.hkx", 0, 1, 1, 1},
-        {"animal/animal.hkx", 2, 0, 1, 22},
+        {"exhibit/00_Retail/ground.hkx", 1, 0, 0, 0}, {"exhibit/00_Retail/fence.hkx", 1, 0, 0, 0},
+        {"exhibit/00_Retail/rocks.hkx", 3, 0, 0, 0},  {"exhibit/00_Retail/water.hkx", 1, 0, 0, 0},
+        {"exhibit/00_Retail/sky.hkx", 1, 0, 0, 0},    {"exhibit/00_Retail/exhibit.hkx", 0, 1, 1, 1},
+        {"animal/00_Retail/animal.hkx", 2, 0, 1, 22},
     };
     for (Expect const& e : files)
     {
@@ -263,20 +263,23 @@ TEST(SceneFileLoaderTest, TheExhibitMarksAreWhereTheSceneLooks)
         return v ? static_cast<hkxSparselyAnimatedInt*>(v->m_object)->m_ints[0] : -1;
     };
     hkLoader loader;
-    auto* ground = static_cast<hkxScene*>(
-        loadBytes(loader, readFileBytes(kExhibit + "exhibit/ground.hkx"))->findObjectByType("hkxScene"));
+    auto* ground =
+        static_cast<hkxScene*>(loadBytes(loader, readFileBytes(kExhibit + "exhibit/00_Retail/ground.hkx"))
+                                   ->findObjectByType("hkxScene"));
     EXPECT_EQ(intAttribute(ground->findNodeByName("Ground"), "hkSurfaceType"), 2);
 
-    auto* fence = static_cast<hkxScene*>(
-        loadBytes(loader, readFileBytes(kExhibit + "exhibit/fence.hkx"))->findObjectByType("hkxScene"));
+    auto* fence =
+        static_cast<hkxScene*>(loadBytes(loader, readFileBytes(kExhibit + "exhibit/00_Retail/fence.hkx"))
+                                   ->findObjectByType("hkxScene"));
     hkxNode const* edge = fence->findNodeByName("FenceEdge");
     ASSERT_NE(edge, nullptr);
     hkxAttributeGroup const* chain = edge->findAttributeGroupByName("EdgeVectorInfo");
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(static_cast<hkxAnimatedVector*>(chain->m_attributes[0].m_value.m_object)->m_numVectors, 5);
 
-    auto* rocks = static_cast<hkxScene*>(
-        loadBytes(loader, readFileBytes(kExhibit + "exhibit/rocks.hkx"))->findObjectByType("hkxScene"));
+    auto* rocks =
+        static_cast<hkxScene*>(loadBytes(loader, readFileBytes(kExhibit + "exhibit/00_Retail/rocks.hkx"))
+                                   ->findObjectByType("hkxScene"));
     for (int i = 0; i < rocks->m_numMeshes; ++i)
     {
         hkxMeshUserChannelInfo const* info = rocks->m_meshes[i]->m_userChannelInfos[0];
@@ -285,7 +288,8 @@ TEST(SceneFileLoaderTest, TheExhibitMarksAreWhereTheSceneLooks)
         EXPECT_STREQ(volumes->m_attributes[0].m_name, "0,Sphere");
     }
 
-    hkRootLevelContainer* exhibitRoot = loadBytes(loader, readFileBytes(kExhibit + "exhibit/exhibit.hkx"));
+    hkRootLevelContainer* exhibitRoot =
+        loadBytes(loader, readFileBytes(kExhibit + "exhibit/00_Retail/exhibit.hkx"));
     auto* exhibit = static_cast<hkxScene*>(exhibitRoot->findObjectByType("hkxScene"));
     EXPECT_EQ(intAttribute(exhibit->findNodeByName("WaterTrigger"), "hkTriggerId"), 1);
     EXPECT_NE(exhibit->findNodeByName("AnimalSpot"), nullptr);
@@ -303,7 +307,7 @@ TEST(SceneFileLoaderTest, TheExhibitMarksAreWhereTheSceneLooks)
 TEST(SceneFileLoaderTest, EngineClassesComeWithTheirRegisteredRecords)
 {
     hkLoader loader;
-    hkRootLevelContainer* before = loadBytes(loader, readFileBytes(kExhibit + "exhibit/sky.hkx"));
+    hkRootLevelContainer* before = loadBytes(loader, readFileBytes(kExhibit + "exhibit/00_Retail/sky.hkx"));
     auto channel = [](hkRootLevelContainer* root)
     {
         auto* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene"));
@@ -319,7 +323,7 @@ TEST(SceneFileLoaderTest, EngineClassesComeWithTheirRegisteredRecords)
     static hkClass const record("zkFastMeshBuffer", nullptr, 16, members, 2);
     static hkTypeInfo const info("zkFastMeshBuffer", nullptr, nullptr, nullptr);
     hkBuiltinTypeRegistry::getInstance().addType(&info, &record);
-    EXPECT_EQ(channel(loadBytes(loader, readFileBytes(kExhibit + "exhibit/sky.hkx"))), &record);
+    EXPECT_EQ(channel(loadBytes(loader, readFileBytes(kExhibit + "exhibit/00_Retail/sky.hkx"))), &record);
     EXPECT_EQ(hkBuiltinTypeRegistry::getInstance().getTypeInfoByName("zkFastMeshBuffer"), &info);
     EXPECT_EQ(record.getMemberByName("indexBuffer")->getOffset(), 8);
     EXPECT_STREQ(hkBuiltinTypeRegistry::getInstance().getClassByName("hkxNode")->getName(), "hkxNode");

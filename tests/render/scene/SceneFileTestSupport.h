@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-inline std::string const kSceneDir = std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/00_Retail/";
+inline std::string const kSceneDir = std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/";
 
 inline std::vector<std::uint8_t> readSceneBytes(std::string const& relative)
 {

@@ -52,7 +52,7 @@ TEST(ZKGHKXResourceTest, AMadeSkeletonIsFreedWithTheResourceAndAFileSkeletonIsNo
     auto const engineBefore = memoryManagerUse();
     {
         // The ground has no skeleton: one is made for its scene.
-        ZKURefCountedPtr<ZKGHKXResource> const ground = loadScene(readSceneBytes("exhibit/ground.hkx"));
+        ZKURefCountedPtr<ZKGHKXResource> const ground = loadScene(readSceneBytes("exhibit/00_Retail/ground.hkx"));
         ASSERT_NE(ground, nullptr);
         ASSERT_NE(ground->getAnimContainer(), nullptr);
         ASSERT_EQ(ground->getAnimContainer()->m_numSkeletons, 1);
@@ -62,7 +62,7 @@ TEST(ZKGHKXResourceTest, AMadeSkeletonIsFreedWithTheResourceAndAFileSkeletonIsNo
         EXPECT_GT(KitUse().containers, before.containers);
 
         // The exhibit scene carries its own one-bone skeleton: nothing is made.
-        ZKURefCountedPtr<ZKGHKXResource> const exhibit = loadScene(readSceneBytes("exhibit/exhibit.hkx"));
+        ZKURefCountedPtr<ZKGHKXResource> const exhibit = loadScene(readSceneBytes("exhibit/00_Retail/exhibit.hkx"));
         ASSERT_NE(exhibit, nullptr);
         ASSERT_NE(exhibit->getAnimContainer(), nullptr);
         EXPECT_EQ(exhibit->getAnimContainer(),
@@ -75,7 +75,7 @@ TEST(ZKGHKXResourceTest, AMadeSkeletonIsFreedWithTheResourceAndAFileSkeletonIsNo
 
 TEST(ZKGHKXResourceTest, DamagedFilesGiveNullWithAReportNamingTheResource)
 {
-    std::vector<std::uint8_t> const ground = readSceneBytes("exhibit/ground.hkx");
+    std::vector<std::uint8_t> const ground = readSceneBytes("exhibit/00_Retail/ground.hkx");
     ASSERT_GT(ground.size(), 100u);
     std::vector<std::uint8_t> badMagic = ground;
     badMagic[0] = 'X';

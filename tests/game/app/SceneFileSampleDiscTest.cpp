@@ -1,0 +1,201 @@
+// The baked sample disc's scene files, loaded by name as type 19 through the program's resource
+// manager, with the materials and bounds the program's services find for their meshes.
+#include "core/platform/SALWii.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "physkit/hkLoader.h"
+#include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkThreadMemory.h"
+#include "physkit/hkxMesh.h"
+#include "physkit/hkxNode.h"
+#include "physkit/hkxScene.h"
+#include "render/ZKRMeshBounds.h"
+#include "render/material/IZKRMaterial.h"
+#include "render/scene/IZKGBoundingVolumesLoader.h"
+#include "render/scene/KitRecords.h"
+#include "render/scene/ZKGCollisionNode.h"
+#include "render/scene/ZKGHKXMaterialLoader.h"
+#include "render/scene/ZKGHKXResource.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
+#include "support/RecordingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct Expected
+{
+    char16_t const* name;
+    char16_t const* modelPath;
+    std::vector<char const*> nodes;
+    int meshes;
+    // Per section of every mesh, in order.
+    std::vector<char16_t const*> materials;
+    int spheres;
+    int boxes;
+};
+
+std::size_t kitLoaderBytes()
+{
+    return hkThreadMemory::getInstance().getAllocatedBytes(ZKGHKXResource::kLoaderMemoryClass);
+}
+} // namespace
+
+TEST(SceneFileSampleDiscTest, EveryExhibitSceneLoadsOnceWithItsMaterialsFoundByName)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    std::size_t const reportsBefore = start.writer.lines.size();
+    std::size_t const loadersBefore = kitLoaderBytes();
+
+    Expected const expected[] = {
+        {u"models/exhibit/ground", u"models/exhibit/", {"Ground"}, 1, {u"models/exhibit/grass"}, 0, 1},
+        {u"models/exhibit/fence",
+         u"models/exhibit/",
+         {"Fence", "FenceEdge"},
+         1,
+         {u"models/exhibit/fence"},
+         0,
+         1},
+        {u"models/exhibit/rocks",
+         u"models/exhibit/",
+         {"Rock01", "Rock02", "Rock03"},
+         3,
+         {u"models/exhibit/rock", u"models/exhibit/rock", u"models/exhibit/rock"},
+         3,
+         0},
+        {u"models/exhibit/water", u"models/exhibit/", {"Water"}, 1, {u"models/exhibit/water"}, 0, 1},
+        {u"models/exhibit/sky", u"models/exhibit/", {"Sky"}, 1, {u"models/exhibit/sky"}, 0, 0},
+        {u"models/exhibit/exhibit",
+         u"models/exhibit/",
+         {"ExhibitCamera", "AnimalSpot", "WaterTrigger"},
+         0,
+         {},
+         0,
+         0},
+        {u"models/animal/animal",
+         u"models/animal/",
+         {"Animal", "HIDDEN_Reach"},
+         2,
+         {u"models/animal/coat", u"models/animal/eyes", u"models/animal/coat"},
+         2,
+         0},
+    };
+    RecordingErrorHandler materialErrors;
+    ZKGHKXMaterialLoader const materialLoader(materialErrors);
+    std::vector<ZKURefCountedConstPtr<ZKGHKXResource>> held;
+    for (Expected const& e : expected)
+    {
+        std::string const what(e.name, e.name + std::u16string(e.name).size());
+        SCOPED_TRACE(what);
+        ZKURefCountedConstPtr<ZKGHKXResource> const file = resources.loadTypedConst<ZKGHKXResource>(
+            ZKUResourceName(e.name), true, kResourceTypeHkxContainer);
+        ASSERT_NE(file, nullptr);
+        held.push_back(file);
+        auto* const scene = static_cast<hkxScene*>(file->getRootContainer()->findObjectByType("hkxScene"));
+        ASSERT_NE(scene, nullptr);
+        for (char const* node : e.nodes)
+            EXPECT_NE(scene->findNodeByName(node), nullptr) << node;
+        ASSERT_EQ(scene->m_numMeshes, e.meshes);
+
+        std::vector<std::u16string> materials;
+        int spheres = 0;
+        int boxes = 0;
+        for (hkInt32 m = 0; m < scene->m_numMeshes; ++m)
+        {
+            ZKGHKXMaterialLoader::Materials found;
+            materialLoader.loadMaterialsForHavokMesh(scene->m_meshes[m], ZKUnicodeString(e.modelPath),
+                                                     resources, found);
+            for (auto const& material : found)
+                materials.emplace_back(material->getResourceName().getStr().c_str());
+            for (hkInt32 s = 0; s < scene->m_meshes[m]->m_numSections; ++s)
+            {
+                std::unique_ptr<IZKRMeshBounds> const bounds(
+                    services.getBoundingVolumesLoader().loadBoundingVolumes(*scene->m_meshes[m], s));
+                if (auto const* b = dynamic_cast<ZKRMeshBounds const*>(bounds.get()))
+                {
+                    spheres += static_cast<int>(b->getSpheres().size());
+                    boxes += static_cast<int>(b->getBoxes().size());
+                }
+            }
+        }
+        EXPECT_EQ(materials, std::vector<std::u16string>(e.materials.begin(), e.materials.end()));
+        EXPECT_EQ(spheres, e.spheres);
+        EXPECT_EQ(boxes, e.boxes);
+    }
+    // Every file was read once: the second round comes from the cache, with no further kit loader.
+    EXPECT_EQ(kitLoaderBytes(), loadersBefore + std::size(expected) * sizeof(hkLoader));
+    for (Expected const& e : expected)
+        EXPECT_EQ(resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(e.name), true,
+                                                           kResourceTypeHkxContainer),
+                  held[&e - expected]);
+    EXPECT_EQ(kitLoaderBytes(), loadersBefore + std::size(expected) * sizeof(hkLoader));
+
+    // The ground's surface and the water's trigger, as the scene code pairs them with their nodes.
+    auto* const exhibit = static_cast<hkxScene*>(held[5]->getRootContainer()->findObjectByType("hkxScene"));
+    ZKGCollisionNode* const trigger =
+        ZKGCollisionNode::create(exhibit->findNodeByName("WaterTrigger"), "hkTriggerId");
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->getValue(), 1);
+    trigger->deleteThis();
+    auto* const ground = static_cast<hkxScene*>(held[0]->getRootContainer()->findObjectByType("hkxScene"));
+    int surface = 0;
+    ZKGCollisionNode* const surfaceNode =
+        ZKGCollisionNode::createAttributeNodeInt(ground->findNodeByName("Ground"), "hkSurfaceType", surface);
+    ASSERT_NE(surfaceNode, nullptr);
+    EXPECT_EQ(surface, 2);
+    surfaceNode->deleteThis();
+
+    // The running program makes no static skeleton: the exhibit keeps its own, the ground has none.
+    EXPECT_NE(held[5]->getAnimContainer(), nullptr);
+    EXPECT_EQ(held[0]->getAnimContainer(), nullptr);
+
+    EXPECT_TRUE(materialErrors.reports.empty());
+    EXPECT_EQ(std::vector<std::string>(start.writer.lines.begin() + reportsBefore, start.writer.lines.end()),
+              std::vector<std::string>{});
+}
+
+TEST(SceneFileSampleDiscTest, NamesLeavingTheContentRootAndDamagedFilesLoadNothing)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    EXPECT_EQ(resources.loadTypedConst<ZKGHKXResource>(
+                  ZKUResourceName(u"../disc/data/00_Retail/models/exhibit/ground"), true,
+                  kResourceTypeHkxContainer),
+              nullptr);
+    EXPECT_EQ(resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(u"models/exhibit/absent"), true,
+                                                       kResourceTypeHkxContainer),
+              nullptr);
+    // A kit material name climbing out of the model's folder is refused by the resource manager
+    // too: the section gets a copy of the default material, not the file the name would reach.
+    KitRecords records;
+    RecordingErrorHandler errors;
+    ZKGHKXMaterialLoader::Materials found;
+    ZKGHKXMaterialLoader(errors).loadMaterialsForHavokMesh(
+        records.mesh({records.material("../../Materials/default")}), ZKUnicodeString(u"models/exhibit/"),
+        resources, found);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_TRUE(found[0]);
+    EXPECT_NE(found[0], resources.loadTyped<IZKRMaterial>(ZKUResourceName(u"materials/default"), true,
+                                                          kResourceTypeMat));
+
+    // A file that is no scene file (a material) is refused by the kit, and the load reported.
+    std::size_t const reportsBefore = start.writer.lines.size();
+    EXPECT_EQ(resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(u"models/exhibit/grass.zkmat"), true,
+                                                       kResourceTypeHkxContainer),
+              nullptr);
+    std::vector<std::string> const reports(start.writer.lines.begin() + reportsBefore,
+                                           start.writer.lines.end());
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(reports.back().find("Scene file \"models/exhibit/grass.zkmat\" could not be loaded."),
+              std::string::npos)
+        << reports.back();
+}
