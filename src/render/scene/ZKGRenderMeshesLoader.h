@@ -2,6 +2,8 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/ZKAllocator.h"
 #include "core/string/ZKStringToken.h"
+#include "render/scene/ZKGHKXFlagFieldAttributeLoader.h"
+#include "render/scene/ZKGHKXMaterialLoader.h"
 
 #include <vector>
 
@@ -39,8 +41,9 @@ public:
         Names const* names = nullptr;
     };
 
-    ZKGRenderMeshesLoader(IZKGBoundingVolumesLoader& boundsLoader, IZKMeshTransformModifierFactory& modifiers,
-                          IZKGRenderMeshExtractor& extractor, IZKErrorHandler& errors);
+    ZKGRenderMeshesLoader(IZKGBoundingVolumesLoader const& boundsLoader,
+                          IZKMeshTransformModifierFactory& modifiers, IZKGRenderMeshExtractor& extractor,
+                          IZKErrorHandler& errors);
     virtual ~ZKGRenderMeshesLoader();
     ZKGRenderMeshesLoader(ZKGRenderMeshesLoader const&) = delete;
     ZKGRenderMeshesLoader& operator=(ZKGRenderMeshesLoader const&) = delete;
@@ -55,9 +58,6 @@ public:
                                  Names const& names) const;
 
 private:
-    using Materials = std::vector<ZKURefCountedPtr<IZKRMaterial>,
-                                  ZKAllocator<ZKURefCountedPtr<IZKRMaterial>, static_cast<eAllocBucket>(50)>>;
-
     // What one load reads everywhere.
     struct Context
     {
@@ -87,10 +87,12 @@ private:
                                                     hkaBoneAttachment const* attachment) const;
     void finalizeMesh(ZKGModelMeshHavok& mesh, hkxMeshSection const& section, int index) const;
 
-    IZKGBoundingVolumesLoader& mBoundsLoader;
+    IZKGBoundingVolumesLoader const& mBoundsLoader;
     IZKMeshTransformModifierFactory& mModifiers;
     IZKGRenderMeshExtractor& mExtractor;
     IZKErrorHandler& mErrors;
-    mutable Materials mMaterials;
-    mutable std::vector<int, ZKAllocator<int, static_cast<eAllocBucket>(13)>> mHiddenTypes;
+    ZKGHKXMaterialLoader mMaterialLoader;
+    ZKGHKXFlagFieldAttributeLoader mFlagFields;
+    mutable ZKGHKXMaterialLoader::Materials mMaterials;
+    mutable ZKGHKXFlagFieldAttributeLoader::Field mHiddenTypes;
 };

@@ -9,8 +9,9 @@ class ZKGRenderModelLoader : public ZKUResourceLoader
 public:
     static constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(36);
 
-    ZKGRenderModelLoader(IZKGBoundingVolumesLoader& boundsLoader, IZKMeshTransformModifierFactory& modifiers,
-                         IZKGRenderMeshExtractor& extractor, IZKErrorHandler& errors);
+    ZKGRenderModelLoader(IZKGBoundingVolumesLoader const& boundsLoader,
+                         IZKMeshTransformModifierFactory& modifiers, IZKGRenderMeshExtractor& extractor,
+                         IZKErrorHandler& errors);
 
     ZKUFileMode::eOpenMode getOpenMode() const override { return ZKUFileMode::kOpenBinary; }
     // Null: models are never read from a file of their own.
