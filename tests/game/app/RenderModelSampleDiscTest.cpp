@@ -10,6 +10,7 @@
 #include "core/math/ZKUUniqueID.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "logic/AllocationCounter.h"
 #include "platform/console/GXDrawing.h"
 #include "render/ZKRBatchedRenderList.h"
 #include "render/ZKRPerspectiveCamera.h"
@@ -182,6 +183,18 @@ TEST(RenderModelSampleDiscTest, TheExhibitsModelsDrawnThroughAProcessMap)
     {
         EXPECT_EQ(skinned->getLastPreparedFrame(), 1) << "skinned when drawn";
     }
+
+    // The next frame skins the animal again without taking any memory.
+    list.reset();
+    skinner.Reset();
+    AllocationCounter const counter;
+    animal->collectGeometry(2, map, animalPlace, &skeleton);
+    for (ZKGModelMeshSkinned* skinned : skinner.getMeshes())
+    {
+        EXPECT_TRUE(skinned->prepare(device));
+        EXPECT_EQ(skinned->getLastPreparedFrame(), 2);
+    }
+    EXPECT_EQ(counter.allocations(), 0u);
     list.reset();
     skinner.Reset();
 }
