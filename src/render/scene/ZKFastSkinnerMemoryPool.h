@@ -45,7 +45,6 @@ public:
     // kBoneCapacity joint matrices; null when it could not be allocated.
     JointMatrix* GetLocalBoneBuffer() const { return mpLocalBones; }
     unsigned int getCurrentSlot() const { return mCurrentSlot; }
-    void setBoneCacheFlag() { mFlags[0] = 1; }
 
 private:
     struct Slot
@@ -56,7 +55,6 @@ private:
         hkQsTransform const* bones = nullptr;
         unsigned int vertexCount = 0;
         unsigned int boneCount = 0;
-        unsigned char flag = 0;
     };
     struct PoseCache
     {
@@ -70,7 +68,6 @@ private:
 
     static inline MemoryPool* spInstance = nullptr;
 
-    unsigned char mFlags[2] = {0, 1};
     Slot mSlots[kSlotCount];
     SALMemoryAllocator32BWii mAllocator;
     JointMatrix* mpLocalBones = nullptr;

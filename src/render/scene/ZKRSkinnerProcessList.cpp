@@ -12,12 +12,3 @@ void ZKRSkinnerProcessList::Add(ZKRProcessListEntry const& entry)
 {
     mMeshes.push_back(dynamic_cast<ZKGModelMeshSkinned*>(entry.geometry));
 }
-
-void ZKRSkinnerProcessList::Reset()
-{
-    mMeshes.clear();
-    if (ZKFastSkinner::MemoryPool* const pool = ZKFastSkinner::MemoryPool::GetInstance())
-    {
-        pool->setBoneCacheFlag();
-    }
-}

@@ -23,7 +23,7 @@ public:
     // Keeps the skinned mesh the entry's geometry belongs to (null stays null).
     void Add(ZKRProcessListEntry const& entry) override;
     bool IsEmpty() const override { return mMeshes.empty(); }
-    void Reset() override;
+    void Reset() override { mMeshes.clear(); }
     void DeleteContainer() override {}
 
     Meshes const& getMeshes() const { return mMeshes; }

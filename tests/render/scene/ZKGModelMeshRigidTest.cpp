@@ -5,6 +5,7 @@
 #include "render/ZKRMeshBounds.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/ZKRSphere.h"
+#include "render/ZKRVertexComponentIO.h"
 #include "render/model/IZKRMeshTransformModifier.h"
 
 #include <gtest/gtest.h>
@@ -195,4 +196,24 @@ TEST_F(ZKGModelMeshRigidTest, RayPicksHitTheDrawnTriangles)
     EXPECT_NEAR(position.z, -5.0f, 1e-5f);
     EXPECT_FALSE(
         mesh->rayPick(world, nullptr, ZKULineSegment(ZKUVector3(3, 3, 5), ZKUVector3(0, 0, -20)), &result));
+}
+
+// A section's source serves the file's vertices and indices in place: static, never lockable for
+// editing, its elements read through the vertex format.
+TEST_F(ZKGModelMeshRigidTest, AFastMeshSourceServesTheFileInPlace)
+{
+    ZKURefCountedPtr<ZKFastMeshSource> const source = quad.source("Quad");
+    ASSERT_TRUE(source->isValid());
+    EXPECT_EQ(source->getNumVertices(), 4u);
+    EXPECT_EQ(source->getNumIndices(), 6u);
+    EXPECT_EQ(source->getIndexData(), quad.indices.data());
+    EXPECT_EQ(source->getVertexData(), nullptr);
+    EXPECT_TRUE(source->isStatic());
+    EXPECT_EQ(source->lockVertexData(), nullptr);
+    EXPECT_EQ(std::string(source->getName().getStr().c_str()), "Quad");
+    ZKRVertexComponentIO<float, 3> position;
+    ASSERT_TRUE(source->getVertexComponentAtIndex(2, ZKRFastVertexFormat::VE_Position, position));
+    EXPECT_EQ(position[0], 1.0f);
+    EXPECT_EQ(position[1], 1.0f);
+    EXPECT_FALSE(source->getVertexComponentAtIndex(4, ZKRFastVertexFormat::VE_Position, position));
 }
