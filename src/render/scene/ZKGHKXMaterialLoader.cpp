@@ -53,21 +53,21 @@ ZKGHKXMaterialLoader::loadSectionMaterial(char const* name, ZKUnicodeString cons
 {
     if (name == nullptr)
         return nullptr;
-    ZKStaticUnicodeString<kNameBufferSize> path;
     ZKStaticUnicodeString<kNameBufferSize> wide;
-    wide.convert(name);
-    if (modelPath.length() + wide.length() >= kNameBufferSize || std::strlen(name) >= kNameBufferSize)
+    if (std::strlen(name) < kNameBufferSize)
+        wide.convert(name);
+    if (std::strlen(name) >= kNameBufferSize || modelPath.length() + wide.length() >= kNameBufferSize)
     {
         ZKString message;
         message.printf(
-            "Scene material \"%.40s...\": the name is longer than %lu characters; the default material is "
-            "used.",
+            "Scene material \"%.40s...\": with its model path the name is longer than %lu characters; "
+            "the default material is used.",
             name, kNameBufferSize - 1);
         mErrors.report(message.c_str());
         return nullptr;
     }
+    ZKStaticUnicodeString<kNameBufferSize> path(modelPath);
     wide.toLower();
-    path = modelPath;
     path.append(wide);
     return resources.loadTyped<IZKRMaterial>(ZKUResourceName(path), true,
                                              IZKRMaterial::getStaticResourceType());

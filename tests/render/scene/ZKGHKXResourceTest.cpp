@@ -3,9 +3,15 @@
 #include "animkit/hkaSkeleton.h"
 #include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/platform/SALWii.h"
+#include "physkit/hkBuiltinTypeRegistry.h"
+#include "physkit/hkClass.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkThreadMemory.h"
+#include "physkit/hkxMesh.h"
+#include "physkit/hkxMeshSection.h"
+#include "physkit/hkxScene.h"
 #include "render/scene/SceneFileTestSupport.h"
+#include "render/scene/ZKGHKXEngineClasses.h"
 #include "render/scene/ZKGHKXResourceLoader.h"
 #include "support/MemoryManagerUse.h"
 #include "support/NullResourceManager.h"
@@ -52,7 +58,8 @@ TEST(ZKGHKXResourceTest, AMadeSkeletonIsFreedWithTheResourceAndAFileSkeletonIsNo
     auto const engineBefore = memoryManagerUse();
     {
         // The ground has no skeleton: one is made for its scene.
-        ZKURefCountedPtr<ZKGHKXResource> const ground = loadScene(readSceneBytes("exhibit/00_Retail/ground.hkx"));
+        ZKURefCountedPtr<ZKGHKXResource> const ground =
+            loadScene(readSceneBytes("exhibit/00_Retail/ground.hkx"));
         ASSERT_NE(ground, nullptr);
         ASSERT_NE(ground->getAnimContainer(), nullptr);
         ASSERT_EQ(ground->getAnimContainer()->m_numSkeletons, 1);
@@ -62,7 +69,8 @@ TEST(ZKGHKXResourceTest, AMadeSkeletonIsFreedWithTheResourceAndAFileSkeletonIsNo
         EXPECT_GT(KitUse().containers, before.containers);
 
         // The exhibit scene carries its own one-bone skeleton: nothing is made.
-        ZKURefCountedPtr<ZKGHKXResource> const exhibit = loadScene(readSceneBytes("exhibit/00_Retail/exhibit.hkx"));
+        ZKURefCountedPtr<ZKGHKXResource> const exhibit =
+            loadScene(readSceneBytes("exhibit/00_Retail/exhibit.hkx"));
         ASSERT_NE(exhibit, nullptr);
         ASSERT_NE(exhibit->getAnimContainer(), nullptr);
         EXPECT_EQ(exhibit->getAnimContainer(),
@@ -121,4 +129,44 @@ TEST(ZKGHKXResourceTest, DamagedFilesGiveNullWithAReportNamingTheResource)
     ASSERT_EQ(loader.getSupportedExtensions().size(), 1u);
     EXPECT_TRUE(loader.getSupportedExtensions()[0] == ZKUnicodeString(u"hkx"));
     SAL::setInstance(nullptr);
+}
+
+TEST(ZKGHKXResourceTest, TheEngineClassRecordsComeWithTheObjectsOfLoadedFiles)
+{
+    RecordingErrorHandler errors;
+    ZKGHKXResourceLoader const loader(errors);
+    struct Member
+    {
+        char const* klass;
+        int size;
+        char const* member;
+        hkClassMember::Type type;
+        int offset;
+    } const members[] = {
+        {"zkFastMeshBuffer", 16, "vertexBuffer", hkClassMember::TYPE_SIMPLEARRAY, 0},
+        {"zkFastMeshBuffer", 16, "indexBuffer", hkClassMember::TYPE_SIMPLEARRAY, 8},
+        {"zkMappingBuffer", 16, "mappingData", hkClassMember::TYPE_HOMOGENEOUSARRAY, 0},
+        {"zkMappingBuffer", 16, "mappingChannelIndex", hkClassMember::TYPE_UINT8, 12},
+        {"zkSubMaterialIndex", 2, "subMaterialIndex", hkClassMember::TYPE_UINT16, 0},
+        {"zkVertexColorBuffer", 8, "vertexColorBuffer", hkClassMember::TYPE_SIMPLEARRAY, 0},
+    };
+    for (Member const& m : members)
+    {
+        SCOPED_TRACE(m.member);
+        hkClass const* const klass = hkBuiltinTypeRegistry::getInstance().getClassByName(m.klass);
+        ASSERT_NE(klass, nullptr);
+        EXPECT_EQ(klass->getObjectSize(), m.size);
+        hkClassMember const* const member = klass->getMemberByName(m.member);
+        ASSERT_NE(member, nullptr);
+        EXPECT_EQ(member->getType(), m.type);
+        EXPECT_EQ(member->getOffset(), m.offset);
+        ASSERT_NE(hkBuiltinTypeRegistry::getInstance().getTypeInfoByName(m.klass), nullptr);
+    }
+
+    ZKURefCountedPtr<ZKGHKXResource> const sky = loadScene(readSceneBytes("exhibit/00_Retail/sky.hkx"));
+    ASSERT_NE(sky, nullptr);
+    auto const* scene = static_cast<hkxScene const*>(sky->getRootContainer()->findObjectByType("hkxScene"));
+    hkxMeshSection const* const section = scene->m_meshes[0]->m_sections[0];
+    ASSERT_GE(section->m_numUserChannels, 1);
+    EXPECT_EQ(section->m_userChannels[0].m_class, &ZKGHKXEngineClasses::zkFastMeshBufferClass);
 }
