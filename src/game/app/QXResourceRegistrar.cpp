@@ -1,8 +1,11 @@
 #include "game/app/QXResourceRegistrar.h"
 
 #include "core/file/ZKUTemplatedResourceFactory.h"
+#include "core/math/IZKErrorHandler.h"
+#include "render/IZKRModel.h"
 #include "render/scene/ZKGHKXResource.h"
 #include "render/scene/ZKGHKXResourceLoader.h"
+#include "render/scene/ZKGRenderModelLoader.h"
 #include "resource/IZKUResourceManager.h"
 
 void QXResourceRegistrar::Register(IZKUResourceManager& manager,
@@ -12,6 +15,16 @@ void QXResourceRegistrar::Register(IZKUResourceManager& manager,
     manager.registerResourceType(ZKGHKXResource::getStaticResourceType(),
                                  new (kAllocBucketGeneral) ZKGHKXResourceLoader(mErrors),
                                  new (kAllocBucketGeneral) ZKUTemplatedResourceFactory<ZKGHKXResource>);
+    if (mpBoundsLoader == nullptr)
+    {
+        mErrors.report("Render models are not registered: there is no bounding-volumes loader.");
+        return;
+    }
+    manager.registerResourceType(IZKRModel::getStaticResourceType(),
+                                 new (ZKGRenderModelLoader::kAllocBucket)
+                                     ZKGRenderModelLoader(*mpBoundsLoader, mModifiers, mExtractor, mErrors),
+                                 new (ZKGRenderModelLoader::kAllocBucket)
+                                     ZKUTemplatedResourceFactory<IZKRModel>);
 }
 
 void QXResourceRegistrar::Unregister() const

@@ -70,6 +70,7 @@
 #include "render/model/ZKRMorphDescLoader.h"
 #include "render/model/ZKRMorphSpace.h"
 #include "render/model/ZKRMorphSpaceLoader.h"
+#include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
@@ -179,6 +180,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpTimeFormatter = required(new (kAllocBucketGeneral) ZKTimeFormatter());
     mpBoundingVolumesLoader =
         required(new (ZKGBoundingVolumesLoader::kAllocBucket) ZKGBoundingVolumesLoader(mErrors));
+    if (mpBoundingVolumesLoader != nullptr)
+    {
+        mResourceRegistrar.setBoundingVolumesLoader(*mpBoundingVolumesLoader);
+    }
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
     // The game's own kinds of predicate come with its derived factory, which takes this place.
@@ -386,6 +391,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPredicateFactory);
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
+    // Interim: the physics-kit manager (physics bridge) ends the skinning pool's life when it goes;
+    // until it stands here, the pool goes at its place.
+    ZKFastSkinner::MemoryPool::DestroyInstance();
     destroy(mpGameTime);
     destroy(mpBoundingVolumesLoader);
     destroy(mpTimeFormatter);

@@ -1,0 +1,187 @@
+#include "render/scene/ZKFastSkinner.h"
+
+#include "animkit/hkMatrix4.h"
+#include "animkit/hkQsTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ZKFastSkinner
+{
+float const QUANTIZE_SCALE = static_cast<float>(1.0 / 255.0);
+
+namespace
+{
+struct Vec3
+{
+    float x, y, z;
+};
+
+Vec3 read3(unsigned char const* base, unsigned int stride, unsigned int vertex)
+{
+    Vec3 v;
+    std::memcpy(&v, base + static_cast<std::size_t>(vertex) * stride, sizeof v);
+    return v;
+}
+
+ZKPackedJointWeight readWeight(Streams const& in, unsigned int vertex)
+{
+    ZKPackedJointWeight w;
+    std::memcpy(&w, in.weights + static_cast<std::size_t>(vertex) * in.weightStride, sizeof w);
+    return w;
+}
+
+// The vertex matrix of one vertex's influences.
+JointMatrix blend(JointMatrix const* joints, ZKPackedJointWeight const& w)
+{
+    JointMatrix result;
+    float const first = w.weights[0] * QUANTIZE_SCALE;
+    float const* joint = joints[w.indices[0]].m;
+    for (int e = 0; e < 12; ++e)
+    {
+        result.m[e] = joint[e] * first;
+    }
+    for (unsigned int k = 1; k < kMaxInfluences && w.indices[k] != kNoJoint; ++k)
+    {
+        float const weight = w.weights[k] * QUANTIZE_SCALE;
+        joint = joints[w.indices[k]].m;
+        for (int e = 0; e < 12; ++e)
+        {
+            result.m[e] += joint[e] * weight;
+        }
+    }
+    return result;
+}
+
+void movePoint(JointMatrix const& m, Vec3 const& p, float* out)
+{
+    for (int r = 0; r < 3; ++r)
+    {
+        float const* row = m.m + r * 4;
+        out[r] = row[0] * p.x + row[1] * p.y + row[2] * p.z + row[3];
+    }
+}
+
+void turnVector(JointMatrix const& m, Vec3 const& v, float* out)
+{
+    for (int r = 0; r < 3; ++r)
+    {
+        float const* row = m.m + r * 4;
+        out[r] = row[0] * v.x + row[1] * v.y + row[2] * v.z;
+    }
+}
+
+void skinPositionNormal(JointMatrix const* joints, Streams const& in, unsigned int v, float* position,
+                        float* normal, JointMatrix& matrix)
+{
+    matrix = blend(joints, readWeight(in, v));
+    movePoint(matrix, read3(in.positions, in.positionStride, v), position);
+    turnVector(matrix, read3(in.normals, in.normalStride, v), normal);
+}
+} // namespace
+
+bool fpNotEqualToOne(float x)
+{
+    return std::fabs(1.0f - x) > 0.01f;
+}
+
+void buildJointMatrices(hkQsTransform const* bones, unsigned int count, hkMatrix4 const* bindings,
+                        JointMatrix* out)
+{
+    bool const scaled =
+        count > 0 && (fpNotEqualToOne(bones[0].m_scale.x) || fpNotEqualToOne(bones[0].m_scale.y) ||
+                      fpNotEqualToOne(bones[0].m_scale.z));
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        hkQsTransform const& bone = bones[i];
+        float const x = bone.m_rotation.m_vec.x, y = bone.m_rotation.m_vec.y, z = bone.m_rotation.m_vec.z,
+                    w = bone.m_rotation.m_vec.w;
+        float const sx = scaled ? bone.m_scale.x : 1.0f;
+        float const sy = scaled ? bone.m_scale.y : 1.0f;
+        float const sz = scaled ? bone.m_scale.z : 1.0f;
+        // Row k holds column k of the rotation, scaled by the k-th scale.
+        float const rows[3][3] = {
+            {sx * (1 - 2 * y * y - 2 * z * z), sx * (2 * x * y + 2 * w * z), sx * (2 * x * z - 2 * w * y)},
+            {sy * (2 * x * y - 2 * w * z), sy * (1 - 2 * x * x - 2 * z * z), sy * (2 * y * z + 2 * w * x)},
+            {sz * (2 * x * z + 2 * w * y), sz * (2 * y * z - 2 * w * x), sz * (1 - 2 * x * x - 2 * y * y)},
+        };
+        float const translation[3] = {bone.m_translation.x, bone.m_translation.y, bone.m_translation.z};
+        JointMatrix& joint = out[i];
+        for (int c = 0; c < 4; ++c)
+        {
+            hkVector4 const& column = bindings[i].m_cols[c];
+            for (int r = 0; r < 3; ++r)
+            {
+                joint.m[r * 4 + c] = column.x * rows[0][r] + column.y * rows[1][r] + column.z * rows[2][r];
+            }
+        }
+        for (int r = 0; r < 3; ++r)
+        {
+            joint.m[r * 4 + 3] += translation[r];
+        }
+    }
+}
+
+long maxJointIndex(Streams const& in)
+{
+    long largest = -1;
+    for (unsigned int v = 0; v < in.vertexCount; ++v)
+    {
+        ZKPackedJointWeight const w = readWeight(in, v);
+        for (unsigned int k = 0; k < kMaxInfluences && (k == 0 || w.indices[k] != kNoJoint); ++k)
+        {
+            largest = std::max(largest, static_cast<long>(w.indices[k]));
+        }
+    }
+    return largest;
+}
+
+void skinStrided(JointMatrix const* joints, Streams const& in, float* out, unsigned int strideFloats)
+{
+    JointMatrix matrix;
+    for (unsigned int v = 0; v < in.vertexCount; ++v, out += strideFloats)
+    {
+        skinPositionNormal(joints, in, v, out, out + 3, matrix);
+    }
+}
+
+void skinPacked(JointMatrix const* joints, Streams const& in, float* out)
+{
+    JointMatrix matrix;
+    for (unsigned int v = 0; v < in.vertexCount; ++v, out += 6)
+    {
+        skinPositionNormal(joints, in, v, out, out + 3, matrix);
+    }
+}
+
+void skinStreamed(JointMatrix const* joints, Streams const& in, float* out)
+{
+    unsigned int const texFloats = in.texCoordSets == 2 ? 4 : 2;
+    JointMatrix matrix;
+    for (unsigned int v = 0; v < in.vertexCount; ++v)
+    {
+        skinPositionNormal(joints, in, v, out, out + 3, matrix);
+        out += 6;
+        std::memcpy(out, in.texCoords + static_cast<std::size_t>(v) * in.texCoordStride,
+                    texFloats * sizeof(float));
+        out += texFloats;
+    }
+}
+
+void skinTangents(JointMatrix const* joints, Streams const& in, float* out, unsigned int strideFloats)
+{
+    JointMatrix matrix;
+    for (unsigned int v = 0; v < in.vertexCount; ++v, out += strideFloats)
+    {
+        skinPositionNormal(joints, in, v, out, out + 3, matrix);
+        float* const tangent = out + 6;
+        turnVector(matrix, read3(in.tangents, in.tangentStride, v), tangent);
+        float const* n = out + 3;
+        float* const binormal = out + 9;
+        binormal[0] = n[1] * tangent[2] - n[2] * tangent[1];
+        binormal[1] = n[2] * tangent[0] - n[0] * tangent[2];
+        binormal[2] = n[0] * tangent[1] - n[1] * tangent[0];
+    }
+}
+} // namespace ZKFastSkinner
