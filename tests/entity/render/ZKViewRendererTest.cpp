@@ -8,6 +8,7 @@
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererModel.h"
 #include "entity/render/ZKViewRendererModel.h"
+#include "logic/AllocationCounter.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -291,5 +292,31 @@ TEST_F(ViewRendererTest, PicksAndMeshOwnersGoThroughTheEntitysModel)
     EXPECT_EQ(mView->getMeshOwner(*mesh), &panda);
     ZKRModelMesh* const other = reinterpret_cast<ZKRModelMesh*>(&world);
     EXPECT_EQ(mView->getMeshOwner(*other), nullptr);
+}
+
+TEST_F(ViewRendererTest, CollectingAFrameAllocatesNothing)
+{
+    ZKURefCountedPtr<IZKPropertyVector> const passes(new ZKPropertyVector(1));
+    passes->addProperty(kPropertyType_stringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
+                                                       kAllocBucketGeneral, ZKStringToken("shadow")));
+    std::vector<ZKEntityHandle> handles;
+    for (unsigned int guid = 1; guid <= 3; ++guid)
+    {
+        IZKEntity& entity = animal(guid);
+        entity.setProperty(kDisabledPassesToken, passes, kAllocBucketGeneral);
+        show(entity);
+        handles.emplace_back(&entity, &mManager);
+        modelOf(entity).draws.reserve(8);
+    }
+    std::vector<ZKIdentifier> const groups{ZKIdentifier(ZKStringToken("Animals"))};
+    IZKViewRenderer::Entities const ignored(handles.data(), 1);
+    auto* const list = reinterpret_cast<IZKRProcessList*>(&mMap);
+
+    AllocationCounter counter;
+    mView->collectGeometry(1, mMap, groups, &ignored);
+    mView->collectGeometry(handles, 1, mMap);
+    rendererOf(*handles[1].operator->())->collectPassGeometry(1, list, kRenderPassMain);
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(modelOf(*handles[1].operator->()).draws.size(), 3u);
 }
 } // namespace
