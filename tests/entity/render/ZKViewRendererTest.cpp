@@ -1,6 +1,7 @@
 #include "entity/render/ZKViewRenderer.h"
 
 #include "entity/EntityTestSupport.h"
+#include "entity/render/IZKAEntityModelCreationModifier.h"
 #include "entity/render/ViewFakes.h"
 #include "entity/render/ZKAMaterialChangerModelCreationModifier.h"
 #include "entity/render/ZKAMaterialTextureParamFromEntPropertyFiller.h"
@@ -318,5 +319,45 @@ TEST_F(ViewRendererTest, CollectingAFrameAllocatesNothing)
     rendererOf(*handles[1].operator->())->collectPassGeometry(1, list, kRenderPassMain);
     EXPECT_EQ(counter.allocations(), 0u);
     EXPECT_EQ(modelOf(*handles[1].operator->()).draws.size(), 3u);
+}
+
+// Supplies its own model for entities named "Ghost" and records how it was asked to change models.
+class GhostModifier : public IZKAEntityModelCreationModifier
+{
+public:
+    void modifyModelForEntity(IZKEntity const&, ZKURefCountedPtr<IZKRModel> const& model,
+                              bool copy) const override
+    {
+        calls.emplace_back(model.get(), copy);
+    }
+    ZKURefCountedPtr<IZKRModel> getModelOverride(IZKEntity& entity) const override
+    {
+        return entity.getName() == ZKStringToken("Ghost") ? ghost : nullptr;
+    }
+
+    ZKURefCountedPtr<IZKRModel> ghost{new RecordingModel()};
+    mutable std::vector<std::pair<IZKRModel*, bool>> calls;
+};
+
+TEST_F(ViewRendererTest, TheOwnersModifierSuppliesAndChangesModelsAfterTheMaterialChanger)
+{
+    GhostModifier owner;
+    mView = std::make_unique<ZKViewRenderer>(mBus, mResources, &owner, mMeshModifiers, mErrors);
+    IZKEntity& ghost = spawn(1, "Ghost");
+    IZKEntity& panda = animal(2);
+    int materialClones = 0;
+    ZKURefCountedPtr<SlotMaterial> const fur(new SlotMaterial(true, &materialClones));
+    mResources.add(u"Fur", fur);
+    panda.setProperty(kMaterialOverrideToken, ZKUResourceName(u"Fur"), kAllocBucketGeneral);
+    mShared->materials = {ZKURefCountedPtr<IZKRMaterial>(new SlotMaterial(false, &materialClones))};
+    show(ghost);
+    show(panda);
+
+    EXPECT_EQ(rendererOf(ghost)->getModel().get(), owner.ghost.get()) << "no ModelName needed";
+    EXPECT_EQ(modelOf(panda).materials[0].get(), fur.get()) << "the MaterialOverride on every mesh";
+    send(ZKAMsg::EntityViewPropertiesChanged, panda);
+    ASSERT_EQ(owner.calls.size(), 3u);
+    EXPECT_EQ(owner.calls[1], std::make_pair(rendererOf(panda)->getModel().get(), true));
+    EXPECT_EQ(owner.calls[2], std::make_pair(rendererOf(panda)->getModel().get(), false));
 }
 } // namespace
