@@ -58,7 +58,10 @@ class ZKGBoundingVolumesLoader;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
+class ZKEntityMeshTransformModifier;
+class ZKEntityRendererRayPickerFactory;
 class ZKRoundRobinScheduler;
+class ZKViewRenderer;
 class ZKTimeFormatter;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
@@ -110,6 +113,10 @@ public:
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
     // Refreshes the cached ray picks, one per update.
     ZKRoundRobinScheduler& getCacheScheduler() const { return *mpCacheScheduler; }
+    // Updated once a frame in the game loop's mesh-transform step.
+    ZKEntityMeshTransformModifier& getMeshTransformModifier() const { return *mpMeshModifiers; }
+    ZKViewRenderer& getViewRenderer() const { return *mpViewRenderer; }
+    ZKEntityRendererRayPickerFactory& getRayPickerFactory() const { return *mpRayPickerFactory; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -209,9 +216,12 @@ private:
     IZKExternalMenu* mpHomeMenu = nullptr;
     // Owned by the resource manager once registered as the light rigs' factory.
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
+    ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;
+    ZKViewRenderer* mpViewRenderer = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
+    ZKEntityRendererRayPickerFactory* mpRayPickerFactory = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKRMorphDescLoader* mpMorphDescLoader = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
