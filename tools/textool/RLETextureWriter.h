@@ -6,7 +6,7 @@
 
 // Writes run-length texture files ("rlet") of an image as 32-bit RGBA texels in the console's
 // tiled layout, encoded by the engine's own run-length codec with the image's most frequent texel
-// pairs as keys (docs/rlet-format.md).
+// pairs as keys (docs/texture-tool.md).
 class RLETextureWriter
 {
 public:

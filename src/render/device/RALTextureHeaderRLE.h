@@ -9,7 +9,7 @@ struct RALTextureInfo;
 
 // The header of a run-length texture file ("rlet"): nine big-endian 32-bit numbers (surface format,
 // element size, codec parameter, width, height, unused, buffer size, encoded size, key count), the
-// keys, then the encoded data (docs/rlet-format.md). Files are outside input: a header is only
+// keys, then the encoded data (docs/texture-tool.md). Files are outside input: a header is only
 // made of bytes that hold a whole, consistent one.
 class RALTextureHeaderRLE
 {
