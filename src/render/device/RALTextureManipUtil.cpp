@@ -11,12 +11,12 @@ namespace
 // 255 x channel truncated, modulo 256; not a number or beyond any byte count gives 0.
 unsigned char scaledByte(float channel)
 {
-    double const scaled = std::trunc(static_cast<double>(channel) * 255.0);
-    if (!std::isfinite(scaled) || std::fabs(scaled) > 2147483647.0)
+    float const scaled = channel * 255.0f;
+    if (!(std::fabs(scaled) < 2147483520.0f))
     {
         return 0;
     }
-    return static_cast<unsigned char>(static_cast<long long>(scaled) & 255);
+    return static_cast<unsigned char>(static_cast<int>(scaled) & 255);
 }
 
 int changeChannel(unsigned char* byte, unsigned char const* data, unsigned char const* limitData,
