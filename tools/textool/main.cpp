@@ -1,9 +1,11 @@
 // Writes a texture palette file from a PNG image or from a pattern description:
 //   textool FORMAT INPUT OUTPUT
-// FORMAT is rgba8, rgb5a3, cmpr, i8 or ia8. An INPUT ending in ".png" is read as a PNG image; any
+// FORMAT is rgba8, rgb5a3, cmpr, i8 or ia8; rlet writes a run-length texture file of RGBA8 texels
+// instead, encoded by the engine's own codec. An INPUT ending in ".png" is read as a PNG image; any
 // other INPUT holds a pattern description (see TexPattern.h). On any failure the tool says why on
 // stderr, writes no OUTPUT and exits with 1.
 #include "PNGImageReader.h"
+#include "RLETextureWriter.h"
 #include "TPLFileWriter.h"
 #include "TexPattern.h"
 
@@ -65,13 +67,14 @@ int main(int argc, char** argv)
 {
     if (argc != 4)
     {
-        std::fprintf(stderr, "usage: textool rgba8|rgb5a3|cmpr|i8|ia8 INPUT OUTPUT\n");
+        std::fprintf(stderr, "usage: textool rgba8|rgb5a3|cmpr|i8|ia8|rlet INPUT OUTPUT\n");
         return 1;
     }
-    GXTexFmt format;
-    if (!TPLFileWriter::formatFromName(argv[1], format))
+    bool const runLength = std::string(argv[1]) == "rlet";
+    GXTexFmt format = GX_TF_RGBA8;
+    if (!runLength && !TPLFileWriter::formatFromName(argv[1], format))
     {
-        std::fprintf(stderr, "textool: \"%s\" is not one of rgba8, rgb5a3, cmpr, i8, ia8\n", argv[1]);
+        std::fprintf(stderr, "textool: \"%s\" is not one of rgba8, rgb5a3, cmpr, i8, ia8, rlet\n", argv[1]);
         return 1;
     }
     TexImage image;
@@ -81,7 +84,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "textool: %s: %s\n", argv[2], error.c_str());
         return 1;
     }
-    if (!writeFile(argv[3], TPLFileWriter::write(image, format)))
+    std::vector<u8> bytes;
+    if (!runLength)
+    {
+        bytes = TPLFileWriter::write(image, format);
+    }
+    else if (!RLETextureWriter::write(image, bytes, error))
+    {
+        std::fprintf(stderr, "textool: %s: %s\n", argv[2], error.c_str());
+        return 1;
+    }
+    if (!writeFile(argv[3], bytes))
     {
         std::fprintf(stderr, "textool: %s cannot be written\n", argv[3]);
         return 1;

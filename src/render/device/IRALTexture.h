@@ -4,6 +4,7 @@
 #include "render/device/eRALSurfaceFormat.h"
 
 class IRALDevice;
+class ZKUColor;
 class ZKUnicodeString;
 
 // A texture of the render device. Its texels are reached by locking a level; lock and unlock
@@ -35,6 +36,13 @@ public:
                                                   unsigned char const*& red, unsigned char const*& green,
                                                   unsigned char const*& blue,
                                                   unsigned char const*& alpha) const = 0;
+    // Lays locked source texels over locked texels of this texture's kind (see IRALBlendTexture);
+    // textures that cannot blend refuse.
+    virtual bool layerBlend(unsigned char*, unsigned int, RALTextureInfo const&, unsigned char const*,
+                            unsigned int, RALTextureInfo const&, float, ZKUColor const&)
+    {
+        return false;
+    }
     virtual RALTextureInfo const& getTextureInfo() const = 0;
     // Render targets redirect drawing into themselves between push and pop; other textures cannot.
     virtual bool push(RALTextureInfo const&, bool&) { return false; }

@@ -5,6 +5,9 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "render/device/RALConversionsWii.h"
 #include "render/device/RALDeviceWii.h"
+#include "render/device/RALTextureCodecDXT1.h"
+#include "render/device/RALTextureCopierCMPR.h"
+#include "render/device/RALTextureManipUtil.h"
 #include "resource/IZKUCodec.h"
 #include "resource/ZKUCodecFactory.h"
 
@@ -12,7 +15,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace
@@ -106,7 +108,8 @@ bool RALTextureWii::convert(IRALDevice& device, RALTextureInfo const& info)
     ZKURefCountedPtr<RALTextureSourceInfo> const target(createTexture(params.bufferSize));
     unsigned int pitch = 0;
     unsigned char const* const texels = target != nullptr ? lock(pitch, 0, kRALCubemapFace_None) : nullptr;
-    bool const encoded = texels != nullptr && encodeCMPR(*codecs, texels, target->getTextureSource());
+    bool const encoded =
+        texels != nullptr && encodeCMPR(*codecs, texels, pitch, info, target->getTextureSource());
     unlock();
     if (!encoded)
     {
@@ -118,75 +121,24 @@ bool RALTextureWii::convert(IRALDevice& device, RALTextureInfo const& info)
     return true;
 }
 
-bool RALTextureWii::encodeCMPR(ZKUCodecFactory& codecs, unsigned char const* texels, unsigned char* out) const
+bool RALTextureWii::encodeCMPR(ZKUCodecFactory& codecs, unsigned char const* texels, unsigned int pitch,
+                               RALTextureInfo const& info, unsigned char* out) const
 {
-    unsigned int const width = mInfo.width;
-    unsigned int const height = mInfo.height;
-    unsigned int const pixelBytes = width * height * 4;
-    unsigned int const blockBytes = width * height / 2;
-    // The image and its blocks live apart from the texture, which stays whole if encoding fails.
-    std::vector<unsigned char, ZKAllocator<unsigned char, eAllocBucket(61)>> scratch(pixelBytes + blockBytes);
-    std::unique_ptr<IZKUCodec> const codec(codecs.createDXT1Codec(width, height, false));
-    if (codec == nullptr)
+    // The blocks live apart from the texture, which stays whole if encoding fails.
+    RALTextureInfo blockInfo = info;
+    blockInfo.surfaceFormat = kRALSurfaceFormat_DXT1;
+    std::vector<unsigned char, ZKAllocator<unsigned char, eAllocBucket(61)>> blocks(
+        RALTextureCodecDXT1::getBlockBytes(info.width, info.height));
+    RALTextureCopier const blockCopier(blockInfo, blocks.data(), 0);
+    RALTextureCodecDXT1 codec(blockCopier, codecs, false);
+    if (!codec.encodeTexture(RALTextureCopier(mInfo, texels, pitch)))
     {
+        OSReport("A texture of %u x %u texels did not compress whole; it is left as it was.\n", mInfo.width,
+                 mInfo.height);
         return false;
     }
-    untileRGBA8(texels, width, height, scratch.data());
-    unsigned char* const blocks = scratch.data() + pixelBytes;
-    if (codec->encode(blocks, blockBytes, scratch.data(), width * height) != blockBytes)
-    {
-        OSReport("A texture of %u x %u texels did not compress whole; it is left as it was.\n", width,
-                 height);
-        return false;
-    }
-    tileCMPR(blocks, width, height, out);
-    return true;
-}
-
-void RALTextureWii::untileRGBA8(unsigned char const* texels, unsigned int width, unsigned int height,
-                                unsigned char* rgba)
-{
-    // 4 x 4 tiles of 64 bytes: the alpha and red pairs of the 16 texels, then the green and blue pairs.
-    for (unsigned int y = 0; y < height; ++y)
-    {
-        for (unsigned int x = 0; x < width; ++x)
-        {
-            unsigned char const* const tile = texels + ((y / 4) * (width / 4) + x / 4) * 64;
-            unsigned int const i = (y % 4) * 4 + x % 4;
-            unsigned char* const pixel = rgba + (y * width + x) * 4;
-            pixel[0] = tile[2 * i + 1];
-            pixel[1] = tile[32 + 2 * i];
-            pixel[2] = tile[32 + 2 * i + 1];
-            pixel[3] = tile[2 * i];
-        }
-    }
-}
-
-void RALTextureWii::tileCMPR(unsigned char const* blocks, unsigned int width, unsigned int height,
-                             unsigned char* out)
-{
-    // 8 x 8 tiles of four blocks (upper left, upper right, lower left, lower right); colours are
-    // big-endian and each row's indices start from the high bits.
-    unsigned int const blocksPerRow = width / 4;
-    for (unsigned int by = 0; by < height / 4; ++by)
-    {
-        for (unsigned int bx = 0; bx < blocksPerRow; ++bx)
-        {
-            unsigned char const* const in = blocks + (by * blocksPerRow + bx) * 8;
-            unsigned int const tile = (by / 2) * (width / 8) + bx / 2;
-            unsigned char* const block = out + tile * 32 + ((by % 2) * 2 + bx % 2) * 8;
-            block[0] = in[1];
-            block[1] = in[0];
-            block[2] = in[3];
-            block[3] = in[2];
-            for (unsigned int row = 0; row < 4; ++row)
-            {
-                unsigned int const bits = in[4 + row];
-                block[4 + row] = static_cast<unsigned char>((bits & 3) << 6 | (bits >> 2 & 3) << 4 |
-                                                            (bits >> 4 & 3) << 2 | bits >> 6);
-            }
-        }
-    }
+    RALTextureCopierCMPR target(blockInfo, out, 0);
+    return target.copyTexelsFromBitmapToPlatformTexture(blockCopier);
 }
 
 unsigned int RALTextureWii::calculateBPP(GXTexFmt format)
@@ -273,7 +225,7 @@ bool RALTextureWii::calcColorComponentPositions(unsigned int x, unsigned int y, 
 
 bool RALTextureWii::calcColorComponentPositionsConst(unsigned int x, unsigned int y,
                                                      unsigned char const* data, eRALSurfaceFormat format,
-                                                     unsigned int, unsigned char const*& red,
+                                                     unsigned int pitch, unsigned char const*& red,
                                                      unsigned char const*& green, unsigned char const*& blue,
                                                      unsigned char const*& alpha) const
 {
@@ -282,20 +234,13 @@ bool RALTextureWii::calcColorComponentPositionsConst(unsigned int x, unsigned in
     {
         return false;
     }
-    switch (format)
+    unsigned char *r, *g, *b, *a;
+    if (!RALTextureManipUtil::calcTPLColorComponentPositionsStatic(
+            x, y, width, const_cast<unsigned char*>(data), format, pitch, r, g, b, a))
     {
-    case kRALSurfaceFormat_RGBA8:
-        // Tiles of 4 x 4 texels, 64 bytes: the alpha-red pairs of the tile, then its green-blue pairs.
-        alpha = data + 16 * width * (y / 4) + 64 * (x / 4) + 8 * (y % 4) + 2 * (x % 4);
-        red = alpha + 1, green = alpha + 32, blue = alpha + 33;
-        return true;
-    case kRALSurfaceFormat_A8:
-    case kRALSurfaceFormat_I8:
-        // Tiles of 8 x 4 texels of one byte each: every channel is that byte.
-        alpha = data + 32 * ((y / 4) * (width / 8) + x / 8) + 8 * (y % 4) + (x % 8);
-        red = green = blue = alpha;
-        return true;
-    default:
         return false;
     }
+    // An 8-bit texel reads the same in every channel, so that readers of colours need no special case.
+    red = r != nullptr ? r : a, green = g != nullptr ? g : a, blue = b != nullptr ? b : a, alpha = a;
+    return true;
 }

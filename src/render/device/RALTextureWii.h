@@ -1,7 +1,7 @@
 #pragma once
 #include "core/math/ZKUDangleAlertSafeHandled.h"
 #include "core/math/ZKURefCountedPtr.h"
-#include "render/device/IRALTexture.h"
+#include "render/device/IRALBlendTexture.h"
 #include "render/device/RALTextureSourceInfo.h"
 
 #include "console/GX.h"
@@ -10,7 +10,7 @@ class ZKUCodecFactory;
 
 // A texture of the console: a GX texture object over texel memory held by a shared source buffer,
 // which is either the texture's own allocation or the bytes of the file it was read from.
-class RALTextureWii : public IRALTexture, public ZKUDangleAlertSafeHandled
+class RALTextureWii : public IRALBlendTexture, public ZKUDangleAlertSafeHandled
 {
 public:
     RALTextureWii() = default;
@@ -66,12 +66,9 @@ private:
     static bool getTextureParams(RALTextureInfo const& info, TextureParams& params);
     // A new source of size bytes; null when no memory is left.
     RALTextureSourceInfo* createTexture(unsigned long size);
-    // The level-0 RGBA8 texels compressed into the console's block layout at out.
-    bool encodeCMPR(ZKUCodecFactory& codecs, unsigned char const* texels, unsigned char* out) const;
-    static void untileRGBA8(unsigned char const* texels, unsigned int width, unsigned int height,
-                            unsigned char* rgba);
-    static void tileCMPR(unsigned char const* blocks, unsigned int width, unsigned int height,
-                         unsigned char* out);
+    // The level-0 RGBA8 texels compressed into the console's block layout at out, described by info.
+    bool encodeCMPR(ZKUCodecFactory& codecs, unsigned char const* texels, unsigned int pitch,
+                    RALTextureInfo const& info, unsigned char* out) const;
 
     GXTexObj mTexObj{};
     ZKURefCountedPtr<RALTextureSourceInfo> mSource;

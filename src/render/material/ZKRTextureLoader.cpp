@@ -28,8 +28,8 @@ std::u16string_view extensionOf(ZKUResourceName const& name)
 } // namespace
 
 ZKRTextureLoader::ZKRTextureLoader(IRALDevice& device, ISALMemoryAllocator& allocator)
-    : ZKUResourceLoader(kAllocBucket), mpDeviceLoader(device.createTextureLoader()), mDevice(device),
-      mAllocator(allocator), mMissing(device)
+    : ZKUResourceLoader(kAllocBucket), mpDeviceLoader(device.createTextureLoader()), mRunLengthLoader(device),
+      mDevice(device), mAllocator(allocator), mMissing(device)
 {
     addSupportedExtension(u"rlet");
     addSupportedExtension(u"tpl");
@@ -73,18 +73,18 @@ ZKURefCountedConstPtr<IZKUResource> ZKRTextureLoader::loadFile(ZKUResourceName c
     {
         return nullptr;
     }
-    if (runLength)
-    {
-        ZKString text;
-        text.convert(name.getStr().c_str());
-        OSReport("Run-length-encoded textures cannot be read; %s is not loaded.\n", text.c_str());
-        return nullptr;
-    }
     RALTextureInfo info;
     info.name = name.getToken();
-    IRALTexture* const texture = mpDeviceLoader != nullptr ? mpDeviceLoader->load(source, info) : nullptr;
+    IRALTextureLoader* const loader = runLength ? &mRunLengthLoader : mpDeviceLoader.get();
+    IRALTexture* const texture = loader != nullptr ? loader->load(source, info) : nullptr;
     if (texture == nullptr)
     {
+        if (runLength)
+        {
+            ZKString text;
+            text.convert(name.getStr().c_str());
+            OSReport("The run-length texture %s is not loaded.\n", text.c_str());
+        }
         return nullptr;
     }
     auto* const loaded = new (bucket) ZKRTexture(name, info, texture);

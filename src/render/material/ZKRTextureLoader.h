@@ -1,5 +1,6 @@
 #pragma once
 #include "core/file/ZKUResourceLoader.h"
+#include "render/device/RALTextureLoaderRLE.h"
 #include "render/material/ZKRAnimatedTextureLoader.h"
 #include "render/material/ZKRMissingTexture.h"
 
@@ -36,6 +37,8 @@ private:
                                                  bool runLength, eAllocBucket bucket) const;
 
     std::unique_ptr<IRALTextureLoader> mpDeviceLoader;
+    // Loading changes no state of the loader; its interface is not const.
+    mutable RALTextureLoaderRLE mRunLengthLoader;
     IRALDevice& mDevice;
     ZKRAnimatedTextureLoader mAnimatedLoader;
     ISALMemoryAllocator& mAllocator;

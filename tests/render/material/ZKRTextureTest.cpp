@@ -94,8 +94,10 @@ TEST_F(ZKRTextureTest, TheExtensionOfTheNameChoosesTheLoaderExactly)
             EXPECT_EQ(resource->getResourceSize(), 0u);
         }
     }
-    ASSERT_EQ(sReports.size(), 1u);
-    EXPECT_NE(sReports[0].find("textures/encoded.rlet"), std::string::npos) << sReports[0];
+    // The run-length loader says why it refused the palette file, and the loader which file it was.
+    ASSERT_EQ(sReports.size(), 2u);
+    EXPECT_NE(sReports[0].find("run-length texture is not read"), std::string::npos) << sReports[0];
+    EXPECT_NE(sReports[1].find("textures/encoded.rlet"), std::string::npos) << sReports[1];
     ASSERT_EQ(mpLoader->getSupportedExtensions().size(), 2u);
     EXPECT_EQ(mpLoader->getSupportedExtensions()[0], ZKUnicodeString(u"rlet"));
     EXPECT_EQ(mpLoader->getSupportedExtensions()[1], ZKUnicodeString(u"tpl"));
