@@ -57,7 +57,8 @@ private:
     };
 
     void drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count);
-    void transform(GXRecordVertex const& in, Vertex& out) const;
+    // Flattened: lighting and texture-coordinate generation are inlined into it.
+    [[gnu::flatten]] void transform(GXRecordVertex const& in, Vertex& out) const;
     // A colour channel and its alpha channel as lit over a draw.
     struct LitChannel
     {
