@@ -999,6 +999,17 @@ struct Modulator
     }
 };
 
+// A colour in 1/65536 as the simple loops modulate by it.
+[[gnu::always_inline]] inline Modulator modulatorOf(int32_t const (&color)[3])
+{
+    int ras[3];
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
+    }
+    return Modulator(ras);
+}
+
 // The stage's red, green and blue packed into a pixel's low 24 bits.
 template <bool kTexture, bool kColor>
 [[gnu::always_inline]] inline u32 combineSimple(Lanes texel, Modulator const& color)
@@ -1071,11 +1082,12 @@ enum class Fetch : u8
 // Pixels first to last of a row along which w is constant: texture coordinates (u, v) step in
 // 1/2^24 texel and colours in 1/65536, as integers. kFlat: the colour does not change along the
 // row. Depth is z0 at pixel spanX, stepped by dzdx. colors and depths are the row's, indexed by
-// screen x.
+// screen x. modulator is color0's.
 template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
 [[gnu::always_inline]] inline void affinePixels(GXSimpleSetUp const& set, u32* colors, u32* depths, int first,
                                                 int last, f32 z0, f32 dzdx, int spanX, int64_t u, int64_t v,
-                                                GXAffineSteps const& steps, int32_t const (&color0)[3])
+                                                GXAffineSteps const& steps, int32_t const (&color0)[3],
+                                                Modulator modulator)
 {
     GXTexelLevel const& level = set.view;
     // Without the depth test every outcome passes and nothing is written.
@@ -1087,16 +1099,6 @@ template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
     int64_t const du = steps.coordStep[0];
     int64_t const dv = steps.coordStep[1];
     int32_t color[3] = {color0[0], color0[1], color0[2]};
-    auto colorAt = [&]
-    {
-        int ras[3];
-        for (int ch = 0; ch < 3; ++ch)
-        {
-            ras[ch] = std::clamp(color[ch] >> 16, 0, 255);
-        }
-        return Modulator(ras);
-    };
-    Modulator modulator = colorAt();
     for (int x = first; x < last; ++x)
     {
         u32& depth = depths[x];
@@ -1139,7 +1141,7 @@ template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
             }
             if constexpr (kColor && !kFlat)
             {
-                modulator = colorAt();
+                modulator = modulatorOf(color);
             }
             store(colors[x], combineSimple<kTexture, kColor>(texel, modulator));
         }
@@ -1182,7 +1184,7 @@ template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
     GXSimpleSetUp const set = in;
     affinePixels<kTexture, kColor, kFlat, kFetch>(set, in.colors - in.offset, in.depths - in.offset, in.first,
                                                   in.last, in.span->z, in.span->dzdx, in.span->x0, coord[0],
-                                                  coord[1], steps, color0);
+                                                  coord[1], steps, color0, modulatorOf(color0));
 }
 
 // The rows of a triangle of constant w, from its integer planes.
@@ -1190,22 +1192,34 @@ template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
 [[gnu::noinline]] void affineRows(GXAffineTriangle const& triangle, GXAffineRow const* rows, int count)
 {
     GXAffineTriangle const t = triangle;
+    // A colour flat along the rows and not changing down them is worked out once.
+    bool const level = !kColor || (kFlat && t.color[0].dy == 0 && t.color[1].dy == 0 && t.color[2].dy == 0);
+    int32_t color[3] = {};
+    auto colorAt = [&](int64_t down, int64_t right)
+    {
+        for (int ch = 0; kColor && ch < 3; ++ch)
+        {
+            GXAffinePlane const& p = t.color[ch];
+            color[ch] = static_cast<int32_t>(
+                std::clamp<int64_t>(p.value + down * p.dy + right * p.dx, -32768, 256 * 65536 + 32768));
+        }
+        return modulatorOf(color);
+    };
+    Modulator modulator = colorAt(0, 0);
     for (GXAffineRow const& row : std::span(rows, static_cast<std::size_t>(count)))
     {
         int64_t const down = row.y - t.y;
         int64_t const right = row.first - t.x;
         auto at = [&](GXAffinePlane const& p) { return p.value + down * p.dy + right * p.dx; };
-        int32_t color[3] = {};
-        for (int ch = 0; kColor && ch < 3; ++ch)
+        if (!level)
         {
-            color[ch] =
-                static_cast<int32_t>(std::clamp<int64_t>(at(t.color[ch]), -32768, 256 * 65536 + 32768));
+            modulator = colorAt(down, right);
         }
         std::ptrdiff_t const offset =
             static_cast<std::ptrdiff_t>(row.y - t.offsetY) * kGXEfbWidth - t.set.offset;
         affinePixels<kTexture, kColor, kFlat, kFetch>(t.set, t.colors + offset, t.depths + offset, row.first,
                                                       row.last, row.z, t.dzdx, row.first, at(t.coord[0]),
-                                                      at(t.coord[1]), t.steps, color);
+                                                      at(t.coord[1]), t.steps, color, modulator);
     }
 }
 

@@ -538,23 +538,32 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
     bool const affine = mPixels.simpleStage() && mInvWPlane.d0 == 0.0f && mInvWPlane.d1 == 0.0f &&
                         beginAffine(edges, area, minX, minY, maxX - minX, maxY - minY);
     // Inside edge i where 16 ex px + rowValue >= 0: from -floor(rowValue / 16 ex) on when ex is
-    // positive, up to floor(rowValue / -16 ex) when it is negative; an edge along the row allows
-    // every pixel or none.
+    // positive, up to floor(rowValue / -16 ex) when it is negative. An edge along the rows allows
+    // whole rows: from -floor(origin / 16 ey) on when ey is positive, up to floor(origin / -16 ey)
+    // when it is negative.
+    int64_t rowBegin = minY;
+    int64_t rowEnd = maxY;
     RowQuotient bound[3] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
     int rising[3];
     int falling[3];
-    int along[3];
     int risingCount = 0;
     int fallingCount = 0;
-    int alongCount = 0;
     for (int i = 0; i < 3; ++i)
     {
         if (edges.ex[i] == 0)
         {
-            along[alongCount++] = i;
+            int64_t const ey = edges.ey[i];
+            rowBegin = ey > 0 ? std::max(rowBegin, -floorDiv(edges.origin[i], 16 * ey)) : rowBegin;
+            rowEnd = ey < 0 ? std::min(rowEnd, floorDiv(edges.origin[i], -16 * ey) + 1) : rowEnd;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+    {
+        if (edges.ex[i] == 0)
+        {
             continue;
         }
-        bound[i] = RowQuotient(edges.origin[i] + minY * 16 * edges.ey[i], 16 * edges.ey[i],
+        bound[i] = RowQuotient(edges.origin[i] + rowBegin * 16 * edges.ey[i], 16 * edges.ey[i],
                                16 * std::abs(edges.ex[i]));
         if (edges.ex[i] > 0)
         {
@@ -566,7 +575,10 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
         }
     }
     int rowCount = 0;
-    for (int64_t py = minY; py < maxY; ++py)
+    GXAffineRow* const rows = mRows.data();
+    bool const levelDepth = mZPlane.d0 == 0.0f && mZPlane.d1 == 0.0f; // needs no weights
+    f32 const levelZ = mZPlane.base;
+    for (int64_t py = rowBegin; py < rowEnd; ++py)
     {
         int64_t first = minX;
         int64_t last = maxX;
@@ -582,14 +594,11 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
             last = std::min(last, edge.q + 1);
             edge.next();
         }
-        for (int k = 0; k < alongCount; ++k)
-        {
-            last = edges.origin[along[k]] + py * 16 * edges.ey[along[k]] < 0 ? first : last;
-        }
         if (first < last && affine)
         {
-            mRows[rowCount++] =
-                affineRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
+            int const y = static_cast<int>(py);
+            int const x = static_cast<int>(first);
+            rows[rowCount++] = {y, x, static_cast<int>(last), levelDepth ? levelZ : depthAt(edges, x, y)};
         }
         else if (first < last)
         {
@@ -598,7 +607,7 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
     }
     if (rowCount > 0)
     {
-        mPixels.shadeAffineRows(mRows.data(), rowCount, mZPlane.dx);
+        mPixels.shadeAffineRows(rows, rowCount, mZPlane.dx);
     }
 }
 
@@ -678,10 +687,10 @@ bool GXRasteriser::beginAffine(Edges const& edges, int64_t area, int64_t x, int6
                                        mSpanAttr[2]);
 }
 
-GXAffineRow GXRasteriser::affineRow(Edges const& edges, int y, int x0, int x1) const
+f32 GXRasteriser::depthAt(Edges const& edges, int x, int y) const
 {
-    Weights const b = weights(edges, x0, y);
-    return {y, x0, x1, mZPlane.base + b.w0 * mZPlane.d0 + b.w1 * mZPlane.d1};
+    Weights const b = weights(edges, x, y);
+    return mZPlane.base + b.w0 * mZPlane.d0 + b.w1 * mZPlane.d1;
 }
 
 void GXRasteriser::shadePixel(int x, int y, f32 z, f32 const* attr)

@@ -57,7 +57,8 @@ private:
     };
 
     void drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count);
-    void transform(GXRecordVertex const& in, Vertex& out) const;
+    // Flattened: lighting and texture-coordinate generation are inlined into it.
+    [[gnu::flatten]] void transform(GXRecordVertex const& in, Vertex& out) const;
     // A colour channel and its alpha channel as lit over a draw.
     struct LitChannel
     {
@@ -94,8 +95,8 @@ private:
     // Hands the pixel pipeline a triangle of constant w whose pixels it can step as integers over
     // the rectangle from pixel (x, y); false when its rows go as spans.
     bool beginAffine(Edges const& edges, int64_t area, int64_t x, int64_t y, int64_t width, int64_t height);
-    // A row of a triangle begun with beginAffine, with its depth at its first pixel.
-    GXAffineRow affineRow(Edges const& edges, int y, int x0, int x1) const;
+    // The depth at a pixel's centre.
+    f32 depthAt(Edges const& edges, int x, int y) const;
     void shadePixel(int x, int y, f32 z, f32 const* attr);
 
     GXContext* mContext = nullptr;
