@@ -1,0 +1,28 @@
+#include "entity/controller/ZKAScaleController.h"
+
+#include "entity/IZKEntity.h"
+#include "physics/IZKPhysicsComponent.h"
+#include "property/keys/ZKPropKeys.h"
+
+void ZKAScaleController::applyPhysicsScale()
+{
+    IZKEntity* const entity = mEntity.operator->();
+    if (entity == nullptr)
+    {
+        return;
+    }
+    auto const* physics = entity->getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
+    if (physics != nullptr && *physics)
+    {
+        (*physics)->setScale(mScale);
+    }
+}
+
+void ZKAScaleController::update()
+{
+    if (mPending)
+    {
+        applyPhysicsScale();
+        mPending = false;
+    }
+}
