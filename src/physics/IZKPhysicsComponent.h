@@ -2,6 +2,7 @@
 #include "core/math/ZKURefCounted.h"
 #include "property/keys/eZKCollisionLayer.h"
 
+class IZKPhysicsEntityAction;
 class IZKPropertyMap;
 class IZKWorldRayCast;
 class ZKULineSegment;
@@ -33,4 +34,9 @@ public:
     // A placement near transform where the bodies collide with nothing.
     virtual bool getCollisionPoint(IZKWorldRayCast const& rayCast, ZKUTransform const& transform,
                                    ZKUTransform& out) = 0;
+    // Scales every body by s.
+    virtual void setScale(float s) = 0;
+    virtual void getAngularVelocity(ZKUVector3& out) const = 0;
+    // Attaches the action to the bodies; the caller keeps owning it.
+    virtual void addAction(IZKPhysicsEntityAction& action) = 0;
 };

@@ -20,10 +20,13 @@
 #include "core/string/ZKString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
+#include "entity/ZKEntityTypeCache.h"
+#include "entity/ZKIsAnimalOperator.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimHomeButtonInput.h"
+#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/app/QXInterimRenderingSystem.h"
 #include "game/app/QXInterimSettingManager.h"
 #include "game/app/QXMessageRegistrationManager.h"
@@ -230,8 +233,12 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     // Interim, until settings exist: each setting builds its controller factory registrar when it is
     // built; this one registers once for the whole program.
-    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGameTime, *mpGUIDGeneratorB, *mpTaskSystem,
-                                 mErrors);
+    mpAnimalCache = required(new (kAllocBucketGeneral) ZKEntityTypeCache(
+        *mpMessageManager, new (kAllocBucketGeneral) ZKIsAnimalOperator(), 5));
+    mpPhysicsActions = required(new (kAllocBucketGeneral) QXInterimPhysicsEntityActionFactory());
+    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGameTime, mpResourceSystem->getResourceManager(),
+                                 *mpGUIDGeneratorB, *mpTaskSystem, *mpAnimalCache, *mpPhysicsActions,
+                                 *mpActionFactories, mBounceEnabler, mErrors);
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)
@@ -276,6 +283,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
+    mBounceEnabler.setEnabled(true);
     mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
     {
@@ -348,6 +356,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTokenConstants);
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
+    destroy(mpPhysicsActions);
+    destroy(mpAnimalCache);
     destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);

@@ -32,7 +32,8 @@ ZKABounceController::ZKABounceController(IZKUMessageHandler& handler, unsigned i
 
 void ZKABounceController::startScaling()
 {
-    ZKRenderTransform::announce(getListener().getMessageHandler(), mEntity.getGUID(), ZKAMsg::ApplyRenderTransform);
+    ZKRenderTransform::announce(getListener().getMessageHandler(), mEntity.getGUID(),
+                                ZKAMsg::ApplyRenderTransform);
     mFinished = false;
     mStartTime = mTimekeeper.getTimeSinceStartup();
 }
@@ -67,5 +68,6 @@ void ZKABounceController::update()
         return;
     }
     float const envelope = std::pow(1.0f - t, mBouncyFactor);
-    applyScale(1.0f - envelope * std::cos(2.0f * std::numbers::pi_v<float> * mOscillations * elapsed / mScaleTime));
+    applyScale(1.0f -
+               envelope * std::cos(2.0f * std::numbers::pi_v<float> * mOscillations * elapsed / mScaleTime));
 }

@@ -7,13 +7,15 @@
 #include "property/keys/ZKPropKeys.h"
 
 ZKABounceControllerFactory::ZKABounceControllerFactory(IZKUTimekeeper const& timekeeper,
-                                                       IZKUGUIDGenerator& guidGenerator, ZKEnabler const& enabler)
+                                                       IZKUGUIDGenerator& guidGenerator,
+                                                       ZKEnabler const& enabler)
     : mTimekeeper(timekeeper), mGUIDGenerator(guidGenerator), mMade(guidGenerator.generateID(), false),
       mEnabler(enabler)
 {
 }
 
-IZKController* ZKABounceControllerFactory::createController(IZKUMessageHandler& handler, ZKEntityHandle& entity,
+IZKController* ZKABounceControllerFactory::createController(IZKUMessageHandler& handler,
+                                                            ZKEntityHandle& entity,
                                                             ZKURefCountedPtr<IZKPropertyMap> description)
 {
     IZKEntity* const target = entity.operator->();

@@ -11,7 +11,8 @@ void ZKAScaleController::applyPhysicsScale()
     {
         return;
     }
-    auto const* physics = entity->getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
+    auto const* physics =
+        entity->getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
     if (physics != nullptr && *physics)
     {
         (*physics)->setScale(mScale);

@@ -5,8 +5,10 @@
 #include "entity/IZKEntity.h"
 #include "entity/controller/ZKAScaleController.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 
-IZKController* ZKAScaleControllerFactory::createController(IZKUMessageHandler& handler, ZKEntityHandle& entity,
+IZKController* ZKAScaleControllerFactory::createController(IZKUMessageHandler& handler,
+                                                           ZKEntityHandle& entity,
                                                            ZKURefCountedPtr<IZKPropertyMap>)
 {
     IZKEntity const* const target = entity.getConst();

@@ -26,7 +26,8 @@ void ZKAntiGravityController::processMessage(ZKUMessage const& message)
     {
         return;
     }
-    auto const* physics = entity->getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
+    auto const* physics =
+        entity->getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
     if (physics != nullptr && *physics)
     {
         (*physics)->addAction(mAction);

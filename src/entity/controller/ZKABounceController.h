@@ -13,8 +13,8 @@ class ZKABounceController final : public ZKController
 {
 public:
     ZKABounceController(IZKUMessageHandler& handler, unsigned int id, IZKUTimekeeper const& timekeeper,
-                        ZKEnabler const& enabler, ZKEntityHandle entity, float scaleTime, float numOscillations,
-                        float bouncyFactor);
+                        ZKEnabler const& enabler, ZKEntityHandle entity, float scaleTime,
+                        float numOscillations, float bouncyFactor);
 
     void startScaling();
     // The render transform becomes a uniform scale by s.

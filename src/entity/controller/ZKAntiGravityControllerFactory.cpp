@@ -38,14 +38,17 @@ IZKController* ZKAntiGravityControllerFactory::createController(IZKUMessageHandl
     {
         return nullptr;
     }
-    return new (kAllocBucketGeneral) ZKAntiGravityController(handler, mGUIDGenerator.generateID(), entity, *action);
+    return new (kAllocBucketGeneral)
+        ZKAntiGravityController(handler, mGUIDGenerator.generateID(), entity, *action);
 }
 
-IZKPhysicsEntityAction* ZKAntiGravityControllerFactory::actionFor(float amount, IZKPropertyMap const& description)
+IZKPhysicsEntityAction* ZKAntiGravityControllerFactory::actionFor(float amount,
+                                                                  IZKPropertyMap const& description)
 {
     FloatKey const key{amount};
-    auto const found = std::lower_bound(mActions.begin(), mActions.end(), key,
-                                        [](Entry const& entry, FloatKey const& k) { return entry.first < k; });
+    auto const found =
+        std::lower_bound(mActions.begin(), mActions.end(), key,
+                         [](Entry const& entry, FloatKey const& k) { return entry.first < k; });
     if (found != mActions.end() && found->first == key)
     {
         return found->second;
@@ -54,9 +57,9 @@ IZKPhysicsEntityAction* ZKAntiGravityControllerFactory::actionFor(float amount, 
         mActionFactory.createEntityAction(IZKPhysicsEntityActionFactory::kAntiGravityAction, description);
     if (action != nullptr)
     {
-        mActions.emplace_back(key, action);
-        std::sort(mActions.begin(), mActions.end(),
-                  [](Entry const& a, Entry const& b) { return a.first < b.first; });
+        // Every entry before found is less than the amount and found itself greater, so inserting
+        // there keeps the table sorted (the tolerance makes the order unfit for a full sort).
+        mActions.emplace(found, key, action);
     }
     return action;
 }

@@ -11,18 +11,6 @@
 
 namespace
 {
-// Counts the targeted messages of one type at one entity.
-class Count final : public ZKUListener
-{
-public:
-    Count(IZKUMessageHandler& bus, unsigned int guid, unsigned int type) : ZKUListener(bus)
-    {
-        bus.subscribeToTargetedMessage(guid, type, this);
-    }
-    void processMessage(ZKUMessage const&) override { ++count; }
-    int count = 0;
-};
-
 class Action final : public IZKPhysicsEntityAction
 {
 };
@@ -55,14 +43,19 @@ protected:
 TEST_F(ZKBounceControllerTest, DefaultsPopFromZeroAndRestAtOne)
 {
     IZKEntity& entity = spawn(7);
-    Count applied(mBus, 7, ZKAMsg::ApplyRenderTransform);
-    Count disabled(mBus, 7, ZKAMsg::DisableRenderTransform);
+    TargetedMessageCount applied(mBus, 7, ZKAMsg::ApplyRenderTransform);
+    TargetedMessageCount disabled(mBus, 7, ZKAMsg::DisableRenderTransform);
     mEnabler.setEnabled(true);
     auto const bounce = make(mFactory, entity, newMap());
     ASSERT_NE(bounce, nullptr);
     EXPECT_EQ(scaleOf(entity), 0.0f);
     EXPECT_EQ(applied.count, 1);
-    advance(1500);
+    advance(750);
+    bounce->update();
+    // 1 - (1 - 0.5)^5 cos(2 pi 5 0.5): halfway the envelope is 1/32, at the top of an overshoot.
+    EXPECT_FLOAT_EQ(scaleOf(entity), 1.03125f);
+    EXPECT_EQ(disabled.count, 0);
+    advance(750);
     bounce->update();
     EXPECT_EQ(scaleOf(entity), 1.0f);
     EXPECT_EQ(disabled.count, 1);
@@ -74,7 +67,7 @@ TEST_F(ZKBounceControllerTest, DefaultsPopFromZeroAndRestAtOne)
 TEST_F(ZKBounceControllerTest, OffUntilTriggeredAndATriggerRestarts)
 {
     IZKEntity& entity = spawn(7);
-    Count applied(mBus, 7, ZKAMsg::ApplyRenderTransform);
+    TargetedMessageCount applied(mBus, 7, ZKAMsg::ApplyRenderTransform);
     auto const bounce = make(mFactory, entity, newMap());
     advance(500);
     bounce->update();
