@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKURefCounted.h"
 
+class ZKRSkeleton;
 class ZKUTransform;
 struct ZKBone;
 
@@ -11,4 +12,6 @@ public:
     virtual ~IZKAnimationComponent() = default;
     // The bone's current animated transform in model space; false when it has none.
     virtual bool getAnimatedBoneTransformModelSpace(ZKBone const& bone, ZKUTransform& out) const = 0;
+    // The skeleton the entity's model is skinned and picked with; null when it has none.
+    virtual ZKRSkeleton const* getSkeleton() const = 0;
 };

@@ -1,6 +1,9 @@
 #pragma once
 #include "core/math/ZKURefCounted.h"
+#include "core/math/ZKURefCountedPtr.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/eZKCollisionLayer.h"
+#include "property/value/IZKPropertyMap.h"
 
 class IZKPhysicsEntityAction;
 class IZKPropertyMap;
@@ -15,6 +18,14 @@ class IZKPhysicsComponent : public ZKURefCounted
 {
 public:
     virtual ~IZKPhysicsComponent() = default;
+
+    // The component an entity holds under "PhysicsComponent"; null when it holds none.
+    static IZKPhysicsComponent* of(IZKPropertyMap const& entity)
+    {
+        auto const* held =
+            entity.getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
+        return held != nullptr ? held->get() : nullptr;
+    }
 
     // Adds the bodies to the world at the placement.
     virtual void addObjectToWorld(ZKUTransform const& transform) = 0;

@@ -90,15 +90,13 @@ public:
         out = found->second;
         return true;
     }
-    bool getBoneTransformOrigPoseModelSpace(ZKStringToken const& name, ZKUTransform& out) const override
-    {
-        ZKBone bone;
-        return findBoneByName(name, bone) && getBoneTransformOrigPoseModelSpace(bone, out);
-    }
+    using IZKModelComponent::getBoneTransformOrigPoseModelSpace;
     bool getDummyTransformModelSpace(ZKStringToken const&, ZKUTransform&) const override { return false; }
+    void scaleSkeleton(float scale) const override { scales.push_back(scale); }
 
     std::map<std::string, int> bones;
     std::map<int, ZKUTransform> bindPose;
+    mutable std::vector<float> scales;
 };
 
 // Animated bones by index, in model space.
@@ -115,8 +113,10 @@ public:
         out = found->second;
         return true;
     }
+    ZKRSkeleton const* getSkeleton() const override { return skeleton; }
 
     std::map<int, ZKUTransform> pose;
+    ZKRSkeleton const* skeleton = nullptr;
 };
 
 // Answers every bone with one world transform and the head with another, records what it was asked, and keeps

@@ -11,11 +11,9 @@ void ZKAScaleController::applyPhysicsScale()
     {
         return;
     }
-    auto const* physics =
-        entity->getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
-    if (physics != nullptr && *physics)
+    if (IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*entity))
     {
-        (*physics)->setScale(mScale);
+        physics->setScale(mScale);
     }
 }
 

@@ -21,8 +21,7 @@ IZKController* ZKAngularChangeSoundPlayerControllerFactory::createController(
         return nullptr;
     }
     IZKEntity const* const self = entity.getConst();
-    if (self == nullptr || !self->getPropertyConst<ZKURefCountedPtr<IZKPhysicsComponent>>(
-                               kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>()))
+    if (self == nullptr || IZKPhysicsComponent::of(*self) == nullptr)
     {
         mErrors.report(
             "An angular-change sound player for an entity without a physics component is not made.");

@@ -12,7 +12,7 @@ ZKAngularVelocityChangeResponderController::ZKAngularVelocityChangeResponderCont
 {
     if (IZKEntity const* const self = entity.getConst())
     {
-        mPhysics = self->getPropertyConst<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
+        mPhysics = IZKPhysicsComponent::of(*self);
     }
 }
 

@@ -26,10 +26,8 @@ void ZKAntiGravityController::processMessage(ZKUMessage const& message)
     {
         return;
     }
-    auto const* physics =
-        entity->getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
-    if (physics != nullptr && *physics)
+    if (IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*entity))
     {
-        (*physics)->addAction(mAction);
+        physics->addAction(mAction);
     }
 }

@@ -22,6 +22,9 @@
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "entity/ZKEntityTypeCache.h"
 #include "entity/ZKIsAnimalOperator.h"
+#include "entity/render/ZKEntityMeshTransformModifier.h"
+#include "entity/render/ZKEntityRendererRayPickerFactory.h"
+#include "entity/render/ZKViewRenderer.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXGame.h"
@@ -119,8 +122,8 @@ template <class T> void destroy(T*& service)
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
 //   main window (the start time is still taken at its place); lights, environment, cameras,
-//   view, shadows (before the delay timer); ray picking, attachments, variable tables (between the
-//   scheduler and the controller factories), cursor motions (after the controller factories),
+//   shadows (before the delay timer); attachments, variable tables (between the ray-picker factory
+//   and the controller factories), cursor motions (after the controller factories),
 //   surface types, namer (after the morph-description loader); the light rigs' resource type
 //   (beside the morph spaces'); animal data and generator (after the token constants); build
 //   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
@@ -140,6 +143,8 @@ template <class T> void destroy(T*& service)
 //   (it only draws the external menus) stand in as interim objects; the task system's first load,
 //   the new game's, stands at the save
 //   system's place. The scheduler joins the setting manager's updateables once the real one stands.
+//   The view renderer makes entity models without the per-instance graphics cache of the animals,
+//   which joins its model creation once it exists.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -218,11 +223,18 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Its set-up requests the first loading package.
     mRendererMissing = !createRenderer();
     createExternalMenus();
+    // Impulses rise and decay with the game time, so they hold still while the game is paused.
+    mpMeshModifiers =
+        required(new (kAllocBucketGeneral) ZKEntityMeshTransformModifier(*mpMessageManager, *mpGameTime));
+    mpViewRenderer = required(new (kAllocBucketGeneral) ZKViewRenderer(
+        *mpMessageManager, mpResourceSystem->getResourceManager(), nullptr, *mpMeshModifiers, mErrors));
     // On the real time, so that delays run while the game simulation is paused.
     mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
     mpDelayTimerHandler =
         required(new (kAllocBucketGeneral) ZKADelayTimerMessageHandler(*mpMessageManager, *mpDelayTimer));
     mpCacheScheduler = required(new (kAllocBucketGeneral) ZKRoundRobinScheduler());
+    mpRayPickerFactory = required(new (kAllocBucketGeneral)
+                                      ZKEntityRendererRayPickerFactory(*mpCacheScheduler, *mpViewRenderer));
     // Empty until a setting registers its factories.
     mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
     mpMorphDescLoader = required(new (ZKRMorphDescLoader::kAllocBucket) ZKRMorphDescLoader());
@@ -248,7 +260,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
-                             *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories);
+                             *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
+                             *mpMeshModifiers);
     writeWaitingLine("Actions", QXActionFactoryRegistrar::getWaitingNames());
     createPropertyServices();
 
@@ -358,9 +371,13 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpControllerFactories);
     destroy(mpPhysicsActions);
     destroy(mpAnimalCache);
+    destroy(mpRayPickerFactory);
     destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
+    // The entity models go before the service their mesh modifiers leave.
+    destroy(mpViewRenderer);
+    destroy(mpMeshModifiers);
     destroy(mpHomeMenu);
     destroy(mpExternalMenus);
     destroy(mpTextureFactory);
@@ -524,6 +541,7 @@ void QXServiceLayer::createGame()
     QXGame::FrameSteps steps;
     steps.taskSystem = mpTaskSystem;
     steps.delayTimer = mpDelayTimer;
+    steps.meshTransformModifier = mpMeshModifiers;
     steps.renderingSystem = mpRenderingSystem;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,

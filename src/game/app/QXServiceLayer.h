@@ -59,7 +59,10 @@ class ZKComparisonFactoryManager;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
+class ZKEntityMeshTransformModifier;
+class ZKEntityRendererRayPickerFactory;
 class ZKRoundRobinScheduler;
+class ZKViewRenderer;
 class ZKTimeFormatter;
 class ZKTimeProvider;
 class ZKUCommandRegistry;
@@ -110,6 +113,10 @@ public:
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
     // Refreshes the cached ray picks, one per update.
     ZKRoundRobinScheduler& getCacheScheduler() const { return *mpCacheScheduler; }
+    // Updated once a frame in the game loop's mesh-transform step.
+    ZKEntityMeshTransformModifier& getMeshTransformModifier() const { return *mpMeshModifiers; }
+    ZKViewRenderer& getViewRenderer() const { return *mpViewRenderer; }
+    ZKEntityRendererRayPickerFactory& getRayPickerFactory() const { return *mpRayPickerFactory; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -204,9 +211,12 @@ private:
     ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
+    ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;
+    ZKViewRenderer* mpViewRenderer = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
+    ZKEntityRendererRayPickerFactory* mpRayPickerFactory = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKRMorphDescLoader* mpMorphDescLoader = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;

@@ -11,6 +11,7 @@
 #include "entity/ZKEntity.h"
 #include "entity/controller/ZKABouncyDanceController.h"
 #include "entity/controller/ZKEntityTrackerControllerFactory.h"
+#include "entity/controller/ZKEntityWobbleAction.h"
 #include "entity/controller/ZKPeriodicActionController.h"
 #include "entity/controller/ZKProximityActionController.h"
 #include "entity/controller/ZKProximityPropertyMapOperatorController.h"
@@ -18,6 +19,7 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "logic/gamestate/IZKGameStateTracker.h"
+#include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/tasks/ZKATaskSystem.h"
 #include "property/keys/ZKActionFactoryTypes.h"
 #include "property/keys/ZKControllerFactoryTypes.h"
@@ -195,6 +197,17 @@ TEST(EngineControllersSampleDiscTest, TheProgramMakesTheEnginesControllersByName
     add(*operated, kOperatorToken, ZKURefCountedPtr<IZKPropertyMapOperator>(new CountingOperator));
     auto const nearby = zoo.make("AnimalProximityPropertyMapOperator", operated);
     EXPECT_NE(dynamic_cast<ZKProximityPropertyMapOperatorController*>(nearby.get()), nullptr);
+}
+
+TEST(EngineControllersSampleDiscTest, TheProgramMakesWobblesThroughItsMeshModifiers)
+{
+    ZooWithABall zoo;
+    ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
+    add(*description, kActionTypeToken, ZKActionFactoryTypes::kEntityWobble);
+    add(*description, kTransientEntityHandleToken, zoo.ball);
+    add(*description, kWobbleAmountToken, 0.5f);
+    std::unique_ptr<IZKAction> const wobble(zoo.services.getActionFactories().create(description));
+    ASSERT_NE(dynamic_cast<ZKEntityWobbleAction*>(wobble.get()), nullptr);
 }
 
 TEST(EngineControllersSampleDiscTest, AnEntityTrackerCopiesIntoItsDataSourcesTracker)

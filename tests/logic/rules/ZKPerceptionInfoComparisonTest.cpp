@@ -38,6 +38,14 @@ public:
         out = hit;
         return true;
     }
+    bool castRay(eZKCollisionLayer, ZKUVector3 const&, ZKUVector3 const&, Hits*) const override
+    {
+        return false;
+    }
+    bool castRay(eZKCollisionLayer, ZKUVector3 const&, ZKUVector3 const&, float&, ZKUVector3&) const override
+    {
+        return false;
+    }
 
     bool hits = false;
     ZKRayPickOutput hit;
