@@ -1,7 +1,11 @@
 #pragma once
 #include "core/math/ZKURefCounted.h"
+#include "core/math/ZKURefCountedPtr.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/eZKCollisionLayer.h"
+#include "property/value/IZKPropertyMap.h"
 
+class IZKPhysicsEntityAction;
 class IZKPropertyMap;
 class IZKWorldRayCast;
 class ZKULineSegment;
@@ -14,6 +18,14 @@ class IZKPhysicsComponent : public ZKURefCounted
 {
 public:
     virtual ~IZKPhysicsComponent() = default;
+
+    // The component an entity holds under "PhysicsComponent"; null when it holds none.
+    static IZKPhysicsComponent* of(IZKPropertyMap const& entity)
+    {
+        auto const* held =
+            entity.getCheckedPointer<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
+        return held != nullptr ? held->get() : nullptr;
+    }
 
     // Adds the bodies to the world at the placement.
     virtual void addObjectToWorld(ZKUTransform const& transform) = 0;
@@ -33,4 +45,9 @@ public:
     // A placement near transform where the bodies collide with nothing.
     virtual bool getCollisionPoint(IZKWorldRayCast const& rayCast, ZKUTransform const& transform,
                                    ZKUTransform& out) = 0;
+    // Scales every body by s.
+    virtual void setScale(float s) = 0;
+    virtual void getAngularVelocity(ZKUVector3& out) const = 0;
+    // Attaches the action to the bodies; the caller keeps owning it.
+    virtual void addAction(IZKPhysicsEntityAction& action) = 0;
 };

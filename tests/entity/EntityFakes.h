@@ -48,6 +48,9 @@ public:
         out = transform;
         return true;
     }
+    void setScale(float s) override { scales.push_back(s); }
+    void getAngularVelocity(ZKUVector3& out) const override { out = angularVelocity; }
+    void addAction(IZKPhysicsEntityAction& action) override { actions.push_back(&action); }
 
     int added = 0;
     ZKUTransform addedAt;
@@ -57,6 +60,9 @@ public:
     std::set<unsigned int> bodies;
     bool hit = false;
     eZKCollisionLayer lastLayer = kCollisionLayerNoInteractions;
+    std::vector<float> scales;
+    ZKUVector3 angularVelocity;
+    std::vector<IZKPhysicsEntityAction*> actions;
 };
 
 // Bones by name, each with a bind-pose transform.

@@ -2,6 +2,8 @@
 
 #include "core/math/IZKErrorHandler.h"
 #include "logic/IZKPropertyMapOperator.h"
+#include "logic/rules/ZKEntityActionFactoryManager.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKPropertyKey.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyValue.h"
@@ -30,6 +32,29 @@ bool ZKControllerDescription::has(ZKURefCountedPtr<IZKPropertyMap> const& descri
         return false;
     }
     return true;
+}
+
+IZKAction* ZKControllerDescription::createAction(IZKActionFactoryManager& actions,
+                                                 ZKEntityHandle const& entity,
+                                                 ZKURefCountedPtr<IZKPropertyMap> const& description,
+                                                 char const* what, IZKErrorHandler& errors)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const map =
+        description ? description->getPropertyMap(kActionDescriptionToken, ZKURefCountedPtr<IZKPropertyMap>())
+                    : ZKURefCountedPtr<IZKPropertyMap>();
+    if (!map)
+    {
+        reportMissing(kActionDescriptionToken, what, errors);
+        return nullptr;
+    }
+    IZKAction* const action = ZKEntityActionFactoryManager(actions, entity).create(map);
+    if (action == nullptr)
+    {
+        std::string const text =
+            std::string(what) + " whose \"ActionDescription\" makes no action is not made.";
+        errors.report(text.c_str());
+    }
+    return action;
 }
 
 void ZKControllerDescription::reportMissing(ZKPropertyKey const& key, char const* what,

@@ -20,6 +20,8 @@
 #include "core/string/ZKString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
+#include "entity/ZKEntityTypeCache.h"
+#include "entity/ZKIsAnimalOperator.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererRayPickerFactory.h"
 #include "entity/render/ZKViewRenderer.h"
@@ -27,6 +29,7 @@
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimHomeButtonInput.h"
+#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/app/QXInterimRenderingSystem.h"
 #include "game/app/QXInterimSettingManager.h"
 #include "game/app/QXMessageRegistrationManager.h"
@@ -259,8 +262,12 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     // Interim, until settings exist: each setting builds its controller factory registrar when it is
     // built; this one registers once for the whole program.
-    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGameTime, *mpGUIDGeneratorB, *mpTaskSystem,
-                                 mErrors);
+    mpAnimalCache = required(new (kAllocBucketGeneral) ZKEntityTypeCache(
+        *mpMessageManager, new (kAllocBucketGeneral) ZKIsAnimalOperator(), 5));
+    mpPhysicsActions = required(new (kAllocBucketGeneral) QXInterimPhysicsEntityActionFactory());
+    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGameTime, mpResourceSystem->getResourceManager(),
+                                 *mpGUIDGeneratorB, *mpTaskSystem, *mpAnimalCache, *mpPhysicsActions,
+                                 *mpActionFactories, mBounceEnabler, mErrors);
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)
@@ -270,7 +277,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
-                             *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories);
+                             *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
+                             *mpMeshModifiers);
     writeWaitingLine("Actions", QXActionFactoryRegistrar::getWaitingNames());
     createPropertyServices();
 
@@ -305,6 +313,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
+    mBounceEnabler.setEnabled(true);
     mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
     {
@@ -377,6 +386,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTokenConstants);
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
+    destroy(mpPhysicsActions);
+    destroy(mpAnimalCache);
     destroy(mpRayPickerFactory);
     destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKPointerHandle.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
+#include "entity/controller/ZKEnabler.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
@@ -32,7 +33,9 @@ class IZKUXMLAllocator;
 class QXExternalMenuController;
 class QXControllerFactoryManager;
 class QXGame;
+class ZKEntityTypeCache;
 class QXInterimHomeButtonInput;
+class QXInterimPhysicsEntityActionFactory;
 class QXInterimRenderingSystem;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
@@ -109,6 +112,7 @@ public:
     ZKActionFactoryManager& getActionFactories() const { return *mpActionFactories; }
     ZKComparisonFactoryManager& getComparisonFactories() const { return *mpComparisonFactories; }
     IZKControllerFactoryManager& getControllerFactories() const;
+    ZKEntityDataSourceRegistry& getDataSourceRegistry() { return mDataSourceRegistry; }
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
     // Refreshes the cached ray picks, one per update.
@@ -227,6 +231,12 @@ private:
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
+    // Interim, until settings exist: what each setting gives its controller factory registrar (its
+    // cache of animals, the physics bridge's entity actions and the enabler of new bounces, which
+    // turns on once the start-up content is loaded).
+    ZKEntityTypeCache* mpAnimalCache = nullptr;
+    QXInterimPhysicsEntityActionFactory* mpPhysicsActions = nullptr;
+    ZKEnabler mBounceEnabler;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;

@@ -44,6 +44,19 @@ private:
     std::function<void(IZKPropertyMap&)> mOnOperate;
 };
 
+// Counts the messages of one type targeted at one entity.
+class TargetedMessageCount final : public ZKUListener
+{
+public:
+    TargetedMessageCount(IZKUMessageHandler& bus, unsigned int guid, unsigned int type) : ZKUListener(bus)
+    {
+        bus.subscribeToTargetedMessage(guid, type, this);
+    }
+    void processMessage(ZKUMessage const&) override { ++count; }
+
+    int count = 0;
+};
+
 class ControllerTest : public EntityTest
 {
 protected:

@@ -2,6 +2,7 @@
 
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "entity/controller/ZKEntityWobbleActionFactory.h"
 #include "logic/rules/IZKActionFactoryManager.h"
 #include "logic/rules/ZKActionGroupFactory.h"
 #include "logic/rules/ZKControllerActionAdapterFactory.h"
@@ -41,7 +42,8 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
                                                    IZKUMessageFactory const& messages,
                                                    ZKUTimekeeper const& timekeeper,
                                                    IZKDataSourceContainer const& dataSources,
-                                                   IZKControllerFactoryManager& controllers)
+                                                   IZKControllerFactoryManager& controllers,
+                                                   ZKEntityMeshTransformModifier& meshModifiers)
 {
     auto const add = [&manager](eFactoryTypes type, IZKActionFactory* factory)
     { manager.addFactory(type, factory); };
@@ -90,7 +92,7 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
     add(kSendTargetedMessageFromGameState,
         new (kAllocBucketGeneral)
             ZKSendTargetedMessageFromGameStateActionFactory(bus, messages, dataSources));
-    // EntityWobble waits.
+    add(kEntityWobble, new (kAllocBucketGeneral) ZKEntityWobbleActionFactory(meshModifiers));
     add(kPerceptionInfoSendTargetedMessage,
         new (kAllocBucketGeneral) ZKPerceptionInfoSendTargetedMessageActionFactory(bus, messages));
     add(kTrackedBehavior, new (kAllocBucketGeneral) ZKTrackedBehaviorActionFactory(bus));

@@ -5,25 +5,27 @@ class IZKControllerFactoryManager;
 class IZKDataSourceContainer;
 class IZKUMessageFactory;
 class IZKUMessageHandler;
+class ZKEntityMeshTransformModifier;
 class ZKUTimekeeper;
 
 // Gives every action kind the game answers its factory, with the services that factory works with;
 // all its work is in its constructor. Timed actions run on the given timekeeper, game-state
-// messages read the given data sources, and "ControllerActionAdapter" makes its controllers
-// through the given controller factories.
+// messages read the given data sources, "ControllerActionAdapter" makes its controllers through
+// the given controller factories and "EntityWobble" wobbles through the mesh modifiers.
 class QXActionFactoryRegistrar
 {
 public:
     QXActionFactoryRegistrar(IZKActionFactoryManager& manager, IZKUMessageHandler& bus,
                              IZKUMessageFactory const& messages, ZKUTimekeeper const& timekeeper,
                              IZKDataSourceContainer const& dataSources,
-                             IZKControllerFactoryManager& controllers);
+                             IZKControllerFactoryManager& controllers,
+                             ZKEntityMeshTransformModifier& meshModifiers);
 
     // The kinds whose factories come with services the program does not have yet (pointer
-    // interactions, the animals' behaviour, mesh transforms), by name; they build nothing.
+    // interactions, the animals' behaviour), by name; they build nothing.
     static char const* getWaitingNames()
     {
         return "SendInteractionMessage, SetMovementInfo, SetTouchingReaction, AddCollisionMessage, "
-               "RemoveCollisionMessage, TriggerReactionAction, EntityWobble";
+               "RemoveCollisionMessage, TriggerReactionAction";
     }
 };

@@ -1,17 +1,29 @@
 #include "game/app/registry/QXControllerFactoryRegistrar.h"
 
+#include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
+#include "entity/controller/ZKABounceControllerFactory.h"
+#include "entity/controller/ZKABouncyDanceControllerFactory.h"
 #include "entity/controller/ZKAMessageResponderFactory.h"
+#include "entity/controller/ZKAScaleControllerFactory.h"
+#include "entity/controller/ZKAngularChangeSoundPlayerControllerFactory.h"
+#include "entity/controller/ZKAntiGravityControllerFactory.h"
 #include "entity/controller/ZKCollisionResponderControllerFactory.h"
+#include "entity/controller/ZKPeriodicActionControllerFactory.h"
+#include "entity/controller/ZKProximityActionControllerFactory.h"
+#include "entity/controller/ZKProximityPropertyMapOperatorControllerFactory.h"
 #include "logic/tasks/ZKAchievementTrackerControllerFactory.h"
+#include "resource/ZKResourcePrecacherFactory.h"
 
-QXControllerFactoryRegistrar::QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager,
-                                                           IZKUTimekeeper const& timekeeper,
-                                                           IZKUGUIDGenerator& guidGenerator,
-                                                           ZKATaskSystem& taskSystem, IZKErrorHandler& errors)
-    : mManager(manager), mTimekeeper(timekeeper), mGUIDGenerator(guidGenerator), mTaskSystem(taskSystem),
-      mErrors(errors)
+QXControllerFactoryRegistrar::QXControllerFactoryRegistrar(
+    IZKControllerFactoryManager& manager, ZKUTimekeeper const& timekeeper,
+    IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator, ZKATaskSystem& taskSystem,
+    IZKEntityTypeCache& candidates, IZKPhysicsEntityActionFactory& physicsActions,
+    IZKActionFactoryManager& actions, ZKEnabler const& enabler, IZKErrorHandler& errors)
+    : mManager(manager), mTimekeeper(timekeeper), mResources(resources), mGUIDGenerator(guidGenerator),
+      mTaskSystem(taskSystem), mCandidates(candidates), mPhysicsActions(physicsActions), mActions(actions),
+      mEnabler(enabler), mErrors(errors)
 {
     Register();
 }
@@ -23,8 +35,25 @@ void QXControllerFactoryRegistrar::Register() const
     auto const add = [this](eControllerFactoryTypes type, IZKControllerFactory* factory)
     { mManager.addControllerFactory(type, factory); };
     add(kMessageResponder, new (kAllocBucketGeneral) ZKAMessageResponderFactory(mGUIDGenerator, mErrors));
+    add(kResourcePrecacher, new (kAllocBucketGeneral) ZKResourcePrecacherFactory(mResources, mGUIDGenerator));
+    add(kBounceController,
+        new (kAllocBucketGeneral) ZKABounceControllerFactory(mTimekeeper, mGUIDGenerator, mEnabler));
+    add(kScaleController, new (kAllocBucketGeneral) ZKAScaleControllerFactory(mGUIDGenerator));
+    add(kBouncyDanceController,
+        new (kAllocBucketGeneral) ZKABouncyDanceControllerFactory(mGUIDGenerator, mTimekeeper, mErrors));
     add(kCollisionResponder, new (kAllocBucketGeneral)
                                  ZKCollisionResponderControllerFactory(mGUIDGenerator, mTimekeeper, mErrors));
+    add(kAntiGravityController,
+        new (kAllocBucketGeneral) ZKAntiGravityControllerFactory(mGUIDGenerator, mPhysicsActions));
+    add(kAngularChangeSoundPlayer,
+        new (kAllocBucketGeneral) ZKAngularChangeSoundPlayerControllerFactory(mGUIDGenerator, mErrors));
+    add(kPeriodicAction, new (kAllocBucketGeneral) ZKPeriodicActionControllerFactory(
+                             mTimekeeper, mGUIDGenerator, mActions, mErrors));
+    add(kAnimalProximityAction, new (kAllocBucketGeneral) ZKProximityActionControllerFactory(
+                                    mGUIDGenerator, mActions, mCandidates, mTimekeeper, mErrors));
+    add(kAnimalProximityPropertyMapOperator,
+        new (kAllocBucketGeneral)
+            ZKProximityPropertyMapOperatorControllerFactory(mGUIDGenerator, mCandidates, mErrors));
     add(kAchievementTrackerController,
         new (kAllocBucketGeneral) ZKAchievementTrackerControllerFactory(mGUIDGenerator, mTaskSystem));
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+class IZKActionFactoryManager;
 class IZKControllerFactoryManager;
+class IZKEntityTypeCache;
 class IZKErrorHandler;
+class IZKPhysicsEntityActionFactory;
 class IZKUGUIDGenerator;
-class IZKUTimekeeper;
+class IZKUResourceManager;
 class ZKATaskSystem;
+class ZKEnabler;
+class ZKUTimekeeper;
 
 // Gives the controller kinds the game answers their factories, with the services those factories
 // work with; all its work is in its constructor. Each setting builds one, so its factories replace
@@ -12,9 +17,13 @@ class ZKATaskSystem;
 class QXControllerFactoryRegistrar
 {
 public:
-    // Controllers that decline a description report why to errors.
-    QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, IZKUTimekeeper const& timekeeper,
-                                 IZKUGUIDGenerator& guidGenerator, ZKATaskSystem& taskSystem,
+    // The proximity controllers search candidates; new bounce controllers start at once while the
+    // enabler is on. Controllers that decline a description report why to errors.
+    QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, ZKUTimekeeper const& timekeeper,
+                                 IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator,
+                                 ZKATaskSystem& taskSystem, IZKEntityTypeCache& candidates,
+                                 IZKPhysicsEntityActionFactory& physicsActions,
+                                 IZKActionFactoryManager& actions, ZKEnabler const& enabler,
                                  IZKErrorHandler& errors);
 
     // The kinds whose factories come with services the program does not have yet, by name, in the
@@ -23,15 +32,12 @@ public:
     {
         return "Actor, Dirt, Entity, TouchReactionController, AIController, SimpleAIController, "
                "CollisionReactionBehaviorEventSender, CollisionReactionBlendSpaceAngleSetter, "
-               "CollisionCallbackManager, CollisionTrigger, ResourcePrecacher, "
-               "BounceController, "
-               "ScaleController, BouncyDanceController, FootstepParticleSpawner, "
+               "CollisionCallbackManager, CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
-               "AntiGravityController, FloatingBubbleController, InWaterEffects, AngularChangeSoundPlayer, "
+               "FloatingBubbleController, InWaterEffects, "
                "DelayedEffectController, TreasureController, BehaviorResponse, BuildEntityWithTag, "
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
-               "PeriodicAction, AnimalProximityAction, AnimalProximityPropertyMapOperator, "
                "RandomObjectSpawner, "
                "HeightSpecificMouseoverController, HarpController, BuildItemMessageResponse, "
                "WaterWakeEffectController";
@@ -41,8 +47,13 @@ private:
     void Register() const;
 
     IZKControllerFactoryManager& mManager;
-    IZKUTimekeeper const& mTimekeeper;
+    ZKUTimekeeper const& mTimekeeper;
+    IZKUResourceManager const& mResources;
     IZKUGUIDGenerator& mGUIDGenerator;
     ZKATaskSystem& mTaskSystem;
+    IZKEntityTypeCache& mCandidates;
+    IZKPhysicsEntityActionFactory& mPhysicsActions;
+    IZKActionFactoryManager& mActions;
+    ZKEnabler const& mEnabler;
     IZKErrorHandler& mErrors;
 };

@@ -5,6 +5,8 @@
 #include "core/message/IZKUMessageFactory.h"
 #include "entity/SettingFakes.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
+#include "entity/controller/ZKEntityWobbleAction.h"
+#include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "logic/gamestate/IZKDataSourceContainer.h"
 #include "logic/rules/PerceptionTestSupport.h"
 #include "logic/rules/ZKActionFactoryManager.h"
@@ -110,7 +112,7 @@ protected:
     QXRuleFactoryRegistrarTest()
     {
         QXComparisonFactoryRegistrar(mComparisons, mSources, mBus, mTime, mRegistry, mSettings, mErrors);
-        QXActionFactoryRegistrar(mActions, mBus, mMessages, mTime, mSources, mControllers);
+        QXActionFactoryRegistrar(mActions, mBus, mMessages, mTime, mSources, mControllers, mMeshModifiers);
     }
 
     // A description of the kind named, on the animal's Food slot, with every entry a kind
@@ -137,6 +139,7 @@ protected:
     ZKComparisonFactoryManager mComparisons;
     ZKActionFactoryManager mActions;
     QXControllerFactoryManager mControllers;
+    ZKEntityMeshTransformModifier mMeshModifiers{mBus, mTime};
 };
 } // namespace
 
@@ -274,7 +277,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
         KIND(SendMessageWithPerceivedEntity, ZKSendMessageWithPerceivedEntityAction),
         KIND(ActionGroup, ZKActionGroup),
         KIND(SendTargetedMessageFromGameState, ZKSendTargetedMessageFromGameStateAction),
-        NONE(EntityWobble),
+        KIND(EntityWobble, ZKEntityWobbleAction),
         KIND(PerceptionInfoSendTargetedMessage, ZKPerceptionInfoSendTargetedMessageAction),
         KIND(TrackedBehavior, ZKTrackedBehaviorAction),
         KIND(ControllerActionAdapter, ZKControllerActionAdapter),
