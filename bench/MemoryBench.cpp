@@ -63,7 +63,7 @@ int main(int argc, char** argv)
         [](RatioReporter::Times const& times)
         {
             double const host = times.count("BM_HostMalloc") ? times.at("BM_HostMalloc") : 0.0;
-            if (host > 0)
+            if (host > 0 && times.count("BM_ExpandedHeaps") && times.count("BM_UnitHeaps"))
             {
                 std::printf("expanded heaps / host malloc: %.2fx (goal <= 2)\n",
                             times.at("BM_ExpandedHeaps") / host);

@@ -25,6 +25,9 @@ namespace
 {
 constexpr eAllocBucket kScratchBucket = static_cast<eAllocBucket>(65);
 constexpr unsigned long kInitialScratchSize = 1024;
+// The recent-token cache's ways per set.
+constexpr int kRecentWayBits = 2;
+constexpr int kRecentWays = 1 << kRecentWayBits;
 
 struct Entity
 {
@@ -144,20 +147,31 @@ char const* escapeOf(char c)
         tail = 0;
     }
     unsigned long long const hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
-    RecentToken& recent = sRecentTokens[hash >> (64 - kRecentTokenBits)];
-    if (recent.length == n && recent.head == head && recent.tail == tail)
+    // The slots form sets of kRecentWays, so texts whose hashes meet share a set instead of
+    // pushing each other out; a new text enters the set's first way and the others move down.
+    RecentToken* const set =
+        &sRecentTokens[(hash >> (64 - kRecentTokenBits + kRecentWayBits)) << kRecentWayBits];
+    for (int way = 0; way < kRecentWays; ++way)
     {
-        *token = recent.token;
-        return true;
+        RecentToken const& recent = set[way];
+        if (recent.length == n && recent.head == head && recent.tail == tail)
+        {
+            *token = recent.token;
+            return true;
+        }
     }
     if (!internInTable(text, n, token))
     {
         return false;
     }
-    recent.token = *token;
-    recent.head = head;
-    recent.tail = tail;
-    recent.length = n;
+    for (int way = kRecentWays - 1; way > 0; --way)
+    {
+        set[way] = set[way - 1];
+    }
+    set[0].token = *token;
+    set[0].head = head;
+    set[0].tail = tail;
+    set[0].length = n;
     return true;
 }
 

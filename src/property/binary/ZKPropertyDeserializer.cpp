@@ -27,13 +27,13 @@ bool ZKPropertyDeserializer::deserialize(IZKPrimitiveTypeReader& reader,
         return false;
     }
     ZKPropertyKey const key{ZKStringToken(name)};
-    auto const declared = mKeyTypes.find(key);
-    if (declared == mKeyTypes.end())
+    ZKPropertyType const* const declared = mKeyTypes.find(key);
+    if (declared == nullptr)
     {
         reportEntry(mErrors, "Unknown property key '%s' in binary property map.", name.c_str());
         return false;
     }
-    IZKPropertyValueDeserializer const* const deserializer = mDeserializers.getValue(declared->second);
+    IZKPropertyValueDeserializer const* const deserializer = mDeserializers.getValue(*declared);
     if (deserializer == nullptr)
     {
         reportEntry(mErrors, "Property '%s' has a type with no binary form.", name.c_str());
@@ -45,6 +45,6 @@ bool ZKPropertyDeserializer::deserialize(IZKPrimitiveTypeReader& reader,
         reportEntry(mErrors, "Property '%s' could not be read from binary property map.", name.c_str());
         return false;
     }
-    collection.insert(key, declared->second, value);
+    collection.insert(key, *declared, value);
     return true;
 }

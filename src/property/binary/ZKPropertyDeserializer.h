@@ -1,7 +1,7 @@
 #pragma once
 #include "property/binary/IZKMapper.h"
 #include "property/binary/IZKPropertyDeserializer.h"
-#include "property/keys/ZKPropertyKeyToTypeMap.h"
+#include "property/keys/ZKPropertyKeyTypeIndex.h"
 
 class IZKErrorHandler;
 class IZKPropertyValueDeserializer;
@@ -24,7 +24,7 @@ public:
     bool deserialize(IZKPrimitiveTypeReader& reader, IZKPropertyCollection& collection) const override;
 
 private:
-    ZKPropertyKeyToTypeMap const& mKeyTypes;
+    ZKPropertyKeyTypeIndex mKeyTypes;
     IZKMapper<ZKPropertyType, IZKPropertyValueDeserializer const*> const& mDeserializers;
     IZKErrorHandler& mErrors;
 };

@@ -13,6 +13,6 @@ ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper::getValue(ZKPropertyKey c
     {
         return nullptr;
     }
-    auto const found = mKeyTypes.find(key);
-    return found != mKeyTypes.end() ? mpTypeMapper->getValue(found->second) : nullptr;
+    ZKPropertyType const* const declared = mKeyTypes.find(key);
+    return declared != nullptr ? mpTypeMapper->getValue(*declared) : nullptr;
 }

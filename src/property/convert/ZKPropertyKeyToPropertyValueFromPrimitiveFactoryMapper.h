@@ -2,7 +2,7 @@
 #include "property/binary/IZKMapper.h"
 #include "property/binary/ZKUValueToPointerMapper.h"
 #include "property/convert/IZKPropertyValueFromPrimitiveFactory.h"
-#include "property/keys/ZKPropertyKeyToTypeMap.h"
+#include "property/keys/ZKPropertyKeyTypeIndex.h"
 
 // The converter of a key: the factory of the key's declared type. Null for a key without a
 // declared type, a type without a factory, or without a type mapper.
@@ -27,6 +27,6 @@ public:
     IZKPropertyValueFromPrimitiveFactory* getValue(ZKPropertyKey const& key) const override;
 
 private:
-    ZKPropertyKeyToTypeMap const& mKeyTypes;
+    ZKPropertyKeyTypeIndex mKeyTypes;
     TypeMapper* mpTypeMapper;
 };
