@@ -1,0 +1,109 @@
+#include "entity/particle/ZKParameterizableParticleSystem.h"
+
+#include "core/math/ZKUTransform.h"
+
+#include <algorithm>
+#include <cstring>
+
+ZKParameterizableParticleSystem::ZKParameterizableParticleSystem(ZKURefCountedPtr<ZKRParticleSystem> system)
+    : mSystem(std::move(system))
+{
+    if (!mSystem)
+    {
+        return;
+    }
+    ZKRParticleSystem::Emitters emitters;
+    mSystem->iterateEmitters(emitters);
+    for (ZKRParticleEmitter* emitter : emitters)
+    {
+        readEmitter(*emitter);
+    }
+}
+
+void ZKParameterizableParticleSystem::readEmitter(ZKRParticleEmitter& emitter)
+{
+    ZKRParticleEmitter::Parameters parameters;
+    emitter.getParameters(parameters);
+    ZKUVector3 initPos;
+    ZKUVector3 velocityBase;
+    auto const is = [](ZKRParticleParameter const& parameter, char const* label)
+    { return std::strcmp(parameter.mLabel, label) == 0; };
+    for (ZKRParticleParameter const& parameter : parameters)
+    {
+        if (is(parameter, "ratetospawn") && parameter.mpFloat != nullptr)
+        {
+            mRateParameters.push_back(parameter);
+            mMaxRate = *parameter.mpFloat;
+        }
+        else if (is(parameter, "minspeed") && parameter.mpFloat != nullptr)
+        {
+            mSpeedParameters.push_back(parameter);
+        }
+        else if (is(parameter, "maxspeed") && parameter.mpFloat != nullptr)
+        {
+            mSpeedParameters.push_back(parameter);
+            mMaxSpeed = *parameter.mpFloat;
+        }
+        else if (is(parameter, "initpos") && parameter.mpVector != nullptr)
+        {
+            initPos = *parameter.mpVector;
+        }
+        else if (is(parameter, "velocity base") && parameter.mpVector != nullptr)
+        {
+            velocityBase = *parameter.mpVector;
+        }
+    }
+    mBaseDirection = initPos - velocityBase;
+    mBaseDirection.safeNormalize();
+    mOrientable = !mBaseDirection.isPreciselyZero();
+}
+
+void ZKParameterizableParticleSystem::writeAll(Parameters const& parameters, float value)
+{
+    for (ZKRParticleParameter const& parameter : parameters)
+    {
+        *parameter.mpFloat = value;
+    }
+}
+
+void ZKParameterizableParticleSystem::setRateToSpawn(float rate)
+{
+    writeAll(mRateParameters, std::min(rate, mMaxRate));
+}
+
+void ZKParameterizableParticleSystem::setRateToSpawnAsPercentage(float fraction)
+{
+    setRateToSpawn(fraction * mMaxRate);
+}
+
+void ZKParameterizableParticleSystem::setSpeed(float speed)
+{
+    writeAll(mSpeedParameters, std::min(speed, mMaxSpeed));
+}
+
+void ZKParameterizableParticleSystem::setSpeedAsPercentage(float fraction)
+{
+    setSpeed(fraction * mMaxSpeed);
+}
+
+void ZKParameterizableParticleSystem::setTransform(ZKUVector3 const& position, ZKUVector3 const& direction)
+{
+    ZKUTransform transform;
+    if (mOrientable)
+    {
+        ZKUVector3 axis;
+        float angle = 0.0f;
+        mBaseDirection.calcAngleOfRotation(direction, axis, angle);
+        transform.set(angle, axis);
+    }
+    transform.setTranslation(position);
+    setTransform(transform);
+}
+
+void ZKParameterizableParticleSystem::setTransform(ZKUTransform const& transform)
+{
+    if (mSystem)
+    {
+        mSystem->setTransform(transform);
+    }
+}

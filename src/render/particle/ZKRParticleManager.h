@@ -1,0 +1,15 @@
+#pragma once
+#include "core/math/ZKURefCountedPtr.h"
+
+class ZKRParticleSystem;
+
+// Holds the running particle systems: updates them every frame, draws the drawn ones, and lets go
+// of a system once its update reports it dead.
+class ZKRParticleManager
+{
+public:
+    virtual ~ZKRParticleManager() = default;
+    virtual void add(ZKURefCountedPtr<ZKRParticleSystem> const& system) = 0;
+    // Nothing when the system is not held.
+    virtual void removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> const& system) = 0;
+};
