@@ -9,6 +9,7 @@
 #include "core/xml/ZKUXMLNode.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -473,6 +474,10 @@ SceneFileWriter::Ref SceneBuilder::section(ZKUXMLNode const& element, Skeleton c
     if (!skin)
         for (SceneVertex& v : vertices)
             transformVertex(v, world);
+    // The device takes triangles wound clockwise on screen as front faces: the shapes wind the
+    // other way seen from outside, so each triangle is written with its last two corners swapped.
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
+        std::swap(indices[t + 1], indices[t + 2]);
     std::vector<std::uint8_t> blob;
     if (!buildFastVertexBlob(vertices, colours, skin != nullptr, blob))
         return fail("a vertex blob the engine refuses"), SceneFileWriter::kNone;

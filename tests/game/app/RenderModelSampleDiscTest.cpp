@@ -129,10 +129,8 @@ TEST(RenderModelSampleDiscTest, EveryExhibitModelLoadsWithItsMeshesAndMaterials)
 }
 
 // The ground, the rocks and the animal in its bind pose drawn through the scene slot of a process
-// map, the animal also through the skinning slot, lit by the effects' ambient only. The scene tool
-// winds triangles counter-clockwise seen from outside, which the graphics library's default culling
-// takes for back faces: the golden shows the far inner faces of the rocks and the animal, and the
-// ground, seen from above, culled but for its far edge.
+// map, the animal also through the skinning slot, lit by the effects' ambient only: the ground seen
+// from above, the rocks' and the animal's outer faces (back faces culled).
 TEST(RenderModelSampleDiscTest, TheExhibitsModelsDrawnThroughAProcessMap)
 {
     SampleDiscServices start;
