@@ -12,7 +12,10 @@
 #include "game/app/SampleDiscServices.h"
 #include "logic/AllocationCounter.h"
 #include "platform/console/GXDrawing.h"
+#include "render/IZKRLightManager.h"
 #include "render/ZKRBatchedRenderList.h"
+#include "render/ZKRLightRig.h"
+#include "render/ZKRLightRigFactory.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/ZKRProcessMap.h"
 #include "render/ZKRRenderProcessList.h"
@@ -128,10 +131,13 @@ TEST(RenderModelSampleDiscTest, EveryExhibitModelLoadsWithItsMeshesAndMaterials)
     EXPECT_EQ(container->m_skins[0]->m_numBoneFromSkinMeshTransforms, 22);
 }
 
+namespace
+{
 // The ground, the rocks and the animal in its bind pose drawn through the scene slot of a process
-// map, the animal also through the skinning slot, lit by the effects' ambient only: the ground seen
-// from above, the rocks' and the animal's outer faces (back faces culled).
-TEST(RenderModelSampleDiscTest, TheExhibitsModelsDrawnThroughAProcessMap)
+// map, the animal also through the skinning slot: the ground seen from above, the rocks' and the
+// animal's outer faces (back faces culled). Lit by the default light rig's clone pushed on the
+// program's light manager when `lit`, else by the effects' ambient only.
+void drawTheExhibitsModels(char const* golden, bool lit)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
@@ -176,10 +182,24 @@ TEST(RenderModelSampleDiscTest, TheExhibitsModelsDrawnThroughAProcessMap)
     rocks->collectGeometry(1, map, ZKUTransform::identity(), nullptr);
     animal->collectGeometry(1, map, animalPlace, &skeleton);
     ASSERT_EQ(skinner.getMeshes().size(), 2u) << "the animal's two sections";
+    IZKRLightManager& lights = *renderer.getLightMgr();
+    ZKURefCountedPtr<ZKRLightRig> rig;
+    if (lit)
+    {
+        rig = services.getLightRigFactory()->clone(*resources.loadTyped<ZKRLightRig>(
+            ZKUResourceName(ZKRLightRig::kDefaultLightRigResourceName), true,
+            ZKRLightRig::getStaticResourceType()));
+        ASSERT_TRUE(rig);
+        ASSERT_TRUE(lights.pushLightContext(rig.get()));
+    }
     map[0].list->Process();
+    if (lit)
+    {
+        lights.popLightContext();
+    }
 
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
-    EXPECT_TRUE(matchesGolden("exhibit_models", picture, 4, 200));
+    EXPECT_TRUE(matchesGolden(golden, picture, 4, 200));
     for (ZKGModelMeshSkinned const* skinned : skinner.getMeshes())
     {
         EXPECT_EQ(skinned->getLastPreparedFrame(), 1) << "skinned when drawn";
@@ -198,4 +218,15 @@ TEST(RenderModelSampleDiscTest, TheExhibitsModelsDrawnThroughAProcessMap)
     EXPECT_EQ(counter.allocations(), 0u);
     list.reset();
     skinner.Reset();
+}
+} // namespace
+
+TEST(RenderModelSampleDiscTest, TheExhibitsModelsDrawnThroughAProcessMap)
+{
+    drawTheExhibitsModels("exhibit_models", false);
+}
+
+TEST(RenderModelSampleDiscTest, TheExhibitsModelsLitByTheDefaultRig)
+{
+    drawTheExhibitsModels("exhibit_models_lit", true);
 }
