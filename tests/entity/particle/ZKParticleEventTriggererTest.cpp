@@ -5,6 +5,7 @@
 #include "entity/SettingFakes.h"
 #include "entity/particle/ParticleFakes.h"
 #include "entity/particle/ZKDirectionalParticleSweeper.h"
+#include "entity/render/RayCameraFakes.h"
 #include "game/camera/IZKRCameraMgr.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -153,26 +154,6 @@ TEST_F(ZKParticleEventTriggererTest, PlaysAtTransformsAndForSurfacesThatNameASys
     EXPECT_EQ(fake(mParticles.held[1]).transform.getTranslation().y, 8.0f);
     EXPECT_EQ(mResources.loads[ZKUResourceName(u"fx/gone")], 1) << "a failed name is not loaded again";
 }
-
-// Every picking ray runs along the set direction.
-class RayCamera final : public ZKRCamera
-{
-public:
-    void setProj(ZKUTransform const&) override {}
-    void getProj(ZKUTransform& out) const override { out = ZKUTransform(); }
-    void rayFromScreenCoords(float, float, ZKUVector3& origin, ZKUVector3& direction) const override
-    {
-        origin = ZKUVector3::kVectorOrigin;
-        direction = ray;
-    }
-    ZKUVector3 ray{0.0f, 0.0f, -1.0f};
-};
-
-struct Cameras final : IZKRCameraMgr
-{
-    ZKRCamera* getCurrentCamera() const override { return camera; }
-    ZKRCamera* camera = nullptr;
-};
 
 class ZKDirectionalParticleSweeperTest : public ZKParticleEventTriggererTest
 {

@@ -2,6 +2,7 @@
 
 #include "core/math/ZKUCoord2D.h"
 #include "core/math/ZKUTransform.h"
+#include "entity/render/RayCameraFakes.h"
 #include "game/camera/IZKRCameraMgr.h"
 #include "render/ZKRCamera.h"
 
@@ -11,26 +12,6 @@
 
 namespace
 {
-// Every pixel's picking ray runs along the set direction.
-class RayCamera final : public ZKRCamera
-{
-public:
-    void setProj(ZKUTransform const&) override {}
-    void getProj(ZKUTransform& out) const override { out = ZKUTransform(); }
-    void rayFromScreenCoords(float, float, ZKUVector3& origin, ZKUVector3& direction) const override
-    {
-        origin = ZKUVector3::kVectorOrigin;
-        direction = ray;
-    }
-    ZKUVector3 ray{0.0f, 0.0f, -1.0f};
-};
-
-struct Cameras final : IZKRCameraMgr
-{
-    ZKRCamera* getCurrentCamera() const override { return camera; }
-    ZKRCamera* camera = nullptr;
-};
-
 void expectVector(ZKUVector3 const& actual, ZKUVector3 const& expected, char const* what)
 {
     EXPECT_NEAR(actual.x, expected.x, 2e-3f) << what;
