@@ -16,6 +16,9 @@
 #include "render/scene/ZKGCollisionNode.h"
 #include "render/scene/ZKGHKXMaterialLoader.h"
 #include "render/scene/ZKGHKXResource.h"
+#include "render/scene/ZKGSceneCollisionNodes.h"
+#include "render/scene/ZKGSceneEdgeChainList.h"
+#include "render/scene/ZKGSceneHelperList.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/RecordingErrorHandler.h"
@@ -24,6 +27,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -160,6 +164,58 @@ TEST(SceneFileSampleDiscTest, EveryExhibitSceneLoadsOnceWithItsMaterialsFoundByN
     EXPECT_TRUE(materialErrors.reports.empty());
     EXPECT_EQ(std::vector<std::string>(start.writer.lines.begin() + reportsBefore, start.writer.lines.end()),
               std::vector<std::string>{});
+}
+
+TEST(SceneFileSampleDiscTest, TheExhibitsHelperTriggerAndFenceChainAreFoundByName)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    auto const sceneOf = [&](char16_t const* name)
+    {
+        ZKURefCountedConstPtr<ZKGHKXResource> const file =
+            resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(name), true, kResourceTypeHkxContainer);
+        EXPECT_NE(file, nullptr);
+        return std::make_pair(
+            file, file != nullptr
+                      ? static_cast<hkxScene*>(file->getRootContainer()->findObjectByType("hkxScene"))
+                      : nullptr);
+    };
+    auto const [exhibitFile, exhibit] = sceneOf(u"models/exhibit/exhibit");
+    auto const [fenceFile, fence] = sceneOf(u"models/exhibit/fence");
+    ASSERT_NE(exhibit, nullptr);
+    ASSERT_NE(fence, nullptr);
+
+    // The animal stands at its helper; the camera's node carries a camera and is none.
+    ZKGSceneHelperList const helpers(*exhibit);
+    ZKUTransform spot;
+    ASSERT_TRUE(helpers.getHelperLocation(ZKStringToken("AnimalSpot"), spot));
+    EXPECT_EQ(spot.getTranslation(), ZKUVector3(2, 0, 1));
+    EXPECT_EQ(helpers.getHelperIndex(ZKStringToken("ExhibitCamera")), -1);
+
+    ZKGSceneCollisionNodes const collision(exhibit);
+    ASSERT_TRUE(collision.hasTriggers());
+    ZKGCollisionNode const* const trigger = collision.getTrigger(ZKStringToken("WaterTrigger"));
+    ASSERT_NE(trigger, nullptr);
+    EXPECT_EQ(trigger->getValue(), 1);
+    EXPECT_FALSE(collision.hasSurfaceType() || collision.hasQueries() || collision.hasSlides());
+
+    // The fence's edge: one closed chain of type 1 round the exhibit, with its feeler distance.
+    EXPECT_FALSE(ZKGSceneEdgeChainList::hasEdgeChainNodes(*exhibit));
+    ASSERT_TRUE(ZKGSceneEdgeChainList::hasEdgeChainNodes(*fence));
+    ZKGSceneEdgeChainList const chains(*fence);
+    ASSERT_EQ(chains.numEdgeChains(), 1u);
+    EXPECT_EQ(chains.getEdgeChainIndex(ZKStringToken("FenceEdge")), 0);
+    EXPECT_EQ(chains.getType(0), 1);
+    std::vector<ZKUVector3> points;
+    ASSERT_TRUE(chains.getEdgeChain(ZKStringToken("FenceEdge"), points));
+    ASSERT_EQ(points.size(), 5u);
+    EXPECT_EQ(points[0], ZKUVector3(-14.5f, 0, -14.5f));
+    EXPECT_EQ(points[2], ZKUVector3(14.5f, 0, 14.5f));
+    EXPECT_EQ(points[4], points[0]);
+    float feeler = 0.0f;
+    ASSERT_TRUE(chains.getFeelerDistance(ZKStringToken("FenceEdge"), feeler));
+    EXPECT_EQ(feeler, 1.5f);
 }
 
 TEST(SceneFileSampleDiscTest, NamesLeavingTheContentRootAndDamagedFilesLoadNothing)

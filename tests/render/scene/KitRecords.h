@@ -2,6 +2,7 @@
 // Scene records made by hand for the readers' tests; they live as long as the KitRecords.
 #include "physkit/hkKitClasses.h"
 #include "physkit/hkxAnimatedFloat.h"
+#include "physkit/hkxAnimatedVector.h"
 #include "physkit/hkxAttributeGroup.h"
 #include "physkit/hkxMaterial.h"
 #include "physkit/hkxMesh.h"
@@ -35,6 +36,14 @@ public:
         r.m_floats = v.data();
         r.m_numFloats = static_cast<hkInt32>(v.size());
         return {&r, &hkxAnimatedFloatClass};
+    }
+    hkVariant vectorValue(std::vector<hkVector4> values)
+    {
+        auto& v = mVectors.emplace_back(std::move(values));
+        auto& r = mVectorRecords.emplace_back();
+        r.m_vectors = v.data();
+        r.m_numVectors = static_cast<hkInt32>(v.size());
+        return {&r, &hkxAnimatedVectorClass};
     }
     hkVariant boolValue(bool value)
     {
@@ -128,6 +137,8 @@ private:
     std::deque<hkxSparselyAnimatedInt> mIntRecords;
     std::deque<hkxAnimatedFloat> mFloatRecords;
     std::deque<hkxSparselyAnimatedBool> mBoolRecords;
+    std::deque<std::vector<hkVector4>> mVectors;
+    std::deque<hkxAnimatedVector> mVectorRecords;
     std::deque<std::vector<hkxAttribute>> mAttributes;
     std::deque<hkxAttributeGroup> mGroups;
     std::deque<std::vector<hkxAttributeGroup*>> mGroupLists;
