@@ -13,4 +13,6 @@ public:
     virtual ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const = 0;
     // A map the setting refers to under key; null when it refers to none.
     virtual ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const& key) const = 0;
+    // Whether the active setting is the nursery.
+    virtual bool isNursery() const = 0;
 };

@@ -16,11 +16,15 @@ namespace
 class ScriptedSerializer : public IZKAGameDataSerializer
 {
 public:
+    unsigned int getNumberOfSaveSlots() const override { return 0; }
     bool prepareSaveData() override
     {
         ++calls;
         return succeeds;
     }
+    void registerSaveFile(ZKUnicodeString const&, unsigned long) override {}
+    bool saveData(ZKUnicodeString const&, IZKASaveGameData&) override { return false; }
+    bool loadData(ZKUnicodeString const&, IZKASaveGameData&) override { return false; }
 
     bool succeeds = true;
     int calls = 0;

@@ -34,6 +34,7 @@ public:
     {
         return nullptr;
     }
+    bool isNursery() const override { return false; }
     ZKURefCountedPtr<IZKPropertyMap> map;
 };
 

@@ -23,6 +23,7 @@ public:
     {
         return nullptr;
     }
+    bool isNursery() const override { return false; }
 
     ZKURefCountedPtr<IZKPropertyMap> setting;
 };

@@ -24,7 +24,7 @@ public:
     // so only from the content root); null when the key is missing or the map cannot be loaded.
     ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const& key) const override;
     // True when the setting data's "ExhibitTypes" hold "Nursery".
-    bool isNursery() const;
+    bool isNursery() const override;
 
 private:
     IZKSettingManager const& mSettings;

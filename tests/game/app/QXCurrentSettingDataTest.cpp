@@ -1,11 +1,14 @@
 #include "game/app/QXCurrentSettingData.h"
 #include "core/file/ZKUResourceName.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "entity/SettingFakes.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "property/PropertyMapTestSupport.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
 #include "support/NullResourceManager.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +72,31 @@ TEST_F(QXCurrentSettingDataTest, AnswersForTheCurrentSettingAndEmptyWithoutOne)
     mInstances.data = named;
     EXPECT_EQ(mCurrent.getDisplayName(), ZKUnicodeString(u"Savanna"));
     EXPECT_EQ(mCurrent.getSettingData().get(), data.get());
+}
+
+TEST_F(QXCurrentSettingDataTest, ANurseryIsASettingWhoseExhibitTypesHoldNursery)
+{
+    mSettings.setting = &mSetting;
+    IZKCurrentSettingPropertyMapFetcher const& fetcher = mCurrent;
+    struct Case
+    {
+        std::vector<char const*> types;
+        bool nursery;
+    };
+    for (Case const& c : {Case{{}, false}, Case{{"Savanna"}, false}, Case{{"Savanna", "Nursery"}, true}})
+    {
+        ZKURefCountedPtr<IZKPropertyVector> const types(new (kAllocBucketGeneral) ZKPropertyVector());
+        for (char const* type : c.types)
+        {
+            types->addProperty(kPropertyType_PropertyKey,
+                               ZKPropertyValueFactory::private_create_calledFromMacro(
+                                   kAllocBucketGeneral, ZKPropertyKey(ZKStringToken(type))));
+        }
+        ZKURefCountedPtr<IZKPropertyMap> data = newMap();
+        data->setProperty(kExhibitTypesToken, types, kAllocBucketGeneral);
+        mSetting.data = data;
+        EXPECT_EQ(fetcher.isNursery(), c.nursery) << c.types.size();
+    }
 }
 
 TEST_F(QXCurrentSettingDataTest, IndirectDataLoadsTheNamedMapAndNothingForAMissingKey)
