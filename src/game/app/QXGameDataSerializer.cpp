@@ -5,7 +5,7 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/QXErrorMessageManager.h"
-#include "game/setting/QXSaveGameData.h"
+#include "game/setting/save/QXSaveGameData.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"

@@ -152,7 +152,9 @@ TEST_F(ZKBinkTest, AMovieIsShownFrameByFrameAndItsEndToldOnce)
     EXPECT_FALSE(mBink.isActive());
     EXPECT_FALSE(mBink.draw(mDevice, false));
 
-    std::string const first = mDisc.write("first.bik", 16, 8, 3);
+    // Slow enough that a loaded machine cannot fall a frame behind between a draw's decode and its
+    // skip check.
+    std::string const first = mDisc.write("first.bik", 16, 8, 3, 5);
     std::string const second = mDisc.write("second.bik", 8, 8, 5);
     mBink.startMovie(first.c_str());
     mBink.startMovie(second.c_str());

@@ -1,4 +1,4 @@
-#include "game/setting/QXSaveGameData.h"
+#include "game/setting/save/QXSaveGameData.h"
 
 #include <gtest/gtest.h>
 
