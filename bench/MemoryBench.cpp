@@ -1,5 +1,10 @@
 // Small allocate/free pairs through the memory manager, before start-up ends (expanded heaps) and
 // after (unit heaps), beside the host's malloc/free in the same run.
+//
+// Instructions per allocate/free pair come from callgrind, one benchmark at a time:
+//   valgrind --tool=callgrind --toggle-collect='*BM_UnitHeaps*' build/release/bench/memory_bench
+//   callgrind_annotate --inclusive=yes --tree=caller callgrind.out.<pid> | grep zkAllocateMemory
+// (likewise zkDeallocateMemory, or malloc and free under BM_HostMalloc): their costs over their calls.
 #include "core/memory/ISALMemoryAllocator.h"
 #include "core/memory/IZKMemoryManager.h"
 #include "core/memory/ZKMemory.h"

@@ -3,6 +3,12 @@
 // many 32-bit pixels. The exhibit frame's budget asks for 100 million pixels and 2 million
 // triangles a second. Beside the rates, "allocations/frame" counts the host heap allocations of
 // every iteration after the first, with the draw record off; it is expected to be 0.
+//
+// Instructions per small triangle, steadier than time on a shared machine, come from callgrind:
+//   valgrind --tool=callgrind --toggle-collect='*BM_SmallTriangles*'
+//     build/release/bench/rasteriser_bench --benchmark_filter=BM_SmallTriangles --benchmark_min_time=0.05
+//   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep -E 'TOTALS|setUpTexturedLitScene'
+// The total less the scene's set-up, over the 7,000 triangles of the one iteration run.
 #include "console/GXState.h"
 #include "console/GXTexels.h"
 #include "console/VI.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -33,18 +34,25 @@ void normalise(f32 (&v)[3])
     }
 }
 
-template <int kCount>
-[[gnu::always_inline]] inline void mulRows(f32 const (*rows)[4], f32 const (&in)[4], f32* out)
+using F4 = GXRasteriser::F4;
+
+// Summed in the order dot3 above sums.
+f32 dot3(F4 a, F4 b)
 {
-    for (int row = 0; row < kCount; ++row)
-    {
-        out[row] = rows[row][0] * in[0] + rows[row][1] * in[1] + rows[row][2] * in[2] + rows[row][3] * in[3];
-    }
+    F4 const p = a * b;
+    return p[0] + p[1] + p[2];
 }
 
-int channelOf(GXColor c, int i)
+// The matrix times (x, y, z, w), each row summed left to right as its dot product would be.
+[[gnu::always_inline]] inline F4 mul(GXRasteriser::Columns const& m, f32 x, f32 y, f32 z, f32 w)
 {
-    return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a;
+    return m.c[0] * x + m.c[1] * y + m.c[2] * z + m.c[3] * w;
+}
+
+// The first three columns times (x, y, z).
+[[gnu::always_inline]] inline F4 mul3(GXRasteriser::Columns const& m, f32 x, f32 y, f32 z)
+{
+    return m.c[0] * x + m.c[1] * y + m.c[2] * z;
 }
 
 // Every byte's value as a fraction of 255, looked up where lighting divides by 255.
@@ -116,14 +124,24 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
     {
         return;
     }
+    // Attributes go on in fours, up to the last one generated or read. Those past the generated
+    // ones keep what the vertex buffers held (values, never read, or a counted caller error).
+    int highest = mAttrCount;
+    for (int k = 0; k < mPixels.usedAttrCount(); ++k)
+    {
+        highest = std::max(highest, mPixels.usedAttrs()[k] + 1);
+    }
+    mAttrFours = (highest + 3) / 4;
     for (int slot = 0; slot < 8; ++slot)
     {
-        for (int ch = 0; ch < 4; ++ch)
-        {
-            mLightColor[slot][ch] = kByteFraction[channelOf(mState->lights[slot].color, ch)];
-        }
+        GXColor const c = mState->lights[slot].color;
+        mLightColor[slot] =
+            F4{kByteFraction[c.r], kByteFraction[c.g], kByteFraction[c.b], kByteFraction[c.a]};
     }
     resolveChannels();
+    resolveTexGens();
+    mProjColumns = columnsOf(mState->projection, 3);
+    mColumnsId = UINT32_MAX; // the vertices' matrix is taken up by the first
     // Primitives that share no vertices go in blocks small enough to stay in the cache between
     // their transform and their drawing; a block holds whole points, lines, triangles and quads.
     bool const separate =
@@ -197,21 +215,42 @@ void GXRasteriser::drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 co
     }
 }
 
-void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out) const
+GXRasteriser::Columns GXRasteriser::columnsOf(f32 const (*rows)[4], int count)
+{
+    Columns m{};
+    for (int row = 0; row < count; ++row)
+    {
+        for (int col = 0; col < 4; ++col)
+        {
+            m.c[col][row] = rows[row][col];
+        }
+    }
+    return m;
+}
+
+void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out)
 {
     u32 const id = std::min<u32>(in.pnMtxIdx, GX_PNMTX9);
-    f32 const pos[4] = {in.pos[0], in.pos[1], in.pos[2], 1.0f};
-    f32 eye[3];
-    mulRows<3>(&mState->posMtx[id], pos, eye);
-    f32 normal[3];
-    auto const& nrm = mState->nrmMtx[id / 3];
-    for (int row = 0; row < 3; ++row)
+    if (id != mColumnsId)
     {
-        normal[row] = dot3(nrm[row], in.nrm);
+        mColumnsId = id;
+        mPosColumns = columnsOf(&mState->posMtx[id], 3);
+        auto const& nrm = mState->nrmMtx[id / 3];
+        mNrmColumns = {};
+        for (int row = 0; row < 3; ++row)
+        {
+            for (int col = 0; col < 3; ++col)
+            {
+                mNrmColumns.c[col][row] = nrm[row][col];
+            }
+        }
     }
-    f32 const eye4[4] = {eye[0], eye[1], eye[2], 1.0f};
-    mulRows<3>(mState->projection, eye4, out.clip);
-    out.clip[3] = mState->projectionType == GX_ORTHOGRAPHIC ? 1.0f : -eye[2];
+    // Each position's w is 1.
+    F4 const eye = mul(mPosColumns, in.pos[0], in.pos[1], in.pos[2], 1.0f);
+    F4 const normal = mul3(mNrmColumns, in.nrm[0], in.nrm[1], in.nrm[2]);
+    F4 clip = mul(mProjColumns, eye[0], eye[1], eye[2], 1.0f);
+    clip[3] = mState->projectionType == GX_ORTHOGRAPHIC ? 1.0f : -eye[2];
+    std::memcpy(out.clip, &clip, sizeof clip);
     light(in, eye, normal, out);
     generateTexCoords(in, out);
     out.outside = outside(out);
@@ -240,8 +279,47 @@ void GXRasteriser::resolveChannels()
     }
 }
 
-void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 const (&normal)[3],
-                         Vertex& out) const
+void GXRasteriser::resolveTexGens()
+{
+    GXPipelineState const& p = mState->pipeline;
+    for (u32 i = 0; i < p.numTexGens; ++i)
+    {
+        GXTexGenState const& gen = p.texGens[i];
+        TexGen& out = mTexGens[i];
+        out.index = 0;
+        out.source = TexGen::Source::none;
+        if (gen.src == GX_TG_POS)
+        {
+            out.source = TexGen::Source::position;
+        }
+        else if (gen.src == GX_TG_NRM || gen.src == GX_TG_BINRM || gen.src == GX_TG_TANGENT)
+        {
+            out.source = TexGen::Source::normal;
+        }
+        else if (gen.src >= GX_TG_TEX0 && gen.src <= GX_TG_TEX7)
+        {
+            out.source = TexGen::Source::texCoord;
+            out.index = gen.src - GX_TG_TEX0;
+        }
+        else if (gen.src >= GX_TG_TEXCOORD0 && gen.src <= GX_TG_TEXCOORD6)
+        {
+            out.source = TexGen::Source::generated;
+            out.index = gen.src - GX_TG_TEXCOORD0;
+        }
+        u32 const mtx = gen.mtx <= GX_IDENTITY ? gen.mtx : GX_IDENTITY;
+        bool const matrix = gen.type == GX_TG_MTX3x4 || gen.type == GX_TG_MTX2x4;
+        out.kind = gen.type == GX_TG_SRTG     ? TexGen::Kind::color
+                   : gen.type == GX_TG_MTX3x4 ? TexGen::Kind::matrix3
+                   : gen.type == GX_TG_MTX2x4 ? TexGen::Kind::matrix2
+                                              : TexGen::Kind::copy; // embossing offsets are not modelled
+        out.matrix = matrix ? columnsOf(&mState->posMtx[mtx], gen.type == GX_TG_MTX3x4 ? 3 : 2) : Columns{};
+        out.normalize = gen.normalize;
+        out.post = gen.postMtx >= GX_PTTEXMTX0 && gen.postMtx <= GX_PTTEXMTX19;
+        out.postMatrix = out.post ? columnsOf(&mState->postMtx[gen.postMtx - GX_PTTEXMTX0], 3) : Columns{};
+    }
+}
+
+void GXRasteriser::light(GXRecordVertex const& in, F4 eye, F4 normal, Vertex& out) const
 {
     for (u32 index = mChannelCount; index < 2; ++index)
     {
@@ -254,45 +332,41 @@ void GXRasteriser::light(GXRecordVertex const& in, f32 const (&eye)[3], f32 cons
         GXColor const vertex = in.color[index];
         GXColor const colorMat = c.colorMatVertex ? vertex : c.mat;
         GXColor const colorAmb = c.colorAmbVertex ? vertex : c.amb;
-        u8 const mat[4] = {colorMat.r, colorMat.g, colorMat.b, c.alphaMatVertex ? vertex.a : c.mat.a};
-        u8 const alphaAmb = c.alphaAmbVertex ? vertex.a : c.amb.a;
-        f32 lit[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        auto const f = [](u8 byte) { return static_cast<f32>(byte); };
+        F4 const mat = {f(colorMat.r), f(colorMat.g), f(colorMat.b),
+                        f(c.alphaMatVertex ? vertex.a : c.mat.a)};
+        f32 const alphaAmb = c.alphaAmbVertex ? vertex.a : c.amb.a;
+        F4 lit = {1.0f, 1.0f, 1.0f, 1.0f};
         if (c.color != nullptr)
         {
-            f32 sum[4] = {};
-            lightSum(*c.color, eye, normal, sum);
-            lit[0] = kByteFraction[colorAmb.r] + sum[0];
-            lit[1] = kByteFraction[colorAmb.g] + sum[1];
-            lit[2] = kByteFraction[colorAmb.b] + sum[2];
-            lit[3] = c.alphaShares ? kByteFraction[alphaAmb] + sum[3] : 1.0f;
+            // Each byte over 255 rounds as its fraction in the table does.
+            F4 const amb = F4{f(colorAmb.r), f(colorAmb.g), f(colorAmb.b), alphaAmb} / 255.0f;
+            lit = amb + lightSum(*c.color, eye, normal);
+            lit[3] = c.alphaShares ? lit[3] : 1.0f;
         }
         if (c.alpha != nullptr)
         {
-            f32 sum[4] = {};
-            lightSum(*c.alpha, eye, normal, sum);
-            lit[3] = kByteFraction[alphaAmb] + sum[3];
+            lit[3] = alphaAmb / 255.0f + lightSum(*c.alpha, eye, normal)[3];
         }
-        for (int ch = 0; ch < 4; ++ch)
-        {
-            out.attr[kColorAttr + 4 * index + ch] = mat[ch] * std::clamp(lit[ch], 0.0f, 1.0f);
-        }
+        F4 const zero = {};
+        F4 const one = {1.0f, 1.0f, 1.0f, 1.0f};
+        // Clamped to [0, 1] as std::clamp does, a NaN kept.
+        F4 const color = mat * (lit < zero ? zero : one < lit ? one : lit);
+        std::memcpy(&out.attr[kColorAttr + 4 * index], &color, sizeof color);
     }
 }
 
-void GXRasteriser::lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 const (&normal)[3],
-                            f32 (&sum)[4]) const
+GXRasteriser::F4 GXRasteriser::lightSum(GXChanState const& chan, F4 eye, F4 normal) const
 {
+    F4 sum = {};
     for (u32 mask = chan.lightMask & 255u; mask != 0; mask &= mask - 1)
     {
         int const slot = std::countr_zero(mask);
         GXLightObj const& l = mState->lights[slot];
-        f32 toLight[3] = {l.pos[0] - eye[0], l.pos[1] - eye[1], l.pos[2] - eye[2]};
+        F4 toLight = F4{l.pos[0], l.pos[1], l.pos[2], 0.0f} - eye;
         f32 const distance = std::sqrt(dot3(toLight, toLight));
         f32 const toUnit = distance > 0.0f ? 1.0f / distance : 0.0f;
-        for (f32& c : toLight)
-        {
-            c *= toUnit;
-        }
+        toLight *= toUnit;
         f32 const nDotL = dot3(normal, toLight);
         f32 const diffuse = chan.diffFn == GX_DF_NONE   ? 1.0f
                             : chan.diffFn == GX_DF_SIGN ? nDotL
@@ -302,66 +376,62 @@ void GXRasteriser::lightSum(GXChanState const& chan, f32 const (&eye)[3], f32 co
         {
             // Spot: angle to the light's direction and distance; specular: the normal against the
             // light's direction (its half angle) for both.
+            F4 const dir = {l.dir[0], l.dir[1], l.dir[2], 0.0f};
             f32 const cosine =
-                chan.attnFn == GX_AF_SPOT ? -dot3(toLight, l.dir) : std::max(0.0f, dot3(normal, l.dir));
+                chan.attnFn == GX_AF_SPOT ? -dot3(toLight, dir) : std::max(0.0f, dot3(normal, dir));
             f32 const d = chan.attnFn == GX_AF_SPOT ? distance : cosine;
             f32 const angle = std::max(0.0f, l.a[0] + l.a[1] * cosine + l.a[2] * cosine * cosine);
             f32 const falloff = l.k[0] + l.k[1] * d + l.k[2] * d * d;
             attenuation = falloff > 0.0f ? angle / falloff : 0.0f;
         }
-        for (int ch = 0; ch < 4; ++ch)
-        {
-            sum[ch] += mLightColor[slot][ch] * diffuse * attenuation;
-        }
+        sum += mLightColor[slot] * diffuse * attenuation;
     }
+    return sum;
 }
 
 void GXRasteriser::generateTexCoords(GXRecordVertex const& in, Vertex& out) const
 {
-    GXPipelineState const& p = mState->pipeline;
-    for (u32 i = 0; i < p.numTexGens; ++i)
+    u32 const count = mState->pipeline.numTexGens;
+    for (u32 i = 0; i < count; ++i)
     {
-        GXTexGenState const& gen = p.texGens[i];
+        TexGen const& gen = mTexGens[i];
         f32 src[4] = {0.0f, 0.0f, 1.0f, 1.0f};
-        if (gen.src == GX_TG_POS)
+        switch (gen.source)
         {
+        case TexGen::Source::position:
             std::copy_n(in.pos, 3, src);
-        }
-        else if (gen.src == GX_TG_NRM || gen.src == GX_TG_BINRM || gen.src == GX_TG_TANGENT)
-        {
+            break;
+        case TexGen::Source::normal:
             std::copy_n(in.nrm, 3, src);
-        }
-        else if (gen.src >= GX_TG_TEX0 && gen.src <= GX_TG_TEX7)
-        {
-            std::copy_n(in.tex[gen.src - GX_TG_TEX0], 2, src);
-        }
-        else if (gen.src >= GX_TG_TEXCOORD0 && gen.src <= GX_TG_TEXCOORD6)
-        {
-            std::copy_n(&out.attr[kTexAttr + 3 * (gen.src - GX_TG_TEXCOORD0)], 2, src);
+            break;
+        case TexGen::Source::texCoord:
+            std::copy_n(in.tex[gen.index], 2, src);
+            break;
+        case TexGen::Source::generated:
+            std::copy_n(&out.attr[kTexAttr + 3 * gen.index], 2, src);
+            break;
+        default:
+            break;
         }
         f32* const stq = &out.attr[kTexAttr + 3 * i];
-        if (gen.type == GX_TG_SRTG)
+        F4 const product = mul(gen.matrix, src[0], src[1], src[2], src[3]);
+        switch (gen.kind)
         {
+        case TexGen::Kind::color:
             stq[0] = out.attr[kColorAttr] / 255.0f;
             stq[1] = out.attr[kColorAttr + 1] / 255.0f;
             stq[2] = 1.0f;
-        }
-        else if (gen.type == GX_TG_MTX3x4 || gen.type == GX_TG_MTX2x4)
-        {
-            u32 const mtx = gen.mtx <= GX_IDENTITY ? gen.mtx : GX_IDENTITY;
-            if (gen.type == GX_TG_MTX3x4)
-            {
-                mulRows<3>(&mState->posMtx[mtx], src, stq);
-            }
-            else
-            {
-                mulRows<2>(&mState->posMtx[mtx], src, stq);
-                stq[2] = 1.0f;
-            }
-        }
-        else
-        {
-            std::copy_n(src, 3, stq); // embossing offsets are not modelled
+            break;
+        case TexGen::Kind::matrix3:
+            std::memcpy(stq, &product, 3 * sizeof(f32));
+            break;
+        case TexGen::Kind::matrix2:
+            std::memcpy(stq, &product, 2 * sizeof(f32));
+            stq[2] = 1.0f;
+            break;
+        default:
+            std::copy_n(src, 3, stq);
+            break;
         }
         if (gen.normalize)
         {
@@ -369,10 +439,10 @@ void GXRasteriser::generateTexCoords(GXRecordVertex const& in, Vertex& out) cons
             normalise(v);
             std::copy_n(v, 3, stq);
         }
-        if (gen.postMtx >= GX_PTTEXMTX0 && gen.postMtx <= GX_PTTEXMTX19)
+        if (gen.post)
         {
-            f32 const in4[4] = {stq[0], stq[1], stq[2], 1.0f};
-            mulRows<3>(&mState->postMtx[gen.postMtx - GX_PTTEXMTX0], in4, stq);
+            F4 const posted = mul(gen.postMatrix, stq[0], stq[1], stq[2], 1.0f);
+            std::memcpy(stq, &posted, 3 * sizeof(f32));
         }
     }
 }
@@ -404,7 +474,7 @@ void GXRasteriser::drawTriangle(Vertex const& a, Vertex const& b, Vertex const& 
             }
             if ((df >= 0.0f) != (dt >= 0.0f))
             {
-                mClipB.push_back(lerp(from, to, df / (df - dt), mAttrCount));
+                mClipB.push_back(lerp(from, to, df / (df - dt), 4 * mAttrFours));
             }
         }
         mClipA.swap(mClipB);
@@ -432,12 +502,12 @@ GXRasteriser::ScreenVertex GXRasteriser::toScreen(Vertex const& v) const
     s.x = vp[0] + vp[2] * 0.5f * (1.0f + v.clip[0] * s.invW);
     s.y = vp[1] + vp[3] * 0.5f * (1.0f - v.clip[1] * s.invW);
     s.z = std::clamp((vp[5] + v.clip[2] * s.invW * (vp[5] - vp[4])) * kDepthMax, 0.0f, kDepthMax);
-    // Only the attributes the pixels read are carried on.
-    int const count = mPixels.usedAttrCount();
-    int const* used = mPixels.usedAttrs();
-    for (int k = 0; k < count; ++k)
+    for (int four = 0; four < 4 * mAttrFours; four += 4)
     {
-        s.attr[used[k]] = v.attr[used[k]] * s.invW;
+        F4 a;
+        std::memcpy(&a, &v.attr[four], sizeof a);
+        a *= s.invW;
+        std::memcpy(&s.attr[four], &a, sizeof a);
     }
     return s;
 }
@@ -466,24 +536,81 @@ struct RowQuotient
     {
     }
 
+    // An edge that bounds no row: its quotient stays far outside every frame buffer.
+    static RowQuotient none() { return RowQuotient(int64_t{1} << 40, 0, 1); }
+
+    // Without a branch: the remainder's carry is a 0 or 1.
     void next()
     {
-        q += stepQ;
         r += stepR;
-        if (r >= d)
-        {
-            r -= d;
-            ++q;
-        }
+        int64_t const carry = r >= d;
+        q += stepQ + carry;
+        r -= d & -carry;
     }
 };
+
+// The edges bounding a triangle's rows from rowBegin down: on the left those with ex > 0, on the
+// right those with ex < 0. Where a side has two, they meet at its middle vertex: rows whose centre
+// lies above it are bounded by the upper edge alone, the rest by the lower, since the lines cross
+// only there; from switchRow on, the lower edge's bound (later) takes the upper's place.
+struct RowBounds
+{
+    RowQuotient left;
+    RowQuotient right;
+    RowQuotient later;
+    bool leftSwitches;
+    int64_t switchRow;
+};
+
+RowBounds rowBounds(GXRasteriser::Edges const& edges, int64_t const (&vy)[3], int64_t rowBegin)
+{
+    auto boundAt = [&](int i, int64_t row)
+    {
+        return RowQuotient(edges.origin[i] + row * 16 * edges.ey[i], 16 * edges.ey[i],
+                           16 * std::abs(edges.ex[i]));
+    };
+    int sides[2][2];
+    int counts[2] = {0, 0};
+    for (int i = 0; i < 3; ++i)
+    {
+        if (edges.ex[i] != 0)
+        {
+            int const side = edges.ex[i] > 0 ? 0 : 1;
+            sides[side][counts[side]++] = i;
+        }
+    }
+    // Without an edge a side bounds nothing: a zero-area triangle never gets here.
+    RowBounds b{boundAt(sides[0][0], rowBegin), boundAt(sides[1][0], rowBegin), RowQuotient::none(), false,
+                INT64_MAX};
+    int const two = counts[0] == 2 ? 0 : counts[1] == 2 ? 1 : -1;
+    if (two < 0)
+    {
+        return b;
+    }
+    // Edge i runs from vertex i to i + 1: of two edges the second starts where the first ends.
+    int e0 = sides[two][0];
+    int e1 = sides[two][1];
+    if ((e0 + 1) % 3 != e1)
+    {
+        std::swap(e0, e1);
+    }
+    int const middle = e1;
+    // A left edge runs up the screen (ex > 0: vertex i below i + 1), a right one down it.
+    int const upper = two == 0 ? e1 : e0;
+    int const lower = two == 0 ? e0 : e1;
+    b.leftSwitches = two == 0;
+    b.switchRow = std::max(rowBegin, floorDiv(vy[middle] - 8, 16) + 1);
+    (b.leftSwitches ? b.left : b.right) = boundAt(b.switchRow == rowBegin ? lower : upper, rowBegin);
+    b.later = boundAt(lower, b.switchRow);
+    return b;
+}
 } // namespace
 
 void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c)
 {
     // Positions in 1/16 pixel, rounded half away from zero; the edge functions are exact
     // integers, with the top-left rule.
-    auto fixed = [](f32 v) { return static_cast<int64_t>(v * 16.0f + (v >= 0.0f ? 0.5f : -0.5f)); };
+    auto fixed = [](f32 v) { return static_cast<int64_t>(v * 16.0f + std::copysign(0.5f, v)); };
     ScreenVertex const* v[3] = {&a, &b, &c};
     int64_t vx[3];
     int64_t vy[3];
@@ -543,11 +670,6 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
     // when it is negative.
     int64_t rowBegin = minY;
     int64_t rowEnd = maxY;
-    RowQuotient bound[3] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
-    int rising[3];
-    int falling[3];
-    int risingCount = 0;
-    int fallingCount = 0;
     for (int i = 0; i < 3; ++i)
     {
         if (edges.ex[i] == 0)
@@ -557,43 +679,19 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
             rowEnd = ey < 0 ? std::min(rowEnd, floorDiv(edges.origin[i], -16 * ey) + 1) : rowEnd;
         }
     }
-    for (int i = 0; i < 3; ++i)
-    {
-        if (edges.ex[i] == 0)
-        {
-            continue;
-        }
-        bound[i] = RowQuotient(edges.origin[i] + rowBegin * 16 * edges.ey[i], 16 * edges.ey[i],
-                               16 * std::abs(edges.ex[i]));
-        if (edges.ex[i] > 0)
-        {
-            rising[risingCount++] = i;
-        }
-        else
-        {
-            falling[fallingCount++] = i;
-        }
-    }
+    RowBounds const bounds = rowBounds(edges, vy, rowBegin);
+    RowQuotient left = bounds.left;
+    RowQuotient right = bounds.right;
     int rowCount = 0;
     GXAffineRow* const rows = mRows.data();
     bool const levelDepth = mZPlane.d0 == 0.0f && mZPlane.d1 == 0.0f; // needs no weights
     f32 const levelZ = mZPlane.base;
-    for (int64_t py = rowBegin; py < rowEnd; ++py)
+    auto row = [&](int64_t py) __attribute__((always_inline))
     {
-        int64_t first = minX;
-        int64_t last = maxX;
-        for (int k = 0; k < risingCount; ++k)
-        {
-            RowQuotient& edge = bound[rising[k]];
-            first = std::max(first, -edge.q);
-            edge.next();
-        }
-        for (int k = 0; k < fallingCount; ++k)
-        {
-            RowQuotient& edge = bound[falling[k]];
-            last = std::min(last, edge.q + 1);
-            edge.next();
-        }
+        int64_t const first = std::max(minX, -left.q);
+        int64_t const last = std::min(maxX, right.q + 1);
+        left.next();
+        right.next();
         if (first < last && affine)
         {
             int const y = static_cast<int>(py);
@@ -604,6 +702,19 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
         {
             shadeRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
         }
+    };
+    int64_t py = rowBegin;
+    for (int64_t const upperEnd = std::min(bounds.switchRow, rowEnd); py < upperEnd; ++py)
+    {
+        row(py);
+    }
+    if (py < rowEnd)
+    {
+        (bounds.leftSwitches ? left : right) = bounds.later;
+    }
+    for (; py < rowEnd; ++py)
+    {
+        row(py);
     }
     if (rowCount > 0)
     {
@@ -628,14 +739,24 @@ void GXRasteriser::setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& e
     };
     plane(v[0]->z, v[1]->z, v[2]->z, mZPlane);
     plane(v[0]->invW, v[1]->invW, v[2]->invW, mInvWPlane);
-    int const count = mPixels.usedAttrCount();
-    int const* used = mPixels.usedAttrs();
-    for (int k = 0; k < count; ++k)
+    // The attributes four at a time, as plane() works each out.
+    for (int four = 0; four < 4 * mAttrFours; four += 4)
     {
-        int const i = used[k];
-        plane(v[0]->attr[i], v[1]->attr[i], v[2]->attr[i], mAttrPlanes[i]);
-        mSpanAttr[1][i] = mAttrPlanes[i].dx;
-        mSpanAttr[2][i] = mAttrPlanes[i].dy;
+        F4 a0;
+        F4 a1;
+        F4 a2;
+        std::memcpy(&a0, &v[0]->attr[four], sizeof a0);
+        std::memcpy(&a1, &v[1]->attr[four], sizeof a1);
+        std::memcpy(&a2, &v[2]->attr[four], sizeof a2);
+        F4 const d0 = a0 - a2;
+        F4 const d1 = a1 - a2;
+        F4 const dx = d0 * w0dx + d1 * w1dx;
+        F4 const dy = d0 * w0dy + d1 * w1dy;
+        std::memcpy(&mAttrBase[four], &a2, sizeof a2);
+        std::memcpy(&mAttrD0[four], &d0, sizeof d0);
+        std::memcpy(&mAttrD1[four], &d1, sizeof d1);
+        std::memcpy(&mSpanAttr[1][four], &dx, sizeof dx);
+        std::memcpy(&mSpanAttr[2][four], &dy, sizeof dy);
     }
     mInvArea = 1.0f / area;
     mPixels.beginPrimitive();
@@ -659,7 +780,8 @@ void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
     int const* used = mPixels.usedAttrs();
     for (int k = 0; k < count; ++k)
     {
-        mSpanAttr[0][used[k]] = at(mAttrPlanes[used[k]]);
+        int const i = used[k];
+        mSpanAttr[0][i] = mAttrBase[i] + b.w0 * mAttrD0[i] + b.w1 * mAttrD1[i];
     }
     GXSpan const span{
         y, x0, x1, at(mZPlane), mZPlane.dx, {at(mInvWPlane), mInvWPlane.dx, mInvWPlane.dy}, mSpanAttr};
@@ -679,8 +801,8 @@ bool GXRasteriser::beginAffine(Edges const& edges, int64_t area, int64_t x, int6
     int const* used = mPixels.usedAttrs();
     for (int k = 0; k < count; ++k)
     {
-        Plane const& p = mAttrPlanes[used[k]];
-        value[used[k]] = p.base + b0 * p.d0 + b1 * p.d1;
+        int const i = used[k];
+        value[i] = mAttrBase[i] + b0 * mAttrD0[i] + b1 * mAttrD1[i];
     }
     return mPixels.beginAffineTriangle(mInvWPlane.base, static_cast<int>(x), static_cast<int>(y),
                                        static_cast<int>(width), static_cast<int>(height), value, mSpanAttr[1],

@@ -317,7 +317,8 @@ u32 sentAttrs(GXState const& state, GXVtxFmt fmt, SentAttr (&out)[GX_VA_MAX_ATTR
 }
 
 // Decodes one vertex; false, after a counted error, when an attribute could not be read or a value
-// is not finite.
+// is not finite. kDirect: every attribute is in the stream, none in an array.
+template <bool kDirect>
 bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 const*& bytes,
                   GXRecordVertex& vertex)
 {
@@ -326,9 +327,9 @@ bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 con
     bool ok = true;
     for (SentAttr const& a : std::span(attrs, count))
     {
-        u8 const* data = attrData(state, a.attr, a.type, a.element, bytes);
+        u8 const* data = kDirect ? bytes : attrData(state, a.attr, a.type, a.element, bytes);
         bytes += a.sent;
-        if (data == nullptr)
+        if (!kDirect && data == nullptr)
         {
             ok = false;
             continue;
@@ -471,11 +472,17 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
     context.vertices.resize(count);
     SentAttr attrs[GX_VA_MAX_ATTR];
     u32 const attrCount = sentAttrs(context.state, fmt, attrs);
+    bool const direct =
+        std::all_of(attrs, attrs + attrCount, [](SentAttr const& a) { return a.type == GX_DIRECT; });
     bool ok = true;
-    for (GXRecordVertex& vertex : context.vertices)
+    auto decodeAll = [&]<bool kDirect>()
     {
-        ok = decodeVertex(context.state, attrs, attrCount, bytes, vertex) && ok;
-    }
+        for (GXRecordVertex& vertex : context.vertices)
+        {
+            ok = decodeVertex<kDirect>(context.state, attrs, attrCount, bytes, vertex) && ok;
+        }
+    };
+    direct ? decodeAll.template operator()<true>() : decodeAll.template operator()<false>();
     if (!ok)
     {
         return; // a primitive with a bad vertex is skipped whole

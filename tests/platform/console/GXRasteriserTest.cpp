@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -205,6 +206,86 @@ TEST_F(GXRasteriserTest, TheSameDrawTwiceGivesTheSamePixels)
     GoldenPicture const first = draw();
     GoldenPicture const second = draw();
     EXPECT_EQ(first.rgb, second.rgb);
+}
+
+// Triangles that share edges cover each pixel once: drawn adding 10 to black, every pixel of a
+// mesh reads 10, never 20 (drawn twice) and never 0 (a gap). A fan around a point off the pixel
+// grid, and a grid of quads whose edges and diagonals run through pixel centres, where the top-left
+// rule alone decides; every other triangle is given turned the other way round.
+TEST_F(GXRasteriserTest, TrianglesSharingEdgesCoverEachPixelOnce)
+{
+    constexpr GXColor kTen{10, 10, 10, 255};
+    auto triangleEitherWay = [&](Corner const& a, Corner const& b, Corner const& c, bool turned)
+    { turned ? triangle(a, c, b) : triangle(a, b, c); };
+    struct Mesh
+    {
+        char const* name;
+        void (*draw)(decltype(triangleEitherWay) const&, GXColor);
+        // Whether a pixel must be covered (1), must not be (0), or lies on the rim (-1, either).
+        int (*inside)(int x, int y);
+    };
+    Mesh const meshes[] = {
+        {"fan",
+         [](auto const& draw, GXColor color)
+         {
+             constexpr int kSpokes = 13;
+             Corner const centre{64.3f, 63.7f, 1, color, 0, 0};
+             for (int i = 0; i < kSpokes; ++i)
+             {
+                 auto rim = [&](int k)
+                 {
+                     f32 const angle = 6.2831853f * static_cast<f32>(k % kSpokes) / kSpokes + 0.1f;
+                     return Corner{
+                         64.3f + 40.0f * std::cos(angle), 63.7f + 40.0f * std::sin(angle), 1, color, 0, 0};
+                 };
+                 draw(centre, rim(i), rim(i + 1), i % 2 == 1);
+             }
+         },
+         [](int x, int y)
+         {
+             f32 const r = std::hypot(x + 0.5f - 64.3f, y + 0.5f - 63.7f);
+             return r < 38.0f ? 1 : r > 40.5f ? 0 : -1;
+         }},
+        {"grid",
+         [](auto const& draw, GXColor color)
+         {
+             for (int row = 0; row < 12; ++row)
+             {
+                 for (int col = 0; col < 12; ++col)
+                 {
+                     f32 const x0 = 16.5f + 8.0f * col;
+                     f32 const y0 = 16.5f + 8.0f * row;
+                     Corner const a{x0, y0, 1, color, 0, 0};
+                     Corner const b{x0 + 8, y0, 1, color, 0, 0};
+                     Corner const c{x0 + 8, y0 + 8, 1, color, 0, 0};
+                     Corner const d{x0, y0 + 8, 1, color, 0, 0};
+                     draw(a, b, c, (row + col) % 2 == 0);
+                     draw(a, c, d, (row + col) % 2 == 1);
+                 }
+             }
+         },
+         // Left and top edges through pixel centres belong to the mesh, right and bottom ones do not.
+         [](int x, int y) { return x >= 16 && x < 112 && y >= 16 && y < 112 ? 1 : 0; }},
+    };
+    GXSetZMode(GX_FALSE, GX_ALWAYS, GX_FALSE);
+    GXSetBlendMode(GX_BM_BLEND, GX_BL_ONE, GX_BL_ONE, GX_LO_CLEAR);
+    for (Mesh const& mesh : meshes)
+    {
+        clear({0, 0, 0, 255});
+        mesh.draw(triangleEitherWay, kTen);
+        int wrong = 0;
+        for (int y = 0; y < static_cast<int>(kScreen); ++y)
+        {
+            for (int x = 0; x < static_cast<int>(kScreen); ++x)
+            {
+                u8 const value = GXStandInReadPixel(x, y).g;
+                int const expected = mesh.inside(x, y);
+                bool const right = expected < 0 ? value == 0 || value == 10 : value == expected * 10;
+                wrong += right ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << mesh.name;
+    }
 }
 
 // A stage that only modulates or replaces is shaded by loops of its own, stepping a triangle in
