@@ -276,7 +276,8 @@ TEST(ZKGSceneLoaderTest, BuildsTheModelsCamerasAndHelpersOfAFile)
     SceneFileWriter w;
     float const from[3] = {0, 1, 2}, focus[3] = {0, 0, 0}, up[3] = {0, 1, 0};
     auto const camera = w.camera(from, focus, up, 0.7f, 100, 1);
-    auto const camNode = w.node("Cam", camera, kIdentity, {}, {});
+    auto const camNode = w.node("Cam", camera, kIdentity, {},
+                                {w.attributeGroup("Attributes", {{"hide", w.sparselyAnimatedInt(5)}})});
     auto const spot = w.node("Spot", SceneFileWriter::kNone, kIdentity, {}, {});
     auto const root = w.node("Root", SceneFileWriter::kNone, kIdentity, {camNode, spot}, {});
     w.root("Scene Data", w.scene("", root, {}, {}, {camera}, {}));
@@ -294,6 +295,11 @@ TEST(ZKGSceneLoaderTest, BuildsTheModelsCamerasAndHelpersOfAFile)
     EXPECT_EQ(ZKGSceneCameraList::getCameraFrom(scene->getCameraList().getCamera(ZKStringToken("Cam"))),
               ZKUVector3(0, 1, 2));
     EXPECT_EQ(scene->getHelperList().getHelperIndex(ZKStringToken("Spot")), 1);
+    // The flags of the node that holds the camera: bits 0 and 2.
+    ZKGHKXFlagFieldAttributeLoader::Field hidden;
+    scene->readIntListAttributeForObj(
+        const_cast<hkxCamera*>(scene->getCameraList().getCamera(ZKStringToken("Cam"))), "hide", hidden);
+    EXPECT_EQ(hidden, (ZKGHKXFlagFieldAttributeLoader::Field{0, 2}));
     ZKRSkeleton::Controllers controllers;
     scene->createAnimationControllers(controllers);
     ASSERT_EQ(controllers.size(), 1u);
