@@ -25,7 +25,6 @@ ZKUVector3 convertFromHavok(hkVector4 const& v)
 } // namespace
 
 ZKGSceneCameraList::ZKGSceneCameraList(hkaAnimationContainer const& container, hkxScene const& scene)
-    : mpContainer(&container)
 {
     for (hkInt32 i = 0; i < container.m_numAttachments; ++i)
     {

@@ -53,5 +53,4 @@ private:
     Array<ZKStringToken> mNames;
     Array<hkaBoneAttachment const*> mAttachments;
     Array<hkxNode const*> mNodes;
-    hkaAnimationContainer const* mpContainer;
 };
