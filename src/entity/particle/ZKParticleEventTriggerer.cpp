@@ -9,6 +9,7 @@
 #include "core/message/ZKUParticleAttachmentEventMessage.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
+#include "entity/attachment/IZKEntityAttachmentComponent.h"
 #include "entity/particle/ZKASelfDestructingParticleAttachment.h"
 #include "entity/particle/ZKUParticleSystemMessage.h"
 #include "game/entity/IZKEntityAttachmentMgr.h"
@@ -179,7 +180,13 @@ void ZKParticleEventTriggerer::handleParticleSystemAttachment(
     ZKUParticleAttachmentEventMessage const& request)
 {
     IZKEntity* const entity = findEntity(request.getGUID());
-    if (entity == nullptr)
+    // An entity without an attachment component could not hold the attachment, which would then
+    // never be updated or freed.
+    auto const* const component =
+        entity != nullptr ? entity->getCheckedPointer<ZKURefCountedPtr<IZKEntityAttachmentComponent>>(
+                                kAttachmentComponentToken)
+                          : nullptr;
+    if (component == nullptr || !*component)
     {
         return;
     }

@@ -163,18 +163,20 @@ TEST_F(ZKParticleEventTriggererTest, AttachEventsHangSelfDestructingSystemsOnThe
 {
     IZKEntity& entity = spawn(5);
     mAttachments.giveComponent(entity);
+    spawn(6);
     ZKStringToken const bone("NoSuchBone");
     ZKUResourceName const spark(u"fx/spark");
     mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(5, bone, spark, true));
     mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(5, bone, spark, false));
     mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(99, bone, spark, true));
+    mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(6, bone, spark, true));
 
     IZKEntityAttachmentComponent& component = *FakeAttachmentMgr::componentOf(entity);
     auto const* const first = dynamic_cast<ZKASelfDestructingParticleAttachment*>(
         component.getFirstAttachment(IZKAttachment::kParticle));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getAttachmentName(), ZKStringToken("fx/spark"));
-    ASSERT_EQ(mParticles.held.size(), 2u);
+    ASSERT_EQ(mParticles.held.size(), 2u) << "none for an unknown entity or one without a component";
     EXPECT_TRUE(fake(mParticles.held[0]).dieWhenEmpty);
     EXPECT_EQ(entity.getPropertyVector(kStoppableParticleSystemsToken)->size(), 1u)
         << "only the stoppable one";
