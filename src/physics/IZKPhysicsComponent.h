@@ -50,4 +50,7 @@ public:
     virtual void getAngularVelocity(ZKUVector3& out) const = 0;
     // Attaches the action to the bodies; the caller keeps owning it.
     virtual void addAction(IZKPhysicsEntityAction& action) = 0;
+    // Moves the bodies to the position at once.
+    virtual void teleportPhysicsComponent(ZKUVector3 const& position) = 0;
+    virtual void applyImpulse(ZKUVector3 const& impulse) = 0;
 };

@@ -51,6 +51,8 @@ public:
     void setScale(float s) override { scales.push_back(s); }
     void getAngularVelocity(ZKUVector3& out) const override { out = angularVelocity; }
     void addAction(IZKPhysicsEntityAction& action) override { actions.push_back(&action); }
+    void teleportPhysicsComponent(ZKUVector3 const& position) override { teleportedTo.push_back(position); }
+    void applyImpulse(ZKUVector3 const& impulse) override { impulses.push_back(impulse); }
 
     int added = 0;
     ZKUTransform addedAt;
@@ -63,9 +65,11 @@ public:
     std::vector<float> scales;
     ZKUVector3 angularVelocity;
     std::vector<IZKPhysicsEntityAction*> actions;
+    std::vector<ZKUVector3> teleportedTo;
+    std::vector<ZKUVector3> impulses;
 };
 
-// Bones by name, each with a bind-pose transform.
+// Bones by name, each with a bind-pose transform, and dummy points by name.
 class FakeModelComponent : public IZKModelComponent
 {
 public:
@@ -91,11 +95,21 @@ public:
         return true;
     }
     using IZKModelComponent::getBoneTransformOrigPoseModelSpace;
-    bool getDummyTransformModelSpace(ZKStringToken const&, ZKUTransform&) const override { return false; }
+    bool getDummyTransformModelSpace(ZKStringToken const& name, ZKUTransform& out) const override
+    {
+        auto const found = dummies.find(name.getStr().c_str());
+        if (found == dummies.end())
+        {
+            return false;
+        }
+        out = found->second;
+        return true;
+    }
     void scaleSkeleton(float scale) const override { scales.push_back(scale); }
 
     std::map<std::string, int> bones;
     std::map<int, ZKUTransform> bindPose;
+    std::map<std::string, ZKUTransform> dummies;
     mutable std::vector<float> scales;
 };
 

@@ -2,12 +2,17 @@
 
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/math/ZKUTransform.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMsg.h"
 #include "core/message/ZKUParticleAtTransformEventMessage.h"
+#include "core/message/ZKUParticleAttachmentEventMessage.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
+#include "entity/attachment/IZKEntityAttachmentComponent.h"
+#include "entity/particle/ZKASelfDestructingParticleAttachment.h"
 #include "entity/particle/ZKUParticleSystemMessage.h"
+#include "game/entity/IZKEntityAttachmentMgr.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 #include "property/keys/ZKPropKeys.h"
@@ -30,12 +35,15 @@ IZKPropertyMap const* mapOf(ZKUMessage const& message)
 ZKParticleEventTriggerer::ZKParticleEventTriggerer(IZKUMessageHandler& bus, ZKRParticleManager& particles,
                                                    IZKSettingManager& settings,
                                                    IZKUResourceManager& resources,
-                                                   ZKSurfaceTypeAttributeMapper const& surfaces)
-    : ZKUListener(bus), mParticles(particles), mSettings(settings), mLoader(resources), mSurfaces(surfaces)
+                                                   ZKSurfaceTypeAttributeMapper const& surfaces,
+                                                   IZKEntityAttachmentMgr& attachments)
+    : ZKUListener(bus), mParticles(particles), mSettings(settings), mLoader(resources), mSurfaces(surfaces),
+      mAttachments(attachments), mResources(resources)
 {
-    for (unsigned int type : {ZKUMsg::ParticleTriggerEvent, ZKUMsg::ParticleTriggerAtTransformEvent,
-                              ZKUMsg::TriggerSurfaceParticlesAtTransform, ZKUMsg::ParticleStopEvent,
-                              ZKUMsg::RegisterParticleSystem, ZKUMsg::UnregisterParticleSystem})
+    for (unsigned int type :
+         {ZKUMsg::ParticleTriggerEvent, ZKUMsg::ParticleTriggerAtTransformEvent,
+          ZKUMsg::TriggerSurfaceParticlesAtTransform, ZKUMsg::ParticleStopEvent,
+          ZKUMsg::RegisterParticleSystem, ZKUMsg::UnregisterParticleSystem, ZKUMsg::ParticleAttachEvent})
     {
         bus.subscribeToMessage(type, this);
     }
@@ -66,6 +74,14 @@ void ZKParticleEventTriggerer::processMessage(ZKUMessage const& message)
         if (auto const* const request = dynamic_cast<ZKUParticleAtTransformEventMessage const*>(&message))
         {
             addParticlesAtTransform(request->getTransform(), request->getParticleSystem());
+        }
+        return;
+    }
+    if (type == ZKUMsg::ParticleAttachEvent)
+    {
+        if (auto const* const request = dynamic_cast<ZKUParticleAttachmentEventMessage const*>(&message))
+        {
+            handleParticleSystemAttachment(*request);
         }
         return;
     }
@@ -109,14 +125,17 @@ void ZKParticleEventTriggerer::addParticlesAtTransform(ZKUTransform const& trans
     mParticles.add(system);
 }
 
-IZKEntity* ZKParticleEventTriggerer::findEntity(IZKPropertyMap const& map) const
+IZKEntity* ZKParticleEventTriggerer::findEntity(unsigned int guid) const
 {
     IZKSetting const* const setting = mSettings.getSetting();
     IZKEntityMgr const* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+    return entities != nullptr ? entities->getEntityByGUID(guid) : nullptr;
+}
+
+IZKEntity* ZKParticleEventTriggerer::findEntity(IZKPropertyMap const& map) const
+{
     unsigned int const noGUID = IZKUGUIDGenerator::kInvalidGUID;
-    return entities != nullptr
-               ? entities->getEntityByGUID(map.getPropertyConst<unsigned int>(kGUIDToken, noGUID))
-               : nullptr;
+    return findEntity(map.getPropertyConst<unsigned int>(kGUIDToken, noGUID));
 }
 
 void ZKParticleEventTriggerer::handleParticleTriggerEvent(IZKPropertyMap const& map)
@@ -155,4 +174,29 @@ void ZKParticleEventTriggerer::handleSurfaceParticles(IZKPropertyMap const& map)
     }
     addParticlesAtTransform(map.getPropertyConst<ZKUTransform>(kTransformToken, ZKUTransform::identity()),
                             mLoader.createParticleSystem(value.get<ZKUResourceName>()));
+}
+
+void ZKParticleEventTriggerer::handleParticleSystemAttachment(
+    ZKUParticleAttachmentEventMessage const& request)
+{
+    IZKEntity* const entity = findEntity(request.getGUID());
+    // An entity without an attachment component could not hold the attachment, which would then
+    // never be updated or freed.
+    auto const* const component =
+        entity != nullptr ? entity->getCheckedPointer<ZKURefCountedPtr<IZKEntityAttachmentComponent>>(
+                                kAttachmentComponentToken)
+                          : nullptr;
+    if (component == nullptr || !*component)
+    {
+        return;
+    }
+    bool const keepsParent = false;
+    auto* const attachment = new (ZKASelfDestructingParticleAttachment::kAllocBucketSystems)
+        ZKASelfDestructingParticleAttachment(request.getParticleSystem(), request.getBoneName(), *entity,
+                                             mResources, mAttachments, mParticles, keepsParent,
+                                             getMessageHandler(), request.isStoppable());
+    if (attachment != nullptr)
+    {
+        mAttachments.parentAttachment(attachment, entity);
+    }
 }

@@ -1,9 +1,12 @@
 #include "entity/particle/ZKParticleEventTriggerer.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUParticleAtTransformEventMessage.h"
+#include "core/message/ZKUParticleAttachmentEventMessage.h"
 #include "entity/EntityTestSupport.h"
 #include "entity/SettingFakes.h"
+#include "entity/attachment/AttachmentFakes.h"
 #include "entity/particle/ParticleFakes.h"
+#include "entity/particle/ZKASelfDestructingParticleAttachment.h"
 #include "entity/particle/ZKDirectionalParticleSweeper.h"
 #include "entity/render/RayCameraFakes.h"
 #include "game/camera/IZKRCameraMgr.h"
@@ -81,7 +84,8 @@ protected:
     WorldSetting mSetting;
     FakeSettingManager mSettings;
     MudSurfaces mSurfaces;
-    ZKParticleEventTriggerer mTriggerer{mBus, mParticles, mSettings, mResources, mSurfaces};
+    FakeAttachmentMgr mAttachments;
+    ZKParticleEventTriggerer mTriggerer{mBus, mParticles, mSettings, mResources, mSurfaces, mAttachments};
 };
 
 TEST_F(ZKParticleEventTriggererTest, AnEntitysTriggersPlayAtItsTransformAndStopTogether)
@@ -153,6 +157,29 @@ TEST_F(ZKParticleEventTriggererTest, PlaysAtTransformsAndForSurfacesThatNameASys
     EXPECT_TRUE(mParticles.held[1]->getResourceName() == mSurfaces.dust);
     EXPECT_EQ(fake(mParticles.held[1]).transform.getTranslation().y, 8.0f);
     EXPECT_EQ(mResources.loads[ZKUResourceName(u"fx/gone")], 1) << "a failed name is not loaded again";
+}
+
+TEST_F(ZKParticleEventTriggererTest, AttachEventsHangSelfDestructingSystemsOnTheEntity)
+{
+    IZKEntity& entity = spawn(5);
+    mAttachments.giveComponent(entity);
+    spawn(6);
+    ZKStringToken const bone("NoSuchBone");
+    ZKUResourceName const spark(u"fx/spark");
+    mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(5, bone, spark, true));
+    mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(5, bone, spark, false));
+    mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(99, bone, spark, true));
+    mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(6, bone, spark, true));
+
+    IZKEntityAttachmentComponent& component = *FakeAttachmentMgr::componentOf(entity);
+    auto const* const first = dynamic_cast<ZKASelfDestructingParticleAttachment*>(
+        component.getFirstAttachment(IZKAttachment::kParticle));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAttachmentName(), ZKStringToken("fx/spark"));
+    ASSERT_EQ(mParticles.held.size(), 2u) << "none for an unknown entity or one without a component";
+    EXPECT_TRUE(fake(mParticles.held[0]).dieWhenEmpty);
+    EXPECT_EQ(entity.getPropertyVector(kStoppableParticleSystemsToken)->size(), 1u)
+        << "only the stoppable one";
 }
 
 class ZKDirectionalParticleSweeperTest : public ZKParticleEventTriggererTest
