@@ -126,6 +126,8 @@ public:
     // Null when it could not be made; start-up then ends.
     ZKRRenderer* getRenderer() const { return mpRenderer; }
     ZKRMaterialModeManager& getMaterialModeManager() const { return *mpMaterialModes; }
+    // The identifiers of material callbacks, among others.
+    ZKUUniqueID& getUniqueIDs() const { return *mpUniqueIDs; }
     // Handed to the game's instance preparers once they exist.
     IZKRMorphDescLoader const& getMorphDescLoader() const;
     // Null when there is no renderer to draw it.
