@@ -1,5 +1,5 @@
-// The shadow system over the program's services on the baked sample disc: the shadow-map manager
-// sets up on the console device with the disc's depth material as the depth mode's material.
+// The service layer's shadow system on the baked sample disc: the shadow-map manager sets up on the
+// console device with the disc's depth material as the depth mode's material.
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/render/QXShadowSystem.h"
@@ -20,11 +20,8 @@ TEST(ShadowSampleDiscTest, TheShadowSystemSetsUpWithTheDiscsDepthMaterial)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    ZKRRenderer& renderer = *services.getRenderer();
-    QXShadowSystem shadows(services.getMessageHandler(), services.getResourceSystem().getResourceManager(),
-                           services.getUniqueIDs(), services.getMaterialModeManager(),
-                           renderer.getGlobalCallbackManager());
-    ZKRShadowMapMgr const* const manager = shadows.getShadowManager();
+    ASSERT_NE(services.getShadowSystem(), nullptr);
+    ZKRShadowMapMgr const* const manager = services.getShadowSystem()->getShadowManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_TRUE(manager->isEnabled());
     EXPECT_EQ(manager->getShadowMap()->getResolution(), 512u);
