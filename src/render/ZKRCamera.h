@@ -66,12 +66,13 @@ public:
     ZKUTransform const& getProjMatrix() const { return mProj; }
     ZKRFrustum const& getWorldFrustum() const { return mFrustum; }
 
-protected:
-    // The matrix becomes the projection of the camera and the renderer.
-    void storeProj(ZKUTransform const& proj);
     // A transform from the console matrix library's rows; with three rows the fourth is
     // (0, 0, 0, 1).
     static ZKUTransform fromRows(float const (*rows)[4], int rowCount);
+
+protected:
+    // The matrix becomes the projection of the camera and the renderer.
+    void storeProj(ZKUTransform const& proj);
 
     float mNear = 0.1f;
     float mFar = 1000.0f;

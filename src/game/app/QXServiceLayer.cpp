@@ -47,6 +47,7 @@
 #include "game/app/registry/QXSaverRegistrarXML.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
+#include "game/app/render/QXShadowSystem.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
@@ -127,8 +128,8 @@ template <class T> void destroy(T*& service)
 //   the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
-//   main window (the start time is still taken at its place); environment, cameras,
-//   shadows (before the delay timer); attachments, variable tables (between the ray-picker factory
+//   main window (the start time is still taken at its place); environment, cameras (before the
+//   shadow system); attachments, variable tables (between the ray-picker factory
 //   and the controller factories), cursor motions (after the controller factories),
 //   surface types, namer (after the morph-description loader); animal data and generator (after
 //   the token constants); build
@@ -245,6 +246,13 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         required(new (kAllocBucketGeneral) ZKEntityMeshTransformModifier(*mpMessageManager, *mpGameTime));
     mpViewRenderer = required(new (kAllocBucketGeneral) ZKViewRenderer(
         *mpMessageManager, mpResourceSystem->getResourceManager(), nullptr, *mpMeshModifiers, mErrors));
+    // Without shadow maps the system holds no manager, and the game draws without shadows.
+    if (!mRendererMissing)
+    {
+        mpShadowSystem = required(new (kAllocBucketGeneral) QXShadowSystem(
+            *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpMaterialModes,
+            mpRenderer->getGlobalCallbackManager()));
+    }
     // On the real time, so that delays run while the game simulation is paused.
     mpDelayTimer = required(new (kAllocBucketGeneral) ZKADelayTimer(*mpRealTime));
     mpDelayTimerHandler =
@@ -392,6 +400,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
+    destroy(mpShadowSystem);
     // The entity models go before the service their mesh modifiers leave.
     destroy(mpViewRenderer);
     destroy(mpMeshModifiers);

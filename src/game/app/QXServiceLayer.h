@@ -42,6 +42,7 @@ class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
 class QXMoviePlayer;
 class QXSaverRegistrarXML;
+class QXShadowSystem;
 class QXStartupSummary;
 class QXStartupArgs;
 class QXTimeHandler;
@@ -126,6 +127,8 @@ public:
     // Null when it could not be made; start-up then ends.
     ZKRRenderer* getRenderer() const { return mpRenderer; }
     ZKRMaterialModeManager& getMaterialModeManager() const { return *mpMaterialModes; }
+    // Null without a renderer; its shadow manager is null without shadow maps.
+    QXShadowSystem* getShadowSystem() const { return mpShadowSystem; }
     // Handed to the game's instance preparers once they exist.
     IZKRMorphDescLoader const& getMorphDescLoader() const;
     // Null when there is no renderer to draw it.
@@ -222,6 +225,7 @@ private:
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;
     ZKViewRenderer* mpViewRenderer = nullptr;
+    QXShadowSystem* mpShadowSystem = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "render/device/IRALTexture.h"
 #include "render/device/RALDeviceCaps.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/device/RALViewport.h"
@@ -14,7 +15,6 @@ class IRALMesh;
 class RALDirectionalLight;
 class RALPointLight;
 class RALSpotLight;
-class IRALRenderTarget;
 class IRALScreenBlur;
 class IRALShadowMap;
 class IRALShapeDraw;

@@ -50,3 +50,6 @@ public:
     // Encoded textures decode into target, using scratch; other textures have nothing to decode.
     virtual bool decodeTexture(IRALDevice&, IRALTexture*&, IRALTexture*&) const { return false; }
 };
+
+// A texture the device can draw into: its push and pop redirect drawing into it and back.
+using IRALRenderTarget = IRALTexture;

@@ -51,11 +51,12 @@ public:
 
     IRALShapeDraw* createShapeDraw() override;
     IRALDevText* createDevText() override;
-    // The objects of the device's later parts: null until each arrives.
-    IRALRenderTarget* createRenderTarget() override { return nullptr; }
+    // Render targets (RALRenderTargetWii), the screen blur and the shadow map; the shadow map is
+    // null when its textures cannot be had.
+    IRALRenderTarget* createRenderTarget() override;
     IRALEffect* createEffect() override;
-    IRALShadowMap* createShadowMap() override { return nullptr; }
-    IRALScreenBlur* createScreenBlur() override { return nullptr; }
+    IRALShadowMap* createShadowMap() override;
+    IRALScreenBlur* createScreenBlur() override;
 
     // This device has neither.
     IRALFogApplier* createFogApplier() override { return nullptr; }
@@ -132,6 +133,11 @@ public:
     void getLightMask(GXLightID& mask) const { mask = static_cast<GXLightID>(mLightMask); }
     // Set while a render target, the screen blur or the shadow map draws into a texture.
     void setRenderToTexture(bool active) { mRenderToTexture = active; }
+    // Drawing into a texture under anti-aliasing: 24-bit colour without dithering (true), or back
+    // to the anti-aliased 16-bit colour with dithering (false).
+    static void setTexturePixelFormat(bool texture);
+    // The copy filter of the active render mode (true), or none, for copies into textures (false).
+    void setScreenCopyFilter(bool screen) const;
     bool isAntiAliasing() const;
     // The primitive the library draws for primitive, and the vertices primCount of them take.
     static GXPrimitive getWiiPrimData(eRALDrawPrimitive primitive, unsigned int primCount,
@@ -147,6 +153,7 @@ public:
     void drawIndexedPrimBlit(eRALDrawPrimitive primitive, unsigned int primCount, unsigned int startIndex);
 
     GXRenderModeObj const& getRenderMode() const { return *mpMode; }
+    GXRenderModeObj const& getNormalRenderMode() const { return mRenderMode.getNormalMode(); }
     // The current view, kept up to date by setTransformView.
     Mtx const& getViewMatrix() const { return mView; }
 

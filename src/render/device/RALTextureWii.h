@@ -51,8 +51,19 @@ public:
                      GXTexWrapMode wrapS, GXTexWrapMode wrapT, unsigned char mipmap,
                      RALTextureInfo const& info);
 
+    // Takes effect the next time the texture is loaded into a map.
+    void setFilter(GXTexFilter minFilter, GXTexFilter magFilter)
+    {
+        GXInitTexObjLOD(&mTexObj, minFilter, magFilter, 0.0f, 0.0f, 0.0f, GX_FALSE, GX_FALSE, GX_ANISO_1);
+    }
+
     // Bytes per texel of a format as locks address them; 0 for formats that cannot be locked.
     static unsigned int calculateBPP(GXTexFmt format);
+
+protected:
+    // The level-0 texels, whatever the format; null before the texture has memory. Copies out of the
+    // frame buffer write here.
+    unsigned char* getTexelMemory() const { return mpMemory; }
 
 private:
     struct TextureParams

@@ -11,6 +11,7 @@ public:
 
     void bind(RALEffectTextureInfo const& slot) const override;
     IRALTexture* getRALTexture() override { return mpTexture; }
+    void setRALTexture(IRALTexture* texture) { mpTexture = texture; }
 
 private:
     IRALTexture* mpTexture;

@@ -115,9 +115,14 @@ void ZKRTexture::processMessage(ZKUMessage const& message)
 
 bool ZKRTexture::createRALTexture(IRALDevice& device)
 {
+    return adoptRALTexture(device, device.createTexture());
+}
+
+bool ZKRTexture::adoptRALTexture(IRALDevice& device, IRALTexture* texture)
+{
     RALTextureInfo const info = getRalInfo();
     releaseRALTexture();
-    mpTexture = device.createTexture();
+    mpTexture = texture;
     return mpTexture != nullptr && mpTexture->init(device, info);
 }
 

@@ -39,6 +39,10 @@ public:
     virtual void onDeviceLost();
     virtual void onDeviceReset(IRALDevice& device);
 
+protected:
+    // Replaces the device texture by texture (owned from now on), initialised to the description.
+    bool adoptRALTexture(IRALDevice& device, IRALTexture* texture);
+
 private:
     // Whether the device texture survives a device loss (the description's second flag).
     bool isManaged() const { return getRalInfo().flags[1] != 0; }

@@ -1,7 +1,7 @@
 #include "render/material/ZKRTextureFactory.h"
 
 #include "core/memory/ZKMemoryOperators.h"
-#include "render/material/ZKRTexture.h"
+#include "render/material/ZKRRenderTarget.h"
 
 namespace
 {
@@ -40,8 +40,18 @@ ZKURefCountedPtr<IZKRTexture> ZKRTextureFactory::create(unsigned int width, unsi
     return texture;
 }
 
-ZKURefCountedPtr<ZKRTexture> ZKRTextureFactory::createRT(unsigned int, unsigned int, eRALSurfaceFormat,
-                                                         bool) const
+ZKURefCountedPtr<ZKRTexture> ZKRTextureFactory::createRT(unsigned int width, unsigned int height,
+                                                         eRALSurfaceFormat format, bool flag) const
 {
-    return nullptr;
+    RALTextureInfo info;
+    info.width = width;
+    info.height = height;
+    info.surfaceFormat = format;
+    info.name = ZKRRenderTarget::getRenderTargetName().getToken();
+    ZKURefCountedPtr<ZKRTexture> const target(new (kProceduralBucket) ZKRRenderTarget(info, flag));
+    if (!target || !target->createRALTexture(mDevice))
+    {
+        return nullptr;
+    }
+    return target;
 }

@@ -20,7 +20,8 @@ public:
     ZKURefCountedPtr<IZKRTexture> create(unsigned int width, unsigned int height, unsigned int mipCount,
                                          eRALSurfaceFormat format, bool dynamic,
                                          bool formatFlag) const override;
-    // Render targets come with the render-target texture; until then there is none to make.
+    // A render target of that description with its device render target; null when the device
+    // cannot make one.
     ZKURefCountedPtr<ZKRTexture> createRT(unsigned int width, unsigned int height, eRALSurfaceFormat format,
                                           bool flag) const;
 

@@ -6,7 +6,9 @@
 #include "render/material/IZKRMaterial.h"
 #include "render/material/IZKRMaterialParam.h"
 #include "render/material/ZKRMaterialCB.h"
+#include "render/material/ZKRMaterialParamConstValue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -16,14 +18,17 @@
 class FakeMaterial : public IZKRMaterial
 {
 public:
-    // A parameter of bytes of its own; values are not read or written through it.
+    // A parameter of bytes of its own, which setValue writes.
     struct Entry : IZKRMaterialParam
     {
         Entry(RALEffectSemantic semantic, unsigned int size, bool active)
             : semantic(semantic), size(size), active(active), bytes(size, 0)
         {
         }
-        void setValue(ZKRMaterialParamConstValue const&) override {}
+        void setValue(ZKRMaterialParamConstValue const& value) override
+        {
+            std::memcpy(bytes.data(), value.data, std::min<std::size_t>(value.size, bytes.size()));
+        }
         void getValue(ZKRMaterialParamValue&) const override {}
         RALEffectSemantic const& getSemantic() const override { return semantic; }
         bool isActive() const override { return active; }
@@ -36,6 +41,14 @@ public:
     };
 
     FakeMaterial() : IZKRMaterial(ZKUResourceName()) {}
+
+    // A texture slot that callbacks and getTextureHandle find by name.
+    void addTexture(char const* name)
+    {
+        mTextureNames.emplace_back(name);
+        mTextures.push_back(nullptr);
+    }
+    bool renders = true;
 
     void addParam(char const* name, unsigned int size, bool active)
     {
@@ -78,11 +91,25 @@ public:
     }
     unsigned int numParams() const override { return static_cast<unsigned int>(mEntries.size()); }
     void copyTextureIntoMaterial(IZKRMaterial&, unsigned int, unsigned int) const override {}
-    bool setTextureParam(unsigned int, IZKRTexture const*) override { return false; }
-    unsigned int numTextures() const override { return 0; }
+    bool setTextureParam(unsigned int slot, IZKRTexture const* texture) override
+    {
+        if (slot >= mTextures.size())
+        {
+            return false;
+        }
+        mTextures[slot] = texture;
+        return true;
+    }
+    unsigned int numTextures() const override { return static_cast<unsigned int>(mTextures.size()); }
     RALEffectTextureInfo const* getTextureInfo(unsigned int) const override { return nullptr; }
-    unsigned int getTextureHandle(ZKString const&) const override { return kNoHandle; }
-    IZKRTexture const* getTexture(unsigned int) const override { return nullptr; }
+    unsigned int getTextureHandle(ZKString const& name) const override
+    {
+        return textureSlot(RALEffectSemantic(name));
+    }
+    IZKRTexture const* getTexture(unsigned int slot) const override
+    {
+        return slot < mTextures.size() ? mTextures[slot] : nullptr;
+    }
     ZKURefCountedPtr<IZKRMaterial> getModeMaterial(unsigned int) const override { return {}; }
     void setModeMaterial(unsigned int, IZKRMaterial*) override {}
     ZKRMaterialModeCB* getModeCB(ZKUUniqueID&) override { return nullptr; }
@@ -105,7 +132,8 @@ public:
     {
         for (ZKRMaterialCB::CallbackObject* callback : group.getCallbacks())
         {
-            ZKRMaterialCB::Context context{*this, recordsFor(*callback), mNoTextures, transform};
+            ZKRMaterialCB::Context context{*this, recordsFor(*callback), textureRecordsFor(*callback),
+                                           transform};
             callback->onApply(context);
         }
         return !group.getCallbacks().empty();
@@ -122,7 +150,7 @@ public:
         }
         pushParamsToEffect();
     }
-    bool noRender() const override { return false; }
+    bool noRender() const override { return !renders; }
     ZKURefCountedPtr<IZKRMaterial> clone() const override { return {}; }
     unsigned int getNumSubMaterials() const override { return 0; }
     IZKRMaterial* getSubMaterial(unsigned int) override { return nullptr; }
@@ -147,7 +175,34 @@ private:
         return found->second;
     }
 
+    unsigned int textureSlot(RALEffectSemantic const& semantic) const
+    {
+        for (unsigned int slot = 0; slot < mTextureNames.size(); ++slot)
+        {
+            if (mTextureNames[slot] == semantic)
+            {
+                return slot;
+            }
+        }
+        return kNoHandle;
+    }
+    ZKRMaterialCB::TextureList const& textureRecordsFor(ZKRMaterialCB::CallbackObject const& callback)
+    {
+        auto [found, added] = mTextureRecords.try_emplace(callback.getSequence());
+        if (added)
+        {
+            for (RALEffectSemantic const& semantic : callback.getTextureSemantics())
+            {
+                unsigned int const slot = textureSlot(semantic);
+                found->second.push_back({slot, slot != kNoHandle});
+            }
+        }
+        return found->second;
+    }
+
     std::vector<std::unique_ptr<Entry>> mEntries;
     std::map<unsigned long long, ZKRMaterialCB::ParameterList> mRecords;
-    ZKRMaterialCB::TextureList mNoTextures;
+    std::vector<RALEffectSemantic> mTextureNames;
+    std::vector<IZKRTexture const*> mTextures;
+    std::map<unsigned long long, ZKRMaterialCB::TextureList> mTextureRecords;
 };

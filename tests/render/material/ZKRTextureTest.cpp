@@ -1,11 +1,14 @@
 #include "render/material/ZKRTexture.h"
 #include "TextureLoadingTestSupport.h"
 #include "core/math/ZKUColor.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
+#include "render/device/RALRenderTargetWii.h"
 #include "render/device/RALTextureWii.h"
 #include "render/material/ZKRAnimatedTexture.h"
 #include "render/material/ZKRMissingTexture.h"
 #include "render/material/ZKRRALTextureWrapper.h"
+#include "render/material/ZKRRenderTarget.h"
 
 #include "console/GXTexels.h"
 #include "console/OS.h"
@@ -170,7 +173,6 @@ TEST_F(ZKRTextureTest, FactoryNamesItsTexturesAndFailsWithoutADeviceTexture)
     EXPECT_EQ(texture->getRalInfo().name, ZKUnicodeStringToken(u"_proceduraltexture_"));
     EXPECT_EQ(texture->getResourceSize(), 0u);
     EXPECT_EQ(mpFactory->create(16, 8, 1, kRALSurfaceFormat_None, false, false), nullptr);
-    EXPECT_EQ(mpFactory->createRT(16, 8, kRALSurfaceFormat_RGBA8, false), nullptr);
 
     ZKURefCountedPtr<IZKUResource> const shell =
         mpFactory->create(ZKUResourceName(u"a.tpl"), kAllocBucketGeneral);
@@ -258,3 +260,24 @@ TEST_F(ZKRTextureTest, ThePlaceholderIsEightByEightPink)
     texture->unlock();
 }
 } // namespace
+
+TEST_F(ZKRTextureTest, RenderTargetsAreMadeByTheFactoryAndPushOnlyWithADeviceTarget)
+{
+    ZKURefCountedPtr<ZKRTexture> const made = mpFactory->createRT(16, 8, kRALSurfaceFormat_RGBA8, false);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getResourceName(), ZKUResourceName(u"__ZKRRenderTarget__"));
+    EXPECT_NE(dynamic_cast<RALRenderTargetWii*>(made->getRALTexture()), nullptr);
+    EXPECT_EQ(made->getRalInfo().width, 16u);
+    EXPECT_EQ(mpFactory->createRT(16, 8, kRALSurfaceFormat_None, false), nullptr);
+
+    RALTextureInfo info;
+    info.width = 8;
+    info.height = 8;
+    info.surfaceFormat = kRALSurfaceFormat_RGBA8;
+    ZKURefCountedPtr<ZKRRenderTarget> const target(new (kAllocBucketGeneral) ZKRRenderTarget(info, false));
+    EXPECT_FALSE(target->push()) << "no device render target yet";
+    EXPECT_FALSE(target->pop());
+    ASSERT_TRUE(target->createRALTexture(mDevice));
+    EXPECT_TRUE(target->push());
+    EXPECT_TRUE(target->pop());
+}
