@@ -27,10 +27,10 @@
 #include "entity/render/ZKViewRenderer.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
+#include "game/app/QXFrameSkipper.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
-#include "game/app/QXInterimRenderingSystem.h"
 #include "game/app/QXInterimSettingManager.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
@@ -47,7 +47,9 @@
 #include "game/app/registry/QXSaverRegistrarXML.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
+#include "game/app/render/QXRenderingSystem.h"
 #include "game/app/render/QXShadowSystem.h"
+#include "game/app/render/QXSimpleAppRenderer.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
@@ -65,11 +67,13 @@
 #include "render/ZKRLightRigFactory.h"
 #include "render/ZKRLightRigLoader.h"
 #include "render/ZKRRenderer.h"
+#include "render/ZKRShadowMapMgr.h"
 #include "render/device/IRALDevice.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
+#include "render/material/ZKRBumpCallback.h"
 #include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialModeManager.h"
@@ -77,6 +81,7 @@
 #include "render/model/ZKRMorphDescLoader.h"
 #include "render/model/ZKRMorphSpace.h"
 #include "render/model/ZKRMorphSpaceLoader.h"
+#include "render/particle/ZKRParticleManagerNull.h"
 #include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
@@ -134,7 +139,7 @@ template <class T> void destroy(T*& service)
 //   surface types, namer (after the morph-description loader); animal data and generator (after
 //   the token constants); build
 //   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
-//   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
+//   JPEG decompressor); attachment releaser, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
@@ -142,14 +147,12 @@ template <class T> void destroy(T*& service)
 //   attachment factories, particle sweeper, collision groups, economy, animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player, selection,
-//   bump callback, frame skipper (it needs the frame
-//   renderer), setting-load listener, zoo data, save system, game state (it needs the save
+//   setting-load listener, zoo data, save system, game state (it needs the save
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
-//   system); build slots and build mode (between it and the video). The setting manager, the
-//   input initializer (it only turns the HOME button into its message) and the rendering system
-//   (it only draws the external menus) stand in as interim objects; the task system's first load,
-//   the new game's, stands at the save
-//   system's place. The scheduler joins the setting manager's updateables once the real one stands.
+//   system); build slots and build mode (between it and the video). The setting manager (also at
+//   the camera manager's place) and the input initializer (it only turns the HOME button into its
+//   message) stand in as interim objects; the rendering system has no UI manager yet; the task
+//   system's first load, the new game's, stands at the save system's place. The scheduler joins the setting manager's updateables once the real one stands.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
 //   which joins its model creation once it exists.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
@@ -235,6 +238,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpMemoryAllocator = required(mpMemoryAllocatorFactory->createMemoryAllocator());
     // Its set-up requests the first loading package.
     mRendererMissing = !createRenderer();
+    if (!mRendererMissing)
+    {
+        mpParticleManager = required(new (static_cast<eAllocBucket>(41)) ZKRParticleManagerNull());
+    }
     createExternalMenus();
     if (!mRendererMissing && mpRenderer->getLightMgr() != nullptr)
     {
@@ -284,6 +291,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
             *mpTextureFactory, *mpJpegDecompressor, mErrors));
     }
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
+    createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
                              *mpMeshModifiers);
@@ -306,11 +314,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     loadNewGameTasks();
 
     mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
-    if (mpExternalMenus != nullptr)
-    {
-        mpRenderingSystem =
-            required(new (kAllocBucketGeneral) QXInterimRenderingSystem(*mpRenderer, *mpExternalMenus));
-    }
+    createRenderingSystem();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
 
@@ -341,6 +345,32 @@ void QXServiceLayer::createVideo()
     mpVideo->init();
     mpMoviePlayer =
         required(new (kAllocBucketGeneral) QXMoviePlayer(*mpMessageManager, *mpVideo, *mpUserSettings));
+}
+
+void QXServiceLayer::createFrameRenderer()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    mpAppRenderer = required(new (kAllocBucketGeneral) QXSimpleAppRenderer(
+        *mpSettingManager, *mpMessageManager, *mpViewRenderer, *mpParticleManager, *mpRenderer, *mpUniqueIDs,
+        *mpMaterialModes, *mpSettingManager, mFrameID, mpResourceSystem->getResourceManager(), mErrors));
+}
+
+void QXServiceLayer::createRenderingSystem()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    mpBumpCallback = required(new (static_cast<eAllocBucket>(41)) ZKRBumpCallback(
+        *mpSettingManager, *mpUniqueIDs, mpRenderer->getGlobalCallbackManager()));
+    mpRenderingSystem = required(
+        new (kAllocBucketGeneral) QXRenderingSystem(*mpSettingManager, *mpRenderer, *mpAppRenderer, nullptr,
+                                                    mpShadowSystem->getShadowManager(), mpExternalMenus,
+                                                    *mpUniqueIDs, *mpGameTime));
+    mpFrameSkipper = required(new (kAllocBucketGeneral) QXFrameSkipper(*mpMessageManager, *mpAppRenderer));
 }
 
 void QXServiceLayer::createExternalMenus()
@@ -381,12 +411,15 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMoviePlayer);
     destroy(mpVideo);
     destroy(mpAutomationSystem);
+    destroy(mpFrameSkipper);
     destroy(mpRenderingSystem);
+    destroy(mpBumpCallback);
     destroy(mpHomeButtonInput);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
+    destroy(mpAppRenderer);
     destroy(mpSettingManager);
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
@@ -407,6 +440,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpHomeMenu);
     destroy(mpExternalMenus);
     destroy(mpTextureFactory);
+    destroy(mpParticleManager);
     destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);
@@ -584,6 +618,8 @@ void QXServiceLayer::createGame()
     steps.delayTimer = mpDelayTimer;
     steps.meshTransformModifier = mpMeshModifiers;
     steps.renderingSystem = mpRenderingSystem;
+    steps.pausedDrawing = mpRenderingSystem;
+    steps.particleMgr = mpParticleManager;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,
                                  *mpAutomationSystem, *mpPropertyMapFactory, steps, mpStoryManager));

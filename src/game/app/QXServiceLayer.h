@@ -36,11 +36,14 @@ class QXGame;
 class ZKEntityTypeCache;
 class QXInterimHomeButtonInput;
 class QXInterimPhysicsEntityActionFactory;
-class QXInterimRenderingSystem;
+class QXInterimSettingManager;
+class QXFrameSkipper;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
 class QXMoviePlayer;
+class QXRenderingSystem;
+class QXSimpleAppRenderer;
 class QXSaverRegistrarXML;
 class QXShadowSystem;
 class QXStartupSummary;
@@ -76,6 +79,8 @@ class ZKUTimekeeper;
 class ZKURandom;
 class ZKRMaterialModeManager;
 class ZKRMorphDescLoader;
+class ZKRBumpCallback;
+class ZKRParticleManager;
 class ZKRRenderer;
 class ZKRLightRigFactory;
 class ZKRTextureFactory;
@@ -154,6 +159,9 @@ private:
     void createExternalMenus();
     // The video draws on the render device: it and the movie player are made only when it stands.
     void createVideo();
+    void createFrameRenderer();
+    // The bump callback, the rendering system and the frame skipper, after the frame renderer.
+    void createRenderingSystem();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void writeWaitingLine(char const* kind, char const* names);
@@ -217,6 +225,9 @@ private:
     // The render device's texture codecs; it outlives the renderer.
     ZKUCodecFactory mCodecs;
     ZKRRenderer* mpRenderer = nullptr;
+    // Staged: the renderer owns the particle manager once the particle systems exist; until then
+    // one that holds nothing stands here.
+    ZKRParticleManager* mpParticleManager = nullptr;
     // Textures on the renderer's device, for the services that make them; null without a renderer.
     ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
@@ -244,17 +255,25 @@ private:
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
-    IZKSettingManager* mpSettingManager = nullptr;
+    // Interim: stands at the camera manager's place too.
+    QXInterimSettingManager* mpSettingManager = nullptr;
+    // The frame renderer, the bump callback, the rendering system and the frame skipper draw with
+    // the renderer: made only when it stands.
+    QXSimpleAppRenderer* mpAppRenderer = nullptr;
     QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
-    QXInterimRenderingSystem* mpRenderingSystem = nullptr;
+    ZKRBumpCallback* mpBumpCallback = nullptr;
+    QXRenderingSystem* mpRenderingSystem = nullptr;
+    QXFrameSkipper* mpFrameSkipper = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;
     ZKBink* mpVideo = nullptr;
     QXMoviePlayer* mpMoviePlayer = nullptr;
     QXGame* mpGame = nullptr;
+    // The frame renderer counts the frames here; the selection graphics read it.
+    int mFrameID = 0;
     bool mContentMissing = false;
     bool mRendererMissing = false;
 };

@@ -195,7 +195,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isDefaultMaterial)
+                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
+                    isDefaultMaterial)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
@@ -221,8 +222,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         EXPECT_LE(heap.peak, heap.capacity);
     }
     // The optical-disc service initialises the disc library again when the service layer starts it;
-    // the render device starts with the screen black, the intro's frames show, and the screen is
-    // black again once it is over: no scene shows anything yet.
+    // the render device starts with the screen black, the intro's frames show, and every frame after
+    // it is shown black: there is no camera, so no scene shows anything yet.
     std::vector<std::string> const start = {
         "OSInit",  "DVDInit",         "VIInit", "OSSetResetCallback", "OSSetPowerCallback",
         "DVDInit", "VISetBlack(true)"};
@@ -230,9 +231,13 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     ASSERT_GT(run.calls.size(), start.size() + end.size());
     EXPECT_TRUE(std::equal(start.begin(), start.end(), run.calls.begin()));
     EXPECT_TRUE(std::equal(end.rbegin(), end.rend(), run.calls.rbegin()));
-    for (std::size_t i = start.size(); i + end.size() < run.calls.size(); ++i)
+    auto const firstBlack = std::find(run.calls.begin() + start.size(), run.calls.end(), "VISetBlack(true)");
+    EXPECT_GT(firstBlack - run.calls.begin(), static_cast<std::ptrdiff_t>(start.size()))
+        << "no intro frame shown";
+    for (auto call = run.calls.begin() + start.size(); call + 1 < run.calls.end(); ++call)
     {
-        EXPECT_EQ(run.calls[i], "VISetBlack(false)") << i;
+        EXPECT_EQ(*call, call < firstBlack ? "VISetBlack(false)" : "VISetBlack(true)")
+            << call - run.calls.begin();
     }
 }
 } // namespace
