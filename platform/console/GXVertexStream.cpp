@@ -443,6 +443,13 @@ void streamWrite(void const* data, u32 size)
     updateFastWrite(context);
 }
 
+// The values of one call where the room does not take them, one after another. Out of line, so that
+// the common case needs no stack frame.
+template <typename... T> [[gnu::noinline]] void streamWriteEach(T... values)
+{
+    (streamWrite(&values, sizeof(T)), ...);
+}
+
 // Writes the values of one call in order. The common case inline: values of a primitive being
 // drawn that do not complete it, copied in one go.
 template <typename... T> [[gnu::always_inline]] inline void write(T... values)
@@ -456,7 +463,7 @@ template <typename... T> [[gnu::always_inline]] inline void write(T... values)
         gFastWrite.room -= kSize;
         return;
     }
-    (streamWrite(&values, sizeof(T)), ...);
+    streamWriteEach(values...);
 }
 } // namespace
 
