@@ -26,8 +26,7 @@ struct GXContext
     GXVtxFmt fmt = GX_VTXFMT0;
     u16 vertexCount = 0;
     u32 vertexSize = 0;
-    std::vector<u8> vertexBytes; // sized for the whole primitive when it begins
-    std::size_t vertexBytesUsed = 0;
+    std::vector<u8> vertexBytes; // sized for the whole primitive when it begins; the stream keeps its cursor
     std::vector<GXRecordVertex> vertices;
 
     // Display list being written.

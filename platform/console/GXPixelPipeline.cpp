@@ -1191,7 +1191,7 @@ template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
 template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
 [[gnu::noinline]] void affineRows(GXAffineTriangle const& triangle, GXAffineRow const* rows, int count)
 {
-    GXAffineTriangle const t = triangle;
+    GXAffineTriangle const& t = triangle;
     // A colour flat along the rows and not changing down them is worked out once.
     bool const level = !kColor || (kFlat && t.color[0].dy == 0 && t.color[1].dy == 0 && t.color[2].dy == 0);
     int32_t color[3] = {};

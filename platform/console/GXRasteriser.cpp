@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace
 {
@@ -132,6 +133,19 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
         highest = std::max(highest, mPixels.usedAttrs()[k] + 1);
     }
     mAttrFours = (highest + 3) / 4;
+    bool read[(kAttrs + 3) / 4] = {};
+    for (int k = 0; k < mPixels.usedAttrCount(); ++k)
+    {
+        read[mPixels.usedAttrs()[k] / 4] = true;
+    }
+    mReadFourCount = 0;
+    for (int four = 0; four < mAttrFours; ++four)
+    {
+        if (read[four])
+        {
+            mReadFours[mReadFourCount++] = 4 * four;
+        }
+    }
     for (int slot = 0; slot < 8; ++slot)
     {
         GXColor const c = mState->lights[slot].color;
@@ -502,7 +516,7 @@ GXRasteriser::ScreenVertex GXRasteriser::toScreen(Vertex const& v) const
     s.x = vp[0] + vp[2] * 0.5f * (1.0f + v.clip[0] * s.invW);
     s.y = vp[1] + vp[3] * 0.5f * (1.0f - v.clip[1] * s.invW);
     s.z = std::clamp((vp[5] + v.clip[2] * s.invW * (vp[5] - vp[4])) * kDepthMax, 0.0f, kDepthMax);
-    for (int four = 0; four < 4 * mAttrFours; four += 4)
+    for (int const four : std::span(mReadFours, static_cast<std::size_t>(mReadFourCount)))
     {
         F4 a;
         std::memcpy(&a, &v.attr[four], sizeof a);
@@ -740,7 +754,7 @@ void GXRasteriser::setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& e
     plane(v[0]->z, v[1]->z, v[2]->z, mZPlane);
     plane(v[0]->invW, v[1]->invW, v[2]->invW, mInvWPlane);
     // The attributes four at a time, as plane() works each out.
-    for (int four = 0; four < 4 * mAttrFours; four += 4)
+    for (int const four : std::span(mReadFours, static_cast<std::size_t>(mReadFourCount)))
     {
         F4 a0;
         F4 a1;

@@ -373,11 +373,29 @@ bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 con
     return fresh;
 }
 
-// The context, looked up inline by the vertex calls; its making is kept out of line.
-inline GXContext& theContext()
+GXContext& theContext()
 {
     static GXContext context = freshContext();
     return context;
+}
+
+// The vertex calls' one test: while a primitive is begun and its bytes go to it (neither the pipe
+// nor a display list takes them), where its next bytes go and how many are left; no room otherwise.
+// The cursor stays where the primitive's bytes stopped while the room is closed.
+struct FastWrite
+{
+    u8* next = nullptr;
+    std::size_t room = 0;
+};
+constinit FastWrite gFastWrite;
+
+// Opens or closes the vertex calls' room after the stream's destination or primitive changed.
+void updateFastWrite(GXContext const& context)
+{
+    bool const open = context.begun && context.pipe == nullptr && context.list == nullptr;
+    gFastWrite.room = open ? static_cast<std::size_t>(context.vertexBytes.data() +
+                                                      context.vertexBytes.size() - gFastWrite.next)
+                           : 0;
 }
 
 // Appends bytes written by the caller to where the stream goes now.
@@ -411,32 +429,41 @@ void streamWrite(void const* data, u32 size)
         gxError("vertex data outside GXBegin dropped");
         return;
     }
-    std::size_t const room = context.vertexBytes.size() - context.vertexBytesUsed;
-    std::memcpy(context.vertexBytes.data() + context.vertexBytesUsed, data,
-                std::min<std::size_t>(size, room));
-    context.vertexBytesUsed += std::min<std::size_t>(size, room);
-    if (context.vertexBytesUsed == context.vertexBytes.size())
+    u8* const end = context.vertexBytes.data() + context.vertexBytes.size();
+    std::size_t const written = std::min<std::size_t>(size, static_cast<std::size_t>(end - gFastWrite.next));
+    std::memcpy(gFastWrite.next, data, written);
+    gFastWrite.next += written;
+    if (gFastWrite.next == end)
     {
         context.begun = false;
+        gFastWrite.room = 0;
         gxDrawPrimitive(context.primitive, context.fmt, context.vertexCount, context.vertexBytes.data());
+        return;
     }
+    updateFastWrite(context);
+}
+
+// The values of one call where the room does not take them, one after another. Out of line, so that
+// the common case needs no stack frame.
+template <typename... T> [[gnu::noinline]] void streamWriteEach(T... values)
+{
+    (streamWrite(&values, sizeof(T)), ...);
 }
 
 // Writes the values of one call in order. The common case inline: values of a primitive being
 // drawn that do not complete it, copied in one go.
-template <typename... T> void write(T... values)
+template <typename... T> [[gnu::always_inline]] inline void write(T... values)
 {
-    GXContext& context = theContext();
     constexpr std::size_t kSize = (sizeof(T) + ...);
-    if (context.begun && context.pipe == nullptr && context.list == nullptr &&
-        context.vertexBytes.size() - context.vertexBytesUsed > kSize)
+    if (gFastWrite.room > kSize)
     {
-        u8* out = context.vertexBytes.data() + context.vertexBytesUsed;
+        u8* out = gFastWrite.next;
         ((std::memcpy(out, &values, sizeof(T)), out += sizeof(T)), ...);
-        context.vertexBytesUsed += kSize;
+        gFastWrite.next = out;
+        gFastWrite.room -= kSize;
         return;
     }
-    (streamWrite(&values, sizeof(T)), ...);
+    streamWriteEach(values...);
 }
 } // namespace
 
@@ -513,6 +540,7 @@ void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
     {
         gxError("GXBegin: previous primitive incomplete, dropped");
         context.begun = false;
+        gFastWrite.room = 0;
     }
     if (context.list != nullptr && context.pipe == nullptr)
     {
@@ -526,13 +554,14 @@ void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
     context.vertexCount = vertexCount;
     context.vertexSize = gxVertexSize(context.state, fmt);
     context.vertexBytes.resize(static_cast<std::size_t>(vertexCount) * context.vertexSize);
-    context.vertexBytesUsed = 0;
+    gFastWrite.next = context.vertexBytes.data();
     if (vertexCount == 0 || context.vertexSize == 0)
     {
         gxDrawPrimitive(primitive, fmt, vertexCount, nullptr);
         return;
     }
     context.begun = true;
+    updateFastWrite(context);
 }
 
 void GXEnd()
@@ -542,6 +571,7 @@ void GXEnd()
     {
         gxError("GXEnd: fewer vertices written than GXBegin announced");
         context.begun = false;
+        gFastWrite.room = 0;
     }
 }
 
@@ -644,13 +674,16 @@ GXWGPipe const* GXRedirectWriteGatherPipe(void* dest)
     std::size_t const room = gxWritableBytes(dest);
     context.pipe = static_cast<u8*>(dest);
     context.pipeEnd = room == SIZE_MAX ? reinterpret_cast<u8*>(UINTPTR_MAX) : context.pipe + room;
+    updateFastWrite(context);
     return &GXWGFifo;
 }
 
 void GXRestoreWriteGatherPipe()
 {
-    gxContext().pipe = nullptr;
-    gxContext().pipeEnd = nullptr;
+    GXContext& context = gxContext();
+    context.pipe = nullptr;
+    context.pipeEnd = nullptr;
+    updateFastWrite(context);
 }
 
 // ---- display lists ----
@@ -667,6 +700,7 @@ void GXBeginDisplayList(void* list, u32 size)
     context.listCapacity = size;
     context.listUsed = 0;
     context.listOverflow = list == nullptr;
+    updateFastWrite(context);
 }
 
 u32 GXEndDisplayList()
@@ -686,6 +720,7 @@ u32 GXEndDisplayList()
     context.list = nullptr;
     context.listCapacity = context.listUsed = 0;
     context.listOverflow = false;
+    updateFastWrite(context);
     return overflow ? 0 : used;
 }
 
@@ -826,6 +861,7 @@ void GXStandInReset()
     context.list = nullptr;
     context.listOverflow = false;
     context.pipe = context.pipeEnd = nullptr;
+    gFastWrite.room = 0;
     std::fill(context.efbColor.begin(), context.efbColor.end(), 0xFF000000u);
     std::fill(context.efbDepth.begin(), context.efbDepth.end(), 0xFFFFFFu);
     context.textures.invalidateAll();

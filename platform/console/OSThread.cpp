@@ -146,7 +146,8 @@ void OSInitMutex(OSMutex* mutex)
 
 void OSLockMutex(OSMutex* mutex)
 {
-    OSThread* const self = OSGetCurrentThread();
+    // Owners are told apart by their records, which need no id for that.
+    OSThread* const self = &tCurrentThread;
     if (mutex->owner.load(std::memory_order_relaxed) == self)
     {
         ++mutex->count;
