@@ -227,7 +227,7 @@ public:
 };
 
 // A model that hands one piece of geometry per material to the enabled main slot, runs material
-// operations over its materials, and counts what it is asked.
+// operations over its materials, and notes what it collects, with its copies.
 class SelectionModel : public IZKRModel
 {
 public:
@@ -237,8 +237,8 @@ public:
     void collectGeometry(int frameId, ZKRProcessMap& map, ZKUTransform const& world,
                          ZKRSkeleton const*) override
     {
-        frames.push_back(frameId);
-        lastWorld = world;
+        frames->push_back(frameId);
+        *lastWorld = world;
         if (!map[0].enabled || map[0].list == nullptr)
         {
             return;
@@ -258,6 +258,8 @@ public:
         copy->materials = materials;
         copy->meshes = meshes;
         copy->clones = clones;
+        copy->frames = frames;
+        copy->lastWorld = lastWorld;
         return ZKURefCountedPtr<IZKRModel>(copy);
     }
     ZKURefCountedPtr<ZKRModelMesh> getMesh(unsigned int index) const override
@@ -278,8 +280,9 @@ public:
     std::vector<ZKURefCountedPtr<ZKRModelMesh>> meshes;
     int ownClones = 0;
     int* clones = &ownClones;
-    std::vector<int> frames;
-    ZKUTransform lastWorld;
+    // Shared with the copies: the frames collected and the last transform.
+    std::shared_ptr<std::vector<int>> frames = std::make_shared<std::vector<int>>();
+    std::shared_ptr<ZKUTransform> lastWorld = std::make_shared<ZKUTransform>();
 
 private:
     PlainGeometry mGeometry;

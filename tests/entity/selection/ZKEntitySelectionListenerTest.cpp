@@ -95,8 +95,8 @@ TEST_F(SelectionListenerTest, RendersWithTheCurrentCamera)
     add(request(1));
     mFrame = 4;
     mBus.dispatchMessage(ZKUMessage(ZKAMsg::RenderEntitySelectionGraphics));
-    // The factory's clone, not the shared model, draws.
-    EXPECT_TRUE(mModel->frames.empty());
+    EXPECT_EQ(*mModel->frames, std::vector<int>{4});
+    EXPECT_EQ(*mModel->clones, 1) << "a copy of the shared model draws";
     EXPECT_EQ(mCamera.syncedNear.size(), 2u);
     mCameras.camera = nullptr;
     mBus.dispatchMessage(ZKUMessage(ZKAMsg::RenderEntitySelectionGraphics));
