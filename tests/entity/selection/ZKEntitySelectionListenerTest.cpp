@@ -1,9 +1,13 @@
 #include "entity/selection/ZKEntitySelectionListener.h"
 
+#include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "entity/SettingFakes.h"
+#include "entity/particle/ParticleFakes.h"
 #include "entity/selection/SelectionFakes.h"
 #include "entity/selection/ZKEntitySelectionGraphics.h"
+#include "entity/selection/ZKSparkleSelection.h"
+#include "logic/AllocationCounter.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -148,5 +152,37 @@ TEST_F(SelectionListenerTest, RequestsThatCannotBeMetAreReportedAndMakeNothing)
                   "The indicator model \"models/arrow\" of a selection graphic does not load; it "
                   "draws nothing."});
     mBus.dispatchMessage(ZKUMessage(ZKAMsg::RenderEntitySelectionGraphics));
+}
+
+// Once every kind has drawn a frame, further frames take no memory: geometry is collected into
+// lists that keep their room, and the sparkle keeps its system.
+TEST_F(SelectionListenerTest, FramesAfterTheFirstTakeNoMemory)
+{
+    ZKURefCountedPtr<VertexMesh> const mesh(new VertexMesh({{{1, 0, 0}, {0, 0, 1}}, {{0, 1, 0}, {0, 1, 0}}}));
+    mModel->meshes.push_back(mesh);
+    ZKUResourceName const sparkles = ZKSparkleSelection::kDefaultSparkleParticleSystemName;
+    mResources.add(sparkles.getStr().c_str(), new FakeParticleSystemDesc(sparkles, {{10.0f, 1.0f, 10.0f}}));
+    mResources.add(u"models/arrow", new SelectionModel());
+    animal(1);
+    animal(2);
+    add(request(1));
+    add(request(2, "Fade"));
+    add(request(1, "Sparkle"));
+    auto const indicator = request(2, "IndicateEntity");
+    indicator->setProperty(kModelNameToken, ZKUResourceName(u"models/arrow"), kAllocBucketGeneral);
+    add(indicator);
+    ASSERT_EQ(mGraphics.getNumGraphics(), 4u);
+    ZKUMessage const render(ZKAMsg::RenderEntitySelectionGraphics);
+    mBus.dispatchMessage(render);
+
+    AllocationCounter const counter;
+    for (mFrame = 2; mFrame < 6; ++mFrame)
+    {
+        mBus.dispatchMessage(render);
+        mBus.dispatchMessage(render);
+    }
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(mModel->frames->size(), 10u) << "highlight and fade collect once a frame";
+    EXPECT_TRUE(mErrors.reports.empty()) << mErrors.reports.front();
 }
 } // namespace
