@@ -9,6 +9,7 @@
 #include "entity/render/IZKEntityRenderer.h"
 #include "entity/render/IZKViewRenderer.h"
 #include "entity/render/MeshModifierFakes.h"
+#include "entity/render/ViewFakes.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/selection/IZKEntitySelection.h"
 #include "entity/selection/ZKEntitySelectionFactory.h"
@@ -32,7 +33,6 @@
 #include "render/material/ZKRMaterialParam.h"
 #include "render/material/ZKRMaterialParamDataBlock.h"
 #include "render/model/ZKRModelMesh.h"
-#include "support/NullResourceManager.h"
 
 #include <algorithm>
 #include <cstring>
@@ -334,25 +334,6 @@ public:
     PassRenderer renderer;
 };
 
-// Serves models and materials registered by name and type.
-class SelectionResources : public NullResourceManager
-{
-public:
-    void add(char16_t const* name, ZKURefCountedPtr<IZKUResource> const& resource)
-    {
-        mResources[{resource->getResourceType(), std::u16string(name)}] = resource;
-    }
-    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool, ZKUResourceType type,
-                                             IZKUFileSystemDrive*) const override
-    {
-        auto const found = mResources.find({type, std::u16string(name.getStr().c_str())});
-        return found != mResources.end() ? found->second : nullptr;
-    }
-
-private:
-    std::map<std::pair<ZKUResourceType, std::u16string>, ZKURefCountedPtr<IZKUResource>> mResources;
-};
-
 // Entity tests with the renderer started over the recording device, so that lists can be drawn.
 class SelectionTest : public EntityTest
 {
@@ -419,7 +400,7 @@ protected:
         return std::unique_ptr<T>(dynamic_cast<T*>(made));
     }
 
-    SelectionResources mResources;
+    ModelResources mResources;
     ZKURefCountedPtr<SelectionModel> mModel{new SelectionModel()};
     ZKURefCountedPtr<TintMaterial> mOverlay{TintMaterial::faded()};
     OneRendererView mView;
