@@ -56,6 +56,8 @@ public:
     void projectPoint(ZKUVector3 const& point, ZKUVector2& screen) const;
 
     float getNearClip() const { return mNear; }
+    // Takes effect with the next syncProj.
+    void setNearClip(float nearClip) { mNear = nearClip; }
     float getFarClip() const { return mFar; }
     float getAspectRatio() const { return mAspect; }
     ZKUVector3 const& getPosition() const { return mPosition; }

@@ -13,15 +13,12 @@
 
 #include <utility>
 
-namespace
-{
-ZKRSkeleton const* skeletonOf(IZKEntity const& entity)
+ZKRSkeleton const* ZKEntityRendererModel::skeletonOf(IZKEntity const& entity)
 {
     auto const* const animation =
         entity.getPropertyPointerConst<ZKURefCountedPtr<IZKAnimationComponent>>(kAnimationComponentToken);
     return animation != nullptr && *animation ? (*animation)->getSkeleton() : nullptr;
 }
-} // namespace
 
 ZKEntityRendererModel::ZKEntityRendererModel(IZKUMessageHandler& handler, ZKURefCountedPtr<IZKRModel> model,
                                              IZKEntity& entity, IZKErrorHandler& errors)

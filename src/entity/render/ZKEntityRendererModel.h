@@ -44,6 +44,8 @@ public:
     IZKEntity& getEntity() const { return mEntity; }
     void hideToggleableMeshes(IZKRModel::HiddenTypes const& types);
     int getRenderTransformUseCount() const { return mRenderTransformUses; }
+    // The skeleton of the entity's "AnimationComponent"; null without one.
+    static ZKRSkeleton const* skeletonOf(IZKEntity const& entity);
 
 private:
     // The entity's world transform, after the render transform when there is one.
