@@ -1,8 +1,9 @@
 #pragma once
 
-// A bone of a skeleton as the model component finds it; a zeroed record is no bone.
+// A bone found in a scene: the index of the scene's model whose skeleton holds it, and the bone's
+// index in that skeleton (-1 while unset).
 struct ZKBone
 {
-    void const* mpSkeleton = nullptr;
-    int mIndex = 0;
+    int mModelIndex = 0;
+    int mBoneIndex = -1;
 };

@@ -261,7 +261,7 @@ bool ZKEntity::getAnimatedBoneTransform(ZKBone const& bone, ZKUTransform& out) c
     if (BehaviorComponentPtr const* behavior =
             mMap->getPropertyPointerConst<BehaviorComponentPtr>(kBehaviorComponentToken))
     {
-        return *behavior && (*behavior)->getBoneTransform(bone.mIndex, out);
+        return *behavior && (*behavior)->getBoneTransform(bone.mBoneIndex, out);
     }
     ZKURefCountedPtr<IZKAnimationComponent> const animation = getAnimationComponent();
     ZKUTransform local;

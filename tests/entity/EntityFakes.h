@@ -76,13 +76,13 @@ public:
         {
             return false;
         }
-        bone.mpSkeleton = this;
-        bone.mIndex = found->second;
+        bone.mModelIndex = 0;
+        bone.mBoneIndex = found->second;
         return true;
     }
     bool getBoneTransformOrigPoseModelSpace(ZKBone const& bone, ZKUTransform& out) const override
     {
-        auto const found = bindPose.find(bone.mIndex);
+        auto const found = bindPose.find(bone.mBoneIndex);
         if (found == bindPose.end())
         {
             return false;
@@ -105,7 +105,7 @@ class FakeAnimationComponent : public IZKAnimationComponent
 public:
     bool getAnimatedBoneTransformModelSpace(ZKBone const& bone, ZKUTransform& out) const override
     {
-        auto const found = pose.find(bone.mIndex);
+        auto const found = pose.find(bone.mBoneIndex);
         if (found == pose.end())
         {
             return false;

@@ -286,7 +286,7 @@ TEST_F(ZKEntityBoneTest, ABehaviorComponentAnswersAnimatedBonesInWorldSpace)
     ASSERT_TRUE(mEntity->getAnimatedBoneTransform(ZKStringToken("Head"), out));
     EXPECT_EQ(behavior->askedName, "Head");
     expectNear(out.getTranslation(), {0, 0, 5});
-    ASSERT_TRUE(mEntity->getAnimatedBoneTransform(ZKBone{nullptr, 3}, out));
+    ASSERT_TRUE(mEntity->getAnimatedBoneTransform(ZKBone{0, 3}, out));
     EXPECT_EQ(behavior->askedIndex, 3);
     ASSERT_TRUE(mEntity->getBoneTransformOrigPose(ZKStringToken("Head"), out));
     SCOPED_TRACE("the bind pose still comes from the model");

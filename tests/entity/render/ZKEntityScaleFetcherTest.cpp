@@ -87,7 +87,7 @@ private:
     {
         out = ZKUTransform();
         out.setTranslation({x, 0.0f, 0.0f});
-        return bone.mIndex == 3;
+        return bone.mBoneIndex == 3;
     }
 };
 
@@ -95,13 +95,13 @@ TEST(BoneTransformTest, EachStrategyAsksItsPoseOfTheSkeleton)
 {
     PoseSkeleton const skeleton;
     ZKBone bone;
-    bone.mIndex = 3;
+    bone.mBoneIndex = 3;
     ZKUTransform out;
     EXPECT_TRUE(ZKBoneTransformAnimated(skeleton).getBoneTransform(bone, out));
     EXPECT_EQ(out.getTranslation().x, 1.0f);
     EXPECT_TRUE(ZKBoneTransformOrigPose(skeleton).getBoneTransform(bone, out));
     EXPECT_EQ(out.getTranslation().x, 2.0f);
-    bone.mIndex = 4;
+    bone.mBoneIndex = 4;
     EXPECT_FALSE(ZKBoneTransformOrigPose(skeleton).getBoneTransform(bone, out));
 }
 
