@@ -31,7 +31,7 @@
 #include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/app/QXInterimRenderingSystem.h"
-#include "game/app/QXInterimSettingManager.h"
+#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
 #include "game/app/QXNullAutomationSystem.h"
@@ -144,7 +144,8 @@ template <class T> void destroy(T*& service)
 //   bump callback, frame skipper (it needs the frame
 //   renderer), setting-load listener, zoo data, save system, game state (it needs the save
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
-//   system); build slots and build mode (between it and the video). The setting manager, the
+//   system); build slots and build mode (between it and the video). The setting manager (the
+//   sample view, also at the camera manager's place, showing the disc's exhibit), the
 //   input initializer (it only turns the HOME button into its message) and the rendering system
 //   (it only draws the external menus) stand in as interim objects; the task system's first load,
 //   the new game's, stands at the save
@@ -275,7 +276,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpTextureDecompressor = required(new (kAllocBucketGeneral) ZKATextureDecompressor(
             *mpTextureFactory, *mpJpegDecompressor, mErrors));
     }
-    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
+    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSampleView(*mpMessageManager, mErrors));
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
                              *mpMeshModifiers);
@@ -313,6 +314,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
+    loadSampleExhibit();
     mBounceEnabler.setEnabled(true);
     mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
@@ -320,6 +322,17 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpExternalMenus->addMenu(QXExternalMenuController::kMoviePlayer, mpVideo);
         mpExternalMenus->addMenu(QXExternalMenuController::kHomeMenu, mpHomeMenu);
     }
+}
+
+void QXServiceLayer::loadSampleExhibit()
+{
+    if (mContentMissing)
+    {
+        return;
+    }
+    mpSettingManager->loadExhibit(mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
+                                  mpLightRigFactory, *mpGUIDGeneratorB, mpUserSettings->getAspectRatio());
+    mReportWriter.addReportLine(mpSettingManager->describe().c_str());
 }
 
 void QXServiceLayer::createVideo()
@@ -380,6 +393,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpSettingManager);
+    // The exhibit's models and materials are unused now: they go while the renderer stands.
+    mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
     destroy(mpTaskSystem);

@@ -37,6 +37,7 @@ class ZKEntityTypeCache;
 class QXInterimHomeButtonInput;
 class QXInterimPhysicsEntityActionFactory;
 class QXInterimRenderingSystem;
+class QXInterimSampleView;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
@@ -132,6 +133,8 @@ public:
     QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
     // Null without a renderer, whose light manager the rigs light through.
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
+    // Interim, at the setting manager's and the camera manager's places.
+    QXInterimSampleView& getSampleView() const { return *mpSettingManager; }
 
 private:
     void createGame();
@@ -151,6 +154,9 @@ private:
     void createExternalMenus();
     // The video draws on the render device: it and the movie player are made only when it stands.
     void createVideo();
+    // Interim, until settings, cameras and game entities stand: the sample view shows the disc's
+    // exhibit once its content can be read, and says in one information line what is in view.
+    void loadSampleExhibit();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void writeWaitingLine(char const* kind, char const* names);
@@ -240,7 +246,7 @@ private:
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
-    IZKSettingManager* mpSettingManager = nullptr;
+    QXInterimSampleView* mpSettingManager = nullptr;
     QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;

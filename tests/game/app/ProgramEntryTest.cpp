@@ -184,6 +184,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     // The default material the renderer's set-up installed is named once, with its effect.
     int waiting = 0;
     int defaultMaterial = 0;
+    int exhibit = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -192,14 +193,21 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDefaultMaterial =
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
+        // What the sample view put in view, by name and count.
+        bool const isExhibit = line ==
+                               "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
+                               "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes";
+        exhibit += isExhibit ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isDefaultMaterial)
+                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
+                    isDefaultMaterial || isExhibit)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(defaultMaterial, 1);
+    EXPECT_EQ(exhibit, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
