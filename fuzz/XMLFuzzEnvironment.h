@@ -47,6 +47,7 @@ class NoSetting : public IZKSettingManager
 {
 public:
     IZKSetting* getSetting() const override { return nullptr; }
+    bool hasSetting() const override { return false; }
 };
 
 // Every operator predicate passes.

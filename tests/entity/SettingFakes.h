@@ -6,6 +6,8 @@
 #include "game/setting/IZKSettingManager.h"
 #include "property/value/IZKPropertyMap.h"
 
+#include <vector>
+
 // A setting with an entity manager of its own, on a bus of its own, and the cameras and ray casts
 // it is given.
 class FakeSetting : public IZKSetting
@@ -16,6 +18,8 @@ public:
     IZKWorldRayCast const* getRayCast() const override { return rayCast; }
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return data; }
     ZKIdentifier getInstanceID() const override { return instanceID; }
+    IZKWater* getWater() const override { return water; }
+    std::span<ZKEntityHandle const> getEntitiesInWater() const override { return inWater; }
 
     ZKUMessageManager bus;
     mutable TestEntityMgr entities{bus};
@@ -23,12 +27,15 @@ public:
     IZKWorldRayCast const* rayCast = nullptr;
     ZKURefCountedConstPtr<IZKPropertyMap> data;
     ZKIdentifier instanceID;
+    IZKWater* water = nullptr;
+    std::vector<ZKEntityHandle> inWater;
 };
 
 class FakeSettingManager : public IZKSettingManager
 {
 public:
     IZKSetting* getSetting() const override { return setting; }
+    bool hasSetting() const override { return setting != nullptr; }
 
     IZKSetting* setting = nullptr;
 };

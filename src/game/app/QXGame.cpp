@@ -15,6 +15,7 @@
 #include "game/app/IQXAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/app/render/QXRenderingSystem.h"
 #include "logic/statemachine/IZKStoryManager.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -386,6 +387,10 @@ void QXGame::appPause(bool paused)
     }
     getMessageHandler().dispatchMessage(ZKUMessage(paused ? ZKUMsg::Pause : ZKUMsg::UnPause));
     mPaused = paused;
+    if (mSteps.pausedDrawing != nullptr)
+    {
+        mSteps.pausedDrawing->setPaused(paused);
+    }
 }
 
 void QXGame::shutdown()

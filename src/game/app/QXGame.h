@@ -8,6 +8,7 @@ class IZKAUserSettings;
 class IZKStoryManager;
 class IZKUpdateable;
 class IZKUTimekeeper;
+class QXRenderingSystem;
 class QXStartupArgs;
 class ZKAGameUserSettings;
 class ZKPropertyMapFactory;
@@ -44,6 +45,9 @@ public:
         IZKUpdateable* particleMgr = nullptr;
         IZKUpdateable* settingMgr = nullptr;
         IZKUpdateable* renderingSystem = nullptr;
+        // The same rendering system, told when the game pauses and resumes: while paused an
+        // external menu is drawn without being updated.
+        QXRenderingSystem* pausedDrawing = nullptr;
     };
 
     // Listens on the message bus singleton. The resource system may be null while it is not built:

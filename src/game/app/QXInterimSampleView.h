@@ -4,8 +4,8 @@
 #include "core/message/ZKUListener.h"
 #include "core/string/ZKIdentifier.h"
 #include "entity/render/ZKCameraBase.h"
-#include "game/camera/IZKRCameraMgr.h"
-#include "game/setting/IZKSettingManager.h"
+#include "game/camera/IQXCameraMgr.h"
+#include "game/setting/IQXSettingManager.h"
 #include "render/ZKRAABox.h"
 
 #include <vector>
@@ -28,7 +28,7 @@ class ZKUGUIDGenerator;
 // exhibit scene's camera, the default light rig at its first time of day. No setting is ever
 // current, so an entity handle read from data finds no entity, and a request to unload the setting
 // and save before the program ends has nothing to save: the save is done at once.
-class QXInterimSampleView : public IZKSettingManager, public IZKRCameraMgr, public ZKUListener
+class QXInterimSampleView : public IQXSettingManager, public IQXCameraMgr, public ZKUListener
 {
 public:
     using Entities =
@@ -51,14 +51,14 @@ public:
                      ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids, float aspect);
 
     IZKSetting* getSetting() const override { return nullptr; }
-    bool hasSetting() const { return false; }
+    bool hasSetting() const override { return false; }
     // Null without a renderer.
-    ZKRLightRig* getLightRig() const { return mLightRig.get(); }
+    ZKRLightRig* getLightRig() const override { return mLightRig.get(); }
     // The exhibit's identifier, the view group of its entities; invalid before one is loaded.
-    ZKIdentifier getBackdropName() const { return mExhibitID; }
+    ZKIdentifier getBackdropName() const override { return mExhibitID; }
     // Null when the exhibit has no camera.
     ZKRCamera* getCurrentCamera() const override;
-    ZKRAABox const& getCurrentCameraShadowBox() const { return mShadowBox; }
+    ZKRAABox const& getCurrentCameraShadowBox() const override { return mShadowBox; }
     void processMessage(ZKUMessage const& message) override;
 
     // The exhibit's entities, in the order described.

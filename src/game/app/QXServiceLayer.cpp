@@ -27,10 +27,10 @@
 #include "entity/render/ZKViewRenderer.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
+#include "game/app/QXFrameSkipper.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
-#include "game/app/QXInterimRenderingSystem.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
@@ -47,6 +47,8 @@
 #include "game/app/registry/QXSaverRegistrarXML.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
+#include "game/app/render/QXRenderingSystem.h"
+#include "game/app/render/QXSimpleAppRenderer.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
@@ -69,6 +71,7 @@
 #include "render/device/RALResult.h"
 #include "render/device/RALSetupInfo.h"
 #include "render/material/IZKRMaterial.h"
+#include "render/material/ZKRBumpCallback.h"
 #include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialModeManager.h"
@@ -76,6 +79,7 @@
 #include "render/model/ZKRMorphDescLoader.h"
 #include "render/model/ZKRMorphSpace.h"
 #include "render/model/ZKRMorphSpaceLoader.h"
+#include "render/particle/ZKRParticleManagerNull.h"
 #include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
@@ -133,7 +137,7 @@ template <class T> void destroy(T*& service)
 //   surface types, namer (after the morph-description loader); animal data and generator (after
 //   the token constants); build
 //   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
-//   JPEG decompressor); attachment releaser, frame renderer, camera switcher,
+//   JPEG decompressor); attachment releaser, camera switcher,
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
@@ -141,13 +145,12 @@ template <class T> void destroy(T*& service)
 //   attachment factories, particle sweeper, collision groups, economy, animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player, selection,
-//   bump callback, frame skipper (it needs the frame
-//   renderer), setting-load listener, zoo data, save system, game state (it needs the save
+//   setting-load listener, zoo data, save system, game state (it needs the save
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
 //   system); build slots and build mode (between it and the video). The setting manager (the
-//   sample view, also at the camera manager's place, showing the disc's exhibit), the
-//   input initializer (it only turns the HOME button into its message) and the rendering system
-//   (it only draws the external menus) stand in as interim objects; the task system's first load,
+//   sample view, also at the camera manager's place, showing the disc's exhibit) and the input
+//   initializer (it only turns the HOME button into its message) stand in as interim objects; the
+//   rendering system has no UI manager and no shadow manager yet; the task system's first load,
 //   the new game's, stands at the save
 //   system's place. The scheduler joins the setting manager's updateables once the real one stands.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
@@ -235,6 +238,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpMemoryAllocator = required(mpMemoryAllocatorFactory->createMemoryAllocator());
     // Its set-up requests the first loading package.
     mRendererMissing = !createRenderer();
+    if (!mRendererMissing)
+    {
+        mpParticleManager = required(new (static_cast<eAllocBucket>(41)) ZKRParticleManagerNull());
+    }
     createExternalMenus();
     if (!mRendererMissing && mpRenderer->getLightMgr() != nullptr)
     {
@@ -277,6 +284,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
             *mpTextureFactory, *mpJpegDecompressor, mErrors));
     }
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSampleView(*mpMessageManager, mErrors));
+    createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
                              *mpMeshModifiers);
@@ -299,11 +307,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     loadNewGameTasks();
 
     mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
-    if (mpExternalMenus != nullptr)
-    {
-        mpRenderingSystem =
-            required(new (kAllocBucketGeneral) QXInterimRenderingSystem(*mpRenderer, *mpExternalMenus));
-    }
+    createRenderingSystem();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
 
@@ -348,6 +352,31 @@ void QXServiceLayer::createVideo()
         required(new (kAllocBucketGeneral) QXMoviePlayer(*mpMessageManager, *mpVideo, *mpUserSettings));
 }
 
+void QXServiceLayer::createFrameRenderer()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    mpAppRenderer = required(new (kAllocBucketGeneral) QXSimpleAppRenderer(
+        *mpSettingManager, *mpMessageManager, *mpViewRenderer, *mpParticleManager, *mpRenderer, *mpUniqueIDs,
+        *mpMaterialModes, *mpSettingManager, mFrameID, mpResourceSystem->getResourceManager(), mErrors));
+}
+
+void QXServiceLayer::createRenderingSystem()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    mpBumpCallback = required(new (static_cast<eAllocBucket>(41)) ZKRBumpCallback(
+        *mpSettingManager, *mpUniqueIDs, mpRenderer->getGlobalCallbackManager()));
+    mpRenderingSystem = required(
+        new (kAllocBucketGeneral) QXRenderingSystem(*mpSettingManager, *mpRenderer, *mpAppRenderer, nullptr,
+                                                    nullptr, mpExternalMenus, *mpUniqueIDs, *mpGameTime));
+    mpFrameSkipper = required(new (kAllocBucketGeneral) QXFrameSkipper(*mpMessageManager, *mpAppRenderer));
+}
+
 void QXServiceLayer::createExternalMenus()
 {
     if (mRendererMissing)
@@ -386,12 +415,15 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMoviePlayer);
     destroy(mpVideo);
     destroy(mpAutomationSystem);
+    destroy(mpFrameSkipper);
     destroy(mpRenderingSystem);
+    destroy(mpBumpCallback);
     destroy(mpHomeButtonInput);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
+    destroy(mpAppRenderer);
     destroy(mpSettingManager);
     // The exhibit's models and materials are unused now: they go while the renderer stands.
     mpResourceSystem->getResourceManager().evictUnusedResources();
@@ -413,6 +445,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpHomeMenu);
     destroy(mpExternalMenus);
     destroy(mpTextureFactory);
+    destroy(mpParticleManager);
     destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);
@@ -543,6 +576,11 @@ IZKControllerFactoryManager& QXServiceLayer::getControllerFactories() const
     return *mpControllerFactories;
 }
 
+IQXAppRenderer* QXServiceLayer::getAppRenderer() const
+{
+    return mpAppRenderer;
+}
+
 IZKRMorphDescLoader const& QXServiceLayer::getMorphDescLoader() const
 {
     return *mpMorphDescLoader;
@@ -590,6 +628,8 @@ void QXServiceLayer::createGame()
     steps.delayTimer = mpDelayTimer;
     steps.meshTransformModifier = mpMeshModifiers;
     steps.renderingSystem = mpRenderingSystem;
+    steps.pausedDrawing = mpRenderingSystem;
+    steps.particleMgr = mpParticleManager;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,
                                  *mpAutomationSystem, *mpPropertyMapFactory, steps, mpStoryManager));

@@ -8,6 +8,7 @@
 #include "property/value/ZKPropertyValue.h"
 #include "resource/ZKUCodecFactory.h"
 
+class IQXAppRenderer;
 class IQXAutomationSystem;
 class IQXServiceFactory;
 class IZKAResourceSystem;
@@ -36,12 +37,14 @@ class QXGame;
 class ZKEntityTypeCache;
 class QXInterimHomeButtonInput;
 class QXInterimPhysicsEntityActionFactory;
-class QXInterimRenderingSystem;
 class QXInterimSampleView;
+class QXFrameSkipper;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
 class QXMessageRegistrationManager;
 class QXMoviePlayer;
+class QXRenderingSystem;
+class QXSimpleAppRenderer;
 class QXSaverRegistrarXML;
 class QXStartupSummary;
 class QXStartupArgs;
@@ -76,6 +79,8 @@ class ZKUTimekeeper;
 class ZKURandom;
 class ZKRMaterialModeManager;
 class ZKRMorphDescLoader;
+class ZKRBumpCallback;
+class ZKRParticleManager;
 class ZKRRenderer;
 class ZKRLightRigFactory;
 class ZKRTextureFactory;
@@ -135,6 +140,8 @@ public:
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
     // Interim, at the setting manager's and the camera manager's places.
     QXInterimSampleView& getSampleView() const { return *mpSettingManager; }
+    // The game's frame renderer; null without a renderer.
+    IQXAppRenderer* getAppRenderer() const;
 
 private:
     void createGame();
@@ -157,6 +164,9 @@ private:
     // Interim, until settings, cameras and game entities stand: the sample view shows the disc's
     // exhibit once its content can be read, and says in one information line what is in view.
     void loadSampleExhibit();
+    void createFrameRenderer();
+    // The bump callback, the rendering system and the frame skipper, after the frame renderer.
+    void createRenderingSystem();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void writeWaitingLine(char const* kind, char const* names);
@@ -220,6 +230,9 @@ private:
     // The render device's texture codecs; it outlives the renderer.
     ZKUCodecFactory mCodecs;
     ZKRRenderer* mpRenderer = nullptr;
+    // Staged: the renderer owns the particle manager once the particle systems exist; until then
+    // one that holds nothing stands here.
+    ZKRParticleManager* mpParticleManager = nullptr;
     // Textures on the renderer's device, for the services that make them; null without a renderer.
     ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
@@ -246,17 +259,25 @@ private:
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
+    // Interim, at the camera manager's place too.
     QXInterimSampleView* mpSettingManager = nullptr;
+    // The frame renderer, the bump callback, the rendering system and the frame skipper draw with
+    // the renderer: made only when it stands.
+    QXSimpleAppRenderer* mpAppRenderer = nullptr;
     QXLoaderRegistrarXML* mpLoaderRegistrarXML = nullptr;
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
-    QXInterimRenderingSystem* mpRenderingSystem = nullptr;
+    ZKRBumpCallback* mpBumpCallback = nullptr;
+    QXRenderingSystem* mpRenderingSystem = nullptr;
+    QXFrameSkipper* mpFrameSkipper = nullptr;
     IQXAutomationSystem* mpAutomationSystem = nullptr;
     ZKBink* mpVideo = nullptr;
     QXMoviePlayer* mpMoviePlayer = nullptr;
     QXGame* mpGame = nullptr;
+    // The frame renderer counts the frames here; the selection graphics read it.
+    int mFrameID = 0;
     bool mContentMissing = false;
     bool mRendererMissing = false;
 };

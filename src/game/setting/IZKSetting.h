@@ -1,10 +1,14 @@
 #pragma once
+#include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKIdentifier.h"
+
+#include <span>
 
 class IZKBackdropCameraManager;
 class IZKEntityMgr;
 class IZKPropertyMap;
+class IZKWater;
 class IZKWorldRayCast;
 
 // A place the game has loaded, as the engine sees it.
@@ -21,4 +25,9 @@ public:
     virtual ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const = 0;
     // Which instance of the setting this is.
     virtual ZKIdentifier getInstanceID() const = 0;
+    // The setting's water; null when it has none.
+    virtual IZKWater* getWater() const = 0;
+    // The entities the last physics step found touching the water, kept by the setting's
+    // entities-in-water manager.
+    virtual std::span<ZKEntityHandle const> getEntitiesInWater() const = 0;
 };

@@ -9,4 +9,5 @@ public:
     virtual ~IZKSettingManager() = default;
     // Null when no setting is current.
     virtual IZKSetting* getSetting() const = 0;
+    virtual bool hasSetting() const = 0;
 };

@@ -161,6 +161,8 @@ public:
     {
         std::erase_if(held, [&](auto const& each) { return each.get() == system.get(); });
     }
+    void update() override {}
+    void collectGeometryData(IZKRProcessList&) override {}
     std::vector<ZKURefCountedPtr<ZKRParticleSystem>> held;
 };
 

@@ -1,5 +1,7 @@
 // Starts the game program and checks, through the console stand-in's call trace, that it brings the
 // platform up and down in order and ends in the console menu.
+#include "support/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,18 +231,17 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         EXPECT_LE(heap.peak, heap.capacity);
     }
     // The optical-disc service initialises the disc library again when the service layer starts it;
-    // the render device starts with the screen black, the intro's frames show, and the screen is
-    // black again once it is over: no scene shows anything yet.
+    // the render device starts with the screen black, then the intro's frames show and the sample
+    // exhibit's after them: no frame is shown black until the program returns to the menu.
     std::vector<std::string> const start = {
         "OSInit",  "DVDInit",         "VIInit", "OSSetResetCallback", "OSSetPowerCallback",
         "DVDInit", "VISetBlack(true)"};
-    std::vector<std::string> const end = {"VISetBlack(true)", "OSReturnToMenu"};
-    ASSERT_GT(run.calls.size(), start.size() + end.size());
+    ASSERT_GT(run.calls.size(), start.size() + 1);
     EXPECT_TRUE(std::equal(start.begin(), start.end(), run.calls.begin()));
-    EXPECT_TRUE(std::equal(end.rbegin(), end.rend(), run.calls.rbegin()));
-    for (std::size_t i = start.size(); i + end.size() < run.calls.size(); ++i)
+    EXPECT_EQ(run.calls.back(), "OSReturnToMenu");
+    for (auto call = run.calls.begin() + start.size(); call + 1 < run.calls.end(); ++call)
     {
-        EXPECT_EQ(run.calls[i], "VISetBlack(false)") << i;
+        EXPECT_EQ(*call, "VISetBlack(false)") << call - run.calls.begin();
     }
 }
 } // namespace
@@ -344,5 +345,42 @@ TEST(ProgramEntryTest, AMalformedKeysEntryIsReportedAndTheOtherKeysLoad)
     std::string const logged = readFile(log);
     EXPECT_NE(logged.find("Property keys: entry 0 is not a pair"), std::string::npos);
     EXPECT_NE(logged.find(summary), std::string::npos);
+}
+
+TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
+{
+    // Without its intro movie the opening story starts at once, so the exhibit shows within 60
+    // frames; the movie player says once that the movie is missing (information, not a report).
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    std::filesystem::path const shot = disc.root() / "exhibit.png";
+    std::filesystem::path const report = disc.root() / "memory.csv";
+    ProgramRun const run = runProgram("--frames 60 --screenshot '" + shot.string() + "'",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
+                                          "' ZK_MEMORY_REPORT='" + report.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+
+    // What is in view, by name and count: the six entities, the scene's camera, nine meshes.
+    EXPECT_TRUE(hasLineWith(run, "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
+                                 "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes"));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
+    for (std::string const& line : run.lines)
+    {
+        EXPECT_EQ(line.find("Sample exhibit:"), std::string::npos) << line;
+    }
+    for (HeapUse const& heap : readMemoryReport(report))
+    {
+        EXPECT_NE(heap.arena, "host");
+        EXPECT_LE(heap.peak, heap.capacity);
+    }
+
+    // The exhibit lit by the default rig: sky, ground, fence, rocks, water and the animal at its spot.
+    GoldenPicture picture;
+    ASSERT_TRUE(readPng(shot.string(), picture));
+    EXPECT_EQ(picture.width, 640u);
+    EXPECT_EQ(picture.height, 456u);
+    // The water's ripple frames follow the clock: its pixels may show another frame.
+    EXPECT_TRUE(matchesGolden("sample_exhibit", picture, 4, 8000));
 }
 } // namespace

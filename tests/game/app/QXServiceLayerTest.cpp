@@ -775,7 +775,7 @@ TEST(QXServiceLayerTest, TheSampleTaskFilesCountHeartsAndNameTheAchievementCateg
 }
 
 // The player at the remote of channel 0, driven by what the game says: HOME once the game allows it,
-// three frames of looking at the open menu, then A on a button; the first time on close, the second
+// four frames of looking at the open menu, then A on a button; the first time on close, the second
 // on `lastChoice`. Hears before the game's listeners and logs what it hears by name.
 class RemotePlayer : public ZKUListener
 {
@@ -852,7 +852,9 @@ private:
             press(KPAD_BUTTON_HOME, 0.0f);
             return;
         }
-        if (++mFrames < 4)
+        // A frame is shown at the start of the next one: the fourth frame the menu drew is shown
+        // at the start of the fifth.
+        if (++mFrames < 5)
         {
             afterAFrame();
             return;

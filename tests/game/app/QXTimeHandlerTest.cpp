@@ -90,6 +90,10 @@ TEST_F(QXTimeHandlerTest, TheClockWrapDoesNotStopTime)
 
 struct SkipRecorder : IQXAppRenderer
 {
+    void drawApp(bool, ZKRLightContext*, IQXUIManager*, IZKRShadowManager*, IZKExternalMenu*,
+                 ZKIdentifier const&, IZKWater*, bool, bool) override
+    {
+    }
     int getCurrentFrameID() const override { return 0; }
     void skipFrames(unsigned int count) override { requests.push_back(count); }
     std::vector<unsigned int> requests;

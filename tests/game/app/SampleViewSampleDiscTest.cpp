@@ -1,6 +1,7 @@
 // The sample view on the program's services over the baked disc: the exhibit its description names
 // is in the view, framed by the exhibit scene's camera and lit by the default rig's clone; what the
 // description gets wrong leaves things out with a report.
+#include "console/VI.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
@@ -12,6 +13,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/app/render/IQXAppRenderer.h"
 #include "game/entity/QXAnimationComponent.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -22,16 +24,21 @@
 #include "property/value/ZKPropertyVector.h"
 #include "render/ZKRLightRig.h"
 #include "render/scene/ZKGModel.h"
+#include "render/scene/ZKGModelMeshSkinned.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/GoldenImage.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -148,6 +155,45 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByT
     for (std::string const& line : start.writer.lines)
     {
         EXPECT_EQ(line.find("Sample exhibit:"), std::string::npos) << line;
+    }
+}
+
+// Drawn by the program's frame renderer: the whole exhibit, the animal's skinned mesh skinned for
+// the frame in its bind pose.
+TEST(SampleViewSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInItsBindPose)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getAppRenderer(), nullptr);
+    IQXAppRenderer& frames = *services.getAppRenderer();
+    QXInterimSampleView& view = services.getSampleView();
+    auto draw = [&]
+    {
+        frames.drawApp(true, view.getLightRig(), nullptr, nullptr, nullptr, view.getBackdropName(), nullptr,
+                       false, false);
+    };
+    // The first frame is shown at the start of the second.
+    draw();
+    draw();
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zk-sample-view-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
+    GoldenPicture picture;
+    ASSERT_TRUE(readPng(shot.string(), picture));
+    std::filesystem::remove(shot);
+    // The water's ripple frames follow the clock: its pixels may show another frame.
+    EXPECT_TRUE(matchesGolden("sample_exhibit_frame", picture, 4, 8000));
+
+    ZKEntity& animal = *view.getEntities().back();
+    IZKEntityRenderer* const renderer = services.getViewRenderer().getRendererForEntity(animal);
+    ASSERT_NE(renderer, nullptr);
+    IZKRModel const& model = *static_cast<ZKEntityRendererModel*>(renderer)->getModel();
+    ASSERT_EQ(model.getNumMeshes(), 2u) << "the coat's and the eyes' sections";
+    for (unsigned int i = 0; i < model.getNumMeshes(); ++i)
+    {
+        auto const* skinned = dynamic_cast<ZKGModelMeshSkinned const*>(model.getMesh(i).get());
+        ASSERT_NE(skinned, nullptr);
+        EXPECT_EQ(skinned->getLastPreparedFrame(), frames.getCurrentFrameID());
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+class IZKViewRenderer;
+class ZKRProcessMap;
+
+// A setting's body of water as the frame drawing sees it: its surfaces' geometry, and whether the
+// parts of entities under it are drawn with the occlusion material.
+class IZKWater
+{
+public:
+    virtual ~IZKWater() = default;
+    // Hands the water surfaces to the map's enabled slots; frameId is the renderer's.
+    virtual void collectGeometry(int frameId, ZKRProcessMap& map, IZKViewRenderer& view) = 0;
+    virtual bool waterOcclusionEnabled() const = 0;
+};
