@@ -37,11 +37,11 @@ public:
         }
         float columns[16];
         pose.getBoneModelSpace(bone).get4x4ColumnMajor(columns);
-        ZKUTransform attached = fromColumnMajor(columns);
+        ZKUTransform attached = ZKGAnimationController::fromColumnMajor(columns);
         if (mHasOffset)
         {
             mpAttachment->m_boneFromAttachment.get4x4ColumnMajor(columns);
-            fromColumnMajor(columns).mult(attached, attached);
+            ZKGAnimationController::fromColumnMajor(columns).mult(attached, attached);
         }
         attached.mult(world, out);
         return true;
@@ -50,16 +50,6 @@ public:
     bool hasOffset() const { return mHasOffset; }
 
 private:
-    static ZKUTransform fromColumnMajor(float const* columns)
-    {
-        ZKUTransform t;
-        for (int c = 0; c < 4; ++c)
-        {
-            t.setCol(c, ZKUVector3(columns[c * 4], columns[c * 4 + 1], columns[c * 4 + 2]));
-        }
-        return t;
-    }
-
     hkaBoneAttachment const* mpAttachment;
     int mModelIndex;
     bool mHasOffset;

@@ -1,9 +1,10 @@
-// The running program holds the render device: until a first scene the shown frame stays black.
+// The running program holds the render device and writes the shown frame as a screenshot. What it
+// shows after 30 frames depends on how fast the build runs (the intro, or the sample exhibit after
+// it): the exhibit's picture is compared with its golden by the program's end-to-end test.
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace
 {
-TEST(ScreenshotTest, TheProgramShowsABlackFrameUntilAFirstScene)
+TEST(ScreenshotTest, TheProgramWritesItsShownFrame)
 {
     // One file per run, so that runs side by side never read each other's picture.
     std::filesystem::path const shot = std::filesystem::temp_directory_path() /
@@ -28,7 +29,6 @@ TEST(ScreenshotTest, TheProgramShowsABlackFrameUntilAFirstScene)
     std::filesystem::remove(shot);
     EXPECT_EQ(picture.width, 640u);
     EXPECT_EQ(picture.height, 456u);
-    ASSERT_EQ(picture.rgb.size(), 640u * 456u * 3u);
-    EXPECT_TRUE(std::ranges::all_of(picture.rgb, [](std::uint8_t channel) { return channel == 0; }));
+    EXPECT_EQ(picture.rgb.size(), 640u * 456u * 3u);
 }
 } // namespace

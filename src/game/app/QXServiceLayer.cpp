@@ -31,7 +31,7 @@
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
-#include "game/app/QXInterimSettingManager.h"
+#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
 #include "game/app/QXNullAutomationSystem.h"
@@ -149,10 +149,12 @@ template <class T> void destroy(T*& service)
 //   time (it reads the current setting data), string tables, exporters, sound player, selection,
 //   setting-load listener, zoo data, save system, game state (it needs the save
 //   system's serializer), thumbnails, GUI state machine and listeners (before the automation
-//   system); build slots and build mode (between it and the video). The setting manager (also at
-//   the camera manager's place) and the input initializer (it only turns the HOME button into its
-//   message) stand in as interim objects; the rendering system has no UI manager yet; the task
-//   system's first load, the new game's, stands at the save system's place. The scheduler joins the setting manager's updateables once the real one stands.
+//   system); build slots and build mode (between it and the video). The setting manager (the
+//   sample view, also at the camera manager's place, showing the disc's exhibit) and the input
+//   initializer (it only turns the HOME button into its message) stand in as interim objects; the
+//   rendering system has no UI manager yet; the task system's first load, the new game's, stands
+//   at the save system's place. The scheduler joins the setting manager's updateables once the
+//   real one stands.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
 //   which joins its model creation once it exists.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
@@ -290,7 +292,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpTextureDecompressor = required(new (kAllocBucketGeneral) ZKATextureDecompressor(
             *mpTextureFactory, *mpJpegDecompressor, mErrors));
     }
-    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSettingManager(*mpMessageManager));
+    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSampleView(*mpMessageManager, mErrors));
     createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
@@ -325,6 +327,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
+    loadSampleExhibit();
     mBounceEnabler.setEnabled(true);
     mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
@@ -332,6 +335,17 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpExternalMenus->addMenu(QXExternalMenuController::kMoviePlayer, mpVideo);
         mpExternalMenus->addMenu(QXExternalMenuController::kHomeMenu, mpHomeMenu);
     }
+}
+
+void QXServiceLayer::loadSampleExhibit()
+{
+    if (mContentMissing)
+    {
+        return;
+    }
+    mpSettingManager->loadExhibit(mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
+                                  mpLightRigFactory, *mpGUIDGeneratorB, mpUserSettings->getAspectRatio());
+    mReportWriter.addReportLine(mpSettingManager->describe().c_str());
 }
 
 void QXServiceLayer::createVideo()
@@ -421,6 +435,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarXML);
     destroy(mpAppRenderer);
     destroy(mpSettingManager);
+    // The exhibit's models and materials are unused now: they go while the renderer stands.
+    mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
     destroy(mpTaskSystem);
@@ -569,6 +585,11 @@ void QXServiceLayer::loadNewGameTasks()
 IZKControllerFactoryManager& QXServiceLayer::getControllerFactories() const
 {
     return *mpControllerFactories;
+}
+
+IQXAppRenderer* QXServiceLayer::getAppRenderer() const
+{
+    return mpAppRenderer;
 }
 
 IZKRMorphDescLoader const& QXServiceLayer::getMorphDescLoader() const

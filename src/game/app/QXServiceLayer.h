@@ -8,6 +8,7 @@
 #include "property/value/ZKPropertyValue.h"
 #include "resource/ZKUCodecFactory.h"
 
+class IQXAppRenderer;
 class IQXAutomationSystem;
 class IQXServiceFactory;
 class IZKAResourceSystem;
@@ -36,7 +37,7 @@ class QXGame;
 class ZKEntityTypeCache;
 class QXInterimHomeButtonInput;
 class QXInterimPhysicsEntityActionFactory;
-class QXInterimSettingManager;
+class QXInterimSampleView;
 class QXFrameSkipper;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
@@ -140,6 +141,10 @@ public:
     QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
     // Null without a renderer, whose light manager the rigs light through.
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
+    // Interim, at the setting manager's and the camera manager's places.
+    QXInterimSampleView& getSampleView() const { return *mpSettingManager; }
+    // The game's frame renderer; null without a renderer.
+    IQXAppRenderer* getAppRenderer() const;
 
 private:
     void createGame();
@@ -159,6 +164,9 @@ private:
     void createExternalMenus();
     // The video draws on the render device: it and the movie player are made only when it stands.
     void createVideo();
+    // Interim, until settings, cameras and game entities stand: the sample view shows the disc's
+    // exhibit once its content can be read, and says in one information line what is in view.
+    void loadSampleExhibit();
     void createFrameRenderer();
     // The bump callback, the rendering system and the frame skipper, after the frame renderer.
     void createRenderingSystem();
@@ -255,8 +263,8 @@ private:
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
-    // Interim: stands at the camera manager's place too.
-    QXInterimSettingManager* mpSettingManager = nullptr;
+    // Interim, at the camera manager's place too.
+    QXInterimSampleView* mpSettingManager = nullptr;
     // The frame renderer, the bump callback, the rendering system and the frame skipper draw with
     // the renderer: made only when it stands.
     QXSimpleAppRenderer* mpAppRenderer = nullptr;

@@ -1,6 +1,7 @@
 // The baked sample disc's default light rig, loaded by name through the program's resource manager
 // with the loader the service layer registered, and the rock's material lit by it on a sphere.
 #include "core/math/ZKUUniqueID.h"
+#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "render/ZKRBatchedRenderList.h"
@@ -137,29 +138,31 @@ TEST(LightRigSampleDiscTest, TheDefaultRigLoadsByNameWithItsTimesOfDayAndLights)
     EXPECT_EQ(rig->getCurrentTime(), 0.0f);
     EXPECT_EQ(rig->interpDiffuse(0), ZKUColor(1.0f, 0.95f, 0.85f, 1.0f)) << "the day's sun";
     EXPECT_EQ(rig->getDeviceLights().size(), 4u);
-    EXPECT_EQ(manager.getNumLights(), 4u);
     EXPECT_EQ(loadDefaultRig(services).get(), rig.get()) << "cached";
 
-    ZKURefCountedPtr<ZKRLightRig> const clone = services.getLightRigFactory()->clone(*rig);
-    ASSERT_TRUE(clone);
-    EXPECT_EQ(manager.getNumLights(), 8u) << "the clone's own";
+    // The sample view lights the exhibit with a clone of its own: the device's eight lights are the
+    // cached rig's four and the clone's four.
+    ZKRLightRig const* const clone = services.getSampleView().getLightRig();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_NE(clone, rig.get());
+    EXPECT_EQ(clone->getDeviceLights().size(), 4u);
+    EXPECT_EQ(manager.getNumLights(), 8u);
     EXPECT_EQ(std::count_if(start.writer.lines.begin(), start.writer.lines.end(),
                             [](std::string const& line)
                             { return line.find("Light rig") != std::string::npos; }),
               0);
 }
 
-// The default rig's clone pushed on the program's light manager lights the rock's material on a
-// sphere: the key sun from the upper left through the one hardware light the manager switches on,
-// the rest through the ambient colour.
+// The default rig's clone, the sample view's, pushed on the program's light manager lights the
+// rock's material on a sphere: the key sun from the upper left through the one hardware light the
+// manager switches on, the rest through the ambient colour.
 TEST(LightRigSampleDiscTest, ASphereLitByTheDefaultRig)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ZKRRenderer& renderer = *services.getRenderer();
-    ZKURefCountedPtr<ZKRLightRig> const clone =
-        services.getLightRigFactory()->clone(*loadDefaultRig(services));
-    ASSERT_TRUE(clone);
+    ZKRLightRig* const clone = services.getSampleView().getLightRig();
+    ASSERT_NE(clone, nullptr);
     ZKURefCountedPtr<IZKRMaterial> const rock =
         services.getResourceSystem().getResourceManager().loadTyped<IZKRMaterial>(
             ZKUResourceName(u"models/exhibit/rock"), true, kResourceTypeMat);
@@ -182,7 +185,7 @@ TEST(LightRigSampleDiscTest, ASphereLitByTheDefaultRig)
     GXSetDispCopySrc(0, 0, 640, 456);
     GXCopyDisp(renderer.getRALDevice()->getBackBuffer(), true);
     IZKRLightManager& lights = *renderer.getLightMgr();
-    ASSERT_TRUE(lights.pushLightContext(clone.get()));
+    ASSERT_TRUE(lights.pushLightContext(clone));
     list.add(&sphere, rock.get(), &place, camera, place.getTranslation(), nullptr, nullptr);
     list.render(*renderer.getRALDevice());
     list.reset();

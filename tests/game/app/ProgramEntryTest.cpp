@@ -1,5 +1,7 @@
 // Starts the game program and checks, through the console stand-in's call trace, that it brings the
 // platform up and down in order and ends in the console menu.
+#include "support/GoldenImage.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +186,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     // The default material the renderer's set-up installed is named once, with its effect.
     int waiting = 0;
     int defaultMaterial = 0;
+    int exhibit = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -192,15 +195,21 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDefaultMaterial =
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
+        // What the sample view put in view, by name and count.
+        bool const isExhibit = line ==
+                               "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
+                               "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes";
+        exhibit += isExhibit ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
-                    isDefaultMaterial)
+                    isDefaultMaterial || isExhibit)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(defaultMaterial, 1);
+    EXPECT_EQ(exhibit, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -222,22 +231,17 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         EXPECT_LE(heap.peak, heap.capacity);
     }
     // The optical-disc service initialises the disc library again when the service layer starts it;
-    // the render device starts with the screen black, the intro's frames show, and every frame after
-    // it is shown black: there is no camera, so no scene shows anything yet.
+    // the render device starts with the screen black, then the intro's frames show and the sample
+    // exhibit's after them: no frame is shown black until the program returns to the menu.
     std::vector<std::string> const start = {
         "OSInit",  "DVDInit",         "VIInit", "OSSetResetCallback", "OSSetPowerCallback",
         "DVDInit", "VISetBlack(true)"};
-    std::vector<std::string> const end = {"VISetBlack(true)", "OSReturnToMenu"};
-    ASSERT_GT(run.calls.size(), start.size() + end.size());
+    ASSERT_GT(run.calls.size(), start.size() + 1);
     EXPECT_TRUE(std::equal(start.begin(), start.end(), run.calls.begin()));
-    EXPECT_TRUE(std::equal(end.rbegin(), end.rend(), run.calls.rbegin()));
-    auto const firstBlack = std::find(run.calls.begin() + start.size(), run.calls.end(), "VISetBlack(true)");
-    EXPECT_GT(firstBlack - run.calls.begin(), static_cast<std::ptrdiff_t>(start.size()))
-        << "no intro frame shown";
+    EXPECT_EQ(run.calls.back(), "OSReturnToMenu");
     for (auto call = run.calls.begin() + start.size(); call + 1 < run.calls.end(); ++call)
     {
-        EXPECT_EQ(*call, call < firstBlack ? "VISetBlack(false)" : "VISetBlack(true)")
-            << call - run.calls.begin();
+        EXPECT_EQ(*call, "VISetBlack(false)") << call - run.calls.begin();
     }
 }
 } // namespace
@@ -341,5 +345,42 @@ TEST(ProgramEntryTest, AMalformedKeysEntryIsReportedAndTheOtherKeysLoad)
     std::string const logged = readFile(log);
     EXPECT_NE(logged.find("Property keys: entry 0 is not a pair"), std::string::npos);
     EXPECT_NE(logged.find(summary), std::string::npos);
+}
+
+TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
+{
+    // Without its intro movie the opening story starts at once, so the exhibit shows within 60
+    // frames; the movie player says once that the movie is missing (information, not a report).
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    std::filesystem::path const shot = disc.root() / "exhibit.png";
+    std::filesystem::path const report = disc.root() / "memory.csv";
+    ProgramRun const run = runProgram("--frames 60 --screenshot '" + shot.string() + "'",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
+                                          "' ZK_MEMORY_REPORT='" + report.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+
+    // What is in view, by name and count: the six entities, the scene's camera, nine meshes.
+    EXPECT_TRUE(hasLineWith(run, "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
+                                 "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes"));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
+    for (std::string const& line : run.lines)
+    {
+        EXPECT_EQ(line.find("Sample exhibit:"), std::string::npos) << line;
+    }
+    for (HeapUse const& heap : readMemoryReport(report))
+    {
+        EXPECT_NE(heap.arena, "host");
+        EXPECT_LE(heap.peak, heap.capacity);
+    }
+
+    // The exhibit lit by the default rig: sky, ground, fence, rocks, water and the animal at its spot.
+    GoldenPicture picture;
+    ASSERT_TRUE(readPng(shot.string(), picture));
+    EXPECT_EQ(picture.width, 640u);
+    EXPECT_EQ(picture.height, 456u);
+    // The water's ripple frames follow the clock: its pixels may show another frame.
+    EXPECT_TRUE(matchesGolden("sample_exhibit", picture, 4, 8000));
 }
 } // namespace

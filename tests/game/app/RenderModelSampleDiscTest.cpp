@@ -8,6 +8,7 @@
 #include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUUniqueID.h"
+#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "logic/AllocationCounter.h"
@@ -135,8 +136,8 @@ namespace
 {
 // The ground, the rocks and the animal in its bind pose drawn through the scene slot of a process
 // map, the animal also through the skinning slot: the ground seen from above, the rocks' and the
-// animal's outer faces (back faces culled). Lit by the default light rig's clone pushed on the
-// program's light manager when `lit`, else by the effects' ambient only.
+// animal's outer faces (back faces culled). Lit by the default light rig's clone (the sample view's)
+// pushed on the program's light manager when `lit`, else by the effects' ambient only.
 void drawTheExhibitsModels(char const* golden, bool lit)
 {
     SampleDiscServices start;
@@ -183,14 +184,12 @@ void drawTheExhibitsModels(char const* golden, bool lit)
     animal->collectGeometry(1, map, animalPlace, &skeleton);
     ASSERT_EQ(skinner.getMeshes().size(), 2u) << "the animal's two sections";
     IZKRLightManager& lights = *renderer.getLightMgr();
-    ZKURefCountedPtr<ZKRLightRig> rig;
     if (lit)
     {
-        rig = services.getLightRigFactory()->clone(*resources.loadTyped<ZKRLightRig>(
-            ZKUResourceName(ZKRLightRig::kDefaultLightRigResourceName), true,
-            ZKRLightRig::getStaticResourceType()));
-        ASSERT_TRUE(rig);
-        ASSERT_TRUE(lights.pushLightContext(rig.get()));
+        // The sample view's clone of the default rig.
+        ZKRLightRig* const rig = services.getSampleView().getLightRig();
+        ASSERT_NE(rig, nullptr);
+        ASSERT_TRUE(lights.pushLightContext(rig));
     }
     map[0].list->Process();
     if (lit)

@@ -1,0 +1,95 @@
+#pragma once
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKAllocator.h"
+#include "core/message/ZKUListener.h"
+#include "core/string/ZKIdentifier.h"
+#include "entity/render/ZKCameraBase.h"
+#include "game/camera/IQXCameraMgr.h"
+#include "game/setting/IQXSettingManager.h"
+#include "render/ZKRAABox.h"
+
+#include <vector>
+
+class IZKErrorHandler;
+class IZKPropertyMap;
+class IZKUResourceManager;
+class ZKEntity;
+class ZKGScene;
+class ZKPropertyMapFactory;
+class ZKRLightRig;
+class ZKRLightRigFactory;
+class ZKString;
+class ZKUGUIDGenerator;
+
+// Interim: stands at the setting manager's and the camera manager's places until the settings and
+// saves work, the cameras and backdrops work and the game entities work build theirs; it goes, with
+// its description file, when they stand. It shows the one exhibit the disc describes in
+// "Config/Exhibit/SampleExhibit.pmp": its entities in the view under the exhibit's identifier, the
+// exhibit scene's camera, the default light rig at its first time of day. No setting is ever
+// current, so an entity handle read from data finds no entity, and a request to unload the setting
+// and save before the program ends has nothing to save: the save is done at once.
+class QXInterimSampleView : public IQXSettingManager, public IQXCameraMgr, public ZKUListener
+{
+public:
+    using Entities =
+        std::vector<ZKURefCountedPtr<ZKEntity>, ZKAllocator<ZKURefCountedPtr<ZKEntity>, kAllocBucketGeneral>>;
+
+    // The exhibit description's resource name.
+    static constexpr char16_t kDescriptionName[] = u"Config/Exhibit/SampleExhibit.pmp";
+
+    QXInterimSampleView(IZKUMessageHandler& bus, IZKErrorHandler& errors);
+    // Takes the entities out of the view before they go.
+    ~QXInterimSampleView() override;
+    QXInterimSampleView(QXInterimSampleView const&) = delete;
+    QXInterimSampleView& operator=(QXInterimSampleView const&) = delete;
+
+    // Reads the description and puts its exhibit in view. A description that cannot be read leaves
+    // the exhibit empty, without a camera, with one report; an entity whose model does not load or
+    // whose helper is missing is left out with a report; without the scene's camera nothing is
+    // drawn. rigs is null without a renderer: there is no light rig then. Once only.
+    void loadExhibit(IZKUResourceManager const& resources, ZKPropertyMapFactory const& maps,
+                     ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids, float aspect);
+
+    IZKSetting* getSetting() const override { return nullptr; }
+    bool hasSetting() const override { return false; }
+    // Null without a renderer.
+    ZKRLightRig* getLightRig() const override { return mLightRig.get(); }
+    // The exhibit's identifier, the view group of its entities; invalid before one is loaded.
+    ZKIdentifier getBackdropName() const override { return mExhibitID; }
+    // Null when the exhibit has no camera.
+    ZKRCamera* getCurrentCamera() const override;
+    ZKRAABox const& getCurrentCameraShadowBox() const override { return mShadowBox; }
+    void processMessage(ZKUMessage const& message) override;
+
+    // The exhibit's entities, in the order described.
+    Entities const& getEntities() const { return mEntities; }
+    // What is in view: the exhibit, its entities by name, its camera and the meshes of their models.
+    ZKString describe() const;
+
+private:
+    using Scenes =
+        std::vector<ZKURefCountedPtr<ZKGScene>, ZKAllocator<ZKURefCountedPtr<ZKGScene>, kAllocBucketGeneral>>;
+
+    void loadLightRig(IZKUResourceManager const& resources, ZKRLightRigFactory const& rigs);
+    void loadCamera(ZKGScene const& scene, ZKString const& cameraName, float aspect);
+    // Null, with a report, when it cannot be made.
+    ZKURefCountedPtr<ZKEntity> makeEntity(IZKPropertyMap const& description, ZKGScene const* exhibitScene,
+                                          IZKUResourceManager const& resources,
+                                          ZKPropertyMapFactory const& maps, ZKUGUIDGenerator& guids);
+    // Places the instance map by its helper: false when the exhibit scene has no such helper.
+    bool placeAtHelper(IZKPropertyMap& instance, ZKGScene const* exhibitScene) const;
+    void giveAnimation(IZKPropertyMap& instance, IZKUResourceManager const& resources);
+    void report(ZKString const& text) const;
+
+    IZKErrorHandler& mErrors;
+    ZKIdentifier mExhibitID = ZKIdentifier::sInvalidIdentifier;
+    ZKURefCountedPtr<ZKRLightRig> mLightRig;
+    // Handed out for drawing from the const camera query.
+    mutable ZKCameraBase mCamera;
+    bool mHasCamera = false;
+    ZKRAABox mShadowBox;
+    // The scenes the camera and the entities' animation controllers read.
+    Scenes mScenes;
+    Entities mEntities;
+    unsigned int mMeshCount = 0;
+};

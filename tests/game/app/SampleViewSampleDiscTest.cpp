@@ -1,0 +1,328 @@
+// The sample view on the program's services over the baked disc: the exhibit its description names
+// is in the view, framed by the exhibit scene's camera and lit by the default rig's clone; what the
+// description gets wrong leaves things out with a report.
+#include "console/VI.h"
+#include "core/file/ZKUResourceName.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "entity/ZKEntity.h"
+#include "entity/render/ZKEntityRendererModel.h"
+#include "entity/render/ZKViewRenderer.h"
+#include "entity/render/ZKViewRendererModel.h"
+#include "game/app/QXInterimSampleView.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "game/app/render/IQXAppRenderer.h"
+#include "game/entity/component/QXAnimationComponent.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
+#include "render/ZKRLightRig.h"
+#include "render/scene/ZKGModel.h"
+#include "render/scene/ZKGModelMeshSkinned.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
+#include "support/GoldenImage.h"
+#include "support/NullResourceManager.h"
+#include "support/RecordingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace
+{
+std::vector<std::string> entityNames(QXInterimSampleView const& view)
+{
+    std::vector<std::string> names;
+    for (ZKURefCountedPtr<ZKEntity> const& entity : view.getEntities())
+    {
+        names.emplace_back(entity->getName().getStr().c_str());
+    }
+    return names;
+}
+
+// The names of the entities the view renderer draws in a group.
+std::vector<std::string> namesInGroup(ZKViewRenderer const& viewRenderer, ZKIdentifier const& group)
+{
+    std::vector<std::string> names;
+    if (ZKViewRendererModel::Models const* models = viewRenderer.getModel().findGroup(group))
+    {
+        for (ZKEntityRendererModel const* model : *models)
+        {
+            names.emplace_back(model->getEntity().getName().getStr().c_str());
+        }
+    }
+    return names;
+}
+
+void expectNear(ZKUVector3 const& actual, ZKUVector3 const& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+} // namespace
+
+TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByTheDefaultRig)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    QXInterimSampleView const& view = services.getSampleView();
+
+    EXPECT_FALSE(view.hasSetting());
+    EXPECT_EQ(view.getSetting(), nullptr);
+    ZKIdentifier const exhibit = view.getBackdropName();
+    EXPECT_EQ(std::string(exhibit.getToken().getStr().c_str()), "SampleExhibit");
+    std::vector<std::string> const expected = {"Sky", "Ground", "Fence", "Rocks", "Water", "Animal"};
+    EXPECT_EQ(entityNames(view), expected);
+    EXPECT_EQ(namesInGroup(services.getViewRenderer(), exhibit), expected);
+
+    // The ground stands where it was modelled, the animal at the exhibit's "AnimalSpot", turned.
+    ZKEntity const& ground = *view.getEntities()[1];
+    ZKEntity const& animal = *view.getEntities()[5];
+    expectNear(ground.getWorldTranslation(), ZKUVector3(0, 0, 0));
+    expectNear(animal.getWorldTranslation(), ZKUVector3(2, 0, 1));
+    ZKUTransform const& turned = animal.getWorldTransform();
+    expectNear(ZKUVector3(turned(0, 2), turned(1, 2), turned(2, 2)), ZKUVector3(0, 0, -1));
+    // Only the animal's scene has a skeleton: its component holds one controller, in the
+    // skeleton's reference pose (the bind pose its skinned mesh is drawn in); the others none.
+    for (ZKURefCountedPtr<ZKEntity> const& entity : view.getEntities())
+    {
+        ZKURefCountedPtr<IZKAnimationComponent> const animation = entity->getAnimationComponent();
+        EXPECT_EQ(animation != nullptr, entity.get() == &animal) << entity->getName().getStr().c_str();
+    }
+    auto const& animation = static_cast<QXAnimationComponent const&>(*animal.getAnimationComponent());
+    ASSERT_EQ(animation.getAnimationControllers().size(), 1u);
+    ZKGModel const& skeletonModel = *animation.getAnimationControllers()[0]->getModel();
+    for (int bone = 0; bone < 22; ++bone)
+    {
+        ZKUTransform posed;
+        ZKUTransform bind;
+        ASSERT_TRUE(animation.getAnimatedBoneTransformModelSpace(ZKBone{0, bone}, posed));
+        skeletonModel.getOrigBoneTransform(static_cast<unsigned int>(bone), bind);
+        for (int row = 0; row < 3; ++row)
+        {
+            for (int column = 0; column < 4; ++column)
+            {
+                EXPECT_NEAR(posed(row, column), bind(row, column), 1e-4f) << bone;
+            }
+        }
+    }
+    ZKUTransform untouched;
+    EXPECT_FALSE(animation.getAnimatedBoneTransformModelSpace(ZKBone{1, 0}, untouched)) << "no second model";
+    EXPECT_FALSE(animation.getAnimatedBoneTransformModelSpace(ZKBone{0, 22}, untouched)) << "no 23rd bone";
+
+    auto const* camera = dynamic_cast<ZKCameraBase const*>(view.getCurrentCamera());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(std::string(camera->getName().getStr().c_str()), "ExhibitCamera");
+    expectNear(camera->getPosition(), ZKUVector3(0, 12, -24));
+    ZKUVector3 const towardsFocus =
+        ZKUVector3(0, -12, 24) * (1.0f / std::sqrt(12.0f * 12.0f + 24.0f * 24.0f));
+    expectNear(camera->getViewDir(), towardsFocus);
+    EXPECT_FLOAT_EQ(camera->getNearClip(), 0.5f);
+    EXPECT_FLOAT_EQ(camera->getFarClip(), 400.0f);
+    EXPECT_FLOAT_EQ(camera->getFOVY(), 0.8f);
+    EXPECT_FLOAT_EQ(camera->getTopCrop(), 0.1f);
+    EXPECT_FLOAT_EQ(camera->getBottomCrop(), 0.05f);
+    // The description's shadow box: centre and half of each size.
+    expectNear(view.getCurrentCameraShadowBox().getPos(), ZKUVector3(0, 1, 0));
+    expectNear(view.getCurrentCameraShadowBox().getHalfExtents(), ZKUVector3(16, 4, 16));
+    expectNear(camera->getShadowFocusBox().getHalfExtents(), ZKUVector3(16, 4, 16));
+
+    // A clone of the default rig of its own, at the rig's first time of day.
+    ZKRLightRig* const rig = view.getLightRig();
+    ASSERT_NE(rig, nullptr);
+    ZKURefCountedConstPtr<ZKRLightRig> const cached =
+        services.getResourceSystem().getResourceManager().loadTypedConst<ZKRLightRig>(
+            ZKUResourceName(ZKRLightRig::kDefaultLightRigResourceName), true,
+            ZKRLightRig::getStaticResourceType());
+    EXPECT_NE(rig, cached.get());
+    EXPECT_EQ(rig->getCurrentTODIndex(), 0);
+    EXPECT_EQ(rig->getNumLights(), 4);
+
+    for (std::string const& line : start.writer.lines)
+    {
+        EXPECT_EQ(line.find("Sample exhibit:"), std::string::npos) << line;
+    }
+}
+
+// Drawn by the program's frame renderer: the whole exhibit, the animal's skinned mesh skinned for
+// the frame in its bind pose.
+TEST(SampleViewSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInItsBindPose)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getAppRenderer(), nullptr);
+    IQXAppRenderer& frames = *services.getAppRenderer();
+    QXInterimSampleView& view = services.getSampleView();
+    auto draw = [&]
+    {
+        frames.drawApp(true, view.getLightRig(), nullptr, nullptr, nullptr, view.getBackdropName(), nullptr,
+                       false, false);
+    };
+    // The first frame is shown at the start of the second.
+    draw();
+    draw();
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zk-sample-view-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
+    GoldenPicture picture;
+    ASSERT_TRUE(readPng(shot.string(), picture));
+    std::filesystem::remove(shot);
+    // The water's ripple frames follow the clock: its pixels may show another frame.
+    EXPECT_TRUE(matchesGolden("sample_exhibit_frame", picture, 4, 8000));
+
+    ZKEntity& animal = *view.getEntities().back();
+    IZKEntityRenderer* const renderer = services.getViewRenderer().getRendererForEntity(animal);
+    ASSERT_NE(renderer, nullptr);
+    IZKRModel const& model = *static_cast<ZKEntityRendererModel*>(renderer)->getModel();
+    ASSERT_EQ(model.getNumMeshes(), 2u) << "the coat's and the eyes' sections";
+    for (unsigned int i = 0; i < model.getNumMeshes(); ++i)
+    {
+        auto const* skinned = dynamic_cast<ZKGModelMeshSkinned const*>(model.getMesh(i).get());
+        ASSERT_NE(skinned, nullptr);
+        EXPECT_EQ(skinned->getLastPreparedFrame(), frames.getCurrentFrameID());
+    }
+}
+
+namespace
+{
+// The program's resource manager, except that the description is the test's own (none: missing).
+class DescriptionServingManager : public NullResourceManager
+{
+public:
+    DescriptionServingManager(IZKUResourceManager const& real,
+                              ZKURefCountedConstPtr<IZKPropertyMap> description)
+        : mReal(real), mDescription(std::move(description))
+    {
+    }
+
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool useCache, ZKUResourceType type,
+                                             IZKUFileSystemDrive* drive) const override
+    {
+        if (name == ZKUResourceName(QXInterimSampleView::kDescriptionName))
+        {
+            return mDescription;
+        }
+        return mReal.load(name, useCache, type, drive);
+    }
+
+private:
+    IZKUResourceManager const& mReal;
+    ZKURefCountedConstPtr<IZKPropertyMap> mDescription;
+};
+
+struct EntityLine
+{
+    char const* name;
+    char16_t const* model;
+    char const* helper;
+};
+
+struct BadDescriptionCase
+{
+    char const* what;
+    bool describe;
+    std::vector<EntityLine> entities;
+    std::vector<std::string> inView;
+    std::vector<std::string> reports;
+    bool hasCamera;
+};
+} // namespace
+
+TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    ZKPropertyMapFactory const maps;
+    ZKUGUIDGenerator guids(5000);
+    BadDescriptionCase const cases[] = {
+        {"no description",
+         false,
+         {},
+         {},
+         {"Sample exhibit: the description could not be read; the exhibit stays empty."},
+         false},
+        {"a model that does not load",
+         true,
+         {{"Ground", u"models/exhibit/ground", nullptr},
+          {"Ghost", u"models/exhibit/ghost", nullptr},
+          {"Rocks", u"models/exhibit/rocks", nullptr}},
+         {"Ground", "Rocks"},
+         {"Sample exhibit: entity \"Ghost\" left out: its model \"models/exhibit/ghost\" does not load."},
+         true},
+        {"no model named",
+         true,
+         {{"Nameless", nullptr, nullptr}},
+         {},
+         {"Sample exhibit: entity \"Nameless\" left out: it names no model."},
+         true},
+        {"a helper the scene lacks",
+         true,
+         {{"Animal", u"models/animal/animal", "NoSuchSpot"}, {"Water", u"models/exhibit/water", nullptr}},
+         {"Water"},
+         {"Sample exhibit: entity \"Animal\" left out: the exhibit scene has no helper \"NoSuchSpot\"."},
+         true},
+    };
+    for (BadDescriptionCase const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ZKURefCountedPtr<IZKPropertyMap> description;
+        ZKIdentifier const group(ZKStringToken("BrokenExhibit"));
+        if (c.describe)
+        {
+            description = maps.createPropertyMap(kAllocBucketGeneral);
+            description->setProperty(kSettingIDToken, group, kAllocBucketGeneral);
+            description->setProperty(kBackdropToken, ZKUnicodeStringToken(u"models/exhibit/exhibit"),
+                                     kAllocBucketGeneral);
+            description->setProperty(kCameraNameToken, ZKString("ExhibitCamera"), kAllocBucketGeneral);
+            ZKURefCountedPtr<IZKPropertyVector> const entities(new (kAllocBucketGeneral) ZKPropertyVector());
+            for (EntityLine const& line : c.entities)
+            {
+                ZKURefCountedPtr<IZKPropertyMap> const entity(maps.createPropertyMap(kAllocBucketGeneral));
+                entity->setProperty(kNameToken, ZKStringToken(line.name), kAllocBucketGeneral);
+                if (line.model != nullptr)
+                {
+                    entity->setProperty(kModelNameToken, ZKUResourceName(line.model), kAllocBucketGeneral);
+                }
+                if (line.helper != nullptr)
+                {
+                    entity->setProperty(ZKPropertyKey(ZKStringToken("ExhibitHelper")),
+                                        ZKStringToken(line.helper), kAllocBucketGeneral);
+                }
+                entities->addProperty(
+                    kPropertyType_propertymap,
+                    ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, entity));
+            }
+            description->setProperty(kEntitiesToken, entities, kAllocBucketGeneral);
+        }
+        DescriptionServingManager const manager(services.getResourceSystem().getResourceManager(),
+                                                description);
+        RecordingErrorHandler errors;
+        {
+            QXInterimSampleView view(services.getMessageHandler(), errors);
+            // Without light rigs: the device's lights are the program's sample view's.
+            view.loadExhibit(manager, maps, nullptr, guids, 4.0f / 3.0f);
+            EXPECT_EQ(entityNames(view), c.inView);
+            EXPECT_EQ(namesInGroup(services.getViewRenderer(), group), c.inView);
+            EXPECT_EQ(errors.reports, c.reports);
+            EXPECT_EQ(view.getCurrentCamera() != nullptr, c.hasCamera);
+            EXPECT_EQ(view.getLightRig(), nullptr);
+        }
+        // Gone with the view.
+        EXPECT_EQ(namesInGroup(services.getViewRenderer(), group), std::vector<std::string>{});
+    }
+}
