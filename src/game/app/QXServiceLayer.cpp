@@ -25,6 +25,10 @@
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererRayPickerFactory.h"
 #include "entity/render/ZKViewRenderer.h"
+#include "entity/selection/ZKEntityMultiSelectionGraphics.h"
+#include "entity/selection/ZKEntitySelectionFactory.h"
+#include "entity/selection/ZKEntitySelectionGraphics.h"
+#include "entity/selection/ZKEntitySelectionListener.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXFrameSkipper.h"
@@ -146,9 +150,9 @@ template <class T> void destroy(T*& service)
 //   family task initialiser, hand feeding (before the comparison registrar), input handler factories,
 //   attachment factories, particle sweeper, collision groups, economy, animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
-//   time (it reads the current setting data), string tables, exporters, sound player, selection,
-//   setting-load listener, zoo data, save system, game state (it needs the save
-//   system's serializer), thumbnails, GUI state machine and listeners (before the automation
+//   time (it reads the current setting data), string tables, exporters, sound player (before the
+//   selection); setting-load listener, zoo data (after it), save system, game state (it needs the
+//   save system's serializer), thumbnails, GUI state machine and listeners (before the automation
 //   system); build slots and build mode (between it and the video). The setting manager (the
 //   sample view, also at the camera manager's place, showing the disc's exhibit) and the input
 //   initializer (it only turns the HOME button into its message) stand in as interim objects; the
@@ -311,6 +315,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
                                  *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
+    createSelection();
     // Interim, until the save system (settings, saves and economy) stands here and performs the
     // first load: the new game's, with nothing saved, which starts the global tasks.
     loadNewGameTasks();
@@ -380,11 +385,26 @@ void QXServiceLayer::createRenderingSystem()
     }
     mpBumpCallback = required(new (static_cast<eAllocBucket>(41)) ZKRBumpCallback(
         *mpSettingManager, *mpUniqueIDs, mpRenderer->getGlobalCallbackManager()));
-    mpRenderingSystem = required(
-        new (kAllocBucketGeneral) QXRenderingSystem(*mpSettingManager, *mpRenderer, *mpAppRenderer, nullptr,
-                                                    mpShadowSystem->getShadowManager(), mpExternalMenus,
-                                                    *mpUniqueIDs, *mpGameTime));
+    mpRenderingSystem = required(new (kAllocBucketGeneral) QXRenderingSystem(
+        *mpSettingManager, *mpRenderer, *mpAppRenderer, nullptr, mpShadowSystem->getShadowManager(),
+        mpExternalMenus, *mpUniqueIDs, *mpGameTime));
     mpFrameSkipper = required(new (kAllocBucketGeneral) QXFrameSkipper(*mpMessageManager, *mpAppRenderer));
+}
+
+void QXServiceLayer::createSelection()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    mpSelectionGraphics = required(new (kAllocBucketGeneral) ZKEntitySelectionGraphics(mFrameID));
+    mpMultiSelectionGraphics = required(new (kAllocBucketGeneral) ZKEntityMultiSelectionGraphics(mFrameID));
+    mpSelectionFactory = required(new (kAllocBucketGeneral) ZKEntitySelectionFactory(
+        *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpMaterialModes,
+        *mpViewRenderer, *mpRealTime, *mpMeshModifiers, mErrors));
+    mpSelectionListener = required(new (kAllocBucketGeneral) ZKEntitySelectionListener(
+        *mpMessageManager, *mpSettingManager, *mpSelectionFactory, *mpSelectionGraphics,
+        *mpRenderer->getRALDevice(), *mpSettingManager, mErrors));
 }
 
 void QXServiceLayer::createExternalMenus()
@@ -433,6 +453,10 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSaverRegistrarXML);
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
+    destroy(mpSelectionListener);
+    destroy(mpSelectionFactory);
+    destroy(mpMultiSelectionGraphics);
+    destroy(mpSelectionGraphics);
     destroy(mpAppRenderer);
     destroy(mpSettingManager);
     // The exhibit's models and materials are unused now: they go while the renderer stands.

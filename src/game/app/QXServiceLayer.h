@@ -47,6 +47,10 @@ class QXRenderingSystem;
 class QXSimpleAppRenderer;
 class QXSaverRegistrarXML;
 class QXShadowSystem;
+class ZKEntityMultiSelectionGraphics;
+class ZKEntitySelectionFactory;
+class ZKEntitySelectionGraphics;
+class ZKEntitySelectionListener;
 class QXStartupSummary;
 class QXStartupArgs;
 class QXTimeHandler;
@@ -170,6 +174,8 @@ private:
     void createFrameRenderer();
     // The bump callback, the rendering system and the frame skipper, after the frame renderer.
     void createRenderingSystem();
+    // The selection stores, their factory and listener; none without a renderer.
+    void createSelection();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void writeWaitingLine(char const* kind, char const* names);
@@ -254,6 +260,10 @@ private:
     ZKATokenConstants* mpTokenConstants = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
+    ZKEntitySelectionGraphics* mpSelectionGraphics = nullptr;
+    ZKEntityMultiSelectionGraphics* mpMultiSelectionGraphics = nullptr;
+    ZKEntitySelectionFactory* mpSelectionFactory = nullptr;
+    ZKEntitySelectionListener* mpSelectionListener = nullptr;
     // Interim, until settings exist: what each setting gives its controller factory registrar (its
     // cache of animals, the physics bridge's entity actions and the enabler of new bounces, which
     // turns on once the start-up content is loaded).

@@ -909,7 +909,9 @@ TEST(QXServiceLayerTest, TheHomeButtonOpensTheMenuOverThePausedGameAndItsChoices
                                     startUp.serviceFactory);
             ASSERT_NE(services.getExternalMenus(), nullptr);
             RemotePlayer player(services.getMessageHandler(), services.getGameTime(), c.x);
-            OSStandInSetFrameLimit(40);
+            // The intro plays in real time, so it lasts more frames the faster they draw, at most
+            // its 130; the menu's steps follow within a few dozen.
+            OSStandInSetFrameLimit(200);
             EXPECT_EQ(services.createAndRunGame(), 0);
             OSStandInSetFrameLimit(0);
             // The intro pauses the game first; the opening story allows the HOME button after it.
@@ -1272,6 +1274,27 @@ TEST(QXServiceLayerTest, TheDefaultMaterialIsInstalledAtStartUp)
                   startUp.writer.lines.end());
     }
     EXPECT_EQ(ZKRDefaultMaterial::get(), nullptr);
+}
+
+// The program's selection listener hears selection requests; without a setting no entity has the
+// GUID, so the request is reported and nothing is made.
+TEST(QXServiceLayerTest, TheProgramsSelectionListenerHearsSelectionRequests)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    startUp.serviceFactory.requests.reset();
+    ZKURefCountedPtr<IZKPropertyMap> const request(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    request->setProperty(kGUIDToken, 77u, kAllocBucketGeneral);
+    services.getMessageHandler().dispatchMessage(
+        ZKPropertyMapMessage(ZKAMsg::AddEntitySelectionGraphic, request));
+    services.getMessageHandler().dispatchMessage(ZKUMessage(ZKAMsg::RenderEntitySelectionGraphics));
+    EXPECT_EQ(
+        std::count(
+            startUp.writer.lines.begin(), startUp.writer.lines.end(),
+            "A selection graphic for GUID 77, which no entity of the current setting has, is not made."),
+        1);
 }
 
 // Every material of the exhibit loads from the baked disc through the running program's resource
