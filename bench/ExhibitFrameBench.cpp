@@ -2,11 +2,9 @@
 // program's services built over the baked sample disc as main builds them, the sample view's
 // entities, camera and light rig, beside an empty frame (a backdrop with nothing in view: the
 // clear and the copy to the screen only). The target is under 8 ms a frame on the CI machine.
-#include "core/memory/IZKMemoryManager.h"
-#include "core/platform/ResetShutdownHandler.h"
+#include "ProgramBenchSetUp.h"
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
-#include "core/platform/TALThreadIdWii.h"
 #include "core/string/ZKString.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXInterimSampleView.h"
@@ -16,9 +14,7 @@
 #include "game/app/render/IQXAppRenderer.h"
 #include "render/ZKRLightRig.h"
 
-#include "console/DVD.h"
 #include "console/OS.h"
-#include "console/VI.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,17 +65,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    IZKMemoryManager::getInstance()->switchStage("WiiMain");
-    TALThreadIdWii mainThread;
-    if (TALThreadId::spMainThreadId == nullptr)
-    {
-        TALThreadId::spMainThreadId = &mainThread;
-    }
-    DVDStandInSetRoot(ZK_SAMPLE_DISC);
-    DVDInit();
-    VIInit();
-    ResetShutdownHandler::initialize();
-    ResetShutdownHandler::enableResetShutdownHandling();
+    setUpProgramBench();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

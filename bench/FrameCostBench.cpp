@@ -8,12 +8,10 @@
 //   callgrind_annotate callgrind.out.<pid> | head -20
 // The total "Ir" of the annotation, divided by the "frames stepped" this program prints last, is
 // the instruction count of one QXGame::update.
-#include "core/memory/IZKMemoryManager.h"
+#include "ProgramBenchSetUp.h"
 #include "core/memory/ZKMemoryOperators.h"
-#include "core/platform/ResetShutdownHandler.h"
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
-#include "core/platform/TALThreadIdWii.h"
 #include "core/string/ZKString.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXGame.h"
@@ -21,9 +19,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXStartupArgs.h"
 
-#include "console/DVD.h"
 #include "console/OS.h"
-#include "console/VI.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,17 +80,7 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    IZKMemoryManager::getInstance()->switchStage("WiiMain");
-    TALThreadIdWii mainThread;
-    if (TALThreadId::spMainThreadId == nullptr)
-    {
-        TALThreadId::spMainThreadId = &mainThread;
-    }
-    DVDStandInSetRoot(ZK_SAMPLE_DISC);
-    DVDInit();
-    VIInit();
-    ResetShutdownHandler::initialize();
-    ResetShutdownHandler::enableResetShutdownHandling();
+    setUpProgramBench();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
