@@ -64,6 +64,7 @@ QXSimpleAppRenderer::QXSimpleAppRenderer(IZKSettingManager& settings, IZKUMessag
 {
     mWaterOcclusion = settingWaterOcclusion();
     buildLists(ids, modes, resources);
+    reportBlurProblems();
     initMainRenderPassFilter(mFilters[kFilterMainWithUI], true);
     initMainRenderPassFilter(mFilters[kFilterMainWithoutUI], false);
     initTopLevelUIFilter(mFilters[kFilterTopLevelUI]);
@@ -101,6 +102,26 @@ void QXSimpleAppRenderer::buildLists(ZKUUniqueID& ids, IZKRMaterialModeManager& 
     mMapB.SetList(kProcessShadowCasters,
                   over(new (kAllocBucketLists) ZKRBookmarkSortBatchedRenderList(ids, modes)), false);
     mMapB.SetList(kProcessSkinning, new (kAllocBucketLists) ZKRSkinnerProcessList(device), false);
+}
+
+void QXSimpleAppRenderer::reportBlurProblems()
+{
+    ZKRScreenBlur& blur = mBlur.getScreenBlur();
+    if (blur.getDeviceBlur() == nullptr)
+    {
+        mErrors.report("The render device has no screen blur; blurred frames are drawn sharp.");
+    }
+    if (blur.getApplier().getMaterial() == nullptr)
+    {
+        mErrors.report("The screen blur material \"Materials/blurXY\" could not be loaded; blurred frames "
+                       "are drawn sharp.");
+    }
+    else if (!blur.getApplier().valid())
+    {
+        mErrors.report("The screen blur material \"Materials/blurXY\" lacks a texture slot \"SourceTexture\" "
+                       "or \"OffsetTexture\" or a parameter \"UVOffset\" or \"WiiBlurStrength\"; blurred "
+                       "frames are drawn sharp.");
+    }
 }
 
 QXSimpleAppRenderer::~QXSimpleAppRenderer()
@@ -318,8 +339,18 @@ void QXSimpleAppRenderer::Frame_Collect(ZKUBitArray const& filter, ZKRCamera& ca
     }
     if (mBlur.isActive() && filter.isBitSet(kPassScene))
     {
-        mView.collectGeometry(mBlur.getSharpEntities(), mFrameID, mMapB);
+        collectSharpEntities(shadowCamera != nullptr);
     }
+}
+
+// Map B stays disabled between frames, and collection fills only enabled entries: its scene entry,
+// and its casters' entry when there are shadows, are on while the sharp entities are collected.
+void QXSimpleAppRenderer::collectSharpEntities(bool shadows)
+{
+    mMapB.SetList(kProcessScene, mMapB[kProcessScene].list, true);
+    mMapB.SetList(kProcessShadowCasters, mMapB[kProcessShadowCasters].list, shadows);
+    mView.collectGeometry(mBlur.getSharpEntities(), mFrameID, mMapB);
+    mMapB.DisableAll();
 }
 
 void QXSimpleAppRenderer::collectWater(ZKUBitArray const& filter, IZKWater* water)
@@ -405,7 +436,8 @@ void QXSimpleAppRenderer::Frame_PostProcess()
 }
 
 // While the blur is on, the scene is drawn once into the blur; every main pass then shows the
-// blurred image with the sharp entities of map B over it.
+// blurred image with the sharp entities of map B over it. A blur that cannot draw its image or
+// begin its capture leaves the scene sharp, with map B's entities drawn after it.
 void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRShadowManager* shadows,
                                        ZKRCamera& camera, ZKUBitArray const& filter)
 {
@@ -416,7 +448,7 @@ void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRSha
     mMapA.BindCamera(kProcessScene, &camera);
     mMapB.BindCamera(kProcessScene, &camera);
     bool blurred = false;
-    if (mBlur.isActive() && mBlur.beginBlurGenerate())
+    if (mBlur.isActive() && mBlur.getScreenBlur().getApplier().valid() && mBlur.beginBlurGenerate())
     {
         renderPreScene(filter, ui);
         bindCamera(camera);
@@ -440,6 +472,10 @@ void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRSha
             renderPreScene(filter, ui);
             bindCamera(camera);
             renderScene(filter);
+            if (mBlur.isActive())
+            {
+                process(mMapB[kProcessScene].list);
+            }
         }
         renderPostScene(filter, camera, ui);
         device.endMainPass();

@@ -2,12 +2,15 @@
 
 #include "core/platform/SALWii.h"
 #include "entity/SettingFakes.h"
+#include "entity/ZKEntity.h"
 #include "entity/render/IZKEntityRenderer.h"
 #include "entity/render/IZKViewRenderer.h"
 #include "game/camera/IQXCameraMgr.h"
 #include "game/gui/IQXUIManager.h"
 #include "logic/AllocationCounter.h"
 #include "physics/IZKWater.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
 #include "render/IZKRProcessList.h"
 #include "render/IZKRShadowManager.h"
 #include "render/StartedRendererTest.h"
@@ -75,11 +78,16 @@ public:
     void collectGeometry(Entities, int, ZKRProcessMap& map) override
     {
         listCollections.push_back(enabledOf(map));
+        if (listsDrawSomething)
+        {
+            addToEnabledSlots(map, geometry);
+        }
     }
     IZKEntityRenderer* getRendererForEntity(IZKEntity const&) override { return nullptr; }
     IZKEntity* getMeshOwner(ZKRModelMesh&) override { return nullptr; }
 
     bool drawsSomething = false;
+    bool listsDrawSomething = false;
     SilentGeometry geometry;
     std::vector<Enabled> sceneCollections;
     std::vector<Enabled> listCollections;
@@ -380,9 +388,36 @@ TEST_F(QXSimpleAppRendererTest, MapsAreBuiltWithTheirListsAndFlags)
         EXPECT_NE(app().getMainMap()[slot].list, nullptr) << slot;
         EXPECT_EQ(app().getOverlayMap()[slot].list == nullptr, slot == 2 || slot == 3) << slot;
     }
-    ASSERT_EQ(mErrors.reports.size(), 1u);
+    ASSERT_EQ(mErrors.reports.size(), 3u);
     EXPECT_NE(mErrors.reports[0].find("\"Materials/water_occlusion.zkmat\" could not be loaded"),
               std::string::npos);
+}
+
+// The test's device has no screen blur and its resources no blur material: both are reported, and
+// with the blur on the scene is drawn sharp, the sharp entities collected into the overlay and
+// drawn with it; the overlay's entries are off again after the frame.
+TEST_F(QXSimpleAppRendererTest, ABlurThatCannotDrawIsReportedAndDrawsTheSceneAndItsSharpEntitiesSharp)
+{
+    std::vector<std::string> const reports(mErrors.reports.begin() + 1, mErrors.reports.end());
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "The render device has no screen blur; blurred frames are drawn sharp.",
+                           "The screen blur material \"Materials/blurXY\" could not be loaded; blurred "
+                           "frames are drawn sharp."}));
+    ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    map->setProperty(kGUIDToken, 31u, kAllocBucketGeneral);
+    ZKEntity subject(map);
+    app().getBlurManager().enable(ZKEntityHandle(&subject, nullptr));
+    mView.listsDrawSomething = true;
+    FakeShadows shadows;
+    for (bool const withShadows : {false, true})
+    {
+        draw(nullptr, withShadows ? &shadows : nullptr);
+        draw();
+        EXPECT_FALSE(mpDevice->getBlack()) << "the sharp entity drew";
+        EXPECT_EQ(mView.listCollections[mView.listCollections.size() - 2],
+                  (Enabled{true, withShadows, false, false, false}));
+        EXPECT_EQ(enabledOf(app().getOverlayMap()), (Enabled{false, false, false, false, false}));
+    }
 }
 
 TEST_F(QXSimpleAppRendererTest, WaterIsCollectedIntoItsSlotOnlyAndTheFlagsComeBack)
