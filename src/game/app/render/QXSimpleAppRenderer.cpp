@@ -64,7 +64,7 @@ QXSimpleAppRenderer::QXSimpleAppRenderer(IZKSettingManager& settings, IZKUMessag
 {
     mWaterOcclusion = settingWaterOcclusion();
     buildLists(ids, modes, resources);
-    reportBlurProblems();
+    reportBlurMaterial();
     initMainRenderPassFilter(mFilters[kFilterMainWithUI], true);
     initMainRenderPassFilter(mFilters[kFilterMainWithoutUI], false);
     initTopLevelUIFilter(mFilters[kFilterTopLevelUI]);
@@ -104,19 +104,15 @@ void QXSimpleAppRenderer::buildLists(ZKUUniqueID& ids, IZKRMaterialModeManager& 
     mMapB.SetList(kProcessSkinning, new (kAllocBucketLists) ZKRSkinnerProcessList(device), false);
 }
 
-void QXSimpleAppRenderer::reportBlurProblems()
+void QXSimpleAppRenderer::reportBlurMaterial()
 {
-    ZKRScreenBlur& blur = mBlur.getScreenBlur();
-    if (blur.getDeviceBlur() == nullptr)
-    {
-        mErrors.report("The render device has no screen blur; blurred frames are drawn sharp.");
-    }
-    if (blur.getApplier().getMaterial() == nullptr)
+    ZKRBlurApplier const& applier = mBlur.getScreenBlur().getApplier();
+    if (applier.getMaterial() == nullptr)
     {
         mErrors.report("The screen blur material \"Materials/blurXY\" could not be loaded; blurred frames "
                        "are drawn sharp.");
     }
-    else if (!blur.getApplier().valid())
+    else if (!applier.valid())
     {
         mErrors.report("The screen blur material \"Materials/blurXY\" lacks a texture slot \"SourceTexture\" "
                        "or \"OffsetTexture\" or a parameter \"UVOffset\" or \"WiiBlurStrength\"; blurred "
@@ -447,16 +443,8 @@ void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRSha
     }
     mMapA.BindCamera(kProcessScene, &camera);
     mMapB.BindCamera(kProcessScene, &camera);
-    bool blurred = false;
-    if (mBlur.isActive() && mBlur.getScreenBlur().getApplier().valid() && mBlur.beginBlurGenerate())
-    {
-        renderPreScene(filter, ui);
-        bindCamera(camera);
-        renderScene(filter);
-        mBlur.endBlurGenerate();
-        mBlur.refineBlur(mRenderer);
-        blurred = true;
-    }
+    bool const blurred = mBlur.isActive() && mBlur.getScreenBlur().getApplier().valid() &&
+                         renderSceneIntoBlur(filter, ui, camera);
     IRALDevice& device = *mRenderer.getRALDevice();
     int const passes = device.beginMainPasses();
     for (int pass = 0; pass < passes; ++pass)
@@ -481,6 +469,25 @@ void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRSha
         device.endMainPass();
     }
     device.endMainPasses();
+}
+
+bool QXSimpleAppRenderer::renderSceneIntoBlur(ZKUBitArray const& filter, IQXUIManager* ui, ZKRCamera& camera)
+{
+    if (!mBlur.beginBlurGenerate())
+    {
+        if (!mBlurCaptureReported)
+        {
+            mErrors.report("The screen blur cannot capture the frame; blurred frames are drawn sharp.");
+            mBlurCaptureReported = true;
+        }
+        return false;
+    }
+    renderPreScene(filter, ui);
+    bindCamera(camera);
+    renderScene(filter);
+    mBlur.endBlurGenerate();
+    mBlur.refineBlur(mRenderer);
+    return true;
 }
 
 void QXSimpleAppRenderer::bindCamera(ZKRCamera& camera)

@@ -67,9 +67,9 @@ public:
     static constexpr char16_t const kOcclusionMaterial[] = u"Materials/water_occlusion.zkmat";
 
     // frameID is the program's frame identifier, counted here. An occlusion material that cannot be
-    // loaded is reported; the occluding list then draws nothing. So is a screen blur that cannot draw
-    // (no device blur, or a blur material that does not load or lacks a slot or parameter): while
-    // a blur is on, the scene is then drawn sharp, the sharp entities with it.
+    // loaded is reported; the occluding list then draws nothing. So is a blur material that does not
+    // load or lacks a slot or parameter, and, at the first blurred frame, a blur that cannot capture
+    // the frame: while a blur is on, the scene is then drawn sharp, the sharp entities with it.
     QXSimpleAppRenderer(IZKSettingManager& settings, IZKUMessageHandler& bus, IZKViewRenderer& view,
                         ZKRParticleManager& particles, IZKRRenderer& renderer, ZKUUniqueID& ids,
                         IZKRMaterialModeManager& modes, IQXCameraMgr& cameras, int& frameID,
@@ -101,8 +101,8 @@ private:
     using Renderers = std::vector<IZKEntityRenderer*, ZKAllocator<IZKEntityRenderer*, kAllocBucketGeneral>>;
 
     void buildLists(ZKUUniqueID& ids, IZKRMaterialModeManager& modes, IZKUResourceManager const& resources);
-    // What keeps the screen blur from drawing; such a blur shows the scene sharp.
-    void reportBlurProblems();
+    // A blur material that cannot draw: a blur then shows the scene sharp.
+    void reportBlurMaterial();
     // True when the setting's water draws the in-water entities with the occlusion material.
     bool settingWaterOcclusion() const;
     IZKWater* settingWater() const;
@@ -118,6 +118,8 @@ private:
     void Frame_PreProcess();
     void Frame_Render(bool doShadows, IQXUIManager* ui, IZKRShadowManager* shadows, ZKRCamera& camera,
                       ZKUBitArray const& filter);
+    // False, reported once, when the blur cannot begin its capture.
+    bool renderSceneIntoBlur(ZKUBitArray const& filter, IQXUIManager* ui, ZKRCamera& camera);
     void shadowMapRenderPass(ZKRCamera& camera, IZKRShadowManager& shadows);
     void renderPreScene(ZKUBitArray const& filter, IQXUIManager* ui);
     void renderScene(ZKUBitArray const& filter);
@@ -160,4 +162,5 @@ private:
     bool mPresentPending = false;
     bool mWaterOcclusion = true;
     bool mDidWork = false;
+    bool mBlurCaptureReported = false;
 };

@@ -5,6 +5,7 @@
 #include "entity/ZKEntity.h"
 #include "entity/render/IZKEntityRenderer.h"
 #include "entity/render/IZKViewRenderer.h"
+#include "game/app/render/BlurMaterialServer.h"
 #include "game/camera/IQXCameraMgr.h"
 #include "game/gui/IQXUIManager.h"
 #include "logic/AllocationCounter.h"
@@ -388,21 +389,21 @@ TEST_F(QXSimpleAppRendererTest, MapsAreBuiltWithTheirListsAndFlags)
         EXPECT_NE(app().getMainMap()[slot].list, nullptr) << slot;
         EXPECT_EQ(app().getOverlayMap()[slot].list == nullptr, slot == 2 || slot == 3) << slot;
     }
-    ASSERT_EQ(mErrors.reports.size(), 3u);
+    ASSERT_EQ(mErrors.reports.size(), 2u);
     EXPECT_NE(mErrors.reports[0].find("\"Materials/water_occlusion.zkmat\" could not be loaded"),
               std::string::npos);
 }
 
-// The test's device has no screen blur and its resources no blur material: both are reported, and
-// with the blur on the scene is drawn sharp, the sharp entities collected into the overlay and
-// drawn with it; the overlay's entries are off again after the frame.
+// The test's resources have no blur material and its device no screen blur: the first is reported
+// at once, the second at the first blurred frame, once. With the blur on the scene is drawn sharp,
+// the sharp entities collected into the overlay and drawn with it; the overlay's entries are off
+// again after the frame.
 TEST_F(QXSimpleAppRendererTest, ABlurThatCannotDrawIsReportedAndDrawsTheSceneAndItsSharpEntitiesSharp)
 {
-    std::vector<std::string> const reports(mErrors.reports.begin() + 1, mErrors.reports.end());
-    EXPECT_EQ(reports, (std::vector<std::string>{
-                           "The render device has no screen blur; blurred frames are drawn sharp.",
-                           "The screen blur material \"Materials/blurXY\" could not be loaded; blurred "
-                           "frames are drawn sharp."}));
+    std::string const material = "The screen blur material \"Materials/blurXY\" could not be loaded; "
+                                 "blurred frames are drawn sharp.";
+    std::string const capture = "The screen blur cannot capture the frame; blurred frames are drawn sharp.";
+    EXPECT_EQ(mErrors.reports.back(), material);
     ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     map->setProperty(kGUIDToken, 31u, kAllocBucketGeneral);
     ZKEntity subject(map);
@@ -418,6 +419,20 @@ TEST_F(QXSimpleAppRendererTest, ABlurThatCannotDrawIsReportedAndDrawsTheSceneAnd
                   (Enabled{true, withShadows, false, false, false}));
         EXPECT_EQ(enabledOf(app().getOverlayMap()), (Enabled{false, false, false, false, false}));
     }
+    EXPECT_EQ(std::ranges::count(mErrors.reports, material), 1);
+    EXPECT_EQ(std::ranges::count(mErrors.reports, capture), 0) << "the material stops the blur first";
+
+    // With the material served, the device's missing blur stops the capture.
+    mFrameRenderer.reset();
+    BlurMaterialServer blurMaterial;
+    mFrameRenderer.emplace(mSettings, mBus, mView, mParticles, *mRenderer, mIds, mModes, mCameras, mFrameID,
+                           blurMaterial, mErrors);
+    EXPECT_EQ(std::ranges::count(mErrors.reports, material), 1);
+    app().getBlurManager().enable(ZKEntityHandle(&subject, nullptr));
+    draw();
+    draw();
+    EXPECT_FALSE(mpDevice->getBlack());
+    EXPECT_EQ(std::ranges::count(mErrors.reports, capture), 1);
 }
 
 TEST_F(QXSimpleAppRendererTest, WaterIsCollectedIntoItsSlotOnlyAndTheFlagsComeBack)
