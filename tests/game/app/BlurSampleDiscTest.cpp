@@ -6,6 +6,7 @@
 #include "core/file/ZKUResourceName.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUFloatMessage.h"
 #include "entity/IZKEntity.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,6 +56,31 @@ std::vector<float> valueOf(IZKRMaterial const& material, char const* semantic)
         param->getValue(out);
     }
     return value;
+}
+
+// The frame the video output shows.
+GoldenPicture shownFrame()
+{
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zk-blurred-view-" + std::to_string(getpid()) + ".png");
+    GoldenPicture picture;
+    EXPECT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
+    EXPECT_TRUE(readPng(shot.string(), picture));
+    std::filesystem::remove(shot);
+    return picture;
+}
+
+// How much the picture changes from each pixel to its right and lower neighbours: a blur lowers it.
+double edges(GoldenPicture const& picture)
+{
+    double sum = 0.0;
+    std::size_t const row = picture.width * 3;
+    for (std::size_t i = 0; i + row + 3 < picture.rgb.size(); ++i)
+    {
+        sum +=
+            std::abs(picture.rgb[i + 3] - picture.rgb[i]) + std::abs(picture.rgb[i + row] - picture.rgb[i]);
+    }
+    return sum;
 }
 
 // A draw made with the blur effect's pipeline: its three indirect stages.
@@ -129,14 +156,25 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
 
     // The first frame is shown at the start of the second.
     draw();
-    std::filesystem::path const shot =
-        std::filesystem::temp_directory_path() / ("zk-blurred-view-" + std::to_string(getpid()) + ".png");
-    ASSERT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
-    GoldenPicture picture;
-    ASSERT_TRUE(readPng(shot.string(), picture));
-    std::filesystem::remove(shot);
+    GoldenPicture const blurred = shownFrame();
     // The water's ripple frames follow the clock: its pixels may show another frame.
-    EXPECT_TRUE(matchesGolden("sample_exhibit_blurred", picture, 4, 8000));
+    EXPECT_TRUE(matchesGolden("sample_exhibit_blurred", blurred, 4, 8000));
+
+    // At strength 0 the image is the first tap alone, the captured frame scaled back to the screen:
+    // it keeps more of the frame's edges; with the background blur off the frame is sharp again.
+    services.getMessageHandler().dispatchMessage(
+        ZKUFloatMessage(QXMessageTypes::UpdateMagicMomentBlur, 0.0f));
+    EXPECT_EQ(valueOf(material, "WiiBlurStrength"), (std::vector<float>{0, 0, 0, 0}));
+    draw();
+    draw();
+    GoldenPicture const weak = shownFrame();
+    services.getMessageHandler().dispatchMessage(ZKUBoolMessage(QXMessageTypes::BlurBackground, false));
+    EXPECT_FALSE(blur.isActive());
+    draw();
+    draw();
+    GoldenPicture const sharp = shownFrame();
+    EXPECT_GT(edges(weak), 1.4 * edges(blurred));
+    EXPECT_GT(edges(sharp), 1.4 * edges(weak));
 
     for (std::string const& line : start.writer.lines)
     {
