@@ -39,6 +39,8 @@ public:
     // Lets the material and textures go.
     void destroy();
 
+    // Null when "Materials/blurXY" did not load or set up.
+    IZKRMaterial const* getMaterial() const { return mpMaterial.get(); }
     float getBlurX() const { return mBlurX; }
     float getBlurY() const { return mBlurY; }
 

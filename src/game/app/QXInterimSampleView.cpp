@@ -7,6 +7,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKEntityMsg.h"
+#include "core/message/ZKUEntityHandleMessage.h"
 #include "core/platform/ResetShutdownHandler.h"
 #include "core/string/ZKString.h"
 #include "entity/ZKEntity.h"
@@ -68,6 +69,8 @@ QXInterimSampleView::~QXInterimSampleView()
     for (ZKURefCountedPtr<ZKEntity> const& entity : mEntities)
     {
         getMessageHandler().dispatchMessage(ZKEntityMsg(ZKAMsg::RemoveEntityFromView, entity.get()));
+        getMessageHandler().dispatchMessage(
+            ZKUEntityHandleMessage(ZKAMsg::EntityRemovedFromWorld, ZKEntityHandle(entity.get(), nullptr)));
     }
     mEntities.clear();
     mCamera.setScene(nullptr);
@@ -144,6 +147,8 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
         if (ZKURefCountedPtr<ZKEntity> entity = makeEntity(**map, scene.get(), resources, maps, guids))
         {
             getMessageHandler().dispatchMessage(ZKAddEntityToViewMsg(entity.get(), mExhibitID));
+            getMessageHandler().dispatchMessage(
+                ZKUEntityHandleMessage(ZKAMsg::EntityAddedToWorld, ZKEntityHandle(entity.get(), nullptr)));
             mEntities.push_back(std::move(entity));
         }
     }

@@ -24,7 +24,8 @@ class ZKUGUIDGenerator;
 // Interim: stands at the setting manager's and the camera manager's places until the settings and
 // saves work, the cameras and backdrops work and the game entities work build theirs; it goes, with
 // its description file, when they stand. It shows the one exhibit the disc describes in
-// "Config/Exhibit/SampleExhibit.pmp": its entities in the view under the exhibit's identifier, the
+// "Config/Exhibit/SampleExhibit.pmp": its entities in the view under the exhibit's identifier and
+// announced as in the world ("EntityAddedToWorld", "EntityRemovedFromWorld" when it goes), the
 // exhibit scene's camera, the default light rig at its first time of day. No setting is ever
 // current, so an entity handle read from data finds no entity, and a request to unload the setting
 // and save before the program ends has nothing to save: the save is done at once.

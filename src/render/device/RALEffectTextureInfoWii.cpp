@@ -15,5 +15,8 @@ void RALEffectTextureInfoWii::setWrapMode(GXTexWrapMode wrapS, GXTexWrapMode wra
     if (RALTextureWii* const bound = mBound.get())
     {
         bound->setWrapMode(wrapS, wrapT);
+        // Loaded again, so that the pass about to draw samples with these modes and not with those
+        // the texture was loaded with (a render target's are reset by every capture).
+        bound->setTexture(mMap);
     }
 }

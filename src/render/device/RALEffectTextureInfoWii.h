@@ -19,7 +19,7 @@ public:
     void updateActiveState(IRALEffect&) override { mActive = true; }
     // A texture not made by this device leaves the slot unbound.
     void setTexture(IRALTexture* texture) const override;
-    // Applies to the bound texture, if it is still alive.
+    // Applies to the bound texture, if it is still alive, and loads it into the slot's map again.
     void setWrapMode(GXTexWrapMode wrapS, GXTexWrapMode wrapT) const;
 
     GXTexMapID getTexMap() const { return mMap; }

@@ -5,6 +5,10 @@
 #include "core/file/ZKUResourceName.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUEntityHandleMessage.h"
+#include "core/message/ZKUListener.h"
 #include "entity/ZKEntity.h"
 #include "entity/render/ZKEntityRendererModel.h"
 #include "entity/render/ZKViewRenderer.h"
@@ -224,6 +228,32 @@ private:
     ZKURefCountedConstPtr<IZKPropertyMap> mDescription;
 };
 
+// The names of the entities announced as entering and as leaving the world.
+class WorldAnnouncements final : public ZKUListener
+{
+public:
+    explicit WorldAnnouncements(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKAMsg::EntityAddedToWorld, this);
+        bus.subscribeToMessage(ZKAMsg::EntityRemovedFromWorld, this);
+    }
+    ~WorldAnnouncements() override
+    {
+        getMessageHandler().unsubscribeToMessage(ZKAMsg::EntityAddedToWorld, this);
+        getMessageHandler().unsubscribeToMessage(ZKAMsg::EntityRemovedFromWorld, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        IZKEntity const* const entity =
+            static_cast<ZKUEntityHandleMessage const&>(message).getEntity().getConst();
+        std::string const name = entity != nullptr ? entity->getName().getStr().c_str() : "(none)";
+        (message.getTypeId() == ZKAMsg::EntityAddedToWorld ? added : removed).push_back(name);
+    }
+
+    std::vector<std::string> added;
+    std::vector<std::string> removed;
+};
+
 struct EntityLine
 {
     char const* name;
@@ -312,6 +342,7 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
         DescriptionServingManager const manager(services.getResourceSystem().getResourceManager(),
                                                 description);
         RecordingErrorHandler errors;
+        WorldAnnouncements const world(services.getMessageHandler());
         {
             QXInterimSampleView view(services.getMessageHandler(), errors);
             // Without light rigs: the device's lights are the program's sample view's.
@@ -321,8 +352,10 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
             EXPECT_EQ(errors.reports, c.reports);
             EXPECT_EQ(view.getCurrentCamera() != nullptr, c.hasCamera);
             EXPECT_EQ(view.getLightRig(), nullptr);
+            EXPECT_EQ(world.added, c.inView) << "announced in the world";
         }
-        // Gone with the view.
+        // Gone with the view, out of the world too.
         EXPECT_EQ(namesInGroup(services.getViewRenderer(), group), std::vector<std::string>{});
+        EXPECT_EQ(world.removed, c.inView);
     }
 }

@@ -146,6 +146,9 @@ TEST_F(RALEffectWiiTest, EndUnbindsEverySlotAndCommitSetsWrapModesOfBoundTexture
     block.wrapU[0] = GX_CLAMP;
     block.wrapV[0] = GX_MIRROR;
     mEffect.beginPass(0);
+    // The pass draws with them at once.
+    EXPECT_EQ(GXStandInGetState().texMaps[0].wrapS, GX_CLAMP);
+    EXPECT_EQ(GXStandInGetState().texMaps[0].wrapT, GX_MIRROR);
     mEffect.getTextureInfo(0)->setTexture(base.get());
     EXPECT_EQ(GXStandInGetState().texMaps[0].wrapS, GX_CLAMP);
     EXPECT_EQ(GXStandInGetState().texMaps[0].wrapT, GX_MIRROR);

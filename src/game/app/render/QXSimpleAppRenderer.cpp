@@ -64,6 +64,7 @@ QXSimpleAppRenderer::QXSimpleAppRenderer(IZKSettingManager& settings, IZKUMessag
 {
     mWaterOcclusion = settingWaterOcclusion();
     buildLists(ids, modes, resources);
+    reportBlurMaterial();
     initMainRenderPassFilter(mFilters[kFilterMainWithUI], true);
     initMainRenderPassFilter(mFilters[kFilterMainWithoutUI], false);
     initTopLevelUIFilter(mFilters[kFilterTopLevelUI]);
@@ -101,6 +102,22 @@ void QXSimpleAppRenderer::buildLists(ZKUUniqueID& ids, IZKRMaterialModeManager& 
     mMapB.SetList(kProcessShadowCasters,
                   over(new (kAllocBucketLists) ZKRBookmarkSortBatchedRenderList(ids, modes)), false);
     mMapB.SetList(kProcessSkinning, new (kAllocBucketLists) ZKRSkinnerProcessList(device), false);
+}
+
+void QXSimpleAppRenderer::reportBlurMaterial()
+{
+    ZKRBlurApplier const& applier = mBlur.getScreenBlur().getApplier();
+    if (applier.getMaterial() == nullptr)
+    {
+        mErrors.report("The screen blur material \"Materials/blurXY\" could not be loaded; blurred frames "
+                       "are drawn sharp.");
+    }
+    else if (!applier.valid())
+    {
+        mErrors.report("The screen blur material \"Materials/blurXY\" lacks a texture slot \"SourceTexture\" "
+                       "or \"OffsetTexture\" or a parameter \"UVOffset\" or \"WiiBlurStrength\"; blurred "
+                       "frames are drawn sharp.");
+    }
 }
 
 QXSimpleAppRenderer::~QXSimpleAppRenderer()
@@ -318,8 +335,18 @@ void QXSimpleAppRenderer::Frame_Collect(ZKUBitArray const& filter, ZKRCamera& ca
     }
     if (mBlur.isActive() && filter.isBitSet(kPassScene))
     {
-        mView.collectGeometry(mBlur.getSharpEntities(), mFrameID, mMapB);
+        collectSharpEntities(shadowCamera != nullptr);
     }
+}
+
+// Map B stays disabled between frames, and collection fills only enabled entries: its scene entry,
+// and its casters' entry when there are shadows, are on while the sharp entities are collected.
+void QXSimpleAppRenderer::collectSharpEntities(bool shadows)
+{
+    mMapB.SetList(kProcessScene, mMapB[kProcessScene].list, true);
+    mMapB.SetList(kProcessShadowCasters, mMapB[kProcessShadowCasters].list, shadows);
+    mView.collectGeometry(mBlur.getSharpEntities(), mFrameID, mMapB);
+    mMapB.DisableAll();
 }
 
 void QXSimpleAppRenderer::collectWater(ZKUBitArray const& filter, IZKWater* water)
@@ -405,7 +432,8 @@ void QXSimpleAppRenderer::Frame_PostProcess()
 }
 
 // While the blur is on, the scene is drawn once into the blur; every main pass then shows the
-// blurred image with the sharp entities of map B over it.
+// blurred image with the sharp entities of map B over it. A blur that cannot draw its image or
+// begin its capture leaves the scene sharp, with map B's entities drawn after it.
 void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRShadowManager* shadows,
                                        ZKRCamera& camera, ZKUBitArray const& filter)
 {
@@ -415,16 +443,8 @@ void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRSha
     }
     mMapA.BindCamera(kProcessScene, &camera);
     mMapB.BindCamera(kProcessScene, &camera);
-    bool blurred = false;
-    if (mBlur.isActive() && mBlur.beginBlurGenerate())
-    {
-        renderPreScene(filter, ui);
-        bindCamera(camera);
-        renderScene(filter);
-        mBlur.endBlurGenerate();
-        mBlur.refineBlur(mRenderer);
-        blurred = true;
-    }
+    bool const blurred = mBlur.isActive() && mBlur.getScreenBlur().getApplier().valid() &&
+                         renderSceneIntoBlur(filter, ui, camera);
     IRALDevice& device = *mRenderer.getRALDevice();
     int const passes = device.beginMainPasses();
     for (int pass = 0; pass < passes; ++pass)
@@ -440,11 +460,34 @@ void QXSimpleAppRenderer::Frame_Render(bool doShadows, IQXUIManager* ui, IZKRSha
             renderPreScene(filter, ui);
             bindCamera(camera);
             renderScene(filter);
+            if (mBlur.isActive())
+            {
+                process(mMapB[kProcessScene].list);
+            }
         }
         renderPostScene(filter, camera, ui);
         device.endMainPass();
     }
     device.endMainPasses();
+}
+
+bool QXSimpleAppRenderer::renderSceneIntoBlur(ZKUBitArray const& filter, IQXUIManager* ui, ZKRCamera& camera)
+{
+    if (!mBlur.beginBlurGenerate())
+    {
+        if (!mBlurCaptureReported)
+        {
+            mErrors.report("The screen blur cannot capture the frame; blurred frames are drawn sharp.");
+            mBlurCaptureReported = true;
+        }
+        return false;
+    }
+    renderPreScene(filter, ui);
+    bindCamera(camera);
+    renderScene(filter);
+    mBlur.endBlurGenerate();
+    mBlur.refineBlur(mRenderer);
+    return true;
 }
 
 void QXSimpleAppRenderer::bindCamera(ZKRCamera& camera)

@@ -67,7 +67,9 @@ public:
     static constexpr char16_t const kOcclusionMaterial[] = u"Materials/water_occlusion.zkmat";
 
     // frameID is the program's frame identifier, counted here. An occlusion material that cannot be
-    // loaded is reported; the occluding list then draws nothing.
+    // loaded is reported; the occluding list then draws nothing. So is a blur material that does not
+    // load or lacks a slot or parameter, and, at the first blurred frame, a blur that cannot capture
+    // the frame: while a blur is on, the scene is then drawn sharp, the sharp entities with it.
     QXSimpleAppRenderer(IZKSettingManager& settings, IZKUMessageHandler& bus, IZKViewRenderer& view,
                         ZKRParticleManager& particles, IZKRRenderer& renderer, ZKUUniqueID& ids,
                         IZKRMaterialModeManager& modes, IQXCameraMgr& cameras, int& frameID,
@@ -84,6 +86,7 @@ public:
     int getCurrentFrameID() const override { return mFrameID; }
     void skipFrames(unsigned int count) override;
 
+    QXBlurManager& getBlurManager() { return mBlur; }
     ZKRProcessMap const& getMainMap() const { return mMapA; }
     ZKRProcessMap const& getOverlayMap() const { return mMapB; }
     ZKUBitArray const& getPassFilter(ePassFilter filter) const { return mFilters[filter]; }
@@ -98,6 +101,8 @@ private:
     using Renderers = std::vector<IZKEntityRenderer*, ZKAllocator<IZKEntityRenderer*, kAllocBucketGeneral>>;
 
     void buildLists(ZKUUniqueID& ids, IZKRMaterialModeManager& modes, IZKUResourceManager const& resources);
+    // A blur material that cannot draw: a blur then shows the scene sharp.
+    void reportBlurMaterial();
     // True when the setting's water draws the in-water entities with the occlusion material.
     bool settingWaterOcclusion() const;
     IZKWater* settingWater() const;
@@ -109,9 +114,12 @@ private:
     void collectWater(ZKUBitArray const& filter, IZKWater* water);
     void collectInWaterEntities(std::span<ZKEntityHandle const> inWater);
     void collectGeometry(ZKIdentifier const& backdrop);
+    void collectSharpEntities(bool shadows);
     void Frame_PreProcess();
     void Frame_Render(bool doShadows, IQXUIManager* ui, IZKRShadowManager* shadows, ZKRCamera& camera,
                       ZKUBitArray const& filter);
+    // False, reported once, when the blur cannot begin its capture.
+    bool renderSceneIntoBlur(ZKUBitArray const& filter, IQXUIManager* ui, ZKRCamera& camera);
     void shadowMapRenderPass(ZKRCamera& camera, IZKRShadowManager& shadows);
     void renderPreScene(ZKUBitArray const& filter, IQXUIManager* ui);
     void renderScene(ZKUBitArray const& filter);
@@ -154,4 +162,5 @@ private:
     bool mPresentPending = false;
     bool mWaterOcclusion = true;
     bool mDidWork = false;
+    bool mBlurCaptureReported = false;
 };

@@ -12,6 +12,7 @@
 #include "entity/ZKEntity.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/app/render/BlurMaterialServer.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -34,25 +35,6 @@
 
 namespace
 {
-// Serves a blur material with every slot and parameter.
-class BlurMaterialServer : public NullResourceManager
-{
-public:
-    BlurMaterialServer()
-    {
-        material->addTexture("SourceTexture");
-        material->addTexture("OffsetTexture");
-        material->addParam("UVOffset", 16, true);
-        material->addParam("WiiBlurStrength", 16, true);
-    }
-    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool, ZKUResourceType,
-                                             IZKUFileSystemDrive*) const override
-    {
-        return name == ZKUResourceName(u"Materials/blurXY") ? material : nullptr;
-    }
-    ZKURefCountedPtr<FakeMaterial> material{new (kAllocBucketGeneral) FakeMaterial()};
-};
-
 class QXBlurManagerTest : public GameAppBusTest
 {
 protected:

@@ -2,12 +2,16 @@
 
 #include "core/platform/SALWii.h"
 #include "entity/SettingFakes.h"
+#include "entity/ZKEntity.h"
 #include "entity/render/IZKEntityRenderer.h"
 #include "entity/render/IZKViewRenderer.h"
+#include "game/app/render/BlurMaterialServer.h"
 #include "game/camera/IQXCameraMgr.h"
 #include "game/gui/IQXUIManager.h"
 #include "logic/AllocationCounter.h"
 #include "physics/IZKWater.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
 #include "render/IZKRProcessList.h"
 #include "render/IZKRShadowManager.h"
 #include "render/StartedRendererTest.h"
@@ -75,11 +79,16 @@ public:
     void collectGeometry(Entities, int, ZKRProcessMap& map) override
     {
         listCollections.push_back(enabledOf(map));
+        if (listsDrawSomething)
+        {
+            addToEnabledSlots(map, geometry);
+        }
     }
     IZKEntityRenderer* getRendererForEntity(IZKEntity const&) override { return nullptr; }
     IZKEntity* getMeshOwner(ZKRModelMesh&) override { return nullptr; }
 
     bool drawsSomething = false;
+    bool listsDrawSomething = false;
     SilentGeometry geometry;
     std::vector<Enabled> sceneCollections;
     std::vector<Enabled> listCollections;
@@ -380,9 +389,50 @@ TEST_F(QXSimpleAppRendererTest, MapsAreBuiltWithTheirListsAndFlags)
         EXPECT_NE(app().getMainMap()[slot].list, nullptr) << slot;
         EXPECT_EQ(app().getOverlayMap()[slot].list == nullptr, slot == 2 || slot == 3) << slot;
     }
-    ASSERT_EQ(mErrors.reports.size(), 1u);
+    ASSERT_EQ(mErrors.reports.size(), 2u);
     EXPECT_NE(mErrors.reports[0].find("\"Materials/water_occlusion.zkmat\" could not be loaded"),
               std::string::npos);
+}
+
+// The test's resources have no blur material and its device no screen blur: the first is reported
+// at once, the second at the first blurred frame, once. With the blur on the scene is drawn sharp,
+// the sharp entities collected into the overlay and drawn with it; the overlay's entries are off
+// again after the frame.
+TEST_F(QXSimpleAppRendererTest, ABlurThatCannotDrawIsReportedAndDrawsTheSceneAndItsSharpEntitiesSharp)
+{
+    std::string const material = "The screen blur material \"Materials/blurXY\" could not be loaded; "
+                                 "blurred frames are drawn sharp.";
+    std::string const capture = "The screen blur cannot capture the frame; blurred frames are drawn sharp.";
+    EXPECT_EQ(mErrors.reports.back(), material);
+    ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    map->setProperty(kGUIDToken, 31u, kAllocBucketGeneral);
+    ZKEntity subject(map);
+    app().getBlurManager().enable(ZKEntityHandle(&subject, nullptr));
+    mView.listsDrawSomething = true;
+    FakeShadows shadows;
+    for (bool const withShadows : {false, true})
+    {
+        draw(nullptr, withShadows ? &shadows : nullptr);
+        draw();
+        EXPECT_FALSE(mpDevice->getBlack()) << "the sharp entity drew";
+        EXPECT_EQ(mView.listCollections[mView.listCollections.size() - 2],
+                  (Enabled{true, withShadows, false, false, false}));
+        EXPECT_EQ(enabledOf(app().getOverlayMap()), (Enabled{false, false, false, false, false}));
+    }
+    EXPECT_EQ(std::ranges::count(mErrors.reports, material), 1);
+    EXPECT_EQ(std::ranges::count(mErrors.reports, capture), 0) << "the material stops the blur first";
+
+    // With the material served, the device's missing blur stops the capture.
+    mFrameRenderer.reset();
+    BlurMaterialServer blurMaterial;
+    mFrameRenderer.emplace(mSettings, mBus, mView, mParticles, *mRenderer, mIds, mModes, mCameras, mFrameID,
+                           blurMaterial, mErrors);
+    EXPECT_EQ(std::ranges::count(mErrors.reports, material), 1);
+    app().getBlurManager().enable(ZKEntityHandle(&subject, nullptr));
+    draw();
+    draw();
+    EXPECT_FALSE(mpDevice->getBlack());
+    EXPECT_EQ(std::ranges::count(mErrors.reports, capture), 1);
 }
 
 TEST_F(QXSimpleAppRendererTest, WaterIsCollectedIntoItsSlotOnlyAndTheFlagsComeBack)
