@@ -338,8 +338,10 @@ constexpr f32 kCoordLimit = 1e6f;
 [[gnu::always_inline]] inline u64 fetch(GXTexelLevel const& l, f32 u, f32 v, bool linear)
 {
     int const half = linear ? 128 : 0;
-    return fetchFixed(l, static_cast<int>(std::clamp(u, -kCoordLimit, kCoordLimit) * 256.0f) - half,
-                      static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit) * 256.0f) - half, linear);
+    // A coordinate that is not a number (a degenerate divide) reads at 0.
+    auto fixed = [](f32 c)
+    { return c == c ? static_cast<int>(std::clamp(c, -kCoordLimit, kCoordLimit) * 256.0f) : 0; };
+    return fetchFixed(l, fixed(u) - half, fixed(v) - half, linear);
 }
 
 // Filters one level at (u, v), given in texels of level 0.
