@@ -3,6 +3,7 @@
 #include "console/GXContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -233,13 +234,35 @@ int logicOp(GXLogicOp op, int s, int d)
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 // The value kept with the bits given, widened back to 8 bits: rounded to the nearest level, or
-// with dither to the level below or above as the pixel's threshold says.
-int quantise(int value, int bits, int x, int y, bool dither)
+// with dither to the level below or above as the threshold (in 1/32 of a step) says.
+constexpr int quantise(int value, int bits, int threshold)
 {
     int const levels = (1 << bits) - 1;
-    int const threshold = dither ? 2 * kBayer[y & 3][x & 3] + 1 : 16; // in 1/32 of a step
     int const q = std::min(levels, (value * levels * 32 + threshold * 255) / (255 * 32));
     return (q * 255 + levels / 2) / levels;
+}
+
+// Every value quantised to 5 and to 6 bits at every threshold, looked up per pixel and channel.
+constexpr auto kQuantised = []
+{
+    std::array<std::array<std::array<u8, 256>, 32>, 2> table{};
+    for (int bits = 5; bits <= 6; ++bits)
+    {
+        for (int threshold = 0; threshold < 32; ++threshold)
+        {
+            for (int value = 0; value < 256; ++value)
+            {
+                table[bits - 5][threshold][value] = static_cast<u8>(quantise(value, bits, threshold));
+            }
+        }
+    }
+    return table;
+}();
+
+// The pixel's threshold: its entry of the dither matrix, or a half step without dither.
+int ditherThreshold(int x, int y, bool dither)
+{
+    return dither ? 2 * kBayer[y & 3][x & 3] + 1 : 16;
 }
 
 inline int floorToInt(f32 v)
@@ -1477,20 +1500,25 @@ void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const
     bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
     bool const rgba6 = st.pixelFmt == GX_PF_RGBA6_Z24;
     bool const dither = (z16 || rgba6) && st.dither;
-    int const bits[4] = {z16 ? 5 : 6, 6, z16 ? 5 : 6, 6};
+    int const threshold = ditherThreshold(x, y, dither);
+    auto const& fiveBits = kQuantised[0][threshold];
+    auto const& sixBits = kQuantised[1][threshold];
     u32 result = pixel;
     if (p.colorUpdate)
     {
         result &= 0xFF000000u;
         for (int ch = 0; ch < 3; ++ch)
         {
-            int const value = z16 || rgba6 ? quantise(out[ch], bits[ch], x, y, dither) : out[ch];
+            // Values are 0 to 255 whichever way they were blended.
+            int const value = !z16 && !rgba6   ? out[ch]
+                              : z16 && ch != 1 ? fiveBits[out[ch]]
+                                               : sixBits[out[ch]];
             result |= static_cast<u32>(value) << (8 * ch);
         }
     }
     if (p.alphaUpdate && rgba6)
     {
-        result = (result & 0x00FFFFFFu) | static_cast<u32>(quantise(out[3], 6, x, y, dither)) << 24;
+        result = (result & 0x00FFFFFFu) | static_cast<u32>(sixBits[out[3]]) << 24;
     }
     pixel = result;
 }
