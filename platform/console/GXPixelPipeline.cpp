@@ -385,12 +385,14 @@ bool linearFilter(GXTexFilter filter)
 }
 
 // Texture look-up at (u, v) in texels of level 0: the mag filter up to level of detail 0, the min
-// filter beyond, between levels when it is a mip filter.
-u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, f32 u, f32 v, f32 lod)
+// filter beyond, between levels when it is a mip filter. level0 is the view of level 0 the draw
+// resolved.
+u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, GXTexelLevel const& level0, f32 u,
+                  f32 v, f32 lod)
 {
     if (lod <= 0.0f)
     {
-        return sampleLevel(texture, object, 0, u, v, object.magFilter == GX_LINEAR);
+        return fetch(level0, u, v, object.magFilter == GX_LINEAR);
     }
     bool const linear = linearFilter(object.minFilter);
     u32 const last = texture.levels - 1;
@@ -412,7 +414,7 @@ u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, f32 u
                           sampleLevel(texture, object, level + 1, u, v, linear), weight);
     }
     default:
-        return sampleLevel(texture, object, 0, u, v, linear);
+        return fetch(level0, u, v, linear);
     }
 }
 
@@ -487,6 +489,7 @@ bool GXPixelPipeline::prepare(GXContext& context)
         }
         prepareStage(s, stage);
     }
+    mAlphaAlwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
     mSimple = simplePath();
     mAffine.ready = false;
     if (mSimple != Simple::none)
@@ -526,8 +529,7 @@ GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
 {
     GXState const& st = *mState;
     GXPipelineState const& p = st.pipeline;
-    bool const alwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
-    if (mStageCount != 1 || mIndirectCount != 0 || !alwaysPasses || p.blendType != GX_BM_NONE ||
+    if (mStageCount != 1 || mIndirectCount != 0 || !mAlphaAlwaysPasses || p.blendType != GX_BM_NONE ||
         st.pixelFmt != GX_PF_RGB8_Z24 || !p.colorUpdate)
     {
         return Simple::none;
@@ -692,8 +694,9 @@ void GXPixelPipeline::readIndirect(IndirectStage const& stage, Pixel const& px, 
         t = px.attr[stage.coord + 1] / q;
     }
     Texture const& texture = *stage.texture;
-    u64 const texel = sampleTexture(*texture.decoded, *texture.object, s * texture.width / stage.scaleS,
-                                    t * texture.height / stage.scaleT, 0.0f);
+    u64 const texel =
+        sampleTexture(*texture.decoded, *texture.object, texture.level0, s * texture.width / stage.scaleS,
+                      t * texture.height / stage.scaleT, 0.0f);
     out[0] = lane(texel, 3); // alpha
     out[1] = lane(texel, 2); // blue
     out[2] = lane(texel, 1); // green
@@ -828,7 +831,7 @@ bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
         {
             Texture const& texture = *stage.texture;
             f32 const lod = texture.lod ? levelOfDetail(texture, px, stage.coord, stage.q) : 0.0f;
-            u64 const texel = sampleTexture(*texture.decoded, *texture.object, u, v, lod);
+            u64 const texel = sampleTexture(*texture.decoded, *texture.object, texture.level0, u, v, lod);
             for (int ch = 0; ch < 4; ++ch)
             {
                 bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
@@ -875,7 +878,7 @@ bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
         out[ch] = std::clamp(bank[colorOut * 4 + ch], 0, 255);
     }
     out[3] = std::clamp(bank[alphaOut * 4 + 3], 0, 255);
-    return alphaPasses(mState->pipeline, out[3]);
+    return mAlphaAlwaysPasses || alphaPasses(mState->pipeline, out[3]);
 }
 
 void GXPixelPipeline::shadeSpan(GXSpan const& span)

@@ -227,6 +227,7 @@ private:
     u32 mStageCount = 0;
     u32 mIndirectCount = 0;
     Simple mSimple = Simple::none;
+    bool mAlphaAlwaysPasses = false; // the alpha compare passes every pixel: no need to ask
     GXSimpleSetUp mSimpleSetUp{};
     GXAffineSteps mAffine{};
     GXAffineTriangle mTriangle{}; // the triangle begun
