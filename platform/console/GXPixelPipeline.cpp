@@ -523,14 +523,19 @@ void GXPixelPipeline::prepareSimple()
     set.zEnable = mState->pipeline.zEnable;
     set.zUpdate = mState->pipeline.zUpdate;
     set.zFunc = mState->pipeline.zFunc;
+    set.rgb565 = mState->pixelFmt == GX_PF_RGB565_Z16;
+    set.dither = set.rgb565 && mState->dither;
 }
 
 GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
 {
     GXState const& st = *mState;
     GXPipelineState const& p = st.pipeline;
+    // Neither format keeps the stage's alpha, and with no blending and an alpha compare that
+    // always passes nothing else reads it.
+    bool const noAlpha = st.pixelFmt == GX_PF_RGB8_Z24 || st.pixelFmt == GX_PF_RGB565_Z16;
     if (mStageCount != 1 || mIndirectCount != 0 || !mAlphaAlwaysPasses || p.blendType != GX_BM_NONE ||
-        st.pixelFmt != GX_PF_RGB8_Z24 || !p.colorUpdate)
+        !noAlpha || !p.colorUpdate)
     {
         return Simple::none;
     }
@@ -544,18 +549,20 @@ GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
     }
     bool const texture = stage.texture != nullptr && !stage.texture->lod && stage.coord >= 0;
     bool const color = stage.rasAttr >= 0;
-    // The stage's inputs A, B, C, D are these bank entries (texture and colour by channel).
+    // The stage's colour inputs A, B, C, D are these bank entries (texture and colour by channel).
     auto takes = [&](int a, int b, int c, int d)
     {
         int const in[4] = {a, b, c, d};
         auto entry = [](int base, int ch) { return base == kBankTex || base == kBankRas ? base + ch : base; };
         bool same = true;
-        for (int i = 0; i < 4; ++i)
+        for (int ch = 0; ch < 3; ++ch)
         {
-            same = same && stage.alphaArg[i] == entry(in[i], 3);
-            for (int ch = 0; ch < 3; ++ch)
+            // Between two zeros C weighs nothing, whatever it is.
+            bool const anyC = a == kBankZero && b == kBankZero && stage.colorArg[0][ch] == kBankZero &&
+                              stage.colorArg[1][ch] == kBankZero;
+            for (int i = 0; i < 4; ++i)
             {
-                same = same && stage.colorArg[i][ch] == entry(in[i], ch);
+                same = same && (stage.colorArg[i][ch] == entry(in[i], ch) || (i == 2 && anyC));
             }
         }
         return same;
@@ -988,6 +995,7 @@ struct SimpleSpan : GXSimpleSetUp
     int last;
     u32* colors; // the row's, indexed by screen x less the offset
     u32* depths;
+    int row; // in the frame buffer
 };
 
 // Depth test and update of pixel x; false when it fails.
@@ -997,7 +1005,8 @@ struct SimpleSpan : GXSimpleSetUp
     {
         return true;
     }
-    u32 const z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
+    u32 z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
+    z &= in.rgb565 ? 0xFFFF00u : 0xFFFFFFu; // the 16-bit format keeps depth's upper 16 bits
     u32& depth = in.depths[x - in.offset];
     if (!compare(in.zFunc, z, depth))
     {
@@ -1058,6 +1067,14 @@ template <bool kTexture, bool kColor>
     pixel = (pixel & 0xFF000000u) | rgb;
 }
 
+// Red, green and blue as the 16-bit format keeps them: 5, 6 and 5 bits at the threshold given.
+u32 rgb565(u32 rgb, int threshold)
+{
+    auto const& five = kQuantised[0][threshold];
+    auto const& six = kQuantised[1][threshold];
+    return u32{five[rgb & 255]} | u32{six[(rgb >> 8) & 255]} << 8 | u32{five[(rgb >> 16) & 255]} << 16;
+}
+
 // Any span: 1/w and the attributes per pixel. The loops read the span from copies: the pixels
 // they store cannot then change it.
 template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
@@ -1094,7 +1111,9 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
             ras[ch] =
                 std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
         }
-        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(lanesOf(texel), Modulator(ras)));
+        u32 const rgb = combineSimple<kTexture, kColor>(lanesOf(texel), Modulator(ras));
+        store(in.colors[x - in.offset],
+              in.rgb565 ? rgb565(rgb, ditherThreshold(x - in.offset, in.row, in.dither)) : rgb);
     }
 }
 
@@ -1348,8 +1367,11 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
                         first,
                         last,
                         mContext->efbColor.data() + row,
-                        mContext->efbDepth.data() + row};
-    if (!(span.invW[1] == 0.0f && span.invW[0] != 0.0f))
+                        mContext->efbDepth.data() + row,
+                        span.y - mState->scissorOffset[1]};
+    // The integer steps round apart from the general stages; the 16-bit format's pixels, which
+    // those stages drew, keep to the per-pixel loop.
+    if (!(span.invW[1] == 0.0f && span.invW[0] != 0.0f) || mSimpleSetUp.rgb565)
     {
         return simpleLoop<kTexture, kColor>(in);
     }
@@ -1372,6 +1394,10 @@ bool GXPixelPipeline::beginAffineTriangle(f32 invW, int x, int y, int width, int
 {
     mTriangle.x = x;
     mTriangle.y = y;
+    if (mSimpleSetUp.rgb565)
+    {
+        return false; // as the spans, shaded per pixel
+    }
     switch (mSimple)
     {
     case Simple::modulate:
