@@ -5,14 +5,44 @@
 #include "console/GXTexels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
 u8 channel(u32 color, int index)
 {
     return static_cast<u8>(color >> (8 * index));
+}
+
+// A colour's four channels as floats, widened by interleaving with zeros (shuffles the compiler
+// keeps in vector registers), and its red, green and blue back, each truncated.
+using F4 = f32 __attribute__((vector_size(16)));
+using I4 = int32_t __attribute__((vector_size(16)));
+using Bytes = u8 __attribute__((vector_size(16)));
+using Words = u16 __attribute__((vector_size(16)));
+
+F4 channels(u32 color)
+{
+    I4 const packed{static_cast<int32_t>(color), 0, 0, 0};
+    Bytes bytes;
+    std::memcpy(&bytes, &packed, sizeof bytes);
+    Bytes const wide =
+        __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    Words words;
+    std::memcpy(&words, &wide, sizeof words);
+    Words const wider = __builtin_shufflevector(words, Words{}, 0, 8, 1, 9, 2, 10, 3, 11);
+    I4 values;
+    std::memcpy(&values, &wider, sizeof values);
+    return __builtin_convertvector(values, F4);
+}
+
+u32 colorOf(F4 channels)
+{
+    I4 const v = __builtin_convertvector(channels, I4);
+    return static_cast<u32>(v[0]) | static_cast<u32>(v[1]) << 8 | static_cast<u32>(v[2]) << 16;
 }
 
 // The source rectangle cut to the frame buffer; false (after a counted error) when nothing is left.
@@ -65,53 +95,85 @@ void recordCopy(GXContext& context, GXRecordEntry::Kind kind, void* dest, u16 co
     entry.clear = clear;
 }
 
-// One display-copy pixel: the vertical filter over the line above, the line and the line below,
-// each clamped to the source rectangle where the copy clamps.
-u32 filteredPixel(GXContext const& context, u32 x, u32 line, u32 top, u32 bottom)
+// One source line of the display copy as its pixels go out: the vertical filter over the line
+// above, the line and the line below (each clamped to the source rectangle where the copy clamps),
+// then the gamma. A whole line at a time, so that the filter's weights and lines are found once.
+void copyLine(GXContext const& context, u32 line, u32 left, u32 top, u32 bottom, u32 width,
+              std::array<u8, 256> const& gamma, u32* out)
 {
     GXState const& s = context.state;
-    if (!s.verticalFilter)
+    u32 const* const source = context.efbColor.data() + left;
+    if (s.verticalFilter)
     {
-        return context.efbColor[line * kGXEfbWidth + x];
-    }
-    bool const clampTop = (s.copyClamp & GX_CLAMP_TOP) != 0;
-    bool const clampBottom = (s.copyClamp & GX_CLAMP_BOTTOM) != 0;
-    u32 const above = line == top && (clampTop || line == 0) ? line : line - 1;
-    u32 const below = line + 1 == bottom && (clampBottom || line + 1 >= kGXEfbHeight) ? line : line + 1;
-    u32 const weights[3] = {u32{s.vfilter[0]} + s.vfilter[1], u32{s.vfilter[2]} + s.vfilter[3] + s.vfilter[4],
-                            u32{s.vfilter[5]} + s.vfilter[6]};
-    u32 const lines[3] = {above, line, below};
-    u32 out = 0;
-    for (int ch = 0; ch < 3; ++ch)
-    {
-        u32 sum = 0;
-        for (int k = 0; k < 3; ++k)
+        bool const clampTop = (s.copyClamp & GX_CLAMP_TOP) != 0;
+        bool const clampBottom = (s.copyClamp & GX_CLAMP_BOTTOM) != 0;
+        u32 const above = line == top && (clampTop || line == 0) ? line : line - 1;
+        u32 const below = line + 1 == bottom && (clampBottom || line + 1 >= kGXEfbHeight) ? line : line + 1;
+        F4 const w0 = F4{} + static_cast<f32>(s.vfilter[0] + s.vfilter[1]);
+        F4 const w1 = F4{} + static_cast<f32>(s.vfilter[2] + s.vfilter[3] + s.vfilter[4]);
+        F4 const w2 = F4{} + static_cast<f32>(s.vfilter[5] + s.vfilter[6]);
+        u32 const* const a = source + above * kGXEfbWidth;
+        u32 const* const m = source + line * kGXEfbWidth;
+        u32 const* const b = source + below * kGXEfbWidth;
+        for (u32 x = 0; x < width; ++x)
         {
-            sum += weights[k] * channel(context.efbColor[lines[k] * kGXEfbWidth + x], ch);
+            // All four channels at once: the sums stay below 2^24, so floats hold them exactly and
+            // (sum + 32) / 64 truncates as the integer shift does.
+            F4 const sum = w0 * channels(a[x]) + w1 * channels(m[x]) + w2 * channels(b[x]);
+            F4 const level = (sum + 32.0f) * (1.0f / 64.0f);
+            out[x] = colorOf(level < 255.0f ? level : 255.0f);
         }
-        out |= std::min<u32>(255, (sum + 32) >> 6) << (8 * ch);
     }
-    return out;
-}
-
-u8 gammaCorrected(u8 value, GXGamma gamma)
-{
-    if (gamma == GX_GM_1_0)
+    else
     {
-        return value;
+        std::copy_n(source + line * kGXEfbWidth, width, out);
     }
-    f32 const exponent = gamma == GX_GM_1_7 ? 1.0f / 1.7f : 1.0f / 2.2f;
-    return static_cast<u8>(std::lround(255.0f * std::pow(value / 255.0f, exponent)));
+    if (s.gamma != GX_GM_1_0)
+    {
+        for (u32 x = 0; x < width; ++x)
+        {
+            u32 const c = out[x];
+            out[x] = gamma[channel(c, 0)] | gamma[channel(c, 1)] << 8 | gamma[channel(c, 2)] << 16;
+        }
+    }
 }
 
-void toYuv(u32 color, int& y, int& u, int& v)
+// Every byte's value through a gamma other than 1.0, worked out once a copy.
+std::array<u8, 256> gammaTable(GXGamma gamma)
 {
-    int const r = channel(color, 0);
-    int const g = channel(color, 1);
-    int const b = channel(color, 2);
-    y = 16 + ((66 * r + 129 * g + 25 * b + 128) >> 8);
-    u = 128 + ((-38 * r - 74 * g + 112 * b + 128) >> 8);
-    v = 128 + ((112 * r - 94 * g - 18 * b + 128) >> 8);
+    f32 const exponent = gamma == GX_GM_1_7 ? 1.0f / 1.7f : 1.0f / 2.2f;
+    std::array<u8, 256> table{};
+    for (int i = 0; i < 256; ++i)
+    {
+        table[i] = static_cast<u8>(std::lround(255.0f * std::pow(static_cast<u8>(i) / 255.0f, exponent)));
+    }
+    return table;
+}
+
+// A colour's Y, U and V (each 16 to 240) in the first three lanes. The sums are integers below
+// 2^24, exact as floats; the shift rounds down as the integer formula's does.
+I4 toYuv(u32 color)
+{
+    F4 const c = channels(color);
+    F4 const sum =
+        c[0] * F4{66, -38, 112, 0} + c[1] * F4{129, -74, -94, 0} + c[2] * F4{25, 112, -18, 0} + 128.0f;
+    return (__builtin_convertvector(sum, I4) >> 8) + I4{16, 128, 128, 0};
+}
+
+// A line's pixels as pairs Y0 U Y1 V, U and V averaged over the pair; an odd last pixel pairs
+// with itself.
+void encodeLine(u32 const* colors, u32 width, u8* row)
+{
+    for (u32 x = 0; x < width; x += 2)
+    {
+        I4 const first = toYuv(colors[x]);
+        I4 const second = toYuv(colors[std::min(x + 1, width - 1)]);
+        I4 const chroma = (first + second) / 2;
+        row[2 * x] = static_cast<u8>(first[0]);
+        row[2 * x + 1] = static_cast<u8>(chroma[1]);
+        row[2 * x + 2] = static_cast<u8>(second[0]);
+        row[2 * x + 3] = static_cast<u8>(chroma[2]);
+    }
 }
 } // namespace
 
@@ -131,26 +193,19 @@ void GXCopyDisp(void* dest, BOOL clear)
         return;
     }
     u8* const out = static_cast<u8*>(dest);
+    std::array<u8, 256> const gamma = s.gamma != GX_GM_1_0 ? gammaTable(s.gamma) : std::array<u8, 256>{};
+    // A source line is filtered once however many lines the scale makes of it.
+    u32 colors[kGXEfbWidth];
+    u32 filteredLine = UINT32_MAX;
     for (u32 y = 0; y < lines; ++y)
     {
         u32 const line = top + std::min(height - 1, static_cast<u32>(y / s.yScale));
-        u8* row = out + static_cast<u64>(y) * stride * 2;
-        for (u32 x = 0; x < width; x += 2)
+        if (line != filteredLine)
         {
-            int yuv[2][3];
-            for (u32 k = 0; k < 2; ++k)
-            {
-                u32 const px = left + std::min(x + k, width - 1);
-                u32 c = filteredPixel(context, px, line, top, top + height);
-                c = gammaCorrected(channel(c, 0), s.gamma) | gammaCorrected(channel(c, 1), s.gamma) << 8 |
-                    gammaCorrected(channel(c, 2), s.gamma) << 16;
-                toYuv(c, yuv[k][0], yuv[k][1], yuv[k][2]);
-            }
-            row[2 * x] = static_cast<u8>(std::clamp(yuv[0][0], 0, 255));
-            row[2 * x + 1] = static_cast<u8>(std::clamp((yuv[0][1] + yuv[1][1]) / 2, 0, 255));
-            row[2 * x + 2] = static_cast<u8>(std::clamp(yuv[1][0], 0, 255));
-            row[2 * x + 3] = static_cast<u8>(std::clamp((yuv[0][2] + yuv[1][2]) / 2, 0, 255));
+            copyLine(context, line, left, top, top + height, width, gamma, colors);
+            filteredLine = line;
         }
+        encodeLine(colors, width, out + static_cast<u64>(y) * stride * 2);
     }
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
     if (clear != 0)

@@ -3,6 +3,7 @@
 #include "console/GXContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <span>
@@ -233,13 +234,35 @@ int logicOp(GXLogicOp op, int s, int d)
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 // The value kept with the bits given, widened back to 8 bits: rounded to the nearest level, or
-// with dither to the level below or above as the pixel's threshold says.
-int quantise(int value, int bits, int x, int y, bool dither)
+// with dither to the level below or above as the threshold (in 1/32 of a step) says.
+constexpr int quantise(int value, int bits, int threshold)
 {
     int const levels = (1 << bits) - 1;
-    int const threshold = dither ? 2 * kBayer[y & 3][x & 3] + 1 : 16; // in 1/32 of a step
     int const q = std::min(levels, (value * levels * 32 + threshold * 255) / (255 * 32));
     return (q * 255 + levels / 2) / levels;
+}
+
+// Every value quantised to 5 and to 6 bits at every threshold, looked up per pixel and channel.
+constexpr auto kQuantised = []
+{
+    std::array<std::array<std::array<u8, 256>, 32>, 2> table{};
+    for (int bits = 5; bits <= 6; ++bits)
+    {
+        for (int threshold = 0; threshold < 32; ++threshold)
+        {
+            for (int value = 0; value < 256; ++value)
+            {
+                table[bits - 5][threshold][value] = static_cast<u8>(quantise(value, bits, threshold));
+            }
+        }
+    }
+    return table;
+}();
+
+// The pixel's threshold: its entry of the dither matrix, or a half step without dither.
+int ditherThreshold(int x, int y, bool dither)
+{
+    return dither ? 2 * kBayer[y & 3][x & 3] + 1 : 16;
 }
 
 inline int floorToInt(f32 v)
@@ -338,8 +361,10 @@ constexpr f32 kCoordLimit = 1e6f;
 [[gnu::always_inline]] inline u64 fetch(GXTexelLevel const& l, f32 u, f32 v, bool linear)
 {
     int const half = linear ? 128 : 0;
-    return fetchFixed(l, static_cast<int>(std::clamp(u, -kCoordLimit, kCoordLimit) * 256.0f) - half,
-                      static_cast<int>(std::clamp(v, -kCoordLimit, kCoordLimit) * 256.0f) - half, linear);
+    // A coordinate that is not a number (a degenerate divide) reads at 0.
+    auto fixed = [](f32 c)
+    { return c == c ? static_cast<int>(std::clamp(c, -kCoordLimit, kCoordLimit) * 256.0f) : 0; };
+    return fetchFixed(l, fixed(u) - half, fixed(v) - half, linear);
 }
 
 // Filters one level at (u, v), given in texels of level 0.
@@ -360,12 +385,14 @@ bool linearFilter(GXTexFilter filter)
 }
 
 // Texture look-up at (u, v) in texels of level 0: the mag filter up to level of detail 0, the min
-// filter beyond, between levels when it is a mip filter.
-u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, f32 u, f32 v, f32 lod)
+// filter beyond, between levels when it is a mip filter. level0 is the view of level 0 the draw
+// resolved.
+u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, GXTexelLevel const& level0, f32 u,
+                  f32 v, f32 lod)
 {
     if (lod <= 0.0f)
     {
-        return sampleLevel(texture, object, 0, u, v, object.magFilter == GX_LINEAR);
+        return fetch(level0, u, v, object.magFilter == GX_LINEAR);
     }
     bool const linear = linearFilter(object.minFilter);
     u32 const last = texture.levels - 1;
@@ -387,7 +414,7 @@ u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, f32 u
                           sampleLevel(texture, object, level + 1, u, v, linear), weight);
     }
     default:
-        return sampleLevel(texture, object, 0, u, v, linear);
+        return fetch(level0, u, v, linear);
     }
 }
 
@@ -462,6 +489,7 @@ bool GXPixelPipeline::prepare(GXContext& context)
         }
         prepareStage(s, stage);
     }
+    mAlphaAlwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
     mSimple = simplePath();
     mAffine.ready = false;
     if (mSimple != Simple::none)
@@ -495,15 +523,19 @@ void GXPixelPipeline::prepareSimple()
     set.zEnable = mState->pipeline.zEnable;
     set.zUpdate = mState->pipeline.zUpdate;
     set.zFunc = mState->pipeline.zFunc;
+    set.rgb565 = mState->pixelFmt == GX_PF_RGB565_Z16;
+    set.dither = set.rgb565 && mState->dither;
 }
 
 GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
 {
     GXState const& st = *mState;
     GXPipelineState const& p = st.pipeline;
-    bool const alwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
-    if (mStageCount != 1 || mIndirectCount != 0 || !alwaysPasses || p.blendType != GX_BM_NONE ||
-        st.pixelFmt != GX_PF_RGB8_Z24 || !p.colorUpdate)
+    // Neither format keeps the stage's alpha, and with no blending and an alpha compare that
+    // always passes nothing else reads it.
+    bool const noAlpha = st.pixelFmt == GX_PF_RGB8_Z24 || st.pixelFmt == GX_PF_RGB565_Z16;
+    if (mStageCount != 1 || mIndirectCount != 0 || !mAlphaAlwaysPasses || p.blendType != GX_BM_NONE ||
+        !noAlpha || !p.colorUpdate)
     {
         return Simple::none;
     }
@@ -517,18 +549,20 @@ GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
     }
     bool const texture = stage.texture != nullptr && !stage.texture->lod && stage.coord >= 0;
     bool const color = stage.rasAttr >= 0;
-    // The stage's inputs A, B, C, D are these bank entries (texture and colour by channel).
+    // The stage's colour inputs A, B, C, D are these bank entries (texture and colour by channel).
     auto takes = [&](int a, int b, int c, int d)
     {
         int const in[4] = {a, b, c, d};
         auto entry = [](int base, int ch) { return base == kBankTex || base == kBankRas ? base + ch : base; };
         bool same = true;
-        for (int i = 0; i < 4; ++i)
+        for (int ch = 0; ch < 3; ++ch)
         {
-            same = same && stage.alphaArg[i] == entry(in[i], 3);
-            for (int ch = 0; ch < 3; ++ch)
+            // Between two zeros C weighs nothing, whatever it is.
+            bool const anyC = a == kBankZero && b == kBankZero && stage.colorArg[0][ch] == kBankZero &&
+                              stage.colorArg[1][ch] == kBankZero;
+            for (int i = 0; i < 4; ++i)
             {
-                same = same && stage.colorArg[i][ch] == entry(in[i], ch);
+                same = same && (stage.colorArg[i][ch] == entry(in[i], ch) || (i == 2 && anyC));
             }
         }
         return same;
@@ -667,8 +701,9 @@ void GXPixelPipeline::readIndirect(IndirectStage const& stage, Pixel const& px, 
         t = px.attr[stage.coord + 1] / q;
     }
     Texture const& texture = *stage.texture;
-    u64 const texel = sampleTexture(*texture.decoded, *texture.object, s * texture.width / stage.scaleS,
-                                    t * texture.height / stage.scaleT, 0.0f);
+    u64 const texel =
+        sampleTexture(*texture.decoded, *texture.object, texture.level0, s * texture.width / stage.scaleS,
+                      t * texture.height / stage.scaleT, 0.0f);
     out[0] = lane(texel, 3); // alpha
     out[1] = lane(texel, 2); // blue
     out[2] = lane(texel, 1); // green
@@ -803,7 +838,7 @@ bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
         {
             Texture const& texture = *stage.texture;
             f32 const lod = texture.lod ? levelOfDetail(texture, px, stage.coord, stage.q) : 0.0f;
-            u64 const texel = sampleTexture(*texture.decoded, *texture.object, u, v, lod);
+            u64 const texel = sampleTexture(*texture.decoded, *texture.object, texture.level0, u, v, lod);
             for (int ch = 0; ch < 4; ++ch)
             {
                 bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
@@ -850,7 +885,7 @@ bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
         out[ch] = std::clamp(bank[colorOut * 4 + ch], 0, 255);
     }
     out[3] = std::clamp(bank[alphaOut * 4 + 3], 0, 255);
-    return alphaPasses(mState->pipeline, out[3]);
+    return mAlphaAlwaysPasses || alphaPasses(mState->pipeline, out[3]);
 }
 
 void GXPixelPipeline::shadeSpan(GXSpan const& span)
@@ -960,6 +995,7 @@ struct SimpleSpan : GXSimpleSetUp
     int last;
     u32* colors; // the row's, indexed by screen x less the offset
     u32* depths;
+    int row; // in the frame buffer
 };
 
 // Depth test and update of pixel x; false when it fails.
@@ -969,7 +1005,8 @@ struct SimpleSpan : GXSimpleSetUp
     {
         return true;
     }
-    u32 const z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
+    u32 z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
+    z &= in.rgb565 ? 0xFFFF00u : 0xFFFFFFu; // the 16-bit format keeps depth's upper 16 bits
     u32& depth = in.depths[x - in.offset];
     if (!compare(in.zFunc, z, depth))
     {
@@ -1030,6 +1067,14 @@ template <bool kTexture, bool kColor>
     pixel = (pixel & 0xFF000000u) | rgb;
 }
 
+// Red, green and blue as the 16-bit format keeps them: 5, 6 and 5 bits at the threshold given.
+u32 rgb565(u32 rgb, int threshold)
+{
+    auto const& five = kQuantised[0][threshold];
+    auto const& six = kQuantised[1][threshold];
+    return u32{five[rgb & 255]} | u32{six[(rgb >> 8) & 255]} << 8 | u32{five[(rgb >> 16) & 255]} << 16;
+}
+
 // Any span: 1/w and the attributes per pixel. The loops read the span from copies: the pixels
 // they store cannot then change it.
 template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
@@ -1066,7 +1111,9 @@ template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
             ras[ch] =
                 std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
         }
-        store(in.colors[x - in.offset], combineSimple<kTexture, kColor>(lanesOf(texel), Modulator(ras)));
+        u32 const rgb = combineSimple<kTexture, kColor>(lanesOf(texel), Modulator(ras));
+        store(in.colors[x - in.offset],
+              in.rgb565 ? rgb565(rgb, ditherThreshold(x - in.offset, in.row, in.dither)) : rgb);
     }
 }
 
@@ -1320,8 +1367,11 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
                         first,
                         last,
                         mContext->efbColor.data() + row,
-                        mContext->efbDepth.data() + row};
-    if (!(span.invW[1] == 0.0f && span.invW[0] != 0.0f))
+                        mContext->efbDepth.data() + row,
+                        span.y - mState->scissorOffset[1]};
+    // The integer steps round apart from the general stages; the 16-bit format's pixels, which
+    // those stages drew, keep to the per-pixel loop.
+    if (!(span.invW[1] == 0.0f && span.invW[0] != 0.0f) || mSimpleSetUp.rgb565)
     {
         return simpleLoop<kTexture, kColor>(in);
     }
@@ -1344,6 +1394,10 @@ bool GXPixelPipeline::beginAffineTriangle(f32 invW, int x, int y, int width, int
 {
     mTriangle.x = x;
     mTriangle.y = y;
+    if (mSimpleSetUp.rgb565)
+    {
+        return false; // as the spans, shaded per pixel
+    }
     switch (mSimple)
     {
     case Simple::modulate:
@@ -1475,20 +1529,25 @@ void GXPixelPipeline::write(int x, int y, u32& pixel, int const (&src)[4]) const
     bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
     bool const rgba6 = st.pixelFmt == GX_PF_RGBA6_Z24;
     bool const dither = (z16 || rgba6) && st.dither;
-    int const bits[4] = {z16 ? 5 : 6, 6, z16 ? 5 : 6, 6};
+    int const threshold = ditherThreshold(x, y, dither);
+    auto const& fiveBits = kQuantised[0][threshold];
+    auto const& sixBits = kQuantised[1][threshold];
     u32 result = pixel;
     if (p.colorUpdate)
     {
         result &= 0xFF000000u;
         for (int ch = 0; ch < 3; ++ch)
         {
-            int const value = z16 || rgba6 ? quantise(out[ch], bits[ch], x, y, dither) : out[ch];
+            // Values are 0 to 255 whichever way they were blended.
+            int const value = !z16 && !rgba6   ? out[ch]
+                              : z16 && ch != 1 ? fiveBits[out[ch]]
+                                               : sixBits[out[ch]];
             result |= static_cast<u32>(value) << (8 * ch);
         }
     }
     if (p.alphaUpdate && rgba6)
     {
-        result = (result & 0x00FFFFFFu) | static_cast<u32>(quantise(out[3], 6, x, y, dither)) << 24;
+        result = (result & 0x00FFFFFFu) | static_cast<u32>(sixBits[out[3]]) << 24;
     }
     pixel = result;
 }

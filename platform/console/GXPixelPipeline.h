@@ -63,6 +63,8 @@ struct GXSimpleSetUp
     bool zEnable;
     bool zUpdate;
     GXCompare zFunc;
+    bool rgb565; // the 16-bit format: colour quantised, with dither when on, and depth cut
+    bool dither;
 };
 
 // What the spans of a primitive share while w is constant along them (orthographic projection):
@@ -190,7 +192,8 @@ private:
     };
 
     // One stage taking the texture, the rasterised colour or their product, no indirect stage,
-    // alpha compare that always passes, no blending, 24-bit colour: shaded by a loop of its own.
+    // alpha compare that always passes, no blending, 24-bit or 16-bit colour: shaded by a loop of
+    // its own (the 16-bit format per pixel, never stepped in integers).
     enum class Simple : u8
     {
         none,
@@ -227,6 +230,7 @@ private:
     u32 mStageCount = 0;
     u32 mIndirectCount = 0;
     Simple mSimple = Simple::none;
+    bool mAlphaAlwaysPasses = false; // the alpha compare passes every pixel: no need to ask
     GXSimpleSetUp mSimpleSetUp{};
     GXAffineSteps mAffine{};
     GXAffineTriangle mTriangle{}; // the triangle begun

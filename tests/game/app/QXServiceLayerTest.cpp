@@ -687,7 +687,8 @@ TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheOpeningStory)
     {
         QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
         IntroWatcher watcher(services.getMessageHandler());
-        OSStandInSetFrameLimit(60);
+        // The intro plays in real time, so it lasts more frames the faster they draw, at most its 130.
+        OSStandInSetFrameLimit(200);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
         std::vector<std::string> const expected = {"StartGameSimulation",

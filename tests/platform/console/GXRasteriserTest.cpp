@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -341,6 +343,68 @@ TEST_F(GXRasteriserTest, SimpleStagesShadeAsTheGeneralStagesDo)
         {
             EXPECT_LE(worst, 1) << c.wrap << " " << c.mode;
         }
+    }
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
+// In the 16-bit format with dither the simple stages draw per pixel and quantise as the general
+// stages do: colour and depth come out the same, flat and in perspective, for a texture modulated,
+// replaced, and passed with the colour as an input that weighs nothing.
+TEST_F(GXRasteriserTest, SimpleStagesDrawTheSixteenBitFormatAsTheGeneralStagesDo)
+{
+    std::vector<u32> const colors = rampPicture();
+    std::vector<u8> texels(gxTexelBytes(GX_TF_RGBA8, 16, 16));
+    gxEncodeTexels(GX_TF_RGBA8, colors.data(), nullptr, 16, 16, texels.data());
+    GXTexObj texture;
+    GXInitTexObj(&texture, texels.data(), 16, 16, GX_TF_RGBA8, GX_REPEAT, GX_REPEAT, GX_FALSE);
+    GXSetPixelFmt(GX_PF_RGB565_Z16, GX_ZC_LINEAR);
+    GXSetDither(GX_TRUE);
+    struct Case
+    {
+        GXTevMode mode;
+        bool colorBetweenZeros;
+        bool perspective;
+    };
+    for (Case const c : {Case{GX_MODULATE, false, false}, Case{GX_REPLACE, false, false},
+                         Case{GX_REPLACE, true, false}, Case{GX_MODULATE, false, true}})
+    {
+        useTexture(texture, c.mode);
+        if (c.colorBetweenZeros)
+        {
+            GXSetTevColorIn(GX_TEVSTAGE0, GX_CC_ZERO, GX_CC_ZERO, GX_CC_RASC, GX_CC_TEXC);
+        }
+        Mtx44 projection;
+        c.perspective ? C_MTXFrustum(projection, 1, -1, -1, 1, 1, 100)
+                      : C_MTXOrtho(projection, 0, kScreen, 0, kScreen, 0, -10);
+        GXSetProjection(projection, c.perspective ? GX_PERSPECTIVE : GX_ORTHOGRAPHIC);
+        auto draw = [&](GXCompare compare)
+        {
+            clear(kGrey);
+            GXSetAlphaCompare(compare, 0, GX_AOP_AND, GX_ALWAYS, 0);
+            if (c.perspective)
+            {
+                triangle({-2, -1, -1.5f, kRed, 0, 0}, {2, -1, -1.5f, {200, 180, 90, 255}, 2, 0},
+                         {0, -1, -20, kGreen, 1, 8});
+            }
+            else
+            {
+                triangle({3.3f, 7.1f, 2, kRed, -0.7f, -0.2f}, {120.7f, 20.2f, 5, kRed, 2.6f, 0.4f},
+                         {40.5f, 125.9f, 8, {200, 180, 90, 255}, 0.9f, 3.1f});
+            }
+            std::vector<u32> depths;
+            for (u32 y = 0; y < kScreen; ++y)
+            {
+                for (u32 x = 0; x < kScreen; ++x)
+                {
+                    depths.push_back(GXStandInReadDepth(x, y));
+                }
+            }
+            return std::pair(grabScreen().rgb, depths);
+        };
+        auto const simple = draw(GX_ALWAYS);
+        auto const general = draw(GX_GEQUAL);
+        EXPECT_EQ(simple.first, general.first) << c.mode << " " << c.perspective;
+        EXPECT_EQ(simple.second, general.second) << c.mode << " " << c.perspective;
     }
     EXPECT_EQ(GXStandInErrorCount(), 0u);
 }
