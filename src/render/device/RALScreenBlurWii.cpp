@@ -41,19 +41,13 @@ void RALScreenBlurWii::createOffsetTexture()
     info.height = kOffsetSize;
     info.surfaceFormat = kRALSurfaceFormat_IA8;
     mpOffsetTexture = static_cast<RALTextureWii*>(mDevice.createTexture());
-    unsigned int pitch = 0;
-    unsigned char* const texels = mpOffsetTexture != nullptr && mpOffsetTexture->init(mDevice, info)
-                                      ? mpOffsetTexture->lock(pitch, 0, kRALCubemapFace_None)
-                                      : nullptr;
-    if (texels == nullptr)
+    unsigned char* const texels = RALTextureWii::initLocked(
+        mpOffsetTexture, mDevice, info, "The screen blur has no offset texture; it will not draw.");
+    if (texels != nullptr)
     {
-        OSReport("The screen blur has no offset texture; it will not draw.\n");
-        delete mpOffsetTexture;
-        mpOffsetTexture = nullptr;
-        return;
+        std::memset(texels, 1, static_cast<std::size_t>(kOffsetSize) * kOffsetSize * 2);
+        mpOffsetTexture->unlock();
     }
-    std::memset(texels, 1, static_cast<std::size_t>(kOffsetSize) * kOffsetSize * 2);
-    mpOffsetTexture->unlock();
 }
 
 bool RALScreenBlurWii::begin()

@@ -7,6 +7,7 @@
 #include "console/OS.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -40,13 +41,16 @@ bool RALShadowMapWii::createShadowTexture()
     mInfo.surfaceFormat = kRALSurfaceFormat_IA8;
     mInfo.flags[0] = 1;
     mpTexture = new (eAllocBucket(41)) RALTextureWii();
-    if (mpTexture == nullptr || !mpTexture->init(mDevice, mInfo))
+    unsigned char* const texels = RALTextureWii::initLocked(
+        mpTexture, mDevice, mInfo, "The shadow map's texture cannot be had; shadows stay off.");
+    if (texels == nullptr)
     {
-        OSReport("The shadow map's texture cannot be had; shadows stay off.\n");
-        delete mpTexture;
-        mpTexture = nullptr;
         return false;
     }
+    // The far plane everywhere: until the first depth pass, and below the rows its copy fills, the
+    // map shadows nothing.
+    std::memset(texels, 0xFF, static_cast<std::size_t>(mResolution) * mResolution * 2);
+    mpTexture->unlock();
     return true;
 }
 
@@ -57,15 +61,10 @@ bool RALShadowMapWii::createRampTexture()
     info.height = kRampSize;
     info.surfaceFormat = kRALSurfaceFormat_IA8;
     mpRamp = new (eAllocBucket(41)) RALTextureWii();
-    unsigned int pitch = 0;
-    unsigned char* const texels = mpRamp != nullptr && mpRamp->init(mDevice, info)
-                                      ? mpRamp->lock(pitch, 0, kRALCubemapFace_None)
-                                      : nullptr;
+    unsigned char* const texels = RALTextureWii::initLocked(
+        mpRamp, mDevice, info, "The shadow map's ramp cannot be had; shadows stay off.");
     if (texels == nullptr)
     {
-        OSReport("The shadow map's ramp cannot be had; shadows stay off.\n");
-        delete mpRamp;
-        mpRamp = nullptr;
         return false;
     }
     for (unsigned int y = 0; y < kRampSize; ++y)

@@ -160,6 +160,22 @@ unsigned int RALTextureWii::calculateBPP(GXTexFmt format)
     }
 }
 
+unsigned char* RALTextureWii::initLocked(RALTextureWii*& texture, IRALDevice& device,
+                                         RALTextureInfo const& info, char const* failure)
+{
+    unsigned int pitch = 0;
+    unsigned char* const texels = texture != nullptr && texture->init(device, info)
+                                      ? texture->lock(pitch, 0, kRALCubemapFace_None)
+                                      : nullptr;
+    if (texels == nullptr)
+    {
+        OSReport("%s\n", failure);
+        delete texture;
+        texture = nullptr;
+    }
+    return texels;
+}
+
 unsigned char* RALTextureWii::lock(unsigned int& pitch, unsigned int level, eRALCubemapFace)
 {
     GXDrawDone();

@@ -59,6 +59,11 @@ public:
 
     // Bytes per texel of a format as locks address them; 0 for formats that cannot be locked.
     static unsigned int calculateBPP(GXTexFmt format);
+    // Initialises texture, a new one the caller hands over (it may be null), from info and locks its
+    // level 0 for filling. When that fails, failure is reported, the texture deleted and set to
+    // null, and the result is null.
+    static unsigned char* initLocked(RALTextureWii*& texture, IRALDevice& device, RALTextureInfo const& info,
+                                     char const* failure);
 
 protected:
     // The level-0 texels, whatever the format; null before the texture has memory. Copies out of the

@@ -1312,18 +1312,20 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsLoadFromTheDisc)
         char16_t const* name;
         char16_t const* effect;
         char16_t const* texture;
+        // The shadow-receiving effect adds the ramp and the depth map after the texture.
+        unsigned int slots;
         bool shadowCaster;
         bool sortByDistance;
     };
     std::size_t const reportsBefore = startUp.writer.lines.size();
     for (Case const& c : {
-             Case{u"models/exhibit/grass", u"effects/decon.xml", u"textures/grass", false, false},
-             Case{u"models/exhibit/fence", u"effects/decon.xml", u"textures/fence", true, false},
-             Case{u"models/exhibit/rock", u"effects/decon.xml", u"textures/rock", true, false},
-             Case{u"models/exhibit/water", u"effects/water.xml", u"textures/water.zkat", false, true},
-             Case{u"models/exhibit/sky", u"effects/wiieffect.xml", u"textures/sky", false, false},
-             Case{u"models/animal/coat", u"effects/decon.xml", u"textures/coat", true, false},
-             Case{u"models/animal/eyes", u"effects/decon.xml", u"textures/eyes", true, false},
+             Case{u"models/exhibit/grass", u"effects/decon_shadows.xml", u"textures/grass", 3, false, false},
+             Case{u"models/exhibit/fence", u"effects/decon_shadows.xml", u"textures/fence", 3, true, false},
+             Case{u"models/exhibit/rock", u"effects/decon_shadows.xml", u"textures/rock", 3, true, false},
+             Case{u"models/exhibit/water", u"effects/water.xml", u"textures/water.zkat", 1, false, true},
+             Case{u"models/exhibit/sky", u"effects/wiieffect.xml", u"textures/sky", 1, false, false},
+             Case{u"models/animal/coat", u"effects/decon_shadows.xml", u"textures/coat", 3, true, false},
+             Case{u"models/animal/eyes", u"effects/decon_shadows.xml", u"textures/eyes", 3, true, false},
          })
     {
         std::string const what(std::filesystem::path(std::u16string(c.name)).string());
@@ -1332,7 +1334,7 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsLoadFromTheDisc)
         ASSERT_TRUE(material) << what;
         ASSERT_NE(material->getEffect(), nullptr) << what;
         EXPECT_EQ(material->getEffect()->getResourceName(), ZKUResourceName(c.effect)) << what;
-        ASSERT_EQ(material->numTextures(), 1u) << what;
+        ASSERT_EQ(material->numTextures(), c.slots) << what;
         EXPECT_EQ(textureIn(*material, 0), c.texture) << what;
         EXPECT_EQ(material->getSortByDistance(), c.sortByDistance) << what;
         IZKRMaterialParam const* const shadow = material->getParam(RALEffectSemantic("ShadowCaster"));

@@ -18,6 +18,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/app/render/IQXAppRenderer.h"
+#include "game/app/render/QXShadowSystem.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -27,6 +28,7 @@
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/value/ZKPropertyVector.h"
 #include "render/ZKRLightRig.h"
+#include "render/ZKRShadowMapMgr.h"
 #include "render/scene/ZKGModel.h"
 #include "render/scene/ZKGModelMeshSkinned.h"
 #include "resource/IZKAResourceSystem.h"
@@ -162,21 +164,25 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByT
     }
 }
 
-// Drawn by the program's frame renderer: the whole exhibit, the animal's skinned mesh skinned for
-// the frame in its bind pose.
+// Drawn by the program's frame renderer with the program's shadow manager: the whole exhibit, the
+// animal's skinned mesh skinned for the frame in its bind pose, the fence, rocks and animal casting
+// shadows on the ground.
 TEST(SampleViewSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInItsBindPose)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getAppRenderer(), nullptr);
+    ASSERT_NE(services.getShadowSystem()->getShadowManager(), nullptr);
     IQXAppRenderer& frames = *services.getAppRenderer();
     QXInterimSampleView& view = services.getSampleView();
     auto draw = [&]
     {
-        frames.drawApp(true, view.getLightRig(), nullptr, nullptr, nullptr, view.getBackdropName(), nullptr,
-                       false, false);
+        frames.drawApp(true, view.getLightRig(), nullptr, services.getShadowSystem()->getShadowManager(),
+                       nullptr, view.getBackdropName(), nullptr, false, false);
     };
-    // The first frame is shown at the start of the second.
+    // A frame is shown at the start of the next. The shadow casters are gathered against the shadow
+    // camera's fit of the frame before, so the second frame is the first with its shadows in place.
+    draw();
     draw();
     draw();
     std::filesystem::path const shot =

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace
@@ -212,10 +213,28 @@ TEST_F(RALRenderTargetWiiTest, TheRampHoldsItsOwnCoordinatesAsBytes)
     ramp->unlock();
 }
 
+// Before the first pass the map reads as the far plane everywhere; a pass copies the frame buffer's
+// depth into the rows it covers and leaves the far plane below them.
 TEST_F(RALRenderTargetWiiTest, DepthLeftInTheFrameBufferBecomesTheShadowTexture)
 {
     start(false);
     std::unique_ptr<IRALShadowMap> map(mDevice->createShadowMap());
+    auto expectTexels = [&](std::vector<std::pair<unsigned int, unsigned int>> const& at, unsigned char high,
+                            unsigned char low)
+    {
+        unsigned int pitch = 0;
+        unsigned char const* texels = map->getTexture()->lock(pitch, 0, kRALCubemapFace_None);
+        ASSERT_NE(texels, nullptr);
+        for (auto [x, y] : at)
+        {
+            unsigned char const* texel = ia8Texel(texels, x, y, 512);
+            EXPECT_EQ(texel[0], high) << "high byte of the depth at " << x << ", " << y;
+            EXPECT_EQ(texel[1], low) << "low byte at " << x << ", " << y;
+        }
+        map->getTexture()->unlock();
+    };
+    expectTexels({{0, 0}, {300, 455}, {511, 511}}, 0xFF, 0xFF);
+
     map->beginRender();
     // A clearing copy leaves the latched depth all over the pass's frame buffer.
     GXSetCopyClear(GXColor{0, 0, 0, 0}, 0x123456);
@@ -225,16 +244,8 @@ TEST_F(RALRenderTargetWiiTest, DepthLeftInTheFrameBufferBecomesTheShadowTexture)
     GXCopyTex(scratch.data(), GX_TRUE);
     map->endRender();
 
-    unsigned int pitch = 0;
-    unsigned char const* texels = map->getTexture()->lock(pitch, 0, kRALCubemapFace_None);
-    ASSERT_NE(texels, nullptr);
-    for (auto [x, y] : {std::pair{0u, 0u}, std::pair{300u, 455u}})
-    {
-        unsigned char const* texel = ia8Texel(texels, x, y, 512);
-        EXPECT_EQ(texel[0], 0x12) << "high byte of the depth";
-        EXPECT_EQ(texel[1], 0x34) << "low byte";
-    }
-    map->getTexture()->unlock();
+    expectTexels({{0, 0}, {300, 455}}, 0x12, 0x34);
+    expectTexels({{300, 456}, {511, 511}}, 0xFF, 0xFF);
     EXPECT_EQ(GXStandInErrorCount(), 0u);
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUColor.h"
+#include "core/math/ZKUMatrix.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/math/ZKUTransform.h"
 #include "core/math/ZKUUniqueID.h"
@@ -17,6 +18,7 @@
 #include "render/ZKRMessageTypeRegistry.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/ZKRRenderer.h"
+#include "render/ZKRScreenGrid.h"
 #include "render/ZKRStaticIB.h"
 #include "render/ZKRStaticVB.h"
 #include "render/ZKRVertComponents.h"
@@ -209,6 +211,60 @@ TEST_F(MaterialPictureTest, TwoTexturedQuadsAndABlendedOneOverThem)
     list.render(*mpDevice);
     EXPECT_EQ(list[2].material, glass.get()) << "the blended quad last";
     EXPECT_TRUE(matchesGolden("material_quads", picture()));
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
+// A screen grid drawn at once under its pixel projection between two quads in perspective: the grid
+// puts the viewer's projection and view back, so the second quad, drawn after it, is the mirror
+// image of the first about the middle of the picture.
+TEST_F(MaterialPictureTest, AScreenGridDrawnAtOnceLeavesTheViewerToTheNextQuad)
+{
+    ZKURefCountedPtr<ZKREffect> const textured = effect("textured.xml");
+    ASSERT_TRUE(textured);
+    ZKURefCountedPtr<IZKRTexture> const warm(
+        new CheckerTexture(*mpDevice, {255, 160, 0, 255}, {120, 40, 0, 255}));
+    ZKURefCountedPtr<IZKRTexture> const cool(
+        new CheckerTexture(*mpDevice, {0, 120, 255, 255}, {0, 40, 90, 255}));
+    ZKURefCountedPtr<ZKRMaterial> const quadMaterial = material(textured, *warm);
+    ZKURefCountedPtr<ZKRMaterial> const gridMaterial = material(textured, *cool);
+
+    // Sixty degrees of view from 0.1 to 10 on the 640 x 456 picture, from half a unit back.
+    float const f = 1.7320508f;
+    ZKUTransform const proj(
+        ZKUMatrix(f * 456.0f / 640.0f, 0, 0, 0, 0, f, 0, 0, 0, 0, -0.1f / 9.9f, -1.0f / 9.9f, 0, 0, -1, 0));
+    ZKUTransform view;
+    view.setTranslation(ZKUVector3(0, 0, -0.5f));
+    mRenderer->setProj(proj);
+    mRenderer->setView(view, ZKUVector3(0, 0, 0.5f));
+    mpDevice->clearBuffers(true, true, true, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    TexturedQuad quad(*mRenderer->getBufferMgr());
+    ZKRMaterialModeManager modes;
+    ZKRBatchedRenderList list(mIds, modes);
+    ZKRPerspectiveCamera camera;
+    auto drawQuadAt = [&](ZKUTransform const& place)
+    {
+        list.add(&quad, quadMaterial.get(), &place, camera, place.getTranslation(), nullptr, nullptr);
+        list.render(*mpDevice);
+        list.reset();
+    };
+    ZKUTransform atLeft, atRight;
+    atLeft.setTranslation(ZKUVector3(-0.6f, 0.0f, -1.0f));
+    atRight.setTranslation(ZKUVector3(0.6f, 0.0f, -1.0f));
+
+    drawQuadAt(atLeft);
+    ZKRScreenGrid grid(*mRenderer);
+    ASSERT_TRUE(grid.initGrid({240, 300}, {400, 420}, 2, 2, gridMaterial.get()));
+    grid.renderImmediate(*mpDevice);
+    for (int row = 0; row < 4; ++row)
+    {
+        for (int column = 0; column < 4; ++column)
+        {
+            EXPECT_EQ(mRenderer->getProj()(row, column), proj(row, column)) << row << ", " << column;
+            EXPECT_EQ(mRenderer->getView()(row, column), view(row, column)) << row << ", " << column;
+        }
+    }
+    drawQuadAt(atRight);
+    EXPECT_TRUE(matchesGolden("screen_grid_between_quads", picture()));
     EXPECT_EQ(GXStandInErrorCount(), 0u);
 }
 } // namespace
