@@ -7,9 +7,19 @@
 #include <limits>
 #include <utility>
 
+namespace
+{
+// Callbacks waiting at once in a busy game, with room to spare.
+constexpr std::size_t kReservedCallbacks = 32;
+} // namespace
+
 ZKADelayTimer::ZKADelayTimer(ZKUTimekeeper const& timekeeper)
     : mTimekeeper(timekeeper), mOrigin(timekeeper.getGameTime())
 {
+    // Room for the waiting callbacks of a busy frame, so that the first delayed messages of a game
+    // (sent long after start-up) take no memory for the lists.
+    mRecords.reserve(kReservedCallbacks);
+    mDue.reserve(kReservedCallbacks);
 }
 
 ZKADelayTimer::~ZKADelayTimer()

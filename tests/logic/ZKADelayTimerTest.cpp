@@ -7,6 +7,7 @@
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMessageManager.h"
+#include "logic/AllocationCounter.h"
 #include "logic/IZKADelayCallback.h"
 #include "logic/ZKADelayCallbackMessage.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
@@ -196,6 +197,19 @@ TEST_F(ZKADelayTimerTest, UpdatesWithNothingDueAllocateNothing)
     }
     EXPECT_EQ(memoryManagerUse(), before);
     EXPECT_EQ(mLog, "F");
+}
+
+// A game's first delayed messages come long after start-up, in the middle of its frames.
+TEST_F(ZKADelayTimerTest, TheFirstCallbacksTakeNoMemory)
+{
+    Logged first(mLog, 'A');
+    Logged second(mLog, 'B');
+    AllocationCounter const counter;
+    mTimer.addCallback(&first, 0, false);
+    mTimer.addCallback(&second, 5, false);
+    advance(10);
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(mLog, "AB");
 }
 
 class ZKADelayTimerMessageHandlerTest : public ZKADelayTimerTest

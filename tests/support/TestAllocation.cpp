@@ -1,20 +1,31 @@
-// Global allocation of the test executables: plain new uses the host heap; delete hands memory
-// of the console arenas back to the memory manager and everything else to the host heap.
+// Global allocation of the test executables: plain new uses the host heap, counting its blocks;
+// delete hands memory of the console arenas back to the memory manager and everything else to the
+// host heap.
 // Also makes an unexpected end of the program (a return to the console menu, say) fail the run
 // loudly instead of exiting with code 0 in the middle of the tests.
 #include "core/memory/ZKMemory.h"
+#include "support/HostAllocations.h"
 
 #include "console/OS.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
 namespace
 {
+std::atomic<unsigned long> gHostAllocations{0};
+
+void* countedMalloc(std::size_t size) noexcept
+{
+    gHostAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 void* hostAllocate(std::size_t size)
 {
-    void* p = std::malloc(size == 0 ? 1 : size);
+    void* p = countedMalloc(size);
     if (p == nullptr)
     {
         throw std::bad_alloc();
@@ -42,6 +53,11 @@ void failOnUnexpectedEnd(int exitCode)
 [[maybe_unused]] bool const gExitGuardInstalled = (OSStandInSetExitHandler(failOnUnexpectedEnd), true);
 } // namespace
 
+unsigned long hostAllocations()
+{
+    return gHostAllocations.load(std::memory_order_relaxed);
+}
+
 void* operator new(std::size_t size)
 {
     return hostAllocate(size);
@@ -54,12 +70,12 @@ void* operator new[](std::size_t size)
 
 void* operator new(std::size_t size, std::nothrow_t const&) noexcept
 {
-    return std::malloc(size == 0 ? 1 : size);
+    return countedMalloc(size);
 }
 
 void* operator new[](std::size_t size, std::nothrow_t const&) noexcept
 {
-    return std::malloc(size == 0 ? 1 : size);
+    return countedMalloc(size);
 }
 
 void operator delete(void* p) noexcept

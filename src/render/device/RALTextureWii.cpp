@@ -79,6 +79,9 @@ void RALTextureWii::initTexture(void* data, unsigned short width, unsigned short
     mInfo = info;
     mpMemory = static_cast<unsigned char*>(data);
     GXInitTexObj(&mTexObj, data, width, height, format, wrapS, wrapT, mipmap);
+    // The handle record that binding hands out is made now, so that a texture first drawn in a
+    // later frame (the next frame of an animated texture) takes no memory then.
+    getSafeHandledPtrBase();
 }
 
 bool RALTextureWii::convert(IRALDevice& device, RALTextureInfo const& info)

@@ -6,6 +6,8 @@
 #include "render/device/SemanticInterpreterGeneric.h"
 #include "render/device/effect/RALStringToEnumConverterWii.h"
 
+#include "support/MemoryManagerUse.h"
+
 #include "console/GXState.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -174,6 +177,18 @@ TEST_F(RALEffectWiiTest, ATextureThatDiesLeavesItsSlotUnbound)
     }
     EXPECT_EQ(slot->getBoundTexture(), nullptr);
     EXPECT_TRUE(mEffect.commitChanges());
+}
+
+// A texture first bound long after it was made (the next frame of an animated texture) takes no
+// memory then: its handle record is made with it.
+TEST_F(RALEffectWiiTest, BindingANewTextureAllocatesNothing)
+{
+    mEffect.addTextureInfo("Base", ZKUnicodeStringToken(), 0);
+    auto const base = texture();
+    std::pair<unsigned long, unsigned long> const before = memoryManagerUse();
+    mEffect.getTextureInfo(0)->setTexture(base.get());
+    EXPECT_EQ(memoryManagerUse(), before);
+    mEffect.getTextureInfo(0)->setTexture(nullptr);
 }
 
 // Drives a device effect the way the engine's effect resource does.

@@ -1,0 +1,212 @@
+// The real game loop on the program's services over the baked sample disc: once the intro has
+// ended and the exhibit's first frames have been drawn, drawing a frame takes nothing from the
+// memory manager or the host heap.
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/IZKUpdateable.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMsg.h"
+#include "core/message/ZKUpdateablesSet.h"
+#include "game/app/QXGame.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "render/ZKRRenderer.h"
+#include "support/HostAllocations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace
+{
+MemAllocatorWii const& consoleAllocator()
+{
+    return *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+}
+
+// Blocks taken so far from the host heap and the memory manager's unit heaps.
+struct BlocksTaken
+{
+    unsigned long host = 0;
+    unsigned long unit = 0;
+
+    static BlocksTaken now()
+    {
+        BlocksTaken taken{hostAllocations(), 0};
+        for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
+        {
+            taken.unit += consoleAllocator().getUnitHeaps().getUnitHeap(heap).allocationCount;
+        }
+        return taken;
+    }
+};
+
+// What one frame's drawing took: blocks, and the expanded heaps whose free space went below what
+// they had when the drawing began (an allocation, even one given back at once, lowers it).
+struct DrawingTaken
+{
+    unsigned long host = 0;
+    unsigned long unit = 0;
+    unsigned int heapsLowered = 0;
+
+    unsigned long total() const { return host + unit + heapsLowered; }
+};
+
+// Notes what each frame's drawing takes, from the rendering system's step (whose renderer updates
+// this first) to the next turn of the console's pump, and ends the game loop a set number of frames
+// after the window it watches has begun. Nothing it notes allocates. Its clock moves a capped
+// frame's time at each turn of the pump and less than that within a frame, so that a frame slowed
+// by a busy machine skips no frame of an animated texture.
+class DrawingWatcher : public SampleDiscServices::PumpingSAL, public ZKUListener
+{
+public:
+    static constexpr unsigned int kMaxFrames = 600;
+
+    // The window begins at least warmUpFrames frames and warmUpTime milliseconds after the first
+    // frame after the intro, and lasts frames frames.
+    DrawingWatcher(IZKUMessageHandler& bus, unsigned int warmUpFrames, unsigned int warmUpTime,
+                   unsigned int frames)
+        : ZKUListener(1, bus), mDrawingStart(*this), mWarmUpFrames(warmUpFrames), mWarmUpTime(warmUpTime),
+          mFrames(frames)
+    {
+        bus.subscribeToMessage(ZKUMsg::MovieNowOver, this);
+    }
+
+    unsigned int getCurrentTime() const override
+    {
+        unsigned int const sinceTurn = SALWii::getCurrentTime() - mTurnTime;
+        return mClock + std::min(sinceTurn, QXGame::kFrameRateCap - 1);
+    }
+
+    // Updated by the renderer as the rendering system's step begins.
+    IZKUpdateable& getDrawingStart() { return mDrawingStart; }
+
+    void drawingBegins()
+    {
+        mAtDrawing = BlocksTaken::now();
+        IZKMemoryManager::getInstance()->resetPeakMemory();
+        for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+        {
+            mFreeAtDrawing[heap] = consoleAllocator().getHeap(heap).getFreeMemory();
+        }
+        mDrawn = true;
+    }
+
+    // The frame mFrame has ended.
+    bool update() override
+    {
+        noteDrawing();
+        mClock += QXGame::kFrameRateCap;
+        mTurnTime = SALWii::getCurrentTime();
+        unsigned int const now = mClock;
+        if (mFirstExhibitFrame == 0 && mIntroEnded)
+        {
+            mFirstExhibitFrame = mFrame + 1;
+            mFirstExhibitTime = now;
+        }
+        if (mWindowStart == 0 && mFirstExhibitFrame > 0 && mFrame + 1 >= mFirstExhibitFrame + mWarmUpFrames &&
+            now - mFirstExhibitTime >= mWarmUpTime)
+        {
+            mWindowStart = mFrame + 1;
+        }
+        if (mFrame + 1 >= kMaxFrames || (mWindowStart > 0 && mFrame + 1 >= mWindowStart + mFrames))
+        {
+            return false;
+        }
+        ++mFrame;
+        return PumpingSAL::update();
+    }
+
+    void processMessage(ZKUMessage const&) override { mIntroEnded = true; }
+
+    // 0 until the window has begun.
+    unsigned int getWindowStart() const { return mWindowStart; }
+    unsigned int getFirstExhibitFrame() const { return mFirstExhibitFrame; }
+    unsigned int getLastFrame() const { return mFrame; }
+    DrawingTaken const& taken(unsigned int frame) const { return mTaken[frame]; }
+
+private:
+    struct DrawingStart : IZKUpdateable
+    {
+        explicit DrawingStart(DrawingWatcher& watcher) : watcher(watcher) {}
+        void update() override { watcher.drawingBegins(); }
+        DrawingWatcher& watcher;
+    };
+
+    void noteDrawing()
+    {
+        if (!mDrawn)
+        {
+            return;
+        }
+        mDrawn = false;
+        BlocksTaken const now = BlocksTaken::now();
+        DrawingTaken& taken = mTaken[mFrame];
+        taken.host = now.host - mAtDrawing.host;
+        taken.unit = now.unit - mAtDrawing.unit;
+        for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+        {
+            taken.heapsLowered += consoleAllocator().getHeap(heap).lowestFree < mFreeAtDrawing[heap] ? 1 : 0;
+        }
+    }
+
+    DrawingStart mDrawingStart;
+    unsigned int const mWarmUpFrames;
+    unsigned int const mWarmUpTime;
+    unsigned int const mFrames;
+    unsigned int mFrame = 0;
+    unsigned int mClock = SALWii::getCurrentTime();
+    unsigned int mTurnTime = SALWii::getCurrentTime();
+    bool mIntroEnded = false;
+    unsigned int mFirstExhibitFrame = 0;
+    unsigned int mFirstExhibitTime = 0;
+    unsigned int mWindowStart = 0;
+    bool mDrawn = false;
+    BlocksTaken mAtDrawing;
+    std::array<int, MemAllocatorWii::kNumHeaps> mFreeAtDrawing{};
+    std::array<DrawingTaken, kMaxFrames> mTaken{};
+};
+
+// The exhibit's first frame makes the device meshes and the first frame's lists, the second the
+// shadow pass's. The software rasteriser (the graphics stand-in) decodes a texture the first time
+// it is drawn, and the exhibit's water shows its last frame within its one-second cycle; the window
+// starts after both.
+TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
+{
+    constexpr unsigned int kWarmUpFrames = 2;
+    constexpr unsigned int kWaterCycle = 1000;
+    constexpr unsigned int kFrames = 100;
+
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    DrawingWatcher watcher(services.getMessageHandler(), kWarmUpFrames, kWaterCycle, kFrames);
+    ZKUpdateablesSet& rendererUpdates = services.getRenderer()->getUpdateables();
+    rendererUpdates.addUpdateable(watcher.getDrawingStart());
+    SAL::setInstance(&watcher);
+    ASSERT_EQ(services.createAndRunGame(), 0);
+    SAL::setInstance(&start.sal);
+    rendererUpdates.removeUpdateable(watcher.getDrawingStart());
+
+    unsigned int const first = watcher.getWindowStart();
+    ASSERT_GT(first, 0u) << "the exhibit was drawn within " << DrawingWatcher::kMaxFrames << " frames";
+    ASSERT_EQ(watcher.getLastFrame(), first + kFrames - 1);
+    std::ostringstream taken;
+    unsigned long total = 0;
+    for (unsigned int frame = first; frame <= watcher.getLastFrame(); ++frame)
+    {
+        DrawingTaken const& t = watcher.taken(frame);
+        total += t.total();
+        if (t.total() > 0)
+        {
+            taken << " frame " << frame << ": " << t.host << " host, " << t.unit << " unit-heap, "
+                  << t.heapsLowered << " heaps lowered;";
+        }
+    }
+    EXPECT_EQ(total, 0u) << "the exhibit's first frame was " << watcher.getFirstExhibitFrame() << "; taken in"
+                         << taken.str();
+}
+} // namespace

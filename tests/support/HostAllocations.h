@@ -1,0 +1,3 @@
+#pragma once
+// Blocks the test executables' plain new has taken from the host heap since the program began.
+unsigned long hostAllocations();
