@@ -3,6 +3,8 @@
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUGUIDGenerator.h"
+#include "core/memory/ISALMemoryAllocator.h"
+#include "core/memory/IZKMemoryManager.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -130,13 +132,19 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
         report(text);
     }
 
-    ZKURefCountedPtr<IZKPropertyVector> const entities =
-        description->getPropertyVector(kEntitiesToken, nullptr);
-    if (!entities)
+    if (ZKURefCountedPtr<IZKPropertyVector> const entities =
+            description->getPropertyVector(kEntitiesToken, nullptr))
     {
-        return;
+        placeEntities(*entities, scene.get(), resources, maps, guids);
     }
-    for (PropertyTypeValuePair const& entry : *entities)
+    endLoad();
+}
+
+void QXInterimSampleView::placeEntities(IZKPropertyVector const& entities, ZKGScene const* scene,
+                                        IZKUResourceManager const& resources,
+                                        ZKPropertyMapFactory const& maps, ZKUGUIDGenerator& guids)
+{
+    for (PropertyTypeValuePair const& entry : entities)
     {
         auto const* map =
             entry.value != nullptr ? entry.value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
@@ -144,7 +152,7 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
         {
             continue;
         }
-        if (ZKURefCountedPtr<ZKEntity> entity = makeEntity(**map, scene.get(), resources, maps, guids))
+        if (ZKURefCountedPtr<ZKEntity> entity = makeEntity(**map, scene, resources, maps, guids))
         {
             getMessageHandler().dispatchMessage(ZKAddEntityToViewMsg(entity.get(), mExhibitID));
             getMessageHandler().dispatchMessage(
@@ -152,6 +160,14 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
             mEntities.push_back(std::move(entity));
         }
     }
+}
+
+void QXInterimSampleView::endLoad()
+{
+    IZKMemoryManager* const memory = IZKMemoryManager::getInstance();
+    memory->reportHeap(1);
+    memory->resetHeap(1);
+    memory->getMemoryAllocator()->endStartupPhase();
 }
 
 void QXInterimSampleView::loadLightRig(IZKUResourceManager const& resources, ZKRLightRigFactory const& rigs)

@@ -12,6 +12,7 @@
 
 class IZKErrorHandler;
 class IZKPropertyMap;
+class IZKPropertyVector;
 class IZKUResourceManager;
 class ZKEntity;
 class ZKGScene;
@@ -47,7 +48,8 @@ public:
     // Reads the description and puts its exhibit in view. A description that cannot be read leaves
     // the exhibit empty, without a camera, with one report; an entity whose model does not load or
     // whose helper is missing is left out with a report; without the scene's camera nothing is
-    // drawn. rigs is null without a renderer: there is no light rig then. Once only.
+    // drawn. rigs is null without a renderer: there is no light rig then. Once only. A description
+    // that is read counts as a loaded setting (see endLoad).
     void loadExhibit(IZKUResourceManager const& resources, ZKPropertyMapFactory const& maps,
                      ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids, float aspect);
 
@@ -77,6 +79,12 @@ private:
     ZKURefCountedPtr<ZKEntity> makeEntity(IZKPropertyMap const& description, ZKGScene const* exhibitScene,
                                           IZKUResourceManager const& resources,
                                           ZKPropertyMapFactory const& maps, ZKUGUIDGenerator& guids);
+    void placeEntities(IZKPropertyVector const& entities, ZKGScene const* exhibitScene,
+                       IZKUResourceManager const& resources, ZKPropertyMapFactory const& maps,
+                       ZKUGUIDGenerator& guids);
+    // What a setting manager does once a setting has fully loaded: the loading heap is reported and
+    // reset and the memory manager's start-up phase ends, so small blocks come from the unit heaps.
+    void endLoad();
     // Places the instance map by its helper: false when the exhibit scene has no such helper.
     bool placeAtHelper(IZKPropertyMap& instance, ZKGScene const* exhibitScene) const;
     void giveAnimation(IZKPropertyMap& instance, IZKUResourceManager const& resources);

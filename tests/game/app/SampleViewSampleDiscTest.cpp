@@ -4,6 +4,8 @@
 #include "console/VI.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/ZKUGUIDGenerator.h"
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -94,6 +96,15 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByT
     std::vector<std::string> const expected = {"Sky", "Ground", "Fence", "Rocks", "Water", "Animal"};
     EXPECT_EQ(entityNames(view), expected);
     EXPECT_EQ(namesInGroup(services.getViewRenderer(), exhibit), expected);
+
+    // The loaded exhibit ends the memory manager's start-up phase: small blocks now come from the
+    // unit heaps.
+    auto const& allocator =
+        static_cast<MemAllocatorWii const&>(*IZKMemoryManager::getInstance()->getMemoryAllocator());
+    unsigned long const unitBytes = allocator.getUnitHeapMemoryInUse();
+    void* const small = zkAllocateMemory(8, kAllocBucketGeneral);
+    EXPECT_EQ(allocator.getUnitHeapMemoryInUse(), unitBytes + 8);
+    zkDeallocateMemory(small);
 
     // The ground stands where it was modelled, the animal at the exhibit's "AnimalSpot", turned.
     ZKEntity const& ground = *view.getEntities()[1];
