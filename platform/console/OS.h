@@ -62,70 +62,16 @@ OSThread* OSGetCurrentThread();
 // a process-wide memory barrier from the kernel; where the kernel has none, no thread is favoured.
 struct OSMutex
 {
-    std::atomic<u32> state;       // among the other threads: 0 free, 1 held, 2 held with waiters
-    std::atomic<OSThread*> owner; // the other thread holding it; null while the favoured one does
-    s32 count;                    // the other owner's depth of entries
+    std::atomic<u32> state; // among the other threads: 0 free, 1 held, 2 held with waiters
+    std::atomic<OSThread*> owner;
+    s32 count;
     OSThread* favoured;
-    // The favoured thread's depth of entries while it holds the mutex (1 while it is entering)
-    std::atomic<u32> favouredIn;
-    std::atomic<u32> othersIn; // 1 while another thread holds the mutex or waits for the favoured one
+    std::atomic<u32> favouredIn; // 1 while the favoured thread holds the mutex or is entering
+    std::atomic<u32> othersIn;   // 1 while another thread holds the mutex or waits for the favoured one
 };
 void OSInitMutex(OSMutex* mutex);
-// Both run around every allocation, so the uncontended ways are inline; OSLockMutexOther and
-// OSUnlockMutexOther take the rest.
-inline void OSLockMutex(OSMutex* mutex);
-inline void OSUnlockMutex(OSMutex* mutex);
-
-// ---- what the inline mutex functions need; use the functions above ----
-// The calling thread's record (constant-initialised, so reaching it costs no call).
-extern thread_local constinit OSThread tOSCurrentThread;
-// The favoured thread announces itself; true when no other thread holds the mutex or waits for it.
-inline bool OSMutexFavouredMayEnter(OSMutex* mutex)
-{
-    mutex->favouredIn.store(1, std::memory_order_relaxed);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    return mutex->othersIn.load(std::memory_order_acquire) == 0;
-}
-// Entering while another thread holds or wants the mutex, and every entry of the other threads.
-void OSLockMutexOther(OSMutex* mutex, OSThread* self);
-// Leaving for the other threads.
-void OSUnlockMutexOther(OSMutex* mutex);
-
-inline void OSLockMutex(OSMutex* mutex)
-{
-    // Owners are told apart by their records, which need no id for that.
-    OSThread* const self = &tOSCurrentThread;
-    if (self == mutex->favoured)
-    {
-        u32 const depth = mutex->favouredIn.load(std::memory_order_relaxed);
-        if (depth != 0)
-        {
-            mutex->favouredIn.store(depth + 1, std::memory_order_relaxed);
-            return;
-        }
-        if (OSMutexFavouredMayEnter(mutex))
-        {
-            return;
-        }
-    }
-    else if (mutex->owner.load(std::memory_order_relaxed) == self)
-    {
-        ++mutex->count;
-        return;
-    }
-    OSLockMutexOther(mutex, self);
-}
-
-inline void OSUnlockMutex(OSMutex* mutex)
-{
-    // The caller holds the mutex: without another owner, it is the favoured thread.
-    if (mutex->owner.load(std::memory_order_relaxed) != nullptr)
-    {
-        OSUnlockMutexOther(mutex);
-        return;
-    }
-    mutex->favouredIn.store(mutex->favouredIn.load(std::memory_order_relaxed) - 1, std::memory_order_release);
-}
+void OSLockMutex(OSMutex* mutex);
+void OSUnlockMutex(OSMutex* mutex);
 
 // ---- reset, power and ending the program ----
 using OSResetCallback = void (*)();

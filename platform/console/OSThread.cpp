@@ -15,6 +15,7 @@
 namespace
 {
 std::atomic<u32> gNextThreadId{1};
+thread_local OSThread tCurrentThread{0};
 
 bool processBarrierAvailable()
 {
@@ -35,6 +36,12 @@ void processBarrier()
     {
         OSPanic(__FILE__, __LINE__, "The process-wide memory barrier that the mutexes rely on failed.");
     }
+}
+
+void takeOwnership(OSMutex* mutex, OSThread* self)
+{
+    mutex->owner.store(self, std::memory_order_relaxed);
+    mutex->count = 1;
 }
 
 // The other threads among themselves.
@@ -64,6 +71,15 @@ void unlockShared(OSMutex* mutex)
     }
 }
 
+// True when no other thread holds the mutex or waits for it; the favoured thread has announced
+// itself by then.
+bool favouredMayEnter(OSMutex* mutex)
+{
+    mutex->favouredIn.store(1, std::memory_order_relaxed);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return mutex->othersIn.load(std::memory_order_acquire) == 0;
+}
+
 // Another thread holds the mutex or is entering: the favoured thread steps back until it is done.
 [[gnu::noinline]] void lockFavouredContended(OSMutex* mutex)
 {
@@ -71,7 +87,7 @@ void unlockShared(OSMutex* mutex)
     {
         mutex->favouredIn.store(0, std::memory_order_release);
         mutex->othersIn.wait(1, std::memory_order_acquire);
-    } while (!OSMutexFavouredMayEnter(mutex));
+    } while (!favouredMayEnter(mutex));
 }
 
 // The favoured thread leaves with a plain store, so a waiting thread polls; it backs off from
@@ -109,15 +125,13 @@ void unlockShared(OSMutex* mutex)
 }
 } // namespace
 
-thread_local constinit OSThread tOSCurrentThread{0};
-
 OSThread* OSGetCurrentThread()
 {
-    if (tOSCurrentThread.id == 0)
+    if (tCurrentThread.id == 0)
     {
-        tOSCurrentThread.id = gNextThreadId.fetch_add(1);
+        tCurrentThread.id = gNextThreadId.fetch_add(1);
     }
-    return &tOSCurrentThread;
+    return &tCurrentThread;
 }
 
 void OSInitMutex(OSMutex* mutex)
@@ -130,24 +144,40 @@ void OSInitMutex(OSMutex* mutex)
     mutex->othersIn.store(0);
 }
 
-void OSLockMutexOther(OSMutex* mutex, OSThread* self)
+void OSLockMutex(OSMutex* mutex)
 {
-    if (self == mutex->favoured)
+    // Owners are told apart by their records, which need no id for that.
+    OSThread* const self = &tCurrentThread;
+    if (mutex->owner.load(std::memory_order_relaxed) == self)
     {
-        lockFavouredContended(mutex);
+        ++mutex->count;
         return;
     }
-    lockOther(mutex);
-    mutex->owner.store(self, std::memory_order_relaxed);
-    mutex->count = 1;
+    if (self != mutex->favoured)
+    {
+        lockOther(mutex);
+    }
+    else if (!favouredMayEnter(mutex))
+    {
+        lockFavouredContended(mutex);
+    }
+    takeOwnership(mutex, self);
 }
 
-void OSUnlockMutexOther(OSMutex* mutex)
+void OSUnlockMutex(OSMutex* mutex)
 {
     if (--mutex->count > 0)
     {
         return;
     }
+    bool const favoured = mutex->owner.load(std::memory_order_relaxed) == mutex->favoured;
     mutex->owner.store(nullptr, std::memory_order_relaxed);
-    unlockOther(mutex);
+    if (favoured)
+    {
+        mutex->favouredIn.store(0, std::memory_order_release);
+    }
+    else
+    {
+        unlockOther(mutex);
+    }
 }
