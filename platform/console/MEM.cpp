@@ -21,11 +21,9 @@
 
 namespace
 {
-constexpr u32 kExpHeapMagic = 0x45585048;  // "EXPH"
-constexpr u32 kUnitHeapMagic = 0x554E5448; // "UNTH"
-constexpr u16 kFreeSignature = 0x4652;     // "FR"
-constexpr u16 kUsedSignature = 0x5544;     // "UD"
-constexpr u16 kGapSignature = 0x4750;      // "GP"
+constexpr u16 kFreeSignature = 0x4652; // "FR"
+constexpr u16 kUsedSignature = 0x5544; // "UD"
+constexpr u16 kGapSignature = 0x4750;  // "GP"
 constexpr u32 kNil = 0xFFFFFFFFu;
 constexpr u32 kMinAlignment = alignof(std::max_align_t);
 constexpr u32 kHeader = kMEMExpHeapBlockHeaderSize;
@@ -72,26 +70,6 @@ u32 effectiveAlignment(int alignment)
     return a < kMinAlignment ? kMinAlignment : a;
 }
 } // namespace
-
-struct MEMiHeapHead
-{
-    u32 magic;
-    u8* base; // first block, 16-byte aligned
-    u8* end;
-    // expanded heap
-    u32 freeHead;
-    u32 freeTail;
-    u32 freeRoot; // the free blocks again, as a search tree (below)
-    u32 totalFree;
-    // unit heap
-    u32 unitStride;
-    u32 firstFree; // byte offset of the first free block from base, plus 1; 0 when none is free
-    u32 freeBlocks;
-    // for the memory report: bytes (expanded) or blocks (unit) free at creation, and the fewest
-    // free since
-    u32 capacity;
-    u32 lowestFree;
-};
 
 namespace
 {
@@ -604,7 +582,7 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
         return nullptr;
     }
     MEMiHeapHead* heap = new (start) MEMiHeapHead{};
-    heap->magic = kExpHeapMagic;
+    heap->magic = kMEMExpHeapMagic;
     heap->base = base;
     heap->end = end;
     heap->freeHead = heap->freeTail = heap->freeRoot = kNil;
@@ -621,7 +599,7 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
 
 void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
 {
-    if (heap == nullptr || heap->magic != kExpHeapMagic || size > 0xFFFFFF00u - kMinAlignment)
+    if (heap == nullptr || heap->magic != kMEMExpHeapMagic || size > 0xFFFFFF00u - kMinAlignment)
     {
         return nullptr;
     }
@@ -638,7 +616,7 @@ void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
 
 void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
 {
-    if (heap == nullptr || heap->magic != kExpHeapMagic || block == nullptr)
+    if (heap == nullptr || heap->magic != kMEMExpHeapMagic || block == nullptr)
     {
         return;
     }
@@ -665,14 +643,9 @@ void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
     notePreviousFree(heap, regionEnd(merged), true);
 }
 
-u32 MEMGetTotalFreeSizeForExpHeap(MEMHeapHandle heap)
-{
-    return heap != nullptr && heap->magic == kExpHeapMagic ? heap->totalFree : 0;
-}
-
 u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment)
 {
-    if (heap == nullptr || heap->magic != kExpHeapMagic)
+    if (heap == nullptr || heap->magic != kMEMExpHeapMagic)
     {
         return 0;
     }
@@ -694,7 +667,7 @@ u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment)
 
 bool MEMStandInCheckExpHeap(MEMHeapHandle heap)
 {
-    if (heap == nullptr || heap->magic != kExpHeapMagic)
+    if (heap == nullptr || heap->magic != kMEMExpHeapMagic)
     {
         return false;
     }
@@ -745,7 +718,7 @@ MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int align
         return nullptr;
     }
     MEMiHeapHead* heap = new (start) MEMiHeapHead{};
-    heap->magic = kUnitHeapMagic;
+    heap->magic = kMEMUnitHeapMagic;
     heap->base = base;
     heap->unitStride = stride;
     heap->freeBlocks = static_cast<u32>((begin + size - base) / stride);
@@ -760,34 +733,9 @@ MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int align
     return heap;
 }
 
-void* MEMAllocFromUnitHeap(MEMHeapHandle heap)
-{
-    if (heap == nullptr || heap->magic != kUnitHeapMagic || heap->firstFree == 0)
-    {
-        return nullptr;
-    }
-    u8* const block = heap->base + (heap->firstFree - 1);
-    heap->firstFree = *reinterpret_cast<u32*>(block);
-    --heap->freeBlocks;
-    noteFree(heap, heap->freeBlocks);
-    return block;
-}
-
-void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block)
-{
-    u8* const p = static_cast<u8*>(block);
-    if (heap == nullptr || heap->magic != kUnitHeapMagic || p < heap->base || p >= heap->end)
-    {
-        return;
-    }
-    *reinterpret_cast<u32*>(p) = heap->firstFree;
-    heap->firstFree = static_cast<u32>(p - heap->base) + 1;
-    ++heap->freeBlocks;
-}
-
 u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap)
 {
-    return heap != nullptr && heap->magic == kUnitHeapMagic ? heap->freeBlocks : 0;
+    return heap != nullptr && heap->magic == kMEMUnitHeapMagic ? heap->freeBlocks : 0;
 }
 
 namespace
@@ -842,7 +790,7 @@ void MEMStandInWriteReport(std::FILE* out)
     for (std::size_t i = 0; i < gHeapCount; ++i)
     {
         MEMiHeapHead const* const heap = gHeaps[i];
-        bool const unit = heap->magic == kUnitHeapMagic;
+        bool const unit = heap->magic == kMEMUnitHeapMagic;
         u32 const scale = unit ? heap->unitStride : 1;
         std::fprintf(out, "%zu,%s,%s,%u,%u\n", i, unit ? "unit" : "expanded", arenaOf(heap),
                      heap->capacity * scale, (heap->capacity - heap->lowestFree) * scale);

@@ -11,8 +11,30 @@
 
 #include <cstdio>
 
-struct MEMiHeapHead;
+// A heap's bookkeeping, at the start of its range. It is laid out here only so that what runs on
+// nearly every small allocation (a unit-heap block taken or given back, the free total) is inline.
+struct MEMiHeapHead
+{
+    u32 magic;
+    u8* base; // first block, 16-byte aligned
+    u8* end;
+    // expanded heap
+    u32 freeHead;
+    u32 freeTail;
+    u32 freeRoot; // the free blocks again, as a search tree
+    u32 totalFree;
+    // unit heap
+    u32 unitStride;
+    u32 firstFree; // byte offset of the first free block from base, plus 1; 0 when none is free
+    u32 freeBlocks;
+    // for the memory report: bytes (expanded) or blocks (unit) free at creation, and the fewest
+    // free since
+    u32 capacity;
+    u32 lowestFree;
+};
 using MEMHeapHandle = MEMiHeapHead*;
+constexpr u32 kMEMExpHeapMagic = 0x45585048;  // "EXPH"
+constexpr u32 kMEMUnitHeapMagic = 0x554E5448; // "UNTH"
 
 constexpr u32 kMEMExpHeapBlockHeaderSize = 16;
 
@@ -21,7 +43,10 @@ constexpr u32 kMEMExpHeapBlockHeaderSize = 16;
 MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16 options);
 void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment);
 void MEMFreeToExpHeap(MEMHeapHandle heap, void* block);
-u32 MEMGetTotalFreeSizeForExpHeap(MEMHeapHandle heap);
+inline u32 MEMGetTotalFreeSizeForExpHeap(MEMHeapHandle heap)
+{
+    return heap != nullptr && heap->magic == kMEMExpHeapMagic ? heap->totalFree : 0;
+}
 // Largest block the heap could still give with the alignment.
 u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment);
 // Usable size of a block taken from an expanded heap.
@@ -36,8 +61,8 @@ void MEMStandInWriteReport(std::FILE* out);
 
 // Unit heaps.
 MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int alignment, u16 options);
-void* MEMAllocFromUnitHeap(MEMHeapHandle heap);
-void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block);
+inline void* MEMAllocFromUnitHeap(MEMHeapHandle heap);
+inline void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block);
 u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap);
 
 // Allocator records: a heap plus the way to allocate from it.
@@ -58,3 +83,31 @@ void MEMInitAllocatorForExpHeap(MEMAllocator* allocator, MEMHeapHandle heap, int
 void MEMInitAllocatorForUnitHeap(MEMAllocator* allocator, MEMHeapHandle heap);
 void* MEMAllocFromAllocator(MEMAllocator* allocator, u32 size);
 void MEMFreeToAllocator(MEMAllocator* allocator, void* block);
+
+inline void* MEMAllocFromUnitHeap(MEMHeapHandle heap)
+{
+    if (heap == nullptr || heap->magic != kMEMUnitHeapMagic || heap->firstFree == 0)
+    {
+        return nullptr;
+    }
+    u8* const block = heap->base + (heap->firstFree - 1);
+    heap->firstFree = *reinterpret_cast<u32*>(block);
+    --heap->freeBlocks;
+    if (heap->freeBlocks < heap->lowestFree)
+    {
+        heap->lowestFree = heap->freeBlocks;
+    }
+    return block;
+}
+
+inline void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block)
+{
+    u8* const p = static_cast<u8*>(block);
+    if (heap == nullptr || heap->magic != kMEMUnitHeapMagic || p < heap->base || p >= heap->end)
+    {
+        return;
+    }
+    *reinterpret_cast<u32*>(p) = heap->firstFree;
+    heap->firstFree = static_cast<u32>(p - heap->base) + 1;
+    ++heap->freeBlocks;
+}

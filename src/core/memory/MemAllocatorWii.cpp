@@ -125,18 +125,6 @@ void* MemAllocatorWii::allocateFromHeap(int heap, unsigned long size)
     return block;
 }
 
-void* MemAllocatorWii::allocate(unsigned long size, eAllocBucket bucket)
-{
-    if (!mStartupPhase && bucket != kAllocBucketStrings && bucket != kAllocBucketWideStrings)
-    {
-        if (void* block = mUnitHeaps.allocate(size))
-        {
-            return block;
-        }
-    }
-    return allocateFromHeaps(size, bucket);
-}
-
 void* MemAllocatorWii::allocateFromHeaps(unsigned long size, eAllocBucket bucket)
 {
     void* block = nullptr;
@@ -173,14 +161,8 @@ int MemAllocatorWii::findHeap(void const* p) const
     return heap;
 }
 
-void MemAllocatorWii::deallocate(void* p)
+void MemAllocatorWii::deallocateToHeaps(void* p)
 {
-    // The unit heaps' range lies apart from every expanded heap's, so it can be asked first: small
-    // blocks are the most frequent.
-    if (mUnitHeaps.deallocate(p))
-    {
-        return;
-    }
     int const heap = findHeap(p);
     if (heap >= 0)
     {

@@ -8,7 +8,7 @@
 
 // The console's platform allocator: carves the two memory arenas once into six named expanded heaps
 // and the unit heaps, and serves each request from the heaps its bucket may use.
-class MemAllocatorWii : public ISALMemoryAllocator
+class MemAllocatorWii final : public ISALMemoryAllocator
 {
 public:
     static constexpr int kNumHeaps = 6;
@@ -48,6 +48,7 @@ public:
 
     MemAllocatorWii();
 
+    // Both run on every allocation and release, so their unit-heap parts are inline.
     void* allocate(unsigned long size, eAllocBucket bucket) override;
     void deallocate(void* p) override;
     int getArenaIndex(eAllocBucket bucket) const override;
@@ -74,6 +75,8 @@ private:
     // The bucket's heap and the ones after it, then "General1".
     void* allocateFromHeaps(unsigned long size, eAllocBucket bucket);
     void* allocateFromHeap(int heap, unsigned long size);
+    // Frees into the expanded heap whose range holds p; ignores a pointer that none holds.
+    void deallocateToHeaps(void* p);
 
     mutable MemHeap mHeaps[kNumHeaps];
     bool mStartupPhase;
@@ -81,3 +84,25 @@ private:
 
     static ZKUnitHeapWii sUnitHeaps;
 };
+
+inline void* MemAllocatorWii::allocate(unsigned long size, eAllocBucket bucket)
+{
+    if (!mStartupPhase && bucket != kAllocBucketStrings && bucket != kAllocBucketWideStrings)
+    {
+        if (void* block = mUnitHeaps.allocate(size))
+        {
+            return block;
+        }
+    }
+    return allocateFromHeaps(size, bucket);
+}
+
+inline void MemAllocatorWii::deallocate(void* p)
+{
+    // The unit heaps' range lies apart from every expanded heap's, so it can be asked first: small
+    // blocks are the most frequent.
+    if (!mUnitHeaps.deallocate(p))
+    {
+        deallocateToHeaps(p);
+    }
+}

@@ -1,16 +1,16 @@
 #include "core/memory/ZKMemory.h"
 
-#include "core/memory/IZKMemoryManager.h"
 #include "core/memory/MemAllocatorWii.h"
+#include "core/memory/ZKMemoryManager.h"
 
 void* zkAllocateMemory(unsigned long size, eAllocBucket bucket)
 {
-    return IZKMemoryManager::getInstance()->allocateMemory(size, bucket);
+    return ZKMemoryManager::getSingleton()->allocateMemory(size, bucket);
 }
 
 void zkDeallocateMemory(void* p)
 {
-    IZKMemoryManager::getInstance()->deallocateMemory(p);
+    ZKMemoryManager::getSingleton()->deallocateMemory(p);
 }
 
 bool zkOwnsMemory(void const* p)

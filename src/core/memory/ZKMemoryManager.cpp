@@ -1,13 +1,16 @@
 #include "core/memory/ZKMemoryManager.h"
 
 #include "core/memory/MemAllocatorWii.h"
-#include "core/platform/TALCriticalSection.h"
+#include "core/platform/TALCriticalSectionWii.h"
 
 #include <new>
 
+std::atomic<ZKMemoryManager*> ZKMemoryManager::sSingleton{nullptr};
+
 ZKMemoryManager::ZKMemoryManager(ISALMemoryAllocator& allocator, bool ownsLock)
-    : mpLock(TALCriticalSection::createCriticalSection(&allocator)), mAllocator(allocator),
-      mOwnsLock(ownsLock), mDumper(allocator)
+    : mpLock(static_cast<TALCriticalSectionWii*>(TALCriticalSection::createCriticalSection(&allocator))),
+      mAllocator(allocator), mOwnsLock(ownsLock), mDumper(allocator),
+      mpConsoleAllocator(dynamic_cast<MemAllocatorWii*>(&allocator))
 {
 }
 
@@ -18,25 +21,6 @@ void ZKMemoryManager::shutdown(ISALReportWriter&)
         TALCriticalSection::deleteThis(mpLock);
         mpLock = nullptr;
     }
-}
-
-void* ZKMemoryManager::allocateMemory(unsigned long size, eAllocBucket bucket)
-{
-    mpLock->enterCriticalSection();
-    void* p = mAllocator.allocate(size == 0 ? 1 : size, bucket);
-    mpLock->leaveCriticalSection();
-    return p;
-}
-
-void ZKMemoryManager::deallocateMemory(void* p)
-{
-    if (p == nullptr)
-    {
-        return;
-    }
-    mpLock->enterCriticalSection();
-    mAllocator.deallocate(p);
-    mpLock->leaveCriticalSection();
 }
 
 void ZKMemoryManager::reportMemory(ISALReportWriter& writer)
@@ -51,15 +35,21 @@ void ZKMemoryManager::resetPeakMemory()
     mAllocator.resetPeakMemory();
 }
 
-IZKMemoryManager* IZKMemoryManager::getInstance()
+ZKMemoryManager* ZKMemoryManager::createSingleton()
 {
-    static IZKMemoryManager* const sInstance = []
+    static ZKMemoryManager* const sInstance = []
     {
         MemAllocatorWii* allocator = new MemAllocatorWii();
         void* storage = allocator->allocate(sizeof(ZKMemoryManager), kAllocBucketNew);
-        return static_cast<IZKMemoryManager*>(new (storage) ZKMemoryManager(*allocator, false));
+        return new (storage) ZKMemoryManager(*allocator, false);
     }();
+    sSingleton.store(sInstance, std::memory_order_release);
     return sInstance;
+}
+
+IZKMemoryManager* IZKMemoryManager::getInstance()
+{
+    return ZKMemoryManager::getSingleton();
 }
 
 void IZKMemoryManager::operator delete(void* p)

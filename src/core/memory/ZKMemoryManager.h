@@ -1,16 +1,27 @@
 #pragma once
 #include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryDumperWii.h"
+#include "core/platform/TALCriticalSectionWii.h"
 
-class TALCriticalSection;
+#include <atomic>
 
-class ZKMemoryManager : public IZKMemoryManager
+class ZKMemoryManager final : public IZKMemoryManager
 {
 public:
     ZKMemoryManager(ISALMemoryAllocator& allocator, bool ownsLock);
 
+    // The one process-wide manager (what getInstance() returns), for callers that allocate through
+    // it on every small request and so call it directly.
+    static ZKMemoryManager* getSingleton()
+    {
+        ZKMemoryManager* const manager = sSingleton.load(std::memory_order_acquire);
+        return manager != nullptr ? manager : createSingleton();
+    }
+
     // Deletes the lock when this manager owns it; the writer is not used.
     void shutdown(ISALReportWriter& writer) override;
+    // Both run on every allocation and release, so they are inline.
     void* allocateMemory(unsigned long size, eAllocBucket bucket) override;
     void deallocateMemory(void* p) override;
     void enableDumpReport(eDumpReportLevel) override {}
@@ -30,8 +41,43 @@ public:
     ZKStringToken const* getCurrentAllocLabel() const override { return nullptr; }
 
 private:
-    TALCriticalSection* mpLock;
+    static ZKMemoryManager* createSingleton();
+
+    // The console's lock, the only kind there is: its calls are direct.
+    TALCriticalSectionWii* mpLock;
     ISALMemoryAllocator& mAllocator;
     bool mOwnsLock;
     ZKMemoryDumperWii mDumper;
+    // The allocator again when it is the console's, whose calls are then direct; otherwise null.
+    MemAllocatorWii* mpConsoleAllocator;
+
+    static std::atomic<ZKMemoryManager*> sSingleton;
 };
+
+inline void* ZKMemoryManager::allocateMemory(unsigned long size, eAllocBucket bucket)
+{
+    mpLock->enterCriticalSection();
+    unsigned long const request = size == 0 ? 1 : size;
+    void* p = mpConsoleAllocator != nullptr ? mpConsoleAllocator->allocate(request, bucket)
+                                            : mAllocator.allocate(request, bucket);
+    mpLock->leaveCriticalSection();
+    return p;
+}
+
+inline void ZKMemoryManager::deallocateMemory(void* p)
+{
+    if (p == nullptr)
+    {
+        return;
+    }
+    mpLock->enterCriticalSection();
+    if (mpConsoleAllocator != nullptr)
+    {
+        mpConsoleAllocator->deallocate(p);
+    }
+    else
+    {
+        mAllocator.deallocate(p);
+    }
+    mpLock->leaveCriticalSection();
+}

@@ -3,7 +3,7 @@
 
 #include "console/OS.h"
 
-class TALCriticalSectionWii : public TALCriticalSection
+class TALCriticalSectionWii final : public TALCriticalSection
 {
 public:
     TALCriticalSectionWii() { OSInitMutex(&mMutex); }
