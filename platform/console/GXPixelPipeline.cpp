@@ -125,15 +125,18 @@ int clampResult(GXTevOpState const& op, int value)
     return op.clamp ? std::clamp(value, 0, 255) : std::clamp(value, -1024, 1023);
 }
 
-// d + (1 - c) a + c b with bias and scale; 8-bit inputs, 11-bit signed registers.
-int combine(GXTevOpState const& op, int a, int b, int c, int d)
+// Four channels of a combiner at once.
+using Channels = int __attribute__((vector_size(16)));
+
+// d + (1 - c) a + c b with bias and scale, before the clamp; 8-bit inputs. One channel or four.
+template <typename T> T combineSum(GXTevOpState const& op, T a, T b, T c, T d)
 {
     a &= 255;
     b &= 255;
     c &= 255;
-    int const cw = c + (c >> 7);
-    int const lerp = (a * (256 - cw) + b * cw) >> 8;
-    int value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
+    T const cw = c + (c >> 7);
+    T const lerp = (a * (256 - cw) + b * cw) >> 8;
+    T value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
     value += op.bias == GX_TB_ADDHALF ? 128 : op.bias == GX_TB_SUBHALF ? -128 : 0;
     switch (op.scale)
     {
@@ -149,7 +152,22 @@ int combine(GXTevOpState const& op, int a, int b, int c, int d)
     default:
         break;
     }
-    return clampResult(op, value);
+    return value;
+}
+
+// The sum clamped to 8 bits or to the 11-bit signed registers.
+int combine(GXTevOpState const& op, int a, int b, int c, int d)
+{
+    return clampResult(op, combineSum(op, a, b, c, d));
+}
+
+Channels combine(GXTevOpState const& op, Channels a, Channels b, Channels c, Channels d)
+{
+    Channels const value = combineSum(op, a, b, c, d);
+    Channels const low = Channels{} + (op.clamp ? 0 : -1024);
+    Channels const high = Channels{} + (op.clamp ? 255 : 1023);
+    Channels const raised = value < low ? low : value;
+    return raised > high ? high : raised;
 }
 
 // The compare operations: d + (a op b ? c : 0), comparing the red channel, green-red as 16 bits,
@@ -627,6 +645,7 @@ bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
                static_cast<f32>(decoded->width),
                static_cast<f32>(decoded->height),
                decoded->levels > 1 || filtersDiffer,
+               object.magFilter == GX_LINEAR,
                levelView(*decoded, object, 0)};
     return true;
 }
@@ -913,8 +932,9 @@ void GXPixelPipeline::textured(Stage const& stage, Pixel const& px, f32 u, f32 v
         return;
     }
     Texture const& texture = *stage.texture;
-    f32 const lod = texture.lod ? levelOfDetail(texture, px, stage.coord, stage.q) : 0.0f;
-    u64 const texel = sampleTexture(*texture.decoded, *texture.object, texture.level0, u, v, lod);
+    u64 const texel = texture.lod ? sampleTexture(*texture.decoded, *texture.object, texture.level0, u, v,
+                                                  levelOfDetail(texture, px, stage.coord, stage.q))
+                                  : fetch(texture.level0, u, v, texture.magLinear);
     for (int ch = 0; ch < 4; ++ch)
     {
         bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
@@ -956,6 +976,19 @@ void GXPixelPipeline::combineStage(Stage const& stage, int (&bank)[32])
         {
             int const c = pass ? bank[stage.colorArg[2][ch]] & 255 : 0;
             color[ch] = clampResult(colorOp, bank[stage.colorArg[3][ch]] + c);
+        }
+    }
+    else if (colorOp.op < GX_TEV_COMP_R8_GT)
+    {
+        auto input = [&](int i) {
+            return Channels{bank[stage.colorArg[i][0]], bank[stage.colorArg[i][1]],
+                            bank[stage.colorArg[i][2]], 0};
+        };
+        Channels const sum = combine(colorOp, Channels{a[0], a[1], a[2], 0}, Channels{b[0], b[1], b[2], 0},
+                                     input(2), input(3));
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            color[ch] = sum[ch];
         }
     }
     else

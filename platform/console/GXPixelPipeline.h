@@ -151,6 +151,7 @@ private:
         f32 width;
         f32 height;
         bool lod; // min and mag filtering differ or levels exist: the footprint decides
+        bool magLinear;
         GXTexelLevel level0;
     };
     struct IndirectStage
