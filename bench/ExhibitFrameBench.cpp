@@ -1,7 +1,9 @@
 // One frame of the sample exhibit drawn by the game's frame renderer, headless at 640 x 456: the
 // program's services built over the baked sample disc as main builds them, the sample view's
 // entities, camera and light rig, beside an empty frame (a backdrop with nothing in view: the
-// clear and the copy to the screen only). The target is under 8 ms a frame on the CI machine.
+// clear and the copy to the screen only). The exhibit is drawn as the game draws it, with the
+// program's shadow manager: the shadow pass and the shadow-receiving materials are measured. The
+// target is under 8 ms a frame on the CI machine.
 #include "ProgramBenchSetUp.h"
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
@@ -12,7 +14,9 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/render/IQXAppRenderer.h"
+#include "game/app/render/QXShadowSystem.h"
 #include "render/ZKRLightRig.h"
+#include "render/ZKRShadowMapMgr.h"
 
 #include "console/OS.h"
 
@@ -40,9 +44,10 @@ void drawFrames(benchmark::State& state, bool exhibit)
         else
         {
             ZKIdentifier const backdrop = exhibit ? view.getBackdropName() : ZKIdentifier::sInvalidIdentifier;
+            ZKRShadowMapMgr* const shadows = services.getShadowSystem()->getShadowManager();
             for (auto _ : state)
             {
-                frames->drawApp(true, view.getLightRig(), nullptr, nullptr, nullptr, backdrop, nullptr, false,
+                frames->drawApp(true, view.getLightRig(), nullptr, shadows, nullptr, backdrop, nullptr, false,
                                 false);
             }
         }

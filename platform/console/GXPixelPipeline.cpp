@@ -119,15 +119,24 @@ int konstValue(u32 sel, GXColor const (&konst)[4], int channel)
     return 0;
 }
 
-// d + (1 - c) a + c b with bias and scale; 8-bit inputs, 11-bit signed registers.
-int combine(GXTevOpState const& op, int a, int b, int c, int d)
+// A combiner's result: 8 bits when clamped, else the 11-bit signed register.
+int clampResult(GXTevOpState const& op, int value)
+{
+    return op.clamp ? std::clamp(value, 0, 255) : std::clamp(value, -1024, 1023);
+}
+
+// Four channels of a combiner at once.
+using Channels = int __attribute__((vector_size(16)));
+
+// d + (1 - c) a + c b with bias and scale, before the clamp; 8-bit inputs. One channel or four.
+template <typename T> T combineSum(GXTevOpState const& op, T a, T b, T c, T d)
 {
     a &= 255;
     b &= 255;
     c &= 255;
-    int const cw = c + (c >> 7);
-    int const lerp = (a * (256 - cw) + b * cw) >> 8;
-    int value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
+    T const cw = c + (c >> 7);
+    T const lerp = (a * (256 - cw) + b * cw) >> 8;
+    T value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
     value += op.bias == GX_TB_ADDHALF ? 128 : op.bias == GX_TB_SUBHALF ? -128 : 0;
     switch (op.scale)
     {
@@ -143,7 +152,22 @@ int combine(GXTevOpState const& op, int a, int b, int c, int d)
     default:
         break;
     }
-    return op.clamp ? std::clamp(value, 0, 255) : std::clamp(value, -1024, 1023);
+    return value;
+}
+
+// The sum clamped to 8 bits or to the 11-bit signed registers.
+int combine(GXTevOpState const& op, int a, int b, int c, int d)
+{
+    return clampResult(op, combineSum(op, a, b, c, d));
+}
+
+Channels combine(GXTevOpState const& op, Channels a, Channels b, Channels c, Channels d)
+{
+    Channels const value = combineSum(op, a, b, c, d);
+    Channels const low = Channels{} + (op.clamp ? 0 : -1024);
+    Channels const high = Channels{} + (op.clamp ? 255 : 1023);
+    Channels const raised = value < low ? low : value;
+    return raised > high ? high : raised;
 }
 
 // The compare operations: d + (a op b ? c : 0), comparing the red channel, green-red as 16 bits,
@@ -164,6 +188,16 @@ bool compareInputs(GXTevOp op, int const (&a)[4], int const (&b)[4], int ch)
     u32 const left = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(a[ch] & 255) : packed(a, channels);
     u32 const right = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(b[ch] & 255) : packed(b, channels);
     return equal ? left == right : left > right;
+}
+
+// One channel of a combiner: a compare operation or the sum.
+int combineChannel(GXTevOpState const& op, int const (&a)[4], int const (&b)[4], int c, int d, int ch)
+{
+    if (op.op >= GX_TEV_COMP_R8_GT)
+    {
+        return clampResult(op, d + (compareInputs(op.op, a, b, ch) ? (c & 255) : 0));
+    }
+    return combine(op, a[ch], b[ch], c, d);
 }
 
 int blendFactor(GXBlendFactor factor, bool source, int const (&src)[4], int const (&dst)[4], int ch)
@@ -489,6 +523,8 @@ bool GXPixelPipeline::prepare(GXContext& context)
         }
         prepareStage(s, stage);
     }
+    mAnyIndirect =
+        std::any_of(mStages, mStages + mStageCount, [](Stage const& s) { return s.indirect.enabled; });
     mAlphaAlwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
     mSimple = simplePath();
     mAffine.ready = false;
@@ -609,6 +645,7 @@ bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
                static_cast<f32>(decoded->width),
                static_cast<f32>(decoded->height),
                decoded->levels > 1 || filtersDiffer,
+               object.magFilter == GX_LINEAR,
                levelView(*decoded, object, 0)};
     return true;
 }
@@ -656,6 +693,30 @@ void GXPixelPipeline::prepareStage(u32 index, Stage& stage)
     stage.alphaOp.out = static_cast<GXTevRegID>(stage.alphaOp.out & 3);
     stage.indirect = in.indirect;
     prepareIndirect(stage);
+    auto reads = [&](int base)
+    {
+        auto within = [base](u8 entry) { return entry >= base && entry < base + 4; };
+        bool any = false;
+        for (int i = 0; i < 4; ++i)
+        {
+            any = any || within(stage.alphaArg[i]) ||
+                  std::any_of(stage.colorArg[i], stage.colorArg[i] + 3, within);
+        }
+        return any;
+    };
+    stage.readsRas = reads(kBankRas);
+    stage.readsTex = reads(kBankTex);
+    stage.readsKonst = reads(kBankKonst);
+    auto passesD = [](GXTevOpState const& op, bool zeroAB)
+    { return zeroAB && op.op == GX_TEV_ADD && op.bias == GX_TB_ZERO && op.scale == GX_CS_SCALE_1; };
+    bool zeroAB = true;
+    for (int ch = 0; ch < 3; ++ch)
+    {
+        zeroAB = zeroAB && stage.colorArg[0][ch] == kBankZero && stage.colorArg[1][ch] == kBankZero;
+    }
+    stage.colorPassesD = passesD(stage.colorOp, zeroAB);
+    stage.alphaPassesD =
+        passesD(stage.alphaOp, stage.alphaArg[0] == kBankZero && stage.alphaArg[1] == kBankZero);
 }
 
 void GXPixelPipeline::prepareIndirect(Stage& stage) const
@@ -815,70 +876,25 @@ bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
     for (u32 s = 0; s < mStageCount; ++s)
     {
         Stage const& stage = mStages[s];
-        f32 u;
-        f32 v;
-        int const bump = stageCoord(stage, px, indirect, prev, u, v);
-        int raw[4] = {0, 0, 0, 0};
-        if (stage.rasAttr >= 0)
+        f32 u = 0.0f;
+        f32 v = 0.0f;
+        // Offset coordinates chain from stage to stage; otherwise only a texture read needs one.
+        int const bump = mAnyIndirect || stage.readsTex ? stageCoord(stage, px, indirect, prev, u, v) : 0;
+        if (stage.readsRas)
         {
-            for (int ch = 0; ch < 4; ++ch)
-            {
-                raw[ch] = std::clamp(static_cast<int>(px.attr[stage.rasAttr + ch] + 0.5f), 0, 255);
-            }
+            rasterised(stage, px, bump, bank);
         }
-        else if (stage.bump)
+        if (stage.readsTex)
         {
-            raw[3] = stage.bumpNormalised ? bump | bump >> 5 : bump;
+            textured(stage, px, u, v, bank);
         }
-        for (int ch = 0; ch < 4; ++ch)
+        if (stage.readsKonst)
         {
-            bank[kBankRas + ch] = raw[stage.rasSwap[ch]];
+            std::copy_n(stage.konst, 4, &bank[kBankKonst]);
         }
-        if (stage.texture != nullptr)
-        {
-            Texture const& texture = *stage.texture;
-            f32 const lod = texture.lod ? levelOfDetail(texture, px, stage.coord, stage.q) : 0.0f;
-            u64 const texel = sampleTexture(*texture.decoded, *texture.object, texture.level0, u, v, lod);
-            for (int ch = 0; ch < 4; ++ch)
-            {
-                bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
-            }
-        }
-        else
-        {
-            std::fill_n(&bank[kBankTex], 4, 255);
-        }
-        std::copy_n(stage.konst, 4, &bank[kBankKonst]);
-        int a[4];
-        int b[4];
-        for (int ch = 0; ch < 3; ++ch)
-        {
-            a[ch] = bank[stage.colorArg[0][ch]];
-            b[ch] = bank[stage.colorArg[1][ch]];
-        }
-        a[3] = bank[stage.alphaArg[0]];
-        b[3] = bank[stage.alphaArg[1]];
-        int result[4];
-        for (int ch = 0; ch < 4; ++ch)
-        {
-            bool const alpha = ch == 3;
-            GXTevOpState const& op = alpha ? stage.alphaOp : stage.colorOp;
-            int const c = bank[alpha ? stage.alphaArg[2] : stage.colorArg[2][ch]];
-            int const d = bank[alpha ? stage.alphaArg[3] : stage.colorArg[3][ch]];
-            if (op.op >= GX_TEV_COMP_R8_GT)
-            {
-                int const sum = d + (compareInputs(op.op, a, b, ch) ? (c & 255) : 0);
-                result[ch] = op.clamp ? std::clamp(sum, 0, 255) : std::clamp(sum, -1024, 1023);
-            }
-            else
-            {
-                result[ch] = combine(op, a[ch], b[ch], c, d);
-            }
-        }
+        combineStage(stage, bank);
         colorOut = stage.colorOp.out;
         alphaOut = stage.alphaOp.out;
-        std::copy_n(result, 3, &bank[colorOut * 4]);
-        bank[alphaOut * 4 + 3] = result[3];
     }
     for (int ch = 0; ch < 3; ++ch)
     {
@@ -886,6 +902,105 @@ bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
     }
     out[3] = std::clamp(bank[alphaOut * 4 + 3], 0, 255);
     return mAlphaAlwaysPasses || alphaPasses(mState->pipeline, out[3]);
+}
+
+void GXPixelPipeline::rasterised(Stage const& stage, Pixel const& px, int bump, int (&bank)[32])
+{
+    int raw[4] = {0, 0, 0, 0};
+    if (stage.rasAttr >= 0)
+    {
+        for (int ch = 0; ch < 4; ++ch)
+        {
+            raw[ch] = std::clamp(static_cast<int>(px.attr[stage.rasAttr + ch] + 0.5f), 0, 255);
+        }
+    }
+    else if (stage.bump)
+    {
+        raw[3] = stage.bumpNormalised ? bump | bump >> 5 : bump;
+    }
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        bank[kBankRas + ch] = raw[stage.rasSwap[ch]];
+    }
+}
+
+void GXPixelPipeline::textured(Stage const& stage, Pixel const& px, f32 u, f32 v, int (&bank)[32]) const
+{
+    if (stage.texture == nullptr)
+    {
+        std::fill_n(&bank[kBankTex], 4, 255);
+        return;
+    }
+    Texture const& texture = *stage.texture;
+    u64 const texel = texture.lod ? sampleTexture(*texture.decoded, *texture.object, texture.level0, u, v,
+                                                  levelOfDetail(texture, px, stage.coord, stage.q))
+                                  : fetch(texture.level0, u, v, texture.magLinear);
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
+    }
+}
+
+void GXPixelPipeline::combineStage(Stage const& stage, int (&bank)[32])
+{
+    int a[4];
+    int b[4];
+    if (!stage.colorPassesD || !stage.alphaPassesD)
+    {
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            a[ch] = bank[stage.colorArg[0][ch]];
+            b[ch] = bank[stage.colorArg[1][ch]];
+        }
+        a[3] = bank[stage.alphaArg[0]];
+        b[3] = bank[stage.alphaArg[1]];
+    }
+    GXTevOpState const& alphaOp = stage.alphaOp;
+    int const alpha = stage.alphaPassesD ? clampResult(alphaOp, bank[stage.alphaArg[3]])
+                                         : combineChannel(alphaOp, a, b, bank[stage.alphaArg[2]],
+                                                          bank[stage.alphaArg[3]], 3);
+    GXTevOpState const& colorOp = stage.colorOp;
+    int color[3];
+    if (stage.colorPassesD)
+    {
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            color[ch] = clampResult(colorOp, bank[stage.colorArg[3][ch]]);
+        }
+    }
+    else if (colorOp.op >= GX_TEV_COMP_R8_GT && colorOp.op < GX_TEV_COMP_RGB8_GT)
+    {
+        // The red, green-red and blue-green-red compares give every channel the same answer.
+        bool const pass = compareInputs(colorOp.op, a, b, 0);
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            int const c = pass ? bank[stage.colorArg[2][ch]] & 255 : 0;
+            color[ch] = clampResult(colorOp, bank[stage.colorArg[3][ch]] + c);
+        }
+    }
+    else if (colorOp.op < GX_TEV_COMP_R8_GT)
+    {
+        auto input = [&](int i) {
+            return Channels{bank[stage.colorArg[i][0]], bank[stage.colorArg[i][1]],
+                            bank[stage.colorArg[i][2]], 0};
+        };
+        Channels const sum = combine(colorOp, Channels{a[0], a[1], a[2], 0}, Channels{b[0], b[1], b[2], 0},
+                                     input(2), input(3));
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            color[ch] = sum[ch];
+        }
+    }
+    else
+    {
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            color[ch] =
+                combineChannel(colorOp, a, b, bank[stage.colorArg[2][ch]], bank[stage.colorArg[3][ch]], ch);
+        }
+    }
+    std::copy_n(color, 3, &bank[colorOp.out * 4]);
+    bank[alphaOp.out * 4 + 3] = alpha;
 }
 
 void GXPixelPipeline::shadeSpan(GXSpan const& span)

@@ -151,6 +151,7 @@ private:
         f32 width;
         f32 height;
         bool lod; // min and mag filtering differ or levels exist: the footprint decides
+        bool magLinear;
         GXTexelLevel level0;
     };
     struct IndirectStage
@@ -182,6 +183,13 @@ private:
         int offsetMask;      // bits of each offset the format keeps
         int offsetBias;
         int bumpMask; // bits above them: the bump alpha
+        // What the stage's inputs read: a bank entry no input reads is not filled.
+        bool readsRas;
+        bool readsTex;
+        bool readsKonst;
+        // The colour and the alpha combiner only pass D on (A and B zero, plain add).
+        bool colorPassesD;
+        bool alphaPassesD;
     };
     struct Pixel
     {
@@ -215,6 +223,10 @@ private:
     void prepareStage(u32 index, Stage& stage);
     void prepareIndirect(Stage& stage) const;
     bool tev(Pixel const& px, int (&out)[4]) const;
+    // The stage's rasterised colour, its texel (swapped) and its combiners, in the pixel's bank.
+    static void rasterised(Stage const& stage, Pixel const& px, int bump, int (&bank)[32]);
+    void textured(Stage const& stage, Pixel const& px, f32 u, f32 v, int (&bank)[32]) const;
+    static void combineStage(Stage const& stage, int (&bank)[32]);
     f32 levelOfDetail(Texture const& texture, Pixel const& px, int coord, bool q) const;
     // The stage's texture coordinate in texels with its indirect offset; returns the bump alpha.
     int stageCoord(Stage const& stage, Pixel const& px, int const (*indirect)[4], f32 (&prev)[2], f32& u,
@@ -229,6 +241,7 @@ private:
     Stage mStages[GX_MAX_TEVSTAGE] = {};
     u32 mStageCount = 0;
     u32 mIndirectCount = 0;
+    bool mAnyIndirect = false; // a TEV stage offsets its coordinate: every stage's coordinate counts
     Simple mSimple = Simple::none;
     bool mAlphaAlwaysPasses = false; // the alpha compare passes every pixel: no need to ask
     GXSimpleSetUp mSimpleSetUp{};
