@@ -287,4 +287,26 @@ TEST_F(GXVertexLayoutTest, AttributesFromArraysByIndexDecodeAsSentDirectly)
         });
     expectTheVertices("from arrays");
 }
+
+// A component type no component has (a colour's) is a caller error: the position is read as the
+// bytes its size takes, never as floats reaching past them.
+TEST(GXVertexStreamTest, UnknownComponentTypeIsCountedAndReadAsBytes)
+{
+    GXInit(nullptr, 0);
+    GXStandInSetRecording(true);
+    GXClearVtxDesc();
+    GXSetVtxDesc(GX_VA_POS, GX_DIRECT);
+    GXSetVtxAttrFmt(GX_VTXFMT6, GX_VA_POS, GX_POS_XYZ, GX_RGBA8, 1);
+    GXBegin(GX_POINTS, GX_VTXFMT6, 1);
+    for (u8 b : {u8{2}, u8{4}, u8{6}})
+    {
+        GXWGFifo.u8 = b;
+    }
+    GXEnd();
+    std::vector<GXRecordVertex> const vertices = recordedVertices();
+    ASSERT_EQ(vertices.size(), 1u);
+    expectVertex(vertices[0], vertexWith(GX_VA_POS, {1, 2, 3}), "unknown component type");
+    EXPECT_EQ(GXStandInErrorCount(), 1u);
+    GXStandInSetRecording(false);
+}
 } // namespace
