@@ -19,6 +19,9 @@
 
 namespace
 {
+using F4 = f32 __attribute__((vector_size(16)));
+using I4 = s32 __attribute__((vector_size(16)));
+
 constexpr u8 kListPrimitive = 0x01;
 constexpr u32 kListHeaderSize = 5;
 
@@ -104,14 +107,11 @@ u32 sentSize(GXAttr attr, GXAttrType type, GXVtxAttrFmtState const& fmt)
     }
 }
 
-f32 readComponent(u8 const* p, GXCompType type, u8 frac)
+// A fixed-point component scaled by 1 / 2^fraction bits, or a float as it stands.
+f32 readComponent(u8 const* p, GXCompType type, f32 scale)
 {
-    // The fixed-point scale; floats are read as they stand.
-    f32 const scale = 1.0f / static_cast<f32>(1u << (frac & 31));
     switch (type)
     {
-    case GX_U8:
-        return p[0] * scale;
     case GX_S8:
         return static_cast<s8>(p[0]) * scale;
     case GX_U16:
@@ -126,26 +126,14 @@ f32 readComponent(u8 const* p, GXCompType type, u8 frac)
         std::memcpy(&v, p, 2);
         return v * scale;
     }
-    default:
+    case GX_F32:
     {
         f32 v;
         std::memcpy(&v, p, 4);
         return v;
     }
-    }
-}
-
-// Reads n components; floats are copied as they stand.
-void readComponents(u8 const* p, GXCompType type, u8 frac, u32 n, f32* out)
-{
-    if (type == GX_F32)
-    {
-        std::memcpy(out, p, n * sizeof(f32));
-        return;
-    }
-    for (u32 i = 0; i < n; ++i)
-    {
-        out[i] = readComponent(p + i * componentSize(type), type, frac);
+    default:
+        return p[0] * scale; // GX_U8, and a type of no component read as its one byte
     }
 }
 
@@ -186,177 +174,230 @@ GXColor readColor(u8 const* p, GXCompType type)
     }
 }
 
-// Where an attribute's data is: in the stream, or in its array at the index the stream holds.
-// Null, after a counted error, when the array is missing or the index runs past it.
-u8 const* attrData(GXState const& state, GXAttr attr, GXAttrType type, u32 size, u8 const* sent)
+// One part of decoding a vertex, worked out once a draw: an attribute, or a run of attributes sent
+// directly whose bytes are already in the vertex's own form and follow one another there as in the
+// stream (float positions, normals and texture coordinates, RGBA8 colours), copied at once.
+struct Step
 {
-    if (type == GX_DIRECT)
+    enum Kind : u8
     {
-        return sent;
-    }
-    u32 index = sent[0];
-    if (type == GX_INDEX16)
-    {
-        u16 wide;
-        std::memcpy(&wide, sent, 2);
-        index = wide;
-    }
-    GXArrayState const& array = state.arrays[attr];
-    if (array.base == nullptr)
-    {
-        gxError("indexed attribute without array");
-        return nullptr;
-    }
-    u8 const* const element =
-        static_cast<u8 const*>(array.base) + static_cast<std::size_t>(index) * array.stride;
-    if (gxWritableBytes(array.base) != SIZE_MAX &&
-        static_cast<std::size_t>(element - static_cast<u8 const*>(array.base)) + size >
-            gxWritableBytes(array.base))
-    {
-        gxError("index beyond its array");
-        return nullptr;
-    }
-    return element;
-}
+        copy4, // copies of 4, 8, 12 and 16 bytes, in this order
+        copy8,
+        copy12,
+        copy16,
+        convert, // fixed-point components converted to floats
+        color,   // a colour of a form other than RGBA8
+        matrixIndex,
+        none, // read past: the texture matrix indices
+    };
+    Kind kind;
+    u8 components;
+    u16 to;   // offset in the vertex
+    u32 sent; // bytes taken from the stream
+    GXCompType type;
+    f32 scale;
+    // Sent by index: the array, its stride, the bytes readable from its base (SIZE_MAX in the
+    // caller's memory) and one element's size.
+    GXAttrType indexType;
+    u8 const* base;
+    u32 stride;
+    std::size_t readable;
+    u32 element;
 
-void storeAttr(GXRecordVertex& vertex, GXAttr attr, GXVtxAttrFmtState const& fmt, u8 const* data)
+    static Kind copyOf(u32 bytes) { return static_cast<Kind>(bytes / 4 - 1); }
+    u32 copySize() const { return kind <= copy16 ? 4 * (kind + 1) : 0; }
+};
+
+// How an attribute in the format reaches the vertex, but for where it comes from.
+Step stepFor(GXAttr attr, GXVtxAttrFmtState const& fmt)
 {
+    Step s{};
+    s.type = fmt.type;
+    s.kind = Step::none;
+    u32 const floats = fmt.type == GX_F32 ? elementSize(attr, fmt) / 4 : 0;
     if (attr == GX_VA_PNMTXIDX)
     {
-        vertex.pnMtxIdx = data[0];
+        s.kind = Step::matrixIndex;
     }
-    else if (attr == GX_VA_POS)
+    else if (attr == GX_VA_POS || attr == GX_VA_NRM || attr == GX_VA_NBT ||
+             (attr >= GX_VA_TEX0 && attr <= GX_VA_TEX7))
     {
-        readComponents(data, fmt.type, fmt.frac, componentCount(attr, fmt.count), vertex.pos);
-    }
-    else if (attr == GX_VA_NRM || attr == GX_VA_NBT)
-    {
-        // Normals of 8 and 16 bits carry 6 and 14 fraction bits.
-        u8 const frac = fmt.type == GX_S8 || fmt.type == GX_U8 ? 6 : 14;
-        readComponents(data, fmt.type, frac, 3, vertex.nrm);
+        bool const normal = attr == GX_VA_NRM || attr == GX_VA_NBT;
+        // Normals of 8 and 16 bits carry 6 and 14 fraction bits; of a normal, binormal and tangent
+        // the normal is kept.
+        u8 const frac = !normal ? fmt.frac : fmt.type == GX_S8 || fmt.type == GX_U8 ? 6 : 14;
+        s.components = static_cast<u8>(normal ? 3 : componentCount(attr, fmt.count));
+        s.scale = 1.0f / static_cast<f32>(1u << (frac & 31));
+        s.kind = floats != 0 ? Step::copyOf(4 * s.components) : Step::convert;
+        s.to = static_cast<u16>(attr == GX_VA_POS ? offsetof(GXRecordVertex, pos)
+                                : normal
+                                    ? offsetof(GXRecordVertex, nrm)
+                                    : offsetof(GXRecordVertex, tex) + (attr - GX_VA_TEX0) * 2 * sizeof(f32));
     }
     else if (attr == GX_VA_CLR0 || attr == GX_VA_CLR1)
     {
-        vertex.color[attr - GX_VA_CLR0] = readColor(data, fmt.type);
+        s.kind = fmt.type == GX_RGBA8 ? Step::copy4 : Step::color;
+        s.to = static_cast<u16>(offsetof(GXRecordVertex, color) + (attr - GX_VA_CLR0) * sizeof(GXColor));
     }
-    else if (attr >= GX_VA_TEX0 && attr <= GX_VA_TEX7)
-    {
-        readComponents(data, fmt.type, fmt.frac, componentCount(attr, fmt.count),
-                       vertex.tex[attr - GX_VA_TEX0]);
-    }
+    return s;
 }
 
-// How an attribute's data reaches the vertex: copied as it stands (two or three floats, or four
-// colour bytes) to a place in the vertex, or converted by storeAttr.
-enum class Copy : u8
+// Adds a step, joining a copy sent directly to the copy before it where both their bytes and their
+// places in the vertex follow on, up to 16 bytes a copy.
+void addStep(Step s, Step* steps, u32& count)
 {
-    convert,
-    floats2,
-    floats3,
-    bytes4,
-};
-
-// An attribute a vertex of the primitive carries, in the order they are sent.
-struct SentAttr
-{
-    GXAttr attr;
-    GXAttrType type;
-    GXVtxAttrFmtState fmt;
-    u32 sent;
-    u32 element;
-    Copy copy;
-    u32 offset; // in the vertex, where copied
-};
-
-// Attributes already in the vertex's own form are copied: float positions, normals and texture
-// coordinates, and RGBA8 colours.
-SentAttr withCopy(SentAttr a)
-{
-    u32 const floats = a.fmt.type == GX_F32 ? a.element / 4 : 0;
-    if (a.attr == GX_VA_POS && floats >= 2)
+    Step* const last = count > 0 ? &steps[count - 1] : nullptr;
+    u32 size = s.copySize();
+    if (last != nullptr && size != 0 && s.indexType == GX_DIRECT && last->indexType == GX_DIRECT &&
+        last->copySize() != 0 && last->sent == last->copySize() && last->to + last->sent == s.to)
     {
-        a.copy = floats == 2 ? Copy::floats2 : Copy::floats3;
-        a.offset = offsetof(GXRecordVertex, pos);
+        u32 const moved = std::min(16 - last->sent, size);
+        last->kind = Step::copyOf(last->sent + moved);
+        last->sent += moved;
+        size -= moved;
+        s.sent -= moved;
+        s.to = static_cast<u16>(s.to + moved);
+        if (size == 0)
+        {
+            last->sent += s.sent; // a normal's binormal and tangent are read past
+            return;
+        }
+        s.kind = Step::copyOf(size);
     }
-    else if ((a.attr == GX_VA_NRM || a.attr == GX_VA_NBT) && floats >= 3)
-    {
-        a.copy = Copy::floats3;
-        a.offset = offsetof(GXRecordVertex, nrm);
-    }
-    else if ((a.attr == GX_VA_CLR0 || a.attr == GX_VA_CLR1) && a.fmt.type == GX_RGBA8)
-    {
-        a.copy = Copy::bytes4;
-        a.offset =
-            static_cast<u32>(offsetof(GXRecordVertex, color) + (a.attr - GX_VA_CLR0) * sizeof(GXColor));
-    }
-    else if (a.attr >= GX_VA_TEX0 && a.attr <= GX_VA_TEX7 && floats >= 1)
-    {
-        a.copy = floats == 1 ? Copy::convert : Copy::floats2;
-        a.offset = static_cast<u32>(offsetof(GXRecordVertex, tex) + (a.attr - GX_VA_TEX0) * 2 * sizeof(f32));
-    }
-    return a;
+    steps[count++] = s;
 }
 
-// The attributes the descriptor sends in the format; returns their count.
-u32 sentAttrs(GXState const& state, GXVtxFmt fmt, SentAttr (&out)[GX_VA_MAX_ATTR])
+// The steps decoding a vertex of the format under the descriptor; returns their count. direct:
+// whether every attribute is in the stream, none in an array.
+u32 decodeSteps(GXState const& state, GXVtxFmt fmt, Step (&steps)[GX_VA_MAX_ATTR], bool& direct)
 {
     u32 count = 0;
+    direct = true;
+    bool unknownType = false;
     forEachAttr(state,
                 [&](GXAttr attr)
                 {
                     GXAttrType const type = state.vtxDesc[attr];
                     GXVtxAttrFmtState const& attrFmt = state.vtxFmt[fmt][attr];
                     u32 const sent = sentSize(attr, type, attrFmt);
-                    if (sent != 0 && count < GX_VA_MAX_ATTR)
+                    if (sent == 0)
                     {
-                        out[count++] = withCopy(
-                            {attr, type, attrFmt, sent, elementSize(attr, attrFmt), Copy::convert, 0});
+                        return;
                     }
+                    Step s = stepFor(attr, attrFmt);
+                    unknownType = unknownType || (s.kind == Step::convert && s.type > GX_F32);
+                    s.sent = sent;
+                    s.indexType = type;
+                    if (type != GX_DIRECT)
+                    {
+                        GXArrayState const& array = state.arrays[attr];
+                        s.base = static_cast<u8 const*>(array.base);
+                        s.stride = array.stride;
+                        s.readable = s.base != nullptr ? gxWritableBytes(s.base) : 0;
+                        s.element = elementSize(attr, attrFmt);
+                        direct = false;
+                    }
+                    addStep(s, steps, count);
                 });
+    if (unknownType)
+    {
+        gxError("vertex format: unknown component type read as u8");
+    }
     return count;
+}
+
+// Where an attribute sent by index is in its array. Null, after a counted error, when the array is
+// missing or the index runs past it.
+u8 const* element(Step const& s, u8 const* sent)
+{
+    u32 index = sent[0];
+    if (s.indexType == GX_INDEX16)
+    {
+        u16 wide;
+        std::memcpy(&wide, sent, 2);
+        index = wide;
+    }
+    if (s.base == nullptr)
+    {
+        gxError("indexed attribute without array");
+        return nullptr;
+    }
+    std::size_t const offset = static_cast<std::size_t>(index) * s.stride;
+    if (offset + s.element > s.readable)
+    {
+        gxError("index beyond its array");
+        return nullptr;
+    }
+    return s.base + offset;
 }
 
 // Decodes one vertex; false, after a counted error, when an attribute could not be read or a value
 // is not finite. kDirect: every attribute is in the stream, none in an array.
 template <bool kDirect>
-bool decodeVertex(GXState const& state, SentAttr const* attrs, u32 count, u8 const*& bytes,
-                  GXRecordVertex& vertex)
+bool decodeVertex(Step const* steps, u32 count, u8 mtx, u8 const*& bytes, GXRecordVertex& vertex)
 {
-    vertex = {};
-    vertex.pnMtxIdx = static_cast<u8>(state.currentMtx);
+    // Cleared from a constant, which compiles to a few wide stores.
+    static constexpr GXRecordVertex kBlank{};
+    std::memcpy(&vertex, &kBlank, sizeof vertex);
+    vertex.pnMtxIdx = mtx;
+    u8* const out = reinterpret_cast<u8*>(&vertex);
     bool ok = true;
-    for (SentAttr const& a : std::span(attrs, count))
+    for (Step const& s : std::span(steps, count))
     {
-        u8 const* data = kDirect ? bytes : attrData(state, a.attr, a.type, a.element, bytes);
-        bytes += a.sent;
+        u8 const* const data = kDirect || s.indexType == GX_DIRECT ? bytes : element(s, bytes);
+        bytes += s.sent;
         if (!kDirect && data == nullptr)
         {
             ok = false;
             continue;
         }
-        u8* const to = reinterpret_cast<u8*>(&vertex) + a.offset;
-        switch (a.copy)
+        switch (s.kind)
         {
-        case Copy::floats2:
-            std::memcpy(to, data, 2 * sizeof(f32));
+        case Step::copy4:
+            std::memcpy(out + s.to, data, 4);
             break;
-        case Copy::floats3:
-            std::memcpy(to, data, 3 * sizeof(f32));
+        case Step::copy8:
+            std::memcpy(out + s.to, data, 8);
             break;
-        case Copy::bytes4:
-            std::memcpy(to, data, 4);
+        case Step::copy12:
+            std::memcpy(out + s.to, data, 12);
+            break;
+        case Step::copy16:
+            std::memcpy(out + s.to, data, 16);
+            break;
+        case Step::convert:
+        {
+            f32 values[3];
+            for (u32 i = 0; i < s.components; ++i)
+            {
+                values[i] = readComponent(data + i * componentSize(s.type), s.type, s.scale);
+            }
+            std::memcpy(out + s.to, values, s.components * sizeof(f32));
+            break;
+        }
+        case Step::color:
+        {
+            GXColor const c = readColor(data, s.type);
+            std::memcpy(out + s.to, &c, sizeof c);
+            break;
+        }
+        case Step::matrixIndex:
+            vertex.pnMtxIdx = data[0];
             break;
         default:
-            storeAttr(vertex, a.attr, a.fmt, data);
             break;
         }
     }
-    // v - v is 0 for a finite v and NaN for an infinite or NaN one.
-    f32 const* const pos = vertex.pos;
-    f32 const* const nrm = vertex.nrm;
-    f32 const zero = (pos[0] - pos[0]) + (pos[1] - pos[1]) + (pos[2] - pos[2]) + (nrm[0] - nrm[0]) +
-                     (nrm[1] - nrm[1]) + (nrm[2] - nrm[2]);
-    if (ok && !(zero == 0.0f))
+    // v - v is 0 for a finite v and NaN for an infinite or NaN one: the position and normal, six
+    // floats from the position on, are taken as two overlapping fours.
+    F4 a;
+    F4 b;
+    std::memcpy(&a, out + offsetof(GXRecordVertex, pos), sizeof a);
+    std::memcpy(&b, out + offsetof(GXRecordVertex, nrm) - sizeof(f32), sizeof b);
+    I4 const notZero = (a - a) + (b - b) != F4{};
+    u64 halves[2];
+    std::memcpy(halves, &notZero, sizeof halves);
+    if (ok && (halves[0] | halves[1]) != 0)
     {
         gxError("non-finite vertex");
         ok = false;
@@ -497,16 +538,16 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
 {
     GXContext& context = gxContext();
     context.vertices.resize(count);
-    SentAttr attrs[GX_VA_MAX_ATTR];
-    u32 const attrCount = sentAttrs(context.state, fmt, attrs);
-    bool const direct =
-        std::all_of(attrs, attrs + attrCount, [](SentAttr const& a) { return a.type == GX_DIRECT; });
+    Step steps[GX_VA_MAX_ATTR];
+    bool direct = true;
+    u32 const stepCount = decodeSteps(context.state, fmt, steps, direct);
+    u8 const mtx = static_cast<u8>(context.state.currentMtx);
     bool ok = true;
     auto decodeAll = [&]<bool kDirect>()
     {
         for (GXRecordVertex& vertex : context.vertices)
         {
-            ok = decodeVertex<kDirect>(context.state, attrs, attrCount, bytes, vertex) && ok;
+            ok = decodeVertex<kDirect>(steps, stepCount, mtx, bytes, vertex) && ok;
         }
     };
     direct ? decodeAll.template operator()<true>() : decodeAll.template operator()<false>();
