@@ -1,7 +1,9 @@
 #pragma once
 #include "property/binary/IZKMapper.h"
 #include "property/binary/IZKPropertyDeserializer.h"
-#include "property/keys/ZKPropertyKeyTypeIndex.h"
+#include "property/binary/ZKBinaryKeyIndex.h"
+
+#include <string_view>
 
 class IZKErrorHandler;
 class IZKPropertyValueDeserializer;
@@ -24,7 +26,14 @@ public:
     bool deserialize(IZKPrimitiveTypeReader& reader, IZKPropertyCollection& collection) const override;
 
 private:
-    ZKPropertyKeyTypeIndex mKeyTypes;
+    // The key of the text with its declared type and that type's deserializer; null, reported,
+    // when the key has no type or the type no deserializer.
+    ZKBinaryKeyIndex::Entry const* findKey(std::string_view text) const;
+
+    ZKPropertyKeyToTypeMap const& mKeyTypes;
     IZKMapper<ZKPropertyType, IZKPropertyValueDeserializer const*> const& mDeserializers;
     IZKErrorHandler& mErrors;
+    // Keys met before. A key keeps its first type and a type its first deserializer, so what was
+    // found stays true; a text that found nothing is asked again each time.
+    mutable ZKBinaryKeyIndex mKnownKeys;
 };

@@ -16,8 +16,10 @@
 #include "property/value/ZKRawPropertyValue.h"
 #include "resource/ZKAStreamReader.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace
 {
@@ -381,6 +383,114 @@ TEST_F(ZKPropertyMapBinaryTest, ReadsAMapFromTheMiddleOfASaveBlock)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->getInt(value), 42);
     EXPECT_EQ(file.stream().tell(), content.size() - 1);
+}
+
+// A stream reader inside a block that ends at a given distance from the file's position.
+class BlockReader : public ZKAStreamReader
+{
+public:
+    BlockReader(IZKUSynchronousFile& file, unsigned int length)
+        : ZKAStreamReader(file), mFile(file), mEnd(file.tell() + length)
+    {
+    }
+    unsigned int getRemainingDataSize() const override
+    {
+        return mFile.tell() < mEnd ? mEnd - mFile.tell() : 0;
+    }
+
+private:
+    IZKUSynchronousFile const& mFile;
+    unsigned int mEnd;
+};
+
+// Many entries and values longer than the reader takes ahead at once: strings, raw bytes and wide
+// strings of several kilobytes.
+class ZKPropertyMapBinaryLargeTest : public ZKPropertyMapBinaryTest
+{
+protected:
+    ZKPropertyMapBinaryLargeTest()
+    {
+        std::string story(9000, ' ');
+        std::u16string title(3000, u' ');
+        Bytes pixels(5000);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+        {
+            story[i % story.size()] = static_cast<char>('a' + i % 26);
+            title[i % title.size()] = static_cast<char16_t>(0x4E00 + i);
+            pixels[i] = static_cast<unsigned char>(i * 7);
+        }
+        MapPtr const map = newMap();
+        for (int i = 0; i < 1500; ++i)
+        {
+            map->addProperty(declare(("Count" + std::to_string(i)).c_str(), kPropertyType_int), makeValue(i));
+        }
+        map->addProperty(declare("Story", kPropertyType_string), makeValue(ZKString(story.c_str())));
+        map->addProperty(declare("Title", kPropertyType_unicodestring),
+                         makeValue(ZKUnicodeString(title.c_str())));
+        map->addProperty(
+            declare("Pixels", kPropertyType_eTextureStream),
+            makeValue(ZKURefCountedPtr<ZKRawPropertyValue>(new (kAllocBucketGeneral) ZKRawPropertyValue(
+                pixels.data(), static_cast<unsigned long>(pixels.size()), kAllocBucketGeneral))));
+        bool complete = false;
+        file = save(map, &complete);
+        EXPECT_TRUE(complete);
+    }
+
+    bool reportedDamage() const
+    {
+        return std::find(mErrors.reports.begin(), mErrors.reports.end(),
+                         "Binary property map is damaged or cut short; nothing of it is loaded.") !=
+               mErrors.reports.end();
+    }
+
+    Bytes file;
+};
+
+TEST_F(ZKPropertyMapBinaryLargeTest, ReadsBackWholeFromABlockAndStopsAtItsEnd)
+{
+    Bytes const content = cat({{0x01, 0x02, 0x03}, file, {0xEE, 0xEE}});
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        ByteFile block(content);
+        block.stream().seek(3, IZKUSynchronousFile::kSeekStart);
+        BlockReader reader(block.stream(), static_cast<unsigned int>(file.size()));
+        MapPtr const loaded(mCodec.loader.loadMap(reader, ZKUResourceName(u"block"), kAllocBucketGeneral));
+        ASSERT_TRUE(loaded) << "pass " << pass;
+        EXPECT_EQ(loaded->size(), 1503u);
+        EXPECT_EQ(save(loaded), file) << "pass " << pass;
+        EXPECT_EQ(block.stream().tell(), 3 + file.size()) << "pass " << pass;
+    }
+
+    ByteFile block(content);
+    block.stream().seek(3, IZKUSynchronousFile::kSeekStart);
+    BlockReader shortBlock(block.stream(), static_cast<unsigned int>(file.size() - 1));
+    EXPECT_EQ(mCodec.loader.loadMap(shortBlock, ZKUResourceName(u"block"), kAllocBucketGeneral), nullptr)
+        << "the last byte lies past the block";
+    EXPECT_TRUE(reportedDamage());
+}
+
+TEST_F(ZKPropertyMapBinaryLargeTest, ACutAnywhereGivesNoMap)
+{
+    std::size_t const size = file.size();
+    for (std::size_t const cut : {std::size_t{12}, std::size_t{4095}, std::size_t{4096}, std::size_t{4097},
+                                  size / 3, size / 2, size * 2 / 3, size * 5 / 6, size - 1})
+    {
+        mErrors.reports.clear();
+        EXPECT_FALSE(load(Bytes(file.begin(), file.begin() + static_cast<long>(cut)))) << "cut at " << cut;
+        EXPECT_TRUE(reportedDamage()) << "cut at " << cut;
+    }
+}
+
+// Keys that a load does not know are asked for again: a key declared after a load that failed on
+// it is read by the next load.
+TEST_F(ZKPropertyMapBinaryTest, AKeyDeclaredAfterALoadIsReadByTheNext)
+{
+    Bytes const late = cat({kMagic, u32(1), str("LateKey"), u32(5)});
+    EXPECT_FALSE(load(late));
+    ZKPropertyKey const key = declare("LateKey", kPropertyType_int);
+    MapPtr const loaded = load(late);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getInt(key), 5);
 }
 
 TEST(ZKUValueMapperTest, TheFirstRegistrationOfAKeyWins)
