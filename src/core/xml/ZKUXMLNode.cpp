@@ -125,12 +125,9 @@ ZKUXMLAttribute const* ZKUXMLNode::getNamedAttribute(ZKStringToken const& name) 
     {
         return mpAttributeIndex->find(name);
     }
-    for (unsigned int i = 0; i < mNumInlineAttributes; ++i)
+    if (ZKUXMLAttribute const* const attribute = findInline(name))
     {
-        if (mInlineAttributes[i]->getName() == name)
-        {
-            return mInlineAttributes[i];
-        }
+        return attribute;
     }
     for (ZKUXMLAttribute const* attribute : mOverflowAttributes)
     {
@@ -159,14 +156,15 @@ void ZKUXMLNode::addAttribute(ZKUXMLAttribute* attribute, bool allowDuplicates)
     {
         return;
     }
-    if (!allowDuplicates)
+    ZKUXMLAttribute* const existing = allowDuplicates ? nullptr
+                                      : mNumInlineAttributes < kNumInlineAttributes
+                                          ? findInline(attribute->getName())
+                                          : getNamedAttribute(attribute->getName());
+    if (existing != nullptr)
     {
-        if (ZKUXMLAttribute* const existing = getNamedAttribute(attribute->getName()))
-        {
-            existing->setValue(attribute->getValue());
-            delete attribute;
-            return;
-        }
+        existing->setValue(attribute->getValue());
+        delete attribute;
+        return;
     }
     if (mNumInlineAttributes < kNumInlineAttributes)
     {
@@ -174,6 +172,18 @@ void ZKUXMLNode::addAttribute(ZKUXMLAttribute* attribute, bool allowDuplicates)
         return;
     }
     addOverflowAttribute(attribute);
+}
+
+ZKUXMLAttribute* ZKUXMLNode::findInline(ZKStringToken const& name) const
+{
+    for (unsigned int i = 0; i < mNumInlineAttributes; ++i)
+    {
+        if (mInlineAttributes[i]->getName() == name)
+        {
+            return mInlineAttributes[i];
+        }
+    }
+    return nullptr;
 }
 
 void ZKUXMLNode::addOverflowAttribute(ZKUXMLAttribute* attribute)

@@ -139,6 +139,8 @@ private:
     void indexAttribute(ZKUXMLAttribute* attribute);
     // The attribute of that name when it is there and not empty, else null.
     ZKUXMLAttribute const* findPresent(ZKStringToken const& name) const;
+    // The first inline attribute of that name; all of them while fewer than four are inline.
+    ZKUXMLAttribute* findInline(ZKStringToken const& name) const;
 
     NodeType mType;
     ZKUXMLNode* mpNextSibling = nullptr;

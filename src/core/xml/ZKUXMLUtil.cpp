@@ -7,7 +7,6 @@
 #include "core/string/ZKUStringTokenBackingStore.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 bool ZKUXMLUtil::sAllowIndentsInXML = true;
@@ -19,15 +18,12 @@ ZKUXMLUtil::ZKUXMLDocType ZKUXMLUtil::sSaveType = kDocTypeStandard;
 char const* ZKUXMLUtil::spFailure = nullptr;
 char const* ZKUXMLUtil::spTextEnd = nullptr;
 IZKErrorHandler* ZKUXMLUtil::spErrorHandler = nullptr;
-ZKUXMLUtil::RecentToken ZKUXMLUtil::sRecentTokens[1 << kRecentTokenBits];
+ZKUXMLUtil::RecentSet ZKUXMLUtil::sRecentSets[1 << kRecentSetBits];
 
 namespace
 {
 constexpr eAllocBucket kScratchBucket = static_cast<eAllocBucket>(65);
 constexpr unsigned long kInitialScratchSize = 1024;
-// The recent-token cache's ways per set.
-constexpr int kRecentWayBits = 2;
-constexpr int kRecentWays = 1 << kRecentWayBits;
 
 struct Entity
 {
@@ -38,33 +34,6 @@ struct Entity
 constexpr Entity kEntities[] = {
     {"&amp;", 5, '&'}, {"&lt;", 4, '<'}, {"&gt;", 4, '>'}, {"&quot;", 6, '"'}, {"&apos;", 6, '\''},
 };
-
-enum : unsigned char
-{
-    kNameStart = 1,
-    kNameChar = 2,
-};
-
-// Decided by byte value alone, so that no locale makes bytes 128-255 letters.
-constexpr std::array<unsigned char, 256> makeNameTable()
-{
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c)
-    {
-        bool const letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        bool const digit = c >= '0' && c <= '9';
-        if (letter || c == '_')
-        {
-            table[c] = kNameStart | kNameChar;
-        }
-        else if (digit || c == '-' || c == ':')
-        {
-            table[c] = kNameChar;
-        }
-    }
-    return table;
-}
-constexpr std::array<unsigned char, 256> kNameTable = makeNameTable();
 
 char toLowerAscii(char c)
 {
@@ -110,81 +79,6 @@ char const* escapeOf(char c)
 }
 } // namespace
 
-[[gnu::always_inline]] inline bool ZKUXMLUtil::internCached(char const* text, unsigned long n,
-                                                            ZKStringToken* token)
-{
-    if (n == 0)
-    {
-        token->release();
-        return true;
-    }
-    if (n > kMaxRecentLength)
-    {
-        return internInTable(text, n, token);
-    }
-    // Two words hold every byte of a text of up to 16 characters, so together with the length
-    // they are the text itself.
-    unsigned long long head;
-    unsigned long long tail;
-    if (n >= 8)
-    {
-        std::memcpy(&head, text, 8);
-        std::memcpy(&tail, text + n - 8, 8);
-    }
-    else if (n >= 4)
-    {
-        unsigned int first;
-        unsigned int last;
-        std::memcpy(&first, text, 4);
-        std::memcpy(&last, text + n - 4, 4);
-        head = first;
-        tail = last;
-    }
-    else
-    {
-        head = static_cast<unsigned char>(text[0]) | static_cast<unsigned char>(text[n / 2]) << 8 |
-               static_cast<unsigned char>(text[n - 1]) << 16;
-        tail = 0;
-    }
-    unsigned long long const hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
-    // The slots form sets of kRecentWays, so texts whose hashes meet share a set instead of
-    // pushing each other out; a new text enters the set's first way and the others move down.
-    RecentToken* const set =
-        &sRecentTokens[(hash >> (64 - kRecentTokenBits + kRecentWayBits)) << kRecentWayBits];
-    for (int way = 0; way < kRecentWays; ++way)
-    {
-        RecentToken const& recent = set[way];
-        if (recent.length == n && recent.head == head && recent.tail == tail)
-        {
-            *token = recent.token;
-            return true;
-        }
-    }
-    if (!internInTable(text, n, token))
-    {
-        return false;
-    }
-    for (int way = kRecentWays - 1; way > 0; --way)
-    {
-        set[way] = set[way - 1];
-    }
-    set[0].token = *token;
-    set[0].head = head;
-    set[0].tail = tail;
-    set[0].length = n;
-    return true;
-}
-
-bool ZKUXMLUtil::isNameStart(char c)
-{
-    return (kNameTable[static_cast<unsigned char>(c)] & kNameStart) != 0;
-}
-
-bool ZKUXMLUtil::isNameChar(char c)
-{
-    return (kNameTable[static_cast<unsigned char>(c)] & kNameChar) != 0;
-}
-
 bool ZKUXMLUtil::stringEqual(char const* text, char const* prefix, unsigned long n, bool ignoreCase)
 {
     for (unsigned long i = 0; i < n; ++i)
@@ -206,44 +100,6 @@ bool ZKUXMLUtil::stringEqual(char const* text, char const* prefix, unsigned long
 bool ZKUXMLUtil::stringEqual(char const* text, char const* prefix, bool ignoreCase)
 {
     return stringEqual(text, prefix, std::strlen(prefix), ignoreCase);
-}
-
-char const* ZKUXMLUtil::readName(char const* text, ZKStringToken* token)
-{
-    token->release();
-    if (text == nullptr || !isNameStart(*text))
-    {
-        return nullptr;
-    }
-    char const* end = text + 1;
-    while (isNameChar(*end))
-    {
-        ++end;
-    }
-    return internCached(text, static_cast<unsigned long>(end - text), token) ? end : nullptr;
-}
-
-char const* ZKUXMLUtil::readText(char const* text, ZKStringToken* token, bool condense, char terminator)
-{
-    token->release();
-    if (text == nullptr)
-    {
-        return nullptr;
-    }
-    char const* p = text;
-    if (!condense)
-    {
-        // Most values hold no reference: intern them straight from the text.
-        while (*p != terminator && *p != '&' && *p != 0)
-        {
-            ++p;
-        }
-        if (*p != '&')
-        {
-            return internCached(text, static_cast<unsigned long>(p - text), token) ? p : fail(p);
-        }
-    }
-    return readTextInStaticBuffer(text, p, token, condense, terminator);
 }
 
 char const* ZKUXMLUtil::readTextInStaticBuffer(char const* text, char const* p, ZKStringToken* token,
@@ -392,19 +248,14 @@ void ZKUXMLUtil::append(ZKString& out, ZKString const& text)
 
 void ZKUXMLUtil::cleanupZKUXMLUtilStatics()
 {
-    for (RecentToken& recent : sRecentTokens)
+    for (RecentSet& set : sRecentSets)
     {
-        recent = RecentToken();
+        set = RecentSet();
     }
     zkDeallocateMemory(sgTmpBuf);
     sgTmpBuf = nullptr;
     sgTmpBufLen = 0;
     sgTmpBufSize = 0;
-}
-
-bool ZKUXMLUtil::intern(char const* text, unsigned long n, ZKStringToken* token)
-{
-    return internCached(text, n, token);
 }
 
 bool ZKUXMLUtil::internInTable(char const* text, unsigned long n, ZKStringToken* token)

@@ -3,7 +3,9 @@
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 class IZKErrorHandler;
 class IZKUSynchronousFile;
@@ -25,9 +27,10 @@ public:
 
     // Space, tab, line feed, vertical tab, form feed, carriage return.
     static bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-    // A name starts with an ASCII letter or "_" and goes on with letters, digits, "_", "-", ":".
-    static bool isNameStart(char c);
-    static bool isNameChar(char c);
+    // A name starts with an ASCII letter or "_" and goes on with letters, digits, "_", "-", ":",
+    // decided by byte value alone, so that no locale makes bytes 128-255 letters.
+    static bool isNameStart(char c) { return (kNameTable[static_cast<unsigned char>(c)] & kNameStart) != 0; }
+    static bool isNameChar(char c) { return (kNameTable[static_cast<unsigned char>(c)] & kNameChar) != 0; }
     // Null stays null; otherwise the first character that is not white space (maybe the end).
     static char const* skipWhiteSpace(char const* text)
     {
@@ -43,11 +46,45 @@ public:
 
     // The name at text into token; the position after it, or null (token empty) when text is not
     // at a name.
-    static char const* readName(char const* text, ZKStringToken* token);
+    static char const* readName(char const* text, ZKStringToken* token)
+    {
+        token->release();
+        if (text == nullptr || !isNameStart(*text))
+        {
+            return nullptr;
+        }
+        char const* end = text + 1;
+        while (isNameChar(*end))
+        {
+            ++end;
+        }
+        return intern(text, static_cast<unsigned long>(end - text), token) ? end : nullptr;
+    }
     // Text up to terminator or the end into token, entities decoded; with condense, white space as
     // ZKUXMLText::read describes. Returns where it stopped (at the terminator or the end), or null
     // when no memory was left.
-    static char const* readText(char const* text, ZKStringToken* token, bool condense, char terminator);
+    static char const* readText(char const* text, ZKStringToken* token, bool condense, char terminator)
+    {
+        token->release();
+        if (text == nullptr)
+        {
+            return nullptr;
+        }
+        char const* p = text;
+        if (!condense)
+        {
+            // Most values hold no reference: intern them straight from the text.
+            while (*p != terminator && *p != '&' && *p != 0)
+            {
+                ++p;
+            }
+            if (*p != '&')
+            {
+                return intern(text, static_cast<unsigned long>(p - text), token) ? p : fail(p);
+            }
+        }
+        return readTextInStaticBuffer(text, p, token, condense, terminator);
+    }
     // Decodes the reference at text ("&" there) into the scratch buffer: the five named entities
     // and "&#x" with two hexadecimal digits (and the ";" after them, when there). Anything else
     // gives a plain "&". Returns the position after what was decoded.
@@ -100,8 +137,27 @@ public:
     static IZKErrorHandler* getErrorHandler() { return spErrorHandler; }
 
 private:
-    // intern, inlined into the reader's own loops.
-    static bool internCached(char const* text, unsigned long n, ZKStringToken* token);
+    enum : unsigned char
+    {
+        kNameStart = 1,
+        kNameChar = 2,
+    };
+    static constexpr std::array<unsigned char, 256> kNameTable = []
+    {
+        std::array<unsigned char, 256> table{};
+        for (int c = 0; c < 256; ++c)
+        {
+            bool const letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            bool const digit = c >= '0' && c <= '9';
+            table[c] = letter || c == '_'              ? kNameStart | kNameChar
+                       : digit || c == '-' || c == ':' ? kNameChar
+                                                       : 0;
+        }
+        return table;
+    }();
+
+    // 1 for 0, else 0, by arithmetic alone: the compiler makes no branch of it.
+    static unsigned long long isZero(unsigned long long value) { return ((value | (0 - value)) >> 63) ^ 1; }
     // The intern table's record of the text; kept out of line, off the path of cached texts.
     [[gnu::noinline]] static bool internInTable(char const* text, unsigned long n, ZKStringToken* token);
     // readText's path for text with references or white space to condense: assembles it in the
@@ -115,16 +171,18 @@ private:
     static void appendGrowing(ZKString& out, char const* text, unsigned long n);
     static void appendCharStaticBuffer(char c);
 
-    // Texts of up to 16 characters, in 2^kRecentTokenBits slots chosen by a hash of the text.
+    // Texts of up to 16 characters, in 2^kRecentSetBits sets chosen by a hash of the text. A set
+    // is one cache line and holds two texts, the newer first, so that a look-up reads one line
+    // and texts whose hashes meet do not push each other out.
     static constexpr unsigned long kMaxRecentLength = 16;
-    static constexpr int kRecentTokenBits = 12;
-    struct RecentToken
+    static constexpr int kRecentSetBits = 12;
+    struct alignas(64) RecentSet
     {
+        unsigned long long head[2];
+        unsigned long long tail[2];
         // Held, so that a cached text cannot die while it is cached.
-        ZKStringToken token;
-        unsigned long long head = 0;
-        unsigned long long tail = 0;
-        unsigned long length = 0;
+        ZKStringToken token[2];
+        unsigned int length[2];
     };
 
     static char* sgTmpBuf;
@@ -135,5 +193,67 @@ private:
     static char const* spFailure;
     static char const* spTextEnd;
     static IZKErrorHandler* spErrorHandler;
-    static RecentToken sRecentTokens[1 << kRecentTokenBits];
+    static RecentSet sRecentSets[1 << kRecentSetBits];
 };
+
+inline bool ZKUXMLUtil::intern(char const* text, unsigned long n, ZKStringToken* token)
+{
+    if (n == 0)
+    {
+        token->release();
+        return true;
+    }
+    if (n > kMaxRecentLength)
+    {
+        return internInTable(text, n, token);
+    }
+    // Two words hold every byte of a text of up to 16 characters, so together with the length
+    // they are the text itself.
+    unsigned long long head;
+    unsigned long long tail;
+    if (n >= 8)
+    {
+        std::memcpy(&head, text, 8);
+        std::memcpy(&tail, text + n - 8, 8);
+    }
+    else if (n >= 4)
+    {
+        unsigned int first;
+        unsigned int last;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + n - 4, 4);
+        head = first;
+        tail = last;
+    }
+    else
+    {
+        head = static_cast<unsigned char>(text[0]) | static_cast<unsigned char>(text[n / 2]) << 8 |
+               static_cast<unsigned char>(text[n - 1]) << 16;
+        tail = 0;
+    }
+    unsigned long long const hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
+    RecentSet& set = sRecentSets[hash >> (64 - kRecentSetBits)];
+    // Both ways are compared without branching on either, so that which one holds the text costs
+    // no misprediction: a difference of 0 is a match.
+    unsigned long long const newer = (set.head[0] ^ head) | (set.tail[0] ^ tail) | (set.length[0] ^ n);
+    unsigned long long const older = (set.head[1] ^ head) | (set.tail[1] ^ tail) | (set.length[1] ^ n);
+    unsigned long long const hits = isZero(newer) | isZero(older) << 1;
+    if (hits != 0)
+    {
+        *token = set.token[~hits & 1];
+        return true;
+    }
+    if (!internInTable(text, n, token))
+    {
+        return false;
+    }
+    set.token[1] = std::move(set.token[0]);
+    set.head[1] = set.head[0];
+    set.tail[1] = set.tail[0];
+    set.length[1] = set.length[0];
+    set.token[0] = *token;
+    set.head[0] = head;
+    set.tail[0] = tail;
+    set.length[0] = static_cast<unsigned int>(n);
+    return true;
+}
