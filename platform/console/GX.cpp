@@ -445,6 +445,8 @@ void GXInitTexObj(GXTexObj* obj, void const* image, u16 width, u16 height, GXTex
         mipmap != 0 ? static_cast<f32>(std::bit_width(std::max<u32>(width, height)) - 1) : 0.0f;
     *obj = {image,     width, height, format, wrapS, wrapT,   mipmap,    minFilter,
             GX_LINEAR, 0.0f,  maxLod, 0.0f,   0,     GX_TRUE, GX_ANISO_1};
+    // Room for every level its level of detail may later ask for, so that drawing takes none.
+    gxContext().textures.prepare(*obj);
 }
 
 void GXInitTexObjLOD(GXTexObj* obj, GXTexFilter minFilter, GXTexFilter magFilter, f32 minLod, f32 maxLod,

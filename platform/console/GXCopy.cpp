@@ -95,6 +95,46 @@ void recordCopy(GXContext& context, GXRecordEntry::Kind kind, void* dest, u16 co
     entry.clear = clear;
 }
 
+// The source rectangle's colours and depths into the copy's scratch as they are.
+void takeRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 height)
+{
+    for (u32 y = 0; y < height; ++y)
+    {
+        std::size_t const from = static_cast<std::size_t>(top + y) * kGXEfbWidth + left;
+        std::copy_n(&context.efbColor[from], width, &context.copyColors[static_cast<std::size_t>(y) * width]);
+        std::copy_n(&context.efbDepth[from], width, &context.copyDepths[static_cast<std::size_t>(y) * width]);
+    }
+}
+
+// The source rectangle at half its width and height into the copy's scratch: each 2x2 block
+// averaged, an odd last column or row (or a single one) with itself.
+void takeHalvedRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 height)
+{
+    u32 const outWidth = std::max<u32>(1, width / 2);
+    u32 const outHeight = std::max<u32>(1, height / 2);
+    for (u32 y = 0; y < outHeight; ++y)
+    {
+        for (u32 x = 0; x < outWidth; ++x)
+        {
+            u32 sums[5] = {};
+            for (u32 k = 0; k < 4; ++k)
+            {
+                u32 const sx = left + std::min(x * 2 + k % 2, width - 1);
+                u32 const sy = top + std::min(y * 2 + k / 2, height - 1);
+                u32 const c = context.efbColor[sy * kGXEfbWidth + sx];
+                for (int ch = 0; ch < 4; ++ch)
+                {
+                    sums[ch] += channel(c, ch);
+                }
+                sums[4] += context.efbDepth[sy * kGXEfbWidth + sx] / 4;
+            }
+            context.copyColors[y * outWidth + x] =
+                gxPackColor(sums[0] / 4, sums[1] / 4, sums[2] / 4, sums[3] / 4);
+            context.copyDepths[y * outWidth + x] = sums[4];
+        }
+    }
+}
+
 // One source line of the display copy as its pixels go out: the vertical filter over the line
 // above, the line and the line below (each clamped to the source rectangle where the copy clamps),
 // then the gamma. A whole line at a time, so that the filter's weights and lines are found once.
@@ -238,28 +278,13 @@ void GXCopyTex(void* dest, BOOL clear)
     }
     context.copyColors.resize(static_cast<std::size_t>(outWidth) * outHeight);
     context.copyDepths.resize(context.copyColors.size());
-    for (u32 y = 0; y < outHeight; ++y)
+    if (scale == 1)
     {
-        for (u32 x = 0; x < outWidth; ++x)
-        {
-            // A copy with mipmap averages each 2x2 block.
-            u32 sums[5] = {};
-            for (u32 k = 0; k < scale * scale; ++k)
-            {
-                u32 const sx = left + std::min(x * scale + k % scale, width - 1);
-                u32 const sy = top + std::min(y * scale + k / scale, height - 1);
-                u32 const c = context.efbColor[sy * kGXEfbWidth + sx];
-                for (int ch = 0; ch < 4; ++ch)
-                {
-                    sums[ch] += channel(c, ch);
-                }
-                sums[4] += context.efbDepth[sy * kGXEfbWidth + sx] / (scale * scale);
-            }
-            u32 const n = scale * scale;
-            context.copyColors[y * outWidth + x] =
-                gxPackColor(sums[0] / n, sums[1] / n, sums[2] / n, sums[3] / n);
-            context.copyDepths[y * outWidth + x] = sums[4];
-        }
+        takeRectangle(context, left, top, width, height);
+    }
+    else
+    {
+        takeHalvedRectangle(context, left, top, width, height);
     }
     gxEncodeTexels(s.texCopyFormat, context.copyColors.data(), context.copyDepths.data(), outWidth, outHeight,
                    static_cast<u8*>(dest));

@@ -32,9 +32,23 @@ u32 luma(u32 color)
     return (77 * channel(color, 0) + 150 * channel(color, 1) + 29 * channel(color, 2) + 128) >> 8;
 }
 
-u32 rgb565(u32 v)
+// Decoded colours are packed as the caller's texels want them: colour words (R, G, B, A bytes)
+// or the same channels in 16-bit lanes.
+template <typename Color> Color pack(u32 r, u32 g, u32 b, u32 a);
+
+template <> u32 pack<u32>(u32 r, u32 g, u32 b, u32 a)
 {
-    return gxPackColor(gxExpandBits(v >> 11, 5), gxExpandBits((v >> 5) & 63, 6), gxExpandBits(v & 31, 5),
+    return gxPackColor(r, g, b, a);
+}
+
+template <> u64 pack<u64>(u32 r, u32 g, u32 b, u32 a)
+{
+    return r | static_cast<u64>(g) << 16 | static_cast<u64>(b) << 32 | static_cast<u64>(a) << 48;
+}
+
+template <typename Color> Color rgb565(u32 v)
+{
+    return pack<Color>(gxExpandBits(v >> 11, 5), gxExpandBits((v >> 5) & 63, 6), gxExpandBits(v & 31, 5),
                        255);
 }
 
@@ -43,14 +57,14 @@ u32 to565(u32 c)
     return narrow(channel(c, 0), 5) << 11 | narrow(channel(c, 1), 6) << 5 | narrow(channel(c, 2), 5);
 }
 
-u32 rgb5a3(u32 v)
+template <typename Color> Color rgb5a3(u32 v)
 {
     if ((v & 0x8000) != 0)
     {
-        return gxPackColor(gxExpandBits((v >> 10) & 31, 5), gxExpandBits((v >> 5) & 31, 5),
+        return pack<Color>(gxExpandBits((v >> 10) & 31, 5), gxExpandBits((v >> 5) & 31, 5),
                            gxExpandBits(v & 31, 5), 255);
     }
-    return gxPackColor(gxExpandBits((v >> 8) & 15, 4), gxExpandBits((v >> 4) & 15, 4),
+    return pack<Color>(gxExpandBits((v >> 8) & 15, 4), gxExpandBits((v >> 4) & 15, 4),
                        gxExpandBits(v & 15, 4), gxExpandBits((v >> 12) & 7, 3));
 }
 
@@ -65,50 +79,79 @@ u32 to5a3(u32 c)
            narrow(channel(c, 2), 4);
 }
 
-u32 grey(u32 i, u32 a)
+// One multiplication spreads the intensity over the three colour channels.
+template <typename Color> Color grey(u32 i, u32 a)
 {
-    return gxPackColor(i, i, i, a);
+    constexpr Color kLanes = sizeof(Color) == 8 ? 0x100010001ull : 0x10101u;
+    return static_cast<Color>(i * kLanes | static_cast<Color>(a) << (sizeof(Color) == 8 ? 48 : 24));
 }
 
-// Calls visit(tile bytes, texel index in the tile, x, y) for every texel inside the picture.
-template <typename Visit> void forEachTexel(GXTexelLayout const& layout, u32 width, u32 height, Visit visit)
+// Tiles of a format; all zero for formats the stand-in cannot hold.
+constexpr GXTexelLayout layoutOf(u32 format)
 {
-    u32 const tilesAcross = (width + layout.tileWidth - 1) / layout.tileWidth;
-    u32 const tilesDown = (height + layout.tileHeight - 1) / layout.tileHeight;
-    u64 offset = 0;
-    for (u32 ty = 0; ty < tilesDown; ++ty)
+    switch (format)
     {
-        for (u32 tx = 0; tx < tilesAcross; ++tx, offset += layout.tileBytes)
-        {
-            for (u32 i = 0; i < layout.tileWidth * layout.tileHeight; ++i)
-            {
-                u32 const x = tx * layout.tileWidth + i % layout.tileWidth;
-                u32 const y = ty * layout.tileHeight + i / layout.tileWidth;
-                if (x < width && y < height)
-                {
-                    visit(offset, i, x, y);
-                }
-            }
-        }
+    case GX_TF_I4:
+    case GX_TF_CMPR:
+        return {8, 8, 32};
+    case GX_TF_I8:
+    case GX_TF_IA4:
+    case GX_TF_Z8:
+    case GX_CTF_A8:
+        return {8, 4, 32};
+    case GX_TF_IA8:
+    case GX_TF_RGB565:
+    case GX_TF_RGB5A3:
+    case GX_TF_Z16:
+        return {4, 4, 32};
+    case GX_TF_RGBA8:
+    case GX_TF_Z24X8:
+        return {4, 4, 64};
+    default:
+        return {0, 0, 0};
     }
 }
 
-// Position of texel i of an 8x8 compressed tile: its 4x4 block (8 bytes) and the texel in it.
-void cmprPlace(u32 i, u32& block, u32& bx, u32& by)
+// Calls visit(offset of the tile, texel index in the tile, texel index in the picture) for every
+// texel inside the picture of a format of that layout, tile after tile and row after row within a
+// tile. Whole tiles are walked with the layout's constant counts, so that their loops unroll.
+template <GXTexelLayout Layout, typename Visit> void forEachTexel(u32 width, u32 height, Visit visit)
 {
-    u32 const x = i % 8;
-    u32 const y = i / 8;
-    block = (y / 4) * 2 + x / 4;
-    bx = x % 4;
-    by = y % 4;
+    u64 offset = 0;
+    for (u32 y0 = 0; y0 < height; y0 += Layout.tileHeight)
+    {
+        for (u32 x0 = 0; x0 < width; x0 += Layout.tileWidth, offset += Layout.tileBytes)
+        {
+            auto tile = [&](u32 rows, u32 columns)
+            {
+                for (u32 row = 0; row < rows; ++row)
+                {
+                    u64 const at = static_cast<u64>(y0 + row) * width + x0;
+#pragma GCC unroll 8
+                    for (u32 column = 0; column < columns; ++column)
+                    {
+                        visit(offset, row * Layout.tileWidth + column, at + column);
+                    }
+                }
+            };
+            if (x0 + Layout.tileWidth <= width && y0 + Layout.tileHeight <= height)
+            {
+                tile(Layout.tileHeight, Layout.tileWidth);
+            }
+            else
+            {
+                tile(std::min(Layout.tileHeight, height - y0), std::min(Layout.tileWidth, width - x0));
+            }
+        }
+    }
 }
 
 void cmprPalette(u8 const* block, u32 (&palette)[4])
 {
     u32 const c0 = readBig16(block);
     u32 const c1 = readBig16(block + 2);
-    palette[0] = rgb565(c0);
-    palette[1] = rgb565(c1);
+    palette[0] = rgb565<u32>(c0);
+    palette[1] = rgb565<u32>(c1);
     for (int k = 0; k < 3; ++k)
     {
         u32 const a = channel(palette[0], k);
@@ -173,31 +216,8 @@ void encodeCmprBlock(u32 const (&texels)[16], u8* block)
 
 bool gxTexelLayout(u32 format, GXTexelLayout& layout)
 {
-    switch (format)
-    {
-    case GX_TF_I4:
-    case GX_TF_CMPR:
-        layout = {8, 8, 32};
-        return true;
-    case GX_TF_I8:
-    case GX_TF_IA4:
-    case GX_TF_Z8:
-    case GX_CTF_A8:
-        layout = {8, 4, 32};
-        return true;
-    case GX_TF_IA8:
-    case GX_TF_RGB565:
-    case GX_TF_RGB5A3:
-    case GX_TF_Z16:
-        layout = {4, 4, 32};
-        return true;
-    case GX_TF_RGBA8:
-    case GX_TF_Z24X8:
-        layout = {4, 4, 64};
-        return true;
-    default:
-        return false;
-    }
+    layout = layoutOf(format);
+    return layout.tileBytes != 0;
 }
 
 u64 gxTexelBytes(u32 format, u32 width, u32 height)
@@ -212,72 +232,128 @@ u64 gxTexelBytes(u32 format, u32 width, u32 height)
     return across * down * layout.tileBytes;
 }
 
-void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u32* colors)
+namespace
 {
-    GXTexelLayout layout;
-    if (!gxTexelLayout(format, layout))
+// Compressed tiles hold four 4x4 blocks (8 bytes each: two RGB565 ends, then 2 bits a texel), left
+// to right and top to bottom; a block's palette is worked out once for its 16 texels.
+template <typename Color> void decodeCmpr(u8 const* texels, u32 width, u32 height, Color* colors)
+{
+    for (u32 y0 = 0; y0 < height; y0 += 8)
     {
+        for (u32 x0 = 0; x0 < width; x0 += 8, texels += 32)
+        {
+            for (u32 block = 0; block < 4; ++block)
+            {
+                u32 const bx = x0 + (block % 2) * 4;
+                u32 const by = y0 + (block / 2) * 4;
+                if (bx >= width || by >= height)
+                {
+                    continue;
+                }
+                u8 const* const bytes = texels + 8 * block;
+                u32 palette[4] = {};
+                cmprPalette(bytes, palette);
+                Color wide[4];
+                for (u32 k = 0; k < 4; ++k)
+                {
+                    wide[k] = pack<Color>(channel(palette[k], 0), channel(palette[k], 1),
+                                          channel(palette[k], 2), channel(palette[k], 3));
+                }
+                for (u32 row = 0; row < std::min(4u, height - by); ++row)
+                {
+                    Color* const out = colors + static_cast<u64>(by + row) * width + bx;
+                    for (u32 column = 0; column < std::min(4u, width - bx); ++column)
+                    {
+                        out[column] = wide[(bytes[4 + row] >> (6 - 2 * column)) & 3];
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Decodes a format with texel(tile, index in the tile) giving each texel's colour.
+template <u32 Format, typename Color, typename Texel>
+void decodeAs(u8 const* texels, u32 width, u32 height, Color* colors, Texel texel)
+{
+    forEachTexel<layoutOf(Format)>(
+        width, height, [&](u64 offset, u32 i, u64 at) { colors[at] = texel(texels + offset, i); });
+}
+
+template <typename Color> void decode(u32 format, u8 const* texels, u32 width, u32 height, Color* colors)
+{
+    switch (format)
+    {
+    case GX_TF_I4:
+        return decodeAs<GX_TF_I4>(texels, width, height, colors,
+                                  [](u8 const* tile, u32 i)
+                                  {
+                                      u32 const nibble = (tile[i / 2] >> ((i % 2) == 0 ? 4 : 0)) & 15;
+                                      return grey<Color>(nibble * 17, nibble * 17);
+                                  });
+    case GX_TF_I8:
+    case GX_TF_Z8:
+    case GX_CTF_A8:
+        return decodeAs<GX_TF_I8>(texels, width, height, colors,
+                                  [](u8 const* tile, u32 i) { return grey<Color>(tile[i], tile[i]); });
+    case GX_TF_IA4:
+        return decodeAs<GX_TF_IA4>(texels, width, height, colors,
+                                   [](u8 const* tile, u32 i)
+                                   { return grey<Color>((tile[i] & 15) * 17, (tile[i] >> 4) * 17); });
+    case GX_TF_IA8:
+        return decodeAs<GX_TF_IA8>(texels, width, height, colors,
+                                   [](u8 const* tile, u32 i)
+                                   { return grey<Color>(tile[2 * i + 1], tile[2 * i]); });
+    case GX_TF_RGB565:
+        return decodeAs<GX_TF_RGB565>(texels, width, height, colors,
+                                      [](u8 const* tile, u32 i)
+                                      { return rgb565<Color>(readBig16(tile + 2 * i)); });
+    case GX_TF_RGB5A3:
+        return decodeAs<GX_TF_RGB5A3>(texels, width, height, colors,
+                                      [](u8 const* tile, u32 i)
+                                      { return rgb5a3<Color>(readBig16(tile + 2 * i)); });
+    case GX_TF_RGBA8:
+        return decodeAs<GX_TF_RGBA8>(
+            texels, width, height, colors,
+            [](u8 const* tile, u32 i)
+            { return pack<Color>(tile[2 * i + 1], tile[32 + 2 * i], tile[32 + 2 * i + 1], tile[2 * i]); });
+    case GX_TF_Z16:
+        return decodeAs<GX_TF_Z16>(texels, width, height, colors,
+                                   [](u8 const* tile, u32 i) { return grey<Color>(tile[2 * i], 255); });
+    case GX_TF_Z24X8:
+        return decodeAs<GX_TF_Z24X8>(texels, width, height, colors,
+                                     [](u8 const* tile, u32 i) { return grey<Color>(tile[2 * i + 1], 255); });
+    case GX_TF_CMPR:
+        return decodeCmpr(texels, width, height, colors);
+    default:
         return;
     }
-    forEachTexel(layout, width, height,
-                 [&](u64 offset, u32 i, u32 x, u32 y)
-                 {
-                     u8 const* tile = texels + offset;
-                     u32& out = colors[static_cast<u64>(y) * width + x];
-                     switch (format)
-                     {
-                     case GX_TF_I4:
-                     {
-                         u32 const nibble = (tile[i / 2] >> ((i % 2) == 0 ? 4 : 0)) & 15;
-                         out = grey(nibble * 17, nibble * 17);
-                         break;
-                     }
-                     case GX_TF_I8:
-                     case GX_TF_Z8:
-                     case GX_CTF_A8:
-                         out = grey(tile[i], tile[i]);
-                         break;
-                     case GX_TF_IA4:
-                         out = grey((tile[i] & 15) * 17, (tile[i] >> 4) * 17);
-                         break;
-                     case GX_TF_IA8:
-                         out = grey(tile[2 * i + 1], tile[2 * i]);
-                         break;
-                     case GX_TF_RGB565:
-                         out = rgb565(readBig16(tile + 2 * i));
-                         break;
-                     case GX_TF_RGB5A3:
-                         out = rgb5a3(readBig16(tile + 2 * i));
-                         break;
-                     case GX_TF_RGBA8:
-                         out = gxPackColor(tile[2 * i + 1], tile[32 + 2 * i], tile[32 + 2 * i + 1],
-                                           tile[2 * i]);
-                         break;
-                     case GX_TF_Z16:
-                         out = grey(tile[2 * i], 255);
-                         break;
-                     case GX_TF_Z24X8:
-                         out = grey(tile[2 * i + 1], 255);
-                         break;
-                     case GX_TF_CMPR:
-                     {
-                         u32 block, bx, by;
-                         cmprPlace(i, block, bx, by);
-                         u32 palette[4] = {};
-                         cmprPalette(tile + 8 * block, palette);
-                         out = palette[(tile[8 * block + 4 + by] >> (6 - 2 * bx)) & 3];
-                         break;
-                     }
-                     default:
-                         break;
-                     }
-                 });
 }
+} // namespace
+
+void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u32* colors)
+{
+    decode(format, texels, width, height, colors);
+}
+
+void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u64* lanes)
+{
+    decode(format, texels, width, height, lanes);
+}
+
+namespace
+{
+// Encodes a format with texel(tile, index in the tile, index in the picture) writing each texel.
+template <u32 Format, typename Texel> void encodeAs(u32 width, u32 height, u8* texels, Texel texel)
+{
+    forEachTexel<layoutOf(Format)>(width, height,
+                                   [&](u64 offset, u32 i, u64 at) { texel(texels + offset, i, at); });
+}
+} // namespace
 
 void gxEncodeTexels(u32 format, u32 const* colors, u32 const* depths, u32 width, u32 height, u8* texels)
 {
-    GXTexelLayout layout;
-    if (!gxTexelLayout(format, layout))
+    if (layoutOf(format).tileBytes == 0)
     {
         return;
     }
@@ -303,57 +379,71 @@ void gxEncodeTexels(u32 format, u32 const* colors, u32 const* depths, u32 width,
         }
         return;
     }
-    forEachTexel(layout, width, height,
-                 [&](u64 offset, u32 i, u32 x, u32 y)
-                 {
-                     u8* tile = texels + offset;
-                     u64 const at = static_cast<u64>(y) * width + x;
-                     u32 const c = colors[at];
-                     u32 const z = depths != nullptr ? depths[at] : 0;
-                     switch (format)
-                     {
-                     case GX_TF_I4:
-                         tile[i / 2] |= static_cast<u8>(narrow(luma(c), 4) << ((i % 2) == 0 ? 4 : 0));
-                         break;
-                     case GX_TF_I8:
-                         tile[i] = static_cast<u8>(luma(c));
-                         break;
-                     case GX_CTF_A8:
-                         tile[i] = channel(c, 3);
-                         break;
-                     case GX_TF_Z8:
-                         tile[i] = static_cast<u8>(z >> 16);
-                         break;
-                     case GX_TF_IA4:
-                         tile[i] = static_cast<u8>(narrow(channel(c, 3), 4) << 4 | narrow(luma(c), 4));
-                         break;
-                     case GX_TF_IA8:
-                         tile[2 * i] = channel(c, 3);
-                         tile[2 * i + 1] = static_cast<u8>(luma(c));
-                         break;
-                     case GX_TF_RGB565:
-                         writeBig16(tile + 2 * i, to565(c));
-                         break;
-                     case GX_TF_RGB5A3:
-                         writeBig16(tile + 2 * i, to5a3(c));
-                         break;
-                     case GX_TF_RGBA8:
-                         tile[2 * i] = channel(c, 3);
-                         tile[2 * i + 1] = channel(c, 0);
-                         tile[32 + 2 * i] = channel(c, 1);
-                         tile[32 + 2 * i + 1] = channel(c, 2);
-                         break;
-                     case GX_TF_Z16:
-                         writeBig16(tile + 2 * i, z >> 8);
-                         break;
-                     case GX_TF_Z24X8:
-                         tile[2 * i] = 0xFF;
-                         tile[2 * i + 1] = static_cast<u8>(z >> 16);
-                         tile[32 + 2 * i] = static_cast<u8>(z >> 8);
-                         tile[32 + 2 * i + 1] = static_cast<u8>(z);
-                         break;
-                     default:
-                         break;
-                     }
-                 });
+    auto depth = [depths](u64 at) { return depths != nullptr ? depths[at] : 0u; };
+    switch (format)
+    {
+    case GX_TF_I4:
+        return encodeAs<GX_TF_I4>(
+            width, height, texels,
+            [&](u8* tile, u32 i, u64 at)
+            { tile[i / 2] |= static_cast<u8>(narrow(luma(colors[at]), 4) << ((i % 2) == 0 ? 4 : 0)); });
+    case GX_TF_I8:
+        return encodeAs<GX_TF_I8>(width, height, texels,
+                                  [&](u8* tile, u32 i, u64 at)
+                                  { tile[i] = static_cast<u8>(luma(colors[at])); });
+    case GX_CTF_A8:
+        return encodeAs<GX_CTF_A8>(width, height, texels,
+                                   [&](u8* tile, u32 i, u64 at) { tile[i] = channel(colors[at], 3); });
+    case GX_TF_Z8:
+        return encodeAs<GX_TF_Z8>(width, height, texels,
+                                  [&](u8* tile, u32 i, u64 at)
+                                  { tile[i] = static_cast<u8>(depth(at) >> 16); });
+    case GX_TF_IA4:
+        return encodeAs<GX_TF_IA4>(width, height, texels,
+                                   [&](u8* tile, u32 i, u64 at) {
+                                       tile[i] = static_cast<u8>(narrow(channel(colors[at], 3), 4) << 4 |
+                                                                 narrow(luma(colors[at]), 4));
+                                   });
+    case GX_TF_IA8:
+        return encodeAs<GX_TF_IA8>(width, height, texels,
+                                   [&](u8* tile, u32 i, u64 at)
+                                   {
+                                       tile[2 * i] = channel(colors[at], 3);
+                                       tile[2 * i + 1] = static_cast<u8>(luma(colors[at]));
+                                   });
+    case GX_TF_RGB565:
+        return encodeAs<GX_TF_RGB565>(width, height, texels,
+                                      [&](u8* tile, u32 i, u64 at)
+                                      { writeBig16(tile + 2 * i, to565(colors[at])); });
+    case GX_TF_RGB5A3:
+        return encodeAs<GX_TF_RGB5A3>(width, height, texels,
+                                      [&](u8* tile, u32 i, u64 at)
+                                      { writeBig16(tile + 2 * i, to5a3(colors[at])); });
+    case GX_TF_RGBA8:
+        return encodeAs<GX_TF_RGBA8>(width, height, texels,
+                                     [&](u8* tile, u32 i, u64 at)
+                                     {
+                                         u32 const c = colors[at];
+                                         tile[2 * i] = channel(c, 3);
+                                         tile[2 * i + 1] = channel(c, 0);
+                                         tile[32 + 2 * i] = channel(c, 1);
+                                         tile[32 + 2 * i + 1] = channel(c, 2);
+                                     });
+    case GX_TF_Z16:
+        return encodeAs<GX_TF_Z16>(width, height, texels,
+                                   [&](u8* tile, u32 i, u64 at)
+                                   { writeBig16(tile + 2 * i, depth(at) >> 8); });
+    case GX_TF_Z24X8:
+        return encodeAs<GX_TF_Z24X8>(width, height, texels,
+                                     [&](u8* tile, u32 i, u64 at)
+                                     {
+                                         u32 const z = depth(at);
+                                         tile[2 * i] = 0xFF;
+                                         tile[2 * i + 1] = static_cast<u8>(z >> 16);
+                                         tile[32 + 2 * i] = static_cast<u8>(z >> 8);
+                                         tile[32 + 2 * i + 1] = static_cast<u8>(z);
+                                     });
+    default:
+        return;
+    }
 }

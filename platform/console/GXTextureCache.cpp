@@ -23,6 +23,18 @@ u32 wantedLevels(GXTexObj const& texture)
 }
 } // namespace
 
+void GXTextureCache::prepare(GXTexObj const& texture)
+{
+    if (texture.image == nullptr || gxTexelBytes(texture.format, texture.width, texture.height) == 0)
+    {
+        return;
+    }
+    GXDecodedTexture levels{};
+    u64 bytes = 0;
+    std::size_t const texels = layOutLevels(texture, gxWritableBytes(texture.image), levels, bytes);
+    mEntries[texture.image].decoded.texels.reserve(texels);
+}
+
 GXDecodedTexture const* GXTextureCache::get(GXTexObj const& texture)
 {
     u64 const bytes = gxTexelBytes(texture.format, texture.width, texture.height);
@@ -47,48 +59,48 @@ GXDecodedTexture const* GXTextureCache::get(GXTexObj const& texture)
     return &decoded;
 }
 
-void GXTextureCache::decode(GXTexObj const& texture, u64 available, Entry& entry)
+std::size_t GXTextureCache::layOutLevels(GXTexObj const& texture, u64 available, GXDecodedTexture& decoded,
+                                         u64& bytes)
 {
-    GXDecodedTexture& decoded = entry.decoded;
-    u32 const wanted = wantedLevels(texture);
-    entry.wantedLevels = wanted;
     decoded.width = texture.width;
     decoded.height = texture.height;
     decoded.levels = 0;
-    entry.format = texture.format;
-    entry.bytes = 0;
-    std::size_t colors = 0;
+    bytes = 0;
+    std::size_t texels = 0;
     u32 w = texture.width;
     u32 h = texture.height;
+    u32 const wanted = wantedLevels(texture);
     for (u32 level = 0; level < wanted; ++level)
     {
         u64 const levelBytes = gxTexelBytes(texture.format, w, h);
-        if (entry.bytes + levelBytes > available)
+        if (bytes + levelBytes > available)
         {
             break;
         }
         decoded.levelWidth[level] = w;
         decoded.levelHeight[level] = h;
-        decoded.levelOffset[level] = colors;
-        colors += static_cast<std::size_t>(w) * h;
-        entry.bytes += levelBytes;
+        decoded.levelOffset[level] = texels;
+        texels += static_cast<std::size_t>(w) * h;
+        bytes += levelBytes;
         ++decoded.levels;
         w = std::max<u32>(1, w / 2);
         h = std::max<u32>(1, h / 2);
     }
-    mScratch.resize(colors);
+    return texels;
+}
+
+void GXTextureCache::decode(GXTexObj const& texture, u64 available, Entry& entry)
+{
+    GXDecodedTexture& decoded = entry.decoded;
+    entry.wantedLevels = wantedLevels(texture);
+    entry.format = texture.format;
+    decoded.texels.resize(layOutLevels(texture, available, decoded, entry.bytes));
     u8 const* texels = static_cast<u8 const*>(texture.image);
     for (u32 level = 0; level < decoded.levels; ++level)
     {
         gxDecodeTexels(texture.format, texels, decoded.levelWidth[level], decoded.levelHeight[level],
-                       mScratch.data() + decoded.levelOffset[level]);
+                       decoded.texels.data() + decoded.levelOffset[level]);
         texels += gxTexelBytes(texture.format, decoded.levelWidth[level], decoded.levelHeight[level]);
-    }
-    decoded.texels.resize(colors);
-    for (std::size_t i = 0; i < colors; ++i)
-    {
-        u64 const c = mScratch[i];
-        decoded.texels[i] = (c & 0xFF) | (c & 0xFF00) << 8 | (c & 0xFF0000) << 16 | (c & 0xFF000000) << 24;
     }
     entry.valid = true;
 }

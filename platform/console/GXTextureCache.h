@@ -1,6 +1,7 @@
 #pragma once
 // Decoded textures, one per texture memory, format and size: texels are decoded once, when first
 // drawn, and again only after the texture cache is invalidated or a copy writes their memory. The
+// storage is taken when a texture object is initialised, so that drawing takes no host memory; the
 // storage of an invalidated texture is kept and reused. A mipmapped texture's levels follow each
 // other in its memory, each half the size of the one before; the levels decoded are those up to
 // its largest level of detail that lie inside its memory when that memory is known.
@@ -26,6 +27,8 @@ struct GXDecodedTexture
 class GXTextureCache
 {
 public:
+    // Makes the texture's entry and room for its decoded levels, decoding nothing yet.
+    void prepare(GXTexObj const& texture);
     // The decoded texture, or null (after a counted error) when its level 0 has no memory.
     GXDecodedTexture const* get(GXTexObj const& texture);
     void invalidateAll();
@@ -41,7 +44,9 @@ private:
         u64 bytes = 0;
         GXDecodedTexture decoded{};
     };
+    // Sizes and places the levels that lie inside the available bytes; returns their texels.
+    static std::size_t layOutLevels(GXTexObj const& texture, u64 available, GXDecodedTexture& decoded,
+                                    u64& bytes);
     void decode(GXTexObj const& texture, u64 available, Entry& entry);
     std::unordered_map<void const*, Entry> mEntries;
-    std::vector<u32> mScratch;
 };

@@ -65,12 +65,10 @@ class DrawingWatcher : public SampleDiscServices::PumpingSAL, public ZKUListener
 public:
     static constexpr unsigned int kMaxFrames = 600;
 
-    // The window begins at least warmUpFrames frames and warmUpTime milliseconds after the first
-    // frame after the intro, and lasts frames frames.
-    DrawingWatcher(IZKUMessageHandler& bus, unsigned int warmUpFrames, unsigned int warmUpTime,
-                   unsigned int frames)
-        : ZKUListener(1, bus), mDrawingStart(*this), mWarmUpFrames(warmUpFrames), mWarmUpTime(warmUpTime),
-          mFrames(frames)
+    // The window begins warmUpFrames frames after the first frame after the intro, and lasts frames
+    // frames.
+    DrawingWatcher(IZKUMessageHandler& bus, unsigned int warmUpFrames, unsigned int frames)
+        : ZKUListener(1, bus), mDrawingStart(*this), mWarmUpFrames(warmUpFrames), mFrames(frames)
     {
         bus.subscribeToMessage(ZKUMsg::MovieNowOver, this);
     }
@@ -101,14 +99,11 @@ public:
         noteDrawing();
         mClock += QXGame::kFrameRateCap;
         mTurnTime = SALWii::getCurrentTime();
-        unsigned int const now = mClock;
         if (mFirstExhibitFrame == 0 && mIntroEnded)
         {
             mFirstExhibitFrame = mFrame + 1;
-            mFirstExhibitTime = now;
         }
-        if (mWindowStart == 0 && mFirstExhibitFrame > 0 && mFrame + 1 >= mFirstExhibitFrame + mWarmUpFrames &&
-            now - mFirstExhibitTime >= mWarmUpTime)
+        if (mWindowStart == 0 && mFirstExhibitFrame > 0 && mFrame + 1 >= mFirstExhibitFrame + mWarmUpFrames)
         {
             mWindowStart = mFrame + 1;
         }
@@ -155,14 +150,12 @@ private:
 
     DrawingStart mDrawingStart;
     unsigned int const mWarmUpFrames;
-    unsigned int const mWarmUpTime;
     unsigned int const mFrames;
     unsigned int mFrame = 0;
     unsigned int mClock = SALWii::getCurrentTime();
     unsigned int mTurnTime = SALWii::getCurrentTime();
     bool mIntroEnded = false;
     unsigned int mFirstExhibitFrame = 0;
-    unsigned int mFirstExhibitTime = 0;
     unsigned int mWindowStart = 0;
     bool mDrawn = false;
     BlocksTaken mAtDrawing;
@@ -171,19 +164,17 @@ private:
 };
 
 // The exhibit's first frame makes the device meshes and the first frame's lists, the second the
-// shadow pass's. The software rasteriser (the graphics stand-in) decodes a texture the first time
-// it is drawn, and the exhibit's water shows its last frame within its one-second cycle; the window
-// starts after both.
+// shadow pass's; the window starts after both. The frames of the water's animated texture, each
+// first drawn within its one-second cycle, fall inside the window.
 TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
 {
     constexpr unsigned int kWarmUpFrames = 2;
-    constexpr unsigned int kWaterCycle = 1000;
     constexpr unsigned int kFrames = 100;
 
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getRenderer(), nullptr);
-    DrawingWatcher watcher(services.getMessageHandler(), kWarmUpFrames, kWaterCycle, kFrames);
+    DrawingWatcher watcher(services.getMessageHandler(), kWarmUpFrames, kFrames);
     ZKUpdateablesSet& rendererUpdates = services.getRenderer()->getUpdateables();
     rendererUpdates.addUpdateable(watcher.getDrawingStart());
     SAL::setInstance(&watcher);

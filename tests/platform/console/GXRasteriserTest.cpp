@@ -425,6 +425,40 @@ TEST_F(GXRasteriserTest, ClearWaitsForACopyThatClears)
     EXPECT_EQ(GXStandInReadDepth(5, 5), 0xFFFFFFu);
 }
 
+// A texture drawn again shows what its memory holds then: after the CPU rewrote it and invalidated
+// the texture cache, after a copy into it, and when the memory is initialised anew as another format.
+TEST_F(GXRasteriserTest, RedrawnTexturesShowWhatTheirMemoryHoldsNow)
+{
+    alignas(32) static u8 texels[8 * 8 * 4];
+    auto fill = [](GXTexFmt format, GXColor c)
+    {
+        gxEncodeTexels(format, std::vector<u32>(64, gxPackColor(c.r, c.g, c.b, c.a)).data(), nullptr, 8, 8,
+                       texels);
+    };
+    GXTexObj texture;
+    auto drawn = [&](GXTexFmt format)
+    {
+        GXInitTexObj(&texture, texels, 8, 8, format, GX_CLAMP, GX_CLAMP, GX_FALSE);
+        useTexture(texture, GX_REPLACE);
+        quad(0, 0, 32, 32, 1, kRed);
+        return GXStandInReadPixel(16, 16);
+    };
+    fill(GX_TF_RGBA8, kGreen);
+    EXPECT_EQ(drawn(GX_TF_RGBA8).g, 255);
+    fill(GX_TF_RGBA8, kBlue);
+    GXInvalidateTexAll();
+    EXPECT_EQ(drawn(GX_TF_RGBA8).b, 255);
+    clear(kRed);
+    GXSetTexCopySrc(64, 64, 8, 8);
+    GXSetTexCopyDst(8, 8, GX_TF_RGBA8, GX_FALSE);
+    GXCopyTex(texels, GX_FALSE);
+    clear(kGrey);
+    EXPECT_EQ(drawn(GX_TF_RGBA8).r, 255);
+    fill(GX_TF_I8, {200, 200, 200, 255});
+    EXPECT_EQ(drawn(GX_TF_I8).g, 200);
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
 // A picture copied to a texture and drawn back at the same size reproduces itself.
 TEST_F(GXRasteriserTest, TextureCopiesReadBackAsThePicture)
 {
