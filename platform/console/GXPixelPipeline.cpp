@@ -1260,44 +1260,32 @@ void GXPixelPipeline::konstRows(Stage const& stage)
     }
 }
 
+template <typename Combiner>
+void GXPixelPipeline::withCombine(GXTevOp op, bool passesD, Combiner const& combine)
+{
+    if (passesD)
+    {
+        return combine.template operator()<Combine::passD>();
+    }
+    if (op < GX_TEV_COMP_R8_GT)
+    {
+        return combine.template operator()<Combine::sum>();
+    }
+    if (op < GX_TEV_COMP_RGB8_GT)
+    {
+        return combine.template operator()<Combine::compareAll>();
+    }
+    combine.template operator()<Combine::compareEach>();
+}
+
 void GXPixelPipeline::combineRows(Stage const& stage)
 {
     // The alpha goes aside first: the colour combiner may read the alpha it replaces, and an alpha
     // compare reads colour inputs the colour combiner may replace.
-    GXTevOp const alphaOp = stage.alphaOp.op;
-    if (stage.alphaPassesD)
-    {
-        combineAlphaRows<Combine::passD>(stage);
-    }
-    else if (alphaOp < GX_TEV_COMP_R8_GT)
-    {
-        combineAlphaRows<Combine::sum>(stage);
-    }
-    else if (alphaOp < GX_TEV_COMP_RGB8_GT)
-    {
-        combineAlphaRows<Combine::compareAll>(stage);
-    }
-    else
-    {
-        combineAlphaRows<Combine::compareEach>(stage);
-    }
-    GXTevOp const colorOp = stage.colorOp.op;
-    if (stage.colorPassesD)
-    {
-        combineColorRows<Combine::passD>(stage);
-    }
-    else if (colorOp < GX_TEV_COMP_R8_GT)
-    {
-        combineColorRows<Combine::sum>(stage);
-    }
-    else if (colorOp < GX_TEV_COMP_RGB8_GT)
-    {
-        combineColorRows<Combine::compareAll>(stage);
-    }
-    else
-    {
-        combineColorRows<Combine::compareEach>(stage);
-    }
+    withCombine(stage.alphaOp.op, stage.alphaPassesD,
+                [&]<Combine kKind>() { combineAlphaRows<kKind>(stage); });
+    withCombine(stage.colorOp.op, stage.colorPassesD,
+                [&]<Combine kKind>() { combineColorRows<kKind>(stage); });
     std::copy_n(mRun.alpha, blocksOf(mRun.count), mRun.bank[stage.alphaOp.out * 4 + 3]);
 }
 

@@ -267,6 +267,8 @@ private:
     void textureRows(Stage const& stage, GXSpan const& span);
     void konstRows(Stage const& stage);
     void combineRows(Stage const& stage);
+    // Calls combine.operator()<kKind>() with the way a combiner of the operation works.
+    template <typename Combiner> static void withCombine(GXTevOp op, bool passesD, Combiner const& combine);
     template <Combine kKind> void combineColorRows(Stage const& stage);
     template <Combine kKind> void combineAlphaRows(Stage const& stage);
     // The run's results through alpha compare, the late depth test and blending.
