@@ -262,7 +262,8 @@ private:
     void initialRegisters();
     // The stage's texture coordinates in texels with their indirect offsets, and bump alphas.
     void stageCoords(Stage const& stage);
-    // The stage's rasterised colour, its texels (swapped) and its constants, in the bank's rows.
+    // The stage's rasterised colour, its texels and its constants in the bank's rows, unswapped:
+    // the stage's input entries hold its swap tables.
     void rasterisedRows(Stage const& stage);
     void textureRows(Stage const& stage, GXSpan const& span);
     void konstRows(Stage const& stage);
