@@ -119,87 +119,6 @@ int konstValue(u32 sel, GXColor const (&konst)[4], int channel)
     return 0;
 }
 
-// A combiner's result: 8 bits when clamped, else the 11-bit signed register.
-int clampResult(GXTevOpState const& op, int value)
-{
-    return op.clamp ? std::clamp(value, 0, 255) : std::clamp(value, -1024, 1023);
-}
-
-// Four channels of a combiner at once.
-using Channels = int __attribute__((vector_size(16)));
-
-// d + (1 - c) a + c b with bias and scale, before the clamp; 8-bit inputs. One channel or four.
-template <typename T> T combineSum(GXTevOpState const& op, T a, T b, T c, T d)
-{
-    a &= 255;
-    b &= 255;
-    c &= 255;
-    T const cw = c + (c >> 7);
-    T const lerp = (a * (256 - cw) + b * cw) >> 8;
-    T value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
-    value += op.bias == GX_TB_ADDHALF ? 128 : op.bias == GX_TB_SUBHALF ? -128 : 0;
-    switch (op.scale)
-    {
-    case GX_CS_SCALE_2:
-        value *= 2;
-        break;
-    case GX_CS_SCALE_4:
-        value *= 4;
-        break;
-    case GX_CS_DIVIDE_2:
-        value /= 2;
-        break;
-    default:
-        break;
-    }
-    return value;
-}
-
-// The sum clamped to 8 bits or to the 11-bit signed registers.
-int combine(GXTevOpState const& op, int a, int b, int c, int d)
-{
-    return clampResult(op, combineSum(op, a, b, c, d));
-}
-
-Channels combine(GXTevOpState const& op, Channels a, Channels b, Channels c, Channels d)
-{
-    Channels const value = combineSum(op, a, b, c, d);
-    Channels const low = Channels{} + (op.clamp ? 0 : -1024);
-    Channels const high = Channels{} + (op.clamp ? 255 : 1023);
-    Channels const raised = value < low ? low : value;
-    return raised > high ? high : raised;
-}
-
-// The compare operations: d + (a op b ? c : 0), comparing the red channel, green-red as 16 bits,
-// blue-green-red as 24 bits, or each channel (alpha for the alpha combiner).
-bool compareInputs(GXTevOp op, int const (&a)[4], int const (&b)[4], int ch)
-{
-    auto packed = [](int const(&v)[4], int channels)
-    {
-        u32 value = 0;
-        for (int i = channels - 1; i >= 0; --i)
-        {
-            value = value << 8 | static_cast<u32>(v[i] & 255);
-        }
-        return value;
-    };
-    bool const equal = (op & 1) != 0;
-    int const channels = op <= GX_TEV_COMP_R8_EQ ? 1 : op <= GX_TEV_COMP_GR16_EQ ? 2 : 3;
-    u32 const left = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(a[ch] & 255) : packed(a, channels);
-    u32 const right = op >= GX_TEV_COMP_RGB8_GT ? static_cast<u32>(b[ch] & 255) : packed(b, channels);
-    return equal ? left == right : left > right;
-}
-
-// One channel of a combiner: a compare operation or the sum.
-int combineChannel(GXTevOpState const& op, int const (&a)[4], int const (&b)[4], int c, int d, int ch)
-{
-    if (op.op >= GX_TEV_COMP_R8_GT)
-    {
-        return clampResult(op, d + (compareInputs(op.op, a, b, ch) ? (c & 255) : 0));
-    }
-    return combine(op, a[ch], b[ch], c, d);
-}
-
 int blendFactor(GXBlendFactor factor, bool source, int const (&src)[4], int const (&dst)[4], int ch)
 {
     // Factor 2 and 3 name the other colour: destination for the source factor and vice versa.
@@ -466,6 +385,219 @@ bool alphaPasses(GXPipelineState const& p, int alpha)
            : p.alphaOp == GX_AOP_XOR ? pass0 != pass1
                                      : pass0 == pass1;
 }
+
+// Eight pixels' values of one bank entry, unsigned for the products that fill 16 bits, and four
+// pixels' floats. The run's rows are read and written through these in whole blocks.
+using Block = s16 __attribute__((vector_size(16)));
+using UBlock = u16 __attribute__((vector_size(16)));
+using Floats = f32 __attribute__((vector_size(16)));
+using Ints = s32 __attribute__((vector_size(16)));
+constexpr int kBlock = 8;
+
+template <typename V, typename T> [[gnu::always_inline]] inline V load(T const* p)
+{
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename V, typename T> [[gnu::always_inline]] inline void store(T* p, V v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+// The run's count rounded up to whole blocks.
+inline int blocksOf(int count)
+{
+    return (count + kBlock - 1) & -kBlock;
+}
+
+[[gnu::always_inline]] inline Block splat(int value)
+{
+    s16 const v = static_cast<s16>(value);
+    return Block{v, v, v, v, v, v, v, v};
+}
+
+[[gnu::always_inline]] inline Block clampBlock(GXTevOpState const& op, Block value)
+{
+    Block const low = splat(op.clamp ? 0 : -1024);
+    Block const high = splat(op.clamp ? 255 : 1023);
+    Block const raised = value < low ? low : value;
+    return raised > high ? high : raised;
+}
+
+// d + (1 - c) a + c b with bias, scale and clamp for eight pixels: the products of 8-bit inputs and weights
+// up to 256 fill 16 unsigned bits, and the sum, biased and scaled, stays inside 16 signed bits.
+[[gnu::always_inline]] inline Block sumBlock(GXTevOpState const& op, Block a, Block b, Block c, Block d)
+{
+    UBlock const ua = reinterpret_cast<UBlock>(a & 255);
+    UBlock const ub = reinterpret_cast<UBlock>(b & 255);
+    UBlock const uc = reinterpret_cast<UBlock>(c & 255);
+    UBlock const cw = uc + (uc >> 7);
+    Block const lerp = reinterpret_cast<Block>((ua * (256 - cw) + ub * cw) >> 8);
+    Block value = op.op == GX_TEV_SUB ? d - lerp : d + lerp;
+    value += splat(op.bias == GX_TB_ADDHALF ? 128 : op.bias == GX_TB_SUBHALF ? -128 : 0);
+    switch (op.scale)
+    {
+    case GX_CS_SCALE_2:
+        value *= 2;
+        break;
+    case GX_CS_SCALE_4:
+        value *= 4;
+        break;
+    case GX_CS_DIVIDE_2:
+        value /= 2;
+        break;
+    default:
+        break;
+    }
+    return clampBlock(op, value);
+}
+
+// All ones in the lanes where a compare of red, green-red or blue-green-red holds between A and B.
+[[gnu::always_inline]] inline Block compareAllMask(GXTevOp op, Block const (&a)[3], Block const (&b)[3])
+{
+    int const channels = op <= GX_TEV_COMP_R8_EQ ? 1 : op <= GX_TEV_COMP_GR16_EQ ? 2 : 3;
+    UBlock left = reinterpret_cast<UBlock>(a[0] & 255);
+    UBlock right = reinterpret_cast<UBlock>(b[0] & 255);
+    if (channels >= 2)
+    {
+        left |= reinterpret_cast<UBlock>((a[1] & 255) << 8);
+        right |= reinterpret_cast<UBlock>((b[1] & 255) << 8);
+    }
+    Block greater = left > right;
+    Block equal = left == right;
+    if (channels == 3)
+    {
+        Block const highLeft = a[2] & 255;
+        Block const highRight = b[2] & 255;
+        greater = (highLeft > highRight) | ((highLeft == highRight) & greater);
+        equal &= highLeft == highRight;
+    }
+    return (op & 1) != 0 ? equal : greater;
+}
+
+// The compare of one channel on its own.
+[[gnu::always_inline]] inline Block compareEachMask(GXTevOp op, Block a, Block b)
+{
+    return (op & 1) != 0 ? (a & 255) == (b & 255) : (a & 255) > (b & 255);
+}
+
+// A compare's result: D, plus C where the compare holds.
+[[gnu::always_inline]] inline Block comparedBlock(GXTevOpState const& op, Block mask, Block c, Block d)
+{
+    return clampBlock(op, d + (mask & (c & 255)));
+}
+
+// A texture axis as the run's fetches wrap it: by a mask, clamped, or by the wrap mode lane by lane.
+struct Axis
+{
+    int mask;
+    int size;
+    GXTexWrapMode mode;
+};
+
+[[gnu::always_inline]] inline Ints wrapAxis(Ints i, Axis const& axis)
+{
+    if (axis.mask >= 0)
+    {
+        return i & axis.mask;
+    }
+    if (axis.mode == GX_CLAMP)
+    {
+        Ints const low = i < 0 ? Ints{} : i;
+        return low > axis.size - 1 ? Ints{} + (axis.size - 1) : low;
+    }
+    for (int lane = 0; lane < 4; ++lane)
+    {
+        i[lane] = wrapCoord(i[lane], axis.size, axis.mode);
+    }
+    return i;
+}
+
+// fetch's fixed point for four coordinates.
+[[gnu::always_inline]] inline Ints fixedOf(Floats c)
+{
+    Floats const low = c < -kCoordLimit ? Floats{} - kCoordLimit : c;
+    Floats const bounded = low > kCoordLimit ? Floats{} + kCoordLimit : low;
+    Ints const fixed = __builtin_convertvector(bounded * 256.0f, Ints);
+    return c == c ? fixed : Ints{};
+}
+
+using TexelPair = u64 __attribute__((vector_size(16)));
+
+// Two pixels' texels, as eight 16-bit lanes.
+[[gnu::always_inline]] inline UBlock texelPair(u64 const* texels, int first, int second)
+{
+    return reinterpret_cast<UBlock>(TexelPair{texels[first], texels[second]});
+}
+
+// bilinear for two pixels at once: their corner texels and their weights, each weight in the
+// four lanes of its pixel.
+[[gnu::always_inline]] inline UBlock bilinearPair(UBlock t00, UBlock t01, UBlock t10, UBlock t11, UBlock wx,
+                                                  UBlock wy)
+{
+    UBlock const top = (t00 * (256 - wx) + t01 * wx) >> 8;
+    UBlock const bottom = (t10 * (256 - wx) + t11 * wx) >> 8;
+    return (top * (256 - wy) + bottom * wy + 128) >> 8;
+}
+
+// Filters a level at count coordinates (u, v) in its own texels, as fetch does one.
+void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, int count, u64* out)
+{
+    Axis const s{l.maskS, l.width, l.wrapS};
+    Axis const t{l.maskT, l.height, l.wrapT};
+    int const half = linear ? 128 : 0;
+    for (int k = 0; k < count; k += 4)
+    {
+        Ints const fu = fixedOf(load<Floats>(u + k)) - half;
+        Ints const fv = fixedOf(load<Floats>(v + k)) - half;
+        Ints const x0 = wrapAxis(fu >> 8, s);
+        Ints const row0 = wrapAxis(fv >> 8, t) * l.width;
+        if (!linear)
+        {
+            Ints const at = row0 + x0;
+            for (int lane = 0; lane < 4; ++lane)
+            {
+                out[k + lane] = l.texels[at[lane]];
+            }
+            continue;
+        }
+        Ints const x1 = wrapAxis((fu >> 8) + 1, s);
+        Ints const row1 = wrapAxis((fv >> 8) + 1, t) * l.width;
+        Ints const at[4] = {row0 + x0, row0 + x1, row1 + x0, row1 + x1};
+        // Each pixel's fractions are the low lanes of its 32 bits.
+        UBlock const wx = reinterpret_cast<UBlock>(fu & 255);
+        UBlock const wy = reinterpret_cast<UBlock>(fv & 255);
+        for (int pair = 0; pair < 4; pair += 2)
+        {
+            auto corner = [&](int i) { return texelPair(l.texels, at[i][pair], at[i][pair + 1]); };
+            UBlock const pairX = pair == 0 ? __builtin_shufflevector(wx, wx, 0, 0, 0, 0, 2, 2, 2, 2)
+                                           : __builtin_shufflevector(wx, wx, 4, 4, 4, 4, 6, 6, 6, 6);
+            UBlock const pairY = pair == 0 ? __builtin_shufflevector(wy, wy, 0, 0, 0, 0, 2, 2, 2, 2)
+                                           : __builtin_shufflevector(wy, wy, 4, 4, 4, 4, 6, 6, 6, 6);
+            store(out + k + pair, bilinearPair(corner(0), corner(1), corner(2), corner(3), pairX, pairY));
+        }
+    }
+}
+
+// Eight texels' R, G, B and A lanes as four rows of eight.
+void transposeTexels(u64 const* texels, s16* const (&rows)[4], int k)
+{
+    auto const in = [&](int i) { return load<Block>(texels + k + 2 * i); };
+    Block const t0 = __builtin_shufflevector(in(0), in(1), 0, 8, 1, 9, 2, 10, 3, 11);
+    Block const t1 = __builtin_shufflevector(in(0), in(1), 4, 12, 5, 13, 6, 14, 7, 15);
+    Block const t2 = __builtin_shufflevector(in(2), in(3), 0, 8, 1, 9, 2, 10, 3, 11);
+    Block const t3 = __builtin_shufflevector(in(2), in(3), 4, 12, 5, 13, 6, 14, 7, 15);
+    Block const s0 = __builtin_shufflevector(t0, t1, 0, 8, 1, 9, 2, 10, 3, 11);
+    Block const s1 = __builtin_shufflevector(t0, t1, 4, 12, 5, 13, 6, 14, 7, 15);
+    Block const s2 = __builtin_shufflevector(t2, t3, 0, 8, 1, 9, 2, 10, 3, 11);
+    Block const s3 = __builtin_shufflevector(t2, t3, 4, 12, 5, 13, 6, 14, 7, 15);
+    store(rows[0] + k, __builtin_shufflevector(s0, s2, 0, 1, 2, 3, 8, 9, 10, 11));
+    store(rows[1] + k, __builtin_shufflevector(s0, s2, 4, 5, 6, 7, 12, 13, 14, 15));
+    store(rows[2] + k, __builtin_shufflevector(s1, s3, 0, 1, 2, 3, 8, 9, 10, 11));
+    store(rows[3] + k, __builtin_shufflevector(s1, s3, 4, 5, 6, 7, 12, 13, 14, 15));
+}
 } // namespace
 
 bool GXPixelPipeline::prepare(GXContext& context)
@@ -480,12 +612,12 @@ bool GXPixelPipeline::prepare(GXContext& context)
     {
         for (int ch = 0; ch < 4; ++ch)
         {
-            mBank[r * 4 + ch] = channelOf(p.tevRegs[r], ch);
+            mRegisters[r * 4 + ch] = channelOf(p.tevRegs[r], ch);
         }
     }
-    mBank[kBankOne] = 255;
-    mBank[kBankHalf] = 128;
-    mBank[kBankZero] = 0;
+    std::fill_n(mRun.bank[kBankOne], kRun, 255);
+    std::fill_n(mRun.bank[kBankHalf], kRun, 128);
+    std::fill_n(mRun.bank[kBankZero], kRun, 0);
     mIndirectCount = std::min<u32>(p.numIndStages, GX_MAX_INDTEXSTAGE);
     for (u32 k = 0; k < mIndirectCount; ++k)
     {
@@ -526,6 +658,13 @@ bool GXPixelPipeline::prepare(GXContext& context)
     mAnyIndirect =
         std::any_of(mStages, mStages + mStageCount, [](Stage const& s) { return s.indirect.enabled; });
     mAlphaAlwaysPasses = p.alphaComp0 == GX_ALWAYS && p.alphaComp1 == GX_ALWAYS && alphaPasses(p, 0);
+    // With no pixel dropped after the stages, testing depth late or first keeps the same pixels.
+    mDepthFirst = p.zEnable && (p.zBeforeTexture || mAlphaAlwaysPasses);
+    // Blending one of the source with none of the destination leaves the source as it is.
+    bool const blends = p.blendType != GX_BM_NONE &&
+                        !(p.blendType == GX_BM_BLEND && p.blendSrc == GX_BL_ONE && p.blendDst == GX_BL_ZERO);
+    mPlainWrite = mAlphaAlwaysPasses && !blends && p.colorUpdate;
+    prepareRegisters();
     mSimple = simplePath();
     mAffine.ready = false;
     if (mSimple != Simple::none)
@@ -533,6 +672,29 @@ bool GXPixelPipeline::prepare(GXContext& context)
         prepareSimple();
     }
     return true;
+}
+
+void GXPixelPipeline::prepareRegisters()
+{
+    mColorOut = mStageCount > 0 ? mStages[mStageCount - 1].colorOp.out : GX_TEVPREV;
+    mAlphaOut = mStageCount > 0 ? mStages[mStageCount - 1].alphaOp.out : GX_TEVPREV;
+    u32 written = 0;
+    mInitRows = 0;
+    for (Stage const& stage : std::span(mStages, mStageCount))
+    {
+        u32 reads = 0;
+        for (int i = 0; i < 4; ++i)
+        {
+            reads |= 1u << stage.alphaArg[i];
+            for (u8 entry : stage.colorArg[i])
+            {
+                reads |= 1u << entry;
+            }
+        }
+        mInitRows |= reads & ~written & 0xFFFFu;
+        written |= 7u << (stage.colorOp.out * 4) | 8u << (stage.alphaOp.out * 4);
+    }
+    mInitRows |= (7u << (mColorOut * 4) | 8u << (mAlphaOut * 4)) & ~written;
 }
 
 void GXPixelPipeline::prepareSimple()
@@ -679,12 +841,15 @@ void GXPixelPipeline::prepareStage(u32 index, Stage& stage)
     {
         stage.rasSwap[ch] = static_cast<u8>(p.swapTable[in.rasSwap & 3][ch] & 3);
         stage.texSwap[ch] = static_cast<u8>(p.swapTable[in.texSwap & 3][ch] & 3);
+    }
+    for (int ch = 0; ch < 4; ++ch)
+    {
         stage.konst[ch] =
             ch < 3 ? konstValue(in.kcolorSel, p.konst, ch) : konstValue(in.kalphaSel, p.konst, 3);
-        stage.alphaArg[ch] = alphaBank(in.alphaIn[ch]);
+        stage.alphaArg[ch] = swapped(stage, alphaBank(in.alphaIn[ch]));
         for (int c = 0; c < 3; ++c)
         {
-            stage.colorArg[ch][c] = colorBank(in.colorIn[ch], c);
+            stage.colorArg[ch][c] = swapped(stage, colorBank(in.colorIn[ch], c));
         }
     }
     stage.colorOp = in.colorOp;
@@ -719,6 +884,19 @@ void GXPixelPipeline::prepareStage(u32 index, Stage& stage)
         passesD(stage.alphaOp, stage.alphaArg[0] == kBankZero && stage.alphaArg[1] == kBankZero);
 }
 
+u8 GXPixelPipeline::swapped(Stage const& stage, u8 entry)
+{
+    if (entry >= kBankRas && entry < kBankRas + 4)
+    {
+        return static_cast<u8>(kBankRas + stage.rasSwap[entry - kBankRas]);
+    }
+    if (entry >= kBankTex && entry < kBankTex + 4)
+    {
+        return static_cast<u8>(kBankTex + stage.texSwap[entry - kBankTex]);
+    }
+    return entry;
+}
+
 void GXPixelPipeline::prepareIndirect(Stage& stage) const
 {
     GXTevIndirectState const& ind = stage.indirect;
@@ -746,7 +924,7 @@ void GXPixelPipeline::prepareIndirect(Stage& stage) const
     stage.bumpMask = bits == 8 ? 0xF8 : ~stage.offsetMask & 0xF8;
 }
 
-void GXPixelPipeline::readIndirect(IndirectStage const& stage, Pixel const& px, int (&out)[4]) const
+void GXPixelPipeline::readIndirect(IndirectStage const& stage, int k, int (&out)[4]) const
 {
     out[0] = out[1] = out[2] = 0;
     if (stage.texture == nullptr)
@@ -757,9 +935,10 @@ void GXPixelPipeline::readIndirect(IndirectStage const& stage, Pixel const& px, 
     f32 t = 0.0f;
     if (stage.coord >= 0)
     {
-        f32 const q = stage.q && px.attr[stage.coord + 2] != 0.0f ? px.attr[stage.coord + 2] : 1.0f;
-        s = px.attr[stage.coord] / q;
-        t = px.attr[stage.coord + 1] / q;
+        auto const& attr = mRun.attr;
+        f32 const q = stage.q && attr[stage.coord + 2][k] != 0.0f ? attr[stage.coord + 2][k] : 1.0f;
+        s = attr[stage.coord][k] / q;
+        t = attr[stage.coord + 1][k] / q;
     }
     Texture const& texture = *stage.texture;
     u64 const texel =
@@ -770,23 +949,13 @@ void GXPixelPipeline::readIndirect(IndirectStage const& stage, Pixel const& px, 
     out[2] = lane(texel, 1); // green
 }
 
-int GXPixelPipeline::stageCoord(Stage const& stage, Pixel const& px, int const (*indirect)[4], f32 (&prev)[2],
-                                f32& u, f32& v) const
+int GXPixelPipeline::offsetCoord(Stage const& stage, int k, f32 (&prev)[2], f32& u, f32& v) const
 {
-    u = 0.0f;
-    v = 0.0f;
-    if (stage.coord >= 0)
-    {
-        f32 const q = stage.q && px.attr[stage.coord + 2] != 0.0f ? px.attr[stage.coord + 2] : 1.0f;
-        f32 const width = stage.texture != nullptr ? stage.texture->width : 1.0f;
-        f32 const height = stage.texture != nullptr ? stage.texture->height : 1.0f;
-        u = px.attr[stage.coord] / q * width;
-        v = px.attr[stage.coord + 1] / q * height;
-    }
     GXTevIndirectState const& ind = stage.indirect;
     int bump = 0;
     if (ind.enabled)
     {
+        int const(*indirect)[4] = mRun.indirect[k];
         int offsets[3] = {0, 0, 0};
         if (ind.stage < mIndirectCount)
         {
@@ -828,23 +997,25 @@ int GXPixelPipeline::stageCoord(Stage const& stage, Pixel const& px, int const (
     return bump;
 }
 
-f32 GXPixelPipeline::levelOfDetail(Texture const& texture, Pixel const& px, int coord, bool q) const
+f32 GXPixelPipeline::levelOfDetail(Texture const& texture, GXSpan const& span, int k, int coord, bool q) const
 {
     if (coord < 0)
     {
         return 0.0f;
     }
     GXTexObj const& object = *texture.object;
+    auto const& attr = mRun.attr;
+    f32 const w = mRun.w[k];
     // d(s)/dx = (d(s/w)/dx - s d(1/w)/dx) w, in texels; the divide by q is taken as constant.
-    f32 const qv = q && px.attr[coord + 2] != 0.0f ? px.attr[coord + 2] : 1.0f;
+    f32 const qv = q && attr[coord + 2][k] != 0.0f ? attr[coord + 2][k] : 1.0f;
     f32 const sizes[2] = {texture.width, texture.height};
     f32 len[2] = {0.0f, 0.0f}; // squared footprint along x and along y
     for (int axis = 0; axis < 2; ++axis)
     {
         for (int c = 0; c < 2; ++c)
         {
-            f32 const d =
-                (px.grad[1 + axis][coord + c] - px.attr[coord + c] * px.dInvW[axis]) * px.w / qv * sizes[c];
+            f32 const d = (span.attr[1 + axis][coord + c] - attr[coord + c][k] * span.invW[1 + axis]) * w /
+                          qv * sizes[c];
             len[axis] += d * d;
         }
     }
@@ -861,146 +1032,443 @@ f32 GXPixelPipeline::levelOfDetail(Texture const& texture, Pixel const& px, int 
     return std::clamp(lod, std::min(object.minLod, object.maxLod), object.maxLod);
 }
 
-bool GXPixelPipeline::tev(Pixel const& px, int (&out)[4]) const
+void GXPixelPipeline::shadeRuns(GXSpan const& span, int first, int last, std::size_t row)
 {
-    int bank[32];
-    std::memcpy(bank, mBank, sizeof bank);
-    int indirect[GX_MAX_INDTEXSTAGE][4];
-    for (u32 k = 0; k < mIndirectCount; ++k)
+    for (int start = first; start < last; start += kRun)
     {
-        readIndirect(mIndirect[k], px, indirect[k]);
+        if (beginRun(span, start, std::min(last, start + kRun), row))
+        {
+            interpolateRun(span);
+            runStages(span);
+            finishRun(span, row);
+        }
     }
-    f32 prev[2] = {0.0f, 0.0f};
-    int colorOut = GX_TEVPREV;
-    int alphaOut = GX_TEVPREV;
+}
+
+bool GXPixelPipeline::beginRun(GXSpan const& span, int first, int last, std::size_t row)
+{
+    GXPipelineState const& p = mState->pipeline;
+    u32 const zMask = mState->pixelFmt == GX_PF_RGB565_Z16 ? 0xFFFF00u : 0xFFFFFFu;
+    u32* const depths = mContext->efbDepth.data() + row - mState->scissorOffset[0];
+    int count = 0;
+    for (int x = first; x < last; ++x)
+    {
+        f32 const i = static_cast<f32>(x - span.x0);
+        u32 const z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f)) & zMask;
+        if (mDepthFirst)
+        {
+            if (!compare(p.zFunc, z, depths[x]))
+            {
+                continue;
+            }
+            if (p.zUpdate)
+            {
+                depths[x] = z;
+            }
+        }
+        mRun.x[count] = x;
+        mRun.z[count] = z;
+        ++count;
+    }
+    mRun.count = count;
+    return count > 0;
+}
+
+void GXPixelPipeline::interpolateRun(GXSpan const& span)
+{
+    Run& run = mRun;
+    int const blocks = blocksOf(run.count);
+    for (int k = 0; k < blocks; k += 4)
+    {
+        Floats const offset = __builtin_convertvector(load<Ints>(run.x + k) - span.x0, Floats);
+        Floats const invW = span.invW[0] + span.invW[1] * offset;
+        store(run.offset + k, offset);
+        store(run.w + k, invW != 0.0f ? 1.0f / invW : Floats{});
+    }
+    for (int used = 0; used < mUsedCount; ++used)
+    {
+        int const a = mUsed[used];
+        for (int k = 0; k < blocks; k += 4)
+        {
+            Floats const value =
+                (span.attr[0][a] + span.attr[1][a] * load<Floats>(run.offset + k)) * load<Floats>(run.w + k);
+            store(run.attr[a] + k, value);
+        }
+    }
+}
+
+void GXPixelPipeline::runStages(GXSpan const& span)
+{
+    Run& run = mRun;
+    initialRegisters();
+    for (int k = 0; mAnyIndirect && k < run.count; ++k)
+    {
+        for (u32 s = 0; s < mIndirectCount; ++s)
+        {
+            readIndirect(mIndirect[s], k, run.indirect[k][s]);
+        }
+        run.prev[k][0] = run.prev[k][1] = 0.0f;
+    }
     for (u32 s = 0; s < mStageCount; ++s)
     {
         Stage const& stage = mStages[s];
-        f32 u = 0.0f;
-        f32 v = 0.0f;
         // Offset coordinates chain from stage to stage; otherwise only a texture read needs one.
-        int const bump = mAnyIndirect || stage.readsTex ? stageCoord(stage, px, indirect, prev, u, v) : 0;
+        if (mAnyIndirect || stage.readsTex)
+        {
+            stageCoords(stage);
+        }
         if (stage.readsRas)
         {
-            rasterised(stage, px, bump, bank);
+            rasterisedRows(stage);
         }
         if (stage.readsTex)
         {
-            textured(stage, px, u, v, bank);
+            textureRows(stage, span);
         }
         if (stage.readsKonst)
         {
-            std::copy_n(stage.konst, 4, &bank[kBankKonst]);
+            konstRows(stage);
         }
-        combineStage(stage, bank);
-        colorOut = stage.colorOp.out;
-        alphaOut = stage.alphaOp.out;
+        combineRows(stage);
     }
-    for (int ch = 0; ch < 3; ++ch)
-    {
-        out[ch] = std::clamp(bank[colorOut * 4 + ch], 0, 255);
-    }
-    out[3] = std::clamp(bank[alphaOut * 4 + 3], 0, 255);
-    return mAlphaAlwaysPasses || alphaPasses(mState->pipeline, out[3]);
 }
 
-void GXPixelPipeline::rasterised(Stage const& stage, Pixel const& px, int bump, int (&bank)[32])
+void GXPixelPipeline::initialRegisters()
 {
-    int raw[4] = {0, 0, 0, 0};
-    if (stage.rasAttr >= 0)
+    int const blocks = blocksOf(mRun.count);
+    for (int entry = 0; entry < 16; ++entry)
     {
-        for (int ch = 0; ch < 4; ++ch)
+        if ((mInitRows >> entry & 1) != 0)
         {
-            raw[ch] = std::clamp(static_cast<int>(px.attr[stage.rasAttr + ch] + 0.5f), 0, 255);
+            Block const value = splat(mRegisters[entry]);
+            for (int k = 0; k < blocks; k += kBlock)
+            {
+                store(mRun.bank[entry] + k, value);
+            }
         }
     }
-    else if (stage.bump)
+}
+
+void GXPixelPipeline::stageCoords(Stage const& stage)
+{
+    Run& run = mRun;
+    int const blocks = blocksOf(run.count);
+    f32 const width = stage.texture != nullptr ? stage.texture->width : 1.0f;
+    f32 const height = stage.texture != nullptr ? stage.texture->height : 1.0f;
+    int const c = stage.coord;
+    for (int k = 0; k < blocks; k += 4)
     {
-        raw[3] = stage.bumpNormalised ? bump | bump >> 5 : bump;
+        Floats s = {};
+        Floats t = {};
+        if (c >= 0)
+        {
+            s = load<Floats>(run.attr[c] + k);
+            t = load<Floats>(run.attr[c + 1] + k);
+        }
+        if (c >= 0 && stage.q)
+        {
+            Floats const q = load<Floats>(run.attr[c + 2] + k);
+            Floats const divisor = q != 0.0f ? q : Floats{} + 1.0f;
+            s /= divisor;
+            t /= divisor;
+        }
+        store(run.u + k, s * width);
+        store(run.v + k, t * height);
     }
+    for (int k = 0; mAnyIndirect && k < run.count; ++k)
+    {
+        run.bump[k] = offsetCoord(stage, k, run.prev[k], run.u[k], run.v[k]);
+    }
+}
+
+void GXPixelPipeline::rasterisedRows(Stage const& stage)
+{
+    Run& run = mRun;
+    int const blocks = blocksOf(run.count);
     for (int ch = 0; ch < 4; ++ch)
     {
-        bank[kBankRas + ch] = raw[stage.rasSwap[ch]];
+        s16* const out = run.bank[kBankRas + ch];
+        if (stage.rasAttr >= 0)
+        {
+            f32 const* const in = run.attr[stage.rasAttr + ch];
+            for (int k = 0; k < blocks; k += 4)
+            {
+                Ints const value = __builtin_convertvector(load<Floats>(in + k) + 0.5f, Ints);
+                Ints const low = value < 0 ? Ints{} : value;
+                Ints const channel = low > 255 ? Ints{} + 255 : low;
+                for (int i = 0; i < 4; ++i)
+                {
+                    out[k + i] = static_cast<s16>(channel[i]);
+                }
+            }
+        }
+        else
+        {
+            for (int k = 0; k < run.count; ++k)
+            {
+                int const bump = mAnyIndirect ? run.bump[k] : 0;
+                out[k] = static_cast<s16>(
+                    stage.bump && ch == 3 ? stage.bumpNormalised ? bump | bump >> 5 : bump : 0);
+            }
+        }
     }
 }
 
-void GXPixelPipeline::textured(Stage const& stage, Pixel const& px, f32 u, f32 v, int (&bank)[32]) const
+void GXPixelPipeline::textureRows(Stage const& stage, GXSpan const& span)
 {
+    Run& run = mRun;
+    s16* const out[4] = {run.bank[kBankTex], run.bank[kBankTex + 1], run.bank[kBankTex + 2],
+                         run.bank[kBankTex + 3]};
+    int const blocks = blocksOf(run.count);
     if (stage.texture == nullptr)
     {
-        std::fill_n(&bank[kBankTex], 4, 255);
+        for (s16* row : out)
+        {
+            std::fill_n(row, blocks, 255);
+        }
         return;
     }
     Texture const& texture = *stage.texture;
-    u64 const texel = texture.lod ? sampleTexture(*texture.decoded, *texture.object, texture.level0, u, v,
-                                                  levelOfDetail(texture, px, stage.coord, stage.q))
-                                  : fetch(texture.level0, u, v, texture.magLinear);
-    for (int ch = 0; ch < 4; ++ch)
+    if (texture.lod)
     {
-        bank[kBankTex + ch] = lane(texel, stage.texSwap[ch]);
-    }
-}
-
-void GXPixelPipeline::combineStage(Stage const& stage, int (&bank)[32])
-{
-    int a[4];
-    int b[4];
-    if (!stage.colorPassesD || !stage.alphaPassesD)
-    {
-        for (int ch = 0; ch < 3; ++ch)
+        for (int k = 0; k < run.count; ++k)
         {
-            a[ch] = bank[stage.colorArg[0][ch]];
-            b[ch] = bank[stage.colorArg[1][ch]];
-        }
-        a[3] = bank[stage.alphaArg[0]];
-        b[3] = bank[stage.alphaArg[1]];
-    }
-    GXTevOpState const& alphaOp = stage.alphaOp;
-    int const alpha = stage.alphaPassesD ? clampResult(alphaOp, bank[stage.alphaArg[3]])
-                                         : combineChannel(alphaOp, a, b, bank[stage.alphaArg[2]],
-                                                          bank[stage.alphaArg[3]], 3);
-    GXTevOpState const& colorOp = stage.colorOp;
-    int color[3];
-    if (stage.colorPassesD)
-    {
-        for (int ch = 0; ch < 3; ++ch)
-        {
-            color[ch] = clampResult(colorOp, bank[stage.colorArg[3][ch]]);
-        }
-    }
-    else if (colorOp.op >= GX_TEV_COMP_R8_GT && colorOp.op < GX_TEV_COMP_RGB8_GT)
-    {
-        // The red, green-red and blue-green-red compares give every channel the same answer.
-        bool const pass = compareInputs(colorOp.op, a, b, 0);
-        for (int ch = 0; ch < 3; ++ch)
-        {
-            int const c = pass ? bank[stage.colorArg[2][ch]] & 255 : 0;
-            color[ch] = clampResult(colorOp, bank[stage.colorArg[3][ch]] + c);
-        }
-    }
-    else if (colorOp.op < GX_TEV_COMP_R8_GT)
-    {
-        auto input = [&](int i) {
-            return Channels{bank[stage.colorArg[i][0]], bank[stage.colorArg[i][1]],
-                            bank[stage.colorArg[i][2]], 0};
-        };
-        Channels const sum = combine(colorOp, Channels{a[0], a[1], a[2], 0}, Channels{b[0], b[1], b[2], 0},
-                                     input(2), input(3));
-        for (int ch = 0; ch < 3; ++ch)
-        {
-            color[ch] = sum[ch];
+            run.texels[k] = sampleTexture(*texture.decoded, *texture.object, texture.level0, run.u[k],
+                                          run.v[k], levelOfDetail(texture, span, k, stage.coord, stage.q));
         }
     }
     else
     {
-        for (int ch = 0; ch < 3; ++ch)
+        fetchRow(texture.level0, texture.magLinear, run.u, run.v, run.count, run.texels);
+    }
+    for (int k = 0; k < blocks; k += kBlock)
+    {
+        transposeTexels(run.texels, out, k);
+    }
+}
+
+void GXPixelPipeline::konstRows(Stage const& stage)
+{
+    int const blocks = blocksOf(mRun.count);
+    for (int ch = 0; ch < 4; ++ch)
+    {
+        Block const value = splat(stage.konst[ch]);
+        for (int k = 0; k < blocks; k += kBlock)
         {
-            color[ch] =
-                combineChannel(colorOp, a, b, bank[stage.colorArg[2][ch]], bank[stage.colorArg[3][ch]], ch);
+            store(mRun.bank[kBankKonst + ch] + k, value);
         }
     }
-    std::copy_n(color, 3, &bank[colorOp.out * 4]);
-    bank[alphaOp.out * 4 + 3] = alpha;
+}
+
+template <typename Combiner>
+void GXPixelPipeline::withCombine(GXTevOp op, bool passesD, Combiner const& combine)
+{
+    if (passesD)
+    {
+        return combine.template operator()<Combine::passD>();
+    }
+    if (op < GX_TEV_COMP_R8_GT)
+    {
+        return combine.template operator()<Combine::sum>();
+    }
+    if (op < GX_TEV_COMP_RGB8_GT)
+    {
+        return combine.template operator()<Combine::compareAll>();
+    }
+    combine.template operator()<Combine::compareEach>();
+}
+
+void GXPixelPipeline::combineRows(Stage const& stage)
+{
+    // The alpha goes aside first: the colour combiner may read the alpha it replaces, and an alpha
+    // compare reads colour inputs the colour combiner may replace.
+    withCombine(stage.alphaOp.op, stage.alphaPassesD,
+                [&]<Combine kKind>() { combineAlphaRows<kKind>(stage); });
+    withCombine(stage.colorOp.op, stage.colorPassesD,
+                [&]<Combine kKind>() { combineColorRows<kKind>(stage); });
+    std::copy_n(mRun.alpha, blocksOf(mRun.count), mRun.bank[stage.alphaOp.out * 4 + 3]);
+}
+
+template <GXPixelPipeline::Combine kKind> void GXPixelPipeline::combineAlphaRows(Stage const& stage)
+{
+    Run& run = mRun;
+    GXTevOpState const& op = stage.alphaOp;
+    s16 const* in[4];
+    s16 const* colorIn[2][3]; // the colour combiner's A and B: what a packed compare reads
+    for (int i = 0; i < 4; ++i)
+    {
+        in[i] = run.bank[stage.alphaArg[i]];
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            colorIn[i][ch] = run.bank[stage.colorArg[i][ch]];
+        }
+    }
+    int const blocks = blocksOf(run.count);
+    for (int k = 0; k < blocks; k += kBlock)
+    {
+        Block const d = load<Block>(in[3] + k);
+        Block result = clampBlock(op, d);
+        if constexpr (kKind == Combine::sum)
+        {
+            result = sumBlock(op, load<Block>(in[0] + k), load<Block>(in[1] + k), load<Block>(in[2] + k), d);
+        }
+        else if constexpr (kKind == Combine::compareAll)
+        {
+            Block const a[3] = {load<Block>(colorIn[0][0] + k), load<Block>(colorIn[0][1] + k),
+                                load<Block>(colorIn[0][2] + k)};
+            Block const b[3] = {load<Block>(colorIn[1][0] + k), load<Block>(colorIn[1][1] + k),
+                                load<Block>(colorIn[1][2] + k)};
+            result = comparedBlock(op, compareAllMask(op.op, a, b), load<Block>(in[2] + k), d);
+        }
+        else if constexpr (kKind == Combine::compareEach)
+        {
+            Block const mask = compareEachMask(op.op, load<Block>(in[0] + k), load<Block>(in[1] + k));
+            result = comparedBlock(op, mask, load<Block>(in[2] + k), d);
+        }
+        store(run.alpha + k, result);
+    }
+}
+
+template <GXPixelPipeline::Combine kKind> void GXPixelPipeline::combineColorRows(Stage const& stage)
+{
+    Run& run = mRun;
+    GXTevOpState const& op = stage.colorOp;
+    s16 const* in[4][3];
+    for (int i = 0; i < 4; ++i)
+    {
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            in[i][ch] = run.bank[stage.colorArg[i][ch]];
+        }
+    }
+    s16* const out = run.bank[op.out * 4];
+    int const blocks = blocksOf(run.count);
+    for (int k = 0; k < blocks; k += kBlock)
+    {
+        Block a[3];
+        Block b[3];
+        Block result[3];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            a[ch] = load<Block>(in[0][ch] + k);
+            b[ch] = load<Block>(in[1][ch] + k);
+        }
+        Block const mask = kKind == Combine::compareAll ? compareAllMask(op.op, a, b) : Block{};
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            Block const d = load<Block>(in[3][ch] + k);
+            if constexpr (kKind == Combine::passD)
+            {
+                result[ch] = clampBlock(op, d);
+            }
+            else if constexpr (kKind == Combine::sum)
+            {
+                result[ch] = sumBlock(op, a[ch], b[ch], load<Block>(in[2][ch] + k), d);
+            }
+            else if constexpr (kKind == Combine::compareAll)
+            {
+                result[ch] = comparedBlock(op, mask, load<Block>(in[2][ch] + k), d);
+            }
+            else
+            {
+                result[ch] =
+                    comparedBlock(op, compareEachMask(op.op, a[ch], b[ch]), load<Block>(in[2][ch] + k), d);
+            }
+        }
+        // Every input of the block is read before its results are stored.
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            store(out + ch * kRun + k, result[ch]);
+        }
+    }
+}
+
+void GXPixelPipeline::finishRun(GXSpan const& span, std::size_t row)
+{
+    if (mPlainWrite)
+    {
+        return storeRun(span, row);
+    }
+    Run const& run = mRun;
+    GXPipelineState const& p = mState->pipeline;
+    bool const lateZ = p.zEnable && !mDepthFirst;
+    int const offX = mState->scissorOffset[0];
+    int const ey = span.y - mState->scissorOffset[1];
+    s16 const* color = run.bank[mColorOut * 4];
+    s16 const* alpha = run.bank[mAlphaOut * 4 + 3];
+    for (int k = 0; k < run.count; ++k)
+    {
+        int src[4];
+        for (int ch = 0; ch < 3; ++ch)
+        {
+            src[ch] = std::clamp<int>(color[ch * kRun + k], 0, 255);
+        }
+        src[3] = std::clamp<int>(alpha[k], 0, 255);
+        if (!mAlphaAlwaysPasses && !alphaPasses(p, src[3]))
+        {
+            continue;
+        }
+        std::size_t const at = row + static_cast<std::size_t>(run.x[k] - offX);
+        if (lateZ)
+        {
+            u32& depth = mContext->efbDepth[at];
+            if (!compare(p.zFunc, run.z[k], depth))
+            {
+                continue;
+            }
+            if (p.zUpdate)
+            {
+                depth = run.z[k];
+            }
+        }
+        write(run.x[k] - offX, ey, mContext->efbColor[at], src);
+    }
+}
+
+void GXPixelPipeline::storeRun(GXSpan const& span, std::size_t row)
+{
+    Run& run = mRun;
+    s16* const color = run.bank[mColorOut * 4];
+    s16* const alpha = run.bank[mAlphaOut * 4 + 3];
+    GXTevOpState const byte{GX_TEV_ADD, GX_TB_ZERO, GX_CS_SCALE_1, true, GX_TEVPREV};
+    int const blocks = blocksOf(run.count);
+    for (s16* channel : {color, color + kRun, color + 2 * kRun, alpha})
+    {
+        for (int k = 0; k < blocks; k += kBlock)
+        {
+            store(channel + k, clampBlock(byte, load<Block>(channel + k)));
+        }
+    }
+    GXState const& st = *mState;
+    int const offX = st.scissorOffset[0];
+    u32* const pixels = mContext->efbColor.data() + row - offX;
+    bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
+    bool const rgba6 = st.pixelFmt == GX_PF_RGBA6_Z24;
+    bool const dither = (z16 || rgba6) && st.dither;
+    bool const keepsAlpha = rgba6 && st.pipeline.alphaUpdate;
+    int const ey = span.y - st.scissorOffset[1];
+    for (int k = 0; k < run.count; ++k)
+    {
+        u32 r = static_cast<u32>(color[k]);
+        u32 g = static_cast<u32>(color[kRun + k]);
+        u32 b = static_cast<u32>(color[2 * kRun + k]);
+        u32& pixel = pixels[run.x[k]];
+        u32 a = pixel >> 24;
+        if (z16 || rgba6)
+        {
+            int const threshold = ditherThreshold(run.x[k] - offX, ey, dither);
+            auto const& five = kQuantised[0][threshold];
+            auto const& six = kQuantised[1][threshold];
+            r = z16 ? five[r] : six[r];
+            g = six[g];
+            b = z16 ? five[b] : six[b];
+            a = keepsAlpha ? six[alpha[k]] : a;
+        }
+        pixel = r | g << 8 | b << 16 | a << 24;
+    }
 }
 
 void GXPixelPipeline::shadeSpan(GXSpan const& span)
@@ -1027,10 +1495,7 @@ void GXPixelPipeline::shadeInside(GXSpan const& span)
 
 void GXPixelPipeline::shade(GXSpan const& span, int first, int last)
 {
-    GXState const& st = *mState;
-    GXPipelineState const& p = st.pipeline;
-    int const offX = st.scissorOffset[0];
-    int const ey = span.y - st.scissorOffset[1];
+    int const ey = span.y - mState->scissorOffset[1];
     std::size_t const row = static_cast<std::size_t>(ey) * kGXEfbWidth;
     switch (mSimple)
     {
@@ -1043,59 +1508,7 @@ void GXPixelPipeline::shade(GXSpan const& span, int first, int last)
     default:
         break;
     }
-    bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
-    bool const earlyZ = p.zEnable && p.zBeforeTexture;
-    bool const lateZ = p.zEnable && !p.zBeforeTexture;
-    Pixel px;
-    px.grad = span.attr;
-    px.dInvW[0] = span.invW[1];
-    px.dInvW[1] = span.invW[2];
-    for (int x = first; x < last; ++x)
-    {
-        f32 const i = static_cast<f32>(x - span.x0);
-        std::size_t const at = row + static_cast<std::size_t>(x - offX);
-        u32 z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f));
-        if (z16)
-        {
-            z &= 0xFFFF00u;
-        }
-        u32& depth = mContext->efbDepth[at];
-        if (earlyZ)
-        {
-            if (!compare(p.zFunc, z, depth))
-            {
-                continue;
-            }
-            if (p.zUpdate)
-            {
-                depth = z;
-            }
-        }
-        f32 const invW = span.invW[0] + span.invW[1] * i;
-        px.w = invW != 0.0f ? 1.0f / invW : 0.0f;
-        for (int k = 0; k < mUsedCount; ++k)
-        {
-            int const a = mUsed[k];
-            px.attr[a] = (span.attr[0][a] + span.attr[1][a] * i) * px.w;
-        }
-        int src[4];
-        if (!tev(px, src))
-        {
-            continue;
-        }
-        if (lateZ)
-        {
-            if (!compare(p.zFunc, z, depth))
-            {
-                continue;
-            }
-            if (p.zUpdate)
-            {
-                depth = z;
-            }
-        }
-        write(x - offX, ey, mContext->efbColor[at], src);
-    }
+    shadeRuns(span, first, last, row);
 }
 
 namespace

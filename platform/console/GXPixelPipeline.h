@@ -173,7 +173,9 @@ private:
         u8 rasSwap[4];
         u8 texSwap[4];
         int konst[4];
-        u8 colorArg[4][3]; // bank entries of A, B, C, D for red, green and blue
+        // Bank entries of A, B, C, D for red, green and blue and for alpha; the swap tables are
+        // folded in, so that the rasterised colour and the texel fill the bank unswapped.
+        u8 colorArg[4][3];
         u8 alphaArg[4];
         GXTevOpState colorOp;
         GXTevOpState alphaOp;
@@ -191,12 +193,35 @@ private:
         bool colorPassesD;
         bool alphaPassesD;
     };
-    struct Pixel
+    // The general stages shade a span's pixels in runs of up to kRun: every stage works out its
+    // inputs and combiners for all the run's pixels before the next stage starts. Rows hold a
+    // value per pixel; vector loops read them in whole blocks of 8, past the run's last pixel.
+    static constexpr int kRun = 64;
+    struct Run
     {
-        f32 attr[kGXAttrs];
-        f32 w;
-        f32 dInvW[2];
-        f32 const (*grad)[kGXAttrs];
+        int count; // the pixels shaded: those the depth test passed when it comes first
+        int x[kRun];
+        u32 z[kRun];
+        alignas(16) f32 offset[kRun]; // from the span's first pixel
+        alignas(16) f32 w[kRun];
+        alignas(16) f32 attr[kGXAttrs][kRun];
+        alignas(16) f32 u[kRun]; // the stage's texture coordinate, in texels
+        alignas(16) f32 v[kRun];
+        int bump[kRun];
+        f32 prev[kRun][2]; // the last stage's coordinate, which an indirect stage may add
+        int indirect[kRun][GX_MAX_INDTEXSTAGE][4];
+        alignas(16) u64 texels[kRun]; // the stage's texels, filtered
+        // The TEV bank: registers, rasterised, texture and constant colours and the fixed values.
+        alignas(16) s16 bank[32][kRun];
+        alignas(16) s16 alpha[kRun]; // a stage's alpha until its colour is stored
+    };
+    // How a combiner works out its channels.
+    enum class Combine : u8
+    {
+        passD,
+        sum,
+        compareAll,  // one compare of red, green-red or blue-green-red for every channel
+        compareEach, // each channel compared on its own
     };
 
     // One stage taking the texture, the rasterised colour or their product, no indirect stage,
@@ -221,17 +246,40 @@ private:
     void shadeSimple(GXSpan const& span, int first, int last, std::size_t row);
     void useAttr(int attr, int count);
     void prepareStage(u32 index, Stage& stage);
+    // The entry the stage reads for an input entry, through its swap tables.
+    static u8 swapped(Stage const& stage, u8 entry);
+    // The registers the stages leave their results in, and those read before any stage writes them.
+    void prepareRegisters();
     void prepareIndirect(Stage& stage) const;
-    bool tev(Pixel const& px, int (&out)[4]) const;
-    // The stage's rasterised colour, its texel (swapped) and its combiners, in the pixel's bank.
-    static void rasterised(Stage const& stage, Pixel const& px, int bump, int (&bank)[32]);
-    void textured(Stage const& stage, Pixel const& px, f32 u, f32 v, int (&bank)[32]) const;
-    static void combineStage(Stage const& stage, int (&bank)[32]);
-    f32 levelOfDetail(Texture const& texture, Pixel const& px, int coord, bool q) const;
-    // The stage's texture coordinate in texels with its indirect offset; returns the bump alpha.
-    int stageCoord(Stage const& stage, Pixel const& px, int const (*indirect)[4], f32 (&prev)[2], f32& u,
-                   f32& v) const;
-    void readIndirect(IndirectStage const& stage, Pixel const& px, int (&out)[4]) const;
+    // The rows of a span from first to last (exclusive) in runs.
+    void shadeRuns(GXSpan const& span, int first, int last, std::size_t row);
+    // The run's pixels from first to last: depth tested first when nothing after the stages can
+    // drop a pixel; false when none is left.
+    bool beginRun(GXSpan const& span, int first, int last, std::size_t row);
+    void interpolateRun(GXSpan const& span);
+    void runStages(GXSpan const& span);
+    // Fills the register rows the stages read before writing them.
+    void initialRegisters();
+    // The stage's texture coordinates in texels with their indirect offsets, and bump alphas.
+    void stageCoords(Stage const& stage);
+    // The stage's rasterised colour, its texels and its constants in the bank's rows, unswapped:
+    // the stage's input entries hold its swap tables.
+    void rasterisedRows(Stage const& stage);
+    void textureRows(Stage const& stage, GXSpan const& span);
+    void konstRows(Stage const& stage);
+    void combineRows(Stage const& stage);
+    // Calls combine.operator()<kKind>() with the way a combiner of the operation works.
+    template <typename Combiner> static void withCombine(GXTevOp op, bool passesD, Combiner const& combine);
+    template <Combine kKind> void combineColorRows(Stage const& stage);
+    template <Combine kKind> void combineAlphaRows(Stage const& stage);
+    // The run's results through alpha compare, the late depth test and blending.
+    void finishRun(GXSpan const& span, std::size_t row);
+    // The run's colours stored in the pixel format when no pixel drops and nothing blends.
+    void storeRun(GXSpan const& span, std::size_t row);
+    f32 levelOfDetail(Texture const& texture, GXSpan const& span, int k, int coord, bool q) const;
+    // Offsets the coordinate (u, v) of pixel k by the stage's indirect stage; returns the bump alpha.
+    int offsetCoord(Stage const& stage, int k, f32 (&prev)[2], f32& u, f32& v) const;
+    void readIndirect(IndirectStage const& stage, int k, int (&out)[4]) const;
     void write(int x, int y, u32& pixel, int const (&src)[4]) const;
 
     GXContext* mContext = nullptr;
@@ -244,10 +292,16 @@ private:
     bool mAnyIndirect = false; // a TEV stage offsets its coordinate: every stage's coordinate counts
     Simple mSimple = Simple::none;
     bool mAlphaAlwaysPasses = false; // the alpha compare passes every pixel: no need to ask
+    bool mDepthFirst = false;        // the depth test comes before the stages
+    bool mPlainWrite = false;        // see storeRun
     GXSimpleSetUp mSimpleSetUp{};
     GXAffineSteps mAffine{};
     GXAffineTriangle mTriangle{}; // the triangle begun
-    int mBank[32] = {};           // registers, rasterised, texture, constant colours and the fixed values
+    int mRegisters[16] = {};      // the registers' values as each span starts
+    u32 mInitRows = 0;            // bank rows of registers read before a stage writes them
+    int mColorOut = GX_TEVPREV;   // the registers the last stage writes
+    int mAlphaOut = GX_TEVPREV;
+    Run mRun{};
     int mUsed[kGXAttrs] = {};
     int mUsedCount = 0;
     bool mUsedMark[kGXAttrs] = {};
