@@ -738,6 +738,11 @@ u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap)
     return heap != nullptr && heap->magic == kMEMUnitHeapMagic ? heap->freeBlocks : 0;
 }
 
+u32 MEMStandInGetLowestFreeBlockForUnitHeap(MEMHeapHandle heap)
+{
+    return heap != nullptr && heap->magic == kMEMUnitHeapMagic ? heap->lowestFree : 0;
+}
+
 namespace
 {
 void* allocFromExpHeapAllocator(MEMAllocator* allocator, u32 size)

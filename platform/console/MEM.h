@@ -64,6 +64,8 @@ MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int align
 inline void* MEMAllocFromUnitHeap(MEMHeapHandle heap);
 inline void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block);
 u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap);
+// Stand-in count for the memory report: the fewest free blocks the unit heap has had.
+u32 MEMStandInGetLowestFreeBlockForUnitHeap(MEMHeapHandle heap);
 
 // Allocator records: a heap plus the way to allocate from it.
 struct MEMAllocator;

@@ -62,16 +62,74 @@ OSThread* OSGetCurrentThread();
 // a process-wide memory barrier from the kernel; where the kernel has none, no thread is favoured.
 struct OSMutex
 {
-    std::atomic<u32> state; // among the other threads: 0 free, 1 held, 2 held with waiters
-    std::atomic<OSThread*> owner;
-    s32 count;
+    std::atomic<u32> state;       // among the other threads: 0 free, 1 held, 2 held with waiters
+    std::atomic<OSThread*> owner; // the other thread that holds it; never the favoured thread
+    s32 count;                    // that thread's depth of entries
     OSThread* favoured;
-    std::atomic<u32> favouredIn; // 1 while the favoured thread holds the mutex or is entering
-    std::atomic<u32> othersIn;   // 1 while another thread holds the mutex or waits for the favoured one
+    // The favoured thread's depth of entries, and 1 while it is entering. Only it writes this.
+    std::atomic<u32> favouredIn;
+    std::atomic<u32> othersIn; // 1 while another thread holds the mutex or waits for the favoured one
 };
 void OSInitMutex(OSMutex* mutex);
-void OSLockMutex(OSMutex* mutex);
-void OSUnlockMutex(OSMutex* mutex);
+// Both run around every allocation, so the uncontended ways are inline.
+inline void OSLockMutex(OSMutex* mutex);
+inline void OSUnlockMutex(OSMutex* mutex);
+
+// ---- what the inline mutex functions need; use the functions above ----
+// The calling thread's record (constant-initialised, so reaching it costs no call).
+extern thread_local constinit OSThread tOSCurrentThread;
+// The favoured thread announces itself; true when no other thread holds the mutex or waits for it.
+// Its store may pass its load on the processor: the other side's process-wide barrier covers that.
+inline bool OSMutexFavouredMayEnter(OSMutex* mutex)
+{
+    mutex->favouredIn.store(1, std::memory_order_relaxed);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return mutex->othersIn.load(std::memory_order_acquire) == 0;
+}
+// The favoured thread's entry while another thread holds or wants the mutex.
+void OSLockMutexFavouredContended(OSMutex* mutex);
+// Another thread's first entry, and its last leave.
+void OSLockMutexOther(OSMutex* mutex, OSThread* self);
+void OSUnlockMutexOther(OSMutex* mutex);
+
+// Each thread keeps to its own side's records, chosen by who it is and never by what another thread
+// wrote, so neither side can take the other's way in or out.
+inline void OSLockMutex(OSMutex* mutex)
+{
+    OSThread* const self = &tOSCurrentThread;
+    if (self == mutex->favoured)
+    {
+        u32 const depth = mutex->favouredIn.load(std::memory_order_relaxed);
+        if (depth != 0)
+        {
+            mutex->favouredIn.store(depth + 1, std::memory_order_relaxed);
+        }
+        else if (!OSMutexFavouredMayEnter(mutex))
+        {
+            OSLockMutexFavouredContended(mutex);
+        }
+        return;
+    }
+    if (mutex->owner.load(std::memory_order_relaxed) == self)
+    {
+        ++mutex->count;
+        return;
+    }
+    OSLockMutexOther(mutex, self);
+}
+
+inline void OSUnlockMutex(OSMutex* mutex)
+{
+    if (&tOSCurrentThread == mutex->favoured)
+    {
+        mutex->favouredIn.store(mutex->favouredIn.load(std::memory_order_relaxed) - 1,
+                                std::memory_order_release);
+    }
+    else if (--mutex->count == 0)
+    {
+        OSUnlockMutexOther(mutex);
+    }
+}
 
 // ---- reset, power and ending the program ----
 using OSResetCallback = void (*)();

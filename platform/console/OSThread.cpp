@@ -15,7 +15,6 @@
 namespace
 {
 std::atomic<u32> gNextThreadId{1};
-thread_local OSThread tCurrentThread{0};
 
 bool processBarrierAvailable()
 {
@@ -36,12 +35,6 @@ void processBarrier()
     {
         OSPanic(__FILE__, __LINE__, "The process-wide memory barrier that the mutexes rely on failed.");
     }
-}
-
-void takeOwnership(OSMutex* mutex, OSThread* self)
-{
-    mutex->owner.store(self, std::memory_order_relaxed);
-    mutex->count = 1;
 }
 
 // The other threads among themselves.
@@ -71,28 +64,9 @@ void unlockShared(OSMutex* mutex)
     }
 }
 
-// True when no other thread holds the mutex or waits for it; the favoured thread has announced
-// itself by then.
-bool favouredMayEnter(OSMutex* mutex)
-{
-    mutex->favouredIn.store(1, std::memory_order_relaxed);
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    return mutex->othersIn.load(std::memory_order_acquire) == 0;
-}
-
-// Another thread holds the mutex or is entering: the favoured thread steps back until it is done.
-[[gnu::noinline]] void lockFavouredContended(OSMutex* mutex)
-{
-    do
-    {
-        mutex->favouredIn.store(0, std::memory_order_release);
-        mutex->othersIn.wait(1, std::memory_order_acquire);
-    } while (!favouredMayEnter(mutex));
-}
-
 // The favoured thread leaves with a plain store, so a waiting thread polls; it backs off from
 // spinning to sleeping, as the favoured thread may hold the mutex for long.
-[[gnu::noinline]] void lockOther(OSMutex* mutex)
+void lockOther(OSMutex* mutex)
 {
     lockShared(mutex);
     if (mutex->favoured == nullptr)
@@ -114,24 +88,28 @@ bool favouredMayEnter(OSMutex* mutex)
     }
 }
 
-[[gnu::noinline]] void unlockOther(OSMutex* mutex)
+// The favoured thread may be about to sleep on the flag: the notification must not look for
+// sleepers before the cleared flag is visible, so the store is a full barrier.
+void unlockOther(OSMutex* mutex)
 {
     if (mutex->favoured != nullptr)
     {
-        mutex->othersIn.store(0, std::memory_order_release);
+        mutex->othersIn.store(0, std::memory_order_seq_cst);
         mutex->othersIn.notify_all();
     }
     unlockShared(mutex);
 }
 } // namespace
 
+thread_local constinit OSThread tOSCurrentThread{0};
+
 OSThread* OSGetCurrentThread()
 {
-    if (tCurrentThread.id == 0)
+    if (tOSCurrentThread.id == 0)
     {
-        tCurrentThread.id = gNextThreadId.fetch_add(1);
+        tOSCurrentThread.id = gNextThreadId.fetch_add(1);
     }
-    return &tCurrentThread;
+    return &tOSCurrentThread;
 }
 
 void OSInitMutex(OSMutex* mutex)
@@ -144,40 +122,25 @@ void OSInitMutex(OSMutex* mutex)
     mutex->othersIn.store(0);
 }
 
-void OSLockMutex(OSMutex* mutex)
+// Another thread holds the mutex or is entering: the favoured thread steps back until it is done.
+void OSLockMutexFavouredContended(OSMutex* mutex)
 {
-    // Owners are told apart by their records, which need no id for that.
-    OSThread* const self = &tCurrentThread;
-    if (mutex->owner.load(std::memory_order_relaxed) == self)
-    {
-        ++mutex->count;
-        return;
-    }
-    if (self != mutex->favoured)
-    {
-        lockOther(mutex);
-    }
-    else if (!favouredMayEnter(mutex))
-    {
-        lockFavouredContended(mutex);
-    }
-    takeOwnership(mutex, self);
-}
-
-void OSUnlockMutex(OSMutex* mutex)
-{
-    if (--mutex->count > 0)
-    {
-        return;
-    }
-    bool const favoured = mutex->owner.load(std::memory_order_relaxed) == mutex->favoured;
-    mutex->owner.store(nullptr, std::memory_order_relaxed);
-    if (favoured)
+    do
     {
         mutex->favouredIn.store(0, std::memory_order_release);
-    }
-    else
-    {
-        unlockOther(mutex);
-    }
+        mutex->othersIn.wait(1, std::memory_order_acquire);
+    } while (!OSMutexFavouredMayEnter(mutex));
+}
+
+void OSLockMutexOther(OSMutex* mutex, OSThread* self)
+{
+    lockOther(mutex);
+    mutex->owner.store(self, std::memory_order_relaxed);
+    mutex->count = 1;
+}
+
+void OSUnlockMutexOther(OSMutex* mutex)
+{
+    mutex->owner.store(nullptr, std::memory_order_relaxed);
+    unlockOther(mutex);
 }

@@ -65,14 +65,25 @@ unsigned char* ZKUnitHeapWii::initHeaps(unsigned char* start)
     return cursor;
 }
 
+ZKUnitHeapWii::UnitHeap& ZKUnitHeapWii::readCounts(UnitHeap& unit)
+{
+    if (unit.heap != nullptr)
+    {
+        unit.freeBlocks = MEMCountFreeBlockForUnitHeap(unit.heap);
+        unit.lowestFree = MEMStandInGetLowestFreeBlockForUnitHeap(unit.heap);
+    }
+    return unit;
+}
+
 unsigned long ZKUnitHeapWii::getMemoryInUse() const
 {
     unsigned long inUse = 0;
-    for (UnitHeap const& unit : mHeaps)
+    for (UnitHeap& unit : mHeaps)
     {
         if (unit.heap != nullptr)
         {
-            inUse += static_cast<unsigned long>(unit.totalBlocks - unit.freeBlocks) * unit.blockSize;
+            inUse +=
+                static_cast<unsigned long>(unit.totalBlocks - readCounts(unit).freeBlocks) * unit.blockSize;
         }
     }
     return inUse;
@@ -97,10 +108,7 @@ unsigned long ZKUnitHeapWii::reportHeapInformation(char lines[][256], unsigned l
         {
             continue;
         }
-        if (unit.freeBlocks < unit.lowestFree)
-        {
-            unit.lowestFree = unit.freeBlocks;
-        }
+        readCounts(unit);
         std::snprintf(lines[line++], 256,
                       "Alloc size: %d, Total: %d, Used: %d, Free %d, Min Free: %d, Total Allocs: %d\n",
                       static_cast<int>(unit.blockSize), static_cast<int>(unit.totalBlocks),

@@ -20,6 +20,8 @@ public:
         MEMHeapHandle heap;
         MEMAllocator allocator;
         unsigned int totalBlocks;
+        // The console heap counts its free blocks and the fewest it had; these copy its counts
+        // whenever the record is read, so a small allocation or free keeps them only once.
         unsigned int freeBlocks;
         unsigned int allocationCount;
         unsigned int lowestFree;
@@ -38,11 +40,13 @@ public:
     unsigned long reportHeapInformation(char lines[][256], unsigned long lineLimit,
                                         unsigned long firstLine) const;
 
-    UnitHeap const& getUnitHeap(int index) const { return mHeaps[index]; }
+    UnitHeap const& getUnitHeap(int index) const { return readCounts(mHeaps[index]); }
     // The unit heap serving a request size; 0 means none.
     int getUnitHeapIndex(unsigned long size) const { return size <= kMaxUnitSize ? mLookup[size] : 0; }
 
 private:
+    static UnitHeap& readCounts(UnitHeap& unit);
+
     mutable UnitHeap mHeaps[kNumUnitHeaps] = {};
     unsigned char mLookup[kMaxUnitSize + 1] = {};
     // The unit heap of each granule of the region.
@@ -56,20 +60,11 @@ private:
 inline void* ZKUnitHeapWii::allocate(unsigned long size)
 {
     UnitHeap& unit = mHeaps[getUnitHeapIndex(size)];
-    if (unit.freeBlocks == 0)
-    {
-        return nullptr; // also unit heap 0, which is never created
-    }
+    // Null also from unit heap 0, which is never created.
     void* block = MEMAllocFromUnitHeap(unit.heap);
-    if (block == nullptr)
+    if (block != nullptr)
     {
-        return nullptr;
-    }
-    --unit.freeBlocks;
-    ++unit.allocationCount;
-    if (unit.freeBlocks < unit.lowestFree)
-    {
-        unit.lowestFree = unit.freeBlocks;
+        ++unit.allocationCount;
     }
     return block;
 }
@@ -84,6 +79,5 @@ inline bool ZKUnitHeapWii::deallocate(void* p)
         static_cast<unsigned long>(static_cast<unsigned char*>(p) - mRegionStart) / kRegionGranule;
     UnitHeap& unit = mHeaps[mHeapOfGranule[granule]];
     MEMFreeToUnitHeap(unit.heap, p);
-    ++unit.freeBlocks;
     return true;
 }

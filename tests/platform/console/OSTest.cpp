@@ -58,6 +58,64 @@ TEST(OSTest, MutexLosesNoUpdateWhenTheCreatorAndOtherThreadsContend)
     EXPECT_EQ(counter, 3L * kRounds);
 }
 
+// Exclusion, not only the total: each entry checks that nobody else is inside, and stays a while
+// so that an overlap shows. Every thread steps out now and then, so the favoured thread and the
+// others take turns through each other's contended ways; the other threads come and go in waves,
+// so new threads take over the records of finished ones; each thread nests to a depth of its own.
+TEST(OSTest, MutexLetsOneThreadInAtATimeWhateverTheNestingAndThreadTurnover)
+{
+    OSMutex mutex;
+    OSInitMutex(&mutex);
+    constexpr int kWaves = 4;
+    constexpr int kThreadsPerWave = 2;
+    constexpr int kRounds = 800;
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    long counter = 0;
+    auto work = [&](int depth)
+    {
+        for (int i = 0; i < kRounds; ++i)
+        {
+            for (int d = 0; d < depth; ++d)
+            {
+                OSLockMutex(&mutex);
+            }
+            if (inside.fetch_add(1) != 0)
+            {
+                overlaps.fetch_add(1);
+            }
+            for (int spin = 0; spin < 32 && inside.load() == 1; ++spin)
+            {
+                counter = counter + 1;
+            }
+            inside.fetch_sub(1);
+            for (int d = 0; d < depth; ++d)
+            {
+                OSUnlockMutex(&mutex);
+            }
+            if (i % 4 == 0)
+            {
+                std::this_thread::yield();
+            }
+        }
+    };
+    for (int wave = 0; wave < kWaves; ++wave)
+    {
+        std::thread others[kThreadsPerWave];
+        for (int t = 0; t < kThreadsPerWave; ++t)
+        {
+            others[t] = std::thread(work, 1 + (wave + t) % 3);
+        }
+        work(1 + wave % 3);
+        for (std::thread& other : others)
+        {
+            other.join();
+        }
+    }
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_EQ(counter, 32L * kWaves * (kThreadsPerWave + 1) * kRounds);
+}
+
 TEST(OSTest, ThreadIdentityIsPerThread)
 {
     OSThread* mine = OSGetCurrentThread();
