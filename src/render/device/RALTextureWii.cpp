@@ -79,6 +79,12 @@ void RALTextureWii::initTexture(void* data, unsigned short width, unsigned short
     mInfo = info;
     mpMemory = static_cast<unsigned char*>(data);
     GXInitTexObj(&mTexObj, data, width, height, format, wrapS, wrapT, mipmap);
+    if (mipmap != 0 && info.mipCount > 1)
+    {
+        // The object would reach down to 1 x 1; the memory holds only the texture's own levels.
+        GXInitTexObjLOD(&mTexObj, GX_LIN_MIP_LIN, GX_LINEAR, 0.0f, static_cast<float>(info.mipCount - 1),
+                        0.0f, GX_FALSE, GX_TRUE, GX_ANISO_1);
+    }
     // The handle record that binding hands out is made now, so that a texture first drawn in a
     // later frame (the next frame of an animated texture) takes no memory then.
     getSafeHandledPtrBase();

@@ -1,5 +1,5 @@
 // A device texture first drawn some frames after it was made (the next frame of an animated
-// texture) takes nothing from the host heap when it is drawn.
+// texture) takes nothing from the host heap when it is drawn, and reads only its own levels.
 #include "render/device/RALDeviceWii.h"
 #include "render/device/RALTextureInfo.h"
 #include "render/device/RALTextureWii.h"
@@ -47,7 +47,9 @@ TEST(RALTextureWiiFirstDrawTest, FirstDrawTakesNoHostMemory)
         unsigned int size;
         unsigned int mipCount;
     } const cases[] = {{kRALSurfaceFormat_RGBA8, GX_TF_RGBA8, 16, 1},
-                       {kRALSurfaceFormat_I8, GX_TF_I8, 16, 5}};
+                       {kRALSurfaceFormat_I8, GX_TF_I8, 16, 5},
+                       // Fewer levels than the full chain: nothing past the texture's own is read.
+                       {kRALSurfaceFormat_I8, GX_TF_I8, 32, 3}};
     RALDeviceWii device{nullptr};
     GXStandInSetRecording(false);
     for (Case const& c : cases)
