@@ -20,9 +20,9 @@ struct GXDecodedTexture
     u32 levelWidth[kMaxLevels];
     u32 levelHeight[kMaxLevels];
     std::size_t levelOffset[kMaxLevels]; // first texel of each level
-    // Row-major, level after level; R, G, B, A in 16-bit lanes from the lowest, so that filters
-    // weigh all four channels in one multiplication.
-    std::vector<u64> texels;
+    // Row-major, level after level; colour words of R, G, B, A bytes: every format holds at most
+    // 8 bits a channel.
+    std::vector<u32> texels;
 };
 
 class GXTextureCache
