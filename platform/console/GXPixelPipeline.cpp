@@ -1675,45 +1675,82 @@ u32 rgb565(u32 rgb, int threshold)
     return u32{five[rgb & 255]} | u32{six[(rgb >> 8) & 255]} << 8 | u32{five[(rgb >> 16) & 255]} << 16;
 }
 
-// Any span: 1/w and the attributes per pixel. The loops read the span from copies: the pixels
-// they store cannot then change it.
+// The pixels a chunk of a span holds at most.
+constexpr int kChunk = 64;
+
+// The texels of count pixels of a span at xs, filtered as fetch filters one: their coordinates
+// are worked out four at a time (the last block padded with the last pixel) and read by fetchRow.
+void simpleTexels(SimpleSpan const& in, GXSpan const& span, int (&xs)[kChunk], int count, u32* texels)
+{
+    std::fill(xs + count, xs + ((count + 3) & -4), xs[count - 1]);
+    alignas(16) f32 u[kChunk];
+    alignas(16) f32 v[kChunk];
+    int const s = in.coord;
+    for (int k = 0; k < count; k += 4)
+    {
+        Floats const i = __builtin_convertvector(load<Ints>(xs + k) - span.x0, Floats);
+        Floats const invW = span.invW[0] + span.invW[1] * i;
+        Floats const w = invW != 0.0f ? 1.0f / invW : Floats{};
+        Floats cu = (in.value[s] + in.step[s] * i) * w;
+        Floats cv = (in.value[s + 1] + in.step[s + 1] * i) * w;
+        if (in.q)
+        {
+            Floats const q = (in.value[s + 2] + in.step[s + 2] * i) * w;
+            Floats const divisor = q != 0.0f ? q : Floats{} + 1.0f;
+            cu /= divisor;
+            cv /= divisor;
+        }
+        store(u + k, cu * in.size[0]);
+        store(v + k, cv * in.size[1]);
+    }
+    fetchRow(in.view, in.linear, u, v, count, texels);
+}
+
+// Any span: 1/w and the attributes per pixel, a chunk at a time: the depth test picks its pixels,
+// their texels are read together, then their colours stored. The loops read the span from copies:
+// the pixels they store cannot then change it.
 template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
 {
     SimpleSpan const in = input;
     GXSpan const span = *in.span;
-    int const s = in.coord;
     int const c = in.color;
-    for (int x = in.first; x < in.last; ++x)
+    for (int start = in.first; start < in.last; start += kChunk)
     {
-        f32 const i = static_cast<f32>(x - span.x0);
-        if (!depthPasses(in, span, x, i))
+        int xs[kChunk];
+        int count = 0;
+        for (int x = start; x < std::min(in.last, start + kChunk); ++x)
+        {
+            xs[count] = x;
+            count += depthPasses(in, span, x, static_cast<f32>(x - span.x0)) ? 1 : 0;
+        }
+        if (count == 0)
         {
             continue;
         }
-        f32 const invW = span.invW[0] + span.invW[1] * i;
-        f32 const w = invW != 0.0f ? 1.0f / invW : 0.0f;
-        u32 texel = 0;
+        alignas(16) u32 texels[kChunk];
         if constexpr (kTexture)
         {
-            f32 u = (in.value[s] + in.step[s] * i) * w;
-            f32 v = (in.value[s + 1] + in.step[s + 1] * i) * w;
-            if (in.q)
-            {
-                f32 const q = (in.value[s + 2] + in.step[s + 2] * i) * w;
-                u = q != 0.0f ? u / q : u;
-                v = q != 0.0f ? v / q : v;
-            }
-            texel = fetch(in.view, u * in.size[0], v * in.size[1], in.linear);
+            simpleTexels(in, span, xs, count, texels);
         }
-        int ras[3] = {0, 0, 0};
-        for (int ch = 0; kColor && ch < 3; ++ch)
+        for (int k = 0; k < count; ++k)
         {
-            ras[ch] =
-                std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+            int const x = xs[k];
+            int ras[3] = {0, 0, 0};
+            if constexpr (kColor)
+            {
+                f32 const i = static_cast<f32>(x - span.x0);
+                f32 const invW = span.invW[0] + span.invW[1] * i;
+                f32 const w = invW != 0.0f ? 1.0f / invW : 0.0f;
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    ras[ch] = std::clamp(
+                        static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+                }
+            }
+            u32 const rgb = combineSimple<kTexture, kColor>(kTexture ? texels[k] : 0u, Modulator(ras));
+            store(in.colors[x - in.offset],
+                  in.rgb565 ? rgb565(rgb, ditherThreshold(x - in.offset, in.row, in.dither)) : rgb);
         }
-        u32 const rgb = combineSimple<kTexture, kColor>(texel, Modulator(ras));
-        store(in.colors[x - in.offset],
-              in.rgb565 ? rgb565(rgb, ditherThreshold(x - in.offset, in.row, in.dither)) : rgb);
     }
 }
 
