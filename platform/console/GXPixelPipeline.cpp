@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <span>
 
 namespace
@@ -225,21 +227,21 @@ inline int floorToInt(f32 v)
 }
 
 // A texel's R, G, B and A as the four 16-bit lanes of a vector: filters and modulation multiply
-// all four at once, and no lane's product (at most 255 x 256) reaches the next.
+// all four at once, and no lane's product (at most 255 x 256) reaches the next. Texels are kept as
+// colour words and widened where they are filtered.
 using Lanes = u16 __attribute__((vector_size(8)));
 
-[[gnu::always_inline]] inline Lanes lanesOf(u64 texel)
+// A colour word's bytes widened to lanes, and back: filtered values never exceed 255.
+[[gnu::always_inline]] inline Lanes lanesOf(u32 texel)
 {
-    Lanes lanes;
-    std::memcpy(&lanes, &texel, sizeof lanes);
-    return lanes;
+    __m128i const wide = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel)), _mm_setzero_si128());
+    return reinterpret_cast<Lanes>(_mm_cvtsi128_si64(wide));
 }
 
-[[gnu::always_inline]] inline u64 texelOf(Lanes lanes)
+[[gnu::always_inline]] inline u32 texelOf(Lanes lanes)
 {
-    u64 texel;
-    std::memcpy(&texel, &lanes, sizeof texel);
-    return texel;
+    __m128i const wide = _mm_cvtsi64_si128(reinterpret_cast<long long>(lanes));
+    return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(wide, wide)));
 }
 
 // Blends two texels (or filtered colours) lane by lane; weight 0 to 256 of the second.
@@ -249,7 +251,7 @@ using Lanes = u16 __attribute__((vector_size(8)));
     return (a * static_cast<u16>(256 - w) + b * w + 128) >> 8;
 }
 
-inline u64 blendLanes(u64 a, u64 b, int weight)
+inline u32 blendLanes(u32 a, u32 b, int weight)
 {
     return texelOf(blendLanes(lanesOf(a), lanesOf(b), weight));
 }
@@ -264,7 +266,7 @@ inline u64 blendLanes(u64 a, u64 b, int weight)
     return blendLanes(top, bottom, ay);
 }
 
-[[gnu::always_inline]] inline u64 bilinear(u64 t00, u64 t01, u64 t10, u64 t11, int ax, int ay)
+[[gnu::always_inline]] inline u32 bilinear(u32 t00, u32 t01, u32 t10, u32 t11, int ax, int ay)
 {
     return texelOf(bilinear(lanesOf(t00), lanesOf(t01), lanesOf(t10), lanesOf(t11), ax, ay));
 }
@@ -290,7 +292,7 @@ GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, 
 }
 
 // Filters a level at (fu, fv) in 1/256 texel, linear look-ups already moved half a texel back.
-[[gnu::always_inline]] inline u64 fetchFixed(GXTexelLevel const& l, int fu, int fv, bool linear)
+[[gnu::always_inline]] inline u32 fetchFixed(GXTexelLevel const& l, int fu, int fv, bool linear)
 {
     int const x = fu >> 8;
     int const y = fv >> 8;
@@ -299,8 +301,8 @@ GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, 
         return l.texels[static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width +
                         wrapFast(x, l.maskS, l.width, l.wrapS)];
     }
-    u64 const* row0 = l.texels + static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width;
-    u64 const* row1 =
+    u32 const* row0 = l.texels + static_cast<std::size_t>(wrapFast(y, l.maskT, l.height, l.wrapT)) * l.width;
+    u32 const* row1 =
         l.texels + static_cast<std::size_t>(wrapFast(y + 1, l.maskT, l.height, l.wrapT)) * l.width;
     int const x0 = wrapFast(x, l.maskS, l.width, l.wrapS);
     int const x1 = wrapFast(x + 1, l.maskS, l.width, l.wrapS);
@@ -311,7 +313,7 @@ GXTexelLevel levelView(GXDecodedTexture const& texture, GXTexObj const& object, 
 constexpr f32 kCoordLimit = 1e6f;
 
 // Filters a level at (u, v) in its own texels.
-[[gnu::always_inline]] inline u64 fetch(GXTexelLevel const& l, f32 u, f32 v, bool linear)
+[[gnu::always_inline]] inline u32 fetch(GXTexelLevel const& l, f32 u, f32 v, bool linear)
 {
     int const half = linear ? 128 : 0;
     // A coordinate that is not a number (a degenerate divide) reads at 0.
@@ -321,7 +323,7 @@ constexpr f32 kCoordLimit = 1e6f;
 }
 
 // Filters one level at (u, v), given in texels of level 0.
-u64 sampleLevel(GXDecodedTexture const& texture, GXTexObj const& object, u32 level, f32 u, f32 v, bool linear)
+u32 sampleLevel(GXDecodedTexture const& texture, GXTexObj const& object, u32 level, f32 u, f32 v, bool linear)
 {
     GXTexelLevel const view = levelView(texture, object, level);
     if (level > 0)
@@ -340,7 +342,7 @@ bool linearFilter(GXTexFilter filter)
 // Texture look-up at (u, v) in texels of level 0: the mag filter up to level of detail 0, the min
 // filter beyond, between levels when it is a mip filter. level0 is the view of level 0 the draw
 // resolved.
-u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, GXTexelLevel const& level0, f32 u,
+u32 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, GXTexelLevel const& level0, f32 u,
                   f32 v, f32 lod)
 {
     if (lod <= 0.0f)
@@ -371,9 +373,9 @@ u64 sampleTexture(GXDecodedTexture const& texture, GXTexObj const& object, GXTex
     }
 }
 
-int lane(u64 texel, int ch)
+int lane(u32 texel, int ch)
 {
-    return static_cast<int>((texel >> (16 * ch)) & 255);
+    return static_cast<int>((texel >> (8 * ch)) & 255);
 }
 
 bool alphaPasses(GXPipelineState const& p, int alpha)
@@ -524,12 +526,18 @@ struct Axis
     return c == c ? fixed : Ints{};
 }
 
-using TexelPair = u64 __attribute__((vector_size(16)));
+// Four pixels' colour words, and their bytes; eight bytes widen to the lanes of two pixels.
+using Quad = u32 __attribute__((vector_size(16)));
+using QuadBytes = u8 __attribute__((vector_size(16)));
 
-// Two pixels' texels, as eight 16-bit lanes.
-[[gnu::always_inline]] inline UBlock texelPair(u64 const* texels, int first, int second)
+[[gnu::always_inline]] inline UBlock lowPair(QuadBytes bytes)
 {
-    return reinterpret_cast<UBlock>(TexelPair{texels[first], texels[second]});
+    return reinterpret_cast<UBlock>(_mm_unpacklo_epi8(reinterpret_cast<__m128i>(bytes), _mm_setzero_si128()));
+}
+
+[[gnu::always_inline]] inline UBlock highPair(QuadBytes bytes)
+{
+    return reinterpret_cast<UBlock>(_mm_unpackhi_epi8(reinterpret_cast<__m128i>(bytes), _mm_setzero_si128()));
 }
 
 // bilinear for two pixels at once: their corner texels and their weights, each weight in the
@@ -542,61 +550,122 @@ using TexelPair = u64 __attribute__((vector_size(16)));
     return (top * (256 - wy) + bottom * wy + 128) >> 8;
 }
 
+// Each of four pixels' fractions (the low 8 bits of its 32) spread over its four lanes: pixels 0
+// and 1, then 2 and 3.
+[[gnu::always_inline]] inline void spreadWeights(Ints fraction, UBlock (&pairs)[2])
+{
+    __m128i const words = _mm_packs_epi32(reinterpret_cast<__m128i>(fraction & 255), _mm_setzero_si128());
+    __m128i const twice = _mm_unpacklo_epi16(words, words);
+    pairs[0] = reinterpret_cast<UBlock>(_mm_unpacklo_epi32(twice, twice));
+    pairs[1] = reinterpret_cast<UBlock>(_mm_unpackhi_epi32(twice, twice));
+}
+
+// The texels at first and at second, each with its right neighbour: two pixels' top or bottom
+// pairs, one pixel's in the low eight bytes and the other's in the high.
+[[gnu::always_inline]] inline __m128i neighbours(u32 const* texels, int first, int second)
+{
+    __m128i const low = _mm_loadl_epi64(reinterpret_cast<__m128i const*>(texels + first));
+    return _mm_castps_si128(
+        _mm_loadh_pi(_mm_castsi128_ps(low), reinterpret_cast<__m64 const*>(texels + second)));
+}
+
+// bilinear for pixels p and p + 1 from their neighbour pairs in rows 0 and 1: a pixel's pair
+// widens to its left texel's lanes and its right one's, weighed by 256 - wx and wx in place.
+[[gnu::always_inline]] inline UBlock bilinearNeighbours(__m128i row0, __m128i row1, UBlock wx, UBlock wy)
+{
+    UBlock const rest = 256 - wx;
+    UBlock const first = reinterpret_cast<UBlock>(
+        _mm_unpacklo_epi64(reinterpret_cast<__m128i>(rest), reinterpret_cast<__m128i>(wx)));
+    UBlock const second = reinterpret_cast<UBlock>(
+        _mm_unpackhi_epi64(reinterpret_cast<__m128i>(rest), reinterpret_cast<__m128i>(wx)));
+    auto across = [&](__m128i pairs)
+    {
+        __m128i const one = reinterpret_cast<__m128i>(lowPair(reinterpret_cast<QuadBytes>(pairs)) * first);
+        __m128i const other =
+            reinterpret_cast<__m128i>(highPair(reinterpret_cast<QuadBytes>(pairs)) * second);
+        UBlock const lefts = reinterpret_cast<UBlock>(_mm_unpacklo_epi64(one, other));
+        UBlock const rights = reinterpret_cast<UBlock>(_mm_unpackhi_epi64(one, other));
+        return (lefts + rights) >> 8;
+    };
+    return (across(row0) * (256 - wy) + across(row1) * wy + 128) >> 8;
+}
+
 // Filters a level at count coordinates (u, v) in its own texels, as fetch does one.
-void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, int count, u64* out)
+void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, int count, u32* out)
 {
     Axis const s{l.maskS, l.width, l.wrapS};
     Axis const t{l.maskT, l.height, l.wrapT};
     int const half = linear ? 128 : 0;
+    // Rows of a power-of-two width are found by a shift.
+    auto const width = static_cast<unsigned>(l.width);
+    int const shift = std::has_single_bit(width) ? std::countr_zero(width) : -1;
+    auto rowOf = [&](Ints y) { return shift >= 0 ? y << shift : y * l.width; };
+    auto gather = [&](Ints at)
+    {
+        return reinterpret_cast<QuadBytes>(
+            Quad{l.texels[at[0]], l.texels[at[1]], l.texels[at[2]], l.texels[at[3]]});
+    };
     for (int k = 0; k < count; k += 4)
     {
         Ints const fu = fixedOf(load<Floats>(u + k)) - half;
         Ints const fv = fixedOf(load<Floats>(v + k)) - half;
         Ints const x0 = wrapAxis(fu >> 8, s);
-        Ints const row0 = wrapAxis(fv >> 8, t) * l.width;
+        Ints const row0 = rowOf(wrapAxis(fv >> 8, t));
         if (!linear)
         {
-            Ints const at = row0 + x0;
-            for (int lane = 0; lane < 4; ++lane)
-            {
-                out[k + lane] = l.texels[at[lane]];
-            }
+            store(out + k, gather(row0 + x0));
             continue;
         }
         Ints const x1 = wrapAxis((fu >> 8) + 1, s);
-        Ints const row1 = wrapAxis((fv >> 8) + 1, t) * l.width;
-        Ints const at[4] = {row0 + x0, row0 + x1, row1 + x0, row1 + x1};
-        // Each pixel's fractions are the low lanes of its 32 bits.
-        UBlock const wx = reinterpret_cast<UBlock>(fu & 255);
-        UBlock const wy = reinterpret_cast<UBlock>(fv & 255);
-        for (int pair = 0; pair < 4; pair += 2)
+        Ints const row1 = rowOf(wrapAxis((fv >> 8) + 1, t));
+        UBlock wx[2];
+        UBlock wy[2];
+        spreadWeights(fu, wx);
+        spreadWeights(fv, wy);
+        Ints const at0 = row0 + x0;
+        Ints const at1 = row1 + x0;
+        UBlock low;
+        UBlock high;
+        // Away from the edges each texel's right neighbour is the next in memory: one load each row.
+        if (_mm_movemask_epi8(reinterpret_cast<__m128i>(x1 - x0 == 1)) == 0xFFFF)
         {
-            auto corner = [&](int i) { return texelPair(l.texels, at[i][pair], at[i][pair + 1]); };
-            UBlock const pairX = pair == 0 ? __builtin_shufflevector(wx, wx, 0, 0, 0, 0, 2, 2, 2, 2)
-                                           : __builtin_shufflevector(wx, wx, 4, 4, 4, 4, 6, 6, 6, 6);
-            UBlock const pairY = pair == 0 ? __builtin_shufflevector(wy, wy, 0, 0, 0, 0, 2, 2, 2, 2)
-                                           : __builtin_shufflevector(wy, wy, 4, 4, 4, 4, 6, 6, 6, 6);
-            store(out + k + pair, bilinearPair(corner(0), corner(1), corner(2), corner(3), pairX, pairY));
+            low = bilinearNeighbours(neighbours(l.texels, at0[0], at0[1]),
+                                     neighbours(l.texels, at1[0], at1[1]), wx[0], wy[0]);
+            high = bilinearNeighbours(neighbours(l.texels, at0[2], at0[3]),
+                                      neighbours(l.texels, at1[2], at1[3]), wx[1], wy[1]);
         }
+        else
+        {
+            QuadBytes const corner[4] = {gather(at0), gather(row0 + x1), gather(at1), gather(row1 + x1)};
+            low = bilinearPair(lowPair(corner[0]), lowPair(corner[1]), lowPair(corner[2]), lowPair(corner[3]),
+                               wx[0], wy[0]);
+            high = bilinearPair(highPair(corner[0]), highPair(corner[1]), highPair(corner[2]),
+                                highPair(corner[3]), wx[1], wy[1]);
+        }
+        store(out + k, _mm_packus_epi16(reinterpret_cast<__m128i>(low), reinterpret_cast<__m128i>(high)));
     }
 }
 
-// Eight texels' R, G, B and A lanes as four rows of eight.
-void transposeTexels(u64 const* texels, s16* const (&rows)[4], int k)
+// Eight colour words' R, G, B and A bytes as four rows of eight: interleaving bytes three times
+// sorts them by channel.
+void transposeTexels(u32 const* texels, s16* const (&rows)[4], int k)
 {
-    auto const in = [&](int i) { return load<Block>(texels + k + 2 * i); };
-    Block const t0 = __builtin_shufflevector(in(0), in(1), 0, 8, 1, 9, 2, 10, 3, 11);
-    Block const t1 = __builtin_shufflevector(in(0), in(1), 4, 12, 5, 13, 6, 14, 7, 15);
-    Block const t2 = __builtin_shufflevector(in(2), in(3), 0, 8, 1, 9, 2, 10, 3, 11);
-    Block const t3 = __builtin_shufflevector(in(2), in(3), 4, 12, 5, 13, 6, 14, 7, 15);
-    Block const s0 = __builtin_shufflevector(t0, t1, 0, 8, 1, 9, 2, 10, 3, 11);
-    Block const s1 = __builtin_shufflevector(t0, t1, 4, 12, 5, 13, 6, 14, 7, 15);
-    Block const s2 = __builtin_shufflevector(t2, t3, 0, 8, 1, 9, 2, 10, 3, 11);
-    Block const s3 = __builtin_shufflevector(t2, t3, 4, 12, 5, 13, 6, 14, 7, 15);
-    store(rows[0] + k, __builtin_shufflevector(s0, s2, 0, 1, 2, 3, 8, 9, 10, 11));
-    store(rows[1] + k, __builtin_shufflevector(s0, s2, 4, 5, 6, 7, 12, 13, 14, 15));
-    store(rows[2] + k, __builtin_shufflevector(s1, s3, 0, 1, 2, 3, 8, 9, 10, 11));
-    store(rows[3] + k, __builtin_shufflevector(s1, s3, 4, 5, 6, 7, 12, 13, 14, 15));
+    auto low = [](QuadBytes a, QuadBytes b)
+    { return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23); };
+    auto high = [](QuadBytes a, QuadBytes b)
+    { return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31); };
+    QuadBytes const in0 = load<QuadBytes>(texels + k);
+    QuadBytes const in1 = load<QuadBytes>(texels + k + 4);
+    QuadBytes const t0 = low(in0, in1);
+    QuadBytes const t1 = high(in0, in1);
+    QuadBytes const s0 = low(t0, t1);
+    QuadBytes const s1 = high(t0, t1);
+    QuadBytes const redGreen = low(s0, s1);
+    QuadBytes const blueAlpha = high(s0, s1);
+    store(rows[0] + k, reinterpret_cast<Block>(lowPair(redGreen)));
+    store(rows[1] + k, reinterpret_cast<Block>(highPair(redGreen)));
+    store(rows[2] + k, reinterpret_cast<Block>(lowPair(blueAlpha)));
+    store(rows[3] + k, reinterpret_cast<Block>(highPair(blueAlpha)));
 }
 } // namespace
 
@@ -941,7 +1010,7 @@ void GXPixelPipeline::readIndirect(IndirectStage const& stage, int k, int (&out)
         t = attr[stage.coord + 1][k] / q;
     }
     Texture const& texture = *stage.texture;
-    u64 const texel =
+    u32 const texel =
         sampleTexture(*texture.decoded, *texture.object, texture.level0, s * texture.width / stage.scaleS,
                       t * texture.height / stage.scaleT, 0.0f);
     out[0] = lane(texel, 3); // alpha
@@ -1577,17 +1646,20 @@ struct Modulator
 
 // The stage's red, green and blue packed into a pixel's low 24 bits.
 template <bool kTexture, bool kColor>
-[[gnu::always_inline]] inline u32 combineSimple(Lanes texel, Modulator const& color)
+[[gnu::always_inline]] inline u32 combineSimple(u32 texel, Modulator const& color)
 {
     if constexpr (!kTexture)
     {
         return color.rgb;
     }
-    using Bytes = u8 __attribute__((vector_size(4)));
-    Bytes const bytes = __builtin_convertvector(kColor ? Lanes{(texel * color.weight) >> 8} : texel, Bytes);
-    u32 rgba;
-    std::memcpy(&rgba, &bytes, sizeof rgba);
-    return rgba & 0x00FFFFFFu;
+    else if constexpr (!kColor)
+    {
+        return texel & 0x00FFFFFFu;
+    }
+    else
+    {
+        return texelOf((lanesOf(texel) * color.weight) >> 8) & 0x00FFFFFFu;
+    }
 }
 
 [[gnu::always_inline]] inline void store(u32& pixel, u32 rgb)
@@ -1603,45 +1675,82 @@ u32 rgb565(u32 rgb, int threshold)
     return u32{five[rgb & 255]} | u32{six[(rgb >> 8) & 255]} << 8 | u32{five[(rgb >> 16) & 255]} << 16;
 }
 
-// Any span: 1/w and the attributes per pixel. The loops read the span from copies: the pixels
-// they store cannot then change it.
+// The pixels a chunk of a span holds at most.
+constexpr int kChunk = 64;
+
+// The texels of count pixels of a span at xs, filtered as fetch filters one: their coordinates
+// are worked out four at a time (the last block padded with the last pixel) and read by fetchRow.
+void simpleTexels(SimpleSpan const& in, GXSpan const& span, int (&xs)[kChunk], int count, u32* texels)
+{
+    std::fill(xs + count, xs + ((count + 3) & -4), xs[count - 1]);
+    alignas(16) f32 u[kChunk];
+    alignas(16) f32 v[kChunk];
+    int const s = in.coord;
+    for (int k = 0; k < count; k += 4)
+    {
+        Floats const i = __builtin_convertvector(load<Ints>(xs + k) - span.x0, Floats);
+        Floats const invW = span.invW[0] + span.invW[1] * i;
+        Floats const w = invW != 0.0f ? 1.0f / invW : Floats{};
+        Floats cu = (in.value[s] + in.step[s] * i) * w;
+        Floats cv = (in.value[s + 1] + in.step[s + 1] * i) * w;
+        if (in.q)
+        {
+            Floats const q = (in.value[s + 2] + in.step[s + 2] * i) * w;
+            Floats const divisor = q != 0.0f ? q : Floats{} + 1.0f;
+            cu /= divisor;
+            cv /= divisor;
+        }
+        store(u + k, cu * in.size[0]);
+        store(v + k, cv * in.size[1]);
+    }
+    fetchRow(in.view, in.linear, u, v, count, texels);
+}
+
+// Any span: 1/w and the attributes per pixel, a chunk at a time: the depth test picks its pixels,
+// their texels are read together, then their colours stored. The loops read the span from copies:
+// the pixels they store cannot then change it.
 template <bool kTexture, bool kColor> void simpleLoop(SimpleSpan const& input)
 {
     SimpleSpan const in = input;
     GXSpan const span = *in.span;
-    int const s = in.coord;
     int const c = in.color;
-    for (int x = in.first; x < in.last; ++x)
+    for (int start = in.first; start < in.last; start += kChunk)
     {
-        f32 const i = static_cast<f32>(x - span.x0);
-        if (!depthPasses(in, span, x, i))
+        int xs[kChunk];
+        int count = 0;
+        for (int x = start; x < std::min(in.last, start + kChunk); ++x)
+        {
+            xs[count] = x;
+            count += depthPasses(in, span, x, static_cast<f32>(x - span.x0)) ? 1 : 0;
+        }
+        if (count == 0)
         {
             continue;
         }
-        f32 const invW = span.invW[0] + span.invW[1] * i;
-        f32 const w = invW != 0.0f ? 1.0f / invW : 0.0f;
-        u64 texel = 0;
+        alignas(16) u32 texels[kChunk];
         if constexpr (kTexture)
         {
-            f32 u = (in.value[s] + in.step[s] * i) * w;
-            f32 v = (in.value[s + 1] + in.step[s + 1] * i) * w;
-            if (in.q)
-            {
-                f32 const q = (in.value[s + 2] + in.step[s + 2] * i) * w;
-                u = q != 0.0f ? u / q : u;
-                v = q != 0.0f ? v / q : v;
-            }
-            texel = fetch(in.view, u * in.size[0], v * in.size[1], in.linear);
+            simpleTexels(in, span, xs, count, texels);
         }
-        int ras[3] = {0, 0, 0};
-        for (int ch = 0; kColor && ch < 3; ++ch)
+        for (int k = 0; k < count; ++k)
         {
-            ras[ch] =
-                std::clamp(static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+            int const x = xs[k];
+            int ras[3] = {0, 0, 0};
+            if constexpr (kColor)
+            {
+                f32 const i = static_cast<f32>(x - span.x0);
+                f32 const invW = span.invW[0] + span.invW[1] * i;
+                f32 const w = invW != 0.0f ? 1.0f / invW : 0.0f;
+                for (int ch = 0; ch < 3; ++ch)
+                {
+                    ras[ch] = std::clamp(
+                        static_cast<int>((in.value[c + ch] + in.step[c + ch] * i) * w + 0.5f), 0, 255);
+                }
+            }
+            u32 const rgb = combineSimple<kTexture, kColor>(kTexture ? texels[k] : 0u, Modulator(ras));
+            store(in.colors[x - in.offset],
+                  in.rgb565 ? rgb565(rgb, ditherThreshold(x - in.offset, in.row, in.dither)) : rgb);
         }
-        u32 const rgb = combineSimple<kTexture, kColor>(lanesOf(texel), Modulator(ras));
-        store(in.colors[x - in.offset],
-              in.rgb565 ? rgb565(rgb, ditherThreshold(x - in.offset, in.row, in.dither)) : rgb);
     }
 }
 
@@ -1687,32 +1796,30 @@ template <bool kTexture, bool kColor, bool kFlat, Fetch kFetch>
             {
                 depth = z;
             }
-            Lanes texel = {};
+            u32 texel = 0;
             if constexpr (kTexture && kFetch != Fetch::wrap)
             {
                 // The mask keeps every coordinate inside the level: no wrap mode to ask.
                 int const fu = static_cast<int>(u >> 16);
                 int const fv = static_cast<int>(v >> 16);
-                u64 const* row0 =
+                u32 const* row0 =
                     level.texels + static_cast<std::size_t>((fv >> 8) & level.maskT) * level.width;
                 int const x0 = (fu >> 8) & level.maskS;
                 if constexpr (kFetch == Fetch::maskLinear)
                 {
-                    u64 const* row1 =
+                    u32 const* row1 =
                         level.texels + static_cast<std::size_t>(((fv >> 8) + 1) & level.maskT) * level.width;
                     int const x1 = (x0 + 1) & level.maskS;
-                    texel = bilinear(lanesOf(row0[x0]), lanesOf(row0[x1]), lanesOf(row1[x0]),
-                                     lanesOf(row1[x1]), fu & 255, fv & 255);
+                    texel = bilinear(row0[x0], row0[x1], row1[x0], row1[x1], fu & 255, fv & 255);
                 }
                 else
                 {
-                    texel = lanesOf(row0[x0]);
+                    texel = row0[x0];
                 }
             }
             else if constexpr (kTexture)
             {
-                texel = lanesOf(
-                    fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), set.linear));
+                texel = fetchFixed(level, static_cast<int>(u >> 16), static_cast<int>(v >> 16), set.linear);
             }
             if constexpr (kColor && !kFlat)
             {

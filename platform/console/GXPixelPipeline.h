@@ -40,7 +40,7 @@ struct GXSpan
 // One level of a decoded texture as look-ups read it; a repeating power-of-two size wraps by a mask.
 struct GXTexelLevel
 {
-    u64 const* texels;
+    u32 const* texels;
     int width;
     int height;
     GXTexWrapMode wrapS;
@@ -210,7 +210,7 @@ private:
         int bump[kRun];
         f32 prev[kRun][2]; // the last stage's coordinate, which an indirect stage may add
         int indirect[kRun][GX_MAX_INDTEXSTAGE][4];
-        alignas(16) u64 texels[kRun]; // the stage's texels, filtered
+        alignas(16) u32 texels[kRun]; // the stage's texels, filtered, as colour words
         // The TEV bank: registers, rasterised, texture and constant colours and the fixed values.
         alignas(16) s16 bank[32][kRun];
         alignas(16) s16 alpha[kRun]; // a stage's alpha until its colour is stored

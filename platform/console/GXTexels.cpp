@@ -32,23 +32,9 @@ u32 luma(u32 color)
     return (77 * channel(color, 0) + 150 * channel(color, 1) + 29 * channel(color, 2) + 128) >> 8;
 }
 
-// Decoded colours are packed as the caller's texels want them: colour words (R, G, B, A bytes)
-// or the same channels in 16-bit lanes.
-template <typename Color> Color pack(u32 r, u32 g, u32 b, u32 a);
-
-template <> u32 pack<u32>(u32 r, u32 g, u32 b, u32 a)
+u32 rgb565(u32 v)
 {
-    return gxPackColor(r, g, b, a);
-}
-
-template <> u64 pack<u64>(u32 r, u32 g, u32 b, u32 a)
-{
-    return r | static_cast<u64>(g) << 16 | static_cast<u64>(b) << 32 | static_cast<u64>(a) << 48;
-}
-
-template <typename Color> Color rgb565(u32 v)
-{
-    return pack<Color>(gxExpandBits(v >> 11, 5), gxExpandBits((v >> 5) & 63, 6), gxExpandBits(v & 31, 5),
+    return gxPackColor(gxExpandBits(v >> 11, 5), gxExpandBits((v >> 5) & 63, 6), gxExpandBits(v & 31, 5),
                        255);
 }
 
@@ -57,14 +43,14 @@ u32 to565(u32 c)
     return narrow(channel(c, 0), 5) << 11 | narrow(channel(c, 1), 6) << 5 | narrow(channel(c, 2), 5);
 }
 
-template <typename Color> Color rgb5a3(u32 v)
+u32 rgb5a3(u32 v)
 {
     if ((v & 0x8000) != 0)
     {
-        return pack<Color>(gxExpandBits((v >> 10) & 31, 5), gxExpandBits((v >> 5) & 31, 5),
+        return gxPackColor(gxExpandBits((v >> 10) & 31, 5), gxExpandBits((v >> 5) & 31, 5),
                            gxExpandBits(v & 31, 5), 255);
     }
-    return pack<Color>(gxExpandBits((v >> 8) & 15, 4), gxExpandBits((v >> 4) & 15, 4),
+    return gxPackColor(gxExpandBits((v >> 8) & 15, 4), gxExpandBits((v >> 4) & 15, 4),
                        gxExpandBits(v & 15, 4), gxExpandBits((v >> 12) & 7, 3));
 }
 
@@ -80,10 +66,9 @@ u32 to5a3(u32 c)
 }
 
 // One multiplication spreads the intensity over the three colour channels.
-template <typename Color> Color grey(u32 i, u32 a)
+u32 grey(u32 i, u32 a)
 {
-    constexpr Color kLanes = sizeof(Color) == 8 ? 0x100010001ull : 0x10101u;
-    return static_cast<Color>(i * kLanes | static_cast<Color>(a) << (sizeof(Color) == 8 ? 48 : 24));
+    return i * 0x10101u | a << 24;
 }
 
 // Tiles of a format; all zero for formats the stand-in cannot hold.
@@ -150,8 +135,8 @@ void cmprPalette(u8 const* block, u32 (&palette)[4])
 {
     u32 const c0 = readBig16(block);
     u32 const c1 = readBig16(block + 2);
-    palette[0] = rgb565<u32>(c0);
-    palette[1] = rgb565<u32>(c1);
+    palette[0] = rgb565(c0);
+    palette[1] = rgb565(c1);
     for (int k = 0; k < 3; ++k)
     {
         u32 const a = channel(palette[0], k);
@@ -236,7 +221,7 @@ namespace
 {
 // Compressed tiles hold four 4x4 blocks (8 bytes each: two RGB565 ends, then 2 bits a texel), left
 // to right and top to bottom; a block's palette is worked out once for its 16 texels.
-template <typename Color> void decodeCmpr(u8 const* texels, u32 width, u32 height, Color* colors)
+void decodeCmpr(u8 const* texels, u32 width, u32 height, u32* colors)
 {
     for (u32 y0 = 0; y0 < height; y0 += 8)
     {
@@ -253,18 +238,12 @@ template <typename Color> void decodeCmpr(u8 const* texels, u32 width, u32 heigh
                 u8 const* const bytes = texels + 8 * block;
                 u32 palette[4] = {};
                 cmprPalette(bytes, palette);
-                Color wide[4];
-                for (u32 k = 0; k < 4; ++k)
-                {
-                    wide[k] = pack<Color>(channel(palette[k], 0), channel(palette[k], 1),
-                                          channel(palette[k], 2), channel(palette[k], 3));
-                }
                 for (u32 row = 0; row < std::min(4u, height - by); ++row)
                 {
-                    Color* const out = colors + static_cast<u64>(by + row) * width + bx;
+                    u32* const out = colors + static_cast<u64>(by + row) * width + bx;
                     for (u32 column = 0; column < std::min(4u, width - bx); ++column)
                     {
-                        out[column] = wide[(bytes[4 + row] >> (6 - 2 * column)) & 3];
+                        out[column] = palette[(bytes[4 + row] >> (6 - 2 * column)) & 3];
                     }
                 }
             }
@@ -273,14 +252,15 @@ template <typename Color> void decodeCmpr(u8 const* texels, u32 width, u32 heigh
 }
 
 // Decodes a format with texel(tile, index in the tile) giving each texel's colour.
-template <u32 Format, typename Color, typename Texel>
-void decodeAs(u8 const* texels, u32 width, u32 height, Color* colors, Texel texel)
+template <u32 Format, typename Texel>
+void decodeAs(u8 const* texels, u32 width, u32 height, u32* colors, Texel texel)
 {
     forEachTexel<layoutOf(Format)>(
         width, height, [&](u64 offset, u32 i, u64 at) { colors[at] = texel(texels + offset, i); });
 }
+} // namespace
 
-template <typename Color> void decode(u32 format, u8 const* texels, u32 width, u32 height, Color* colors)
+void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u32* colors)
 {
     switch (format)
     {
@@ -289,56 +269,42 @@ template <typename Color> void decode(u32 format, u8 const* texels, u32 width, u
                                   [](u8 const* tile, u32 i)
                                   {
                                       u32 const nibble = (tile[i / 2] >> ((i % 2) == 0 ? 4 : 0)) & 15;
-                                      return grey<Color>(nibble * 17, nibble * 17);
+                                      return grey(nibble * 17, nibble * 17);
                                   });
     case GX_TF_I8:
     case GX_TF_Z8:
     case GX_CTF_A8:
         return decodeAs<GX_TF_I8>(texels, width, height, colors,
-                                  [](u8 const* tile, u32 i) { return grey<Color>(tile[i], tile[i]); });
+                                  [](u8 const* tile, u32 i) { return grey(tile[i], tile[i]); });
     case GX_TF_IA4:
         return decodeAs<GX_TF_IA4>(texels, width, height, colors,
                                    [](u8 const* tile, u32 i)
-                                   { return grey<Color>((tile[i] & 15) * 17, (tile[i] >> 4) * 17); });
+                                   { return grey((tile[i] & 15) * 17, (tile[i] >> 4) * 17); });
     case GX_TF_IA8:
         return decodeAs<GX_TF_IA8>(texels, width, height, colors,
-                                   [](u8 const* tile, u32 i)
-                                   { return grey<Color>(tile[2 * i + 1], tile[2 * i]); });
+                                   [](u8 const* tile, u32 i) { return grey(tile[2 * i + 1], tile[2 * i]); });
     case GX_TF_RGB565:
         return decodeAs<GX_TF_RGB565>(texels, width, height, colors,
-                                      [](u8 const* tile, u32 i)
-                                      { return rgb565<Color>(readBig16(tile + 2 * i)); });
+                                      [](u8 const* tile, u32 i) { return rgb565(readBig16(tile + 2 * i)); });
     case GX_TF_RGB5A3:
         return decodeAs<GX_TF_RGB5A3>(texels, width, height, colors,
-                                      [](u8 const* tile, u32 i)
-                                      { return rgb5a3<Color>(readBig16(tile + 2 * i)); });
+                                      [](u8 const* tile, u32 i) { return rgb5a3(readBig16(tile + 2 * i)); });
     case GX_TF_RGBA8:
         return decodeAs<GX_TF_RGBA8>(
             texels, width, height, colors,
             [](u8 const* tile, u32 i)
-            { return pack<Color>(tile[2 * i + 1], tile[32 + 2 * i], tile[32 + 2 * i + 1], tile[2 * i]); });
+            { return gxPackColor(tile[2 * i + 1], tile[32 + 2 * i], tile[32 + 2 * i + 1], tile[2 * i]); });
     case GX_TF_Z16:
         return decodeAs<GX_TF_Z16>(texels, width, height, colors,
-                                   [](u8 const* tile, u32 i) { return grey<Color>(tile[2 * i], 255); });
+                                   [](u8 const* tile, u32 i) { return grey(tile[2 * i], 255); });
     case GX_TF_Z24X8:
         return decodeAs<GX_TF_Z24X8>(texels, width, height, colors,
-                                     [](u8 const* tile, u32 i) { return grey<Color>(tile[2 * i + 1], 255); });
+                                     [](u8 const* tile, u32 i) { return grey(tile[2 * i + 1], 255); });
     case GX_TF_CMPR:
         return decodeCmpr(texels, width, height, colors);
     default:
         return;
     }
-}
-} // namespace
-
-void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u32* colors)
-{
-    decode(format, texels, width, height, colors);
-}
-
-void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u64* lanes)
-{
-    decode(format, texels, width, height, lanes);
 }
 
 namespace

@@ -18,8 +18,6 @@ bool gxTexelLayout(u32 format, GXTexelLayout& layout);
 u64 gxTexelBytes(u32 format, u32 width, u32 height);
 // Decodes a level into width x height colour words.
 void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u32* colors);
-// Decodes a level into width x height texels with R, G, B and A in 16-bit lanes from the lowest.
-void gxDecodeTexels(u32 format, u8 const* texels, u32 width, u32 height, u64* lanes);
 // Encodes width x height colour words (and 24-bit depths for the depth formats) into a level.
 void gxEncodeTexels(u32 format, u32 const* colors, u32 const* depths, u32 width, u32 height, u8* texels);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -32,7 +33,9 @@ void GXTextureCache::prepare(GXTexObj const& texture)
     GXDecodedTexture levels{};
     u64 bytes = 0;
     std::size_t const texels = layOutLevels(texture, gxWritableBytes(texture.image), levels, bytes);
-    mEntries[texture.image].decoded.texels.reserve(texels);
+    Entry& entry = mEntries[texture.image];
+    entry.decoded.texels.reserve(texels);
+    entry.source.reserve(bytes);
 }
 
 GXDecodedTexture const* GXTextureCache::get(GXTexObj const& texture)
@@ -54,7 +57,7 @@ GXDecodedTexture const* GXTextureCache::get(GXTexObj const& texture)
     if (!entry.valid || entry.format != texture.format || decoded.width != texture.width ||
         decoded.height != texture.height || entry.wantedLevels != wantedLevels(texture))
     {
-        decode(texture, available, entry);
+        refresh(texture, available, entry);
     }
     return &decoded;
 }
@@ -89,20 +92,31 @@ std::size_t GXTextureCache::layOutLevels(GXTexObj const& texture, u64 available,
     return texels;
 }
 
-void GXTextureCache::decode(GXTexObj const& texture, u64 available, Entry& entry)
+void GXTextureCache::refresh(GXTexObj const& texture, u64 available, Entry& entry)
 {
     GXDecodedTexture& decoded = entry.decoded;
-    entry.wantedLevels = wantedLevels(texture);
+    u32 const wanted = wantedLevels(texture);
+    bool const sameShape = entry.format == texture.format && decoded.width == texture.width &&
+                           decoded.height == texture.height && entry.wantedLevels == wanted;
+    u64 const keptBytes = entry.bytes;
+    entry.wantedLevels = wanted;
     entry.format = texture.format;
     decoded.texels.resize(layOutLevels(texture, available, decoded, entry.bytes));
     u8 const* texels = static_cast<u8 const*>(texture.image);
+    entry.valid = true;
+    if (sameShape && entry.bytes == keptBytes && entry.source.size() == keptBytes &&
+        std::memcmp(entry.source.data(), texels, keptBytes) == 0)
+    {
+        return;
+    }
+    entry.source.assign(texels, texels + entry.bytes);
+    ++mDecodes;
     for (u32 level = 0; level < decoded.levels; ++level)
     {
         gxDecodeTexels(texture.format, texels, decoded.levelWidth[level], decoded.levelHeight[level],
                        decoded.texels.data() + decoded.levelOffset[level]);
         texels += gxTexelBytes(texture.format, decoded.levelWidth[level], decoded.levelHeight[level]);
     }
-    entry.valid = true;
 }
 
 void GXTextureCache::invalidateAll()

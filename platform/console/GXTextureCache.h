@@ -1,6 +1,7 @@
 #pragma once
 // Decoded textures, one per texture memory, format and size: texels are decoded once, when first
-// drawn, and again only after the texture cache is invalidated or a copy writes their memory. The
+// drawn, and again only when, after the texture cache is invalidated or a copy writes their memory,
+// the memory no longer holds the bytes they were decoded from (a kept copy says so exactly). The
 // storage is taken when a texture object is initialised, so that drawing takes no host memory; the
 // storage of an invalidated texture is kept and reused. A mipmapped texture's levels follow each
 // other in its memory, each half the size of the one before; the levels decoded are those up to
@@ -19,9 +20,9 @@ struct GXDecodedTexture
     u32 levelWidth[kMaxLevels];
     u32 levelHeight[kMaxLevels];
     std::size_t levelOffset[kMaxLevels]; // first texel of each level
-    // Row-major, level after level; R, G, B, A in 16-bit lanes from the lowest, so that filters
-    // weigh all four channels in one multiplication.
-    std::vector<u64> texels;
+    // Row-major, level after level; colour words of R, G, B, A bytes: every format holds at most
+    // 8 bits a channel.
+    std::vector<u32> texels;
 };
 
 class GXTextureCache
@@ -34,6 +35,8 @@ public:
     void invalidateAll();
     // Forgets textures whose memory overlaps the range.
     void invalidateRange(void const* begin, u64 size);
+    // Textures decoded so far: decoding is what the cache saves, and tests count it.
+    u64 decodeCount() const { return mDecodes; }
 
 private:
     struct Entry
@@ -42,11 +45,14 @@ private:
         bool valid = false;
         u32 wantedLevels = 0;
         u64 bytes = 0;
+        std::vector<u8> source; // the bytes the texels were decoded from
         GXDecodedTexture decoded{};
     };
     // Sizes and places the levels that lie inside the available bytes; returns their texels.
     static std::size_t layOutLevels(GXTexObj const& texture, u64 available, GXDecodedTexture& decoded,
                                     u64& bytes);
-    void decode(GXTexObj const& texture, u64 available, Entry& entry);
+    // Lays the levels out again and decodes them unless the memory holds what they came from.
+    void refresh(GXTexObj const& texture, u64 available, Entry& entry);
     std::unordered_map<void const*, Entry> mEntries;
+    u64 mDecodes = 0;
 };
