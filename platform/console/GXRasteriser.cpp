@@ -628,12 +628,11 @@ RowBounds rowBounds(GXRasteriser::Edges const& edges, int64_t const (&vy)[3], in
         }
     }
     // Without an edge a side bounds nothing: a zero-area triangle never gets here.
-    RowBounds b{boundAt(sides[0][0], rowBegin), boundAt(sides[1][0], rowBegin), RowQuotient::none(), false,
-                INT64_MAX};
     int const two = counts[0] == 2 ? 0 : counts[1] == 2 ? 1 : -1;
     if (two < 0)
     {
-        return b;
+        return {boundAt(sides[0][0], rowBegin), boundAt(sides[1][0], rowBegin), RowQuotient::none(), false,
+                INT64_MAX};
     }
     // Edge i runs from vertex i to i + 1: of two edges the second starts where the first ends.
     int e0 = sides[two][0];
@@ -646,11 +645,11 @@ RowBounds rowBounds(GXRasteriser::Edges const& edges, int64_t const (&vy)[3], in
     // A left edge runs up the screen (ex > 0: vertex i below i + 1), a right one down it.
     int const upper = two == 0 ? e1 : e0;
     int const lower = two == 0 ? e0 : e1;
-    b.leftSwitches = two == 0;
-    b.switchRow = std::max(rowBegin, floorDiv(vy[middle] - 8, 16) + 1);
-    (b.leftSwitches ? b.left : b.right) = boundAt(b.switchRow == rowBegin ? lower : upper, rowBegin);
-    b.later = boundAt(lower, b.switchRow);
-    return b;
+    int64_t const switchRow = std::max(rowBegin, floorDiv(vy[middle] - 8, 16) + 1);
+    RowQuotient const single = boundAt(sides[1 - two][0], rowBegin);
+    RowQuotient const switching = boundAt(switchRow == rowBegin ? lower : upper, rowBegin);
+    return {two == 0 ? switching : single, two == 0 ? single : switching, boundAt(lower, switchRow), two == 0,
+            switchRow};
 }
 } // namespace
 
