@@ -415,6 +415,25 @@ inline int blocksOf(int count)
     return (count + kBlock - 1) & -kBlock;
 }
 
+// kCount attributes of a run's pixels, each its value plus its step times the pixel's offset, times
+// the pixel's w: a block's offsets and w are read once for all of them.
+template <int kCount>
+[[gnu::always_inline]] inline void interpolateRows(f32 const* offsets, f32 const* ws, int blocks,
+                                                   Floats const (&value)[kCount],
+                                                   Floats const (&step)[kCount], f32* const (&out)[kCount])
+{
+    for (int k = 0; k < blocks; k += kBlock)
+    {
+        Floats const offset[2] = {load<Floats>(offsets + k), load<Floats>(offsets + k + 4)};
+        Floats const w[2] = {load<Floats>(ws + k), load<Floats>(ws + k + 4)};
+        for (int j = 0; j < kCount; ++j)
+        {
+            store(out[j] + k, (value[j] + step[j] * offset[0]) * w[0]);
+            store(out[j] + k + 4, (value[j] + step[j] * offset[1]) * w[1]);
+        }
+    }
+}
+
 [[gnu::always_inline]] inline Block splat(int value)
 {
     s16 const v = static_cast<s16>(value);
@@ -1125,23 +1144,34 @@ void GXPixelPipeline::interpolateRun(GXSpan const& span)
         store(run.offset + k, offset);
         store(run.w + k, invW != 0.0f ? 1.0f / invW : Floats{});
     }
-    // A whole block of eight a step; the value and step are read once, since a store into the
-    // run could otherwise be taken to change them. The rows are aligned for reading in place.
+    // Up to four attributes at once, from their values and steps read once: a store into the run
+    // could otherwise be taken to change them. The rows are aligned for reading in place.
     auto const* const offsets = static_cast<f32 const*>(__builtin_assume_aligned(run.offset, 16));
     auto const* const ws = static_cast<f32 const*>(__builtin_assume_aligned(run.w, 16));
-    for (int used = 0; used < mUsedCount; ++used)
+    auto interpolate = [&]<int kCount>(int first)
     {
-        int const a = mUsed[used];
-        f32 const value = span.attr[0][a];
-        f32 const step = span.attr[1][a];
-        auto* const out = static_cast<f32*>(__builtin_assume_aligned(run.attr[a], 16));
-        for (int k = 0; k < blocks; k += kBlock)
+        Floats value[kCount];
+        Floats step[kCount];
+        f32* out[kCount];
+        for (int j = 0; j < kCount; ++j)
         {
-            Floats const low = (value + step * load<Floats>(offsets + k)) * load<Floats>(ws + k);
-            Floats const high = (value + step * load<Floats>(offsets + k + 4)) * load<Floats>(ws + k + 4);
-            store(out + k, low);
-            store(out + k + 4, high);
+            int const a = mUsed[first + j];
+            f32 const v = span.attr[0][a];
+            f32 const d = span.attr[1][a];
+            value[j] = Floats{v, v, v, v};
+            step[j] = Floats{d, d, d, d};
+            out[j] = static_cast<f32*>(__builtin_assume_aligned(run.attr[a], 16));
         }
+        interpolateRows<kCount>(offsets, ws, blocks, value, step, out);
+    };
+    int used = 0;
+    for (; used + 4 <= mUsedCount; used += 4)
+    {
+        interpolate.template operator()<4>(used);
+    }
+    for (; used < mUsedCount; ++used)
+    {
+        interpolate.template operator()<1>(used);
     }
 }
 

@@ -823,12 +823,17 @@ void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
 {
     Weights const b = weights(edges, x0, y);
     auto at = [&](Plane const& p) { return p.base + b.w0 * p.d0 + b.w1 * p.d1; };
-    int const count = mPixels.usedAttrCount();
-    int const* used = mPixels.usedAttrs();
-    for (int k = 0; k < count; ++k)
+    // Four at a time: the pixels read the used attributes only, which lie in the fours read.
+    auto row = [](f32 const* values, int four)
     {
-        int const i = used[k];
-        mSpanAttr[0][i] = mAttrBase[i] + b.w0 * mAttrD0[i] + b.w1 * mAttrD1[i];
+        F4 v;
+        std::memcpy(&v, values + four, sizeof v);
+        return v;
+    };
+    for (int const four : std::span(mReadFours, static_cast<std::size_t>(mReadFourCount)))
+    {
+        F4 const v = row(mAttrBase, four) + b.w0 * row(mAttrD0, four) + b.w1 * row(mAttrD1, four);
+        std::memcpy(&mSpanAttr[0][four], &v, sizeof v);
     }
     GXSpan const span{
         y, x0, x1, at(mZPlane), mZPlane.dx, {at(mInvWPlane), mInvWPlane.dx, mInvWPlane.dy}, mSpanAttr};
