@@ -132,7 +132,8 @@ private:
     void drawTriangle(Vertex const& a, Vertex const& b, Vertex const& c);
     void drawLine(Vertex const& a, Vertex const& b);
     void drawPoint(Vertex const& a);
-    ScreenVertex toScreen(Vertex const& v) const;
+    // Inlined: every vertex of every triangle drawn goes through it.
+    [[gnu::always_inline]] inline ScreenVertex toScreen(Vertex const& v) const;
     void fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c);
     void setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& edges, f32 area);
     // Weights of vertex 0 and 1 at a pixel's centre.
