@@ -10,6 +10,8 @@
 #include <emmintrin.h>
 #include <span>
 
+#include <xmmintrin.h>
+
 namespace
 {
 // Entries of the per-pixel bank the TEV inputs are read from.
@@ -412,6 +414,25 @@ template <typename V, typename T> [[gnu::always_inline]] inline void store(T* p,
 inline int blocksOf(int count)
 {
     return (count + kBlock - 1) & -kBlock;
+}
+
+// kCount attributes of a run's pixels, each its value plus its step times the pixel's offset, times
+// the pixel's w: a block's offsets and w are read once for all of them.
+template <int kCount>
+[[gnu::always_inline]] inline void interpolateRows(f32 const* offsets, f32 const* ws, int blocks,
+                                                   Floats const (&value)[kCount],
+                                                   Floats const (&step)[kCount], f32* const (&out)[kCount])
+{
+    for (int k = 0; k < blocks; k += kBlock)
+    {
+        Floats const offset[2] = {load<Floats>(offsets + k), load<Floats>(offsets + k + 4)};
+        Floats const w[2] = {load<Floats>(ws + k), load<Floats>(ws + k + 4)};
+        for (int j = 0; j < kCount; ++j)
+        {
+            store(out[j] + k, (value[j] + step[j] * offset[0]) * w[0]);
+            store(out[j] + k + 4, (value[j] + step[j] * offset[1]) * w[1]);
+        }
+    }
 }
 
 [[gnu::always_inline]] inline Block splat(int value)
@@ -1117,27 +1138,64 @@ void GXPixelPipeline::shadeRuns(GXSpan const& span, int first, int last, std::si
 bool GXPixelPipeline::beginRun(GXSpan const& span, int first, int last, std::size_t row)
 {
     GXPipelineState const& p = mState->pipeline;
-    u32 const zMask = mState->pixelFmt == GX_PF_RGB565_Z16 ? 0xFFFF00u : 0xFFFFFFu;
+    int const zMask = mState->pixelFmt == GX_PF_RGB565_Z16 ? 0xFFFF00 : 0xFFFFFF;
     u32* const depths = mContext->efbDepth.data() + row - mState->scissorOffset[0];
+    // Four pixels at a time: which of less, equal and greater pass the depth test, as lane masks.
+    u32 const func = p.zFunc > GX_ALWAYS ? 7u : static_cast<u32>(p.zFunc);
+    Ints const passLess = Ints{} - static_cast<int>(func & 1);
+    Ints const passEqual = Ints{} - static_cast<int>((func >> 1) & 1);
+    Ints const passGreater = Ints{} - static_cast<int>((func >> 2) & 1);
+    Ints const lane = {0, 1, 2, 3};
+    Floats const maxDepth = Floats{} + 16777215.0f;
     int count = 0;
-    for (int x = first; x < last; ++x)
+    // The run's rows hold kRun pixels: a group of four stored whole at count stays inside them.
+    for (int x = first; x < last; x += 4)
     {
-        f32 const i = static_cast<f32>(x - span.x0);
-        u32 const z = static_cast<u32>(std::clamp(span.z + span.dzdx * i, 0.0f, 16777215.0f)) & zMask;
+        int const lanes = std::min(4, last - x);
+        Ints const xs = x + lane;
+        Floats z = span.z + span.dzdx * __builtin_convertvector(xs - span.x0, Floats);
+        z = z >= 0.0f ? z : Floats{}; // a NaN too
+        z = z < maxDepth ? z : maxDepth;
+        Ints const zi = __builtin_convertvector(z, Ints) & zMask;
+        Ints pass = lane < lanes;
         if (mDepthFirst)
         {
-            if (!compare(p.zFunc, z, depths[x]))
+            // A group short of four reads and writes only its own pixels.
+            Ints old = {};
+            if (lanes == 4)
             {
-                continue;
+                old = load<Ints>(depths + x);
             }
-            if (p.zUpdate)
+            for (int l = 0; lanes < 4 && l < lanes; ++l)
             {
-                depths[x] = z;
+                old[l] = static_cast<int>(depths[x + l]);
+            }
+            pass &= ((zi < old) & passLess) | ((zi == old) & passEqual) | ((zi > old) & passGreater);
+            Ints const kept = (zi & pass) | (old & ~pass);
+            if (p.zUpdate && lanes == 4)
+            {
+                store(depths + x, kept);
+            }
+            for (int l = 0; p.zUpdate && lanes < 4 && l < lanes; ++l)
+            {
+                depths[x + l] = static_cast<u32>(kept[l]);
             }
         }
-        mRun.x[count] = x;
-        mRun.z[count] = z;
-        ++count;
+        int const passed = _mm_movemask_ps(reinterpret_cast<__m128>(pass));
+        if (passed == 15)
+        {
+            store(mRun.x + count, xs);
+            store(mRun.z + count, zi);
+            count += 4;
+            continue;
+        }
+        for (int bits = passed; bits != 0; bits &= bits - 1)
+        {
+            int const l = std::countr_zero(static_cast<unsigned>(bits));
+            mRun.x[count] = xs[l];
+            mRun.z[count] = static_cast<u32>(zi[l]);
+            ++count;
+        }
     }
     mRun.count = count;
     return count > 0;
@@ -1154,15 +1212,34 @@ void GXPixelPipeline::interpolateRun(GXSpan const& span)
         store(run.offset + k, offset);
         store(run.w + k, invW != 0.0f ? 1.0f / invW : Floats{});
     }
-    for (int used = 0; used < mUsedCount; ++used)
+    // Up to four attributes at once, from their values and steps read once: a store into the run
+    // could otherwise be taken to change them. The rows are aligned for reading in place.
+    auto const* const offsets = static_cast<f32 const*>(__builtin_assume_aligned(run.offset, 16));
+    auto const* const ws = static_cast<f32 const*>(__builtin_assume_aligned(run.w, 16));
+    auto interpolate = [&]<int kCount>(int first)
     {
-        int const a = mUsed[used];
-        for (int k = 0; k < blocks; k += 4)
+        Floats value[kCount];
+        Floats step[kCount];
+        f32* out[kCount];
+        for (int j = 0; j < kCount; ++j)
         {
-            Floats const value =
-                (span.attr[0][a] + span.attr[1][a] * load<Floats>(run.offset + k)) * load<Floats>(run.w + k);
-            store(run.attr[a] + k, value);
+            int const a = mUsed[first + j];
+            f32 const v = span.attr[0][a];
+            f32 const d = span.attr[1][a];
+            value[j] = Floats{v, v, v, v};
+            step[j] = Floats{d, d, d, d};
+            out[j] = static_cast<f32*>(__builtin_assume_aligned(run.attr[a], 16));
         }
+        interpolateRows<kCount>(offsets, ws, blocks, value, step, out);
+    };
+    int used = 0;
+    for (; used + 4 <= mUsedCount; used += 4)
+    {
+        interpolate.template operator()<4>(used);
+    }
+    for (; used < mUsedCount; ++used)
+    {
+        interpolate.template operator()<1>(used);
     }
 }
 

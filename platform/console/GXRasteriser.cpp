@@ -11,6 +11,8 @@
 #include <cstring>
 #include <span>
 
+#include <emmintrin.h>
+
 namespace
 {
 constexpr f32 kDepthMax = 16777215.0f;
@@ -67,6 +69,16 @@ constexpr auto kByteFraction = []
     return table;
 }();
 
+// A colour's bytes as floats, 0 to 255: each byte widened by interleaving it with zeros.
+F4 bytesOf(GXColor c)
+{
+    u32 word;
+    std::memcpy(&word, &c, sizeof word);
+    __m128i const zero = _mm_setzero_si128();
+    __m128i const bytes = _mm_cvtsi32_si128(static_cast<int>(word));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+}
+
 // Signed distance of a clip-space vertex inside one of the clip planes.
 f32 planeDistance(GXRasteriser::Vertex const& v, int plane)
 {
@@ -93,10 +105,13 @@ u8 outside(GXRasteriser::Vertex const& v)
 {
     f32 const* c = v.clip;
     f32 const band = kGuardBand * c[3];
-    // A distance that is not at least 0 (NaN included) is outside.
-    auto out = [](f32 distance, int plane) { return distance >= 0.0f ? 0u : 1u << plane; };
-    return static_cast<u8>(out(c[2] + c[3], 0) | out(-c[2], 1) | out(band - c[0], 2) | out(band + c[0], 3) |
-                           out(band - c[1], 4) | out(band + c[1], 5));
+    // Each distance as planeDistance works it out; one that is not at least 0 (NaN included) is
+    // outside.
+    F4 const low = F4{c[2], 0.0f, band, band} + F4{c[3], -c[2], -c[0], c[0]};
+    F4 const high = F4{band, band, 0.0f, 0.0f} + F4{-c[1], c[1], 0.0f, 0.0f};
+    int const lowOut = _mm_movemask_ps(reinterpret_cast<__m128>(~(low >= 0.0f)));
+    int const highOut = _mm_movemask_ps(reinterpret_cast<__m128>(~(high >= 0.0f)));
+    return static_cast<u8>(lowOut | (highOut & 3) << 4);
 }
 
 GXRasteriser::Vertex lerp(GXRasteriser::Vertex const& a, GXRasteriser::Vertex const& b, f32 t, int attrs)
@@ -146,15 +161,12 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
             mReadFours[mReadFourCount++] = 4 * four;
         }
     }
-    for (int slot = 0; slot < 8; ++slot)
-    {
-        GXColor const c = mState->lights[slot].color;
-        mLightColor[slot] =
-            F4{kByteFraction[c.r], kByteFraction[c.g], kByteFraction[c.b], kByteFraction[c.a]};
-    }
+    resolveLights();
     resolveChannels();
     resolveTexGens();
     mProjColumns = columnsOf(mState->projection, 3);
+    f32 const* vp = mState->viewport;
+    mViewport = {vp[0], vp[1], vp[2] * 0.5f, vp[3] * 0.5f, vp[5], vp[5] - vp[4]};
     mColumnsId = UINT32_MAX; // the vertices' matrix is taken up by the first
     // Primitives that share no vertices go in blocks small enough to stay in the cache between
     // their transform and their drawing; a block holds whole points, lines, triangles and quads.
@@ -167,10 +179,7 @@ void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVerte
     for (u32 start = 0; start < count; start += block)
     {
         u32 const n = std::min(block, count - start);
-        for (u32 i = 0; i < n; ++i)
-        {
-            transform(vertices[start + i], mVertices[i]);
-        }
+        transform(vertices + start, mVertices.data(), n);
         drawPrimitives(primitive, mVertices.data(), n);
     }
 }
@@ -242,32 +251,56 @@ GXRasteriser::Columns GXRasteriser::columnsOf(f32 const (*rows)[4], int count)
     return m;
 }
 
-void GXRasteriser::transform(GXRecordVertex const& in, Vertex& out)
+void GXRasteriser::transform(GXRecordVertex const* in, Vertex* out, u32 count)
 {
-    u32 const id = std::min<u32>(in.pnMtxIdx, GX_PNMTX9);
-    if (id != mColumnsId)
+    bool const orthographic = mState->projectionType == GX_ORTHOGRAPHIC;
+    for (u32 i = 0; i < count; ++i)
     {
-        mColumnsId = id;
-        mPosColumns = columnsOf(&mState->posMtx[id], 3);
-        auto const& nrm = mState->nrmMtx[id / 3];
-        mNrmColumns = {};
-        for (int row = 0; row < 3; ++row)
+        GXRecordVertex const& v = in[i];
+        u32 const id = std::min<u32>(v.pnMtxIdx, GX_PNMTX9);
+        if (id != mColumnsId)
         {
-            for (int col = 0; col < 3; ++col)
-            {
-                mNrmColumns.c[col][row] = nrm[row][col];
-            }
+            takeMatrices(id);
+        }
+        // Each position's w is 1.
+        F4 const eye = mul(mPosColumns, v.pos[0], v.pos[1], v.pos[2], 1.0f);
+        F4 const normal = mul3(mNrmColumns, v.nrm[0], v.nrm[1], v.nrm[2]);
+        F4 clip = mul(mProjColumns, eye[0], eye[1], eye[2], 1.0f);
+        clip[3] = orthographic ? 1.0f : -eye[2];
+        std::memcpy(out[i].clip, &clip, sizeof clip);
+        light(v, eye, normal, out[i]);
+        generateTexCoords(v, out[i]);
+        out[i].outside = outside(out[i]);
+    }
+}
+
+void GXRasteriser::takeMatrices(u32 id)
+{
+    mColumnsId = id;
+    mPosColumns = columnsOf(&mState->posMtx[id], 3);
+    auto const& nrm = mState->nrmMtx[id / 3];
+    mNrmColumns = {};
+    for (int row = 0; row < 3; ++row)
+    {
+        for (int col = 0; col < 3; ++col)
+        {
+            mNrmColumns.c[col][row] = nrm[row][col];
         }
     }
-    // Each position's w is 1.
-    F4 const eye = mul(mPosColumns, in.pos[0], in.pos[1], in.pos[2], 1.0f);
-    F4 const normal = mul3(mNrmColumns, in.nrm[0], in.nrm[1], in.nrm[2]);
-    F4 clip = mul(mProjColumns, eye[0], eye[1], eye[2], 1.0f);
-    clip[3] = mState->projectionType == GX_ORTHOGRAPHIC ? 1.0f : -eye[2];
-    std::memcpy(out.clip, &clip, sizeof clip);
-    light(in, eye, normal, out);
-    generateTexCoords(in, out);
-    out.outside = outside(out);
+}
+
+void GXRasteriser::resolveLights()
+{
+    for (int slot = 0; slot < 8; ++slot)
+    {
+        GXLightObj const& l = mState->lights[slot];
+        GXColor const c = l.color;
+        mLights[slot] = {F4{l.pos[0], l.pos[1], l.pos[2], 0.0f},
+                         F4{l.dir[0], l.dir[1], l.dir[2], 0.0f},
+                         F4{kByteFraction[c.r], kByteFraction[c.g], kByteFraction[c.b], kByteFraction[c.a]},
+                         {l.a[0], l.a[1], l.a[2]},
+                         {l.k[0], l.k[1], l.k[2]}};
+    }
 }
 
 void GXRasteriser::resolveChannels()
@@ -284,12 +317,14 @@ void GXRasteriser::resolveChannels()
                           alpha.diffFn == color.diffFn && alpha.attnFn == color.attnFn;
         out.color = color.enable ? &color : nullptr;
         out.alpha = alpha.enable && !out.alphaShares ? &alpha : nullptr;
-        out.colorMatVertex = color.matSrc == GX_SRC_VTX;
-        out.colorAmbVertex = color.ambSrc == GX_SRC_VTX;
-        out.alphaMatVertex = alpha.matSrc == GX_SRC_VTX;
-        out.alphaAmbVertex = alpha.ambSrc == GX_SRC_VTX;
-        out.mat = p.matColor[index];
-        out.amb = p.ambColor[index];
+        auto const lanes = [](bool rgb, bool alpha) { return Lanes{-rgb, -rgb, -rgb, -alpha}; };
+        out.matVertex = lanes(color.matSrc == GX_SRC_VTX, alpha.matSrc == GX_SRC_VTX);
+        out.ambVertex = lanes(color.ambSrc == GX_SRC_VTX, alpha.ambSrc == GX_SRC_VTX);
+        out.fromVertex = color.matSrc == GX_SRC_VTX || color.ambSrc == GX_SRC_VTX ||
+                         alpha.matSrc == GX_SRC_VTX || alpha.ambSrc == GX_SRC_VTX;
+        out.mat = bytesOf(p.matColor[index]);
+        // Each byte over 255 rounds as its fraction in the table does.
+        out.amb = bytesOf(p.ambColor[index]) / 255.0f;
     }
 }
 
@@ -343,24 +378,23 @@ void GXRasteriser::light(GXRecordVertex const& in, F4 eye, F4 normal, Vertex& ou
     {
         LitChannel const& c = mChannels[index];
         // Red, green and blue from the colour channel's sources, alpha from the alpha channel's.
-        GXColor const vertex = in.color[index];
-        GXColor const colorMat = c.colorMatVertex ? vertex : c.mat;
-        GXColor const colorAmb = c.colorAmbVertex ? vertex : c.amb;
-        auto const f = [](u8 byte) { return static_cast<f32>(byte); };
-        F4 const mat = {f(colorMat.r), f(colorMat.g), f(colorMat.b),
-                        f(c.alphaMatVertex ? vertex.a : c.mat.a)};
-        f32 const alphaAmb = c.alphaAmbVertex ? vertex.a : c.amb.a;
+        F4 mat = c.mat;
+        F4 amb = c.amb;
+        if (c.fromVertex)
+        {
+            F4 const vertex = bytesOf(in.color[index]);
+            mat = c.matVertex != 0 ? vertex : mat;
+            amb = c.ambVertex != 0 ? vertex / 255.0f : amb;
+        }
         F4 lit = {1.0f, 1.0f, 1.0f, 1.0f};
         if (c.color != nullptr)
         {
-            // Each byte over 255 rounds as its fraction in the table does.
-            F4 const amb = F4{f(colorAmb.r), f(colorAmb.g), f(colorAmb.b), alphaAmb} / 255.0f;
             lit = amb + lightSum(*c.color, eye, normal);
             lit[3] = c.alphaShares ? lit[3] : 1.0f;
         }
         if (c.alpha != nullptr)
         {
-            lit[3] = alphaAmb / 255.0f + lightSum(*c.alpha, eye, normal)[3];
+            lit[3] = amb[3] + lightSum(*c.alpha, eye, normal)[3];
         }
         F4 const zero = {};
         F4 const one = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -376,8 +410,8 @@ GXRasteriser::F4 GXRasteriser::lightSum(GXChanState const& chan, F4 eye, F4 norm
     for (u32 mask = chan.lightMask & 255u; mask != 0; mask &= mask - 1)
     {
         int const slot = std::countr_zero(mask);
-        GXLightObj const& l = mState->lights[slot];
-        F4 toLight = F4{l.pos[0], l.pos[1], l.pos[2], 0.0f} - eye;
+        Light const& l = mLights[slot];
+        F4 toLight = l.pos - eye;
         f32 const distance = std::sqrt(dot3(toLight, toLight));
         f32 const toUnit = distance > 0.0f ? 1.0f / distance : 0.0f;
         toLight *= toUnit;
@@ -390,7 +424,7 @@ GXRasteriser::F4 GXRasteriser::lightSum(GXChanState const& chan, F4 eye, F4 norm
         {
             // Spot: angle to the light's direction and distance; specular: the normal against the
             // light's direction (its half angle) for both.
-            F4 const dir = {l.dir[0], l.dir[1], l.dir[2], 0.0f};
+            F4 const dir = l.dir;
             f32 const cosine =
                 chan.attnFn == GX_AF_SPOT ? -dot3(toLight, dir) : std::max(0.0f, dot3(normal, dir));
             f32 const d = chan.attnFn == GX_AF_SPOT ? distance : cosine;
@@ -398,7 +432,7 @@ GXRasteriser::F4 GXRasteriser::lightSum(GXChanState const& chan, F4 eye, F4 norm
             f32 const falloff = l.k[0] + l.k[1] * d + l.k[2] * d * d;
             attenuation = falloff > 0.0f ? angle / falloff : 0.0f;
         }
-        sum += mLightColor[slot] * diffuse * attenuation;
+        sum += l.color * diffuse * attenuation;
     }
     return sum;
 }
@@ -509,13 +543,13 @@ void GXRasteriser::drawTriangle(Vertex const& a, Vertex const& b, Vertex const& 
 
 GXRasteriser::ScreenVertex GXRasteriser::toScreen(Vertex const& v) const
 {
-    f32 const* vp = mState->viewport;
+    Viewport const& vp = mViewport;
     f32 const w = v.clip[3] > 1e-20f ? v.clip[3] : 1e-20f;
     ScreenVertex s;
     s.invW = w == 1.0f ? 1.0f : 1.0f / w; // no divide under an orthographic projection
-    s.x = vp[0] + vp[2] * 0.5f * (1.0f + v.clip[0] * s.invW);
-    s.y = vp[1] + vp[3] * 0.5f * (1.0f - v.clip[1] * s.invW);
-    s.z = std::clamp((vp[5] + v.clip[2] * s.invW * (vp[5] - vp[4])) * kDepthMax, 0.0f, kDepthMax);
+    s.x = vp.left + vp.halfWidth * (1.0f + v.clip[0] * s.invW);
+    s.y = vp.top + vp.halfHeight * (1.0f - v.clip[1] * s.invW);
+    s.z = std::clamp((vp.far + v.clip[2] * s.invW * vp.depthRange) * kDepthMax, 0.0f, kDepthMax);
     for (int const four : std::span(mReadFours, static_cast<std::size_t>(mReadFourCount)))
     {
         F4 a;
@@ -594,12 +628,11 @@ RowBounds rowBounds(GXRasteriser::Edges const& edges, int64_t const (&vy)[3], in
         }
     }
     // Without an edge a side bounds nothing: a zero-area triangle never gets here.
-    RowBounds b{boundAt(sides[0][0], rowBegin), boundAt(sides[1][0], rowBegin), RowQuotient::none(), false,
-                INT64_MAX};
     int const two = counts[0] == 2 ? 0 : counts[1] == 2 ? 1 : -1;
     if (two < 0)
     {
-        return b;
+        return {boundAt(sides[0][0], rowBegin), boundAt(sides[1][0], rowBegin), RowQuotient::none(), false,
+                INT64_MAX};
     }
     // Edge i runs from vertex i to i + 1: of two edges the second starts where the first ends.
     int e0 = sides[two][0];
@@ -612,11 +645,11 @@ RowBounds rowBounds(GXRasteriser::Edges const& edges, int64_t const (&vy)[3], in
     // A left edge runs up the screen (ex > 0: vertex i below i + 1), a right one down it.
     int const upper = two == 0 ? e1 : e0;
     int const lower = two == 0 ? e0 : e1;
-    b.leftSwitches = two == 0;
-    b.switchRow = std::max(rowBegin, floorDiv(vy[middle] - 8, 16) + 1);
-    (b.leftSwitches ? b.left : b.right) = boundAt(b.switchRow == rowBegin ? lower : upper, rowBegin);
-    b.later = boundAt(lower, b.switchRow);
-    return b;
+    int64_t const switchRow = std::max(rowBegin, floorDiv(vy[middle] - 8, 16) + 1);
+    RowQuotient const single = boundAt(sides[1 - two][0], rowBegin);
+    RowQuotient const switching = boundAt(switchRow == rowBegin ? lower : upper, rowBegin);
+    return {two == 0 ? switching : single, two == 0 ? single : switching, boundAt(lower, switchRow), two == 0,
+            switchRow};
 }
 } // namespace
 
@@ -790,12 +823,17 @@ void GXRasteriser::shadeRow(Edges const& edges, int y, int x0, int x1)
 {
     Weights const b = weights(edges, x0, y);
     auto at = [&](Plane const& p) { return p.base + b.w0 * p.d0 + b.w1 * p.d1; };
-    int const count = mPixels.usedAttrCount();
-    int const* used = mPixels.usedAttrs();
-    for (int k = 0; k < count; ++k)
+    // Four at a time: the pixels read the used attributes only, which lie in the fours read.
+    auto row = [](f32 const* values, int four)
     {
-        int const i = used[k];
-        mSpanAttr[0][i] = mAttrBase[i] + b.w0 * mAttrD0[i] + b.w1 * mAttrD1[i];
+        F4 v;
+        std::memcpy(&v, values + four, sizeof v);
+        return v;
+    };
+    for (int const four : std::span(mReadFours, static_cast<std::size_t>(mReadFourCount)))
+    {
+        F4 const v = row(mAttrBase, four) + b.w0 * row(mAttrD0, four) + b.w1 * row(mAttrD1, four);
+        std::memcpy(&mSpanAttr[0][four], &v, sizeof v);
     }
     GXSpan const span{
         y, x0, x1, at(mZPlane), mZPlane.dx, {at(mInvWPlane), mInvWPlane.dx, mInvWPlane.dy}, mSpanAttr};

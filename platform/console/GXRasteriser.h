@@ -48,6 +48,8 @@ public:
 
     // Four floats in one register: a matrix column, a colour or a position.
     using F4 = f32 __attribute__((vector_size(16)));
+    // Four integers in one register; as lanes of 0 or -1, a choice per lane.
+    using Lanes = s32 __attribute__((vector_size(16)));
     // A matrix of up to three rows by its columns; a column's missing rows are 0. A product sums
     // the columns in the order a row's dot product would, so it rounds as that does.
     struct Columns
@@ -69,19 +71,29 @@ private:
     void drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count);
     static Columns columnsOf(f32 const (*rows)[4], int count);
     // Flattened: lighting and texture-coordinate generation are inlined into it.
-    [[gnu::flatten]] void transform(GXRecordVertex const& in, Vertex& out);
+    [[gnu::flatten]] void transform(GXRecordVertex const* in, Vertex* out, u32 count);
+    // The position and normal matrices of matrix id by columns.
+    [[gnu::noinline]] void takeMatrices(u32 id);
     // A colour channel and its alpha channel as lit over a draw.
     struct LitChannel
     {
         GXChanState const* color; // null when not lit
         GXChanState const* alpha; // null when not lit, or lit with the colour's sum
         bool alphaShares;
-        bool colorMatVertex; // the material and ambient colours come from the vertex
-        bool colorAmbVertex;
-        bool alphaMatVertex;
-        bool alphaAmbVertex;
-        GXColor mat;
-        GXColor amb;
+        bool fromVertex; // a material or ambient channel comes from the vertex colour
+        Lanes matVertex; // the material's and the ambient's channels taken from the vertex
+        Lanes ambVertex;
+        F4 mat; // the material register, 0 to 255
+        F4 amb; // the ambient register as fractions
+    };
+    // A light as the vertices of a draw read it.
+    struct Light
+    {
+        F4 pos; // w 0
+        F4 dir;
+        F4 color; // as fractions
+        f32 a[3];
+        f32 k[3];
     };
     // A texture-coordinate generator as resolved for a draw.
     struct TexGen
@@ -110,6 +122,7 @@ private:
         Columns postMatrix;
     };
 
+    void resolveLights();
     void resolveChannels();
     void resolveTexGens();
     void light(GXRecordVertex const& in, F4 eye, F4 normal, Vertex& out) const;
@@ -119,7 +132,8 @@ private:
     void drawTriangle(Vertex const& a, Vertex const& b, Vertex const& c);
     void drawLine(Vertex const& a, Vertex const& b);
     void drawPoint(Vertex const& a);
-    ScreenVertex toScreen(Vertex const& v) const;
+    // Inlined: every vertex of every triangle drawn goes through it.
+    [[gnu::always_inline]] inline ScreenVertex toScreen(Vertex const& v) const;
     void fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c);
     void setUpPlanes(ScreenVertex const* const (&v)[3], Edges const& edges, f32 area);
     // Weights of vertex 0 and 1 at a pixel's centre.
@@ -145,6 +159,17 @@ private:
     // divided by w and set up as planes.
     int mReadFours[(kAttrs + 3) / 4] = {};
     int mReadFourCount = 0;
+    // The viewport as vertices are mapped onto it over a draw.
+    struct Viewport
+    {
+        f32 left;
+        f32 top;
+        f32 halfWidth;
+        f32 halfHeight;
+        f32 far;
+        f32 depthRange; // far less near
+    };
+    Viewport mViewport{};
     GXPixelPipeline mPixels;
     Plane mZPlane{};
     Plane mInvWPlane{};
@@ -153,7 +178,7 @@ private:
     f32 mAttrD0[kAttrs] = {};
     f32 mAttrD1[kAttrs] = {};
     f32 mInvArea = 1.0f;
-    F4 mLightColor[8] = {}; // the lights' colours as fractions, per draw
+    Light mLights[8] = {};
     LitChannel mChannels[2] = {};
     u32 mChannelCount = 0;
     TexGen mTexGens[8] = {};

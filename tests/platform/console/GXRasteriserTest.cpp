@@ -172,6 +172,43 @@ TEST_F(GXRasteriserTest, DirectionalLightWithAmbientShadesASphere)
     EXPECT_EQ(GXStandInReadPixel(120, 120).r, kGrey.r);
 }
 
+// Without lights a lit channel is its material times its ambient colour, each channel taken
+// from the register or the vertex as its own sources say: red, green and blue by the colour
+// channel's, alpha by the alpha channel's, whether or not the alpha channel shares the sum.
+TEST_F(GXRasteriserTest, LitChannelsTakeEachColourFromItsOwnSource)
+{
+    constexpr GXColor kVertex{100, 220, 80, 60};
+    constexpr GXColor kAmbient{128, 64, 255, 192};
+    constexpr GXColor kMaterial{200, 100, 50, 160};
+    GXSetChanAmbColor(GX_COLOR0A0, kAmbient);
+    GXSetChanMatColor(GX_COLOR0A0, kMaterial);
+    auto source = [](int bit) { return bit != 0 ? GX_SRC_VTX : GX_SRC_REG; };
+    auto product = [](u8 mat, u8 amb) { return static_cast<int>(std::lround(mat * (amb / 255.0))); };
+    for (int sources = 0; sources < 16; ++sources)
+    {
+        GXColor const colorMat = sources & 1 ? kVertex : kMaterial;
+        GXColor const colorAmb = sources & 2 ? kVertex : kAmbient;
+        u8 const alphaMat = (sources & 4 ? kVertex : kMaterial).a;
+        u8 const alphaAmb = (sources & 8 ? kVertex : kAmbient).a;
+        GXSetChanCtrl(GX_COLOR0, GX_TRUE, source(sources & 2), source(sources & 1), 0, GX_DF_NONE,
+                      GX_AF_NONE);
+        // An alpha channel whose function differs from the colour's is summed on its own.
+        GXSetChanCtrl(GX_ALPHA0, GX_TRUE, source(sources & 8), source(sources & 4), 0,
+                      sources % 3 == 0 ? GX_DF_CLAMP : GX_DF_NONE, GX_AF_NONE);
+        GXSetTevColorIn(GX_TEVSTAGE0, GX_CC_ZERO, GX_CC_ZERO, GX_CC_ZERO, GX_CC_RASC);
+        quad(0, 0, 8, 8, 1, kVertex);
+        GXColor const color = GXStandInReadPixel(4, 4);
+        GXSetTevColorIn(GX_TEVSTAGE0, GX_CC_ZERO, GX_CC_ZERO, GX_CC_ZERO, GX_CC_RASA);
+        quad(0, 0, 8, 8, 1, kVertex);
+        u8 const alpha = GXStandInReadPixel(4, 4).r;
+        EXPECT_NEAR(color.r, product(colorMat.r, colorAmb.r), 1) << "sources " << sources;
+        EXPECT_NEAR(color.g, product(colorMat.g, colorAmb.g), 1) << "sources " << sources;
+        EXPECT_NEAR(color.b, product(colorMat.b, colorAmb.b), 1) << "sources " << sources;
+        EXPECT_NEAR(alpha, product(alphaMat, alphaAmb), 1) << "sources " << sources;
+    }
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
 TEST_F(GXRasteriserTest, AlphaCompareAndBlending)
 {
     GXColor const halfRed{255, 0, 0, 128};

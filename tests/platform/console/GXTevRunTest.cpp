@@ -204,4 +204,64 @@ TEST_F(GXTevRunTest, StoredRunsMatchTheBlendingStep)
     GXSetPixelFmt(GX_PF_RGB8_Z24, GX_ZC_LINEAR);
     EXPECT_EQ(GXStandInErrorCount(), 0u);
 }
+// The depth test before the stages, four pixels at a time: over columns nearer, level with and
+// farther than a quad, each compare function keeps the pixels it passes, in order, and writes
+// their depth only when asked; the quad's odd width leaves a part group at each run's end.
+TEST_F(GXTevRunTest, DepthTestedRunsKeepThePixelsTheirFunctionPasses)
+{
+    struct Case
+    {
+        GXCompare func;
+        bool less;
+        bool equal;
+        bool greater;
+        bool update;
+    };
+    Case const cases[] = {
+        {GX_NEVER, false, false, false, true},  {GX_LESS, true, false, false, true},
+        {GX_EQUAL, false, true, false, false},  {GX_LEQUAL, true, true, false, true},
+        {GX_GREATER, false, false, true, true}, {GX_NEQUAL, true, false, true, false},
+        {GX_GEQUAL, false, true, true, true},   {GX_ALWAYS, true, true, true, false},
+    };
+    constexpr GXColor kBlack{0, 0, 0, 255};
+    constexpr GXColor kDrawn{200, 100, 50, 255};
+    constexpr u32 kLeft = 1;
+    constexpr u32 kRight = 126;
+    for (Case const& c : cases)
+    {
+        clear(kGrey);
+        GXSetNumTevStages(1);
+        GXSetZMode(GX_TRUE, GX_ALWAYS, GX_TRUE);
+        for (int column = 0; column < 128; ++column)
+        {
+            f32 const z = column % 3 == 0 ? 2.0f : column % 3 == 1 ? 5.0f : 8.0f;
+            quad(static_cast<f32>(column), 0, static_cast<f32>(column + 1), 4, z, kBlack);
+        }
+        u32 before[128];
+        for (u32 x = 0; x < 128; ++x)
+        {
+            before[x] = GXStandInReadDepth(x, 2);
+        }
+        u32 const level = before[1];
+        GXSetNumTevStages(2);
+        GXSetTevOrder(GX_TEVSTAGE0, GX_TEXCOORD_NULL, GX_TEXMAP_NULL, GX_COLOR0A0);
+        GXSetTevColorIn(GX_TEVSTAGE0, GX_CC_ZERO, GX_CC_ZERO, GX_CC_ZERO, GX_CC_RASC);
+        GXSetTevOrder(GX_TEVSTAGE1, GX_TEXCOORD_NULL, GX_TEXMAP_NULL, GX_COLOR0A0);
+        GXSetTevColorIn(GX_TEVSTAGE1, GX_CC_ZERO, GX_CC_ZERO, GX_CC_ZERO, GX_CC_CPREV);
+        GXSetZMode(GX_TRUE, c.func, c.update ? GX_TRUE : GX_FALSE);
+        quad(static_cast<f32>(kLeft), 0, static_cast<f32>(kRight), 4, 5.0f, kDrawn);
+        for (u32 x = 0; x < 128; ++x)
+        {
+            bool const inside = x >= kLeft && x < kRight;
+            bool const passes = inside && (before[x] > level    ? c.less
+                                           : before[x] == level ? c.equal
+                                                                : c.greater);
+            GXColor const expected = passes ? kDrawn : kBlack;
+            expectPixel(x, 2, expected, "colour");
+            EXPECT_EQ(GXStandInReadDepth(x, 2), passes && c.update ? level : before[x])
+                << "function " << c.func << " at " << x;
+        }
+    }
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
 } // namespace
