@@ -40,6 +40,12 @@ struct Video
     u32 shownCount = 0;
     u32 width = kDefaultWidth;
     u32 height = kDefaultHeight;
+    // The shown frame as flushed: the frame buffer's bytes (none while black) and the gamma then.
+    // It becomes R, G, B bytes only when the window shows it or it is asked for.
+    std::vector<u8> shownBytes;
+    bool shownBlack = true;
+    VIGamma shownGamma = VI_GM_1_0;
+    bool converted = true;
     std::vector<u8> shown = std::vector<u8>(kDefaultWidth * kDefaultHeight * 3, 0);
     bool headless = settingFromEnvironment("ZK_VI_HEADLESS", 0) != 0;
     VIWindow window;
@@ -71,12 +77,12 @@ void toRgb(int y, int u, int v, u8* rgb)
     rgb[2] = clampByte((298 * c + 516 * d + 128) >> 8);
 }
 
-void decodeFrame(Video& v, u8 const* xfb)
+void decodeFrame(Video& v)
 {
     u32 const stride = (v.width + 15) & ~15u;
     for (u32 y = 0; y < v.height; ++y)
     {
-        u8 const* row = xfb + static_cast<std::size_t>(y) * stride * 2;
+        u8 const* row = v.shownBytes.data() + static_cast<std::size_t>(y) * stride * 2;
         u8* out = v.shown.data() + static_cast<std::size_t>(y) * v.width * 3;
         for (u32 x = 0; x < v.width; ++x)
         {
@@ -88,12 +94,12 @@ void decodeFrame(Video& v, u8 const* xfb)
 
 void applyGamma(Video& v)
 {
-    if (v.gamma == VI_GM_1_0)
+    if (v.shownGamma == VI_GM_1_0)
     {
         return;
     }
     u8 table[256];
-    f32 const exponent = 10.0f / static_cast<f32>(v.gamma);
+    f32 const exponent = 10.0f / static_cast<f32>(v.shownGamma);
     for (int i = 0; i < 256; ++i)
     {
         table[i] = static_cast<u8>(std::lround(255.0f * std::pow(i / 255.0f, exponent)));
@@ -102,6 +108,26 @@ void applyGamma(Video& v)
     {
         byte = table[byte];
     }
+}
+
+// The shown frame as R, G, B bytes, converted from the flushed frame when first needed.
+u8 const* shownFrame(Video& v)
+{
+    if (!v.converted)
+    {
+        v.shown.resize(static_cast<std::size_t>(v.width) * v.height * 3);
+        if (v.shownBlack)
+        {
+            std::fill(v.shown.begin(), v.shown.end(), u8{0});
+        }
+        else
+        {
+            decodeFrame(v);
+            applyGamma(v);
+        }
+        v.converted = true;
+    }
+    return v.shown.data();
 }
 } // namespace
 
@@ -148,18 +174,18 @@ void VIFlush()
     }
     v.width = width;
     v.height = height;
-    v.shown.resize(static_cast<std::size_t>(v.width) * v.height * 3);
-    if (gBlack.load())
+    v.shownBlack = gBlack.load();
+    if (!v.shownBlack)
     {
-        std::fill(v.shown.begin(), v.shown.end(), u8{0});
+        v.shownBytes.assign(first, first + bytes);
     }
-    else
-    {
-        decodeFrame(v, static_cast<u8 const*>(v.nextFrameBuffer));
-        applyGamma(v);
-    }
+    v.shownGamma = v.gamma;
+    v.converted = false;
     ++v.shownCount;
-    v.window.present(v.shown.data(), v.width, v.height);
+    if (v.window.isOpen())
+    {
+        v.window.present(shownFrame(v), v.width, v.height);
+    }
 }
 
 void VIWaitForRetrace()
@@ -207,7 +233,7 @@ u8 const* VIStandInShownFrame(u32* width, u32* height)
 {
     *width = video().width;
     *height = video().height;
-    return video().shown.data();
+    return shownFrame(video());
 }
 
 u32 VIStandInShownFrameCount()
@@ -236,15 +262,15 @@ void VIStandInSetScreenshotPath(char const* path)
 
 bool VIStandInWriteScreenshot(char const* path)
 {
-    Video const& v = video();
+    Video& v = video();
+    u8 const* const frame = shownFrame(v);
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
     image.width = v.width;
     image.height = v.height;
     image.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&image, path, 0, v.shown.data(), static_cast<png_int_32>(v.width * 3),
-                                nullptr) == 0)
+    if (png_image_write_to_file(&image, path, 0, frame, static_cast<png_int_32>(v.width * 3), nullptr) == 0)
     {
         std::fprintf(stderr, "Cannot write the screenshot to %s: %s\n", path, image.message);
         return false;

@@ -59,6 +59,30 @@ TEST_F(VITest, ShownFrameIsTheCopiedPictureAndBlackShowsBlack)
     EXPECT_TRUE(VIStandInIsHeadless());
 }
 
+// The shown frame is the frame buffer, gamma and black as they were at the flush, however late it
+// is asked for: writing the buffer again or changing the settings afterwards shows nothing new.
+TEST_F(VITest, ShownFrameIsTheFlushedOne)
+{
+    gxtest::clear({200, 40, 40, 255});
+    show();
+    gxtest::clear({0, 0, 220, 255});
+    GXCopyDisp(xfb.data(), GX_FALSE);
+    VISetGamma(VI_GM_2_0);
+    VISetBlack(GX_TRUE);
+    u32 width = 0;
+    u32 height = 0;
+    u8 const* frame = VIStandInShownFrame(&width, &height);
+    EXPECT_NEAR(frame[0], 200, 3);
+    EXPECT_NEAR(frame[2], 40, 3);
+
+    VISetBlack(GX_FALSE);
+    show();
+    VISetGamma(VI_GM_1_0);
+    frame = VIStandInShownFrame(&width, &height);
+    EXPECT_EQ(frame[0], 0);
+    EXPECT_GT(frame[2], 230);
+}
+
 // The frame buffer is read as the mode describes it: one in a console arena too small for that is
 // not shown, and nothing past it is read.
 TEST_F(VITest, FrameBufferTooSmallForTheModeIsNotShown)
