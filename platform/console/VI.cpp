@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -61,20 +62,47 @@ Video& video()
 std::atomic<bool> gBlack{false};
 std::atomic<u32> gRetraces{0};
 
+// A channel's (sum >> 8) clamped to a byte, looked up: with Y, U and V bytes the shifted sums lie
+// in -277..534.
+constexpr int kLowestSum = -288;
+constexpr auto kClampedSums = []
+{
+    std::array<u8, 832> table{};
+    for (int i = 0; i < static_cast<int>(table.size()); ++i)
+    {
+        table[i] = static_cast<u8>(std::clamp(i + kLowestSum, 0, 255));
+    }
+    return table;
+}();
+
 u8 clampByte(int v)
 {
-    return static_cast<u8>(std::clamp(v, 0, 255));
+    return kClampedSums[v - kLowestSum];
 }
 
-// Y U Y V pairs back to R, G, B.
-void toRgb(int y, int u, int v, u8* rgb)
+// A row's pairs Y0 U Y1 V back to R, G, B: a pair's U and V terms are worked out once for both
+// its pixels (an odd last pixel uses its pair's too).
+void decodeRow(u8 const* row, u32 width, u8* out)
 {
-    int const c = y - 16;
-    int const d = u - 128;
-    int const e = v - 128;
-    rgb[0] = clampByte((298 * c + 409 * e + 128) >> 8);
-    rgb[1] = clampByte((298 * c - 100 * d - 208 * e + 128) >> 8);
-    rgb[2] = clampByte((298 * c + 516 * d + 128) >> 8);
+    for (u32 x = 0; x < width; x += 2, row += 4, out += 6)
+    {
+        int const d = row[1] - 128;
+        int const e = row[3] - 128;
+        int const red = 409 * e + 128;
+        int const green = -100 * d - 208 * e + 128;
+        int const blue = 516 * d + 128;
+        auto put = [&](int luma, u8* rgb)
+        {
+            rgb[0] = clampByte((luma + red) >> 8);
+            rgb[1] = clampByte((luma + green) >> 8);
+            rgb[2] = clampByte((luma + blue) >> 8);
+        };
+        put(298 * (row[0] - 16), out);
+        if (x + 1 < width)
+        {
+            put(298 * (row[2] - 16), out + 3);
+        }
+    }
 }
 
 void decodeFrame(Video& v)
@@ -82,13 +110,8 @@ void decodeFrame(Video& v)
     u32 const stride = (v.width + 15) & ~15u;
     for (u32 y = 0; y < v.height; ++y)
     {
-        u8 const* row = v.shownBytes.data() + static_cast<std::size_t>(y) * stride * 2;
-        u8* out = v.shown.data() + static_cast<std::size_t>(y) * v.width * 3;
-        for (u32 x = 0; x < v.width; ++x)
-        {
-            u32 const pair = x & ~1u;
-            toRgb(row[2 * x], row[2 * pair + 1], row[2 * pair + 3], out + 3 * x);
-        }
+        decodeRow(v.shownBytes.data() + static_cast<std::size_t>(y) * stride * 2, v.width,
+                  v.shown.data() + static_cast<std::size_t>(y) * v.width * 3);
     }
 }
 
