@@ -1,8 +1,11 @@
 // Copies out of the embedded frame buffer: to the external frame buffer (2 bytes a pixel: Y U for
 // even pixels, Y V for odd ones, as Y0 U Y1 V per pair), and to textures in the hardware's texel
 // layouts. A copy that clears fills its source rectangle with the latched clear colour and depth.
+// The display copy works on whole lines in SSE2 vectors, four or eight pixels at a time.
 #include "console/GXContext.h"
 #include "console/GXTexels.h"
+
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <array>
@@ -15,34 +18,6 @@ namespace
 u8 channel(u32 color, int index)
 {
     return static_cast<u8>(color >> (8 * index));
-}
-
-// A colour's four channels as floats, widened by interleaving with zeros (shuffles the compiler
-// keeps in vector registers), and its red, green and blue back, each truncated.
-using F4 = f32 __attribute__((vector_size(16)));
-using I4 = int32_t __attribute__((vector_size(16)));
-using Bytes = u8 __attribute__((vector_size(16)));
-using Words = u16 __attribute__((vector_size(16)));
-
-F4 channels(u32 color)
-{
-    I4 const packed{static_cast<int32_t>(color), 0, 0, 0};
-    Bytes bytes;
-    std::memcpy(&bytes, &packed, sizeof bytes);
-    Bytes const wide =
-        __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
-    Words words;
-    std::memcpy(&words, &wide, sizeof words);
-    Words const wider = __builtin_shufflevector(words, Words{}, 0, 8, 1, 9, 2, 10, 3, 11);
-    I4 values;
-    std::memcpy(&values, &wider, sizeof values);
-    return __builtin_convertvector(values, F4);
-}
-
-u32 colorOf(F4 channels)
-{
-    I4 const v = __builtin_convertvector(channels, I4);
-    return static_cast<u32>(v[0]) | static_cast<u32>(v[1]) << 8 | static_cast<u32>(v[2]) << 16;
 }
 
 // The source rectangle cut to the frame buffer; false (after a counted error) when nothing is left.
@@ -59,11 +34,12 @@ bool cutRectangle(u16 const (&src)[4], u32& left, u32& top, u32& width, u32& hei
     return width > 0 && height > 0;
 }
 
-void clearRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 height)
+// Rows from..to (exclusive) of the rectangle's columns filled with the clear colour and depth.
+void clearRows(GXContext& context, u32 left, u32 width, u32 from, u32 to)
 {
     GXColor const c = context.state.clearColor;
     u32 const color = static_cast<u32>(c.r | c.g << 8 | c.b << 16 | c.a << 24);
-    for (u32 y = top; y < top + height; ++y)
+    for (u32 y = from; y < to; ++y)
     {
         std::fill_n(&context.efbColor[y * kGXEfbWidth + left], width, color);
         std::fill_n(&context.efbDepth[y * kGXEfbWidth + left], width, context.state.clearZ);
@@ -135,85 +111,227 @@ void takeHalvedRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 h
     }
 }
 
-// One source line of the display copy as its pixels go out: the vertical filter over the line
-// above, the line and the line below (each clamped to the source rectangle where the copy clamps),
-// then the gamma. A whole line at a time, so that the filter's weights and lines are found once.
-void copyLine(GXContext const& context, u32 line, u32 left, u32 top, u32 bottom, u32 width,
-              std::array<u8, 256> const& gamma, u32* out)
+// The vertical filter's weights of the lines above, the line itself and below, in every 16-bit
+// lane. When they sum to at most 256, a channel's sum (with the rounding) fits 16 bits.
+struct LineFilter
+{
+    __m128i above;
+    __m128i line;
+    __m128i below;
+    bool narrow;
+};
+
+LineFilter lineFilter(u8 const (&vfilter)[7])
+{
+    int const above = vfilter[0] + vfilter[1];
+    int const line = vfilter[2] + vfilter[3] + vfilter[4];
+    int const below = vfilter[5] + vfilter[6];
+    return {_mm_set1_epi16(static_cast<short>(above)), _mm_set1_epi16(static_cast<short>(line)),
+            _mm_set1_epi16(static_cast<short>(below)), above + line + below <= 256};
+}
+
+[[gnu::always_inline]] inline __m128i load(void const* p)
+{
+    return _mm_loadu_si128(static_cast<__m128i const*>(p));
+}
+
+[[gnu::always_inline]] inline void store(void* p, __m128i v)
+{
+    _mm_storeu_si128(static_cast<__m128i*>(p), v);
+}
+
+// Two pixels' channels as words from each line to their filtered channels as words, each
+// (above w0 + line w1 + below w2 + 32) / 64.
+template <bool narrow>
+[[gnu::always_inline]] inline __m128i filterPair(__m128i above, __m128i line, __m128i below,
+                                                 LineFilter const& f)
+{
+    if constexpr (narrow)
+    {
+        __m128i const sum =
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(above, f.above), _mm_mullo_epi16(line, f.line)),
+                          _mm_add_epi16(_mm_mullo_epi16(below, f.below), _mm_set1_epi16(32)));
+        return _mm_srli_epi16(sum, 6);
+    }
+    else
+    {
+        // 32-bit sums of the pairs (above, line) and (below, 1) by (w0, w1) and (w2, 32).
+        __m128i const aboveAndLine = _mm_unpacklo_epi16(f.above, f.line);
+        __m128i const belowAndRounding = _mm_unpacklo_epi16(f.below, _mm_set1_epi16(32));
+        __m128i const one = _mm_set1_epi16(1);
+        auto weigh = [&](__m128i al, __m128i b1)
+        {
+            __m128i const sum =
+                _mm_add_epi32(_mm_madd_epi16(al, aboveAndLine), _mm_madd_epi16(b1, belowAndRounding));
+            return _mm_srli_epi32(sum, 6);
+        };
+        return _mm_packs_epi32(weigh(_mm_unpacklo_epi16(above, line), _mm_unpacklo_epi16(below, one)),
+                               weigh(_mm_unpackhi_epi16(above, line), _mm_unpackhi_epi16(below, one)));
+    }
+}
+
+// Four pixels filtered, each channel at most 255.
+template <bool narrow>
+[[gnu::always_inline]] inline __m128i filterQuad(__m128i above, __m128i line, __m128i below,
+                                                 LineFilter const& f)
+{
+    __m128i const zero = _mm_setzero_si128();
+    __m128i const first = filterPair<narrow>(_mm_unpacklo_epi8(above, zero), _mm_unpacklo_epi8(line, zero),
+                                             _mm_unpacklo_epi8(below, zero), f);
+    __m128i const second = filterPair<narrow>(_mm_unpackhi_epi8(above, zero), _mm_unpackhi_epi8(line, zero),
+                                              _mm_unpackhi_epi8(below, zero), f);
+    return _mm_packus_epi16(first, second);
+}
+
+// A line filtered into out, which has room for three pixels past the width.
+template <bool narrow>
+void filterLine(u32 const* above, u32 const* line, u32 const* below, u32 width, LineFilter const& f, u32* out)
+{
+    u32 x = 0;
+    for (; x + 4 <= width; x += 4)
+    {
+        store(out + x, filterQuad<narrow>(load(above + x), load(line + x), load(below + x), f));
+    }
+    if (x < width)
+    {
+        // The last pixels from copies, so that nothing past the lines is read.
+        u32 a[4] = {};
+        u32 m[4] = {};
+        u32 b[4] = {};
+        std::copy_n(above + x, width - x, a);
+        std::copy_n(line + x, width - x, m);
+        std::copy_n(below + x, width - x, b);
+        store(out + x, filterQuad<narrow>(load(a), load(m), load(b), f));
+    }
+}
+
+// Every byte's value through a gamma other than 1.0, worked out once.
+std::array<u8, 256> const& gammaTable(GXGamma gamma)
+{
+    auto table = [](f32 exponent)
+    {
+        std::array<u8, 256> values{};
+        for (int i = 0; i < 256; ++i)
+        {
+            values[i] =
+                static_cast<u8>(std::lround(255.0f * std::pow(static_cast<u8>(i) / 255.0f, exponent)));
+        }
+        return values;
+    };
+    static std::array<u8, 256> const k17 = table(1.0f / 1.7f);
+    static std::array<u8, 256> const k22 = table(1.0f / 2.2f);
+    return gamma == GX_GM_1_7 ? k17 : k22;
+}
+
+void applyGamma(std::array<u8, 256> const& gamma, u32* colors, u32 width)
+{
+    for (u32 x = 0; x < width; ++x)
+    {
+        u32 const c = colors[x];
+        colors[x] = gamma[channel(c, 0)] | gamma[channel(c, 1)] << 8 | gamma[channel(c, 2)] << 16;
+    }
+}
+
+// Eight pixels (four in each vector) as Y0 U Y1 V per pair, U and V averaged over the pair:
+// Y = (66 R + 129 G + 25 B + 128) / 256 + 16, U = (-38 R - 74 G + 112 B + 128) / 256 + 128 and
+// V = (112 R - 94 G - 18 B + 128) / 256 + 128, rounded down. Each pixel's (R, B) and (G, A) words
+// are multiplied in pairs into 32-bit sums; the offsets keep every sum positive before the shift.
+[[gnu::always_inline]] inline __m128i encodeOctet(__m128i first, __m128i second)
+{
+    __m128i const redBlue = _mm_set1_epi32(0x00FF00FF);
+    __m128i const rb[2] = {_mm_and_si128(first, redBlue), _mm_and_si128(second, redBlue)};
+    __m128i const ga[2] = {_mm_srli_epi16(first, 8), _mm_srli_epi16(second, 8)};
+    auto weigh = [&](short r, short g, short b, int offset)
+    {
+        __m128i const byRedBlue = _mm_set_epi16(b, r, b, r, b, r, b, r);
+        __m128i const byGreen = _mm_set1_epi32(static_cast<u16>(g));
+        auto sum = [&](int i)
+        {
+            __m128i const s = _mm_add_epi32(_mm_madd_epi16(rb[i], byRedBlue), _mm_madd_epi16(ga[i], byGreen));
+            return _mm_srli_epi32(_mm_add_epi32(s, _mm_set1_epi32(offset)), 8);
+        };
+        return _mm_packs_epi32(sum(0), sum(1));
+    };
+    __m128i const y = weigh(66, 129, 25, 128 + 16 * 256);
+    __m128i const u = weigh(-38, -74, 112, 128 + 128 * 256);
+    __m128i const v = weigh(112, -94, -18, 128 + 128 * 256);
+    // Each pair's U and V summed, side by side in a 32-bit lane, then halved in their 16 bits.
+    __m128i const ones = _mm_set1_epi16(1);
+    __m128i const chroma =
+        _mm_srli_epi16(_mm_or_si128(_mm_madd_epi16(u, ones), _mm_slli_epi32(_mm_madd_epi16(v, ones), 16)), 1);
+    return _mm_or_si128(y, _mm_slli_epi16(chroma, 8));
+}
+
+// A line's pixels into the external frame buffer's row; an odd last pixel pairs with itself.
+void encodeLine(u32 const* colors, u32 width, u8* row)
+{
+    u32 x = 0;
+    for (; x + 8 <= width; x += 8)
+    {
+        store(row + 2 * x, encodeOctet(load(colors + x), load(colors + x + 4)));
+    }
+    if (x < width)
+    {
+        u32 const rest = width - x;
+        u32 last[8] = {};
+        std::copy_n(colors + x, rest, last);
+        last[rest] = last[rest - 1];
+        u8 bytes[16];
+        store(bytes, encodeOctet(load(last), load(last + 4)));
+        std::memcpy(row + 2 * x, bytes, 4 * ((rest + 1) / 2));
+    }
+}
+
+// What the display copy reads and how it changes the lines before they are encoded.
+struct DisplaySource
+{
+    u32 left;
+    u32 top;
+    u32 bottom;
+    u32 width;
+    LineFilter filter;
+    std::array<u8, 256> const* gamma; // null for 1.0
+};
+
+// One source line as its pixels go out: filtered over the lines above and below (each clamped to
+// the source rectangle where the copy clamps), then through the gamma; the frame buffer's own row
+// when neither changes it.
+u32 const* outgoingLine(GXContext const& context, DisplaySource const& src, u32 line, u32* scratch)
 {
     GXState const& s = context.state;
-    u32 const* const source = context.efbColor.data() + left;
+    u32 const* const source = context.efbColor.data() + src.left;
+    u32 const* const row = source + line * kGXEfbWidth;
     if (s.verticalFilter)
     {
         bool const clampTop = (s.copyClamp & GX_CLAMP_TOP) != 0;
         bool const clampBottom = (s.copyClamp & GX_CLAMP_BOTTOM) != 0;
-        u32 const above = line == top && (clampTop || line == 0) ? line : line - 1;
-        u32 const below = line + 1 == bottom && (clampBottom || line + 1 >= kGXEfbHeight) ? line : line + 1;
-        F4 const w0 = F4{} + static_cast<f32>(s.vfilter[0] + s.vfilter[1]);
-        F4 const w1 = F4{} + static_cast<f32>(s.vfilter[2] + s.vfilter[3] + s.vfilter[4]);
-        F4 const w2 = F4{} + static_cast<f32>(s.vfilter[5] + s.vfilter[6]);
+        u32 const above = line == src.top && (clampTop || line == 0) ? line : line - 1;
+        u32 const below =
+            line + 1 == src.bottom && (clampBottom || line + 1 >= kGXEfbHeight) ? line : line + 1;
         u32 const* const a = source + above * kGXEfbWidth;
-        u32 const* const m = source + line * kGXEfbWidth;
         u32 const* const b = source + below * kGXEfbWidth;
-        for (u32 x = 0; x < width; ++x)
+        if (src.filter.narrow)
         {
-            // All four channels at once: the sums stay below 2^24, so floats hold them exactly and
-            // (sum + 32) / 64 truncates as the integer shift does.
-            F4 const sum = w0 * channels(a[x]) + w1 * channels(m[x]) + w2 * channels(b[x]);
-            F4 const level = (sum + 32.0f) * (1.0f / 64.0f);
-            out[x] = colorOf(level < 255.0f ? level : 255.0f);
+            filterLine<true>(a, row, b, src.width, src.filter, scratch);
         }
+        else
+        {
+            filterLine<false>(a, row, b, src.width, src.filter, scratch);
+        }
+    }
+    else if (src.gamma != nullptr)
+    {
+        std::copy_n(row, src.width, scratch);
     }
     else
     {
-        std::copy_n(source + line * kGXEfbWidth, width, out);
+        return row;
     }
-    if (s.gamma != GX_GM_1_0)
+    if (src.gamma != nullptr)
     {
-        for (u32 x = 0; x < width; ++x)
-        {
-            u32 const c = out[x];
-            out[x] = gamma[channel(c, 0)] | gamma[channel(c, 1)] << 8 | gamma[channel(c, 2)] << 16;
-        }
+        applyGamma(*src.gamma, scratch, src.width);
     }
-}
-
-// Every byte's value through a gamma other than 1.0, worked out once a copy.
-std::array<u8, 256> gammaTable(GXGamma gamma)
-{
-    f32 const exponent = gamma == GX_GM_1_7 ? 1.0f / 1.7f : 1.0f / 2.2f;
-    std::array<u8, 256> table{};
-    for (int i = 0; i < 256; ++i)
-    {
-        table[i] = static_cast<u8>(std::lround(255.0f * std::pow(static_cast<u8>(i) / 255.0f, exponent)));
-    }
-    return table;
-}
-
-// A colour's Y, U and V (each 16 to 240) in the first three lanes. The sums are integers below
-// 2^24, exact as floats; the shift rounds down as the integer formula's does.
-I4 toYuv(u32 color)
-{
-    F4 const c = channels(color);
-    F4 const sum =
-        c[0] * F4{66, -38, 112, 0} + c[1] * F4{129, -74, -94, 0} + c[2] * F4{25, 112, -18, 0} + 128.0f;
-    return (__builtin_convertvector(sum, I4) >> 8) + I4{16, 128, 128, 0};
-}
-
-// A line's pixels as pairs Y0 U Y1 V, U and V averaged over the pair; an odd last pixel pairs
-// with itself.
-void encodeLine(u32 const* colors, u32 width, u8* row)
-{
-    for (u32 x = 0; x < width; x += 2)
-    {
-        I4 const first = toYuv(colors[x]);
-        I4 const second = toYuv(colors[std::min(x + 1, width - 1)]);
-        I4 const chroma = (first + second) / 2;
-        row[2 * x] = static_cast<u8>(first[0]);
-        row[2 * x + 1] = static_cast<u8>(chroma[1]);
-        row[2 * x + 2] = static_cast<u8>(second[0]);
-        row[2 * x + 3] = static_cast<u8>(chroma[2]);
-    }
+    return scratch;
 }
 } // namespace
 
@@ -232,25 +350,40 @@ void GXCopyDisp(void* dest, BOOL clear)
     {
         return;
     }
+    DisplaySource const source{left,
+                               top,
+                               top + height,
+                               width,
+                               lineFilter(s.vfilter),
+                               s.gamma != GX_GM_1_0 ? &gammaTable(s.gamma) : nullptr};
     u8* const out = static_cast<u8*>(dest);
-    std::array<u8, 256> const gamma = s.gamma != GX_GM_1_0 ? gammaTable(s.gamma) : std::array<u8, 256>{};
-    // A source line is filtered once however many lines the scale makes of it.
-    u32 colors[kGXEfbWidth];
-    u32 filteredLine = UINT32_MAX;
+    u32 const rowBytes = 4 * ((width + 1) / 2);
+    alignas(16) u32 scratch[kGXEfbWidth + 4];
+    u32 encodedLine = UINT32_MAX;
+    u32 cleared = top;
     for (u32 y = 0; y < lines; ++y)
     {
+        u8* const row = out + static_cast<u64>(y) * stride * 2;
         u32 const line = top + std::min(height - 1, static_cast<u32>(y / s.yScale));
-        if (line != filteredLine)
+        if (line == encodedLine)
         {
-            copyLine(context, line, left, top, top + height, width, gamma, colors);
-            filteredLine = line;
+            // A line the scale repeats is the row above again.
+            std::memcpy(row, row - stride * 2, rowBytes);
+            continue;
         }
-        encodeLine(colors, width, out + static_cast<u64>(y) * stride * 2);
+        if (clear != 0 && line > cleared + 1)
+        {
+            // Rows above the one before this line are read no more: cleared while still cached.
+            clearRows(context, left, width, cleared, line - 1);
+            cleared = line - 1;
+        }
+        encodeLine(outgoingLine(context, source, line, scratch), width, row);
+        encodedLine = line;
     }
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
     if (clear != 0)
     {
-        clearRectangle(context, left, top, width, height);
+        clearRows(context, left, width, cleared, top + height);
     }
 }
 
@@ -292,7 +425,7 @@ void GXCopyTex(void* dest, BOOL clear)
     recordCopy(context, GXRecordEntry::kTextureCopy, dest, s.texCopySrc, s.texCopyFormat, clear != 0);
     if (clear != 0)
     {
-        clearRectangle(context, left, top, width, height);
+        clearRows(context, left, width, top, top + height);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +41,12 @@ struct Video
     u32 shownCount = 0;
     u32 width = kDefaultWidth;
     u32 height = kDefaultHeight;
+    // The shown frame as flushed: the frame buffer's bytes (none while black) and the gamma then.
+    // It becomes R, G, B bytes only when the window shows it or it is asked for.
+    std::vector<u8> shownBytes;
+    bool shownBlack = true;
+    VIGamma shownGamma = VI_GM_1_0;
+    bool converted = true;
     std::vector<u8> shown = std::vector<u8>(kDefaultWidth * kDefaultHeight * 3, 0);
     bool headless = settingFromEnvironment("ZK_VI_HEADLESS", 0) != 0;
     VIWindow window;
@@ -55,45 +62,67 @@ Video& video()
 std::atomic<bool> gBlack{false};
 std::atomic<u32> gRetraces{0};
 
+// A channel's (sum >> 8) clamped to a byte, looked up: with Y, U and V bytes the shifted sums lie
+// in -277..534.
+constexpr int kLowestSum = -288;
+constexpr auto kClampedSums = []
+{
+    std::array<u8, 832> table{};
+    for (int i = 0; i < static_cast<int>(table.size()); ++i)
+    {
+        table[i] = static_cast<u8>(std::clamp(i + kLowestSum, 0, 255));
+    }
+    return table;
+}();
+
 u8 clampByte(int v)
 {
-    return static_cast<u8>(std::clamp(v, 0, 255));
+    return kClampedSums[v - kLowestSum];
 }
 
-// Y U Y V pairs back to R, G, B.
-void toRgb(int y, int u, int v, u8* rgb)
+// A row's pairs Y0 U Y1 V back to R, G, B: a pair's U and V terms are worked out once for both
+// its pixels (an odd last pixel uses its pair's too).
+void decodeRow(u8 const* row, u32 width, u8* out)
 {
-    int const c = y - 16;
-    int const d = u - 128;
-    int const e = v - 128;
-    rgb[0] = clampByte((298 * c + 409 * e + 128) >> 8);
-    rgb[1] = clampByte((298 * c - 100 * d - 208 * e + 128) >> 8);
-    rgb[2] = clampByte((298 * c + 516 * d + 128) >> 8);
+    for (u32 x = 0; x < width; x += 2, row += 4, out += 6)
+    {
+        int const d = row[1] - 128;
+        int const e = row[3] - 128;
+        int const red = 409 * e + 128;
+        int const green = -100 * d - 208 * e + 128;
+        int const blue = 516 * d + 128;
+        auto put = [&](int luma, u8* rgb)
+        {
+            rgb[0] = clampByte((luma + red) >> 8);
+            rgb[1] = clampByte((luma + green) >> 8);
+            rgb[2] = clampByte((luma + blue) >> 8);
+        };
+        put(298 * (row[0] - 16), out);
+        if (x + 1 < width)
+        {
+            put(298 * (row[2] - 16), out + 3);
+        }
+    }
 }
 
-void decodeFrame(Video& v, u8 const* xfb)
+void decodeFrame(Video& v)
 {
     u32 const stride = (v.width + 15) & ~15u;
     for (u32 y = 0; y < v.height; ++y)
     {
-        u8 const* row = xfb + static_cast<std::size_t>(y) * stride * 2;
-        u8* out = v.shown.data() + static_cast<std::size_t>(y) * v.width * 3;
-        for (u32 x = 0; x < v.width; ++x)
-        {
-            u32 const pair = x & ~1u;
-            toRgb(row[2 * x], row[2 * pair + 1], row[2 * pair + 3], out + 3 * x);
-        }
+        decodeRow(v.shownBytes.data() + static_cast<std::size_t>(y) * stride * 2, v.width,
+                  v.shown.data() + static_cast<std::size_t>(y) * v.width * 3);
     }
 }
 
 void applyGamma(Video& v)
 {
-    if (v.gamma == VI_GM_1_0)
+    if (v.shownGamma == VI_GM_1_0)
     {
         return;
     }
     u8 table[256];
-    f32 const exponent = 10.0f / static_cast<f32>(v.gamma);
+    f32 const exponent = 10.0f / static_cast<f32>(v.shownGamma);
     for (int i = 0; i < 256; ++i)
     {
         table[i] = static_cast<u8>(std::lround(255.0f * std::pow(i / 255.0f, exponent)));
@@ -102,6 +131,26 @@ void applyGamma(Video& v)
     {
         byte = table[byte];
     }
+}
+
+// The shown frame as R, G, B bytes, converted from the flushed frame when first needed.
+u8 const* shownFrame(Video& v)
+{
+    if (!v.converted)
+    {
+        v.shown.resize(static_cast<std::size_t>(v.width) * v.height * 3);
+        if (v.shownBlack)
+        {
+            std::fill(v.shown.begin(), v.shown.end(), u8{0});
+        }
+        else
+        {
+            decodeFrame(v);
+            applyGamma(v);
+        }
+        v.converted = true;
+    }
+    return v.shown.data();
 }
 } // namespace
 
@@ -148,18 +197,18 @@ void VIFlush()
     }
     v.width = width;
     v.height = height;
-    v.shown.resize(static_cast<std::size_t>(v.width) * v.height * 3);
-    if (gBlack.load())
+    v.shownBlack = gBlack.load();
+    if (!v.shownBlack)
     {
-        std::fill(v.shown.begin(), v.shown.end(), u8{0});
+        v.shownBytes.assign(first, first + bytes);
     }
-    else
-    {
-        decodeFrame(v, static_cast<u8 const*>(v.nextFrameBuffer));
-        applyGamma(v);
-    }
+    v.shownGamma = v.gamma;
+    v.converted = false;
     ++v.shownCount;
-    v.window.present(v.shown.data(), v.width, v.height);
+    if (v.window.isOpen())
+    {
+        v.window.present(shownFrame(v), v.width, v.height);
+    }
 }
 
 void VIWaitForRetrace()
@@ -207,7 +256,7 @@ u8 const* VIStandInShownFrame(u32* width, u32* height)
 {
     *width = video().width;
     *height = video().height;
-    return video().shown.data();
+    return shownFrame(video());
 }
 
 u32 VIStandInShownFrameCount()
@@ -236,15 +285,15 @@ void VIStandInSetScreenshotPath(char const* path)
 
 bool VIStandInWriteScreenshot(char const* path)
 {
-    Video const& v = video();
+    Video& v = video();
+    u8 const* const frame = shownFrame(v);
     png_image image;
     std::memset(&image, 0, sizeof(image));
     image.version = PNG_IMAGE_VERSION;
     image.width = v.width;
     image.height = v.height;
     image.format = PNG_FORMAT_RGB;
-    if (png_image_write_to_file(&image, path, 0, v.shown.data(), static_cast<png_int_32>(v.width * 3),
-                                nullptr) == 0)
+    if (png_image_write_to_file(&image, path, 0, frame, static_cast<png_int_32>(v.width * 3), nullptr) == 0)
     {
         std::fprintf(stderr, "Cannot write the screenshot to %s: %s\n", path, image.message);
         return false;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -57,6 +58,76 @@ TEST_F(VITest, ShownFrameIsTheCopiedPictureAndBlackShowsBlack)
     EXPECT_EQ(frame[0], 0);
     EXPECT_EQ(frame[3 * 640 * 240 + 1], 0);
     EXPECT_TRUE(VIStandInIsHeadless());
+}
+
+// The shown frame is the frame buffer, gamma and black as they were at the flush, however late it
+// is asked for: writing the buffer again or changing the settings afterwards shows nothing new.
+TEST_F(VITest, ShownFrameIsTheFlushedOne)
+{
+    gxtest::clear({200, 40, 40, 255});
+    show();
+    gxtest::clear({0, 0, 220, 255});
+    GXCopyDisp(xfb.data(), GX_FALSE);
+    VISetGamma(VI_GM_2_0);
+    VISetBlack(GX_TRUE);
+    u32 width = 0;
+    u32 height = 0;
+    u8 const* frame = VIStandInShownFrame(&width, &height);
+    EXPECT_NEAR(frame[0], 200, 3);
+    EXPECT_NEAR(frame[2], 40, 3);
+
+    VISetBlack(GX_FALSE);
+    show();
+    VISetGamma(VI_GM_1_0);
+    frame = VIStandInShownFrame(&width, &height);
+    EXPECT_EQ(frame[0], 0);
+    EXPECT_GT(frame[2], 230);
+}
+
+// Every shown pixel is its pair's Y, U and V back in R, G, B (each clamped), over all kinds of bytes
+// and a width whose last pixel has no partner.
+TEST_F(VITest, ShownFrameConvertsEachPairsBytes)
+{
+    GXRenderModeObj mode = GXNtsc480IntDf;
+    mode.fbWidth = 37;
+    mode.xfbHeight = 5;
+    VIConfigure(&mode);
+    u32 const stride = 48;
+    std::vector<u8> bytes(stride * 2 * mode.xfbHeight);
+    u32 seed = 7;
+    for (u8& b : bytes)
+    {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<u8>(seed >> 16);
+    }
+    VISetNextFrameBuffer(bytes.data());
+    VIFlush();
+    u32 width = 0;
+    u32 height = 0;
+    u8 const* frame = VIStandInShownFrame(&width, &height);
+    ASSERT_EQ(width, 37u);
+    ASSERT_EQ(height, 5u);
+    auto clampByte = [](int v) { return std::clamp(v, 0, 255); };
+    u32 differing = 0;
+    for (u32 y = 0; y < height; ++y)
+    {
+        for (u32 x = 0; x < width; ++x)
+        {
+            u8 const* pair = &bytes[y * stride * 2 + (x & ~1u) * 2];
+            int const c = bytes[y * stride * 2 + x * 2] - 16;
+            int const d = pair[1] - 128;
+            int const e = pair[3] - 128;
+            int const expected[3] = {clampByte((298 * c + 409 * e + 128) >> 8),
+                                     clampByte((298 * c - 100 * d - 208 * e + 128) >> 8),
+                                     clampByte((298 * c + 516 * d + 128) >> 8)};
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                differing += frame[(y * width + x) * 3 + ch] != expected[ch] ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+    VISetNextFrameBuffer(xfb.data());
 }
 
 // The frame buffer is read as the mode describes it: one in a console arena too small for that is
