@@ -27,7 +27,8 @@ namespace
 {
 constexpr unsigned long kSizes[] = {4, 8, 12, 16, 20, 24, 28, 16};
 
-void hostPairs(benchmark::State& state)
+// Inline in each benchmark, so that callgrind can collect by the benchmark's name.
+[[gnu::always_inline]] inline void hostPairs(benchmark::State& state)
 {
     unsigned i = 0;
     for (auto _ : state)
@@ -38,7 +39,7 @@ void hostPairs(benchmark::State& state)
     }
 }
 
-void managerPairs(benchmark::State& state)
+[[gnu::always_inline]] inline void managerPairs(benchmark::State& state)
 {
     unsigned i = 0;
     for (auto _ : state)
