@@ -1,5 +1,7 @@
-// Small allocate/free pairs through the memory manager, before start-up ends (expanded heaps) and
-// after (unit heaps), beside the host's malloc/free in the same run.
+// Small allocate/free pairs through the memory manager beside the host's malloc/free, the same sizes
+// in the same order: during start-up (the expanded heaps serve them), then after it (the unit heaps
+// do). Each phase interleaves its repetitions with the host's, so a change of machine speed during
+// the run falls on both sides of a ratio.
 //
 // Instructions per allocate/free pair come from callgrind, one benchmark at a time:
 //   valgrind --tool=callgrind --toggle-collect='*BM_UnitHeaps*' build/release/bench/memory_bench
@@ -15,14 +17,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
 constexpr unsigned long kSizes[] = {4, 8, 12, 16, 20, 24, 28, 16};
 
-void BM_HostMalloc(benchmark::State& state)
+// Inline in each benchmark, so that callgrind can collect by the benchmark's name.
+[[gnu::always_inline]] inline void hostPairs(benchmark::State& state)
 {
     unsigned i = 0;
     for (auto _ : state)
@@ -33,7 +39,7 @@ void BM_HostMalloc(benchmark::State& state)
     }
 }
 
-void BM_ExpandedHeaps(benchmark::State& state)
+[[gnu::always_inline]] inline void managerPairs(benchmark::State& state)
 {
     unsigned i = 0;
     for (auto _ : state)
@@ -42,40 +48,73 @@ void BM_ExpandedHeaps(benchmark::State& state)
         benchmark::DoNotOptimize(p);
         zkDeallocateMemory(p);
     }
+}
+
+void BM_HostMalloc(benchmark::State& state)
+{
+    hostPairs(state);
+}
+
+void BM_ExpandedHeaps(benchmark::State& state)
+{
+    managerPairs(state);
+}
+
+void BM_HostMallocAfterStartup(benchmark::State& state)
+{
+    hostPairs(state);
 }
 
 void BM_UnitHeaps(benchmark::State& state)
 {
     IZKMemoryManager::getInstance()->getMemoryAllocator()->endStartupPhase();
-    unsigned i = 0;
-    for (auto _ : state)
-    {
-        void* p = zkAllocateMemory(kSizes[i++ & 7], kAllocBucketGeneral);
-        benchmark::DoNotOptimize(p);
-        zkDeallocateMemory(p);
-    }
+    managerPairs(state);
 }
 
-// The expanded-heap run must come before the unit-heap run ends start-up for good.
 BENCHMARK(BM_HostMalloc);
 BENCHMARK(BM_ExpandedHeaps);
+BENCHMARK(BM_HostMallocAfterStartup);
 BENCHMARK(BM_UnitHeaps);
+
+// Prints a ratio once both its sides have run, and only once.
+void printRatio(RatioReporter::Times const& times, std::set<std::string>& printed, char const* heaps,
+                char const* host, char const* format)
+{
+    if (times.count(heaps) && times.count(host) && times.at(host) > 0 && printed.insert(heaps).second)
+    {
+        std::printf(format, times.at(heaps) / times.at(host));
+    }
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::set<std::string> printed;
     RatioReporter reporter(
-        [](RatioReporter::Times const& times)
+        [&printed](RatioReporter::Times const& times)
         {
-            double const host = times.count("BM_HostMalloc") ? times.at("BM_HostMalloc") : 0.0;
-            if (host > 0 && times.count("BM_ExpandedHeaps") && times.count("BM_UnitHeaps"))
-            {
-                std::printf("expanded heaps / host malloc: %.2fx (goal <= 2)\n",
-                            times.at("BM_ExpandedHeaps") / host);
-                std::printf("unit heaps / host malloc:     %.2fx (goal <= 1)\n",
-                            times.at("BM_UnitHeaps") / host);
-            }
+            printRatio(times, printed, "BM_ExpandedHeaps", "BM_HostMalloc",
+                       "expanded heaps / host malloc: %.2fx (goal <= 2)\n");
+            printRatio(times, printed, "BM_UnitHeaps", "BM_HostMallocAfterStartup",
+                       "unit heaps / host malloc:     %.2fx (goal <= 1)\n");
         });
-    // Not interleaved: the unit-heap runs end start-up for good.
-    return runBenchmarks(argc, argv, reporter, false);
+    std::vector<char*> args(argv, argv + argc);
+    for (char* arg : args)
+    {
+        if (std::strncmp(arg, "--benchmark_filter", 18) == 0)
+        {
+            // The caller's choice, in registration order: start-up ends only after the expanded heaps.
+            return runBenchmarks(argc, argv, reporter, false);
+        }
+    }
+    // Start-up ends for good in the second phase.
+    char startup[] = "--benchmark_filter=^BM_(HostMalloc|ExpandedHeaps)$";
+    char afterStartup[] = "--benchmark_filter=^BM_(HostMallocAfterStartup|UnitHeaps)$";
+    for (char* phase : {startup, afterStartup})
+    {
+        std::vector<char*> phaseArgs = args;
+        phaseArgs.push_back(phase);
+        runBenchmarks(static_cast<int>(phaseArgs.size()), phaseArgs.data(), reporter, true);
+    }
+    return 0;
 }

@@ -27,21 +27,47 @@ constexpr u16 kGapSignature = 0x4750;  // "GP"
 constexpr u32 kNil = 0xFFFFFFFFu;
 constexpr u32 kMinAlignment = alignof(std::max_align_t);
 constexpr u32 kHeader = kMEMExpHeapBlockHeaderSize;
+// The smallest region a free block may keep: a header and the least payload.
+constexpr u32 kMinFreeRegion = kHeader + kMinAlignment;
 
-// The heap is tiled by regions, each one block. A free region starts with its header, is linked in
-// address order and ends with its total size (a footer), so that the region after it can find it.
-// A used region may start `gap` bytes before its header (alignment padding that belongs to it);
-// the gap then starts with a marker giving its size. Two free regions are never adjacent.
-struct BlockHeader
+// The heap is tiled by regions, each one block; two free regions are never adjacent.
+//
+// A used region starts with its header, or `gap` bytes before it (alignment padding that belongs to
+// it; the gap then starts with a marker giving its size).
+//
+// A free region starts with a short header and ends with its tail: its links in the free list and
+// in the search tree, and the region's whole size, by which the region after it finds its start.
+// A free block is named by the offset from the heap's base where its region ends (its node), and
+// every link names nodes. So a block that gives up its front (the usual allocation) or grows over
+// a freed region in front of it keeps its node and all its links: only its header and size change.
+struct UsedHeader
 {
     u16 signature;
     u16 gap;
-    u32 size; // bytes after the header
-    u32 prev; // free: previous free block (offset from the heap's base); used: 1 when the region
-              // before it is free
-    u32 next; // free: next free block
+    u32 size;         // bytes after the header
+    u32 previousFree; // 1 when the region before is free
+    u32 unused;
 };
-static_assert(sizeof(BlockHeader) == kHeader);
+static_assert(sizeof(UsedHeader) == kHeader);
+
+struct FreeHeader
+{
+    u16 signature;
+    u16 gap;  // always 0
+    u32 size; // bytes after a full header, as a used block would count them
+};
+
+struct FreeTail
+{
+    u32 prev; // the free list, in address order
+    u32 next;
+    u32 left; // the search tree, ordered by address
+    u32 right;
+    u32 largest; // no free block in this subtree is larger
+    u32 region;  // the whole region, header included
+};
+constexpr u32 kFreeTail = sizeof(FreeTail);
+static_assert(sizeof(FreeHeader) + kFreeTail <= kMinFreeRegion);
 
 struct GapMarker
 {
@@ -114,70 +140,125 @@ char const* arenaOf(void const* p)
 
 namespace
 {
-BlockHeader* blockAt(MEMiHeapHead* heap, u32 offset)
-{
-    return reinterpret_cast<BlockHeader*>(heap->base + offset);
-}
-
 u32 offsetOf(MEMiHeapHead* heap, void const* at)
 {
     return static_cast<u32>(static_cast<u8 const*>(at) - heap->base);
 }
 
-u8* payloadOf(BlockHeader* block)
+FreeTail& tailOf(MEMiHeapHead* heap, u32 node)
 {
-    return reinterpret_cast<u8*>(block + 1);
+    return *reinterpret_cast<FreeTail*>(heap->base + node - kFreeTail);
 }
 
-u8* regionEnd(BlockHeader* block)
+// A tail about to be written, in memory that may be poisoned.
+FreeTail& openTail(MEMiHeapHead* heap, u32 node)
 {
-    return payloadOf(block) + block->size;
+    MEM_UNPOISON(heap->base + node - kFreeTail, kFreeTail);
+    return tailOf(heap, node);
 }
 
-// The free blocks also form a treap ordered by address: each node holds a bound on the largest
-// free block below it, so a first fit from either end is a descent instead of a walk along every
-// smaller block. A node is named by the offset where its block ends, and its links sit just before
-// the footer, so a block that gives up its front (the usual allocation) stays the same node. The
-// bound may be high after a block shrank; a search that finds nothing below a node lowers it. The
-// priority is a fixed bijection of the node, so runs are reproducible.
-struct TreeLinks
+u8* startOf(MEMiHeapHead* heap, u32 node)
 {
-    u32 left;
-    u32 right;
-    u32 largest; // no free block in this subtree is larger
-};
-constexpr u32 kFreeTail = sizeof(TreeLinks) + sizeof(u32);
-static_assert(kFreeTail <= kMinAlignment);
-
-u32 nodeOf(MEMiHeapHead* heap, BlockHeader* freeBlock)
-{
-    return offsetOf(heap, regionEnd(freeBlock));
-}
-
-// The footer: the region's whole size, header included.
-u32& footerOf(MEMiHeapHead* heap, u32 node)
-{
-    return *reinterpret_cast<u32*>(heap->base + node - sizeof(u32));
+    return heap->base + node - tailOf(heap, node).region;
 }
 
 u32 sizeOf(MEMiHeapHead* heap, u32 node)
 {
-    return footerOf(heap, node) - kHeader;
+    return tailOf(heap, node).region - kHeader;
 }
 
-BlockHeader* blockOf(MEMiHeapHead* heap, u32 node)
+u8* regionEnd(UsedHeader* used)
 {
-    return reinterpret_cast<BlockHeader*>(heap->base + node - footerOf(heap, node));
+    return reinterpret_cast<u8*>(used + 1) + used->size;
 }
 
-TreeLinks& linksOf(MEMiHeapHead* heap, u32 node)
+u8* regionEnd(FreeHeader* free)
 {
-    return *reinterpret_cast<TreeLinks*>(heap->base + node - kFreeTail);
+    return reinterpret_cast<u8*>(free) + kHeader + free->size;
 }
 
+void writeFreeHeader(u8* at, u32 region)
+{
+    MEM_UNPOISON(at, sizeof(FreeHeader));
+    *reinterpret_cast<FreeHeader*>(at) = FreeHeader{kFreeSignature, 0, region - kHeader};
+}
+
+void writeUsedHeader(u8* regionStart, u8* header, u32 size, bool previousFree)
+{
+    u16 const gap = static_cast<u16>(header - regionStart);
+    if (gap > 0)
+    {
+        MEM_UNPOISON(regionStart, sizeof(GapMarker));
+        *reinterpret_cast<GapMarker*>(regionStart) = GapMarker{kGapSignature, gap};
+    }
+    MEM_UNPOISON(header, kHeader);
+    *reinterpret_cast<UsedHeader*>(header) = UsedHeader{kUsedSignature, gap, size, previousFree ? 1u : 0u, 0};
+}
+
+// The used block whose region starts at `at`; null at the heap's end or where a free block starts.
+UsedHeader* usedBlockAt(MEMiHeapHead* heap, u8* at)
+{
+    if (at >= heap->end)
+        return nullptr;
+    u16 const signature = *reinterpret_cast<u16*>(at);
+    if (signature == kUsedSignature)
+        return reinterpret_cast<UsedHeader*>(at);
+    if (signature == kGapSignature)
+        return reinterpret_cast<UsedHeader*>(at + reinterpret_cast<GapMarker*>(at)->gap);
+    return nullptr;
+}
+
+FreeHeader* freeBlockAt(MEMiHeapHead* heap, u8* at)
+{
+    return at < heap->end && *reinterpret_cast<u16*>(at) == kFreeSignature ? reinterpret_cast<FreeHeader*>(at)
+                                                                           : nullptr;
+}
+
+// Tells the block after a region whether that region is free now.
+void notePreviousFree(MEMiHeapHead* heap, u8* end, bool free)
+{
+    if (UsedHeader* following = usedBlockAt(heap, end))
+    {
+        following->previousFree = free ? 1 : 0;
+    }
+}
+
+// The list's link that names the node after `prev` (the head when prev is kNil), and the one that
+// names the node before `next` (the tail when next is kNil).
+u32& linkAfter(MEMiHeapHead* heap, u32 prev)
+{
+    return prev == kNil ? heap->freeHead : tailOf(heap, prev).next;
+}
+
+u32& linkBefore(MEMiHeapHead* heap, u32 next)
+{
+    return next == kNil ? heap->freeTail : tailOf(heap, next).prev;
+}
+
+void listLink(MEMiHeapHead* heap, u32 node, u32 prev, u32 next)
+{
+    FreeTail& tail = tailOf(heap, node);
+    tail.prev = prev;
+    tail.next = next;
+    linkAfter(heap, prev) = node;
+    linkBefore(heap, next) = node;
+}
+
+void listUnlink(MEMiHeapHead* heap, u32 node)
+{
+    FreeTail const& tail = tailOf(heap, node);
+    linkAfter(heap, tail.prev) = tail.next;
+    linkBefore(heap, tail.next) = tail.prev;
+}
+
+// The free blocks also form a treap ordered by address: each node holds a bound on the largest free
+// block below it, so a first fit from either end is a descent instead of a walk along every smaller
+// block. A bound may be high after a block shrank; a search that finds nothing below a node lowers
+// it. Every bound covers the bounds below it. The priority is a fixed bijection of the node, so runs
+// are reproducible.
 u32 boundOf(MEMiHeapHead* heap, u32 node)
 {
-    return node == kNil ? 0 : linksOf(heap, node).largest;
+    return node == kNil ? 0 : tailOf(heap, node).largest;
 }
 
 u32 priorityOf(u32 node)
@@ -187,8 +268,8 @@ u32 priorityOf(u32 node)
 
 void refresh(MEMiHeapHead* heap, u32 node)
 {
-    TreeLinks& links = linksOf(heap, node);
-    links.largest = std::max({sizeOf(heap, node), boundOf(heap, links.left), boundOf(heap, links.right)});
+    FreeTail& tail = tailOf(heap, node);
+    tail.largest = std::max({sizeOf(heap, node), boundOf(heap, tail.left), boundOf(heap, tail.right)});
 }
 
 // Splits a subtree into the nodes below `key` and those above it.
@@ -199,15 +280,15 @@ void split(MEMiHeapHead* heap, u32 node, u32 key, u32& below, u32& above)
         below = above = kNil;
         return;
     }
-    TreeLinks& links = linksOf(heap, node);
+    FreeTail& tail = tailOf(heap, node);
     if (node < key)
     {
-        split(heap, links.right, key, links.right, above);
+        split(heap, tail.right, key, tail.right, above);
         below = node;
     }
     else
     {
-        split(heap, links.left, key, below, links.left);
+        split(heap, tail.left, key, below, tail.left);
         above = node;
     }
     refresh(heap, node);
@@ -220,11 +301,11 @@ u32 join(MEMiHeapHead* heap, u32 low, u32 high)
         return low == kNil ? high : low;
     if (priorityOf(low) > priorityOf(high))
     {
-        linksOf(heap, low).right = join(heap, linksOf(heap, low).right, high);
+        tailOf(heap, low).right = join(heap, tailOf(heap, low).right, high);
         refresh(heap, low);
         return low;
     }
-    linksOf(heap, high).left = join(heap, low, linksOf(heap, high).left);
+    tailOf(heap, high).left = join(heap, low, tailOf(heap, high).left);
     refresh(heap, high);
     return high;
 }
@@ -236,9 +317,9 @@ u32& slotOf(MEMiHeapHead* heap, u32 node, u32 size, bool (*stop)(u32 at, u32 nod
     u32* slot = &heap->freeRoot;
     while (*slot != kNil && !stop(*slot, node))
     {
-        TreeLinks& links = linksOf(heap, *slot);
-        links.largest = std::max(links.largest, size);
-        slot = node < *slot ? &links.left : &links.right;
+        FreeTail& tail = tailOf(heap, *slot);
+        tail.largest = std::max(tail.largest, size);
+        slot = node < *slot ? &tail.left : &tail.right;
     }
     return *slot;
 }
@@ -256,8 +337,8 @@ bool ranksBelow(u32 at, u32 node)
 void treeInsert(MEMiHeapHead* heap, u32 node)
 {
     u32& slot = slotOf(heap, node, sizeOf(heap, node), ranksBelow);
-    TreeLinks& links = linksOf(heap, node);
-    split(heap, slot, node, links.left, links.right);
+    FreeTail& tail = tailOf(heap, node);
+    split(heap, slot, node, tail.left, tail.right);
     refresh(heap, node);
     slot = node;
 }
@@ -266,47 +347,61 @@ void treeInsert(MEMiHeapHead* heap, u32 node)
 void treeErase(MEMiHeapHead* heap, u32 node)
 {
     u32& slot = slotOf(heap, node, 0, isNode);
-    slot = join(heap, linksOf(heap, node).left, linksOf(heap, node).right);
+    slot = join(heap, tailOf(heap, node).left, tailOf(heap, node).right);
 }
 
-// Puts `node` at the place of `old`, whose neighbours in address order it shares, and copies the
-// links over; its block is `size` bytes now. The shape stays, so the priorities may no longer be in
-// heap order there; searches do not depend on them.
-void treeReplace(MEMiHeapHead* heap, u32 old, u32 node, u32 size)
+[[gnu::noinline]] void raiseBounds(MEMiHeapHead* heap, u32 node, u32 size)
 {
-    u32& slot = slotOf(heap, old, size, isNode);
-    TreeLinks& links = linksOf(heap, node);
-    links = linksOf(heap, old);
-    links.largest = std::max(links.largest, size);
-    slot = node;
+    slotOf(heap, node, size, isNode);
+    tailOf(heap, node).largest = size;
 }
 
-// Raises the bounds on the way to `node`, whose block grew to `size`.
+// The node's block grew to `size`. The bounds above cover the node's own, so when that covers the
+// size nothing above needs raising.
 void treeGrew(MEMiHeapHead* heap, u32 node, u32 size)
 {
-    TreeLinks& links = linksOf(heap, slotOf(heap, node, size, isNode));
-    links.largest = std::max(links.largest, size);
+    if (tailOf(heap, node).largest < size)
+    {
+        raiseBounds(heap, node, size);
+    }
+}
+
+// The free block that ended at `old` ends at `node` now and spans `region` bytes; no other free
+// block lies between the two. Its tail moves there, and its neighbours in the list and its parent
+// in the tree name it anew. The tree keeps its shape, so the priorities may no longer be in heap
+// order there; searches do not depend on them.
+void moveNode(MEMiHeapHead* heap, u32 old, u32 node, u32 region)
+{
+    u32& slot = slotOf(heap, old, region - kHeader, isNode);
+    FreeTail const moved = tailOf(heap, old);
+    FreeTail& tail = openTail(heap, node);
+    tail = moved;
+    tail.largest = std::max(moved.largest, region - kHeader);
+    tail.region = region;
+    slot = node;
+    linkAfter(heap, moved.prev) = node;
+    linkBefore(heap, moved.next) = node;
 }
 
 // The lowest (or, going down, the highest) free block of at least `size` bytes that `fits` accepts;
 // kNil when none does. Subtrees bounded below the size are never entered.
-template <typename Fits> u32 treeFind(MEMiHeapHead* heap, u32 node, u32 size, bool upwards, Fits const& fits)
+template <typename Fits> u32 treeFind(MEMiHeapHead* heap, u32 node, u32 size, bool upwards, Fits fits)
 {
-    if (node == kNil || linksOf(heap, node).largest < size)
+    if (node == kNil || tailOf(heap, node).largest < size)
         return kNil;
-    TreeLinks const& links = linksOf(heap, node);
-    u32 found = treeFind(heap, upwards ? links.left : links.right, size, upwards, fits);
-    if (found == kNil && sizeOf(heap, node) >= size && fits(blockOf(heap, node)))
+    FreeTail const& tail = tailOf(heap, node);
+    u32 found = treeFind(heap, upwards ? tail.left : tail.right, size, upwards, fits);
+    if (found == kNil && sizeOf(heap, node) >= size && fits(startOf(heap, node), heap->base + node))
         found = node;
     if (found == kNil)
-        found = treeFind(heap, upwards ? links.right : links.left, size, upwards, fits);
+        found = treeFind(heap, upwards ? tail.right : tail.left, size, upwards, fits);
     if (found == kNil)
         refresh(heap, node);
     return found;
 }
 
 // The first free block above `position`, kNil when none.
-BlockHeader* treeNextAfter(MEMiHeapHead* heap, u32 position)
+u32 treeNextAfter(MEMiHeapHead* heap, u32 position)
 {
     u32 found = kNil;
     for (u32 node = heap->freeRoot; node != kNil;)
@@ -314,261 +409,198 @@ BlockHeader* treeNextAfter(MEMiHeapHead* heap, u32 position)
         if (node > position)
         {
             found = node;
-            node = linksOf(heap, node).left;
+            node = tailOf(heap, node).left;
         }
         else
         {
-            node = linksOf(heap, node).right;
+            node = tailOf(heap, node).right;
         }
     }
-    return found == kNil ? nullptr : blockOf(heap, found);
+    return found;
 }
 
 // Walks the tree in address order alongside the free list from `listed`; false at the first node
-// out of order or with a bound below its largest block. `largest` gets the subtree's largest.
+// out of order, or with a bound below its largest block or below a bound under it. `largest` gets
+// the subtree's largest block.
 bool checkTree(MEMiHeapHead* heap, u32 node, u32& listed, u32& largest)
 {
     largest = 0;
     if (node == kNil)
         return true;
-    TreeLinks const& links = linksOf(heap, node);
+    FreeTail const& tail = tailOf(heap, node);
     u32 left = 0;
     u32 right = 0;
-    if (!checkTree(heap, links.left, listed, left) || listed == kNil ||
-        node != nodeOf(heap, blockAt(heap, listed)))
+    if (!checkTree(heap, tail.left, listed, left) || node != listed)
         return false;
-    listed = blockAt(heap, listed)->next;
-    if (!checkTree(heap, links.right, listed, right))
+    listed = tail.next;
+    if (!checkTree(heap, tail.right, listed, right))
         return false;
     largest = std::max({sizeOf(heap, node), left, right});
-    return links.largest >= largest;
+    return tail.largest >= std::max({largest, boundOf(heap, tail.left), boundOf(heap, tail.right)});
 }
 
-void unlinkFree(MEMiHeapHead* heap, BlockHeader* block)
+bool fitsFront(u8* start, u8* end, u32 size, u32 alignment)
 {
-    if (block->prev == kNil)
-        heap->freeHead = block->next;
-    else
-        blockAt(heap, block->prev)->next = block->next;
-    if (block->next == kNil)
-        heap->freeTail = block->prev;
-    else
-        blockAt(heap, block->next)->prev = block->prev;
+    return alignUp(start + kHeader, alignment) + size <= end;
 }
 
-// Puts `block` into the free list between `prev` and `next` (either may be kNil).
-void linkFree(MEMiHeapHead* heap, BlockHeader* block, u32 prev, u32 next)
+bool fitsBack(u8* start, u8* end, u32 size, u32 alignment)
 {
-    u32 const self = offsetOf(heap, block);
-    block->prev = prev;
-    block->next = next;
-    if (prev == kNil)
-        heap->freeHead = self;
-    else
-        blockAt(heap, prev)->next = self;
-    if (next == kNil)
-        heap->freeTail = self;
-    else
-        blockAt(heap, next)->prev = self;
+    return alignDown(end - size, alignment) >= start + kHeader;
 }
 
-BlockHeader* writeHeader(u8* at, u16 signature, u16 gap, u32 size)
+// The whole free block `node` becomes the used block at `payload`: what is left is too small to
+// stay free.
+[[gnu::noinline]] void* takeWhole(MEMiHeapHead* heap, u32 node, u8* payload)
 {
-    MEM_UNPOISON(at, kHeader);
-    BlockHeader* header = reinterpret_cast<BlockHeader*>(at);
-    header->signature = signature;
-    header->gap = gap;
-    header->size = size;
-    header->prev = kNil;
-    header->next = kNil;
-    return header;
-}
-
-// Writes a free block's footer; its tree links before the footer become usable.
-void writeFooter(BlockHeader* freeBlock)
-{
-    u8* const end = regionEnd(freeBlock);
-    MEM_UNPOISON(end - kFreeTail, kFreeTail);
-    *reinterpret_cast<u32*>(end - sizeof(u32)) = kHeader + freeBlock->size;
-}
-
-void writeUsedHeader(u8* regionStart, u8* header, u32 size, bool previousFree)
-{
-    u16 const gap = static_cast<u16>(header - regionStart);
-    if (gap > 0)
-    {
-        MEM_UNPOISON(regionStart, sizeof(GapMarker));
-        *reinterpret_cast<GapMarker*>(regionStart) = GapMarker{kGapSignature, gap};
-    }
-    writeHeader(header, kUsedSignature, gap, size)->prev = previousFree ? 1 : 0;
-}
-
-// The used block whose region starts at `at`; null at the heap's end or where a free block starts.
-BlockHeader* usedBlockAt(MEMiHeapHead* heap, u8* at)
-{
-    if (at >= heap->end)
-        return nullptr;
-    u16 const signature = *reinterpret_cast<u16*>(at);
-    if (signature == kUsedSignature)
-        return reinterpret_cast<BlockHeader*>(at);
-    if (signature == kGapSignature)
-        return reinterpret_cast<BlockHeader*>(at + reinterpret_cast<GapMarker*>(at)->gap);
-    return nullptr;
-}
-
-BlockHeader* freeBlockAt(MEMiHeapHead* heap, u8* at)
-{
-    return at < heap->end && *reinterpret_cast<u16*>(at) == kFreeSignature
-               ? reinterpret_cast<BlockHeader*>(at)
-               : nullptr;
-}
-
-// Tells the block after a region whether that region is free now.
-void notePreviousFree(MEMiHeapHead* heap, u8* end, bool free)
-{
-    if (BlockHeader* following = usedBlockAt(heap, end))
-    {
-        following->prev = free ? 1 : 0;
-    }
-}
-
-// The free list's end block when it fits (it is then the first fit from that end), else the tree's
-// answer; null when nothing fits.
-template <typename Fits> BlockHeader* findFit(MEMiHeapHead* heap, u32 size, bool upwards, Fits const& fits)
-{
-    u32 const end = upwards ? heap->freeHead : heap->freeTail;
-    if (end != kNil && blockAt(heap, end)->size >= size && fits(blockAt(heap, end)))
-        return blockAt(heap, end);
-    u32 const node = treeFind(heap, heap->freeRoot, size, upwards, fits);
-    return node == kNil ? nullptr : blockOf(heap, node);
-}
-
-void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
-{
-    auto const fits = [size, alignment](BlockHeader* block)
-    { return alignUp(reinterpret_cast<u8*>(block) + kHeader, alignment) + size <= regionEnd(block); };
-    BlockHeader* const block = findFit(heap, size, true, fits);
-    if (block == nullptr)
-    {
-        return nullptr;
-    }
-    u8* const start = reinterpret_cast<u8*>(block);
-    u8* const end = regionEnd(block);
-    u8* const payload = alignUp(start + kHeader, alignment);
-    u8* usedEnd = payload + size;
-    heap->totalFree -= block->size;
-    u32 const leftover = static_cast<u32>(end - usedEnd);
-    if (leftover >= kHeader + kMinAlignment)
-    {
-        // The rest ends where the block did: the same tree node, its bound still holds.
-        u32 const prev = block->prev;
-        u32 const next = block->next;
-        BlockHeader* rest = writeHeader(usedEnd, kFreeSignature, 0, leftover - kHeader);
-        linkFree(heap, rest, prev, next);
-        writeFooter(rest);
-        heap->totalFree += rest->size;
-    }
-    else
-    {
-        treeErase(heap, nodeOf(heap, block));
-        unlinkFree(heap, block);
-        usedEnd = end;
-        notePreviousFree(heap, end, false);
-    }
-    writeUsedHeader(start, payload - kHeader, static_cast<u32>(usedEnd - payload), false);
+    u8* const start = startOf(heap, node);
+    u8* const end = heap->base + node;
+    treeErase(heap, node);
+    listUnlink(heap, node);
+    heap->totalFree -= static_cast<u32>(end - start) - kHeader;
+    noteFree(heap, heap->totalFree);
+    notePreviousFree(heap, end, false);
+    writeUsedHeader(start, payload - kHeader, static_cast<u32>(end - payload), false);
     return payload;
 }
 
-void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
+// Takes a block from the front of the free block `node`. The rest keeps the node and its links,
+// and the bounds above it still hold: only two headers and the rest's size are written.
+[[gnu::always_inline]] inline void* takeFront(MEMiHeapHead* heap, u32 node, u32 size, u32 alignment)
 {
-    auto const fits = [size, alignment](BlockHeader* block)
-    { return alignDown(regionEnd(block) - size, alignment) >= reinterpret_cast<u8*>(block) + kHeader; };
-    BlockHeader* const block = findFit(heap, size, false, fits);
-    if (block == nullptr)
+    u8* const start = startOf(heap, node);
+    u8* const end = heap->base + node;
+    u8* const payload = alignUp(start + kHeader, alignment);
+    u8* const usedEnd = payload + size;
+    u32 const rest = static_cast<u32>(end - usedEnd);
+    if (rest < kMinFreeRegion)
+    {
+        return takeWhole(heap, node, payload);
+    }
+    writeFreeHeader(usedEnd, rest);
+    tailOf(heap, node).region = rest;
+    heap->totalFree -= static_cast<u32>(usedEnd - start);
+    noteFree(heap, heap->totalFree);
+    writeUsedHeader(start, payload - kHeader, size, false);
+    return payload;
+}
+
+[[gnu::noinline]] void* takeFrontFromTree(MEMiHeapHead* heap, u32 size, u32 alignment)
+{
+    auto const fits = [size, alignment](u8* start, u8* end)
+    { return fitsFront(start, end, size, alignment); };
+    u32 const node = treeFind(heap, heap->freeRoot, size, true, fits);
+    return node == kNil ? nullptr : takeFront(heap, node, size, alignment);
+}
+
+// The first fit from the low end: the free list's first block when it fits, else the tree's answer.
+void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
+{
+    u32 const first = heap->freeHead;
+    if (first != kNil && fitsFront(startOf(heap, first), heap->base + first, size, alignment))
+    {
+        return takeFront(heap, first, size, alignment);
+    }
+    return takeFrontFromTree(heap, size, alignment);
+}
+
+// The first fit from the high end: the free list's last block when it fits, else the tree's answer.
+[[gnu::noinline]] void* takeFromTail(MEMiHeapHead* heap, u32 size, u32 alignment)
+{
+    auto const fits = [size, alignment](u8* start, u8* end) { return fitsBack(start, end, size, alignment); };
+    u32 node = heap->freeTail;
+    if (node == kNil || !fits(startOf(heap, node), heap->base + node))
+    {
+        node = treeFind(heap, heap->freeRoot, size, false, fits);
+    }
+    if (node == kNil)
     {
         return nullptr;
     }
-    u8* const start = reinterpret_cast<u8*>(block);
-    u8* const end = regionEnd(block);
+    u8* const start = startOf(heap, node);
+    u8* const end = heap->base + node;
     u8* const payload = alignDown(end - size, alignment);
     u8* const header = payload - kHeader;
     u32 const front = static_cast<u32>(header - start);
-    u32 const node = nodeOf(heap, block);
-    heap->totalFree -= block->size;
-    bool const frontStaysFree = front >= kHeader + kMinAlignment;
+    heap->totalFree -= static_cast<u32>(end - start) - kHeader;
+    bool const frontStaysFree = front >= kMinFreeRegion;
     if (frontStaysFree)
     {
-        block->size = front - kHeader;
-        writeFooter(block);
-        treeReplace(heap, node, nodeOf(heap, block), block->size);
-        heap->totalFree += block->size;
+        moveNode(heap, node, offsetOf(heap, header), front);
+        writeFreeHeader(start, front);
+        heap->totalFree += front - kHeader;
     }
     else
     {
         treeErase(heap, node);
-        unlinkFree(heap, block);
+        listUnlink(heap, node);
     }
+    noteFree(heap, heap->totalFree);
     notePreviousFree(heap, end, false);
     writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload), frontStaysFree);
     return payload;
 }
 
-// Frees the region [start, end) whose block before it is free: that block grows over it, and over
-// the free block after it when there is one.
-BlockHeader* mergeIntoPrevious(MEMiHeapHead* heap, u8* start, u8* end, BlockHeader* following)
+// Frees the region [start, end) between used regions (or the heap's ends): a new free block.
+[[gnu::noinline]] void freeAlone(MEMiHeapHead* heap, u8* start, u8* end)
 {
-    BlockHeader* merged =
-        reinterpret_cast<BlockHeader*>(start - *reinterpret_cast<u32*>(start - sizeof(u32)));
-    u32 const node = offsetOf(heap, start);
-    heap->totalFree -= merged->size;
-    if (following != nullptr)
-    {
-        // The merged block ends where the following one did and takes its node.
-        treeErase(heap, node);
-        heap->totalFree -= following->size;
-        unlinkFree(heap, following);
-        merged->size = static_cast<u32>(regionEnd(following) - payloadOf(merged));
-        writeFooter(merged);
-        treeGrew(heap, nodeOf(heap, merged), merged->size);
-    }
-    else
-    {
-        merged->size = static_cast<u32>(end - payloadOf(merged));
-        writeFooter(merged);
-        treeReplace(heap, node, nodeOf(heap, merged), merged->size);
-    }
-    // The old footer and links, the freed region and the following block's header are free space
-    // now; the following block's own space is poisoned already.
-    u8* const poisonEnd = following != nullptr ? end + kHeader : end - kFreeTail;
-    MEM_POISON(start - kFreeTail, poisonEnd - (start - kFreeTail));
-    return merged;
+    u32 const region = static_cast<u32>(end - start);
+    u32 const node = offsetOf(heap, end);
+    MEM_POISON(start, region);
+    writeFreeHeader(start, region);
+    u32 const next = treeNextAfter(heap, offsetOf(heap, start));
+    u32 const prev = next != kNil ? tailOf(heap, next).prev : heap->freeTail;
+    openTail(heap, node).region = region;
+    listLink(heap, node, prev, next);
+    treeInsert(heap, node);
+    heap->totalFree += region - kHeader;
+    notePreviousFree(heap, end, true);
 }
 
-// Frees the region [start, end) whose block before it is used.
-BlockHeader* freeRegion(MEMiHeapHead* heap, u8* start, u8* end, BlockHeader* following)
+// Frees the region [start, end) in front of the free block `following`, which grows over it: it
+// keeps its node and links, so only its header and size are written.
+void freeIntoFollowing(MEMiHeapHead* heap, u8* start, u8* end, FreeHeader* following)
 {
-    if (following != nullptr)
-    {
-        // It takes the following block's place in the list and its node in the tree.
-        heap->totalFree -= following->size;
-        u32 const prev = following->prev;
-        u32 const next = following->next;
-        BlockHeader* merged =
-            writeHeader(start, kFreeSignature, 0, static_cast<u32>(regionEnd(following) - start) - kHeader);
-        MEM_POISON(payloadOf(merged), end + kHeader - payloadOf(merged));
-        linkFree(heap, merged, prev, next);
-        writeFooter(merged);
-        treeGrew(heap, nodeOf(heap, merged), merged->size);
-        return merged;
-    }
-    BlockHeader* const next = treeNextAfter(heap, offsetOf(heap, start));
-    u32 const prev = next != nullptr ? next->prev : heap->freeTail;
-    BlockHeader* merged = writeHeader(start, kFreeSignature, 0, static_cast<u32>(end - start) - kHeader);
-    MEM_POISON(payloadOf(merged), merged->size);
-    linkFree(heap, merged, prev, next != nullptr ? offsetOf(heap, next) : kNil);
-    writeFooter(merged);
-    treeInsert(heap, nodeOf(heap, merged));
-    return merged;
+    u32 const node = offsetOf(heap, regionEnd(following));
+    u32 const region = node - offsetOf(heap, start);
+    // The freed region and the following block's header become free space.
+    MEM_POISON(start, end + sizeof(FreeHeader) - start);
+    writeFreeHeader(start, region);
+    tailOf(heap, node).region = region;
+    heap->totalFree += static_cast<u32>(end - start);
+    treeGrew(heap, node, region - kHeader);
+}
+
+// Frees the region [start, end) behind a free block, which grows over it.
+[[gnu::noinline]] void freeIntoPrevious(MEMiHeapHead* heap, u8* start, u8* end)
+{
+    u32 const old = offsetOf(heap, start);
+    u8* const merged = startOf(heap, old);
+    u32 const region = static_cast<u32>(end - merged);
+    moveNode(heap, old, offsetOf(heap, end), region);
+    // The old tail and the freed region up to the new tail become free space.
+    MEM_POISON(start - kFreeTail, end - start);
+    writeFreeHeader(merged, region);
+    heap->totalFree += static_cast<u32>(end - start);
+    notePreviousFree(heap, end, true);
+}
+
+// Frees the region [start, end) between two free blocks: the following one grows over it and over
+// the one before.
+[[gnu::noinline]] void freeBetween(MEMiHeapHead* heap, u8* start, u8* end, FreeHeader* following)
+{
+    u32 const old = offsetOf(heap, start);
+    u8* const merged = startOf(heap, old);
+    u32 const node = offsetOf(heap, regionEnd(following));
+    u32 const region = node - offsetOf(heap, merged);
+    treeErase(heap, old);
+    listUnlink(heap, old);
+    // The old tail, the freed region and the following block's header become free space.
+    MEM_POISON(start - kFreeTail, end + sizeof(FreeHeader) - (start - kFreeTail));
+    writeFreeHeader(merged, region);
+    tailOf(heap, node).region = region;
+    heap->totalFree += static_cast<u32>(end - start) + kHeader;
+    treeGrew(heap, node, region - kHeader);
 }
 } // namespace
 
@@ -577,7 +609,7 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     u8* const begin = static_cast<u8*>(start);
     u8* const base = alignUp(begin + sizeof(MEMiHeapHead), kMinAlignment);
     u8* const end = alignDown(begin + size, kMinAlignment);
-    if (start == nullptr || end < base + kHeader + kMinAlignment)
+    if (start == nullptr || end < base + kMinFreeRegion)
     {
         return nullptr;
     }
@@ -586,13 +618,14 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     heap->base = base;
     heap->end = end;
     heap->freeHead = heap->freeTail = heap->freeRoot = kNil;
-    BlockHeader* all = writeHeader(base, kFreeSignature, 0, static_cast<u32>(end - base) - kHeader);
-    MEM_POISON(payloadOf(all), all->size);
-    linkFree(heap, all, kNil, kNil);
-    writeFooter(all);
-    treeInsert(heap, nodeOf(heap, all));
-    heap->totalFree = all->size;
-    heap->capacity = heap->lowestFree = all->size;
+    u32 const region = static_cast<u32>(end - base);
+    MEM_POISON(base, region);
+    writeFreeHeader(base, region);
+    openTail(heap, region).region = region;
+    listLink(heap, region, kNil, kNil);
+    treeInsert(heap, region);
+    heap->totalFree = region - kHeader;
+    heap->capacity = heap->lowestFree = heap->lowestFreeEarlier = heap->totalFree;
     rememberHeap(heap);
     return heap;
 }
@@ -609,7 +642,6 @@ void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
     if (block != nullptr)
     {
         MEM_UNPOISON(block, size);
-        noteFree(heap, heap->totalFree);
     }
     return block;
 }
@@ -625,22 +657,25 @@ void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
     {
         return;
     }
-    BlockHeader* used = reinterpret_cast<BlockHeader*>(payload - kHeader);
+    UsedHeader* used = reinterpret_cast<UsedHeader*>(payload - kHeader);
     if (used->signature != kUsedSignature)
     {
         return; // not a live block of this heap: a double free changes nothing
     }
     u8* const start = reinterpret_cast<u8*>(used) - used->gap;
-    u8* const end = payload + used->size;
-    bool const previousFree = used->prev != 0;
+    u8* const end = regionEnd(used);
+    bool const previousFree = used->previousFree != 0;
     used->signature = 0;
-    MEM_POISON(payload, used->size);
 
-    BlockHeader* const following = freeBlockAt(heap, end);
-    BlockHeader* const merged = previousFree ? mergeIntoPrevious(heap, start, end, following)
-                                             : freeRegion(heap, start, end, following);
-    heap->totalFree += merged->size;
-    notePreviousFree(heap, regionEnd(merged), true);
+    if (FreeHeader* following = freeBlockAt(heap, end))
+    {
+        previousFree ? freeBetween(heap, start, end, following)
+                     : freeIntoFollowing(heap, start, end, following);
+    }
+    else
+    {
+        previousFree ? freeIntoPrevious(heap, start, end) : freeAlone(heap, start, end);
+    }
 }
 
 u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment)
@@ -651,12 +686,10 @@ u32 MEMGetAllocatableSizeForExpHeapEx(MEMHeapHandle heap, int alignment)
     }
     u32 const a = effectiveAlignment(alignment);
     u32 largest = 0;
-    for (u32 offset = heap->freeHead; offset != kNil;)
+    for (u32 node = heap->freeHead; node != kNil; node = tailOf(heap, node).next)
     {
-        BlockHeader* block = blockAt(heap, offset);
-        offset = block->next;
-        u8* const payload = alignUp(reinterpret_cast<u8*>(block) + kHeader, a);
-        u8* const end = regionEnd(block);
+        u8* const payload = alignUp(startOf(heap, node) + kHeader, a);
+        u8* const end = heap->base + node;
         if (payload<end&& static_cast<u32>(end - payload)> largest)
         {
             largest = static_cast<u32>(end - payload);
@@ -672,36 +705,55 @@ bool MEMStandInCheckExpHeap(MEMHeapHandle heap)
         return false;
     }
     u32 listed = heap->freeHead;
+    u32 lastListed = kNil;
     u32 freeBytes = 0;
     bool previousFree = false;
     for (u8* at = heap->base; at < heap->end;)
     {
-        if (BlockHeader* used = usedBlockAt(heap, at))
+        if (UsedHeader* used = usedBlockAt(heap, at))
         {
-            if (used->signature != kUsedSignature || (used->prev != 0) != previousFree)
+            if (used->signature != kUsedSignature || (used->previousFree != 0) != previousFree)
                 return false;
             previousFree = false;
             at = regionEnd(used);
             continue;
         }
-        BlockHeader* free = freeBlockAt(heap, at);
-        if (free == nullptr || previousFree || offsetOf(heap, free) != listed ||
-            *reinterpret_cast<u32*>(regionEnd(free) - 4) != kHeader + free->size)
+        FreeHeader* free = freeBlockAt(heap, at);
+        if (free == nullptr || previousFree || regionEnd(free) > heap->end)
+            return false;
+        u32 const node = offsetOf(heap, regionEnd(free));
+        FreeTail const& tail = tailOf(heap, node);
+        if (node != listed || tail.prev != lastListed || tail.region != kHeader + free->size)
             return false;
         freeBytes += free->size;
-        listed = free->next;
+        lastListed = listed;
+        listed = tail.next;
         previousFree = true;
         at = regionEnd(free);
     }
     u32 inOrder = heap->freeHead;
     u32 largest = 0;
-    return listed == kNil && freeBytes == heap->totalFree &&
+    return listed == kNil && heap->freeTail == lastListed && freeBytes == heap->totalFree &&
            checkTree(heap, heap->freeRoot, inOrder, largest) && inOrder == kNil;
+}
+
+u32 MEMStandInGetLowestFreeSizeForExpHeap(MEMHeapHandle heap)
+{
+    return heap != nullptr && heap->magic == kMEMExpHeapMagic ? heap->lowestFree : 0;
+}
+
+void MEMStandInMarkLowestFreeSizeForExpHeap(MEMHeapHandle heap)
+{
+    if (heap != nullptr && heap->magic == kMEMExpHeapMagic)
+    {
+        heap->lowestFreeEarlier = std::min(heap->lowestFreeEarlier, heap->lowestFree);
+        heap->lowestFree = heap->totalFree;
+    }
 }
 
 u32 MEMGetSizeForMBlockExpHeap(void const* block)
 {
-    return reinterpret_cast<BlockHeader const*>(static_cast<u8 const*>(block) - kHeader)->size;
+    return reinterpret_cast<UsedHeader const*>(static_cast<u8 const*>(block) - kHeader)->size;
 }
 
 MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int alignment, u16)
@@ -728,7 +780,7 @@ MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int align
         *reinterpret_cast<u32*>(base + i * stride) = i + 1 < heap->freeBlocks ? (i + 1) * stride + 1 : 0;
     }
     heap->firstFree = 1;
-    heap->capacity = heap->lowestFree = heap->freeBlocks;
+    heap->capacity = heap->lowestFree = heap->lowestFreeEarlier = heap->freeBlocks;
     rememberHeap(heap);
     return heap;
 }
@@ -741,6 +793,11 @@ u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap)
 u32 MEMStandInGetLowestFreeBlockForUnitHeap(MEMHeapHandle heap)
 {
     return heap != nullptr && heap->magic == kMEMUnitHeapMagic ? heap->lowestFree : 0;
+}
+
+u32 MEMStandInGetAllocationCountForUnitHeap(MEMHeapHandle heap)
+{
+    return heap != nullptr && heap->magic == kMEMUnitHeapMagic ? heap->allocations : 0;
 }
 
 namespace
@@ -798,6 +855,7 @@ void MEMStandInWriteReport(std::FILE* out)
         bool const unit = heap->magic == kMEMUnitHeapMagic;
         u32 const scale = unit ? heap->unitStride : 1;
         std::fprintf(out, "%zu,%s,%s,%u,%u\n", i, unit ? "unit" : "expanded", arenaOf(heap),
-                     heap->capacity * scale, (heap->capacity - heap->lowestFree) * scale);
+                     heap->capacity * scale,
+                     (heap->capacity - std::min(heap->lowestFree, heap->lowestFreeEarlier)) * scale);
     }
 }

@@ -16,9 +16,12 @@
 struct MEMiHeapHead
 {
     u32 magic;
+    // for the memory reports: bytes (expanded) or blocks (unit) free at creation, the fewest free
+    // since the last mark (or creation), and the fewest before that mark
+    u32 capacity;
     u8* base; // first block, 16-byte aligned
     u8* end;
-    // expanded heap
+    // expanded heap: free blocks named by where they end (offsets from base)
     u32 freeHead;
     u32 freeTail;
     u32 freeRoot; // the free blocks again, as a search tree
@@ -27,11 +30,12 @@ struct MEMiHeapHead
     u32 unitStride;
     u32 firstFree; // byte offset of the first free block from base, plus 1; 0 when none is free
     u32 freeBlocks;
-    // for the memory report: bytes (expanded) or blocks (unit) free at creation, and the fewest
-    // free since
-    u32 capacity;
+    u32 allocations; // blocks handed out since creation
     u32 lowestFree;
+    u32 lowestFreeEarlier;
 };
+// Blocks start after the head, so its size decides how much of a range a heap can hand out.
+static_assert(sizeof(MEMiHeapHead) == 64);
 using MEMHeapHandle = MEMiHeapHead*;
 constexpr u32 kMEMExpHeapMagic = 0x45585048;  // "EXPH"
 constexpr u32 kMEMUnitHeapMagic = 0x554E5448; // "UNTH"
@@ -54,6 +58,11 @@ u32 MEMGetSizeForMBlockExpHeap(void const* block);
 // Stand-in check: walks the heap and verifies every block, the free list, its search tree and the
 // free total.
 bool MEMStandInCheckExpHeap(MEMHeapHandle heap);
+// Stand-in counts for the memory records kept above the heap: the fewest free bytes since the last
+// mark (or since creation), and a mark that starts that count again from the bytes free now. The
+// report below still sees the fewest since creation.
+u32 MEMStandInGetLowestFreeSizeForExpHeap(MEMHeapHandle heap);
+void MEMStandInMarkLowestFreeSizeForExpHeap(MEMHeapHandle heap);
 
 // Stand-in memory report: one comma-separated line per heap made so far (they must all still
 // exist), with its arena, its capacity in bytes and the most of it ever in use.
@@ -64,8 +73,10 @@ MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int align
 inline void* MEMAllocFromUnitHeap(MEMHeapHandle heap);
 inline void MEMFreeToUnitHeap(MEMHeapHandle heap, void* block);
 u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap);
-// Stand-in count for the memory report: the fewest free blocks the unit heap has had.
+// Stand-in counts for the memory report: the fewest free blocks the unit heap has had, and the
+// blocks it has handed out.
 u32 MEMStandInGetLowestFreeBlockForUnitHeap(MEMHeapHandle heap);
+u32 MEMStandInGetAllocationCountForUnitHeap(MEMHeapHandle heap);
 
 // Allocator records: a heap plus the way to allocate from it.
 struct MEMAllocator;
@@ -95,6 +106,7 @@ inline void* MEMAllocFromUnitHeap(MEMHeapHandle heap)
     u8* const block = heap->base + (heap->firstFree - 1);
     heap->firstFree = *reinterpret_cast<u32*>(block);
     --heap->freeBlocks;
+    ++heap->allocations;
     if (heap->freeBlocks < heap->lowestFree)
     {
         heap->lowestFree = heap->freeBlocks;

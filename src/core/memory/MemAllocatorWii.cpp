@@ -16,7 +16,6 @@ ZKUnitHeapWii MemAllocatorWii::sUnitHeaps;
 namespace
 {
 constexpr int kHeapAlignment = 32;
-constexpr int kBlockAlignment = 4;
 constexpr unsigned int kLoading1Size = 1024;
 constexpr unsigned int kSetting1Size = 1024000;
 
@@ -53,17 +52,18 @@ struct WiiMemoryArena
 
 unsigned int MemAllocatorWii::MemHeap::getPeakTotalMemory()
 {
-    notePeak();
-    return poolSize - static_cast<unsigned int>(lowestFree);
-}
-
-void MemAllocatorWii::MemHeap::notePeak()
-{
+    readCounts();
     int const free = static_cast<int>(getFreeMemory());
     if (free < lowestFree)
     {
         lowestFree = free;
     }
+    return poolSize - static_cast<unsigned int>(lowestFree);
+}
+
+void MemAllocatorWii::MemHeap::readCounts()
+{
+    lowestFree = static_cast<int>(MEMStandInGetLowestFreeSizeForExpHeap(heap));
 }
 
 void* MemAllocatorWii::operator new(std::size_t size) noexcept
@@ -105,69 +105,18 @@ MemAllocatorWii::MemAllocatorWii() : mStartupPhase(true), mUnitHeaps(sUnitHeaps)
     }
 }
 
-unsigned int MemAllocatorWii::heapOfBucket(eAllocBucket bucket)
+void* MemAllocatorWii::allocateFromLaterHeaps(unsigned long size, int first)
 {
-    return bucket < kNumAllocBuckets ? mBucketMap[bucket] : static_cast<unsigned int>(kGeneral1);
-}
-
-void* MemAllocatorWii::allocateFromHeap(int heap, unsigned long size)
-{
-    if (size > 0xFFFFFFFFul)
+    auto const request = static_cast<u32>(size);
+    int const alignment = alignmentFor(size);
+    for (int heap = first + 1; heap < kNumHeaps; ++heap)
     {
-        return nullptr;
+        if (void* block = MEMAllocFromExpHeapEx(mHeaps[heap].heap, request, alignment))
+        {
+            return block;
+        }
     }
-    int const alignment = size > kLargeBlockSize ? -kBlockAlignment : kBlockAlignment;
-    void* block = MEMAllocFromExpHeapEx(mHeaps[heap].heap, static_cast<u32>(size), alignment);
-    if (block != nullptr)
-    {
-        mHeaps[heap].notePeak();
-    }
-    return block;
-}
-
-void* MemAllocatorWii::allocateFromHeaps(unsigned long size, eAllocBucket bucket)
-{
-    void* block = nullptr;
-    int const first = static_cast<int>(heapOfBucket(bucket));
-    for (int heap = first; block == nullptr && heap < kNumHeaps; ++heap)
-    {
-        block = allocateFromHeap(heap, size);
-    }
-    if (block == nullptr && first != kGeneral1)
-    {
-        block = allocateFromHeap(kGeneral1, size);
-    }
-    return block;
-}
-
-int MemAllocatorWii::findHeap(void const* p) const
-{
-    // Each arena's heaps lie in heap order and their ranges never overlap, so the general heaps,
-    // which hold most blocks, can be asked first.
-    if (p >= mHeaps[kSetting2].start && p < mHeaps[kGeneral2].end)
-    {
-        return p >= mHeaps[kGeneral2].start ? kGeneral2 : kSetting2;
-    }
-    if (p < mHeaps[kFrame1].start || p >= mHeaps[kGeneral1].end)
-    {
-        return -1;
-    }
-    // The unit heaps lie between "Setting1" and "General1": a pointer there is in no heap (-1).
-    int heap = kGeneral1;
-    while (heap >= kFrame1 && !mHeaps[heap].holds(p))
-    {
-        --heap;
-    }
-    return heap;
-}
-
-void MemAllocatorWii::deallocateToHeaps(void* p)
-{
-    int const heap = findHeap(p);
-    if (heap >= 0)
-    {
-        MEMFreeToExpHeap(mHeaps[heap].heap, p);
-    }
+    return first != kGeneral1 ? MEMAllocFromExpHeapEx(mHeaps[kGeneral1].heap, request, alignment) : nullptr;
 }
 
 int MemAllocatorWii::getArenaIndex(eAllocBucket bucket) const
@@ -179,6 +128,7 @@ void MemAllocatorWii::resetPeakMemory()
 {
     for (MemHeap& heap : mHeaps)
     {
+        MEMStandInMarkLowestFreeSizeForExpHeap(heap.heap);
         heap.lowestFree = static_cast<int>(heap.getFreeMemory());
     }
 }

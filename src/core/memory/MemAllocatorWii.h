@@ -32,13 +32,15 @@ public:
         MEMAllocator allocator;
         char const* name;
         unsigned int poolSize;
+        // The console heap keeps the fewest free bytes as it hands out blocks; this copies its count
+        // whenever the record is read, so an allocation keeps it only once.
         int lowestFree;
 
         bool holds(void const* p) const { return p >= start && p < end; }
         unsigned int getFreeMemory() const { return MEMGetTotalFreeSizeForExpHeap(heap); }
         unsigned int getMemoryInUse() const { return poolSize - getFreeMemory(); }
         unsigned int getPeakTotalMemory();
-        void notePeak();
+        void readCounts();
     };
 
     // Carves the heaps (once per process) and returns the allocator's storage from "Setting1";
@@ -48,7 +50,7 @@ public:
 
     MemAllocatorWii();
 
-    // Both run on every allocation and release, so their unit-heap parts are inline.
+    // Both run on every allocation and release, so their common ways are inline.
     void* allocate(unsigned long size, eAllocBucket bucket) override;
     void deallocate(void* p) override;
     int getArenaIndex(eAllocBucket bucket) const override;
@@ -59,11 +61,18 @@ public:
     bool isInStartupPhase() const { return mStartupPhase; }
     unsigned long getUnitHeapMemoryInUse() const { return mUnitHeaps.getMemoryInUse(); }
     unsigned long reportHeapInformation(char lines[][256], unsigned long lineLimit) const;
-    MemHeap const& getHeap(int index) const { return mHeaps[index]; }
+    MemHeap const& getHeap(int index) const
+    {
+        mHeaps[index].readCounts();
+        return mHeaps[index];
+    }
     ZKUnitHeapWii const& getUnitHeaps() const { return mUnitHeaps; }
     // The heap whose range holds p, or -1.
     int findHeap(void const* p) const;
-    static unsigned int heapOfBucket(eAllocBucket bucket);
+    static unsigned int heapOfBucket(eAllocBucket bucket)
+    {
+        return bucket < kNumAllocBuckets ? mBucketMap[bucket] : static_cast<unsigned int>(kGeneral1);
+    }
 
     static unsigned int mBucketMap[kNumAllocBuckets];
     static MemHeap sMemHeaps[kNumHeaps];
@@ -74,9 +83,16 @@ public:
 private:
     // The bucket's heap and the ones after it, then "General1".
     void* allocateFromHeaps(unsigned long size, eAllocBucket bucket);
-    void* allocateFromHeap(int heap, unsigned long size);
+    // The heaps after `first`, then "General1", once `first` could not give the block.
+    void* allocateFromLaterHeaps(unsigned long size, int first);
+    static int alignmentFor(unsigned long size)
+    {
+        return size > kLargeBlockSize ? -kBlockAlignment : kBlockAlignment;
+    }
     // Frees into the expanded heap whose range holds p; ignores a pointer that none holds.
     void deallocateToHeaps(void* p);
+
+    static constexpr int kBlockAlignment = 4;
 
     mutable MemHeap mHeaps[kNumHeaps];
     bool mStartupPhase;
@@ -95,6 +111,48 @@ inline void* MemAllocatorWii::allocate(unsigned long size, eAllocBucket bucket)
         }
     }
     return allocateFromHeaps(size, bucket);
+}
+
+// The bucket's own heap gives nearly every block, so that attempt is inline.
+inline void* MemAllocatorWii::allocateFromHeaps(unsigned long size, eAllocBucket bucket)
+{
+    if (size > 0xFFFFFFFFul)
+    {
+        return nullptr;
+    }
+    int const first = static_cast<int>(heapOfBucket(bucket));
+    void* block = MEMAllocFromExpHeapEx(mHeaps[first].heap, static_cast<u32>(size), alignmentFor(size));
+    return block != nullptr ? block : allocateFromLaterHeaps(size, first);
+}
+
+inline int MemAllocatorWii::findHeap(void const* p) const
+{
+    // Each arena's heaps lie in heap order and their ranges never overlap, so the general heaps,
+    // which hold most blocks, can be asked first.
+    if (p >= mHeaps[kSetting2].start && p < mHeaps[kGeneral2].end)
+    {
+        return p >= mHeaps[kGeneral2].start ? kGeneral2 : kSetting2;
+    }
+    if (p < mHeaps[kFrame1].start || p >= mHeaps[kGeneral1].end)
+    {
+        return -1;
+    }
+    // The unit heaps lie between "Setting1" and "General1": a pointer there is in no heap (-1).
+    int heap = kGeneral1;
+    while (heap >= kFrame1 && !mHeaps[heap].holds(p))
+    {
+        --heap;
+    }
+    return heap;
+}
+
+inline void MemAllocatorWii::deallocateToHeaps(void* p)
+{
+    int const heap = findHeap(p);
+    if (heap >= 0)
+    {
+        MEMFreeToExpHeap(mHeaps[heap].heap, p);
+    }
 }
 
 inline void MemAllocatorWii::deallocate(void* p)

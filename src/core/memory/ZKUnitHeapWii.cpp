@@ -53,11 +53,11 @@ unsigned char* ZKUnitHeapWii::initHeaps(unsigned char* start)
         unit.totalBlocks = MEMCountFreeBlockForUnitHeap(unit.heap);
         unit.freeBlocks = unit.totalBlocks;
         unit.lowestFree = unit.totalBlocks;
-        mLookup[unit.blockSize] = static_cast<unsigned char>(i);
+        mHeapOfSize[unit.blockSize] = unit.heap;
         unsigned long const firstGranule = static_cast<unsigned long>(cursor - start) / kRegionGranule;
         for (unsigned long g = 0; g < kSpecs[i].regionSize / kRegionGranule; ++g)
         {
-            mHeapOfGranule[firstGranule + g] = static_cast<unsigned char>(i);
+            mHeapOfGranule[firstGranule + g] = unit.heap;
         }
         cursor = unit.end;
     }
@@ -70,6 +70,7 @@ ZKUnitHeapWii::UnitHeap& ZKUnitHeapWii::readCounts(UnitHeap& unit)
     if (unit.heap != nullptr)
     {
         unit.freeBlocks = MEMCountFreeBlockForUnitHeap(unit.heap);
+        unit.allocationCount = MEMStandInGetAllocationCountForUnitHeap(unit.heap);
         unit.lowestFree = MEMStandInGetLowestFreeBlockForUnitHeap(unit.heap);
     }
     return unit;

@@ -20,8 +20,9 @@ public:
         MEMHeapHandle heap;
         MEMAllocator allocator;
         unsigned int totalBlocks;
-        // The console heap counts its free blocks and the fewest it had; these copy its counts
-        // whenever the record is read, so a small allocation or free keeps them only once.
+        // The console heap counts its free blocks, its allocations and the fewest free it had; these
+        // copy its counts whenever the record is read, so a small allocation or free keeps them only
+        // once.
         unsigned int freeBlocks;
         unsigned int allocationCount;
         unsigned int lowestFree;
@@ -41,16 +42,16 @@ public:
                                         unsigned long firstLine) const;
 
     UnitHeap const& getUnitHeap(int index) const { return readCounts(mHeaps[index]); }
-    // The unit heap serving a request size; 0 means none.
-    int getUnitHeapIndex(unsigned long size) const { return size <= kMaxUnitSize ? mLookup[size] : 0; }
 
 private:
     static UnitHeap& readCounts(UnitHeap& unit);
 
     mutable UnitHeap mHeaps[kNumUnitHeaps] = {};
-    unsigned char mLookup[kMaxUnitSize + 1] = {};
-    // The unit heap of each granule of the region.
-    unsigned char mHeapOfGranule[kTotalRegionSize / kRegionGranule] = {};
+    // The console unit heap serving each request size, null for none; sizes above the largest unit
+    // use entry 0, so a request needs one test to find its heap or none.
+    MEMHeapHandle mHeapOfSize[kMaxUnitSize + 1] = {};
+    // The console unit heap of each granule of the region.
+    MEMHeapHandle mHeapOfGranule[kTotalRegionSize / kRegionGranule] = {};
     // All unit heaps lie side by side in this range.
     unsigned char* mRegionStart = nullptr;
     unsigned char* mRegionEnd = nullptr;
@@ -59,14 +60,7 @@ private:
 // Both run on every small allocation and free, so they are inline.
 inline void* ZKUnitHeapWii::allocate(unsigned long size)
 {
-    UnitHeap& unit = mHeaps[getUnitHeapIndex(size)];
-    // Null also from unit heap 0, which is never created.
-    void* block = MEMAllocFromUnitHeap(unit.heap);
-    if (block != nullptr)
-    {
-        ++unit.allocationCount;
-    }
-    return block;
+    return MEMAllocFromUnitHeap(mHeapOfSize[size <= kMaxUnitSize ? size : 0]);
 }
 
 inline bool ZKUnitHeapWii::deallocate(void* p)
@@ -77,7 +71,6 @@ inline bool ZKUnitHeapWii::deallocate(void* p)
     }
     auto const granule =
         static_cast<unsigned long>(static_cast<unsigned char*>(p) - mRegionStart) / kRegionGranule;
-    UnitHeap& unit = mHeaps[mHeapOfGranule[granule]];
-    MEMFreeToUnitHeap(unit.heap, p);
+    MEMFreeToUnitHeap(mHeapOfGranule[granule], p);
     return true;
 }

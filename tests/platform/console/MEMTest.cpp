@@ -233,3 +233,34 @@ TEST(MemoryReportTest, ListsEachHeapWithItsCapacityAndPeakUse)
         },
         ::testing::ExitedWithCode(0), expected);
 }
+
+// A mark restarts the fewest-free count that the records above the heap read, but the report
+// still shows the peak from before it.
+TEST(MemoryReportTest, APeakBeforeAMarkStaysInTheReport)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::vector<unsigned char> region(4096);
+    MEMHeapHandle const probe = MEMCreateExpHeapEx(region.data(), 4096, 0);
+    u32 const capacity = MEMGetTotalFreeSizeForExpHeap(probe);
+    u32 const peak = peakOfTwoBlocks(probe);
+    EXPECT_EQ(MEMStandInGetLowestFreeSizeForExpHeap(probe), capacity - peak);
+    MEMStandInMarkLowestFreeSizeForExpHeap(probe);
+    EXPECT_EQ(MEMStandInGetLowestFreeSizeForExpHeap(probe), capacity);
+    MEMFreeToExpHeap(probe, MEMAllocFromExpHeapEx(probe, 100, 4));
+    EXPECT_EQ(MEMStandInGetLowestFreeSizeForExpHeap(probe), capacity - kMEMExpHeapBlockHeaderSize - 112);
+
+    std::string const expected =
+        "heap,kind,arena,capacity,peak\n0,expanded,host,[0-9]+,[0-9]+\n1,expanded,host," +
+        std::to_string(capacity) + "," + std::to_string(peak) + "\n";
+    EXPECT_EXIT(
+        {
+            std::vector<unsigned char> expanded(4096);
+            MEMHeapHandle const heap = MEMCreateExpHeapEx(expanded.data(), 4096, 0);
+            peakOfTwoBlocks(heap);
+            MEMStandInMarkLowestFreeSizeForExpHeap(heap);
+            MEMFreeToExpHeap(heap, MEMAllocFromExpHeapEx(heap, 100, 4));
+            MEMStandInWriteReport(stderr);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), expected);
+}
