@@ -22,6 +22,43 @@ public:
     bool tooDeep() const { return sReadDepth > ZKUXMLElement::kMaxDepth; }
 };
 
+// The names of an element's inline attributes, compared with a name all at once rather than in a
+// loop whose length changes from one element to the next. Once every inline place is taken, any
+// name may be a repeat.
+class InlineNames
+{
+public:
+    explicit InlineNames(ZKUXMLNode const& node)
+    {
+        for (unsigned int i = 0; i < node.getNumAttributes(); ++i)
+        {
+            add(node.getAttribute(i)->getName());
+        }
+    }
+    bool contains(ZKStringToken const& name) const
+    {
+        return mCount >= ZKUXMLNode::kNumInlineAttributes || (*mpNames[0] == name) + (*mpNames[1] == name) +
+                                                                     (*mpNames[2] == name) +
+                                                                     (*mpNames[3] == name) !=
+                                                                 0;
+    }
+    void add(ZKStringToken const& name)
+    {
+        if (mCount < ZKUXMLNode::kNumInlineAttributes)
+        {
+            mpNames[mCount] = &name;
+        }
+        ++mCount;
+    }
+
+private:
+    // Places not taken hold the null token, the name of no attribute read.
+    ZKStringToken const* mpNames[ZKUXMLNode::kNumInlineAttributes] = {
+        &ZKStringToken::sEmptyString, &ZKStringToken::sEmptyString, &ZKStringToken::sEmptyString,
+        &ZKStringToken::sEmptyString};
+    unsigned int mCount = 0;
+};
+
 // The string form writes every piece straight into the string being written.
 class StringSink
 {
@@ -141,6 +178,7 @@ char const* ZKUXMLElement::read(char const* text)
     {
         return ZKUXMLUtil::fail(start + 1);
     }
+    InlineNames names(*this);
     for (;;)
     {
         p = ZKUXMLUtil::skipWhiteSpace(p);
@@ -173,7 +211,13 @@ char const* ZKUXMLElement::read(char const* text)
             delete attribute;
             return next == nullptr ? nullptr : ZKUXMLUtil::fail(next);
         }
-        addAttribute(attribute, false);
+        // Only a repeated name needs the search for the attribute it updates.
+        bool const repeated = names.contains(attribute->getName());
+        if (!repeated)
+        {
+            names.add(attribute->getName());
+        }
+        addAttribute(attribute, !repeated);
         p = next;
     }
 }

@@ -40,6 +40,10 @@ ZKUXMLNode* ZKUXMLNode::identify(char const*& cursor, bool& error)
         return nullptr;
     }
     cursor = p;
+    if (ZKUXMLUtil::isNameStart(p[1]))
+    {
+        return made(new (kAllocBucketXML) ZKUXMLElement(), cursor, error);
+    }
     if (p[1] == '!' && ZKUXMLUtil::stringEqual(p + 2, "--", false))
     {
         cursor = ZKUXMLComment::skip(p);
@@ -54,10 +58,6 @@ ZKUXMLNode* ZKUXMLNode::identify(char const*& cursor, bool& error)
     {
         error = false;
         return made(new (kAllocBucketXML) ZKUXMLBinaryData(), cursor, error);
-    }
-    if (ZKUXMLUtil::isNameStart(p[1]))
-    {
-        return made(new (kAllocBucketXML) ZKUXMLElement(), cursor, error);
     }
     if (ZKUXMLUtil::stringEqual(p, "<?xml", true))
     {

@@ -29,10 +29,8 @@ public:
         }
         Block* const block = mpFree;
         mpFree = block->next;
-        if (++mNumInUse > mHighWaterMark)
-        {
-            mHighWaterMark = mNumInUse;
-        }
+        ++mNumInUse;
+        mHighWaterMark = mNumInUse > mHighWaterMark ? mNumInUse : mHighWaterMark;
         return block;
     }
     // Null is ignored.

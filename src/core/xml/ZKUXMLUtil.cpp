@@ -144,7 +144,12 @@ char const* ZKUXMLUtil::readTextInStaticBuffer(char const* text, char const* p, 
     }
     // A leading run survives as one space only when the text begins with a space character.
     unsigned long const skip = condense && sgTmpBufLen > 0 && sgTmpBuf[0] == ' ' && text[0] != ' ' ? 1 : 0;
-    return intern(sgTmpBuf + skip, sgTmpBufLen - skip, token) ? p : fail(p);
+    unsigned long const n = sgTmpBufLen - skip;
+    // A reference may have decoded to a zero byte, which the recent texts cannot hold.
+    bool const interned = std::memchr(sgTmpBuf + skip, 0, n) == nullptr
+                              ? intern(sgTmpBuf + skip, n, token)
+                              : internInTable(sgTmpBuf + skip, n, token);
+    return interned ? p : fail(p);
 }
 
 char const* ZKUXMLUtil::readEntityAppendStaticBuffer(char const* text)

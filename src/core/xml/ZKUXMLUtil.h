@@ -2,6 +2,7 @@
 
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
+#include "core/xml/ZKUXMLScan.h"
 
 #include <array>
 #include <cstring>
@@ -26,15 +27,19 @@ public:
     static bool sAllowIndentsInXML;
 
     // Space, tab, line feed, vertical tab, form feed, carriage return.
-    static bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    static bool isWhiteSpace(char c) { return (kCharTable[static_cast<unsigned char>(c)] & kSpace) != 0; }
     // A name starts with an ASCII letter or "_" and goes on with letters, digits, "_", "-", ":",
     // decided by byte value alone, so that no locale makes bytes 128-255 letters.
-    static bool isNameStart(char c) { return (kNameTable[static_cast<unsigned char>(c)] & kNameStart) != 0; }
-    static bool isNameChar(char c) { return (kNameTable[static_cast<unsigned char>(c)] & kNameChar) != 0; }
+    static bool isNameStart(char c) { return (kCharTable[static_cast<unsigned char>(c)] & kNameStart) != 0; }
+    static bool isNameChar(char c) { return (kCharTable[static_cast<unsigned char>(c)] & kNameChar) != 0; }
     // Null stays null; otherwise the first character that is not white space (maybe the end).
     static char const* skipWhiteSpace(char const* text)
     {
-        while (text != nullptr && isWhiteSpace(*text))
+        if (text == nullptr)
+        {
+            return nullptr;
+        }
+        while (isWhiteSpace(*text))
         {
             ++text;
         }
@@ -46,24 +51,21 @@ public:
 
     // The name at text into token; the position after it, or null (token empty) when text is not
     // at a name.
-    static char const* readName(char const* text, ZKStringToken* token)
+    [[gnu::always_inline]] static char const* readName(char const* text, ZKStringToken* token)
     {
         token->release();
         if (text == nullptr || !isNameStart(*text))
         {
             return nullptr;
         }
-        char const* end = text + 1;
-        while (isNameChar(*end))
-        {
-            ++end;
-        }
+        char const* const end = ZKUXMLScan::toNameEnd(text + 1);
         return intern(text, static_cast<unsigned long>(end - text), token) ? end : nullptr;
     }
     // Text up to terminator or the end into token, entities decoded; with condense, white space as
     // ZKUXMLText::read describes. Returns where it stopped (at the terminator or the end), or null
     // when no memory was left.
-    static char const* readText(char const* text, ZKStringToken* token, bool condense, char terminator)
+    [[gnu::always_inline]] static char const* readText(char const* text, ZKStringToken* token, bool condense,
+                                                       char terminator)
     {
         token->release();
         if (text == nullptr)
@@ -74,10 +76,7 @@ public:
         if (!condense)
         {
             // Most values hold no reference: intern them straight from the text.
-            while (*p != terminator && *p != '&' && *p != 0)
-            {
-                ++p;
-            }
+            p = ZKUXMLScan::toValueEnd(text, terminator);
             if (*p != '&')
             {
                 return intern(text, static_cast<unsigned long>(p - text), token) ? p : fail(p);
@@ -118,9 +117,9 @@ public:
     // Frees the scratch buffer and lets go of the recent tokens at shutdown.
     static void cleanupZKUXMLUtilStatics();
 
-    // Interns n characters of text into token ("" gives the null token); false when no memory.
-    // Names and values repeat through a file: recent tokens are kept at hand, so that most
-    // look-ups skip the intern table.
+    // Interns n characters of text, none of them zero, into token ("" gives the null token); false
+    // when no memory. Names and values repeat through a file: recent tokens are kept at hand, so
+    // that most look-ups skip the intern table.
     static bool intern(char const* text, unsigned long n, ZKStringToken* token);
     // Records position as the fault of the current parse unless one is recorded; returns null, so
     // that a failing read can return it.
@@ -141,23 +140,23 @@ private:
     {
         kNameStart = 1,
         kNameChar = 2,
+        kSpace = 4,
     };
-    static constexpr std::array<unsigned char, 256> kNameTable = []
+    static constexpr std::array<unsigned char, 256> kCharTable = []
     {
         std::array<unsigned char, 256> table{};
         for (int c = 0; c < 256; ++c)
         {
             bool const letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
             bool const digit = c >= '0' && c <= '9';
-            table[c] = letter || c == '_'              ? kNameStart | kNameChar
-                       : digit || c == '-' || c == ':' ? kNameChar
-                                                       : 0;
+            table[c] = letter || c == '_'                     ? kNameStart | kNameChar
+                       : digit || c == '-' || c == ':'        ? kNameChar
+                       : c == ' ' || (c >= '\t' && c <= '\r') ? kSpace
+                                                              : 0;
         }
         return table;
     }();
 
-    // 1 for 0, else 0, by arithmetic alone: the compiler makes no branch of it.
-    static unsigned long long isZero(unsigned long long value) { return ((value | (0 - value)) >> 63) ^ 1; }
     // The intern table's record of the text; kept out of line, off the path of cached texts.
     [[gnu::noinline]] static bool internInTable(char const* text, unsigned long n, ZKStringToken* token);
     // readText's path for text with references or white space to condense: assembles it in the
@@ -171,18 +170,18 @@ private:
     static void appendGrowing(ZKString& out, char const* text, unsigned long n);
     static void appendCharStaticBuffer(char c);
 
-    // Texts of up to 16 characters, in 2^kRecentSetBits sets chosen by a hash of the text. A set
-    // is one cache line and holds two texts, the newer first, so that a look-up reads one line
-    // and texts whose hashes meet do not push each other out.
+    // Texts of 1 to 16 characters, none of them zero, in 2^kRecentSetBits sets chosen by a hash
+    // of the text. A text is its sixteen bytes with those past its end cleared: with no zero
+    // among its characters, that tells every such text apart. A set is one cache line and holds
+    // two texts, the newer first, so that a look-up reads one line and texts whose hashes meet do
+    // not push each other out.
     static constexpr unsigned long kMaxRecentLength = 16;
     static constexpr int kRecentSetBits = 12;
     struct alignas(64) RecentSet
     {
-        unsigned long long head[2];
-        unsigned long long tail[2];
+        __m128i key[2];
         // Held, so that a cached text cannot die while it is cached.
         ZKStringToken token[2];
-        unsigned int length[2];
     };
 
     static char* sgTmpBuf;
@@ -196,7 +195,7 @@ private:
     static RecentSet sRecentSets[1 << kRecentSetBits];
 };
 
-inline bool ZKUXMLUtil::intern(char const* text, unsigned long n, ZKStringToken* token)
+[[gnu::always_inline]] inline bool ZKUXMLUtil::intern(char const* text, unsigned long n, ZKStringToken* token)
 {
     if (n == 0)
     {
@@ -207,40 +206,19 @@ inline bool ZKUXMLUtil::intern(char const* text, unsigned long n, ZKStringToken*
     {
         return internInTable(text, n, token);
     }
-    // Two words hold every byte of a text of up to 16 characters, so together with the length
-    // they are the text itself.
-    unsigned long long head;
-    unsigned long long tail;
-    if (n >= 8)
-    {
-        std::memcpy(&head, text, 8);
-        std::memcpy(&tail, text + n - 8, 8);
-    }
-    else if (n >= 4)
-    {
-        unsigned int first;
-        unsigned int last;
-        std::memcpy(&first, text, 4);
-        std::memcpy(&last, text + n - 4, 4);
-        head = first;
-        tail = last;
-    }
-    else
-    {
-        head = static_cast<unsigned char>(text[0]) | static_cast<unsigned char>(text[n / 2]) << 8 |
-               static_cast<unsigned char>(text[n - 1]) << 16;
-        tail = 0;
-    }
-    unsigned long long const hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full) ^ n;
+    __m128i const key = ZKUXMLScan::firstBytes(text, n);
+    unsigned long long const head = static_cast<unsigned long long>(_mm_cvtsi128_si64(key));
+    unsigned long long const tail =
+        static_cast<unsigned long long>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)));
+    unsigned long long const hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full);
     RecentSet& set = sRecentSets[hash >> (64 - kRecentSetBits)];
     // Both ways are compared without branching on either, so that which one holds the text costs
-    // no misprediction: a difference of 0 is a match.
-    unsigned long long const newer = (set.head[0] ^ head) | (set.tail[0] ^ tail) | (set.length[0] ^ n);
-    unsigned long long const older = (set.head[1] ^ head) | (set.tail[1] ^ tail) | (set.length[1] ^ n);
-    unsigned long long const hits = isZero(newer) | isZero(older) << 1;
-    if (hits != 0)
+    // no misprediction.
+    bool const newer = _mm_movemask_epi8(_mm_cmpeq_epi8(set.key[0], key)) == 0xFFFF;
+    bool const older = _mm_movemask_epi8(_mm_cmpeq_epi8(set.key[1], key)) == 0xFFFF;
+    if (newer + older != 0)
     {
-        *token = set.token[~hits & 1];
+        *token = set.token[older];
         return true;
     }
     if (!internInTable(text, n, token))
@@ -248,12 +226,8 @@ inline bool ZKUXMLUtil::intern(char const* text, unsigned long n, ZKStringToken*
         return false;
     }
     set.token[1] = std::move(set.token[0]);
-    set.head[1] = set.head[0];
-    set.tail[1] = set.tail[0];
-    set.length[1] = set.length[0];
+    set.key[1] = set.key[0];
     set.token[0] = *token;
-    set.head[0] = head;
-    set.tail[0] = tail;
-    set.length[0] = static_cast<unsigned int>(n);
+    set.key[0] = key;
     return true;
 }

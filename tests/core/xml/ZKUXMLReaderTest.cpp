@@ -4,6 +4,9 @@
 #include "core/xml/ZKUXMLDeclaration.h"
 #include "core/xml/ZKUXMLElement.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 
 namespace
@@ -206,6 +209,67 @@ TEST_F(ZKUXMLReaderTest, LongNamesAndValuesReadWhole)
 
     EXPECT_FALSE(document.loadData(("<a u=" + std::string(512, 'u') + "/>").c_str()))
         << "an unquoted value is at most 511 characters";
+}
+
+TEST_F(ZKUXMLReaderTest, NamesAndValuesOfEveryLengthAndAlignmentReadWhole)
+{
+    // The reader looks at sixteen bytes at once: lengths around and past that, at every offset.
+    for (unsigned long length = 1; length <= 40; ++length)
+    {
+        std::string const tag = std::string(length, 'n') + "-:_9";
+        std::string const value(length, 'v');
+        std::string const text = "<" + tag + " " + tag + "='" + value + "' q=\"" + value + "&amp;\"/>";
+        for (unsigned long offset = 0; offset < 16; ++offset)
+        {
+            std::unique_ptr<char[]> const buffer(new char[offset + text.size() + 1]);
+            std::memcpy(buffer.get() + offset, text.c_str(), text.size() + 1);
+            ZKUXMLDocument document;
+            ASSERT_TRUE(document.loadData(buffer.get() + offset)) << text << " at " << offset;
+            ZKUXMLNode const* element = document.getFirstChild();
+            EXPECT_EQ(name(element), tag);
+            EXPECT_EQ(element->getAttr(tag.c_str(), ""), value);
+            EXPECT_EQ(element->getAttr("q", ""), value + "&");
+        }
+    }
+}
+
+TEST_F(ZKUXMLReaderTest, TextThatEndsAtAPageEndIsReadWithoutTouchingTheNextPage)
+{
+    long const page = sysconf(_SC_PAGESIZE);
+    void* const pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    char* const guard = static_cast<char*>(pages) + page;
+    ASSERT_EQ(mprotect(guard, page, PROT_NONE), 0);
+    // Each text ends its page with its terminator, so that any look at the next page faults.
+    for (unsigned long length = 1; length <= 20; ++length)
+    {
+        std::string const name(length, 'e');
+        for (std::string const& text : {"<" + name + "/>", "<a " + name + "='" + name + "'/>",
+                                        "<a>" + name + "</a>", "<a " + name + "=" + name + "/>"})
+        {
+            char* const start = guard - text.size() - 1;
+            std::memcpy(start, text.c_str(), text.size() + 1);
+            ZKUXMLDocument document;
+            EXPECT_TRUE(document.loadData(start)) << text;
+            ASSERT_NE(document.getFirstChild(), nullptr) << text;
+        }
+    }
+    munmap(pages, 2 * page);
+}
+
+TEST_F(ZKUXMLReaderTest, AValueWithADecodedZeroByteIsNotTheTextBeforeIt)
+{
+    for (char const* text : {"<a x='p&#x00;' y='p'/>", "<a y='p' x='p&#x00;'/>"})
+    {
+        ZKUXMLDocument document;
+        ASSERT_TRUE(document.loadData(text)) << text;
+        ZKUXMLNode const* a = document.getFirstChild();
+        ZKStringToken const& x = a->getNamedAttribute("x")->getValue();
+        ZKStringToken const& y = a->getNamedAttribute("y")->getValue();
+        EXPECT_EQ(x.length(), 2u) << text;
+        EXPECT_EQ(y.length(), 1u) << text;
+        EXPECT_FALSE(x == y) << text;
+    }
 }
 
 TEST_F(ZKUXMLReaderTest, NestingDeeperThanTheLimitFails)

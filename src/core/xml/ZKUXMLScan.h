@@ -1,0 +1,108 @@
+#pragma once
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+// The reader's scans over zero-terminated text, sixteen bytes at a time. No load reaches into a
+// page that the text does not (a load either stays inside the text's page or starts at a 16-byte
+// boundary): bytes before the start and after the terminator may be read, and are never used. Such reads lie
+// outside the text's block for the address checker, which therefore leaves these scans alone.
+class ZKUXMLScan
+{
+public:
+    // The first terminator, "&" or zero byte at or after text.
+    [[gnu::no_sanitize_address]] static char const* toValueEnd(char const* text, char terminator)
+    {
+        __m128i const quote = _mm_set1_epi8(terminator);
+        __m128i const ampersand = _mm_set1_epi8('&');
+        return scan(text,
+                    [quote, ampersand](__m128i bytes)
+                    {
+                        __m128i const stops =
+                            _mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, ampersand));
+                        return _mm_movemask_epi8(
+                            _mm_or_si128(stops, _mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+                    });
+    }
+
+    // The first byte at or after text that is not a letter, a digit, "_", "-" or ":".
+    [[gnu::no_sanitize_address]] static char const* toNameEnd(char const* text)
+    {
+        return scan(text, [](__m128i bytes) { return ~nameBytes(bytes) & 0xFFFF; });
+    }
+
+    // The sixteen bytes from text with those from the n-th on cleared (n at most 16); text need
+    // not have sixteen bytes behind it.
+    [[gnu::no_sanitize_address]] static __m128i firstBytes(char const* text, unsigned long n)
+    {
+        static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        __m128i const keep = _mm_loadu_si128(reinterpret_cast<__m128i const*>(kKeep + 16 - n));
+        auto const address = reinterpret_cast<std::uintptr_t>(text);
+        if ((address & (kPageSize - 1)) <= kPageSize - 16)
+        {
+            return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<__m128i const*>(text)), keep);
+        }
+        // The sixteen bytes would cross into the next page: the block ending at the text's end
+        // stays in this page, and its bytes move down to the start.
+        alignas(16) unsigned char bytes[32] = {};
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes),
+                        _mm_loadu_si128(reinterpret_cast<__m128i const*>(text + n - 16)));
+        return _mm_and_si128(_mm_loadu_si128(reinterpret_cast<__m128i const*>(bytes + 16 - n)), keep);
+    }
+
+private:
+    static constexpr std::uintptr_t kPageSize = 4096;
+
+    // A bit for each byte that may stand in a name.
+    static int nameBytes(__m128i bytes)
+    {
+        // Adding moves a range of 26 or 10 values to the bottom of the signed bytes, where one
+        // comparison finds it; letters are folded to lower case first.
+        __m128i const lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+        __m128i const letter =
+            _mm_cmplt_epi8(_mm_add_epi8(lower, _mm_set1_epi8(static_cast<char>(0x80 - 'a'))),
+                           _mm_set1_epi8(static_cast<char>(0x80 + 26)));
+        __m128i const digit =
+            _mm_cmplt_epi8(_mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - '0'))),
+                           _mm_set1_epi8(static_cast<char>(0x80 + 10)));
+        __m128i const marks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')),
+                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')),
+                                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(':'))));
+        return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letter, digit), marks));
+    }
+
+    // The first byte at or after text whose bit stops gives. The sixteen bytes from text come
+    // first, so that a short name or value is found by one look whatever its alignment; further
+    // blocks from the next 16-byte boundary on.
+    template <class Stops> [[gnu::no_sanitize_address]] static char const* scan(char const* text, Stops stops)
+    {
+        auto const address = reinterpret_cast<std::uintptr_t>(text);
+        std::uintptr_t block = address & ~std::uintptr_t{15};
+        unsigned int found;
+        if ((address & (kPageSize - 1)) <= kPageSize - 16)
+        {
+            found = static_cast<unsigned int>(stops(_mm_loadu_si128(reinterpret_cast<__m128i const*>(text))));
+        }
+        else
+        {
+            found = static_cast<unsigned int>(stops(load(block))) >> (address & 15);
+        }
+        if (found != 0)
+        {
+            return text + __builtin_ctz(found);
+        }
+        do
+        {
+            block += 16;
+            found = static_cast<unsigned int>(stops(load(block)));
+        } while (found == 0);
+        return text + (block - address) + __builtin_ctz(found);
+    }
+
+    [[gnu::no_sanitize_address]] static __m128i load(std::uintptr_t block)
+    {
+        return _mm_load_si128(reinterpret_cast<__m128i const*>(block));
+    }
+};
