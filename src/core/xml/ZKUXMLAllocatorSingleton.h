@@ -16,19 +16,20 @@ public:
     static IZKUXMLAllocator* clear();
 
     // One block from the installed allocator's operation, or size bytes from the memory manager
-    // when the slot is empty. Used by the node classes' operator new and delete, once per node.
-    static void* allocate(void* (IZKUXMLAllocator::*allocate)(), std::size_t size)
+    // when the slot is empty. Used by the node classes' operator new and delete, once per node;
+    // the operation is a template argument, so that it is called as a plain virtual function.
+    template <void* (IZKUXMLAllocator::*Allocate)()> static void* allocate(std::size_t size)
     {
-        return spAllocator != nullptr ? (spAllocator->*allocate)() : zkAllocateMemory(size, kAllocBucketXML);
+        return spAllocator != nullptr ? (spAllocator->*Allocate)() : zkAllocateMemory(size, kAllocBucketXML);
     }
     // Null is ignored.
-    static void deallocate(void (IZKUXMLAllocator::*deallocate)(void*), void* p)
+    template <void (IZKUXMLAllocator::*Deallocate)(void*)> static void deallocate(void* p)
     {
         if (spAllocator != nullptr)
         {
             if (p != nullptr)
             {
-                (spAllocator->*deallocate)(p);
+                (spAllocator->*Deallocate)(p);
             }
         }
         else

@@ -47,16 +47,60 @@ int toInt(char const* text)
     long const value = std::strtol(text, nullptr, 10);
     return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
+// Reads the attribute at p (after any white space) as it is written, into name and value.
+[[gnu::noinline]] char const* readWritten(char const* const start, ZKStringToken* name, ZKStringToken* value)
+{
+    char const* p = ZKUXMLUtil::readName(start, name);
+    if (p == nullptr)
+    {
+        return ZKUXMLUtil::fail(start);
+    }
+    // Most attributes are written name="value": white space is looked for only where that is not so.
+    if (*p != '=')
+    {
+        p = ZKUXMLUtil::skipWhiteSpace(p);
+        if (*p != '=')
+        {
+            return ZKUXMLUtil::fail(p);
+        }
+    }
+    ++p;
+    if (*p != '"')
+    {
+        p = ZKUXMLUtil::skipWhiteSpace(p);
+    }
+    if (*p == '"' || *p == '\'')
+    {
+        char const quote = *p;
+        char const* const end = ZKUXMLUtil::readText(p + 1, value, false, quote);
+        if (end == nullptr || *end != quote)
+        {
+            return ZKUXMLUtil::fail(p);
+        }
+        return end + 1;
+    }
+    char const* end = p;
+    while (*end != 0 && !ZKUXMLUtil::isWhiteSpace(*end) && *end != '/' && *end != '>')
+    {
+        ++end;
+    }
+    unsigned long const length = static_cast<unsigned long>(end - p);
+    if (*p == 0 || length > kMaxUnquotedLength)
+    {
+        return ZKUXMLUtil::fail(p + (length > kMaxUnquotedLength ? kMaxUnquotedLength : 0));
+    }
+    return ZKUXMLUtil::intern(p, length, value) ? end : ZKUXMLUtil::fail(p);
+}
 } // namespace
 
 void* ZKUXMLAttribute::operator new(std::size_t size, eAllocBucket) noexcept
 {
-    return ZKUXMLAllocatorSingleton::allocate(&IZKUXMLAllocator::allocateAttribute, size);
+    return ZKUXMLAllocatorSingleton::allocate<&IZKUXMLAllocator::allocateAttribute>(size);
 }
 
 void ZKUXMLAttribute::operator delete(void* p) noexcept
 {
-    ZKUXMLAllocatorSingleton::deallocate(&IZKUXMLAllocator::deallocateAttribute, p);
+    ZKUXMLAllocatorSingleton::deallocate<&IZKUXMLAllocator::deallocateAttribute>(p);
 }
 
 void ZKUXMLAttribute::getUnicodeString(ZKUnicodeString& out) const
@@ -175,40 +219,16 @@ void ZKUXMLAttribute::setIntSTLVector(std::vector<int> const& values)
 
 char const* ZKUXMLAttribute::read(char const* text)
 {
-    char const* p = ZKUXMLUtil::skipWhiteSpace(text);
-    char const* const name = p;
-    p = ZKUXMLUtil::readName(name, &mName);
-    if (p == nullptr)
+    char const* const p = ZKUXMLUtil::skipWhiteSpace(text);
+    if (p != nullptr && ZKUXMLUtil::isNameStart(*p))
     {
-        return ZKUXMLUtil::fail(name);
-    }
-    p = ZKUXMLUtil::skipWhiteSpace(p);
-    if (*p != '=')
-    {
-        return ZKUXMLUtil::fail(p);
-    }
-    p = ZKUXMLUtil::skipWhiteSpace(p + 1);
-    if (*p == '"' || *p == '\'')
-    {
-        char const quote = *p;
-        char const* const end = ZKUXMLUtil::readText(p + 1, &mValue, false, quote);
-        if (end == nullptr || *end != quote)
+        char const* const end = ZKUXMLUtil::readShortAttribute(p, &mName, &mValue);
+        if (end != nullptr)
         {
-            return ZKUXMLUtil::fail(p);
+            return end;
         }
-        return end + 1;
     }
-    char const* end = p;
-    while (*end != 0 && !ZKUXMLUtil::isWhiteSpace(*end) && *end != '/' && *end != '>')
-    {
-        ++end;
-    }
-    unsigned long const length = static_cast<unsigned long>(end - p);
-    if (*p == 0 || length > kMaxUnquotedLength)
-    {
-        return ZKUXMLUtil::fail(p + (length > kMaxUnquotedLength ? kMaxUnquotedLength : 0));
-    }
-    return ZKUXMLUtil::intern(p, length, &mValue) ? end : ZKUXMLUtil::fail(p);
+    return readWritten(p, &mName, &mValue);
 }
 
 void ZKUXMLAttribute::write(IZKUSynchronousFile& file) const

@@ -7,12 +7,12 @@
 
 void* ZKUXMLDeclaration::operator new(std::size_t size, eAllocBucket) noexcept
 {
-    return ZKUXMLAllocatorSingleton::allocate(&IZKUXMLAllocator::allocateDeclaration, size);
+    return ZKUXMLAllocatorSingleton::allocate<&IZKUXMLAllocator::allocateDeclaration>(size);
 }
 
 void ZKUXMLDeclaration::operator delete(void* p) noexcept
 {
-    ZKUXMLAllocatorSingleton::deallocate(&IZKUXMLAllocator::deallocateDeclaration, p);
+    ZKUXMLAllocatorSingleton::deallocate<&IZKUXMLAllocator::deallocateDeclaration>(p);
 }
 
 ZKUXMLNode* ZKUXMLDeclaration::copy() const

@@ -147,12 +147,12 @@ void writeElement(ZKUXMLElement const& element, Sink&& sink, int level, char con
 
 void* ZKUXMLElement::operator new(std::size_t size, eAllocBucket) noexcept
 {
-    return ZKUXMLAllocatorSingleton::allocate(&IZKUXMLAllocator::allocateElement, size);
+    return ZKUXMLAllocatorSingleton::allocate<&IZKUXMLAllocator::allocateElement>(size);
 }
 
 void ZKUXMLElement::operator delete(void* p) noexcept
 {
-    ZKUXMLAllocatorSingleton::deallocate(&IZKUXMLAllocator::deallocateElement, p);
+    ZKUXMLAllocatorSingleton::deallocate<&IZKUXMLAllocator::deallocateElement>(p);
 }
 
 ZKUXMLNode* ZKUXMLElement::copy() const

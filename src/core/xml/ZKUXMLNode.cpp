@@ -150,7 +150,7 @@ ZKUXMLAttribute* ZKUXMLNode::addNamedAttribute(ZKStringToken const& name)
     return attribute;
 }
 
-void ZKUXMLNode::addAttribute(ZKUXMLAttribute* attribute, bool allowDuplicates)
+void ZKUXMLNode::addAttributeElsewhere(ZKUXMLAttribute* attribute, bool allowDuplicates)
 {
     if (attribute == nullptr)
     {

@@ -77,7 +77,16 @@ public:
     ZKUXMLAttribute* addNamedAttribute(ZKStringToken const& name);
     // Takes attribute over (null is ignored). Unless duplicates are allowed, an attribute of the
     // same name takes its value, keeping its place, and the new one is destroyed.
-    void addAttribute(ZKUXMLAttribute* attribute, bool allowDuplicates);
+    void addAttribute(ZKUXMLAttribute* attribute, bool allowDuplicates)
+    {
+        // The reader's usual case stays inline: no search, and a free inline place.
+        if (allowDuplicates && attribute != nullptr && mNumInlineAttributes < kNumInlineAttributes)
+        {
+            mInlineAttributes[mNumInlineAttributes++] = attribute;
+            return;
+        }
+        addAttributeElsewhere(attribute, allowDuplicates);
+    }
     void removeAttributes();
 
     // Each sets the value of the attribute of that name, adding it when missing.
@@ -133,6 +142,8 @@ protected:
 private:
     using AttributeVector = std::vector<ZKUXMLAttribute*, ZKAllocator<ZKUXMLAttribute*, kAllocBucketXML>>;
 
+    // addAttribute where a search or the overflow is needed.
+    void addAttributeElsewhere(ZKUXMLAttribute* attribute, bool allowDuplicates);
     // Kept out of line, off the path of the first four attributes.
     [[gnu::noinline]] void addOverflowAttribute(ZKUXMLAttribute* attribute);
     // Indexes attribute, making the index of every attribute when there are enough.

@@ -7,12 +7,12 @@
 
 void* ZKUXMLText::operator new(std::size_t size, eAllocBucket) noexcept
 {
-    return ZKUXMLAllocatorSingleton::allocate(&IZKUXMLAllocator::allocateTextNode, size);
+    return ZKUXMLAllocatorSingleton::allocate<&IZKUXMLAllocator::allocateTextNode>(size);
 }
 
 void ZKUXMLText::operator delete(void* p) noexcept
 {
-    ZKUXMLAllocatorSingleton::deallocate(&IZKUXMLAllocator::deallocateTextNode, p);
+    ZKUXMLAllocatorSingleton::deallocate<&IZKUXMLAllocator::deallocateTextNode>(p);
 }
 
 ZKUXMLNode* ZKUXMLText::copy() const

@@ -7,12 +7,12 @@
 
 void* ZKUXMLUnknown::operator new(std::size_t size, eAllocBucket) noexcept
 {
-    return ZKUXMLAllocatorSingleton::allocate(&IZKUXMLAllocator::allocateUnknown, size);
+    return ZKUXMLAllocatorSingleton::allocate<&IZKUXMLAllocator::allocateUnknown>(size);
 }
 
 void ZKUXMLUnknown::operator delete(void* p) noexcept
 {
-    ZKUXMLAllocatorSingleton::deallocate(&IZKUXMLAllocator::deallocateUnknown, p);
+    ZKUXMLAllocatorSingleton::deallocate<&IZKUXMLAllocator::deallocateUnknown>(p);
 }
 
 ZKUXMLNode* ZKUXMLUnknown::copy() const

@@ -19,6 +19,7 @@ char const* ZKUXMLUtil::spFailure = nullptr;
 char const* ZKUXMLUtil::spTextEnd = nullptr;
 IZKErrorHandler* ZKUXMLUtil::spErrorHandler = nullptr;
 ZKUXMLUtil::RecentSet ZKUXMLUtil::sRecentSets[1 << kRecentSetBits];
+ZKUXMLUtil::RecentAttributeSet ZKUXMLUtil::sRecentAttributeSets[1 << kRecentAttributeSetBits];
 
 namespace
 {
@@ -257,10 +258,33 @@ void ZKUXMLUtil::cleanupZKUXMLUtilStatics()
     {
         set = RecentSet();
     }
+    for (RecentAttributeSet& set : sRecentAttributeSets)
+    {
+        set = RecentAttributeSet();
+    }
     zkDeallocateMemory(sgTmpBuf);
     sgTmpBuf = nullptr;
     sgTmpBufLen = 0;
     sgTmpBufSize = 0;
+}
+
+bool ZKUXMLUtil::readNewShortAttribute(char const* text, unsigned long nameLength, unsigned long length,
+                                       __m128i key, ZKStringToken* name, ZKStringToken* value)
+{
+    // Between the name and the value, "=" and the opening quote; the closing quote ends the text.
+    unsigned long const valueStart = nameLength + 2;
+    if (!intern(text, nameLength, name) || !intern(text + valueStart, length - 1 - valueStart, value))
+    {
+        return false;
+    }
+    RecentAttributeSet& set = sRecentAttributeSets[recentSetIndex(key, kRecentAttributeSetBits)];
+    set.name[1] = std::move(set.name[0]);
+    set.value[1] = std::move(set.value[0]);
+    set.key[1] = set.key[0];
+    set.name[0] = *name;
+    set.value[0] = *value;
+    set.key[0] = key;
+    return true;
 }
 
 bool ZKUXMLUtil::internInTable(char const* text, unsigned long n, ZKStringToken* token)

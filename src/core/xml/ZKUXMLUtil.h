@@ -58,8 +58,9 @@ public:
         {
             return nullptr;
         }
-        char const* const end = ZKUXMLScan::toNameEnd(text + 1);
-        return intern(text, static_cast<unsigned long>(end - text), token) ? end : nullptr;
+        __m128i key;
+        char const* const end = ZKUXMLScan::toNameEnd(text, key);
+        return internScanned(text, static_cast<unsigned long>(end - text), key, token) ? end : nullptr;
     }
     // Text up to terminator or the end into token, entities decoded; with condense, white space as
     // ZKUXMLText::read describes. Returns where it stopped (at the terminator or the end), or null
@@ -76,14 +77,22 @@ public:
         if (!condense)
         {
             // Most values hold no reference: intern them straight from the text.
-            p = ZKUXMLScan::toValueEnd(text, terminator);
+            __m128i key;
+            p = ZKUXMLScan::toValueEnd(text, terminator, key);
             if (*p != '&')
             {
-                return intern(text, static_cast<unsigned long>(p - text), token) ? p : fail(p);
+                return internScanned(text, static_cast<unsigned long>(p - text), key, token) ? p : fail(p);
             }
         }
         return readTextInStaticBuffer(text, p, token, condense, terminator);
     }
+    // The attribute at text (a name start) when it is written name="value" in at most sixteen
+    // bytes with no reference in its value: its name and value into the tokens, and the position
+    // after it. Null for any other attribute, or when no memory was left: the caller then reads it
+    // the long way. Whole attributes repeat in
+    // property files (type="float"), so recent ones are kept at hand as texts are.
+    [[gnu::always_inline]] static char const* readShortAttribute(char const* text, ZKStringToken* name,
+                                                                 ZKStringToken* value);
     // Decodes the reference at text ("&" there) into the scratch buffer: the five named entities
     // and "&#x" with two hexadecimal digits (and the ";" after them, when there). Anything else
     // gives a plain "&". Returns the position after what was decoded.
@@ -157,6 +166,14 @@ private:
         return table;
     }();
 
+    // intern with the text's key as ZKUXMLScan::firstBytes gives it, when n is at most 16 (key
+    // unused otherwise).
+    static bool internScanned(char const* text, unsigned long n, __m128i key, ZKStringToken* token);
+    // readShortAttribute's path for an attribute not at hand: interns its name and value apart,
+    // then keeps it.
+    [[gnu::noinline]] static bool readNewShortAttribute(char const* text, unsigned long nameLength,
+                                                        unsigned long length, __m128i key,
+                                                        ZKStringToken* name, ZKStringToken* value);
     // The intern table's record of the text; kept out of line, off the path of cached texts.
     [[gnu::noinline]] static bool internInTable(char const* text, unsigned long n, ZKStringToken* token);
     // readText's path for text with references or white space to condense: assembles it in the
@@ -184,6 +201,32 @@ private:
         ZKStringToken token[2];
     };
 
+    // Short attributes likewise, keyed by their whole text; a set holds two, the newer first.
+    static constexpr int kRecentAttributeSetBits = 11;
+    struct alignas(64) RecentAttributeSet
+    {
+        __m128i key[2];
+        ZKStringToken name[2];
+        ZKStringToken value[2];
+    };
+    // The set of a sixteen-byte key among 2^bits sets.
+    static unsigned long recentSetIndex(__m128i key, int bits)
+    {
+        unsigned long long const head = static_cast<unsigned long long>(_mm_cvtsi128_si64(key));
+        unsigned long long const tail =
+            static_cast<unsigned long long>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)));
+        return static_cast<unsigned long>(((head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full)) >>
+                                          (64 - bits));
+    }
+    // Which of a set's two keys is key: 0 or 1, or -1 for neither. Both are compared without
+    // branching on either, so that which one holds it costs no misprediction.
+    static int recentWay(__m128i const (&keys)[2], __m128i key)
+    {
+        bool const newer = _mm_movemask_epi8(_mm_cmpeq_epi8(keys[0], key)) == 0xFFFF;
+        bool const older = _mm_movemask_epi8(_mm_cmpeq_epi8(keys[1], key)) == 0xFFFF;
+        return newer + older != 0 ? older : -1;
+    }
+
     static char* sgTmpBuf;
     static unsigned long sgTmpBufSize;
     static unsigned long sgTmpBufLen;
@@ -193,9 +236,17 @@ private:
     static char const* spTextEnd;
     static IZKErrorHandler* spErrorHandler;
     static RecentSet sRecentSets[1 << kRecentSetBits];
+    static RecentAttributeSet sRecentAttributeSets[1 << kRecentAttributeSetBits];
 };
 
 [[gnu::always_inline]] inline bool ZKUXMLUtil::intern(char const* text, unsigned long n, ZKStringToken* token)
+{
+    __m128i const key = n - 1 < kMaxRecentLength ? ZKUXMLScan::firstBytes(text, n) : _mm_setzero_si128();
+    return internScanned(text, n, key, token);
+}
+
+[[gnu::always_inline]] inline bool ZKUXMLUtil::internScanned(char const* text, unsigned long n, __m128i key,
+                                                             ZKStringToken* token)
 {
     if (n == 0)
     {
@@ -206,19 +257,11 @@ private:
     {
         return internInTable(text, n, token);
     }
-    __m128i const key = ZKUXMLScan::firstBytes(text, n);
-    unsigned long long const head = static_cast<unsigned long long>(_mm_cvtsi128_si64(key));
-    unsigned long long const tail =
-        static_cast<unsigned long long>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(key, key)));
-    unsigned long long const hash = (head * 0x9E3779B97F4A7C15ull) ^ (tail * 0xC2B2AE3D27D4EB4Full);
-    RecentSet& set = sRecentSets[hash >> (64 - kRecentSetBits)];
-    // Both ways are compared without branching on either, so that which one holds the text costs
-    // no misprediction.
-    bool const newer = _mm_movemask_epi8(_mm_cmpeq_epi8(set.key[0], key)) == 0xFFFF;
-    bool const older = _mm_movemask_epi8(_mm_cmpeq_epi8(set.key[1], key)) == 0xFFFF;
-    if (newer + older != 0)
+    RecentSet& set = sRecentSets[recentSetIndex(key, kRecentSetBits)];
+    int const way = recentWay(set.key, key);
+    if (way >= 0)
     {
-        *token = set.token[older];
+        *token = set.token[way];
         return true;
     }
     if (!internInTable(text, n, token))
@@ -230,4 +273,25 @@ private:
     set.token[0] = *token;
     set.key[0] = key;
     return true;
+}
+
+[[gnu::always_inline]] inline char const*
+ZKUXMLUtil::readShortAttribute(char const* text, ZKStringToken* name, ZKStringToken* value)
+{
+    __m128i key;
+    unsigned long nameLength;
+    unsigned long const length = ZKUXMLScan::toShortAttributeEnd(text, key, nameLength);
+    if (length == 0)
+    {
+        return nullptr;
+    }
+    RecentAttributeSet const& set = sRecentAttributeSets[recentSetIndex(key, kRecentAttributeSetBits)];
+    int const way = recentWay(set.key, key);
+    if (way >= 0)
+    {
+        *name = set.name[way];
+        *value = set.value[way];
+        return text + length;
+    }
+    return readNewShortAttribute(text, nameLength, length, key, name, value) ? text + length : nullptr;
 }

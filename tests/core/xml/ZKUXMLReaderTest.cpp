@@ -233,6 +233,56 @@ TEST_F(ZKUXMLReaderTest, NamesAndValuesOfEveryLengthAndAlignmentReadWhole)
     }
 }
 
+TEST_F(ZKUXMLReaderTest, AttributesReadTheSameWhetherSeenBeforeOrNot)
+{
+    // Short attributes are kept whole once read: each is read twice, once new and once kept, beside
+    // ones that differ from it by a byte, a quote or a length.
+    struct Case
+    {
+        char const* text;
+        char const* name;
+        char const* value;
+    };
+    Case const cases[] = {
+        {"a=\"b\"", "a", "b"},
+        {"a=\"bc\"", "a", "bc"},
+        {"ab=\"c\"", "ab", "c"},
+        {"a='b'", "a", "b"},
+        {"a='x\"y'", "a", "x\"y"},
+        {"a=\"x'y\"", "a", "x'y"},
+        {"a=\"\"", "a", ""},
+        {"a=\"&amp;\"", "a", "&"},
+        {"a = \"b\"", "a", "b"},
+        {"a=b", "a", "b"},
+        {"abcdefghijklm=\"\"", "abcdefghijklm", ""},
+        {"abcdefghijkl=\"v\"", "abcdefghijkl", "v"},
+        {"abcdefghijk=\"vwx\"", "abcdefghijk", "vwx"},
+        {"abcdefghijk=\"vwxy\"", "abcdefghijk", "vwxy"},
+        {"n=\"0123456789abc\"", "n", "0123456789abc"},
+        {"n=\"0123456789abcd\"", "n", "0123456789abcd"},
+    };
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (Case const& c : cases)
+        {
+            std::unique_ptr<char[]> const exact = exactCopy(std::string("<e ") + c.text + " z='1'/>");
+            ZKUXMLDocument document;
+            ASSERT_TRUE(document.loadData(exact.get())) << c.text;
+            ZKUXMLNode const* e = document.getFirstChild();
+            ASSERT_EQ(e->getNumAttributes(), 2u) << c.text;
+            EXPECT_EQ(std::string(e->getAttribute(0)->getName().getStr().c_str()), c.name) << c.text;
+            EXPECT_EQ(std::string(e->getAttribute(0)->getValue().getStr().c_str()), c.value) << c.text;
+            EXPECT_EQ(std::string(e->getAttr("z", "")), "1") << c.text;
+        }
+    }
+    for (char const* text : {"<e a=\"b/>", "<e a='b\"/>", "<e a=\"b"})
+    {
+        std::unique_ptr<char[]> const exact = exactCopy(text);
+        ZKUXMLDocument document;
+        EXPECT_FALSE(document.loadData(exact.get())) << text;
+    }
+}
+
 TEST_F(ZKUXMLReaderTest, TextThatEndsAtAPageEndIsReadWithoutTouchingTheNextPage)
 {
     long const page = sysconf(_SC_PAGESIZE);
