@@ -92,6 +92,25 @@ void OSLockMutexFavouredContended(OSMutex* mutex);
 void OSLockMutexOther(OSMutex* mutex, OSThread* self);
 void OSUnlockMutexOther(OSMutex* mutex);
 
+// The favoured thread's first entry when no other thread holds the mutex or wants it: true when
+// it entered. False, with nothing changed, for any other thread, an entry that is not the first, or
+// another thread at the mutex: the caller then locks it the usual way. Lets a caller keep its
+// commonest way free of calls; it leaves with OSStandInUnlockMutexFavoured.
+inline bool OSStandInTryLockMutexFavoured(OSMutex* mutex)
+{
+    if (&tOSCurrentThread != mutex->favoured || mutex->favouredIn.load(std::memory_order_relaxed) != 0)
+    {
+        return false;
+    }
+    if (OSMutexFavouredMayEnter(mutex))
+    {
+        return true;
+    }
+    // Stepping back as a contended entry does first.
+    mutex->favouredIn.store(0, std::memory_order_release);
+    return false;
+}
+
 // Each thread keeps to its own side's records, chosen by who it is and never by what another thread
 // wrote, so neither side can take the other's way in or out.
 inline void OSLockMutex(OSMutex* mutex)
@@ -118,12 +137,17 @@ inline void OSLockMutex(OSMutex* mutex)
     OSLockMutexOther(mutex, self);
 }
 
+// The favoured thread's leave, for a caller that knows it is that thread.
+inline void OSStandInUnlockMutexFavoured(OSMutex* mutex)
+{
+    mutex->favouredIn.store(mutex->favouredIn.load(std::memory_order_relaxed) - 1, std::memory_order_release);
+}
+
 inline void OSUnlockMutex(OSMutex* mutex)
 {
     if (&tOSCurrentThread == mutex->favoured)
     {
-        mutex->favouredIn.store(mutex->favouredIn.load(std::memory_order_relaxed) - 1,
-                                std::memory_order_release);
+        OSStandInUnlockMutexFavoured(mutex);
     }
     else if (--mutex->count == 0)
     {

@@ -53,6 +53,20 @@ public:
     // Both run on every allocation and release, so their common ways are inline.
     void* allocate(unsigned long size, eAllocBucket bucket) override;
     void deallocate(void* p) override;
+    // allocate's first way: a block of a unit heap after start-up, or null.
+    void* allocateFromUnitHeaps(unsigned long size, eAllocBucket bucket)
+    {
+        return !mStartupPhase && bucket != kAllocBucketStrings && bucket != kAllocBucketWideStrings
+                   ? mUnitHeaps.allocate(size)
+                   : nullptr;
+    }
+    // deallocate's first way: true when a unit heap held p and took it back.
+    bool deallocateToUnitHeaps(void* p) { return mUnitHeaps.deallocate(p); }
+    // allocate's second way: the bucket's heap and the ones after it, then "General1".
+    void* allocateFromHeaps(unsigned long size, eAllocBucket bucket);
+    // deallocate's second way: frees into the expanded heap whose range holds p; ignores a pointer
+    // that none holds.
+    void deallocateToHeaps(void* p);
     int getArenaIndex(eAllocBucket bucket) const override;
     int checkPlatformMemoryIntegrity() const override { return 0; }
     void resetPeakMemory() override;
@@ -81,16 +95,12 @@ public:
     static MEMAllocator DemoAllocator2;
 
 private:
-    // The bucket's heap and the ones after it, then "General1".
-    void* allocateFromHeaps(unsigned long size, eAllocBucket bucket);
     // The heaps after `first`, then "General1", once `first` could not give the block.
     void* allocateFromLaterHeaps(unsigned long size, int first);
     static int alignmentFor(unsigned long size)
     {
         return size > kLargeBlockSize ? -kBlockAlignment : kBlockAlignment;
     }
-    // Frees into the expanded heap whose range holds p; ignores a pointer that none holds.
-    void deallocateToHeaps(void* p);
 
     static constexpr int kBlockAlignment = 4;
 
@@ -103,14 +113,8 @@ private:
 
 inline void* MemAllocatorWii::allocate(unsigned long size, eAllocBucket bucket)
 {
-    if (!mStartupPhase && bucket != kAllocBucketStrings && bucket != kAllocBucketWideStrings)
-    {
-        if (void* block = mUnitHeaps.allocate(size))
-        {
-            return block;
-        }
-    }
-    return allocateFromHeaps(size, bucket);
+    void* const block = allocateFromUnitHeaps(size, bucket);
+    return block != nullptr ? block : allocateFromHeaps(size, bucket);
 }
 
 // The bucket's own heap gives nearly every block, so that attempt is inline.
@@ -159,7 +163,7 @@ inline void MemAllocatorWii::deallocate(void* p)
 {
     // The unit heaps' range lies apart from every expanded heap's, so it can be asked first: small
     // blocks are the most frequent.
-    if (!mUnitHeaps.deallocate(p))
+    if (!deallocateToUnitHeaps(p))
     {
         deallocateToHeaps(p);
     }

@@ -3,14 +3,37 @@
 #include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryManager.h"
 
-void* zkAllocateMemory(unsigned long size, eAllocBucket bucket)
+namespace
+{
+// The first calls, which make the manager, out of line: the usual way then saves no register.
+[[gnu::noinline]] void* allocateMakingManager(unsigned long size, eAllocBucket bucket)
 {
     return ZKMemoryManager::getSingleton()->allocateMemory(size, bucket);
 }
 
-void zkDeallocateMemory(void* p)
+[[gnu::noinline]] void deallocateMakingManager(void* p)
 {
     ZKMemoryManager::getSingleton()->deallocateMemory(p);
+}
+} // namespace
+
+void* zkAllocateMemory(unsigned long size, eAllocBucket bucket)
+{
+    ZKMemoryManager* const manager = ZKMemoryManager::getSingletonIfCreated();
+    return manager != nullptr ? manager->allocateMemory(size, bucket) : allocateMakingManager(size, bucket);
+}
+
+void zkDeallocateMemory(void* p)
+{
+    ZKMemoryManager* const manager = ZKMemoryManager::getSingletonIfCreated();
+    if (manager != nullptr)
+    {
+        manager->deallocateMemory(p);
+    }
+    else
+    {
+        deallocateMakingManager(p);
+    }
 }
 
 bool zkOwnsMemory(void const* p)

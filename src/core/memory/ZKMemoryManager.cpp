@@ -23,6 +23,42 @@ void ZKMemoryManager::shutdown(ISALReportWriter&)
     }
 }
 
+void* ZKMemoryManager::allocateTakingLock(unsigned long size, eAllocBucket bucket)
+{
+    mpLock->enterCriticalSection();
+    void* const p = mpConsoleAllocator != nullptr ? mpConsoleAllocator->allocate(size, bucket)
+                                                  : mAllocator.allocate(size, bucket);
+    mpLock->leaveCriticalSection();
+    return p;
+}
+
+void* ZKMemoryManager::allocateHoldingLock(unsigned long size, eAllocBucket bucket)
+{
+    void* const p = mpConsoleAllocator->allocateFromHeaps(size, bucket);
+    mpLock->leaveCriticalSection();
+    return p;
+}
+
+void ZKMemoryManager::deallocateTakingLock(void* p)
+{
+    mpLock->enterCriticalSection();
+    if (mpConsoleAllocator != nullptr)
+    {
+        mpConsoleAllocator->deallocate(p);
+    }
+    else
+    {
+        mAllocator.deallocate(p);
+    }
+    mpLock->leaveCriticalSection();
+}
+
+void ZKMemoryManager::deallocateHoldingLock(void* p)
+{
+    mpConsoleAllocator->deallocateToHeaps(p);
+    mpLock->leaveCriticalSection();
+}
+
 void ZKMemoryManager::reportMemory(ISALReportWriter& writer)
 {
     mpLock->enterCriticalSection();

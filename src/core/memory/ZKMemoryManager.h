@@ -15,9 +15,11 @@ public:
     // it on every small request and so call it directly.
     static ZKMemoryManager* getSingleton()
     {
-        ZKMemoryManager* const manager = sSingleton.load(std::memory_order_acquire);
+        ZKMemoryManager* const manager = getSingletonIfCreated();
         return manager != nullptr ? manager : createSingleton();
     }
+    // The manager when it was made already, else null: lets a caller make it out of line.
+    static ZKMemoryManager* getSingletonIfCreated() { return sSingleton.load(std::memory_order_acquire); }
 
     // Deletes the lock when this manager owns it; the writer is not used.
     void shutdown(ISALReportWriter& writer) override;
@@ -42,6 +44,12 @@ public:
 
 private:
     static ZKMemoryManager* createSingleton();
+    // The general ways, out of line: taking the lock, or past the unit heaps of the console's
+    // allocator with the lock already entered (leaving it).
+    [[gnu::noinline]] void* allocateTakingLock(unsigned long size, eAllocBucket bucket);
+    [[gnu::noinline]] void* allocateHoldingLock(unsigned long size, eAllocBucket bucket);
+    [[gnu::noinline]] void deallocateTakingLock(void* p);
+    [[gnu::noinline]] void deallocateHoldingLock(void* p);
 
     // The console's lock, the only kind there is: its calls are direct.
     TALCriticalSectionWii* mpLock;
@@ -54,14 +62,22 @@ private:
     static std::atomic<ZKMemoryManager*> sSingleton;
 };
 
+// The main thread's unit-heap allocations and frees, with no other thread at the lock, call
+// nothing, so they save no register; everything else goes the general way.
 inline void* ZKMemoryManager::allocateMemory(unsigned long size, eAllocBucket bucket)
 {
-    mpLock->enterCriticalSection();
     unsigned long const request = size == 0 ? 1 : size;
-    void* p = mpConsoleAllocator != nullptr ? mpConsoleAllocator->allocate(request, bucket)
-                                            : mAllocator.allocate(request, bucket);
-    mpLock->leaveCriticalSection();
-    return p;
+    if (mpConsoleAllocator != nullptr && mpLock->tryEnterWithoutCall())
+    {
+        void* const block = mpConsoleAllocator->allocateFromUnitHeaps(request, bucket);
+        if (block != nullptr)
+        {
+            mpLock->leaveAfterTryEnter();
+            return block;
+        }
+        return allocateHoldingLock(request, bucket);
+    }
+    return allocateTakingLock(request, bucket);
 }
 
 inline void ZKMemoryManager::deallocateMemory(void* p)
@@ -70,14 +86,15 @@ inline void ZKMemoryManager::deallocateMemory(void* p)
     {
         return;
     }
-    mpLock->enterCriticalSection();
-    if (mpConsoleAllocator != nullptr)
+    if (mpConsoleAllocator != nullptr && mpLock->tryEnterWithoutCall())
     {
-        mpConsoleAllocator->deallocate(p);
+        if (mpConsoleAllocator->deallocateToUnitHeaps(p))
+        {
+            mpLock->leaveAfterTryEnter();
+            return;
+        }
+        deallocateHoldingLock(p);
+        return;
     }
-    else
-    {
-        mAllocator.deallocate(p);
-    }
-    mpLock->leaveCriticalSection();
+    deallocateTakingLock(p);
 }

@@ -116,6 +116,85 @@ TEST(OSTest, MutexLetsOneThreadInAtATimeWhateverTheNestingAndThreadTurnover)
     EXPECT_EQ(counter, 32L * kWaves * (kThreadsPerWave + 1) * kRounds);
 }
 
+// The memory manager's way in: the creating thread tries the call-free entry first and falls back
+// to the usual lock; a failed try must leave the mutex as it found it.
+TEST(OSTest, TheCreatorsTryEntrySucceedsOnlyAtAFreeMutexAndNeverOverlapsOthers)
+{
+    OSMutex mutex;
+    OSInitMutex(&mutex);
+    ASSERT_TRUE(OSStandInTryLockMutexFavoured(&mutex));
+    EXPECT_FALSE(OSStandInTryLockMutexFavoured(&mutex)) << "only a first entry";
+    bool otherTried = true;
+    std::thread([&] { otherTried = OSStandInTryLockMutexFavoured(&mutex); }).join();
+    EXPECT_FALSE(otherTried) << "only the creating thread";
+    OSStandInUnlockMutexFavoured(&mutex);
+
+    std::atomic<int> stage{0};
+    std::thread holder(
+        [&]
+        {
+            OSLockMutex(&mutex);
+            stage = 1;
+            while (stage.load() != 2)
+            {
+                std::this_thread::yield();
+            }
+            OSUnlockMutex(&mutex);
+        });
+    while (stage.load() != 1)
+    {
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(OSStandInTryLockMutexFavoured(&mutex)) << "another thread holds it";
+    stage = 2;
+    holder.join();
+    ASSERT_TRUE(OSStandInTryLockMutexFavoured(&mutex)) << "the failed try left nothing behind";
+    OSStandInUnlockMutexFavoured(&mutex);
+
+    constexpr int kRounds = 20000;
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    long counter = 0;
+    auto count = [&]
+    {
+        if (inside.fetch_add(1) != 0)
+        {
+            overlaps.fetch_add(1);
+        }
+        counter = counter + 1;
+        inside.fetch_sub(1);
+    };
+    auto other = [&]
+    {
+        for (int i = 0; i < kRounds; ++i)
+        {
+            OSLockMutex(&mutex);
+            count();
+            OSUnlockMutex(&mutex);
+        }
+    };
+    std::thread first(other);
+    std::thread second(other);
+    for (int i = 0; i < kRounds; ++i)
+    {
+        if (OSStandInTryLockMutexFavoured(&mutex))
+        {
+            count();
+            OSStandInUnlockMutexFavoured(&mutex);
+        }
+        else
+        {
+            OSLockMutex(&mutex);
+            count();
+            OSUnlockMutex(&mutex);
+        }
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_EQ(counter, 3L * kRounds);
+}
+
 TEST(OSTest, ThreadIdentityIsPerThread)
 {
     OSThread* mine = OSGetCurrentThread();
