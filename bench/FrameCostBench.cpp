@@ -1,13 +1,16 @@
-// One whole frame of the real program: the service layer built as main builds it, on the baked
-// sample disc, and the game loop stepping QXGame frame after frame. Each benchmark iteration is one
-// turn of the loop (system pump, reset check, the game's update); the frame cap's wait is left out
-// by a clock that moves a whole frame on at every pump.
+// One whole frame of the real program on the exhibit: the service layer built as main builds it, on
+// the baked sample disc, and the game loop stepping QXGame frame after frame. The intro's frames and
+// the exhibit's first ones are stepped first, untimed; then each benchmark iteration is one turn of
+// the loop (system pump, reset check, the game's update). The frame cap's wait is left out by a
+// clock that moves a whole frame on at every pump and not otherwise.
 //
 // Instructions per frame, the yardstick for the console's budget, come from callgrind:
-//   valgrind --tool=callgrind --toggle-collect='QXGame::update()' build/release/bench/frame_cost_bench
+//   valgrind --tool=callgrind --toggle-collect='QXGame::update()'
+//       build/release/bench/frame_cost_bench --benchmark_min_time=0.01   (one line)
 //   callgrind_annotate callgrind.out.<pid> | head -20
-// The total "Ir" of the annotation, divided by the "frames stepped" this program prints last, is
-// the instruction count of one QXGame::update.
+// The counts are zeroed as the last run's first measured frame starts, so the total "Ir" of the
+// annotation, divided by the "frames measured" this program prints last, is the instruction count
+// of one QXGame::update on the exhibit.
 #include "ProgramBenchSetUp.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/platform/SALReportWriter.h"
@@ -23,33 +26,61 @@
 
 #include <benchmark/benchmark.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
+
 #include <cstdio>
 
 namespace
 {
-unsigned long gFramesStepped = 0;
+// The sample disc's intro lasts about 130 frames; the exhibit's first frames decode its textures.
+constexpr int kWarmUpFrames = 170;
+
+unsigned long gFramesMeasured = 0;
+
+// Counts only what follows, when running under callgrind; nothing otherwise.
+void zeroInstructionCounts()
+{
+#ifdef CALLGRIND_ZERO_STATS
+    CALLGRIND_ZERO_STATS;
+#endif
+}
 
 // The console's system layer, with its pump handing each turn of the loop to the benchmark. It pumps
 // without the return to the menu that follows the game's shutdown, so the game can be built again.
+// Its clock moves exactly one frame at each pump, so that every run, even under callgrind, shows the
+// same frames whatever the speed of the machine.
 class SteppingSAL : public SALWii
 {
 public:
-    explicit SteppingSAL(benchmark::State& state) : mState(state) {}
+    explicit SteppingSAL(benchmark::State& state) : mState(state), mStart(SALWii::getCurrentTime()) {}
 
     bool update() override
     {
         mSkew += QXGame::kFrameRateCap;
+        if (mWarmUpFramesLeft > 0)
+        {
+            if (--mWarmUpFramesLeft == 0)
+            {
+                gFramesMeasured = 0;
+                zeroInstructionCounts();
+            }
+            return OSStandInPump();
+        }
         mDone = !OSStandInPump() || !mState.KeepRunning();
-        gFramesStepped += mDone ? 0 : 1;
+        gFramesMeasured += mDone ? 0 : 1;
         return !mDone;
     }
     // The benchmark had all the frames it wanted.
     bool isDone() const { return mDone; }
-    unsigned int getCurrentTime() const override { return SALWii::getCurrentTime() + mSkew; }
+    unsigned int getCurrentTime() const override { return mStart + mSkew; }
 
 private:
     benchmark::State& mState;
+    unsigned int const mStart;
     unsigned int mSkew = 0;
+    int mWarmUpFramesLeft = kWarmUpFrames;
     bool mDone = false;
 };
 
@@ -85,6 +116,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("frames stepped: %lu\n", gFramesStepped);
+    std::printf("frames measured: %lu\n", gFramesMeasured);
     return 0;
 }
