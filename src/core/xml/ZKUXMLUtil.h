@@ -89,8 +89,8 @@ public:
     // The attribute at text (a name start) when it is written name="value" in at most sixteen
     // bytes with no reference in its value: its name and value into the tokens, and the position
     // after it. Null for any other attribute, or when no memory was left: the caller then reads it
-    // the long way. Whole attributes repeat in
-    // property files (type="float"), so recent ones are kept at hand as texts are.
+    // the long way. Whole attributes repeat in property files (type="float"), so recent ones are
+    // kept at hand as texts are.
     [[gnu::always_inline]] static char const* readShortAttribute(char const* text, ZKStringToken* name,
                                                                  ZKStringToken* value);
     // Decodes the reference at text ("&" there) into the scratch buffer: the five named entities
