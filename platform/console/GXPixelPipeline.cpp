@@ -22,6 +22,14 @@ constexpr int kBankOne = 28;
 constexpr int kBankHalf = 29;
 constexpr int kBankZero = 30;
 
+// A row of the run, whose rows are 16-byte aligned, told to the compiler as such. The row goes
+// through a pointer first: one compiler crashes on an array given straight to the built-in when
+// alignment checks are on.
+template <class T> T* alignedRow(T* row)
+{
+    return static_cast<T*>(__builtin_assume_aligned(row, 16));
+}
+
 int channelOf(GXColor c, int i)
 {
     return i == 0 ? c.r : i == 1 ? c.g : i == 2 ? c.b : c.a;
@@ -1214,8 +1222,8 @@ void GXPixelPipeline::interpolateRun(GXSpan const& span)
     }
     // Up to four attributes at once, from their values and steps read once: a store into the run
     // could otherwise be taken to change them. The rows are aligned for reading in place.
-    auto const* const offsets = static_cast<f32 const*>(__builtin_assume_aligned(run.offset, 16));
-    auto const* const ws = static_cast<f32 const*>(__builtin_assume_aligned(run.w, 16));
+    auto const* const offsets = alignedRow(run.offset);
+    auto const* const ws = alignedRow(run.w);
     auto interpolate = [&]<int kCount>(int first)
     {
         Floats value[kCount];
@@ -1228,7 +1236,7 @@ void GXPixelPipeline::interpolateRun(GXSpan const& span)
             f32 const d = span.attr[1][a];
             value[j] = Floats{v, v, v, v};
             step[j] = Floats{d, d, d, d};
-            out[j] = static_cast<f32*>(__builtin_assume_aligned(run.attr[a], 16));
+            out[j] = alignedRow(run.attr[a]);
         }
         interpolateRows<kCount>(offsets, ws, blocks, value, step, out);
     };
