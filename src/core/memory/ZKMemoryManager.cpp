@@ -35,7 +35,7 @@ void* ZKMemoryManager::allocateTakingLock(unsigned long size, eAllocBucket bucke
 void* ZKMemoryManager::allocateHoldingLock(unsigned long size, eAllocBucket bucket)
 {
     void* const p = mpConsoleAllocator->allocateFromHeaps(size, bucket);
-    mpLock->leaveCriticalSection();
+    mpLock->leaveAfterTryEnter();
     return p;
 }
 
@@ -56,7 +56,7 @@ void ZKMemoryManager::deallocateTakingLock(void* p)
 void ZKMemoryManager::deallocateHoldingLock(void* p)
 {
     mpConsoleAllocator->deallocateToHeaps(p);
-    mpLock->leaveCriticalSection();
+    mpLock->leaveAfterTryEnter();
 }
 
 void ZKMemoryManager::reportMemory(ISALReportWriter& writer)

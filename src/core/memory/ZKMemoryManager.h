@@ -45,7 +45,7 @@ public:
 private:
     static ZKMemoryManager* createSingleton();
     // The general ways, out of line: taking the lock, or past the unit heaps of the console's
-    // allocator with the lock already entered (leaving it).
+    // allocator with the lock entered by tryEnterWithoutCall (leaving it).
     [[gnu::noinline]] void* allocateTakingLock(unsigned long size, eAllocBucket bucket);
     [[gnu::noinline]] void* allocateHoldingLock(unsigned long size, eAllocBucket bucket);
     [[gnu::noinline]] void deallocateTakingLock(void* p);
