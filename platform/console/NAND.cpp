@@ -15,7 +15,7 @@ namespace
 char const kHomeDir[] = "/title/zoo-game/data";
 char const kTempDir[] = "/tmp";
 
-std::string initialRoot()
+std::string initialNandRoot()
 {
     if (char const* root = std::getenv("ZK_NAND_ROOT"); root != nullptr && *root != '\0')
     {
@@ -29,7 +29,7 @@ std::string initialRoot()
     return std::string(home != nullptr ? home : ".") + "/.local/share/zoo-game/nand";
 }
 
-std::string gRoot = initialRoot();
+std::string gNandRoot = initialNandRoot();
 u32 gFreeBlocks = 0x7FFFFFFF;
 u32 gFreeFiles = 0x7FFFFFFF;
 bool gFaultArmed = false;
@@ -85,7 +85,7 @@ bool isInside(std::string const& path, char const* directory)
 }
 
 // The host path of a storage path; false for a path outside the served directories.
-bool resolve(char const* path, std::string& hostPath, bool directoryAllowed = false)
+bool resolveNandPath(char const* path, std::string& hostPath, bool directoryAllowed = false)
 {
     if (path == nullptr || *path == '\0')
     {
@@ -98,9 +98,9 @@ bool resolve(char const* path, std::string& hostPath, bool directoryAllowed = fa
     {
         return false;
     }
-    makeFolders(gRoot + kHomeDir);
-    makeFolders(gRoot + kTempDir);
-    hostPath = gRoot + storagePath;
+    makeFolders(gNandRoot + kHomeDir);
+    makeFolders(gNandRoot + kTempDir);
+    hostPath = gNandRoot + storagePath;
     return true;
 }
 
@@ -144,8 +144,8 @@ s32 NANDInit()
     {
         return result;
     }
-    makeFolders(gRoot + kHomeDir);
-    makeFolders(gRoot + kTempDir);
+    makeFolders(gNandRoot + kHomeDir);
+    makeFolders(gNandRoot + kTempDir);
     return kNANDResultOk;
 }
 
@@ -157,7 +157,7 @@ s32 NANDCreate(char const* path, u8, u8)
     {
         return result;
     }
-    if (!resolve(path, hostPath))
+    if (!resolveNandPath(path, hostPath))
     {
         return kNANDResultInvalid;
     }
@@ -178,7 +178,7 @@ s32 NANDOpen(char const* path, NANDFileInfo* info, u8 access)
     {
         return result;
     }
-    if (!resolve(path, hostPath) || access < kNANDAccessRead || access > kNANDAccessReadWrite)
+    if (!resolveNandPath(path, hostPath) || access < kNANDAccessRead || access > kNANDAccessReadWrite)
     {
         return kNANDResultInvalid;
     }
@@ -310,7 +310,7 @@ s32 NANDGetStatus(char const* path, NANDStatus* status)
     {
         return result;
     }
-    if (!resolve(path, hostPath))
+    if (!resolveNandPath(path, hostPath))
     {
         return kNANDResultInvalid;
     }
@@ -334,7 +334,7 @@ s32 NANDDelete(char const* path)
     {
         return result;
     }
-    if (!resolve(path, hostPath))
+    if (!resolveNandPath(path, hostPath))
     {
         return kNANDResultInvalid;
     }
@@ -350,7 +350,7 @@ s32 NANDMove(char const* path, char const* directory)
     {
         return result;
     }
-    if (!resolve(path, source) || !resolve(directory, folder, true))
+    if (!resolveNandPath(path, source) || !resolveNandPath(directory, folder, true))
     {
         return kNANDResultInvalid;
     }
@@ -393,12 +393,12 @@ s32 NANDCheck(u32 blocks, u32 files, u32* answer)
 
 void NANDStandInSetRoot(char const* hostFolder)
 {
-    gRoot = hostFolder;
+    gNandRoot = hostFolder;
 }
 
 char const* NANDStandInGetRoot()
 {
-    return gRoot.c_str();
+    return gNandRoot.c_str();
 }
 
 void NANDStandInSetQuota(u32 freeBlocks, u32 freeFiles)

@@ -22,10 +22,10 @@
 
 namespace
 {
-class ManualClock final : public IZKTimeProvider
+class DelayClock final : public IZKTimeProvider
 {
 public:
-    explicit ManualClock(unsigned int start) : now(start) {}
+    explicit DelayClock(unsigned int start) : now(start) {}
     unsigned int getCurrentTime() const override { return now; }
     unsigned int now;
 };
@@ -92,7 +92,7 @@ protected:
 
     static constexpr unsigned int kStart = 1000;
 
-    ManualClock mClock{kStart};
+    DelayClock mClock{kStart};
     ZKUTimekeeper mTime{mClock, kStart};
     ZKADelayTimer mTimer{mTime};
     std::string mLog;
@@ -144,7 +144,7 @@ TEST_F(ZKADelayTimerTest, TheClockCountsFromTheTimersStartAndNeverWrapsADueTime)
     EXPECT_EQ(mTimer.getCallbacks().front().due, std::numeric_limits<unsigned int>::max());
 
     // A system clock about to wrap holds nothing back.
-    ManualClock clock(0xFFFFFFF0u);
+    DelayClock clock(0xFFFFFFF0u);
     ZKUTimekeeper time(clock, clock.now);
     ZKADelayTimer timer(time);
     Logged callback(mLog, 'A');

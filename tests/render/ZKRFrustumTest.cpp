@@ -36,7 +36,7 @@ ZKRFrustum orthographic()
     return ZKRFrustum(fromRows(m));
 }
 
-void expectVector(ZKUVector3 const& actual, ZKUVector3 const& expected, float tolerance = 1e-3f)
+void expectFrustumVector(ZKUVector3 const& actual, ZKUVector3 const& expected, float tolerance = 1e-3f)
 {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
@@ -72,7 +72,7 @@ TEST(ZKRFrustumTest, ABottomRowOfSquaredLengthAtTheLimitIsAPerspective)
     {
         ZKUMatrix const m(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.5f, c.rowX,
                           0.0f, 0.0f, 1.0f);
-        expectVector(ZKRFrustum(ZKUTransform(m)).getPlane(ZKRFrustum::kFar).getNormal(), c.farNormal);
+        expectFrustumVector(ZKRFrustum(ZKUTransform(m)).getPlane(ZKRFrustum::kFar).getNormal(), c.farNormal);
     }
 }
 
@@ -86,7 +86,7 @@ TEST(ZKRFrustumTest, CornersOfAPerspective)
                                     {-100.0f, 100.0f, -100.0f}, {-100.0f, -100.0f, -100.0f}};
     for (int i = 0; i < 8; ++i)
     {
-        expectVector(corners[i], expected[i], 0.01f);
+        expectFrustumVector(corners[i], expected[i], 0.01f);
     }
     EXPECT_TRUE(perspective().isSphereStrictlyOutside({0.0f, 0.0f, -0.5f}, 0.1f))
         << "between eye and near plane";
@@ -139,14 +139,14 @@ TEST(ZKRFrustumTest, TighteningMovesCornersAlongTheSideEdges)
     view.tightenFarPlane(moved, 49.5f);
     for (int i = 0; i < 4; ++i)
     {
-        expectVector(moved[i + 4], (corners[i] + corners[i + 4]) * 0.5f, 0.01f);
+        expectFrustumVector(moved[i + 4], (corners[i] + corners[i + 4]) * 0.5f, 0.01f);
     }
 
     std::copy(corners, corners + 8, moved);
     view.tightenNearPlane(moved, 1000.0f, -200.0f);
     for (int i = 0; i < 4; ++i)
     {
-        expectVector(moved[i], corners[i + 4] * 0.99f + corners[i] * 0.01f, 0.01f);
+        expectFrustumVector(moved[i], corners[i + 4] * 0.99f + corners[i] * 0.01f, 0.01f);
     }
 }
 

@@ -24,7 +24,7 @@ namespace
 {
 using namespace ZKRLightRigOffsets;
 
-std::vector<std::string> gReports;
+std::vector<std::string> gLightReports;
 
 struct LightSpec
 {
@@ -37,8 +37,9 @@ class ZKRLightManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        gReports.clear();
-        mPreviousReport = OSStandInSetReportHandler([](char const* text) { gReports.emplace_back(text); });
+        gLightReports.clear();
+        mPreviousReport =
+            OSStandInSetReportHandler([](char const* text) { gLightReports.emplace_back(text); });
     }
     void TearDown() override { OSStandInSetReportHandler(mPreviousReport); }
 
@@ -250,8 +251,8 @@ TEST_F(ZKRLightManagerTest, LightsWhoseIndexPassesTheDevicesSlotsAreRefusedWithA
     ASSERT_EQ(last.getDeviceLights()[0]->getIndex(), 9);
     mManager.pushLightContext(&last);
     EXPECT_EQ(mask(), 0u);
-    EXPECT_FALSE(gReports.empty());
-    for (std::string const& report : gReports)
+    EXPECT_FALSE(gLightReports.empty());
+    for (std::string const& report : gLightReports)
     {
         EXPECT_EQ(report.find("Light slot "), 0u) << report;
     }

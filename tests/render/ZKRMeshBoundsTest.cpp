@@ -13,7 +13,7 @@
 namespace
 {
 // x and y within [-1, 1], z from -1 to -10.
-ZKRFrustum orthographic()
+ZKRFrustum orthographicFrustum()
 {
     Mtx44 m;
     C_MTXOrtho(m, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 10.0f);
@@ -29,7 +29,7 @@ ZKUTransform moveBy(ZKUVector3 const& offset)
     return t;
 }
 
-void expectVector(ZKUVector3 const& actual, ZKUVector3 const& expected)
+void expectBoundsVector(ZKUVector3 const& actual, ZKUVector3 const& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -46,11 +46,11 @@ ZKRAABox const kBoxAcrossEdge({1.0f, 0.0f, -5.0f}, 1.0f, 1.0f, 1.0f);
 TEST(ZKRMeshBoundsTest, BoundsWithoutVolumesAreNeverCulledAndLieInside)
 {
     ZKRMeshBounds const bounds;
-    ZKRFrustum const frustum = orthographic();
+    ZKRFrustum const frustum = orthographicFrustum();
     EXPECT_FALSE(bounds.isCulled(frustum, ZKUTransform::identity()));
     EXPECT_TRUE(bounds.isStrictlyInsideFrustum(frustum, ZKUTransform::identity()));
     EXPECT_EQ(bounds.getMaxRadiusOfSubBounds(), 0.0f);
-    expectVector(bounds.getCenter(), {0.0f, 0.0f, 0.0f});
+    expectBoundsVector(bounds.getCenter(), {0.0f, 0.0f, 0.0f});
 }
 
 TEST(ZKRMeshBoundsTest, CulledOnlyWhenEveryVolumeIsOutsideAndInsideOnlyWhenEveryOneIs)
@@ -71,7 +71,7 @@ TEST(ZKRMeshBoundsTest, CulledOnlyWhenEveryVolumeIsOutsideAndInsideOnlyWhenEvery
         {{kSphereInside}, {kBoxInside}, false, true},
         {{}, {kBoxAcrossEdge}, false, false},
     };
-    ZKRFrustum const frustum = orthographic();
+    ZKRFrustum const frustum = orthographicFrustum();
     for (Case const& c : cases)
     {
         ZKRMeshBounds bounds;
@@ -92,7 +92,7 @@ TEST(ZKRMeshBoundsTest, VolumesAreTestedWhereTheTransformPutsThem)
 {
     ZKRMeshBounds bounds;
     bounds.addSphere(kSphereOutside);
-    ZKRFrustum const frustum = orthographic();
+    ZKRFrustum const frustum = orthographicFrustum();
     EXPECT_TRUE(bounds.isCulled(frustum, ZKUTransform::identity()));
     EXPECT_FALSE(bounds.isCulled(frustum, moveBy({0.0f, 0.0f, -10.0f})));
     EXPECT_TRUE(bounds.isStrictlyInsideFrustum(frustum, moveBy({0.0f, 0.0f, -10.0f})));
@@ -103,7 +103,7 @@ TEST(ZKRMeshBoundsTest, TheCentreLiesBetweenTheVolumesWhateverTheirSizeAndFollow
     ZKRMeshBounds bounds;
     bounds.addSphere(ZKRSphere({2.0f, 0.0f, 0.0f}, 5.0f));
     bounds.addSphere(ZKRSphere({4.0f, 0.0f, 0.0f}, 0.1f));
-    expectVector(bounds.getCenter(), {3.0f, 0.0f, 0.0f});
+    expectBoundsVector(bounds.getCenter(), {3.0f, 0.0f, 0.0f});
     bounds.addBox(ZKRAABox({3.0f, 6.0f, 0.0f}, 1.0f, 1.0f, 1.0f));
     EXPECT_GT(bounds.getCenter().y, 2.0f);
 }
@@ -126,9 +126,9 @@ TEST(ZKRMeshBoundsTest, DrawingShowsEveryVolumeMovedInRedWithBoxesAtFullSize)
     bounds.draw(shapes, moveBy({0.0f, 10.0f, 0.0f}));
     ASSERT_EQ(shapes.boxes.size(), 1u);
     ASSERT_EQ(shapes.spheres.size(), 1u);
-    expectVector(shapes.boxes[0].size, {2.0f, 4.0f, 6.0f});
-    expectVector(shapes.boxes[0].centre, {0.0f, 10.0f, 0.0f});
-    expectVector(shapes.spheres[0].centre, {1.0f, 10.0f, 0.0f});
+    expectBoundsVector(shapes.boxes[0].size, {2.0f, 4.0f, 6.0f});
+    expectBoundsVector(shapes.boxes[0].centre, {0.0f, 10.0f, 0.0f});
+    expectBoundsVector(shapes.spheres[0].centre, {1.0f, 10.0f, 0.0f});
     EXPECT_EQ(shapes.spheres[0].size.x, 0.5f);
     EXPECT_EQ(shapes.boxes[0].colour, ZKUColor::kRed);
     EXPECT_EQ(shapes.spheres[0].colour, ZKUColor::kRed);
@@ -144,12 +144,12 @@ TEST(ZKRMeshBoundsTest, WorldSpaceBoundsAreAddedMovedAndAClonesIsAnEqualCopy)
     EXPECT_TRUE(bounds.collectWorldSpaceBounds(moveBy({0.0f, 0.0f, 3.0f}), collected));
     ASSERT_EQ(collected.getSpheres().size(), 2u);
     ASSERT_EQ(collected.getBoxes().size(), 1u);
-    expectVector(collected.getSpheres()[1].getPos(), {1.0f, 0.0f, 3.0f});
-    expectVector(collected.getBoxes()[0].getPos(), {0.0f, 0.0f, 3.0f});
+    expectBoundsVector(collected.getSpheres()[1].getPos(), {1.0f, 0.0f, 3.0f});
+    expectBoundsVector(collected.getBoxes()[0].getPos(), {0.0f, 0.0f, 3.0f});
 
     std::unique_ptr<IZKRMeshBounds> const copy(bounds.clone());
     auto const& clone = dynamic_cast<ZKRMeshBounds const&>(*copy);
     ASSERT_EQ(clone.getSpheres().size(), 1u);
     ASSERT_EQ(clone.getBoxes().size(), 1u);
-    expectVector(clone.getCenter(), bounds.getCenter());
+    expectBoundsVector(clone.getCenter(), bounds.getCenter());
 }

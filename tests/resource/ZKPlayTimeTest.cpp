@@ -19,7 +19,7 @@
 
 namespace
 {
-class ManualClock : public IZKTimeProvider
+class PlayClock : public IZKTimeProvider
 {
 public:
     unsigned int getCurrentTime() const override { return now; }
@@ -79,7 +79,7 @@ protected:
         return time;
     }
 
-    ManualClock mClock;
+    PlayClock mClock;
     SettingData mSetting;
     ZKPlayTime mPlayTime{mBus, mClock, mSetting};
 };
@@ -157,7 +157,7 @@ TEST(ZKTimeFormatterTest, HoursMinutesAndSeconds)
 
 TEST(ZKTimeRecorderTest, CountsRecentEventsAndForgetsThoseOlderThanTheWindow)
 {
-    ManualClock clock;
+    PlayClock clock;
     ZKUTimekeeper timekeeper(clock, clock.now);
     auto const advance = [&](unsigned int ms)
     {

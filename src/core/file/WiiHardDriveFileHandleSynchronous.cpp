@@ -13,7 +13,7 @@
 
 namespace
 {
-unsigned long roundUpTo32(unsigned long n)
+unsigned long roundUpTo32Bytes(unsigned long n)
 {
     return (n + 31) & ~31ul;
 }
@@ -28,7 +28,7 @@ WiiHardDriveFileHandleSynchronous::WiiHardDriveFileHandleSynchronous(NANDFileInf
     if (mpBufferAllocation != nullptr)
     {
         auto const start = reinterpret_cast<std::uintptr_t>(mpBufferAllocation);
-        mpBuffer = mpBufferAllocation + (roundUpTo32(start) - start);
+        mpBuffer = mpBufferAllocation + (roundUpTo32Bytes(start) - start);
     }
 }
 
@@ -74,7 +74,7 @@ eFileError WiiHardDriveFileHandleSynchronous::read(void* bytes, unsigned long co
         WiiHardDriveErrorUtils::handleError(NANDTell(mpFileInfo, &position), result))
     {
         unsigned long storageLeft =
-            std::min(roundUpTo32(toGo), static_cast<unsigned long>(length - position));
+            std::min(roundUpTo32Bytes(toGo), static_cast<unsigned long>(length - position));
         while (storageLeft > 0)
         {
             auto const piece = static_cast<u32>(std::min(storageLeft, kBufferSize));

@@ -17,7 +17,7 @@ namespace
 using Dance = ZKABouncyDanceController::DanceTransformer;
 using Wave = ZKABouncyDanceController::WaveInfo;
 
-ZKStringToken const kDefaultDance("DefaultDance");
+ZKStringToken const kDefaultDanceName("DefaultDance");
 
 // A wave of the config map under key; the defaults without one.
 Wave readWave(IZKPropertyMap const& dance, ZKPropertyKey const& key)
@@ -95,7 +95,7 @@ IZKController* ZKABouncyDanceControllerFactory::createController(IZKUMessageHand
         return nullptr;
     }
     ZKABouncyDanceController::Dances const dances = readDances(*description);
-    if (ZKABouncyDanceController::find(dances, kDefaultDance) == nullptr)
+    if (ZKABouncyDanceController::find(dances, kDefaultDanceName) == nullptr)
     {
         mErrors.report("A bouncy dance controller without a \"DefaultDance\" among its \"DanceDescriptions\" "
                        "is not made.");

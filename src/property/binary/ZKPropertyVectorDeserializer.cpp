@@ -10,15 +10,15 @@
 
 namespace
 {
-constexpr unsigned long kMaxTypeNameLength = 1023;
+constexpr unsigned long kMaxVectorTypeNameLength = 1023;
 }
 
 IZKPropertyValueDeserializer const* ZKPropertyVectorDeserializer::readType(IZKPrimitiveTypeReader& reader,
                                                                            ZKPropertyType& type) const
 {
-    ZKStaticString<kMaxTypeNameLength + 1> name;
+    ZKStaticString<kMaxVectorTypeNameLength + 1> name;
     reader.read(name);
-    if (name.length() > kMaxTypeNameLength)
+    if (name.length() > kMaxVectorTypeNameLength)
     {
         return nullptr;
     }

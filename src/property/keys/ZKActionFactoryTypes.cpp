@@ -1,11 +1,11 @@
 #include "property/keys/ZKActionFactoryTypes.h"
 
-using namespace ZKActionFactoryTypes;
-
 template <>
-ZKUPropertyTraits<eFactoryTypes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
+ZKUPropertyTraits<ZKActionFactoryTypes::eFactoryTypes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
+    ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKActionFactoryTypes;
     addEnumValue({kNullAction, "NullAction"});
     addEnumValue({kSetDynamicBool, "SetDynamicBool"});
     addEnumValue({kSetDynamicFloat, "SetDynamicFloat"});
@@ -45,7 +45,7 @@ ZKUPropertyTraits<eFactoryTypes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescT
     addEnumValue({kControllerActionAdapter, "ControllerActionAdapter"});
 }
 
-template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eFactoryTypes>::getEnumDesc()
+template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<ZKActionFactoryTypes::eFactoryTypes>::getEnumDesc()
 {
     static ZKUPropertyEnumDescTyped const sDesc("ZKActionFactoryTypes::eFactoryTypes");
     return sDesc;

@@ -1,12 +1,13 @@
 #include "property/keys/ZKAnimalVocalTraitValues.h"
 
-using namespace ZKAnimalVocalTraitValues;
+using ZKAnimalVocalTraitValues::eAnimalVoiceTraitValues;
 
 template <>
 ZKUPropertyTraits<eAnimalVoiceTraitValues>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
     ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKAnimalVocalTraitValues;
     addEnumValue({kVoiceLow, "VoiceLow"});
     addEnumValue({kVoiceEven, "VoiceEven"});
     addEnumValue({kVoiceHigh, "VoiceHigh"});

@@ -1,11 +1,12 @@
 #include "property/keys/ZKAttentionEventTypes.h"
 
-using namespace ZKAttentionEventTypes;
+using ZKAttentionEventTypes::eAttentionEvents;
 
 template <>
 ZKUPropertyTraits<eAttentionEvents>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKAttentionEventTypes;
     addEnumValue({kNullEvent, "NullEvent"});
     addEnumValue({kWildcardAttentionEvent, "WildcardAttentionEvent"});
     addEnumValue({kSetupReactionEvent, "SetupReactionEvent"});

@@ -1,11 +1,12 @@
 #include "property/keys/ZKBlendModulatorTypes.h"
 
-using namespace ZKBlendModulatorTypes;
+using ZKBlendModulatorTypes::eBlendModulators;
 
 template <>
 ZKUPropertyTraits<eBlendModulators>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKBlendModulatorTypes;
     addEnumValue({kDefault, "default"});
     addEnumValue({kKeepCurrentModulator, "KeepCurrentModulator"});
     addEnumValue({kStationaryModulator, "StationaryModulator"});

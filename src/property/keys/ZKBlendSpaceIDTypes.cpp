@@ -1,11 +1,12 @@
 #include "property/keys/ZKBlendSpaceIDTypes.h"
 
-using namespace ZKBlendSpaceIDTypes;
+using ZKBlendSpaceIDTypes::eBlendSpaces;
 
 template <>
 ZKUPropertyTraits<eBlendSpaces>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKBlendSpaceIDTypes;
     addEnumValue({kNoTarget, "NoTarget"});
     addEnumValue({kKeepCurrentBlendSpace, "KeepCurrentBlendSpace"});
     addEnumValue({kDefaultBlendSpace, "DefaultBlendSpace"});

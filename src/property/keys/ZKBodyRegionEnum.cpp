@@ -1,11 +1,12 @@
 #include "property/keys/ZKBodyRegionEnum.h"
 
-using namespace ZKBodyRegionEnum;
+using ZKBodyRegionEnum::eBodyRegion;
 
 template <>
 ZKUPropertyTraits<eBodyRegion>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKBodyRegionEnum;
     addEnumValue({kBodyRegion_None, "BodyRegion_None"});
     addEnumValue({kBodyRegion_Head, "BodyRegion_Head"});
     addEnumValue({kBodyRegion_Body, "BodyRegion_Body"});

@@ -1,11 +1,12 @@
 #include "property/keys/ZKBooleanEnum.h"
 
-using namespace ZKBooleanEnum;
+using ZKBooleanEnum::eBooleanEnum;
 
 template <>
 ZKUPropertyTraits<eBooleanEnum>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKBooleanEnum;
     addEnumValue({kNoChange, "NoChange"});
     addEnumValue({kFalse, "False"});
     addEnumValue({kTrue, "True"});

@@ -1,11 +1,11 @@
 #include "property/keys/ZKComparisonFactoryTypes.h"
 
-using namespace ZKComparisonFactoryTypes;
-
 template <>
-ZKUPropertyTraits<eFactoryTypes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
+ZKUPropertyTraits<ZKComparisonFactoryTypes::eFactoryTypes>::ZKUPropertyEnumDescTyped::
+    ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKComparisonFactoryTypes;
     addEnumValue({kBoolPropertyComparison, "BoolPropertyComparison"});
     addEnumValue({kIntPropertyComparison, "IntPropertyComparison"});
     addEnumValue({kFloatPropertyComparison, "FloatPropertyComparison"});
@@ -80,7 +80,8 @@ ZKUPropertyTraits<eFactoryTypes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescT
     addEnumValue({kToolPlaneDistanceComparison, "ToolPlaneDistanceComparison"});
 }
 
-template <> ZKUPropertyEnumDesc const& ZKUPropertyTraits<eFactoryTypes>::getEnumDesc()
+template <>
+ZKUPropertyEnumDesc const& ZKUPropertyTraits<ZKComparisonFactoryTypes::eFactoryTypes>::getEnumDesc()
 {
     static ZKUPropertyEnumDescTyped const sDesc("ZKComparisonFactoryTypes::eFactoryTypes");
     return sDesc;

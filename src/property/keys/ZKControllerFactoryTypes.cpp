@@ -1,12 +1,13 @@
 #include "property/keys/ZKControllerFactoryTypes.h"
 
-using namespace ZKControllerFactoryTypes;
+using ZKControllerFactoryTypes::eControllerFactoryTypes;
 
 template <>
 ZKUPropertyTraits<eControllerFactoryTypes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
     ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKControllerFactoryTypes;
     addEnumValue({kUnknown, "Unknown"});
     addEnumValue({kActor, "Actor"});
     addEnumValue({kDirt, "Dirt"});

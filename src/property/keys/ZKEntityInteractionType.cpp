@@ -1,11 +1,12 @@
 #include "property/keys/ZKEntityInteractionType.h"
 
-using namespace ZKEntityInteractionType;
+using ZKEntityInteractionType::eInteractionType;
 
 template <>
 ZKUPropertyTraits<eInteractionType>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKEntityInteractionType;
     addEnumValue({kEat, "Eat"});
     addEnumValue({kUse, "Use"});
     addEnumValue({kPerform, "Perform"});

@@ -1,11 +1,12 @@
 #include "property/keys/ZKHeadlookTargetTypes.h"
 
-using namespace ZKHeadlookTargetTypes;
+using ZKHeadlookTargetTypes::eHeadlookTargets;
 
 template <>
 ZKUPropertyTraits<eHeadlookTargets>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKHeadlookTargetTypes;
     addEnumValue({kNoTarget, "NoTarget"});
     addEnumValue({kKeepCurrentTarget, "KeepCurrentTarget"});
     addEnumValue({kAvatar, "Avatar"});

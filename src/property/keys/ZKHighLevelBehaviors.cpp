@@ -1,12 +1,13 @@
 #include "property/keys/ZKHighLevelBehaviors.h"
 
-using namespace ZKHighLevelBehaviors;
+using ZKHighLevelBehaviors::eHighLevelBehaviors;
 
 template <>
 ZKUPropertyTraits<eHighLevelBehaviors>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
     ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKHighLevelBehaviors;
     addEnumValue({eNullBehavior, "eNullBehavior"});
     addEnumValue({eEat, "eEat"});
     addEnumValue({eAttack, "eAttack"});

@@ -1,11 +1,12 @@
 #include "property/keys/ZKImpulseGeneratorTypes.h"
 
-using namespace ZKImpulseGeneratorTypes;
+using ZKImpulseGeneratorTypes::eImpulseGenerator;
 
 template <>
 ZKUPropertyTraits<eImpulseGenerator>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKImpulseGeneratorTypes;
     addEnumValue({kTowards, "Towards"});
     addEnumValue({kAway, "Away"});
     addEnumValue({kRandom, "Random"});

@@ -1,12 +1,13 @@
 #include "property/keys/ZKInteractionMessageType.h"
 
-using namespace ZKInteractionMessageType;
+using ZKInteractionMessageType::eInteractionMessageType;
 
 template <>
 ZKUPropertyTraits<eInteractionMessageType>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
     ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKInteractionMessageType;
     addEnumValue({kBegin, "Begin"});
     addEnumValue({kEnd, "End"});
     addEnumValue({kInterrupt, "Interrupt"});

@@ -1,11 +1,12 @@
 #include "property/keys/ZKMovementModeTypes.h"
 
-using namespace ZKMovementModeTypes;
+using ZKMovementModeTypes::eMovementModes;
 
 template <>
 ZKUPropertyTraits<eMovementModes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKMovementModeTypes;
     addEnumValue({kNoMovementMode, "NoMovementMode"});
     addEnumValue({kKeepCurrentMovementMode, "KeepCurrentMovementMode"});
     addEnumValue({kAdvance, "Advance"});

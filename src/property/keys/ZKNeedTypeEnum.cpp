@@ -1,11 +1,12 @@
 #include "property/keys/ZKNeedTypeEnum.h"
 
-using namespace ZKNeedTypeEnum;
+using ZKNeedTypeEnum::eNeedTypeEnum;
 
 template <>
 ZKUPropertyTraits<eNeedTypeEnum>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKNeedTypeEnum;
     addEnumValue({kNone, "None"});
     addEnumValue({kHunger, "Hunger"});
     addEnumValue({kPlay, "Play"});

@@ -1,12 +1,13 @@
 #include "property/keys/ZKTouchRegionReactionType.h"
 
-using namespace ZKTouchRegionReactionType;
+using ZKTouchRegionReactionType::eRegionReactionType;
 
 template <>
 ZKUPropertyTraits<eRegionReactionType>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
     ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace ZKTouchRegionReactionType;
     addEnumValue({kNoReaction, "NoReaction"});
     addEnumValue({kDoItLess, "DoItLess"});
     addEnumValue({kDoItMore, "DoItMore"});

@@ -6,8 +6,8 @@
 
 namespace
 {
-// The keys in declaration order; kTypes[i] is the type of kKeys[i].
-ZKPropertyKey const* const kKeys[] = {
+// The keys in declaration order; kUPropTypes[i] is the type of kUPropKeys[i].
+ZKPropertyKey const* const kUPropKeys[] = {
     // bool (33)
     &kDeveloperToken, &kNeedsToBeClampedToken, &kBoolValueToken, &kPreviewBuildItemToken,
     &kJustTeleportedToken, &kPhysicsSlidingToken, &kForcingTurnOrAlignToken, &kLogSoundLoadTimesToken,
@@ -93,7 +93,7 @@ ZKPropertyKey const* const kKeys[] = {
     // EntityHandle (1)
     &kEntityHandleToken};
 
-ZKPropertyType const kTypes[] = {
+ZKPropertyType const kUPropTypes[] = {
     // bool (33)
     kPropertyType_bool, kPropertyType_bool, kPropertyType_bool, kPropertyType_bool, kPropertyType_bool,
     kPropertyType_bool, kPropertyType_bool, kPropertyType_bool, kPropertyType_bool, kPropertyType_bool,
@@ -181,10 +181,10 @@ ZKPropertyType const kTypes[] = {
     // EntityHandle (1)
     kPropertyType_EntityHandle};
 
-static_assert(std::size(kKeys) == 214 && std::size(kTypes) == 214);
+static_assert(std::size(kUPropKeys) == 214 && std::size(kUPropTypes) == 214);
 } // namespace
 
 void ZKURegisterPropertyTypes::registerPropertyTypes(ZKPropertyKeyToTypeMap& map)
 {
-    registerPropertyKeyTypes(map, kKeys, kTypes);
+    registerPropertyKeyTypes(map, kUPropKeys, kUPropTypes);
 }

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketValueCopies = static_cast<eAllocBucket>(4);
+constexpr eAllocBucket kAllocBucketShallowCopies = static_cast<eAllocBucket>(4);
 }
 
 void ZKPropertyCopierVisitorShallow::handleProperty(ZKPropertyKey const& key, ZKPropertyType type,
@@ -18,7 +18,7 @@ void ZKPropertyCopierVisitorShallow::handleProperty(ZKPropertyKey const& key, ZK
         return;
     }
     ZKPropertyValue* copy =
-        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketValueCopies, value);
+        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketShallowCopies, value);
     if (copy != nullptr)
     {
         mDestination.insert(key, type, copy);

@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketValueCopies = static_cast<eAllocBucket>(4);
+constexpr eAllocBucket kAllocBucketSelectCopies = static_cast<eAllocBucket>(4);
 }
 
 void ZKPropertyCopierVisitorShallowSelect::handleProperty(ZKPropertyKey const& key, ZKPropertyType,
@@ -17,7 +17,7 @@ void ZKPropertyCopierVisitorShallowSelect::handleProperty(ZKPropertyKey const& k
         return;
     }
     ZKPropertyValue* const copy =
-        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketValueCopies, value);
+        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSelectCopies, value);
     if (copy != nullptr)
     {
         mDestination.addProperty(key, copy);

@@ -37,7 +37,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketRegistrar = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSaverRegistrar = static_cast<eAllocBucket>(13);
 }
 
 ZKBasicTypesSaverRegistrarXML::ZKBasicTypesSaverRegistrarXML(ZKPropertyMapSaverXML& saver,
@@ -49,7 +49,7 @@ ZKBasicTypesSaverRegistrarXML::ZKBasicTypesSaverRegistrarXML(ZKPropertyMapSaverX
 
 void ZKBasicTypesSaverRegistrarXML::Register() const
 {
-    constexpr eAllocBucket b = kAllocBucketRegistrar;
+    constexpr eAllocBucket b = kAllocBucketSaverRegistrar;
     ZKPropertyMapSaverXML& s = mSaver;
     s.addPropertySaver(kPropertyType_int, new (b) ZKPropertySaverXMLInt);
     s.addPropertySaver(kPropertyType_bool, new (b) ZKPropertySaverXMLBool);

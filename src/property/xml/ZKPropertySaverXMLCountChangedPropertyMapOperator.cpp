@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingCountChanged = static_cast<eAllocBucket>(13);
 }
 
 void ZKPropertySaverXMLCountChangedPropertyMapOperator::saveProperty(ZKPropertyValue const& value,
@@ -22,8 +22,8 @@ void ZKPropertySaverXMLCountChangedPropertyMapOperator::saveProperty(ZKPropertyV
     {
         return;
     }
-    std::unique_ptr<ZKPropertyValue> const description(
-        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, held->getDescription()));
+    std::unique_ptr<ZKPropertyValue> const description(ZKPropertyValueFactory::private_create_calledFromMacro(
+        kAllocBucketSavingCountChanged, held->getDescription()));
     if (description)
     {
         mSaver.saveProperty(*description, node);

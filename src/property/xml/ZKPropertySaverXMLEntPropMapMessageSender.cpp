@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(69);
+constexpr eAllocBucket kAllocBucketSavingEntPropMap = static_cast<eAllocBucket>(69);
 }
 
 void ZKPropertySaverXMLEntPropMapMessageSender::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
@@ -30,13 +30,13 @@ void ZKPropertySaverXMLEntPropMapMessageSender::saveProperty(ZKPropertyValue con
     // Written as the loader reads it, so that the message survives a save and load.
     if (ZKPropertyMapMessage const* message = sender->getMessageToSend())
     {
-        auto* const element = new (kAllocBucketSaving) ZKUXMLElement(kmsgToken.getToken());
+        auto* const element = new (kAllocBucketSavingEntPropMap) ZKUXMLElement(kmsgToken.getToken());
         if (element != nullptr)
         {
             element->setAttributeStringToken(ZKPropertyXML::kTypeString,
                                              mTypes.findNameById(message->getTypeId()));
             std::unique_ptr<ZKPropertyValue> const map(ZKPropertyValueFactory::private_create_calledFromMacro(
-                kAllocBucketSaving, message->getVal()));
+                kAllocBucketSavingEntPropMap, message->getVal()));
             if (map)
             {
                 mMessages.getMapSaver().saveProperty(*map, *element);
@@ -44,14 +44,14 @@ void ZKPropertySaverXMLEntPropMapMessageSender::saveProperty(ZKPropertyValue con
             node.addChild(element);
         }
     }
-    auto* const keys = new (kAllocBucketSaving) ZKUXMLElement(ZKPropertyXML::kPropKeysString);
+    auto* const keys = new (kAllocBucketSavingEntPropMap) ZKUXMLElement(ZKPropertyXML::kPropKeysString);
     if (keys == nullptr)
     {
         return;
     }
     for (ZKPropertyKey const& key : sender->getKeysToFill())
     {
-        if (auto* const child = new (kAllocBucketSaving) ZKUXMLElement(key.getToken()))
+        if (auto* const child = new (kAllocBucketSavingEntPropMap) ZKUXMLElement(key.getToken()))
         {
             keys->addChild(child);
         }

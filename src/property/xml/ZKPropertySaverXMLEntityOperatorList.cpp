@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingEntityOps = static_cast<eAllocBucket>(13);
 ZKPropertyKey const kOperatorElementKey{ZKStringToken("G")};
 } // namespace
 
@@ -28,7 +28,7 @@ void ZKPropertySaverXMLEntityOperatorList::saveProperty(ZKPropertyValue const& v
             continue;
         }
         std::unique_ptr<ZKPropertyValue> const held(
-            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, op));
+            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSavingEntityOps, op));
         ZKUXMLNode* const child =
             held ? mSaver.saveSingleProperty(kOperatorElementKey, op->getOperatorType(), *held, nullptr)
                  : nullptr;

@@ -11,14 +11,14 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingSender = static_cast<eAllocBucket>(13);
 }
 
 void ZKPropertySaverXMLMessageSender::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
 {
     auto const* op = value.tryGet<ZKURefCountedPtr<IZKPropertyMapOperator>>();
     auto const* sender =
-        op != nullptr ? dynamic_cast<ZKAMessageSender<kAllocBucketSaving> const*>(op->get()) : nullptr;
+        op != nullptr ? dynamic_cast<ZKAMessageSender<kAllocBucketSavingSender> const*>(op->get()) : nullptr;
     if (sender == nullptr)
     {
         return;
@@ -26,7 +26,7 @@ void ZKPropertySaverXMLMessageSender::saveProperty(ZKPropertyValue const& value,
     for (ZKURefCountedPtr<ZKUMessage> const& message : sender->getMessages())
     {
         std::unique_ptr<ZKPropertyValue> const held(
-            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, message));
+            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSavingSender, message));
         ZKUXMLNode* const child =
             held ? mSaver.saveSingleProperty(kmsgToken, kPropertyType_Message, *held, nullptr) : nullptr;
         if (child != nullptr)

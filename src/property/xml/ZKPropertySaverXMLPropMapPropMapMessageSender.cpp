@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(69);
+constexpr eAllocBucket kAllocBucketSavingPropMapSender = static_cast<eAllocBucket>(69);
 }
 
 void ZKPropertySaverXMLPropMapPropMapMessageSender::saveProperty(ZKPropertyValue const& value,
@@ -30,7 +30,8 @@ void ZKPropertySaverXMLPropMapPropMapMessageSender::saveProperty(ZKPropertyValue
     auto const* sender =
         op != nullptr ? dynamic_cast<ZKPropertyMapPropMessageSender const*>(op->get()) : nullptr;
     ZKURefCountedPtr<IZKPropertyMap> const map(
-        sender != nullptr ? ZKPropertyMapFactory().createPropertyMap(kAllocBucketSaving) : nullptr);
+        sender != nullptr ? ZKPropertyMapFactory().createPropertyMap(kAllocBucketSavingPropMapSender)
+                          : nullptr);
     if (!map)
     {
         return;
@@ -38,20 +39,20 @@ void ZKPropertySaverXMLPropMapPropMapMessageSender::saveProperty(ZKPropertyValue
     if (sender->getMessageToSend())
     {
         map->setProperty(kmsgToken, ZKURefCountedPtr<ZKUMessage>(sender->getMessageToSend()),
-                         kAllocBucketSaving);
+                         kAllocBucketSavingPropMapSender);
     }
     if (sender->getPropertyCopier())
     {
-        map->setProperty(kPropCopierToken, sender->getPropertyCopier(), kAllocBucketSaving);
+        map->setProperty(kPropCopierToken, sender->getPropertyCopier(), kAllocBucketSavingPropMapSender);
     }
-    map->setProperty(kCopyAllToken, sender->getCopyAll(), kAllocBucketSaving);
+    map->setProperty(kCopyAllToken, sender->getCopyAll(), kAllocBucketSavingPropMapSender);
     if (extra != nullptr)
     {
         ZKPropertyCopierVisitorShallow copier(*map);
         extra->acceptPropertyVisitor(copier);
     }
     std::unique_ptr<ZKPropertyValue> const held(
-        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, map));
+        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSavingPropMapSender, map));
     if (held)
     {
         mSaver.saveProperty(*held, node);

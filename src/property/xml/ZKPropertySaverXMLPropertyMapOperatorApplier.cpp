@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingApplier = static_cast<eAllocBucket>(13);
 }
 
 void ZKPropertySaverXMLPropertyMapOperatorApplier::saveProperty(ZKPropertyValue const& value,
@@ -22,14 +22,14 @@ void ZKPropertySaverXMLPropertyMapOperatorApplier::saveProperty(ZKPropertyValue 
     auto const* applier =
         op != nullptr ? dynamic_cast<ZKPropertyMapOperatorApplier const*>(op->get()) : nullptr;
     ZKURefCountedPtr<IZKPropertyMap> const map(
-        applier != nullptr ? ZKPropertyMapFactory().createPropertyMap(kAllocBucketSaving) : nullptr);
+        applier != nullptr ? ZKPropertyMapFactory().createPropertyMap(kAllocBucketSavingApplier) : nullptr);
     if (!map)
     {
         return;
     }
-    map->setProperty(kPropertyKeyToken, applier->getKey(), kAllocBucketSaving);
+    map->setProperty(kPropertyKeyToken, applier->getKey(), kAllocBucketSavingApplier);
     std::unique_ptr<ZKPropertyValue> const held(
-        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, map));
+        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSavingApplier, map));
     if (held)
     {
         mSaver.saveProperty(*held, node);

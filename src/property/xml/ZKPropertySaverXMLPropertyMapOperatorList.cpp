@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingOps = static_cast<eAllocBucket>(13);
 }
 
 void ZKPropertySaverXMLPropertyMapOperatorList::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
@@ -28,7 +28,7 @@ void ZKPropertySaverXMLPropertyMapOperatorList::saveProperty(ZKPropertyValue con
             continue;
         }
         std::unique_ptr<ZKPropertyValue> const held(
-            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, element));
+            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSavingOps, element));
         ZKUXMLNode* const child =
             held ? mSaver.saveSingleProperty(ZKPropertyKey(), element->getOperatorType(), *held, nullptr)
                  : nullptr;

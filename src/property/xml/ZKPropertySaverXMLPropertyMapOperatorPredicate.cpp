@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingPredicate = static_cast<eAllocBucket>(13);
 }
 
 void ZKPropertySaverXMLPropertyMapOperatorPredicate::saveProperty(ZKPropertyValue const& value,
@@ -23,7 +23,7 @@ void ZKPropertySaverXMLPropertyMapOperatorPredicate::saveProperty(ZKPropertyValu
         return;
     }
     std::unique_ptr<ZKPropertyValue> const description(ZKPropertyValueFactory::private_create_calledFromMacro(
-        kAllocBucketSaving, predicate->getDescription()));
+        kAllocBucketSavingPredicate, predicate->getDescription()));
     if (description)
     {
         mSaver.saveProperty(*description, node);

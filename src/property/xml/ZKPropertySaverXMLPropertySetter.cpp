@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingSetter = static_cast<eAllocBucket>(13);
 }
 
 void ZKPropertySaverXMLPropertySetter::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
@@ -20,8 +20,8 @@ void ZKPropertySaverXMLPropertySetter::saveProperty(ZKPropertyValue const& value
     {
         return;
     }
-    std::unique_ptr<ZKPropertyValue> const description(
-        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, held->getDescription()));
+    std::unique_ptr<ZKPropertyValue> const description(ZKPropertyValueFactory::private_create_calledFromMacro(
+        kAllocBucketSavingSetter, held->getDescription()));
     if (description)
     {
         mSaver.saveProperty(*description, node);

@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(69);
+constexpr eAllocBucket kAllocBucketSavingCopier = static_cast<eAllocBucket>(69);
 }
 
 void ZKPropertySaverXMLSelectPropertyCopier::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
@@ -21,7 +21,7 @@ void ZKPropertySaverXMLSelectPropertyCopier::saveProperty(ZKPropertyValue const&
     }
     for (ZKSelectPropertyCopier::Entry const& entry : (*copier)->getEntries())
     {
-        auto* const child = new (kAllocBucketSaving) ZKUXMLElement(entry.key.getToken());
+        auto* const child = new (kAllocBucketSavingCopier) ZKUXMLElement(entry.key.getToken());
         if (child == nullptr)
         {
             continue;

@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(69);
+constexpr eAllocBucket kAllocBucketSavingTargeted = static_cast<eAllocBucket>(69);
 }
 
 void ZKPropertySaverXMLTargetedPropertyMapMessageSender::saveProperty(ZKPropertyValue const& value,
@@ -25,10 +25,10 @@ void ZKPropertySaverXMLTargetedPropertyMapMessageSender::saveProperty(ZKProperty
         return;
     }
     ZKURefCountedPtr<IZKPropertyMap> const extra(
-        ZKPropertyMapFactory().createPropertyMap(kAllocBucketSaving));
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketSavingTargeted));
     if (extra)
     {
-        extra->setProperty(kPropertyKeyToken, sender->getTargetKey(), kAllocBucketSaving);
+        extra->setProperty(kPropertyKeyToken, sender->getTargetKey(), kAllocBucketSavingTargeted);
     }
     mSenders.saveProperty(value, node, extra.get());
 }

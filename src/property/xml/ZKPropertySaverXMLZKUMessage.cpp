@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucketSaving = static_cast<eAllocBucket>(13);
+constexpr eAllocBucket kAllocBucketSavingMessage = static_cast<eAllocBucket>(13);
 }
 
 void ZKPropertySaverXMLZKUMessage::saveProperty(ZKPropertyValue const& value, ZKUXMLNode& node)
@@ -25,14 +25,15 @@ void ZKPropertySaverXMLZKUMessage::saveProperty(ZKPropertyValue const& value, ZK
 
 void ZKPropertySaverXMLZKUMessage::saveMessage(ZKUMessage const& message, ZKUXMLNode& node)
 {
-    ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketSaving));
+    ZKURefCountedPtr<IZKPropertyMap> const map(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketSavingMessage));
     if (!map)
     {
         return;
     }
     message.saveToPropertyMap(*map);
     std::unique_ptr<ZKPropertyValue> const held(
-        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSaving, map));
+        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketSavingMessage, map));
     if (held)
     {
         mSaver.saveProperty(*held, node);

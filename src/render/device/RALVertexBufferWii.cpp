@@ -8,8 +8,8 @@
 
 namespace
 {
-constexpr eAllocBucket kBucket = eAllocBucket(34);
-SALMemoryAllocator32BWii sAllocator;
+constexpr eAllocBucket kVertexBucket = eAllocBucket(34);
+SALMemoryAllocator32BWii sVertexAllocator;
 } // namespace
 
 RALVertexBufferWii::RALVertexBufferWii(RALDeviceWii& device) : RALLockableVertexBuffer(device) {}
@@ -32,7 +32,7 @@ bool RALVertexBufferWii::createStatic(unsigned int size, bool, bool)
 void RALVertexBufferWii::release()
 {
     unlock();
-    sAllocator.deallocate(mpData);
+    sVertexAllocator.deallocate(mpData);
     mpData = nullptr;
     mSize = 0;
 }
@@ -40,7 +40,7 @@ void RALVertexBufferWii::release()
 bool RALVertexBufferWii::allocate(unsigned int size)
 {
     release();
-    mpData = static_cast<unsigned char*>(sAllocator.allocate(size, kBucket));
+    mpData = static_cast<unsigned char*>(sVertexAllocator.allocate(size, kVertexBucket));
     mSize = mpData != nullptr ? size : 0;
     return mpData != nullptr;
 }

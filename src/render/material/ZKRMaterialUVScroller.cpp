@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(41);
+constexpr eAllocBucket kAllocBucketUVScroller = static_cast<eAllocBucket>(41);
 // Slower speeds do not scroll.
 constexpr float kEpsilon = 0.0055f;
 
@@ -43,7 +43,7 @@ ZKRMaterialUVScroller::ZKRMaterialUVScroller(IZKRMaterial& material, ZKUTimekeep
         extractScrollValues(material, channel, speedU, speedV);
         if (isScrolling(speedU, speedV))
         {
-            mChannels[channel] = new (kAllocBucket)
+            mChannels[channel] = new (kAllocBucketUVScroller)
                 ZKRMaterialUVScrollingChannel(timekeeper, material, channel, speedU, speedV);
         }
     }

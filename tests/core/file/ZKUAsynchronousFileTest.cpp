@@ -6,11 +6,11 @@
 namespace
 {
 // Answers every operation with fixed values and records its own deletion.
-class ScriptedHandle : public IFALFileHandleAsynchronous
+class ScriptedAsyncHandle : public IFALFileHandleAsynchronous
 {
 public:
-    explicit ScriptedHandle(bool& deleted) : mDeleted(deleted) {}
-    ~ScriptedHandle() override { mDeleted = true; }
+    explicit ScriptedAsyncHandle(bool& deleted) : mDeleted(deleted) {}
+    ~ScriptedAsyncHandle() override { mDeleted = true; }
     bool isValid() const override { return true; }
     eFileError read(void*, unsigned long) override { return static_cast<eFileError>(2); }
     eFileError write(void const*, unsigned long) override { return kFileErrorUndetermined; }
@@ -26,7 +26,7 @@ private:
 TEST(ZKUAsynchronousFileTest, ForwardsToTheHandleAndAnswersNothingOnceClosed)
 {
     bool deleted = false;
-    ZKUAsynchronousFile file(new ScriptedHandle(deleted));
+    ZKUAsynchronousFile file(new ScriptedAsyncHandle(deleted));
     char bytes[8];
     EXPECT_TRUE(file.isValid());
     EXPECT_EQ(file.read(bytes, 8), 2);
@@ -49,7 +49,7 @@ TEST(ZKUAsynchronousFileTest, TheDestructorClosesTheHandle)
 {
     bool deleted = false;
     {
-        ZKUAsynchronousFile file(new ScriptedHandle(deleted));
+        ZKUAsynchronousFile file(new ScriptedAsyncHandle(deleted));
     }
     EXPECT_TRUE(deleted);
 }

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPiFloat = std::numbers::pi_v<float>;
 
 TEST(ZKUVector3Test, CrossIsRightHanded)
 {
@@ -72,22 +72,22 @@ TEST(ZKUVector3Test, YawAndPitch)
         ZKUVector3 v;
         float yaw;
     } const cases[] = {
-        {{0, 0, 1}, 0.0f},    {{1, 0, 0}, kPi / 2},        {{-1, 0, 0}, -kPi / 2},
-        {{1, 0, 1}, kPi / 4}, {{-1, 0, -1}, -3 * kPi / 4},
+        {{0, 0, 1}, 0.0f},         {{1, 0, 0}, kPiFloat / 2},        {{-1, 0, 0}, -kPiFloat / 2},
+        {{1, 0, 1}, kPiFloat / 4}, {{-1, 0, -1}, -3 * kPiFloat / 4},
     };
     for (Case const& c : cases)
     {
         EXPECT_NEAR(c.v.getYaw(), c.yaw, 1e-6f) << c.v.x << " " << c.v.z;
     }
-    EXPECT_NEAR(ZKUVector3(0, 1, 0).getPitch(), kPi / 2, 1e-6f);
-    EXPECT_NEAR(ZKUVector3(0, -0.5f, 0).getPitch(), -kPi / 6, 1e-6f);
+    EXPECT_NEAR(ZKUVector3(0, 1, 0).getPitch(), kPiFloat / 2, 1e-6f);
+    EXPECT_NEAR(ZKUVector3(0, -0.5f, 0).getPitch(), -kPiFloat / 6, 1e-6f);
 }
 
 TEST(ZKUVector3Test, InteriorAngleClampsTheDotProduct)
 {
-    EXPECT_NEAR(ZKUVector3(1, 0, 0).getInteriorAngle({0, 1, 0}), kPi / 2, 1e-6f);
+    EXPECT_NEAR(ZKUVector3(1, 0, 0).getInteriorAngle({0, 1, 0}), kPiFloat / 2, 1e-6f);
     EXPECT_FLOAT_EQ(ZKUVector3(1.0001f, 0, 0).getInteriorAngle({1.0001f, 0, 0}), 0.0f);
-    EXPECT_FLOAT_EQ(ZKUVector3(1.0001f, 0, 0).getInteriorAngle({-1.0001f, 0, 0}), kPi);
+    EXPECT_FLOAT_EQ(ZKUVector3(1.0001f, 0, 0).getInteriorAngle({-1.0001f, 0, 0}), kPiFloat);
 }
 
 TEST(ZKUVector3Test, CalcAngleOfRotation)
@@ -100,11 +100,11 @@ TEST(ZKUVector3Test, CalcAngleOfRotation)
         ZKUVector3 axis;
     } const cases[] = {
         // Opposite and (nearly) equal directions turn about +Y.
-        {{1, 0, 0}, {-1, 0, 0}, kPi, {0, 1, 0}},
-        {{0, 0, 1}, {0.005f, 0, -0.999f}, kPi, {0, 1, 0}},
+        {{1, 0, 0}, {-1, 0, 0}, kPiFloat, {0, 1, 0}},
+        {{0, 0, 1}, {0.005f, 0, -0.999f}, kPiFloat, {0, 1, 0}},
         {{0, 0, 1}, {0.005f, -0.005f, 0.999f}, 0.0f, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, kPi / 2, {0, -1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, kPi / 2, {0, 0, -1}},
+        {{1, 0, 0}, {0, 0, 1}, kPiFloat / 2, {0, -1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, kPiFloat / 2, {0, 0, -1}},
         // Parallel vectors of different lengths: their cross product is exactly zero.
         {{0, 0.5f, 0}, {0, 2, 0}, 0.0f, {0, 1, 0}},
     };
@@ -139,14 +139,14 @@ TEST(ZKUVector3Test, NormalizeAngleWrapsIntoMinusPiToPi)
         float angle;
         float expected;
     } const cases[] = {
-        {3 * kPi / 2, -kPi / 2},
-        {-3 * kPi / 2, kPi / 2},
-        {kPi, kPi},
-        {-kPi, -kPi},
+        {3 * kPiFloat / 2, -kPiFloat / 2},
+        {-3 * kPiFloat / 2, kPiFloat / 2},
+        {kPiFloat, kPiFloat},
+        {-kPiFloat, -kPiFloat},
         {0.25f, 0.25f},
-        {10 * 2 * kPi + 0.5f, 0.5f},
-        {1000.0f, 1000.0f - 159 * 2 * kPi},
-        {-1000.0f, -(1000.0f - 159 * 2 * kPi)},
+        {10 * 2 * kPiFloat + 0.5f, 0.5f},
+        {1000.0f, 1000.0f - 159 * 2 * kPiFloat},
+        {-1000.0f, -(1000.0f - 159 * 2 * kPiFloat)},
     };
     for (Case const& c : cases)
     {

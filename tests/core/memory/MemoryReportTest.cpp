@@ -13,7 +13,7 @@
 
 namespace
 {
-MemAllocatorWii& consoleAllocator()
+MemAllocatorWii& reportedAllocator()
 {
     return *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
 }
@@ -38,7 +38,7 @@ TEST(MemoryReportTest, BucketLinesFollowTheirFormats)
 TEST(MemoryReportTest, WholeReportListsEveryBucketOfEachArenaThenTheHeaps)
 {
     ZKMemoryBucket buckets[kNumAllocBuckets];
-    MemAllocatorWii& allocator = consoleAllocator();
+    MemAllocatorWii& allocator = reportedAllocator();
     ZKMemoryDumperWii dumper(allocator);
     RecordingReportWriter writer;
     dumper.outputMemoryStats(writer, buckets, allocator);
@@ -76,7 +76,7 @@ TEST(MemoryReportTest, WholeReportListsEveryBucketOfEachArenaThenTheHeaps)
 
 TEST(MemoryReportTest, HeapLinesCarryTheHeapState)
 {
-    MemAllocatorWii& allocator = consoleAllocator();
+    MemAllocatorWii& allocator = reportedAllocator();
     char lines[16][256];
     ASSERT_EQ(allocator.reportHeapInformation(lines, 16), 14u);
     for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
@@ -113,9 +113,9 @@ TEST(MemoryReportTest, TheLineLimitIsHonoured)
     } const cases[] = {{0, 0}, {3, 3}, {6, 6}, {7, 7}, {9, 9}, {14, 14}, {16, 14}};
     for (auto const& c : cases)
     {
-        EXPECT_EQ(consoleAllocator().reportHeapInformation(lines, c.limit), c.written) << c.limit;
+        EXPECT_EQ(reportedAllocator().reportHeapInformation(lines, c.limit), c.written) << c.limit;
     }
-    ASSERT_EQ(consoleAllocator().reportHeapInformation(lines, 7), 7u);
+    ASSERT_EQ(reportedAllocator().reportHeapInformation(lines, 7), 7u);
     EXPECT_STREQ(lines[6], "****************\nUnit Heaps:\n****************\n");
 }
 
@@ -126,7 +126,7 @@ TEST(MemoryQueryTest, NullGivesOneZeroAndConsoleGivesBothArenas)
     EXPECT_EQ(values, std::vector<int>{0});
 
     values.clear();
-    MemAllocatorWii& allocator = consoleAllocator();
+    MemAllocatorWii& allocator = reportedAllocator();
     ZKMemoryQueryWii query(allocator);
     query.getMetric(values);
     ASSERT_EQ(values.size(), 2u);

@@ -15,7 +15,7 @@ class Action final : public IZKPhysicsEntityAction
 {
 };
 
-class Actions final : public IZKPhysicsEntityActionFactory
+class PhysicsActions final : public IZKPhysicsEntityActionFactory
 {
 public:
     IZKPhysicsEntityAction* createEntityAction(int type, IZKPropertyMap const&) override
@@ -116,7 +116,7 @@ TEST_F(ZKScaleAndAntiGravityTest, ScaleAppliesEntityScaleOnceAndNeedsNoPhysics)
 
 TEST_F(ZKScaleAndAntiGravityTest, AmountsWithinATenthShareAnAction)
 {
-    Actions actions;
+    PhysicsActions actions;
     ZKAntiGravityControllerFactory factory(mGUIDs, actions);
     std::vector<std::unique_ptr<IZKController>> controllers;
     std::vector<IZKEntity*> entities;

@@ -39,7 +39,7 @@ public:
 };
 
 // Answers chooseIndex with a set value and remembers what it was asked.
-class FixedRandom : public IZKURandom
+class FixedSymptomRandom : public IZKURandom
 {
 public:
     int getRandomInteger() const override { return 0; }
@@ -186,7 +186,7 @@ TEST_F(SymptomTest, AWeightedDrawOfZeroOrOneOverEqualWeightsPicksTheFirst)
     ZKASymptom second;
     first.weight = second.weight = 1;
     ZKASymptomManager::SymptomVector const both{&first, &second};
-    FixedRandom random;
+    FixedSymptomRandom random;
     for (int draw : {0, 1})
     {
         random.draw = draw;

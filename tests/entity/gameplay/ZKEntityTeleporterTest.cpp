@@ -27,7 +27,7 @@ public:
     ZKURefCountedPtr<IZKPropertyMap> configuration;
 };
 
-ZKUTransform at(float x)
+ZKUTransform placedAt(float x)
 {
     ZKUTransform t;
     t.setTranslation(ZKUVector3(x, 0.0f, 0.0f));
@@ -57,13 +57,13 @@ TEST_F(TeleporterTest, TheConfiguredPlayerProxyPointMovesEntitiesOnlyOnceAddedAn
 {
     ZKEntityTeleporter teleporter(mBus, mManager, mResources);
     IZKEntity& keeper = spawn(1, "Keeper");
-    keeper.setWorldTransform(at(5.0f), true);
+    keeper.setWorldTransform(placedAt(5.0f), true);
 
     teleporter.moveEntity(keeper, ZKStringToken("Proxy"));
     EXPECT_EQ(xOf(keeper), 5.0f);
     EXPECT_FALSE(keeper.getBool(kJustTeleportedToken, false));
 
-    teleporter.addTeleportPoint(ZKStringToken("Proxy"), at(7.0f));
+    teleporter.addTeleportPoint(ZKStringToken("Proxy"), placedAt(7.0f));
     teleporter.moveEntity(keeper, ZKStringToken("Proxy"));
     EXPECT_EQ(xOf(keeper), 7.0f);
     EXPECT_TRUE(keeper.getBool(kJustTeleportedToken, false));
@@ -75,7 +75,7 @@ TEST_F(TeleporterTest, WithoutConfigurationThereIsNoPlayerProxyPoint)
     NullResourceManager none;
     ZKEntityTeleporter teleporter(mBus, mManager, none);
     EXPECT_TRUE(teleporter.getPlayerProxyPointName().empty());
-    teleporter.addTeleportPoint(ZKStringToken("Proxy"), at(7.0f));
+    teleporter.addTeleportPoint(ZKStringToken("Proxy"), placedAt(7.0f));
     EXPECT_EQ(teleporter.getNumTeleportPoints(), 1u);
 }
 
@@ -83,9 +83,9 @@ TEST_F(TeleporterTest, PointsAreFoundByNameAndIndexAndANameAddedTwiceKeepsTheCou
 {
     ZKEntityTeleporter teleporter(mBus, mManager, mResources);
     IZKEntity& keeper = spawn(1, "Keeper");
-    teleporter.addTeleportPoint(ZKStringToken("Gate"), at(1.0f));
-    teleporter.addTeleportPoint(ZKStringToken("Pond"), at(2.0f));
-    teleporter.addTeleportPoint(ZKStringToken("Gate"), at(3.0f));
+    teleporter.addTeleportPoint(ZKStringToken("Gate"), placedAt(1.0f));
+    teleporter.addTeleportPoint(ZKStringToken("Pond"), placedAt(2.0f));
+    teleporter.addTeleportPoint(ZKStringToken("Gate"), placedAt(3.0f));
     EXPECT_EQ(teleporter.getNumTeleportPoints(), 2u);
 
     teleporter.moveEntity(keeper, ZKStringToken("Gate"));
@@ -102,7 +102,7 @@ TEST_F(TeleporterTest, TeleportEntityMovesTheGivenOrNamedEntityAndNothingElse)
     ZKEntityTeleporter teleporter(mBus, mManager, mResources);
     IZKEntity& keeper = spawn(1, "Keeper");
     IZKEntity& visitor = spawn(2, "Visitor");
-    teleporter.addTeleportPoint(ZKStringToken("Gate"), at(4.0f));
+    teleporter.addTeleportPoint(ZKStringToken("Gate"), placedAt(4.0f));
     auto const send = [&](IZKEntity* entity, char const* name, char const* destination)
     {
         ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
@@ -136,11 +136,11 @@ TEST_F(TeleporterTest, RandomPointsVisitEachPointOnceThenStartOver)
     ZKEntityTeleporter teleporter(mBus, mManager, mResources);
     for (char const* name : {"A", "B", "C"})
     {
-        teleporter.addTeleportPoint(ZKStringToken(name), at(static_cast<float>(name[0])));
+        teleporter.addTeleportPoint(ZKStringToken(name), placedAt(static_cast<float>(name[0])));
     }
     ZKURandom::setRandomSeed(7);
     ZKEntityTeleportPoints points(teleporter);
-    teleporter.addTeleportPoint(ZKStringToken("Late"), at(99.0f));
+    teleporter.addTeleportPoint(ZKStringToken("Late"), placedAt(99.0f));
     IZKEntity& keeper = spawn(1, "Keeper");
 
     std::set<float> visited;
@@ -175,7 +175,7 @@ TEST_F(TeleporterTest, AnimalsAreMadeToStandAndPlacedOnSpawnPoints)
     EXPECT_EQ(graph->events, (std::vector<std::string>{"Stand", "JVR_TransitionStand", "Dance"}));
 
     ZKURefCountedPtr<IZKPropertyMap> const spawnMap = description(2, "Spawn");
-    spawnMap->setProperty(kTransformToken, at(6.0f), kAllocBucketGeneral);
+    spawnMap->setProperty(kTransformToken, placedAt(6.0f), kAllocBucketGeneral);
     ZKURefCountedPtr<ZKEntity> const spawnPoint = build(spawnMap);
     points.moveEntityToSpawnPoint(*animal, *spawnPoint);
     EXPECT_EQ(xOf(*animal), 6.0f);

@@ -43,7 +43,7 @@ namespace
 {
 constexpr unsigned int kBallGUID = 91;
 
-ZKURefCountedPtr<IZKPropertyMap> newMap()
+ZKURefCountedPtr<IZKPropertyMap> newControllerMap()
 {
     return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
 }
@@ -85,7 +85,7 @@ struct ZooWithABall
 {
     ZooWithABall()
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        ZKURefCountedPtr<IZKPropertyMap> const map = newControllerMap();
         add(*map, kGUIDToken, kBallGUID);
         add(*map, kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(new FakePhysicsComponent));
         ZKURefCountedPtr<ZKEntity> const entity(new (kAllocBucketGeneral) ZKEntity(map));
@@ -99,7 +99,7 @@ struct ZooWithABall
             *ball->getPropertyConst<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken));
     }
     std::unique_ptr<IZKController> make(char const* name,
-                                        ZKURefCountedPtr<IZKPropertyMap> description = newMap())
+                                        ZKURefCountedPtr<IZKPropertyMap> description = newControllerMap())
     {
         add(*description, kControllerFactoryTypeToken, kind(name));
         return std::unique_ptr<IZKController>(
@@ -127,8 +127,8 @@ public:
 
 ZKURefCountedPtr<IZKPropertyMap> withNullAction()
 {
-    ZKURefCountedPtr<IZKPropertyMap> description = newMap();
-    ZKURefCountedPtr<IZKPropertyMap> action = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> description = newControllerMap();
+    ZKURefCountedPtr<IZKPropertyMap> action = newControllerMap();
     add(*action, kActionTypeToken, ZKActionFactoryTypes::kNullAction);
     add(*description, kActionDescriptionToken, action);
     return description;
@@ -139,11 +139,11 @@ TEST(EngineControllersSampleDiscTest, TheProgramMakesTheEnginesControllersByName
 {
     ZooWithABall zoo;
 
-    ZKURefCountedPtr<IZKPropertyMap> const resources = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const resources = newControllerMap();
     std::vector<ZKPropertyValue*> elements;
     for (char16_t const* name : {u"Economy/TokenConstants", u"Economy/NoSuchFile"})
     {
-        ZKURefCountedPtr<IZKPropertyMap> element = newMap();
+        ZKURefCountedPtr<IZKPropertyMap> element = newControllerMap();
         add(*element, kResourceNameToken, ZKUnicodeString(name));
         add(*element, kResourceTypeToken, kResourceTypePMap);
         elements.push_back(
@@ -165,9 +165,9 @@ TEST(EngineControllersSampleDiscTest, TheProgramMakesTheEnginesControllersByName
     scale->update();
     EXPECT_EQ(zoo.physics().scales, (std::vector<float>{1.0f}));
 
-    ZKURefCountedPtr<IZKPropertyMap> const dance = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const dance = newControllerMap();
     add(*dance, ktypeToken, ZKStringToken("DefaultDance"));
-    ZKURefCountedPtr<IZKPropertyMap> const dances = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const dances = newControllerMap();
     add(*dances, kDanceDescriptionsToken,
         listOf(kPropertyType_propertymap,
                {ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, dance)}));
@@ -179,7 +179,7 @@ TEST(EngineControllersSampleDiscTest, TheProgramMakesTheEnginesControllersByName
     zoo.entities.addEntityToWorld(*zoo.ball.operator->());
     EXPECT_EQ(zoo.physics().actions.size(), 1u);
 
-    ZKURefCountedPtr<IZKPropertyMap> const spin = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const spin = newControllerMap();
     add(*spin, kEntitySoundDataKeyToken, ZKPropertyKey(ZKStringToken("SpinSound")));
     add(*spin, kMinChangeToken, 0.5f);
     Count const sounds(zoo.bus, ZKUMsg::PlaySoundFromEntityData, false);
@@ -193,7 +193,7 @@ TEST(EngineControllersSampleDiscTest, TheProgramMakesTheEnginesControllersByName
     EXPECT_NE(dynamic_cast<ZKPeriodicActionController*>(periodic.get()), nullptr);
     auto const proximity = zoo.make("AnimalProximityAction", withNullAction());
     EXPECT_NE(dynamic_cast<ZKProximityActionController*>(proximity.get()), nullptr);
-    ZKURefCountedPtr<IZKPropertyMap> const operated = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const operated = newControllerMap();
     add(*operated, kOperatorToken, ZKURefCountedPtr<IZKPropertyMapOperator>(new CountingOperator));
     auto const nearby = zoo.make("AnimalProximityPropertyMapOperator", operated);
     EXPECT_NE(dynamic_cast<ZKProximityPropertyMapOperatorController*>(nearby.get()), nullptr);
@@ -202,7 +202,7 @@ TEST(EngineControllersSampleDiscTest, TheProgramMakesTheEnginesControllersByName
 TEST(EngineControllersSampleDiscTest, TheProgramMakesWobblesThroughItsMeshModifiers)
 {
     ZooWithABall zoo;
-    ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const description = newControllerMap();
     add(*description, kActionTypeToken, ZKActionFactoryTypes::kEntityWobble);
     add(*description, kTransientEntityHandleToken, zoo.ball);
     add(*description, kWobbleAmountToken, 0.5f);
@@ -223,7 +223,7 @@ TEST(EngineControllersSampleDiscTest, AnEntityTrackerCopiesIntoItsDataSourcesTra
     ZKEntityTrackerControllerFactory factory(zoo.services.getGameTime(), guids,
                                              zoo.services.getDataSourceRegistry(),
                                              zoo.services.getTaskSystem(), errors);
-    ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const description = newControllerMap();
     add(*description, kPropertiesToTrackToken,
         listOf(kPropertyType_PropertyKey,
                {ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, bounces)}));

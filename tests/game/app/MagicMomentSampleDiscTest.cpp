@@ -34,12 +34,12 @@ namespace
 {
 constexpr unsigned int kAnimalGUID = 77;
 
-ZKURefCountedPtr<IZKPropertyMap> newMap()
+ZKURefCountedPtr<IZKPropertyMap> newMomentMap()
 {
     return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
 }
 
-ZKIdentifier id(char const* text)
+ZKIdentifier identifierOf(char const* text)
 {
     return ZKIdentifier(ZKStringToken(text));
 }
@@ -49,7 +49,7 @@ struct ZooWithAnAnimal
 {
     ZooWithAnAnimal()
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMomentMap();
         map->setProperty(kGUIDToken, kAnimalGUID, kAllocBucketGeneral);
         map->setProperty(kAnimalFlagToken, true, kAllocBucketGeneral);
         map->setProperty(kPhysicsComponentToken,
@@ -116,7 +116,7 @@ TEST(MagicMomentSampleDiscTest, TheSampleGreetingGreetsOnceStepped)
         kPropertyType_Resource,
         ZKPropertyValueFactory::private_create_calledFromMacro(
             kAllocBucketGeneral, ZKUResourceName(u"GameTasks/MagicMoments/SampleGreeting.xml")));
-    ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const description = newMomentMap();
     description->setProperty(kMagicMomentTaskDataToken, trees, kAllocBucketGeneral);
     std::unique_ptr<ZKStateMachinePriorityController> const controller(
         factory.createController(zoo.bus, zoo.animal, description));
@@ -126,8 +126,8 @@ TEST(MagicMomentSampleDiscTest, TheSampleGreetingGreetsOnceStepped)
 
     auto const send = [&](unsigned int type)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const payload = newMap();
-        payload->setProperty(kStateIDToken, id("SampleGreeting"), kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> const payload = newMomentMap();
+        payload->setProperty(kStateIDToken, identifierOf("SampleGreeting"), kAllocBucketGeneral);
         zoo.bus.dispatchTargetedMessage(kAnimalGUID, ZKPropertyMapMessage(type, payload));
     };
     send(ZKAMsg::CanStartMagicMoment);
@@ -150,7 +150,7 @@ TEST(MagicMomentSampleDiscTest, TheSampleGreetingGreetsOnceStepped)
 TEST(MagicMomentSampleDiscTest, TheProgramMakesAchievementTrackers)
 {
     ZooWithAnAnimal zoo;
-    ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const description = newMomentMap();
     description->setProperty(kControllerFactoryTypeToken,
                              ZKControllerFactoryTypes::kAchievementTrackerController, kAllocBucketGeneral);
     description->setProperty(kParticleSystemToken, ZKUResourceName(u"Effects/Sparkle"), kAllocBucketGeneral);
@@ -163,7 +163,7 @@ TEST(MagicMomentSampleDiscTest, TheProgramMakesAchievementTrackers)
     zoo.services.getTaskSystem()
         .getGameStateTracker(kDataSourceTypeGlobal)
         ->setVariable(achiever, kAnimalGUID);
-    ZKURefCountedPtr<IZKPropertyMap> const payload = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> const payload = newMomentMap();
     payload->setProperty(kPropertyKeyToken, achiever, kAllocBucketGeneral);
     payload->setProperty(kDataSourceToken, kDataSourceTypeGlobal, kAllocBucketGeneral);
     zoo.bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::AchievementCompleted, payload));

@@ -43,14 +43,14 @@ struct Sounds : IZKSoundManager, IZKSoundEmitterManager, IZKSoundEmitter
     ZKUVector3 facing;
 };
 
-ZKURefCountedPtr<IZKPropertyMap> newMap()
+ZKURefCountedPtr<IZKPropertyMap> newResponderMap()
 {
     return ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
 }
 
 ZKURefCountedPtr<IZKPropertyMap> soundData(char const* key, char const* sound)
 {
-    ZKURefCountedPtr<IZKPropertyMap> map = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> map = newResponderMap();
     map->setProperty(ZKPropertyKey(ZKStringToken(key)), ZKStringToken(sound), kAllocBucketGeneral);
     return map;
 }
@@ -61,10 +61,10 @@ protected:
     QXGameUISoundResponderTest()
     {
         // Two sound-data maps, the entity's own first, then its archetype's.
-        ZKURefCountedPtr<IZKPropertyMap> own = newMap();
+        ZKURefCountedPtr<IZKPropertyMap> own = newResponderMap();
         own->setProperty(kGUIDToken, 7u, kAllocBucketGeneral);
         own->setProperty(kEntitySoundDataToken, soundData("Splash", "Play_Own_Splash"), kAllocBucketGeneral);
-        ZKURefCountedPtr<IZKPropertyMap> archetype = newMap();
+        ZKURefCountedPtr<IZKPropertyMap> archetype = newResponderMap();
         ZKURefCountedPtr<IZKPropertyMap> second = soundData("Splash", "Play_Archetype_Splash");
         second->setProperty(kEntityPickUpSoundToken, ZKStringToken("Play_PickUp"), kAllocBucketGeneral);
         archetype->setProperty(kEntitySoundDataToken, second, kAllocBucketGeneral);
@@ -78,7 +78,7 @@ protected:
 
     void send(unsigned int type, unsigned int guid, char const* key, ZKUTransform const* place = nullptr)
     {
-        ZKURefCountedPtr<IZKPropertyMap> map = newMap();
+        ZKURefCountedPtr<IZKPropertyMap> map = newResponderMap();
         map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
         map->setProperty(kEntitySoundDataKeyToken, ZKPropertyKey(ZKStringToken(key)), kAllocBucketGeneral);
         if (place != nullptr)
@@ -105,7 +105,7 @@ TEST_F(QXGameUISoundResponderTest, TheFirstSoundDataMapThatNamesTheSoundPlaysIt)
     send(ZKUMsg::PlaySoundFromEntityData, 7, "Splash", &place);
     EXPECT_EQ(mSounds.position.z, 3.0f);
     send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, 7, "Splash");
-    ZKURefCountedPtr<IZKPropertyMap> cursor = newMap();
+    ZKURefCountedPtr<IZKPropertyMap> cursor = newResponderMap();
     cursor->setProperty(kEntityToken, ZKEntityHandle(mEntity.get(), &mSetting.entities), kAllocBucketGeneral);
     mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::PutEntityOnCursor, cursor));
     EXPECT_EQ(mSounds.played, (std::vector<std::string>{"at Play_Own_Splash", "at Play_Own_Splash",

@@ -10,7 +10,7 @@
 
 namespace
 {
-struct ManualClock : IZKTimeProvider
+struct HandlerClock : IZKTimeProvider
 {
     unsigned int getCurrentTime() const override { return now; }
     unsigned int now = 1000;
@@ -27,7 +27,7 @@ protected:
         time.update();
     }
 
-    ManualClock mClock;
+    HandlerClock mClock;
 };
 
 TEST_F(QXTimeHandlerTest, PausesNestAndSurplusUnpausesAreIgnored)

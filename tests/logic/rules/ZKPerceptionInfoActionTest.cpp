@@ -13,7 +13,7 @@
 namespace
 {
 constexpr unsigned int kPoke = 31100;
-ZKPropertyKey const kType{ZKStringToken("type")};
+ZKPropertyKey const kTypeKey{ZKStringToken("type")};
 ZKPropertyKey const kRate{ZKStringToken("Rate")};
 
 // Makes a plain "Poke" message; nothing for any other type.
@@ -25,8 +25,8 @@ public:
     ZKUMessage* createMessage(ZKUXMLNode const&) const override { return nullptr; }
     ZKUMessage* createMessage(IZKPropertyMap const& map) const override
     {
-        return map.getStringToken(kType, ZKStringToken()) == ZKStringToken("Poke") ? new ZKUMessage(kPoke)
-                                                                                   : nullptr;
+        return map.getStringToken(kTypeKey, ZKStringToken()) == ZKStringToken("Poke") ? new ZKUMessage(kPoke)
+                                                                                      : nullptr;
     }
 };
 
@@ -55,7 +55,7 @@ protected:
     {
         ZKURefCountedPtr<IZKPropertyMap> description = about(ePerceptionInfo_Food);
         ZKURefCountedPtr<IZKPropertyMap> const message = newMap();
-        message->setProperty(kType, ZKStringToken(type), kAllocBucketGeneral);
+        message->setProperty(kTypeKey, ZKStringToken(type), kAllocBucketGeneral);
         description->setProperty(kPropMapToken, message, kAllocBucketGeneral);
         return description;
     }

@@ -19,7 +19,7 @@ namespace
 ZKPropertyKey const kColour{ZKStringToken("Colour")};
 ZKPropertyKey const kShiny{ZKStringToken("Shiny")};
 ZKPropertyKey const kSize{ZKStringToken("Size")};
-ZKPropertyKey const kLimit{ZKStringToken("Limit")};
+ZKPropertyKey const kInfoLimit{ZKStringToken("Limit")};
 
 // Answers every cast with one hit (or none) and remembers the last ray.
 class FakeRayCast final : public IZKWorldRayCast
@@ -411,28 +411,28 @@ TEST_F(ZKPerceptionInfoComparisonTest, TimeSinceReachableCountsWhileCheckedUntil
 {
     ZKPerceptionInfo& food = perceive(ePerceptionInfo_Food);
     food.reachable = true;
-    mTable->setProperty(kLimit, 0.0f, kAllocBucketGeneral);
+    mTable->setProperty(kInfoLimit, 0.0f, kAllocBucketGeneral);
     std::unique_ptr<IZKComparison> const unreachable =
         build(new ZKPerceptionInfoTimeSinceReachableComparisonFactory(mTime),
-              with(floatTest(kTestEqual, 0.0f), kTestValueNameToken, kLimit));
+              with(floatTest(kTestEqual, 0.0f), kTestValueNameToken, kInfoLimit));
     advance(100);
     EXPECT_TRUE(unreachable->compare()) << "reachable: 0";
     food.reachable = false;
-    mTable->setProperty(kLimit, 0.1f, kAllocBucketGeneral);
+    mTable->setProperty(kInfoLimit, 0.1f, kAllocBucketGeneral);
     EXPECT_TRUE(unreachable->compare());
-    mTable->setProperty(kLimit, 0.2f, kAllocBucketGeneral);
+    mTable->setProperty(kInfoLimit, 0.2f, kAllocBucketGeneral);
     EXPECT_TRUE(unreachable->compare()) << "counts at every check";
-    mTable->setProperty(kLimit, 0.0f, kAllocBucketGeneral);
+    mTable->setProperty(kInfoLimit, 0.0f, kAllocBucketGeneral);
     mRecords->setPerceptionInfo(ePerceptionInfo_Food, nullptr);
     EXPECT_FALSE(unreachable->compare()) << "an empty slot fails";
     mRecords->setPerceptionInfo(ePerceptionInfo_Food, &food);
-    mTable->setProperty(kLimit, 0.3f, kAllocBucketGeneral);
+    mTable->setProperty(kInfoLimit, 0.3f, kAllocBucketGeneral);
     EXPECT_TRUE(unreachable->compare()) << "the count carried over";
     unreachable->reset();
-    mTable->setProperty(kLimit, 0.1f, kAllocBucketGeneral);
+    mTable->setProperty(kInfoLimit, 0.1f, kAllocBucketGeneral);
     EXPECT_TRUE(unreachable->compare()) << "counted again from 0";
     food.reachable = true;
-    mTable->setProperty(kLimit, 0.0f, kAllocBucketGeneral);
+    mTable->setProperty(kInfoLimit, 0.0f, kAllocBucketGeneral);
     EXPECT_TRUE(unreachable->compare()) << "0 on the first check after becoming reachable";
 }
 } // namespace

@@ -10,7 +10,7 @@
 namespace
 {
 ZKPropertyKey const kLevel{ZKStringToken("Level")};
-ZKPropertyKey const kLimit{ZKStringToken("Limit")};
+ZKPropertyKey const kValueLimit{ZKStringToken("Limit")};
 
 class ZKValueTestTest : public ComparisonTest
 {
@@ -97,13 +97,13 @@ TEST_F(ZKValueTestTest, AThresholdTestUncheckedForLongerThanTheResetTimeCannotPa
 TEST_F(ZKValueTestTest, ANamedThresholdInTheTableOverridesTheConstantAndFollowsTheVariable)
 {
     ZKURefCountedPtr<IZKPropertyMap> const description = floatTest(kTestGreaterThan, 3.0f, false);
-    description->setProperty(kTestValueNameToken, kLimit, kAllocBucketGeneral);
+    description->setProperty(kTestValueNameToken, kValueLimit, kAllocBucketGeneral);
     ZKFloatComparison test(description, mTable.get(), mTime);
     float last = 0.0f;
     EXPECT_TRUE(test.compareValue(4.0f, last)) << "no variable: the constant";
-    mTable->setProperty(kLimit, 10.0f, kAllocBucketGeneral);
+    mTable->setProperty(kValueLimit, 10.0f, kAllocBucketGeneral);
     EXPECT_FALSE(test.compareValue(4.0f, last));
-    mTable->setProperty(kLimit, 1.0f, kAllocBucketGeneral);
+    mTable->setProperty(kValueLimit, 1.0f, kAllocBucketGeneral);
     EXPECT_TRUE(test.compareValue(2.0f, last));
 }
 

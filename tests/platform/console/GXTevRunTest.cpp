@@ -10,7 +10,7 @@ namespace
 {
 using namespace gxtest;
 
-constexpr GXColor kGrey{64, 64, 64, 255};
+constexpr GXColor kTevGrey{64, 64, 64, 255};
 
 class GXTevRunTest : public ::testing::Test
 {
@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         setUpScreen();
-        clear(kGrey);
+        clear(kTevGrey);
     }
 };
 
@@ -137,7 +137,7 @@ TEST_F(GXTevRunTest, PixelsHiddenInsideARunKeepTheOthersInPlace)
     halfTheColour();
     gradient();
     GoldenPicture const open = grab(0, 4, 128, 1);
-    clear(kGrey);
+    clear(kTevGrey);
     GXSetNumTevStages(1); // the colour passed as it is
     for (int column = 0; column < 128; column += 3)
     {
@@ -175,7 +175,7 @@ TEST_F(GXTevRunTest, StoredRunsMatchTheBlendingStep)
         GXSetDither(GX_TRUE);
         auto draw = [&](GXCompare compare)
         {
-            clear(kGrey);
+            clear(kTevGrey);
             GXSetAlphaCompare(compare, 0, GX_AOP_AND, GX_ALWAYS, 0);
             triangle({3.3f, 7.1f, 2, {250, 10, 90, 30}, 0, 0}, {120.7f, 20.2f, 5, {20, 240, 130, 220}, 0, 0},
                      {40.5f, 125.9f, 8, {120, 60, 250, 140}, 0, 0});
@@ -229,7 +229,7 @@ TEST_F(GXTevRunTest, DepthTestedRunsKeepThePixelsTheirFunctionPasses)
     constexpr u32 kRight = 126;
     for (Case const& c : cases)
     {
-        clear(kGrey);
+        clear(kTevGrey);
         GXSetNumTevStages(1);
         GXSetZMode(GX_TRUE, GX_ALWAYS, GX_TRUE);
         for (int column = 0; column < 128; ++column)

@@ -10,7 +10,7 @@ namespace
 {
 using namespace gxtest;
 
-constexpr GXColor kGrey{64, 64, 64, 255};
+constexpr GXColor kReadGrey{64, 64, 64, 255};
 
 // A magnified texture of a size that is no power of two, read across its edges in perspective
 // behind a comb of nearer columns: min filter near with mag filter linear reads every pixel on
@@ -35,7 +35,7 @@ TEST(GXTextureReadTest, VectorReadsGiveThePerPixelTexels)
         auto draw = [&](GXTexFilter minFilter, GXCompare compare)
         {
             setUpScreen();
-            clear(kGrey);
+            clear(kReadGrey);
             for (int column = 0; column < 128; column += 5)
             {
                 quad(static_cast<f32>(column), 0, static_cast<f32>(column + 2), 128, 0.5f, {9, 9, 9, 255});
@@ -48,8 +48,9 @@ TEST(GXTextureReadTest, VectorReadsGiveThePerPixelTexels)
             Mtx44 projection;
             C_MTXFrustum(projection, 1, -1, -1, 1, 1, 100);
             GXSetProjection(projection, GX_PERSPECTIVE);
-            triangle({-1.2f, -1.1f, -1.5f, kGrey, -1.3f, -0.6f}, {1.3f, -0.9f, -2.5f, kGrey, 2.4f, -0.2f},
-                     {0.1f, 1.4f, -2.0f, kGrey, 0.7f, 1.7f});
+            triangle({-1.2f, -1.1f, -1.5f, kReadGrey, -1.3f, -0.6f},
+                     {1.3f, -0.9f, -2.5f, kReadGrey, 2.4f, -0.2f},
+                     {0.1f, 1.4f, -2.0f, kReadGrey, 0.7f, 1.7f});
             return grabScreen();
         };
         GoldenPicture const perPixel = draw(GX_NEAR, GX_ALWAYS);

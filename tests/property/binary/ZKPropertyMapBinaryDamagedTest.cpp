@@ -9,7 +9,7 @@
 
 namespace
 {
-Bytes u32(unsigned int n)
+Bytes word32(unsigned int n)
 {
     return {static_cast<unsigned char>(n >> 24), static_cast<unsigned char>(n >> 16),
             static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n)};
@@ -80,32 +80,32 @@ TEST_F(ZKPropertyMapBinaryDamagedTest, DamagedEntriesGiveNoMapAndAReport)
     Bytes nested;
     for (int depth = 0; depth < 200; ++depth)
     {
-        nested = cat({nested, str("Map"), u32(1)});
+        nested = cat({nested, str("Map"), word32(1)});
     }
     DamagedCase const cases[] = {
-        {"unknown key", cat({u32(1), str("Mystery"), u32(1)}),
+        {"unknown key", cat({word32(1), str("Mystery"), word32(1)}),
          "Unknown property key 'Mystery' in binary property map."},
-        {"key without binary form", cat({u32(1), str("Handle"), u32(1)}),
+        {"key without binary form", cat({word32(1), str("Handle"), word32(1)}),
          "Property 'Handle' has a type with no binary form."},
-        {"over-long key", cat({u32(1), str(std::string(600, 'k')), u32(1)}),
+        {"over-long key", cat({word32(1), str(std::string(600, 'k')), word32(1)}),
          "Property key longer than 511 characters in binary property map."},
-        {"map count beyond the data", cat({u32(0x40000000), str("Int"), u32(1)}), nullptr},
-        {"list count beyond the data", cat({u32(1), str("Ints"), u32(0x3FFFFFFF), u32(1)}),
+        {"map count beyond the data", cat({word32(0x40000000), str("Int"), word32(1)}), nullptr},
+        {"list count beyond the data", cat({word32(1), str("Ints"), word32(0x3FFFFFFF), word32(1)}),
          "Property 'Ints' could not be read from binary property map."},
-        {"negative raw count", cat({u32(1), str("Raw"), u32(0xFFFFFFFF), u32(1)}),
+        {"negative raw count", cat({word32(1), str("Raw"), word32(0xFFFFFFFF), word32(1)}),
          "Property 'Raw' could not be read from binary property map."},
-        {"raw count beyond the data", cat({u32(1), str("Raw"), u32(100), u32(1)}),
+        {"raw count beyond the data", cat({word32(1), str("Raw"), word32(100), word32(1)}),
          "Property 'Raw' could not be read from binary property map."},
         {"vector element without binary form",
-         cat({u32(1), str("Vector"), u32(1), {0x01}, str("EntityHandle"), u32(1)}),
+         cat({word32(1), str("Vector"), word32(1), {0x01}, str("EntityHandle"), word32(1)}),
          "Property 'Vector' could not be read from binary property map."},
-        {"vector count beyond the data", cat({u32(1), str("Vector"), u32(0xFFFFFFFF), {0x01}}),
+        {"vector count beyond the data", cat({word32(1), str("Vector"), word32(0xFFFFFFFF), {0x01}}),
          "Property 'Vector' could not be read from binary property map."},
         {"pair half without binary form",
-         cat({u32(1), str("Pair"), str("EntityHandle"), u32(1), str("int"), u32(2)}),
+         cat({word32(1), str("Pair"), str("EntityHandle"), word32(1), str("int"), word32(2)}),
          "Property 'Pair' could not be read from binary property map."},
-        {"odd wide-string count", cat({u32(1), str("Name"), u32(3), {0x00, 0x61, 0x00}}), nullptr},
-        {"maps nested without end", cat({u32(1), nested, u32(0)}), nullptr},
+        {"odd wide-string count", cat({word32(1), str("Name"), word32(3), {0x00, 0x61, 0x00}}), nullptr},
+        {"maps nested without end", cat({word32(1), nested, word32(0)}), nullptr},
     };
     for (DamagedCase const& c : cases)
     {
@@ -122,7 +122,8 @@ TEST_F(ZKPropertyMapBinaryDamagedTest, DamagedEntriesGiveNoMapAndAReport)
 
 TEST_F(ZKPropertyMapBinaryDamagedTest, UnknownTypeNamesInVectorsReadAsInt)
 {
-    Bytes const file = cat({kMagic, u32(1), str("Vector"), u32(1), {0x01}, str("NoSuchType"), u32(5)});
+    Bytes const file =
+        cat({kMagic, word32(1), str("Vector"), word32(1), {0x01}, str("NoSuchType"), word32(5)});
     ZKURefCountedPtr<IZKPropertyMap> const loaded = load(file);
     ASSERT_TRUE(loaded);
     ZKURefCountedPtr<IZKPropertyVector> const vector =

@@ -38,7 +38,7 @@ using FromTypes = ZKPropertyKeyToPropertyValueFromPrimitiveFactoryMapper::TypeMa
 using ToTypes = ZKPropertyKeyToPropertyValueToPrimitiveFactoryMapper::TypeMapper;
 
 ZKURefCountedPtr<IZKPropertyVector>
-vectorOf(std::initializer_list<std::pair<ZKPropertyType, ZKPropertyValue*>> elements)
+liveVectorOf(std::initializer_list<std::pair<ZKPropertyType, ZKPropertyValue*>> elements)
 {
     ZKURefCountedPtr<IZKPropertyVector> vector(new (kAllocBucketGeneral) ZKPropertyVector);
     for (auto const& [type, value] : elements)
@@ -226,9 +226,9 @@ TEST_F(LiveValueTest, ResourceTextsBecomeLowerCaseNamesAndOverlongOnesNone)
 TEST_F(LiveValueTest, VectorElementsWithoutAFactoryAreDroppedAndLaterOnesMoveUp)
 {
     std::unique_ptr<ZKPropertyValue> const source(
-        makeValue(vectorOf({{kPropertyType_int, makeValue(1)},
-                            {kPropertyType_EntityHandle, makeValue(2)},
-                            {kPropertyType_int, makeValue(3)}})));
+        makeValue(liveVectorOf({{kPropertyType_int, makeValue(1)},
+                                {kPropertyType_EntityHandle, makeValue(2)},
+                                {kPropertyType_int, makeValue(3)}})));
     std::unique_ptr<ZKPropertyValue> const converted(
         ZKPropertyVectorFromPrimitiveFactory(*mFromTypes).create(kAllocBucketGeneral, *source));
 
@@ -261,8 +261,8 @@ TEST_F(LiveValueTest, ArchetypesLoadInOrderMissingOnesSkippedAndLoopsEndWithARep
     ZKURefCountedPtr<IZKPropertyMap> const source = primitive({
         {kArchetypeToken, makeValue(ZKStringToken("Missing"))},
         {kArchetypeListToken,
-         makeValue(vectorOf({{kPropertyType_unicodestring, makeValue(ZKUnicodeString(u"Bear"))},
-                             {kPropertyType_unicodestring, makeValue(ZKUnicodeString(u"Big"))}}))},
+         makeValue(liveVectorOf({{kPropertyType_unicodestring, makeValue(ZKUnicodeString(u"Bear"))},
+                                 {kPropertyType_unicodestring, makeValue(ZKUnicodeString(u"Big"))}}))},
     });
 
     ZKURefCountedPtr<IZKPropertyMap> const live(
@@ -348,10 +348,10 @@ TEST_F(PropertyKeysTest, FileKeysAreAddedAndCodeKeysKeepTheirTypes)
     mResources.file = newMap();
     mResources.file->addProperty(
         kPropertyKeysToken,
-        makeValue(vectorOf({{kPropertyType_propertypair, entry("Speed", kPropertyType_int)},
-                            {kPropertyType_propertypair, entry("Mood", kPropertyType_propertymap)},
-                            {kPropertyType_int, makeValue(5)},
-                            {kPropertyType_propertypair, entry("Speed", kPropertyType_float)}})));
+        makeValue(liveVectorOf({{kPropertyType_propertypair, entry("Speed", kPropertyType_int)},
+                                {kPropertyType_propertypair, entry("Mood", kPropertyType_propertymap)},
+                                {kPropertyType_int, makeValue(5)},
+                                {kPropertyType_propertypair, entry("Speed", kPropertyType_float)}})));
 
     mRegistry.registerPropertyTypes();
 

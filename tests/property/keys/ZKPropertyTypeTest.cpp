@@ -13,7 +13,7 @@
 
 namespace
 {
-struct RecordingErrorHandler : IZKErrorHandler
+struct TypeErrorRecorder : IZKErrorHandler
 {
     void report(char const* text) override { reports.push_back(text); }
     std::vector<std::string> reports;
@@ -63,7 +63,7 @@ TEST(ZKPropertyTypeTest, ConversionsInBothDirectionsFallBackToInt)
 
 TEST(ZKPropertyTypeTest, AnUnknownTypeTextIsReported)
 {
-    RecordingErrorHandler errors;
+    TypeErrorRecorder errors;
     EXPECT_EQ(ConvertStringToPropertyTypeEnum(ZKStringToken("propertymap"), errors),
               kPropertyType_propertymap);
     EXPECT_TRUE(errors.reports.empty());

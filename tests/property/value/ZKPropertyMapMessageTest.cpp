@@ -13,7 +13,7 @@ namespace
 using MapPtr = ZKURefCountedPtr<IZKPropertyMap>;
 using MessagePtr = ZKURefCountedPtr<ZKUMessage>;
 
-ZKPropertyKey key(char const* text)
+ZKPropertyKey messageKey(char const* text)
 {
     return ZKPropertyKey(ZKStringToken(text));
 }
@@ -46,8 +46,8 @@ TEST_F(ZKPropertyMapMessageTest, AClonesMapIsItsOwnButNestedContainersStayShared
 {
     MapPtr const nested = newMap();
     MapPtr const payload = newMap();
-    payload->setProperty(key("Count"), 1, kAllocBucketGeneral);
-    payload->addProperty(key("Nested"), makeValue(nested));
+    payload->setProperty(messageKey("Count"), 1, kAllocBucketGeneral);
+    payload->addProperty(messageKey("Nested"), makeValue(nested));
     ZKPropertyMapMessage const message(3, payload);
 
     MessagePtr const clone(message.clone());
@@ -56,12 +56,12 @@ TEST_F(ZKPropertyMapMessageTest, AClonesMapIsItsOwnButNestedContainersStayShared
     EXPECT_EQ(clone->getTypeId(), 3u);
     MapPtr const copy = static_cast<ZKPropertyMapMessage&>(*clone).getVal();
     EXPECT_NE(copy, payload);
-    copy->setProperty(key("Added"), 2, kAllocBucketGeneral);
-    copy->setProperty(key("Count"), 5, kAllocBucketGeneral);
+    copy->setProperty(messageKey("Added"), 2, kAllocBucketGeneral);
+    copy->setProperty(messageKey("Count"), 5, kAllocBucketGeneral);
     EXPECT_EQ(payload->size(), 2u);
-    EXPECT_EQ(payload->getInt(key("Count")), 1);
-    copy->getPropertyMap(key("Nested"))->setProperty(key("Inner"), 4, kAllocBucketGeneral);
-    EXPECT_EQ(nested->getInt(key("Inner")), 4);
+    EXPECT_EQ(payload->getInt(messageKey("Count")), 1);
+    copy->getPropertyMap(messageKey("Nested"))->setProperty(messageKey("Inner"), 4, kAllocBucketGeneral);
+    EXPECT_EQ(nested->getInt(messageKey("Inner")), 4);
 }
 
 TEST_F(ZKPropertyMapMessageTest, LoadingFromAMapTakesTheTypeAndTheMapHeldUnderVal)

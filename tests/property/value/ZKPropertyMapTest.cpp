@@ -14,7 +14,7 @@
 
 namespace
 {
-ZKPropertyKey key(char const* text)
+ZKPropertyKey mapKey(char const* text)
 {
     return ZKPropertyKey(ZKStringToken(text));
 }
@@ -37,38 +37,38 @@ class ZKPropertyMapTest : public PropertyMapTest
 TEST_F(ZKPropertyMapTest, TypedReadsGiveTheStoredPayloadTheDefaultOrAZeroValue)
 {
     auto const map = newMap();
-    map->setProperty(key("Count"), 3, kAllocBucketGeneral);
-    map->setProperty(key("Speed"), 1.0f, kAllocBucketGeneral);
-    map->setProperty(key("Name"), ZKString("Zebra"), kAllocBucketGeneral);
-    map->setProperty(key("Where"), ZKUVector3(1, 2, 3), kAllocBucketGeneral);
+    map->setProperty(mapKey("Count"), 3, kAllocBucketGeneral);
+    map->setProperty(mapKey("Speed"), 1.0f, kAllocBucketGeneral);
+    map->setProperty(mapKey("Name"), ZKString("Zebra"), kAllocBucketGeneral);
+    map->setProperty(mapKey("Where"), ZKUVector3(1, 2, 3), kAllocBucketGeneral);
 
-    EXPECT_EQ(map->getInt(key("Count")), 3);
-    EXPECT_EQ(map->getInt(key("Count"), 9), 3);
-    EXPECT_EQ(map->getFloat(key("Speed"), 2.5f), 1.0f);
-    EXPECT_EQ(map->getFloat(key("Missing"), 2.5f), 2.5f);
-    EXPECT_STREQ(map->getString(key("Name")).c_str(), "Zebra");
-    EXPECT_EQ(map->getVector3(key("Where")), ZKUVector3(1, 2, 3));
-    EXPECT_EQ(map->getVector3(key("Missing"), ZKUVector3(4, 5, 6)), ZKUVector3(4, 5, 6));
+    EXPECT_EQ(map->getInt(mapKey("Count")), 3);
+    EXPECT_EQ(map->getInt(mapKey("Count"), 9), 3);
+    EXPECT_EQ(map->getFloat(mapKey("Speed"), 2.5f), 1.0f);
+    EXPECT_EQ(map->getFloat(mapKey("Missing"), 2.5f), 2.5f);
+    EXPECT_STREQ(map->getString(mapKey("Name")).c_str(), "Zebra");
+    EXPECT_EQ(map->getVector3(mapKey("Where")), ZKUVector3(1, 2, 3));
+    EXPECT_EQ(map->getVector3(mapKey("Missing"), ZKUVector3(4, 5, 6)), ZKUVector3(4, 5, 6));
 
     // Reads of missing keys without a default give a zero or empty payload of the getter's type.
-    EXPECT_EQ(map->getInt(key("Missing")), 0);
-    EXPECT_EQ(map->getUnsignedInt(key("Missing")), 0u);
-    EXPECT_EQ(map->getFloat(key("Missing")), 0.0f);
-    EXPECT_FALSE(map->getBool(key("Missing")));
-    EXPECT_TRUE(map->getString(key("Missing")).isNull());
-    EXPECT_EQ(map->getStringToken(key("Missing")), ZKStringToken());
-    EXPECT_TRUE(map->getUnicodeString(key("Missing")).isNull());
-    EXPECT_EQ(map->getUnicodeStringToken(key("Missing")), ZKUnicodeStringToken());
-    EXPECT_EQ(map->getVector2(key("Missing")), ZKUVector2());
-    EXPECT_EQ(map->getUnitVector3(key("Missing")), ZKUVectorUnit());
-    EXPECT_EQ(map->getPropertyKey(key("Missing")), ZKPropertyKey::getNullPropertyKey());
-    EXPECT_FALSE(payloadsDiffer(map->getZKUTransform(key("Missing")), ZKUTransform::identity()));
-    EXPECT_EQ(map->getEntityHandle(key("Missing")).getGUID(), 0u);
-    EXPECT_FALSE(map->getPropertyMap(key("Missing")));
-    EXPECT_FALSE(map->getPropertyMapConst(key("Missing")));
+    EXPECT_EQ(map->getInt(mapKey("Missing")), 0);
+    EXPECT_EQ(map->getUnsignedInt(mapKey("Missing")), 0u);
+    EXPECT_EQ(map->getFloat(mapKey("Missing")), 0.0f);
+    EXPECT_FALSE(map->getBool(mapKey("Missing")));
+    EXPECT_TRUE(map->getString(mapKey("Missing")).isNull());
+    EXPECT_EQ(map->getStringToken(mapKey("Missing")), ZKStringToken());
+    EXPECT_TRUE(map->getUnicodeString(mapKey("Missing")).isNull());
+    EXPECT_EQ(map->getUnicodeStringToken(mapKey("Missing")), ZKUnicodeStringToken());
+    EXPECT_EQ(map->getVector2(mapKey("Missing")), ZKUVector2());
+    EXPECT_EQ(map->getUnitVector3(mapKey("Missing")), ZKUVectorUnit());
+    EXPECT_EQ(map->getPropertyKey(mapKey("Missing")), ZKPropertyKey::getNullPropertyKey());
+    EXPECT_FALSE(payloadsDiffer(map->getZKUTransform(mapKey("Missing")), ZKUTransform::identity()));
+    EXPECT_EQ(map->getEntityHandle(mapKey("Missing")).getGUID(), 0u);
+    EXPECT_FALSE(map->getPropertyMap(mapKey("Missing")));
+    EXPECT_FALSE(map->getPropertyMapConst(mapKey("Missing")));
 
-    map->getProperty<int>(key("Missing")) = 5;
-    EXPECT_EQ(map->getInt(key("Missing")), 0) << "a write through a miss goes nowhere";
+    map->getProperty<int>(mapKey("Missing")) = 5;
+    EXPECT_EQ(map->getInt(mapKey("Missing")), 0) << "a write through a miss goes nowhere";
     EXPECT_EQ(map->size(), 4u);
 }
 
@@ -76,98 +76,98 @@ TEST_F(ZKPropertyMapTest, TypedReadsGiveTheStoredPayloadTheDefaultOrAZeroValue)
 TEST_F(ZKPropertyMapTest, ReadsOfAnotherTypeGiveTheFallbackAndWordKindsReadEachOther)
 {
     auto const map = newMap();
-    map->setProperty(key("Hearts"), 20u, kAllocBucketGeneral);
-    map->setProperty(key("Delta"), -2, kAllocBucketGeneral);
-    map->setProperty(key("Need"), ZKNeedTypeEnum::kPlay, kAllocBucketGeneral);
-    map->setProperty(key("Speed"), 1.5f, kAllocBucketGeneral);
-    map->setProperty(key("Inner"), newMap(), kAllocBucketGeneral);
+    map->setProperty(mapKey("Hearts"), 20u, kAllocBucketGeneral);
+    map->setProperty(mapKey("Delta"), -2, kAllocBucketGeneral);
+    map->setProperty(mapKey("Need"), ZKNeedTypeEnum::kPlay, kAllocBucketGeneral);
+    map->setProperty(mapKey("Speed"), 1.5f, kAllocBucketGeneral);
+    map->setProperty(mapKey("Inner"), newMap(), kAllocBucketGeneral);
 
     // Integer kinds of one width are the same four bytes.
-    EXPECT_EQ(map->getInt(key("Hearts"), 10), 20);
-    EXPECT_EQ(map->getInt(key("Hearts")), 20);
-    EXPECT_EQ(map->getUnsignedInt(key("Delta"), 7u), 0xFFFFFFFEu);
-    EXPECT_EQ(map->getInt(key("Need"), 0), 2);
-    EXPECT_EQ(map->getPropertyConst(key("Delta"), ZKNeedTypeEnum::kNone),
+    EXPECT_EQ(map->getInt(mapKey("Hearts"), 10), 20);
+    EXPECT_EQ(map->getInt(mapKey("Hearts")), 20);
+    EXPECT_EQ(map->getUnsignedInt(mapKey("Delta"), 7u), 0xFFFFFFFEu);
+    EXPECT_EQ(map->getInt(mapKey("Need"), 0), 2);
+    EXPECT_EQ(map->getPropertyConst(mapKey("Delta"), ZKNeedTypeEnum::kNone),
               static_cast<ZKNeedTypeEnum::eNeedTypeEnum>(-2));
-    int const& hearts = map->getInt(key("Hearts"));
-    unsigned int const& delta = map->getUnsignedInt(key("Delta"));
+    int const& hearts = map->getInt(mapKey("Hearts"));
+    unsigned int const& delta = map->getUnsignedInt(mapKey("Delta"));
     EXPECT_EQ(hearts, 20) << "each value keeps its own reading";
     EXPECT_EQ(delta, 0xFFFFFFFEu);
     int number = 0;
-    EXPECT_TRUE(map->tryGetValue(key("Hearts"), number));
+    EXPECT_TRUE(map->tryGetValue(mapKey("Hearts"), number));
     EXPECT_EQ(number, 20);
-    ASSERT_NE(map->getPropertyPointerConst<int>(key("Need")), nullptr);
+    ASSERT_NE(map->getPropertyPointerConst<int>(mapKey("Need")), nullptr);
 
     // Other kinds give the fallback, never a zero that looks like data.
-    EXPECT_EQ(map->getInt(key("Speed"), 9), 9);
-    EXPECT_EQ(map->getFloat(key("Hearts"), 2.5f), 2.5f);
-    EXPECT_TRUE(map->getBool(key("Delta"), true));
-    EXPECT_STREQ(map->getString(key("Hearts"), ZKString("none")).c_str(), "none");
-    EXPECT_EQ(map->getVector3(key("Speed"), ZKUVector3(4, 5, 6)), ZKUVector3(4, 5, 6));
+    EXPECT_EQ(map->getInt(mapKey("Speed"), 9), 9);
+    EXPECT_EQ(map->getFloat(mapKey("Hearts"), 2.5f), 2.5f);
+    EXPECT_TRUE(map->getBool(mapKey("Delta"), true));
+    EXPECT_STREQ(map->getString(mapKey("Hearts"), ZKString("none")).c_str(), "none");
+    EXPECT_EQ(map->getVector3(mapKey("Speed"), ZKUVector3(4, 5, 6)), ZKUVector3(4, 5, 6));
     ZKURefCountedPtr<IZKPropertyMap> const fallback = newMap();
-    EXPECT_EQ(map->getPropertyMap(key("Speed"), fallback), fallback);
-    EXPECT_EQ(map->getPropertyMapConst(key("Hearts"), fallback).get(), fallback.get());
-    EXPECT_FALSE(map->getPropertyVector(key("Inner"), ZKURefCountedPtr<IZKPropertyVector>()));
+    EXPECT_EQ(map->getPropertyMap(mapKey("Speed"), fallback), fallback);
+    EXPECT_EQ(map->getPropertyMapConst(mapKey("Hearts"), fallback).get(), fallback.get());
+    EXPECT_FALSE(map->getPropertyVector(mapKey("Inner"), ZKURefCountedPtr<IZKPropertyVector>()));
     float speed = -1.0f;
-    EXPECT_FALSE(map->tryGetValue(key("Hearts"), speed));
+    EXPECT_FALSE(map->tryGetValue(mapKey("Hearts"), speed));
     EXPECT_EQ(speed, -1.0f);
-    EXPECT_EQ(map->getPropertyPointerConst<float>(key("Delta")), nullptr);
-    EXPECT_EQ(map->getPropertyPointer<int>(key("Hearts")), nullptr)
+    EXPECT_EQ(map->getPropertyPointerConst<float>(mapKey("Delta")), nullptr);
+    EXPECT_EQ(map->getPropertyPointer<int>(mapKey("Hearts")), nullptr)
         << "writes go to a payload of the type only";
 }
 
 TEST_F(ZKPropertyMapTest, SettingAnotherTypeRetypesTheStoredValueInPlace)
 {
     auto const map = newMap();
-    map->setProperty(key("Hearts"), 20u, kAllocBucketGeneral);
-    ZKPropertyValue const* const stored = &(*map)[key("Hearts")];
-    EXPECT_TRUE(map->setProperty(key("Hearts"), 1.5f, kAllocBucketGeneral));
-    EXPECT_EQ(&(*map)[key("Hearts")], stored) << "the same value object";
-    EXPECT_EQ(map->getFloat(key("Hearts"), 0.0f), 1.5f);
-    EXPECT_TRUE(map->setProperty(key("Hearts"), ZKString("twenty"), kAllocBucketGeneral));
-    EXPECT_STREQ(map->getString(key("Hearts")).c_str(), "twenty") << "too large to re-type: replaced";
+    map->setProperty(mapKey("Hearts"), 20u, kAllocBucketGeneral);
+    ZKPropertyValue const* const stored = &(*map)[mapKey("Hearts")];
+    EXPECT_TRUE(map->setProperty(mapKey("Hearts"), 1.5f, kAllocBucketGeneral));
+    EXPECT_EQ(&(*map)[mapKey("Hearts")], stored) << "the same value object";
+    EXPECT_EQ(map->getFloat(mapKey("Hearts"), 0.0f), 1.5f);
+    EXPECT_TRUE(map->setProperty(mapKey("Hearts"), ZKString("twenty"), kAllocBucketGeneral));
+    EXPECT_STREQ(map->getString(mapKey("Hearts")).c_str(), "twenty") << "too large to re-type: replaced";
     EXPECT_EQ(map->size(), 1u);
 }
 
 TEST_F(ZKPropertyMapTest, PointerAndTryAccessorsTellAMiss)
 {
     auto const map = newMap();
-    map->setProperty(key("Count"), 3, kAllocBucketGeneral);
+    map->setProperty(mapKey("Count"), 3, kAllocBucketGeneral);
     int out = -1;
-    EXPECT_FALSE(map->tryGetValue(key("Missing"), out));
+    EXPECT_FALSE(map->tryGetValue(mapKey("Missing"), out));
     EXPECT_EQ(out, -1);
-    EXPECT_TRUE(map->tryGetValue(key("Count"), out));
+    EXPECT_TRUE(map->tryGetValue(mapKey("Count"), out));
     EXPECT_EQ(out, 3);
     int const* stored = nullptr;
-    EXPECT_TRUE(map->tryGetValueConst(key("Count"), stored));
-    EXPECT_EQ(stored, map->getPropertyPointer<int>(key("Count")));
-    EXPECT_EQ(map->getPropertyPointerConst<int>(key("Missing")), nullptr);
-    EXPECT_FALSE((*map)[key("Missing")].isNotEqual(ZKPropertyValue::getNullProperty()));
+    EXPECT_TRUE(map->tryGetValueConst(mapKey("Count"), stored));
+    EXPECT_EQ(stored, map->getPropertyPointer<int>(mapKey("Count")));
+    EXPECT_EQ(map->getPropertyPointerConst<int>(mapKey("Missing")), nullptr);
+    EXPECT_FALSE((*map)[mapKey("Missing")].isNotEqual(ZKPropertyValue::getNullProperty()));
 
-    int& added = map->getPropertyWithAdd(key("Added"), 8, kAllocBucketGeneral);
+    int& added = map->getPropertyWithAdd(mapKey("Added"), 8, kAllocBucketGeneral);
     EXPECT_EQ(added, 8);
-    EXPECT_EQ(&map->getPropertyWithAdd(key("Added"), 1, kAllocBucketGeneral), &added);
+    EXPECT_EQ(&map->getPropertyWithAdd(mapKey("Added"), 1, kAllocBucketGeneral), &added);
 }
 
 TEST_F(ZKPropertyMapTest, SetPropertyKeepsTheValueObjectAndAddPropertyReplacesIt)
 {
     auto const map = newMap();
-    map->setProperty(key("Count"), 3, kAllocBucketGeneral);
-    ZKPropertyValue* const before = &(*map)[key("Count")];
-    map->setProperty(key("Count"), 4, kAllocBucketGeneral);
-    EXPECT_EQ(&(*map)[key("Count")], before);
+    map->setProperty(mapKey("Count"), 3, kAllocBucketGeneral);
+    ZKPropertyValue* const before = &(*map)[mapKey("Count")];
+    map->setProperty(mapKey("Count"), 4, kAllocBucketGeneral);
+    EXPECT_EQ(&(*map)[mapKey("Count")], before);
     EXPECT_EQ(before->get<int>(), 4);
 
     auto const inner = newMap();
-    map->addProperty(key("Inner"), makeValue(inner));
+    map->addProperty(mapKey("Inner"), makeValue(inner));
     EXPECT_EQ(inner->getRefCount(), 2);
-    map->addProperty(key("Inner"), makeValue(7));
+    map->addProperty(mapKey("Inner"), makeValue(7));
     EXPECT_EQ(inner->getRefCount(), 1) << "the first value was destroyed";
-    EXPECT_EQ(map->getInt(key("Inner")), 7);
+    EXPECT_EQ(map->getInt(mapKey("Inner")), 7);
     EXPECT_EQ(map->size(), 2u);
 
-    map->removeProperty(key("Inner"));
-    map->removeProperty(key("Inner"));
+    map->removeProperty(mapKey("Inner"));
+    map->removeProperty(mapKey("Inner"));
     EXPECT_EQ(map->size(), 1u);
 }
 
@@ -175,20 +175,20 @@ TEST_F(ZKPropertyMapTest, CollectionInsertMergesIntoAPresentValueAndRawInsertLea
 {
     ZKPropertyMap map;
     ZKPropertyValue* offered = makeValue(1);
-    map.insert(key("Count"), kPropertyType_int, offered);
-    ZKPropertyValue* const stored = map.find(key("Count"));
+    map.insert(mapKey("Count"), kPropertyType_int, offered);
+    ZKPropertyValue* const stored = map.find(mapKey("Count"));
     EXPECT_EQ(offered, stored);
 
     unsigned int const freeBefore = freeSlots<ZKPropertyValue::kPoolWord>();
     offered = makeValue(2);
-    map.insert(key("Count"), kPropertyType_int, offered);
+    map.insert(mapKey("Count"), kPropertyType_int, offered);
     EXPECT_EQ(offered, stored) << "the caller's pointer now names the stored value";
     EXPECT_EQ(stored->get<int>(), 2);
     EXPECT_EQ(freeSlots<ZKPropertyValue::kPoolWord>(), freeBefore) << "the offered value was destroyed";
 
     ZKPropertyValue* const replacement = makeValue(3);
-    map.insert(key("Count"), replacement);
-    EXPECT_EQ(map.find(key("Count")), replacement);
+    map.insert(mapKey("Count"), replacement);
+    EXPECT_EQ(map.find(mapKey("Count")), replacement);
     EXPECT_EQ(map.size(), 1u);
     EXPECT_EQ(stored->get<int>(), 2) << "the replaced value is the caller's to destroy";
     delete stored;
@@ -197,13 +197,13 @@ TEST_F(ZKPropertyMapTest, CollectionInsertMergesIntoAPresentValueAndRawInsertLea
 TEST_F(ZKPropertyMapTest, EntriesFollowInternOrderAndVisitorsSkipNullValues)
 {
     // Interned in the order C, Z, A; added in the order A, Z, C.
-    ZKPropertyKey const c = key("VisitOrderC");
-    ZKPropertyKey const z = key("VisitOrderZ");
-    ZKPropertyKey const a = key("VisitOrderA");
+    ZKPropertyKey const c = mapKey("VisitOrderC");
+    ZKPropertyKey const z = mapKey("VisitOrderZ");
+    ZKPropertyKey const a = mapKey("VisitOrderA");
     ZKPropertyMap map;
     map.addProperty(a, makeValue(1));
     map.addProperty(z, makeValue(2));
-    map.addProperty(key("VisitOrderEmpty"), nullptr);
+    map.addProperty(mapKey("VisitOrderEmpty"), nullptr);
     map.addProperty(c, makeValue(3));
 
     RecordingVisitor visitor;
@@ -219,8 +219,8 @@ TEST_F(ZKPropertyMapTest, ClearReturnsEveryValueAndKeepsTheCapacity)
     map.reserve(10);
     unsigned int const words = freeSlots<ZKPropertyValue::kPoolWord>();
     unsigned int const strings = freeSlots<ZKPropertyValue::kPoolString>();
-    map.setProperty(key("A"), 1, kAllocBucketGeneral);
-    map.setProperty(key("B"), ZKString("text"), kAllocBucketGeneral);
+    map.setProperty(mapKey("A"), 1, kAllocBucketGeneral);
+    map.setProperty(mapKey("B"), ZKString("text"), kAllocBucketGeneral);
     map.clear();
     EXPECT_TRUE(map.empty());
     EXPECT_EQ(map.capacity(), 10u);
@@ -232,13 +232,13 @@ TEST_F(ZKPropertyMapTest, MapValuesAreSharedAndDefaultsCounted)
 {
     auto const outer = newMap();
     auto const inner = newMap();
-    outer->setProperty(key("Inner"), inner, kAllocBucketGeneral);
-    EXPECT_EQ(outer->getPropertyMap(key("Inner")).get(), inner.get());
-    EXPECT_EQ(outer->getPropertyMapConst(key("Inner")).get(), inner.get());
-    EXPECT_EQ(static_cast<ZKURefCountedPtr<IZKPropertyMap>>((*outer)[key("Inner")]).get(), inner.get());
+    outer->setProperty(mapKey("Inner"), inner, kAllocBucketGeneral);
+    EXPECT_EQ(outer->getPropertyMap(mapKey("Inner")).get(), inner.get());
+    EXPECT_EQ(outer->getPropertyMapConst(mapKey("Inner")).get(), inner.get());
+    EXPECT_EQ(static_cast<ZKURefCountedPtr<IZKPropertyMap>>((*outer)[mapKey("Inner")]).get(), inner.get());
 
     auto const fallback = newMap();
-    auto const got = outer->getPropertyMap(key("Missing"), fallback);
+    auto const got = outer->getPropertyMap(mapKey("Missing"), fallback);
     EXPECT_EQ(got.get(), fallback.get());
     EXPECT_EQ(fallback->getRefCount(), 2);
 }
@@ -312,7 +312,7 @@ TEST_F(ZKPropertyMapTest, AVisitorMayChangeTheMapItVisits)
         int calls = 0;
     };
     ZKPropertyMap map;
-    map.setProperty(key("Seed"), 0, kAllocBucketGeneral);
+    map.setProperty(mapKey("Seed"), 0, kAllocBucketGeneral);
     GrowingVisitor visitor(map);
     map.acceptPropertyVisitor(visitor);
     EXPECT_EQ(map.size(), 21u);

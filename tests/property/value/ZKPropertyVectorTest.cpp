@@ -13,7 +13,7 @@
 
 namespace
 {
-ZKPropertyKey key(char const* text)
+ZKPropertyKey vectorKey(char const* text)
 {
     return ZKPropertyKey(ZKStringToken(text));
 }
@@ -28,7 +28,7 @@ struct Visit
     ZKPropertyValue const* value;
 };
 
-struct RecordingVisitor : IZKPropertyVisitor
+struct RecordingVectorVisitor : IZKPropertyVisitor
 {
     void handleProperty(ZKPropertyKey const& k, ZKPropertyType type, ZKPropertyValue const& value) override
     {
@@ -53,7 +53,7 @@ TEST_F(ZKPropertyVectorTest, VisitReportsElementsInOrderWithTheirTypesUnderTheEm
     vector->addProperty(kPropertyType_propertymap, map);
     vector->addProperty(kPropertyType_XMLRef, reference);
 
-    RecordingVisitor visitor;
+    RecordingVectorVisitor visitor;
     vector->acceptPropertyVisitor(visitor);
 
     ASSERT_EQ(visitor.visits.size(), 3u);
@@ -63,7 +63,7 @@ TEST_F(ZKPropertyVectorTest, VisitReportsElementsInOrderWithTheirTypesUnderTheEm
     {
         EXPECT_EQ(visitor.visits[i].type, types[i]);
         EXPECT_EQ(visitor.visits[i].value, values[i]);
-        EXPECT_EQ(visitor.visits[i].key, key(""));
+        EXPECT_EQ(visitor.visits[i].key, vectorKey(""));
         EXPECT_NE(visitor.visits[i].key, ZKPropertyKey::getNullPropertyKey());
     }
 }
@@ -109,8 +109,8 @@ TEST_F(ZKPropertyVectorTest, CollectionInsertAppendsEvenAnEqualElementAndKeepsTh
     ZKPropertyValue* second = makeValue(5);
     ZKPropertyValue* const offered = second;
     IZKPropertyCollection& collection = *vector;
-    collection.insert(key("Ignored"), kPropertyType_int, first);
-    collection.insert(key("Ignored"), kPropertyType_UnsignedInt, second);
+    collection.insert(vectorKey("Ignored"), kPropertyType_int, first);
+    collection.insert(vectorKey("Ignored"), kPropertyType_UnsignedInt, second);
 
     ASSERT_EQ(vector->size(), 2u);
     EXPECT_EQ(second, offered);
@@ -187,25 +187,26 @@ TEST_F(ZKPropertyVectorTest, MapsGivePairsAndVectorsAsNewReferencesOrTheDefault)
     VectorPtr const vector = newVector();
     PairPtr const pair(new (kAllocBucketGeneral)
                            ZKPropertyPair(kPropertyType_int, makeValue(1), kPropertyType_int, makeValue(2)));
-    map->addProperty(key("List"), makeValue(vector));
-    map->addProperty(key("Pair"), makeValue(pair));
+    map->addProperty(vectorKey("List"), makeValue(vector));
+    map->addProperty(vectorKey("Pair"), makeValue(pair));
     IZKPropertyMap const& reader = *map;
 
-    EXPECT_EQ(reader.getPropertyVector(key("List")), vector);
-    EXPECT_EQ(reader.getPropertyPair(key("Pair")), pair);
+    EXPECT_EQ(reader.getPropertyVector(vectorKey("List")), vector);
+    EXPECT_EQ(reader.getPropertyPair(vectorKey("Pair")), pair);
     {
-        PairPtr const held = reader.getPropertyPair(key("Pair"), nullptr);
+        PairPtr const held = reader.getPropertyPair(vectorKey("Pair"), nullptr);
         EXPECT_EQ(held, pair);
         EXPECT_EQ(pair->getRefCount(), 3);
     }
     VectorPtr const fallbackVector = newVector();
-    EXPECT_EQ(reader.getPropertyVector(key("Missing"), fallbackVector), fallbackVector);
-    EXPECT_EQ(reader.getPropertyPair(key("Missing"), pair), pair);
-    EXPECT_FALSE(reader.getPropertyVector(key("Missing")));
-    EXPECT_FALSE(reader.getPropertyPair(key("Missing")));
+    EXPECT_EQ(reader.getPropertyVector(vectorKey("Missing"), fallbackVector), fallbackVector);
+    EXPECT_EQ(reader.getPropertyPair(vectorKey("Missing"), pair), pair);
+    EXPECT_FALSE(reader.getPropertyVector(vectorKey("Missing")));
+    EXPECT_FALSE(reader.getPropertyPair(vectorKey("Missing")));
 
-    EXPECT_EQ(static_cast<PairPtr>(reader[key("Pair")]), pair);
-    EXPECT_FALSE(static_cast<PairPtr>(reader[key("List")])) << "a value holding no pair converts to null";
+    EXPECT_EQ(static_cast<PairPtr>(reader[vectorKey("Pair")]), pair);
+    EXPECT_FALSE(static_cast<PairPtr>(reader[vectorKey("List")]))
+        << "a value holding no pair converts to null";
     EXPECT_EQ(pair->getRefCount(), 2);
 }
 } // namespace

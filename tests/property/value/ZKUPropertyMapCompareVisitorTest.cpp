@@ -12,7 +12,7 @@ namespace
 using MapPtr = ZKURefCountedPtr<IZKPropertyMap>;
 using VectorPtr = ZKURefCountedPtr<IZKPropertyVector>;
 
-ZKPropertyKey key(char const* text)
+ZKPropertyKey compareKey(char const* text)
 {
     return ZKPropertyKey(ZKStringToken(text));
 }
@@ -25,7 +25,7 @@ protected:
         MapPtr map = newMap();
         for (auto const& [name, number] : entries)
         {
-            map->setProperty(key(name), number, kAllocBucketGeneral);
+            map->setProperty(compareKey(name), number, kAllocBucketGeneral);
         }
         return map;
     }
@@ -61,7 +61,7 @@ protected:
         ZKPropertyVector outer;
         outer.addProperty(kPropertyType_propertyvector, makeValue(a));
         MapPtr const other = newMap();
-        other->addProperty(key(""), makeValue(b));
+        other->addProperty(compareKey(""), makeValue(b));
         return includedIn(outer, *other);
     }
 };
@@ -82,11 +82,11 @@ TEST_F(ZKUPropertyMapCompareVisitorTest, NestedContainersOfMapsCompareByIdentity
 {
     MapPtr const shared = mapOf({{"X", 1}});
     MapPtr const a = newMap();
-    a->addProperty(key("Nested"), makeValue(shared));
+    a->addProperty(compareKey("Nested"), makeValue(shared));
     MapPtr const sameObject = newMap();
-    sameObject->addProperty(key("Nested"), makeValue(shared));
+    sameObject->addProperty(compareKey("Nested"), makeValue(shared));
     MapPtr const sameContent = newMap();
-    sameContent->addProperty(key("Nested"), makeValue(mapOf({{"X", 1}})));
+    sameContent->addProperty(compareKey("Nested"), makeValue(mapOf({{"X", 1}})));
 
     EXPECT_TRUE(includedIn(*a, *sameObject));
     EXPECT_FALSE(includedIn(*a, *sameContent)) << "maps report Unknown, so their values compare as values";

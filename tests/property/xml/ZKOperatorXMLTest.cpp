@@ -17,7 +17,7 @@ namespace
 using Log = std::vector<std::string>;
 using OperatorPtr = ZKURefCountedPtr<IZKPropertyMapOperator>;
 
-bool contains(std::string const& text, std::string const& part)
+bool mentions(std::string const& text, std::string const& part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -68,7 +68,7 @@ TEST_F(OperatorXMLTest, MessageSendersSendInFileOrderAndSaveMsgChildren)
     EXPECT_EQ(mLog, Log({":8", ":7", ":8", ":7"}));
 
     std::string const saved = save("S", kPropertyType_MessageSender, *loaded);
-    EXPECT_TRUE(contains(
+    EXPECT_TRUE(mentions(
         saved, "<Property name=\"msg\" type=\"Message\"><Property name=\"type\" type=\"stringtoken\" "
                "val=\"Pong\""))
         << saved;
@@ -123,13 +123,13 @@ TEST_F(OperatorXMLTest, TargetedPropertyMapSendersDefaultToGUIDAndSaveOnlyOtherK
     EXPECT_TRUE(sender->getTargetKey() == kGUIDToken);
     held<OperatorPtr>(plain)->operate(*mapWith("GUID", 7));
     EXPECT_EQ(mLog, Log({"@7::8"}));
-    EXPECT_FALSE(contains(save("S", kPropertyType_TargetedPropertyMapMessageSender, *plain), "PropertyKey"));
+    EXPECT_FALSE(mentions(save("S", kPropertyType_TargetedPropertyMapMessageSender, *plain), "PropertyKey"));
 
     auto const owned = load(
         property("S", "TargetedPropertyMapMessageSender",
                  msgChild("Pong") + "<Property name=\"PropertyKey\" type=\"PropertyKey\" val=\"Owner\"/>"));
     std::string const saved = save("S", kPropertyType_TargetedPropertyMapMessageSender, *owned);
-    EXPECT_TRUE(contains(saved, "name=\"PropertyKey\" type=\"PropertyKey\" val=\"Owner\"")) << saved;
+    EXPECT_TRUE(mentions(saved, "name=\"PropertyKey\" type=\"PropertyKey\" val=\"Owner\"")) << saved;
     auto const reloadedValue = load(saved);
     auto const* reloaded =
         dynamic_cast<ZKATargetedPropertyMapMessageSender const*>(held<OperatorPtr>(reloadedValue).get());
@@ -158,8 +158,8 @@ TEST_F(OperatorXMLTest, ListsLoadTheirKindKeepOnlyOperatorsAndSaveUnnamedChildre
         EXPECT_EQ(list->getOperatorType(), c.expected);
         EXPECT_EQ(list->getOperators().size(), 2u);
         std::string const saved = save("L", c.expected, *loaded);
-        EXPECT_TRUE(contains(saved, "<Property name=\"\" type=\"PropertySetter\">")) << saved;
-        EXPECT_TRUE(contains(saved, "<Property name=\"\" type=\"MessageSender\">")) << saved;
+        EXPECT_TRUE(mentions(saved, "<Property name=\"\" type=\"PropertySetter\">")) << saved;
+        EXPECT_TRUE(mentions(saved, "<Property name=\"\" type=\"MessageSender\">")) << saved;
     }
     auto const first = load(property("L", "StateCycler", children));
     auto const second = load(property("L", "StateCycler", children));

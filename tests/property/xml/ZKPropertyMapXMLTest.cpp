@@ -19,7 +19,7 @@ namespace
 {
 using Reports = std::vector<std::string>;
 
-bool contains(std::string const& text, std::string const& part)
+bool textContains(std::string const& text, std::string const& part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -77,7 +77,7 @@ TEST_F(PropertyMapXMLTest, UnknownTypeNamesAreReportedAndReadAsInt)
     ASSERT_TRUE(map);
     EXPECT_EQ(map->getInt(ZKPropertyKey(ZKStringToken("Size"))), 7);
     ASSERT_EQ(mErrors.reports.size(), 1u);
-    EXPECT_TRUE(contains(mErrors.reports[0], "integer"));
+    EXPECT_TRUE(textContains(mErrors.reports[0], "integer"));
 }
 
 TEST_F(PropertyMapXMLTest, OverLongNamesAreRefused)
@@ -368,7 +368,7 @@ TEST_F(PropertyMapXMLTest, TheSaverMasterSavesInTheFormAskedFor)
     EXPECT_EQ(binary.text(), "ZKBINARY");
     MemoryFile xml;
     EXPECT_TRUE(master.saveMap(map, xml, kPropertyMapSerializationXML));
-    EXPECT_TRUE(contains(xml.text(), "name=\"Size\""));
+    EXPECT_TRUE(textContains(xml.text(), "name=\"Size\""));
     MemoryFile other;
     EXPECT_FALSE(master.saveMap(map, other, static_cast<ZKPropertyMapSerializationType>(2)));
     EXPECT_TRUE(other.bytes.empty());

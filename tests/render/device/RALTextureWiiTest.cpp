@@ -20,11 +20,11 @@
 
 namespace
 {
-SALMemoryAllocator32BWii sFileMemory;
+SALMemoryAllocator32BWii sTextureFileMemory;
 
-ZKURefCountedPtr<RALTextureSourceInfo> sourceOf(std::vector<u8> const& bytes)
+ZKURefCountedPtr<RALTextureSourceInfo> textureSourceOf(std::vector<u8> const& bytes)
 {
-    ZKURefCountedPtr<RALTextureSourceInfo> source(new RALTextureSourceInfo(sFileMemory, bytes.size()));
+    ZKURefCountedPtr<RALTextureSourceInfo> source(new RALTextureSourceInfo(sTextureFileMemory, bytes.size()));
     std::memcpy(source->getTextureSource(), bytes.data(), bytes.size());
     return source;
 }
@@ -48,7 +48,7 @@ protected:
     // Loads a palette file's bytes; the texture (or null) and whether the bytes stayed as they were.
     std::unique_ptr<IRALTexture> load(std::vector<u8> const& file, RALTextureInfo& info, bool& untouched)
     {
-        ZKURefCountedPtr<RALTextureSourceInfo> source = sourceOf(file);
+        ZKURefCountedPtr<RALTextureSourceInfo> source = textureSourceOf(file);
         std::unique_ptr<IRALTexture> texture(mLoader.load(source, info));
         untouched = std::memcmp(source->getTextureSource(), file.data(), file.size()) == 0;
         return texture;

@@ -14,7 +14,8 @@ namespace
 using Names = ZKRModelAttachmentGroup::Names;
 
 // A group map; null texts leave their key out.
-MapPtr group(char const* name, std::initializer_list<char const*> attachments, bool withAttachments = true)
+MapPtr attachmentGroup(char const* name, std::initializer_list<char const*> attachments,
+                       bool withAttachments = true)
 {
     MapPtr map = newMap();
     if (name != nullptr)
@@ -48,10 +49,12 @@ Names names(std::initializer_list<char const*> texts)
 
 TEST(ZKRModelAttachmentsInfoTest, GroupsAreReadWithTheirDefaultsAndNamelessOnesSkipped)
 {
-    MapPtr const fixed = with(with(group("Hats", {"Straw", "Crown", "Straw"}), kOptionalToken, false),
-                              kRigidBoneNameToken, ZKStringToken("Head"));
-    ZKRModelAttachmentsInfo const info(*withMaps(
-        newMap(), kAttachmentGroupsToken, {fixed, group("Tails", {}, false), group(nullptr, {"Lost"})}));
+    MapPtr const fixed =
+        with(with(attachmentGroup("Hats", {"Straw", "Crown", "Straw"}), kOptionalToken, false),
+             kRigidBoneNameToken, ZKStringToken("Head"));
+    ZKRModelAttachmentsInfo const info(
+        *withMaps(newMap(), kAttachmentGroupsToken,
+                  {fixed, attachmentGroup("Tails", {}, false), attachmentGroup(nullptr, {"Lost"})}));
     EXPECT_EQ(info.getNumGroups(), 2u);
 
     ZKRModelAttachmentGroup const* const hats = info.getGroup(ZKStringToken("Hats"));
@@ -73,9 +76,10 @@ TEST(ZKRModelAttachmentsInfoTest, TheLaterGroupOfANameWinsAndAllNamesFollowTheGr
     // Interned in this order, so "AttachOne" sorts first whatever the file order.
     ZKStringToken const first("AttachOne");
     ZKStringToken const second("AttachTwo");
-    ZKRModelAttachmentsInfo const info(*withMaps(
-        newMap(), kAttachmentGroupsToken,
-        {group("AttachTwo", {"Old"}), group("AttachOne", {"A", "B"}), group("AttachTwo", {"New"})}));
+    ZKRModelAttachmentsInfo const info(
+        *withMaps(newMap(), kAttachmentGroupsToken,
+                  {attachmentGroup("AttachTwo", {"Old"}), attachmentGroup("AttachOne", {"A", "B"}),
+                   attachmentGroup("AttachTwo", {"New"})}));
     EXPECT_EQ(info.getNumGroups(), 2u);
     EXPECT_EQ(info.getGroup(second)->getAttachments(), names({"New"}));
     Names all = names({"Kept"});
@@ -119,7 +123,8 @@ protected:
 
 TEST_F(ZKRModelAttachmentsLoadTest, AnEntitysAttachmentsComeThroughTheResourceManager)
 {
-    OneMapResources resources(withMaps(newMap(), kAttachmentGroupsToken, {group("Hats", {"Straw"})}));
+    OneMapResources resources(
+        withMaps(newMap(), kAttachmentGroupsToken, {attachmentGroup("Hats", {"Straw"})}));
     RecordingErrorHandler errors;
     std::unique_ptr<ZKRModelAttachmentsInfo> const info(ZKRModelAttachmentsInfo::loadForEntity(
         *with(newMap(), kMeshAttachmentsToken, ZKUnicodeString(u"Animals/Tapir/TapirAttachments.pmp")),

@@ -1,11 +1,12 @@
 #include "game/app/registry/JVRBehaviorComponentTypes.h"
 
-using namespace JVRBehaviorComponentTypes;
+using JVRBehaviorComponentTypes::eComponentTypes;
 
 template <>
 ZKUPropertyTraits<eComponentTypes>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace JVRBehaviorComponentTypes;
     addEnumValue({kTestToAction, "TestToAction"});
     addEnumValue({kBehaviorController, "BehaviorController"});
 }

@@ -30,8 +30,6 @@
 #include "logic/rules/ZKSetPerceptionInfoValueAction.h"
 #include "logic/rules/ZKTrackedBehaviorActionFactory.h"
 
-using namespace ZKActionFactoryTypes;
-
 namespace
 {
 // Where the attention-event messages are made.
@@ -45,6 +43,7 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
                                                    IZKControllerFactoryManager& controllers,
                                                    ZKEntityMeshTransformModifier& meshModifiers)
 {
+    using namespace ZKActionFactoryTypes;
     auto const add = [&manager](eFactoryTypes type, IZKActionFactory* factory)
     { manager.addFactory(type, factory); };
     add(kSendMessage, new (kAllocBucketGeneral) ZKSendMessageActionFactory(bus, messages));

@@ -29,8 +29,6 @@
 #include "logic/rules/ZKTimeOutComparisonFactory.h"
 #include "property/keys/ZKUPropKeys.h"
 
-using namespace ZKComparisonFactoryTypes;
-
 namespace
 {
 template <class T>
@@ -46,6 +44,7 @@ QXComparisonFactoryRegistrar::QXComparisonFactoryRegistrar(
     ZKUTimekeeper const& timekeeper, ZKEntityDataSourceRegistry const& registry,
     IZKSettingManager const& settings, IZKErrorHandler& errors)
 {
+    using namespace ZKComparisonFactoryTypes;
     auto const add = [&manager](eFactoryTypes type, IZKComparisonFactory* factory)
     { manager.addFactory(type, factory); };
     add(kBoolPropertyComparison, newProperty<bool>(kBoolValueToken, dataSources, registry, errors));

@@ -1,12 +1,13 @@
 #include "game/app/registry/QXGUIStateIDs.h"
 
-using namespace QXGUIStateIDs;
+using QXGUIStateIDs::QXGUIStateIDTypesEnum;
 
 template <>
 ZKUPropertyTraits<QXGUIStateIDTypesEnum>::ZKUPropertyEnumDescTyped::ZKUPropertyEnumDescTyped(
     ZKString const& name)
     : ZKUPropertyEnumDesc(name)
 {
+    using namespace QXGUIStateIDs;
     addEnumValue({kNullState, "NullState"});
     addEnumValue({kMainMenu, "MainMenu"});
     addEnumValue({kZooHubFirst, "ZooHubFirst"});
