@@ -23,7 +23,8 @@ std::string const& deconText()
 {
     static std::string const text = []
     {
-        std::ifstream in(ZK_SAMPLE_DISC "/data/00_Retail/effects/00_Retail/decon.xml", std::ios::binary);
+        std::ifstream in(std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/effects/00_Retail/decon.xml",
+                         std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }();
     return text;

@@ -41,3 +41,27 @@ function(zk_add_test_suite name)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZK_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
 endfunction()
+
+# Paths of this build that a target reads or starts, as macros naming strings: each string is
+# defined in a source the build writes, so that the target's other objects do not hold this
+# checkout's folders and a checkout elsewhere reuses them from the compiler cache.
+#   zk_add_build_paths(<target> <NAME> <path> [<NAME> <path>]...)
+function(zk_add_build_paths target)
+  set(declarations "")
+  set(definitions "")
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name path)
+    string(APPEND declarations "extern char const zkBuildPath_${name}[];\n")
+    string(APPEND definitions "extern char const zkBuildPath_${name}[] = \"${path}\";\n")
+    target_compile_definitions(${target} PRIVATE ${name}=zkBuildPath_${name})
+  endwhile()
+  set(header ${CMAKE_CURRENT_BINARY_DIR}/${target}_build_paths.h)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_build_paths.cpp)
+  file(GENERATE OUTPUT ${header} CONTENT "#pragma once\n${declarations}")
+  file(GENERATE OUTPUT ${source} CONTENT "${definitions}")
+  target_sources(${target} PRIVATE ${source})
+  # It holds this checkout's folders: out of the batches that checkouts share.
+  set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
+endfunction()

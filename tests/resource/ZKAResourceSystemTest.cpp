@@ -243,7 +243,7 @@ TEST_F(ZKAResourceSystemTest, SampleDiscStartUpPackagesLoadThroughTheBundleRoad)
                                         u"US_ENG_StrapScreen.pkg"};
     for (char16_t const* name : packages)
     {
-        std::string const host = ZK_SAMPLE_DISC "/data/Wii/00_Retail/" +
+        std::string const host = std::string(ZK_SAMPLE_DISC) + "/data/Wii/00_Retail/" +
                                  std::string(name, name + std::char_traits<char16_t>::length(name));
         std::ifstream in(host, std::ios::binary);
         ASSERT_TRUE(in) << host;

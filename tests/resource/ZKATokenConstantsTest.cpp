@@ -50,7 +50,8 @@ TEST_F(ZKATokenConstantsTest, LooksUpTheFileWithDefaultsForWhatItLacks)
 // it holds its numbers as UnsignedInt, and the constants read them.
 TEST_F(ZKATokenConstantsTest, ReadTheSampleDiscFilesValues)
 {
-    std::ifstream in(ZK_SAMPLE_DISC "/data/00_Retail/Economy/00_Retail/TokenConstants.pmp", std::ios::binary);
+    std::ifstream in(std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/Economy/00_Retail/TokenConstants.pmp",
+                     std::ios::binary);
     ASSERT_TRUE(in);
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     ZKPropertyKeyToTypeMap keyTypes;

@@ -164,7 +164,7 @@ TEST_F(ZKRMaterialTranslatorTest, ValueSetsCollectTheirParametersBySetIndex)
 }
 TEST_F(ZKRMaterialTranslatorTest, TheDiscsDefaultTranslatorHasOneTranslatorOfEachKind)
 {
-    std::ifstream file(ZK_SAMPLE_DISC "/data/00_Retail/effects/00_Retail/ParamTrans.trn");
+    std::ifstream file(std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/effects/00_Retail/ParamTrans.trn");
     ASSERT_TRUE(file);
     std::stringstream text;
     text << file.rdbuf();
