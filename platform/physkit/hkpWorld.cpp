@@ -1,0 +1,360 @@
+#include "physkit/hkpWorld.h"
+
+#include "physkit/hkError.h"
+#include "physkit/hkpBroadPhaseBorder.h"
+#include "physkit/hkpBullet.h"
+#include "physkit/hkpClosestRayHitCollector.h"
+#include "physkit/hkpCollisionFilter.h"
+#include "physkit/hkpFinite.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpShapeRayCastOutput.h"
+#include "physkit/hkpWorldRayCastInput.h"
+
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace
+{
+constexpr int kWorldReport = 0x6B574F52;
+
+hkpWorldObject const* ownerOf(void const* clientObject)
+{
+    return hkpWorldObject::fromBullet(static_cast<btCollisionObject const*>(clientObject));
+}
+
+// Pairs the filter forbids never reach the narrow phase.
+struct BroadPhaseFilter : btOverlapFilterCallback
+{
+    hkpWorld const* world = nullptr;
+
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override
+    {
+        hkpWorldObject const* objectA = ownerOf(a->m_clientObject);
+        hkpWorldObject const* objectB = ownerOf(b->m_clientObject);
+        return objectA && objectB && world->isCollisionEnabled(*objectA, *objectB);
+    }
+};
+
+// Pairs are filtered again before each contact test, so a pair whose filter info changed since
+// it was found loses its contacts at once.
+class Dispatcher : public btCollisionDispatcher
+{
+public:
+    Dispatcher(btCollisionConfiguration* configuration, hkpWorld const* world)
+        : btCollisionDispatcher(configuration), m_world(world)
+    {
+        setNearCallback(&Dispatcher::nearCallback);
+    }
+
+private:
+    static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, btDispatcherInfo const& info)
+    {
+        hkpWorld const* world = static_cast<Dispatcher&>(dispatcher).m_world;
+        hkpWorldObject const* a = ownerOf(pair.m_pProxy0->m_clientObject);
+        hkpWorldObject const* b = ownerOf(pair.m_pProxy1->m_clientObject);
+        if (a && b && world->isCollisionEnabled(*a, *b))
+        {
+            defaultNearCallback(pair, dispatcher, info);
+            return;
+        }
+        if (!pair.m_algorithm)
+            return;
+        btManifoldArray manifolds;
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i)
+            manifolds[i]->clearManifold();
+    }
+
+    hkpWorld const* m_world;
+};
+
+// Hands the simulation's ray hits to a kit collector.
+struct RayCallback : btCollisionWorld::RayResultCallback
+{
+    RayCallback(hkpWorld const& world, hkUint32 filterInfo, hkpRayHitCollector& collector)
+        : m_world(world), m_filterInfo(filterInfo), m_collector(collector)
+    {
+        m_closestHitFraction = collector.m_earlyOutHitFraction;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        hkpWorldObject const* object = ownerOf(proxy->m_clientObject);
+        if (!object || object->getObjectType() != hkpWorldObject::OBJECT_ENTITY)
+            return false;
+        auto const* filter = m_world.getCollisionFilter();
+        return !filter || filter->isCollisionEnabled(m_filterInfo, object->getCollidable()->getCollisionFilterInfo());
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override
+    {
+        hkpWorldObject const* object = hkpWorldObject::fromBullet(result.m_collisionObject);
+        btVector3 normal = result.m_hitNormalLocal;
+        if (!normalInWorldSpace)
+            normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
+        hkpShapeRayCastOutput hit;
+        hit.m_hitFraction = result.m_hitFraction;
+        hit.m_normal = hkpFromBullet(normal.normalized());
+        m_collisionObject = result.m_collisionObject;
+        m_collector.addRayHit(*object->getCollidable(), hit);
+        m_closestHitFraction = m_collector.m_earlyOutHitFraction;
+        return m_closestHitFraction;
+    }
+
+    hkpWorld const& m_world;
+    hkUint32 m_filterInfo;
+    hkpRayHitCollector& m_collector;
+};
+} // namespace
+
+struct hkpWorld::Simulation
+{
+    explicit Simulation(hkpWorld const* world)
+        : dispatcher(&configuration, world), dynamics(&dispatcher, &broadPhase, &solver, &configuration)
+    {
+        filter.world = world;
+        dynamics.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+
+    btDefaultCollisionConfiguration configuration;
+    Dispatcher dispatcher;
+    btDbvtBroadphase broadPhase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics;
+    BroadPhaseFilter filter;
+};
+
+hkpWorld::hkpWorld(hkpWorldCinfo const& info) : m_info(info), m_simulation(std::make_unique<Simulation>(this))
+{
+    if (!hkpFinite::check(m_info.m_gravity, "gravity"))
+        m_info.m_gravity = {};
+    m_simulation->dynamics.setGravity(hkpToBullet(m_info.m_gravity));
+    btContactSolverInfo& solverInfo = m_simulation->dynamics.getSolverInfo();
+    solverInfo.m_numIterations = std::max(1, m_info.m_solverIterations);
+    solverInfo.m_tau = m_info.m_solverTau;
+    solverInfo.m_damping = m_info.m_solverDamp;
+}
+
+hkpWorld::~hkpWorld()
+{
+    flushPending();
+    while (!m_bodies.empty())
+        removeNow(m_bodies.back());
+    setBroadPhaseBorder(nullptr);
+    if (m_filter)
+        m_filter->removeReference();
+}
+
+hkpEntity* hkpWorld::addEntity(hkpEntity* entity, hkpEntityActivation activation)
+{
+    if (!entity || entity->getWorld())
+    {
+        hkError::report(kWorldReport, "an entity that is missing or already in a world was added");
+        return nullptr;
+    }
+    auto* body = static_cast<hkpRigidBody*>(entity);
+    body->addReference();
+    body->setWorld(this);
+    if (m_simulating)
+        m_pendingAdds.emplace_back(body, activation);
+    else
+        addNow(body, activation);
+    return entity;
+}
+
+bool hkpWorld::removeEntity(hkpEntity* entity)
+{
+    if (!entity || entity->getWorld() != this)
+    {
+        hkError::report(kWorldReport, "an entity that is not in this world was removed");
+        return false;
+    }
+    auto* body = static_cast<hkpRigidBody*>(entity);
+    if (m_simulating)
+    {
+        if (std::find(m_pendingRemovals.begin(), m_pendingRemovals.end(), body) == m_pendingRemovals.end())
+            m_pendingRemovals.push_back(body);
+        return true;
+    }
+    removeNow(body);
+    return true;
+}
+
+void hkpWorld::addNow(hkpRigidBody* body, hkpEntityActivation activation)
+{
+    m_simulation->dynamics.addRigidBody(body->getBulletBody());
+    m_bodies.push_back(body);
+    if (activation == HK_ENTITY_ACTIVATION_DO_ACTIVATE)
+        body->activate();
+}
+
+void hkpWorld::removeNow(hkpRigidBody* body)
+{
+    auto pending = std::find_if(m_pendingAdds.begin(), m_pendingAdds.end(),
+                                [body](auto const& add) { return add.first == body; });
+    if (pending != m_pendingAdds.end())
+        m_pendingAdds.erase(pending);
+    else
+    {
+        m_simulation->dynamics.removeRigidBody(body->getBulletBody());
+        m_bodies.erase(std::find(m_bodies.begin(), m_bodies.end(), body));
+        m_outsideBorder.erase(std::remove(m_outsideBorder.begin(), m_outsideBorder.end(), body), m_outsideBorder.end());
+    }
+    body->setWorld(nullptr);
+    body->removeReference();
+}
+
+hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
+{
+    if (!std::isfinite(deltaTime) || deltaTime <= 0.0f || m_simulating)
+    {
+        hkError::report(kWorldReport, "a step was refused: its time is not finite and positive, or a step is running");
+        return HK_STEP_RESULT_FAILURE;
+    }
+    m_simulating = true;
+    for (hkpRigidBody* body : m_bodies)
+        if (body->getMotionType() == hkpMotion::MOTION_KEYFRAMED)
+            body->integrateKeyframed(deltaTime);
+    m_simulation->dynamics.stepSimulation(deltaTime, 0, deltaTime);
+    for (hkpRigidBody* body : m_bodies)
+        body->syncFromSimulation();
+    m_currentTime += deltaTime;
+    m_simulating = false;
+    flushPending();
+    checkBorder();
+    return HK_STEP_RESULT_SUCCESS;
+}
+
+void hkpWorld::flushPending()
+{
+    std::vector<std::pair<hkpRigidBody*, hkpEntityActivation>> adds;
+    adds.swap(m_pendingAdds);
+    for (auto const& [body, activation] : adds)
+        addNow(body, activation);
+    std::vector<hkpRigidBody*> removals;
+    removals.swap(m_pendingRemovals);
+    for (hkpRigidBody* body : removals)
+        removeNow(body);
+}
+
+void hkpWorld::checkBorder()
+{
+    btVector3 const min = hkpToBullet(m_info.m_broadPhaseWorldAabb.m_min);
+    btVector3 const max = hkpToBullet(m_info.m_broadPhaseWorldAabb.m_max);
+    std::vector<hkpRigidBody*> leaving;
+    for (hkpRigidBody* body : m_bodies)
+    {
+        if (body->isFixed())
+            continue;
+        btBroadphaseProxy const* proxy = body->getBulletBody()->getBroadphaseHandle();
+        bool const inside = TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, min, max) &&
+                            proxy->m_aabbMin.x() >= min.x() && proxy->m_aabbMin.y() >= min.y() &&
+                            proxy->m_aabbMin.z() >= min.z() && proxy->m_aabbMax.x() <= max.x() &&
+                            proxy->m_aabbMax.y() <= max.y() && proxy->m_aabbMax.z() <= max.z();
+        auto known = std::find(m_outsideBorder.begin(), m_outsideBorder.end(), body);
+        if (inside && known != m_outsideBorder.end())
+            m_outsideBorder.erase(known);
+        else if (!inside && known == m_outsideBorder.end())
+        {
+            m_outsideBorder.push_back(body);
+            leaving.push_back(body);
+        }
+    }
+    for (hkpRigidBody* body : leaving)
+        if (m_border && body->getWorld() == this)
+            m_border->maxPositionExceededCallback(body);
+}
+
+void hkpWorld::setGravity(hkVector4 const& gravity)
+{
+    if (!hkpFinite::check(gravity, "gravity"))
+        return;
+    m_info.m_gravity = {gravity.x, gravity.y, gravity.z, 0.0f};
+    m_simulation->dynamics.setGravity(hkpToBullet(m_info.m_gravity));
+    for (hkpRigidBody* body : m_bodies)
+        if (!body->isFixedOrKeyframed())
+            body->getBulletBody()->setGravity(hkpToBullet(m_info.m_gravity));
+}
+
+void hkpWorld::setCollisionFilter(hkpCollisionFilter* filter, bool runUpdate, hkpUpdateCollisionFilterOnEntityMode mode,
+                                  hkpUpdateCollectionFilterMode collectionMode)
+{
+    if (filter)
+        filter->addReference();
+    if (m_filter)
+        m_filter->removeReference();
+    m_filter = filter;
+    if (!runUpdate)
+        return;
+    for (hkpRigidBody* body : std::vector<hkpRigidBody*>(m_bodies))
+        updateCollisionFilterOnEntity(body, mode, collectionMode);
+}
+
+void hkpWorld::updateCollisionFilterOnEntity(hkpEntity* entity, hkpUpdateCollisionFilterOnEntityMode,
+                                             hkpUpdateCollectionFilterMode)
+{
+    auto* body = static_cast<hkpRigidBody*>(entity);
+    if (!body || body->getWorld() != this)
+        return;
+    if (std::find(m_bodies.begin(), m_bodies.end(), body) != m_bodies.end())
+        refilter(body);
+}
+
+// The simulation finds a body's pairs anew only when the body enters it, so the body re-enters.
+void hkpWorld::refilter(hkpRigidBody* body)
+{
+    btRigidBody* bullet = body->getBulletBody();
+    btVector3 const linear = bullet->getLinearVelocity();
+    btVector3 const angular = bullet->getAngularVelocity();
+    m_simulation->dynamics.removeRigidBody(bullet);
+    m_simulation->dynamics.addRigidBody(bullet);
+    if (!body->isFixed())
+    {
+        bullet->setLinearVelocity(linear);
+        bullet->setAngularVelocity(angular);
+        body->activate();
+    }
+}
+
+bool hkpWorld::isCollisionEnabled(hkpWorldObject const& a, hkpWorldObject const& b) const
+{
+    return !m_filter || m_filter->isCollisionEnabled(a.getCollidable()->getCollisionFilterInfo(),
+                                                     b.getCollidable()->getCollisionFilterInfo());
+}
+
+void hkpWorld::setBroadPhaseBorder(hkpBroadPhaseBorder* border)
+{
+    if (border)
+        border->addReference();
+    if (m_border)
+        m_border->removeReference();
+    m_border = border;
+}
+
+void hkpWorld::castRay(hkpWorldRayCastInput const& input, hkpWorldRayCastOutput& output) const
+{
+    hkpClosestRayHitCollector collector;
+    castRay(input, collector);
+    output = collector.getHit();
+}
+
+void hkpWorld::castRay(hkpWorldRayCastInput const& input, hkpRayHitCollector& collector) const
+{
+    if (!hkpFinite::check(input.m_from, "ray start") || !hkpFinite::check(input.m_to, "ray end"))
+        return;
+    RayCallback callback(*this, input.m_filterInfo, collector);
+    m_simulation->dynamics.rayTest(hkpToBullet(input.m_from), hkpToBullet(input.m_to), callback);
+}
+
+void hkpWorld::updateAabb(hkpRigidBody* body)
+{
+    if (!m_simulating && std::find(m_bodies.begin(), m_bodies.end(), body) != m_bodies.end())
+        m_simulation->dynamics.updateSingleAabb(body->getBulletBody());
+}

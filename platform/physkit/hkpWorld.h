@@ -1,0 +1,109 @@
+#pragma once
+#include "hkbase/hkVector4.h"
+#include "physkit/hkReferencedObject.h"
+#include "physkit/hkpWorldCinfo.h"
+
+#include <memory>
+#include <vector>
+
+class hkpBroadPhaseBorder;
+class hkpCollisionFilter;
+class hkpEntity;
+class hkpRayHitCollector;
+class hkpRigidBody;
+class hkpWorldObject;
+struct hkpWorldRayCastInput;
+struct hkpWorldRayCastOutput;
+
+enum hkpEntityActivation
+{
+    HK_ENTITY_ACTIVATION_DO_NOT_ACTIVATE = 0,
+    HK_ENTITY_ACTIVATION_DO_ACTIVATE = 1,
+};
+
+enum hkpUpdateCollisionFilterOnEntityMode
+{
+    HK_UPDATE_FILTER_ON_ENTITY_FULL_CHECK = 0,
+    HK_UPDATE_FILTER_ON_ENTITY_DISABLE_ENTITY_ENTITY_COLLISIONS_ONLY = 1,
+};
+
+enum hkpUpdateCollectionFilterMode
+{
+    HK_UPDATE_COLLECTION_FILTER_IGNORE_SHAPE_COLLECTIONS = 0,
+    HK_UPDATE_COLLECTION_FILTER_PROCESS_SHAPE_COLLECTIONS = 1,
+};
+
+enum hkpStepResult
+{
+    HK_STEP_RESULT_SUCCESS = 0,
+    HK_STEP_RESULT_FAILURE = 1,
+};
+
+// The simulated world. Each step is one step of exactly the time given; nothing is sub-stepped or
+// carried over. Objects added or removed while a step runs (from a callback) are added or removed
+// right after it. The world holds one reference on everything added to it.
+class hkpWorld : public hkReferencedObject
+{
+public:
+    explicit hkpWorld(hkpWorldCinfo const& info);
+    ~hkpWorld() override;
+
+    hkpEntity* addEntity(hkpEntity* entity, hkpEntityActivation activation = HK_ENTITY_ACTIVATION_DO_ACTIVATE);
+    // False, with a report, for an entity not in this world.
+    bool removeEntity(hkpEntity* entity);
+
+    // A non-finite or non-positive time is refused with a report.
+    hkpStepResult stepDeltaTime(hkReal deltaTime);
+    hkReal getCurrentTime() const { return m_currentTime; }
+    bool isSimulating() const { return m_simulating; }
+
+    hkVector4 const& getGravity() const { return m_info.m_gravity; }
+    void setGravity(hkVector4 const& gravity);
+
+    // The world takes a reference on the filter and drops the one on the filter it replaces;
+    // with runUpdate every pair in the world is filtered again.
+    void setCollisionFilter(hkpCollisionFilter* filter, bool runUpdate = true,
+                            hkpUpdateCollisionFilterOnEntityMode mode = HK_UPDATE_FILTER_ON_ENTITY_FULL_CHECK,
+                            hkpUpdateCollectionFilterMode collectionMode = HK_UPDATE_COLLECTION_FILTER_IGNORE_SHAPE_COLLECTIONS);
+    hkpCollisionFilter* getCollisionFilter() const { return m_filter; }
+    // Filters the entity's pairs again, after its filter info or motion type changed.
+    void updateCollisionFilterOnEntity(hkpEntity* entity, hkpUpdateCollisionFilterOnEntityMode mode,
+                                       hkpUpdateCollectionFilterMode collectionMode);
+    // Whether two objects may meet under the installed filter (everything meets without one).
+    bool isCollisionEnabled(hkpWorldObject const& a, hkpWorldObject const& b) const;
+
+    // The world takes a reference on the border; null takes it out.
+    void setBroadPhaseBorder(hkpBroadPhaseBorder* border);
+    hkpBroadPhaseBorder* getBroadPhaseBorder() const { return m_border; }
+    hkpWorldCinfo::BroadPhaseBorderBehaviour getBroadPhaseBorderBehaviour() const
+    {
+        return m_info.m_broadPhaseBorderBehaviour;
+    }
+
+    // Rays meet bodies only, as the filter lets the ray's filter info meet them.
+    void castRay(hkpWorldRayCastInput const& input, hkpWorldRayCastOutput& output) const;
+    void castRay(hkpWorldRayCastInput const& input, hkpRayHitCollector& collector) const;
+
+    // Internal to the kit.
+    void updateAabb(hkpRigidBody* body);
+
+private:
+    struct Simulation;
+
+    void addNow(hkpRigidBody* body, hkpEntityActivation activation);
+    void removeNow(hkpRigidBody* body);
+    void refilter(hkpRigidBody* body);
+    void checkBorder();
+    void flushPending();
+
+    hkpWorldCinfo m_info;
+    std::unique_ptr<Simulation> m_simulation;
+    std::vector<hkpRigidBody*> m_bodies;
+    std::vector<hkpRigidBody*> m_outsideBorder;
+    std::vector<std::pair<hkpRigidBody*, hkpEntityActivation>> m_pendingAdds;
+    std::vector<hkpRigidBody*> m_pendingRemovals;
+    hkpCollisionFilter* m_filter = nullptr;
+    hkpBroadPhaseBorder* m_border = nullptr;
+    hkReal m_currentTime = 0.0f;
+    bool m_simulating = false;
+};
