@@ -8,6 +8,7 @@
 #include "physkit/hkpFinite.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpShapeRayCastOutput.h"
+#include "physkit/hkpWorldPostSimulationListener.h"
 #include "physkit/hkpWorldRayCastInput.h"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
@@ -23,6 +24,8 @@
 namespace
 {
 constexpr int kWorldReport = 0x6B574F52;
+// Below the distance the contact reporter gives rejected points, so the solver skips them.
+constexpr btScalar kContactProcessingThreshold = 1e18f;
 
 hkpWorldObject const* ownerOf(void const* clientObject)
 {
@@ -116,8 +119,29 @@ struct RayCallback : btCollisionWorld::RayResultCallback
 
 struct hkpWorld::Simulation
 {
-    explicit Simulation(hkpWorld const* world)
-        : dispatcher(&configuration, world), dynamics(&dispatcher, &broadPhase, &solver, &configuration)
+    // Contacts are reported after the collision detection of a step and before its solver.
+    class Dynamics : public btDiscreteDynamicsWorld
+    {
+    public:
+        Dynamics(hkpWorld* world, btDispatcher* dispatcher, btBroadphaseInterface* broadPhase,
+                 btConstraintSolver* solver, btCollisionConfiguration* configuration)
+            : btDiscreteDynamicsWorld(dispatcher, broadPhase, solver, configuration), m_world(world)
+        {
+        }
+
+    protected:
+        void solveConstraints(btContactSolverInfo& info) override
+        {
+            m_world->m_contacts.report(*static_cast<btCollisionDispatcher*>(getDispatcher()));
+            btDiscreteDynamicsWorld::solveConstraints(info);
+        }
+
+    private:
+        hkpWorld* m_world;
+    };
+
+    explicit Simulation(hkpWorld* world)
+        : dispatcher(&configuration, world), dynamics(world, &dispatcher, &broadPhase, &solver, &configuration)
     {
         filter.world = world;
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
@@ -127,7 +151,7 @@ struct hkpWorld::Simulation
     Dispatcher dispatcher;
     btDbvtBroadphase broadPhase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics;
+    Dynamics dynamics;
     BroadPhaseFilter filter;
 };
 
@@ -189,6 +213,7 @@ bool hkpWorld::removeEntity(hkpEntity* entity)
 
 void hkpWorld::addNow(hkpRigidBody* body, hkpEntityActivation activation)
 {
+    body->getBulletBody()->setContactProcessingThreshold(kContactProcessingThreshold);
     m_simulation->dynamics.addRigidBody(body->getBulletBody());
     m_bodies.push_back(body);
     if (activation == HK_ENTITY_ACTIVATION_DO_ACTIVATE)
@@ -203,6 +228,9 @@ void hkpWorld::removeNow(hkpRigidBody* body)
         m_pendingAdds.erase(pending);
     else
     {
+        m_contacts.forgetBody(body);
+        m_pendingRefilters.erase(std::remove(m_pendingRefilters.begin(), m_pendingRefilters.end(), body),
+                                 m_pendingRefilters.end());
         m_simulation->dynamics.removeRigidBody(body->getBulletBody());
         m_bodies.erase(std::find(m_bodies.begin(), m_bodies.end(), body));
         m_outsideBorder.erase(std::remove(m_outsideBorder.begin(), m_outsideBorder.end(), body), m_outsideBorder.end());
@@ -226,6 +254,11 @@ hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
     for (hkpRigidBody* body : m_bodies)
         body->syncFromSimulation();
     m_currentTime += deltaTime;
+    std::vector<hkpWorldPostSimulationListener*> const listeners = m_postSimulationListeners;
+    for (hkpWorldPostSimulationListener* listener : listeners)
+        if (std::find(m_postSimulationListeners.begin(), m_postSimulationListeners.end(), listener) !=
+            m_postSimulationListeners.end())
+            listener->postSimulationCallback(this);
     m_simulating = false;
     flushPending();
     checkBorder();
@@ -242,6 +275,10 @@ void hkpWorld::flushPending()
     removals.swap(m_pendingRemovals);
     for (hkpRigidBody* body : removals)
         removeNow(body);
+    std::vector<hkpRigidBody*> refilters;
+    refilters.swap(m_pendingRefilters);
+    for (hkpRigidBody* body : refilters)
+        refilter(body);
 }
 
 void hkpWorld::checkBorder()
@@ -303,8 +340,12 @@ void hkpWorld::updateCollisionFilterOnEntity(hkpEntity* entity, hkpUpdateCollisi
     auto* body = static_cast<hkpRigidBody*>(entity);
     if (!body || body->getWorld() != this)
         return;
-    if (std::find(m_bodies.begin(), m_bodies.end(), body) != m_bodies.end())
+    if (std::find(m_bodies.begin(), m_bodies.end(), body) == m_bodies.end())
+        return;
+    if (!m_simulating)
         refilter(body);
+    else if (std::find(m_pendingRefilters.begin(), m_pendingRefilters.end(), body) == m_pendingRefilters.end())
+        m_pendingRefilters.push_back(body);
 }
 
 // The simulation finds a body's pairs anew only when the body enters it, so the body re-enters.
@@ -336,6 +377,20 @@ void hkpWorld::setBroadPhaseBorder(hkpBroadPhaseBorder* border)
     if (m_border)
         m_border->removeReference();
     m_border = border;
+}
+
+void hkpWorld::addWorldPostSimulationListener(hkpWorldPostSimulationListener* listener)
+{
+    if (listener && std::find(m_postSimulationListeners.begin(), m_postSimulationListeners.end(), listener) ==
+                        m_postSimulationListeners.end())
+        m_postSimulationListeners.push_back(listener);
+}
+
+void hkpWorld::removeWorldPostSimulationListener(hkpWorldPostSimulationListener* listener)
+{
+    m_postSimulationListeners.erase(
+        std::remove(m_postSimulationListeners.begin(), m_postSimulationListeners.end(), listener),
+        m_postSimulationListeners.end());
 }
 
 void hkpWorld::castRay(hkpWorldRayCastInput const& input, hkpWorldRayCastOutput& output) const

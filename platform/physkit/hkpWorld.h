@@ -1,6 +1,7 @@
 #pragma once
 #include "hkbase/hkVector4.h"
 #include "physkit/hkReferencedObject.h"
+#include "physkit/hkpContactReporter.h"
 #include "physkit/hkpWorldCinfo.h"
 
 #include <memory>
@@ -8,10 +9,12 @@
 
 class hkpBroadPhaseBorder;
 class hkpCollisionFilter;
+class hkpCollisionListener;
 class hkpEntity;
 class hkpRayHitCollector;
 class hkpRigidBody;
 class hkpWorldObject;
+class hkpWorldPostSimulationListener;
 struct hkpWorldRayCastInput;
 struct hkpWorldRayCastOutput;
 
@@ -66,7 +69,8 @@ public:
                             hkpUpdateCollisionFilterOnEntityMode mode = HK_UPDATE_FILTER_ON_ENTITY_FULL_CHECK,
                             hkpUpdateCollectionFilterMode collectionMode = HK_UPDATE_COLLECTION_FILTER_IGNORE_SHAPE_COLLECTIONS);
     hkpCollisionFilter* getCollisionFilter() const { return m_filter; }
-    // Filters the entity's pairs again, after its filter info or motion type changed.
+    // Filters the entity's pairs again, after its filter info or motion type changed (after the
+    // step when asked during one).
     void updateCollisionFilterOnEntity(hkpEntity* entity, hkpUpdateCollisionFilterOnEntityMode mode,
                                        hkpUpdateCollectionFilterMode collectionMode);
     // Whether two objects may meet under the installed filter (everything meets without one).
@@ -79,6 +83,12 @@ public:
     {
         return m_info.m_broadPhaseBorderBehaviour;
     }
+
+    // Contacts between bodies are reported during each step (see hkpCollisionListener).
+    void addCollisionListener(hkpCollisionListener* listener) { m_contacts.addListener(listener); }
+    void removeCollisionListener(hkpCollisionListener* listener) { m_contacts.removeListener(listener); }
+    void addWorldPostSimulationListener(hkpWorldPostSimulationListener* listener);
+    void removeWorldPostSimulationListener(hkpWorldPostSimulationListener* listener);
 
     // Rays meet bodies only, as the filter lets the ray's filter info meet them.
     void castRay(hkpWorldRayCastInput const& input, hkpWorldRayCastOutput& output) const;
@@ -97,11 +107,14 @@ private:
     void flushPending();
 
     hkpWorldCinfo m_info;
+    hkpContactReporter m_contacts{this};
     std::unique_ptr<Simulation> m_simulation;
+    std::vector<hkpWorldPostSimulationListener*> m_postSimulationListeners;
     std::vector<hkpRigidBody*> m_bodies;
     std::vector<hkpRigidBody*> m_outsideBorder;
     std::vector<std::pair<hkpRigidBody*, hkpEntityActivation>> m_pendingAdds;
     std::vector<hkpRigidBody*> m_pendingRemovals;
+    std::vector<hkpRigidBody*> m_pendingRefilters;
     hkpCollisionFilter* m_filter = nullptr;
     hkpBroadPhaseBorder* m_border = nullptr;
     hkReal m_currentTime = 0.0f;
