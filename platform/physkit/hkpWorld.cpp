@@ -3,9 +3,13 @@
 #include "physkit/hkError.h"
 #include "physkit/hkpBroadPhaseBorder.h"
 #include "physkit/hkpBullet.h"
+#include "physkit/hkpCdBodyPairCollector.h"
+#include "physkit/hkpCdPointCollector.h"
 #include "physkit/hkpClosestRayHitCollector.h"
+#include "physkit/hkpCollidableQuery.h"
 #include "physkit/hkpCollisionFilter.h"
 #include "physkit/hkpFinite.h"
+#include "physkit/hkpPhantom.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpShapeRayCastOutput.h"
 #include "physkit/hkpWorldPostSimulationListener.h"
@@ -164,11 +168,14 @@ hkpWorld::hkpWorld(hkpWorldCinfo const& info) : m_info(info), m_simulation(std::
     solverInfo.m_numIterations = std::max(1, m_info.m_solverIterations);
     solverInfo.m_tau = m_info.m_solverTau;
     solverInfo.m_damping = m_info.m_solverDamp;
+    m_collisionInput.m_tolerance = m_info.m_collisionTolerance;
 }
 
 hkpWorld::~hkpWorld()
 {
     flushPending();
+    while (!m_phantoms.empty())
+        removePhantomNow(m_phantoms.back());
     while (!m_bodies.empty())
         removeNow(m_bodies.back());
     setBroadPhaseBorder(nullptr);
@@ -229,6 +236,8 @@ void hkpWorld::removeNow(hkpRigidBody* body)
     else
     {
         m_contacts.forgetBody(body);
+        for (hkpPhantom* phantom : m_phantoms)
+            phantom->forgetBody(body);
         m_pendingRefilters.erase(std::remove(m_pendingRefilters.begin(), m_pendingRefilters.end(), body),
                                  m_pendingRefilters.end());
         m_simulation->dynamics.removeRigidBody(body->getBulletBody());
@@ -237,6 +246,52 @@ void hkpWorld::removeNow(hkpRigidBody* body)
     }
     body->setWorld(nullptr);
     body->removeReference();
+}
+
+hkpPhantom* hkpWorld::addPhantom(hkpPhantom* phantom)
+{
+    if (!phantom || phantom->getWorld())
+    {
+        hkError::report(kWorldReport, "a phantom that is missing or already in a world was added");
+        return nullptr;
+    }
+    phantom->addReference();
+    phantom->setWorld(this);
+    if (m_simulating)
+        m_pendingPhantomAdds.push_back(phantom);
+    else
+    {
+        m_phantoms.push_back(phantom);
+        phantom->updateOverlaps();
+    }
+    return phantom;
+}
+
+bool hkpWorld::removePhantom(hkpPhantom* phantom)
+{
+    if (!phantom || phantom->getWorld() != this)
+    {
+        hkError::report(kWorldReport, "a phantom that is not in this world was removed");
+        return false;
+    }
+    if (!m_simulating)
+        removePhantomNow(phantom);
+    else if (std::find(m_pendingPhantomRemovals.begin(), m_pendingPhantomRemovals.end(), phantom) ==
+             m_pendingPhantomRemovals.end())
+        m_pendingPhantomRemovals.push_back(phantom);
+    return true;
+}
+
+void hkpWorld::removePhantomNow(hkpPhantom* phantom)
+{
+    auto pending = std::find(m_pendingPhantomAdds.begin(), m_pendingPhantomAdds.end(), phantom);
+    if (pending != m_pendingPhantomAdds.end())
+        m_pendingPhantomAdds.erase(pending);
+    else
+        m_phantoms.erase(std::find(m_phantoms.begin(), m_phantoms.end(), phantom));
+    phantom->clearOverlaps();
+    phantom->setWorld(nullptr);
+    phantom->removeReference();
 }
 
 hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
@@ -261,6 +316,9 @@ hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
             listener->postSimulationCallback(this);
     m_simulating = false;
     flushPending();
+    for (hkpPhantom* phantom : std::vector<hkpPhantom*>(m_phantoms))
+        if (phantom->getWorld() == this)
+            phantom->updateOverlaps();
     checkBorder();
     return HK_STEP_RESULT_SUCCESS;
 }
@@ -275,6 +333,13 @@ void hkpWorld::flushPending()
     removals.swap(m_pendingRemovals);
     for (hkpRigidBody* body : removals)
         removeNow(body);
+    std::vector<hkpPhantom*> phantomAdds;
+    phantomAdds.swap(m_pendingPhantomAdds);
+    m_phantoms.insert(m_phantoms.end(), phantomAdds.begin(), phantomAdds.end());
+    std::vector<hkpPhantom*> phantomRemovals;
+    phantomRemovals.swap(m_pendingPhantomRemovals);
+    for (hkpPhantom* phantom : phantomRemovals)
+        removePhantomNow(phantom);
     std::vector<hkpRigidBody*> refilters;
     refilters.swap(m_pendingRefilters);
     for (hkpRigidBody* body : refilters)
@@ -406,6 +471,41 @@ void hkpWorld::castRay(hkpWorldRayCastInput const& input, hkpRayHitCollector& co
         return;
     RayCallback callback(*this, input.m_filterInfo, collector);
     m_simulation->dynamics.rayTest(hkpToBullet(input.m_from), hkpToBullet(input.m_to), callback);
+}
+
+void hkpWorld::getClosestPoints(hkpCollidable const* collidable, hkpCollisionInput const& input,
+                                hkpCdPointCollector& collector) const
+{
+    if (!collidable || !hkpFinite::check(input.m_tolerance, "query tolerance"))
+        return;
+    hkpCollidableQuery::closestPoints(*this, *collidable, input.m_tolerance,
+                                      [&](hkpCollidable const& other, hkContactPoint const& contact) {
+                                          if (contact.getDistance() <= collector.m_earlyOutDistance)
+                                              collector.addCdPoint({contact, collidable, &other});
+                                          return true;
+                                      });
+}
+
+void hkpWorld::getPenetrations(hkpCollidable const* collidable, hkpCollisionInput const&,
+                               hkpCdBodyPairCollector& collector) const
+{
+    if (!collidable)
+        return;
+    hkpCollidable const* reported = nullptr;
+    hkpCollidableQuery::closestPoints(*this, *collidable, 0.0f,
+                                      [&](hkpCollidable const& other, hkContactPoint const& contact) {
+                                          if (contact.getDistance() < 0.0f && reported != &other)
+                                          {
+                                              reported = &other;
+                                              collector.addCdBodyPair(*collidable, other);
+                                          }
+                                          return !collector.getEarlyOut();
+                                      });
+}
+
+btDiscreteDynamicsWorld* hkpWorld::getBulletWorld() const
+{
+    return &m_simulation->dynamics;
 }
 
 void hkpWorld::updateAabb(hkpRigidBody* body)

@@ -1,16 +1,22 @@
 #pragma once
 #include "hkbase/hkVector4.h"
 #include "physkit/hkReferencedObject.h"
+#include "physkit/hkpCollisionInput.h"
 #include "physkit/hkpContactReporter.h"
 #include "physkit/hkpWorldCinfo.h"
 
 #include <memory>
 #include <vector>
 
+class btDiscreteDynamicsWorld;
 class hkpBroadPhaseBorder;
+class hkpCdBodyPairCollector;
+class hkpCdPointCollector;
+class hkpCollidable;
 class hkpCollisionFilter;
 class hkpCollisionListener;
 class hkpEntity;
+class hkpPhantom;
 class hkpRayHitCollector;
 class hkpRigidBody;
 class hkpWorldObject;
@@ -55,6 +61,10 @@ public:
     // False, with a report, for an entity not in this world.
     bool removeEntity(hkpEntity* entity);
 
+    // Phantoms follow the same rules as entities.
+    hkpPhantom* addPhantom(hkpPhantom* phantom);
+    bool removePhantom(hkpPhantom* phantom);
+
     // A non-finite or non-positive time is refused with a report.
     hkpStepResult stepDeltaTime(hkReal deltaTime);
     hkReal getCurrentTime() const { return m_currentTime; }
@@ -94,23 +104,38 @@ public:
     void castRay(hkpWorldRayCastInput const& input, hkpWorldRayCastOutput& output) const;
     void castRay(hkpWorldRayCastInput const& input, hkpRayHitCollector& collector) const;
 
+    // Queries of a collidable (of a body, a phantom or one of the caller's own) against the bodies
+    // the filter lets it meet, in the order of their uids; its own body is left out. Closest
+    // points come within the input's tolerance; distances are negative inside a penetration.
+    hkpCollisionInput const* getCollisionInput() const { return &m_collisionInput; }
+    void getClosestPoints(hkpCollidable const* collidable, hkpCollisionInput const& input,
+                          hkpCdPointCollector& collector) const;
+    void getPenetrations(hkpCollidable const* collidable, hkpCollisionInput const& input,
+                         hkpCdBodyPairCollector& collector) const;
+
     // Internal to the kit.
     void updateAabb(hkpRigidBody* body);
+    btDiscreteDynamicsWorld* getBulletWorld() const;
 
 private:
     struct Simulation;
 
     void addNow(hkpRigidBody* body, hkpEntityActivation activation);
     void removeNow(hkpRigidBody* body);
+    void removePhantomNow(hkpPhantom* phantom);
     void refilter(hkpRigidBody* body);
     void checkBorder();
     void flushPending();
 
     hkpWorldCinfo m_info;
+    hkpCollisionInput m_collisionInput;
     hkpContactReporter m_contacts{this};
     std::unique_ptr<Simulation> m_simulation;
     std::vector<hkpWorldPostSimulationListener*> m_postSimulationListeners;
     std::vector<hkpRigidBody*> m_bodies;
+    std::vector<hkpPhantom*> m_phantoms;
+    std::vector<hkpPhantom*> m_pendingPhantomAdds;
+    std::vector<hkpPhantom*> m_pendingPhantomRemovals;
     std::vector<hkpRigidBody*> m_outsideBorder;
     std::vector<std::pair<hkpRigidBody*, hkpEntityActivation>> m_pendingAdds;
     std::vector<hkpRigidBody*> m_pendingRemovals;
