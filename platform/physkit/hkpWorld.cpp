@@ -7,6 +7,10 @@
 #include "physkit/hkpCdPointCollector.h"
 #include "physkit/hkpClosestRayHitCollector.h"
 #include "physkit/hkpCollidableQuery.h"
+#include "physkit/hkpConstraintData.h"
+#include "physkit/hkpConstraintInstance.h"
+#include "physkit/hkpAction.h"
+#include "physkit/hkpPhysicsSystem.h"
 #include "physkit/hkpCollisionFilter.h"
 #include "physkit/hkpFinite.h"
 #include "physkit/hkpPhantom.h"
@@ -19,6 +23,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionDispatch/btDefaultCollisionConfiguration.h>
 #include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+#include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
 #include <algorithm>
@@ -174,6 +179,10 @@ hkpWorld::hkpWorld(hkpWorldCinfo const& info) : m_info(info), m_simulation(std::
 hkpWorld::~hkpWorld()
 {
     flushPending();
+    while (!m_actions.empty())
+        removeActionNow(m_actions.back());
+    while (!m_constraints.empty())
+        removeConstraintNow(m_constraints.back());
     while (!m_phantoms.empty())
         removePhantomNow(m_phantoms.back());
     while (!m_bodies.empty())
@@ -235,6 +244,12 @@ void hkpWorld::removeNow(hkpRigidBody* body)
         m_pendingAdds.erase(pending);
     else
     {
+        for (hkpAction* action : std::vector<hkpAction*>(m_actions))
+            if (action->actsOn(body))
+                removeActionNow(action);
+        for (hkpConstraintInstance* constraint : std::vector<hkpConstraintInstance*>(m_constraints))
+            if (constraint->getEntityA() == body || constraint->getEntityB() == body)
+                removeConstraintNow(constraint);
         m_contacts.forgetBody(body);
         for (hkpPhantom* phantom : m_phantoms)
             phantom->forgetBody(body);
@@ -294,6 +309,127 @@ void hkpWorld::removePhantomNow(hkpPhantom* phantom)
     phantom->removeReference();
 }
 
+void hkpWorld::whenNotSimulating(std::function<void()> operation)
+{
+    if (m_simulating)
+        m_pendingOperations.push_back(std::move(operation));
+    else
+        operation();
+}
+
+hkpConstraintInstance* hkpWorld::addConstraint(hkpConstraintInstance* constraint)
+{
+    bool const bodiesHere = constraint && constraint->getEntityA()->getWorld() == this &&
+                            (!constraint->getEntityB() || constraint->getEntityB()->getWorld() == this);
+    if (!bodiesHere || constraint->getWorld())
+    {
+        hkError::report(kWorldReport, "a constraint whose bodies are not in this world, or that is in one, was added");
+        return nullptr;
+    }
+    constraint->addReference();
+    whenNotSimulating([this, constraint] { addConstraintNow(constraint); });
+    return constraint;
+}
+
+void hkpWorld::addConstraintNow(hkpConstraintInstance* constraint)
+{
+    if (constraint->getEntityA()->getWorld() != this ||
+        (constraint->getEntityB() && constraint->getEntityB()->getWorld() != this))
+    {
+        constraint->removeReference();
+        return;
+    }
+    btRigidBody* a = constraint->getRigidBodyA()->getBulletBody();
+    btRigidBody* b = constraint->getEntityB() ? constraint->getRigidBodyB()->getBulletBody() : &btTypedConstraint::getFixedBody();
+    constraint->enterWorld(this, constraint->getData()->createBulletConstraint(*a, *b));
+    m_simulation->dynamics.addConstraint(constraint->getBulletConstraint(), true);
+    m_constraints.push_back(constraint);
+    constraint->getRigidBodyA()->activate();
+}
+
+bool hkpWorld::removeConstraint(hkpConstraintInstance* constraint)
+{
+    if (!constraint || (constraint->getWorld() != this && !m_simulating))
+    {
+        hkError::report(kWorldReport, "a constraint that is not in this world was removed");
+        return false;
+    }
+    whenNotSimulating([this, constraint] {
+        if (constraint->getWorld() == this)
+            removeConstraintNow(constraint);
+    });
+    return true;
+}
+
+void hkpWorld::removeConstraintNow(hkpConstraintInstance* constraint)
+{
+    btTypedConstraint* bullet = constraint->leaveWorld();
+    m_simulation->dynamics.removeConstraint(bullet);
+    delete bullet;
+    m_constraints.erase(std::find(m_constraints.begin(), m_constraints.end(), constraint));
+    constraint->removeReference();
+}
+
+hkpAction* hkpWorld::addAction(hkpAction* action)
+{
+    if (!action || action->getWorld())
+    {
+        hkError::report(kWorldReport, "an action that is missing or already in a world was added");
+        return nullptr;
+    }
+    action->addReference();
+    action->setWorld(this);
+    whenNotSimulating([this, action] {
+        if (action->getWorld() == this)
+            m_actions.push_back(action);
+    });
+    return action;
+}
+
+void hkpWorld::removeAction(hkpAction* action)
+{
+    if (!action || action->getWorld() != this)
+    {
+        hkError::report(kWorldReport, "an action that is not in this world was removed");
+        return;
+    }
+    action->setWorld(nullptr);
+    whenNotSimulating([this, action] { removeActionNow(action); });
+}
+
+void hkpWorld::removeActionNow(hkpAction* action)
+{
+    auto found = std::find(m_actions.begin(), m_actions.end(), action);
+    if (found != m_actions.end())
+        m_actions.erase(found);
+    action->setWorld(nullptr);
+    action->removeReference();
+}
+
+void hkpWorld::addPhysicsSystem(hkpPhysicsSystem const* system)
+{
+    for (hkpRigidBody* body : system->getRigidBodies())
+        addEntity(body);
+    for (hkpConstraintInstance* constraint : system->getConstraints())
+        addConstraint(constraint);
+    for (hkpAction* action : system->getActions())
+        addAction(action);
+    for (hkpPhantom* phantom : system->getPhantoms())
+        addPhantom(phantom);
+}
+
+void hkpWorld::removePhysicsSystem(hkpPhysicsSystem const* system)
+{
+    for (hkpPhantom* phantom : system->getPhantoms())
+        removePhantom(phantom);
+    for (hkpAction* action : system->getActions())
+        removeAction(action);
+    for (hkpConstraintInstance* constraint : system->getConstraints())
+        removeConstraint(constraint);
+    for (hkpRigidBody* body : system->getRigidBodies())
+        removeEntity(body);
+}
+
 hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
 {
     if (!std::isfinite(deltaTime) || deltaTime <= 0.0f || m_simulating)
@@ -302,6 +438,10 @@ hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
         return HK_STEP_RESULT_FAILURE;
     }
     m_simulating = true;
+    hkStepInfo const stepInfo(m_currentTime, m_currentTime + deltaTime);
+    for (hkpAction* action : std::vector<hkpAction*>(m_actions))
+        if (action->getWorld() == this)
+            action->applyAction(stepInfo);
     for (hkpRigidBody* body : m_bodies)
         if (body->getMotionType() == hkpMotion::MOTION_KEYFRAMED)
             body->integrateKeyframed(deltaTime);
@@ -340,6 +480,10 @@ void hkpWorld::flushPending()
     phantomRemovals.swap(m_pendingPhantomRemovals);
     for (hkpPhantom* phantom : phantomRemovals)
         removePhantomNow(phantom);
+    std::vector<std::function<void()>> operations;
+    operations.swap(m_pendingOperations);
+    for (auto const& operation : operations)
+        operation();
     std::vector<hkpRigidBody*> refilters;
     refilters.swap(m_pendingRefilters);
     for (hkpRigidBody* body : refilters)

@@ -5,10 +5,14 @@
 #include "physkit/hkpContactReporter.h"
 #include "physkit/hkpWorldCinfo.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class btDiscreteDynamicsWorld;
+class hkpAction;
+class hkpConstraintInstance;
+class hkpPhysicsSystem;
 class hkpBroadPhaseBorder;
 class hkpCdBodyPairCollector;
 class hkpCdPointCollector;
@@ -64,6 +68,18 @@ public:
     // Phantoms follow the same rules as entities.
     hkpPhantom* addPhantom(hkpPhantom* phantom);
     bool removePhantom(hkpPhantom* phantom);
+
+    // Both bodies of a constraint must be in this world (B may be null: the world itself); a
+    // constraint leaves with either of its bodies.
+    hkpConstraintInstance* addConstraint(hkpConstraintInstance* constraint);
+    bool removeConstraint(hkpConstraintInstance* constraint);
+    // Actions run at the start of each step, in the order they were added; an action leaves with
+    // any body it acts on.
+    hkpAction* addAction(hkpAction* action);
+    void removeAction(hkpAction* action);
+    // Bodies, then constraints, actions and phantoms; removal takes them out in reverse.
+    void addPhysicsSystem(hkpPhysicsSystem const* system);
+    void removePhysicsSystem(hkpPhysicsSystem const* system);
 
     // A non-finite or non-positive time is refused with a report.
     hkpStepResult stepDeltaTime(hkReal deltaTime);
@@ -123,6 +139,11 @@ private:
     void addNow(hkpRigidBody* body, hkpEntityActivation activation);
     void removeNow(hkpRigidBody* body);
     void removePhantomNow(hkpPhantom* phantom);
+    void addConstraintNow(hkpConstraintInstance* constraint);
+    void removeConstraintNow(hkpConstraintInstance* constraint);
+    void removeActionNow(hkpAction* action);
+    // Runs at once, or after the step when one is running.
+    void whenNotSimulating(std::function<void()> operation);
     void refilter(hkpRigidBody* body);
     void checkBorder();
     void flushPending();
@@ -140,6 +161,9 @@ private:
     std::vector<std::pair<hkpRigidBody*, hkpEntityActivation>> m_pendingAdds;
     std::vector<hkpRigidBody*> m_pendingRemovals;
     std::vector<hkpRigidBody*> m_pendingRefilters;
+    std::vector<hkpConstraintInstance*> m_constraints;
+    std::vector<hkpAction*> m_actions;
+    std::vector<std::function<void()>> m_pendingOperations;
     hkpCollisionFilter* m_filter = nullptr;
     hkpBroadPhaseBorder* m_border = nullptr;
     hkReal m_currentTime = 0.0f;
