@@ -81,6 +81,7 @@ hkpRigidBody* hkpRigidBody::clone() const
     for (hkpProperty const& p : getProperties())
         copy->addProperty(p.m_key, p.m_value);
     copy->setDeactivator(m_deactivator);
+    copy->setLocalFrame(getLocalFrame());
     return copy;
 }
 
@@ -383,6 +384,16 @@ void hkpRigidBody::integrateKeyframed(hkReal deltaTime)
     btTransformUtil::integrateTransform(body->getWorldTransform(), body->getLinearVelocity(), body->getAngularVelocity(),
                                         deltaTime, moved);
     body->setWorldTransform(moved);
+}
+
+void hkpRigidBody::replaceShape(hkpShape const* shape)
+{
+    shape->addReference();
+    getShape()->removeReference();
+    setShapeOfCollidable(shape);
+    getBulletBody()->setCollisionShape(shape->getBulletShape());
+    if (getWorld())
+        getWorld()->updateAabb(this);
 }
 
 void hkpRigidBody::syncFromSimulation()

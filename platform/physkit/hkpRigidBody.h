@@ -89,6 +89,8 @@ public:
     void integrateKeyframed(hkReal deltaTime);
     // Reads the simulation's transform back and caps the velocities, after a step.
     void syncFromSimulation();
+    // Puts an equal shape in place of the body's own.
+    void replaceShape(hkpShape const* shape);
 
 private:
     void applyMotion();
