@@ -56,96 +56,112 @@ void hkpContactReporter::removeListener(hkpCollisionListener* listener)
 template <typename Call>
 void hkpContactReporter::tellListeners(Call const& call)
 {
-    std::vector<hkpCollisionListener*> const listeners = m_listeners;
-    for (hkpCollisionListener* listener : listeners)
+    m_calling = m_listeners;
+    for (hkpCollisionListener* listener : m_calling)
         if (std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
             call(*listener);
 }
 
 void hkpContactReporter::report(btCollisionDispatcher& dispatcher)
 {
-    std::map<Key, std::vector<btPersistentManifold*>> current;
+    if (m_listeners.empty())
+    {
+        // Nobody to tell: points are tracked afresh once a listener comes.
+        m_points.clear();
+        return;
+    }
+    ++m_round;
+    m_entries.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
     {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
         hkpEntity* a = entityOf(manifold->getBody0());
         hkpEntity* b = entityOf(manifold->getBody1());
         if (a && b && manifold->getNumContacts() > 0)
-            current[{std::min(a->getUid(), b->getUid()), std::max(a->getUid(), b->getUid())}].push_back(manifold);
+            m_entries.emplace_back(std::min(a->getUid(), b->getUid()), std::max(a->getUid(), b->getUid()), i, manifold);
     }
-    std::map<Key, Pair> previous;
-    previous.swap(m_pairs);
-    for (auto& [key, manifolds] : current)
+    std::sort(m_entries.begin(), m_entries.end());
+    for (auto first = m_entries.cbegin(); first != m_entries.cend();)
     {
-        Pair& pair = m_pairs[key];
-        std::vector<Point> const& before = previous[key].points;
-        std::vector<hkContactPoint> contacts;
-        for (btPersistentManifold* manifold : manifolds)
+        auto last = std::find_if(first, m_entries.cend(), [&](Entry const& e) {
+            return std::get<0>(e) != std::get<0>(*first) || std::get<1>(e) != std::get<1>(*first);
+        });
+        reportPair(first, last);
+        first = last;
+    }
+    std::vector<std::uintptr_t> gone;
+    for (auto const& [id, point] : m_points)
+        if (point.seen != m_round)
+            gone.push_back(id);
+    reportRemoved(std::move(gone));
+}
+
+void hkpContactReporter::reportPair(std::vector<Entry>::const_iterator first, std::vector<Entry>::const_iterator last)
+{
+    m_contacts.clear();
+    hkpEntity* a = nullptr;
+    hkpEntity* b = nullptr;
+    for (auto entry = first; entry != last; ++entry)
+    {
+        btPersistentManifold* manifold = std::get<3>(*entry);
+        hkpEntity* body0 = entityOf(manifold->getBody0());
+        hkpEntity* body1 = entityOf(manifold->getBody1());
+        bool const aIsBody0 = body0->getUid() < body1->getUid();
+        a = aIsBody0 ? body0 : body1;
+        b = aIsBody0 ? body1 : body0;
+        for (int j = 0; j < manifold->getNumContacts(); ++j)
         {
-            hkpEntity* body0 = entityOf(manifold->getBody0());
-            hkpEntity* body1 = entityOf(manifold->getBody1());
-            bool const aIsBody0 = body0->getUid() < body1->getUid();
-            pair.a = aIsBody0 ? body0 : body1;
-            pair.b = aIsBody0 ? body1 : body0;
-            for (int j = 0; j < manifold->getNumContacts(); ++j)
+            btManifoldPoint& p = manifold->getContactPoint(j);
+            hkContactPoint contact = contactOf(p, aIsBody0);
+            auto known = m_points.find(reinterpret_cast<std::uintptr_t>(p.m_userPersistentData));
+            if (known == m_points.end())
             {
-                btManifoldPoint& p = manifold->getContactPoint(j);
-                hkContactPoint contact = contactOf(p, aIsBody0);
-                auto const id = reinterpret_cast<std::uintptr_t>(p.m_userPersistentData);
-                auto known = std::find_if(before.begin(), before.end(), [id](Point const& q) { return q.id == id; });
-                Point point{id, known != before.end() && known->rejected};
-                if (id == 0 || known == before.end())
+                std::uintptr_t const id = ++m_nextId;
+                p.m_userPersistentData = reinterpret_cast<void*>(id);
+                hkpContactPointAddedEvent added{a->getCollidable(), b->getCollidable(), &contact,
+                                                projectedVelocity(a, b, contact)};
+                tellListeners([&](hkpCollisionListener& l) { l.contactPointAddedCallback(added); });
+                bool const rejected = added.m_status == HK_CONTACT_POINT_REJECT;
+                if (!rejected)
                 {
-                    point.id = ++m_nextId;
-                    p.m_userPersistentData = reinterpret_cast<void*>(point.id);
-                    hkpContactPointAddedEvent added{pair.a->getCollidable(), pair.b->getCollidable(), &contact,
-                                                    projectedVelocity(pair.a, pair.b, contact)};
-                    tellListeners([&](hkpCollisionListener& l) { l.contactPointAddedCallback(added); });
-                    point.rejected = added.m_status == HK_CONTACT_POINT_REJECT;
                     hkpContactPointConfirmedEvent confirmed{added.m_bodyA, added.m_bodyB, &contact,
                                                             added.m_projectedVelocity};
-                    if (!point.rejected)
-                        tellListeners([&](hkpCollisionListener& l) { l.contactPointConfirmedCallback(confirmed); });
+                    tellListeners([&](hkpCollisionListener& l) { l.contactPointConfirmedCallback(confirmed); });
                 }
-                if (point.rejected)
-                    p.m_distance1 = kHiddenDistance;
-                pair.points.push_back(point);
-                contacts.push_back(contact);
+                known = m_points.emplace(id, Point{a, b, rejected, m_round}).first;
             }
+            known->second.seen = m_round;
+            if (known->second.rejected)
+                p.m_distance1 = kHiddenDistance;
+            m_contacts.push_back(contact);
         }
-        hkpContactProcessEvent process{pair.a->getCollidable(), pair.b->getCollidable(), &contacts};
-        tellListeners([&](hkpCollisionListener& l) { l.contactProcessCallback(process); });
     }
-    for (auto const& [key, pair] : previous)
-    {
-        auto now = m_pairs.find(key);
-        reportRemoved(pair, now == m_pairs.end() ? std::vector<Point>() : now->second.points);
-    }
+    hkpContactProcessEvent process{a->getCollidable(), b->getCollidable(), &m_contacts};
+    tellListeners([&](hkpCollisionListener& l) { l.contactProcessCallback(process); });
 }
 
 void hkpContactReporter::forgetBody(hkpEntity const* body)
 {
-    for (auto it = m_pairs.begin(); it != m_pairs.end();)
-    {
-        if (it->second.a != body && it->second.b != body)
-        {
-            ++it;
-            continue;
-        }
-        Pair const pair = it->second;
-        it = m_pairs.erase(it);
-        reportRemoved(pair, {});
-    }
+    std::vector<std::uintptr_t> gone;
+    for (auto const& [id, point] : m_points)
+        if (point.a == body || point.b == body)
+            gone.push_back(id);
+    reportRemoved(std::move(gone));
 }
 
-void hkpContactReporter::reportRemoved(Pair const& pair, std::vector<Point> const& stillThere)
+// In the order of the pairs' uids, then of the points' ids.
+void hkpContactReporter::reportRemoved(std::vector<std::uintptr_t> ids)
 {
-    for (Point const& point : pair.points)
+    auto order = [this](std::uintptr_t id) {
+        Point const& p = m_points.at(id);
+        return std::make_tuple(p.a->getUid(), p.b->getUid(), id);
+    };
+    std::sort(ids.begin(), ids.end(), [&](std::uintptr_t x, std::uintptr_t y) { return order(x) < order(y); });
+    for (std::uintptr_t id : ids)
     {
-        bool const kept = std::any_of(stillThere.begin(), stillThere.end(), [&](Point const& q) { return q.id == point.id; });
-        if (kept)
-            continue;
-        hkpContactPointRemovedEvent removed{pair.a->getCollidable(), pair.b->getCollidable(), m_world};
+        Point const point = m_points.at(id);
+        m_points.erase(id);
+        hkpContactPointRemovedEvent removed{point.a->getCollidable(), point.b->getCollidable(), m_world};
         tellListeners([&](hkpCollisionListener& l) { l.contactPointRemovedCallback(removed); });
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 #include "hkbase/hkBaseTypes.h"
+#include "physkit/hkContactPoint.h"
 
 #include <cstdint>
-#include <map>
-#include <utility>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class btCollisionDispatcher;
+class btPersistentManifold;
 class hkpCollisionListener;
 class hkpEntity;
 class hkpWorld;
@@ -14,7 +16,7 @@ class hkpWorld;
 // Turns the simulation's contact manifolds into the collision listeners' callbacks, once per step
 // before the solver, pair by pair in the order of the bodies' uids. Each point keeps an id in the
 // simulation's point record, so it is reported added once and removed once; a rejected point is
-// kept from the solver for as long as it lives.
+// kept from the solver for as long as it lives. Without listeners nothing is tracked.
 class hkpContactReporter
 {
 public:
@@ -27,25 +29,27 @@ public:
     void forgetBody(hkpEntity const* body);
 
 private:
-    using Key = std::pair<hkUint32, hkUint32>;
     struct Point
     {
-        std::uintptr_t id;
+        hkpEntity* a;
+        hkpEntity* b;
         bool rejected;
+        std::uint32_t seen;
     };
-    struct Pair
-    {
-        hkpEntity* a = nullptr;
-        hkpEntity* b = nullptr;
-        std::vector<Point> points;
-    };
+    // A manifold in report order: the pair's uids, then the order the simulation listed it in.
+    using Entry = std::tuple<hkUint32, hkUint32, int, btPersistentManifold*>;
 
     template <typename Call>
     void tellListeners(Call const& call);
-    void reportRemoved(Pair const& pair, std::vector<Point> const& stillThere);
+    void reportPair(std::vector<Entry>::const_iterator first, std::vector<Entry>::const_iterator last);
+    void reportRemoved(std::vector<std::uintptr_t> ids);
 
     hkpWorld* m_world;
-    std::map<Key, Pair> m_pairs;
+    std::unordered_map<std::uintptr_t, Point> m_points;
     std::vector<hkpCollisionListener*> m_listeners;
+    std::vector<hkpCollisionListener*> m_calling; // the listeners of the call under way, reused
+    std::vector<Entry> m_entries;
+    std::vector<hkContactPoint> m_contacts;
     std::uintptr_t m_nextId = 0;
+    std::uint32_t m_round = 0;
 };
