@@ -337,15 +337,17 @@ void hkpRigidBody::setMaxAngularVelocity(hkReal velocity)
         m_maxAngularVelocity = velocity;
 }
 
-void hkpRigidBody::setMotionType(hkpMotion::MotionType type)
+void hkpRigidBody::setMotionType(hkpMotion::MotionType type, hkpEntityActivation activation,
+                                 hkpUpdateCollisionFilterOnEntityMode mode)
 {
     if (type == m_motionType)
         return;
     m_motionType = type;
     applyMotion();
     if (getWorld())
-        getWorld()->updateCollisionFilterOnEntity(this, HK_UPDATE_FILTER_ON_ENTITY_FULL_CHECK,
-                                                  HK_UPDATE_COLLECTION_FILTER_PROCESS_SHAPE_COLLECTIONS);
+        getWorld()->updateCollisionFilterOnEntity(this, mode, HK_UPDATE_COLLECTION_FILTER_PROCESS_SHAPE_COLLECTIONS);
+    if (activation == HK_ENTITY_ACTIVATION_DO_ACTIVATE)
+        activate();
 }
 
 void hkpRigidBody::applyMotion()

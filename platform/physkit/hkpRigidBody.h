@@ -4,6 +4,7 @@
 #include "physkit/hkpMotion.h"
 #include "physkit/hkpRigidBodyCinfo.h"
 #include "physkit/hkpRigidBodyDeactivator.h"
+#include "physkit/hkpUpdateModes.h"
 
 class btRigidBody;
 
@@ -75,7 +76,8 @@ public:
 
     hkpMotion::MotionType getMotionType() const { return m_motionType; }
     // In a world, the body's pairs are filtered again afterwards.
-    void setMotionType(hkpMotion::MotionType type);
+    void setMotionType(hkpMotion::MotionType type, hkpEntityActivation activation = HK_ENTITY_ACTIVATION_DO_ACTIVATE,
+                       hkpUpdateCollisionFilterOnEntityMode mode = HK_UPDATE_FILTER_ON_ENTITY_FULL_CHECK);
     bool isFixed() const { return m_motionType == hkpMotion::MOTION_FIXED; }
     bool isFixedOrKeyframed() const { return isFixed() || m_motionType == hkpMotion::MOTION_KEYFRAMED; }
 

@@ -3,6 +3,7 @@
 #include "physkit/hkReferencedObject.h"
 #include "physkit/hkpCollisionInput.h"
 #include "physkit/hkpContactReporter.h"
+#include "physkit/hkpUpdateModes.h"
 #include "physkit/hkpWorldCinfo.h"
 
 #include <functional>
@@ -27,24 +28,6 @@ class hkpWorldObject;
 class hkpWorldPostSimulationListener;
 struct hkpWorldRayCastInput;
 struct hkpWorldRayCastOutput;
-
-enum hkpEntityActivation
-{
-    HK_ENTITY_ACTIVATION_DO_NOT_ACTIVATE = 0,
-    HK_ENTITY_ACTIVATION_DO_ACTIVATE = 1,
-};
-
-enum hkpUpdateCollisionFilterOnEntityMode
-{
-    HK_UPDATE_FILTER_ON_ENTITY_FULL_CHECK = 0,
-    HK_UPDATE_FILTER_ON_ENTITY_DISABLE_ENTITY_ENTITY_COLLISIONS_ONLY = 1,
-};
-
-enum hkpUpdateCollectionFilterMode
-{
-    HK_UPDATE_COLLECTION_FILTER_IGNORE_SHAPE_COLLECTIONS = 0,
-    HK_UPDATE_COLLECTION_FILTER_PROCESS_SHAPE_COLLECTIONS = 1,
-};
 
 enum hkpStepResult
 {
@@ -128,6 +111,10 @@ public:
                           hkpCdPointCollector& collector) const;
     void getPenetrations(hkpCollidable const* collidable, hkpCollisionInput const& input,
                          hkpCdBodyPairCollector& collector) const;
+
+    // What the world holds, in the order it was added.
+    std::vector<hkpRigidBody*> const& getRigidBodies() const { return m_bodies; }
+    std::vector<hkpPhantom*> const& getPhantoms() const { return m_phantoms; }
 
     // Internal to the kit.
     void updateAabb(hkpRigidBody* body);

@@ -1,13 +1,18 @@
 #include "SceneFileTestSupport.h"
-#include "physkit/hkSimpleLocalFrame.h"
+#include "physkit/hkpAabbPhantom.h"
 #include "physkit/hkpBoxShape.h"
+#include "physkit/hkpDebugDisplay.h"
 #include "physkit/hkpInertiaTensorComputer.h"
 #include "physkit/hkpMassProperties.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpShapeSharingUtil.h"
 #include "physkit/hkpSphereShape.h"
+#include "physkit/hkpWorld.h"
+#include "physkit/hkSimpleLocalFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -84,4 +89,44 @@ TEST(PhysicsUtilityTest, LocalFramesFormANamedTreeThatClonesShare)
     EXPECT_EQ(copy->getLocalFrame(), root);
     body->removeReference();
     copy->removeReference();
+}
+
+namespace
+{
+struct Drawn
+{
+    std::vector<hkUint32> geometry;
+    int boxes = 0;
+};
+} // namespace
+
+TEST(PhysicsUtilityTest, TheDebugDisplayHandsBodiesAndPhantomsToTheEnginesTable)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    hkpRigidBody* ground = makeBody(new hkpBoxShape({1.0f, 1.0f, 1.0f, 0.0f}));
+    ground->setMotionType(hkpMotion::MOTION_FIXED);
+    hkpRigidBody* ball = makeBody(new hkpSphereShape(0.5f));
+    world->addEntity(ground);
+    world->addEntity(ball);
+    auto* phantom = new hkpAabbPhantom({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}});
+    world->addPhantom(phantom);
+
+    Drawn drawn;
+    hkDebugDisplayHandler handler;
+    handler.m_displayGeometry = [](void* user, hkpShape const&, hkTransform const&, hkUint32 colour) {
+        static_cast<Drawn*>(user)->geometry.push_back(colour);
+    };
+    handler.m_displayAabb = [](void* user, hkAabb const&, hkUint32) { ++static_cast<Drawn*>(user)->boxes; };
+    handler.m_user = &drawn;
+    hkpDebugDisplay::setHandler(&handler);
+    hkpDebugDisplay::displayWorld(*world);
+    hkpDebugDisplay::setHandler(nullptr);
+    hkpDebugDisplay::displayWorld(*world);
+
+    EXPECT_EQ(drawn.geometry, (std::vector<hkUint32>{hkpDebugDisplay::kFixedColour, hkpDebugDisplay::kActiveColour}));
+    EXPECT_EQ(drawn.boxes, 1);
+    world->removeReference();
+    phantom->removeReference();
+    ground->removeReference();
+    ball->removeReference();
 }
