@@ -5,12 +5,14 @@
 // clock that moves a whole frame on at every pump and not otherwise.
 //
 // Instructions per frame, the yardstick for the console's budget, come from callgrind:
-//   valgrind --tool=callgrind --toggle-collect='QXGame::update()'
+//   valgrind --tool=callgrind --instr-atstart=no --toggle-collect='QXGame::update()'
 //       build/release/bench/frame_cost_bench --benchmark_min_time=0.01   (one line)
 //   callgrind_annotate callgrind.out.<pid> | head -20
-// The counts are zeroed as the last run's first measured frame starts, so the total "Ir" of the
-// annotation, divided by the "frames measured" this program prints last, is the instruction count
-// of one QXGame::update on the exhibit.
+// Each run starts counting, from zero, at the pump of its first measured frame and stops at the
+// pump that ends the run, before the game loop's last update (the loop updates once more after a
+// pump that says stop). So the total "Ir" of the annotation, divided by the "frames measured" this
+// program prints last, is the instruction count of one QXGame::update on the exhibit. Without
+// --instr-atstart=no the figure is the same; the untimed frames just run instrumented, slowly.
 #include "ProgramBenchSetUp.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/platform/SALReportWriter.h"
@@ -39,11 +41,20 @@ constexpr int kWarmUpFrames = 170;
 
 unsigned long gFramesMeasured = 0;
 
-// Counts only what follows, when running under callgrind; nothing otherwise.
-void zeroInstructionCounts()
+// Under callgrind, counts what follows from zero; nothing otherwise.
+void startCountingInstructions()
 {
 #ifdef CALLGRIND_ZERO_STATS
+    CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
+#endif
+}
+
+// Under callgrind, counts nothing more; nothing otherwise.
+void stopCountingInstructions()
+{
+#ifdef CALLGRIND_ZERO_STATS
+    CALLGRIND_STOP_INSTRUMENTATION;
 #endif
 }
 
@@ -64,13 +75,20 @@ public:
             if (--mWarmUpFramesLeft == 0)
             {
                 gFramesMeasured = 0;
-                zeroInstructionCounts();
             }
             return OSStandInPump();
         }
         mDone = !OSStandInPump() || !mState.KeepRunning();
-        gFramesMeasured += mDone ? 0 : 1;
-        return !mDone;
+        if (mDone)
+        {
+            stopCountingInstructions();
+            return false;
+        }
+        if (gFramesMeasured++ == 0)
+        {
+            startCountingInstructions();
+        }
+        return true;
     }
     // The benchmark had all the frames it wanted.
     bool isDone() const { return mDone; }

@@ -141,7 +141,7 @@ ZKURefCountedConstPtr<IZKUResource> ZKRMaterialLoader::read(ZKUResourceName cons
 {
     ZKUXMLDocument document;
     ZKUXMLNode const* const root =
-        document.loadFile(name.getStr().c_str(), file) ? rootElement(document) : nullptr;
+        document.parseFile(name.getStr().c_str(), file) ? rootElement(document) : nullptr;
     if (root == nullptr || root->getName() != T::kStrMaterialNode)
     {
         report(name, "is no material document", "");
