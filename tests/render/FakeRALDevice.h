@@ -21,6 +21,8 @@ public:
     bool recording = true;
     // Counted apart from the calls, since every draw makes them.
     int syncs = 0;
+    // Each switch of the vsync override, in order (true: presented without waiting).
+    std::vector<bool> vsyncOverrides;
     // Where the device's last calls and its destruction are told, so a test can follow them past its
     // owner's end.
     std::vector<std::string>* lastWords = nullptr;
@@ -141,7 +143,7 @@ public:
     void beginMainPass(int) override {}
     void endMainPass() override {}
     void endMainPasses() override {}
-    void setVsyncOverrideDisable(bool) override {}
+    void setVsyncOverrideDisable(bool disable) override { vsyncOverrides.push_back(disable); }
     bool setFullscreen(bool) override { return true; }
     void setBlack(bool black) override { mBlack = black; }
     bool getBlack() const override { return mBlack; }
