@@ -2,7 +2,10 @@
 // the baked sample disc, and the game loop stepping QXGame frame after frame. The intro's frames and
 // the exhibit's first ones are stepped first, untimed; then each benchmark iteration is one turn of
 // the loop (system pump, reset check, the game's update). The frame cap's wait is left out by a
-// clock that moves a whole frame on at every pump and not otherwise.
+// clock that moves a whole frame on at every pump and not otherwise. The frames are drawn by the
+// graphics stand-in's drawing workers as ZK_GX_THREADS says (unset, one less than the cores); the
+// "CPU" column and "game_ms" are the game thread's CPU time a frame (target under 5 ms), "workers_ms"
+// the drawing workers' together.
 //
 // Instructions per frame, the yardstick for the console's budget, come from callgrind:
 //   valgrind --tool=callgrind --toggle-collect='QXGame::update()'
@@ -22,6 +25,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXStartupArgs.h"
 
+#include "console/GXStandInDrawing.h"
 #include "console/OS.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +34,7 @@
 #include <valgrind/callgrind.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -38,6 +43,9 @@ namespace
 constexpr int kWarmUpFrames = 170;
 
 unsigned long gFramesMeasured = 0;
+// CPU times as the first measured frame starts.
+u64 gGameCpuAtStart = 0;
+u64 gWorkersCpuAtStart = 0;
 
 // Counts only what follows, when running under callgrind; nothing otherwise.
 void zeroInstructionCounts()
@@ -64,6 +72,8 @@ public:
             if (--mWarmUpFramesLeft == 0)
             {
                 gFramesMeasured = 0;
+                gGameCpuAtStart = GXStandInGameThreadCpuNanos();
+                gWorkersCpuAtStart = GXStandInDrawingWorkersCpuNanos();
                 zeroInstructionCounts();
             }
             return OSStandInPump();
@@ -102,6 +112,13 @@ void BM_GameFrame(benchmark::State& state)
         else if (!sal.isDone())
         {
             state.SkipWithError("the game ended before the benchmark did");
+        }
+        else
+        {
+            auto perFrame = [&](u64 nanos)
+            { return static_cast<double>(nanos) / 1e6 / static_cast<double>(std::max(gFramesMeasured, 1ul)); };
+            state.counters["game_ms"] = perFrame(GXStandInGameThreadCpuNanos() - gGameCpuAtStart);
+            state.counters["workers_ms"] = perFrame(GXStandInDrawingWorkersCpuNanos() - gWorkersCpuAtStart);
         }
     }
     SAL::setInstance(nullptr);

@@ -384,3 +384,44 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_TRUE(matchesGolden("sample_exhibit", picture, 4, 8000));
 }
 } // namespace
+
+namespace
+{
+// The exhibit's last frame as the program shows it with drawing workers; the water's frames all
+// alike and the intro left out, so that nothing on screen follows the clock.
+GoldenPicture exhibitDrawnWith(ScratchDiscCopy const& disc, char const* workers, ProgramRun& run)
+{
+    std::filesystem::path const shot = disc.root() / (std::string("exhibit-") + workers + ".png");
+    run = runProgram("--frames 60 --screenshot '" + shot.string() + "'",
+                     std::string("ZK_VI_HEADLESS=1 ZK_GX_THREADS=") + workers + " ZK_DISC_ROOT='" +
+                         disc.root().string() + "'");
+    GoldenPicture picture;
+    EXPECT_TRUE(readPng(shot.string(), picture));
+    return picture;
+}
+
+TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    std::filesystem::path const textures = disc.root() / "data/00_Retail/Textures/00_Retail";
+    for (char const* frame : {"water1.tpl", "water2.tpl"})
+    {
+        std::filesystem::copy_file(textures / "water0.tpl", textures / frame,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ProgramRun threaded;
+    ProgramRun serial;
+    GoldenPicture const withWorkers = exhibitDrawnWith(disc, "3", threaded);
+    GoldenPicture const withoutWorkers = exhibitDrawnWith(disc, "0", serial);
+    EXPECT_EQ(threaded.exitCode, 0);
+    EXPECT_EQ(serial.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(threaded), "drawing workers"), 3);
+    EXPECT_EQ(summaryCount(summaryOf(serial), "drawing workers"), 0);
+    EXPECT_TRUE(hasLineWith(threaded, " frames shown; game thread "));
+    EXPECT_TRUE(hasLineWith(threaded, "3 drawing workers"));
+    EXPECT_EQ(withWorkers.width, 640u);
+    EXPECT_TRUE(withWorkers.rgb == withoutWorkers.rgb) << "the pictures differ";
+    EXPECT_TRUE(matchesGolden("sample_exhibit", withWorkers, 4, 8000));
+}
+} // namespace
