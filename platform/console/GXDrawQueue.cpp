@@ -5,6 +5,7 @@
 #include "console/VI.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +34,7 @@ u64 threadCpuNanos()
     return static_cast<u64>(t.tv_sec) * 1000000000u + static_cast<u64>(t.tv_nsec);
 }
 
-template <typename T> void grow(std::vector<T>& storage, std::size_t first, std::size_t needed)
+template <typename Vector> void grow(Vector& storage, std::size_t first, std::size_t needed)
 {
     storage.resize(std::max({first, storage.size() * 2, needed}));
 }
@@ -53,6 +54,7 @@ void GXDrawQueue::start(u32 count, u32* colors, u32* depths)
     }
     mColors = colors;
     mDepths = depths;
+    mOwner = getpid();
     if (count == 0)
     {
         return;
@@ -62,7 +64,8 @@ void GXDrawQueue::start(u32 count, u32* colors, u32* depths)
     grow(mVertices, kFirstVertices, 0);
     for (u32 i = 0; i < count; ++i)
     {
-        mWorkers.push_back(std::make_unique<Worker>());
+        GXHostAllocator<Worker> host;
+        mWorkers.emplace_back(new (host.allocate(1)) Worker());
     }
     for (u32 i = 0; i < count; ++i)
     {
@@ -74,6 +77,16 @@ void GXDrawQueue::stop()
 {
     if (mWorkers.empty())
     {
+        return;
+    }
+    if (getpid() != mOwner)
+    {
+        // A forked child (a death test) has none of the workers' threads: their handles are let go.
+        for (auto& worker : mWorkers)
+        {
+            (void)worker.release();
+        }
+        mWorkers.clear();
         return;
     }
     drain();
@@ -258,6 +271,18 @@ void GXDrawQueue::fail(char const* what)
     OSReport("GX: a drawing worker failed (%s); the program ends\n", what);
     std::fflush(stderr);
     std::_Exit(kOSExitFatal);
+}
+
+void GXDrawQueue::HostDelete::operator()(Worker* worker) const
+{
+    worker->~Worker();
+    GXHostAllocator<Worker>().deallocate(worker, 1);
+}
+
+void gxHostMemoryRefused()
+{
+    OSFatal("The graphics stand-in's drawing record could not grow.");
+    std::abort(); // only a test's exit handler comes back here; the record cannot go on
 }
 
 GXDrawQueue& gxDrawQueue()

@@ -14,13 +14,40 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
+#include <sys/types.h>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 struct GXDecodedTexture;
+
+// The queue's memory comes from the host, not from the console's heaps the game allocates from: the
+// graphics processor has FIFO and caches of its own. A refused allocation is fatal.
+template <typename T> struct GXHostAllocator
+{
+    using value_type = T;
+    GXHostAllocator() = default;
+    template <typename U> GXHostAllocator(GXHostAllocator<U> const&) {}
+    T* allocate(std::size_t count);
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <typename U> bool operator==(GXHostAllocator<U> const&) const { return true; }
+};
+
+// Ends the program when the host refuses the queue memory.
+[[noreturn]] void gxHostMemoryRefused();
+
+template <typename T> T* GXHostAllocator<T>::allocate(std::size_t count)
+{
+    void* const p = std::malloc(count * sizeof(T));
+    if (p == nullptr)
+    {
+        gxHostMemoryRefused();
+    }
+    return static_cast<T*>(p);
+}
 
 class GXDrawQueue
 {
@@ -76,12 +103,18 @@ private:
     void makeRoom(u32 vertices);
     [[noreturn]] static void fail(char const* what);
 
-    std::vector<std::unique_ptr<Worker>> mWorkers;
+    struct HostDelete
+    {
+        void operator()(Worker* worker) const;
+    };
+    template <typename T> using HostVector = std::vector<T, GXHostAllocator<T>>;
+
+    HostVector<std::unique_ptr<Worker, HostDelete>> mWorkers;
     u32* mColors = nullptr;
     u32* mDepths = nullptr;
-    std::vector<Snapshot> mSnapshots;
-    std::vector<Command> mCommands;
-    std::vector<GXRecordVertex> mVertices;
+    HostVector<Snapshot> mSnapshots;
+    HostVector<Command> mCommands;
+    HostVector<GXRecordVertex> mVertices;
     u32 mSnapshotCount = 0;
     u32 mCommandCount = 0;
     u32 mVertexCount = 0;
@@ -93,6 +126,7 @@ private:
     u32 mPublished = 0; // commands handed over, under mMutex
     bool mStopping = false;
     u64 mStoppedCpuNanos = 0; // of workers stopped before
+    pid_t mOwner = 0; // the process that started the workers
     clockid_t mGameClock{};
     bool mGameClockKnown = false;
 };

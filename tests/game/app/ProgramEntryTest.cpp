@@ -187,6 +187,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int waiting = 0;
     int defaultMaterial = 0;
     int exhibit = 0;
+    int drawing = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -200,16 +201,20 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                                "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
                                "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes";
         exhibit += isExhibit ? 1 : 0;
+        // At the end, what the frames cost the game thread and the drawing workers.
+        bool const isDrawing = line.starts_with("Drawing: 300 frames shown; game thread ");
+        drawing += isDrawing ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
-                    isDefaultMaterial || isExhibit)
+                    isDefaultMaterial || isExhibit || isDrawing)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 1);
+    EXPECT_EQ(drawing, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
