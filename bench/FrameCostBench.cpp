@@ -2,7 +2,10 @@
 // the baked sample disc, and the game loop stepping QXGame frame after frame. The intro's frames and
 // the exhibit's first ones are stepped first, untimed; then each benchmark iteration is one turn of
 // the loop (system pump, reset check, the game's update). The frame cap's wait is left out by a
-// clock that moves a whole frame on at every pump and not otherwise.
+// clock that moves a whole frame on at every pump and not otherwise. The frames are drawn by the
+// graphics stand-in's drawing workers as ZK_GX_THREADS says (unset, one less than the cores); the
+// "CPU" column and "game_ms" are the game thread's CPU time a frame (target under 5 ms), "workers_ms"
+// the drawing workers' together.
 //
 // Instructions per frame, the yardstick for the console's budget, come from callgrind:
 //   valgrind --tool=callgrind --instr-atstart=no --toggle-collect='QXGame::update()'
@@ -24,6 +27,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXStartupArgs.h"
 
+#include "console/GXStandInDrawing.h"
 #include "console/OS.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +36,7 @@
 #include <valgrind/callgrind.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -40,6 +45,9 @@ namespace
 constexpr int kWarmUpFrames = 170;
 
 unsigned long gFramesMeasured = 0;
+// CPU times as the first measured frame starts.
+u64 gGameCpuAtStart = 0;
+u64 gWorkersCpuAtStart = 0;
 
 // Under callgrind, counts what follows from zero; nothing otherwise.
 void startCountingInstructions()
@@ -86,6 +94,8 @@ public:
         }
         if (gFramesMeasured++ == 0)
         {
+            gGameCpuAtStart = GXStandInGameThreadCpuNanos();
+            gWorkersCpuAtStart = GXStandInDrawingWorkersCpuNanos();
             startCountingInstructions();
         }
         return true;
@@ -120,6 +130,13 @@ void BM_GameFrame(benchmark::State& state)
         else if (!sal.isDone())
         {
             state.SkipWithError("the game ended before the benchmark did");
+        }
+        else
+        {
+            auto perFrame = [&](u64 nanos)
+            { return static_cast<double>(nanos) / 1e6 / static_cast<double>(std::max(gFramesMeasured, 1ul)); };
+            state.counters["game_ms"] = perFrame(GXStandInGameThreadCpuNanos() - gGameCpuAtStart);
+            state.counters["workers_ms"] = perFrame(GXStandInDrawingWorkersCpuNanos() - gWorkersCpuAtStart);
         }
     }
     SAL::setInstance(nullptr);

@@ -1,4 +1,5 @@
 #include "console/OS.h"
+#include "console/GXStandInDrawing.h"
 #include "console/MEM.h"
 
 #include "console/StandInTrace.h"
@@ -141,6 +142,7 @@ void writeMemoryReport()
 void endProgram(int exitCode)
 {
     writeMemoryReport();
+    GXStandInShutdown();
     VIStandInShutdown();
     std::fflush(stdout);
     std::fflush(stderr);

@@ -188,6 +188,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int defaultMaterial = 0;
     int exhibit = 0;
     int economy = 0;
+    int drawing = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -212,17 +213,21 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                 EXPECT_NE(line.find(part), std::string::npos) << part << " is not in " << line;
             }
         }
+        // At the end, what the frames cost the game thread and the drawing workers.
+        bool const isDrawing = line.starts_with("Drawing: 300 frames shown; game thread ");
+        drawing += isDrawing ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
-                    isDefaultMaterial || isExhibit || isEconomy)
+                    isDefaultMaterial || isExhibit || isEconomy || isDrawing)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 1);
     EXPECT_EQ(economy, 1);
+    EXPECT_EQ(drawing, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -395,5 +400,46 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_EQ(picture.height, 456u);
     // The water's ripple frames follow the clock: its pixels may show another frame.
     EXPECT_TRUE(matchesGolden("sample_exhibit", picture, 4, 8000));
+}
+} // namespace
+
+namespace
+{
+// The exhibit's last frame as the program shows it with drawing workers; the water's frames all
+// alike and the intro left out, so that nothing on screen follows the clock.
+GoldenPicture exhibitDrawnWith(ScratchDiscCopy const& disc, char const* workers, ProgramRun& run)
+{
+    std::filesystem::path const shot = disc.root() / (std::string("exhibit-") + workers + ".png");
+    run = runProgram("--frames 60 --screenshot '" + shot.string() + "'",
+                     std::string("ZK_VI_HEADLESS=1 ZK_GX_THREADS=") + workers + " ZK_DISC_ROOT='" +
+                         disc.root().string() + "'");
+    GoldenPicture picture;
+    EXPECT_TRUE(readPng(shot.string(), picture));
+    return picture;
+}
+
+TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    std::filesystem::path const textures = disc.root() / "data/00_Retail/Textures/00_Retail";
+    for (char const* frame : {"water1.tpl", "water2.tpl"})
+    {
+        std::filesystem::copy_file(textures / "water0.tpl", textures / frame,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ProgramRun threaded;
+    ProgramRun serial;
+    GoldenPicture const withWorkers = exhibitDrawnWith(disc, "3", threaded);
+    GoldenPicture const withoutWorkers = exhibitDrawnWith(disc, "0", serial);
+    EXPECT_EQ(threaded.exitCode, 0);
+    EXPECT_EQ(serial.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(threaded), "drawing workers"), 3);
+    EXPECT_EQ(summaryCount(summaryOf(serial), "drawing workers"), 0);
+    EXPECT_TRUE(hasLineWith(threaded, " frames shown; game thread "));
+    EXPECT_TRUE(hasLineWith(threaded, "3 drawing workers"));
+    EXPECT_EQ(withWorkers.width, 640u);
+    EXPECT_TRUE(withWorkers.rgb == withoutWorkers.rgb) << "the pictures differ";
+    EXPECT_TRUE(matchesGolden("sample_exhibit", withWorkers, 4, 8000));
 }
 } // namespace
