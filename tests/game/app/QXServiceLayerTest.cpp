@@ -24,6 +24,7 @@
 #include "entity/selection/ZKEntitySelectionFactory.h"
 #include "entity/selection/ZKFadeSelection.h"
 #include "game/app/QXFactoryFactoryWii.h"
+#include "game/app/QXGame.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
@@ -82,6 +83,7 @@
 #include "resource/ZKRoundRobinScheduler.h"
 #include "support/RecordingErrorHandler.h"
 #include "support/RecordingReportWriter.h"
+#include "support/SteppedClock.h"
 
 #include "console/DVD.h"
 #include "console/KPAD.h"
@@ -1106,7 +1108,7 @@ TEST(QXServiceLayerTest, TheDiscsEffectsLoadWithTheDefaultTranslator)
         resources.loadTypedConst<ZKRMaterialTranslator>(ZKUResourceName(u"Effects/ParamTrans.trn"), true,
                                                         kResourceTypeMatT);
     ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->numParamTranslators(), 7u);
+    EXPECT_EQ(shared->numParamTranslators(), 8u);
     for (char16_t const* name :
          {u"effects/wiieffect.xml", u"effects/decon.xml", u"effects/water.xml", u"effects/sky.xml"})
     {
@@ -1448,6 +1450,9 @@ TEST(QXServiceLayerTest, AMaterialsPathsStayInsideTheContentRoot)
 // again loads nothing: textures and materials are loaded once, not per frame.
 TEST(QXServiceLayerTest, TheExhibitsMaterialsDrawnAsSwatches)
 {
+    // The clock stands still, as nothing pumps: the water shows its first ripple frame however long
+    // loading took.
+    SteppedClock const stepped(QXGame::kFrameRateCap);
     ScratchDisc const disc;
     StartUp startUp(disc);
     QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
@@ -1502,7 +1507,6 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsDrawnAsSwatches)
     }
     EXPECT_EQ(DVDStandInGetReadCount(), 0u) << "nothing read from the disc while drawing";
 
-    // The water's ripple frame depends on how long loading took: its swatch (192 x 137 pixels) may
-    // differ.
-    EXPECT_TRUE(matchesGolden("exhibit_material_swatches", gxtest::grab(0, 0, 640, 456), 4, 26500));
+    // Only the compilers' floating point may move a few pixels.
+    EXPECT_TRUE(matchesGolden("exhibit_material_swatches", gxtest::grab(0, 0, 640, 456), 4, 100));
 }
