@@ -2,15 +2,20 @@
 // the baked sample disc, and the game loop stepping QXGame frame after frame. The intro's frames and
 // the exhibit's first ones are stepped first, untimed; then each benchmark iteration is one turn of
 // the loop (system pump, reset check, the game's update). The frame cap's wait is left out by a
-// clock that moves a whole frame on at every pump and not otherwise.
+// clock that moves a whole frame on at every pump and not otherwise. The frames are drawn by the
+// graphics stand-in's drawing workers as ZK_GX_THREADS says (unset, one less than the cores); the
+// "CPU" column and "game_ms" are the game thread's CPU time a frame (target under 5 ms), "workers_ms"
+// the drawing workers' together.
 //
 // Instructions per frame, the yardstick for the console's budget, come from callgrind:
-//   valgrind --tool=callgrind --toggle-collect='QXGame::update()'
+//   valgrind --tool=callgrind --instr-atstart=no --toggle-collect='QXGame::update()'
 //       build/release/bench/frame_cost_bench --benchmark_min_time=0.01   (one line)
 //   callgrind_annotate callgrind.out.<pid> | head -20
-// The counts are zeroed as the last run's first measured frame starts, so the total "Ir" of the
-// annotation, divided by the "frames measured" this program prints last, is the instruction count
-// of one QXGame::update on the exhibit.
+// Each run starts counting, from zero, at the pump of its first measured frame and stops at the
+// pump that ends the run, before the game loop's last update (the loop updates once more after a
+// pump that says stop). So the total "Ir" of the annotation, divided by the "frames measured" this
+// program prints last, is the instruction count of one QXGame::update on the exhibit. Without
+// --instr-atstart=no the figure is the same; the untimed frames just run instrumented, slowly.
 #include "ProgramBenchSetUp.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/platform/SALReportWriter.h"
@@ -22,6 +27,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXStartupArgs.h"
 
+#include "console/GXStandInDrawing.h"
 #include "console/OS.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +36,7 @@
 #include <valgrind/callgrind.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -38,12 +45,24 @@ namespace
 constexpr int kWarmUpFrames = 170;
 
 unsigned long gFramesMeasured = 0;
+// CPU times as the first measured frame starts.
+u64 gGameCpuAtStart = 0;
+u64 gWorkersCpuAtStart = 0;
 
-// Counts only what follows, when running under callgrind; nothing otherwise.
-void zeroInstructionCounts()
+// Under callgrind, counts what follows from zero; nothing otherwise.
+void startCountingInstructions()
 {
 #ifdef CALLGRIND_ZERO_STATS
+    CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
+#endif
+}
+
+// Under callgrind, counts nothing more; nothing otherwise.
+void stopCountingInstructions()
+{
+#ifdef CALLGRIND_ZERO_STATS
+    CALLGRIND_STOP_INSTRUMENTATION;
 #endif
 }
 
@@ -64,13 +83,22 @@ public:
             if (--mWarmUpFramesLeft == 0)
             {
                 gFramesMeasured = 0;
-                zeroInstructionCounts();
             }
             return OSStandInPump();
         }
         mDone = !OSStandInPump() || !mState.KeepRunning();
-        gFramesMeasured += mDone ? 0 : 1;
-        return !mDone;
+        if (mDone)
+        {
+            stopCountingInstructions();
+            return false;
+        }
+        if (gFramesMeasured++ == 0)
+        {
+            gGameCpuAtStart = GXStandInGameThreadCpuNanos();
+            gWorkersCpuAtStart = GXStandInDrawingWorkersCpuNanos();
+            startCountingInstructions();
+        }
+        return true;
     }
     // The benchmark had all the frames it wanted.
     bool isDone() const { return mDone; }
@@ -102,6 +130,13 @@ void BM_GameFrame(benchmark::State& state)
         else if (!sal.isDone())
         {
             state.SkipWithError("the game ended before the benchmark did");
+        }
+        else
+        {
+            auto perFrame = [&](u64 nanos)
+            { return static_cast<double>(nanos) / 1e6 / static_cast<double>(std::max(gFramesMeasured, 1ul)); };
+            state.counters["game_ms"] = perFrame(GXStandInGameThreadCpuNanos() - gGameCpuAtStart);
+            state.counters["workers_ms"] = perFrame(GXStandInDrawingWorkersCpuNanos() - gWorkersCpuAtStart);
         }
     }
     SAL::setInstance(nullptr);

@@ -9,6 +9,7 @@
 //     build/release/bench/rasteriser_bench --benchmark_filter=BM_SmallTriangles --benchmark_min_time=0.05
 //   callgrind_annotate --inclusive=yes callgrind.out.<pid> | grep -E 'TOTALS|setUpTexturedLitScene'
 // The total less the scene's set-up, over the 7,000 triangles of the one iteration run.
+#include "console/GXStandInDrawing.h"
 #include "console/GXState.h"
 #include "console/GXTexels.h"
 #include "console/VI.h"
@@ -97,6 +98,7 @@ constexpr u32 kHeight = 456;
 // Screen in pixels, a lit colour channel, texture map 0 modulating it, depth test on.
 void setUpTexturedLitScene(std::vector<u8>& texels)
 {
+    GXStandInSetDrawingThreads(0); // the rasteriser itself, on this thread
     GXInit(nullptr, 0);
     GXSetViewport(0, 0, kWidth, kHeight, 0, 1);
     GXSetScissor(0, 0, kWidth, kHeight);

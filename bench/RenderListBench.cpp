@@ -1,6 +1,7 @@
 // One frame of a batched render list: 5,000 entries added, sorted and drawn over a device that
-// draws nothing, through an effect that draws nothing, so only the list's own work is timed.
-// Goal: under 2 ms.
+// draws and notes nothing, through an effect that draws nothing, so only the list's own work is
+// timed. Goal: under 2 ms, and no allocation after the first frame ("allocations/frame", counted
+// in the memory manager's heaps, must read 0).
 #include "core/file/ZKUMemSeeker.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -21,6 +22,7 @@
 #include "render/material/FakeRALEffect.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialModeManager.h"
+#include "support/ArenaAllocations.h"
 #include "support/NullResourceManager.h"
 #include "support/StartedRenderer.h"
 
@@ -101,17 +103,24 @@ void BM_RenderListFrame(benchmark::State& state)
                                static_cast<float>((seed >> 18) % 20));
         drawnWith.push_back(materials[(seed >> 4) % kMaterials].get());
     }
+    fakeDevice.recording = false;
     IRALDevice& device = *gR->getRALDevice();
+    long frames = 0;
+    unsigned long allocations = 0;
     for (auto _ : state)
     {
+        unsigned long const before = arenaAllocations();
         for (int i = 0; i < kEntries; ++i)
         {
             list.add(&geometry[i], drawnWith[i], &world, camera, positions[i], nullptr, nullptr);
         }
         list.render(device);
         list.reset();
+        allocations += frames++ > 0 ? arenaAllocations() - before : 0;
     }
     state.SetItemsProcessed(state.iterations() * kEntries);
+    state.counters["allocations/frame"] =
+        frames > 1 ? static_cast<double>(allocations) / static_cast<double>(frames - 1) : 0.0;
 }
 BENCHMARK(BM_RenderListFrame)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,7 +1,7 @@
 // Painting 256 x 256 RGBA textures as the care tools and the coat generator do, each beside a plain
 // loop over the same tiled bytes: a graded disc of radius 25 texels taken away (target 0.2 ms), a
-// whole-texture subtract pass (1 ms) and a coat of one fill and two mask blends (5 ms). The
-// texture is locked once per batch.
+// whole-texture subtract pass a row at a time (1 ms) and a coat of one fill and two mask blends
+// (5 ms). The texture is locked once per batch.
 #include "core/message/ZKUMessageManager.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/SALWii.h"
@@ -112,11 +112,8 @@ void BM_WholeSubtractPass(benchmark::State& state)
         int sum = 0;
         for (unsigned int y = 0; y < kSide; ++y)
         {
-            for (unsigned int x = 0; x < kSide; ++x)
-            {
-                sum += RALTextureManipUtil::subtractColorValueForPixel(
-                    device, texels, pitch, kRALSurfaceFormat_RGBA8, x, y, amount, floor, nullptr);
-            }
+            sum += RALTextureManipUtil::subtractColorValueForRow(device, texels, pitch, kRALSurfaceFormat_RGBA8, y,
+                                                                 0, kSide, amount, floor, nullptr);
         }
         benchmark::DoNotOptimize(sum);
     }

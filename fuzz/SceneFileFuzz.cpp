@@ -1,5 +1,6 @@
-// Loads the bytes as a scene file and walks what loaded: every node of the scene by name and
-// path, every attribute value, every mesh section's channels and every skeleton's pose.
+// Loads the bytes as a scene file and walks what loaded: every node of the scene, the scene's
+// searches by name and path, every attribute value, every mesh section's channels and every
+// skeleton's pose.
 #include "animkit/hkaAnimationContainer.h"
 #include "animkit/hkaPose.h"
 #include "animkit/hkaSkeleton.h"
@@ -21,16 +22,28 @@
 
 namespace
 {
-void walk(hkxScene const& scene, hkxNode const& node)
+// Every node once, each of its attributes looked up by name. The scene's own searches walk the
+// whole tree, so they run a fixed number of times (for the last node reached and for a name that
+// may be missing), which keeps the work linear in the number of nodes.
+void walk(hkxScene const& scene)
 {
+    std::vector<hkxNode const*> pending{scene.m_rootNode};
+    hkxNode const* last = nullptr;
+    while (!pending.empty())
+    {
+        hkxNode const& node = *pending.back();
+        pending.pop_back();
+        last = &node;
+        for (int g = 0; g < node.m_numAttributeGroups; ++g)
+            for (int a = 0; a < node.m_attributeGroups[g]->m_numAttributes; ++a)
+                node.findAttributeVariantByName(node.m_attributeGroups[g]->m_attributes[a].m_name);
+        for (int c = 0; c < node.m_numChildren; ++c)
+            pending.push_back(node.m_children[c]);
+    }
     std::vector<hkxNode const*> path;
-    scene.m_rootNode->getPathToNode(&node, path);
-    scene.findNodeByName(node.m_name);
-    for (int g = 0; g < node.m_numAttributeGroups; ++g)
-        for (int a = 0; a < node.m_attributeGroups[g]->m_numAttributes; ++a)
-            node.findAttributeVariantByName(node.m_attributeGroups[g]->m_attributes[a].m_name);
-    for (int c = 0; c < node.m_numChildren; ++c)
-        walk(scene, *node.m_children[c]);
+    scene.m_rootNode->getPathToNode(last, path);
+    scene.findNodeByName(last->m_name);
+    scene.findNodeByName("no such node");
 }
 
 // Reads every byte of a vertex and index buffer, so a buffer shorter than its count shows.
@@ -60,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     if (auto* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene")))
     {
         if (scene->m_rootNode)
-            walk(*scene, *scene->m_rootNode);
+            walk(*scene);
         for (int m = 0; m < scene->m_numMeshes; ++m)
             for (int s = 0; s < scene->m_meshes[m]->m_numSections; ++s)
                 for (int c = 0; c < scene->m_meshes[m]->m_sections[s]->m_numUserChannels; ++c)

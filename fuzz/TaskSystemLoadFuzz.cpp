@@ -116,9 +116,9 @@ struct Tasks
     ZKAUnlockManager unlocks{bus, tokenConstants, errors};
     ZKANewManager markers{errors};
     ZKASpendableUnlock tokens{markers, ZKIdentifier(ZKStringToken("Kiosk")),
-                              ZKPropertyKey(ZKStringToken("TokenUnlockQuantity")), 0};
+                              ZKPropertyKey(ZKStringToken("TokenUnlockQuantity")), 0, errors};
     TwoTiers tiers;
-    ZKATieredValue hearts{tiers};
+    ZKATieredValue hearts{tiers, errors};
 };
 } // namespace
 

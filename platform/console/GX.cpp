@@ -1,6 +1,7 @@
 // State calls of the graphics stand-in: each sets its part of the mirror; values out of the
 // hardware's range are clamped or ignored and counted as caller errors.
 #include "console/GXContext.h"
+#include "console/GXDrawQueue.h"
 #include "console/OS.h"
 
 #include <algorithm>
@@ -198,8 +199,16 @@ GXFifoObj* GXInit(void* base, u32 size)
     return &fifo;
 }
 
-void GXFlush() {}
-void GXDrawDone() {}
+void GXFlush()
+{
+    gxDrawQueue().flush();
+}
+
+void GXDrawDone()
+{
+    gxDrawQueue().finish();
+}
+
 void GXPixModeSync() {}
 void GXInvalidateVtxCache() {}
 

@@ -3,6 +3,7 @@
 // layouts. A copy that clears fills its source rectangle with the latched clear colour and depth.
 // The display copy works on whole lines in SSE2 vectors, four or eight pixels at a time.
 #include "console/GXContext.h"
+#include "console/GXDrawQueue.h"
 #include "console/GXTexels.h"
 
 #include <emmintrin.h>
@@ -338,6 +339,7 @@ u32 const* outgoingLine(GXContext const& context, DisplaySource const& src, u32 
 void GXCopyDisp(void* dest, BOOL clear)
 {
     GXContext& context = gxContext();
+    gxDrawQueue().finish(); // everything drawn before the copy is in the copy
     GXState const& s = context.state;
     u32 left, top, width, height;
     if (!cutRectangle(s.dispCopySrc, left, top, width, height))
@@ -390,6 +392,7 @@ void GXCopyDisp(void* dest, BOOL clear)
 void GXCopyTex(void* dest, BOOL clear)
 {
     GXContext& context = gxContext();
+    gxDrawQueue().finish(); // everything drawn before the copy is in the copy
     GXState const& s = context.state;
     u32 left, top, width, height;
     if (!cutRectangle(s.texCopySrc, left, top, width, height))

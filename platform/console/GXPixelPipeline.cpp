@@ -698,10 +698,58 @@ void transposeTexels(u32 const* texels, s16* const (&rows)[4], int k)
 }
 } // namespace
 
-bool GXPixelPipeline::prepare(GXContext& context)
+bool GXPixelPipeline::resolveTextures(GXState const& state, GXTextureCache& cache,
+                                      GXDecodedTexture const* (&decoded)[GX_MAX_TEXMAP])
 {
-    mContext = &context;
-    mState = &context.state;
+    GXPipelineState const& p = state.pipeline;
+    std::fill(std::begin(decoded), std::end(decoded), nullptr);
+    auto resolve = [&](u32 map)
+    {
+        if (map >= GX_MAX_TEXMAP || decoded[map] != nullptr)
+        {
+            return true;
+        }
+        if (!state.texMapLoaded[map])
+        {
+            gxError("TEV stage reads a texture map with no texture loaded");
+            return false;
+        }
+        decoded[map] = cache.get(state.texMaps[map]);
+        return decoded[map] != nullptr;
+    };
+    u32 const indirectCount = std::min<u32>(p.numIndStages, GX_MAX_INDTEXSTAGE);
+    for (u32 k = 0; k < indirectCount; ++k)
+    {
+        if (!resolve(p.indStages[k].map))
+        {
+            return false;
+        }
+    }
+    u32 const stageCount = std::min<u32>(p.numTevStages, GX_MAX_TEVSTAGE);
+    for (u32 s = 0; s < stageCount; ++s)
+    {
+        if (!resolve(p.tev[s].map))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GXPixelPipeline::prepare(GXDrawTarget const& target)
+{
+    mState = target.state;
+    mColors = target.colors;
+    mDepths = target.depths;
+    GXDecodedTexture const* resolved[GX_MAX_TEXMAP];
+    if (target.resolved != nullptr)
+    {
+        std::copy_n(target.resolved, GX_MAX_TEXMAP, resolved);
+    }
+    else if (!resolveTextures(*mState, *target.textures, resolved))
+    {
+        return false;
+    }
     GXPipelineState const& p = mState->pipeline;
     mUsedCount = 0;
     std::fill(std::begin(mUsedMark), std::end(mUsedMark), false);
@@ -730,10 +778,7 @@ bool GXPixelPipeline::prepare(GXContext& context)
         out.texture = nullptr;
         if (in.map < GX_MAX_TEXMAP)
         {
-            if (!resolveTexture(in.map, mTextures[in.map]))
-            {
-                return false;
-            }
+            useTexture(in.map, resolved[in.map]);
             out.texture = &mTextures[in.map];
         }
     }
@@ -745,10 +790,7 @@ bool GXPixelPipeline::prepare(GXContext& context)
         stage.texture = nullptr;
         if (map < GX_MAX_TEXMAP)
         {
-            if (!resolveTexture(map, mTextures[map]))
-            {
-                return false;
-            }
+            useTexture(map, resolved[map]);
             stage.texture = &mTextures[map];
         }
         prepareStage(s, stage);
@@ -882,23 +924,14 @@ GXPixelPipeline::Simple GXPixelPipeline::simplePath() const
     return Simple::none;
 }
 
-bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
+void GXPixelPipeline::useTexture(u32 map, GXDecodedTexture const* decoded)
 {
+    Texture& texture = mTextures[map];
     if (texture.decoded != nullptr)
     {
-        return true;
-    }
-    if (!mState->texMapLoaded[map])
-    {
-        gxError("TEV stage reads a texture map with no texture loaded");
-        return false;
+        return;
     }
     GXTexObj const& object = mState->texMaps[map];
-    GXDecodedTexture const* decoded = mContext->textures.get(object);
-    if (decoded == nullptr)
-    {
-        return false;
-    }
     bool const filtersDiffer = linearFilter(object.minFilter) != (object.magFilter == GX_LINEAR);
     texture = {decoded,
                &object,
@@ -907,7 +940,6 @@ bool GXPixelPipeline::resolveTexture(u32 map, Texture& texture)
                decoded->levels > 1 || filtersDiffer,
                object.magFilter == GX_LINEAR,
                levelView(*decoded, object, 0)};
-    return true;
 }
 
 void GXPixelPipeline::useAttr(int attr, int count)
@@ -1147,7 +1179,7 @@ bool GXPixelPipeline::beginRun(GXSpan const& span, int first, int last, std::siz
 {
     GXPipelineState const& p = mState->pipeline;
     int const zMask = mState->pixelFmt == GX_PF_RGB565_Z16 ? 0xFFFF00 : 0xFFFFFF;
-    u32* const depths = mContext->efbDepth.data() + row - mState->scissorOffset[0];
+    u32* const depths = mDepths + row - mState->scissorOffset[0];
     // Four pixels at a time: which of less, equal and greater pass the depth test, as lane masks.
     u32 const func = p.zFunc > GX_ALWAYS ? 7u : static_cast<u32>(p.zFunc);
     Ints const passLess = Ints{} - static_cast<int>(func & 1);
@@ -1568,7 +1600,7 @@ void GXPixelPipeline::finishRun(GXSpan const& span, std::size_t row)
         std::size_t const at = row + static_cast<std::size_t>(run.x[k] - offX);
         if (lateZ)
         {
-            u32& depth = mContext->efbDepth[at];
+            u32& depth = mDepths[at];
             if (!compare(p.zFunc, run.z[k], depth))
             {
                 continue;
@@ -1578,7 +1610,7 @@ void GXPixelPipeline::finishRun(GXSpan const& span, std::size_t row)
                 depth = run.z[k];
             }
         }
-        write(run.x[k] - offX, ey, mContext->efbColor[at], src);
+        write(run.x[k] - offX, ey, mColors[at], src);
     }
 }
 
@@ -1598,7 +1630,7 @@ void GXPixelPipeline::storeRun(GXSpan const& span, std::size_t row)
     }
     GXState const& st = *mState;
     int const offX = st.scissorOffset[0];
-    u32* const pixels = mContext->efbColor.data() + row - offX;
+    u32* const pixels = mColors + row - offX;
     bool const z16 = st.pixelFmt == GX_PF_RGB565_Z16;
     bool const rgba6 = st.pixelFmt == GX_PF_RGBA6_Z24;
     bool const dither = (z16 || rgba6) && st.dither;
@@ -2086,8 +2118,8 @@ void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::
                         &span,
                         first,
                         last,
-                        mContext->efbColor.data() + row,
-                        mContext->efbDepth.data() + row,
+                        mColors + row,
+                        mDepths + row,
                         span.y - mState->scissorOffset[1]};
     // The integer steps round apart from the general stages; the 16-bit format's pixels, which
     // those stages drew, keep to the per-pixel loop.
@@ -2188,8 +2220,8 @@ bool GXPixelPipeline::affineTriangle(f32 invW, int width, int height, double con
     steps.masked = kTexture && set.view.maskS >= 0 && set.view.maskT >= 0;
     mTriangle.set = set;
     mTriangle.offsetY = mState->scissorOffset[1];
-    mTriangle.colors = mContext->efbColor.data();
-    mTriangle.depths = mContext->efbDepth.data();
+    mTriangle.colors = mColors;
+    mTriangle.depths = mDepths;
     return true;
 }
 

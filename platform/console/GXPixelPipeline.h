@@ -11,12 +11,13 @@
 // texels of its texture), adds the matrix times (s, t, u) times 2 to the matrix's scale exponent,
 // in texels, and the previous stage's coordinate when asked. The level of detail always comes from
 // the unmodified coordinate.
+#include "console/GXDrawTarget.h"
 #include "console/GXState.h"
 
 #include <cstdint>
 
-struct GXContext;
 struct GXDecodedTexture;
+class GXTextureCache;
 
 // Attributes interpolated across a primitive: two colours (0 to 255), then s, t, q of the eight
 // texture coordinates.
@@ -123,7 +124,11 @@ class GXPixelPipeline
 {
 public:
     // Resolves the draw's state; false (after a counted error) when a texture it reads is missing.
-    bool prepare(GXContext& context);
+    bool prepare(GXDrawTarget const& target);
+    // The decoded textures of the maps the draw's stages read, in the order the stages read them;
+    // false (after a counted error) at the first that is missing. Maps not read stay null.
+    static bool resolveTextures(GXState const& state, GXTextureCache& cache,
+                                GXDecodedTexture const* (&decoded)[GX_MAX_TEXMAP]);
     // The attributes the draw reads; only these need interpolating.
     int usedAttrCount() const { return mUsedCount; }
     int const* usedAttrs() const { return mUsed; }
@@ -240,7 +245,7 @@ private:
     bool affineTriangle(f32 invW, int width, int height, double const* value, f32 const* dx, f32 const* dy);
     template <bool kTexture, bool kColor> void affineRowsOf(GXAffineRow const* rows, int count);
     void prepareSimple();
-    bool resolveTexture(u32 map, Texture& texture);
+    void useTexture(u32 map, GXDecodedTexture const* decoded);
     Simple simplePath() const;
     template <bool kTexture, bool kColor>
     void shadeSimple(GXSpan const& span, int first, int last, std::size_t row);
@@ -282,8 +287,9 @@ private:
     void readIndirect(IndirectStage const& stage, int k, int (&out)[4]) const;
     void write(int x, int y, u32& pixel, int const (&src)[4]) const;
 
-    GXContext* mContext = nullptr;
     GXState const* mState = nullptr;
+    u32* mColors = nullptr; // the embedded frame buffer
+    u32* mDepths = nullptr;
     Texture mTextures[GX_MAX_TEXMAP] = {};
     IndirectStage mIndirect[GX_MAX_INDTEXSTAGE] = {};
     Stage mStages[GX_MAX_TEVSTAGE] = {};

@@ -130,13 +130,14 @@ GXRasteriser::Vertex lerp(GXRasteriser::Vertex const& a, GXRasteriser::Vertex co
 }
 } // namespace
 
-void GXRasteriser::draw(GXContext& context, GXPrimitive primitive, GXRecordVertex const* vertices, u32 count)
+void GXRasteriser::draw(GXDrawTarget const& target, GXPrimitive primitive, GXRecordVertex const* vertices,
+                        u32 count)
 {
-    mContext = &context;
-    mState = &context.state;
+    mTarget = &target;
+    mState = target.state;
     GXPipelineState const& p = mState->pipeline;
     mAttrCount = kTexAttr + 3 * p.numTexGens;
-    if (count == 0 || !mPixels.prepare(context))
+    if (count == 0 || !mPixels.prepare(target))
     {
         return;
     }
@@ -708,9 +709,6 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
     {
         return;
     }
-    setUpPlanes(v, edges, static_cast<f32>(area));
-    bool const affine = mPixels.simpleStage() && mInvWPlane.d0 == 0.0f && mInvWPlane.d1 == 0.0f &&
-                        beginAffine(edges, area, minX, minY, maxX - minX, maxY - minY);
     // Inside edge i where 16 ex px + rowValue >= 0: from -floor(rowValue / 16 ex) on when ex is
     // positive, up to floor(rowValue / -16 ex) when it is negative. An edge along the rows allows
     // whole rows: from -floor(origin / 16 ey) on when ey is positive, up to floor(origin / -16 ey)
@@ -726,6 +724,15 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
             rowEnd = ey < 0 ? std::min(rowEnd, floorDiv(edges.origin[i], -16 * ey) + 1) : rowEnd;
         }
     }
+    if (rowBegin >= rowEnd || !mTarget->ownsAnyRow(rowBegin, rowEnd))
+    {
+        return;
+    }
+    // Set up from the triangle's rectangle whichever rows are drawn, so that every row's pixels
+    // are the same whoever draws them.
+    setUpPlanes(v, edges, static_cast<f32>(area));
+    bool const affine = mPixels.simpleStage() && mInvWPlane.d0 == 0.0f && mInvWPlane.d1 == 0.0f &&
+                        beginAffine(edges, area, minX, minY, maxX - minX, maxY - minY);
     RowBounds const bounds = rowBounds(edges, vy, rowBegin);
     RowQuotient left = bounds.left;
     RowQuotient right = bounds.right;
@@ -739,6 +746,10 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
         int64_t const last = std::min(maxX, right.q + 1);
         left.next();
         right.next();
+        if (!mTarget->ownsRow(py))
+        {
+            return;
+        }
         if (first < last && affine)
         {
             int const y = static_cast<int>(py);
@@ -869,6 +880,10 @@ f32 GXRasteriser::depthAt(Edges const& edges, int x, int y) const
 
 void GXRasteriser::shadePixel(int x, int y, f32 z, f32 const* attr)
 {
+    if (!mTarget->ownsRow(y))
+    {
+        return;
+    }
     std::copy_n(attr, kAttrs, mSpanAttr[0]);
     std::fill_n(mSpanAttr[1], kAttrs, 0.0f);
     std::fill_n(mSpanAttr[2], kAttrs, 0.0f);

@@ -1,6 +1,7 @@
 #include "console/GXTextureCache.h"
 
 #include "console/GXContext.h"
+#include "console/GXDrawQueue.h"
 #include "console/GXTexels.h"
 
 #include <algorithm>
@@ -34,6 +35,10 @@ void GXTextureCache::prepare(GXTexObj const& texture)
     u64 bytes = 0;
     std::size_t const texels = layOutLevels(texture, gxWritableBytes(texture.image), levels, bytes);
     Entry& entry = mEntries[texture.image];
+    if (entry.decoded.texels.capacity() < texels)
+    {
+        gxDrawQueue().finish(); // the texels may move: nothing may be drawing from them
+    }
     entry.decoded.texels.reserve(texels);
     entry.source.reserve(bytes);
 }
@@ -96,26 +101,34 @@ void GXTextureCache::refresh(GXTexObj const& texture, u64 available, Entry& entr
 {
     GXDecodedTexture& decoded = entry.decoded;
     u32 const wanted = wantedLevels(texture);
-    bool const sameShape = entry.format == texture.format && decoded.width == texture.width &&
-                           decoded.height == texture.height && entry.wantedLevels == wanted;
-    u64 const keptBytes = entry.bytes;
-    entry.wantedLevels = wanted;
-    entry.format = texture.format;
-    decoded.texels.resize(layOutLevels(texture, available, decoded, entry.bytes));
-    u8 const* texels = static_cast<u8 const*>(texture.image);
+    GXDecodedTexture layout{};
+    u64 bytes = 0;
+    std::size_t const texels = layOutLevels(texture, available, layout, bytes);
+    u8 const* source = static_cast<u8 const*>(texture.image);
     entry.valid = true;
-    if (sameShape && entry.bytes == keptBytes && entry.source.size() == keptBytes &&
-        std::memcmp(entry.source.data(), texels, keptBytes) == 0)
+    bool const sameShape = entry.format == texture.format && decoded.width == texture.width &&
+                           decoded.height == texture.height && entry.wantedLevels == wanted &&
+                           decoded.levels == layout.levels;
+    if (sameShape && entry.bytes == bytes && entry.source.size() == bytes &&
+        std::memcmp(entry.source.data(), source, bytes) == 0)
     {
         return;
     }
-    entry.source.assign(texels, texels + entry.bytes);
+    // Drawing recorded before may still read these texels: they change once it is done.
+    gxDrawQueue().finish();
+    entry.wantedLevels = wanted;
+    entry.format = texture.format;
+    entry.bytes = bytes;
+    layout.texels.swap(decoded.texels);
+    decoded = std::move(layout);
+    decoded.texels.resize(texels);
+    entry.source.assign(source, source + bytes);
     ++mDecodes;
     for (u32 level = 0; level < decoded.levels; ++level)
     {
-        gxDecodeTexels(texture.format, texels, decoded.levelWidth[level], decoded.levelHeight[level],
+        gxDecodeTexels(texture.format, source, decoded.levelWidth[level], decoded.levelHeight[level],
                        decoded.texels.data() + decoded.levelOffset[level]);
-        texels += gxTexelBytes(texture.format, decoded.levelWidth[level], decoded.levelHeight[level]);
+        source += gxTexelBytes(texture.format, decoded.levelWidth[level], decoded.levelHeight[level]);
     }
 }
 

@@ -7,6 +7,8 @@
 // them; zero bytes pad the list to a multiple of 32. The vertex bytes are decoded under the vertex
 // descriptor current when the list is called, as the hardware does.
 #include "console/GXContext.h"
+#include "console/GXDrawQueue.h"
+#include "console/GXStandInDrawing.h"
 #include "console/GXTexels.h"
 #include "console/OS.h"
 
@@ -14,8 +16,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <span>
+#include <thread>
 
 namespace
 {
@@ -414,10 +418,54 @@ bool decodeVertex(Step const* steps, u32 count, u8 mtx, u8 const*& bytes, GXReco
     return fresh;
 }
 
+// Drawing workers as ZK_GX_THREADS asks (0 draws on the game thread), else one less than the
+// machine's cores, at least one.
+u32 drawingThreadsFromEnvironment()
+{
+    u32 const cores = std::thread::hardware_concurrency();
+    u32 const fallback = cores > 1 ? cores - 1 : 1;
+    char const* const text = std::getenv("ZK_GX_THREADS");
+    if (text == nullptr || *text == '\0')
+    {
+        return fallback;
+    }
+    char* end = nullptr;
+    unsigned long const value = std::strtoul(text, &end, 10);
+    if (*end != '\0' || text[0] == '-' || value > kGXMaxDrawingThreads)
+    {
+        OSReport("ZK_GX_THREADS: \"%s\" is not a number of drawing threads from 0 to %u; %u used\n", text,
+                 kGXMaxDrawingThreads, fallback);
+        return fallback;
+    }
+    return static_cast<u32>(value);
+}
+
 GXContext& theContext()
 {
     static GXContext context = freshContext();
+    // Started once the context is there, so that the workers stop before it goes.
+    static bool const started = (gxDrawQueue().start(drawingThreadsFromEnvironment(), context.efbColor.data(),
+                                                     context.efbDepth.data()),
+                                 true);
+    (void)started;
     return context;
+}
+
+bool knownPrimitive(GXPrimitive primitive)
+{
+    switch (primitive)
+    {
+    case GX_QUADS:
+    case GX_TRIANGLES:
+    case GX_TRIANGLESTRIP:
+    case GX_TRIANGLEFAN:
+    case GX_LINES:
+    case GX_LINESTRIP:
+    case GX_POINTS:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The vertex calls' one test: while a primitive is begun and its bytes go to it (neither the pipe
@@ -566,7 +614,27 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
         entry.vertices = context.vertices;
         entry.pipeline = context.state.pipeline;
     }
-    context.rasteriser.draw(context, primitive, context.vertices.data(), count);
+    GXDrawQueue& queue = gxDrawQueue();
+    if (queue.workers() == 0)
+    {
+        GXDrawTarget const target{&context.state, context.efbColor.data(), context.efbDepth.data(), nullptr,
+                                  &context.textures, 0, 1, 0};
+        context.rasteriser.draw(target, primitive, context.vertices.data(), count);
+        return;
+    }
+    // What the rasteriser would refuse is refused here, on the game thread, with the same report in
+    // the order of the calls; the workers get only what they draw.
+    GXDecodedTexture const* textures[GX_MAX_TEXMAP];
+    if (count == 0 || !GXPixelPipeline::resolveTextures(context.state, context.textures, textures))
+    {
+        return;
+    }
+    if (!knownPrimitive(primitive))
+    {
+        gxError("GXBegin: unknown primitive not drawn");
+        return;
+    }
+    queue.add(context.state, textures, primitive, context.vertices.data(), count);
 }
 
 void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
@@ -873,6 +941,7 @@ u32 GXStandInErrorCount()
 
 GXColor GXStandInReadPixel(u32 x, u32 y)
 {
+    gxDrawQueue().finish();
     if (x >= kGXEfbWidth || y >= kGXEfbHeight)
     {
         return {0, 0, 0, 0};
@@ -883,6 +952,7 @@ GXColor GXStandInReadPixel(u32 x, u32 y)
 
 u32 GXStandInReadDepth(u32 x, u32 y)
 {
+    gxDrawQueue().finish();
     return x < kGXEfbWidth && y < kGXEfbHeight ? gxContext().efbDepth[y * kGXEfbWidth + x] : 0;
 }
 
@@ -894,6 +964,7 @@ u32 GXStandInStateCallCount()
 void GXStandInReset()
 {
     GXContext& context = gxContext();
+    gxDrawQueue().finish();
     gxResetState(context.state);
     context.record.clear();
     context.errors = 0;
@@ -906,4 +977,16 @@ void GXStandInReset()
     std::fill(context.efbColor.begin(), context.efbColor.end(), 0xFF000000u);
     std::fill(context.efbDepth.begin(), context.efbDepth.end(), 0xFFFFFFu);
     context.textures.invalidateAll();
+}
+
+void GXStandInSetDrawingThreads(u32 count)
+{
+    GXContext& context = gxContext();
+    gxDrawQueue().start(std::min(count, kGXMaxDrawingThreads), context.efbColor.data(), context.efbDepth.data());
+}
+
+u32 GXStandInDrawingThreads()
+{
+    gxContext();
+    return gxDrawQueue().workers();
 }

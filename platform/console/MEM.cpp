@@ -642,6 +642,7 @@ void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
     if (block != nullptr)
     {
         MEM_UNPOISON(block, size);
+        ++heap->allocations;
     }
     return block;
 }
@@ -793,6 +794,11 @@ u32 MEMCountFreeBlockForUnitHeap(MEMHeapHandle heap)
 u32 MEMStandInGetLowestFreeBlockForUnitHeap(MEMHeapHandle heap)
 {
     return heap != nullptr && heap->magic == kMEMUnitHeapMagic ? heap->lowestFree : 0;
+}
+
+u32 MEMStandInGetAllocationCountForExpHeap(MEMHeapHandle heap)
+{
+    return heap != nullptr && heap->magic == kMEMExpHeapMagic ? heap->allocations : 0;
 }
 
 u32 MEMStandInGetAllocationCountForUnitHeap(MEMHeapHandle heap)

@@ -30,7 +30,7 @@ struct MEMiHeapHead
     u32 unitStride;
     u32 firstFree; // byte offset of the first free block from base, plus 1; 0 when none is free
     u32 freeBlocks;
-    u32 allocations; // blocks handed out since creation
+    u32 allocations; // blocks handed out since creation (both kinds of heap)
     u32 lowestFree;
     u32 lowestFreeEarlier;
 };
@@ -63,6 +63,9 @@ bool MEMStandInCheckExpHeap(MEMHeapHandle heap);
 // report below still sees the fewest since creation.
 u32 MEMStandInGetLowestFreeSizeForExpHeap(MEMHeapHandle heap);
 void MEMStandInMarkLowestFreeSizeForExpHeap(MEMHeapHandle heap);
+// Stand-in count of the blocks the heap has handed out, so that a benchmark can show a frame that
+// allocates nothing.
+u32 MEMStandInGetAllocationCountForExpHeap(MEMHeapHandle heap);
 
 // Stand-in memory report: one comma-separated line per heap made so far (they must all still
 // exist), with its arena, its capacity in bytes and the most of it ever in use.

@@ -1,4 +1,5 @@
 #include "console/OS.h"
+#include "console/GXStandInDrawing.h"
 #include "console/MEM.h"
 
 #include "console/StandInTrace.h"
@@ -78,6 +79,10 @@ OSResetCallback gResetCallback = nullptr;
 OSPowerCallback gPowerCallback = nullptr;
 std::atomic<OSStandInExitHandler> gExitHandler{nullptr};
 std::atomic<OSStandInSleepHandler> gSleepHandler{nullptr};
+// While the step is not 0, the clock reads the stepped time (since the time base) instead of the
+// monotonic clock, and each pump moves it on by the step.
+std::atomic<s64> gClockStepNanos{0};
+std::atomic<s64> gSteppedNanos{0};
 
 // The host's debug output: every line to standard error, and appended to the file ZK_LOG names.
 void writeReportToHost(char const* text)
@@ -141,6 +146,7 @@ void writeMemoryReport()
 void endProgram(int exitCode)
 {
     writeMemoryReport();
+    GXStandInShutdown();
     VIStandInShutdown();
     std::fflush(stdout);
     std::fflush(stderr);
@@ -156,7 +162,9 @@ void endProgram(int exitCode)
 OSTime OSGetTime()
 {
     TimeBase const& base = timeBase();
-    s64 const nanos = base.wallNanosSince2000 + (monotonicNanos() - base.monotonicStart);
+    s64 const passed =
+        gClockStepNanos.load() != 0 ? gSteppedNanos.load() : monotonicNanos() - base.monotonicStart;
+    s64 const nanos = base.wallNanosSince2000 + passed;
     s64 const seconds = nanos / kNanosPerSecond;
     s64 const rest = nanos % kNanosPerSecond;
     return seconds * OS_TIMER_CLOCK + rest * OS_TIMER_CLOCK / kNanosPerSecond;
@@ -362,6 +370,22 @@ OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler)
     return gSleepHandler.exchange(handler);
 }
 
+namespace
+{
+// The positive 32-bit number after the setting at i, or 0 after a message on standard error.
+u32 settingNumber(int argc, char const* const* argv, int i, char const* what)
+{
+    char* end = nullptr;
+    unsigned long const value = i + 1 < argc ? std::strtoul(argv[i + 1], &end, 10) : 0;
+    if (i + 1 >= argc || end == argv[i + 1] || *end != 0 || value == 0 || value > 0xFFFFFFFFul)
+    {
+        std::fprintf(stderr, "%s needs a positive number of %s.\n", argv[i], what);
+        return 0;
+    }
+    return static_cast<u32>(value);
+}
+} // namespace
+
 bool OSStandInReadCommandLine(int argc, char const* const* argv)
 {
     for (int i = 1; i < argc; ++i)
@@ -376,21 +400,36 @@ bool OSStandInReadCommandLine(int argc, char const* const* argv)
             VIStandInSetScreenshotPath(argv[++i]);
             continue;
         }
-        if (std::strcmp(argv[i], "--frames") != 0)
+        bool const frames = std::strcmp(argv[i], "--frames") == 0;
+        if (!frames && std::strcmp(argv[i], "--clock-step") != 0)
         {
             continue;
         }
-        char* end = nullptr;
-        unsigned long const frames = i + 1 < argc ? std::strtoul(argv[i + 1], &end, 10) : 0;
-        if (i + 1 >= argc || end == argv[i + 1] || *end != 0 || frames == 0 || frames > 0xFFFFFFFFul)
+        u32 const value = settingNumber(argc, argv, i, frames ? "frames" : "milliseconds");
+        if (value == 0)
         {
-            std::fprintf(stderr, "--frames needs a positive number of frames.\n");
             return false;
         }
-        OSStandInSetFrameLimit(static_cast<u32>(frames));
+        if (frames)
+        {
+            OSStandInSetFrameLimit(value);
+        }
+        else
+        {
+            OSStandInSetClockStep(value);
+        }
         ++i;
     }
     return true;
+}
+
+void OSStandInSetClockStep(u32 milliseconds)
+{
+    if (gClockStepNanos.load() == 0)
+    {
+        gSteppedNanos.store(monotonicNanos() - timeBase().monotonicStart);
+    }
+    gClockStepNanos.store(static_cast<s64>(milliseconds) * 1000000);
 }
 
 void OSStandInSetFrameLimit(u32 frames)
@@ -401,6 +440,7 @@ void OSStandInSetFrameLimit(u32 frames)
 
 bool OSStandInPump()
 {
+    gSteppedNanos.fetch_add(gClockStepNanos.load());
     if (gTerminationRequested != 0 || !VIStandInPumpWindow())
     {
         return false;

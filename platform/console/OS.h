@@ -190,11 +190,16 @@ using OSStandInSleepHandler = void (*)(OSTime ticks);
 OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler);
 // The stand-in's own command-line settings, which the program hands over before anything else:
 // "--frames N" ends the program after N turns of its system pump; "--screenshot FILE" writes the
-// last shown frame to FILE as PNG when the program ends. Other words are left alone.
+// last shown frame to FILE as PNG when the program ends; "--clock-step MS" sets the clock step
+// below. Other words are left alone.
 // Returns false, after a message on standard error, when a setting is malformed.
 bool OSStandInReadCommandLine(int argc, char const* const* argv);
 // The program's system pump ends after this many more turns; 0 lifts the limit.
 void OSStandInSetFrameLimit(u32 frames);
+// Not 0: from now on the clock stands still except at each turn of the system pump, which moves it
+// on by exactly this many milliseconds, so that a run's N-th frame shows the same moment on any
+// machine. 0 (the default) reads the host's monotonic clock again.
+void OSStandInSetClockStep(u32 milliseconds);
 // One turn of the program's system pump: false once the host asked the program to end (SIGINT or
 // SIGTERM, or closing the window, which stand for the console's shutdown request) or the frame
 // limit is reached.

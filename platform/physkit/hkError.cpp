@@ -1,7 +1,10 @@
 #include "physkit/hkError.h"
 
+#include "physkit/hkBaseSystem.h"
+
 #include <cstdio>
 #include <set>
+#include <string>
 
 namespace
 {
@@ -42,7 +45,11 @@ void hkError::report(int id, char const* message)
 {
     if (!isEnabled(id))
         return;
-    std::fprintf(stderr, "kit report 0x%08X: %s\n", static_cast<unsigned>(id), message);
+    char prefix[32];
+    std::snprintf(prefix, sizeof(prefix), "kit report 0x%08X: ", static_cast<unsigned>(id));
+    std::string const line = std::string(prefix) + message + "\n";
+    std::fputs(line.c_str(), stderr);
+    hkBaseSystem::output(line.c_str());
     if (state().handler)
         state().handler(state().context, id, message);
 }

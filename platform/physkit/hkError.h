@@ -1,6 +1,7 @@
 #pragma once
 
-// The kit's report path. Every report goes to standard error and to the installed handler (the
+// The kit's report path. Every report goes to standard error, to the base system's output
+// function and to the installed handler (the
 // engine routes it to its error handler); a report id can be switched off.
 class hkError
 {

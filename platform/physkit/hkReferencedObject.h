@@ -9,10 +9,12 @@ public:
     hkReferencedObject& operator=(hkReferencedObject const&) = delete;
     virtual ~hkReferencedObject() = default;
 
-    void addReference() { ++m_referenceCount; }
-    void removeReference();
+    // Shared objects are counted through const pointers too, as the kit hands them out.
+    void addReference() const { ++m_referenceCount; }
+    // A release of an object that holds no reference is reported and ignored.
+    void removeReference() const;
     int getReferenceCount() const { return m_referenceCount; }
 
 private:
-    int m_referenceCount = 1;
+    mutable int m_referenceCount = 1;
 };

@@ -8,6 +8,9 @@ namespace hkSceneFileFormat
 constexpr char kMagic[4] = {'Z', 'K', 'H', 'X'};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
+// The most levels a node tree may have, root and leaf included: far above any authored scene, and
+// low enough that walking a tree by recursion stays well inside any thread's stack.
+constexpr std::uint32_t kMaxNodeLevels = 1024;
 // Alignment of a fast vertex blob in memory.
 constexpr std::uint32_t kVertexBlobAlignment = 32;
 

@@ -300,6 +300,7 @@ hkRootLevelContainer* hkSceneFileReader::read()
         return nullptr;
     m_objects.reserve(objects);
     m_isChild.assign(objects, false);
+    m_levels.assign(objects, 0);
     for (std::uint32_t i = 0; i < objects; ++i)
     {
         std::uint8_t kind;
@@ -639,6 +640,7 @@ void* hkSceneFileReader::readNode()
         return nullptr;
     node->m_children = m_arena.makeArray<hkxNode*>(children);
     node->m_numChildren = static_cast<hkInt32>(children);
+    std::uint32_t levels = 1;
     for (std::uint32_t i = 0; i < children; ++i)
     {
         // Each node has one parent, so the nodes form trees and every walk ends.
@@ -648,8 +650,14 @@ void* hkSceneFileReader::readNode()
         if (m_isChild[child])
             return fail("a node is the child of two nodes"), nullptr;
         m_isChild[child] = true;
+        levels = std::max(levels, m_levels[child] + 1);
         node->m_children[i] = static_cast<hkxNode*>(m_objects[child].record);
     }
+    // Children come first, so the tree's height is known here; walks stay shallow.
+    if (levels > kMaxNodeLevels)
+        return fail(("a node tree deeper than " + std::to_string(kMaxNodeLevels) + " levels").c_str()),
+               nullptr;
+    m_levels[m_objects.size()] = levels;
     if (!references(kAttributeGroup, node->m_attributeGroups, node->m_numAttributeGroups))
         return nullptr;
     return node;

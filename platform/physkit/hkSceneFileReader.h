@@ -86,5 +86,7 @@ private:
     hkLoader::Arena& m_arena;
     std::vector<Object> m_objects;
     std::vector<bool> m_isChild;
+    // Per node record, the levels of its tree: 1 for a leaf.
+    std::vector<std::uint32_t> m_levels;
     hkClass const* m_engineClasses[4] = {};
 };

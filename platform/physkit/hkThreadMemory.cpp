@@ -1,22 +1,30 @@
 #include "physkit/hkThreadMemory.h"
 
+#include "physkit/hkBaseSystem.h"
 #include "physkit/hkError.h"
+#include "physkit/hkPoolMemory.h"
 
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
-#include <utility>
 
 namespace
 {
 constexpr int kMemoryReport = 0x6B4D454D;
 
+struct Chunk
+{
+    int size;
+    int memoryClass;
+    hkPoolMemory* pool; // null: host memory
+};
+
 struct Chunks
 {
     std::mutex lock;
-    std::map<void*, std::pair<int, int>> live; // pointer -> size, class
-    std::map<int, std::size_t> bytes;          // class -> bytes
+    std::map<void*, Chunk> live;
+    std::map<int, std::size_t> bytes; // class -> bytes
 };
 
 Chunks& chunks()
@@ -26,21 +34,45 @@ Chunks& chunks()
 }
 } // namespace
 
+hkThreadMemory::hkThreadMemory(hkPoolMemory* pool) : m_pool(pool)
+{
+    if (m_pool)
+        m_pool->addReference();
+}
+
+hkThreadMemory::~hkThreadMemory()
+{
+    if (m_pool)
+        m_pool->removeReference();
+}
+
+void* hkThreadMemory::operator new(std::size_t size)
+{
+    return hkSystemMalloc(size, 16);
+}
+
+void hkThreadMemory::operator delete(void* p)
+{
+    hkSystemFree(p);
+}
+
 hkThreadMemory& hkThreadMemory::getInstance()
 {
-    static hkThreadMemory memory;
-    return memory;
+    if (hkThreadMemory* installed = hkBaseSystem::getThreadMemory())
+        return *installed;
+    static hkThreadMemory host(nullptr);
+    return host;
 }
 
 void* hkThreadMemory::allocateChunk(int nbytes, int memoryClass)
 {
     if (nbytes <= 0)
         return nullptr;
-    void* p = std::malloc(static_cast<std::size_t>(nbytes));
+    void* p = m_pool ? m_pool->allocateChunk(nbytes, memoryClass) : std::malloc(static_cast<std::size_t>(nbytes));
     if (!p)
         return nullptr;
     std::lock_guard<std::mutex> guard(chunks().lock);
-    chunks().live[p] = {nbytes, memoryClass};
+    chunks().live[p] = {nbytes, memoryClass, m_pool};
     chunks().bytes[memoryClass] += static_cast<std::size_t>(nbytes);
     return p;
 }
@@ -51,7 +83,7 @@ void hkThreadMemory::deallocateChunk(void* p, int nbytes, int memoryClass)
         return;
     std::unique_lock<std::mutex> guard(chunks().lock);
     auto found = chunks().live.find(p);
-    if (found == chunks().live.end() || found->second != std::make_pair(nbytes, memoryClass))
+    if (found == chunks().live.end() || found->second.size != nbytes || found->second.memoryClass != memoryClass)
     {
         guard.unlock();
         std::string message = "chunk freed with size " + std::to_string(nbytes) + " and class " +
@@ -59,10 +91,20 @@ void hkThreadMemory::deallocateChunk(void* p, int nbytes, int memoryClass)
         hkError::report(kMemoryReport, message.c_str());
         return;
     }
+    hkPoolMemory* pool = found->second.pool;
     chunks().bytes[memoryClass] -= static_cast<std::size_t>(nbytes);
     chunks().live.erase(found);
     guard.unlock();
-    std::free(p);
+    if (pool)
+        pool->deallocateChunk(p, nbytes, memoryClass);
+    else
+        std::free(p);
+}
+
+void hkThreadMemory::setStackArea(void* buffer, int nbytes)
+{
+    m_stack = buffer;
+    m_stackSize = buffer ? nbytes : 0;
 }
 
 std::size_t hkThreadMemory::getAllocatedBytes(int memoryClass) const

@@ -21,6 +21,19 @@ namespace
 // Alpha distances closer than this are ordered by height instead.
 constexpr float kDistanceTolerance = 0.0025f;
 
+// Whether the main order places e beside head by their distances alone.
+bool inAlphaBand(ZKRRenderListEntry const& head, ZKRRenderListEntry const& e)
+{
+    return e.alpha && head.alpha && e.sortPriority == head.sortPriority &&
+           (!ZKRBatchedRenderList::sSkinnedLast || e.geometry->isSkinned() == head.geometry->isSkinned()) &&
+           head.distance <= e.distance + kDistanceTolerance;
+}
+
+bool higherFirst(ZKRRenderListEntry const& a, ZKRRenderListEntry const& b)
+{
+    return a.height != b.height ? a.height > b.height : a.distance > b.distance;
+}
+
 // By creation order, so that a sort comes out the same on every run; none comes first.
 bool lower(ZKUSequenced const* a, ZKUSequenced const* b)
 {
@@ -124,7 +137,7 @@ bool ZKRBatchedRenderList::ZKRCompareGeometry(ZKRRenderListEntry const& a, ZKRRe
     }
     if (a.alpha)
     {
-        if (a.distance > b.distance + kDistanceTolerance || b.distance > a.distance + kDistanceTolerance)
+        if (a.distance != b.distance)
         {
             return a.distance > b.distance;
         }
@@ -181,6 +194,25 @@ void ZKRBatchedRenderList::sortRange(std::size_t first, std::size_t last)
 {
     std::sort(mEntries.begin() + static_cast<std::ptrdiff_t>(first),
               mEntries.begin() + static_cast<std::ptrdiff_t>(last), ZKRCompareGeometry);
+    orderNearAlphaByHeight(first, last);
+}
+
+void ZKRBatchedRenderList::orderNearAlphaByHeight(std::size_t first, std::size_t last)
+{
+    while (first != last)
+    {
+        std::size_t end = first + 1;
+        while (end != last && inAlphaBand(mEntries[first], mEntries[end]))
+        {
+            ++end;
+        }
+        if (end - first > 1)
+        {
+            std::sort(mEntries.begin() + static_cast<std::ptrdiff_t>(first),
+                      mEntries.begin() + static_cast<std::ptrdiff_t>(end), higherFirst);
+        }
+        first = end;
+    }
 }
 
 void ZKRBatchedRenderList::render(IRALDevice& device)

@@ -62,7 +62,8 @@ public:
 
     // -1, 0 or 1: groups ordered by their member bits read as a number; null is lowest.
     static int compareCallbacks(ZKRMaterialCB::CallbackGroup const* a, ZKRMaterialCB::CallbackGroup const* b);
-    // Whether a comes before b.
+    // Whether a comes before b; alpha entries strictly by distance, then height (a strict weak
+    // order, as the sort needs; the sort then orders near-equal distances by height).
     static bool ZKRCompareGeometry(ZKRRenderListEntry const& a, ZKRRenderListEntry const& b);
     // In a material mode, every entry takes the mode's material.
     void substituteModeMaterials();
@@ -75,6 +76,10 @@ protected:
     using Entries =
         std::vector<ZKRRenderListEntry, ZKAllocator<ZKRRenderListEntry, static_cast<eAllocBucket>(41)>>;
 
+    // Sorts [first, last), then orders each band of alpha entries within the distance
+    // tolerance of the band's farthest one by height, higher first. Bands are cut from the
+    // farthest entry down, so entries farther apart than the tolerance keep far to near however
+    // densely they lie.
     void sortRange(std::size_t first, std::size_t last);
     // Draws entries [first, last) in their order. Entries without a material, effects that
     // are disabled and effects without passes are skipped.
@@ -85,6 +90,7 @@ protected:
     bool mUnsorted = false;
 
 private:
+    void orderNearAlphaByHeight(std::size_t first, std::size_t last);
     // Draws the run of one effect from first; answers where it ended.
     std::size_t renderRun(IRALDevice& device, std::size_t first, std::size_t last);
     // Draws one batch from first with the per-mesh callbacks; answers the entry after it.

@@ -2,8 +2,8 @@
 
 class RALLight;
 
-// An engine light: a device light with its place in the light manager's pool, which is also the
-// device light slot it is switched by.
+// An engine light: a device light with its place in the light manager's pool and the device
+// light slot the manager last placed it in.
 class ZKRLight
 {
 public:
@@ -17,6 +17,9 @@ public:
     // -1 until the manager adds the light.
     int getIndex() const { return mIndex; }
     void setIndex(int index) { mIndex = index; }
+    // The device slot it is written into and switched by; -1 until a light context places it.
+    int getSlot() const { return mSlot; }
+    void setSlot(int slot) { mSlot = slot; }
     // Set by a light context on every refresh.
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool enabled) { mEnabled = enabled; }
@@ -29,6 +32,7 @@ public:
 
 private:
     int mIndex = -1;
+    int mSlot = -1;
     bool mEnabled = false;
     bool mActive = false;
     bool mDirty = true;

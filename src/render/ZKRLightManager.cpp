@@ -118,7 +118,7 @@ bool ZKRLightManager::checkLight(ZKRLight& light)
 
 void ZKRLightManager::updateLight(ZKRLight& light)
 {
-    light.getRALLight()->apply(static_cast<unsigned int>(light.getIndex()), mDevice);
+    light.getRALLight()->apply(static_cast<unsigned int>(light.getSlot()), mDevice);
     light.setDirty(false);
 }
 
@@ -126,14 +126,14 @@ void ZKRLightManager::activateLight(ZKRLight& light)
 {
     checkLight(light);
     light.setActive(true);
-    mDevice.lightEnable(static_cast<unsigned int>(light.getIndex()), light.isEnabled());
+    mDevice.lightEnable(static_cast<unsigned int>(light.getSlot()), light.isEnabled());
 }
 
 void ZKRLightManager::deactivateLight(ZKRLight& light)
 {
     if (light.isActive())
     {
-        mDevice.lightEnable(static_cast<unsigned int>(light.getIndex()), false);
+        mDevice.lightEnable(static_cast<unsigned int>(light.getSlot()), false);
         light.setActive(false);
     }
 }
@@ -193,15 +193,17 @@ ZKRLightContext* ZKRLightManager::currentLightContext()
     return mContexts.empty() ? nullptr : mContexts.back();
 }
 
-// The active lights are placed in slots 0 on after the mask is cleared, and the shader lights
-// switch the first one on again by its pool index: the hardware lights that one slot, and the
-// block and ambient carry the rest.
+// The mask is cleared first, then the first lights are written into slots 0 on and switched on
+// there; slots belong to the enabled context, so a light is rewritten whenever it is placed.
 bool ZKRLightManager::enableContext(ZKRLightContext& context)
 {
     ZKRLightContext::DeviceLights const& lights = context.getDeviceLights();
     std::size_t const switched = std::min<std::size_t>(lights.size(), mMaxLights);
+    mDevice.clearActiveLights();
     for (std::size_t i = 0; i < switched; ++i)
     {
+        lights[i]->setSlot(static_cast<int>(i));
+        updateLight(*lights[i]);
         activateLight(*lights[i]);
     }
     ZKUColor extra(0.0f, 0.0f, 0.0f, 0.0f);
@@ -214,15 +216,6 @@ bool ZKRLightManager::enableContext(ZKRLightContext& context)
         extra.b += device.getDiffuse().b * share;
     }
     context.setExtraAmbient(extra);
-    mDevice.clearActiveLights();
-    unsigned int slot = 0;
-    for (ZKRLightContext::DeviceLight* light : lights)
-    {
-        if (light->isActive())
-        {
-            light->getRALLight()->apply(slot++, mDevice);
-        }
-    }
     setShaderLights(context);
     return true;
 }

@@ -15,8 +15,8 @@ class ZKUUniqueID;
 // and fills the shader light block, which every material receives through the global callbacks
 // "LightRig" and "ShadowIntensity".
 //
-// A light's pool index is also the device slot it is switched by, so with many lights alive it can
-// lie beyond the device's slots; the device then refuses it with a report.
+// The switched lights take device slots 0-2 in the context's order, whatever their pool indices:
+// each is written into its slot and switched on by it.
 class ZKRLightManager : public IZKRLightManager, public ZKRMaterialCB::CallbackObject
 {
 public:

@@ -34,7 +34,7 @@ ZKRLightRigLoader::load(ZKUResourceName const& name, IZKUSynchronousFile& file, 
                         IZKUResourceManager const&, eAllocBucket bucket) const
 {
     ZKUXMLDocument document;
-    if (!document.loadFile(name.getStr().c_str(), file) || ZKUXMLUtil::getFailure() != nullptr)
+    if (!document.parseFile(name.getStr().c_str(), file))
     {
         report(name, "the file is not XML that can be read");
         return nullptr;

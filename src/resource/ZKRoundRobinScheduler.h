@@ -7,15 +7,19 @@
 #include <vector>
 
 // Spreads costly refreshes over frames: each update marks one cacheable dirty, taking them in the
-// order they were added. Entries whose object has died, or is still dirty from an earlier turn, are
-// passed over; entries stay in the list for good.
+// order they were added. Entries still dirty from an earlier turn are passed over; entries whose
+// object has died leave the list at the next update, so pickers made and dropped with entities do
+// not pile up.
 class ZKRoundRobinScheduler final : public IZKUpdateable
 {
 public:
     void add(ZKUSafeHandledPtr<ZKCacheable> const& entry);
     void update() override;
+    unsigned long getEntryCount() const { return mEntries.size(); }
 
 private:
+    // Removes the dead entries, keeping the others' order and the turn on the same live entry.
+    void dropDeadEntries();
     // Moves the position onto the next live, clean entry; false when every entry was looked at
     // without finding one.
     bool skipToNextValidElement();

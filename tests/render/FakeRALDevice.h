@@ -17,8 +17,12 @@ public:
     unsigned int pingResult = kRALResultOK;
     bool resetResult = true;
     std::vector<std::string> calls;
+    // Off, the calls are not noted, so that a benchmark's device keeps no growing record.
+    bool recording = true;
     // Counted apart from the calls, since every draw makes them.
     int syncs = 0;
+    // Each switch of the vsync override, in order (true: presented without waiting).
+    std::vector<bool> vsyncOverrides;
     // Where the device's last calls and its destruction are told, so a test can follow them past its
     // owner's end.
     std::vector<std::string>* lastWords = nullptr;
@@ -63,16 +67,16 @@ public:
     IRALScreenBlur* createScreenBlur() override { return nullptr; }
     void clearBuffers(bool, bool, bool, ZKUColor const&, float, unsigned long) override
     {
-        calls.push_back("clear");
+        note("clear");
     }
     unsigned int init(WALWindow const*, RALSetupInfo&, bool) override
     {
-        calls.push_back("init");
+        note("init");
         return initResult;
     }
     void shutdown() override
     {
-        calls.push_back("shutdown");
+        note("shutdown");
         if (lastWords != nullptr)
         {
             lastWords->push_back("shutdown");
@@ -90,12 +94,12 @@ public:
     eRALSurfaceFormat getDepthAndStencilFormat() override { return static_cast<eRALSurfaceFormat>(22); }
     unsigned int ping() override
     {
-        calls.push_back("ping");
+        note("ping");
         return pingResult;
     }
     bool reset() override
     {
-        calls.push_back("reset");
+        note("reset");
         return resetResult;
     }
     void* getBackBuffer() override { return nullptr; }
@@ -103,24 +107,24 @@ public:
     void getViewport(RALViewport& viewport) const override { viewport = mViewport; }
     bool beginScene() override
     {
-        calls.push_back("beginScene");
+        note("beginScene");
         return true;
     }
     bool endScene() override
     {
-        calls.push_back("endScene");
+        note("endScene");
         return true;
     }
     bool flip(ZKURect* source, ZKURect* destination) override
     {
-        calls.push_back(source == nullptr && destination == nullptr ? "flip" : "flip with rectangles");
+        note(source == nullptr && destination == nullptr ? "flip" : "flip with rectangles");
         return true;
     }
-    void resetDeviceStates() override { calls.push_back("resetDeviceStates"); }
+    void resetDeviceStates() override { note("resetDeviceStates"); }
     void syncDeviceStates() override { ++syncs; }
-    void setTransformWorld(ZKUTransform const&) override { calls.push_back("world"); }
-    void setTransformView(ZKUTransform const&) override { calls.push_back("view"); }
-    void setTransformProj(ZKUTransform const&) override { calls.push_back("proj"); }
+    void setTransformWorld(ZKUTransform const&) override { note("world"); }
+    void setTransformView(ZKUTransform const&) override { note("view"); }
+    void setTransformProj(ZKUTransform const&) override { note("proj"); }
     void setStateReadZ(bool) override {}
     void setStateWireframe(bool) override {}
     bool getStateWireframe() const override { return false; }
@@ -139,13 +143,21 @@ public:
     void beginMainPass(int) override {}
     void endMainPass() override {}
     void endMainPasses() override {}
-    void setVsyncOverrideDisable(bool) override {}
+    void setVsyncOverrideDisable(bool disable) override { vsyncOverrides.push_back(disable); }
     bool setFullscreen(bool) override { return true; }
     void setBlack(bool black) override { mBlack = black; }
     bool getBlack() const override { return mBlack; }
     IRALFogInfo* createFogInfo() override { return nullptr; }
 
 private:
+    void note(char const* call)
+    {
+        if (recording)
+        {
+            calls.push_back(call);
+        }
+    }
+
     StringToEnumConverter mConverter;
     RALViewport mViewport;
     bool mBlack = false;

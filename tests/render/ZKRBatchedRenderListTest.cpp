@@ -156,6 +156,68 @@ TEST_F(ZKRBatchedRenderListTest, AlphaEntriesGoFarthestFirstWithNearTiesByHeight
     }
 }
 
+// Whether no alpha entry in [first, last) follows one nearer than it by more than the tolerance.
+::testing::AssertionResult farToNear(ZKRBatchedRenderList const& list, std::size_t first, std::size_t last)
+{
+    constexpr float kTolerance = 0.0025f;
+    for (std::size_t i = first; i < last; ++i)
+    {
+        for (std::size_t j = i + 1; j < last; ++j)
+        {
+            if (list[j].distance > list[i].distance + kTolerance)
+            {
+                return ::testing::AssertionFailure()
+                       << "entry " << j << " at " << list[j].distance << " follows the nearer entry " << i
+                       << " at " << list[i].distance;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ZKRBatchedRenderListTest, DenseBandsOfAlphaEntriesStillGoFarToNear)
+{
+    // Three entries that a pairwise tolerance would order round in a circle.
+    struct Entry
+    {
+        float distance;
+        float height;
+    };
+    std::vector<Entry> entries{{0.000f, 2}, {0.002f, 1}, {0.004f, 0}};
+    // Bands 0.04 wide of 17 to 216 entries, heights scattered.
+    for (int count : {17, 64, 216})
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            entries.push_back(
+                {1.0f + 0.04f * static_cast<float>((i * 37) % count) / static_cast<float>(count),
+                 static_cast<float>((i * 53) % 97)});
+        }
+    }
+    std::vector<NamedGeometry> geometry(entries.size(), NamedGeometry("g"));
+    ZKRBookmarkSortBatchedRenderList layered(mIds, mModes);
+    std::vector<std::size_t> layerStarts;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+    {
+        if (i == 0 || i == 3 || i == 3 + 17 || i == 3 + 17 + 64)
+        {
+            layered.startRenderLayer(nullptr);
+            layerStarts.push_back(i);
+        }
+        ZKUVector3 const at(std::sqrt(entries[i].distance), 0, entries[i].height);
+        add(geometry[i], nullptr, at);
+        layered.add(&geometry[i], nullptr, &mWorld, mCamera, at, nullptr, nullptr);
+    }
+    mList.sort();
+    EXPECT_TRUE(farToNear(mList, 0, mList.size()));
+    layered.sort();
+    layerStarts.push_back(layered.size());
+    for (std::size_t k = 0; k + 1 < layerStarts.size(); ++k)
+    {
+        EXPECT_TRUE(farToNear(layered, layerStarts[k], layerStarts[k + 1])) << "layer " << k;
+    }
+}
+
 TEST_F(ZKRBatchedRenderListTest, PriorityThenOpaqueBeforeAlphaAndSkinnedLastWhenAsked)
 {
     LoggingEffect effect(*mpDevice, mLog, 1);

@@ -38,8 +38,7 @@ protected:
     void SetUp() override
     {
         gLightReports.clear();
-        mPreviousReport =
-            OSStandInSetReportHandler([](char const* text) { gLightReports.emplace_back(text); });
+        mPreviousReport = OSStandInSetReportHandler([](char const* text) { gLightReports.emplace_back(text); });
     }
     void TearDown() override { OSStandInSetReportHandler(mPreviousReport); }
 
@@ -114,12 +113,13 @@ TEST_F(ZKRLightManagerTest, AFiveLightContextSwitchesOnThreeAndFoldsTheOtherTwoI
     EXPECT_FLOAT_EQ(total.b, 0.43f);
     EXPECT_EQ(ambient(), total);
 
-    // The active lights fill slots 0-2 in order; the mask then holds the first light's index only.
+    // The active lights fill slots 0-2 in order, and those slots are switched on.
     for (int slot = 0; slot < 3; ++slot)
     {
         EXPECT_EQ(mDevice.getCurrentLight(slot), consoleSide(*five, slot)) << slot;
+        EXPECT_EQ(five->getDeviceLights()[slot]->getSlot(), slot);
     }
-    EXPECT_EQ(mask(), 1u << five->getDeviceLights()[0]->getIndex());
+    EXPECT_EQ(mask(), 0b111u);
 }
 
 TEST_F(ZKRLightManagerTest, PoppingTheLastContextRestoresTheAmbientFromBeforeTheFirstPush)
@@ -238,8 +238,9 @@ TEST_F(ZKRLightManagerTest, MaterialsReceiveTheBlockAndTheShadowColourTheyDeclar
     EXPECT_EQ(both.floats("ShadowIntensity"), (std::vector<float>{0.25f, 0.5f, 0.75f, 1}));
 }
 
-// Indexes of the pool past the device's eight slots are refused by the device with a report.
-TEST_F(ZKRLightManagerTest, LightsWhoseIndexPassesTheDevicesSlotsAreRefusedWithAReport)
+// A light's pool index says nothing of its device slot: every rig lights slots 0-2, even one whose
+// lights lie past the device's eight slots in the pool.
+TEST_F(ZKRLightManagerTest, EveryRigLightsTheFirstThreeSlotsWhateverItsPoolIndices)
 {
     std::vector<std::unique_ptr<ZKRLightContext>> contexts;
     for (int i = 0; i < 4; ++i)
@@ -247,17 +248,26 @@ TEST_F(ZKRLightManagerTest, LightsWhoseIndexPassesTheDevicesSlotsAreRefusedWithA
         contexts.push_back(
             context(ZKUColor::kBlack, {{ZKUColor::kWhite, 1}, {ZKUColor::kWhite, 1}, {ZKUColor::kWhite, 1}}));
     }
-    ZKRLightContext& last = *contexts.back();
-    ASSERT_EQ(last.getDeviceLights()[0]->getIndex(), 9);
-    mManager.pushLightContext(&last);
-    EXPECT_EQ(mask(), 0u);
-    EXPECT_FALSE(gLightReports.empty());
-    for (std::string const& report : gLightReports)
+    ASSERT_EQ(contexts.back()->getDeviceLights()[0]->getIndex(), 9);
+    for (auto const& rig : contexts)
     {
-        EXPECT_EQ(report.find("Light slot "), 0u) << report;
+        mManager.pushLightContext(rig.get());
+        EXPECT_EQ(mask(), 0b111u);
+        for (int slot = 0; slot < 3; ++slot)
+        {
+            EXPECT_EQ(mDevice.getCurrentLight(slot), consoleSide(*rig, slot)) << slot;
+        }
     }
-    EXPECT_EQ(mDevice.getCurrentLight(0), consoleSide(last, 0)) << "slots 0-2 are still filled";
+    for (std::size_t i = contexts.size(); i-- > 1;)
+    {
+        mManager.popLightContext();
+        EXPECT_EQ(mask(), 0b111u);
+        EXPECT_EQ(mDevice.getCurrentLight(2), consoleSide(*contexts[i - 1], 2))
+            << "the rig below takes its slots back";
+    }
     mManager.popLightContext();
+    EXPECT_EQ(mask(), 0u);
+    EXPECT_EQ(gLightReports, std::vector<std::string>{});
 }
 
 TEST_F(ZKRLightManagerTest, ContextsOwnTheirLightsAndCopiesGetLightsOfTheirOwn)
@@ -285,12 +295,12 @@ TEST_F(ZKRLightManagerTest, AfterADeviceResetEveryLightIsWrittenAgainWhenSwitche
     mManager.popLightContext();
     ZKRLight& light = *lit->getDeviceLights()[0];
     EXPECT_FALSE(light.isDirty());
-    mDevice.setCurrentLight(light.getIndex(), nullptr);
+    mDevice.setCurrentLight(light.getSlot(), nullptr);
     mManager.onDeviceReset();
     EXPECT_TRUE(light.isDirty());
     mManager.pushLightContext(lit.get());
     EXPECT_FALSE(light.isDirty());
-    EXPECT_EQ(mDevice.getCurrentLight(static_cast<unsigned int>(light.getIndex())), consoleSide(*lit, 0));
+    EXPECT_EQ(mDevice.getCurrentLight(0), consoleSide(*lit, 0));
 }
 
 // A frame pushes and pops the rig: after the first frame nothing is allocated.

@@ -179,8 +179,8 @@ TEST_F(ZKRLightRigTest, TwoClonesOwnSeparateDeviceLightsAndOneOutlivesTheOther)
     EXPECT_TRUE(sun.isActive());
     GXLightID mask;
     mDevice.getLightMask(mask);
-    EXPECT_EQ(mask, 1u << sun.getIndex());
-    EXPECT_EQ(mDevice.getCurrentLight(static_cast<unsigned int>(sun.getIndex())),
+    EXPECT_EQ(mask, 0b11u) << "the rig's two lights, in slots 0 and 1";
+    EXPECT_EQ(mDevice.getCurrentLight(0),
               dynamic_cast<IRALLightWii*>(second->getDeviceLights()[0]->getRALLight()));
     mManager.popLightContext();
 }

@@ -20,6 +20,8 @@
 #include "resource/ZKAStreamReader.h"
 #include "resource/ZKFactoryFactoryWii.h"
 
+#include "console/OS.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,6 +211,25 @@ TEST_F(ZKAResourceSystemTest, EngineTypesLoadFromAPackageWithNoFurtherRegistrati
     EXPECT_EQ(map->getInt(kSpeed), 4);
     EXPECT_FALSE(load(u"models/panda.mdl", kResourceTypeRenderModel))
         << "the game's registrar adds that type";
+}
+
+// Particle-system descriptions have no loader of their own yet: the type is registered with the
+// others, so a package's particle system reaches its loader, which reports the name and the loader
+// it lacks.
+TEST_F(ZKAResourceSystemTest, ParticleSystemsAreRegisteredAndReportTheirMissingLoaderByName)
+{
+    static std::vector<std::string> sReports;
+    sReports.clear();
+    OSStandInReportHandler const previous =
+        OSStandInSetReportHandler([](char const* text) { sReports.emplace_back(text); });
+    std::string const xml = "<simulator/>";
+    putPackage(u"Particles.pkg", {{"particles/hearts.psys", {xml.begin(), xml.end()}}}, "psys");
+    addBundle(u"Particles.pkg");
+    EXPECT_TRUE(mpSystem->waitUntilPreGameResourcesAreLoaded());
+    OSStandInSetReportHandler(previous);
+    ASSERT_EQ(sReports.size(), 1u);
+    EXPECT_NE(sReports[0].find("particles/hearts.psys"), std::string::npos) << sReports[0];
+    EXPECT_NE(sReports[0].find("ZKRParticleSystemDescLoader"), std::string::npos) << sReports[0];
 }
 
 // The road a setting's description takes: bundles requested on the bus, packages read and their

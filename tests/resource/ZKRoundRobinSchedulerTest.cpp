@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -72,6 +73,31 @@ TEST_F(ZKRoundRobinSchedulerTest, PassesOverDestroyedAndStillFlaggedEntries)
     mScheduler.add(mEntries[2].get());
     mScheduler.update();
     EXPECT_EQ(flags(), "  x") << "a later entry still gets its turn";
+}
+
+TEST_F(ZKRoundRobinSchedulerTest, AnEntryLeavesTheListWhenItsObjectGoes)
+{
+    mScheduler.update();
+    EXPECT_EQ(flags(), "x--");
+    mEntries[0].reset();
+    mEntries[1].reset();
+    mScheduler.update();
+    EXPECT_EQ(mScheduler.getEntryCount(), 1u);
+    EXPECT_EQ(flags(), "  x") << "the turn stays with the next live entry";
+
+    // Pickers made and dropped with entities, a thousand of them.
+    ZKRoundRobinScheduler scheduler;
+    std::vector<std::unique_ptr<ZKCacheable>> pickers(1000);
+    for (std::unique_ptr<ZKCacheable>& picker : pickers)
+    {
+        picker = std::make_unique<ZKCacheable>();
+        scheduler.add(picker.get());
+        scheduler.update();
+    }
+    EXPECT_EQ(scheduler.getEntryCount(), 1000u);
+    pickers.clear();
+    scheduler.update();
+    EXPECT_EQ(scheduler.getEntryCount(), 0u);
 }
 
 TEST(ZKRoundRobinSchedulerEmptyTest, AnEmptySchedulerDoesNothing)

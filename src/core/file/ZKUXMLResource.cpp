@@ -2,5 +2,5 @@
 
 bool ZKUXMLResource::read(IZKUSynchronousFile& file)
 {
-    return mDocument.loadFile(getResourceName().getStr().c_str(), file);
+    return mDocument.parseFile(getResourceName().getStr().c_str(), file);
 }

@@ -13,7 +13,7 @@ public:
     explicit ZKUXMLResource(ZKUResourceName const& name) : ZKUResource(name, kResourceTypeXml) {}
 
     // Parses the whole file into the document, named after the resource. True when the file was
-    // read whole, as ZKUXMLDocument::loadFile.
+    // read whole and parsed: a partial tree is no resource.
     bool read(IZKUSynchronousFile& file);
 
     ZKUXMLDocument& getDocument() { return mDocument; }

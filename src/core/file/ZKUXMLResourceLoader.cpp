@@ -2,6 +2,9 @@
 
 #include "core/file/IZKUResourceFactory.h"
 #include "core/file/ZKUXMLResource.h"
+#include "core/string/ZKString.h"
+
+#include "console/OS.h"
 
 ZKUXMLResourceLoader::ZKUXMLResourceLoader() : ZKUResourceLoader(kAllocBucketXML)
 {
@@ -15,8 +18,15 @@ ZKURefCountedConstPtr<IZKUResource> ZKUXMLResourceLoader::load(ZKUResourceName c
                                                                eAllocBucket bucket) const
 {
     ZKURefCountedPtr<ZKUXMLResource> const resource = factory.createTyped<ZKUXMLResource>(name, bucket);
-    if (!resource || !resource->read(file))
+    if (!resource)
     {
+        return nullptr;
+    }
+    if (!resource->read(file))
+    {
+        ZKString text;
+        text.convert(name.getStr().c_str());
+        OSReport("The XML file %s cannot be read whole or does not parse; it is not loaded.\n", text.c_str());
         return nullptr;
     }
     return resource;

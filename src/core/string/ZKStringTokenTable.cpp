@@ -1,7 +1,7 @@
 #include "core/string/ZKStringTokenTable.h"
 
 #include "core/memory/ZKMemory.h"
-#include "core/string/ZKCRC32.h"
+#include "core/string/ZKCRC32Table.h"
 #include "core/string/ZKStringUnits.h"
 #include "core/string/ZKUStringRef.h"
 #include "core/string/ZKUStringTokenBackingStore.h"
@@ -21,7 +21,7 @@ template <class Word> Word load(unsigned char const* p)
 
 // Equality of n bytes, by whole words (the last ones overlapping) rather than a library call:
 // names are short, and this is the hit path of every look-up.
-bool sameBytes(unsigned char const* a, unsigned char const* b, unsigned long n)
+[[gnu::always_inline]] inline bool sameBytes(unsigned char const* a, unsigned char const* b, unsigned long n)
 {
     if (n >= 8)
     {
@@ -49,20 +49,31 @@ bool sameBytes(unsigned char const* a, unsigned char const* b, unsigned long n)
     return true;
 }
 
-template <class T> bool sameText(T const* a, T const* b, unsigned long n)
+template <class T> [[gnu::always_inline]] inline bool sameText(T const* a, T const* b, unsigned long n)
 {
     return sameBytes(reinterpret_cast<unsigned char const*>(a), reinterpret_cast<unsigned char const*>(b),
                      n * sizeof(T));
 }
 
-unsigned int crc(char const* text, unsigned long length)
+// The record of length units of text among chains of N: the hit path of every look-up, hash
+// included, in one piece.
+template <unsigned int N, class R, class T>
+[[gnu::always_inline]] inline R* lookUp(R* const* chains, T const* text, unsigned long length)
 {
-    return ZKCRC32::compute(text, length);
-}
-
-unsigned int crc(char16_t const* text, unsigned long length)
-{
-    return ZKCRC32::computeBigEndian(text, length);
+    if (chains == nullptr)
+    {
+        return nullptr;
+    }
+    unsigned int const hash = ZKCRC32Table::hash(text, length);
+    for (R* record = chains[hash % N]; record != nullptr; record = record->mpNext)
+    {
+        if (record->mHash == hash && record->mText.length() == length &&
+            sameText(record->getUnits(), text, length))
+        {
+            return record;
+        }
+    }
+    return nullptr;
 }
 
 void count(int volatile* counter, int change)
@@ -85,23 +96,9 @@ ZKStringTokenTable<T, S, R, N>::ZKStringTokenTable()
 }
 
 template <class T, class S, class R, unsigned int N>
-[[gnu::always_inline]] inline R* ZKStringTokenTable<T, S, R, N>::find(T const* text,
-                                                                      unsigned long length) const
+R* ZKStringTokenTable<T, S, R, N>::find(T const* text, unsigned long length) const
 {
-    if (mpChains == nullptr)
-    {
-        return nullptr;
-    }
-    unsigned int const hash = crc(text, length);
-    for (R* record = mpChains[hash % N]; record != nullptr; record = record->mpNext)
-    {
-        if (record->mHash == hash && record->mText.length() == length &&
-            sameText(record->getUnits(), text, length))
-        {
-            return record;
-        }
-    }
-    return nullptr;
+    return lookUp<N>(mpChains, text, length);
 }
 
 template <class T, class S, class R, unsigned int N>
@@ -128,7 +125,7 @@ template <class T, class S, class R, unsigned int N> bool ZKStringTokenTable<T, 
     {
         return false;
     }
-    record->mHash = crc(record->mText.c_str(), record->mText.length());
+    record->mHash = ZKCRC32Table::hash(record->mText.c_str(), record->mText.length());
     R*& head = mpChains[record->mHash % N];
     record->mpNext = head;
     head = record;
@@ -139,7 +136,7 @@ template <class T, class S, class R, unsigned int N> bool ZKStringTokenTable<T, 
 template <class T, class S, class R, unsigned int N>
 R* ZKStringTokenTable<T, S, R, N>::intern(T const* text, unsigned long length)
 {
-    R* record = find(text, length);
+    R* record = lookUp<N>(mpChains, text, length);
     if (record != nullptr)
     {
         return record;

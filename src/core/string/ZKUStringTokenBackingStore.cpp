@@ -1,9 +1,8 @@
 #include "core/string/ZKUStringTokenBackingStore.h"
 
 #include "core/string/PerfMonRegistrationPooledStrTokens.h"
-#include "core/string/ZKCRC32.h"
+#include "core/string/ZKCRC32Table.h"
 
-#include <cstring>
 #include <new>
 
 namespace
@@ -19,5 +18,6 @@ ZKUStringTokenBackingStore* ZKUStringTokenBackingStore::create()
 
 unsigned int ZKUStringTokenBackingStore::hashString(char const* text) const
 {
-    return text != nullptr ? ZKCRC32::compute(text, std::strlen(text)) : 0;
+    unsigned long length;
+    return text != nullptr ? ZKCRC32Table::hashText(text, length) : 0;
 }

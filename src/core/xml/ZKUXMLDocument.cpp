@@ -46,6 +46,16 @@ void ZKUXMLDocument::operator delete(void* p) noexcept
 
 bool ZKUXMLDocument::loadFile(char16_t const* path, IZKUSynchronousFile& file)
 {
+    return readFile(path, file) != kFileUnread;
+}
+
+bool ZKUXMLDocument::parseFile(char16_t const* path, IZKUSynchronousFile& file)
+{
+    return readFile(path, file) == kFileParsed;
+}
+
+ZKUXMLDocument::eFileLoad ZKUXMLDocument::readFile(char16_t const* path, IZKUSynchronousFile& file)
+{
     removeAttributes();
     removeChildren();
     ZKString name;
@@ -53,32 +63,33 @@ bool ZKUXMLDocument::loadFile(char16_t const* path, IZKUSynchronousFile& file)
     mName = ZKStringToken(name);
     if (!file.seek(0, IZKUSynchronousFile::kSeekEnd))
     {
-        return false;
+        return kFileUnread;
     }
     unsigned int const length = file.tell();
     if (!file.seek(0, IZKUSynchronousFile::kSeekStart) || length == 0)
     {
-        return false;
+        return kFileUnread;
     }
     auto* const text =
         static_cast<char*>(zkAllocateMemory(static_cast<unsigned long>(length) + 1, kAllocBucketXML));
     if (text == nullptr)
     {
-        return false;
+        return kFileUnread;
     }
-    bool const complete = file.read(text, length) == length;
-    if (complete)
+    eFileLoad result = kFileUnread;
+    if (file.read(text, length) == length)
     {
         text[length] = 0;
         ZKUXMLUtil::setTextEnd(text + length);
-        if (read(text) == nullptr)
+        result = read(text) != nullptr ? kFileParsed : kFileMalformed;
+        if (result == kFileMalformed)
         {
             reportFailure(text);
         }
         ZKUXMLUtil::setTextEnd(nullptr);
     }
     zkDeallocateMemory(text);
-    return complete;
+    return result;
 }
 
 bool ZKUXMLDocument::loadData(char const* text)

@@ -19,6 +19,9 @@ public:
     // parse: the tree then holds what was read before the fault, and the fault (path, line and
     // column) goes to the XML error handler.
     bool loadFile(char16_t const* path, IZKUSynchronousFile& file);
+    // The same, but true only when the text parsed too: what a loader that must not build from a
+    // partial tree asks.
+    bool parseFile(char16_t const* path, IZKUSynchronousFile& file);
     // Replaces the content by the parsed text; false for null text or when it does not parse.
     bool loadData(char const* text);
     // The same for length bytes of text followed by a zero; zero bytes inside CDATA sections are
@@ -37,6 +40,13 @@ public:
     void writeToString(ZKString& out, int indentLevel) const override;
 
 private:
+    enum eFileLoad
+    {
+        kFileUnread,
+        kFileMalformed,
+        kFileParsed,
+    };
+    eFileLoad readFile(char16_t const* path, IZKUSynchronousFile& file);
     // Tells the XML error handler where text failed to parse.
     void reportFailure(char const* text) const;
 };

@@ -2,7 +2,7 @@
 
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
-#include "core/message/ZKUFloatMessage.h"
+#include "core/message/ZKUIntMessage.h"
 #include "entity/gameplay/ZKASymptomManager.h"
 
 ZKASymptomGeneratorController::ZKASymptomGeneratorController(IZKUMessageHandler& handler,
@@ -43,8 +43,8 @@ void ZKASymptomGeneratorController::processMessage(ZKUMessage const& message)
     }
     else if (type == ZKAMsg::GiveMaxMinorSymptoms)
     {
-        float const given = static_cast<float>(mSymptoms.giveMaxMinorSymptoms());
-        mHandler.dispatchMessage(ZKUFloatMessage(ZKAMsg::EntityGivenSymptoms, given));
+        int const given = static_cast<int>(mSymptoms.giveMaxMinorSymptoms());
+        mHandler.dispatchMessage(ZKUIntMessage(ZKAMsg::EntityGivenSymptoms, given));
     }
     else if (type == ZKAMsg::ClearAllSymptoms)
     {
@@ -53,7 +53,7 @@ void ZKASymptomGeneratorController::processMessage(ZKUMessage const& message)
     else if (type == ZKAMsg::GenerateMajorSymptomWhenFullyHealthy)
     {
         mSymptoms.setHealWhenCured();
-        mHandler.dispatchMessage(ZKUFloatMessage(ZKAMsg::EntityGivenSymptoms, 1.0f));
+        mHandler.dispatchMessage(ZKUIntMessage(ZKAMsg::EntityGivenSymptoms, 1));
     }
     else if (type == ZKAMsg::DisableSymptomManager || type == ZKAMsg::EnableSymptomManager)
     {

@@ -21,6 +21,8 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/IZKRRenderer.h"
+#include "render/device/IRALDevice.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
@@ -345,6 +347,7 @@ void QXGame::processMessage(ZKUMessage const& message)
         if (!mHomeMenuActive)
         {
             mFrameCapEnabled = false;
+            setVsyncOverrideDisable(true);
         }
         mSettingLoadInProgress = true;
     }
@@ -353,6 +356,7 @@ void QXGame::processMessage(ZKUMessage const& message)
         if (!mHomeMenuActive)
         {
             mFrameCapEnabled = true;
+            setVsyncOverrideDisable(false);
         }
         mSettingLoadInProgress = false;
     }
@@ -361,10 +365,25 @@ void QXGame::processMessage(ZKUMessage const& message)
     {
         if (ZKUBoolMessage const* activation = asBoolMessage(message))
         {
-            // The menu runs at the display's retrace rate; closing it restores the cap.
-            mFrameCapEnabled = !activation->getValue();
-            mHomeMenuActive = activation->getValue();
+            // The menu runs at the display's retrace rate; closing it restores the cap, and a load
+            // under way runs fast again.
+            bool const opens = activation->getValue();
+            mFrameCapEnabled = !opens;
+            if (opens || mSettingLoadInProgress)
+            {
+                setVsyncOverrideDisable(!opens);
+            }
+            mHomeMenuActive = opens;
         }
+    }
+}
+
+void QXGame::setVsyncOverrideDisable(bool disable) const
+{
+    IRALDevice* const device = mSteps.renderer != nullptr ? mSteps.renderer->getRALDevice() : nullptr;
+    if (device != nullptr)
+    {
+        device->setVsyncOverrideDisable(disable);
     }
 }
 

@@ -4,6 +4,7 @@
 
 class IQXAutomationSystem;
 class IZKAResourceSystem;
+class IZKRRenderer;
 class IZKAUserSettings;
 class IZKStoryManager;
 class IZKUpdateable;
@@ -48,6 +49,9 @@ public:
         // The same rendering system, told when the game pauses and resumes: while paused an
         // external menu is drawn without being updated.
         QXRenderingSystem* pausedDrawing = nullptr;
+        // The renderer whose device presents without waiting for the vertical retrace while a
+        // setting loads.
+        IZKRRenderer* renderer = nullptr;
     };
 
     // Listens on the message bus singleton. The resource system may be null while it is not built:
@@ -89,6 +93,8 @@ public:
 private:
     // Returns once the frame cap's time since frameStart has passed, or at once while the cap is off.
     void waitForFrameEnd(unsigned int frameStart) const;
+    // Switches the render device's vsync override; without a renderer or device nothing happens.
+    void setVsyncOverrideDisable(bool disable) const;
     void shutdown();
     void onShutdown();
     void initRandomSeed(bool scriptNamed, IZKAUserSettings const& settings);

@@ -33,6 +33,7 @@
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXFrameSkipper.h"
 #include "game/app/QXGame.h"
+#include "game/app/QXInterimEconomy.h"
 #include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/app/QXInterimSampleView.h"
@@ -148,14 +149,15 @@ template <class T> void destroy(T*& service)
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
 //   family task initialiser, hand feeding (before the comparison registrar), input handler factories,
-//   attachment factories, particle sweeper, collision groups, economy, animal families and
+//   attachment factories, particle sweeper, collision groups (before the economy), animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player (before the
 //   selection); setting-load listener, zoo data (after it), save system, game state (it needs the
 //   save system's serializer), thumbnails, GUI state machine and listeners (before the automation
 //   system); build slots and build mode (between it and the video). The setting manager (the
 //   sample view, also at the camera manager's place, showing the disc's exhibit) and the input
-//   initializer (it only turns the HOME button into its message) stand in as interim objects; the
+//   initializer (it only turns the HOME button into its message) and the economy (it only builds and
+//   fills the unlock, new-item and rank services) stand in as interim objects; the
 //   rendering system has no UI manager yet; the task system's first load, the new game's, stands
 //   at the save system's place. The scheduler joins the setting manager's updateables once the
 //   real one stands.
@@ -315,13 +317,15 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
                                  *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
+    mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
+        *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
+    mReportWriter.addReportLine(mpEconomy->describe().c_str());
+    mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
     createSelection();
+    createRenderingSystem();
     // Interim, until the save system (settings, saves and economy) stands here and performs the
     // first load: the new game's, with nothing saved, which starts the global tasks.
     loadNewGameTasks();
-
-    mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
-    createRenderingSystem();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
 
@@ -401,7 +405,7 @@ void QXServiceLayer::createSelection()
     mpMultiSelectionGraphics = required(new (kAllocBucketGeneral) ZKEntityMultiSelectionGraphics(mFrameID));
     mpSelectionFactory = required(new (kAllocBucketGeneral) ZKEntitySelectionFactory(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpMaterialModes,
-        *mpViewRenderer, *mpRealTime, *mpMeshModifiers, mErrors));
+        *mpViewRenderer, *mpGameTime, *mpMeshModifiers, mErrors));
     mpSelectionListener = required(new (kAllocBucketGeneral) ZKEntitySelectionListener(
         *mpMessageManager, *mpSettingManager, *mpSelectionFactory, *mpSelectionGraphics,
         *mpRenderer->getRALDevice(), *mpSettingManager, mErrors));
@@ -448,15 +452,16 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpFrameSkipper);
     destroy(mpRenderingSystem);
     destroy(mpBumpCallback);
-    destroy(mpHomeButtonInput);
-    destroy(mpPropertyRegistry);
-    destroy(mpSaverRegistrarXML);
-    destroy(mpLoaderRegistrarBinary);
-    destroy(mpLoaderRegistrarXML);
     destroy(mpSelectionListener);
     destroy(mpSelectionFactory);
     destroy(mpMultiSelectionGraphics);
     destroy(mpSelectionGraphics);
+    destroy(mpHomeButtonInput);
+    destroy(mpEconomy);
+    destroy(mpPropertyRegistry);
+    destroy(mpSaverRegistrarXML);
+    destroy(mpLoaderRegistrarBinary);
+    destroy(mpLoaderRegistrarXML);
     destroy(mpAppRenderer);
     destroy(mpSettingManager);
     // The exhibit's models and materials are unused now: they go while the renderer stands.
@@ -665,6 +670,7 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.renderer = mpRenderer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,
                                  *mpAutomationSystem, *mpPropertyMapFactory, steps, mpStoryManager));

@@ -35,6 +35,7 @@ class QXExternalMenuController;
 class QXControllerFactoryManager;
 class QXGame;
 class ZKEntityTypeCache;
+class QXInterimEconomy;
 class QXInterimHomeButtonInput;
 class QXInterimPhysicsEntityActionFactory;
 class QXInterimSampleView;
@@ -147,6 +148,9 @@ public:
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
     // Interim, at the setting manager's and the camera manager's places.
     QXInterimSampleView& getSampleView() const { return *mpSettingManager; }
+    QXInterimEconomy& getEconomy() const { return *mpEconomy; }
+    // Null without a renderer.
+    ZKEntitySelectionFactory* getSelectionFactory() const { return mpSelectionFactory; }
     // The game's frame renderer; null without a renderer.
     IQXAppRenderer* getAppRenderer() const;
 
@@ -282,6 +286,7 @@ private:
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
+    QXInterimEconomy* mpEconomy = nullptr;
     QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
     ZKRBumpCallback* mpBumpCallback = nullptr;
     QXRenderingSystem* mpRenderingSystem = nullptr;

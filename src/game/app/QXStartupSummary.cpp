@@ -6,6 +6,8 @@
 #include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "resource/ZKAResourceEventStats.h"
 
+#include "console/GXStandInDrawing.h"
+
 #include <algorithm>
 
 namespace
@@ -71,7 +73,8 @@ ZKString QXStartupSummary::describe(ZKAResourceEventStats const& resources, unsi
         appendItem(maps, name);
     }
     ZKString counts;
-    counts.printf("]; keys declared from data %u; reports written %u", declaredKeys, reports);
+    counts.printf("]; keys declared from data %u; reports written %u; drawing workers %u", declaredKeys, reports,
+                  GXStandInDrawingThreads());
     ZKString line("Start-up: packages [");
     line.append(packages);
     line.append("]; resources [");

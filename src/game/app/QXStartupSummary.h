@@ -19,7 +19,7 @@ public:
 
     void processMessage(ZKUMessage const& message) override;
     // The line: "Start-up: packages [...]; resources [type count, ...]; property maps [...]; keys
-    // declared from data N; reports written N".
+    // declared from data N; reports written N; drawing workers N".
     ZKString describe(ZKAResourceEventStats const& resources, unsigned int declaredKeys,
                       unsigned int reports) const;
 

@@ -19,4 +19,6 @@ public:
     virtual void notify(IZKObservable const* observable) = 0;
     // Adds the observers of everything recorded to set (first positions kept), then forgets the record.
     virtual void accumulateObservers(ZKObserverSet& set) = 0;
+    // Whether the observer watches anything through this manager.
+    virtual bool isWatching(IZKObserver const* observer) const = 0;
 };

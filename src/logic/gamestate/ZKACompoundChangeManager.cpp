@@ -2,6 +2,7 @@
 
 #include "logic/gamestate/IZKObserver.h"
 
+#include <algorithm>
 #include <utility>
 
 ZKACompoundChangeManager::~ZKACompoundChangeManager()
@@ -64,7 +65,7 @@ void ZKACompoundChangeManager::unregisterObserver(IZKObservable const* observabl
     {
         child.manager->unregisterObserver(observable, observer);
     }
-    if (mDelivering)
+    if (mDelivering && !isWatching(observer))
     {
         mDetached.add(observer);
     }
@@ -87,4 +88,11 @@ void ZKACompoundChangeManager::accumulateObservers(ZKObserverSet& set)
             child.manager->accumulateObservers(set);
         }
     }
+}
+
+bool ZKACompoundChangeManager::isWatching(IZKObserver const* observer) const
+{
+    return std::any_of(mChildren.begin(), mChildren.end(),
+                       [observer](ChangeManagerEntry const& child)
+                       { return child.manager->isWatching(observer); });
 }

@@ -9,8 +9,10 @@
 // A child of period n is polled at the updates whose count is a multiple of n.
 //
 // Observers run after the record was emptied, so what they change is delivered at the next update.
-// An observer detached during a delivery, and not attached again, is not updated later in it: an
-// observer that another observer's actions destroy detaches as it goes and is never called.
+// An observer whose last watch is dropped during a delivery, and that is not attached again, is not
+// updated later in it: an observer that another observer's actions destroy detaches as it goes and
+// is never called. One that keeps another watch is still updated (observers re-read their state on
+// every update, so a wake for the dropped watch's change alone costs only the call).
 class ZKACompoundChangeManager : public IZKChangeManager
 {
 public:
@@ -29,6 +31,7 @@ public:
     void unregisterObserver(IZKObservable const* observable, IZKObserver* observer) override;
     void notify(IZKObservable const* observable) override;
     void accumulateObservers(ZKObserverSet& set) override;
+    bool isWatching(IZKObserver const* observer) const override;
 
 private:
     struct ChangeManagerEntry
@@ -40,7 +43,7 @@ private:
     std::vector<ChangeManagerEntry, ZKAllocator<ChangeManagerEntry, kAllocBucketGeneral>> mChildren;
     unsigned int mUpdateCount = 0;
     ZKObserverSet mDelivery;
-    // Observers detached during the running delivery and not attached since.
+    // Observers that dropped their last watch during the running delivery and were not attached since.
     ZKObserverSet mDetached;
     bool mDelivering = false;
 };

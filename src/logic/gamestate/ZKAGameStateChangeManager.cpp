@@ -74,3 +74,10 @@ void ZKAGameStateChangeManager::accumulateObservers(ZKObserverSet& set)
     }
     mPending.clear();
 }
+
+bool ZKAGameStateChangeManager::isWatching(IZKObserver const* observer) const
+{
+    return std::any_of(mObservers.begin(), mObservers.end(),
+                       [observer](auto const& entry)
+                       { return entry.value != nullptr && entry.value->contains(observer); });
+}

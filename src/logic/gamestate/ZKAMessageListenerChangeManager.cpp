@@ -4,6 +4,8 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "logic/gamestate/ZKObservableMessageType.h"
 
+#include <algorithm>
+
 namespace
 {
 ZKObservableMessageType const* messageTypeOf(IZKObservable const* observable)
@@ -77,4 +79,11 @@ void ZKAMessageListenerChangeManager::accumulateObservers(ZKObserverSet& set)
         }
     }
     mPending.clear();
+}
+
+bool ZKAMessageListenerChangeManager::isWatching(IZKObserver const* observer) const
+{
+    return std::any_of(mObservers.begin(), mObservers.end(),
+                       [observer](auto const& entry)
+                       { return entry.value != nullptr && entry.value->contains(observer); });
 }

@@ -20,6 +20,7 @@ public:
     void unregisterObserver(IZKObservable const* observable, IZKObserver* observer) override;
     void notify(IZKObservable const* observable) override;
     void accumulateObservers(ZKObserverSet& set) override;
+    bool isWatching(IZKObserver const* observer) const override;
 
 private:
     using ObserverTable = ZKUMapImpl<unsigned int, ZKObserverSet*, kAllocBucketGeneral,

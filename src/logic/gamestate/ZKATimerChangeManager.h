@@ -11,6 +11,7 @@ public:
     void unregisterObserver(IZKObservable const* observable, IZKObserver* observer) override;
     void notify(IZKObservable const*) override {}
     void accumulateObservers(ZKObserverSet& set) override { set.add(mObservers); }
+    bool isWatching(IZKObserver const* observer) const override { return mObservers.contains(observer); }
 
 private:
     ZKObserverSet mObservers;

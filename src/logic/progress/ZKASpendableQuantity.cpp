@@ -12,6 +12,11 @@ bool ZKASpendableQuantity::spend(unsigned int amount)
     return true;
 }
 
+void ZKASpendableQuantity::add(unsigned int amount)
+{
+    mCurrent = mAdder.add(mCurrent, amount);
+}
+
 void ZKASpendableQuantity::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version)
 {
     mCurrent = version < kFirstVersionWithSpendables ? mInitial : map.getUnsignedInt(mKey, 0u);

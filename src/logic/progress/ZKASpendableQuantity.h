@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/progress/ZKASaturatingAdder.h"
 #include "property/keys/ZKPropertyKey.h"
 #include "property/value/IZKPropertyMapSerializable.h"
 
@@ -9,15 +10,17 @@ public:
     // Saves older than this restore the initial amount.
     static constexpr unsigned int kFirstVersionWithSpendables = 4;
 
-    ZKASpendableQuantity(ZKPropertyKey const& key, unsigned int initial)
-        : mCurrent(initial), mInitial(initial), mKey(key)
+    ZKASpendableQuantity(ZKPropertyKey const& key, unsigned int initial, IZKErrorHandler& errors)
+        : mCurrent(initial), mInitial(initial), mKey(key),
+          mAdder(errors, "A spendable amount reached its largest value; what was added beyond it is lost.")
     {
     }
 
     unsigned int getCurrent() const { return mCurrent; }
     // False, and nothing spent, when less than amount is left.
     bool spend(unsigned int amount);
-    void add(unsigned int amount) { mCurrent += amount; }
+    // Stops at the largest amount (a save may hold one near it); the first such stop is reported.
+    void add(unsigned int amount);
 
     // A save without the key holds 0.
     void loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version) override;
@@ -27,4 +30,5 @@ private:
     unsigned int mCurrent;
     unsigned int const mInitial;
     ZKPropertyKey const mKey;
+    ZKASaturatingAdder mAdder;
 };

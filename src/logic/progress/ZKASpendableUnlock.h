@@ -10,8 +10,8 @@ class ZKASpendableUnlock final : public IZKPropertyMapSerializable
 {
 public:
     ZKASpendableUnlock(IZKNewManager& newManager, ZKIdentifier const& id, ZKPropertyKey const& key,
-                       unsigned int initial)
-        : mNewManager(newManager), mID(id), mQuantity(key, initial), mMarked(initial != 0)
+                       unsigned int initial, IZKErrorHandler& errors)
+        : mNewManager(newManager), mID(id), mQuantity(key, initial, errors), mMarked(initial != 0)
     {
     }
 

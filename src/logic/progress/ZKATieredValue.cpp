@@ -13,7 +13,7 @@ unsigned int ZKATieredValue::getTotalToNextTier() const
 
 void ZKATieredValue::add(unsigned int amount)
 {
-    mValue += amount;
+    mValue = mAdder.add(mValue, amount);
     for (unsigned int size = mSource.getTotalToNextTier(); size != 0 && mValue >= size;
          size = mSource.getTotalToNextTier())
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/progress/ZKASaturatingAdder.h"
 #include "property/value/IZKPropertyMapSerializable.h"
 
 class IZKTierSource;
@@ -12,11 +13,15 @@ public:
     // Saves older than this start the value at 0.
     static constexpr unsigned int kFirstVersionWithTieredValues = 4;
 
-    explicit ZKATieredValue(IZKTierSource& source) : mSource(source) {}
+    ZKATieredValue(IZKTierSource& source, IZKErrorHandler& errors)
+        : mSource(source),
+          mAdder(errors, "A tiered value reached its largest value; what was added beyond it is lost.")
+    {
+    }
 
     unsigned int getValue() const { return mValue; }
     unsigned int getTotalToNextTier() const;
-    // May cross several tiers; once the source has none left, the value grows without limit.
+    // May cross several tiers; once the source has none left, the value grows up to its largest.
     void add(unsigned int amount);
     // How full the current tier is, 0.0 to 1.0; a size of 0 counts as 1.
     float getPercentageComplete() const;
@@ -27,4 +32,5 @@ public:
 private:
     IZKTierSource& mSource;
     unsigned int mValue = 0;
+    ZKASaturatingAdder mAdder;
 };

@@ -1,20 +1,27 @@
 #pragma once
+#include "logic/rules/ZKFloatVariableBinding.h"
 #include "logic/rules/ZKPropertyUpdater.h"
 
 // target = minimum + (maximum - minimum) * interpolant; an interpolant outside 0..1 extrapolates.
 class ZKFloatInterpolationPropertyUpdater final : public ZKPropertyUpdater
 {
 public:
-    ZKFloatInterpolationPropertyUpdater(IZKPropertyMap& table, float& target, float const& minimum,
-                                        float const& maximum, float const& interpolant)
+    ZKFloatInterpolationPropertyUpdater(IZKPropertyMap& table, ZKPropertyKey const& target,
+                                        ZKFloatVariableBinding const& minimum,
+                                        ZKFloatVariableBinding const& maximum,
+                                        ZKFloatVariableBinding const& interpolant)
         : ZKPropertyUpdater(table, target), mMinimum(minimum), mMaximum(maximum), mInterpolant(interpolant)
     {
     }
 
 private:
-    float compute() const override { return mMinimum + (mMaximum - mMinimum) * mInterpolant; }
+    float compute(IZKPropertyMap const& table) const override
+    {
+        float const minimum = mMinimum.read(table);
+        return minimum + (mMaximum.read(table) - minimum) * mInterpolant.read(table);
+    }
 
-    float const& mMinimum;
-    float const& mMaximum;
-    float const& mInterpolant;
+    ZKFloatVariableBinding mMinimum;
+    ZKFloatVariableBinding mMaximum;
+    ZKFloatVariableBinding mInterpolant;
 };

@@ -11,7 +11,8 @@ constexpr float kInterpolant = 0.0f;
 } // namespace
 
 IZKAction* ZKFloatInterpolationPropertyUpdaterFactory::build(IZKPropertyMap const& description,
-                                                             IZKPropertyMap& table, float& target) const
+                                                             IZKPropertyMap& table,
+                                                             ZKPropertyKey const& target) const
 {
     ZKPropertyKey const& zero = ZKPropertyConstant::kZeroPropertyKey;
     return new (kAllocBucketGeneral) ZKFloatInterpolationPropertyUpdater(

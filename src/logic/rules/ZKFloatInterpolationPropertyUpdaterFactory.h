@@ -6,5 +6,6 @@
 class ZKFloatInterpolationPropertyUpdaterFactory final : public ZKPropertyUpdaterFactory
 {
 private:
-    IZKAction* build(IZKPropertyMap const& description, IZKPropertyMap& table, float& target) const override;
+    IZKAction* build(IZKPropertyMap const& description, IZKPropertyMap& table,
+                     ZKPropertyKey const& target) const override;
 };

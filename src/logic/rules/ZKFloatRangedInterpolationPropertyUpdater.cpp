@@ -1,16 +1,19 @@
 #include "logic/rules/ZKFloatRangedInterpolationPropertyUpdater.h"
 
-float ZKFloatRangedInterpolationPropertyUpdater::compute() const
+float ZKFloatRangedInterpolationPropertyUpdater::compute(IZKPropertyMap const& table) const
 {
-    float const x = mIn.interpolant;
-    if (x < mIn.minThreshold || !(x <= mIn.maxThreshold))
+    float const x = mIn.interpolant.read(table);
+    float const minThreshold = mIn.minThreshold.read(table);
+    float const maxThreshold = mIn.maxThreshold.read(table);
+    if (x < minThreshold || !(x <= maxThreshold))
     {
-        return mIn.defaultValue;
+        return mIn.defaultValue.read(table);
     }
-    float const window = mIn.maxThreshold - mIn.minThreshold;
+    float const minimum = mIn.minimum.read(table);
+    float const window = maxThreshold - minThreshold;
     if (window == 0.0f)
     {
-        return mIn.minimum;
+        return minimum;
     }
-    return mIn.minimum + ((x - mIn.minThreshold) / window) * (mIn.maximum - mIn.minimum);
+    return minimum + ((x - minThreshold) / window) * (mIn.maximum.read(table) - minimum);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "logic/rules/ZKFloatVariableBinding.h"
 #include "logic/rules/ZKPropertyUpdater.h"
 
 // Interpolates from minimum to maximum as the interpolant goes from the minimum to the maximum
@@ -9,21 +10,22 @@ class ZKFloatRangedInterpolationPropertyUpdater final : public ZKPropertyUpdater
 public:
     struct Inputs
     {
-        float const& minimum;
-        float const& maximum;
-        float const& interpolant;
-        float const& minThreshold;
-        float const& maxThreshold;
-        float const& defaultValue;
+        ZKFloatVariableBinding minimum;
+        ZKFloatVariableBinding maximum;
+        ZKFloatVariableBinding interpolant;
+        ZKFloatVariableBinding minThreshold;
+        ZKFloatVariableBinding maxThreshold;
+        ZKFloatVariableBinding defaultValue;
     };
 
-    ZKFloatRangedInterpolationPropertyUpdater(IZKPropertyMap& table, float& target, Inputs const& inputs)
+    ZKFloatRangedInterpolationPropertyUpdater(IZKPropertyMap& table, ZKPropertyKey const& target,
+                                              Inputs const& inputs)
         : ZKPropertyUpdater(table, target), mIn(inputs)
     {
     }
 
 private:
-    float compute() const override;
+    float compute(IZKPropertyMap const& table) const override;
 
     Inputs mIn;
 };

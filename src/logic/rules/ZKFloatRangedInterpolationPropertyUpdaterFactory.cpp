@@ -12,7 +12,8 @@ constexpr float kOne = 1.0f;
 } // namespace
 
 IZKAction* ZKFloatRangedInterpolationPropertyUpdaterFactory::build(IZKPropertyMap const& description,
-                                                                   IZKPropertyMap& table, float& target) const
+                                                                   IZKPropertyMap& table,
+                                                                   ZKPropertyKey const& target) const
 {
     ZKPropertyKey const& zero = ZKPropertyConstant::kZeroPropertyKey;
     ZKPropertyKey const& one = ZKPropertyConstant::kOnePropertyKey;

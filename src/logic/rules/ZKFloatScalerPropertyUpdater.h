@@ -1,19 +1,23 @@
 #pragma once
+#include "logic/rules/ZKFloatVariableBinding.h"
 #include "logic/rules/ZKPropertyUpdater.h"
 
 // target = scale * source.
 class ZKFloatScalerPropertyUpdater final : public ZKPropertyUpdater
 {
 public:
-    ZKFloatScalerPropertyUpdater(IZKPropertyMap& table, float& target, float const& scale,
-                                 float const& source)
+    ZKFloatScalerPropertyUpdater(IZKPropertyMap& table, ZKPropertyKey const& target,
+                                 ZKFloatVariableBinding const& scale, ZKFloatVariableBinding const& source)
         : ZKPropertyUpdater(table, target), mScale(scale), mSource(source)
     {
     }
 
 private:
-    float compute() const override { return mScale * mSource; }
+    float compute(IZKPropertyMap const& table) const override
+    {
+        return mScale.read(table) * mSource.read(table);
+    }
 
-    float const& mScale;
-    float const& mSource;
+    ZKFloatVariableBinding mScale;
+    ZKFloatVariableBinding mSource;
 };

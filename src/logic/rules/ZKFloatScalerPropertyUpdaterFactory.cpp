@@ -12,7 +12,8 @@ constexpr float kSource = 0.0f;
 } // namespace
 
 IZKAction* ZKFloatScalerPropertyUpdaterFactory::build(IZKPropertyMap const& description,
-                                                      IZKPropertyMap& table, float& target) const
+                                                      IZKPropertyMap& table,
+                                                      ZKPropertyKey const& target) const
 {
     ZKPropertyKey const& zero = ZKPropertyConstant::kZeroPropertyKey;
     return new (kAllocBucketGeneral)

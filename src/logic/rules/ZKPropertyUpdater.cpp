@@ -1,9 +1,17 @@
 #include "logic/rules/ZKPropertyUpdater.h"
 
+#include "property/value/IZKPropertyMap.h"
+
 void ZKPropertyUpdater::execute()
 {
-    if (mTable.get() != nullptr)
+    IZKPropertyMap* const table = mTable.get();
+    if (table == nullptr)
     {
-        mTarget = compute();
+        return;
+    }
+    float const value = compute(*table);
+    if (float* const target = table->getPropertyPointer<float>(mTarget))
+    {
+        *target = value;
     }
 }

@@ -12,16 +12,16 @@ IZKAction* ZKPropertyUpdaterFactory::create(ZKURefCountedConstPtr<IZKPropertyMap
     {
         return nullptr;
     }
-    float* const target = table->getPropertyPointer<float>(
-        description->getPropertyKey(kPropertyToUpdateToken, ZKPropertyConstant::kZeroPropertyKey));
-    return target != nullptr ? build(*description, *table, *target) : nullptr;
+    ZKPropertyKey const target =
+        description->getPropertyKey(kPropertyToUpdateToken, ZKPropertyConstant::kZeroPropertyKey);
+    return table->getCheckedPointer<float>(target) != nullptr ? build(*description, *table, target) : nullptr;
 }
 
-float const& ZKPropertyUpdaterFactory::bind(IZKPropertyMap const& description, IZKPropertyMap& table,
-                                            ZKPropertyKey const& key, ZKPropertyKey const& defaultName,
-                                            float const& constant)
+ZKFloatVariableBinding ZKPropertyUpdaterFactory::bind(IZKPropertyMap const& description,
+                                                      IZKPropertyMap const& table, ZKPropertyKey const& key,
+                                                      ZKPropertyKey const& defaultName, float constant)
 {
-    float const* const variable =
-        table.getPropertyPointer<float>(description.getPropertyKey(key, defaultName));
-    return variable != nullptr ? *variable : constant;
+    ZKPropertyKey const name = description.getPropertyKey(key, defaultName);
+    return table.getCheckedPointer<float>(name) != nullptr ? ZKFloatVariableBinding::variable(name, constant)
+                                                           : ZKFloatVariableBinding::constant(constant);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include "logic/rules/IZKActionFactory.h"
-
-class ZKPropertyKey;
+#include "logic/rules/ZKFloatVariableBinding.h"
 
 // Base of the updaters' factories: the description's "VariableTable" must hold the float variable
 // named by "PropertyToUpdate" (default "zero"); otherwise nothing is built.
@@ -17,11 +16,11 @@ protected:
 
     // The table's float named under key in the description (defaultName when absent), else the
     // constant.
-    static float const& bind(IZKPropertyMap const& description, IZKPropertyMap& table,
-                             ZKPropertyKey const& key, ZKPropertyKey const& defaultName,
-                             float const& constant);
+    static ZKFloatVariableBinding bind(IZKPropertyMap const& description, IZKPropertyMap const& table,
+                                       ZKPropertyKey const& key, ZKPropertyKey const& defaultName,
+                                       float constant);
 
 private:
     virtual IZKAction* build(IZKPropertyMap const& description, IZKPropertyMap& table,
-                             float& target) const = 0;
+                             ZKPropertyKey const& target) const = 0;
 };

@@ -38,6 +38,14 @@ public:
                                           eRALSurfaceFormat format, unsigned int x, unsigned int y,
                                           ZKUColor const& amount, ZKUColor const& floor,
                                           unsigned char const* limitData);
+    // The same for the texels of row y from xBegin up to (not including) xEnd, which the caller
+    // keeps inside the texture: what one pass over a texture does a row at a time. The addresses
+    // step along the row, and in 32-bit RGBA a texel's four channels are taken away in one
+    // operation. The sum over the row.
+    static int subtractColorValueForRow(IRALTexture& texture, unsigned char* data, unsigned int pitch,
+                                        eRALSurfaceFormat format, unsigned int y, unsigned int xBegin,
+                                        unsigned int xEnd, ZKUColor const& amount, ZKUColor const& floor,
+                                        unsigned char const* limitData);
     // Lowers value by amount, not below 0, then to 0 when below floor; what was taken away.
     static int subtractColorValue(unsigned char& value, unsigned char amount, unsigned char floor);
     // Raises value by amount, not above ceiling (a value already at or above it stays); what was

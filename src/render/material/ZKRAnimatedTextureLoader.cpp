@@ -27,6 +27,13 @@ ZKUResourceName widen(ZKStringToken const& text)
     return ZKUResourceName(name);
 }
 
+void report(ZKUResourceName const& name, char const* what)
+{
+    ZKString text;
+    text.convert(name.getStr().c_str());
+    OSReport("Animated texture %s %s.\n", text.c_str(), what);
+}
+
 void addFrames(ZKUXMLNode const& frames, ZKRAnimatedTexture& texture, IZKUResourceManager const& manager)
 {
     for (ZKUXMLNode const* frame = frames.getFirstChild(); frame != nullptr; frame = frame->getNextSibling())
@@ -52,16 +59,15 @@ ZKURefCountedPtr<ZKRAnimatedTexture> ZKRAnimatedTextureLoader::load(ZKUResourceN
 {
     if (std::find(mLoading.begin(), mLoading.end(), name) != mLoading.end())
     {
-        ZKString text;
-        text.convert(name.getStr().c_str());
-        OSReport("Animated texture %s is a frame of itself; that frame is left out.\n", text.c_str());
+        report(name, "is a frame of itself; that frame is left out");
         return nullptr;
     }
     ZKUXMLDocument document;
     ZKUXMLNode const* const root =
-        document.loadFile(name.getStr().c_str(), file) ? document.getFirstChild() : nullptr;
+        document.parseFile(name.getStr().c_str(), file) ? document.getFirstChild() : nullptr;
     if (root == nullptr)
     {
+        report(name, "is not an XML document that can be read; it is not loaded");
         return nullptr;
     }
     static ZKStringToken const sTime("time");

@@ -36,6 +36,8 @@ public:
 
     unsigned int getResourceSize() const override { return mBlock.size; }
     void postLoad() override;
+    // Made by postLoad when a channel scrolls; null otherwise.
+    ZKRMaterialUVScroller const* getUVScroller() const { return mpUVScroller; }
     IZKRMaterialParam* getParam(RALEffectSemantic const& semantic) const override;
     unsigned int getParamHandle(RALEffectSemantic const& semantic) const override;
     IZKRMaterialParam* getParamByHandle(unsigned int handle) const override;

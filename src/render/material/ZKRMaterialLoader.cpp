@@ -18,6 +18,8 @@
 #include "render/material/ZKRMaterial.h"
 #include "render/material/ZKRMaterialParamConstValue.h"
 #include "render/material/ZKRMaterialParamParser.h"
+#include "render/material/ZKRMaterialUVScroller.h"
+#include "render/material/ZKRMaterialUVScrollingChannel.h"
 #include "render/material/ZKRParamTypeTokens.h"
 #include "render/material/ZKRTexture.h"
 #include "resource/IZKUResourceManager.h"
@@ -141,7 +143,7 @@ ZKURefCountedConstPtr<IZKUResource> ZKRMaterialLoader::read(ZKUResourceName cons
 {
     ZKUXMLDocument document;
     ZKUXMLNode const* const root =
-        document.loadFile(name.getStr().c_str(), file) ? rootElement(document) : nullptr;
+        document.parseFile(name.getStr().c_str(), file) ? rootElement(document) : nullptr;
     if (root == nullptr || root->getName() != T::kStrMaterialNode)
     {
         report(name, "is no material document", "");
@@ -162,7 +164,9 @@ ZKURefCountedConstPtr<IZKUResource> ZKRMaterialLoader::read(ZKUResourceName cons
         ZKURefCountedPtr<ZKRMaterial> const plain = factory.createTyped<ZKRMaterial>(name, kMaterialBucket);
         if (plain && loadMaterialFromXML(name, *plain, *root, manager, mModes))
         {
-            material = plain.get();
+            plain->postLoad();
+            reportUnwrittenScrolls(name, *plain);
+            return plain.get();
         }
     }
     if (material)
@@ -170,6 +174,22 @@ ZKURefCountedConstPtr<IZKUResource> ZKRMaterialLoader::read(ZKUResourceName cons
         material->postLoad();
     }
     return material;
+}
+
+void ZKRMaterialLoader::reportUnwrittenScrolls(ZKUResourceName const& name, ZKRMaterial const& material) const
+{
+    ZKRMaterialUVScroller const* const scroller = material.getUVScroller();
+    for (unsigned int channel = 0; scroller != nullptr && channel < ZKRMaterialUVScroller::kNumChannels;
+         ++channel)
+    {
+        ZKRMaterialUVScrollingChannel const* const scrolling = scroller->getChannel(channel);
+        if (scrolling != nullptr && !scrolling->reachesTransform())
+        {
+            char const detail[] = {static_cast<char>('0' + channel), '\0'};
+            report(name, "scrolls a texture, but its effect takes no \"TextureTransform\" for channel",
+                   detail);
+        }
+    }
 }
 
 bool ZKRMaterialLoader::loadMaterialFromXML(ZKUResourceName const& name, ZKRMaterial& material,
@@ -231,10 +251,15 @@ bool ZKRMaterialLoader::parseParam(ZKRMaterial& material, ZKUXMLNode const& node
     {
         return parseTextureParam(material, semantic, text.getStr(), name, manager);
     }
-    if (!parseValue(material, material.getParam(RALEffectSemantic(semantic)), type, text))
+    IZKRMaterialParam* const param = material.getParam(RALEffectSemantic(semantic));
+    if (!parseValue(material, param, type, text))
     {
         report(name, "skips a \"param\" whose value does not fit its type:", semantic.c_str());
         return false;
+    }
+    if (param != nullptr && !param->isActive())
+    {
+        report(name, "sets a \"param\" that reaches nothing in its effect:", semantic.c_str());
     }
     return true;
 }

@@ -74,6 +74,8 @@ private:
     bool parseTextureParam(ZKRMaterial& material, ZKString const& slot, ZKString const& text,
                            ZKUResourceName const& name, IZKUResourceManager const& manager) const;
     void report(ZKUResourceName const& name, char const* what, char const* detail) const;
+    // Each scrolling channel whose effect takes no texture transform is reported.
+    void reportUnwrittenScrolls(ZKUResourceName const& name, ZKRMaterial const& material) const;
 
     IZKRMaterialModeManager& mModes;
     StringToEnumConverter const& mConverter;

@@ -2,6 +2,7 @@
 
 #include "core/file/IZKUResourceFactory.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/string/ZKString.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "render/material/IZKRParamTranslator.h"
 #include "render/material/ZKRBlurUVTranslatorLoader.h"
@@ -12,6 +13,8 @@
 #include "render/material/ZKRMaterialTranslator.h"
 #include "render/material/ZKRMultiBlurUVTranslatorLoader.h"
 #include "render/material/ZKRPassThroughParamTranslatorLoader.h"
+
+#include "console/OS.h"
 
 ZKRMaterialTranslatorLoader::ZKRMaterialTranslatorLoader()
     : ZKUResourceLoader(IZKRMaterialTranslator::kAllocBucket)
@@ -44,8 +47,13 @@ ZKURefCountedConstPtr<IZKUResource> ZKRMaterialTranslatorLoader::load(ZKUResourc
         return nullptr;
     }
     ZKUXMLDocument document;
-    if (!document.loadFile(name.getStr().c_str(), file))
+    if (!document.parseFile(name.getStr().c_str(), file))
     {
+        ZKString text;
+        text.convert(name.getStr().c_str());
+        OSReport("The material translator file %s cannot be read whole or does not parse; it translates "
+                 "nothing.\n",
+                 text.c_str());
         return translator;
     }
     for (ZKUXMLNode const* root = document.getFirstChild(); root != nullptr; root = root->getNextSibling())

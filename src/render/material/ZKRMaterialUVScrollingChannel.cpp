@@ -55,6 +55,11 @@ void ZKRMaterialUVScrollingChannel::update()
     mOffsetV = unwrapTexCoord(std::fmaf(dt, mSpeedV, mOffsetV));
 }
 
+bool ZKRMaterialUVScrollingChannel::reachesTransform() const
+{
+    return mTransform != nullptr && mTransform->isActive();
+}
+
 void ZKRMaterialUVScrollingChannel::applyToMaterial() const
 {
     if (mTransform == nullptr)

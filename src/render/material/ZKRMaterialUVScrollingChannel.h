@@ -22,6 +22,9 @@ public:
     // whole units to at least 0. Not finite gives 0.
     static float unwrapTexCoord(float x);
 
+    // Whether the offsets reach the effect: without the material's transform parameter, or with
+    // one the effect does not take, they advance but move nothing.
+    bool reachesTransform() const;
     float getOffsetU() const { return mOffsetU; }
     float getOffsetV() const { return mOffsetV; }
 

@@ -42,14 +42,17 @@ TEST_F(ZKUXMLResourceTest, AnXMLFileLoadsIntoTheResourcesDocument)
     EXPECT_TRUE(mLoader.getSupportedExtensions()[0] == u"xml");
 }
 
-TEST_F(ZKUXMLResourceTest, AnEmptyShortOrMissingFileLoadsNothing)
+// A file that reads whole but does not parse would give a partial tree: it is no resource either.
+TEST_F(ZKUXMLResourceTest, AnEmptyShortMalformedOrMissingFileLoadsNothing)
 {
+    mFileSystem.files[u"malformed.xml"] = "<zoo><pen></Pen></zoo>";
+    EXPECT_FALSE(load(u"malformed.xml"));
     mFileSystem.files[u"empty.xml"] = "";
     EXPECT_FALSE(load(u"empty.xml"));
     mFileSystem.files[u"short.xml"] = "<zoo></zoo>";
     mFileSystem.readLimit = 4;
     EXPECT_FALSE(load(u"short.xml"));
     EXPECT_FALSE(load(u"missing.xml"));
-    EXPECT_EQ(mFileSystem.closes, 3);
+    EXPECT_EQ(mFileSystem.closes, 4);
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "core/string/ZKStringToken.h"
 #include "core/platform/SALPerfMon.h"
 #include "core/string/StringTokenMap.h"
-#include "core/string/ZKCRC32.h"
+#include "core/string/ZKCRC32Table.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKUStringTokenBackingStore.h"
 #include "core/string/ZKUnicodeStringToken.h"
@@ -10,6 +10,7 @@
 #include "StringMemorySnapshot.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <map>
 #include <string>
@@ -149,44 +150,51 @@ TEST(ZKStringTokenTest, EqualityAndCopiesAllocateNothing)
     EXPECT_TRUE(StringMemorySnapshot::take() == before);
 }
 
-unsigned int bitwiseCrc32(unsigned char const* bytes, unsigned long count)
+unsigned int zlibCrc32(void const* bytes, unsigned long count)
 {
-    unsigned int crc = 0xFFFFFFFF;
-    for (unsigned long i = 0; i < count; ++i)
-    {
-        crc ^= bytes[i];
-        for (int bit = 0; bit < 8; ++bit)
-        {
-            crc = (crc & 1) != 0 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-        }
-    }
-    return ~crc;
+    return static_cast<unsigned int>(crc32(0, static_cast<Bytef const*>(bytes), static_cast<uInt>(count)));
 }
 
-TEST(ZKCRC32Test, MatchesTheBitwiseDefinitionAtEveryLength)
+// The names' hash is computed by our own table in one pass; it must stay zlib's crc32 of the same
+// bytes, whatever the length and the bytes.
+TEST(ZKCRC32TableTest, HashesAsZlibsCrc32Does)
 {
-    unsigned char bytes[40];
-    for (unsigned i = 0; i < sizeof(bytes); ++i)
+    std::vector<std::string> texts = {"ParticleSystem", "Bone_Spine1", "The quick brown fox jumps over the lazy dog",
+                                      "\xC3\xA9l\xC3\xA9phant", "\xFF\x80\x01\x7F"};
+    std::string ramp;
+    for (int i = 0; i <= 40; ++i)
     {
-        bytes[i] = static_cast<unsigned char>(i * 37 + 200);
+        texts.push_back(ramp);
+        ramp.push_back(static_cast<char>(i * 37 + 200));
     }
-    for (unsigned long n = 0; n <= sizeof(bytes); ++n)
+    for (std::string const& text : texts)
     {
-        EXPECT_EQ(ZKCRC32::compute(bytes, n), bitwiseCrc32(bytes, n)) << n << " bytes";
+        SCOPED_TRACE(text.size());
+        unsigned int const expected = zlibCrc32(text.data(), text.size());
+        unsigned long length = 0;
+        EXPECT_EQ(ZKCRC32Table::hashText(text.c_str(), length), expected);
+        EXPECT_EQ(length, text.size());
+        EXPECT_EQ(ZKCRC32Table::hash(text.data(), text.size()), expected);
+        EXPECT_EQ(store().hashString(text.c_str()), expected);
     }
-    unsigned char const highFirst[] = {0x00, 'A', 0x4E, 0x2D};
-    EXPECT_EQ(ZKCRC32::computeBigEndian(u"A\u4E2D", 2), bitwiseCrc32(highFirst, 4));
-    // Longer texts are hashed a piece at a time.
+
+    // UTF-16 units are hashed high byte first.
     std::u16string units;
-    std::vector<unsigned char> unitBytes;
-    for (char16_t unit = 0x3F0; units.size() < 300; unit += 7)
+    for (char16_t unit = 0x3F0; units.size() <= 9; unit += 0x1007)
     {
+        std::vector<unsigned char> bytes;
+        for (char16_t const u : units)
+        {
+            bytes.insert(bytes.end(), {static_cast<unsigned char>(u >> 8), static_cast<unsigned char>(u)});
+        }
+        SCOPED_TRACE(units.size());
+        unsigned int const expected = zlibCrc32(bytes.data(), bytes.size());
+        unsigned long length = 0;
+        EXPECT_EQ(ZKCRC32Table::hashText(units.c_str(), length), expected);
+        EXPECT_EQ(length, units.size());
+        EXPECT_EQ(ZKCRC32Table::hash(units.data(), units.size()), expected);
         units.push_back(unit);
-        unitBytes.insert(unitBytes.end(),
-                         {static_cast<unsigned char>(unit >> 8), static_cast<unsigned char>(unit)});
     }
-    EXPECT_EQ(ZKCRC32::computeBigEndian(units.data(), units.size()),
-              bitwiseCrc32(unitBytes.data(), unitBytes.size()));
 }
 
 TEST(ZKStringTokenTest, TheTableHashesWithCrc32AndCountsRecordsWhileBound)

@@ -91,10 +91,12 @@ protected:
     RecordingErrorHandler mErrors;
 };
 
+// loadFile answers whether the file was read, not whether it parsed; parseFile answers both.
 TEST_F(ZKUXMLLoadFileTest, AFileThatReadsWholeLoadsEvenWhenMalformedAndTheFaultIsReported)
 {
     ZKUXMLDocument document;
     MemoryFile good("<zoo><pen/></zoo>");
+    EXPECT_TRUE(document.parseFile(u"Config/Zoo.xml", good));
     EXPECT_TRUE(document.loadFile(u"Config/Zoo.xml", good));
     EXPECT_EQ(document.getName().getStr(), "Config/Zoo.xml");
     EXPECT_EQ(toString(document), "<zoo>\n\t<pen />\n</zoo>\n");
@@ -105,6 +107,9 @@ TEST_F(ZKUXMLLoadFileTest, AFileThatReadsWholeLoadsEvenWhenMalformedAndTheFaultI
     EXPECT_EQ(toString(document), "<zoo>\n\t<pen />\n</zoo>\n") << "the partial tree stays";
     ASSERT_EQ(mErrors.reports.size(), 1u);
     EXPECT_EQ(mErrors.reports[0], "XML parse error in \"Config/Bad.xml\" at line 3, column 3");
+    EXPECT_FALSE(document.parseFile(u"Config/Bad.xml", malformed));
+    EXPECT_EQ(toString(document), "<zoo>\n\t<pen />\n</zoo>\n");
+    EXPECT_EQ(mErrors.reports.size(), 2u);
 }
 
 TEST_F(ZKUXMLLoadFileTest, AFileThatCannotBeReadWholeDoesNotLoad)
@@ -113,6 +118,7 @@ TEST_F(ZKUXMLLoadFileTest, AFileThatCannotBeReadWholeDoesNotLoad)
     MemoryFile truncated("<zoo><pen/></zoo>");
     truncated.readLimit = 8;
     EXPECT_FALSE(document.loadFile(u"Truncated.xml", truncated));
+    EXPECT_FALSE(document.parseFile(u"Truncated.xml", truncated));
     MemoryFile empty;
     EXPECT_FALSE(document.loadFile(u"Empty.xml", empty));
     EXPECT_EQ(document.getFirstChild(), nullptr);

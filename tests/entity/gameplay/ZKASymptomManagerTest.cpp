@@ -1,7 +1,7 @@
 #include "entity/gameplay/ZKASymptomManager.h"
 #include "core/math/ZKURandom.h"
 #include "core/message/ZKAMsg.h"
-#include "core/message/ZKUFloatMessage.h"
+#include "core/message/ZKUIntMessage.h"
 #include "entity/IZKController.h"
 #include "entity/SpawningFakes.h"
 #include "entity/gameplay/ZKASymptomGeneratorControllerFactory.h"
@@ -255,7 +255,7 @@ TEST_F(SymptomTest, TheMapKeepsOneManagerPerAnimal)
 
 namespace
 {
-// The values of "EntityGivenSymptoms".
+// The values of "EntityGivenSymptoms", read as the int messages its type is registered with.
 class GivenSymptoms : public ZKUListener
 {
 public:
@@ -265,9 +265,10 @@ public:
     }
     void processMessage(ZKUMessage const& message) override
     {
-        values.push_back(static_cast<ZKUFloatMessage const&>(message).getValue());
+        ZKUIntMessage const* const given = dynamic_cast<ZKUIntMessage const*>(&message);
+        values.push_back(given != nullptr ? given->getValue() : -1);
     }
-    std::vector<float> values;
+    std::vector<int> values;
 };
 } // namespace
 
@@ -297,7 +298,7 @@ TEST_F(SymptomTest, TheGeneratorObeysTheSymptomMessagesAndGivesSymptomsOverTime)
 
     mBus.dispatchMessage(ZKUMessage(ZKAMsg::GiveMaxMinorSymptoms));
     mBus.dispatchMessage(ZKUMessage(ZKAMsg::GenerateMajorSymptomWhenFullyHealthy));
-    EXPECT_EQ(given.values, (std::vector<float>{2.0f, 1.0f}));
+    EXPECT_EQ(given.values, (std::vector<int>{2, 1}));
     for (int i = 0; i < 3; ++i)
     {
         mBus.dispatchTargetedMessage(kAnimalGUID, ZKUMessage(ZKAMsg::CureAMinorSymptom));

@@ -8,6 +8,7 @@
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUFloatMessage.h"
 #include "entity/IZKEntity.h"
+#include "game/app/QXGame.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -22,6 +23,7 @@
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialParamValue.h"
 #include "support/GoldenImage.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,8 @@ long blurCaptures(std::vector<GXRecordEntry> const& record)
 
 TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSharp)
 {
+    // Nothing pumps, so the clock stands still and the water shows one ripple frame on every run.
+    SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     auto* const frames = dynamic_cast<QXSimpleAppRenderer*>(services.getAppRenderer());
@@ -157,8 +161,8 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     // The first frame is shown at the start of the second.
     draw();
     GoldenPicture const blurred = shownFrame();
-    // The water's ripple frames follow the clock: its pixels may show another frame.
-    EXPECT_TRUE(matchesGolden("sample_exhibit_blurred", blurred, 4, 8000));
+    // The clock stands still: only the compilers' floating point may move a few pixels.
+    EXPECT_TRUE(matchesGolden("sample_exhibit_blurred", blurred, 4, 100));
 
     // At strength 0 the image is the first tap alone, the captured frame scaled back to the screen:
     // it keeps more of the frame's edges; with the background blur off the frame is sharp again.

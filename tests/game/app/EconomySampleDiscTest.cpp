@@ -1,13 +1,13 @@
 // The sample unlock and rank data of the baked disc, read through the program's resource manager
-// and driven by its task system running the opening story.
+// into its economy and driven by its task system running the opening story.
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
+#include "game/app/QXInterimEconomy.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "logic/progress/IZKUnlockable.h"
 #include "logic/progress/ZKANewManager.h"
-#include "logic/progress/ZKANewUnlockListener.h"
 #include "logic/progress/ZKARank.h"
 #include "logic/progress/ZKARankContainerManager.h"
 #include "logic/progress/ZKAUnlockManager.h"
@@ -64,29 +64,10 @@ TEST(EconomySampleDiscTest, TheFirstHeartsAchievementOpensTheSampleBenchAndMarks
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     IZKUMessageHandler& bus = services.getMessageHandler();
-    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
-    RecordingErrorHandler errors;
-    ZKAUnlockManager unlocks(bus, services.getTokenConstants(), errors);
-    ZKANewManager markers(errors);
-    ZKANewUnlockListener const listener(markers, bus);
+    // The program's economy filled its unlocks and markers from every vector the unlock data lists.
+    ZKAUnlockManager const& unlocks = services.getEconomy().getUnlockManager();
+    ZKANewManager& markers = services.getEconomy().getNewManager();
     UnlockEvents const events(bus);
-
-    // Each vector the unlock data lists feeds both the unlocks and the markers.
-    ZKURefCountedConstPtr<IZKPropertyMap> const data = resources.loadTypedConst<IZKPropertyMap>(
-        ZKUResourceName(u"Economy/UnlockData.xml"), true, kResourceTypePMap);
-    ASSERT_TRUE(data);
-    ZKURefCountedPtr<IZKPropertyVector> const keys = data->getPropertyVector(kPropertyKeysToken, nullptr);
-    ASSERT_TRUE(keys);
-    ASSERT_EQ(keys->size(), 1u);
-    for (PropertyTypeValuePair const& key : *keys)
-    {
-        ZKURefCountedPtr<IZKPropertyVector> const entries =
-            data->getPropertyVector(key.value->get<ZKPropertyKey>(), nullptr);
-        ASSERT_TRUE(entries);
-        EXPECT_EQ(entries->size(), 3u);
-        unlocks.addUnlockableData(entries);
-        markers.addNewData(entries);
-    }
     EXPECT_FALSE(unlocks.isUnlocked(id("SampleBench")));
     EXPECT_FALSE(unlocks.isUnlocked(id("SampleKiosk")));
     EXPECT_EQ(unlocks.getUnlockable(id("SampleKiosk")).getCost(), 3u);
@@ -126,7 +107,10 @@ TEST(EconomySampleDiscTest, TheFirstHeartsAchievementOpensTheSampleBenchAndMarks
     bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::NewItemUsed, used));
     EXPECT_FALSE(markers.isNew(id("SampleBench")));
     EXPECT_FALSE(markers.isNew(id("SampleObjects")));
-    EXPECT_TRUE(errors.reports.empty());
+    for (std::string const& line : start.writer.lines)
+    {
+        EXPECT_EQ(line.find("economy data"), std::string::npos) << line;
+    }
 }
 
 TEST(EconomySampleDiscTest, TheSampleZoosLadderReadsItsOverrideFirst)

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,10 +17,16 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
 {
+// Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
+// the compilers' floating point moves in a picture drawn on a stepped clock.
+constexpr int kGoldenTolerance = 4;
+constexpr std::uint32_t kGoldenDiffering = 100;
+
 struct ProgramRun
 {
     int exitCode = -1;
@@ -187,6 +195,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int waiting = 0;
     int defaultMaterial = 0;
     int exhibit = 0;
+    int economy = 0;
+    int drawing = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -200,16 +210,32 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                                "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
                                "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes";
         exhibit += isExhibit ? 1 : 0;
+        // The economy's unlockables and rank ladders as the sample disc's data gives them.
+        bool const isEconomy = line.starts_with("Economy: ");
+        if (isEconomy)
+        {
+            ++economy;
+            for (char const* part : {"Economy: tokens 0; unlockables ", "SampleBench (locked)",
+                                     "SampleKiosk (locked)", "; rank ladders SampleZoo (3 ranks)"})
+            {
+                EXPECT_NE(line.find(part), std::string::npos) << part << " is not in " << line;
+            }
+        }
+        // At the end, what the frames cost the game thread and the drawing workers.
+        bool const isDrawing = line.starts_with("Drawing: 300 frames shown; game thread ");
+        drawing += isDrawing ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
-                    isDefaultMaterial || isExhibit)
+                    isDefaultMaterial || isExhibit || isEconomy || isDrawing)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 1);
+    EXPECT_EQ(economy, 1);
+    EXPECT_EQ(drawing, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -347,18 +373,82 @@ TEST(ProgramEntryTest, AMalformedKeysEntryIsReportedAndTheOtherKeysLoad)
     EXPECT_NE(logged.find(summary), std::string::npos);
 }
 
+// Pixels of the box [x0, x1) x [y0, y1) of a screenshot.
+struct Box
+{
+    std::uint32_t x0, y0, x1, y1;
+};
+
+// The animal standing at its spot, and the water, in the exhibit's picture.
+constexpr Box kAnimalBox{250, 160, 290, 212};
+constexpr Box kWaterBox{395, 123, 575, 164};
+
+bool inside(Box const& box, std::uint32_t x, std::uint32_t y)
+{
+    return x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+}
+
+// The animal's coat and markings are the only pixels of its box that are not green: grass and the
+// shadow on it are.
+std::uint32_t animalPixels(GoldenPicture const& picture)
+{
+    std::uint32_t count = 0;
+    for (std::uint32_t y = kAnimalBox.y0; y < kAnimalBox.y1; ++y)
+        for (std::uint32_t x = kAnimalBox.x0; x < kAnimalBox.x1; ++x)
+        {
+            std::uint8_t const* rgb = &picture.rgb[3 * (y * picture.width + x)];
+            count += rgb[0] >= rgb[1] ? 1 : 0;
+        }
+    return count;
+}
+
+// Pixels inside and outside the box that differ by more than the golden tolerance in some channel.
+std::pair<std::uint32_t, std::uint32_t> differing(GoldenPicture const& a, GoldenPicture const& b,
+                                                  Box const& box)
+{
+    std::pair<std::uint32_t, std::uint32_t> counts{0, 0};
+    for (std::uint32_t y = 0; y < a.height; ++y)
+        for (std::uint32_t x = 0; x < a.width; ++x)
+        {
+            std::size_t const at = 3 * (std::size_t(y) * a.width + x);
+            bool differs = false;
+            for (int ch = 0; ch < 3; ++ch)
+                differs = differs || std::abs(a.rgb[at + ch] - b.rgb[at + ch]) > kGoldenTolerance;
+            (inside(box, x, y) ? counts.first : counts.second) += differs ? 1 : 0;
+        }
+    return counts;
+}
+
+// The exhibit after frames turns of the loop on a clock that moves exactly one frame cap a turn.
+GoldenPicture exhibitAfter(ScratchDiscCopy const& disc, int frames, ProgramRun* kept = nullptr)
+{
+    std::filesystem::path const shot = disc.root() / ("exhibit-" + std::to_string(frames) + ".png");
+    std::filesystem::path const report = disc.root() / "memory.csv";
+    ProgramRun const run = runProgram("--frames " + std::to_string(frames) +
+                                          " --clock-step 33 --screenshot '" + shot.string() + "'",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
+                                          "' ZK_MEMORY_REPORT='" + report.string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    if (kept != nullptr)
+        *kept = run;
+    GoldenPicture picture;
+    EXPECT_TRUE(readPng(shot.string(), picture));
+    for (HeapUse const& heap : readMemoryReport(report))
+    {
+        EXPECT_NE(heap.arena, "host");
+        EXPECT_LE(heap.peak, heap.capacity);
+    }
+    return picture;
+}
+
 TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
 {
     // Without its intro movie the opening story starts at once, so the exhibit shows within 60
     // frames; the movie player says once that the movie is missing (information, not a report).
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
-    std::filesystem::path const shot = disc.root() / "exhibit.png";
-    std::filesystem::path const report = disc.root() / "memory.csv";
-    ProgramRun const run = runProgram("--frames 60 --screenshot '" + shot.string() + "'",
-                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
-                                          "' ZK_MEMORY_REPORT='" + report.string() + "'");
-    EXPECT_EQ(run.exitCode, 0);
+    ProgramRun run;
+    GoldenPicture const picture = exhibitAfter(disc, 60, &run);
 
     // What is in view, by name and count: the six entities, the scene's camera, nine meshes.
     EXPECT_TRUE(hasLineWith(run, "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
@@ -369,18 +459,63 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     {
         EXPECT_EQ(line.find("Sample exhibit:"), std::string::npos) << line;
     }
-    for (HeapUse const& heap : readMemoryReport(report))
-    {
-        EXPECT_NE(heap.arena, "host");
-        EXPECT_LE(heap.peak, heap.capacity);
-    }
 
-    // The exhibit lit by the default rig: sky, ground, fence, rocks, water and the animal at its spot.
+    // The exhibit lit by the default rig's key, fill and rim lights: sky, ground, fence, rocks,
+    // water and the animal at its spot. Every frame follows the stepped clock, so only the
+    // compilers' floating point may move a few pixels.
+    ASSERT_EQ(picture.width, 640u);
+    ASSERT_EQ(picture.height, 456u);
+    EXPECT_TRUE(matchesGolden("sample_exhibit", picture, kGoldenTolerance, kGoldenDiffering));
+    // Where the animal stands it shows, not only grass: a missing animal fails here on its own.
+    EXPECT_GE(animalPixels(picture), 300u);
+
+    // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
+    // 33 ms, through three frames) and its ripples have scrolled; nothing else moves.
+    GoldenPicture const later = exhibitAfter(disc, 60 + 66);
+    ASSERT_EQ(later.rgb.size(), picture.rgb.size());
+    auto const [water, elsewhere] = differing(picture, later, kWaterBox);
+    EXPECT_GE(water, 500u) << "the water scrolls";
+    EXPECT_LE(elsewhere, kGoldenDiffering);
+}
+} // namespace
+
+namespace
+{
+// The exhibit's last frame as the program shows it with drawing workers; the water's frames all
+// alike and the intro left out, so that nothing on screen follows the clock.
+GoldenPicture exhibitDrawnWith(ScratchDiscCopy const& disc, char const* workers, ProgramRun& run)
+{
+    std::filesystem::path const shot = disc.root() / (std::string("exhibit-") + workers + ".png");
+    run = runProgram("--frames 60 --screenshot '" + shot.string() + "'",
+                     std::string("ZK_VI_HEADLESS=1 ZK_GX_THREADS=") + workers + " ZK_DISC_ROOT='" +
+                         disc.root().string() + "'");
     GoldenPicture picture;
-    ASSERT_TRUE(readPng(shot.string(), picture));
-    EXPECT_EQ(picture.width, 640u);
-    EXPECT_EQ(picture.height, 456u);
-    // The water's ripple frames follow the clock: its pixels may show another frame.
-    EXPECT_TRUE(matchesGolden("sample_exhibit", picture, 4, 8000));
+    EXPECT_TRUE(readPng(shot.string(), picture));
+    return picture;
+}
+
+TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    std::filesystem::path const textures = disc.root() / "data/00_Retail/Textures/00_Retail";
+    for (char const* frame : {"water1.tpl", "water2.tpl"})
+    {
+        std::filesystem::copy_file(textures / "water0.tpl", textures / frame,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    ProgramRun threaded;
+    ProgramRun serial;
+    GoldenPicture const withWorkers = exhibitDrawnWith(disc, "3", threaded);
+    GoldenPicture const withoutWorkers = exhibitDrawnWith(disc, "0", serial);
+    EXPECT_EQ(threaded.exitCode, 0);
+    EXPECT_EQ(serial.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(threaded), "drawing workers"), 3);
+    EXPECT_EQ(summaryCount(summaryOf(serial), "drawing workers"), 0);
+    EXPECT_TRUE(hasLineWith(threaded, " frames shown; game thread "));
+    EXPECT_TRUE(hasLineWith(threaded, "3 drawing workers"));
+    EXPECT_EQ(withWorkers.width, 640u);
+    EXPECT_TRUE(withWorkers.rgb == withoutWorkers.rgb) << "the pictures differ";
+    EXPECT_TRUE(matchesGolden("sample_exhibit", withWorkers, 4, 8000));
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/app/QXGame.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUTimekeeper.h"
+#include "core/math/ZKUUniqueID.h"
 #include "core/message/IZKUpdateable.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUBoolMessage.h"
@@ -13,6 +14,8 @@
 #include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "render/FakeRALDevice.h"
+#include "render/ZKRRenderer.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "support/CountingResourceSystem.h"
 #include "support/NullResourceManager.h"
@@ -316,6 +319,36 @@ TEST_F(QXGameTest, FocusHomeMenuAndSettingLoadsSetCapPauseAndHibernation)
 
     send(ZKUMessage(ZKUMsg::ExitApp));
     EXPECT_TRUE(game.isExitRequested());
+}
+
+// Setting loads present without waiting for the retrace, unless the HOME menu holds the display;
+// the menu always waits, and closing it during a load goes back to not waiting.
+TEST_F(QXGameTest, SettingLoadsAndTheHomeMenuSwitchTheRenderDevicesVsyncOverride)
+{
+    auto* const device = new FakeRALDevice;
+    ZKUUniqueID ids;
+    ZKRRenderer renderer(mBus, device, ids, mRealTime);
+    mSteps.renderer = &renderer;
+    makeGame(&mResources);
+
+    send(ZKUMessage(QXMessageTypes::LoadSetting));
+    send(ZKUMessage(ZKAMsg::SettingFullyLoaded));
+    EXPECT_EQ(device->vsyncOverrides, (std::vector<bool>{true, false}));
+
+    device->vsyncOverrides.clear();
+    send(ZKUBoolMessage(ZKUMsg::HomeButtonMenuActivation, false)); // no load: left alone
+    EXPECT_TRUE(device->vsyncOverrides.empty());
+    send(ZKUBoolMessage(ZKUMsg::HomeButtonMenuActivation, true));
+    send(ZKUMessage(QXMessageTypes::LoadSettingWithNoStory)); // only marks the load
+    send(ZKUBoolMessage(ZKUMsg::HomeButtonMenuActivation, false));
+    EXPECT_EQ(device->vsyncOverrides, (std::vector<bool>{false, true}));
+
+    device->vsyncOverrides.clear();
+    send(ZKUBoolMessage(ZKUMsg::HomeButtonMenuActivation, true));
+    send(ZKUMessage(ZKAMsg::SettingFullyLoaded));
+    send(ZKUMessage(QXMessageTypes::UnloadSettingAndSaveToExit));
+    EXPECT_EQ(device->vsyncOverrides, (std::vector<bool>{false})) << "loads under the menu switch nothing";
+    mGame.reset();
 }
 
 std::string gReported;

@@ -11,6 +11,7 @@
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "core/message/ZKUMsg.h"
 #include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "core/platform/SALReportWriter.h"
 #include "core/platform/SALWii.h"
@@ -19,9 +20,15 @@
 #include "entity/IZKControllerFactory.h"
 #include "entity/IZKControllerFactoryManager.h"
 #include "entity/ZKCacheable.h"
+#include "entity/ZKEntity.h"
+#include "entity/selection/ZKEntitySelectionFactory.h"
+#include "entity/selection/ZKFadeSelection.h"
 #include "game/app/QXFactoryFactoryWii.h"
+#include "game/app/QXGame.h"
+#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
+#include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/gamestate/ZKACategoryGameStateTrackingManager.h"
@@ -76,6 +83,7 @@
 #include "resource/ZKRoundRobinScheduler.h"
 #include "support/RecordingErrorHandler.h"
 #include "support/RecordingReportWriter.h"
+#include "support/SteppedClock.h"
 
 #include "console/DVD.h"
 #include "console/KPAD.h"
@@ -1100,7 +1108,7 @@ TEST(QXServiceLayerTest, TheDiscsEffectsLoadWithTheDefaultTranslator)
         resources.loadTypedConst<ZKRMaterialTranslator>(ZKUResourceName(u"Effects/ParamTrans.trn"), true,
                                                         kResourceTypeMatT);
     ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->numParamTranslators(), 7u);
+    EXPECT_EQ(shared->numParamTranslators(), 8u);
     for (char16_t const* name :
          {u"effects/wiieffect.xml", u"effects/decon.xml", u"effects/water.xml", u"effects/sky.xml"})
     {
@@ -1298,6 +1306,47 @@ TEST(QXServiceLayerTest, TheProgramsSelectionListenerHearsSelectionRequests)
         1);
 }
 
+// Selection graphics run on the game time: a fade the program's selection factory makes for the
+// exhibit's animal holds while the game is paused and goes on after.
+TEST(QXServiceLayerTest, ASelectionFadeHoldsWhileTheGameIsPaused)
+{
+    ScratchDisc const disc;
+    StartUp startUp(disc);
+    QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
+    startUp.serviceFactory.requests.reset();
+    ASSERT_NE(services.getSelectionFactory(), nullptr);
+    ASSERT_FALSE(services.getSampleView().getEntities().empty());
+    ZKEntity* const animal = services.getSampleView().getEntities().back().get();
+    ZKURefCountedPtr<IZKPropertyMap> const request(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    request->setProperty(kSelectionTypeToken, ZKStringToken("Fade"), kAllocBucketGeneral);
+    request->setProperty(kFadeTimeToken, 10.0f, kAllocBucketGeneral);
+    std::unique_ptr<IZKEntitySelection> const selection(
+        services.getSelectionFactory()->createEntitySelection(request, 1, animal));
+    auto* const fade = dynamic_cast<ZKFadeSelection*>(selection.get());
+    ASSERT_NE(fade, nullptr);
+
+    // Each frame: some time passes, both clocks read it, the fade takes the frame's step.
+    auto const frame = [&]
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        services.getRealTime().update();
+        services.getGameTime().update();
+        return fade->calculateAlpha();
+    };
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    bus.dispatchMessage(ZKUMessage(ZKUMsg::Pause));
+    float const paused = frame();
+    for (int i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(frame(), paused) << "paused frame " << i;
+    }
+    EXPECT_GT(services.getRealTime().getFrameDeltaInSeconds(), 0.0f) << "the real time ran on";
+    bus.dispatchMessage(ZKUMessage(ZKUMsg::UnPause));
+    frame();
+    EXPECT_GT(frame(), paused) << "the fade goes on with the game";
+}
+
 // Every material of the exhibit loads from the baked disc through the running program's resource
 // manager, on its effect, with every slot textured and the flags its file sets.
 TEST(QXServiceLayerTest, TheExhibitsMaterialsLoadFromTheDisc)
@@ -1401,6 +1450,9 @@ TEST(QXServiceLayerTest, AMaterialsPathsStayInsideTheContentRoot)
 // again loads nothing: textures and materials are loaded once, not per frame.
 TEST(QXServiceLayerTest, TheExhibitsMaterialsDrawnAsSwatches)
 {
+    // The clock stands still, as nothing pumps: the water shows its first ripple frame however long
+    // loading took.
+    SteppedClock const stepped(QXGame::kFrameRateCap);
     ScratchDisc const disc;
     StartUp startUp(disc);
     QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
@@ -1455,7 +1507,6 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsDrawnAsSwatches)
     }
     EXPECT_EQ(DVDStandInGetReadCount(), 0u) << "nothing read from the disc while drawing";
 
-    // The water's ripple frame depends on how long loading took: its swatch (192 x 137 pixels) may
-    // differ.
-    EXPECT_TRUE(matchesGolden("exhibit_material_swatches", gxtest::grab(0, 0, 640, 456), 4, 26500));
+    // Only the compilers' floating point may move a few pixels.
+    EXPECT_TRUE(matchesGolden("exhibit_material_swatches", gxtest::grab(0, 0, 640, 456), 4, 100));
 }

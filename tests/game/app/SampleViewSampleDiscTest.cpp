@@ -15,6 +15,7 @@
 #include "entity/render/ZKEntityRendererModel.h"
 #include "entity/render/ZKViewRenderer.h"
 #include "entity/render/ZKViewRendererModel.h"
+#include "game/app/QXGame.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -38,6 +39,7 @@
 #include "support/GoldenImage.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,8 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByT
 // shadows on the ground.
 TEST(SampleViewSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInItsBindPose)
 {
+    // Nothing pumps, so the clock stands still and the water shows one ripple frame on every run.
+    SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getAppRenderer(), nullptr);
@@ -202,8 +206,8 @@ TEST(SampleViewSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInIts
     GoldenPicture picture;
     ASSERT_TRUE(readPng(shot.string(), picture));
     std::filesystem::remove(shot);
-    // The water's ripple frames follow the clock: its pixels may show another frame.
-    EXPECT_TRUE(matchesGolden("sample_exhibit_frame", picture, 4, 8000));
+    // The clock stands still: only the compilers' floating point may move a few pixels.
+    EXPECT_TRUE(matchesGolden("sample_exhibit_frame", picture, 4, 100));
 
     ZKEntity& animal = *view.getEntities().back();
     IZKEntityRenderer* const renderer = services.getViewRenderer().getRendererForEntity(animal);

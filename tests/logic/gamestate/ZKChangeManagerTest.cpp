@@ -9,6 +9,8 @@
 
 #include "core/message/ZKUIntMessage.h"
 
+#include <functional>
+
 namespace
 {
 std::vector<IZKObserver*> members(ZKObserverSet const& set)
@@ -206,6 +208,59 @@ TEST_F(ZKChangeManagerTest, AnObserverDestroyedDuringADeliveryIsNotCalledLaterIn
     variable(kDataSourceTypeGlobal, "Counter").notify();
     mChanges.update();
     EXPECT_EQ(survivor.updates, 1) << "later deliveries run as before";
+}
+
+// An observer watching two changed variables drops one of its watches while an earlier observer of
+// the same delivery runs: its other watch still wakes it. Dropping its last watch, or destroying it,
+// keeps it out of the rest of the delivery.
+TEST_F(ZKChangeManagerTest, DroppingOneWatchDuringADeliveryKeepsTheObserversOthers)
+{
+    struct Dropper : IZKObserver
+    {
+        std::function<void()> action;
+        void update(IZKObservable const*) override { action(); }
+    } dropper;
+    CountingObserver watcher;
+    // Global variables come before setting ones: the dropper runs first.
+    ZKObservablePropertyKey trigger = variable(kDataSourceTypeGlobal, "Trigger");
+    trigger.attach(&dropper);
+    variable(kDataSourceTypeSetting, "First").attach(&watcher);
+    variable(kDataSourceTypeSetting, "Second").attach(&watcher);
+
+    dropper.action = [&] { variable(kDataSourceTypeSetting, "First").detach(&watcher); };
+    trigger.notify();
+    variable(kDataSourceTypeSetting, "First").notify();
+    variable(kDataSourceTypeSetting, "Second").notify();
+    mChanges.update();
+    EXPECT_EQ(watcher.updates, 1) << "the watch of \"Second\" still stands";
+
+    variable(kDataSourceTypeSetting, "First").attach(&watcher);
+    dropper.action = [&]
+    {
+        variable(kDataSourceTypeSetting, "First").detach(&watcher);
+        variable(kDataSourceTypeSetting, "Second").detach(&watcher);
+    };
+    trigger.notify();
+    variable(kDataSourceTypeSetting, "First").notify();
+    mChanges.update();
+    EXPECT_EQ(watcher.updates, 1) << "no watch is left";
+
+    // An observer destroyed by the dropper, watching through a message type and a variable.
+    auto doomed = std::make_unique<CountingObserver>();
+    ZKObservableMessageType message(mChanges, typeId("TestIntMessage"));
+    message.attach(doomed.get());
+    variable(kDataSourceTypeSetting, "First").attach(doomed.get());
+    dropper.action = [&]
+    {
+        message.detach(doomed.get());
+        variable(kDataSourceTypeSetting, "First").detach(doomed.get());
+        doomed.reset();
+    };
+    trigger.notify();
+    variable(kDataSourceTypeSetting, "First").notify();
+    send("TestIntMessage");
+    mChanges.update();
+    EXPECT_EQ(doomed, nullptr);
 }
 
 TEST_F(ZKChangeManagerTest, ObservablesOfTheFactoryRegisterWithItsManager)

@@ -6,7 +6,11 @@
 #include "logic/progress/ZKAStarsPredicate.h"
 #include "logic/progress/ZKATieredValue.h"
 
+#include "property/keys/ZKUPropKeys.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace
 {
@@ -58,7 +62,7 @@ using ZKASpendablesTest = EconomyTest;
 
 TEST_F(ZKASpendablesTest, AQuantitySpendsOnlyWhatItHasAndLoadsByVersion)
 {
-    ZKASpendableQuantity quantity(k("Tokens"), 3);
+    ZKASpendableQuantity quantity(k("Tokens"), 3, mErrors);
     EXPECT_FALSE(quantity.spend(4));
     EXPECT_EQ(quantity.getCurrent(), 3u);
     EXPECT_TRUE(quantity.spend(3));
@@ -84,7 +88,7 @@ TEST_F(ZKASpendablesTest, AQuantitySpendsOnlyWhatItHasAndLoadsByVersion)
 TEST_F(ZKASpendablesTest, ASpendableUnlockMarksOnceAndClearsOnEverySpend)
 {
     LoggingNewManager markers;
-    ZKASpendableUnlock tokens(markers, id("TokenUnlock"), k("TokenUnlockQuantity"), 0);
+    ZKASpendableUnlock tokens(markers, id("TokenUnlock"), k("TokenUnlockQuantity"), 0, mErrors);
     tokens.add(1);
     tokens.add(1);
     EXPECT_EQ(markers.log, "+TokenUnlock");
@@ -105,7 +109,7 @@ TEST_F(ZKASpendablesTest, ASpendableUnlockMarksOnceAndClearsOnEverySpend)
         {0, 11, true, ""}, {0, 11, false, "+Kiosk"}, {2, 0, false, ""}, {0, 0, true, "+Kiosk"}};
     for (Case const& c : cases)
     {
-        ZKASpendableUnlock loaded(markers, id("Kiosk"), k("TokenUnlockQuantity"), c.initial);
+        ZKASpendableUnlock loaded(markers, id("Kiosk"), k("TokenUnlockQuantity"), c.initial, mErrors);
         markers.answer = c.managerAnswer;
         loaded.loadFromPropertyMap(*newMap(), c.version);
         markers.log.clear();
@@ -117,7 +121,7 @@ TEST_F(ZKASpendablesTest, ASpendableUnlockMarksOnceAndClearsOnEverySpend)
 TEST_F(ZKASpendablesTest, ATieredValueCrossesTiersAndReportsHowFullTheCurrentOneIs)
 {
     ListedTiers tiers({10, 20});
-    ZKATieredValue hearts(tiers);
+    ZKATieredValue hearts(tiers, mErrors);
     hearts.add(5);
     EXPECT_FLOAT_EQ(hearts.getPercentageComplete(), 0.5f);
     hearts.add(30);
@@ -129,7 +133,7 @@ TEST_F(ZKASpendablesTest, ATieredValueCrossesTiersAndReportsHowFullTheCurrentOne
     EXPECT_FLOAT_EQ(hearts.getPercentageComplete(), 1.0f);
 
     ListedTiers second({10, 20});
-    ZKATieredValue stars(second);
+    ZKATieredValue stars(second, mErrors);
     stars.add(15);
     EXPECT_FLOAT_EQ(stars.getPercentageComplete(), 0.25f);
     EXPECT_EQ(stars.getTotalToNextTier(), 20u);
@@ -141,6 +145,32 @@ TEST_F(ZKASpendablesTest, ATieredValueCrossesTiersAndReportsHowFullTheCurrentOne
         stars.loadFromPropertyMap(*save, version);
         EXPECT_EQ(stars.getValue(), expected) << version;
     }
+}
+
+// A save may hold an amount near the largest: adding to it stops there, reported once, instead of
+// wrapping round to almost nothing.
+TEST_F(ZKASpendablesTest, AmountsStopAtTheirLargestValueAndSayItOnce)
+{
+    unsigned int const largest = std::numeric_limits<unsigned int>::max();
+    ZKURefCountedPtr<IZKPropertyMap> const save = newMap();
+    save->setProperty(k("Tokens"), largest - 1, kAllocBucketGeneral);
+    save->setProperty(kUnsignedIntValueToken, largest - 1, kAllocBucketGeneral);
+
+    ZKASpendableQuantity tokens(k("Tokens"), 0, mErrors);
+    tokens.loadFromPropertyMap(*save, 4);
+    ListedTiers noTiers({});
+    ZKATieredValue hearts(noTiers, mErrors);
+    hearts.loadFromPropertyMap(*save, 4);
+    for (int i = 0; i < 3; ++i)
+    {
+        tokens.add(5);
+        hearts.add(5);
+    }
+    EXPECT_EQ(tokens.getCurrent(), largest);
+    EXPECT_EQ(hearts.getValue(), largest);
+    EXPECT_EQ(mErrors.reports.size(), 2u) << "one report for each amount";
+    EXPECT_TRUE(tokens.spend(largest));
+    EXPECT_EQ(tokens.getCurrent(), 0u);
 }
 
 TEST_F(ZKASpendablesTest, TheStarsPredicateKeepsTasksAwardingStars)

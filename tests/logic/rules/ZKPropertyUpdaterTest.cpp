@@ -118,6 +118,37 @@ TEST_F(ZKPropertyUpdaterTest, WithoutTableOrTargetNothingIsBuiltAndADeadTableIsL
     updater->execute();
 }
 
+// The animal AI changes its tables while their updaters live: removing or re-typing a bound input
+// makes it read as its constant, and a removed target is left alone, with nothing read or written
+// through freed values.
+TEST_F(ZKPropertyUpdaterTest, VariablesRemovedOrRetypedWhileTheUpdaterLivesAreNotReadThroughFreedMemory)
+{
+    set("Scale", 2.0f);
+    set("Source", 5.0f);
+    std::unique_ptr<IZKAction> const scaler = build(
+        ZKFloatScalerPropertyUpdaterFactory(), {{kScaleValueToken, "Scale"}, {kSourceValueToken, "Source"}});
+    scaler->execute();
+    EXPECT_EQ(out(), 10.0f);
+
+    mTable->removeProperty(key("Scale"));
+    scaler->execute();
+    EXPECT_FLOAT_EQ(out(), 0.333f * 5.0f) << "the removed scale reads as its constant";
+    mTable->setProperty(key("Source"), 7, kAllocBucketGeneral);
+    scaler->execute();
+    EXPECT_EQ(out(), 0.0f) << "a source that is no float any more reads as its constant";
+    set("Scale", 3.0f);
+    set("Source", 1.0f);
+    scaler->execute();
+    EXPECT_EQ(out(), 3.0f) << "variables set again are read again";
+
+    mTable->removeProperty(key("Out"));
+    scaler->execute();
+    EXPECT_EQ(mTable->getCheckedPointer<float>(key("Out")), nullptr) << "a removed target is not made again";
+    mTable->setProperty(key("Out"), 1, kAllocBucketGeneral);
+    scaler->execute();
+    EXPECT_EQ(mTable->getInt(key("Out")), 1) << "a target of another type is not written";
+}
+
 class CountingOperator final : public IZKPropertyMapOperator
 {
 public:

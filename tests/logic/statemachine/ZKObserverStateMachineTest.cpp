@@ -45,6 +45,11 @@ public:
     }
     void notify(IZKObservable const*) override {}
     void accumulateObservers(ZKObserverSet&) override {}
+    bool isWatching(IZKObserver const* observer) const override
+    {
+        return std::any_of(mRegistered.begin(), mRegistered.end(),
+                           [observer](auto const& watch) { return watch.second == observer; });
+    }
 
     void fire(std::string const& what)
     {

@@ -239,11 +239,55 @@ TEST_F(ZKATaskSystemTest, AnEntitysStateMachineIsBuiltForItAndOwnedByTheCaller)
         << "its actions were built for the entity";
 }
 
+// A challenge waits for its first delivery, at which its state machine moves on; the dirt report
+// of the same update is sent before it.
 TEST_F(ZKATaskSystemTest, UpdateSendsTheDirtReportsThenDeliversTheChanges)
 {
-    SentMaps sent(mBus, {ZKAMsg::EntityDirtAmountUpdate});
+    mComparisons.addFactory(ZKComparisonFactoryTypes::kAlwaysTrueComparison,
+                            new ZKAlwaysTrueComparisonFactory);
+    Description moved = description();
+    moved.set("StateID", tag("Moved"))
+        .set("EnterAction", loggingAction("delivered "))
+        .set("UpdateAction", loggingAction(""))
+        .set("ExitAction", loggingAction(""));
+    Description waiting = description();
+    waiting.set("StateID", tag("Waiting"))
+        .set("EnterAction", loggingAction("started "))
+        .set("UpdateAction", loggingAction(""))
+        .set("ExitAction", loggingAction(""))
+        .set("TransitionList",
+             listOf({description()
+                         .set("OutStateID", ZKStringToken("Moved"))
+                         .set("Condition",
+                              description()
+                                  .set("ComparisonType", ZKComparisonFactoryTypes::kAlwaysTrueComparison)
+                                  .map())
+                         .map()}));
+    Description root = description();
+    root.set("StateID", tag("Root"))
+        .set("StartStateID", ZKStringToken("Waiting"))
+        .set("EnterAction", loggingAction(""))
+        .set("UpdateAction", loggingAction(""))
+        .set("ExitAction", loggingAction(""))
+        .set("StateList", listOf({waiting.map(), moved.map()}));
+    mResources.add(u"Trees/MovesOnDelivery", root.map());
+    mTasks.createGameTasks(
+        taskData({task("Moving", {"Challenge"}).set("TaskStateMachine", ZKUResourceName(u"Trees/MovesOnDelivery"))}));
+    send("StartChallengeTask", description().set("StateID", tag("Moving")));
+
+    // Writes "dirt " to the log as each report arrives.
+    struct DirtReports : ZKUListener
+    {
+        DirtReports(IZKUMessageHandler& bus, std::string& log) : ZKUListener(bus), log(log)
+        {
+            bus.subscribeToMessage(ZKAMsg::EntityDirtAmountUpdate, this);
+        }
+        void processMessage(ZKUMessage const&) override { log += "dirt "; }
+        std::string& log;
+    } reports(mBus, mLog);
     send("DirtRemovedFromAnimal", description().set("PctDirty", 0.5f).set("PercentDirtRemoved", 0.5f));
+    EXPECT_EQ(mLog, "started ");
     mTasks.update();
-    EXPECT_EQ(sent.sent.size(), 1u);
+    EXPECT_EQ(mLog, "started dirt delivered ");
 }
 } // namespace

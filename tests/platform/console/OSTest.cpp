@@ -221,6 +221,28 @@ TEST(OSTest, TimeAdvancesInTicksAndMatchesTheCalendar)
     EXPECT_EQ(calendar.mday, local.tm_mday);
 }
 
+TEST(OSTest, ASteppedClockMovesOnlyAtThePumpAndByExactlyItsStep)
+{
+    char const* const args[] = {"zoo", "--clock-step", "33"};
+    ASSERT_TRUE(OSStandInReadCommandLine(3, args));
+    OSTime const start = OSGetTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(OSGetTime(), start) << "stands still between pumps";
+    for (int turn = 1; turn <= 3; ++turn)
+    {
+        OSStandInPump();
+        // Within the one tick that rounding nanoseconds to ticks may take.
+        EXPECT_NEAR(static_cast<double>(OSGetTime() - start), OS_TIMER_CLOCK / 1000.0 * 33 * turn, 1.0);
+    }
+    OSStandInSetClockStep(0);
+    OSTime const free = OSGetTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_GT(OSGetTime(), free);
+
+    char const* const zero[] = {"zoo", "--clock-step", "0"};
+    EXPECT_FALSE(OSStandInReadCommandLine(3, zero));
+}
+
 TEST(OSTest, CalendarOfTheEpochIsTheFirstOf2000)
 {
     OSCalendarTime calendar{};

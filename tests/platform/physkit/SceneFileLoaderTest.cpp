@@ -179,6 +179,49 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
     }
 }
 
+// A chain of nodes, each the only child of the next, under a scene and one root entry.
+std::vector<std::uint8_t> nodeChain(std::uint32_t levels)
+{
+    Bytes file;
+    file.header(levels + 1);
+    file.node({});
+    for (std::uint32_t i = 1; i < levels; ++i)
+        file.node({i - 1});
+    file.u8(kScene).str("m").u32(levels - 1).u32(0).u32(0).u32(0).u32(0);
+    return file.u32(1).str("scene").u32(levels).b;
+}
+
+TEST(SceneFileLoaderTest, NodeTreesDeeperThanTheLimitAreRefused)
+{
+    {
+        KitReports reports;
+        hkLoader loader;
+        hkRootLevelContainer* root = loadBytes(loader, nodeChain(kMaxNodeLevels));
+        ASSERT_NE(root, nullptr);
+        auto const* scene = static_cast<hkxScene*>(root->findObjectByType("hkxScene"));
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->findNodeByName("missing"), nullptr);
+        hkxNode const* leaf = scene->m_rootNode;
+        while (leaf->m_numChildren != 0)
+            leaf = leaf->m_children[0];
+        std::vector<hkxNode const*> path;
+        EXPECT_TRUE(scene->m_rootNode->getPathToNode(leaf, path));
+        EXPECT_EQ(path.size(), kMaxNodeLevels);
+        EXPECT_TRUE(reports.messages.empty());
+    }
+    // A file of 1.4 MB whose search for a missing name would otherwise recurse 100,000 deep.
+    for (std::uint32_t levels : {kMaxNodeLevels + 1, 100000u})
+    {
+        SCOPED_TRACE(levels);
+        KitReports reports;
+        hkLoader loader;
+        EXPECT_EQ(loadBytes(loader, nodeChain(levels)), nullptr);
+        ASSERT_EQ(reports.messages.size(), 1u);
+        EXPECT_NE(reports.messages[0].find("deeper than 1024 levels"), std::string::npos)
+            << reports.messages[0];
+    }
+}
+
 TEST(SceneFileLoaderTest, EveryTruncationOfABakedFileFails)
 {
     std::vector<std::uint8_t> const whole = readFileBytes(kExhibit + "exhibit/00_Retail/exhibit.hkx");

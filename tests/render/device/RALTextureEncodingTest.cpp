@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -374,6 +375,54 @@ TEST(RALTextureManipUtilTest, PerTexelChangesCountWhatTheyTookAndAddedUpToTheLim
                                                               nullptr),
               0);
     texture.unlock();
+}
+
+// A row changes its texels exactly as texel-by-texel changes do, whether it takes away (four channels
+// at once) or adds up to a limit, and whatever part of a row of tiles it covers.
+TEST(RALTextureManipUtilTest, RowsChangeAsTheirTexelsOneByOne)
+{
+    RALDeviceWii device(nullptr);
+    RALTextureInfo const info = infoOf(16, 8, kRALSurfaceFormat_RGBA8);
+    RALTextureWii byTexel, byRow;
+    ASSERT_TRUE(byTexel.init(device, info));
+    ASSERT_TRUE(byRow.init(device, info));
+    unsigned int pitch = 0;
+    unsigned char* const expected = byTexel.lock(pitch, 0, kRALCubemapFace_None);
+    unsigned char* const actual = byRow.lock(pitch, 0, kRALCubemapFace_None);
+    unsigned int const size = 4 * info.width * info.height;
+    std::vector<unsigned char> limit(size);
+    for (unsigned int i = 0; i < size; ++i)
+    {
+        expected[i] = actual[i] = static_cast<unsigned char>(i * 37 + 11);
+        limit[i] = static_cast<unsigned char>(i * 53 + 200);
+    }
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        ZKUColor amount, floor;
+        unsigned int y, xBegin, xEnd;
+    } const cases[] = {
+        {ZKUColor(0.1f, 0.3f, 0.05f, 0.9f), ZKUColor(0.2f, 0.1f, 0.0f, 0.5f), 0, 0, 16},
+        {ZKUColor(0.2f, 0.2f, 0.2f, 0.2f), ZKUColor(0.1f, 0.1f, 0.1f, 0.1f), 5, 3, 14},
+        {ZKUColor(-0.2f, 0.3f, -0.05f, 0.0f), ZKUColor(0.1f, 0.1f, 0.1f, 0.1f), 6, 1, 9},
+        {ZKUColor(nan, 1.0f, 0.0f, 0.5f), ZKUColor(0.0f, 0.0f, 0.0f, 0.0f), 7, 7, 8},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.y);
+        int sum = 0;
+        for (unsigned int x = c.xBegin; x < c.xEnd; ++x)
+        {
+            sum += RALTextureManipUtil::subtractColorValueForPixel(byTexel, expected, pitch, kRALSurfaceFormat_RGBA8,
+                                                                   x, c.y, c.amount, c.floor, limit.data());
+        }
+        EXPECT_EQ(RALTextureManipUtil::subtractColorValueForRow(byRow, actual, pitch, kRALSurfaceFormat_RGBA8, c.y,
+                                                                c.xBegin, c.xEnd, c.amount, c.floor, limit.data()),
+                  sum);
+        EXPECT_TRUE(std::equal(expected, expected + size, actual));
+    }
+    byTexel.unlock();
+    byRow.unlock();
 }
 
 TEST(RALTextureCopierTest, MaskBlendsTintFromTheThresholdAndOpaqueLayersReplace)

@@ -227,4 +227,28 @@ TEST_F(ZKRAnimatedTextureTest, UnreadableFilesGiveNoTexture)
         EXPECT_FALSE(load(u"bad.zkat")) << text;
     }
 }
+
+// The reader keeps the part of a tree read before a fault; a loader must not build a flip-book
+// from it.
+TEST_F(ZKRAnimatedTextureTest, FilesThatDoNotParseGiveNoTextureAndAReportNamingThem)
+{
+    struct Case
+    {
+        char16_t const* name;
+        char const* text;
+    } const cases[] = {
+        {u"malformed.zkat", "<anim><frames><frame>f0.tpl</frame></Frames></anim>"},
+        {u"truncated.zkat", "<anim time=\"500\"><frames><frame>f0.tpl</frame><frame>f1.t"},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        sReports.clear();
+        EXPECT_FALSE(loadAnimated(c.name, c.text));
+        ASSERT_EQ(sReports.size(), 1u);
+        std::string const file(c.name, c.name + std::char_traits<char16_t>::length(c.name));
+        EXPECT_NE(sReports[0].find(file), std::string::npos) << sReports[0];
+    }
+}
+
 } // namespace

@@ -207,6 +207,52 @@ TEST_F(ZKRMaterialLoaderTest, BadFilesAreRejectedWithAReport)
         << "an effect that does not load";
 }
 
+// Values that would reach nothing in the effect are reported, once each: a scroller's offsets
+// without a texture transform the effect takes, and a value set on a parameter the effect ignores.
+TEST_F(ZKRMaterialLoaderTest, ValuesThatReachNothingInTheEffectAreReported)
+{
+    struct Case
+    {
+        bool transform;
+        bool active;
+        char const* reported;
+    };
+    for (Case const& c :
+         {Case{true, true, nullptr}, Case{false, false, "TextureTransform"},
+          Case{true, false, "\"param\" that reaches nothing in its effect: TextureTransform0"}})
+    {
+        mResources.effects[u"effects/water.xml"] = [c](std::vector<std::string>& log)
+        {
+            auto* effect = new FakeRALEffect(log);
+            effect->param("ScrollSpeedU0", 4);
+            if (c.transform)
+            {
+                effect->param("TextureTransform0", 64);
+                effect->paramAt(1).inactive = !c.active;
+            }
+            return effect;
+        };
+        mErrors.reports.clear();
+        ZKURefCountedPtr<IZKRMaterial> const material =
+            load(u"materials/water.zkmat",
+                 R"(<material fx="water"><param name="ScrollSpeedU0" type="float">0.5</param>)"
+                 R"(<param name="TextureTransform0" type="float">1</param></material>)");
+        ASSERT_TRUE(material) << c.transform << c.active;
+        ASSERT_NE(static_cast<ZKRMaterial const&>(*material).getUVScroller(), nullptr);
+        std::size_t const expected = c.reported == nullptr ? 0 : !c.transform ? 1 : 2;
+        ASSERT_EQ(mErrors.reports.size(), expected) << c.transform << c.active;
+        for (std::string const& report : mErrors.reports)
+        {
+            EXPECT_NE(report.find("materials/water.zkmat"), std::string::npos) << report;
+            EXPECT_NE(report.find("TextureTransform"), std::string::npos) << report;
+        }
+        if (expected == 2)
+        {
+            EXPECT_NE(mErrors.reports[0].find(c.reported), std::string::npos) << mErrors.reports[0];
+        }
+    }
+}
+
 TEST_F(ZKRMaterialLoaderTest, ModeMaterialsAreLoadedAsWrittenUnderTheModesHandle)
 {
     mResources.files[u"Materials/Shadow.zkmat"] = "<material fx=\"decon\" name=\"shadow\"/>";

@@ -169,10 +169,11 @@ TEST_F(ZKRMaterialTranslatorTest, TheDiscsDefaultTranslatorHasOneTranslatorOfEac
     std::stringstream text;
     text << file.rdbuf();
     ZKURefCountedPtr<ZKRMaterialTranslator> const translator = load(text.str());
-    ASSERT_EQ(translator->numParamTranslators(), 7u);
+    ASSERT_EQ(translator->numParamTranslators(), 8u);
     auto const kind = [&](char const* semantic)
     { return translator->findParamTranslator(RALEffectSemantic(semantic)); };
     EXPECT_NE(dynamic_cast<ZKRPassThroughParamTranslator*>(kind("tintColor")), nullptr);
+    EXPECT_NE(dynamic_cast<ZKRPassThroughParamTranslator*>(kind("TextureTransform0")), nullptr);
     EXPECT_NE(dynamic_cast<ZKRColorParamTranslator*>(kind("MaterialAmbient")), nullptr);
     EXPECT_NE(dynamic_cast<ZKRLightrigParamTranslator*>(kind("LightRig")), nullptr);
     EXPECT_NE(dynamic_cast<ZKRDwordSetParamTranslator*>(kind("AlphaTestMode")), nullptr);

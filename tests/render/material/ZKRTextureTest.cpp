@@ -97,10 +97,12 @@ TEST_F(ZKRTextureTest, TheExtensionOfTheNameChoosesTheLoaderExactly)
             EXPECT_EQ(resource->getResourceSize(), 0u);
         }
     }
-    // The run-length loader says why it refused the palette file, and the loader which file it was.
-    ASSERT_EQ(sReports.size(), 2u);
-    EXPECT_NE(sReports[0].find("run-length texture is not read"), std::string::npos) << sReports[0];
-    EXPECT_NE(sReports[1].find("textures/encoded.rlet"), std::string::npos) << sReports[1];
+    // The animated-texture loader names the file that is no XML; the run-length loader says why it
+    // refused the palette file, and the loader which file it was.
+    ASSERT_EQ(sReports.size(), 3u);
+    EXPECT_NE(sReports[0].find("textures/flip.zkat"), std::string::npos) << sReports[0];
+    EXPECT_NE(sReports[1].find("run-length texture is not read"), std::string::npos) << sReports[1];
+    EXPECT_NE(sReports[2].find("textures/encoded.rlet"), std::string::npos) << sReports[2];
     ASSERT_EQ(mpLoader->getSupportedExtensions().size(), 2u);
     EXPECT_EQ(mpLoader->getSupportedExtensions()[0], ZKUnicodeString(u"rlet"));
     EXPECT_EQ(mpLoader->getSupportedExtensions()[1], ZKUnicodeString(u"tpl"));

@@ -1,19 +1,29 @@
 #include "game/app/registry/QXMessageTypeRegistry.h"
 
 #include "core/message/MessageTestSupport.h"
+#include "core/message/ZKAMsg.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUEntityHandleMessage.h"
 #include "core/message/ZKUFloatMessage.h"
 #include "core/message/ZKUGUIDMessage.h"
+#include "core/message/ZKUIdentifierMessage.h"
 #include "core/message/ZKUIntMessage.h"
+#include "core/message/ZKUMsg.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "ui/ZKUIMessageVals.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace
 {
@@ -213,3 +223,120 @@ TEST_F(QXMessageTypeRegistryTest, ASecondPassAddsNothing)
     EXPECT_TRUE(static_cast<ZKUBoolMessage const&>(*exitButton).getValue());
 }
 } // namespace
+
+namespace
+{
+// A message the engine's code constructs by class around a named type: "ZKAMsg::EarnedHearts".
+struct Send
+{
+    std::string payload;
+    std::string type;
+    std::string where;
+};
+
+// The payload class name of classOf for each message class the code sends by type name.
+std::map<std::string, std::string> const kPayloadOfClass = {
+    {"ZKUMessage", "plain"},
+    {"ZKPropertyMapMessage", "property map"},
+    {"ZKUBoolMessage", "bool"},
+    {"ZKUIntMessage", "int"},
+    {"ZKUFloatMessage", "float"},
+    {"ZKUGUIDMessage", "GUID"},
+    {"ZKUStringTokenMessage", "string token"},
+    {"ZKUnicodeStringTokenMessage", "wide string token"},
+    {"ZKUEntityHandleMessage", typeid(ZKUEntityHandleMessage).name()},
+    {"ZKUIdentifierMessage", typeid(ZKUIdentifierMessage).name()}};
+
+// Every construction of one of those classes on a named type in the engine's sources, except a
+// derived message's base (after a colon), whose payload is the derived class's.
+std::vector<Send> sendsInTheSources()
+{
+    std::regex const construction(
+        R"(([:(,=]?)\s*\b(ZKU(?:Int|Float|Bool|GUID|StringToken|Identifier|EntityHandle)?Message|)"
+        R"(ZKUnicodeStringTokenMessage|ZKPropertyMapMessage)(?:\s+\w+)?\s*[({]\s*(\w+::\w+))");
+    std::vector<Send> sends;
+    for (auto const& file : std::filesystem::recursive_directory_iterator(std::string(ZK_SOURCE_DIR) + "/src"))
+    {
+        std::string const extension = file.path().extension().string();
+        if (extension != ".cpp" && extension != ".h")
+        {
+            continue;
+        }
+        std::ifstream in(file.path());
+        for (std::string line; std::getline(in, line);)
+        {
+            // Most lines name no message class: the pattern is only tried on those that do.
+            if (line.find("Message") == std::string::npos || line.find("::") == std::string::npos)
+            {
+                continue;
+            }
+            for (std::sregex_iterator it(line.begin(), line.end(), construction), end; it != end; ++it)
+            {
+                if ((*it)[1] != ":")
+                {
+                    sends.push_back(
+                        {kPayloadOfClass.at((*it)[2]), (*it)[3], file.path().filename().string()});
+                }
+            }
+        }
+    }
+    return sends;
+}
+} // namespace
+
+// A listener may trust a type's registered payload: every message the engine sends by type name
+// carries the payload its type's prototype has. Types registered without a prototype fix no payload.
+TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegisteredPayload)
+{
+    registerAll();
+    std::map<std::string, unsigned int const*> const types = {
+        {"QXMessageTypes::ErrorMessageActivate", &QXMessageTypes::ErrorMessageActivate},
+        {"QXMessageTypes::ErrorMessageUpdateContents", &QXMessageTypes::ErrorMessageUpdateContents},
+        {"QXMessageTypes::UnloadSettingAndSaveToExit", &QXMessageTypes::UnloadSettingAndSaveToExit},
+        {"ZKAMsg::AddResourceBundle", &ZKAMsg::AddResourceBundle},
+        {"ZKAMsg::BlockUntilResourceBundleLoaded", &ZKAMsg::BlockUntilResourceBundleLoaded},
+        {"ZKAMsg::EarnedHearts", &ZKAMsg::EarnedHearts},
+        {"ZKAMsg::EntityAddedToWorld", &ZKAMsg::EntityAddedToWorld},
+        {"ZKAMsg::EntityDirtAmountUpdate", &ZKAMsg::EntityDirtAmountUpdate},
+        {"ZKAMsg::EntityGivenSymptoms", &ZKAMsg::EntityGivenSymptoms},
+        {"ZKAMsg::EntityRemovedFromWorld", &ZKAMsg::EntityRemovedFromWorld},
+        {"ZKAMsg::ForceMagicMoment", &ZKAMsg::ForceMagicMoment},
+        {"ZKAMsg::GoToStoryState", &ZKAMsg::GoToStoryState},
+        {"ZKAMsg::InitializeGUICursors", &ZKAMsg::InitializeGUICursors},
+        {"ZKAMsg::LogLoadedResourceBundles", &ZKAMsg::LogLoadedResourceBundles},
+        {"ZKAMsg::PlaceBuildItem", &ZKAMsg::PlaceBuildItem},
+        {"ZKAMsg::RemoveResourceBundle", &ZKAMsg::RemoveResourceBundle},
+        {"ZKAMsg::RemoveSpawnedEntity", &ZKAMsg::RemoveSpawnedEntity},
+        {"ZKAMsg::RenderEntitySelectionGraphics", &ZKAMsg::RenderEntitySelectionGraphics},
+        {"ZKAMsg::SendBehaviorEvent", &ZKAMsg::SendBehaviorEvent},
+        {"ZKAMsg::SendDirectedMessageByEntityName", &ZKAMsg::SendDirectedMessageByEntityName},
+        {"ZKAMsg::ShowTextPopUp", &ZKAMsg::ShowTextPopUp},
+        {"ZKAMsg::StartGameSimulation", &ZKAMsg::StartGameSimulation},
+        {"ZKAMsg::SwitchToMagicMomentCamera", &ZKAMsg::SwitchToMagicMomentCamera},
+        {"ZKAMsg::UncachedFileLoadedFromDisk", &ZKAMsg::UncachedFileLoadedFromDisk},
+        {"ZKAMsg::UnlockEvent", &ZKAMsg::UnlockEvent},
+        {"ZKUIMessageVals::PushCursor", &ZKUIMessageVals::PushCursor},
+        {"ZKUMsg::EndStartupPhase", &ZKUMsg::EndStartupPhase},
+        {"ZKUMsg::HomeButtonMenuActivation", &ZKUMsg::HomeButtonMenuActivation},
+        {"ZKUMsg::HomeButtonPressed", &ZKUMsg::HomeButtonPressed},
+        {"ZKUMsg::MovieNowOver", &ZKUMsg::MovieNowOver},
+        {"ZKUMsg::Pause", &ZKUMsg::Pause},
+        {"ZKUMsg::PlaySoundFromEntityData", &ZKUMsg::PlaySoundFromEntityData},
+        {"ZKUMsg::StopMovie", &ZKUMsg::StopMovie},
+        {"ZKUMsg::UnPause", &ZKUMsg::UnPause}};
+    std::vector<Send> const sends = sendsInTheSources();
+    EXPECT_GE(sends.size(), types.size()) << "the sources were read";
+    int checked = 0;
+    for (Send const& send : sends)
+    {
+        auto const type = types.find(send.type);
+        ASSERT_NE(type, types.end()) << send.type << " (" << send.where << ") is missing from this table";
+        std::string const registered = classOf(make(*type->second).get());
+        if (registered != "none")
+        {
+            EXPECT_EQ(send.payload, registered) << send.type << " in " << send.where;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 10) << "most sent types have a prototype";
+}

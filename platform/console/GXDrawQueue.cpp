@@ -1,0 +1,323 @@
+#include "console/GXDrawQueue.h"
+
+#include "console/GXStandInDrawing.h"
+#include "console/OS.h"
+#include "console/VI.h"
+
+#include <pthread.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <new>
+
+namespace
+{
+// Bands of 16 rows: small enough that the rows of a frame's busy parts spread over the workers,
+// large enough that a triangle's rows mostly stay in one band.
+constexpr u32 kBandShift = 4;
+// Primitives recorded before they are handed over unasked, so that the workers start early.
+constexpr u32 kHandOver = 32;
+// First sizes of the record; each doubles while the workers are idle when a frame needs more.
+constexpr std::size_t kFirstSnapshots = 64;
+constexpr std::size_t kFirstCommands = 1024;
+constexpr std::size_t kFirstVertices = 16384;
+
+u64 threadCpuNanos()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<u64>(t.tv_sec) * 1000000000u + static_cast<u64>(t.tv_nsec);
+}
+
+template <typename Vector> void grow(Vector& storage, std::size_t first, std::size_t needed)
+{
+    storage.resize(std::max({first, storage.size() * 2, needed}));
+}
+} // namespace
+
+GXDrawQueue::~GXDrawQueue()
+{
+    stop();
+}
+
+void GXDrawQueue::start(u32 count, u32* colors, u32* depths)
+{
+    stop();
+    if (!mGameClockKnown)
+    {
+        mGameClockKnown = pthread_getcpuclockid(pthread_self(), &mGameClock) == 0;
+    }
+    mColors = colors;
+    mDepths = depths;
+    mOwner = getpid();
+    if (count == 0)
+    {
+        return;
+    }
+    grow(mSnapshots, kFirstSnapshots, 0);
+    grow(mCommands, kFirstCommands, 0);
+    grow(mVertices, kFirstVertices, 0);
+    for (u32 i = 0; i < count; ++i)
+    {
+        GXHostAllocator<Worker> host;
+        mWorkers.emplace_back(new (host.allocate(1)) Worker());
+    }
+    for (u32 i = 0; i < count; ++i)
+    {
+        mWorkers[i]->thread = std::thread([this, i] { run(i); });
+    }
+}
+
+void GXDrawQueue::stop()
+{
+    if (mWorkers.empty())
+    {
+        return;
+    }
+    if (getpid() != mOwner)
+    {
+        // A forked child (a death test) has none of the workers' threads: their handles are let go.
+        for (auto& worker : mWorkers)
+        {
+            (void)worker.release();
+        }
+        mWorkers.clear();
+        return;
+    }
+    drain();
+    {
+        std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mWork.notify_all();
+    for (auto& worker : mWorkers)
+    {
+        worker->thread.join();
+        mStoppedCpuNanos += worker->cpuNanos;
+    }
+    mWorkers.clear();
+    mStopping = false;
+}
+
+void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
+                      GXPrimitive primitive, GXRecordVertex const* vertices, u32 count)
+{
+    makeRoom(count);
+    // A state as it stands is kept once for the primitives drawn under it.
+    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, sizeof state) != 0)
+    {
+        mSnapshots[mSnapshotCount++].state = state;
+    }
+    Command& command = mCommands[mCommandCount++];
+    command.snapshot = mSnapshotCount - 1;
+    command.firstVertex = mVertexCount;
+    command.vertexCount = count;
+    command.primitive = primitive;
+    std::copy_n(textures, GX_MAX_TEXMAP, command.textures);
+    std::copy_n(vertices, count, mVertices.data() + mVertexCount);
+    mVertexCount += count;
+    if (mCommandCount - mPublished >= kHandOver)
+    {
+        flush();
+    }
+}
+
+void GXDrawQueue::flush()
+{
+    if (mWorkers.empty() || mCommandCount == mPublished)
+    {
+        return;
+    }
+    {
+        std::lock_guard lock(mMutex);
+        mPublished = mCommandCount;
+    }
+    mWork.notify_all();
+}
+
+void GXDrawQueue::finish()
+{
+    if (mCommandCount != 0)
+    {
+        drain();
+    }
+}
+
+u64 GXDrawQueue::workerCpuNanos() const
+{
+    std::lock_guard lock(const_cast<std::mutex&>(mMutex));
+    u64 total = mStoppedCpuNanos;
+    for (auto const& worker : mWorkers)
+    {
+        total += worker->cpuNanos;
+    }
+    return total;
+}
+
+u64 GXDrawQueue::gameThreadCpuNanos() const
+{
+    timespec t{};
+    if (!mGameClockKnown || clock_gettime(mGameClock, &t) != 0)
+    {
+        return 0;
+    }
+    return static_cast<u64>(t.tv_sec) * 1000000000u + static_cast<u64>(t.tv_nsec);
+}
+
+void GXDrawQueue::drain()
+{
+    flush();
+    std::unique_lock lock(mMutex);
+    mIdle.wait(lock,
+               [&]
+               {
+                   return std::all_of(mWorkers.begin(), mWorkers.end(),
+                                      [&](auto const& worker) { return worker->done == mPublished; });
+               });
+    for (auto& worker : mWorkers)
+    {
+        worker->done = 0;
+    }
+    mPublished = 0;
+    mSnapshotCount = mCommandCount = mVertexCount = 0;
+}
+
+void GXDrawQueue::makeRoom(u32 vertices)
+{
+    bool const snapshotsFull = mSnapshotCount == mSnapshots.size();
+    bool const commandsFull = mCommandCount == mCommands.size();
+    bool const verticesFull = mVertexCount + static_cast<std::size_t>(vertices) > mVertices.size();
+    if (!snapshotsFull && !commandsFull && !verticesFull)
+    {
+        return;
+    }
+    drain();
+    if (snapshotsFull)
+    {
+        grow(mSnapshots, kFirstSnapshots, 0);
+    }
+    if (commandsFull)
+    {
+        grow(mCommands, kFirstCommands, 0);
+    }
+    if (verticesFull)
+    {
+        grow(mVertices, kFirstVertices, vertices);
+    }
+}
+
+void GXDrawQueue::run(u32 index)
+{
+    Worker& worker = *mWorkers[index];
+    GXDrawTarget target{nullptr, mColors, mDepths, nullptr, nullptr, kBandShift, workers(), index};
+    std::unique_lock lock(mMutex);
+    for (;;)
+    {
+        mWork.wait(lock, [&] { return mStopping || mPublished > worker.done; });
+        if (mStopping)
+        {
+            return;
+        }
+        u32 const from = worker.done;
+        u32 const to = mPublished;
+        lock.unlock();
+        try
+        {
+            draw(worker, target, from, to);
+        }
+        catch (std::exception const& e)
+        {
+            fail(e.what());
+        }
+        catch (...)
+        {
+            fail("unknown exception");
+        }
+        u64 const cpu = threadCpuNanos();
+        lock.lock();
+        worker.done = to;
+        worker.cpuNanos = cpu;
+        if (to == mPublished)
+        {
+            mIdle.notify_all();
+        }
+    }
+}
+
+void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
+{
+    for (u32 i = from; i < to; ++i)
+    {
+        if (mFault.load(std::memory_order_relaxed) && mFault.exchange(false))
+        {
+            throw std::bad_alloc();
+        }
+        Command const& command = mCommands[i];
+        target.state = &mSnapshots[command.snapshot].state;
+        target.resolved = command.textures;
+        worker.rasteriser.draw(target, command.primitive, mVertices.data() + command.firstVertex,
+                               command.vertexCount);
+    }
+}
+
+void GXDrawQueue::fail(char const* what)
+{
+    // The game thread may be waiting for this worker: the program ends here, never hangs.
+    OSReport("GX: a drawing worker failed (%s); the program ends\n", what);
+    std::fflush(stderr);
+    std::_Exit(kOSExitFatal);
+}
+
+void GXDrawQueue::HostDelete::operator()(Worker* worker) const
+{
+    worker->~Worker();
+    GXHostAllocator<Worker>().deallocate(worker, 1);
+}
+
+void gxHostMemoryRefused()
+{
+    OSFatal("The graphics stand-in's drawing record could not grow.");
+    std::abort(); // only a test's exit handler comes back here; the record cannot go on
+}
+
+GXDrawQueue& gxDrawQueue()
+{
+    static GXDrawQueue queue;
+    return queue;
+}
+
+u64 GXStandInDrawingWorkersCpuNanos()
+{
+    return gxDrawQueue().workerCpuNanos();
+}
+
+u64 GXStandInGameThreadCpuNanos()
+{
+    return gxDrawQueue().gameThreadCpuNanos();
+}
+
+void GXStandInInjectDrawingFault()
+{
+    gxDrawQueue().injectFault();
+}
+
+void GXStandInShutdown()
+{
+    GXDrawQueue& queue = gxDrawQueue();
+    u32 const workers = queue.workers();
+    queue.stop();
+    u32 const frames = VIStandInShownFrameCount();
+    if (frames == 0)
+    {
+        return;
+    }
+    auto perFrame = [&](u64 nanos) { return static_cast<double>(nanos) / 1e6 / frames; };
+    OSReport("Drawing: %u frames shown; game thread %.2f ms of CPU a frame; %u drawing workers %.2f ms of CPU a "
+             "frame together\n",
+             frames, perFrame(queue.gameThreadCpuNanos()), workers, perFrame(queue.workerCpuNanos()));
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The graphics stand-in's drawing workers, which stand in for the graphics processor drawing beside
+// the CPU. The game thread records each primitive with the state it is drawn under, its vertices
+// and its textures as they were when it was sent; the workers draw what was handed over, each its
+// own bands of rows of the embedded frame buffer, every primitive in the order it was recorded, so
+// that the pixels do not depend on how many workers there are. The game thread waits only at
+// finish(): where the console waits for the graphics processor (GXDrawDone), before the CPU reads
+// or writes what drawing uses (copies out of the embedded frame buffer, texture memory decoded
+// again) and when the record is full. Storage grows only while the workers are idle, so that after
+// the first frames nothing is allocated.
+#include "console/GXDrawTarget.h"
+#include "console/GXRasteriser.h"
+#include "console/GXState.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <ctime>
+#include <sys/types.h>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+struct GXDecodedTexture;
+
+// The queue's memory comes from the host, not from the console's heaps the game allocates from: the
+// graphics processor has FIFO and caches of its own. A refused allocation is fatal.
+template <typename T> struct GXHostAllocator
+{
+    using value_type = T;
+    GXHostAllocator() = default;
+    template <typename U> GXHostAllocator(GXHostAllocator<U> const&) {}
+    T* allocate(std::size_t count);
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <typename U> bool operator==(GXHostAllocator<U> const&) const { return true; }
+};
+
+// Ends the program when the host refuses the queue memory.
+[[noreturn]] void gxHostMemoryRefused();
+
+template <typename T> T* GXHostAllocator<T>::allocate(std::size_t count)
+{
+    void* const p = std::malloc(count * sizeof(T));
+    if (p == nullptr)
+    {
+        gxHostMemoryRefused();
+    }
+    return static_cast<T*>(p);
+}
+
+class GXDrawQueue
+{
+public:
+    GXDrawQueue() = default;
+    GXDrawQueue(GXDrawQueue const&) = delete;
+    GXDrawQueue& operator=(GXDrawQueue const&) = delete;
+    ~GXDrawQueue();
+
+    // Finishes what is recorded and draws from now on with count workers; 0 draws on the game thread.
+    void start(u32 count, u32* colors, u32* depths);
+    void stop();
+    u32 workers() const { return static_cast<u32>(mWorkers.size()); }
+    // Records a primitive of count vertices drawn under the state with the textures resolved for it.
+    void add(GXState const& state, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
+             GXPrimitive primitive, GXRecordVertex const* vertices, u32 count);
+    // Hands what is recorded to the workers.
+    void flush();
+    // Hands it over and waits until it is drawn.
+    void finish();
+    // CPU time the workers have spent so far, and the thread that first started them, in nanoseconds.
+    u64 workerCpuNanos() const;
+    u64 gameThreadCpuNanos() const;
+    // Makes the next draw a worker takes fail, as a failing allocation would: for tests.
+    void injectFault() { mFault.store(true); }
+
+private:
+    struct Snapshot
+    {
+        GXState state;
+    };
+    struct Command
+    {
+        u32 snapshot;
+        u32 firstVertex;
+        u32 vertexCount;
+        GXPrimitive primitive;
+        GXDecodedTexture const* textures[GX_MAX_TEXMAP];
+    };
+    struct Worker
+    {
+        std::thread thread;
+        GXRasteriser rasteriser;
+        u32 done = 0;     // commands drawn, under mMutex
+        u64 cpuNanos = 0; // under mMutex
+    };
+
+    void run(u32 index);
+    void draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to);
+    // Waits for the workers, then empties the record; the workers idle until the next hand-over.
+    void drain();
+    // Room for one more snapshot, command and count vertices, growing the storage while idle.
+    void makeRoom(u32 vertices);
+    [[noreturn]] static void fail(char const* what);
+
+    struct HostDelete
+    {
+        void operator()(Worker* worker) const;
+    };
+    template <typename T> using HostVector = std::vector<T, GXHostAllocator<T>>;
+
+    HostVector<std::unique_ptr<Worker, HostDelete>> mWorkers;
+    u32* mColors = nullptr;
+    u32* mDepths = nullptr;
+    HostVector<Snapshot> mSnapshots;
+    HostVector<Command> mCommands;
+    HostVector<GXRecordVertex> mVertices;
+    u32 mSnapshotCount = 0;
+    u32 mCommandCount = 0;
+    u32 mVertexCount = 0;
+    std::atomic<bool> mFault{false};
+
+    std::mutex mMutex;
+    std::condition_variable mWork;
+    std::condition_variable mIdle;
+    u32 mPublished = 0; // commands handed over, under mMutex
+    bool mStopping = false;
+    u64 mStoppedCpuNanos = 0; // of workers stopped before
+    pid_t mOwner = 0; // the process that started the workers
+    clockid_t mGameClock{};
+    bool mGameClockKnown = false;
+};
+
+// The stand-in's one queue.
+GXDrawQueue& gxDrawQueue();

@@ -1,0 +1,27 @@
+#pragma once
+#include "physkit/hkAabb.h"
+#include "physkit/hkContactPoint.h"
+
+#include <functional>
+#include <vector>
+
+class hkpCollidable;
+class hkpRigidBody;
+class hkpWorld;
+
+// The world's queries of one collidable against its bodies. Internal to the kit.
+class hkpCollidableQuery
+{
+public:
+    // Answers false to stop the query.
+    using Visit = std::function<bool(hkpCollidable const& other, hkContactPoint const& contact)>;
+
+    // The bodies whose boxes overlap the box and that the filter lets filterInfo meet, in uid
+    // order, without the one that owns the collidable asking (if any).
+    static std::vector<hkpRigidBody*> bodiesInAabb(hkpWorld const& world, hkAabb const& aabb, hkUint32 filterInfo,
+                                                   hkpCollidable const* asking);
+    // Every point, within the tolerance, between the collidable and the bodies it may meet; the
+    // normal points from the body to the collidable.
+    static void closestPoints(hkpWorld const& world, hkpCollidable const& collidable, hkReal tolerance,
+                              Visit const& visit);
+};

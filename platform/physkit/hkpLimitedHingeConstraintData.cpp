@@ -1,0 +1,72 @@
+#include "physkit/hkpLimitedHingeConstraintData.h"
+
+#include "physkit/hkpBullet.h"
+#include "physkit/hkpConstraintFrames.h"
+#include "physkit/hkpConstraintMotor.h"
+
+#include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
+
+#include <cmath>
+
+namespace
+{
+// Any direction perpendicular to axis.
+hkVector4 perpendicular(hkVector4 const& axis)
+{
+    hkVector4 const other = std::fabs(axis.x) < 0.9f ? hkVector4{1.0f, 0.0f, 0.0f, 0.0f} : hkVector4{0.0f, 1.0f, 0.0f, 0.0f};
+    return {axis.y * other.z - axis.z * other.y, axis.z * other.x - axis.x * other.z,
+            axis.x * other.y - axis.y * other.x, 0.0f};
+}
+
+// The simulation's hinge turns about the z axis of its frames: the axes are moved round to it.
+btTransform hingeFrame(hkTransform const& frame)
+{
+    hkTransform turned;
+    turned.m_rotation.m_col0 = frame.m_rotation.m_col1;
+    turned.m_rotation.m_col1 = frame.m_rotation.m_col2;
+    turned.m_rotation.m_col2 = frame.m_rotation.m_col0;
+    turned.m_translation = frame.m_translation;
+    return hkpToBullet(turned);
+}
+} // namespace
+
+hkpLimitedHingeConstraintData::~hkpLimitedHingeConstraintData()
+{
+    setMotor(nullptr);
+}
+
+void hkpLimitedHingeConstraintData::setInWorldSpace(hkTransform const& bodyATransform,
+                                                    hkTransform const& bodyBTransform, hkVector4 const& pivot,
+                                                    hkVector4 const& axis)
+{
+    using namespace hkpConstraintFrames;
+    hkVector4 const perp = perpendicular(axis);
+    m_frameA = frame(pointInBody(bodyATransform, pivot), directionInBody(bodyATransform, axis),
+                     directionInBody(bodyATransform, perp));
+    m_frameB = frame(pointInBody(bodyBTransform, pivot), directionInBody(bodyBTransform, axis),
+                     directionInBody(bodyBTransform, perp));
+}
+
+void hkpLimitedHingeConstraintData::setInBodySpace(hkVector4 const& pivotA, hkVector4 const& pivotB,
+                                                   hkVector4 const& axisA, hkVector4 const& axisB,
+                                                   hkVector4 const& axisAPerp, hkVector4 const& axisBPerp)
+{
+    m_frameA = hkpConstraintFrames::frame(pivotA, axisA, axisAPerp);
+    m_frameB = hkpConstraintFrames::frame(pivotB, axisB, axisBPerp);
+}
+
+void hkpLimitedHingeConstraintData::setMotor(hkpConstraintMotor* motor)
+{
+    if (motor)
+        motor->addReference();
+    if (m_motor)
+        m_motor->removeReference();
+    m_motor = motor;
+}
+
+btTypedConstraint* hkpLimitedHingeConstraintData::createBulletConstraint(btRigidBody& a, btRigidBody& b) const
+{
+    auto* hinge = new btHingeConstraint(a, b, hingeFrame(m_frameA), hingeFrame(m_frameB));
+    hinge->setLimit(m_min, m_max);
+    return hinge;
+}

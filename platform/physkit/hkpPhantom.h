@@ -1,0 +1,49 @@
+#pragma once
+#include "physkit/hkAabb.h"
+#include "physkit/hkpWorldObject.h"
+
+#include <vector>
+
+class hkpPhantomOverlapListener;
+class hkpRigidBody;
+
+enum hkpPhantomType
+{
+    HK_PHANTOM_AABB = 0,
+    HK_PHANTOM_SIMPLE_SHAPE = 1,
+    HK_PHANTOM_CACHING_SHAPE = 2,
+};
+
+// A world object that is never simulated: it keeps the list of bodies whose boxes overlap its box
+// (as the filter allows), brought up to date after each step and whenever it moves, and tells its
+// listeners when one starts or stops overlapping, each once, in the order of the bodies' uids.
+class hkpPhantom : public hkpWorldObject
+{
+public:
+    virtual hkpPhantomType getType() const = 0;
+    // The phantom's box in the world.
+    virtual void calcAabb(hkAabb& aabb) const = 0;
+
+    std::vector<hkpCollidable*> const& getOverlappingCollidables() const { return m_overlapping; }
+    void addPhantomOverlapListener(hkpPhantomOverlapListener* listener);
+    void removePhantomOverlapListener(hkpPhantomOverlapListener* listener);
+
+    hkUint32 getCollisionFilterInfo() const { return getCollidable()->getCollisionFilterInfo(); }
+    void setCollisionFilterInfo(hkUint32 info) { getCollidableRw()->setCollisionFilterInfo(info); }
+
+    // Internal to the kit.
+    void updateOverlaps();
+    void forgetBody(hkpRigidBody const* body);
+    void clearOverlaps();
+
+protected:
+    hkpPhantom(hkpShape const* shape, hkUint32 filterInfo);
+    // After a move: the list follows at once when in a world.
+    void moved();
+
+private:
+    void tellRemoved(hkpCollidable const* collidable);
+
+    std::vector<hkpCollidable*> m_overlapping;
+    std::vector<hkpPhantomOverlapListener*> m_listeners;
+};

@@ -1,0 +1,88 @@
+// The exhibit as the game loop draws it, with 0, 1, 2 and 7 drawing workers: the last frame shown is
+// the same, byte for byte. The intro plays in real time, at most 130 frames; a copy of the disc has
+// the water's frames all alike, so that once the intro is over nothing on screen follows the clock.
+#include "console/DVD.h"
+#include "console/GXStandInDrawing.h"
+#include "console/VI.h"
+#include "game/app/QXGame.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+using Picture = std::vector<u8>;
+
+class SteppingSAL : public SampleDiscServices::PumpingSAL
+{
+public:
+    explicit SteppingSAL(unsigned int frames) : mFramesLeft(frames) {}
+
+    unsigned int getCurrentTime() const override { return mClock; }
+
+    bool update() override
+    {
+        u32 width = 0;
+        u32 height = 0;
+        u8 const* const shown = VIStandInShownFrame(&width, &height);
+        shownFrames.emplace_back(shown, shown + static_cast<std::size_t>(width) * height * 3);
+        mClock += QXGame::kFrameRateCap;
+        return --mFramesLeft > 0 && PumpingSAL::update();
+    }
+
+    std::vector<Picture> shownFrames;
+
+private:
+    unsigned int mFramesLeft;
+    unsigned int mClock = SALWii::getCurrentTime();
+};
+
+std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, unsigned int frames)
+{
+    GXStandInSetDrawingThreads(workers);
+    SampleDiscServices start;
+    DVDStandInSetRoot(disc.c_str());
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SteppingSAL stepping(frames);
+    SAL::setInstance(&stepping);
+    EXPECT_EQ(services.createAndRunGame(), 0);
+    SAL::setInstance(&start.sal);
+    GXStandInSetDrawingThreads(0);
+    return std::move(stepping.shownFrames);
+}
+
+TEST(DrawingWorkersSampleDiscTest, TheExhibitsFramesDoNotDependOnTheNumberOfWorkers)
+{
+    std::filesystem::path const disc =
+        std::filesystem::temp_directory_path() / ("zoo-workers-disc-" + std::to_string(getpid()));
+    std::filesystem::remove_all(disc);
+    std::filesystem::copy(ZK_SAMPLE_DISC, disc, std::filesystem::copy_options::recursive);
+    std::filesystem::path const textures = disc / "data/00_Retail/Textures/00_Retail";
+    for (char const* frame : {"water1.tpl", "water2.tpl"})
+    {
+        std::filesystem::copy_file(textures / "water0.tpl", textures / frame,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
+    constexpr unsigned int kFrames = 200;
+    std::vector<Picture> const serial = showFrames(disc, 0, kFrames);
+    ASSERT_EQ(serial.size(), kFrames);
+    Picture const& last = serial.back();
+    ASSERT_NE(std::adjacent_find(last.begin(), last.end(), std::not_equal_to<>()), last.end())
+        << "the exhibit is on screen";
+    for (u32 const workers : {1u, 2u, 7u})
+    {
+        std::vector<Picture> const drawn = showFrames(disc, workers, kFrames);
+        ASSERT_EQ(drawn.size(), kFrames);
+        EXPECT_TRUE(drawn.back() == last) << workers << " workers";
+    }
+    std::filesystem::remove_all(disc);
+}
+} // namespace

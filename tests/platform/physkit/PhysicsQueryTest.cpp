@@ -1,0 +1,149 @@
+#include "SceneFileTestSupport.h"
+#include "physkit/hkpAabbPhantom.h"
+#include "physkit/hkpAllCdBodyPairCollector.h"
+#include "physkit/hkpAllCdPointCollector.h"
+#include "physkit/hkpBoxShape.h"
+#include "physkit/hkpClosestCdPointCollector.h"
+#include "physkit/hkpFirstCdBodyPairCollector.h"
+#include "physkit/hkpGroupFilter.h"
+#include "physkit/hkpPhantomOverlapListener.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpSimpleShapePhantom.h"
+#include "physkit/hkpSphereShape.h"
+#include "physkit/hkpWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr hkReal kStep = 1.0f / 30.0f;
+
+hkpRigidBody* addBody(hkpWorld& world, hkpShape* shape, hkVector4 position, hkpMotion::MotionType motion,
+                      hkUint32 filterInfo, char const* name)
+{
+    hkpRigidBodyCinfo info;
+    info.m_shape = shape;
+    info.m_position = position;
+    info.m_motionType = motion;
+    info.m_collisionFilterInfo = filterInfo;
+    auto* body = new hkpRigidBody(info);
+    body->setName(name);
+    shape->removeReference();
+    world.addEntity(body);
+    body->removeReference();
+    return body;
+}
+
+struct OverlapLog : hkpPhantomOverlapListener
+{
+    void collidableAddedCallback(hkpCollidableAddedEvent const& event) override
+    {
+        lines.push_back(std::string("start ") + event.m_collidable->getOwner()->getName());
+    }
+    void collidableRemovedCallback(hkpCollidableRemovedEvent const& event) override
+    {
+        lines.push_back(std::string("stop ") + event.m_collidable->getOwner()->getName());
+    }
+    std::vector<std::string> lines;
+};
+} // namespace
+
+TEST(PhysicsQueryTest, APhantomsOverlapsStartAndStopOnceEach)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    auto* filter = new hkpGroupFilter;
+    filter->disableCollisionsBetween(2, 5);
+    world->setCollisionFilter(filter);
+    filter->removeReference();
+    auto* phantom = new hkpAabbPhantom({{-1.0f, -1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}, 2);
+    OverlapLog log;
+    phantom->addPhantomOverlapListener(&log);
+    world->addPhantom(phantom);
+    addBody(*world, new hkpSphereShape(0.25f), {0.0f, 3.0f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, 4, "ball");
+    addBody(*world, new hkpSphereShape(0.25f), {0.5f, 3.0f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, 5, "hidden");
+    bool seen = false;
+    for (int i = 0; i < 45; ++i)
+    {
+        world->stepDeltaTime(kStep);
+        seen = seen || phantom->getOverlappingCollidables().size() == 1;
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"start ball", "stop ball"}));
+    EXPECT_TRUE(phantom->getOverlappingCollidables().empty());
+
+    hkpRigidBody* resting = addBody(*world, new hkpSphereShape(0.25f), {}, hkpMotion::MOTION_FIXED, 4, "resting");
+    phantom->setAabb({{-0.5f, -0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}});
+    world->removeEntity(resting);
+    world->removePhantom(phantom);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"start ball", "stop ball", "start resting", "stop resting"}));
+    phantom->removeReference();
+    world->removeReference();
+}
+
+TEST(PhysicsQueryTest, ClosestPointsAndPenetrationsOfAShapePhantom)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    addBody(*world, new hkpBoxShape({0.5f, 0.5f, 0.5f, 0.0f}), {1.2f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 1,
+            "box");
+    auto* sphere = new hkpSphereShape(1.0f);
+    auto* phantom = new hkpSimpleShapePhantom(sphere, hkTransform::getIdentity());
+    sphere->removeReference();
+    world->addPhantom(phantom);
+    struct Case
+    {
+        hkReal x;
+        bool closest;
+        hkReal distance;
+        bool penetrates;
+    } const cases[] = {{0.0f, true, -0.35f, true}, {-0.4f, true, 0.05f, false}, {-1.0f, false, 0.0f, false}};
+    for (Case const& c : cases)
+    {
+        phantom->setPosition({c.x, 0.0f, 0.0f, 0.0f});
+        hkpClosestCdPointCollector closest;
+        phantom->getClosestPoints(closest);
+        ASSERT_EQ(closest.hasHit(), c.closest) << c.x;
+        if (c.closest)
+        {
+            EXPECT_NEAR(closest.getHitContact().getDistance(), c.distance, 1e-3f) << c.x;
+            EXPECT_NEAR(closest.getHitContact().getNormal().x, -1.0f, 1e-3f) << c.x;
+            EXPECT_STREQ(closest.getHit().m_rootCollidableB->getOwner()->getName(), "box");
+        }
+        hkpAllCdBodyPairCollector penetrations;
+        phantom->getPenetrations(penetrations);
+        EXPECT_EQ(penetrations.getNumHits(), c.penetrates ? 1 : 0) << c.x;
+    }
+    world->removePhantom(phantom);
+    phantom->removeReference();
+    world->removeReference();
+}
+
+TEST(PhysicsQueryTest, AWorldQueryLeavesOutTheAskingBodyAndStopsWhenTheCollectorHasEnough)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    hkpRigidBody* middle =
+        addBody(*world, new hkpSphereShape(1.0f), {}, hkpMotion::MOTION_FIXED, 1, "middle");
+    addBody(*world, new hkpSphereShape(0.5f), {1.2f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 1, "right");
+    addBody(*world, new hkpSphereShape(0.5f), {-1.3f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 1, "left");
+
+    hkpAllCdBodyPairCollector all;
+    world->getPenetrations(middle->getCollidable(), *world->getCollisionInput(), all);
+    ASSERT_EQ(all.getNumHits(), 2);
+    EXPECT_STREQ(all.getHit(0).m_rootCollidableB->getOwner()->getName(), "right");
+    EXPECT_STREQ(all.getHit(1).m_rootCollidableB->getOwner()->getName(), "left");
+
+    hkpFirstCdBodyPairCollector first;
+    world->getPenetrations(middle->getCollidable(), *world->getCollisionInput(), first);
+    ASSERT_TRUE(first.hasHit());
+    EXPECT_STREQ(first.getHit().m_rootCollidableB->getOwner()->getName(), "right");
+
+    hkpAllCdPointCollector points;
+    world->getClosestPoints(middle->getCollidable(), *world->getCollisionInput(), points);
+    points.sortHits();
+    ASSERT_EQ(points.getNumHits(), 2);
+    EXPECT_NEAR(points.getHit(0).m_contact.getDistance(), -0.3f, 1e-3f);
+    EXPECT_NEAR(points.getHit(1).m_contact.getDistance(), -0.2f, 1e-3f);
+    world->removeReference();
+}
