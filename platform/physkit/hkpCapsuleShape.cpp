@@ -26,7 +26,7 @@ hkVector4 checkedPoint(hkVector4 const& p)
     return hkpFinite::check(p, "capsule vertex") ? hkVector4{p.x, p.y, p.z, 0.0f} : hkVector4{};
 }
 
-hkReal checkedRadius(hkReal r)
+hkReal checkedCapsuleRadius(hkReal r)
 {
     return hkpFinite::check(r, "capsule radius") && r >= 0.0f ? r : 0.0f;
 }
@@ -50,7 +50,7 @@ btQuaternion yOnto(btVector3 const& d)
 } // namespace
 
 hkpCapsuleShape::hkpCapsuleShape(hkVector4 const& vertexA, hkVector4 const& vertexB, hkReal radius)
-    : hkpConvexShape(HK_SHAPE_CAPSULE, makeCompound(), checkedRadius(radius)), m_vertexA(checkedPoint(vertexA)),
+    : hkpConvexShape(HK_SHAPE_CAPSULE, makeCompound(), checkedCapsuleRadius(radius)), m_vertexA(checkedPoint(vertexA)),
       m_vertexB(checkedPoint(vertexB))
 {
     reshape();

@@ -29,7 +29,7 @@ hkVector4 add(hkVector4 const& a, hkVector4 const& b, hkReal s = 1.0f)
     return {a.x + b.x * s, a.y + b.y * s, a.z + b.z * s, 0.0f};
 }
 
-hkVector4 normalized(hkVector4 const& v)
+hkVector4 proxyNormalized(hkVector4 const& v)
 {
     hkReal const length = std::sqrt(dot(v, v));
     return length > 0.0f ? hkVector4{v.x / length, v.y / length, v.z / length, 0.0f} : v;
@@ -65,7 +65,7 @@ void hkpCharacterProxy::updateFromCinfo(hkpCharacterProxyCinfo const& info)
     if (m_info.m_shapePhantom)
         m_info.m_shapePhantom->removeReference();
     m_info = info;
-    m_info.m_up = normalized(info.m_up);
+    m_info.m_up = proxyNormalized(info.m_up);
     setPosition(info.m_position);
     setLinearVelocity(info.m_velocity);
 }
@@ -110,7 +110,7 @@ hkVector4 hkpCharacterProxy::blockingNormal(hkVector4 const& normal) const
     hkReal const upness = dot(normal, m_info.m_up);
     if (upness <= 0.0f || upness >= std::cos(m_info.m_maxSlope))
         return normal;
-    return normalized(add(normal, m_info.m_up, -upness));
+    return proxyNormalized(add(normal, m_info.m_up, -upness));
 }
 
 void hkpCharacterProxy::checkSupport(hkVector4 const& direction, hkpSurfaceInfo& surfaceInfo) const
@@ -118,7 +118,7 @@ void hkpCharacterProxy::checkSupport(hkVector4 const& direction, hkpSurfaceInfo&
     surfaceInfo = hkpSurfaceInfo();
     hkpAllCdPointCollector contacts;
     gather(contacts);
-    hkVector4 const against = normalized({-direction.x, -direction.y, -direction.z, 0.0f});
+    hkVector4 const against = proxyNormalized({-direction.x, -direction.y, -direction.z, 0.0f});
     hkReal const flattest = std::cos(m_info.m_maxSlope);
     hkVector4 supportNormal;
     hkReal bestUpness = -1.0f;
@@ -149,7 +149,7 @@ void hkpCharacterProxy::checkSupport(hkVector4 const& direction, hkpSurfaceInfo&
     if (dot(supportNormal, supportNormal) > 0.0f)
     {
         surfaceInfo.m_supportedState = hkpSurfaceInfo::SUPPORTED;
-        surfaceInfo.m_surfaceNormal = normalized(supportNormal);
+        surfaceInfo.m_surfaceNormal = proxyNormalized(supportNormal);
     }
 }
 

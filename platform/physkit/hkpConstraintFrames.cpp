@@ -4,7 +4,7 @@
 
 namespace
 {
-hkVector4 normalized(hkVector4 const& v)
+hkVector4 frameAxis(hkVector4 const& v)
 {
     hkReal const length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return length > 0.0f ? hkVector4{v.x / length, v.y / length, v.z / length, 0.0f} : v;
@@ -26,9 +26,9 @@ hkVector4 unrotate(hkRotation const& r, hkVector4 const& v)
 hkTransform hkpConstraintFrames::frame(hkVector4 const& pivot, hkVector4 const& axis0, hkVector4 const& axis1)
 {
     hkTransform t;
-    t.m_rotation.m_col0 = normalized(axis0);
-    t.m_rotation.m_col1 = normalized(axis1);
-    t.m_rotation.m_col2 = normalized(cross(t.m_rotation.m_col0, t.m_rotation.m_col1));
+    t.m_rotation.m_col0 = frameAxis(axis0);
+    t.m_rotation.m_col1 = frameAxis(axis1);
+    t.m_rotation.m_col2 = frameAxis(cross(t.m_rotation.m_col0, t.m_rotation.m_col1));
     t.m_translation = {pivot.x, pivot.y, pivot.z, 0.0f};
     return t;
 }

@@ -17,7 +17,7 @@ std::vector<hkVector4> finitePoints(std::vector<hkVector4> const& points)
     return kept;
 }
 
-hkReal checkedRadius(hkReal r)
+hkReal checkedHullRadius(hkReal r)
 {
     return hkpFinite::check(r, "convex radius") && r >= 0.0f ? r : 0.0f;
 }
@@ -35,7 +35,7 @@ btConvexHullShape* makeHull(std::vector<hkVector4> const& points, hkReal radius)
 
 hkpConvexVerticesShape::hkpConvexVerticesShape(std::vector<hkVector4> const& vertices,
                                                std::vector<hkVector4> const& planeEquations, hkReal radius)
-    : hkpConvexVerticesShape(finitePoints(vertices), planeEquations, checkedRadius(radius), Checked{})
+    : hkpConvexVerticesShape(finitePoints(vertices), planeEquations, checkedHullRadius(radius), Checked{})
 {
 }
 

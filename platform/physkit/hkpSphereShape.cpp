@@ -6,13 +6,13 @@
 
 namespace
 {
-hkReal checkedRadius(hkReal radius)
+hkReal checkedSphereRadius(hkReal radius)
 {
     return hkpFinite::check(radius, "sphere radius") && radius >= 0.0f ? radius : 0.0f;
 }
 } // namespace
 
-hkpSphereShape::hkpSphereShape(hkReal radius) : hkpSphereShape(checkedRadius(radius), Checked{}) {}
+hkpSphereShape::hkpSphereShape(hkReal radius) : hkpSphereShape(checkedSphereRadius(radius), Checked{}) {}
 
 hkpSphereShape::hkpSphereShape(hkReal radius, Checked)
     : hkpConvexShape(HK_SHAPE_SPHERE, new btSphereShape(radius), radius)

@@ -7,6 +7,7 @@
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpSurfaceInfo.h"
 #include "physkit/hkpWorld.h"
+#include "platform/physkit/PhysicsTestSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 
 namespace
 {
-constexpr hkReal kStep = 1.0f / 30.0f;
 constexpr hkReal kRadius = 0.4f;
 
 // A world with fixed boxes and a capsule proxy whose lowest point is its position.

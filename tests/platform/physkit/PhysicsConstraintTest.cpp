@@ -12,6 +12,7 @@
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpUnaryAction.h"
 #include "physkit/hkpWorld.h"
+#include "platform/physkit/PhysicsTestSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr hkReal kStep = 1.0f / 30.0f;
 
 hkpRigidBody* makeBall(hkVector4 position, hkpMotion::MotionType motion = hkpMotion::MOTION_DYNAMIC)
 {
@@ -37,11 +37,6 @@ hkReal distance(hkVector4 const& a, hkVector4 const& b)
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
-void step(hkpWorld& world, int steps)
-{
-    for (int i = 0; i < steps; ++i)
-        world.stepDeltaTime(kStep);
-}
 
 // Holds its body up against gravity.
 struct AntiGravity : hkpUnaryAction

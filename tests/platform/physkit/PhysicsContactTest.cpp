@@ -3,6 +3,7 @@
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpWorld.h"
+#include "platform/physkit/PhysicsTestSteps.h"
 #include "physkit/hkpWorldPostSimulationListener.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr hkReal kStep = 1.0f / 30.0f;
 constexpr hkUint32 kTriggerProperty = 666;
 
 hkpRigidBody* addBody(hkpWorld& world, hkpShape* shape, hkVector4 position, hkpMotion::MotionType motion,
@@ -39,7 +39,7 @@ hkpRigidBody* addBox(hkpWorld& world, hkReal y, char const* name)
                    name);
 }
 
-hkpRigidBody* addBall(hkpWorld& world, hkReal y)
+hkpRigidBody* addContactBall(hkpWorld& world, hkReal y)
 {
     return addBody(world, new hkpSphereShape(0.5f), {0.0f, y, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, "ball");
 }
@@ -88,11 +88,6 @@ struct RecordingListener : hkpCollisionListener
     std::function<void(hkpContactPointAddedEvent&)> onAdded;
 };
 
-void step(hkpWorld& world, int steps)
-{
-    for (int i = 0; i < steps; ++i)
-        world.stepDeltaTime(kStep);
-}
 } // namespace
 
 TEST(PhysicsContactTest, PointsAreAddedConfirmedProcessedAndRemovedOnce)
@@ -101,7 +96,7 @@ TEST(PhysicsContactTest, PointsAreAddedConfirmedProcessedAndRemovedOnce)
     RecordingListener listener;
     world->addCollisionListener(&listener);
     addBox(*world, 0.0f, "ground");
-    hkpRigidBody* ball = addBall(*world, 1.2f);
+    hkpRigidBody* ball = addContactBall(*world, 1.2f);
     step(*world, 60);
     int const added = listener.count("added ground ball");
     ASSERT_GT(added, 0);
@@ -126,7 +121,7 @@ TEST(PhysicsContactTest, ARejectedPointNeverPushesTheBodies)
     hkpRigidBody* trigger = addBox(*world, 0.0f, "trigger");
     trigger->addProperty(kTriggerProperty, hkpPropertyValue(1));
     addBox(*world, -5.0f, "ground");
-    hkpRigidBody* ball = addBall(*world, 2.0f);
+    hkpRigidBody* ball = addContactBall(*world, 2.0f);
     step(*world, 90);
     EXPECT_GT(listener.count("added trigger ball"), 0);
     EXPECT_EQ(listener.count("confirmed trigger ball"), 0);

@@ -11,6 +11,7 @@
 #include "physkit/hkpSimpleShapePhantom.h"
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpWorld.h"
+#include "platform/physkit/PhysicsTestSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 
 namespace
 {
-constexpr hkReal kStep = 1.0f / 30.0f;
 
 hkpRigidBody* addBody(hkpWorld& world, hkpShape* shape, hkVector4 position, hkpMotion::MotionType motion,
                       hkUint32 filterInfo, char const* name)

@@ -6,6 +6,7 @@
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpWorld.h"
+#include "platform/physkit/PhysicsTestSteps.h"
 #include "physkit/hkpWorldRayCastInput.h"
 #include "physkit/hkpWorldRayCastOutput.h"
 
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr hkReal kStep = 1.0f / 30.0f;
 constexpr int kBoxLayer = 15;
 constexpr int kBallLayer = 4;
 
@@ -59,11 +59,6 @@ hkpRigidBody* addBall(hkpWorld& world, hkUint32 filterInfo = kBallLayer)
     return addBody(world, new hkpSphereShape(0.5f), {0.0f, 2.05f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, filterInfo);
 }
 
-void step(hkpWorld& world, int steps)
-{
-    for (int i = 0; i < steps; ++i)
-        world.stepDeltaTime(kStep);
-}
 
 hkReal length(hkVector4 const& v)
 {
