@@ -432,6 +432,11 @@ void OSStandInSetClockStep(u32 milliseconds)
     gClockStepNanos.store(static_cast<s64>(milliseconds) * 1000000);
 }
 
+bool OSStandInClockIsStepped()
+{
+    return gClockStepNanos.load() != 0;
+}
+
 void OSStandInSetFrameLimit(u32 frames)
 {
     gFramesLeft.store(frames);

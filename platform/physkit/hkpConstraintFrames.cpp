@@ -43,3 +43,10 @@ hkVector4 hkpConstraintFrames::directionInBody(hkTransform const& bodyTransform,
 {
     return unrotate(bodyTransform.m_rotation, direction);
 }
+
+hkTransform hkpConstraintFrames::frameInBody(hkTransform const& bodyTransform, hkVector4 const& pivot,
+                                             hkVector4 const& axis0, hkVector4 const& axis1)
+{
+    return frame(pointInBody(bodyTransform, pivot), directionInBody(bodyTransform, axis0),
+                 directionInBody(bodyTransform, axis1));
+}

@@ -11,4 +11,7 @@ hkTransform frame(hkVector4 const& pivot, hkVector4 const& axis0, hkVector4 cons
 // The point and the direction, given in the world, in the space of the body at bodyTransform.
 hkVector4 pointInBody(hkTransform const& bodyTransform, hkVector4 const& point);
 hkVector4 directionInBody(hkTransform const& bodyTransform, hkVector4 const& direction);
+// The frame of a joint given in the world, in the space of the body at bodyTransform.
+hkTransform frameInBody(hkTransform const& bodyTransform, hkVector4 const& pivot, hkVector4 const& axis0,
+                        hkVector4 const& axis1);
 } // namespace hkpConstraintFrames

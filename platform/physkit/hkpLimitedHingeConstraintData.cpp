@@ -39,12 +39,9 @@ void hkpLimitedHingeConstraintData::setInWorldSpace(hkTransform const& bodyATran
                                                     hkTransform const& bodyBTransform, hkVector4 const& pivot,
                                                     hkVector4 const& axis)
 {
-    using namespace hkpConstraintFrames;
     hkVector4 const perp = perpendicular(axis);
-    m_frameA = frame(pointInBody(bodyATransform, pivot), directionInBody(bodyATransform, axis),
-                     directionInBody(bodyATransform, perp));
-    m_frameB = frame(pointInBody(bodyBTransform, pivot), directionInBody(bodyBTransform, axis),
-                     directionInBody(bodyBTransform, perp));
+    m_frameA = hkpConstraintFrames::frameInBody(bodyATransform, pivot, axis, perp);
+    m_frameB = hkpConstraintFrames::frameInBody(bodyBTransform, pivot, axis, perp);
 }
 
 void hkpLimitedHingeConstraintData::setInBodySpace(hkVector4 const& pivotA, hkVector4 const& pivotB,

@@ -20,11 +20,8 @@ void hkpRagdollConstraintData::setInWorldSpace(hkTransform const& bodyATransform
                                                hkVector4 const& pivot, hkVector4 const& twistAxis,
                                                hkVector4 const& planeAxis)
 {
-    using namespace hkpConstraintFrames;
-    m_frameA = frame(pointInBody(bodyATransform, pivot), directionInBody(bodyATransform, twistAxis),
-                     directionInBody(bodyATransform, planeAxis));
-    m_frameB = frame(pointInBody(bodyBTransform, pivot), directionInBody(bodyBTransform, twistAxis),
-                     directionInBody(bodyBTransform, planeAxis));
+    m_frameA = hkpConstraintFrames::frameInBody(bodyATransform, pivot, twistAxis, planeAxis);
+    m_frameB = hkpConstraintFrames::frameInBody(bodyBTransform, pivot, twistAxis, planeAxis);
 }
 
 void hkpRagdollConstraintData::setInBodySpace(hkVector4 const& pivotA, hkVector4 const& pivotB,

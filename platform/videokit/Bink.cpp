@@ -235,6 +235,11 @@ void BinkRegisterFrameBuffers(HBINK bink, BINKFRAMEBUFFERS* buffers)
 
 s32 BinkWait(HBINK bink)
 {
+    // A stepped clock stands still until the next frame, so the frame it has reached is shown now.
+    if (OSStandInClockIsStepped())
+    {
+        return 0;
+    }
     BinkMovie const& movie = *bink->movie;
     return movie.started && OSGetTime() < movie.start + frameTime(movie.header, bink->FrameNum) ? 1 : 0;
 }

@@ -1,19 +1,19 @@
 // The exhibit as the game loop draws it, with 0, 1, 2 and 7 drawing workers: the last frame shown is
-// the same, byte for byte. The intro plays in real time, at most 130 frames; a copy of the disc has
-// the water's frames all alike, so that once the intro is over nothing on screen follows the clock.
+// the same, byte for byte. The console clock moves one frame cap at each pump, so every run shows
+// the same moments of the intro and of the water's animation.
 #include "console/DVD.h"
 #include "console/GXStandInDrawing.h"
 #include "console/VI.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace
@@ -46,6 +46,7 @@ private:
 
 std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, unsigned int frames)
 {
+    SteppedClock const clock(QXGame::kFrameRateCap);
     GXStandInSetDrawingThreads(workers);
     SampleDiscServices start;
     DVDStandInSetRoot(disc.c_str());
@@ -60,16 +61,7 @@ std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, 
 
 TEST(DrawingWorkersSampleDiscTest, TheExhibitsFramesDoNotDependOnTheNumberOfWorkers)
 {
-    std::filesystem::path const disc =
-        std::filesystem::temp_directory_path() / ("zoo-workers-disc-" + std::to_string(getpid()));
-    std::filesystem::remove_all(disc);
-    std::filesystem::copy(ZK_SAMPLE_DISC, disc, std::filesystem::copy_options::recursive);
-    std::filesystem::path const textures = disc / "data/00_Retail/Textures/00_Retail";
-    for (char const* frame : {"water1.tpl", "water2.tpl"})
-    {
-        std::filesystem::copy_file(textures / "water0.tpl", textures / frame,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    std::filesystem::path const disc = ZK_SAMPLE_DISC;
 
     constexpr unsigned int kFrames = 200;
     std::vector<Picture> const serial = showFrames(disc, 0, kFrames);
@@ -83,6 +75,5 @@ TEST(DrawingWorkersSampleDiscTest, TheExhibitsFramesDoNotDependOnTheNumberOfWork
         ASSERT_EQ(drawn.size(), kFrames);
         EXPECT_TRUE(drawn.back() == last) << workers << " workers";
     }
-    std::filesystem::remove_all(disc);
 }
 } // namespace

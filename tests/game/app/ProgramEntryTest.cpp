@@ -419,14 +419,18 @@ std::pair<std::uint32_t, std::uint32_t> differing(GoldenPicture const& a, Golden
     return counts;
 }
 
-// The exhibit after frames turns of the loop on a clock that moves exactly one frame cap a turn.
-GoldenPicture exhibitAfter(ScratchDiscCopy const& disc, int frames, ProgramRun* kept = nullptr)
+// The exhibit after frames turns of the loop on a clock that moves exactly one frame cap a turn;
+// drawn by as many drawing workers as workers says, or as many as the machine gives when empty.
+GoldenPicture exhibitAfter(ScratchDiscCopy const& disc, int frames, ProgramRun* kept = nullptr,
+                           std::string const& workers = "")
 {
-    std::filesystem::path const shot = disc.root() / ("exhibit-" + std::to_string(frames) + ".png");
+    std::filesystem::path const shot =
+        disc.root() / ("exhibit-" + std::to_string(frames) + "-" + workers + ".png");
     std::filesystem::path const report = disc.root() / "memory.csv";
     ProgramRun const run = runProgram("--frames " + std::to_string(frames) +
                                           " --clock-step 33 --screenshot '" + shot.string() + "'",
-                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
+                                      (workers.empty() ? "" : "ZK_GX_THREADS=" + workers + " ") +
+                                          "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
                                           "' ZK_MEMORY_REPORT='" + report.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     if (kept != nullptr)
@@ -477,37 +481,15 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_GE(water, 500u) << "the water scrolls";
     EXPECT_LE(elsewhere, kGoldenDiffering);
 }
-} // namespace
-
-namespace
-{
-// The exhibit's last frame as the program shows it with drawing workers; the water's frames all
-// alike and the intro left out, so that nothing on screen follows the clock.
-GoldenPicture exhibitDrawnWith(ScratchDiscCopy const& disc, char const* workers, ProgramRun& run)
-{
-    std::filesystem::path const shot = disc.root() / (std::string("exhibit-") + workers + ".png");
-    run = runProgram("--frames 60 --screenshot '" + shot.string() + "'",
-                     std::string("ZK_VI_HEADLESS=1 ZK_GX_THREADS=") + workers + " ZK_DISC_ROOT='" +
-                         disc.root().string() + "'");
-    GoldenPicture picture;
-    EXPECT_TRUE(readPng(shot.string(), picture));
-    return picture;
-}
 
 TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
 {
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
-    std::filesystem::path const textures = disc.root() / "data/00_Retail/Textures/00_Retail";
-    for (char const* frame : {"water1.tpl", "water2.tpl"})
-    {
-        std::filesystem::copy_file(textures / "water0.tpl", textures / frame,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
     ProgramRun threaded;
     ProgramRun serial;
-    GoldenPicture const withWorkers = exhibitDrawnWith(disc, "3", threaded);
-    GoldenPicture const withoutWorkers = exhibitDrawnWith(disc, "0", serial);
+    GoldenPicture const withWorkers = exhibitAfter(disc, 60, &threaded, "3");
+    GoldenPicture const withoutWorkers = exhibitAfter(disc, 60, &serial, "0");
     EXPECT_EQ(threaded.exitCode, 0);
     EXPECT_EQ(serial.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(threaded), "drawing workers"), 3);
@@ -516,6 +498,6 @@ TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
     EXPECT_TRUE(hasLineWith(threaded, "3 drawing workers"));
     EXPECT_EQ(withWorkers.width, 640u);
     EXPECT_TRUE(withWorkers.rgb == withoutWorkers.rgb) << "the pictures differ";
-    EXPECT_TRUE(matchesGolden("sample_exhibit", withWorkers, 4, 8000));
+    EXPECT_TRUE(matchesGolden("sample_exhibit", withWorkers, kGoldenTolerance, kGoldenDiffering));
 }
 } // namespace
