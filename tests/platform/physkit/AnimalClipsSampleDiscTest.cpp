@@ -5,11 +5,15 @@
 #include "animkit/hkaAnimationBinding.h"
 #include "animkit/hkaAnimationContainer.h"
 #include "animkit/hkaAnnotationTrack.h"
+#include "animkit/hkaSkeleton.h"
+#include "animkit/hkaSkeletonMapper.h"
+#include "animkit/hkaSkeletonUtils.h"
 #include "physkit/hkRootLevelContainer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -69,4 +73,49 @@ TEST(AnimalClipsSampleDiscTest, TheWalkAndRunCarryFootstepSounds)
             EXPECT_STREQ(clip.m_annotationTracks[t].m_annotations[0].m_text, "SFX_Footstep");
         }
     }
+}
+
+TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsAndMapsTheirReferencePosesOntoEachOther)
+{
+    KitReports reports;
+    hkLoader loader;
+    hkRootLevelContainer* root =
+        loadBytes(loader, readFileBytes(kAnimalClipsFolder + "Model/00_Retail/TapirRig.hkx"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(reports.messages.empty());
+    auto* container = static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ(container->m_numSkeletons, 2);
+    hkaSkeleton const& animal = *container->m_skeletons[0];
+    hkaSkeleton const& ragdoll = *container->m_skeletons[1];
+    EXPECT_STREQ(animal.m_name, "Animal");
+    EXPECT_EQ(animal.m_numBones, 22);
+    EXPECT_STREQ(ragdoll.m_name, "AnimalRagdoll");
+    EXPECT_EQ(ragdoll.m_numBones, 10);
+
+    auto* toRagdoll = static_cast<hkaSkeletonMapper*>(root->findObjectByType("hkaSkeletonMapper"));
+    ASSERT_NE(toRagdoll, nullptr);
+    auto* toAnimal = static_cast<hkaSkeletonMapper*>(root->findObjectByType("hkaSkeletonMapper", toRagdoll));
+    ASSERT_NE(toAnimal, nullptr);
+    EXPECT_EQ(toRagdoll->m_mapping.m_skeletonA, &animal);
+    EXPECT_EQ(toAnimal->m_mapping.m_skeletonA, &ragdoll);
+    EXPECT_EQ(toAnimal->m_mapping.m_numChainMappings, 1);
+
+    // Each skeleton's reference pose maps onto the other's.
+    auto referenceModel = [](hkaSkeleton const& skeleton) {
+        std::vector<hkQsTransform> model(static_cast<std::size_t>(skeleton.m_numBones));
+        hkaSkeletonUtils::transformLocalPoseToModelPose(skeleton.m_numBones, skeleton.m_parentIndices,
+                                                        skeleton.m_referencePose, model.data());
+        return model;
+    };
+    std::vector<hkQsTransform> const animalModel = referenceModel(animal);
+    std::vector<hkQsTransform> const ragdollModel = referenceModel(ragdoll);
+    std::vector<hkQsTransform> mapped(ragdollModel.size());
+    toRagdoll->mapPose(animalModel.data(), ragdoll.m_referencePose, mapped.data(), hkaSkeletonMapper::REFERENCE_POSE);
+    for (std::size_t bone = 0; bone < mapped.size(); ++bone)
+        EXPECT_TRUE(mapped[bone].isApproximatelyEqual(ragdollModel[bone], 1e-4f)) << bone;
+    std::vector<hkQsTransform> back = animalModel;
+    toAnimal->mapPose(ragdollModel.data(), animal.m_referencePose, back.data(), hkaSkeletonMapper::CURRENT_POSE);
+    for (std::size_t bone = 0; bone < back.size(); ++bone)
+        EXPECT_TRUE(back[bone].isApproximatelyEqual(animalModel[bone], 1e-4f)) << bone;
 }
