@@ -3,6 +3,7 @@
 #include "hkbase/hkVector4.h"
 
 class hkMatrix4;
+class hkTransform;
 
 // Translation, rotation and scale; as a matrix, translation * rotation * scale.
 class hkQsTransform
@@ -13,8 +14,36 @@ public:
     hkVector4 m_scale{1.0f, 1.0f, 1.0f, 0.0f};
 
     void setIdentity();
+    // Every part zero: the start of a weighted sum (blendAddMul, then blendNormalize).
+    void setZero();
     // this = a * b: b applied first, then a.
     void setMul(hkQsTransform const& a, hkQsTransform const& b);
+    // this = a^-1 * b.
+    void setMulInverseMul(hkQsTransform const& a, hkQsTransform const& b);
+    // this = a * b^-1.
+    void setMulMulInverse(hkQsTransform const& a, hkQsTransform const& b);
+    void setInverse(hkQsTransform const& t);
+    // Linear blend of translation and scale, normalised blend of rotation (shorter arc).
+    void setInterpolate(hkQsTransform const& a, hkQsTransform const& b, hkReal t);
+
+    // Adds weight * other to this sum; the rotation joins on the side nearer the sum so far.
+    void blendAddMul(hkQsTransform const& other, hkReal weight = 1.0f);
+    // Ends a weighted sum of total weight totalWeight: divides it out and makes the rotation unit
+    // length (identity parts when the weight is zero).
+    void blendNormalize(hkReal totalWeight = 1.0f);
+
+    // The point p carried by this transform, and carried back.
+    hkVector4 transformPosition(hkVector4 const& p) const;
+    void setTransformedInversePos(hkVector4& out, hkVector4 const& p) const;
+
     void get4x4ColumnMajor(hkReal* out16) const;
+    // From a matrix whose columns 0-2 are rotation times scale (no shear) and column 3 translation.
+    void set4x4ColumnMajor(hkReal const* in16);
     void getMatrix(hkMatrix4& out) const;
+    // Rotation and translation of a rigid transform, scale one. Defined by the physics kit, which
+    // owns hkTransform.
+    void setFromTransformNoScale(hkTransform const& transform);
+    void copyToTransformNoScale(hkTransform& transform) const;
+
+    bool isApproximatelyEqual(hkQsTransform const& other, hkReal epsilon = 0.001f) const;
 };

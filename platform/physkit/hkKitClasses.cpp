@@ -6,6 +6,7 @@
 #include "animkit/hkaBoneAttachment.h"
 #include "animkit/hkaMeshBinding.h"
 #include "animkit/hkaSkeleton.h"
+#include "animkit/hkaSkeletonMapper.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxAnimatedFloat.h"
 #include "physkit/hkxAnimatedVector.h"
@@ -44,3 +45,4 @@ HK_KIT_CLASS(hkaAnimationContainer);
 HK_KIT_CLASS(hkaSkeleton);
 HK_KIT_CLASS(hkaMeshBinding);
 HK_KIT_CLASS(hkaBoneAttachment);
+HK_KIT_CLASS(hkaSkeletonMapper);

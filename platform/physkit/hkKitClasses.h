@@ -22,3 +22,4 @@ extern hkClass const hkaAnimationContainerClass;
 extern hkClass const hkaSkeletonClass;
 extern hkClass const hkaMeshBindingClass;
 extern hkClass const hkaBoneAttachmentClass;
+extern hkClass const hkaSkeletonMapperClass;

@@ -1,5 +1,6 @@
 #include "physkit/hkLoader.h"
 
+#include "physkit/hkAnimationFileReader.h"
 #include "physkit/hkError.h"
 #include "physkit/hkLoaderArena.h"
 #include "physkit/hkSceneFileReader.h"
@@ -28,6 +29,15 @@ bool readAll(hkStreamReader& stream, std::vector<std::uint8_t>& bytes)
             return true;
     }
 }
+
+// Animation files are XML: after an optional byte-order mark and white space, a '<'.
+bool hkLoaderIsAnimationFile(std::vector<std::uint8_t> const& bytes)
+{
+    std::size_t at = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
+    while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n'))
+        ++at;
+    return at < bytes.size() && bytes[at] == '<';
+}
 } // namespace
 
 hkLoader::hkLoader() : m_arena(std::make_unique<Arena>()) {}
@@ -48,7 +58,12 @@ hkRootLevelContainer* hkLoader::load(hkStreamReader* stream)
         return nullptr;
     }
     Arena loaded;
-    hkRootLevelContainer* root = hkSceneFileReader(bytes.data(), bytes.size(), loaded).read();
+    hkRootLevelContainer* root = nullptr;
+    // Anything but XML goes to the scene reader, which names what is wrong with it.
+    if (hkLoaderIsAnimationFile(bytes))
+        root = hkAnimationFileReader(reinterpret_cast<char const*>(bytes.data()), bytes.size(), loaded).read();
+    else
+        root = hkSceneFileReader(bytes.data(), bytes.size(), loaded).read();
     if (root)
         m_arena->adopt(loaded);
     return root;

@@ -6,7 +6,11 @@
 namespace hkSceneFileFormat
 {
 constexpr char kMagic[4] = {'Z', 'K', 'H', 'X'};
-constexpr std::uint32_t kVersion = 1;
+// The newest version written. Version 3 adds skeleton mappers; version 2's records come from the
+// physics records' work and are read once they join.
+constexpr std::uint32_t kVersion = 3;
+// The oldest version read.
+constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 // The most levels a node tree may have, root and leaf included: far above any authored scene, and
 // low enough that walking a tree by recursion stays well inside any thread's stack.
@@ -40,5 +44,7 @@ enum Kind : std::uint8_t
     kBoneAttachment = 21,
     kAnimationContainer = 22,
     kLastKind = kAnimationContainer,
+    // Animation records from version 3 on, numbered apart from the physics records.
+    kSkeletonMapper = 40,
 };
 } // namespace hkSceneFileFormat

@@ -67,7 +67,8 @@ constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
                                                           kSkeleton,
                                                           kMeshBinding,
                                                           kBoneAttachment,
-                                                          kAnimationContainer};
+                                                          kAnimationContainer,
+                                                          kSkeletonMapper};
 } // namespace
 
 hkSceneFileReader::hkSceneFileReader(std::uint8_t const* data, std::size_t size, hkLoader::Arena& arena)
@@ -270,6 +271,8 @@ hkClass const* hkSceneFileReader::classOf(std::uint8_t kind)
         &hkaBoneAttachmentClass,
         &hkaAnimationContainerClass,
     };
+    if (kind == kSkeletonMapper)
+        return &hkaSkeletonMapperClass;
     if (kind < kFastMeshBuffer || kind > kVertexColorBuffer)
         return kitClasses[kind];
     // The engine's classes: its own records when it registered them, else records of the name.
@@ -294,7 +297,7 @@ hkRootLevelContainer* hkSceneFileReader::read()
         return fail("not a scene file"), nullptr;
     if (!u32(version))
         return nullptr;
-    if (version != kVersion)
+    if (version < kFirstVersion || version > kVersion)
         return fail("a version this loader does not know"), nullptr;
     if (!count(1, objects))
         return nullptr;
@@ -386,6 +389,9 @@ bool hkSceneFileReader::readObject(std::uint8_t kind, void*& record)
         break;
     case kAnimationContainer:
         record = readAnimationContainer();
+        break;
+    case kSkeletonMapper:
+        record = readSkeletonMapper();
         break;
     default:
         return fail("an object of an unknown kind");

@@ -12,6 +12,7 @@ class hkMatrix4;
 class hkQsTransform;
 struct hkRootLevelContainer;
 struct hkVector4;
+struct hkaSkeleton;
 
 // Reads one scene file held in memory into records made in an arena. The file is outside input:
 // every count, length and reference is checked against what is left of it before it is used, and
@@ -78,6 +79,10 @@ private:
     void* readMeshBinding();
     void* readBoneAttachment();
     void* readAnimationContainer();
+    // Skeleton mappers (hkSceneFileReaderMappers.cpp).
+    void* readSkeletonMapper();
+    bool mapperBone(hkaSkeleton const& skeleton, hkInt16& out);
+    bool mapperTransform(hkQsTransform& out);
     hkRootLevelContainer* readRoots();
 
     std::uint8_t const* m_data;

@@ -182,6 +182,8 @@ bool SceneBuilder::build(ZKUXMLNode const& scene, std::vector<std::uint8_t>& fil
                 {
                     if (is(e, "attachment"))
                         attachment(e);
+                    else if (is(e, "mapper"))
+                        mapper(e);
                 });
     Ref const sceneRef = m_writer.scene(text(scene, "modeller", "scenetool"), root, m_meshes, materials,
                                         m_cameras, m_skinBindings);
@@ -274,6 +276,7 @@ bool SceneBuilder::skeleton(ZKUXMLNode const& element)
     reference.setToReferencePose();
     for (hkQsTransform const& model : reference.getSyncedPoseModelSpace())
         s.boneFromModel.push_back(inverseAffine(matrixOf(model)));
+    s.model = reference.getSyncedPoseModelSpace();
     s.ref = m_writer.skeleton(name, bones);
     m_skeletons[name] = s;
     m_skeletonOrder.push_back(name);

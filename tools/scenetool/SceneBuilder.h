@@ -1,6 +1,7 @@
 #pragma once
 // Turns an authored scene description (XML, see docs/scene-format.md) into a scene file.
 #include "SceneFileWriter.h"
+#include "animkit/hkQsTransform.h"
 
 #include <map>
 #include <string>
@@ -20,6 +21,7 @@ private:
         SceneFileWriter::Ref ref;
         std::vector<std::string> bones;
         std::vector<std::vector<float>> boneFromModel; // inverse reference pose, column-major
+        std::vector<hkQsTransform> model;              // reference pose in model space
     };
     struct Skin
     {
@@ -37,6 +39,9 @@ private:
     SceneFileWriter::Ref section(ZKUXMLNode const& element, Skeleton const* skin,
                                  std::vector<float> const& world);
     bool attachment(ZKUXMLNode const& element);
+    // Skeleton mappers (SceneBuilderMappers.cpp).
+    bool mapper(ZKUXMLNode const& element);
+    bool mapperBone(Skeleton const& skeleton, std::string const& name, std::string const& what, int& out);
 
     SceneFileWriter m_writer;
     bool m_failed = false;

@@ -53,6 +53,21 @@ public:
     Ref boneAttachment(std::string const& name, Ref object, int bone, float const (&boneFromAttachment)[16]);
     Ref animationContainer(Refs const& skeletons, Refs const& attachments, Refs const& skins);
 
+    // Skeleton mappers (SceneFileWriterMappers.cpp). Transforms are qs: translation, rotation
+    // x y z w, scale.
+    struct SimpleMapping
+    {
+        int boneA, boneB;
+        float aFromB[10];
+    };
+    struct ChainMapping
+    {
+        int startA, endA, startB, endB;
+        float startAFromB[10], endAFromB[10];
+    };
+    Ref skeletonMapper(Ref skeletonA, Ref skeletonB, std::vector<SimpleMapping> const& simple,
+                       std::vector<ChainMapping> const& chains, std::vector<int> const& unmapped);
+
     void root(std::string const& name, Ref object);
     // The whole file; false (with a message on standard error) when a name or array was too long.
     bool finish(std::vector<std::uint8_t>& out) const;

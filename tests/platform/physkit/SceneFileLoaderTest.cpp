@@ -66,6 +66,19 @@ struct Bytes
         return u32(0);
     }
     Bytes& bone(std::uint16_t parent) { return str("b").u8(0).u16(parent).floats(10); }
+    // An identity qs transform.
+    Bytes& qs()
+    {
+        return floats(6).u32(0x3F800000).u32(0x3F800000).u32(0x3F800000).u32(0x3F800000);
+    }
+    // Two skeletons of two bones each (a root and its child), then a mapper's kind and skeletons.
+    Bytes& mapperOfTwoSkeletons()
+    {
+        header(3);
+        for (int s = 0; s < 2; ++s)
+            u8(kSkeleton).str("s").u32(2).bone(0xFFFF).bone(0);
+        return u8(kSkeletonMapper).u32(0).u32(1);
+    }
 };
 
 struct BadFile
@@ -81,7 +94,8 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
     BadFile const cases[] = {
         {"empty", {}, "ends early"},
         {"other magic", Bytes().u8('Z').u8('K').u8('H').u8('Y').u32(1).u32(0).u32(0).b, "not a scene file"},
-        {"newer version", Bytes().u8('Z').u8('K').u8('H').u8('X').u32(2).u32(0).u32(0).b, "version"},
+        {"newer version", Bytes().u8('Z').u8('K').u8('H').u8('X').u32(kVersion + 1).u32(0).u32(0).b, "version"},
+        {"version zero", Bytes().u8('Z').u8('K').u8('H').u8('X').u32(0).u32(0).u32(0).b, "version"},
         {"more objects than bytes", Bytes().header(0x10000000).b, "count runs past"},
         {"unknown kind", Bytes().header(1).u8(99).u32(0).b, "unknown kind"},
         {"kind zero", Bytes().header(1).u8(0).u32(0).b, "unknown kind"},
@@ -167,6 +181,24 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
          "bone map"},
         {"root entry without object", Bytes().header(0).u32(1).str("r").u32(kNoObject).b, "missing"},
         {"bytes after the roots", Bytes().header(0).u32(0).u8(0).b, "after the last root"},
+        {"mapper bone outside its skeleton",
+         Bytes().mapperOfTwoSkeletons().u32(1).u16(0).u16(2).qs().u32(0).u32(0).u32(0).b, "does not have"},
+        {"mapper bone placed twice",
+         Bytes().mapperOfTwoSkeletons().u32(2).u16(0).u16(1).qs().u16(1).u16(1).qs().u32(0).u32(0).u32(0).b,
+         "placed twice"},
+        {"mapper chain upside down",
+         Bytes().mapperOfTwoSkeletons().u32(0).u32(1).u16(1).u16(0).u16(0).u16(1).qs().qs().u32(0).u32(0).b,
+         "start is not above"},
+        {"mapper unmapped bone also mapped",
+         Bytes().mapperOfTwoSkeletons().u32(1).u16(0).u16(1).qs().u32(0).u32(1).u16(1).u32(0).b, "placed twice"},
+        {"mapper rotation of no length",
+         Bytes().mapperOfTwoSkeletons().u32(1).u16(0).u16(1).floats(10).u32(0).u32(0).u32(0).b, "no length"},
+        {"mapper transform not finite",
+         Bytes().mapperOfTwoSkeletons().u32(1).u16(0).u16(1).u32(0x7FC00000).floats(5).u32(0x3F800000).floats(3)
+             .u32(0).u32(0).u32(0).b,
+         "not finite"},
+        {"mapper of a non-skeleton", Bytes().header(2).u8(kSkeleton).str("s").u32(0).u8(kSkeletonMapper).u32(0).u32(
+                                         kNoObject).b, "missing"},
     };
     for (BadFile const& c : cases)
     {
