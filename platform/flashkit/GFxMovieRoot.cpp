@@ -63,6 +63,8 @@ void GFxMovieRoot::Restart()
     mNodes.clear();
     int bitmapIndex = 0;
     Build(mNodes, data.elements, bitmapIndex);
+    mBoundTexts.clear();
+    CollectBoundTexts(mNodes);
     mVariables = data.variables;
     mTime = 0.0f;
     mFrame = 0;
@@ -415,19 +417,30 @@ void GFxMovieRoot::SetVariable(std::string const& name, std::string const& value
     {
         found->value = value;
     }
-    MarkBoundTexts(mNodes, name);
+    MarkBoundTexts(name);
 }
 
-void GFxMovieRoot::MarkBoundTexts(std::vector<Node>& nodes, std::string const& variable)
+void GFxMovieRoot::CollectBoundTexts(std::vector<Node>& nodes)
 {
     for (Node& node : nodes)
     {
-        if (node.element->kind == GFxMovieElement::Kind_Text && node.element->variable == variable)
+        if (node.element->kind == GFxMovieElement::Kind_Text && !node.element->variable.empty())
         {
-            node.textDirty = true;
+            mBoundTexts.push_back(&node);
+        }
+        CollectBoundTexts(node.children);
+    }
+}
+
+void GFxMovieRoot::MarkBoundTexts(std::string const& variable)
+{
+    for (Node* node : mBoundTexts)
+    {
+        if (node->element->variable == variable)
+        {
+            node->textDirty = true;
             mTextsDirty = true;
         }
-        MarkBoundTexts(node.children, variable);
     }
 }
 

@@ -89,7 +89,8 @@ private:
     void RunFrameLabels(unsigned depth);
     void BeginCall();
     void SetVariable(std::string const& name, std::string const& value);
-    void MarkBoundTexts(std::vector<Node>& nodes, std::string const& variable);
+    void CollectBoundTexts(std::vector<Node>& nodes);
+    void MarkBoundTexts(std::string const& variable);
     void FlushTexts(std::vector<Node>& nodes);
     void FlushTexts();
 
@@ -110,6 +111,8 @@ private:
     GFxStateBag mStates;
     std::vector<Node> mNodes;
     std::vector<GFxMovieVariable> mVariables;
+    // The text fields that show a variable, so setting one does not walk the tree.
+    std::vector<Node*> mBoundTexts;
     std::vector<std::string> mReported;
     GViewport mViewport;
     ScaleModeType mScaleMode = SM_NoScale;
