@@ -7,6 +7,9 @@
 #   tpl FORMAT SOURCE TARGET the PNG image or pattern file SOURCE baked to the texture TARGET by textool
 #   hkx SOURCE TARGET        the XML scene description SOURCE written as the scene file TARGET by
 #                            scenetool
+#   uimovie SOURCE TARGET    the XML movie description SOURCE baked to the movie TARGET by uimovietool
+#   uistrings SOURCE TARGET  the XML string table SOURCE baked to the string table TARGET by
+#                            uistringtool
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
@@ -62,6 +65,22 @@ function(zk_add_disc name)
         COMMAND scenetool ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
         DEPENDS scenetool ${ARG_SOURCE}/${source}
         COMMENT "Writing ${target}")
+      list(APPEND baked_sources ${ARG_SOURCE}/${source})
+      list(APPEND outputs ${ARG_OUTPUT}/${target})
+    elseif((verb STREQUAL "uimovie" OR verb STREQUAL "uistrings") AND count EQUAL 3)
+      list(GET words 1 source)
+      list(GET words 2 target)
+      if(verb STREQUAL "uimovie")
+        set(tool uimovietool)
+      else()
+        set(tool uistringtool)
+      endif()
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${tool} ${ARG_SOURCE}/${source} ${ARG_OUTPUT}/${target}
+        DEPENDS ${tool} ${ARG_SOURCE}/${source}
+        COMMENT "Baking ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${source})
       list(APPEND outputs ${ARG_OUTPUT}/${target})
     elseif(verb STREQUAL "pkg" AND count EQUAL 4)

@@ -5,8 +5,8 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
-#include "ui/ZKGUIMessage.h"
-#include "ui/ZKUIMessageVals.h"
+#include "ui/message/ZKGUIMessage.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 ZKUIConsoleHandler::ZKUIConsoleHandler(IZKUMessageHandler& messageHandler, ZKUCommandRegistry& registry)
     : mMessageHandler(messageHandler), mRegistry(registry)

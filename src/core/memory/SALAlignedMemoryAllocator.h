@@ -18,7 +18,8 @@ public:
         {
             size = 1;
         }
-        if (size > static_cast<unsigned long>(-1) - (Alignment + 1))
+        // The console's sizes are 32-bit: a block whose size with its slack does not fit is refused.
+        if (size > 0xFFFFFFFFul - (Alignment + 1))
         {
             return nullptr;
         }

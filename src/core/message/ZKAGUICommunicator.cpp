@@ -1,8 +1,8 @@
 #include "core/message/ZKAGUICommunicator.h"
 
 #include "core/message/IZKUMessageHandler.h"
-#include "ui/ZKGUIMessage.h"
-#include "ui/ZKUIMessageVals.h"
+#include "ui/message/ZKGUIMessage.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include <utility>
 

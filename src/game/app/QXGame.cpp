@@ -27,8 +27,8 @@
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKStartupLocation.h"
-#include "ui/ZKGUIMessage.h"
-#include "ui/ZKUIMessageVals.h"
+#include "ui/message/ZKGUIMessage.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include "console/OS.h"
 #include "console/SC.h"

@@ -9,7 +9,7 @@
 #include "physics/ZKNavMessageTypeRegistry.h"
 #include "render/ZKRMessageTypeRegistry.h"
 #include "render/device/RALMessageTypeRegistry.h"
-#include "ui/ZKUIMessageTypeRegistry.h"
+#include "ui/message/ZKUIMessageTypeRegistry.h"
 
 QXMessageRegistrationManager::~QXMessageRegistrationManager()
 {

@@ -3,8 +3,8 @@
 #include "core/console/ZKUCommandRegistry.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/platform/SALWii.h"
-#include "ui/ZKGUIMessage.h"
-#include "ui/ZKUIMessageVals.h"
+#include "ui/message/ZKGUIMessage.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ struct RecordingBus : IZKUMessageHandler
     void dispatchMessage(ZKUMessage const& message) override
     {
         auto const& gui = static_cast<ZKGUIMessage const&>(message);
-        sent.push_back({gui.getTypeId(), gui.getLayoutName(), gui.getProperties() != nullptr});
+        // The map always holds the name; layout data is anything beside it.
+        sent.push_back({gui.getTypeId(), gui.getGUILayoutName(), gui.getVal()->size() > 1});
     }
     void enqueueMessage(ZKUMessage const*) override {}
     void subscribeToMessage(unsigned int, ZKUListener*) override {}

@@ -4,8 +4,8 @@
 #include "core/message/BusTestSupport.h"
 #include "core/message/ZKAGUICommunicator.h"
 #include "core/message/ZKUMessageManager.h"
-#include "ui/ZKGUIMessage.h"
-#include "ui/ZKUIMessageVals.h"
+#include "ui/message/ZKGUIMessage.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 namespace
 {
@@ -32,7 +32,7 @@ protected:
         {
             auto const& request = dynamic_cast<ZKGUIMessage const&>(message);
             mRequests.push_back(
-                {request.getTypeId(), request.getLayoutName(), request.getProperties().get()});
+                {request.getTypeId(), request.getGUILayoutName(), request.getVal().get()});
         };
     }
     ~GUICommunicatorTest() override

@@ -13,7 +13,7 @@
 #include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/registry/QXMessageTypes.h"
-#include "ui/ZKUIMessageVals.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,0 +1,21 @@
+#pragma once
+#include "flashkit/GFxState.h"
+#include "flashkit/GRenderer.h"
+
+// The renderer movies draw through, with the kit's rendering flags.
+class GFxRenderConfig : public GFxState
+{
+public:
+    explicit GFxRenderConfig(GRenderer* renderer = nullptr, unsigned flags = 0)
+        : GFxState(State_RenderConfig), mRenderer(renderer), mFlags(flags)
+    {
+    }
+    void SetRenderer(GRenderer* renderer) { mRenderer = GPtr<GRenderer>(renderer); }
+    GRenderer* GetRenderer() const { return mRenderer.GetPtr(); }
+    void SetRenderFlags(unsigned flags) { mFlags = flags; }
+    unsigned GetRenderFlags() const { return mFlags; }
+
+private:
+    GPtr<GRenderer> mRenderer;
+    unsigned mFlags;
+};

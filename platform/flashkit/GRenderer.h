@@ -1,0 +1,49 @@
+#pragma once
+#include "flashkit/GRefCountBase.h"
+#include "flashkit/GTypes.h"
+
+#include <cstdint>
+
+class GTexture;
+
+// What the kit draws through: the host implements it. Every call comes inside Display, bracketed
+// by BeginDisplay and EndDisplay, on the thread that called Display.
+class GRenderer : public GRefCountBase
+{
+public:
+    // Multiply and add terms for red, green, blue and alpha; adds are on the 0-255 scale.
+    struct Cxform
+    {
+        float M[4][2] = {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}};
+    };
+    struct FillTexture
+    {
+        GTexture* pTexture = nullptr;
+        GMatrix2D TextureMatrix;
+    };
+    enum VertexFormat
+    {
+        Vertex_None = 0,
+        Vertex_XY16i = 2
+    };
+    enum IndexFormat
+    {
+        Index_None = 0,
+        Index_16 = 1
+    };
+
+    virtual void BeginDisplay(GColor background, GViewport const& viewport, float x0, float x1, float y0,
+                              float y1) = 0;
+    virtual void EndDisplay() = 0;
+    virtual void SetMatrix(GMatrix2D const& matrix) = 0;
+    virtual void SetCxform(Cxform const& cxform) = 0;
+    virtual void FillStyleDisable() = 0;
+    virtual void FillStyleColor(GColor color) = 0;
+    virtual void FillStyleBitmap(FillTexture const* fill) = 0;
+    virtual void LineStyleDisable() = 0;
+    // Pointers stay valid until the next call of the same kind.
+    virtual void SetVertexData(void const* vertices, int count, VertexFormat format) = 0;
+    virtual void SetIndexData(void const* indices, int count, IndexFormat format) = 0;
+    virtual void DrawIndexedTriList(int baseVertexIndex, int minVertexIndex, int numVertices, int startIndex,
+                                    int triangleCount) = 0;
+};
