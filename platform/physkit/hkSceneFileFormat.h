@@ -6,7 +6,9 @@
 namespace hkSceneFileFormat
 {
 constexpr char kMagic[4] = {'Z', 'K', 'H', 'X'};
-constexpr std::uint32_t kVersion = 1;
+// The version written; every version from kFirstVersion on loads.
+constexpr std::uint32_t kVersion = 2;
+constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 // The most levels a node tree may have, root and leaf included: far above any authored scene, and
 // low enough that walking a tree by recursion stays well inside any thread's stack.
@@ -39,6 +41,19 @@ enum Kind : std::uint8_t
     kMeshBinding = 20,
     kBoneAttachment = 21,
     kAnimationContainer = 22,
-    kLastKind = kAnimationContainer,
+    // From version 2: the physics data.
+    kShape = 23,
+    kLocalFrame = 24,
+    kRigidBody = 25,
+    kConstraintInstance = 26,
+    kPhysicsSystem = 27,
+    kPhysicsData = 28,
+    kLastKind = kPhysicsData,
 };
+
+// The last kind each version holds.
+constexpr std::uint8_t lastKindOf(std::uint32_t version)
+{
+    return version == 1 ? kAnimationContainer : kLastKind;
+}
 } // namespace hkSceneFileFormat

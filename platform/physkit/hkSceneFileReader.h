@@ -10,6 +10,11 @@
 
 class hkMatrix4;
 class hkQsTransform;
+class hkTransform;
+class hkpConstraintData;
+class hkpRigidBody;
+class hkpShape;
+struct hkQuaternion;
 struct hkRootLevelContainer;
 struct hkVector4;
 
@@ -52,6 +57,16 @@ private:
     bool index(std::initializer_list<std::uint8_t> kinds, bool optional, std::uint32_t& out);
     template <class T> bool reference(std::initializer_list<std::uint8_t> kinds, bool optional, T*& out);
     template <class T> bool references(std::uint8_t kind, T**& out, hkInt32& count);
+    template <class T> bool referenceList(std::uint8_t kind, std::vector<T*>& out);
+    // Physics numbers: finite, or the file is refused.
+    bool real(float& out);
+    bool nonNegative(float& out);
+    bool point(hkVector4& out);
+    bool axis(hkVector4& out);
+    bool rotation(hkQuaternion& out);
+    bool placement(hkTransform& out);
+    // A child of at most one parent, whose tree stays within the level limit.
+    bool adoptChild(std::uint32_t child, std::uint32_t& levels);
     bool variant(bool optional, hkVariant& out);
     hkClass const* classOf(std::uint8_t kind);
 
@@ -78,8 +93,20 @@ private:
     void* readMeshBinding();
     void* readBoneAttachment();
     void* readAnimationContainer();
+    void* readShape();
+    hkpShape* readShapeOfType(std::uint8_t type);
+    hkpShape* readConvexVerticesShape();
+    hkpShape* readMeshShape();
+    void* readLocalFrame();
+    void* readRigidBody();
+    bool readProperties(hkpRigidBody& body);
+    void* readConstraintInstance();
+    hkpConstraintData* readConstraintData(std::uint8_t type);
+    void* readPhysicsSystem();
+    void* readPhysicsData();
     hkRootLevelContainer* readRoots();
 
+    std::uint8_t m_lastKind = 0;
     std::uint8_t const* m_data;
     std::size_t m_size;
     std::size_t m_pos = 0;
