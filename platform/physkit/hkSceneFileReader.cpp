@@ -1032,6 +1032,8 @@ void* hkSceneFileReader::readRigidBody()
         return nullptr;
     if (motion != hkpMotion::MOTION_FIXED && sceneFileHoldsMesh(*shape))
         return fail("a moving body with a triangle mesh"), nullptr;
+    if (inertia.m_col0.x < 0.0f || inertia.m_col1.y < 0.0f || inertia.m_col2.z < 0.0f)
+        return fail("a body with a negative moment of inertia"), nullptr;
     info.m_shape = shape;
     info.m_motionType = static_cast<hkpMotion::MotionType>(motion);
     auto* body = m_arena.own(new hkpRigidBody(info));

@@ -85,6 +85,7 @@ struct BodyBytes
     float velocity[3] = {0, 0, 0};
     std::uint8_t motion = 7;
     float mass = 1;
+    float inertiaY = 1;
     std::vector<std::uint32_t> propertyKeys;
     std::uint32_t frame = kNoObject;
 };
@@ -94,7 +95,7 @@ Bytes& body(Bytes& b, BodyBytes const& r)
     b.u8(kRigidBody).str("body").u32(r.shape);
     b.f3(r.position[0], r.position[1], r.position[2]).f(r.rotation[0]).f(r.rotation[1]).f(r.rotation[2]).f(r.rotation[3]);
     b.f3(r.velocity[0], r.velocity[1], r.velocity[2]).f3(0, 0, 0).u8(r.motion).f(r.mass).f3(0, 0, 0);
-    b.f3(1, 0, 0).f3(0, 1, 0).f3(0, 0, 1).f(0.5f).f(0.4f).f(0).f(0.05f).f(200).f(200).u32(15);
+    b.f3(1, 0, 0).f3(0, r.inertiaY, 0).f3(0, 0, 1).f(0.5f).f(0.4f).f(0).f(0.05f).f(200).f(200).u32(15);
     b.u32(static_cast<std::uint32_t>(r.propertyKeys.size()));
     for (std::uint32_t key : r.propertyKeys)
         b.u32(key).u32(0).u32(1);
@@ -270,6 +271,8 @@ TEST(SceneFileLoaderTest, DamagedPhysicsRecordsFailWithAReportAndLoadNothing)
     unknownMotion.motion = 3;
     BodyBytes negativeMass;
     negativeMass.mass = -1;
+    BodyBytes negativeInertia;
+    negativeInertia.inertiaY = -0.5f;
     BodyBytes twice;
     twice.propertyKeys = {666, 667, 666};
     BodyBytes shapeIsFrame;
@@ -324,6 +327,7 @@ TEST(SceneFileLoaderTest, DamagedPhysicsRecordsFailWithAReportAndLoadNothing)
         {"rotation of length zero", withRoots(sphereAndBody(2, noRotation)).b, "length zero"},
         {"unknown motion type", withRoots(sphereAndBody(2, unknownMotion)).b, "motion type"},
         {"negative mass", withRoots(sphereAndBody(2, negativeMass)).b, "negative"},
+        {"negative moment of inertia", withRoots(sphereAndBody(2, negativeInertia)).b, "moment of inertia"},
         {"moving triangle mesh", withRoots(meshBody).b, "triangle mesh"},
         {"a property twice", withRoots(sphereAndBody(2, twice)).b, "twice"},
         {"body on a frame for a shape", withRoots(frameAndBody).b, "wrong kind"},
