@@ -13,6 +13,11 @@ constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
 // The most levels a node tree may have, root and leaf included: far above any authored scene, and
 // low enough that walking a tree by recursion stays well inside any thread's stack.
 constexpr std::uint32_t kMaxNodeLevels = 1024;
+// The most levels of a shape (lists and transforms of shapes) and the most leaf shapes it may
+// unfold to, each shared child counted at every use: the kit walks shapes by recursion and visits
+// every leaf when it tests a pair.
+constexpr std::uint32_t kMaxShapeLevels = 64;
+constexpr std::uint64_t kMaxShapeLeaves = 65536;
 // Alignment of a fast vertex blob in memory.
 constexpr std::uint32_t kVertexBlobAlignment = 32;
 

@@ -92,18 +92,6 @@ constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
                                                           kPhysicsSystem,
                                                           kPhysicsData};
 
-// Triangle meshes are for fixed bodies only.
-bool sceneFileHoldsMesh(hkpShape const& shape)
-{
-    if (shape.getType() == HK_SHAPE_TRIANGLE_MESH)
-        return true;
-    auto const* list = dynamic_cast<hkpListShape const*>(&shape);
-    for (int i = 0; list && i < list->getNumChildShapes(); ++i)
-        if (sceneFileHoldsMesh(*list->getChildShape(i)))
-            return true;
-    return false;
-}
-
 // A body's motion types that a file may hold.
 constexpr std::initializer_list<std::uint8_t> kSceneFileMotionTypes = {
     hkpMotion::MOTION_DYNAMIC, hkpMotion::MOTION_SPHERE_INERTIA, hkpMotion::MOTION_BOX_INERTIA,
@@ -360,6 +348,7 @@ hkRootLevelContainer* hkSceneFileReader::read()
     m_objects.reserve(objects);
     m_isChild.assign(objects, false);
     m_levels.assign(objects, 0);
+    m_shapeParts.assign(objects, {});
     for (std::uint32_t i = 0; i < objects; ++i)
     {
         std::uint8_t kind;
@@ -891,13 +880,41 @@ bool hkSceneFileReader::placement(hkTransform& out)
 void* hkSceneFileReader::readShape()
 {
     std::uint8_t type;
+    ShapeParts parts;
     if (!u8(type))
         return nullptr;
-    hkpShape* shape = readShapeOfType(type);
-    return shape ? m_arena.own(shape) : nullptr;
+    hkpShape* shape = readShapeOfType(type, parts);
+    if (!shape)
+        return nullptr;
+    m_arena.own(shape);
+    if (parts.leaves == 0)
+        parts = {1, 1, type == HK_SHAPE_TRIANGLE_MESH};
+    else
+        ++parts.levels;
+    // Shapes may share children, so a few records could describe a vast tree: the kit's walks
+    // over it stay shallow and short.
+    if (parts.levels > kMaxShapeLevels)
+        return fail(("a shape nested deeper than " + std::to_string(kMaxShapeLevels) + " levels").c_str()),
+               nullptr;
+    if (parts.leaves > kMaxShapeLeaves)
+        return fail(("a shape of more than " + std::to_string(kMaxShapeLeaves) + " parts").c_str()), nullptr;
+    m_shapeParts[m_objects.size()] = parts;
+    return shape;
 }
 
-hkpShape* hkSceneFileReader::readShapeOfType(std::uint8_t type)
+hkpShape* hkSceneFileReader::childShape(ShapeParts& parts)
+{
+    std::uint32_t at;
+    if (!index({kShape}, false, at))
+        return nullptr;
+    ShapeParts const& child = m_shapeParts[at];
+    parts.levels = std::max(parts.levels, child.levels);
+    parts.leaves = std::min<std::uint64_t>(parts.leaves + child.leaves, kMaxShapeLeaves + 1);
+    parts.mesh = parts.mesh || child.mesh;
+    return static_cast<hkpShape*>(m_objects[at].record);
+}
+
+hkpShape* hkSceneFileReader::readShapeOfType(std::uint8_t type, ShapeParts& parts)
 {
     float radius;
     hkVector4 a, b;
@@ -915,19 +932,23 @@ hkpShape* hkSceneFileReader::readShapeOfType(std::uint8_t type)
         return readConvexVerticesShape();
     case HK_SHAPE_LIST:
     {
-        std::vector<hkpShape*> children;
-        if (!referenceList(kShape, children))
+        std::uint32_t n;
+        if (!count(4, n))
             return nullptr;
-        if (children.empty())
+        if (n == 0)
             return fail("a list shape without children"), nullptr;
-        return new hkpListShape(std::vector<hkpShape const*>(children.begin(), children.end()));
+        std::vector<hkpShape const*> children(n);
+        for (hkpShape const*& child : children)
+            if (!(child = childShape(parts)))
+                return nullptr;
+        return new hkpListShape(children);
     }
     case HK_SHAPE_CONVEX_TRANSLATE:
     case HK_SHAPE_CONVEX_TRANSFORM:
     {
-        hkpShape* child = nullptr;
         hkTransform transform;
-        if (!reference({kShape}, false, child))
+        hkpShape const* child = childShape(parts);
+        if (!child)
             return nullptr;
         auto const* convex = dynamic_cast<hkpConvexShape const*>(child);
         if (!convex)
@@ -1015,9 +1036,9 @@ void* hkSceneFileReader::readRigidBody()
 {
     char const* name = nullptr;
     hkpRigidBodyCinfo info;
-    hkpShape* shape = nullptr;
+    std::uint32_t shape;
     std::uint8_t motion;
-    if (!string(name) || !reference({kShape}, false, shape) || !point(info.m_position) ||
+    if (!string(name) || !index({kShape}, false, shape) || !point(info.m_position) ||
         !rotation(info.m_rotation) || !point(info.m_linearVelocity) || !point(info.m_angularVelocity) ||
         !u8(motion))
         return nullptr;
@@ -1030,11 +1051,11 @@ void* hkSceneFileReader::readRigidBody()
         !nonNegative(info.m_angularDamping) || !nonNegative(info.m_maxLinearVelocity) ||
         !nonNegative(info.m_maxAngularVelocity) || !u32(info.m_collisionFilterInfo))
         return nullptr;
-    if (motion != hkpMotion::MOTION_FIXED && sceneFileHoldsMesh(*shape))
+    if (motion != hkpMotion::MOTION_FIXED && m_shapeParts[shape].mesh)
         return fail("a moving body with a triangle mesh"), nullptr;
     if (inertia.m_col0.x < 0.0f || inertia.m_col1.y < 0.0f || inertia.m_col2.z < 0.0f)
         return fail("a body with a negative moment of inertia"), nullptr;
-    info.m_shape = shape;
+    info.m_shape = static_cast<hkpShape*>(m_objects[shape].record);
     info.m_motionType = static_cast<hkpMotion::MotionType>(motion);
     auto* body = m_arena.own(new hkpRigidBody(info));
     body->setName(name);

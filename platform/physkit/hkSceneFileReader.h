@@ -38,6 +38,14 @@ private:
         std::uint8_t kind;
         void* record;
     };
+    // What a shape record unfolds to: its levels (1 for a leaf), its leaves counted once per use,
+    // and whether a triangle mesh is among them.
+    struct ShapeParts
+    {
+        std::uint32_t levels = 0;
+        std::uint64_t leaves = 0;
+        bool mesh = false;
+    };
 
     bool fail(char const* what);
     bool take(std::size_t bytes, std::uint8_t const*& at);
@@ -94,7 +102,9 @@ private:
     void* readBoneAttachment();
     void* readAnimationContainer();
     void* readShape();
-    hkpShape* readShapeOfType(std::uint8_t type);
+    hkpShape* readShapeOfType(std::uint8_t type, ShapeParts& parts);
+    // A child shape, its parts added to the parent's.
+    hkpShape* childShape(ShapeParts& parts);
     hkpShape* readConvexVerticesShape();
     hkpShape* readMeshShape();
     void* readLocalFrame();
@@ -115,5 +125,6 @@ private:
     std::vector<bool> m_isChild;
     // Per node record, the levels of its tree: 1 for a leaf.
     std::vector<std::uint32_t> m_levels;
+    std::vector<ShapeParts> m_shapeParts;
     hkClass const* m_engineClasses[4] = {};
 };

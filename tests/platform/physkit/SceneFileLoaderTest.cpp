@@ -301,6 +301,15 @@ TEST(SceneFileLoaderTest, DamagedPhysicsRecordsFailWithAReportAndLoadNothing)
     Bytes noBroadPhase = sphereAndBody(3);
     noBroadPhase.u8(kPhysicsData).f3(0, -9.8f, 0).f(0).u32(0);
     std::vector<std::uint8_t> const cutBody = sphereAndBody(2, twice).b;
+    // 65 translates round a sphere; 18 lists each holding the one before twice (2^17 spheres).
+    Bytes deepShape;
+    deepShape.header(66).u8(kShape).u8(1).f(1);
+    for (std::uint32_t i = 0; i < 65; ++i)
+        deepShape.u8(kShape).u8(11).u32(i).f3(0, 0, 0);
+    Bytes wideShape;
+    wideShape.header(19).u8(kShape).u8(1).f(1);
+    for (std::uint32_t i = 0; i < 18; ++i)
+        wideShape.u8(kShape).u8(9).u32(2).u32(i).u32(i);
     Bytes systemOfShapes = sphereAndBody(3);
     systemOfShapes.u8(kPhysicsSystem).str("s").u8(1).u32(1).u32(0).u32(0);
 
@@ -319,6 +328,8 @@ TEST(SceneFileLoaderTest, DamagedPhysicsRecordsFailWithAReportAndLoadNothing)
         {"mesh corner outside its vertices",
          withRoots(Bytes().header(1).u8(kShape).u8(13).u32(1).f3(0, 0, 0).u32(1).u32(0).u32(0).u32(1)).b,
          "outside the mesh"},
+        {"shape nested 66 deep", withRoots(deepShape).b, "deeper than 64 levels"},
+        {"shape of 2^18 spheres", withRoots(wideShape).b, "more than 65536 parts"},
         {"mesh vertices past the end", Bytes().header(1).u8(kShape).u8(13).u32(0x10000000).b, "count runs past"},
         {"mesh cut in a corner", Bytes().header(1).u8(kShape).u8(13).u32(0).u32(1).u32(0).u16(0).b,
          "count runs past"},
