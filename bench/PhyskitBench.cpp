@@ -225,7 +225,8 @@ void BM_RayCastsOverTheExhibitsBakedPhysics(benchmark::State& state)
     std::vector<hkpPhysicsSystem*> systems;
     for (char const* file : {"ground", "fence", "rocks", "water", "exhibit"})
     {
-        std::string const path = std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/exhibit/00_Retail/" + file + ".hkx";
+        std::string const path =
+            std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/exhibit/00_Retail/" + file + ".hkx";
         hkRootLevelContainer* root = loadBytes(loader, readFileBytes(path));
         auto* data = root ? static_cast<hkpPhysicsData*>(root->findObjectByType("hkpPhysicsData")) : nullptr;
         if (!data || data->getPhysicsSystems().empty())
@@ -252,7 +253,8 @@ void BM_RayCastsOverTheExhibitsBakedPhysics(benchmark::State& state)
         ++ray;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["hit share"] = state.iterations() ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0.0;
+    state.counters["hit share"] =
+        state.iterations() ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0.0;
     for (hkpPhysicsSystem* system : systems)
     {
         world->removePhysicsSystem(system);

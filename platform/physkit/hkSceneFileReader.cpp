@@ -13,6 +13,21 @@
 #include "physkit/hkLoaderArena.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkSceneFileFormat.h"
+#include "physkit/hkSimpleLocalFrame.h"
+#include "physkit/hkpBoxShape.h"
+#include "physkit/hkpCapsuleShape.h"
+#include "physkit/hkpConstraintInstance.h"
+#include "physkit/hkpConvexTranslateShape.h"
+#include "physkit/hkpConvexVerticesShape.h"
+#include "physkit/hkpLimitedHingeConstraintData.h"
+#include "physkit/hkpListShape.h"
+#include "physkit/hkpPhysicsData.h"
+#include "physkit/hkpPhysicsSystem.h"
+#include "physkit/hkpPointToPointConstraintData.h"
+#include "physkit/hkpRagdollConstraintData.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpSimpleMeshShape.h"
+#include "physkit/hkpSphereShape.h"
 #include "physkit/hkxAnimatedFloat.h"
 #include "physkit/hkxAnimatedVector.h"
 #include "physkit/hkxAttribute.h"
@@ -28,21 +43,6 @@
 #include "physkit/hkxSparselyAnimatedBool.h"
 #include "physkit/hkxSparselyAnimatedInt.h"
 #include "physkit/hkxTextureInplace.h"
-#include "physkit/hkpBoxShape.h"
-#include "physkit/hkpCapsuleShape.h"
-#include "physkit/hkpConstraintInstance.h"
-#include "physkit/hkpConvexTranslateShape.h"
-#include "physkit/hkpConvexVerticesShape.h"
-#include "physkit/hkpLimitedHingeConstraintData.h"
-#include "physkit/hkpListShape.h"
-#include "physkit/hkpPhysicsData.h"
-#include "physkit/hkpPhysicsSystem.h"
-#include "physkit/hkpPointToPointConstraintData.h"
-#include "physkit/hkpRagdollConstraintData.h"
-#include "physkit/hkpRigidBody.h"
-#include "physkit/hkpSimpleMeshShape.h"
-#include "physkit/hkpSphereShape.h"
-#include "physkit/hkSimpleLocalFrame.h"
 #include "physkit/zkFastMeshBuffer.h"
 #include "physkit/zkMappingBuffer.h"
 #include "physkit/zkSubMaterialIndex.h"
@@ -1042,7 +1042,8 @@ void* hkSceneFileReader::readRigidBody()
         !rotation(info.m_rotation) || !point(info.m_linearVelocity) || !point(info.m_angularVelocity) ||
         !u8(motion))
         return nullptr;
-    if (std::find(kSceneFileMotionTypes.begin(), kSceneFileMotionTypes.end(), motion) == kSceneFileMotionTypes.end())
+    if (std::find(kSceneFileMotionTypes.begin(), kSceneFileMotionTypes.end(), motion) ==
+        kSceneFileMotionTypes.end())
         return fail("a body of an unknown motion type"), nullptr;
     hkMatrix3& inertia = info.m_inertiaTensor;
     if (!nonNegative(info.m_mass) || !point(info.m_centerOfMass) || !point(inertia.m_col0) ||
@@ -1123,7 +1124,8 @@ hkpConstraintData* hkSceneFileReader::readConstraintData(std::uint8_t type)
         data->setInBodySpace(pivotA, pivotB);
         return data;
     }
-    if (type != hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE && type != hkpConstraintData::CONSTRAINT_TYPE_RAGDOLL)
+    if (type != hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE &&
+        type != hkpConstraintData::CONSTRAINT_TYPE_RAGDOLL)
         return fail("a constraint of an unknown type"), nullptr;
     bool const hinge = type == hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE;
     if (!axis(axisA) || !axis(axisB) || !axis(otherA) || !axis(otherB) || !readLimits(hinge ? 3 : 6))

@@ -23,8 +23,6 @@
 
 namespace
 {
-using PhysicsRef = SceneFileWriter::Ref;
-
 std::string physicsText(ZKUXMLNode const& element, char const* name)
 {
     return element.getAttr(ZKStringToken(name), "");
@@ -102,8 +100,8 @@ template <class F> void physicsChildren(ZKUXMLNode const& element, F&& f)
 
 bool physicsIsShape(ZKUXMLNode const& e)
 {
-    return physicsIs(e, "sphere") || physicsIs(e, "box") || physicsIs(e, "capsule") || physicsIs(e, "convex") ||
-           physicsIs(e, "mesh");
+    return physicsIs(e, "sphere") || physicsIs(e, "box") || physicsIs(e, "capsule") ||
+           physicsIs(e, "convex") || physicsIs(e, "mesh");
 }
 } // namespace
 
@@ -153,8 +151,8 @@ PhysicsBuilder::Ref PhysicsBuilder::system(ZKUXMLNode const& element)
                         else if (physicsIs(e, "constraint"))
                             constraints.push_back(constraint(e));
                     });
-    return m_writer.physicsSystem(physicsText(element, "name"), physicsNumber(element, "active", 1) != 0, bodies,
-                                  constraints);
+    return m_writer.physicsSystem(physicsText(element, "name"), physicsNumber(element, "active", 1) != 0,
+                                  bodies, constraints);
 }
 
 PhysicsBuilder::Ref PhysicsBuilder::body(ZKUXMLNode const& element)
@@ -172,7 +170,8 @@ PhysicsBuilder::Ref PhysicsBuilder::body(ZKUXMLNode const& element)
     body.filterInfo = static_cast<std::uint32_t>(physicsNumber(element, "layer", 0));
     body.friction = physicsNumber(element, "friction", body.friction);
     body.restitution = physicsNumber(element, "restitution", body.restitution);
-    if (!physicsVector(element, "t", body.position) || !physicsVector(element, "velocity", body.linearVelocity))
+    if (!physicsVector(element, "t", body.position) ||
+        !physicsVector(element, "velocity", body.linearVelocity))
         fail("body " + body.name + ": t and velocity need three numbers");
     physicsRotation(element, body.rotation);
     Shape const shape = bodyShape(element);
@@ -194,13 +193,14 @@ PhysicsBuilder::Ref PhysicsBuilder::body(ZKUXMLNode const& element)
     return ref;
 }
 
-bool PhysicsBuilder::massProperties(ZKUXMLNode const& element, hkpShape const* shape, SceneFileWriter::Body& body)
+bool PhysicsBuilder::massProperties(ZKUXMLNode const& element, hkpShape const* shape,
+                                    SceneFileWriter::Body& body)
 {
     if (shape->getType() == HK_SHAPE_TRIANGLE_MESH)
         return fail("body " + body.name + ": a triangle mesh cannot move");
     hkpMassProperties mass;
-    if (hkpInertiaTensorComputer::computeShapeVolumeMassProperties(shape, physicsNumber(element, "mass", 1.0f),
-                                                                   mass) != HK_SUCCESS)
+    if (hkpInertiaTensorComputer::computeShapeVolumeMassProperties(
+            shape, physicsNumber(element, "mass", 1.0f), mass) != HK_SUCCESS)
         return fail("body " + body.name + ": no mass properties for its shape");
     body.mass = mass.m_mass;
     physicsStore(mass.m_centerOfMass, body.centreOfMass);
@@ -274,7 +274,8 @@ PhysicsBuilder::Shape PhysicsBuilder::placedShape(ZKUXMLNode const& element)
 
 PhysicsBuilder::Shape PhysicsBuilder::primitive(ZKUXMLNode const& e)
 {
-    float const radius = physicsNumber(e, "radius", physicsIs(e, "sphere") ? 0.5f : hkConvexShapeDefaultRadius);
+    float const radius =
+        physicsNumber(e, "radius", physicsIs(e, "sphere") ? 0.5f : hkConvexShapeDefaultRadius);
     if (physicsIs(e, "sphere"))
         return keep(m_writer.sphereShape(radius), new hkpSphereShape(radius));
     if (physicsIs(e, "box"))
@@ -303,7 +304,8 @@ PhysicsBuilder::Shape PhysicsBuilder::primitive(ZKUXMLNode const& e)
         std::vector<hkVector4> vertices;
         for (std::size_t i = 0; i < points.size(); i += 3)
             vertices.push_back({points[i], points[i + 1], points[i + 2], 0.0f});
-        return keep(m_writer.convexVerticesShape(points, {}, radius), new hkpConvexVerticesShape(vertices, {}, radius));
+        return keep(m_writer.convexVerticesShape(points, {}, radius),
+                    new hkpConvexVerticesShape(vertices, {}, radius));
     }
     auto const mesh = m_meshes.find(physicsText(e, "node"));
     if (mesh == m_meshes.end())
@@ -349,7 +351,8 @@ PhysicsBuilder::Ref PhysicsBuilder::constraint(ZKUXMLNode const& element)
     auto const b = m_bodies.find(physicsText(element, "b"));
     bool const toWorld = physicsText(element, "b").empty();
     if (a == m_bodies.end() || (!toWorld && b == m_bodies.end()))
-        return fail("constraint: a and b name bodies of its system, b none for the world"), SceneFileWriter::kNone;
+        return fail("constraint: a and b name bodies of its system, b none for the world"),
+               SceneFileWriter::kNone;
     hkTransform const& frameA = a->second.transform;
     hkTransform const& frameB = toWorld ? hkTransform::getIdentity() : b->second.transform;
     SceneFileWriter::Constraint c;
@@ -366,10 +369,11 @@ PhysicsBuilder::Ref PhysicsBuilder::constraint(ZKUXMLNode const& element)
     if (type != "hinge" && type != "ragdoll")
         return fail("constraint: no type " + type), SceneFileWriter::kNone;
     bool const hinge = type == "hinge";
-    c.type = hinge ? hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE : hkpConstraintData::CONSTRAINT_TYPE_RAGDOLL;
+    c.type =
+        hinge ? hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE : hkpConstraintData::CONSTRAINT_TYPE_RAGDOLL;
     // The ragdoll stores its plane axes first, the hinge its axis.
-    float const (&x)[3] = hinge ? first : second;
-    float const (&y)[3] = hinge ? second : first;
+    float const(&x)[3] = hinge ? first : second;
+    float const(&y)[3] = hinge ? second : first;
     physicsStore(hkpConstraintFrames::directionInBody(frameA, physicsVector4(x)), c.axes[0]);
     physicsStore(hkpConstraintFrames::directionInBody(frameB, physicsVector4(x)), c.axes[1]);
     physicsStore(hkpConstraintFrames::directionInBody(frameA, physicsVector4(y)), c.axes[2]);

@@ -55,7 +55,8 @@ public:
         std::uint8_t type = 0;
         float pivotA[3] = {0, 0, 0};
         float pivotB[3] = {0, 0, 0};
-        float axes[4][3] = {}; // ragdoll: plane A, plane B, twist A, twist B; hinge: axis A, B, perpendicular A, B
+        float axes[4][3] =
+            {}; // ragdoll: plane A, plane B, twist A, twist B; hinge: axis A, B, perpendicular A, B
         std::vector<float> limits;
     };
 
@@ -89,7 +90,8 @@ public:
     Ref sphereShape(float radius);
     Ref boxShape(float const (&halfExtents)[3], float radius);
     Ref capsuleShape(float const (&a)[3], float const (&b)[3], float radius);
-    Ref convexVerticesShape(std::vector<float> const& xyz, std::vector<float> const& planesXyzw, float radius);
+    Ref convexVerticesShape(std::vector<float> const& xyz, std::vector<float> const& planesXyzw,
+                            float radius);
     Ref listShape(Refs const& children);
     Ref convexTranslateShape(Ref child, float const (&translation)[3]);
     Ref convexTransformShape(Ref child, float const (&translation)[3], float const (&rotation)[4]);

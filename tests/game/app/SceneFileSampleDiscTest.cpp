@@ -6,13 +6,13 @@
 #include "physkit/hkLoader.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkThreadMemory.h"
-#include "physkit/hkxMesh.h"
-#include "physkit/hkxNode.h"
-#include "physkit/hkxScene.h"
 #include "physkit/hkpPhysicsData.h"
 #include "physkit/hkpPhysicsSystem.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpShape.h"
+#include "physkit/hkxMesh.h"
+#include "physkit/hkxNode.h"
+#include "physkit/hkxScene.h"
 #include "render/ZKRMeshBounds.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/scene/IZKGBoundingVolumesLoader.h"
@@ -277,7 +277,8 @@ TEST(SceneFileSampleDiscTest, EverySceneCarriesItsPhysicsBodies)
     }
     auto const bodyOf = [&](std::size_t scene, char const* name)
     {
-        return static_cast<hkpPhysicsData*>(held[scene]->getRootContainer()->findObjectByType("hkpPhysicsData"))
+        return static_cast<hkpPhysicsData*>(
+                   held[scene]->getRootContainer()->findObjectByType("hkpPhysicsData"))
             ->findRigidBodyByName(name);
     };
     // The ground collides as its own triangles, the fence as boxes; the triggers, the kill plane,

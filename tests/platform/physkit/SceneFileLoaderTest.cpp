@@ -77,7 +77,7 @@ struct Bytes
 };
 
 // A rigid body record, fixed by default, on the shape of record 0.
-struct BodyBytes
+struct LoaderBodyBytes
 {
     std::uint32_t shape = 0;
     float position[3] = {0, 0, 0};
@@ -90,10 +90,14 @@ struct BodyBytes
     std::uint32_t frame = kNoObject;
 };
 
-Bytes& body(Bytes& b, BodyBytes const& r)
+Bytes& loaderBody(Bytes& b, LoaderBodyBytes const& r)
 {
     b.u8(kRigidBody).str("body").u32(r.shape);
-    b.f3(r.position[0], r.position[1], r.position[2]).f(r.rotation[0]).f(r.rotation[1]).f(r.rotation[2]).f(r.rotation[3]);
+    b.f3(r.position[0], r.position[1], r.position[2])
+        .f(r.rotation[0])
+        .f(r.rotation[1])
+        .f(r.rotation[2])
+        .f(r.rotation[3]);
     b.f3(r.velocity[0], r.velocity[1], r.velocity[2]).f3(0, 0, 0).u8(r.motion).f(r.mass).f3(0, 0, 0);
     b.f3(1, 0, 0).f3(0, r.inertiaY, 0).f3(0, 0, 1).f(0.5f).f(0.4f).f(0).f(0.05f).f(200).f(200).u32(15);
     b.u32(static_cast<std::uint32_t>(r.propertyKeys.size()));
@@ -103,33 +107,40 @@ Bytes& body(Bytes& b, BodyBytes const& r)
 }
 
 // Record 0 a sphere, record 1 a body on it, then what follows.
-Bytes sphereAndBody(std::uint32_t objects, BodyBytes const& r = {})
+Bytes loaderSphereAndBody(std::uint32_t objects, LoaderBodyBytes const& r = {})
 {
     Bytes b;
     b.header(objects).u8(kShape).u8(1).f(0.5f);
-    return body(b, r);
+    return loaderBody(b, r);
 }
 
 // A constraint between records 1 and b, with pivots at the origin.
-Bytes& constraint(Bytes& b, std::uint32_t bodyB, std::uint8_t priority, std::uint8_t type)
+Bytes& loaderConstraint(Bytes& b, std::uint32_t bodyB, std::uint8_t priority, std::uint8_t type)
 {
     return b.u8(kConstraintInstance).u32(1).u32(bodyB).u8(priority).u8(type).f3(0, 0, 0).f3(0, 0, 0);
 }
 
-Bytes& hingeRest(Bytes& b, float axisX, float min, float max)
+Bytes& loaderHingeRest(Bytes& b, float axisX, float min, float max)
 {
     return b.f3(axisX, 0, 0).f3(1, 0, 0).f3(0, 1, 0).f3(0, 1, 0).f(min).f(max).f(0);
 }
 
-Bytes& frame(Bytes& b, std::vector<std::uint32_t> const& children)
+Bytes& loaderFrame(Bytes& b, std::vector<std::uint32_t> const& children)
 {
-    b.u8(kLocalFrame).str("f").f3(0, 0, 0).f(0).f(0).f(0).f(1).u32(static_cast<std::uint32_t>(children.size()));
+    b.u8(kLocalFrame)
+        .str("f")
+        .f3(0, 0, 0)
+        .f(0)
+        .f(0)
+        .f(0)
+        .f(1)
+        .u32(static_cast<std::uint32_t>(children.size()));
     for (std::uint32_t c : children)
         b.u32(c);
     return b;
 }
 
-Bytes withRoots(Bytes b)
+Bytes loaderWithRoots(Bytes b)
 {
     return b.u32(0);
 }
@@ -253,54 +264,55 @@ TEST(SceneFileLoaderTest, DamagedPhysicsRecordsFailWithAReportAndLoadNothing)
     {
         KitReports reports;
         hkLoader loader;
-        ASSERT_NE(loadBytes(loader, withRoots(sphereAndBody(2)).b), nullptr);
+        ASSERT_NE(loadBytes(loader, loaderWithRoots(loaderSphereAndBody(2)).b), nullptr);
         ASSERT_TRUE(reports.messages.empty());
     }
     Bytes meshBody;
-    meshBody.header(2).u8(kShape).u8(13).u32(3).f3(0, 0, 0).f3(1, 0, 0).f3(0, 0, 1).u32(1).u32(0).u32(1).u32(2);
-    BodyBytes moving;
+    meshBody.header(2).u8(kShape).u8(13).u32(3).f3(0, 0, 0).f3(1, 0, 0).f3(0, 0, 1).u32(1).u32(0).u32(1).u32(
+        2);
+    LoaderBodyBytes moving;
     moving.motion = 1;
-    body(meshBody, moving);
-    BodyBytes atInfinity;
+    loaderBody(meshBody, moving);
+    LoaderBodyBytes atInfinity;
     atInfinity.position[0] = inf;
-    BodyBytes notFiniteVelocity;
+    LoaderBodyBytes notFiniteVelocity;
     notFiniteVelocity.velocity[1] = nan;
-    BodyBytes noRotation;
+    LoaderBodyBytes noRotation;
     noRotation.rotation[3] = 0;
-    BodyBytes unknownMotion;
+    LoaderBodyBytes unknownMotion;
     unknownMotion.motion = 3;
-    BodyBytes negativeMass;
+    LoaderBodyBytes negativeMass;
     negativeMass.mass = -1;
-    BodyBytes negativeInertia;
+    LoaderBodyBytes negativeInertia;
     negativeInertia.inertiaY = -0.5f;
-    BodyBytes twice;
+    LoaderBodyBytes twice;
     twice.propertyKeys = {666, 667, 666};
-    BodyBytes shapeIsFrame;
+    LoaderBodyBytes shapeIsFrame;
     shapeIsFrame.shape = 1;
     Bytes frameAndBody;
     frameAndBody.header(3).u8(kShape).u8(1).f(1);
-    frame(frameAndBody, {});
-    body(frameAndBody, shapeIsFrame);
+    loaderFrame(frameAndBody, {});
+    loaderBody(frameAndBody, shapeIsFrame);
     Bytes twoParents;
     twoParents.header(3);
-    frame(twoParents, {});
-    frame(twoParents, {0});
-    frame(twoParents, {0});
-    Bytes selfJoint = sphereAndBody(3);
-    Bytes unknownJoint = sphereAndBody(4);
-    Bytes unknownPriority = sphereAndBody(4);
-    Bytes limitsSwapped = sphereAndBody(4);
-    Bytes zeroAxis = sphereAndBody(4);
+    loaderFrame(twoParents, {});
+    loaderFrame(twoParents, {0});
+    loaderFrame(twoParents, {0});
+    Bytes selfJoint = loaderSphereAndBody(3);
+    Bytes unknownJoint = loaderSphereAndBody(4);
+    Bytes unknownPriority = loaderSphereAndBody(4);
+    Bytes limitsSwapped = loaderSphereAndBody(4);
+    Bytes zeroAxis = loaderSphereAndBody(4);
     for (Bytes* b : {&unknownJoint, &unknownPriority, &limitsSwapped, &zeroAxis})
-        body(*b, {});
-    constraint(selfJoint, 1, 1, 0);
-    constraint(unknownJoint, 2, 1, 5);
-    constraint(unknownPriority, 2, 0, 0);
-    hingeRest(constraint(limitsSwapped, 2, 1, 2), 1, 1, -1);
-    hingeRest(constraint(zeroAxis, kNoObject, 2, 2), 0, -1, 1);
-    Bytes noBroadPhase = sphereAndBody(3);
+        loaderBody(*b, {});
+    loaderConstraint(selfJoint, 1, 1, 0);
+    loaderConstraint(unknownJoint, 2, 1, 5);
+    loaderConstraint(unknownPriority, 2, 0, 0);
+    loaderHingeRest(loaderConstraint(limitsSwapped, 2, 1, 2), 1, 1, -1);
+    loaderHingeRest(loaderConstraint(zeroAxis, kNoObject, 2, 2), 0, -1, 1);
+    Bytes noBroadPhase = loaderSphereAndBody(3);
     noBroadPhase.u8(kPhysicsData).f3(0, -9.8f, 0).f(0).u32(0);
-    std::vector<std::uint8_t> const cutBody = sphereAndBody(2, twice).b;
+    std::vector<std::uint8_t> const cutBody = loaderSphereAndBody(2, twice).b;
     // 65 translates round a sphere; 18 lists each holding the one before twice (2^17 spheres).
     Bytes deepShape;
     deepShape.header(66).u8(kShape).u8(1).f(1);
@@ -310,46 +322,67 @@ TEST(SceneFileLoaderTest, DamagedPhysicsRecordsFailWithAReportAndLoadNothing)
     wideShape.header(19).u8(kShape).u8(1).f(1);
     for (std::uint32_t i = 0; i < 18; ++i)
         wideShape.u8(kShape).u8(9).u32(2).u32(i).u32(i);
-    Bytes systemOfShapes = sphereAndBody(3);
+    Bytes systemOfShapes = loaderSphereAndBody(3);
     systemOfShapes.u8(kPhysicsSystem).str("s").u8(1).u32(1).u32(0).u32(0);
 
     BadFile const cases[] = {
         {"physics in a version-1 file", Bytes().header(1, 1).u8(kShape).u8(1).f(1).u32(0).b, "newer than"},
-        {"sphere radius not finite", withRoots(Bytes().header(1).u8(kShape).u8(1).f(nan)).b, "not finite"},
-        {"box size negative", withRoots(Bytes().header(1).u8(kShape).u8(4).f3(1, -1, 1).f(0.05f)).b, "negative"},
-        {"capsule end infinite", withRoots(Bytes().header(1).u8(kShape).u8(5).f3(0, 0, 0).f3(0, inf, 0).f(1)).b,
+        {"sphere radius not finite", loaderWithRoots(Bytes().header(1).u8(kShape).u8(1).f(nan)).b,
          "not finite"},
-        {"unknown shape type", withRoots(Bytes().header(1).u8(kShape).u8(2)).b, "unknown type"},
-        {"list without children", withRoots(Bytes().header(1).u8(kShape).u8(9).u32(0)).b, "without children"},
-        {"translate of a list", withRoots(Bytes().header(3).u8(kShape).u8(1).f(1).u8(kShape).u8(9).u32(1).u32(0).u8(kShape).u8(11).u32(1).f3(0, 0, 0)).b,
+        {"box size negative", loaderWithRoots(Bytes().header(1).u8(kShape).u8(4).f3(1, -1, 1).f(0.05f)).b,
+         "negative"},
+        {"capsule end infinite",
+         loaderWithRoots(Bytes().header(1).u8(kShape).u8(5).f3(0, 0, 0).f3(0, inf, 0).f(1)).b, "not finite"},
+        {"unknown shape type", loaderWithRoots(Bytes().header(1).u8(kShape).u8(2)).b, "unknown type"},
+        {"list without children", loaderWithRoots(Bytes().header(1).u8(kShape).u8(9).u32(0)).b,
+         "without children"},
+        {"translate of a list",
+         loaderWithRoots(Bytes()
+                             .header(3)
+                             .u8(kShape)
+                             .u8(1)
+                             .f(1)
+                             .u8(kShape)
+                             .u8(9)
+                             .u32(1)
+                             .u32(0)
+                             .u8(kShape)
+                             .u8(11)
+                             .u32(1)
+                             .f3(0, 0, 0))
+             .b,
          "not convex"},
-        {"convex shape without vertices", withRoots(Bytes().header(1).u8(kShape).u8(6).u32(0).u32(0).f(0)).b,
-         "without vertices"},
+        {"convex shape without vertices",
+         loaderWithRoots(Bytes().header(1).u8(kShape).u8(6).u32(0).u32(0).f(0)).b, "without vertices"},
         {"mesh corner outside its vertices",
-         withRoots(Bytes().header(1).u8(kShape).u8(13).u32(1).f3(0, 0, 0).u32(1).u32(0).u32(0).u32(1)).b,
+         loaderWithRoots(Bytes().header(1).u8(kShape).u8(13).u32(1).f3(0, 0, 0).u32(1).u32(0).u32(0).u32(1))
+             .b,
          "outside the mesh"},
-        {"shape nested 66 deep", withRoots(deepShape).b, "deeper than 64 levels"},
-        {"shape of 2^18 spheres", withRoots(wideShape).b, "more than 65536 parts"},
-        {"mesh vertices past the end", Bytes().header(1).u8(kShape).u8(13).u32(0x10000000).b, "count runs past"},
+        {"shape nested 66 deep", loaderWithRoots(deepShape).b, "deeper than 64 levels"},
+        {"shape of 2^18 spheres", loaderWithRoots(wideShape).b, "more than 65536 parts"},
+        {"mesh vertices past the end", Bytes().header(1).u8(kShape).u8(13).u32(0x10000000).b,
+         "count runs past"},
         {"mesh cut in a corner", Bytes().header(1).u8(kShape).u8(13).u32(0).u32(1).u32(0).u16(0).b,
          "count runs past"},
-        {"body at infinity", withRoots(sphereAndBody(2, atInfinity)).b, "not finite"},
-        {"body velocity not a number", withRoots(sphereAndBody(2, notFiniteVelocity)).b, "not finite"},
-        {"rotation of length zero", withRoots(sphereAndBody(2, noRotation)).b, "length zero"},
-        {"unknown motion type", withRoots(sphereAndBody(2, unknownMotion)).b, "motion type"},
-        {"negative mass", withRoots(sphereAndBody(2, negativeMass)).b, "negative"},
-        {"negative moment of inertia", withRoots(sphereAndBody(2, negativeInertia)).b, "moment of inertia"},
-        {"moving triangle mesh", withRoots(meshBody).b, "triangle mesh"},
-        {"a property twice", withRoots(sphereAndBody(2, twice)).b, "twice"},
-        {"body on a frame for a shape", withRoots(frameAndBody).b, "wrong kind"},
-        {"frame with two parents", withRoots(twoParents).b, "two parents"},
-        {"body joined to itself", withRoots(selfJoint).b, "to itself"},
-        {"unknown constraint type", withRoots(unknownJoint).b, "unknown type"},
-        {"unknown constraint priority", withRoots(unknownPriority).b, "priority"},
-        {"hinge limits swapped", withRoots(limitsSwapped).b, "minimum exceeds"},
-        {"hinge axis of length zero", withRoots(zeroAxis).b, "length zero"},
-        {"broad phase of size zero", withRoots(noBroadPhase).b, "size zero"},
-        {"system listing a shape as a body", withRoots(systemOfShapes).b, "wrong kind"},
+        {"body at infinity", loaderWithRoots(loaderSphereAndBody(2, atInfinity)).b, "not finite"},
+        {"body velocity not a number", loaderWithRoots(loaderSphereAndBody(2, notFiniteVelocity)).b,
+         "not finite"},
+        {"rotation of length zero", loaderWithRoots(loaderSphereAndBody(2, noRotation)).b, "length zero"},
+        {"unknown motion type", loaderWithRoots(loaderSphereAndBody(2, unknownMotion)).b, "motion type"},
+        {"negative mass", loaderWithRoots(loaderSphereAndBody(2, negativeMass)).b, "negative"},
+        {"negative moment of inertia", loaderWithRoots(loaderSphereAndBody(2, negativeInertia)).b,
+         "moment of inertia"},
+        {"moving triangle mesh", loaderWithRoots(meshBody).b, "triangle mesh"},
+        {"a property twice", loaderWithRoots(loaderSphereAndBody(2, twice)).b, "twice"},
+        {"body on a frame for a shape", loaderWithRoots(frameAndBody).b, "wrong kind"},
+        {"frame with two parents", loaderWithRoots(twoParents).b, "two parents"},
+        {"body joined to itself", loaderWithRoots(selfJoint).b, "to itself"},
+        {"unknown constraint type", loaderWithRoots(unknownJoint).b, "unknown type"},
+        {"unknown constraint priority", loaderWithRoots(unknownPriority).b, "priority"},
+        {"hinge limits swapped", loaderWithRoots(limitsSwapped).b, "minimum exceeds"},
+        {"hinge axis of length zero", loaderWithRoots(zeroAxis).b, "length zero"},
+        {"broad phase of size zero", loaderWithRoots(noBroadPhase).b, "size zero"},
+        {"system listing a shape as a body", loaderWithRoots(systemOfShapes).b, "wrong kind"},
         {"body cut in its properties", {cutBody.begin(), cutBody.end() - 10}, "count runs past"},
     };
     for (BadFile const& c : cases)
