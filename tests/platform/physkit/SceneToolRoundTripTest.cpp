@@ -40,7 +40,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace
@@ -339,4 +341,31 @@ TEST_F(SceneToolRoundTripTest, LoadedBodiesBelongToTheLoaderAndTheirCopiesSimula
     copy->removeReference();
     world->removeReference();
     EXPECT_TRUE(reports.messages.empty());
+}
+
+TEST(SceneToolPhysicsTest, DescriptionsItCannotWriteWholeWriteNothing)
+{
+    struct Case
+    {
+        char const* what;
+        char const* body;
+    } const cases[] = {
+        {"a mesh of no node", R"(<body name="A"><mesh node="Nowhere"/></body>)"},
+        {"a body without shape", R"(<body name="A"/>)"},
+        {"two bodies of one name", R"(<body name="A"><sphere/></body><body name="A"><sphere/></body>)"},
+        {"a joint to a body of no name",
+         R"(<body name="A"><sphere/></body><constraint type="point" a="A" b="B"/>)"},
+        {"a property without value", R"(<body name="A"><sphere/><property key="666"/></body>)"},
+    };
+    std::string const out = ::testing::TempDir() + "refused.hkx";
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string const in = ::testing::TempDir() + "refused.xml";
+        std::ofstream(in) << "<scene><physics><system name=\"S\">" << c.body << "</system></physics></scene>";
+        std::remove(out.c_str());
+        EXPECT_NE(std::system((std::string(ZK_SCENETOOL) + " " + in + " " + out + " 2>/dev/null").c_str()),
+                  0);
+        EXPECT_FALSE(std::ifstream(out).good());
+    }
 }
