@@ -1,17 +1,24 @@
-// The physics kit stand-in against the same scene in plain simulation code, and its ray casts.
+// The physics kit stand-in against the same scene in plain simulation code, and its ray casts over
+// a scene of the exhibit's size and over the exhibit's own baked physics.
+#include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpClosestRayHitCollector.h"
 #include "physkit/hkpCollisionListener.h"
+#include "physkit/hkpPhysicsData.h"
+#include "physkit/hkpPhysicsSystem.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpSimpleMeshShape.h"
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpWorld.h"
 #include "physkit/hkpWorldRayCastInput.h"
 
+#include "platform/physkit/SceneFileTestSupport.h"
+
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -208,6 +215,54 @@ void BM_RayCastsOverAnExhibitSizedScene(benchmark::State& state)
     world->removeReference();
 }
 BENCHMARK(BM_RayCastsOverAnExhibitSizedScene);
+
+// Rays like the exhibit-sized scene's over the bodies of the exhibit's baked scene files: each file's
+// first system copied into one world.
+void BM_RayCastsOverTheExhibitsBakedPhysics(benchmark::State& state)
+{
+    hkLoader loader;
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    std::vector<hkpPhysicsSystem*> systems;
+    for (char const* file : {"ground", "fence", "rocks", "water", "exhibit"})
+    {
+        std::string const path =
+            std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/models/exhibit/00_Retail/" + file + ".hkx";
+        hkRootLevelContainer* root = loadBytes(loader, readFileBytes(path));
+        auto* data = root ? static_cast<hkpPhysicsData*>(root->findObjectByType("hkpPhysicsData")) : nullptr;
+        if (!data || data->getPhysicsSystems().empty())
+        {
+            state.SkipWithError("the exhibit's scene files hold no physics");
+            world->removeReference();
+            return;
+        }
+        systems.push_back(data->getPhysicsSystems()[0]->clone());
+        world->addPhysicsSystem(systems.back());
+    }
+    hkpWorldRayCastInput input;
+    int ray = 0;
+    int hits = 0;
+    for (auto _ : state)
+    {
+        float const x = static_cast<float>(ray * 37 % 400) * 0.1f - 20.0f;
+        float const z = static_cast<float>(ray * 53 % 400) * 0.1f - 20.0f;
+        input.m_from = {x, 10.0f, z, 0.0f};
+        input.m_to = ray % 2 ? hkVector4{x, -1.0f, z, 0.0f} : hkVector4{-x, 0.5f, -z, 0.0f};
+        hkpClosestRayHitCollector collector;
+        world->castRay(input, collector);
+        hits += collector.hasHit() ? 1 : 0;
+        ++ray;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["hit share"] =
+        state.iterations() ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0.0;
+    for (hkpPhysicsSystem* system : systems)
+    {
+        world->removePhysicsSystem(system);
+        system->removeReference();
+    }
+    world->removeReference();
+}
+BENCHMARK(BM_RayCastsOverTheExhibitsBakedPhysics);
 } // namespace
 
 BENCHMARK_MAIN();

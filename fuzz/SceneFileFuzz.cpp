@@ -1,13 +1,21 @@
 // Loads the bytes as a scene file and walks what loaded: every node of the scene, the scene's
-// searches by name and path, every attribute value, every mesh section's channels and every
-// skeleton's pose.
+// searches by name and path, every attribute value, every mesh section's channels, every
+// skeleton's pose, and the physics data: every body's shape box and frame tree, and a copy of the
+// first system stepped once in a world made as the data says.
 #include "animkit/hkaAnimationContainer.h"
 #include "animkit/hkaPose.h"
 #include "animkit/hkaSkeleton.h"
+#include "physkit/hkAabb.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkError.h"
 #include "physkit/hkLoader.h"
+#include "physkit/hkLocalFrame.h"
 #include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkpPhysicsData.h"
+#include "physkit/hkpPhysicsSystem.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpShape.h"
+#include "physkit/hkpWorld.h"
 #include "physkit/hkxAttributeGroup.h"
 #include "physkit/hkxMesh.h"
 #include "physkit/hkxMeshSection.h"
@@ -59,6 +67,27 @@ void readChannel(hkVariant const& channel)
         sum = sum + buffer->m_indexBuffer[i];
 }
 
+void walkPhysics(hkpPhysicsData const& data)
+{
+    for (hkpPhysicsSystem const* system : data.getPhysicsSystems())
+        for (hkpRigidBody const* body : system->getRigidBodies())
+        {
+            hkAabb box;
+            body->getShape()->getAabb(body->getTransform(), 0.0f, box);
+            if (hkLocalFrame const* frame = body->getLocalFrame())
+                frame->getDescendantByName("no such frame");
+        }
+    if (data.getPhysicsSystems().empty())
+        return;
+    auto* world = new hkpWorld(*data.getWorldCinfo());
+    hkpPhysicsSystem* copy = data.getPhysicsSystems()[0]->clone();
+    world->addPhysicsSystem(copy);
+    world->stepDeltaTime(1.0f / 60.0f);
+    world->removePhysicsSystem(copy);
+    copy->removeReference();
+    world->removeReference();
+}
+
 void quiet(void*, int, char const*) {}
 } // namespace
 
@@ -79,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
                 for (int c = 0; c < scene->m_meshes[m]->m_sections[s]->m_numUserChannels; ++c)
                     readChannel(scene->m_meshes[m]->m_sections[s]->m_userChannels[c]);
     }
+    if (auto* physics = static_cast<hkpPhysicsData*>(root->findObjectByType("hkpPhysicsData")))
+        walkPhysics(*physics);
     if (auto* animation =
             static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer")))
         for (int s = 0; s < animation->m_numSkeletons; ++s)

@@ -8,6 +8,12 @@
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonMapper.h"
 #include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkSimpleLocalFrame.h"
+#include "physkit/hkpConstraintInstance.h"
+#include "physkit/hkpPhysicsData.h"
+#include "physkit/hkpPhysicsSystem.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpShape.h"
 #include "physkit/hkxAnimatedFloat.h"
 #include "physkit/hkxAnimatedVector.h"
 #include "physkit/hkxAttributeGroup.h"
@@ -46,3 +52,9 @@ HK_KIT_CLASS(hkaSkeleton);
 HK_KIT_CLASS(hkaMeshBinding);
 HK_KIT_CLASS(hkaBoneAttachment);
 HK_KIT_CLASS(hkaSkeletonMapper);
+HK_KIT_CLASS(hkpShape);
+HK_KIT_CLASS(hkSimpleLocalFrame);
+HK_KIT_CLASS(hkpRigidBody);
+HK_KIT_CLASS(hkpConstraintInstance);
+HK_KIT_CLASS(hkpPhysicsSystem);
+HK_KIT_CLASS(hkpPhysicsData);

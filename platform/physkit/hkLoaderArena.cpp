@@ -4,6 +4,8 @@
 
 hkLoader::Arena::~Arena()
 {
+    for (auto object = m_objects.rbegin(); object != m_objects.rend(); ++object)
+        delete *object;
     for (Block const& block : m_blocks)
         ::operator delete(block.memory, std::align_val_t(block.alignment));
 }
@@ -21,4 +23,6 @@ void hkLoader::Arena::adopt(Arena& other)
 {
     m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
     other.m_blocks.clear();
+    m_objects.insert(m_objects.end(), other.m_objects.begin(), other.m_objects.end());
+    other.m_objects.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "physkit/hkLoader.h"
+#include "physkit/hkReferencedObject.h"
 
 #include <cstddef>
 #include <new>
@@ -7,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-// The memory of everything a loader loaded: plain records, arrays and strings, freed together.
+// The memory of everything a loader loaded: plain records, arrays and strings, freed together, and
+// the kit's counted objects made from the file, deleted in the reverse order of their making.
 class hkLoader::Arena
 {
 public:
@@ -34,7 +36,16 @@ public:
         return array;
     }
 
-    // Takes over every block of other.
+    // Takes a counted object made from the file: references on it change nothing from now on,
+    // and the arena deletes it. Objects refer only to objects made before them.
+    template <class T> T* own(T* object)
+    {
+        object->markLoaded();
+        m_objects.push_back(object);
+        return object;
+    }
+
+    // Takes over every block and object of other.
     void adopt(Arena& other);
 
 private:
@@ -44,4 +55,5 @@ private:
         std::size_t alignment;
     };
     std::vector<Block> m_blocks;
+    std::vector<hkReferencedObject*> m_objects;
 };

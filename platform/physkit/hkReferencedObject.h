@@ -10,11 +10,21 @@ public:
     virtual ~hkReferencedObject() = default;
 
     // Shared objects are counted through const pointers too, as the kit hands them out.
-    void addReference() const { ++m_referenceCount; }
+    void addReference() const
+    {
+        if (!m_loaded)
+            ++m_referenceCount;
+    }
     // A release of an object that holds no reference is reported and ignored.
     void removeReference() const;
     int getReferenceCount() const { return m_referenceCount; }
 
+    // Internal to the kit: an object made by a loader from a file belongs to that loader, which
+    // deletes it; references taken or dropped on it change nothing.
+    void markLoaded() { m_loaded = true; }
+    bool isLoaded() const { return m_loaded; }
+
 private:
     mutable int m_referenceCount = 1;
+    bool m_loaded = false;
 };

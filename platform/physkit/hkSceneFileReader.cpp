@@ -13,6 +13,21 @@
 #include "physkit/hkLoaderArena.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkSceneFileFormat.h"
+#include "physkit/hkSimpleLocalFrame.h"
+#include "physkit/hkpBoxShape.h"
+#include "physkit/hkpCapsuleShape.h"
+#include "physkit/hkpConstraintInstance.h"
+#include "physkit/hkpConvexTranslateShape.h"
+#include "physkit/hkpConvexVerticesShape.h"
+#include "physkit/hkpLimitedHingeConstraintData.h"
+#include "physkit/hkpListShape.h"
+#include "physkit/hkpPhysicsData.h"
+#include "physkit/hkpPhysicsSystem.h"
+#include "physkit/hkpPointToPointConstraintData.h"
+#include "physkit/hkpRagdollConstraintData.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpSimpleMeshShape.h"
+#include "physkit/hkpSphereShape.h"
 #include "physkit/hkxAnimatedFloat.h"
 #include "physkit/hkxAnimatedVector.h"
 #include "physkit/hkxAttribute.h"
@@ -34,6 +49,7 @@
 #include "physkit/zkVertexColorBuffer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace hkSceneFileFormat;
@@ -44,6 +60,7 @@ constexpr char const* kEngineClassNames[4] = {"zkFastMeshBuffer", "zkSubMaterial
                                               "zkVertexColorBuffer"};
 constexpr std::size_t kMatrixBytes = 64;
 constexpr std::size_t kQsBytes = 40;
+constexpr std::size_t kVec3Bytes = 12;
 
 // A reference to any object but the root entries.
 constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
@@ -68,7 +85,18 @@ constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
                                                           kMeshBinding,
                                                           kBoneAttachment,
                                                           kAnimationContainer,
+                                                          kShape,
+                                                          kLocalFrame,
+                                                          kRigidBody,
+                                                          kConstraintInstance,
+                                                          kPhysicsSystem,
+                                                          kPhysicsData,
                                                           kSkeletonMapper};
+
+// A body's motion types that a file may hold.
+constexpr std::initializer_list<std::uint8_t> kSceneFileMotionTypes = {
+    hkpMotion::MOTION_DYNAMIC, hkpMotion::MOTION_SPHERE_INERTIA, hkpMotion::MOTION_BOX_INERTIA,
+    hkpMotion::MOTION_KEYFRAMED, hkpMotion::MOTION_FIXED};
 } // namespace
 
 hkSceneFileReader::hkSceneFileReader(std::uint8_t const* data, std::size_t size, hkLoader::Arena& arena)
@@ -221,6 +249,18 @@ bool hkSceneFileReader::reference(std::initializer_list<std::uint8_t> kinds, boo
     return true;
 }
 
+template <class T> bool hkSceneFileReader::referenceList(std::uint8_t kind, std::vector<T*>& out)
+{
+    std::uint32_t total;
+    if (!count(4, total))
+        return false;
+    out.resize(total);
+    for (std::uint32_t i = 0; i < total; ++i)
+        if (!reference({kind}, false, out[i]))
+            return false;
+    return true;
+}
+
 template <class T> bool hkSceneFileReader::references(std::uint8_t kind, T**& out, hkInt32& n)
 {
     std::uint32_t total;
@@ -270,6 +310,12 @@ hkClass const* hkSceneFileReader::classOf(std::uint8_t kind)
         &hkaMeshBindingClass,
         &hkaBoneAttachmentClass,
         &hkaAnimationContainerClass,
+        &hkpShapeClass,
+        &hkSimpleLocalFrameClass,
+        &hkpRigidBodyClass,
+        &hkpConstraintInstanceClass,
+        &hkpPhysicsSystemClass,
+        &hkpPhysicsDataClass,
     };
     if (kind == kSkeletonMapper)
         return &hkaSkeletonMapperClass;
@@ -299,17 +345,21 @@ hkRootLevelContainer* hkSceneFileReader::read()
         return nullptr;
     if (version < kFirstVersion || version > kVersion)
         return fail("a version this loader does not know"), nullptr;
+    m_version = version;
     if (!count(1, objects))
         return nullptr;
     m_objects.reserve(objects);
     m_isChild.assign(objects, false);
     m_levels.assign(objects, 0);
+    m_shapeParts.assign(objects, {});
     for (std::uint32_t i = 0; i < objects; ++i)
     {
         std::uint8_t kind;
         void* record = nullptr;
         if (!u8(kind))
             return nullptr;
+        if (firstVersionOf(kind) > m_version)
+            return fail("an object of a kind newer than the file's version"), nullptr;
         if (!readObject(kind, record))
             return nullptr;
         m_objects.push_back({kind, record});
@@ -392,6 +442,24 @@ bool hkSceneFileReader::readObject(std::uint8_t kind, void*& record)
         break;
     case kSkeletonMapper:
         record = readSkeletonMapper();
+        break;
+    case kShape:
+        record = readShape();
+        break;
+    case kLocalFrame:
+        record = readLocalFrame();
+        break;
+    case kRigidBody:
+        record = readRigidBody();
+        break;
+    case kConstraintInstance:
+        record = readConstraintInstance();
+        break;
+    case kPhysicsSystem:
+        record = readPhysicsSystem();
+        break;
+    case kPhysicsData:
+        record = readPhysicsData();
         break;
     default:
         return fail("an object of an unknown kind");
@@ -649,24 +717,28 @@ void* hkSceneFileReader::readNode()
     std::uint32_t levels = 1;
     for (std::uint32_t i = 0; i < children; ++i)
     {
-        // Each node has one parent, so the nodes form trees and every walk ends.
         std::uint32_t child;
-        if (!index({kNode}, false, child))
+        if (!index({kNode}, false, child) || !adoptChild(child, levels))
             return nullptr;
-        if (m_isChild[child])
-            return fail("a node is the child of two nodes"), nullptr;
-        m_isChild[child] = true;
-        levels = std::max(levels, m_levels[child] + 1);
         node->m_children[i] = static_cast<hkxNode*>(m_objects[child].record);
     }
-    // Children come first, so the tree's height is known here; walks stay shallow.
-    if (levels > kMaxNodeLevels)
-        return fail(("a node tree deeper than " + std::to_string(kMaxNodeLevels) + " levels").c_str()),
-               nullptr;
     m_levels[m_objects.size()] = levels;
     if (!references(kAttributeGroup, node->m_attributeGroups, node->m_numAttributeGroups))
         return nullptr;
     return node;
+}
+
+bool hkSceneFileReader::adoptChild(std::uint32_t child, std::uint32_t& levels)
+{
+    // Each node or frame has one parent, so they form trees and every walk ends.
+    if (m_isChild[child])
+        return fail("a node or frame is the child of two parents");
+    m_isChild[child] = true;
+    levels = std::max(levels, m_levels[child] + 1);
+    // Children come first, so the tree's height is known here; walks stay shallow.
+    if (levels > kMaxNodeLevels)
+        return fail(("a tree deeper than " + std::to_string(kMaxNodeLevels) + " levels").c_str());
+    return true;
 }
 
 void* hkSceneFileReader::readScene()
@@ -760,6 +832,367 @@ void* hkSceneFileReader::readAnimationContainer()
         !references(kMeshBinding, container->m_skins, container->m_numSkins))
         return nullptr;
     return container;
+}
+
+bool hkSceneFileReader::real(float& out)
+{
+    // Nothing non-finite reaches the simulation from a file.
+    if (!f32(out))
+        return false;
+    return std::isfinite(out) || fail("a number of the physics data is not finite");
+}
+
+bool hkSceneFileReader::nonNegative(float& out)
+{
+    if (!real(out))
+        return false;
+    return out >= 0.0f || fail("a size, mass or material value of the physics data is negative");
+}
+
+bool hkSceneFileReader::point(hkVector4& out)
+{
+    out = {};
+    return real(out.x) && real(out.y) && real(out.z);
+}
+
+bool hkSceneFileReader::axis(hkVector4& out)
+{
+    if (!point(out))
+        return false;
+    return out.x * out.x + out.y * out.y + out.z * out.z > 1e-12f || fail("an axis of length zero");
+}
+
+bool hkSceneFileReader::rotation(hkQuaternion& out)
+{
+    hkVector4& q = out.m_vec;
+    if (!real(q.x) || !real(q.y) || !real(q.z) || !real(q.w))
+        return false;
+    float const length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (!(length > 1e-6f))
+        return fail("a rotation of length zero");
+    q = {q.x / length, q.y / length, q.z / length, q.w / length};
+    return true;
+}
+
+bool hkSceneFileReader::placement(hkTransform& out)
+{
+    hkQuaternion q;
+    if (!point(out.m_translation) || !rotation(q))
+        return false;
+    out.setRotation(q);
+    return true;
+}
+
+void* hkSceneFileReader::readShape()
+{
+    std::uint8_t type;
+    ShapeParts parts;
+    if (!u8(type))
+        return nullptr;
+    hkpShape* shape = readShapeOfType(type, parts);
+    if (!shape)
+        return nullptr;
+    m_arena.own(shape);
+    if (parts.leaves == 0)
+        parts = {1, 1, type == HK_SHAPE_TRIANGLE_MESH};
+    else
+        ++parts.levels;
+    // Shapes may share children, so a few records could describe a vast tree: the kit's walks
+    // over it stay shallow and short.
+    if (parts.levels > kMaxShapeLevels)
+        return fail(("a shape nested deeper than " + std::to_string(kMaxShapeLevels) + " levels").c_str()),
+               nullptr;
+    if (parts.leaves > kMaxShapeLeaves)
+        return fail(("a shape of more than " + std::to_string(kMaxShapeLeaves) + " parts").c_str()), nullptr;
+    m_shapeParts[m_objects.size()] = parts;
+    return shape;
+}
+
+hkpShape* hkSceneFileReader::childShape(ShapeParts& parts)
+{
+    std::uint32_t at;
+    if (!index({kShape}, false, at))
+        return nullptr;
+    ShapeParts const& child = m_shapeParts[at];
+    parts.levels = std::max(parts.levels, child.levels);
+    parts.leaves = std::min<std::uint64_t>(parts.leaves + child.leaves, kMaxShapeLeaves + 1);
+    parts.mesh = parts.mesh || child.mesh;
+    return static_cast<hkpShape*>(m_objects[at].record);
+}
+
+hkpShape* hkSceneFileReader::readShapeOfType(std::uint8_t type, ShapeParts& parts)
+{
+    float radius;
+    hkVector4 a, b;
+    switch (type)
+    {
+    case HK_SHAPE_SPHERE:
+        return nonNegative(radius) ? new hkpSphereShape(radius) : nullptr;
+    case HK_SHAPE_BOX:
+        if (!nonNegative(a.x) || !nonNegative(a.y) || !nonNegative(a.z) || !nonNegative(radius))
+            return nullptr;
+        return new hkpBoxShape(a, radius);
+    case HK_SHAPE_CAPSULE:
+        return point(a) && point(b) && nonNegative(radius) ? new hkpCapsuleShape(a, b, radius) : nullptr;
+    case HK_SHAPE_CONVEX_VERTICES:
+        return readConvexVerticesShape();
+    case HK_SHAPE_LIST:
+    {
+        std::uint32_t n;
+        if (!count(4, n))
+            return nullptr;
+        if (n == 0)
+            return fail("a list shape without children"), nullptr;
+        std::vector<hkpShape const*> children(n);
+        for (hkpShape const*& child : children)
+            if (!(child = childShape(parts)))
+                return nullptr;
+        return new hkpListShape(children);
+    }
+    case HK_SHAPE_CONVEX_TRANSLATE:
+    case HK_SHAPE_CONVEX_TRANSFORM:
+    {
+        hkTransform transform;
+        hkpShape const* child = childShape(parts);
+        if (!child)
+            return nullptr;
+        auto const* convex = dynamic_cast<hkpConvexShape const*>(child);
+        if (!convex)
+            return fail("a transformed shape whose child is not convex"), nullptr;
+        if (type == HK_SHAPE_CONVEX_TRANSLATE)
+            return point(a) ? new hkpConvexTranslateShape(convex, a) : nullptr;
+        return placement(transform) ? new hkpConvexTransformShape(convex, transform) : nullptr;
+    }
+    case HK_SHAPE_TRIANGLE_MESH:
+        return readMeshShape();
+    default:
+        return fail("a shape of an unknown type"), nullptr;
+    }
+}
+
+hkpShape* hkSceneFileReader::readConvexVerticesShape()
+{
+    std::uint32_t n, m;
+    float radius;
+    if (!count(kVec3Bytes, n))
+        return nullptr;
+    if (n == 0)
+        return fail("a convex shape without vertices"), nullptr;
+    std::vector<hkVector4> vertices(n), planes;
+    for (hkVector4& v : vertices)
+        if (!point(v))
+            return nullptr;
+    if (!count(16, m))
+        return nullptr;
+    planes.resize(m);
+    for (hkVector4& plane : planes)
+        if (!point(plane) || !real(plane.w))
+            return nullptr;
+    return nonNegative(radius) ? new hkpConvexVerticesShape(vertices, planes, radius) : nullptr;
+}
+
+hkpShape* hkSceneFileReader::readMeshShape()
+{
+    std::uint32_t n, m;
+    if (!count(kVec3Bytes, n))
+        return nullptr;
+    std::vector<hkVector4> vertices(n);
+    for (hkVector4& v : vertices)
+        if (!point(v))
+            return nullptr;
+    if (!count(12, m))
+        return nullptr;
+    std::vector<hkpSimpleMeshShape::Triangle> triangles(m);
+    for (hkpSimpleMeshShape::Triangle& t : triangles)
+        for (int* corner : {&t.m_a, &t.m_b, &t.m_c})
+        {
+            std::uint32_t at;
+            if (!u32(at))
+                return nullptr;
+            if (at >= n)
+                return fail("a triangle corner outside the mesh's vertices"), nullptr;
+            *corner = static_cast<int>(at);
+        }
+    return new hkpSimpleMeshShape(vertices, triangles);
+}
+
+void* hkSceneFileReader::readLocalFrame()
+{
+    char const* name = nullptr;
+    hkTransform transform;
+    std::uint32_t children;
+    if (!string(name) || !placement(transform) || !count(4, children))
+        return nullptr;
+    auto* frame = m_arena.own(new hkSimpleLocalFrame);
+    frame->setName(name);
+    frame->setTransform(transform);
+    std::uint32_t levels = 1;
+    for (std::uint32_t i = 0; i < children; ++i)
+    {
+        std::uint32_t child;
+        if (!index({kLocalFrame}, false, child) || !adoptChild(child, levels))
+            return nullptr;
+        frame->addChildFrame(static_cast<hkSimpleLocalFrame*>(m_objects[child].record));
+    }
+    m_levels[m_objects.size()] = levels;
+    return frame;
+}
+
+void* hkSceneFileReader::readRigidBody()
+{
+    char const* name = nullptr;
+    hkpRigidBodyCinfo info;
+    std::uint32_t shape;
+    std::uint8_t motion;
+    if (!string(name) || !index({kShape}, false, shape) || !point(info.m_position) ||
+        !rotation(info.m_rotation) || !point(info.m_linearVelocity) || !point(info.m_angularVelocity) ||
+        !u8(motion))
+        return nullptr;
+    if (std::find(kSceneFileMotionTypes.begin(), kSceneFileMotionTypes.end(), motion) ==
+        kSceneFileMotionTypes.end())
+        return fail("a body of an unknown motion type"), nullptr;
+    hkMatrix3& inertia = info.m_inertiaTensor;
+    if (!nonNegative(info.m_mass) || !point(info.m_centerOfMass) || !point(inertia.m_col0) ||
+        !point(inertia.m_col1) || !point(inertia.m_col2) || !nonNegative(info.m_friction) ||
+        !nonNegative(info.m_restitution) || !nonNegative(info.m_linearDamping) ||
+        !nonNegative(info.m_angularDamping) || !nonNegative(info.m_maxLinearVelocity) ||
+        !nonNegative(info.m_maxAngularVelocity) || !u32(info.m_collisionFilterInfo))
+        return nullptr;
+    if (motion != hkpMotion::MOTION_FIXED && m_shapeParts[shape].mesh)
+        return fail("a moving body with a triangle mesh"), nullptr;
+    if (inertia.m_col0.x < 0.0f || inertia.m_col1.y < 0.0f || inertia.m_col2.z < 0.0f)
+        return fail("a body with a negative moment of inertia"), nullptr;
+    info.m_shape = static_cast<hkpShape*>(m_objects[shape].record);
+    info.m_motionType = static_cast<hkpMotion::MotionType>(motion);
+    auto* body = m_arena.own(new hkpRigidBody(info));
+    body->setName(name);
+    hkSimpleLocalFrame* frame = nullptr;
+    if (!readProperties(*body) || !reference({kLocalFrame}, true, frame))
+        return nullptr;
+    if (frame)
+        body->setLocalFrame(frame);
+    return body;
+}
+
+bool hkSceneFileReader::readProperties(hkpRigidBody& body)
+{
+    std::uint32_t n;
+    if (!count(12, n))
+        return false;
+    for (std::uint32_t i = 0; i < n; ++i)
+    {
+        std::uint32_t key, high, low;
+        if (!u32(key) || !u32(high) || !u32(low))
+            return false;
+        if (body.hasProperty(key))
+            return fail("a body holds a property twice");
+        hkpPropertyValue value;
+        value.m_data = std::uint64_t(high) << 32 | low;
+        body.addProperty(key, value);
+    }
+    return true;
+}
+
+void* hkSceneFileReader::readConstraintInstance()
+{
+    hkpRigidBody* a = nullptr;
+    hkpRigidBody* b = nullptr;
+    std::uint8_t priority, type;
+    if (!reference({kRigidBody}, false, a) || !reference({kRigidBody}, true, b) || !u8(priority) || !u8(type))
+        return nullptr;
+    if (a == b)
+        return fail("a constraint holds a body to itself"), nullptr;
+    if (priority != hkpConstraintInstance::PRIORITY_PSI && priority != hkpConstraintInstance::PRIORITY_TOI)
+        return fail("a constraint of an unknown priority"), nullptr;
+    hkpConstraintData* data = readConstraintData(type);
+    if (!data)
+        return nullptr;
+    return m_arena.own(new hkpConstraintInstance(
+        a, b, data, static_cast<hkpConstraintInstance::ConstraintPriority>(priority)));
+}
+
+hkpConstraintData* hkSceneFileReader::readConstraintData(std::uint8_t type)
+{
+    hkVector4 pivotA, pivotB, axisA, axisB, otherA, otherB;
+    float limits[6] = {};
+    auto const readLimits = [&](int n)
+    {
+        for (int i = 0; i < n; ++i)
+            if (!real(limits[i]))
+                return false;
+        return true;
+    };
+    if (!point(pivotA) || !point(pivotB))
+        return nullptr;
+    if (type == hkpConstraintData::CONSTRAINT_TYPE_BALLANDSOCKET)
+    {
+        auto* data = m_arena.own(new hkpPointToPointConstraintData);
+        data->setInBodySpace(pivotA, pivotB);
+        return data;
+    }
+    if (type != hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE &&
+        type != hkpConstraintData::CONSTRAINT_TYPE_RAGDOLL)
+        return fail("a constraint of an unknown type"), nullptr;
+    bool const hinge = type == hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE;
+    if (!axis(axisA) || !axis(axisB) || !axis(otherA) || !axis(otherB) || !readLimits(hinge ? 3 : 6))
+        return nullptr;
+    // Minimum and maximum pairs: the hinge's angle, the ragdoll's twist and plane.
+    if (limits[0] > limits[1] || (!hinge && limits[3] > limits[4]))
+        return fail("a constraint limit whose minimum exceeds its maximum"), nullptr;
+    if (hinge)
+    {
+        auto* data = m_arena.own(new hkpLimitedHingeConstraintData);
+        data->setInBodySpace(pivotA, pivotB, axisA, axisB, otherA, otherB);
+        data->setMinAngularLimit(limits[0]);
+        data->setMaxAngularLimit(limits[1]);
+        data->setMaxFrictionTorque(limits[2]);
+        return data;
+    }
+    auto* data = m_arena.own(new hkpRagdollConstraintData);
+    data->setInBodySpace(pivotA, pivotB, axisA, axisB, otherA, otherB);
+    data->setTwistMinAngularLimit(limits[0]);
+    data->setTwistMaxAngularLimit(limits[1]);
+    data->setConeAngularLimit(limits[2]);
+    data->setPlaneMinAngularLimit(limits[3]);
+    data->setPlaneMaxAngularLimit(limits[4]);
+    data->setMaxFrictionTorque(limits[5]);
+    return data;
+}
+
+void* hkSceneFileReader::readPhysicsSystem()
+{
+    char const* name = nullptr;
+    std::uint8_t active;
+    std::vector<hkpRigidBody*> bodies;
+    std::vector<hkpConstraintInstance*> constraints;
+    if (!string(name) || !u8(active) || !referenceList(kRigidBody, bodies) ||
+        !referenceList(kConstraintInstance, constraints))
+        return nullptr;
+    auto* system = m_arena.own(new hkpPhysicsSystem);
+    system->setName(name);
+    system->setActive(active != 0);
+    for (hkpRigidBody* body : bodies)
+        system->addRigidBody(body);
+    for (hkpConstraintInstance* constraint : constraints)
+        system->addConstraint(constraint);
+    return system;
+}
+
+void* hkSceneFileReader::readPhysicsData()
+{
+    hkpWorldCinfo info;
+    float size;
+    std::vector<hkpPhysicsSystem*> systems;
+    if (!point(info.m_gravity) || !nonNegative(size) || !referenceList(kPhysicsSystem, systems))
+        return nullptr;
+    if (size == 0.0f)
+        return fail("a broad phase of size zero"), nullptr;
+    info.setBroadPhaseWorldSize(size);
+    auto* data = m_arena.own(new hkpPhysicsData);
+    data->setWorldCinfo(info);
+    for (hkpPhysicsSystem* system : systems)
+        data->addPhysicsSystem(system);
+    return data;
 }
 
 hkRootLevelContainer* hkSceneFileReader::readRoots()

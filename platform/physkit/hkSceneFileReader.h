@@ -10,6 +10,11 @@
 
 class hkMatrix4;
 class hkQsTransform;
+class hkTransform;
+class hkpConstraintData;
+class hkpRigidBody;
+class hkpShape;
+struct hkQuaternion;
 struct hkRootLevelContainer;
 struct hkVector4;
 struct hkaSkeleton;
@@ -34,6 +39,14 @@ private:
         std::uint8_t kind;
         void* record;
     };
+    // What a shape record unfolds to: its levels (1 for a leaf), its leaves counted once per use,
+    // and whether a triangle mesh is among them.
+    struct ShapeParts
+    {
+        std::uint32_t levels = 0;
+        std::uint64_t leaves = 0;
+        bool mesh = false;
+    };
 
     bool fail(char const* what);
     bool take(std::size_t bytes, std::uint8_t const*& at);
@@ -53,6 +66,16 @@ private:
     bool index(std::initializer_list<std::uint8_t> kinds, bool optional, std::uint32_t& out);
     template <class T> bool reference(std::initializer_list<std::uint8_t> kinds, bool optional, T*& out);
     template <class T> bool references(std::uint8_t kind, T**& out, hkInt32& count);
+    template <class T> bool referenceList(std::uint8_t kind, std::vector<T*>& out);
+    // Physics numbers: finite, or the file is refused.
+    bool real(float& out);
+    bool nonNegative(float& out);
+    bool point(hkVector4& out);
+    bool axis(hkVector4& out);
+    bool rotation(hkQuaternion& out);
+    bool placement(hkTransform& out);
+    // A child of at most one parent, whose tree stays within the level limit.
+    bool adoptChild(std::uint32_t child, std::uint32_t& levels);
     bool variant(bool optional, hkVariant& out);
     hkClass const* classOf(std::uint8_t kind);
 
@@ -83,8 +106,22 @@ private:
     void* readSkeletonMapper();
     bool mapperBone(hkaSkeleton const& skeleton, hkInt16& out);
     bool mapperTransform(hkQsTransform& out);
+    void* readShape();
+    hkpShape* readShapeOfType(std::uint8_t type, ShapeParts& parts);
+    // A child shape, its parts added to the parent's.
+    hkpShape* childShape(ShapeParts& parts);
+    hkpShape* readConvexVerticesShape();
+    hkpShape* readMeshShape();
+    void* readLocalFrame();
+    void* readRigidBody();
+    bool readProperties(hkpRigidBody& body);
+    void* readConstraintInstance();
+    hkpConstraintData* readConstraintData(std::uint8_t type);
+    void* readPhysicsSystem();
+    void* readPhysicsData();
     hkRootLevelContainer* readRoots();
 
+    std::uint32_t m_version = 0;
     std::uint8_t const* m_data;
     std::size_t m_size;
     std::size_t m_pos = 0;
@@ -93,5 +130,6 @@ private:
     std::vector<bool> m_isChild;
     // Per node record, the levels of its tree: 1 for a leaf.
     std::vector<std::uint32_t> m_levels;
+    std::vector<ShapeParts> m_shapeParts;
     hkClass const* m_engineClasses[4] = {};
 };

@@ -188,6 +188,17 @@ bool SceneBuilder::build(ZKUXMLNode const& scene, std::vector<std::uint8_t>& fil
     Ref const sceneRef = m_writer.scene(text(scene, "modeller", "scenetool"), root, m_meshes, materials,
                                         m_cameras, m_skinBindings);
     m_writer.root("Scene Data", sceneRef);
+    PhysicsBuilder physics(m_writer, m_triangles);
+    forChildren(scene,
+                [&](ZKUXMLNode const& e)
+                {
+                    Ref data;
+                    if (!is(e, "physics"))
+                        return;
+                    if (!physics.build(e, data))
+                        m_failed = true;
+                    m_writer.root("Physics Data", data);
+                });
     if (!m_skeletonOrder.empty() || !m_attachments.empty())
     {
         Refs skeletons;
@@ -336,7 +347,10 @@ SceneFileWriter::Ref SceneBuilder::node(ZKUXMLNode const& element, std::vector<f
                 [&](ZKUXMLNode const& e)
                 {
                     if (is(e, "mesh"))
+                    {
+                        m_meshNode = name;
                         object = mesh(e, world);
+                    }
                     else if (is(e, "camera"))
                     {
                         float from[3], focus[3], up[3] = {0, 1, 0};
@@ -481,6 +495,15 @@ SceneFileWriter::Ref SceneBuilder::section(ZKUXMLNode const& element, Skeleton c
     // other way seen from outside, so each triangle is written with its last two corners swapped.
     for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
         std::swap(indices[t + 1], indices[t + 2]);
+    if (!skin)
+    {
+        PhysicsBuilder::Triangles& triangles = m_triangles[m_meshNode];
+        auto const first = static_cast<std::uint32_t>(triangles.xyz.size() / 3);
+        for (SceneVertex const& v : vertices)
+            triangles.xyz.insert(triangles.xyz.end(), v.position, v.position + 3);
+        for (std::uint16_t i : indices)
+            triangles.corners.push_back(first + i);
+    }
     std::vector<std::uint8_t> blob;
     if (!buildFastVertexBlob(vertices, colours, skin != nullptr, blob))
         return fail("a vertex blob the engine refuses"), SceneFileWriter::kNone;

@@ -1,5 +1,6 @@
 #pragma once
 // Turns an authored scene description (XML, see docs/scene-format.md) into a scene file.
+#include "PhysicsBuilder.h"
 #include "SceneFileWriter.h"
 #include "animkit/hkQsTransform.h"
 
@@ -50,5 +51,8 @@ private:
     std::vector<std::string> m_skeletonOrder;
     std::map<std::string, SceneFileWriter::Ref> m_nodeObjects;
     SceneFileWriter::Refs m_meshes, m_cameras, m_skinBindings, m_attachments;
+    // The unskinned meshes' triangles by node, for the physics' triangle-mesh shapes.
+    std::map<std::string, PhysicsBuilder::Triangles> m_triangles;
+    std::string m_meshNode;
     std::vector<Skin> m_skins;
 };

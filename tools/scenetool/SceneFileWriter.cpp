@@ -1,6 +1,7 @@
 #include "SceneFileWriter.h"
 
 #include "physkit/hkSceneFileFormat.h"
+#include "physkit/hkpShape.h"
 
 #include <cstdio>
 #include <cstring>
@@ -290,6 +291,163 @@ SceneFileWriter::Ref SceneFileWriter::animationContainer(Refs const& skeletons, 
     refs(skeletons);
     refs(attachments);
     refs(skins);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::sphereShape(float radius)
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_SPHERE);
+    f32(radius);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::boxShape(float const (&halfExtents)[3], float radius)
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_BOX);
+    floats(halfExtents, 3);
+    f32(radius);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::capsuleShape(float const (&a)[3], float const (&b)[3], float radius)
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_CAPSULE);
+    floats(a, 3);
+    floats(b, 3);
+    f32(radius);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::convexVerticesShape(std::vector<float> const& xyz,
+                                                          std::vector<float> const& planesXyzw, float radius)
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_CONVEX_VERTICES);
+    u32(static_cast<std::uint32_t>(xyz.size() / 3));
+    floats(xyz.data(), xyz.size() / 3 * 3);
+    u32(static_cast<std::uint32_t>(planesXyzw.size() / 4));
+    floats(planesXyzw.data(), planesXyzw.size() / 4 * 4);
+    f32(radius);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::listShape(Refs const& children)
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_LIST);
+    refs(children);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::convexTranslateShape(Ref child, float const (&translation)[3])
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_CONVEX_TRANSLATE);
+    u32(child);
+    floats(translation, 3);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::convexTransformShape(Ref child, float const (&translation)[3],
+                                                           float const (&rotation)[4])
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_CONVEX_TRANSFORM);
+    u32(child);
+    floats(translation, 3);
+    floats(rotation, 4);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::meshShape(std::vector<float> const& xyz,
+                                                std::vector<std::uint32_t> const& corners)
+{
+    Ref r = begin(kShape);
+    u8(HK_SHAPE_TRIANGLE_MESH);
+    u32(static_cast<std::uint32_t>(xyz.size() / 3));
+    floats(xyz.data(), xyz.size() / 3 * 3);
+    u32(static_cast<std::uint32_t>(corners.size() / 3));
+    for (std::size_t i = 0; i < corners.size() / 3 * 3; ++i)
+        u32(corners[i]);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::localFrame(std::string const& name, float const (&translation)[3],
+                                                 float const (&rotation)[4], Refs const& children)
+{
+    Ref r = begin(kLocalFrame);
+    string(name);
+    floats(translation, 3);
+    floats(rotation, 4);
+    refs(children);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::rigidBody(Body const& body)
+{
+    Ref r = begin(kRigidBody);
+    string(body.name);
+    u32(body.shape);
+    floats(body.position, 3);
+    floats(body.rotation, 4);
+    floats(body.linearVelocity, 3);
+    floats(body.angularVelocity, 3);
+    u8(body.motionType);
+    f32(body.mass);
+    floats(body.centreOfMass, 3);
+    floats(body.inertia, 9);
+    for (float v : {body.friction, body.restitution, body.linearDamping, body.angularDamping,
+                    body.maxLinearVelocity, body.maxAngularVelocity})
+        f32(v);
+    u32(body.filterInfo);
+    u32(static_cast<std::uint32_t>(body.properties.size()));
+    for (auto const& [key, value] : body.properties)
+    {
+        u32(key);
+        u32(static_cast<std::uint32_t>(value >> 32));
+        u32(static_cast<std::uint32_t>(value));
+    }
+    u32(body.localFrame);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::constraint(Constraint const& c)
+{
+    Ref r = begin(kConstraintInstance);
+    u32(c.bodyA);
+    u32(c.bodyB);
+    u8(c.priority);
+    u8(c.type);
+    floats(c.pivotA, 3);
+    floats(c.pivotB, 3);
+    if (c.type != 0)
+        for (auto const& axis : c.axes)
+            floats(axis, 3);
+    floats(c.limits.data(), c.limits.size());
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::physicsSystem(std::string const& name, bool active, Refs const& bodies,
+                                                    Refs const& constraints)
+{
+    Ref r = begin(kPhysicsSystem);
+    string(name);
+    u8(active ? 1 : 0);
+    refs(bodies);
+    refs(constraints);
+    return r;
+}
+
+SceneFileWriter::Ref SceneFileWriter::physicsData(float const (&gravity)[3], float broadPhaseSize,
+                                                  Refs const& systems)
+{
+    Ref r = begin(kPhysicsData);
+    floats(gravity, 3);
+    f32(broadPhaseSize);
+    refs(systems);
     return r;
 }
 

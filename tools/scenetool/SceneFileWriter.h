@@ -24,6 +24,41 @@ public:
         Ref texture = kNone;
         int usageHint = 0;
     };
+    struct Body
+    {
+        std::string name;
+        Ref shape = kNone;
+        float position[3] = {0, 0, 0};
+        float rotation[4] = {0, 0, 0, 1};
+        float linearVelocity[3] = {0, 0, 0};
+        float angularVelocity[3] = {0, 0, 0};
+        std::uint8_t motionType = 1;
+        float mass = 0;
+        float centreOfMass[3] = {0, 0, 0};
+        float inertia[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1}; // column by column
+        float friction = 0.5f;
+        float restitution = 0.4f;
+        float linearDamping = 0;
+        float angularDamping = 0.05f;
+        float maxLinearVelocity = 200;
+        float maxAngularVelocity = 200;
+        std::uint32_t filterInfo = 0;
+        std::vector<std::pair<std::uint32_t, std::uint64_t>> properties;
+        Ref localFrame = kNone;
+    };
+    // Pivots and axes in each body's own space; limits as the type takes them.
+    struct Constraint
+    {
+        Ref bodyA = kNone;
+        Ref bodyB = kNone;
+        std::uint8_t priority = 1;
+        std::uint8_t type = 0;
+        float pivotA[3] = {0, 0, 0};
+        float pivotB[3] = {0, 0, 0};
+        float axes[4][3] =
+            {}; // ragdoll: plane A, plane B, twist A, twist B; hinge: axis A, B, perpendicular A, B
+        std::vector<float> limits;
+    };
 
     Ref sparselyAnimatedInt(int value);
     Ref sparselyAnimatedBool(bool value);
@@ -52,6 +87,21 @@ public:
                     std::vector<std::vector<float>> const& boneFromSkinMesh);
     Ref boneAttachment(std::string const& name, Ref object, int bone, float const (&boneFromAttachment)[16]);
     Ref animationContainer(Refs const& skeletons, Refs const& attachments, Refs const& skins);
+    Ref sphereShape(float radius);
+    Ref boxShape(float const (&halfExtents)[3], float radius);
+    Ref capsuleShape(float const (&a)[3], float const (&b)[3], float radius);
+    Ref convexVerticesShape(std::vector<float> const& xyz, std::vector<float> const& planesXyzw,
+                            float radius);
+    Ref listShape(Refs const& children);
+    Ref convexTranslateShape(Ref child, float const (&translation)[3]);
+    Ref convexTransformShape(Ref child, float const (&translation)[3], float const (&rotation)[4]);
+    Ref meshShape(std::vector<float> const& xyz, std::vector<std::uint32_t> const& corners);
+    Ref localFrame(std::string const& name, float const (&translation)[3], float const (&rotation)[4],
+                   Refs const& children);
+    Ref rigidBody(Body const& body);
+    Ref constraint(Constraint const& constraint);
+    Ref physicsSystem(std::string const& name, bool active, Refs const& bodies, Refs const& constraints);
+    Ref physicsData(float const (&gravity)[3], float broadPhaseSize, Refs const& systems);
 
     // Skeleton mappers (SceneFileWriterMappers.cpp). Transforms are qs: translation, rotation
     // x y z w, scale.

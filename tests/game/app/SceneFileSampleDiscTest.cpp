@@ -6,6 +6,10 @@
 #include "physkit/hkLoader.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkThreadMemory.h"
+#include "physkit/hkpPhysicsData.h"
+#include "physkit/hkpPhysicsSystem.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpShape.h"
 #include "physkit/hkxMesh.h"
 #include "physkit/hkxNode.h"
 #include "physkit/hkxScene.h"
@@ -218,6 +222,77 @@ TEST(SceneFileSampleDiscTest, TheExhibitsHelperTriggerAndFenceChainAreFoundByNam
     float feeler = 0.0f;
     ASSERT_TRUE(chains.getFeelerDistance(ZKStringToken("FenceEdge"), feeler));
     EXPECT_EQ(feeler, 1.5f);
+}
+
+TEST(SceneFileSampleDiscTest, EverySceneCarriesItsPhysicsBodies)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    struct Body
+    {
+        std::string name;
+        hkUint32 filterInfo;
+        hkpMotion::MotionType motion;
+        bool operator==(Body const&) const = default;
+    };
+    constexpr auto kFixed = hkpMotion::MOTION_FIXED;
+    struct Scene
+    {
+        char16_t const* name;
+        std::vector<Body> bodies;
+    } const scenes[] = {
+        {u"models/exhibit/ground", {{"Ground", 15, kFixed}}},
+        {u"models/exhibit/fence", {{"Fence", 15, kFixed}}},
+        {u"models/exhibit/rocks", {{"Rock01", 15, kFixed}, {"Rock02", 15, kFixed}, {"Rock03", 15, kFixed}}},
+        {u"models/exhibit/water", {{"Water", 22, kFixed}, {"WaterSurface", 23, kFixed}}},
+        {u"models/exhibit/sky", {}},
+        {u"models/exhibit/exhibit",
+         {{"WaterTrigger", 20, kFixed},
+          {"GroundTrigger", 20, kFixed},
+          {"KillPlane", 12, kFixed},
+          {"ToyBall01", 4, hkpMotion::MOTION_DYNAMIC},
+          {"ToyBall02", 4, hkpMotion::MOTION_DYNAMIC}}},
+        {u"models/animal/animal",
+         {{"AnimalProxy", 1, hkpMotion::MOTION_KEYFRAMED}, {"AnimalBump", 8, hkpMotion::MOTION_KEYFRAMED}}},
+    };
+    std::vector<ZKURefCountedConstPtr<ZKGHKXResource>> held;
+    for (Scene const& scene : scenes)
+    {
+        std::string const what(scene.name, scene.name + std::u16string(scene.name).size());
+        SCOPED_TRACE(what);
+        held.push_back(resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(scene.name), true,
+                                                                kResourceTypeHkxContainer));
+        ASSERT_NE(held.back(), nullptr);
+        auto const* data =
+            static_cast<hkpPhysicsData*>(held.back()->getRootContainer()->findObjectByType("hkpPhysicsData"));
+        std::vector<Body> bodies;
+        if (data)
+        {
+            ASSERT_EQ(data->getPhysicsSystems().size(), 1u);
+            for (hkpRigidBody const* body : data->getPhysicsSystems()[0]->getRigidBodies())
+                bodies.push_back({body->getName(), body->getCollisionFilterInfo(), body->getMotionType()});
+        }
+        EXPECT_EQ(bodies, scene.bodies);
+    }
+    auto const bodyOf = [&](std::size_t scene, char const* name)
+    {
+        return static_cast<hkpPhysicsData*>(
+                   held[scene]->getRootContainer()->findObjectByType("hkpPhysicsData"))
+            ->findRigidBodyByName(name);
+    };
+    // The ground collides as its own triangles, the fence as boxes; the triggers, the kill plane,
+    // the balls and the animal's query bodies carry what the physics bridge reads of them.
+    EXPECT_EQ(bodyOf(0, "Ground")->getShape()->getType(), HK_SHAPE_TRIANGLE_MESH);
+    EXPECT_EQ(bodyOf(1, "Fence")->getShape()->getType(), HK_SHAPE_LIST);
+    EXPECT_NE(bodyOf(2, "Rock03")->getLocalFrame(), nullptr);
+    EXPECT_EQ(bodyOf(5, "WaterTrigger")->getProperty(666).getInt(), 1);
+    EXPECT_TRUE(bodyOf(5, "GroundTrigger")->hasProperty(666));
+    EXPECT_LT(bodyOf(5, "KillPlane")->getPosition().y, -10.0f);
+    EXPECT_GT(bodyOf(5, "ToyBall01")->getMass(), 0.0f);
+    EXPECT_EQ(bodyOf(6, "AnimalProxy")->getShape()->getType(), HK_SHAPE_CAPSULE);
+    EXPECT_EQ(bodyOf(6, "AnimalProxy")->getProperty(667).getInt(), 677);
+    EXPECT_EQ(bodyOf(6, "AnimalBump")->getProperty(667).getInt(), 675);
 }
 
 TEST(SceneFileSampleDiscTest, NamesLeavingTheContentRootAndDamagedFilesLoadNothing)

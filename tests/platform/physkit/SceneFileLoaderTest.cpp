@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace
@@ -47,10 +48,17 @@ struct Bytes
         b.insert(b.end(), s.begin(), s.end());
         return *this;
     }
-    Bytes& header(std::uint32_t objects)
+    Bytes& header(std::uint32_t objects, std::uint32_t version = kVersion)
     {
-        return u8('Z').u8('K').u8('H').u8('X').u32(kVersion).u32(objects);
+        return u8('Z').u8('K').u8('H').u8('X').u32(version).u32(objects);
     }
+    Bytes& f(float v)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        return u32(bits);
+    }
+    Bytes& f3(float x, float y, float z) { return f(x).f(y).f(z); }
     Bytes& floats(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -81,6 +89,75 @@ struct Bytes
     }
 };
 
+// A rigid body record, fixed by default, on the shape of record 0.
+struct LoaderBodyBytes
+{
+    std::uint32_t shape = 0;
+    float position[3] = {0, 0, 0};
+    float rotation[4] = {0, 0, 0, 1};
+    float velocity[3] = {0, 0, 0};
+    std::uint8_t motion = 7;
+    float mass = 1;
+    float inertiaY = 1;
+    std::vector<std::uint32_t> propertyKeys;
+    std::uint32_t frame = kNoObject;
+};
+
+Bytes& loaderBody(Bytes& b, LoaderBodyBytes const& r)
+{
+    b.u8(kRigidBody).str("body").u32(r.shape);
+    b.f3(r.position[0], r.position[1], r.position[2])
+        .f(r.rotation[0])
+        .f(r.rotation[1])
+        .f(r.rotation[2])
+        .f(r.rotation[3]);
+    b.f3(r.velocity[0], r.velocity[1], r.velocity[2]).f3(0, 0, 0).u8(r.motion).f(r.mass).f3(0, 0, 0);
+    b.f3(1, 0, 0).f3(0, r.inertiaY, 0).f3(0, 0, 1).f(0.5f).f(0.4f).f(0).f(0.05f).f(200).f(200).u32(15);
+    b.u32(static_cast<std::uint32_t>(r.propertyKeys.size()));
+    for (std::uint32_t key : r.propertyKeys)
+        b.u32(key).u32(0).u32(1);
+    return b.u32(r.frame);
+}
+
+// Record 0 a sphere, record 1 a body on it, then what follows.
+Bytes loaderSphereAndBody(std::uint32_t objects, LoaderBodyBytes const& r = {})
+{
+    Bytes b;
+    b.header(objects).u8(kShape).u8(1).f(0.5f);
+    return loaderBody(b, r);
+}
+
+// A constraint between records 1 and b, with pivots at the origin.
+Bytes& loaderConstraint(Bytes& b, std::uint32_t bodyB, std::uint8_t priority, std::uint8_t type)
+{
+    return b.u8(kConstraintInstance).u32(1).u32(bodyB).u8(priority).u8(type).f3(0, 0, 0).f3(0, 0, 0);
+}
+
+Bytes& loaderHingeRest(Bytes& b, float axisX, float min, float max)
+{
+    return b.f3(axisX, 0, 0).f3(1, 0, 0).f3(0, 1, 0).f3(0, 1, 0).f(min).f(max).f(0);
+}
+
+Bytes& loaderFrame(Bytes& b, std::vector<std::uint32_t> const& children)
+{
+    b.u8(kLocalFrame)
+        .str("f")
+        .f3(0, 0, 0)
+        .f(0)
+        .f(0)
+        .f(0)
+        .f(1)
+        .u32(static_cast<std::uint32_t>(children.size()));
+    for (std::uint32_t c : children)
+        b.u32(c);
+    return b;
+}
+
+Bytes loaderWithRoots(Bytes b)
+{
+    return b.u32(0);
+}
+
 struct BadFile
 {
     char const* what;
@@ -94,8 +171,8 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
     BadFile const cases[] = {
         {"empty", {}, "ends early"},
         {"other magic", Bytes().u8('Z').u8('K').u8('H').u8('Y').u32(1).u32(0).u32(0).b, "not a scene file"},
-        {"newer version", Bytes().u8('Z').u8('K').u8('H').u8('X').u32(kVersion + 1).u32(0).u32(0).b, "version"},
-        {"version zero", Bytes().u8('Z').u8('K').u8('H').u8('X').u32(0).u32(0).u32(0).b, "version"},
+        {"newer version", Bytes().header(0, kVersion + 1).u32(0).b, "version"},
+        {"version zero", Bytes().header(0, 0).u32(0).b, "version"},
         {"more objects than bytes", Bytes().header(0x10000000).b, "count runs past"},
         {"unknown kind", Bytes().header(1).u8(99).u32(0).b, "unknown kind"},
         {"kind zero", Bytes().header(1).u8(0).u32(0).b, "unknown kind"},
@@ -133,9 +210,9 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
          "wrong kind"},
         {"required reference missing", Bytes().header(1).u8(kSkinBinding).u32(kNoObject).floats(16).u32(0).b,
          "missing"},
-        {"node with two parents", Bytes().header(3).node({}).node({0}).node({0}).u32(0).b, "two nodes"},
+        {"node with two parents", Bytes().header(3).node({}).node({0}).node({0}).u32(0).b, "two parents"},
         {"node its own child through a repeat", Bytes().header(2).node({}).node({0, 0}).u32(0).b,
-         "two nodes"},
+         "two parents"},
         {"bone parent after the bone",
          Bytes().header(1).u8(kSkeleton).str("s").u32(2).bone(1).bone(0xFFFF).u32(0).b, "parent"},
         {"bone parent below -1", Bytes().header(1).u8(kSkeleton).str("s").u32(1).bone(0xFFFE).u32(0).b,
@@ -211,6 +288,145 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
     }
 }
 
+TEST(SceneFileLoaderTest, DamagedPhysicsRecordsFailWithAReportAndLoadNothing)
+{
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    float const inf = std::numeric_limits<float>::infinity();
+    {
+        KitReports reports;
+        hkLoader loader;
+        ASSERT_NE(loadBytes(loader, loaderWithRoots(loaderSphereAndBody(2)).b), nullptr);
+        ASSERT_TRUE(reports.messages.empty());
+    }
+    Bytes meshBody;
+    meshBody.header(2).u8(kShape).u8(13).u32(3).f3(0, 0, 0).f3(1, 0, 0).f3(0, 0, 1).u32(1).u32(0).u32(1).u32(
+        2);
+    LoaderBodyBytes moving;
+    moving.motion = 1;
+    loaderBody(meshBody, moving);
+    LoaderBodyBytes atInfinity;
+    atInfinity.position[0] = inf;
+    LoaderBodyBytes notFiniteVelocity;
+    notFiniteVelocity.velocity[1] = nan;
+    LoaderBodyBytes noRotation;
+    noRotation.rotation[3] = 0;
+    LoaderBodyBytes unknownMotion;
+    unknownMotion.motion = 3;
+    LoaderBodyBytes negativeMass;
+    negativeMass.mass = -1;
+    LoaderBodyBytes negativeInertia;
+    negativeInertia.inertiaY = -0.5f;
+    LoaderBodyBytes twice;
+    twice.propertyKeys = {666, 667, 666};
+    LoaderBodyBytes shapeIsFrame;
+    shapeIsFrame.shape = 1;
+    Bytes frameAndBody;
+    frameAndBody.header(3).u8(kShape).u8(1).f(1);
+    loaderFrame(frameAndBody, {});
+    loaderBody(frameAndBody, shapeIsFrame);
+    Bytes twoParents;
+    twoParents.header(3);
+    loaderFrame(twoParents, {});
+    loaderFrame(twoParents, {0});
+    loaderFrame(twoParents, {0});
+    Bytes selfJoint = loaderSphereAndBody(3);
+    Bytes unknownJoint = loaderSphereAndBody(4);
+    Bytes unknownPriority = loaderSphereAndBody(4);
+    Bytes limitsSwapped = loaderSphereAndBody(4);
+    Bytes zeroAxis = loaderSphereAndBody(4);
+    for (Bytes* b : {&unknownJoint, &unknownPriority, &limitsSwapped, &zeroAxis})
+        loaderBody(*b, {});
+    loaderConstraint(selfJoint, 1, 1, 0);
+    loaderConstraint(unknownJoint, 2, 1, 5);
+    loaderConstraint(unknownPriority, 2, 0, 0);
+    loaderHingeRest(loaderConstraint(limitsSwapped, 2, 1, 2), 1, 1, -1);
+    loaderHingeRest(loaderConstraint(zeroAxis, kNoObject, 2, 2), 0, -1, 1);
+    Bytes noBroadPhase = loaderSphereAndBody(3);
+    noBroadPhase.u8(kPhysicsData).f3(0, -9.8f, 0).f(0).u32(0);
+    std::vector<std::uint8_t> const cutBody = loaderSphereAndBody(2, twice).b;
+    // 65 translates round a sphere; 18 lists each holding the one before twice (2^17 spheres).
+    Bytes deepShape;
+    deepShape.header(66).u8(kShape).u8(1).f(1);
+    for (std::uint32_t i = 0; i < 65; ++i)
+        deepShape.u8(kShape).u8(11).u32(i).f3(0, 0, 0);
+    Bytes wideShape;
+    wideShape.header(19).u8(kShape).u8(1).f(1);
+    for (std::uint32_t i = 0; i < 18; ++i)
+        wideShape.u8(kShape).u8(9).u32(2).u32(i).u32(i);
+    Bytes systemOfShapes = loaderSphereAndBody(3);
+    systemOfShapes.u8(kPhysicsSystem).str("s").u8(1).u32(1).u32(0).u32(0);
+
+    BadFile const cases[] = {
+        {"physics in a version-1 file", Bytes().header(1, 1).u8(kShape).u8(1).f(1).u32(0).b, "newer than"},
+        {"sphere radius not finite", loaderWithRoots(Bytes().header(1).u8(kShape).u8(1).f(nan)).b,
+         "not finite"},
+        {"box size negative", loaderWithRoots(Bytes().header(1).u8(kShape).u8(4).f3(1, -1, 1).f(0.05f)).b,
+         "negative"},
+        {"capsule end infinite",
+         loaderWithRoots(Bytes().header(1).u8(kShape).u8(5).f3(0, 0, 0).f3(0, inf, 0).f(1)).b, "not finite"},
+        {"unknown shape type", loaderWithRoots(Bytes().header(1).u8(kShape).u8(2)).b, "unknown type"},
+        {"list without children", loaderWithRoots(Bytes().header(1).u8(kShape).u8(9).u32(0)).b,
+         "without children"},
+        {"translate of a list",
+         loaderWithRoots(Bytes()
+                             .header(3)
+                             .u8(kShape)
+                             .u8(1)
+                             .f(1)
+                             .u8(kShape)
+                             .u8(9)
+                             .u32(1)
+                             .u32(0)
+                             .u8(kShape)
+                             .u8(11)
+                             .u32(1)
+                             .f3(0, 0, 0))
+             .b,
+         "not convex"},
+        {"convex shape without vertices",
+         loaderWithRoots(Bytes().header(1).u8(kShape).u8(6).u32(0).u32(0).f(0)).b, "without vertices"},
+        {"mesh corner outside its vertices",
+         loaderWithRoots(Bytes().header(1).u8(kShape).u8(13).u32(1).f3(0, 0, 0).u32(1).u32(0).u32(0).u32(1))
+             .b,
+         "outside the mesh"},
+        {"shape nested 66 deep", loaderWithRoots(deepShape).b, "deeper than 64 levels"},
+        {"shape of 2^18 spheres", loaderWithRoots(wideShape).b, "more than 65536 parts"},
+        {"mesh vertices past the end", Bytes().header(1).u8(kShape).u8(13).u32(0x10000000).b,
+         "count runs past"},
+        {"mesh cut in a corner", Bytes().header(1).u8(kShape).u8(13).u32(0).u32(1).u32(0).u16(0).b,
+         "count runs past"},
+        {"body at infinity", loaderWithRoots(loaderSphereAndBody(2, atInfinity)).b, "not finite"},
+        {"body velocity not a number", loaderWithRoots(loaderSphereAndBody(2, notFiniteVelocity)).b,
+         "not finite"},
+        {"rotation of length zero", loaderWithRoots(loaderSphereAndBody(2, noRotation)).b, "length zero"},
+        {"unknown motion type", loaderWithRoots(loaderSphereAndBody(2, unknownMotion)).b, "motion type"},
+        {"negative mass", loaderWithRoots(loaderSphereAndBody(2, negativeMass)).b, "negative"},
+        {"negative moment of inertia", loaderWithRoots(loaderSphereAndBody(2, negativeInertia)).b,
+         "moment of inertia"},
+        {"moving triangle mesh", loaderWithRoots(meshBody).b, "triangle mesh"},
+        {"a property twice", loaderWithRoots(loaderSphereAndBody(2, twice)).b, "twice"},
+        {"body on a frame for a shape", loaderWithRoots(frameAndBody).b, "wrong kind"},
+        {"frame with two parents", loaderWithRoots(twoParents).b, "two parents"},
+        {"body joined to itself", loaderWithRoots(selfJoint).b, "to itself"},
+        {"unknown constraint type", loaderWithRoots(unknownJoint).b, "unknown type"},
+        {"unknown constraint priority", loaderWithRoots(unknownPriority).b, "priority"},
+        {"hinge limits swapped", loaderWithRoots(limitsSwapped).b, "minimum exceeds"},
+        {"hinge axis of length zero", loaderWithRoots(zeroAxis).b, "length zero"},
+        {"broad phase of size zero", loaderWithRoots(noBroadPhase).b, "size zero"},
+        {"system listing a shape as a body", loaderWithRoots(systemOfShapes).b, "wrong kind"},
+        {"body cut in its properties", {cutBody.begin(), cutBody.end() - 10}, "count runs past"},
+    };
+    for (BadFile const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        KitReports reports;
+        hkLoader loader;
+        EXPECT_EQ(loadBytes(loader, c.bytes), nullptr);
+        ASSERT_EQ(reports.messages.size(), 1u);
+        EXPECT_NE(reports.messages[0].find(c.report), std::string::npos) << reports.messages[0];
+    }
+}
+
 // A chain of nodes, each the only child of the next, under a scene and one root entry.
 std::vector<std::uint8_t> nodeChain(std::uint32_t levels)
 {
@@ -221,6 +437,19 @@ std::vector<std::uint8_t> nodeChain(std::uint32_t levels)
         file.node({i - 1});
     file.u8(kScene).str("m").u32(levels - 1).u32(0).u32(0).u32(0).u32(0);
     return file.u32(1).str("scene").u32(levels).b;
+}
+
+TEST(SceneFileLoaderTest, VersionOneFilesStillLoad)
+{
+    KitReports reports;
+    hkLoader loader;
+    Bytes file;
+    file.header(2, 1).node({}).u8(kScene).str("m").u32(0).u32(0).u32(0).u32(0).u32(0);
+    hkRootLevelContainer* root = loadBytes(loader, file.u32(1).str("Scene Data").u32(1).b);
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->findObjectByType("hkxScene"), nullptr);
+    EXPECT_EQ(root->findObjectByType("hkpPhysicsData"), nullptr);
+    EXPECT_TRUE(reports.messages.empty());
 }
 
 TEST(SceneFileLoaderTest, NodeTreesDeeperThanTheLimitAreRefused)

@@ -6,7 +6,19 @@
 #include "animkit/hkaMeshBinding.h"
 #include "animkit/hkaSkeleton.h"
 #include "physkit/hkClass.h"
+#include "physkit/hkLocalFrame.h"
 #include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkpConstraintInstance.h"
+#include "physkit/hkpConvexVerticesShape.h"
+#include "physkit/hkpLimitedHingeConstraintData.h"
+#include "physkit/hkpListShape.h"
+#include "physkit/hkpPhysicsData.h"
+#include "physkit/hkpPhysicsSystem.h"
+#include "physkit/hkpPointToPointConstraintData.h"
+#include "physkit/hkpRagdollConstraintData.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpSimpleMeshShape.h"
+#include "physkit/hkpWorld.h"
 #include "physkit/hkxAnimatedFloat.h"
 #include "physkit/hkxAnimatedVector.h"
 #include "physkit/hkxAttributeGroup.h"
@@ -26,8 +38,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace
@@ -225,4 +240,132 @@ TEST_F(SceneToolRoundTripTest, RootObjectsAreFoundByClassInOrder)
     EXPECT_EQ(root->findObjectByType("hkxScene", scene), nullptr);
     EXPECT_EQ(root->findObjectByType("hkxMesh"), nullptr);
     EXPECT_EQ(root->findObjectByType("hkxscene"), nullptr);
+}
+
+TEST_F(SceneToolRoundTripTest, PhysicsDataKeepsBodiesShapesFramesAndConstraints)
+{
+    auto* data = static_cast<hkpPhysicsData*>(root->findObjectByType("hkpPhysicsData"));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->getWorldCinfo()->m_gravity.y, -5.0f);
+    EXPECT_EQ(data->getWorldCinfo()->m_broadPhaseWorldAabb.m_max.x, 250.0f);
+    ASSERT_EQ(data->getPhysicsSystems().size(), 2u);
+    hkpPhysicsSystem const& props = *data->getPhysicsSystems()[0];
+    EXPECT_STREQ(props.getName(), "Props");
+    EXPECT_FALSE(data->getPhysicsSystems()[1]->isActive());
+    ASSERT_EQ(props.getRigidBodies().size(), 5u);
+    ASSERT_EQ(props.getConstraints().size(), 3u);
+
+    // The floor is the prop's own box mesh, in model space (under the parent's yaw of 90 degrees).
+    hkpRigidBody const* floor = data->findRigidBodyByName("Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_TRUE(floor->isFixed());
+    EXPECT_EQ(floor->getCollisionFilterInfo(), 15u);
+    auto const* mesh = static_cast<hkpSimpleMeshShape const*>(floor->getShape());
+    ASSERT_EQ(mesh->getType(), HK_SHAPE_TRIANGLE_MESH);
+    EXPECT_EQ(mesh->getTriangles().size(), 12u);
+    hkAabb box;
+    mesh->getAabb(hkTransform::getIdentity(), 0.0f, box);
+    EXPECT_NEAR(box.m_min.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(box.m_max.y, 3.0f, 1e-4f);
+
+    hkpRigidBody const* post = data->findRigidBodyByName("Post");
+    auto const* list = static_cast<hkpListShape const*>(post->getShape());
+    ASSERT_EQ(list->getType(), HK_SHAPE_LIST);
+    ASSERT_EQ(list->getNumChildShapes(), 2);
+    EXPECT_EQ(list->getChildShape(0)->getType(), HK_SHAPE_CONVEX_TRANSLATE);
+    EXPECT_EQ(list->getChildShape(1)->getType(), HK_SHAPE_CONVEX_TRANSFORM);
+    EXPECT_EQ(post->getProperty(666).getInt(), -3);
+    EXPECT_EQ(post->getProperty(673).getReal(), 1.5f);
+    ASSERT_NE(post->getLocalFrame(), nullptr);
+    EXPECT_STREQ(post->getLocalFrame()->getName(), "Base");
+    EXPECT_EQ(post->getLocalFrame()->getNumChildFrames(), 2);
+    hkLocalFrame const* top = post->getLocalFrame()->getDescendantByName("Top");
+    ASSERT_NE(top, nullptr);
+    hkTransform toRoot;
+    top->getTransformToRoot(toRoot);
+    EXPECT_EQ(toRoot.m_translation.y, 2.0f);
+
+    hkpRigidBody const* ball = data->findRigidBodyByName("Ball");
+    EXPECT_EQ(ball->getMotionType(), hkpMotion::MOTION_DYNAMIC);
+    EXPECT_EQ(ball->getCollisionFilterInfo(), 4u);
+    EXPECT_FLOAT_EQ(ball->getMass(), 2.0f);
+    hkMatrix3 inertia;
+    ball->getInertiaLocal(inertia);
+    EXPECT_NEAR(inertia.m_col0.x, 0.4f * 2.0f * 0.25f * 0.25f, 1e-5f);
+    EXPECT_EQ(ball->getPosition().y, 5.0f);
+    EXPECT_NEAR(ball->getLinearVelocity().x, 1.0f, 1e-6f);
+    EXPECT_EQ(data->findRigidBodyByName("Pill")->getShape()->getType(), HK_SHAPE_CAPSULE);
+    hkpRigidBody const* gem = data->findRigidBodyByName("Gem");
+    EXPECT_EQ(gem->getMotionType(), hkpMotion::MOTION_KEYFRAMED);
+    std::vector<hkVector4> corners;
+    static_cast<hkpConvexVerticesShape const*>(gem->getShape())->getOriginalVertices(corners);
+    EXPECT_EQ(corners.size(), 4u);
+
+    // Joints authored in the world are kept in each body's space.
+    auto const& joints = props.getConstraints();
+    auto const* ragdoll = static_cast<hkpRagdollConstraintData const*>(joints[0]->getData());
+    ASSERT_EQ(joints[0]->getType(), hkpConstraintData::CONSTRAINT_TYPE_RAGDOLL);
+    EXPECT_EQ(joints[0]->getEntityA(), ball);
+    EXPECT_FLOAT_EQ(ragdoll->getConeAngularLimit(), 0.8f);
+    EXPECT_NEAR(ragdoll->getConstraintFrameA().m_translation.y, -1.0f, 1e-6f);
+    EXPECT_NEAR(ragdoll->getConstraintFrameA().m_rotation.m_col0.y, 1.0f, 1e-6f);
+    auto const* hinge = static_cast<hkpLimitedHingeConstraintData const*>(joints[1]->getData());
+    ASSERT_EQ(joints[1]->getType(), hkpConstraintData::CONSTRAINT_TYPE_LIMITEDHINGE);
+    EXPECT_EQ(joints[1]->getEntityB(), nullptr);
+    EXPECT_EQ(hinge->getMaxAngularLimit(), 1.0f);
+    auto const* point = static_cast<hkpPointToPointConstraintData const*>(joints[2]->getData());
+    EXPECT_NEAR(point->getPivotA().x, 1.0f, 1e-6f);
+    EXPECT_NEAR(point->getPivotB().y, 1.0f, 1e-6f);
+}
+
+TEST_F(SceneToolRoundTripTest, LoadedBodiesBelongToTheLoaderAndTheirCopiesSimulate)
+{
+    auto* data = static_cast<hkpPhysicsData*>(root->findObjectByType("hkpPhysicsData"));
+    ASSERT_NE(data, nullptr);
+    KitReports reports;
+    // References on loaded objects change nothing: the loader frees them, once.
+    hkpRigidBody* ball = data->findRigidBodyByName("Ball");
+    ball->removeReference();
+    ball->removeReference();
+    EXPECT_STREQ(data->findRigidBodyByName("Ball")->getName(), "Ball");
+
+    auto* world = new hkpWorld(*data->getWorldCinfo());
+    hkpPhysicsSystem* copy = data->getPhysicsSystems()[0]->clone();
+    world->addPhysicsSystem(copy);
+    for (int i = 0; i < 30; ++i)
+        world->stepDeltaTime(1.0f / 30.0f);
+    for (hkpRigidBody* body : copy->getRigidBodies())
+        EXPECT_TRUE(std::isfinite(body->getPosition().y)) << body->getName();
+    EXPECT_LT(copy->getRigidBodies()[2]->getPosition().y, 5.0f);
+    world->removePhysicsSystem(copy);
+    copy->removeReference();
+    world->removeReference();
+    EXPECT_TRUE(reports.messages.empty());
+}
+
+TEST(SceneToolPhysicsTest, DescriptionsItCannotWriteWholeWriteNothing)
+{
+    struct Case
+    {
+        char const* what;
+        char const* body;
+    } const cases[] = {
+        {"a mesh of no node", R"(<body name="A"><mesh node="Nowhere"/></body>)"},
+        {"a body without shape", R"(<body name="A"/>)"},
+        {"two bodies of one name", R"(<body name="A"><sphere/></body><body name="A"><sphere/></body>)"},
+        {"a joint to a body of no name",
+         R"(<body name="A"><sphere/></body><constraint type="point" a="A" b="B"/>)"},
+        {"a property without value", R"(<body name="A"><sphere/><property key="666"/></body>)"},
+    };
+    std::string const out = ::testing::TempDir() + "refused.hkx";
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string const in = ::testing::TempDir() + "refused.xml";
+        std::ofstream(in) << "<scene><physics><system name=\"S\">" << c.body << "</system></physics></scene>";
+        std::remove(out.c_str());
+        EXPECT_NE(std::system((std::string(ZK_SCENETOOL) + " " + in + " " + out + " 2>/dev/null").c_str()),
+                  0);
+        EXPECT_FALSE(std::ifstream(out).good());
+    }
 }
