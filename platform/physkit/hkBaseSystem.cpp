@@ -28,7 +28,8 @@ BaseSystem& baseSystem()
 }
 
 // The simulation frees without a size, so each block starts with a header naming its size and
-// the thread memory it came from. 16 bytes keep the block's own alignment.
+// the thread memory it came from, or no memory for a block taken from the system while the kit is
+// not started. 16 bytes keep the block's own alignment.
 struct BlockHeader
 {
     hkThreadMemory* memory;
@@ -39,9 +40,10 @@ static_assert(sizeof(BlockHeader) <= kHeaderSize);
 
 void* allocateForSimulation(std::size_t size)
 {
-    hkThreadMemory* memory = &hkThreadMemory::getInstance();
+    hkThreadMemory* memory = hkBaseSystem::isInitialized() ? &hkThreadMemory::getInstance() : nullptr;
     int const total = static_cast<int>(size + kHeaderSize);
-    auto* block = static_cast<unsigned char*>(memory->allocateChunk(total, HK_MEMORY_CLASS_DYNAMICS));
+    auto* block = static_cast<unsigned char*>(
+        memory ? memory->allocateChunk(total, HK_MEMORY_CLASS_DYNAMICS) : std::malloc(size + kHeaderSize));
     if (!block)
         return nullptr;
     *reinterpret_cast<BlockHeader*>(block) = {memory, total};
@@ -54,8 +56,18 @@ void freeForSimulation(void* p)
         return;
     unsigned char* block = static_cast<unsigned char*>(p) - kHeaderSize;
     BlockHeader const header = *reinterpret_cast<BlockHeader*>(block);
-    header.memory->deallocateChunk(block, header.size, HK_MEMORY_CLASS_DYNAMICS);
+    if (header.memory)
+        header.memory->deallocateChunk(block, header.size, HK_MEMORY_CLASS_DYNAMICS);
+    else
+        std::free(block);
 }
+
+// The simulation's allocator is ours from before the first object is made, so an object made
+// before the kit starts (a scene file loaded early) is freed the way it was taken, whenever it goes.
+struct SimulationAllocatorInstaller
+{
+    SimulationAllocatorInstaller() { btAlignedAllocSetCustom(&allocateForSimulation, &freeForSimulation); }
+} const sSimulationAllocatorInstaller;
 } // namespace
 
 hkResult hkBaseSystem::init(hkPoolMemory* memory, hkThreadMemory* threadMemory, hkOutputFunc output, void* user)
@@ -68,7 +80,6 @@ hkResult hkBaseSystem::init(hkPoolMemory* memory, hkThreadMemory* threadMemory, 
     memory->addReference();
     threadMemory->addReference();
     baseSystem() = {memory, threadMemory, output, user};
-    btAlignedAllocSetCustom(&allocateForSimulation, &freeForSimulation);
     return HK_SUCCESS;
 }
 
