@@ -3,7 +3,7 @@
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonUtils.h"
-#include "animphys/hkaRagdollInstance.h"
+#include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpKeyFrameUtility.h"
 #include "physkit/hkpRigidBody.h"
 

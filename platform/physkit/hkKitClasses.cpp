@@ -8,6 +8,7 @@
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonMapper.h"
 #include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkxAnimatedFloat.h"
 #include "physkit/hkxAnimatedVector.h"
 #include "physkit/hkxAttributeGroup.h"
@@ -46,3 +47,4 @@ HK_KIT_CLASS(hkaSkeleton);
 HK_KIT_CLASS(hkaMeshBinding);
 HK_KIT_CLASS(hkaBoneAttachment);
 HK_KIT_CLASS(hkaSkeletonMapper);
+HK_KIT_CLASS(hkaRagdollInstance);

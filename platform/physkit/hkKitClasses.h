@@ -23,3 +23,4 @@ extern hkClass const hkaSkeletonClass;
 extern hkClass const hkaMeshBindingClass;
 extern hkClass const hkaBoneAttachmentClass;
 extern hkClass const hkaSkeletonMapperClass;
+extern hkClass const hkaRagdollInstanceClass;

@@ -1,9 +1,14 @@
 #include "physkit/hkLoaderArena.h"
 
+#include "physkit/hkReferencedObject.h"
+
 #include <cstring>
 
 hkLoader::Arena::~Arena()
 {
+    // Counted objects go first: they may point into the blocks.
+    for (auto it = m_counted.rbegin(); it != m_counted.rend(); ++it)
+        (*it)->removeReference();
     for (Block const& block : m_blocks)
         ::operator delete(block.memory, std::align_val_t(block.alignment));
 }
@@ -21,4 +26,6 @@ void hkLoader::Arena::adopt(Arena& other)
 {
     m_blocks.insert(m_blocks.end(), other.m_blocks.begin(), other.m_blocks.end());
     other.m_blocks.clear();
+    m_counted.insert(m_counted.end(), other.m_counted.begin(), other.m_counted.end());
+    other.m_counted.clear();
 }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+class hkReferencedObject;
+
 // The memory of everything a loader loaded: plain records, arrays and strings, freed together.
 class hkLoader::Arena
 {
@@ -34,7 +36,10 @@ public:
         return array;
     }
 
-    // Takes over every block of other.
+    // A counted object loaded with the file: its reference is dropped with the arena.
+    void keep(hkReferencedObject* object) { m_counted.push_back(object); }
+
+    // Takes over every block and counted object of other.
     void adopt(Arena& other);
 
 private:
@@ -44,4 +49,5 @@ private:
         std::size_t alignment;
     };
     std::vector<Block> m_blocks;
+    std::vector<hkReferencedObject*> m_counted;
 };

@@ -6,7 +6,7 @@
 namespace hkSceneFileFormat
 {
 constexpr char kMagic[4] = {'Z', 'K', 'H', 'X'};
-// The newest version written. Version 3 adds skeleton mappers; version 2's records come from the
+// The newest version written. Version 3 adds skeleton mappers and ragdolls; version 2's records come from the
 // physics records' work and are read once they join.
 constexpr std::uint32_t kVersion = 3;
 // The oldest version read.
@@ -46,5 +46,6 @@ enum Kind : std::uint8_t
     kLastKind = kAnimationContainer,
     // Animation records from version 3 on, numbered apart from the physics records.
     kSkeletonMapper = 40,
+    kRagdollInstance = 41,
 };
 } // namespace hkSceneFileFormat

@@ -68,7 +68,8 @@ constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
                                                           kMeshBinding,
                                                           kBoneAttachment,
                                                           kAnimationContainer,
-                                                          kSkeletonMapper};
+                                                          kSkeletonMapper,
+                                                          kRagdollInstance};
 } // namespace
 
 hkSceneFileReader::hkSceneFileReader(std::uint8_t const* data, std::size_t size, hkLoader::Arena& arena)
@@ -273,6 +274,8 @@ hkClass const* hkSceneFileReader::classOf(std::uint8_t kind)
     };
     if (kind == kSkeletonMapper)
         return &hkaSkeletonMapperClass;
+    if (kind == kRagdollInstance)
+        return &hkaRagdollInstanceClass;
     if (kind < kFastMeshBuffer || kind > kVertexColorBuffer)
         return kitClasses[kind];
     // The engine's classes: its own records when it registered them, else records of the name.
@@ -392,6 +395,9 @@ bool hkSceneFileReader::readObject(std::uint8_t kind, void*& record)
         break;
     case kSkeletonMapper:
         record = readSkeletonMapper();
+        break;
+    case kRagdollInstance:
+        record = readRagdollInstance();
         break;
     default:
         return fail("an object of an unknown kind");

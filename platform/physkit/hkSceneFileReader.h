@@ -83,6 +83,12 @@ private:
     void* readSkeletonMapper();
     bool mapperBone(hkaSkeleton const& skeleton, hkInt16& out);
     bool mapperTransform(hkQsTransform& out);
+    // Ragdolls (hkSceneFileReaderRagdolls.cpp).
+    void* readRagdollInstance();
+    bool ragdollBody(hkQsTransform const& worldFromBone, class hkpRigidBody*& out);
+    bool ragdollJoint(hkaSkeleton const& skeleton, std::vector<class hkpRigidBody*> const& bodies,
+                      std::vector<bool>& jointed, class hkpConstraintInstance*& out);
+    bool finiteVector(hkVector4& out);
     hkRootLevelContainer* readRoots();
 
     std::uint8_t const* m_data;

@@ -1,7 +1,7 @@
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
-#include "animphys/hkaRagdollInstance.h"
+#include "physkit/hkaRagdollInstance.h"
 #include "animphys/hkaRagdollRigidBodyController.h"
 #include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpRagdollConstraintData.h"

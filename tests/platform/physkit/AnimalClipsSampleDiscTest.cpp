@@ -9,6 +9,8 @@
 #include "animkit/hkaSkeletonMapper.h"
 #include "animkit/hkaSkeletonUtils.h"
 #include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkaRagdollInstance.h"
+#include "physkit/hkpRigidBody.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +77,7 @@ TEST(AnimalClipsSampleDiscTest, TheWalkAndRunCarryFootstepSounds)
     }
 }
 
-TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsAndMapsTheirReferencePosesOntoEachOther)
+TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsTheRagdollAndMappersBetweenTheirReferencePoses)
 {
     KitReports reports;
     hkLoader loader;
@@ -114,6 +116,17 @@ TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsAndMapsTheirReferencePos
     toRagdoll->mapPose(animalModel.data(), ragdoll.m_referencePose, mapped.data(), hkaSkeletonMapper::REFERENCE_POSE);
     for (std::size_t bone = 0; bone < mapped.size(); ++bone)
         EXPECT_TRUE(mapped[bone].isApproximatelyEqual(ragdollModel[bone], 1e-4f)) << bone;
+    auto* ragdollInstance = static_cast<hkaRagdollInstance*>(root->findObjectByType("hkaRagdollInstance"));
+    ASSERT_NE(ragdollInstance, nullptr);
+    EXPECT_EQ(ragdollInstance->getSkeleton(), &ragdoll);
+    EXPECT_EQ(ragdollInstance->getNumBones(), 10);
+    EXPECT_EQ(ragdollInstance->getConstraintArray().size(), 9u);
+    EXPECT_FLOAT_EQ(ragdollInstance->getRigidBodyOfBone(0)->getMass(), 40.0f);
+    std::vector<hkQsTransform> bodies(10);
+    ragdollInstance->getPoseModelSpace(bodies.data(), hkQsTransform());
+    for (std::size_t bone = 0; bone < bodies.size(); ++bone)
+        EXPECT_TRUE(bodies[bone].isApproximatelyEqual(ragdollModel[bone], 1e-4f)) << bone;
+
     std::vector<hkQsTransform> back = animalModel;
     toAnimal->mapPose(ragdollModel.data(), animal.m_referencePose, back.data(), hkaSkeletonMapper::CURRENT_POSE);
     for (std::size_t bone = 0; bone < back.size(); ++bone)

@@ -1,4 +1,4 @@
-#include "animphys/hkaRagdollInstance.h"
+#include "physkit/hkaRagdollInstance.h"
 
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaSkeleton.h"
