@@ -45,9 +45,11 @@ struct AnimationBenchClip
             {
                 hkQsTransform& key = keys[static_cast<std::size_t>(b * kKeys + k)];
                 key.m_translation = {0, 0.1f, 0.05f * std::sin(phase + static_cast<float>(k)), 0};
-                key.m_rotation.setAxisAngle({0, 0, 1, 0}, 0.3f * std::sin(phase + 0.6f * static_cast<float>(k + b)));
+                key.m_rotation.setAxisAngle({0, 0, 1, 0},
+                                            0.3f * std::sin(phase + 0.6f * static_cast<float>(k + b)));
             }
-            tracks[static_cast<std::size_t>(b)] = {times.data(), &keys[static_cast<std::size_t>(b * kKeys)], kKeys};
+            tracks[static_cast<std::size_t>(b)] = {times.data(), &keys[static_cast<std::size_t>(b * kKeys)],
+                                                   kKeys};
             bones[static_cast<std::size_t>(b)] = static_cast<hkInt16>(b);
         }
         clip.m_duration = 1.0f;
@@ -102,10 +104,11 @@ struct AnimationBenchScene
             {
                 float const f = static_cast<float>(v);
                 auto const bone = [](unsigned int n) { return n % kBones; };
-                animal.vertices[v] = {{std::sin(f), std::cos(f), f * 0.001f},
-                                      {0, 1, 0},
-                                      {f * 0.01f, 0.5f},
-                                      {{100, 80, 50, 25}, {bone(v), bone(v + 7), bone(v + 13), bone(v + 29)}}};
+                animal.vertices[v] = {
+                    {std::sin(f), std::cos(f), f * 0.001f},
+                    {0, 1, 0},
+                    {f * 0.01f, 0.5f},
+                    {{100, 80, 50, 25}, {bone(v), bone(v + 7), bone(v + 13), bone(v + 29)}}};
             }
             auto const* base = reinterpret_cast<unsigned char const*>(animal.vertices.data());
             animal.in.vertexCount = kVertices;
@@ -113,8 +116,8 @@ struct AnimationBenchScene
             animal.in.normals = base + offsetof(AnimationBenchVertex, normal);
             animal.in.weights = base + offsetof(AnimationBenchVertex, weights);
             animal.in.texCoords = base + offsetof(AnimationBenchVertex, uv);
-            animal.in.positionStride = animal.in.normalStride = animal.in.weightStride = animal.in.texCoordStride =
-                sizeof(AnimationBenchVertex);
+            animal.in.positionStride = animal.in.normalStride = animal.in.weightStride =
+                animal.in.texCoordStride = sizeof(AnimationBenchVertex);
             animal.in.texCoordSets = 1;
         }
     }
@@ -134,7 +137,8 @@ void BM_AnimalsFrame(benchmark::State& state)
             hkaPoseBlend::blend(kBones, animal.a.data(), animal.b.data(), 0.4f, animal.a.data());
             hkaSkeletonUtils::transformLocalPoseToModelPose(kBones, scene.parents.data(), animal.a.data(),
                                                             animal.model.data());
-            ZKFastSkinner::buildJointMatrices(animal.model.data(), kBones, animal.bindings.data(), animal.joints.data());
+            ZKFastSkinner::buildJointMatrices(animal.model.data(), kBones, animal.bindings.data(),
+                                              animal.joints.data());
             ZKFastSkinner::skinStreamed(animal.joints.data(), animal.in, animal.out.data());
             benchmark::DoNotOptimize(animal.out.data());
         }
@@ -154,7 +158,8 @@ void BM_PlainQuaternionAndVectorLoop(benchmark::State& state)
         keys[i] = std::sin(static_cast<float>(i));
     std::vector<float> out(kVertices * 3);
     float const m[12] = {1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3};
-    auto lerp = [](float const* p, float const* q, float t, float* r) {
+    auto lerp = [](float const* p, float const* q, float t, float* r)
+    {
         float n = 0;
         for (int c = 0; c < 4; ++c)
         {
@@ -194,8 +199,9 @@ void BM_PlainQuaternionAndVectorLoop(benchmark::State& state)
             for (unsigned int v = 0; v < kVertices; ++v)
                 for (int influence = 0; influence < 4; ++influence)
                     for (int r = 0; r < 3; ++r)
-                        out[v * 3 + static_cast<unsigned int>(r)] +=
-                            m[r * 4] * model[0] + m[r * 4 + 1] * model[1] + m[r * 4 + 2] * model[2] + m[r * 4 + 3];
+                        out[v * 3 + static_cast<unsigned int>(r)] += m[r * 4] * model[0] +
+                                                                     m[r * 4 + 1] * model[1] +
+                                                                     m[r * 4 + 2] * model[2] + m[r * 4 + 3];
             benchmark::DoNotOptimize(out.data());
         }
         benchmark::ClobberMemory();

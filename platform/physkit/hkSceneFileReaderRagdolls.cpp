@@ -137,8 +137,8 @@ bool hkSceneFileReader::ragdollJoint(hkaSkeleton const& skeleton, std::vector<hk
     data->setTwistMaxAngularLimit(limits[2]);
     data->setPlaneMinAngularLimit(limits[3]);
     data->setPlaneMaxAngularLimit(limits[4]);
-    out = new hkpConstraintInstance(bodies[static_cast<std::size_t>(skeleton.m_parentIndices[child])], bodies[child],
-                                    data);
+    out = new hkpConstraintInstance(bodies[static_cast<std::size_t>(skeleton.m_parentIndices[child])],
+                                    bodies[child], data);
     data->removeReference();
     return true;
 }
@@ -157,7 +157,8 @@ void* hkSceneFileReader::readRagdollInstance()
                                                     skeleton->m_referencePose, model.data());
     std::vector<hkpRigidBody*> bodies;
     std::vector<hkpConstraintInstance*> joints;
-    auto release = [&] {
+    auto release = [&]
+    {
         for (hkpConstraintInstance* joint : joints)
             joint->removeReference();
         for (hkpRigidBody* body : bodies)

@@ -45,7 +45,8 @@ private:
     // Ragdolls (SceneBuilderRagdolls.cpp).
     bool ragdoll(ZKUXMLNode const& element);
     bool ragdollBody(ZKUXMLNode const& element, SceneFileWriter::RagdollBody& out);
-    bool ragdollJoint(ZKUXMLNode const& element, Skeleton const& skeleton, SceneFileWriter::RagdollJoint& out);
+    bool ragdollJoint(ZKUXMLNode const& element, Skeleton const& skeleton,
+                      SceneFileWriter::RagdollJoint& out);
 
     SceneFileWriter m_writer;
     bool m_failed = false;

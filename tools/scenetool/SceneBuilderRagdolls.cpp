@@ -33,19 +33,22 @@ bool SceneBuilder::ragdollBody(ZKUXMLNode const& e, SceneFileWriter::RagdollBody
     if (shape == "sphere")
     {
         out.shape = 1;
-        ok = ok && sceneBuilderRagdollNumbers(e, "centre", out.a, 3) && sceneBuilderRagdollNumbers(e, "radius", &out.radius, 1);
+        ok = ok && sceneBuilderRagdollNumbers(e, "centre", out.a, 3) &&
+             sceneBuilderRagdollNumbers(e, "radius", &out.radius, 1);
     }
     else if (shape == "capsule")
     {
         out.shape = 2;
-        ok = ok && sceneBuilderRagdollNumbers(e, "from", out.a, 3) && sceneBuilderRagdollNumbers(e, "to", out.b, 3) &&
+        ok = ok && sceneBuilderRagdollNumbers(e, "from", out.a, 3) &&
+             sceneBuilderRagdollNumbers(e, "to", out.b, 3) &&
              sceneBuilderRagdollNumbers(e, "radius", &out.radius, 1);
     }
     else if (shape == "box")
     {
         out.shape = 3;
         out.radius = 0.01f;
-        ok = ok && sceneBuilderRagdollNumbers(e, "centre", out.a, 3) && sceneBuilderRagdollNumbers(e, "size", out.b, 3);
+        ok = ok && sceneBuilderRagdollNumbers(e, "centre", out.a, 3) &&
+             sceneBuilderRagdollNumbers(e, "size", out.b, 3);
         for (float& half : out.b)
             half *= 0.5f;
     }
@@ -57,13 +60,16 @@ bool SceneBuilder::ragdollBody(ZKUXMLNode const& e, SceneFileWriter::RagdollBody
     return ok || fail("ragdoll: a body needs a shape (sphere, capsule, box), its sizes and a mass");
 }
 
-bool SceneBuilder::ragdollJoint(ZKUXMLNode const& e, Skeleton const& skeleton, SceneFileWriter::RagdollJoint& out)
+bool SceneBuilder::ragdollJoint(ZKUXMLNode const& e, Skeleton const& skeleton,
+                                SceneFileWriter::RagdollJoint& out)
 {
     float twist[2] = {}, plane[2] = {};
     if (!mapperBone(skeleton, sceneBuilderRagdollText(e, "bone"), "a ragdoll joint", out.bone) ||
         !sceneBuilderRagdollNumbers(e, "twistAxis", out.twistAxis, 3) ||
-        !sceneBuilderRagdollNumbers(e, "planeAxis", out.planeAxis, 3) || !sceneBuilderRagdollNumbers(e, "cone", &out.cone, 1) ||
-        !sceneBuilderRagdollNumbers(e, "twist", twist, 2) || !sceneBuilderRagdollNumbers(e, "plane", plane, 2))
+        !sceneBuilderRagdollNumbers(e, "planeAxis", out.planeAxis, 3) ||
+        !sceneBuilderRagdollNumbers(e, "cone", &out.cone, 1) ||
+        !sceneBuilderRagdollNumbers(e, "twist", twist, 2) ||
+        !sceneBuilderRagdollNumbers(e, "plane", plane, 2))
         return fail("ragdoll: a joint needs a bone, twistAxis, planeAxis, cone, twist and plane");
     out.twistMin = twist[0];
     out.twistMax = twist[1];

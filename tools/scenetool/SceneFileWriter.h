@@ -83,7 +83,8 @@ public:
         float twistAxis[3] = {}, planeAxis[3] = {};
         float cone = 0, twistMin = 0, twistMax = 0, planeMin = 0, planeMax = 0;
     };
-    Ref ragdollInstance(Ref skeleton, std::vector<RagdollBody> const& bodies, std::vector<RagdollJoint> const& joints);
+    Ref ragdollInstance(Ref skeleton, std::vector<RagdollBody> const& bodies,
+                        std::vector<RagdollJoint> const& joints);
 
     void root(std::string const& name, Ref object);
     // The whole file; false (with a message on standard error) when a name or array was too long.
