@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     hkRootLevelContainer* root = loadBytes(loader, std::vector<std::uint8_t>(data, data + size));
     if (!root)
         return 0;
-    if (auto* container = static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer")))
+    if (auto* container =
+            static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer")))
         for (int b = 0; b < container->m_numBindings; ++b)
             if (container->m_bindings[b] && container->m_bindings[b]->m_animation)
                 animationFileFuzzPlay(*container->m_bindings[b]);

@@ -18,7 +18,8 @@ void* hkLifoAllocator::blockAlloc(std::size_t bytes)
     std::size_t const rounded = roundUp(bytes);
     if (rounded > m_size - m_used || rounded < bytes)
     {
-        std::fprintf(stderr, "hkLifoAllocator: %zu bytes do not fit in the %zu left\n", bytes, m_size - m_used);
+        std::fprintf(stderr, "hkLifoAllocator: %zu bytes do not fit in the %zu left\n", bytes,
+                     m_size - m_used);
         return nullptr;
     }
     void* block = base() + m_used;

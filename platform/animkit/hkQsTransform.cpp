@@ -46,17 +46,19 @@ void hkQsTransform::setInverse(hkQsTransform const& t)
     result.m_rotation.setInverse(t.m_rotation);
     result.m_scale = {1.0f / t.m_scale.x, 1.0f / t.m_scale.y, 1.0f / t.m_scale.z, 0.0f};
     hkVector4 const back = result.m_rotation.rotate(t.m_translation);
-    result.m_translation = {-back.x * result.m_scale.x, -back.y * result.m_scale.y, -back.z * result.m_scale.z, 0.0f};
+    result.m_translation = {-back.x * result.m_scale.x, -back.y * result.m_scale.y,
+                            -back.z * result.m_scale.z, 0.0f};
     *this = result;
 }
 
 void hkQsTransform::setInterpolate(hkQsTransform const& a, hkQsTransform const& b, hkReal t)
 {
     hkReal const s = 1.0f - t;
-    m_translation = {a.m_translation.x * s + b.m_translation.x * t, a.m_translation.y * s + b.m_translation.y * t,
+    m_translation = {a.m_translation.x * s + b.m_translation.x * t,
+                     a.m_translation.y * s + b.m_translation.y * t,
                      a.m_translation.z * s + b.m_translation.z * t, 0.0f};
-    m_scale = {a.m_scale.x * s + b.m_scale.x * t, a.m_scale.y * s + b.m_scale.y * t, a.m_scale.z * s + b.m_scale.z * t,
-               0.0f};
+    m_scale = {a.m_scale.x * s + b.m_scale.x * t, a.m_scale.y * s + b.m_scale.y * t,
+               a.m_scale.z * s + b.m_scale.z * t, 0.0f};
     m_rotation.setSlerp(a.m_rotation, b.m_rotation, t);
 }
 

@@ -79,7 +79,8 @@ void hkQuaternion::decomposeRestAxis(hkVector4 const& axis, hkQuaternion& restOu
 void hkQuaternion::setShortestRotationDamped(hkReal gain, hkVector4 const& from, hkVector4 const& to)
 {
     hkReal const cosine = from.x * to.x + from.y * to.y + from.z * to.z;
-    hkVector4 axis{from.y * to.z - from.z * to.y, from.z * to.x - from.x * to.z, from.x * to.y - from.y * to.x, 0.0f};
+    hkVector4 axis{from.y * to.z - from.z * to.y, from.z * to.x - from.x * to.z,
+                   from.x * to.y - from.y * to.x, 0.0f};
     hkReal length = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
     hkReal const fullAngle = std::atan2(length, cosine);
     if (length < 1e-6f)
@@ -90,7 +91,8 @@ void hkQuaternion::setShortestRotationDamped(hkReal gain, hkVector4 const& from,
             return;
         }
         // Opposite directions: any axis across from is a shortest one.
-        axis = std::fabs(from.x) < 0.9f ? hkVector4{0.0f, from.z, -from.y, 0.0f} : hkVector4{-from.z, 0.0f, from.x, 0.0f};
+        axis = std::fabs(from.x) < 0.9f ? hkVector4{0.0f, from.z, -from.y, 0.0f}
+                                        : hkVector4{-from.z, 0.0f, from.x, 0.0f};
         length = std::sqrt(axis.x * axis.x + axis.y * axis.y + axis.z * axis.z);
     }
     hkReal const angle = fullAngle * gain;
@@ -118,5 +120,6 @@ hkVector4 hkQuaternion::rotateInverse(hkVector4 const& v) const
 
 hkReal hkQuaternion::dot(hkQuaternion const& other) const
 {
-    return m_vec.x * other.m_vec.x + m_vec.y * other.m_vec.y + m_vec.z * other.m_vec.z + m_vec.w * other.m_vec.w;
+    return m_vec.x * other.m_vec.x + m_vec.y * other.m_vec.y + m_vec.z * other.m_vec.z +
+           m_vec.w * other.m_vec.w;
 }

@@ -22,8 +22,8 @@ void hkaPoseBlend::blendMasked(int numBones, hkQsTransform const* a, hkQsTransfo
     }
 }
 
-void hkaPoseBlend::addAdditive(int numBones, hkQsTransform const* base, hkQsTransform const* additive, hkReal weight,
-                               hkQsTransform* out)
+void hkaPoseBlend::addAdditive(int numBones, hkQsTransform const* base, hkQsTransform const* additive,
+                               hkReal weight, hkQsTransform* out)
 {
     hkQsTransform const none;
     for (int i = 0; i < numBones; ++i)
@@ -31,12 +31,13 @@ void hkaPoseBlend::addAdditive(int numBones, hkQsTransform const* base, hkQsTran
         hkQsTransform part;
         part.setInterpolate(none, additive[i], weight);
         hkQsTransform sum = base[i];
-        sum.m_translation = {sum.m_translation.x + part.m_translation.x, sum.m_translation.y + part.m_translation.y,
+        sum.m_translation = {sum.m_translation.x + part.m_translation.x,
+                             sum.m_translation.y + part.m_translation.y,
                              sum.m_translation.z + part.m_translation.z, 0.0f};
         sum.m_rotation.setMul(base[i].m_rotation, part.m_rotation);
         sum.m_rotation.normalize();
-        sum.m_scale = {sum.m_scale.x * part.m_scale.x, sum.m_scale.y * part.m_scale.y, sum.m_scale.z * part.m_scale.z,
-                       0.0f};
+        sum.m_scale = {sum.m_scale.x * part.m_scale.x, sum.m_scale.y * part.m_scale.y,
+                       sum.m_scale.z * part.m_scale.z, 0.0f};
         out[i] = sum;
     }
 }

@@ -16,6 +16,6 @@ public:
                             hkReal const* boneWeights, int numBoneWeights, hkQsTransform* out);
     // Adds a difference pose onto base by weight: the translation is added, the rotation is turned
     // further in the bone's own frame and the scale multiplied, each by the weighted part.
-    static void addAdditive(int numBones, hkQsTransform const* base, hkQsTransform const* additive, hkReal weight,
-                            hkQsTransform* out);
+    static void addAdditive(int numBones, hkQsTransform const* base, hkQsTransform const* additive,
+                            hkReal weight, hkQsTransform* out);
 };

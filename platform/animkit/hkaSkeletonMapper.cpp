@@ -18,27 +18,30 @@ bool hkaSkeletonMapperDirection(hkVector4 const& from, hkVector4 const& to, hkVe
 }
 } // namespace
 
-void hkaSkeletonMapper::mapPose(hkQsTransform const* poseAModelSpace, hkQsTransform const* originalPoseBLocalSpace,
+void hkaSkeletonMapper::mapPose(hkQsTransform const* poseAModelSpace,
+                                hkQsTransform const* originalPoseBLocalSpace,
                                 hkQsTransform* poseBModelSpaceInOut, ConstraintSource source) const
 {
     hkaSkeleton const& skeletonB = *m_mapping.m_skeletonB;
     int const numBones = skeletonB.m_numBones;
     std::vector<hkQsTransform> localB(originalPoseBLocalSpace, originalPoseBLocalSpace + numBones);
     if (source == CURRENT_POSE)
-        hkaSkeletonUtils::transformModelPoseToLocalPose(numBones, skeletonB.m_parentIndices, poseBModelSpaceInOut,
-                                                        localB.data());
+        hkaSkeletonUtils::transformModelPoseToLocalPose(numBones, skeletonB.m_parentIndices,
+                                                        poseBModelSpaceInOut, localB.data());
     std::vector<bool> placed(numBones, false);
     for (int i = 0; i < m_mapping.m_numSimpleMappings; ++i)
     {
         SimpleMapping const& simple = m_mapping.m_simpleMappings[i];
-        poseBModelSpaceInOut[simple.m_boneB].setMul(poseAModelSpace[simple.m_boneA], simple.m_aFromBTransform);
+        poseBModelSpaceInOut[simple.m_boneB].setMul(poseAModelSpace[simple.m_boneA],
+                                                    simple.m_aFromBTransform);
         placed[simple.m_boneB] = true;
     }
     for (int bone = 0; bone < numBones; ++bone)
     {
         for (int c = 0; c < m_mapping.m_numChainMappings; ++c)
             if (m_mapping.m_chainMappings[c].m_startBoneB == bone)
-                solveChain(m_mapping.m_chainMappings[c], poseAModelSpace, localB.data(), poseBModelSpaceInOut, placed);
+                solveChain(m_mapping.m_chainMappings[c], poseAModelSpace, localB.data(), poseBModelSpaceInOut,
+                           placed);
         if (placed[bone])
             continue;
         int const parent = skeletonB.m_parentIndices[bone];
@@ -50,14 +53,16 @@ void hkaSkeletonMapper::mapPose(hkQsTransform const* poseAModelSpace, hkQsTransf
 }
 
 void hkaSkeletonMapper::solveChain(ChainMapping const& chain, hkQsTransform const* poseAModelSpace,
-                                   hkQsTransform const* localB, hkQsTransform* modelB, std::vector<bool>& placed) const
+                                   hkQsTransform const* localB, hkQsTransform* modelB,
+                                   std::vector<bool>& placed) const
 {
     std::vector<hkInt16> bones;
     if (!hkaSkeletonUtils::getBoneChain(*m_mapping.m_skeletonB, chain.m_startBoneB, chain.m_endBoneB, bones))
         return;
     hkQsTransform& start = modelB[bones.front()];
     start.setMul(poseAModelSpace[chain.m_startBoneA], chain.m_startAFromBTransform);
-    auto followChain = [&] {
+    auto followChain = [&]
+    {
         for (std::size_t k = 1; k < bones.size(); ++k)
             modelB[bones[k]].setMul(modelB[bones[k - 1]], localB[bones[k]]);
     };
@@ -66,7 +71,8 @@ void hkaSkeletonMapper::solveChain(ChainMapping const& chain, hkQsTransform cons
     target.setMul(poseAModelSpace[chain.m_endBoneA], chain.m_endAFromBTransform);
     // The chain keeps its shape and swings about its start until its end points at the target.
     hkVector4 now, wanted;
-    if (bones.size() > 1 && hkaSkeletonMapperDirection(start.m_translation, modelB[bones.back()].m_translation, now) &&
+    if (bones.size() > 1 &&
+        hkaSkeletonMapperDirection(start.m_translation, modelB[bones.back()].m_translation, now) &&
         hkaSkeletonMapperDirection(start.m_translation, target.m_translation, wanted))
     {
         hkQuaternion swing;

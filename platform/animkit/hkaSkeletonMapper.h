@@ -27,6 +27,6 @@ private:
     using ChainMapping = hkaSkeletonMapperData::ChainMapping;
     using SimpleMapping = hkaSkeletonMapperData::SimpleMapping;
 
-    void solveChain(ChainMapping const& chain, hkQsTransform const* poseAModelSpace, hkQsTransform const* localB,
-                    hkQsTransform* modelB, std::vector<bool>& placed) const;
+    void solveChain(ChainMapping const& chain, hkQsTransform const* poseAModelSpace,
+                    hkQsTransform const* localB, hkQsTransform* modelB, std::vector<bool>& placed) const;
 };

@@ -43,7 +43,8 @@ bool hkaSkeletonUtils::getBoneChain(hkaSkeleton const& skeleton, hkInt16 start, 
 }
 
 void hkaSkeletonUtils::transformLocalPoseToModelPose(int numBones, hkInt16 const* parentIndices,
-                                                     hkQsTransform const* poseLocal, hkQsTransform* poseModelOut)
+                                                     hkQsTransform const* poseLocal,
+                                                     hkQsTransform* poseModelOut)
 {
     for (int i = 0; i < numBones; ++i)
     {
@@ -56,7 +57,8 @@ void hkaSkeletonUtils::transformLocalPoseToModelPose(int numBones, hkInt16 const
 }
 
 void hkaSkeletonUtils::transformModelPoseToLocalPose(int numBones, hkInt16 const* parentIndices,
-                                                     hkQsTransform const* poseModel, hkQsTransform* poseLocalOut)
+                                                     hkQsTransform const* poseModel,
+                                                     hkQsTransform* poseLocalOut)
 {
     for (int i = 0; i < numBones; ++i)
     {
@@ -69,7 +71,8 @@ void hkaSkeletonUtils::transformModelPoseToLocalPose(int numBones, hkInt16 const
 }
 
 void hkaSkeletonUtils::transformModelPoseToWorldPose(int numBones, hkQsTransform const& worldFromModel,
-                                                     hkQsTransform const* poseModel, hkQsTransform* poseWorldOut)
+                                                     hkQsTransform const* poseModel,
+                                                     hkQsTransform* poseWorldOut)
 {
     for (int i = 0; i < numBones; ++i)
         poseWorldOut[i].setMul(worldFromModel, poseModel[i]);

@@ -15,7 +15,8 @@ public:
     static hkInt16 findBoneWithName(hkaSkeleton const& skeleton, char const* name);
     // The bones from start down to end, both included; false (and an empty chain) when start is
     // not end or one of its ancestors.
-    static bool getBoneChain(hkaSkeleton const& skeleton, hkInt16 start, hkInt16 end, std::vector<hkInt16>& chain);
+    static bool getBoneChain(hkaSkeleton const& skeleton, hkInt16 start, hkInt16 end,
+                             std::vector<hkInt16>& chain);
 
     static void transformLocalPoseToModelPose(int numBones, hkInt16 const* parentIndices,
                                               hkQsTransform const* poseLocal, hkQsTransform* poseModelOut);

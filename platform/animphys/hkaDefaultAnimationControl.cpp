@@ -50,7 +50,8 @@ hkReal hkaDefaultAnimationControl::easeOut(hkReal duration)
     return duration;
 }
 
-void hkaDefaultAnimationControl::startEase(hkReal duration, EaseStatus easing, EaseStatus eased, bool fromOther)
+void hkaDefaultAnimationControl::startEase(hkReal duration, EaseStatus easing, EaseStatus eased,
+                                           bool fromOther)
 {
     // Turning round part-way keeps the weight continuous: the new ease starts where the old one
     // had as far left to go.
@@ -157,5 +158,6 @@ void hkaDefaultAnimationControl::sampleFloatSlots(hkReal* floatSlots, int numFlo
 hkReal hkaDefaultAnimationControl::bezier(hkReal const* curve, hkReal t)
 {
     hkReal const s = 1.0f - t;
-    return s * s * s * curve[0] + 3.0f * s * s * t * curve[1] + 3.0f * s * t * t * curve[2] + t * t * t * curve[3];
+    return s * s * s * curve[0] + 3.0f * s * s * t * curve[1] + 3.0f * s * t * t * curve[2] +
+           t * t * t * curve[3];
 }

@@ -24,8 +24,8 @@ hkAnimationFileReader::hkAnimationFileReader(char const* text, std::size_t size,
 
 bool hkAnimationFileReader::fail(Element const& at, char const* what)
 {
-    std::string const message =
-        std::string("animation file: ") + what + " (<" + at.m_name + "> at line " + std::to_string(at.m_line) + ")";
+    std::string const message = std::string("animation file: ") + what + " (<" + at.m_name + "> at line " +
+                                std::to_string(at.m_line) + ")";
     hkError::report(kReportId, message.c_str());
     return false;
 }
@@ -86,8 +86,8 @@ bool hkAnimationFileReader::integer(Element const& element, char const* name, lo
     errno = 0;
     out = std::strtol(value, &end, 10);
     if (end == value || *end != 0 || errno == ERANGE || out < low || out > high)
-        return fail(element, (std::string("\"") + name + "\" is not a whole number from " + std::to_string(low) +
-                              " to " + std::to_string(high))
+        return fail(element, (std::string("\"") + name + "\" is not a whole number from " +
+                              std::to_string(low) + " to " + std::to_string(high))
                                  .c_str());
     return true;
 }
@@ -138,7 +138,8 @@ hkRootLevelContainer* hkAnimationFileReader::read()
     return rootContainer;
 }
 
-bool hkAnimationFileReader::readAnimation(Element const& element, hkaAnimation*& clip, hkaAnimationBinding*& binding)
+bool hkAnimationFileReader::readAnimation(Element const& element, hkaAnimation*& clip,
+                                          hkaAnimationBinding*& binding)
 {
     if (element.m_name != "animation")
         return fail(element, "an unknown element");
@@ -152,7 +153,8 @@ bool hkAnimationFileReader::readAnimation(Element const& element, hkaAnimation*&
         !text(element, "blend", false, blend) || !integer(element, "bones", 1, 0x7FFF, bones) ||
         !real(element, "duration", clip->m_duration))
         return false;
-    if (hkXmlDocument::findAttribute(element, "floatSlots") && !integer(element, "floatSlots", 0, 0x7FFF, floatSlots))
+    if (hkXmlDocument::findAttribute(element, "floatSlots") &&
+        !integer(element, "floatSlots", 0, 0x7FFF, floatSlots))
         return false;
     if (clip->m_duration < 0.0f)
         return fail(element, "a negative duration");
@@ -167,7 +169,10 @@ bool hkAnimationFileReader::readAnimation(Element const& element, hkaAnimation*&
     for (int child : element.m_children)
     {
         std::string const& kind = m_document.getElement(child).m_name;
-        std::vector<int>* list = kind == "track" ? &tracks : kind == "float" ? &floats : kind == "annotations" ? &annotations : nullptr;
+        std::vector<int>* list = kind == "track"         ? &tracks
+                                 : kind == "float"       ? &floats
+                                 : kind == "annotations" ? &annotations
+                                                         : nullptr;
         if (!list)
             return fail(m_document.getElement(child), "an unknown element");
         list->push_back(child);
@@ -296,7 +301,8 @@ bool hkAnimationFileReader::readAnnotations(Element const& element, hkaAnimation
         char const* text = nullptr;
         if (annotation.m_name != "annotation" || !annotation.m_children.empty())
             return fail(annotation, "an unknown element");
-        if (!onlyAttributes(annotation, {"time", "text"}) || !time(annotation, clip.m_duration, track.m_annotations[i].m_time) ||
+        if (!onlyAttributes(annotation, {"time", "text"}) ||
+            !time(annotation, clip.m_duration, track.m_annotations[i].m_time) ||
             !this->text(annotation, "text", true, text))
             return false;
         if (i > 0 && track.m_annotations[i].m_time < track.m_annotations[i - 1].m_time)

@@ -38,8 +38,8 @@ private:
     bool time(Element const& element, hkReal duration, hkReal& out);
 
     bool readAnimation(Element const& element, hkaAnimation*& clip, hkaAnimationBinding*& binding);
-    bool readTransformTrack(Element const& element, hkaAnimation const& clip, hkaAnimationBinding const& binding,
-                            int index);
+    bool readTransformTrack(Element const& element, hkaAnimation const& clip,
+                            hkaAnimationBinding const& binding, int index);
     bool readKey(Element const& element, hkQsTransform& out);
     bool readFloatTrack(Element const& element, hkaAnimation const& clip, long floatSlots, int index,
                         hkInt16& slot);

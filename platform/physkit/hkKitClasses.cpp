@@ -8,6 +8,7 @@
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonMapper.h"
 #include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkSimpleLocalFrame.h"
 #include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpPhysicsData.h"
@@ -58,3 +59,4 @@ HK_KIT_CLASS(hkpRigidBody);
 HK_KIT_CLASS(hkpConstraintInstance);
 HK_KIT_CLASS(hkpPhysicsSystem);
 HK_KIT_CLASS(hkpPhysicsData);
+HK_KIT_CLASS(hkaRagdollInstance);

@@ -29,3 +29,4 @@ extern hkClass const hkpRigidBodyClass;
 extern hkClass const hkpConstraintInstanceClass;
 extern hkClass const hkpPhysicsSystemClass;
 extern hkClass const hkpPhysicsDataClass;
+extern hkClass const hkaRagdollInstanceClass;

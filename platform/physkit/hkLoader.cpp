@@ -34,7 +34,8 @@ bool readAll(hkStreamReader& stream, std::vector<std::uint8_t>& bytes)
 bool hkLoaderIsAnimationFile(std::vector<std::uint8_t> const& bytes)
 {
     std::size_t at = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
-    while (at < bytes.size() && (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n'))
+    while (at < bytes.size() &&
+           (bytes[at] == ' ' || bytes[at] == '\t' || bytes[at] == '\r' || bytes[at] == '\n'))
         ++at;
     return at < bytes.size() && bytes[at] == '<';
 }
@@ -61,7 +62,8 @@ hkRootLevelContainer* hkLoader::load(hkStreamReader* stream)
     hkRootLevelContainer* root = nullptr;
     // Anything but XML goes to the scene reader, which names what is wrong with it.
     if (hkLoaderIsAnimationFile(bytes))
-        root = hkAnimationFileReader(reinterpret_cast<char const*>(bytes.data()), bytes.size(), loaded).read();
+        root =
+            hkAnimationFileReader(reinterpret_cast<char const*>(bytes.data()), bytes.size(), loaded).read();
     else
         root = hkSceneFileReader(bytes.data(), bytes.size(), loaded).read();
     if (root)

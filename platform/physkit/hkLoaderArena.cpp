@@ -1,9 +1,15 @@
 #include "physkit/hkLoaderArena.h"
 
+#include "physkit/hkReferencedObject.h"
+
 #include <cstring>
 
 hkLoader::Arena::~Arena()
 {
+    // Counted objects go first: they may point into the blocks.
+    for (auto it = m_counted.rbegin(); it != m_counted.rend(); ++it)
+        (*it)->removeReference();
+    // Then the objects made from the file, latest first: they refer only to earlier ones.
     for (auto object = m_objects.rbegin(); object != m_objects.rend(); ++object)
         delete *object;
     for (Block const& block : m_blocks)
@@ -25,4 +31,6 @@ void hkLoader::Arena::adopt(Arena& other)
     other.m_blocks.clear();
     m_objects.insert(m_objects.end(), other.m_objects.begin(), other.m_objects.end());
     other.m_objects.clear();
+    m_counted.insert(m_counted.end(), other.m_counted.begin(), other.m_counted.end());
+    other.m_counted.clear();
 }

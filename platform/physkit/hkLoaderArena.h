@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+class hkReferencedObject;
+
 // The memory of everything a loader loaded: plain records, arrays and strings, freed together, and
-// the kit's counted objects made from the file, deleted in the reverse order of their making.
+// the kit's counted objects made from the file, deleted in the reverse order of their making, or dropped
+// by one reference (the objects it keeps).
 class hkLoader::Arena
 {
 public:
@@ -45,6 +48,10 @@ public:
         return object;
     }
 
+    // A counted object loaded with the file: its reference is dropped with the arena, before the
+    // owned objects go.
+    void keep(hkReferencedObject* object) { m_counted.push_back(object); }
+
     // Takes over every block and object of other.
     void adopt(Arena& other);
 
@@ -56,4 +63,5 @@ private:
     };
     std::vector<Block> m_blocks;
     std::vector<hkReferencedObject*> m_objects;
+    std::vector<hkReferencedObject*> m_counted;
 };

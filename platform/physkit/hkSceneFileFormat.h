@@ -7,7 +7,7 @@ namespace hkSceneFileFormat
 {
 constexpr char kMagic[4] = {'Z', 'K', 'H', 'X'};
 // The version written; every version from kFirstVersion on loads. Version 2 adds the physics
-// data, version 3 skeleton mappers.
+// data, version 3 skeleton mappers and ragdolls.
 constexpr std::uint32_t kVersion = 3;
 constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kNoObject = 0xFFFFFFFFu;
@@ -57,11 +57,12 @@ enum Kind : std::uint8_t
     kLastKind = kPhysicsData,
     // Animation records from version 3 on, numbered apart from the physics records.
     kSkeletonMapper = 40,
+    kRagdollInstance = 41,
 };
 
 // The first version that holds a kind.
 constexpr std::uint32_t firstVersionOf(std::uint8_t kind)
 {
-    return kind == kSkeletonMapper ? 3 : kind > kAnimationContainer ? 2 : 1;
+    return kind >= kSkeletonMapper ? 3 : kind > kAnimationContainer ? 2 : 1;
 }
 } // namespace hkSceneFileFormat

@@ -91,7 +91,8 @@ constexpr std::initializer_list<std::uint8_t> kAnyKind = {kSparselyAnimatedInt,
                                                           kConstraintInstance,
                                                           kPhysicsSystem,
                                                           kPhysicsData,
-                                                          kSkeletonMapper};
+                                                          kSkeletonMapper,
+                                                          kRagdollInstance};
 
 // A body's motion types that a file may hold.
 constexpr std::initializer_list<std::uint8_t> kSceneFileMotionTypes = {
@@ -319,6 +320,8 @@ hkClass const* hkSceneFileReader::classOf(std::uint8_t kind)
     };
     if (kind == kSkeletonMapper)
         return &hkaSkeletonMapperClass;
+    if (kind == kRagdollInstance)
+        return &hkaRagdollInstanceClass;
     if (kind < kFastMeshBuffer || kind > kVertexColorBuffer)
         return kitClasses[kind];
     // The engine's classes: its own records when it registered them, else records of the name.
@@ -460,6 +463,9 @@ bool hkSceneFileReader::readObject(std::uint8_t kind, void*& record)
         break;
     case kPhysicsData:
         record = readPhysicsData();
+        break;
+    case kRagdollInstance:
+        record = readRagdollInstance();
         break;
     default:
         return fail("an object of an unknown kind");

@@ -119,6 +119,12 @@ private:
     hkpConstraintData* readConstraintData(std::uint8_t type);
     void* readPhysicsSystem();
     void* readPhysicsData();
+    // Ragdolls (hkSceneFileReaderRagdolls.cpp).
+    void* readRagdollInstance();
+    bool ragdollBody(hkQsTransform const& worldFromBone, class hkpRigidBody*& out);
+    bool ragdollJoint(hkaSkeleton const& skeleton, std::vector<class hkpRigidBody*> const& bodies,
+                      std::vector<bool>& jointed, class hkpConstraintInstance*& out);
+    bool finiteVector(hkVector4& out);
     hkRootLevelContainer* readRoots();
 
     std::uint32_t m_version = 0;

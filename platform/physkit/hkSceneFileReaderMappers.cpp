@@ -17,7 +17,8 @@ bool hkSceneFileReader::mapperBone(hkaSkeleton const& skeleton, hkInt16& out)
     if (!u16(bone))
         return false;
     out = static_cast<hkInt16>(bone);
-    return (out >= 0 && out < skeleton.m_numBones) || fail("a mapping names a bone its skeleton does not have");
+    return (out >= 0 && out < skeleton.m_numBones) ||
+           fail("a mapping names a bone its skeleton does not have");
 }
 
 bool hkSceneFileReader::mapperTransform(hkQsTransform& out)
@@ -41,14 +42,15 @@ void* hkSceneFileReader::readSkeletonMapper()
     auto* mapper = m_arena.make<hkaSkeletonMapper>();
     hkaSkeletonMapperData& data = mapper->m_mapping;
     std::uint32_t simple, chains, unmapped;
-    if (!reference({kSkeleton}, false, data.m_skeletonA) || !reference({kSkeleton}, false, data.m_skeletonB) ||
-        !count(4 + 40, simple))
+    if (!reference({kSkeleton}, false, data.m_skeletonA) ||
+        !reference({kSkeleton}, false, data.m_skeletonB) || !count(4 + 40, simple))
         return nullptr;
     hkaSkeleton const& a = *data.m_skeletonA;
     hkaSkeleton const& b = *data.m_skeletonB;
     // Each bone of B is placed by one mapping at most, so a pose maps the same whatever the order.
     std::vector<bool> placed(static_cast<std::size_t>(b.m_numBones), false);
-    auto placeOnce = [&](hkInt16 bone) {
+    auto placeOnce = [&](hkInt16 bone)
+    {
         if (placed[bone])
             return fail("a bone of the mapped skeleton placed twice");
         placed[bone] = true;
@@ -71,9 +73,9 @@ void* hkSceneFileReader::readSkeletonMapper()
     for (std::uint32_t i = 0; i < chains; ++i)
     {
         hkaSkeletonMapperData::ChainMapping& m = data.m_chainMappings[i];
-        if (!mapperBone(a, m.m_startBoneA) || !mapperBone(a, m.m_endBoneA) || !mapperBone(b, m.m_startBoneB) ||
-            !mapperBone(b, m.m_endBoneB) || !mapperTransform(m.m_startAFromBTransform) ||
-            !mapperTransform(m.m_endAFromBTransform))
+        if (!mapperBone(a, m.m_startBoneA) || !mapperBone(a, m.m_endBoneA) ||
+            !mapperBone(b, m.m_startBoneB) || !mapperBone(b, m.m_endBoneB) ||
+            !mapperTransform(m.m_startAFromBTransform) || !mapperTransform(m.m_endAFromBTransform))
             return nullptr;
         if (!hkaSkeletonUtils::getBoneChain(a, m.m_startBoneA, m.m_endBoneA, chainA) ||
             !hkaSkeletonUtils::getBoneChain(b, m.m_startBoneB, m.m_endBoneB, chainB))

@@ -43,7 +43,8 @@ bool hkXmlDocument::startsWith(char const* text) const
 
 void hkXmlDocument::skipSpace()
 {
-    while (!atEnd() && (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\r' || m_text[m_pos] == '\n'))
+    while (!atEnd() &&
+           (m_text[m_pos] == ' ' || m_text[m_pos] == '\t' || m_text[m_pos] == '\r' || m_text[m_pos] == '\n'))
         m_line += m_text[m_pos++] == '\n';
 }
 

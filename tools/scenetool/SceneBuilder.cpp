@@ -184,6 +184,8 @@ bool SceneBuilder::build(ZKUXMLNode const& scene, std::vector<std::uint8_t>& fil
                         attachment(e);
                     else if (is(e, "mapper"))
                         mapper(e);
+                    else if (is(e, "ragdoll"))
+                        ragdoll(e);
                 });
     Ref const sceneRef = m_writer.scene(text(scene, "modeller", "scenetool"), root, m_meshes, materials,
                                         m_cameras, m_skinBindings);

@@ -43,6 +43,11 @@ private:
     // Skeleton mappers (SceneBuilderMappers.cpp).
     bool mapper(ZKUXMLNode const& element);
     bool mapperBone(Skeleton const& skeleton, std::string const& name, std::string const& what, int& out);
+    // Ragdolls (SceneBuilderRagdolls.cpp).
+    bool ragdoll(ZKUXMLNode const& element);
+    bool ragdollBody(ZKUXMLNode const& element, SceneFileWriter::RagdollBody& out);
+    bool ragdollJoint(ZKUXMLNode const& element, Skeleton const& skeleton,
+                      SceneFileWriter::RagdollJoint& out);
 
     SceneFileWriter m_writer;
     bool m_failed = false;

@@ -19,14 +19,16 @@ void sceneBuilderMapperQs(hkQsTransform const& modelA, hkQsTransform const& mode
 {
     hkQsTransform aFromB;
     aFromB.setMulInverseMul(modelA, modelB);
-    float const qs[10] = {aFromB.m_translation.x, aFromB.m_translation.y, aFromB.m_translation.z,
+    float const qs[10] = {aFromB.m_translation.x,    aFromB.m_translation.y,    aFromB.m_translation.z,
                           aFromB.m_rotation.m_vec.x, aFromB.m_rotation.m_vec.y, aFromB.m_rotation.m_vec.z,
-                          aFromB.m_rotation.m_vec.w, aFromB.m_scale.x, aFromB.m_scale.y, aFromB.m_scale.z};
+                          aFromB.m_rotation.m_vec.w, aFromB.m_scale.x,          aFromB.m_scale.y,
+                          aFromB.m_scale.z};
     std::copy(qs, qs + 10, out);
 }
 } // namespace
 
-bool SceneBuilder::mapperBone(Skeleton const& skeleton, std::string const& name, std::string const& what, int& out)
+bool SceneBuilder::mapperBone(Skeleton const& skeleton, std::string const& name, std::string const& what,
+                              int& out)
 {
     auto const found = std::find(skeleton.bones.begin(), skeleton.bones.end(), name);
     if (found == skeleton.bones.end())

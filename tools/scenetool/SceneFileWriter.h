@@ -118,6 +118,24 @@ public:
     Ref skeletonMapper(Ref skeletonA, Ref skeletonB, std::vector<SimpleMapping> const& simple,
                        std::vector<ChainMapping> const& chains, std::vector<int> const& unmapped);
 
+    // Ragdolls (SceneFileWriterRagdolls.cpp): one body per bone, in bone order. Shape 1 sphere (a
+    // centre), 2 capsule (a to b), 3 box (a centre, b half extents).
+    struct RagdollBody
+    {
+        int shape = 0;
+        float a[3] = {}, b[3] = {};
+        float radius = 0, mass = 0;
+        std::uint32_t filter = 0;
+    };
+    struct RagdollJoint
+    {
+        int bone = 0;
+        float twistAxis[3] = {}, planeAxis[3] = {};
+        float cone = 0, twistMin = 0, twistMax = 0, planeMin = 0, planeMax = 0;
+    };
+    Ref ragdollInstance(Ref skeleton, std::vector<RagdollBody> const& bodies,
+                        std::vector<RagdollJoint> const& joints);
+
     void root(std::string const& name, Ref object);
     // The whole file; false (with a message on standard error) when a name or array was too long.
     bool finish(std::vector<std::uint8_t>& out) const;

@@ -47,7 +47,8 @@ TEST_F(ClipTest, SamplesBlendKeysAcrossTheDuration)
         float fraction;
         float x;
         float yaw;
-    } const cases[] = {{0.0f, 0, 0}, {0.25f, 1, 22.5f}, {0.5f, 2, 45}, {1.0f, 4, 90}, {-1.0f, 0, 0}, {3.0f, 4, 90}};
+    } const cases[] = {{0.0f, 0, 0},  {0.25f, 1, 22.5f}, {0.5f, 2, 45},
+                       {1.0f, 4, 90}, {-1.0f, 0, 0},     {3.0f, 4, 90}};
     for (Case const& c : cases)
     {
         hkQsTransform sampled;

@@ -295,7 +295,8 @@ protected:
     hkInt16 shortParents[3] = {-1, 0, 0};
     hkQsTransform longReference[5], shortReference[3];
     hkaSkeleton longSkeleton, shortSkeleton;
-    hkaSkeletonMapperData::SimpleMapping longToShortSimple[2] = {{0, 0, hkQsTransform()}, {3, 1, hkQsTransform()}};
+    hkaSkeletonMapperData::SimpleMapping longToShortSimple[2] = {{0, 0, hkQsTransform()},
+                                                                 {3, 1, hkQsTransform()}};
     hkaSkeletonMapperData::ChainMapping shortToLongChain{0, 1, 0, 3, hkQsTransform(), hkQsTransform()};
     hkaSkeletonMapper longToShort, shortToLong;
 };
@@ -314,7 +315,8 @@ TEST_F(MapperTest, AChainOfFourMapsOntoTwoAndBack)
     expectPoint(shortModel[2], 2, 0, 0); // unmapped: its reference place under the turned root
 
     std::vector<hkQsTransform> mappedBack = referenceModel(longSkeleton);
-    shortToLong.mapPose(shortModel.data(), longReference, mappedBack.data(), hkaSkeletonMapper::REFERENCE_POSE);
+    shortToLong.mapPose(shortModel.data(), longReference, mappedBack.data(),
+                        hkaSkeletonMapper::REFERENCE_POSE);
     for (int bone = 0; bone < 5; ++bone)
         EXPECT_TRUE(mappedBack[bone].isApproximatelyEqual(longModel[bone], 1e-4f)) << bone;
 }

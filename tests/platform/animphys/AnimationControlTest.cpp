@@ -61,7 +61,7 @@ TEST_F(AnimationControlTest, LoopingWrapsAndLimitedCyclesStopAtTheEnd)
     once.samplePose(pose, 2);
     EXPECT_NEAR(pose[1].m_translation.x, 1.0f, 1e-6f);
     EXPECT_EQ(pose[0].m_translation.x, 9.0f); // not bound: untouched
-    once.samplePose(pose, 1);                // bone 1 outside a one-bone pose: skipped
+    once.samplePose(pose, 1);                 // bone 1 outside a one-bone pose: skipped
 }
 
 TEST_F(AnimationControlTest, EasesFollowTheirCurves)

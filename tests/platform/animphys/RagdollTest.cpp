@@ -1,8 +1,8 @@
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
-#include "animphys/hkaRagdollInstance.h"
 #include "animphys/hkaRagdollRigidBodyController.h"
+#include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpRagdollConstraintData.h"
 #include "physkit/hkpRigidBody.h"
@@ -71,7 +71,8 @@ protected:
     hkaBone bones[3];
     hkaBone* pointers[3] = {&bones[0], &bones[1], &bones[2]};
     hkInt16 parents[3] = {-1, 0, 1};
-    hkQsTransform reference[3] = {ragdollTestQs(0, 0, 0), ragdollTestQs(0, 0.5f, 0), ragdollTestQs(0, 0.5f, 0)};
+    hkQsTransform reference[3] = {ragdollTestQs(0, 0, 0), ragdollTestQs(0, 0.5f, 0),
+                                  ragdollTestQs(0, 0.5f, 0)};
     hkaSkeleton skeleton;
     hkpWorld* world;
     hkaRagdollInstance* ragdoll;
@@ -162,7 +163,8 @@ TEST_F(DynamicRagdollTest, SoftKeyFramesPullDynamicBodiesTowardsThePose)
         world->stepDeltaTime(1.0f / 30.0f);
         if (step == 2)
         {
-            EXPECT_GT(ragdoll->getRigidBodyOfBone(0)->getPosition().x, 0.05f) << "under way after three steps";
+            EXPECT_GT(ragdoll->getRigidBodyOfBone(0)->getPosition().x, 0.05f)
+                << "under way after three steps";
         }
     }
     EXPECT_NEAR(ragdoll->getRigidBodyOfBone(0)->getPosition().x, 0.5f, 0.05f);

@@ -9,6 +9,8 @@
 #include "animkit/hkaSkeletonMapper.h"
 #include "animkit/hkaSkeletonUtils.h"
 #include "physkit/hkRootLevelContainer.h"
+#include "physkit/hkaRagdollInstance.h"
+#include "physkit/hkpRigidBody.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +31,23 @@ TEST(AnimalClipsSampleDiscTest, EveryClipLoadsWithItsNameDurationAndBones)
         float duration;
         int tracks;
     } const clips[] = {
-        {"Idle", "Tapir_Idle_Loop", 2.0f, 2},      {"Walk", "Tapir_Walk_Loop", 1.2f, 4},
-        {"Run", "Tapir_Run_Loop", 0.6f, 5},        {"Eat", "Tapir_Eat_Grass", 2.5f, 2},
-        {"Drink", "Tapir_Drink_Water", 3.0f, 2},   {"Sleep", "Tapir_Sleep_Loop", 4.0f, 2},
-        {"Happy", "Tapir_Happy_Jump", 1.0f, 2},    {"Groom", "Tapir_Groom_Reaction", 1.5f, 2},
+        {"Idle", "Tapir_Idle_Loop", 2.0f, 2},    {"Walk", "Tapir_Walk_Loop", 1.2f, 4},
+        {"Run", "Tapir_Run_Loop", 0.6f, 5},      {"Eat", "Tapir_Eat_Grass", 2.5f, 2},
+        {"Drink", "Tapir_Drink_Water", 3.0f, 2}, {"Sleep", "Tapir_Sleep_Loop", 4.0f, 2},
+        {"Happy", "Tapir_Happy_Jump", 1.0f, 2},  {"Groom", "Tapir_Groom_Reaction", 1.5f, 2},
     };
     for (Clip const& c : clips)
     {
         SCOPED_TRACE(c.name);
         KitReports reports;
         hkLoader loader;
-        std::string const path = kAnimalClipsFolder + "Animation/" + c.category + "/00_Retail/" + c.name + ".xml";
+        std::string const path =
+            kAnimalClipsFolder + "Animation/" + c.category + "/00_Retail/" + c.name + ".xml";
         hkRootLevelContainer* root = loadBytes(loader, readFileBytes(path));
         ASSERT_NE(root, nullptr) << path;
         EXPECT_TRUE(reports.messages.empty());
-        auto* container = static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
+        auto* container =
+            static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
         ASSERT_NE(container, nullptr);
         ASSERT_EQ(container->m_numAnimations, 1);
         EXPECT_STREQ(container->m_animations[0]->m_name, c.name);
@@ -56,13 +60,15 @@ TEST(AnimalClipsSampleDiscTest, EveryClipLoadsWithItsNameDurationAndBones)
 
 TEST(AnimalClipsSampleDiscTest, TheWalkAndRunCarryFootstepSounds)
 {
-    for (char const* path : {"Animation/Walk/00_Retail/Tapir_Walk_Loop.xml", "Animation/Run/00_Retail/Tapir_Run_Loop.xml"})
+    for (char const* path :
+         {"Animation/Walk/00_Retail/Tapir_Walk_Loop.xml", "Animation/Run/00_Retail/Tapir_Run_Loop.xml"})
     {
         SCOPED_TRACE(path);
         hkLoader loader;
         hkRootLevelContainer* root = loadBytes(loader, readFileBytes(kAnimalClipsFolder + path));
         ASSERT_NE(root, nullptr);
-        auto* container = static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
+        auto* container =
+            static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
         hkaAnimation const& clip = *container->m_animations[0];
         ASSERT_EQ(clip.m_numAnnotationTracks, 2);
         EXPECT_STREQ(clip.m_annotationTracks[0].m_trackName, "FrontLeftFoot");
@@ -75,7 +81,7 @@ TEST(AnimalClipsSampleDiscTest, TheWalkAndRunCarryFootstepSounds)
     }
 }
 
-TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsAndMapsTheirReferencePosesOntoEachOther)
+TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsTheRagdollAndMappersBetweenTheirReferencePoses)
 {
     KitReports reports;
     hkLoader loader;
@@ -102,7 +108,8 @@ TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsAndMapsTheirReferencePos
     EXPECT_EQ(toAnimal->m_mapping.m_numChainMappings, 1);
 
     // Each skeleton's reference pose maps onto the other's.
-    auto referenceModel = [](hkaSkeleton const& skeleton) {
+    auto referenceModel = [](hkaSkeleton const& skeleton)
+    {
         std::vector<hkQsTransform> model(static_cast<std::size_t>(skeleton.m_numBones));
         hkaSkeletonUtils::transformLocalPoseToModelPose(skeleton.m_numBones, skeleton.m_parentIndices,
                                                         skeleton.m_referencePose, model.data());
@@ -111,11 +118,24 @@ TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsAndMapsTheirReferencePos
     std::vector<hkQsTransform> const animalModel = referenceModel(animal);
     std::vector<hkQsTransform> const ragdollModel = referenceModel(ragdoll);
     std::vector<hkQsTransform> mapped(ragdollModel.size());
-    toRagdoll->mapPose(animalModel.data(), ragdoll.m_referencePose, mapped.data(), hkaSkeletonMapper::REFERENCE_POSE);
+    toRagdoll->mapPose(animalModel.data(), ragdoll.m_referencePose, mapped.data(),
+                       hkaSkeletonMapper::REFERENCE_POSE);
     for (std::size_t bone = 0; bone < mapped.size(); ++bone)
         EXPECT_TRUE(mapped[bone].isApproximatelyEqual(ragdollModel[bone], 1e-4f)) << bone;
+    auto* ragdollInstance = static_cast<hkaRagdollInstance*>(root->findObjectByType("hkaRagdollInstance"));
+    ASSERT_NE(ragdollInstance, nullptr);
+    EXPECT_EQ(ragdollInstance->getSkeleton(), &ragdoll);
+    EXPECT_EQ(ragdollInstance->getNumBones(), 10);
+    EXPECT_EQ(ragdollInstance->getConstraintArray().size(), 9u);
+    EXPECT_FLOAT_EQ(ragdollInstance->getRigidBodyOfBone(0)->getMass(), 40.0f);
+    std::vector<hkQsTransform> bodies(10);
+    ragdollInstance->getPoseModelSpace(bodies.data(), hkQsTransform());
+    for (std::size_t bone = 0; bone < bodies.size(); ++bone)
+        EXPECT_TRUE(bodies[bone].isApproximatelyEqual(ragdollModel[bone], 1e-4f)) << bone;
+
     std::vector<hkQsTransform> back = animalModel;
-    toAnimal->mapPose(ragdollModel.data(), animal.m_referencePose, back.data(), hkaSkeletonMapper::CURRENT_POSE);
+    toAnimal->mapPose(ragdollModel.data(), animal.m_referencePose, back.data(),
+                      hkaSkeletonMapper::CURRENT_POSE);
     for (std::size_t bone = 0; bone < back.size(); ++bone)
         EXPECT_TRUE(back[bone].isApproximatelyEqual(animalModel[bone], 1e-4f)) << bone;
 }

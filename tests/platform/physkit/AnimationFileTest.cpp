@@ -38,7 +38,8 @@ std::string const kAnimationFileTestText = R"(<?xml version="1.0" encoding="UTF-
 
 hkaAnimationContainer* animationFileTestContainer(hkRootLevelContainer* root)
 {
-    return root ? static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer")) : nullptr;
+    return root ? static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"))
+                : nullptr;
 }
 } // namespace
 
@@ -46,8 +47,8 @@ TEST(AnimationFileTest, AuthoredTextLoadsAsAuthored)
 {
     KitReports reports;
     hkLoader loader;
-    hkaAnimationContainer* container =
-        animationFileTestContainer(loadBytes(loader, animationFileTestBytes("\xEF\xBB\xBF  " + kAnimationFileTestText)));
+    hkaAnimationContainer* container = animationFileTestContainer(
+        loadBytes(loader, animationFileTestBytes("\xEF\xBB\xBF  " + kAnimationFileTestText)));
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(reports.messages.empty());
     ASSERT_EQ(container->m_numAnimations, 2);
@@ -113,8 +114,8 @@ TEST(AnimationFileTest, DamagedFilesFailWithOneReport)
         {"too few numbers", "t=\"1 2 3\"", "t=\"1 2\"", "finite"},
         {"too many numbers", "t=\"1 2 3\"", "t=\"1 2 3 4\"", "too many"},
         {"rotation of no length", "r=\"0 1 0 0\"", "r=\"0 0 0 0\"", "no length"},
-        {"a track twice", "<float slot", "<track bone=\"2\"><key time=\"0\" t=\"0 0 0\" r=\"0 0 0 1\"/></track><float slot",
-         "second track"},
+        {"a track twice", "<float slot",
+         "<track bone=\"2\"><key time=\"0\" t=\"0 0 0\" r=\"0 0 0 1\"/></track><float slot", "second track"},
         {"track without keys", "<float slot", "<track bone=\"0\"/><float slot", "without keys"},
         {"annotations going back", "time=\"1\" text", "time=\"0.1\" text", "go back"},
     };
@@ -153,7 +154,9 @@ TEST(AnimationFileTest, DeepNestingAndEveryTruncationFailCleanly)
     for (std::size_t length = 1; length < end; length += 7)
     {
         KitReports cut;
-        EXPECT_EQ(loadBytes(loader, animationFileTestBytes(kAnimationFileTestText.substr(0, length))), nullptr) << length;
+        EXPECT_EQ(loadBytes(loader, animationFileTestBytes(kAnimationFileTestText.substr(0, length))),
+                  nullptr)
+            << length;
         EXPECT_EQ(cut.messages.size(), 1u) << length;
     }
 }

@@ -274,6 +274,26 @@ TEST(SceneFileLoaderTest, DamagedFilesFailWithAReportAndLoadNothing)
          Bytes().mapperOfTwoSkeletons().u32(1).u16(0).u16(1).u32(0x7FC00000).floats(5).u32(0x3F800000).floats(3)
              .u32(0).u32(0).u32(0).b,
          "not finite"},
+        {"ragdoll without a body per bone",
+         Bytes().header(2).u8(kSkeleton).str("s").u32(2).bone(0xFFFF).bone(0).u8(kRagdollInstance).u32(0).u32(1)
+             .u8(1).floats(8).u32(0x3F800000).u32(0x3F800000).u32(0).u32(0).u32(0).b,
+         "one per bone"},
+        {"ragdoll body of an unknown shape",
+         Bytes().header(2).u8(kSkeleton).str("s").u32(1).bone(0xFFFF).u8(kRagdollInstance).u32(0).u32(1)
+             .u8(9).floats(8).u32(0x3F800000).u32(0x3F800000).u32(0).u32(0).u32(0).b,
+         "unknown shape"},
+        {"ragdoll joint on the root",
+         Bytes().header(2).u8(kSkeleton).str("s").u32(1).bone(0xFFFF).u8(kRagdollInstance).u32(0).u32(1)
+             .u8(1).floats(8).u32(0x3F800000).u32(0x3F800000).u32(0).u32(1).u16(0).floats(13).u32(0).b,
+         "without a parent"},
+        {"ragdoll body without mass",
+         Bytes().header(2).u8(kSkeleton).str("s").u32(1).bone(0xFFFF).u8(kRagdollInstance).u32(0).u32(1)
+             .u8(1).floats(8).u32(0x3F800000).u32(0).u32(0).u32(0).u32(0).b,
+         "positive radius and mass"},
+        {"bytes after a loaded ragdoll (its bodies are let go)",
+         Bytes().header(2).u8(kSkeleton).str("s").u32(1).bone(0xFFFF).u8(kRagdollInstance).u32(0).u32(1)
+             .u8(1).floats(8).u32(0x3F800000).u32(0x3F800000).u32(0).u32(0).u32(0).u8(0).b,
+         "after the last root"},
         {"mapper of a non-skeleton", Bytes().header(2).u8(kSkeleton).str("s").u32(0).u8(kSkeletonMapper).u32(0).u32(
                                          kNoObject).b, "missing"},
     };

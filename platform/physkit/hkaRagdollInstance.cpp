@@ -1,4 +1,4 @@
-#include "animphys/hkaRagdollInstance.h"
+#include "physkit/hkaRagdollInstance.h"
 
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaSkeleton.h"
@@ -35,15 +35,16 @@ hkaRagdollInstance* hkaRagdollInstance::clone(CloneMode) const
     std::vector<hkpRigidBody*> bodies;
     for (hkpRigidBody* body : m_bodies)
         bodies.push_back(body->clone());
-    auto counterpart = [&](hkpEntity* entity) -> hkpEntity* {
+    auto counterpart = [&](hkpEntity* entity) -> hkpEntity*
+    {
         auto const found = std::find(m_bodies.begin(), m_bodies.end(), entity);
         return found == m_bodies.end() ? entity : bodies[static_cast<std::size_t>(found - m_bodies.begin())];
     };
     std::vector<hkpConstraintInstance*> constraints;
     for (hkpConstraintInstance* constraint : m_constraints)
         constraints.push_back(new hkpConstraintInstance(counterpart(constraint->getEntityA()),
-                                                        counterpart(constraint->getEntityB()), constraint->getData(),
-                                                        constraint->getPriority()));
+                                                        counterpart(constraint->getEntityB()),
+                                                        constraint->getData(), constraint->getPriority()));
     auto* copy = new hkaRagdollInstance(bodies, constraints, m_skeleton);
     // The copy holds its own references now.
     for (hkpConstraintInstance* constraint : constraints)
@@ -91,7 +92,8 @@ bool hkaRagdollInstance::removeFromWorld()
     return true;
 }
 
-void hkaRagdollInstance::getPoseModelSpace(hkQsTransform* poseModelOut, hkQsTransform const& worldFromModel) const
+void hkaRagdollInstance::getPoseModelSpace(hkQsTransform* poseModelOut,
+                                           hkQsTransform const& worldFromModel) const
 {
     for (int bone = 0; bone < getNumBones(); ++bone)
     {
@@ -101,7 +103,8 @@ void hkaRagdollInstance::getPoseModelSpace(hkQsTransform* poseModelOut, hkQsTran
     }
 }
 
-void hkaRagdollInstance::setPoseModelSpace(hkQsTransform const* poseModel, hkQsTransform const& worldFromModel)
+void hkaRagdollInstance::setPoseModelSpace(hkQsTransform const* poseModel,
+                                           hkQsTransform const& worldFromModel)
 {
     for (int bone = 0; bone < getNumBones(); ++bone)
     {

@@ -22,8 +22,8 @@ public:
     };
 
     // bodies.size() must equal the skeleton's bone count.
-    hkaRagdollInstance(std::vector<hkpRigidBody*> const& bodies, std::vector<hkpConstraintInstance*> const& constraints,
-                       hkaSkeleton const* skeleton);
+    hkaRagdollInstance(std::vector<hkpRigidBody*> const& bodies,
+                       std::vector<hkpConstraintInstance*> const& constraints, hkaSkeleton const* skeleton);
     ~hkaRagdollInstance() override;
 
     hkaRagdollInstance* clone(CloneMode mode = CLONE_INSTANCES_ONLY) const;
