@@ -2,6 +2,7 @@
 
 #include "core/math/IZKErrorHandler.h"
 #include "core/string/ZKStringToken.h"
+#include "game/camera/QXCameraProperties.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -59,5 +60,5 @@ QXCameraDescriptionTag::QXCameraDescriptionTag(IZKPropertyMap const& map, IZKErr
         errors.report(text.c_str());
         type = 0;
     }
-    id = map.getString(kGameCameraIDToken, id);
+    GetProperty(map, kGameCameraIDToken, id);
 }
