@@ -5,6 +5,7 @@
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
 
+class IZKGSceneCameras;
 class IZKPhysicsEntityAction;
 class IZKPropertyMap;
 class IZKWorldRayCast;
@@ -53,4 +54,6 @@ public:
     // Moves the bodies to the position at once.
     virtual void teleportPhysicsComponent(ZKUVector3 const& position) = 0;
     virtual void applyImpulse(ZKUVector3 const& impulse) = 0;
+    // The cameras and helpers of the scene file the bodies came from; null when it has none.
+    virtual IZKGSceneCameras const* getSceneCameras() const { return nullptr; }
 };

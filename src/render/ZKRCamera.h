@@ -61,6 +61,8 @@ public:
     float getFarClip() const { return mFar; }
     float getAspectRatio() const { return mAspect; }
     ZKUVector3 const& getPosition() const { return mPosition; }
+    // Takes effect with the next syncView.
+    void setPosition(ZKUVector3 const& position) { mPosition = position; }
     ZKUVector3 const& getUp() const { return mUp; }
     ZKUVector3 const& getRight() const { return mRight; }
     ZKUVector3 const& getViewDir() const { return mDir; }

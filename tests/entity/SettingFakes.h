@@ -14,7 +14,7 @@ class FakeSetting : public IZKSetting
 {
 public:
     IZKEntityMgr* getEntityManager() const override { return &entities; }
-    IZKBackdropCameraManager const* getCameraManager() const override { return cameras; }
+    IZKBackdropCameraManager* getCameraManager() const override { return cameras; }
     IZKWorldRayCast const* getRayCast() const override { return rayCast; }
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return data; }
     ZKIdentifier getInstanceID() const override { return instanceID; }
@@ -23,7 +23,7 @@ public:
 
     ZKUMessageManager bus;
     mutable TestEntityMgr entities{bus};
-    IZKBackdropCameraManager const* cameras = nullptr;
+    IZKBackdropCameraManager* cameras = nullptr;
     IZKWorldRayCast const* rayCast = nullptr;
     ZKURefCountedConstPtr<IZKPropertyMap> data;
     ZKIdentifier instanceID;

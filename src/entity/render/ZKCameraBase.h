@@ -44,6 +44,10 @@ public:
     IZKCameraController* getController() const { return mpController; }
     IZKGSceneCameras const* getScene() const { return mpScene; }
     HideTypes const& getHideTypes() const { return mHideTypes; }
+    void addHideType(int type) { mHideTypes.push_back(type); }
+    // Bit 0: the camera may not be switched away from by the player.
+    unsigned int getFlags() const { return mFlags; }
+    void setFlags(unsigned int flags) { mFlags = flags; }
     float getToolPlaneDistance() const { return mToolPlaneDistance; }
 
 private:
@@ -56,4 +60,5 @@ private:
     IZKCameraController* mpController = nullptr;
     ZKRAABox mShadowFocusBox;
     float mToolPlaneDistance = kDefaultToolPlaneDistance;
+    unsigned int mFlags = 0;
 };

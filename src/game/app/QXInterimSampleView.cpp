@@ -14,8 +14,14 @@
 #include "core/string/ZKString.h"
 #include "entity/ZKEntity.h"
 #include "entity/render/ZKAddEntityToViewMsg.h"
+#include "entity/render/ZKCameraBase.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/camera/CameraCreationDescription.h"
+#include "game/camera/IQXCameraFactory.h"
+#include "game/camera/IQXCameraMgr.h"
+#include "game/camera/QXCameraDescriptionTag.h"
+#include "game/camera/QXCameraShadowBoxLoader.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -75,7 +81,12 @@ QXInterimSampleView::~QXInterimSampleView()
             ZKUEntityHandleMessage(ZKAMsg::EntityRemovedFromWorld, ZKEntityHandle(entity.get(), nullptr)));
     }
     mEntities.clear();
-    mCamera.setScene(nullptr);
+    if (mpCamera != nullptr)
+    {
+        mpCameras->removeCamera(mpCamera);
+        mpCameras->setCurrentCamera(nullptr, nullptr);
+        delete mpCamera;
+    }
 }
 
 void QXInterimSampleView::processMessage(ZKUMessage const&)
@@ -83,13 +94,9 @@ void QXInterimSampleView::processMessage(ZKUMessage const&)
     ResetShutdownHandler::saveDone();
 }
 
-ZKRCamera* QXInterimSampleView::getCurrentCamera() const
-{
-    return mHasCamera ? &mCamera : nullptr;
-}
-
 void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPropertyMapFactory const& maps,
-                                      ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids, float aspect)
+                                      ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids,
+                                      IQXCameraMgr& cameras, IQXCameraFactory& factory)
 {
     if (rigs != nullptr)
     {
@@ -104,16 +111,6 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
     }
     mExhibitID =
         description->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier::sInvalidIdentifier);
-    if (ZKURefCountedConstPtr<IZKPropertyMap> const box =
-            description->getPropertyMapConst(kShadowFocusBoxToken, nullptr))
-    {
-        ZKUVector3 const* centre = box->getPropertyPointerConst<ZKUVector3>(kShadowFocusBoxPositionToken);
-        ZKUVector3 const* size = box->getPropertyPointerConst<ZKUVector3>(kShadowFocusBoxSizeToken);
-        if (centre != nullptr && size != nullptr)
-        {
-            mShadowBox = ZKRAABox(*centre, size->x, size->y, size->z);
-        }
-    }
 
     ZKUnicodeStringToken const* sceneName =
         description->getPropertyPointerConst<ZKUnicodeStringToken>(kBackdropToken);
@@ -122,7 +119,7 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
     if (scene)
     {
         mScenes.push_back(scene);
-        loadCamera(*scene, description->getString(kCameraNameToken, ZKString::kEmpty), aspect);
+        mpCamera = makeCamera(*scene, *description, factory);
     }
     else
     {
@@ -136,6 +133,12 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
             description->getPropertyVector(kEntitiesToken, nullptr))
     {
         placeEntities(*entities, scene.get(), resources, maps, guids);
+    }
+    if (mpCamera != nullptr)
+    {
+        mpCameras = &cameras;
+        cameras.addCamera(mpCamera);
+        cameras.setCurrentCamera(mpCamera, &mpCamera->getShadowFocusBox());
     }
     endLoad();
 }
@@ -189,32 +192,60 @@ void QXInterimSampleView::loadLightRig(IZKUResourceManager const& resources, ZKR
     }
 }
 
-void QXInterimSampleView::loadCamera(ZKGScene const& scene, ZKString const& cameraName, float aspect)
+// The first of "Cameras" describes the exhibit's plain camera by the scene camera it takes its
+// placement and lens from, as a backdrop's embedded camera description does.
+ZKCameraBase* QXInterimSampleView::makeCamera(ZKGScene const& scene, IZKPropertyMap const& description,
+                                              IQXCameraFactory& factory) const
 {
-    ZKGSceneCameraList const& cameras = scene.getCameraList();
+    ZKURefCountedPtr<IZKPropertyVector> const cameras = description.getPropertyVector(kCamerasToken, nullptr);
+    ZKPropertyValue const* const first = cameras && cameras->size() > 0 ? cameras->at(0) : nullptr;
+    auto const* entry = first != nullptr ? first->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
+    if (entry == nullptr || !*entry)
+    {
+        report(ZKString("Sample exhibit: no camera is described; the fallback camera stands."));
+        return nullptr;
+    }
+    IZKPropertyMap const& map = **entry;
+    QXCameraDescriptionTag const tag(map, mErrors);
+    CameraCreationDescription creation;
+    creation.sceneCameraName = map.getString(kCameraNameToken, ZKString::kEmpty);
+    ZKGSceneCameraList const& list = scene.getCameraList();
     ZKUHandle handle = ZKGSceneCameraList::kNoCamera;
-    hkxCamera const* const camera = cameras.getCamera(ZKStringToken(cameraName.c_str()), handle);
-    float nearDistance = 0.0f;
-    float farDistance = 0.0f;
-    float fieldOfView = 0.0f;
-    float topCutOff = 0.0f;
-    float bottomCutOff = 0.0f;
-    if (camera == nullptr || !cameras.getCameraPerspective(handle, nearDistance, farDistance, fieldOfView,
-                                                           topCutOff, bottomCutOff))
+    hkxCamera const* const camera = list.getCamera(ZKStringToken(creation.sceneCameraName.c_str()), handle);
+    if (tag.type != 0 || !tag.embedded || camera == nullptr ||
+        !list.getCameraPerspective(handle, creation.nearClip, creation.farClip, creation.fieldOfView,
+                                   creation.topCutOff, creation.bottomCutOff))
     {
         ZKString text;
-        text.printf("Sample exhibit: the exhibit scene has no camera \"%s\"; nothing is drawn.",
-                    cameraName.c_str());
+        text.printf("Sample exhibit: the exhibit scene has no camera \"%s\" for a plain embedded camera; the "
+                    "fallback camera stands.",
+                    creation.sceneCameraName.c_str());
         report(text);
-        return;
+        return nullptr;
     }
-    mCamera.setName(cameraName);
-    mCamera.setScene(&scene);
-    mCamera.setView(ZKGSceneCameraList::getCameraFrom(camera), ZKGSceneCameraList::getCameraFocus(camera),
-                    ZKGSceneCameraList::getCameraUp(camera), true);
-    mCamera.setProj(nearDistance, farDistance, aspect, fieldOfView, topCutOff, bottomCutOff, true);
-    mCamera.setShadowFocusBox(mShadowBox);
-    mHasCamera = true;
+    creation.typeName = map.getStringToken(kTypeToken, ZKStringToken()).getStr();
+    creation.gameCameraId = tag.id;
+    creation.aspectRatio = map.getFloat(kAspectRatioToken, factory.getAspectRatio());
+    creation.position = ZKGSceneCameraList::getCameraFrom(camera);
+    creation.lookAt = ZKGSceneCameraList::getCameraFocus(camera);
+    creation.up = ZKGSceneCameraList::getCameraUp(camera);
+    CameraCreationDescription::HideTypes& hidden = creation.hideTypes;
+    ZKGHKXFlagFieldAttributeLoader::Field sceneTypes;
+    scene.readIntListAttributeForObj(const_cast<hkxCamera*>(camera), "hkHideId", sceneTypes);
+    hidden.assign(sceneTypes.begin(), sceneTypes.end());
+    if (!QXCameraShadowBoxLoader::loadShadowBox(map, creation.shadowFocusBox, &mErrors))
+    {
+        creation.shadowFocusBox.reset();
+    }
+    ZKCameraBase* const made = factory.createCameraFromDescription(&creation);
+    if (made != nullptr)
+    {
+        made->setScene(&scene);
+        made->setName(creation.sceneCameraName);
+        made->syncProj();
+        made->syncView();
+    }
+    return made;
 }
 
 ZKURefCountedPtr<ZKEntity> QXInterimSampleView::makeEntity(IZKPropertyMap const& description,
@@ -308,9 +339,14 @@ ZKString QXInterimSampleView::describe() const
         names.append(entity->getName().getStr().c_str());
     }
     ZKString line;
+    ZKString camera("(none)");
+    if (mpCamera != nullptr)
+    {
+        camera.printf("%s (type %d)", mpCamera->getName().getStr().c_str(), mpCamera->getCameraType());
+    }
     line.printf("Sample exhibit %s: %u entities in view [%s], camera %s, %u meshes",
                 mExhibitID.getToken().getStr().c_str(), static_cast<unsigned int>(mEntities.size()),
-                names.c_str(), mHasCamera ? mCamera.getName().getStr().c_str() : "(none)", mMeshCount);
+                names.c_str(), camera.c_str(), mMeshCount);
     return line;
 }
 

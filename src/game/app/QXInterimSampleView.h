@@ -3,34 +3,35 @@
 #include "core/memory/ZKAllocator.h"
 #include "core/message/ZKUListener.h"
 #include "core/string/ZKIdentifier.h"
-#include "entity/render/ZKCameraBase.h"
-#include "game/camera/IQXCameraMgr.h"
 #include "game/setting/IQXSettingManager.h"
-#include "render/ZKRAABox.h"
 
 #include <vector>
 
+class IQXCameraFactory;
+class IQXCameraMgr;
 class IZKErrorHandler;
 class IZKPropertyMap;
 class IZKPropertyVector;
 class IZKUResourceManager;
 class ZKEntity;
 class ZKGScene;
+class ZKCameraBase;
 class ZKPropertyMapFactory;
 class ZKRLightRig;
 class ZKRLightRigFactory;
 class ZKString;
 class ZKUGUIDGenerator;
 
-// Interim: stands at the setting manager's and the camera manager's places until the settings and
-// saves work, the cameras and backdrops work and the game entities work build theirs; it goes, with
+// Interim: stands at the setting manager's place, and at the backdrop camera set's, until the
+// settings and saves work, the backdrops work and the game entities work build theirs; it goes, with
 // its description file, when they stand. It shows the one exhibit the disc describes in
 // "Config/Exhibit/SampleExhibit.pmp": its entities in the view under the exhibit's identifier and
 // announced as in the world ("EntityAddedToWorld", "EntityRemovedFromWorld" when it goes), the
-// exhibit scene's camera, the default light rig at its first time of day. No setting is ever
+// exhibit scene's camera, made by the camera factory from the exhibit's camera description and
+// current in the camera manager while the view stands, the default light rig at its first time of day. No setting is ever
 // current, so an entity handle read from data finds no entity, and a request to unload the setting
 // and save before the program ends has nothing to save: the save is done at once.
-class QXInterimSampleView : public IQXSettingManager, public IQXCameraMgr, public ZKUListener
+class QXInterimSampleView : public IQXSettingManager, public ZKUListener
 {
 public:
     using Entities =
@@ -40,18 +41,19 @@ public:
     static constexpr char16_t kDescriptionName[] = u"Config/Exhibit/SampleExhibit.pmp";
 
     QXInterimSampleView(IZKUMessageHandler& bus, IZKErrorHandler& errors);
-    // Takes the entities out of the view before they go.
+    // Takes the entities out of the view and the camera out of the camera manager before they go.
     ~QXInterimSampleView() override;
     QXInterimSampleView(QXInterimSampleView const&) = delete;
     QXInterimSampleView& operator=(QXInterimSampleView const&) = delete;
 
     // Reads the description and puts its exhibit in view. A description that cannot be read leaves
     // the exhibit empty, without a camera, with one report; an entity whose model does not load or
-    // whose helper is missing is left out with a report; without the scene's camera nothing is
-    // drawn. rigs is null without a renderer: there is no light rig then. Once only. A description
+    // whose helper is missing is left out with a report; without the scene's camera described by
+    // the first of "Cameras" the camera manager keeps its fallback camera, with a report. rigs is null without a renderer: there is no light rig then. Once only. A description
     // that is read counts as a loaded setting (see endLoad).
     void loadExhibit(IZKUResourceManager const& resources, ZKPropertyMapFactory const& maps,
-                     ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids, float aspect);
+                     ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids, IQXCameraMgr& cameras,
+                     IQXCameraFactory& factory);
 
     IZKSetting* getSetting() const override { return nullptr; }
     bool hasSetting() const override { return false; }
@@ -60,8 +62,7 @@ public:
     // The exhibit's identifier, the view group of its entities; invalid before one is loaded.
     ZKIdentifier getBackdropName() const override { return mExhibitID; }
     // Null when the exhibit has no camera.
-    ZKRCamera* getCurrentCamera() const override;
-    ZKRAABox const& getCurrentCameraShadowBox() const override { return mShadowBox; }
+    ZKCameraBase const* getCamera() const { return mpCamera; }
     void processMessage(ZKUMessage const& message) override;
 
     // The exhibit's entities, in the order described.
@@ -74,7 +75,9 @@ private:
         std::vector<ZKURefCountedPtr<ZKGScene>, ZKAllocator<ZKURefCountedPtr<ZKGScene>, kAllocBucketGeneral>>;
 
     void loadLightRig(IZKUResourceManager const& resources, ZKRLightRigFactory const& rigs);
-    void loadCamera(ZKGScene const& scene, ZKString const& cameraName, float aspect);
+    // The exhibit's camera from its description, or null with a report.
+    ZKCameraBase* makeCamera(ZKGScene const& scene, IZKPropertyMap const& description,
+                             IQXCameraFactory& factory) const;
     // Null, with a report, when it cannot be made.
     ZKURefCountedPtr<ZKEntity> makeEntity(IZKPropertyMap const& description, ZKGScene const* exhibitScene,
                                           IZKUResourceManager const& resources,
@@ -93,10 +96,9 @@ private:
     IZKErrorHandler& mErrors;
     ZKIdentifier mExhibitID = ZKIdentifier::sInvalidIdentifier;
     ZKURefCountedPtr<ZKRLightRig> mLightRig;
-    // Handed out for drawing from the const camera query.
-    mutable ZKCameraBase mCamera;
-    bool mHasCamera = false;
-    ZKRAABox mShadowBox;
+    // Owned; current in mpCameras.
+    ZKCameraBase* mpCamera = nullptr;
+    IQXCameraMgr* mpCameras = nullptr;
     // The scenes the camera and the entities' animation controllers read.
     Scenes mScenes;
     Entities mEntities;

@@ -37,6 +37,9 @@
 #include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/app/QXInterimSampleView.h"
+#include "game/camera/QXCameraFactory.h"
+#include "game/camera/QXCameraMgr.h"
+#include "game/camera/QXCameraSwitcher.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
 #include "game/app/QXNullAutomationSystem.h"
@@ -140,13 +143,12 @@ template <class T> void destroy(T*& service)
 //   the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
-//   main window (the start time is still taken at its place); cameras (between the environment and
-//   the shadow system); variable tables (between the attachments
+//   main window (the start time is still taken at its place); variable tables (between the attachments
 //   and the controller factories), cursor motions (after the controller factories),
 //   surface types, namer (after the morph-description loader); animal data and generator (after
 //   the token constants); build
 //   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
-//   JPEG decompressor); attachment releaser, camera switcher,
+//   JPEG decompressor); attachment releaser (before the camera switcher),
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
@@ -157,7 +159,7 @@ template <class T> void destroy(T*& service)
 //   selection); setting-load listener, zoo data (after it), save system, game state (it needs the
 //   save system's serializer), thumbnails, GUI state machine and listeners (before the automation
 //   system); build slots and build mode (between it and the video). The setting manager (the
-//   sample view, also at the camera manager's place, showing the disc's exhibit) and the input
+//   sample view, showing the disc's exhibit through the camera manager) and the input
 //   initializer (it only turns the HOME button into its message) and the economy (it only builds and
 //   fills the unlock, new-item and rank services) stand in as interim objects; the
 //   rendering system has no UI manager yet; the task system's first load, the new game's, stands
@@ -265,6 +267,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), nullptr, *mpMeshModifiers, mErrors));
     // Empty until a backdrop registers its effects.
     mpEnvironmentalMgr = required(new (kAllocBucketGeneral) QXEnvironmentalMgr());
+    mpCameraMgr = required(new (kAllocBucketGeneral) QXCameraMgr(*mpGameTime));
+    mpCameraFactory =
+        required(new (kAllocBucketGeneral) QXCameraFactory(*mpMessageManager, mpUserSettings->getAspectRatio()));
     // Without shadow maps the system holds no manager, and the game draws without shadows.
     if (!mRendererMissing)
     {
@@ -304,6 +309,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
             *mpTextureFactory, *mpJpegDecompressor, mErrors));
     }
     mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSampleView(*mpMessageManager, mErrors));
+    mpCameraSwitcher =
+        required(new (kAllocBucketGeneral) QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
     createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
@@ -358,7 +365,7 @@ void QXServiceLayer::loadSampleExhibit()
         return;
     }
     mpSettingManager->loadExhibit(mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
-                                  mpLightRigFactory, *mpGUIDGeneratorB, mpUserSettings->getAspectRatio());
+                                  mpLightRigFactory, *mpGUIDGeneratorB, *mpCameraMgr, *mpCameraFactory);
     mReportWriter.addReportLine(mpSettingManager->describe().c_str());
 }
 
@@ -383,7 +390,7 @@ void QXServiceLayer::createFrameRenderer()
     }
     mpAppRenderer = required(new (kAllocBucketGeneral) QXSimpleAppRenderer(
         *mpSettingManager, *mpMessageManager, *mpViewRenderer, *mpParticleManager, *mpRenderer, *mpUniqueIDs,
-        *mpMaterialModes, *mpSettingManager, mFrameID, mpResourceSystem->getResourceManager(), mErrors));
+        *mpMaterialModes, *mpCameraMgr, mFrameID, mpResourceSystem->getResourceManager(), mErrors));
 }
 
 void QXServiceLayer::createRenderingSystem()
@@ -393,7 +400,7 @@ void QXServiceLayer::createRenderingSystem()
         return;
     }
     mpBumpCallback = required(new (static_cast<eAllocBucket>(41)) ZKRBumpCallback(
-        *mpSettingManager, *mpUniqueIDs, mpRenderer->getGlobalCallbackManager()));
+        *mpCameraMgr, *mpUniqueIDs, mpRenderer->getGlobalCallbackManager()));
     mpRenderingSystem = required(new (kAllocBucketGeneral) QXRenderingSystem(
         *mpSettingManager, *mpRenderer, *mpAppRenderer, nullptr, mpShadowSystem->getShadowManager(),
         mpExternalMenus, *mpUniqueIDs, *mpGameTime));
@@ -413,7 +420,7 @@ void QXServiceLayer::createSelection()
         *mpViewRenderer, *mpGameTime, *mpMeshModifiers, mErrors));
     mpSelectionListener = required(new (kAllocBucketGeneral) ZKEntitySelectionListener(
         *mpMessageManager, *mpSettingManager, *mpSelectionFactory, *mpSelectionGraphics,
-        *mpRenderer->getRALDevice(), *mpSettingManager, mErrors));
+        *mpRenderer->getRALDevice(), *mpCameraMgr, mErrors));
 }
 
 void QXServiceLayer::createExternalMenus()
@@ -468,6 +475,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpAppRenderer);
+    destroy(mpCameraSwitcher);
     destroy(mpSettingManager);
     // The exhibit's models and materials are unused now: they go while the renderer stands.
     mpResourceSystem->getResourceManager().evictUnusedResources();
@@ -485,6 +493,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
     destroy(mpShadowSystem);
+    destroy(mpCameraFactory);
+    destroy(mpCameraMgr);
     destroy(mpEnvironmentalMgr);
     // The entity models go before the service their mesh modifiers leave.
     destroy(mpViewRenderer);
@@ -674,6 +684,7 @@ void QXServiceLayer::createGame()
     steps.attachmentMgr = mpAttachmentMgr;
     steps.environmentalMgr = mpEnvironmentalMgr;
     steps.taskSystem = mpTaskSystem;
+    steps.cameraMgr = mpCameraMgr;
     steps.delayTimer = mpDelayTimer;
     steps.meshTransformModifier = mpMeshModifiers;
     steps.renderingSystem = mpRenderingSystem;

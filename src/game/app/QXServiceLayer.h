@@ -40,6 +40,9 @@ class ZKEntityTypeCache;
 class QXInterimEconomy;
 class QXInterimHomeButtonInput;
 class QXInterimPhysicsEntityActionFactory;
+class QXCameraFactory;
+class QXCameraMgr;
+class QXCameraSwitcher;
 class QXInterimSampleView;
 class QXFrameSkipper;
 class QXLoaderRegistrarBinary;
@@ -152,8 +155,10 @@ public:
     QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
     // Null without a renderer, whose light manager the rigs light through.
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
-    // Interim, at the setting manager's and the camera manager's places.
+    // Interim, at the setting manager's place.
     QXInterimSampleView& getSampleView() const { return *mpSettingManager; }
+    QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
+    QXCameraSwitcher& getCameraSwitcher() const { return *mpCameraSwitcher; }
     QXInterimEconomy& getEconomy() const { return *mpEconomy; }
     // Null without a renderer.
     ZKEntitySelectionFactory* getSelectionFactory() const { return mpSelectionFactory; }
@@ -261,6 +266,8 @@ private:
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;
     ZKViewRenderer* mpViewRenderer = nullptr;
     QXEnvironmentalMgr* mpEnvironmentalMgr = nullptr;
+    QXCameraMgr* mpCameraMgr = nullptr;
+    QXCameraFactory* mpCameraFactory = nullptr;
     QXShadowSystem* mpShadowSystem = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
@@ -285,8 +292,8 @@ private:
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
-    // Interim, at the camera manager's place too.
     QXInterimSampleView* mpSettingManager = nullptr;
+    QXCameraSwitcher* mpCameraSwitcher = nullptr;
     // The frame renderer, the bump callback, the rendering system and the frame skipper draw with
     // the renderer: made only when it stands.
     QXSimpleAppRenderer* mpAppRenderer = nullptr;

@@ -18,7 +18,7 @@ public:
     virtual ~IZKSetting() = default;
     virtual IZKEntityMgr* getEntityManager() const = 0;
     // The cameras of the setting's backdrop; null when it has none.
-    virtual IZKBackdropCameraManager const* getCameraManager() const = 0;
+    virtual IZKBackdropCameraManager* getCameraManager() const = 0;
     // The ray casts of the setting's physics world; null when it has none.
     virtual IZKWorldRayCast const* getRayCast() const = 0;
     // The setting's description; null when it has none.

@@ -208,7 +208,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // What the sample view put in view, by name and count.
         bool const isExhibit = line ==
                                "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
-                               "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes";
+                               "Rocks, Water, Animal], camera ExhibitCamera (type 0), 9 meshes";
         exhibit += isExhibit ? 1 : 0;
         // The economy's unlockables and rank ladders as the sample disc's data gives them.
         bool const isEconomy = line.starts_with("Economy: ");
@@ -456,7 +456,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
 
     // What is in view, by name and count: the six entities, the scene's camera, nine meshes.
     EXPECT_TRUE(hasLineWith(run, "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
-                                 "Rocks, Water, Animal], camera ExhibitCamera, 9 meshes"));
+                                 "Rocks, Water, Animal], camera ExhibitCamera (type 0), 9 meshes"));
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
     for (std::string const& line : run.lines)

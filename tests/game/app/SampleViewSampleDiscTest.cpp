@@ -1,5 +1,6 @@
 // The sample view on the program's services over the baked disc: the exhibit its description names
-// is in the view, framed by the exhibit scene's camera and lit by the default rig's clone; what the
+// is in the view, framed by the camera the camera factory made from the exhibit's camera
+// description, current in the program's camera manager, and lit by the default rig's clone; what the
 // description gets wrong leaves things out with a report.
 #include "console/VI.h"
 #include "core/file/ZKUResourceName.h"
@@ -12,14 +13,18 @@
 #include "core/message/ZKUEntityHandleMessage.h"
 #include "core/message/ZKUListener.h"
 #include "entity/ZKEntity.h"
+#include "entity/render/ZKCameraBase.h"
 #include "entity/render/ZKEntityRendererModel.h"
 #include "entity/render/ZKViewRenderer.h"
 #include "entity/render/ZKViewRendererModel.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/camera/QXCameraFactory.h"
+#include "game/camera/QXCameraMgr.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "game/entity/component/QXAnimationComponent.h"
@@ -46,6 +51,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <unistd.h>
@@ -84,7 +90,7 @@ void expectNear(ZKUVector3 const& actual, ZKUVector3 const& expected)
 }
 } // namespace
 
-TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByTheDefaultRig)
+TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCameraAndLitByTheDefaultRig)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
@@ -143,9 +149,19 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByT
     EXPECT_FALSE(animation.getAnimatedBoneTransformModelSpace(ZKBone{1, 0}, untouched)) << "no second model";
     EXPECT_FALSE(animation.getAnimatedBoneTransformModelSpace(ZKBone{0, 22}, untouched)) << "no 23rd bone";
 
-    auto const* camera = dynamic_cast<ZKCameraBase const*>(view.getCurrentCamera());
+    // The camera manager draws through the factory's plain camera, the one the view holds and the
+    // only one registered.
+    QXCameraMgr const& cameras = services.getCameraMgr();
+    ASSERT_TRUE(cameras.hasCurrentCamera());
+    ZKCameraBase const* const camera = view.getCamera();
     ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(cameras.getCurrentCamera(), static_cast<ZKRCamera const*>(camera));
+    ASSERT_EQ(cameras.getNumCameras(), 1u);
+    EXPECT_EQ(cameras.getCamera(0), camera);
+    EXPECT_EQ(typeid(*camera), typeid(ZKCameraBase)) << "the factory's plain camera";
+    EXPECT_EQ(camera->getCameraType(), 0);
     EXPECT_EQ(std::string(camera->getName().getStr().c_str()), "ExhibitCamera");
+    EXPECT_NE(camera->getScene(), nullptr) << "the exhibit scene's cameras";
     expectNear(camera->getPosition(), ZKUVector3(0, 12, -24));
     ZKUVector3 const towardsFocus =
         ZKUVector3(0, -12, 24) * (1.0f / std::sqrt(12.0f * 12.0f + 24.0f * 24.0f));
@@ -155,9 +171,9 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsSceneCameraAndLitByT
     EXPECT_FLOAT_EQ(camera->getFOVY(), 0.8f);
     EXPECT_FLOAT_EQ(camera->getTopCrop(), 0.1f);
     EXPECT_FLOAT_EQ(camera->getBottomCrop(), 0.05f);
-    // The description's shadow box: centre and half of each size.
-    expectNear(view.getCurrentCameraShadowBox().getPos(), ZKUVector3(0, 1, 0));
-    expectNear(view.getCurrentCameraShadowBox().getHalfExtents(), ZKUVector3(16, 4, 16));
+    // The description's shadow box, not the default one: centre and half of each size.
+    expectNear(cameras.getCurrentCameraShadowBox().getPos(), ZKUVector3(0, 1, 0));
+    expectNear(cameras.getCurrentCameraShadowBox().getHalfExtents(), ZKUVector3(16, 4, 16));
     expectNear(camera->getShadowFocusBox().getHalfExtents(), ZKUVector3(16, 4, 16));
 
     // A clone of the default rig of its own, at the rig's first time of day.
@@ -290,7 +306,32 @@ struct BadDescriptionCase
     std::vector<std::string> inView;
     std::vector<std::string> reports;
     bool hasCamera;
+    // The scene camera the camera description names; null: no camera description.
+    char const* camera = "ExhibitCamera";
+    // A shadow box without its size.
+    bool halfBox = false;
 };
+
+// A camera description as the disc's: a plain camera embedded in the exhibit scene.
+ZKURefCountedPtr<IZKPropertyVector> describedCameras(ZKPropertyMapFactory const& maps, char const* camera,
+                                                     bool halfBox)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const map(maps.createPropertyMap(kAllocBucketGeneral));
+    map->setProperty(kTypeToken, ZKStringToken("None"), kAllocBucketGeneral);
+    map->setProperty(kCameraTypeToken, ZKStringToken("EmbeddedCameraDesc"), kAllocBucketGeneral);
+    map->setProperty(kCameraNameToken, ZKString(camera), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const box(maps.createPropertyMap(kAllocBucketGeneral));
+    box->setProperty(kShadowFocusBoxPositionToken, ZKUVector3(0, 1, 0), kAllocBucketGeneral);
+    if (!halfBox)
+    {
+        box->setProperty(kShadowFocusBoxSizeToken, ZKUVector3(8, 8, 8), kAllocBucketGeneral);
+    }
+    map->setProperty(kShadowFocusBoxToken, box, kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyVector> const cameras(new (kAllocBucketGeneral) ZKPropertyVector());
+    cameras->addProperty(kPropertyType_propertymap,
+                         ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map));
+    return cameras;
+}
 } // namespace
 
 TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
@@ -327,6 +368,30 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
          {"Water"},
          {"Sample exhibit: entity \"Animal\" left out: the exhibit scene has no helper \"NoSuchSpot\"."},
          true},
+        {"no camera described",
+         true,
+         {{"Ground", u"models/exhibit/ground", nullptr}},
+         {"Ground"},
+         {"Sample exhibit: no camera is described; the fallback camera stands."},
+         false,
+         nullptr},
+        {"a camera the scene lacks",
+         true,
+         {},
+         {},
+         {"Sample exhibit: the exhibit scene has no camera \"NoSuchCamera\" for a plain embedded camera; the "
+          "fallback camera stands."},
+         false,
+         "NoSuchCamera"},
+        {"a shadow box without its size",
+         true,
+         {},
+         {},
+         {"\"ShadowFocusBox\" needs \"ShadowFocusBoxPosition\" and \"ShadowFocusBoxSize\"; the default box "
+          "stands."},
+         true,
+         "ExhibitCamera",
+         true},
     };
     for (BadDescriptionCase const& c : cases)
     {
@@ -339,7 +404,11 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
             description->setProperty(kSettingIDToken, group, kAllocBucketGeneral);
             description->setProperty(kBackdropToken, ZKUnicodeStringToken(u"models/exhibit/exhibit"),
                                      kAllocBucketGeneral);
-            description->setProperty(kCameraNameToken, ZKString("ExhibitCamera"), kAllocBucketGeneral);
+            if (c.camera != nullptr)
+            {
+                description->setProperty(kCamerasToken, describedCameras(maps, c.camera, c.halfBox),
+                                         kAllocBucketGeneral);
+            }
             ZKURefCountedPtr<IZKPropertyVector> const entities(new (kAllocBucketGeneral) ZKPropertyVector());
             for (EntityLine const& line : c.entities)
             {
@@ -364,18 +433,27 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
                                                 description);
         RecordingErrorHandler errors;
         WorldAnnouncements const world(services.getMessageHandler());
+        QXCameraMgr cameras(services.getGameTime());
+        QXCameraFactory factory(services.getMessageHandler(), 4.0f / 3.0f);
         {
             QXInterimSampleView view(services.getMessageHandler(), errors);
             // Without light rigs: the device's lights are the program's sample view's.
-            view.loadExhibit(manager, maps, nullptr, guids, 4.0f / 3.0f);
+            view.loadExhibit(manager, maps, nullptr, guids, cameras, factory);
             EXPECT_EQ(entityNames(view), c.inView);
             EXPECT_EQ(namesInGroup(services.getViewRenderer(), group), c.inView);
             EXPECT_EQ(errors.reports, c.reports);
-            EXPECT_EQ(view.getCurrentCamera() != nullptr, c.hasCamera);
+            EXPECT_EQ(view.getCamera() != nullptr, c.hasCamera);
+            EXPECT_EQ(cameras.hasCurrentCamera(), c.hasCamera);
+            // Without a camera, or without a whole box, the default box stands.
+            bool const ownBox = c.hasCamera && !c.halfBox;
+            expectNear(cameras.getCurrentCameraShadowBox().getHalfExtents(),
+                       ownBox ? ZKUVector3(4, 4, 4) : ZKUVector3(20, 7.5f, 20));
             EXPECT_EQ(view.getLightRig(), nullptr);
             EXPECT_EQ(world.added, c.inView) << "announced in the world";
         }
-        // Gone with the view, out of the world too.
+        // Gone with the view, out of the world and the camera manager too.
+        EXPECT_FALSE(cameras.hasCurrentCamera());
+        EXPECT_EQ(cameras.getNumCameras(), 0u);
         EXPECT_EQ(namesInGroup(services.getViewRenderer(), group), std::vector<std::string>{});
         EXPECT_EQ(world.removed, c.inView);
     }

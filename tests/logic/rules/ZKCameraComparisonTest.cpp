@@ -26,7 +26,14 @@ class FakeCameras final : public IZKBackdropCameraManager
 {
 public:
     ZKCameraBase* getActiveCamera() const override { return active; }
+    ZKCameraBase* findCamera(ZKString const&) const override { return nullptr; }
     bool isActiveCameraMain() const override { return main; }
+    bool switchToSpecialCamera(int) override { return false; }
+    void switchToDefaultCamera(bool) override {}
+    void switchToDebugCamera() override {}
+    void initMainCameraReflection() override {}
+    void setDefaultCameraID(ZKString const&) override {}
+    void setDebugCameraID(ZKString const&) override {}
     ZKCameraBase* active = nullptr;
     bool main = true;
 };

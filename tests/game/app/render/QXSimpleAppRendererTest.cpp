@@ -111,6 +111,13 @@ struct FakeCameras : IQXCameraMgr
 {
     ZKRCamera* getCurrentCamera() const override { return camera; }
     ZKRAABox const& getCurrentCameraShadowBox() const override { return box; }
+    void addCamera(ZKCameraBase*) override {}
+    void removeCamera(ZKCameraBase*) override {}
+    void setCurrentCamera(ZKRCamera*, ZKRAABox const*) override {}
+    bool hasCurrentCamera() const override { return camera != nullptr; }
+    void setCurrentCameraPos(ZKUVector3 const&, bool) override {}
+    ZKUVector3 getCurrentCameraPos() const override { return {}; }
+    void setCurrentCameraDirection(ZKUVector3 const&, bool) override {}
 
     ZKRCamera* camera = nullptr;
     ZKRAABox box{ZKUVector3(0.0f, 7.5f, 0.0f), 40.0f, 15.0f, 40.0f};
