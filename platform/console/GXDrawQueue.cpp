@@ -118,6 +118,9 @@ void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&text
     command.firstVertex = mVertexCount;
     command.vertexCount = count;
     command.primitive = primitive;
+    command.triangles = primitive == GX_QUADS || primitive == GX_TRIANGLES || primitive == GX_TRIANGLESTRIP ||
+                        primitive == GX_TRIANGLEFAN;
+    command.setUp = 0;
     std::copy_n(textures, GX_MAX_TEXMAP, command.textures);
     std::copy_n(vertices, count, mVertices.data() + mVertexCount);
     mVertexCount += count;
@@ -182,7 +185,9 @@ void GXDrawQueue::drain()
     for (auto& worker : mWorkers)
     {
         worker->done = 0;
+        worker->arena.clear();
     }
+    mSetUpNext.store(0, std::memory_order_relaxed);
     mPublished = 0;
     mSnapshotCount = mCommandCount = mVertexCount = 0;
 }
@@ -260,9 +265,53 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
         Command const& command = mCommands[i];
         target.state = &mSnapshots[command.snapshot].state;
         target.resolved = command.textures;
-        worker.rasteriser.draw(target, command.primitive, mVertices.data() + command.firstVertex,
-                               command.vertexCount);
+        if (!command.triangles)
+        {
+            worker.rasteriser.draw(target, command.primitive, mVertices.data() + command.firstVertex,
+                                   command.vertexCount);
+            continue;
+        }
+        waitForSetUp(worker, i, to);
+        if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
+        {
+            worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
+        }
     }
+}
+
+void GXDrawQueue::waitForSetUp(Worker& worker, u32 index, u32 to)
+{
+    std::atomic_ref<u32> const ready(mCommands[index].setUp);
+    for (u32 spins = 0; ready.load(std::memory_order_acquire) == 0; ++spins)
+    {
+        u32 next = mSetUpNext.load(std::memory_order_relaxed);
+        if (next < to && mSetUpNext.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
+        {
+            setUp(worker, next);
+        }
+        else if (spins % 64 == 63)
+        {
+            std::this_thread::yield(); // another worker is setting it up
+        }
+    }
+}
+
+void GXDrawQueue::setUp(Worker& worker, u32 index)
+{
+    Command& command = mCommands[index];
+    if (command.triangles)
+    {
+        GXDrawTarget const target{&mSnapshots[command.snapshot].state, mColors, mDepths, command.textures, nullptr,
+                                  kBandShift, 1, 0};
+        worker.arena.beginPrimitive();
+        worker.rasteriser.setUp(target, command.primitive, mVertices.data() + command.firstVertex,
+                                command.vertexCount, worker.arena);
+        command.setUpTriangles = worker.arena.triangles();
+        command.setUpCount = worker.arena.count();
+        command.rowBegin = worker.arena.rowBegin();
+        command.rowEnd = worker.arena.rowEnd();
+    }
+    std::atomic_ref<u32>(command.setUp).store(1, std::memory_order_release);
 }
 
 void GXDrawQueue::fail(char const* what)
