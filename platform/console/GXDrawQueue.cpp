@@ -59,9 +59,10 @@ void GXDrawQueue::start(u32 count, u32* colors, u32* depths)
     {
         return;
     }
-    grow(mSnapshots, kFirstSnapshots, 0);
-    grow(mCommands, kFirstCommands, 0);
-    grow(mVertices, kFirstVertices, 0);
+    // At least the first sizes; a record grown before keeps its size (starting again never doubles it).
+    mSnapshots.resize(std::max(mSnapshots.size(), kFirstSnapshots));
+    mCommands.resize(std::max(mCommands.size(), kFirstCommands));
+    mVertices.resize(std::max(mVertices.size(), kFirstVertices));
     for (u32 i = 0; i < count; ++i)
     {
         GXHostAllocator<Worker> host;
