@@ -5,6 +5,7 @@
 // from the row above by exact quotients; depth, 1/w and the attributes are planes set up once per
 // triangle, and under a simple stage with constant w the pixel pipeline steps the attributes as
 // integers. Deterministic; one rasteriser per thread; it allocates nothing once its buffers have grown.
+#include "console/GXHostAllocator.h"
 #include "console/GXPixelPipeline.h"
 #include "console/GXState.h"
 
@@ -223,8 +224,11 @@ private:
     Columns mProjColumns{};
     u32 mColumnsId = 0;
     f32 mSpanAttr[3][kAttrs] = {};
-    std::vector<Vertex> mVertices;
-    std::vector<Vertex> mClipA;
-    std::vector<Vertex> mClipB;
-    std::vector<GXAffineRow> mRows; // of the triangle being filled
+    // From the host, as the drawing queue's memory: a drawing worker never allocates from the
+    // game's heaps.
+    template <typename T> using HostVector = std::vector<T, GXHostAllocator<T>>;
+    HostVector<Vertex> mVertices;
+    HostVector<Vertex> mClipA;
+    HostVector<Vertex> mClipB;
+    HostVector<GXAffineRow> mRows; // of the triangle being filled
 };
