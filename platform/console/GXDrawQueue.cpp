@@ -272,29 +272,41 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
                                    command.vertexCount);
             continue;
         }
-        waitForSetUp(worker, i, to);
-        if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
+        if (setUpOrTakeUp(worker, i, to))
         {
-            worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
+            if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
+            {
+                worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
+            }
+            continue;
+        }
+        // Another worker is setting it up: rather than wait for a thread the host may not run, this
+        // one sets it up too, for itself, with the same triangles.
+        worker.arena.beginPrimitive();
+        setUpInto(worker, command);
+        if (worker.arena.count() > 0 && target.ownsAnyRow(worker.arena.rowBegin(), worker.arena.rowEnd()))
+        {
+            worker.rasteriser.fill(target, worker.arena.triangles(), worker.arena.count());
         }
     }
 }
 
-void GXDrawQueue::waitForSetUp(Worker& worker, u32 index, u32 to)
+bool GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
 {
     std::atomic_ref<u32> const ready(mCommands[index].setUp);
-    for (u32 spins = 0; ready.load(std::memory_order_acquire) == 0; ++spins)
+    while (ready.load(std::memory_order_acquire) == 0)
     {
         u32 next = mSetUpNext.load(std::memory_order_relaxed);
-        if (next < to && mSetUpNext.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
+        if (next >= to)
+        {
+            return false;
+        }
+        if (mSetUpNext.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
         {
             setUp(worker, next);
         }
-        else if (spins % 64 == 63)
-        {
-            std::this_thread::yield(); // another worker is setting it up
-        }
     }
+    return true;
 }
 
 void GXDrawQueue::setUp(Worker& worker, u32 index)
@@ -302,17 +314,22 @@ void GXDrawQueue::setUp(Worker& worker, u32 index)
     Command& command = mCommands[index];
     if (command.triangles)
     {
-        GXDrawTarget const target{&mSnapshots[command.snapshot].state, mColors, mDepths, command.textures, nullptr,
-                                  kBandShift, 1, 0};
         worker.arena.beginPrimitive();
-        worker.rasteriser.setUp(target, command.primitive, mVertices.data() + command.firstVertex,
-                                command.vertexCount, worker.arena);
+        setUpInto(worker, command);
         command.setUpTriangles = worker.arena.triangles();
         command.setUpCount = worker.arena.count();
         command.rowBegin = worker.arena.rowBegin();
         command.rowEnd = worker.arena.rowEnd();
     }
     std::atomic_ref<u32>(command.setUp).store(1, std::memory_order_release);
+}
+
+void GXDrawQueue::setUpInto(Worker& worker, Command const& command)
+{
+    GXDrawTarget const target{&mSnapshots[command.snapshot].state, mColors, mDepths, command.textures, nullptr,
+                              kBandShift, 1, 0};
+    worker.rasteriser.setUp(target, command.primitive, mVertices.data() + command.firstVertex, command.vertexCount,
+                            worker.arena);
 }
 
 void GXDrawQueue::fail(char const* what)

@@ -84,10 +84,13 @@ private:
 
     void run(u32 index);
     void draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to);
-    // Sets commands up, the next not taken up first, until command index is set up; to is the end
-    // of what was handed over.
-    void waitForSetUp(Worker& worker, u32 index, u32 to);
+    // Sets commands up, the next not taken up first, until command index is set up (true); false
+    // when another worker took it up and has not finished. to is the end of what was handed over.
+    bool setUpOrTakeUp(Worker& worker, u32 index, u32 to);
+    // Sets command index up into the worker's arena for every worker to fill from.
     void setUp(Worker& worker, u32 index);
+    // Sets the command's triangles up into the worker's arena, after its primitive was begun.
+    void setUpInto(Worker& worker, Command const& command);
     // Waits for the workers, then empties the record; the workers idle until the next hand-over.
     void drain();
     // Room for one more snapshot, command and count vertices, growing the storage while idle.
