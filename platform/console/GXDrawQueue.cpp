@@ -59,9 +59,10 @@ void GXDrawQueue::start(u32 count, u32* colors, u32* depths)
     {
         return;
     }
-    grow(mSnapshots, kFirstSnapshots, 0);
-    grow(mCommands, kFirstCommands, 0);
-    grow(mVertices, kFirstVertices, 0);
+    // At least the first sizes; a record grown before keeps its size (starting again never doubles it).
+    mSnapshots.resize(std::max(mSnapshots.size(), kFirstSnapshots));
+    mCommands.resize(std::max(mCommands.size(), kFirstCommands));
+    mVertices.resize(std::max(mVertices.size(), kFirstVertices));
     for (u32 i = 0; i < count; ++i)
     {
         GXHostAllocator<Worker> host;
@@ -118,6 +119,9 @@ void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&text
     command.firstVertex = mVertexCount;
     command.vertexCount = count;
     command.primitive = primitive;
+    command.triangles = primitive == GX_QUADS || primitive == GX_TRIANGLES || primitive == GX_TRIANGLESTRIP ||
+                        primitive == GX_TRIANGLEFAN;
+    command.setUp = 0;
     std::copy_n(textures, GX_MAX_TEXMAP, command.textures);
     std::copy_n(vertices, count, mVertices.data() + mVertexCount);
     mVertexCount += count;
@@ -182,7 +186,9 @@ void GXDrawQueue::drain()
     for (auto& worker : mWorkers)
     {
         worker->done = 0;
+        worker->arena.clear();
     }
+    mSetUpNext.store(0, std::memory_order_relaxed);
     mPublished = 0;
     mSnapshotCount = mCommandCount = mVertexCount = 0;
 }
@@ -260,9 +266,70 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
         Command const& command = mCommands[i];
         target.state = &mSnapshots[command.snapshot].state;
         target.resolved = command.textures;
-        worker.rasteriser.draw(target, command.primitive, mVertices.data() + command.firstVertex,
-                               command.vertexCount);
+        if (!command.triangles)
+        {
+            worker.rasteriser.draw(target, command.primitive, mVertices.data() + command.firstVertex,
+                                   command.vertexCount);
+            continue;
+        }
+        if (setUpOrTakeUp(worker, i, to))
+        {
+            if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
+            {
+                worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
+            }
+            continue;
+        }
+        // Another worker is setting it up: rather than wait for a thread the host may not run, this
+        // one sets it up too, for itself, with the same triangles.
+        worker.arena.beginPrimitive();
+        setUpInto(worker, command);
+        if (worker.arena.count() > 0 && target.ownsAnyRow(worker.arena.rowBegin(), worker.arena.rowEnd()))
+        {
+            worker.rasteriser.fill(target, worker.arena.triangles(), worker.arena.count());
+        }
     }
+}
+
+bool GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
+{
+    std::atomic_ref<u32> const ready(mCommands[index].setUp);
+    while (ready.load(std::memory_order_acquire) == 0)
+    {
+        u32 next = mSetUpNext.load(std::memory_order_relaxed);
+        if (next >= to)
+        {
+            return false;
+        }
+        if (mSetUpNext.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
+        {
+            setUp(worker, next);
+        }
+    }
+    return true;
+}
+
+void GXDrawQueue::setUp(Worker& worker, u32 index)
+{
+    Command& command = mCommands[index];
+    if (command.triangles)
+    {
+        worker.arena.beginPrimitive();
+        setUpInto(worker, command);
+        command.setUpTriangles = worker.arena.triangles();
+        command.setUpCount = worker.arena.count();
+        command.rowBegin = worker.arena.rowBegin();
+        command.rowEnd = worker.arena.rowEnd();
+    }
+    std::atomic_ref<u32>(command.setUp).store(1, std::memory_order_release);
+}
+
+void GXDrawQueue::setUpInto(Worker& worker, Command const& command)
+{
+    GXDrawTarget const target{&mSnapshots[command.snapshot].state, mColors, mDepths, command.textures, nullptr,
+                              kBandShift, 1, 0};
+    worker.rasteriser.setUp(target, command.primitive, mVertices.data() + command.firstVertex, command.vertexCount,
+                            worker.arena);
 }
 
 void GXDrawQueue::fail(char const* what)

@@ -3,14 +3,18 @@
 // the CPU. The game thread records each primitive with the state it is drawn under, its vertices
 // and its textures as they were when it was sent; the workers draw what was handed over, each its
 // own bands of rows of the embedded frame buffer, every primitive in the order it was recorded, so
-// that the pixels do not depend on how many workers there are. The game thread waits only at
+// that the pixels do not depend on how many workers there are. A primitive of triangles is
+// transformed and set up once, by whichever worker takes it up first; every worker then fills
+// those of its triangles that touch its rows. The game thread waits only at
 // finish(): where the console waits for the graphics processor (GXDrawDone), before the CPU reads
 // or writes what drawing uses (copies out of the embedded frame buffer, texture memory decoded
 // again) and when the record is full. Storage grows only while the workers are idle, so that after
 // the first frames nothing is allocated.
 #include "console/GXDrawTarget.h"
+#include "console/GXHostAllocator.h"
 #include "console/GXRasteriser.h"
 #include "console/GXState.h"
+#include "console/GXTriangleArena.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -23,31 +27,6 @@
 #include <vector>
 
 struct GXDecodedTexture;
-
-// The queue's memory comes from the host, not from the console's heaps the game allocates from: the
-// graphics processor has FIFO and caches of its own. A refused allocation is fatal.
-template <typename T> struct GXHostAllocator
-{
-    using value_type = T;
-    GXHostAllocator() = default;
-    template <typename U> GXHostAllocator(GXHostAllocator<U> const&) {}
-    T* allocate(std::size_t count);
-    void deallocate(T* p, std::size_t) { std::free(p); }
-    template <typename U> bool operator==(GXHostAllocator<U> const&) const { return true; }
-};
-
-// Ends the program when the host refuses the queue memory.
-[[noreturn]] void gxHostMemoryRefused();
-
-template <typename T> T* GXHostAllocator<T>::allocate(std::size_t count)
-{
-    void* const p = std::malloc(count * sizeof(T));
-    if (p == nullptr)
-    {
-        gxHostMemoryRefused();
-    }
-    return static_cast<T*>(p);
-}
 
 class GXDrawQueue
 {
@@ -85,18 +64,33 @@ private:
         u32 firstVertex;
         u32 vertexCount;
         GXPrimitive primitive;
+        bool triangles; // set up once, then filled; points and lines are drawn whole by every worker
         GXDecodedTexture const* textures[GX_MAX_TEXMAP];
+        // Set up: 1 once the triangles below are there, read and written through std::atomic_ref.
+        u32 setUp;
+        GXRasteriser::Triangle const* setUpTriangles;
+        u32 setUpCount;
+        int64_t rowBegin; // the rows the triangles cover together
+        int64_t rowEnd;
     };
     struct Worker
     {
         std::thread thread;
         GXRasteriser rasteriser;
+        GXTriangleArena arena; // the triangles this worker set up, cleared by drain()
         u32 done = 0;     // commands drawn, under mMutex
         u64 cpuNanos = 0; // under mMutex
     };
 
     void run(u32 index);
     void draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to);
+    // Sets commands up, the next not taken up first, until command index is set up (true); false
+    // when another worker took it up and has not finished. to is the end of what was handed over.
+    bool setUpOrTakeUp(Worker& worker, u32 index, u32 to);
+    // Sets command index up into the worker's arena for every worker to fill from.
+    void setUp(Worker& worker, u32 index);
+    // Sets the command's triangles up into the worker's arena, after its primitive was begun.
+    void setUpInto(Worker& worker, Command const& command);
     // Waits for the workers, then empties the record; the workers idle until the next hand-over.
     void drain();
     // Room for one more snapshot, command and count vertices, growing the storage while idle.
@@ -119,6 +113,7 @@ private:
     u32 mCommandCount = 0;
     u32 mVertexCount = 0;
     std::atomic<bool> mFault{false};
+    std::atomic<u32> mSetUpNext{0}; // the first command no worker has taken up to set up
 
     std::mutex mMutex;
     std::condition_variable mWork;

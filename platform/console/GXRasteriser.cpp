@@ -1,5 +1,7 @@
 #include "console/GXRasteriser.h"
 
+#include "console/GXTriangleArena.h"
+
 #include "console/GXContext.h"
 
 #include <algorithm>
@@ -133,13 +135,67 @@ GXRasteriser::Vertex lerp(GXRasteriser::Vertex const& a, GXRasteriser::Vertex co
 void GXRasteriser::draw(GXDrawTarget const& target, GXPrimitive primitive, GXRecordVertex const* vertices,
                         u32 count)
 {
+    if (count == 0 || !begin(target))
+    {
+        return;
+    }
+    resolveLights();
+    resolveChannels();
+    resolveTexGens();
+    mProjColumns = columnsOf(mState->projection, 3);
+    f32 const* vp = mState->viewport;
+    mViewport = {vp[0], vp[1], vp[2] * 0.5f, vp[3] * 0.5f, vp[5], vp[5] - vp[4]};
+    mColumnsId = UINT32_MAX; // the vertices' matrix is taken up by the first
+    // Primitives that share no vertices go in blocks small enough to stay in the cache between
+    // their transform and their drawing; a block holds whole points, lines, triangles and quads.
+    bool const separate =
+        primitive == GX_QUADS || primitive == GX_TRIANGLES || primitive == GX_LINES || primitive == GX_POINTS;
+    constexpr u32 kBlock = 96;
+    u32 const block = separate ? kBlock : count;
+    mVertices.resize(std::min(count, block));
+    for (u32 start = 0; start < count; start += block)
+    {
+        u32 const n = std::min(block, count - start);
+        transform(vertices + start, mVertices.data(), n);
+        drawPrimitives(primitive, mVertices.data(), n);
+    }
+}
+
+void GXRasteriser::setUp(GXDrawTarget const& target, GXPrimitive primitive, GXRecordVertex const* vertices,
+                         u32 count, GXTriangleArena& out)
+{
+    mArena = &out;
+    draw(target, primitive, vertices, count);
+    mArena = nullptr;
+}
+
+void GXRasteriser::fill(GXDrawTarget const& target, Triangle const* triangles, u32 count)
+{
+    bool begun = false;
+    for (Triangle const* t = triangles; t != triangles + count; ++t)
+    {
+        if (!target.ownsAnyRow(t->rowBegin, t->rowEnd))
+        {
+            continue;
+        }
+        if (!begun && !begin(target))
+        {
+            return;
+        }
+        begun = true;
+        fillTriangle(*t);
+    }
+}
+
+bool GXRasteriser::begin(GXDrawTarget const& target)
+{
     mTarget = &target;
     mState = target.state;
     GXPipelineState const& p = mState->pipeline;
     mAttrCount = kTexAttr + 3 * p.numTexGens;
-    if (count == 0 || !mPixels.prepare(target))
+    if (!mPixels.prepare(target))
     {
-        return;
+        return false;
     }
     // Attributes go on in fours, up to the last one generated or read. Those past the generated
     // ones keep what the vertex buffers held (values, never read, or a counted caller error).
@@ -162,27 +218,8 @@ void GXRasteriser::draw(GXDrawTarget const& target, GXPrimitive primitive, GXRec
             mReadFours[mReadFourCount++] = 4 * four;
         }
     }
-    resolveLights();
-    resolveChannels();
-    resolveTexGens();
-    mProjColumns = columnsOf(mState->projection, 3);
-    f32 const* vp = mState->viewport;
-    mViewport = {vp[0], vp[1], vp[2] * 0.5f, vp[3] * 0.5f, vp[5], vp[5] - vp[4]};
-    mColumnsId = UINT32_MAX; // the vertices' matrix is taken up by the first
-    // Primitives that share no vertices go in blocks small enough to stay in the cache between
-    // their transform and their drawing; a block holds whole points, lines, triangles and quads.
-    bool const separate =
-        primitive == GX_QUADS || primitive == GX_TRIANGLES || primitive == GX_LINES || primitive == GX_POINTS;
-    constexpr u32 kBlock = 96;
-    u32 const block = separate ? kBlock : count;
-    mVertices.resize(std::min(count, block));
     mRows.resize(kGXEfbHeight); // a triangle's rows lie in the frame buffer
-    for (u32 start = 0; start < count; start += block)
-    {
-        u32 const n = std::min(block, count - start);
-        transform(vertices + start, mVertices.data(), n);
-        drawPrimitives(primitive, mVertices.data(), n);
-    }
+    return true;
 }
 
 void GXRasteriser::drawPrimitives(GXPrimitive primitive, Vertex const* v, u32 count)
@@ -656,36 +693,55 @@ RowBounds rowBounds(GXRasteriser::Edges const& edges, int64_t const (&vy)[3], in
 
 void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c)
 {
+    Triangle t;
+    if (!setUpTriangle(a, b, c, t))
+    {
+        return;
+    }
+    if (mArena != nullptr)
+    {
+        mArena->add(t);
+        return;
+    }
+    fillTriangle(t);
+}
+
+bool GXRasteriser::setUpTriangle(ScreenVertex const& a, ScreenVertex const& b, ScreenVertex const& c,
+                                 Triangle& t) const
+{
     // Positions in 1/16 pixel, rounded half away from zero; the edge functions are exact
     // integers, with the top-left rule.
     auto fixed = [](f32 v) { return static_cast<int64_t>(v * 16.0f + std::copysign(0.5f, v)); };
-    ScreenVertex const* v[3] = {&a, &b, &c};
+    t.v[0] = &a;
+    t.v[1] = &b;
+    t.v[2] = &c;
     int64_t vx[3];
-    int64_t vy[3];
+    int64_t(&vy)[3] = t.vy;
     for (int i = 0; i < 3; ++i)
     {
-        vx[i] = fixed(v[i]->x);
-        vy[i] = fixed(v[i]->y);
+        vx[i] = fixed(t.v[i]->x);
+        vy[i] = fixed(t.v[i]->y);
     }
     int64_t area = (vx[1] - vx[0]) * (vy[2] - vy[0]) - (vx[2] - vx[0]) * (vy[1] - vy[0]);
     if (area == 0)
     {
-        return;
+        return false;
     }
     // Clockwise on the screen (positive area, y down) faces the viewer.
     GXCullMode const cull = mState->pipeline.cullMode;
     if ((cull == GX_CULL_BACK && area < 0) || (cull == GX_CULL_FRONT && area > 0))
     {
-        return;
+        return false;
     }
     if (area < 0)
     {
-        std::swap(v[1], v[2]);
+        std::swap(t.v[1], t.v[2]);
         std::swap(vx[1], vx[2]);
         std::swap(vy[1], vy[2]);
         area = -area;
     }
-    Edges edges;
+    t.area = area;
+    Edges& edges = t.edges;
     for (int i = 0; i < 3; ++i)
     {
         // Edge i runs from vertex i to i + 1; positive inside, (p - v_i) x (v_j - v_i) with y down.
@@ -699,69 +755,89 @@ void GXRasteriser::fillTriangle(ScreenVertex const& a, ScreenVertex const& b, Sc
     s32 const offX = mState->scissorOffset[0];
     s32 const offY = mState->scissorOffset[1];
     u32 const* box = mState->scissor;
-    int64_t const minX = std::max<int64_t>({std::min({vx[0], vx[1], vx[2]}) >> 4, box[0], offX});
-    int64_t const minY = std::max<int64_t>({std::min({vy[0], vy[1], vy[2]}) >> 4, box[1], offY});
-    int64_t const maxX = std::min<int64_t>(
+    t.minX = std::max<int64_t>({std::min({vx[0], vx[1], vx[2]}) >> 4, box[0], offX});
+    t.minY = std::max<int64_t>({std::min({vy[0], vy[1], vy[2]}) >> 4, box[1], offY});
+    t.maxX = std::min<int64_t>(
         {(std::max({vx[0], vx[1], vx[2]}) >> 4) + 1, int64_t{box[0]} + box[2], int64_t{offX} + kGXEfbWidth});
-    int64_t const maxY = std::min<int64_t>(
+    t.maxY = std::min<int64_t>(
         {(std::max({vy[0], vy[1], vy[2]}) >> 4) + 1, int64_t{box[1]} + box[3], int64_t{offY} + kGXEfbHeight});
-    if (minX >= maxX || minY >= maxY)
+    if (t.minX >= t.maxX || t.minY >= t.maxY)
     {
-        return;
+        return false;
     }
     // Inside edge i where 16 ex px + rowValue >= 0: from -floor(rowValue / 16 ex) on when ex is
     // positive, up to floor(rowValue / -16 ex) when it is negative. An edge along the rows allows
     // whole rows: from -floor(origin / 16 ey) on when ey is positive, up to floor(origin / -16 ey)
     // when it is negative.
-    int64_t rowBegin = minY;
-    int64_t rowEnd = maxY;
+    t.rowBegin = t.minY;
+    t.rowEnd = t.maxY;
     for (int i = 0; i < 3; ++i)
     {
         if (edges.ex[i] == 0)
         {
             int64_t const ey = edges.ey[i];
-            rowBegin = ey > 0 ? std::max(rowBegin, -floorDiv(edges.origin[i], 16 * ey)) : rowBegin;
-            rowEnd = ey < 0 ? std::min(rowEnd, floorDiv(edges.origin[i], -16 * ey) + 1) : rowEnd;
+            t.rowBegin = ey > 0 ? std::max(t.rowBegin, -floorDiv(edges.origin[i], 16 * ey)) : t.rowBegin;
+            t.rowEnd = ey < 0 ? std::min(t.rowEnd, floorDiv(edges.origin[i], -16 * ey) + 1) : t.rowEnd;
         }
     }
-    if (rowBegin >= rowEnd || !mTarget->ownsAnyRow(rowBegin, rowEnd))
+    return t.rowBegin < t.rowEnd;
+}
+
+void GXRasteriser::fillTriangle(Triangle const& t)
+{
+    if (!mTarget->ownsAnyRow(t.rowBegin, t.rowEnd))
     {
         return;
     }
-    // Set up from the triangle's rectangle whichever rows are drawn, so that every row's pixels
-    // are the same whoever draws them.
-    setUpPlanes(v, edges, static_cast<f32>(area));
-    bool const affine = mPixels.simpleStage() && mInvWPlane.d0 == 0.0f && mInvWPlane.d1 == 0.0f &&
-                        beginAffine(edges, area, minX, minY, maxX - minX, maxY - minY);
-    RowBounds const bounds = rowBounds(edges, vy, rowBegin);
+    Edges const& edges = t.edges;
+    int64_t const minX = t.minX;
+    int64_t const maxX = t.maxX;
+    RowBounds const bounds = rowBounds(edges, t.vy, t.rowBegin);
     RowQuotient left = bounds.left;
     RowQuotient right = bounds.right;
     int rowCount = 0;
     GXAffineRow* const rows = mRows.data();
-    bool const levelDepth = mZPlane.d0 == 0.0f && mZPlane.d1 == 0.0f; // needs no weights
-    f32 const levelZ = mZPlane.base;
+    // The planes are set up at the first pixel: a small triangle often covers no pixel's centre.
+    bool planes = false;
+    bool affine = false;
+    bool levelDepth = false; // needs no weights
+    auto setUp = [&]
+    {
+        // From the triangle's rectangle whichever rows are drawn, so that every row's pixels are
+        // the same whoever draws them.
+        setUpPlanes(t.v, edges, static_cast<f32>(t.area));
+        affine = mPixels.simpleStage() && mInvWPlane.d0 == 0.0f && mInvWPlane.d1 == 0.0f &&
+                 beginAffine(edges, t.area, minX, t.minY, maxX - minX, t.maxY - t.minY);
+        levelDepth = mZPlane.d0 == 0.0f && mZPlane.d1 == 0.0f;
+        planes = true;
+    };
     auto row = [&](int64_t py) __attribute__((always_inline))
     {
         int64_t const first = std::max(minX, -left.q);
         int64_t const last = std::min(maxX, right.q + 1);
         left.next();
         right.next();
-        if (!mTarget->ownsRow(py))
+        if (first >= last || !mTarget->ownsRow(py))
         {
             return;
         }
-        if (first < last && affine)
+        if (!planes)
+        {
+            setUp();
+        }
+        if (affine)
         {
             int const y = static_cast<int>(py);
             int const x = static_cast<int>(first);
-            rows[rowCount++] = {y, x, static_cast<int>(last), levelDepth ? levelZ : depthAt(edges, x, y)};
+            rows[rowCount++] = {y, x, static_cast<int>(last), levelDepth ? mZPlane.base : depthAt(edges, x, y)};
         }
-        else if (first < last)
+        else
         {
             shadeRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
         }
     };
-    int64_t py = rowBegin;
+    int64_t py = t.rowBegin;
+    int64_t const rowEnd = t.rowEnd;
     for (int64_t const upperEnd = std::min(bounds.switchRow, rowEnd); py < upperEnd; ++py)
     {
         row(py);

@@ -76,6 +76,26 @@ void blendedTriangles(Numbers& numbers, int count)
     GXSetBlendMode(GX_BM_NONE, GX_BL_ONE, GX_BL_ZERO, GX_LO_CLEAR);
 }
 
+// One primitive of more triangles than a worker's first stretch of set-up storage holds.
+void manySmallTriangles(Numbers& numbers)
+{
+    constexpr int kCount = 4500;
+    GXSetBlendMode(GX_BM_BLEND, GX_BL_SRCALPHA, GX_BL_INVSRCALPHA, GX_LO_CLEAR);
+    GXBegin(GX_TRIANGLES, GX_VTXFMT0, 3 * kCount);
+    for (int i = 0; i < kCount; ++i)
+    {
+        f32 const x = numbers.next(kWidth);
+        f32 const y = numbers.next(kHeight);
+        for (int k = 0; k < 3; ++k)
+        {
+            vertex({x + numbers.next(24) - 12, y + numbers.next(24) - 12, numbers.next(10),
+                    GXColor{numbers.byte(), numbers.byte(), numbers.byte(), 128}, 0, 0});
+        }
+    }
+    GXEnd();
+    GXSetBlendMode(GX_BM_NONE, GX_BL_ONE, GX_BL_ZERO, GX_LO_CLEAR);
+}
+
 void litSphere()
 {
     Mtx44 projection;
@@ -94,15 +114,19 @@ void litSphere()
     GXSetCullMode(GX_CULL_BACK);
     GXDrawSphere(24, 32);
     GXSetCullMode(GX_CULL_NONE);
+    // Through the near plane: clipped before it is set up.
+    triangle({-3, -1, 3.5f, {255, 255, 255, 255}, 0, 0}, {3, -1, 3.5f, {255, 255, 255, 255}, 0, 0},
+             {0, 1, -6, {255, 255, 255, 255}, 0, 0});
     GXSetChanCtrl(GX_COLOR0A0, GX_FALSE, GX_SRC_REG, GX_SRC_VTX, 0, GX_DF_NONE, GX_AF_NONE);
     Mtx identity;
     PSMTXIdentity(identity);
     GXLoadPosMtxImm(identity, GX_PNMTX0);
 }
 
-// What the picture tests draw, over the whole frame buffer: blended triangles, a lit sphere in
-// perspective, a textured quad, a copy of part of the frame drawn back over it (the frame splits at
-// the copy), lines and points, and the 16-bit format's dither.
+// What the picture tests draw, over the whole frame buffer: blended triangles, one primitive of
+// thousands of them, a lit sphere in perspective and a triangle through its near plane, a textured
+// quad, a copy of part of the frame drawn back over it (the frame splits at the copy), lines and
+// points, and the 16-bit format's dither.
 Frame drawScenes(u32 workers)
 {
     GXStandInSetDrawingThreads(workers);
@@ -110,6 +134,7 @@ Frame drawScenes(u32 workers)
     clear({64, 64, 64, 255});
     Numbers numbers;
     blendedTriangles(numbers, 300);
+    manySmallTriangles(numbers);
     litSphere();
     setUpFullScreen();
 

@@ -1,0 +1,29 @@
+#pragma once
+// Memory of the graphics stand-in's drawing record and workers. It comes from the host, not from the
+// console's heaps the game allocates from: the graphics processor has FIFO and caches of its own.
+#include <cstddef>
+#include <cstdlib>
+
+// A refused allocation is fatal.
+template <typename T> struct GXHostAllocator
+{
+    using value_type = T;
+    GXHostAllocator() = default;
+    template <typename U> GXHostAllocator(GXHostAllocator<U> const&) {}
+    T* allocate(std::size_t count);
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <typename U> bool operator==(GXHostAllocator<U> const&) const { return true; }
+};
+
+// Ends the program when the host refuses the queue memory.
+[[noreturn]] void gxHostMemoryRefused();
+
+template <typename T> T* GXHostAllocator<T>::allocate(std::size_t count)
+{
+    void* const p = std::malloc(count * sizeof(T));
+    if (p == nullptr)
+    {
+        gxHostMemoryRefused();
+    }
+    return static_cast<T*>(p);
+}
