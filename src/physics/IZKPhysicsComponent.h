@@ -4,9 +4,18 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
+#include "animation/ZKRSkeleton.h"
+#include "resource/eControllerType.h"
 
+class IZKBehaviorComponent;
+class IZKEntityMgr;
+class IZKHavokPhysicsWorld;
 class IZKPhysicsEntityAction;
+class IZKPhysicsShapePool;
 class IZKPropertyMap;
+class IZKUMessageHandler;
+class IZKWater;
+class ZKEntityHandle;
 class IZKWorldRayCast;
 class ZKULineSegment;
 class ZKUTransform;
@@ -53,4 +62,22 @@ public:
     // Moves the bodies to the position at once.
     virtual void teleportPhysicsComponent(ZKUVector3 const& position) = 0;
     virtual void applyImpulse(ZKUVector3 const& impulse) = 0;
+
+    // Appends one animation controller per model of the scene the component was built on.
+    virtual void createAnimationControllersFromScene(ZKRSkeleton::Controllers& out) = 0;
+    // Builds the bodies of the entity for its controller type.
+    virtual void initializePhysics(IZKUMessageHandler& handler, IZKEntityMgr& entities,
+                                   ZKEntityHandle const& entity, eControllerType controllerType,
+                                   IZKPhysicsShapePool* shapePool, IZKWater* water,
+                                   IZKHavokPhysicsWorld* world) = 0;
+    virtual void removeAllObjectsFromWorld() = 0;
+    // Drops the bodies for good ("PhysicsDisabled").
+    virtual void removeAllPhysicsBodies() = 0;
+    // Whether the owning entity's updater must copy state between the entity and the bodies.
+    virtual bool requiresPhysicsSync() const = 0;
+    // Copies the simulated body state to the owning entity.
+    virtual void syncFromPhysics() = 0;
+    // Drives the bodies from the animated entity for the frame.
+    virtual void update(float deltaSeconds, ZKUTransform const& transformA, ZKUTransform const& transformB,
+                        IZKBehaviorComponent* behaviour) = 0;
 };
