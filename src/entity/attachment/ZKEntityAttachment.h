@@ -34,6 +34,8 @@ public:
     // The child's name.
     ZKStringToken const& getAttachmentName() const override;
     virtual IZKEntity* getAttachedEntity() const { return mpChild; }
+    // The entity the child hangs on.
+    IZKEntity const* getParentEntity() const { return mpParent; }
 
 private:
     // Placements a child of a Fixed parent gets, the setup's own included.

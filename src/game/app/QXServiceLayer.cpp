@@ -55,6 +55,8 @@
 #include "game/app/render/QXRenderingSystem.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
+#include "game/entity/QXEntityAttachmentMgr.h"
+#include "game/entity/QXEnvironmentalMgr.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
@@ -138,8 +140,8 @@ template <class T> void destroy(T*& service)
 //   the render set-up record and the unique ids); stories, physics
 //   world, navigation, interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
-//   main window (the start time is still taken at its place); environment, cameras (before the
-//   shadow system); attachments, variable tables (between the ray-picker factory
+//   main window (the start time is still taken at its place); cameras (between the environment and
+//   the shadow system); variable tables (between the attachments
 //   and the controller factories), cursor motions (after the controller factories),
 //   surface types, namer (after the morph-description loader); animal data and generator (after
 //   the token constants); build
@@ -261,6 +263,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         required(new (kAllocBucketGeneral) ZKEntityMeshTransformModifier(*mpMessageManager, *mpGameTime));
     mpViewRenderer = required(new (kAllocBucketGeneral) ZKViewRenderer(
         *mpMessageManager, mpResourceSystem->getResourceManager(), nullptr, *mpMeshModifiers, mErrors));
+    // Empty until a backdrop registers its effects.
+    mpEnvironmentalMgr = required(new (kAllocBucketGeneral) QXEnvironmentalMgr());
     // Without shadow maps the system holds no manager, and the game draws without shadows.
     if (!mRendererMissing)
     {
@@ -275,6 +279,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpCacheScheduler = required(new (kAllocBucketGeneral) ZKRoundRobinScheduler());
     mpRayPickerFactory = required(new (kAllocBucketGeneral)
                                       ZKEntityRendererRayPickerFactory(*mpCacheScheduler, *mpViewRenderer));
+    mpAttachmentMgr = required(new (kAllocBucketGeneral) QXEntityAttachmentMgr(*mpMessageManager, mErrors));
     // Empty until a setting registers its factories.
     mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
     mpMorphDescLoader = required(new (ZKRMorphDescLoader::kAllocBucket) ZKRMorphDescLoader());
@@ -474,11 +479,13 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpControllerFactories);
     destroy(mpPhysicsActions);
     destroy(mpAnimalCache);
+    destroy(mpAttachmentMgr);
     destroy(mpRayPickerFactory);
     destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
     destroy(mpShadowSystem);
+    destroy(mpEnvironmentalMgr);
     // The entity models go before the service their mesh modifiers leave.
     destroy(mpViewRenderer);
     destroy(mpMeshModifiers);
@@ -664,6 +671,8 @@ void QXServiceLayer::writeStartupSummary()
 void QXServiceLayer::createGame()
 {
     QXGame::FrameSteps steps;
+    steps.attachmentMgr = mpAttachmentMgr;
+    steps.environmentalMgr = mpEnvironmentalMgr;
     steps.taskSystem = mpTaskSystem;
     steps.delayTimer = mpDelayTimer;
     steps.meshTransformModifier = mpMeshModifiers;

@@ -33,6 +33,8 @@ class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXExternalMenuController;
 class QXControllerFactoryManager;
+class QXEntityAttachmentMgr;
+class QXEnvironmentalMgr;
 class QXGame;
 class ZKEntityTypeCache;
 class QXInterimEconomy;
@@ -133,6 +135,10 @@ public:
     ZKEntityMeshTransformModifier& getMeshTransformModifier() const { return *mpMeshModifiers; }
     ZKViewRenderer& getViewRenderer() const { return *mpViewRenderer; }
     ZKEntityRendererRayPickerFactory& getRayPickerFactory() const { return *mpRayPickerFactory; }
+    // Updated once a frame in the game loop's "attachmgr" step.
+    QXEntityAttachmentMgr& getAttachmentMgr() const { return *mpAttachmentMgr; }
+    // Updated once a frame in the game loop's "envmgr" step.
+    QXEnvironmentalMgr& getEnvironmentalMgr() const { return *mpEnvironmentalMgr; }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -254,11 +260,13 @@ private:
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;
     ZKViewRenderer* mpViewRenderer = nullptr;
+    QXEnvironmentalMgr* mpEnvironmentalMgr = nullptr;
     QXShadowSystem* mpShadowSystem = nullptr;
     ZKADelayTimer* mpDelayTimer = nullptr;
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
     ZKEntityRendererRayPickerFactory* mpRayPickerFactory = nullptr;
+    QXEntityAttachmentMgr* mpAttachmentMgr = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKRMorphDescLoader* mpMorphDescLoader = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;

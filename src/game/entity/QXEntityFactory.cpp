@@ -22,7 +22,9 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/entity/IZKControllerManager.h"
 #include "game/entity/IZKHavokFactory.h"
+#include "game/entity/IZKEntityAttachmentMgr.h"
 #include "game/entity/IZKPropertyMapManipulator.h"
+#include "game/entity/QXEntityAttachmentComponent.h"
 #include "game/entity/QXNavRepLoader.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "game/entity/component/QXModelComponent.h"
@@ -158,6 +160,7 @@ IZKEntity* QXEntityFactory::build(ZKURefCountedPtr<IZKPropertyMap> const& map, Z
     // Nothing counts references to an entity until the entity manager takes its own.
     ZKEntity* const entity = new (kAllocBucketQXEntityFactory) ZKEntity(map);
     ZKEntityHandle handle(entity, &entityMgr);
+    addAttachmentComponent(*entity);
     if (entity->getBool(kAnimalFlagToken, false))
     {
         addAIFactoryData(*entity);
@@ -179,6 +182,19 @@ IZKEntity* QXEntityFactory::build(ZKURefCountedPtr<IZKPropertyMap> const& map, Z
     group.addEntityToGroup(entity);
     createSubEntities(*entity, groupId, group, entityMgr);
     return entity;
+}
+
+void QXEntityFactory::addAttachmentComponent(ZKEntity& entity)
+{
+    if (mServices.attachments == nullptr)
+    {
+        return;
+    }
+    entity.setProperty(kAttachmentComponentToken,
+                       ZKURefCountedPtr<IZKEntityAttachmentComponent>(new (kAllocBucketQXEntityFactory)
+                                                                          QXEntityAttachmentComponent(
+                                                                              &mServices.attachments->getRegistry())),
+                       kAllocBucketQXEntityFactory);
 }
 
 void QXEntityFactory::addAIFactoryData(ZKEntity& entity)

@@ -84,6 +84,7 @@ private:
     IZKEntity* build(ZKURefCountedPtr<IZKPropertyMap> const& map, ZKURefCountedPtr<ZKGScene> const& scene,
                      ZKIdentifier const& groupId, IZKEntityGroup& group, unsigned int parentGUID,
                      IZKEntityMgr& entityMgr);
+    void addAttachmentComponent(ZKEntity& entity);
     void addAIFactoryData(ZKEntity& entity);
     void addAIVariableTable(ZKEntity& entity, ZKEntityHandle& handle);
     void addModelComponent(ZKEntity& entity, ZKURefCountedPtr<ZKGScene> const& scene);

@@ -12,6 +12,7 @@
 #include "game/entity/IZKHavokFactory.h"
 #include "game/entity/IZKPropertyMapManipulator.h"
 #include "game/entity/QXControllerManager.h"
+#include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
 #include "physics/IZKNavigationManager.h"
@@ -255,6 +256,7 @@ protected:
     GameEntityClock mClock;
     RecordingErrorHandler mErrors;
     QXControllerManager mControllers{mBus, mServices, mClock};
+    QXEntityAttachmentMgr mAttachments{mBus, mErrors};
     QXEntityFactory mFactory{mBus, mControllers, mGUIDs, mResources, mMaps, mKeyTypes, mScenes, mErrors,
                              services()};
     QXEntityFactoryTestGroup mGroup{mBus, mLog};
@@ -280,6 +282,7 @@ private:
         s.navigation = &mServices;
         s.variableTables = &mServices;
         s.meshModifierHelpers = &mServices;
+        s.attachments = &mAttachments;
         return s;
     }
 };
@@ -318,7 +321,7 @@ TEST_F(QXEntityFactoryTest, AnEntityIsBuiltStepByStepThenItsSubEntitiesAfterIt)
     IZKEntity* const child = mGroup.getEntityByGUID(guid + 1);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->getUnsignedInt(kParentGUIDToken), guid);
-    for (ZKPropertyKey const* key : {&kModelComponentToken, &kAnimationComponentToken, &kPhysicsComponentToken,
+    for (ZKPropertyKey const* key : {&kAttachmentComponentToken, &kModelComponentToken, &kAnimationComponentToken, &kPhysicsComponentToken,
                                      &kBehaviorComponentToken, &kPerceptionInfoContainerToken, &kHeadlookInfoToken,
                                      &kVariableTableToken})
     {

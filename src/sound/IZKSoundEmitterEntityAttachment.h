@@ -1,0 +1,13 @@
+#pragma once
+#include "entity/attachment/IZKAttachment.h"
+
+class IZKEntity;
+
+// A sound emitter that follows an entity (attachment type 4).
+class IZKSoundEmitterEntityAttachment : public IZKAttachment
+{
+public:
+    AttachmentSystemType getType() const override { return kSoundEmitter; }
+    // The entity whose sounds the emitter plays.
+    virtual IZKEntity const* getEntity() const = 0;
+};

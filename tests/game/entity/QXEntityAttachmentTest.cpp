@@ -1,0 +1,271 @@
+// The game's attachment component, registry and manager.
+#include "entity/EntityTestSupport.h"
+#include "entity/attachment/Placements.h"
+#include "entity/attachment/ZKEntityAttachment.h"
+#include "game/entity/QXEntityAttachmentComponent.h"
+#include "game/entity/QXEntityAttachmentMgr.h"
+#include "game/entity/QXEntityAttachmentRegistry.h"
+#include "resource/eMotionType.h"
+#include "sound/IZKSoundEmitterEntityAttachment.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// An attachment of any kind that logs its calls and, like the real ones, registers when made and
+// unregisters when deleted.
+class QXLoggingAttachment : public IZKSoundEmitterEntityAttachment
+{
+public:
+    QXLoggingAttachment(IZKEntityAttachmentRegistry& registry, AttachmentSystemType type, char const* name,
+                        std::vector<std::string>& log, IZKEntity const* entity = nullptr)
+        : mRegistry(registry), mType(type), mName(name), mLog(log), mpEntity(entity)
+    {
+        mRegistry.registerAttachment(this);
+    }
+    ~QXLoggingAttachment() override { mRegistry.unregisterAttachment(this); }
+
+    void update() override
+    {
+        mLog.push_back("update " + std::string(mName.getStr().c_str()));
+        if (onUpdate)
+        {
+            onUpdate();
+        }
+    }
+    AttachmentSystemType getType() const override { return mType; }
+    ZKStringToken const& getAttachmentName() const override { return mName; }
+    void handleEntityAddedToWorld() override { mLog.push_back("added " + std::string(mName.getStr().c_str())); }
+    void handleEntityRemovedFromWorld() override
+    {
+        mLog.push_back("removed " + std::string(mName.getStr().c_str()));
+    }
+    IZKEntity const* getEntity() const override { return mpEntity; }
+
+    std::function<void()> onUpdate;
+
+private:
+    IZKEntityAttachmentRegistry& mRegistry;
+    AttachmentSystemType mType;
+    ZKStringToken mName;
+    std::vector<std::string>& mLog;
+    IZKEntity const* mpEntity;
+};
+
+class QXEntityAttachmentTest : public EntityTest
+{
+protected:
+    QXEntityAttachmentTest() { mModel->bones["Hand"] = 3; }
+    // Attachments die while the registry they unregister from still stands.
+    ~QXEntityAttachmentTest() override
+    {
+        for (IZKEntity* const owner : mOwners)
+        {
+            mAttachments.orphanAllAttachments(owner);
+        }
+    }
+
+    // An entity with a model that has a "Hand" and the game's attachment component.
+    IZKEntity& parent(unsigned int guid, char const* name = "Parent")
+    {
+        IZKEntity& entity = spawn(guid, name);
+        entity.setProperty(kModelComponentToken, ZKURefCountedConstPtr<IZKModelComponent>(mModel),
+                           kAllocBucketGeneral);
+        entity.setProperty(
+            kAttachmentComponentToken,
+            ZKURefCountedPtr<IZKEntityAttachmentComponent>(
+                new QXEntityAttachmentComponent(&mAttachments.getRegistry())),
+            kAllocBucketGeneral);
+        mOwners.push_back(&entity);
+        return entity;
+    }
+    IZKEntity& child(unsigned int guid, eMotionType motion, char const* name = "Child")
+    {
+        IZKEntity& entity = spawn(guid, name);
+        entity.setProperty(kMotionTypeToken, motion, kAllocBucketGeneral);
+        return entity;
+    }
+    static IZKEntityAttachmentComponent& componentOf(IZKEntity const& entity)
+    {
+        return *entity.getPropertyConst<ZKURefCountedPtr<IZKEntityAttachmentComponent>>(kAttachmentComponentToken);
+    }
+    QXLoggingAttachment* logging(IZKAttachment::AttachmentSystemType type, char const* name,
+                                 IZKEntity const* entity = nullptr)
+    {
+        return new QXLoggingAttachment(mAttachments.getRegistry(), type, name, mLog, entity);
+    }
+
+    ZKURefCountedPtr<FakeModelComponent> mModel{new FakeModelComponent};
+    std::vector<std::string> mLog;
+    RecordingErrorHandler mReports;
+    QXEntityAttachmentMgr mAttachments{mBus, mReports};
+    std::vector<IZKEntity*> mOwners;
+};
+
+TEST_F(QXEntityAttachmentTest, TheRegistryAppliesRegistrationsThenRemovalsInItsUpdate)
+{
+    QXEntityAttachmentRegistry registry;
+    std::vector<std::string> log;
+    QXLoggingAttachment twice(registry, IZKAttachment::kParticle, "Twice", log);
+    registry.registerAttachment(&twice);
+    {
+        QXLoggingAttachment brief(registry, IZKAttachment::kParticle, "Brief", log);
+    }
+    EXPECT_TRUE(registry.getAttachmentList().empty()) << "nothing is live before the update";
+
+    registry.update();
+
+    ASSERT_EQ(registry.getAttachmentList().size(), 1u) << "registered twice, live once; the brief one never";
+    EXPECT_EQ(registry.getAttachmentList()[0], &twice);
+    registry.unregisterAttachment(&twice);
+    registry.unregisterAttachment(&twice);
+    registry.update();
+    EXPECT_TRUE(registry.getAttachmentList().empty()) << "a second removal of the same has no effect";
+}
+
+TEST_F(QXEntityAttachmentTest, TheUpdateSkipsAttachmentsDeletedByAnEarlierOneAndTakesInNewOnesAtOnce)
+{
+    IZKEntity& owner = parent(1);
+    QXLoggingAttachment* const first = logging(IZKAttachment::kParticle, "First");
+    QXLoggingAttachment* const second = logging(IZKAttachment::kParticle, "Second");
+    mAttachments.parentAttachment(first, &owner);
+    mAttachments.parentAttachment(second, &owner);
+    mAttachments.update();
+    mLog.clear();
+
+    first->onUpdate = [&]
+    {
+        mAttachments.orphanAttachment(&owner, second, true);
+        mAttachments.parentAttachment(logging(IZKAttachment::kParticle, "Third"), &owner);
+        first->onUpdate = nullptr;
+    };
+    mAttachments.update();
+    EXPECT_EQ(mLog, (std::vector<std::string>{"update First"})) << "the deleted one is not updated";
+    EXPECT_EQ(mAttachments.getRegistry().getAttachmentList().size(), 2u) << "the new one is live at the frame's end";
+
+    mLog.clear();
+    mAttachments.update();
+    EXPECT_EQ(mLog, (std::vector<std::string>{"update First", "update Third"}));
+}
+
+TEST_F(QXEntityAttachmentTest, OnlyEntityAndParticleAttachmentsCanBeDropped)
+{
+    IZKEntity& owner = parent(1);
+    IZKEntityAttachmentComponent& component = componentOf(owner);
+    struct Case
+    {
+        IZKAttachment::AttachmentSystemType type;
+        bool dropped;
+    };
+    for (Case const& c : {Case{IZKAttachment::kEntity, true}, Case{IZKAttachment::kParticle, true},
+                          Case{IZKAttachment::kSoundEmitter, false},
+                          Case{IZKAttachment::kExistenceStateChangeResponse, false}})
+    {
+        QXLoggingAttachment* const attachment = logging(c.type, "Any");
+        component.addAttachment(attachment);
+        EXPECT_EQ(component.dropAttachment(attachment, false), c.dropped) << c.type;
+        EXPECT_EQ(component.getFirstAttachment(c.type) == nullptr, c.dropped) << c.type;
+        if (c.dropped)
+        {
+            delete attachment;
+        }
+    }
+    EXPECT_FALSE(component.dropAttachment(nullptr, true));
+}
+
+TEST_F(QXEntityAttachmentTest, EnteringAndLeavingTheWorldReachEveryAttachmentInOrder)
+{
+    IZKEntity& owner = parent(1);
+    mAttachments.parentAttachment(logging(IZKAttachment::kParticle, "A"), &owner);
+    mAttachments.parentAttachment(logging(IZKAttachment::kExistenceStateChangeResponse, "B"), &owner);
+    componentOf(owner).notifyEntityAddedToWorld();
+    componentOf(owner).notifyEntityRemovedFromWorld();
+    EXPECT_EQ(mLog, (std::vector<std::string>{"added A", "added B", "removed A", "removed B"}));
+}
+
+TEST_F(QXEntityAttachmentTest, FixedAndDynamicChildrenHangOnTheBoneAndOtherMotionTypesAreRefused)
+{
+    IZKEntity& owner = parent(1);
+    owner.setWorldTransform(at(1, 2, 3), false);
+    struct Case
+    {
+        eMotionType motion;
+        char const* bone;
+        bool attached;
+    };
+    unsigned int guid = 10;
+    for (Case const& c : {Case{kMotionFixed, "Hand", true}, Case{kMotionDynamic, "", true},
+                          Case{kMotionKeyframed, "Hand", false}, Case{kMotionNone, "Hand", false},
+                          Case{kMotionDynamic, "Tail", false}})
+    {
+        mReports.reports.clear();
+        IZKEntity& hung = child(++guid, c.motion);
+        mAttachments.parentAttachment(&hung, &owner, ZKStringToken(c.bone), ZKUTransform());
+        mAttachments.update();
+        ZKEntityAttachment* const found = mAttachments.findEntityAttachmentForChild(hung);
+        EXPECT_EQ(found != nullptr, c.attached) << c.motion << " " << c.bone;
+        EXPECT_EQ(mReports.reports.size(), c.attached ? 0u : 1u) << c.motion << " " << c.bone;
+        if (found != nullptr)
+        {
+            EXPECT_EQ(found->getParentEntity(), &owner);
+            EXPECT_EQ(hung.getUnsignedInt(kParentGUIDToken), 1u);
+        }
+    }
+    EXPECT_EQ(mAttachments.createEntityAttachment(nullptr, &owner, nullptr, &owner, ZKStringToken(), ZKUTransform()),
+              nullptr)
+        << "no model";
+}
+
+TEST_F(QXEntityAttachmentTest, TheFindersSkipAttachmentsWaitingForRemoval)
+{
+    IZKEntity& owner = parent(1);
+    IZKEntity& hung = child(2, kMotionDynamic);
+    mAttachments.parentAttachment(&hung, &owner, ZKStringToken(), ZKUTransform());
+    QXLoggingAttachment* const sound = logging(IZKAttachment::kSoundEmitter, "Voice", &hung);
+    mAttachments.parentAttachment(sound, &owner);
+    mAttachments.update();
+    ASSERT_NE(mAttachments.findEntityAttachmentForChild(hung), nullptr);
+    ASSERT_EQ(mAttachments.findSoundAttachmentForChild(hung), sound);
+    EXPECT_EQ(mAttachments.findSoundAttachmentForChild(owner), nullptr);
+
+    // Both deleted: they wait in the removal list until the next update and must not be read.
+    mAttachments.orphanAttachment(&owner, mAttachments.findEntityAttachmentForChild(hung), true);
+    static_cast<QXEntityAttachmentComponent&>(componentOf(owner)).removeAttachment(sound);
+    delete sound;
+
+    EXPECT_EQ(mAttachments.findEntityAttachmentForChild(hung), nullptr);
+    EXPECT_EQ(mAttachments.findSoundAttachmentForChild(hung), nullptr);
+}
+
+TEST_F(QXEntityAttachmentTest, AChildLeavingTheWorldIsTakenOffItsParentWhoseOtherAttachmentsStay)
+{
+    IZKEntity& owner = parent(1);
+    IZKEntity& leaving = child(2, kMotionFixed, "Leaving");
+    IZKEntity& staying = child(3, kMotionFixed, "Staying");
+    mAttachments.parentAttachment(&leaving, &owner, ZKStringToken("Hand"), ZKUTransform());
+    mAttachments.parentAttachment(&staying, &owner, ZKStringToken("Hand"), ZKUTransform());
+    mAttachments.parentAttachment(logging(IZKAttachment::kParticle, "Sparkle"), &owner);
+    mAttachments.update();
+
+    mManager.removeEntityFromWorld(leaving);
+    mAttachments.update();
+
+    EXPECT_EQ(mAttachments.findEntityAttachmentForChild(leaving), nullptr);
+    EXPECT_NE(mAttachments.findEntityAttachmentForChild(staying), nullptr);
+    EXPECT_NE(componentOf(owner).getFirstAttachment(ZKStringToken("Sparkle")), nullptr);
+    EXPECT_EQ(mAttachments.getRegistry().getAttachmentList().size(), 2u);
+}
+
+TEST_F(QXEntityAttachmentTest, ResetForgetsTheLiveAttachmentsWithoutDeletingThem)
+{
+    IZKEntity& owner = parent(1);
+    mAttachments.parentAttachment(logging(IZKAttachment::kParticle, "Kept"), &owner);
+    mAttachments.update();
+    mAttachments.reset();
+    mLog.clear();
+    mAttachments.update();
+    EXPECT_TRUE(mLog.empty());
+    EXPECT_NE(componentOf(owner).getFirstAttachment(ZKStringToken("Kept")), nullptr);
+}
