@@ -357,8 +357,12 @@ void QXServiceLayer::loadSampleExhibit()
     {
         return;
     }
-    mpSettingManager->loadExhibit(mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
-                                  mpLightRigFactory, *mpGUIDGeneratorB, mpUserSettings->getAspectRatio());
+    writeWaitingLine("Entity services", QXInterimSampleView::kWaitingEntityServices);
+    mpSettingManager->loadExhibit(
+        QXInterimSampleView::EntityServices{mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
+                                            *mpPropertyKeyToTypeMap, *mpGUIDGeneratorB, *mpControllerFactories,
+                                            mpAttachmentMgr},
+        mpLightRigFactory, mpUserSettings->getAspectRatio());
     mReportWriter.addReportLine(mpSettingManager->describe().c_str());
 }
 
@@ -673,6 +677,7 @@ void QXServiceLayer::createGame()
     QXGame::FrameSteps steps;
     steps.attachmentMgr = mpAttachmentMgr;
     steps.environmentalMgr = mpEnvironmentalMgr;
+    steps.settingMgr = mpSettingManager;
     steps.taskSystem = mpTaskSystem;
     steps.delayTimer = mpDelayTimer;
     steps.meshTransformModifier = mpMeshModifiers;
