@@ -89,7 +89,9 @@ QXEntityFactory::buildEntityDescription(ZKURefCountedPtr<IZKPropertyMap> const& 
     {
         ZKString name;
         name.convert(mResources.getDescriptionName(*creationMap).getStr().c_str());
-        report("Entity factory: no description \"%s\" for \"%s\"; the entity is not made.", *creationMap, name.c_str());
+        ZKString text;
+        text.printf("Entity factory: there is no description \"%s\"; the entity is not made.", name.c_str());
+        mErrors.report(text.c_str());
         return nullptr;
     }
     mValidator.handlePropertyMap(*description);

@@ -56,6 +56,17 @@ private:
     std::function<void()> mOnUpdate;
 };
 
+// Counts its updates, allocating nothing.
+class CountingController final : public ZKController
+{
+public:
+    CountingController(IZKUMessageHandler& bus, unsigned int& updates) : ZKController(bus, 0), mUpdates(updates) {}
+    void update() override { ++mUpdates; }
+
+private:
+    unsigned int& mUpdates;
+};
+
 // Makes a logging controller named by the description's "Name"; declines a description without
 // one. Other factories may be registered; they are used for their kinds.
 class LoggingControllerFactories final : public IZKControllerFactoryManager

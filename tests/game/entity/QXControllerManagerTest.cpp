@@ -1,5 +1,8 @@
 #include "game/entity/GameEntityTestSupport.h"
 #include "game/entity/QXControllerManager.h"
+#include "game/entity/controller/QXEntityUpdater.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 
 #include <gtest/gtest.h>
 
@@ -97,4 +100,31 @@ TEST_F(QXControllerManagerTest, DeletingAllStopsAfterTheFirstDeletionPastTheBudg
     EXPECT_EQ(mLog[29], "c0 deleted");
     EXPECT_EQ(mLog[30], "pending deleted");
     EXPECT_EQ(sliced.getNumControllers(), 0u);
+}
+
+TEST_F(QXControllerManagerTest, AFrameOfTwoThousandControllersAllocatesNothingOnceRunning)
+{
+    // 500 entity updaters of three sub-controllers each.
+    eMotionType const moving = kMotionDynamic;
+    unsigned int updates = 0;
+    for (unsigned int i = 0; i < 500; ++i)
+    {
+        QXSubControllers::List subs;
+        for (int j = 0; j < 3; ++j)
+        {
+            subs.push_back(new CountingController(mBus, updates));
+        }
+        mControllers.addEntityController(
+            new QXEntityUpdater(mBus, i + 1, ZKEntityHandle(), std::move(subs), nullptr, &moving, nullptr), i + 1);
+    }
+    mControllers.update();
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        mControllers.update();
+    }
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
+    EXPECT_EQ(updates, 101u * 1500u);
 }
