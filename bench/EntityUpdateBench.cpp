@@ -11,6 +11,7 @@
 #include "entity/ZKController.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/controller/QXEntityUpdater.h"
+#include "physics/IZKPhysicsComponent.h"
 
 #include "support/PropertyRuntime.h"
 
