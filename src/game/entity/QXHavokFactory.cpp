@@ -39,9 +39,14 @@ IZKBehaviorComponent* QXHavokFactory::createBehaviorComponent(IZKUMessageHandler
     ZKStringToken const& graphName = target->getStringToken(kPrimaryBehaviorGraphToken, ZKStringToken::sEmptyString);
     bool usesClone = false;
     ZKURefCountedPtr<IZKBehavior> behavior = behaviorFor(graphName, entity, usesClone);
-    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*target);
-    if (!behavior || physics == nullptr)
+    if (!behavior)
     {
+        return nullptr;
+    }
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*target);
+    if (physics == nullptr)
+    {
+        reportNoComponent(*target, "it has no physics component");
         return nullptr;
     }
     IZKBehaviorComponent* const component = mpKit->createBehaviorComponent(
@@ -49,6 +54,7 @@ IZKBehaviorComponent* QXHavokFactory::createBehaviorComponent(IZKUMessageHandler
          mpEntities});
     if (component == nullptr)
     {
+        reportNoComponent(*target, "the animation kit could not make it");
         return nullptr;
     }
     mComponents.insert(target->getId(), component, true);
@@ -111,6 +117,13 @@ void QXHavokFactory::reportLoadFailure(ZKStringToken const& graphName, IZKProper
     ZKString text;
     text.printf("Behaviour graph \"%s\": its file \"%s\" does not load; the entities naming it get no behaviour.",
                 graphName.getStr().c_str(), file.c_str());
+    mErrors.report(text.c_str());
+}
+
+void QXHavokFactory::reportNoComponent(IZKEntity const& entity, char const* reason)
+{
+    ZKString text;
+    text.printf("Entity \"%s\" gets no behaviour component: %s.", entity.getName().getStr().c_str(), reason);
     mErrors.report(text.c_str());
 }
 

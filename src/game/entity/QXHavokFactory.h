@@ -11,6 +11,7 @@
 
 class IZKBehavioralAttachmentManager;
 class IZKBehaviorKit;
+class IZKEntity;
 class IZKErrorHandler;
 class IZKHavokPhysicsWorld;
 class IZKUResourceManager;
@@ -51,6 +52,7 @@ private:
     ZKURefCountedPtr<IZKBehavior> behaviorFor(ZKStringToken const& graphName, ZKEntityHandle const& entity,
                                               bool& usesClone);
     void reportLoadFailure(ZKStringToken const& graphName, IZKPropertyMap const& entity);
+    void reportNoComponent(IZKEntity const& entity, char const* reason);
 
     IZKUResourceManager const& mResources;
     IZKHavokPhysicsWorld& mWorld;

@@ -5,6 +5,7 @@
 #include "game/entity/QXEntityAttachmentComponent.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/entity/QXEntityAttachmentRegistry.h"
+#include "logic/AllocationCounter.h"
 #include "resource/eMotionType.h"
 #include "sound/IZKSoundEmitterEntityAttachment.h"
 
@@ -268,4 +269,27 @@ TEST_F(QXEntityAttachmentTest, ResetForgetsTheLiveAttachmentsWithoutDeletingThem
     mAttachments.update();
     EXPECT_TRUE(mLog.empty());
     EXPECT_NE(componentOf(owner).getFirstAttachment(ZKStringToken("Kept")), nullptr);
+}
+
+TEST_F(QXEntityAttachmentTest, UpdatingInTheSteadyStateAllocatesNothing)
+{
+    IZKEntity& owner = parent(1);
+    std::vector<IZKEntity*> children;
+    for (unsigned int guid = 2; guid < 52; ++guid)
+    {
+        IZKEntity& hung = child(guid, kMotionDynamic);
+        mAttachments.parentAttachment(&hung, &owner, ZKStringToken(), at(0.0f, 1.0f, 0.0f));
+        children.push_back(&hung);
+    }
+    mAttachments.update();
+
+    AllocationCounter const counter;
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        owner.setWorldTransform(at(static_cast<float>(frame), 0.0f, 0.0f), false);
+        mAttachments.update();
+    }
+    EXPECT_EQ(counter.allocations(), 0u);
+    EXPECT_EQ(children.back()->getWorldTranslation().x, 4.0f);
+    EXPECT_EQ(children.back()->getWorldTranslation().y, 1.0f);
 }

@@ -106,6 +106,16 @@ TEST_F(QXHavokFactoryTest, ADeletedEntitysComponentIsNoLongerFoundAndASecondComp
     EXPECT_EQ(mFactory.getBehaviorComponent(1), later);
 }
 
+TEST_F(QXHavokFactoryTest, AnEntityWithoutPhysicsGetsNoComponentWithAReport)
+{
+    IZKEntity& loose = animal(1, "PrimaryGraph");
+    loose.removeProperty(kPhysicsComponentToken);
+    EXPECT_EQ(create(mFactory, loose), nullptr);
+    ASSERT_EQ(mReports.reports.size(), 1u);
+    EXPECT_NE(mReports.reports[0].find("physics component"), std::string::npos) << mReports.reports[0];
+    EXPECT_EQ(mFactory.getBehaviorComponent(1), nullptr);
+}
+
 TEST_F(QXHavokFactoryTest, WithoutABehaviourKitNoComponentIsMadeAndNothingIsReported)
 {
     QXHavokFactory factory(mBus, mResources, mWorld, nullptr, nullptr, mReports);
