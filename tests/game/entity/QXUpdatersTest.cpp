@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 // Physics and behaviour that log their calls into one list, to show the order of a frame.
-class OrderLoggingPhysics final : public FakePhysicsComponent
+class QXUpdatersTestPhysics final : public FakePhysicsComponent
 {
 public:
-    explicit OrderLoggingPhysics(std::vector<std::string>& log) : mLog(log) {}
+    explicit QXUpdatersTestPhysics(std::vector<std::string>& log) : mLog(log) {}
     void syncFromPhysics() override { mLog.push_back("syncFromPhysics"); }
     void syncIntoPhysics() override { mLog.push_back("syncIntoPhysics"); }
     void update(float, ZKUTransform const& a, ZKUTransform const&, IZKBehaviorComponent*) override
@@ -25,10 +25,10 @@ private:
     std::vector<std::string>& mLog;
 };
 
-class OrderLoggingBehaviour final : public FakeBehaviorComponent
+class QXUpdatersTestBehaviour final : public FakeBehaviorComponent
 {
 public:
-    explicit OrderLoggingBehaviour(std::vector<std::string>& log) : mLog(log) {}
+    explicit QXUpdatersTestBehaviour(std::vector<std::string>& log) : mLog(log) {}
     void update(float) override { mLog.push_back("behaviour update"); }
     void generate(float, ZKUTransform& transform) override
     {
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(QXUpdatersTest, AnActorFrameRunsPhysicsBehaviourSubControllersRootMotionAndPhysicsInOrder)
 {
-    IZKEntity& entity = entityWith(new OrderLoggingPhysics(mLog), new OrderLoggingBehaviour(mLog), kMotionDynamic);
+    IZKEntity& entity = entityWith(new QXUpdatersTestPhysics(mLog), new QXUpdatersTestBehaviour(mLog), kMotionDynamic);
     std::unique_ptr<IZKController> actor = make(entity, updaterDescription(ZKControllerFactoryTypes::kActor, {"a", "b"}));
     ASSERT_NE(actor, nullptr);
     actor->update();
@@ -124,7 +124,7 @@ TEST_F(QXUpdatersTest, AnActorFrameRunsPhysicsBehaviourSubControllersRootMotionA
 
 TEST_F(QXUpdatersTest, AnActorWithoutBehaviourComponentIsRefusedWithOneReport)
 {
-    IZKEntity& entity = entityWith(new OrderLoggingPhysics(mLog), nullptr, kMotionDynamic);
+    IZKEntity& entity = entityWith(new QXUpdatersTestPhysics(mLog), nullptr, kMotionDynamic);
     EXPECT_EQ(make(entity, updaterDescription(ZKControllerFactoryTypes::kActor, {"a"})), nullptr);
     ASSERT_EQ(mErrors.reports.size(), 1u);
     EXPECT_NE(mErrors.reports[0].find("\"Animal\" has no \"BehaviorComponent\""), std::string::npos);
@@ -133,7 +133,7 @@ TEST_F(QXUpdatersTest, AnActorWithoutBehaviourComponentIsRefusedWithOneReport)
 
 TEST_F(QXUpdatersTest, AFixedEntityUpdaterRunsItsSubControllersOnTheFirstFrameOnlyAndNeverTouchesPhysics)
 {
-    IZKEntity& entity = entityWith(new OrderLoggingPhysics(mLog), nullptr, kMotionFixed);
+    IZKEntity& entity = entityWith(new QXUpdatersTestPhysics(mLog), nullptr, kMotionFixed);
     std::unique_ptr<IZKController> updater = make(entity, updaterDescription(ZKControllerFactoryTypes::kEntity, {"a", "b"}));
     ASSERT_NE(updater, nullptr);
     updater->update();
@@ -143,7 +143,7 @@ TEST_F(QXUpdatersTest, AFixedEntityUpdaterRunsItsSubControllersOnTheFirstFrameOn
 
 TEST_F(QXUpdatersTest, AMovingEntityUpdaterSyncsAroundItsSubControllersAndStopsReadingPhysicsWhenDisabled)
 {
-    IZKEntity& entity = entityWith(new OrderLoggingPhysics(mLog), nullptr, kMotionDynamic);
+    IZKEntity& entity = entityWith(new QXUpdatersTestPhysics(mLog), nullptr, kMotionDynamic);
     std::unique_ptr<IZKController> updater = make(entity, updaterDescription(ZKControllerFactoryTypes::kEntity, {"a"}));
     updater->update();
     entity.setProperty(kPhysicsDisabledToken, true, kAllocBucketGeneral);
@@ -167,7 +167,7 @@ TEST_F(QXUpdatersTest, EntityUpdatersAreMadeOnlyWithSubControllersOrAPhysicsSync
 
 TEST_F(QXUpdatersTest, SubControllerEntriesThatYieldNothingAreNotStoredAndTheEntityUpdaterDeletesTheRest)
 {
-    IZKEntity& entity = entityWith(new OrderLoggingPhysics(mLog), nullptr, kMotionFixed);
+    IZKEntity& entity = entityWith(new QXUpdatersTestPhysics(mLog), nullptr, kMotionFixed);
     std::unique_ptr<IZKController> updater =
         make(entity, updaterDescription(ZKControllerFactoryTypes::kEntity, {"a", "", "b"}));
     EXPECT_EQ(static_cast<QXEntityUpdater&>(*updater).getSubControllers().size(), 2u);
