@@ -22,4 +22,8 @@ public:
     virtual void setVariableValueBool(ZKStringToken const& name, bool value) = 0;
     // Queues the named event for the graph's next step.
     virtual void addEvent(ZKStringToken const& name) = 0;
+    // Advances the graph by the frame.
+    virtual void update(float deltaSeconds) = 0;
+    // Applies the graph's root motion of the frame to transform.
+    virtual void generate(float deltaSeconds, ZKUTransform& transform) = 0;
 };

@@ -4,10 +4,19 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
+#include "animation/ZKRSkeleton.h"
+#include "resource/eControllerType.h"
 
 class IZKGSceneCameras;
+class IZKBehaviorComponent;
+class IZKEntityMgr;
+class IZKHavokPhysicsWorld;
 class IZKPhysicsEntityAction;
+class IZKPhysicsShapePool;
 class IZKPropertyMap;
+class IZKUMessageHandler;
+class IZKWater;
+class ZKEntityHandle;
 class IZKWorldRayCast;
 class ZKULineSegment;
 class ZKUTransform;
@@ -56,4 +65,22 @@ public:
     virtual void applyImpulse(ZKUVector3 const& impulse) = 0;
     // The cameras and helpers of the scene file the bodies came from; null when it has none.
     virtual IZKGSceneCameras const* getSceneCameras() const { return nullptr; }
+
+    // Appends one animation controller per model of the scene the component was built on.
+    virtual void createAnimationControllersFromScene(ZKRSkeleton::Controllers& out) = 0;
+    // Builds the bodies of the entity for its controller type.
+    virtual void initializePhysics(IZKUMessageHandler& handler, IZKEntityMgr& entities,
+                                   ZKEntityHandle const& entity, eControllerType controllerType,
+                                   IZKPhysicsShapePool* shapePool, IZKWater* water,
+                                   IZKHavokPhysicsWorld* world) = 0;
+    virtual void removeAllObjectsFromWorld() = 0;
+    // Drops the bodies for good ("PhysicsDisabled").
+    virtual void removeAllPhysicsBodies() = 0;
+    // Whether the owning entity's updater must copy state between the entity and the bodies.
+    virtual bool requiresPhysicsSync() const = 0;
+    // Copies the simulated body state to the owning entity.
+    virtual void syncFromPhysics() = 0;
+    // Drives the bodies from the animated entity for the frame.
+    virtual void update(float deltaSeconds, ZKUTransform const& transformA, ZKUTransform const& transformB,
+                        IZKBehaviorComponent* behaviour) = 0;
 };

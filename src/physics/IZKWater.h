@@ -12,4 +12,6 @@ public:
     // Hands the water surfaces to the map's enabled slots; frameId is the renderer's.
     virtual void collectGeometry(int frameId, ZKRProcessMap& map, IZKViewRenderer& view) = 0;
     virtual bool waterOcclusionEnabled() const = 0;
+    // Forgets the entity of that GUID in the water simulation.
+    virtual void removeWaterEntity(unsigned int guid) = 0;
 };

@@ -53,7 +53,25 @@ public:
     void addAction(IZKPhysicsEntityAction& action) override { actions.push_back(&action); }
     void teleportPhysicsComponent(ZKUVector3 const& position) override { teleportedTo.push_back(position); }
     void applyImpulse(ZKUVector3 const& impulse) override { impulses.push_back(impulse); }
+    void createAnimationControllersFromScene(ZKRSkeleton::Controllers&) override
+    {
+        calls.push_back("createAnimationControllersFromScene");
+    }
+    void initializePhysics(IZKUMessageHandler&, IZKEntityMgr&, ZKEntityHandle const&, eControllerType type,
+                           IZKPhysicsShapePool*, IZKWater*, IZKHavokPhysicsWorld*) override
+    {
+        calls.push_back("initializePhysics " + std::to_string(static_cast<int>(type)));
+    }
+    void removeAllObjectsFromWorld() override { calls.push_back("removeAllObjectsFromWorld"); }
+    void removeAllPhysicsBodies() override { calls.push_back("removeAllPhysicsBodies"); }
+    bool requiresPhysicsSync() const override { return needsSync; }
+    void syncFromPhysics() override { calls.push_back("syncFromPhysics"); }
+    void update(float, ZKUTransform const&, ZKUTransform const&, IZKBehaviorComponent*) override
+    {
+        calls.push_back("update");
+    }
 
+    bool needsSync = false;
     int added = 0;
     ZKUTransform addedAt;
     int syncs = 0;
@@ -172,7 +190,16 @@ public:
     }
     ZKUTransform getHeadBoneTransform() const override { return head; }
     void addEvent(ZKStringToken const& name) override { events.push_back(name.getStr().c_str()); }
+    void update(float) override { ++updates; }
+    void generate(float, ZKUTransform& transform) override
+    {
+        ++generates;
+        transform.setTranslation(transform.getTranslation() + rootMotion);
+    }
 
+    int updates = 0;
+    int generates = 0;
+    ZKUVector3 rootMotion;
     ZKUTransform world;
     ZKUTransform head;
     std::map<std::string, float> floats;

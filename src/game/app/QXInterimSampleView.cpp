@@ -23,11 +23,19 @@
 #include "game/camera/QXCameraDescriptionTag.h"
 #include "game/camera/QXCameraShadowBoxLoader.h"
 #include "game/entity/component/QXAnimationComponent.h"
+#include "entity/IZKController.h"
+#include "entity/controller/ZKPeriodicActionController.h"
+#include "entity/controller/ZKProximityActionController.h"
+#include "game/entity/QXControllerManager.h"
+#include "game/entity/QXEntityFactory.h"
+#include "game/entity/QXEntityMgr.h"
+#include "game/entity/controller/QXActorUpdater.h"
+#include "game/entity/controller/QXEntityUpdater.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
-#include "property/value/ZKPropertyCopierVisitorShallow.h"
+#include "property/value/ZKPropertyCopierVisitorDeep.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyValue.h"
 #include "render/IZKModelComponent.h"
@@ -59,11 +67,6 @@ ZKString narrow(ZKUnicodeString const& text)
     return out;
 }
 
-char const* nameOf(IZKPropertyMap const& description)
-{
-    ZKStringToken const* name = description.getPropertyPointerConst<ZKStringToken>(kNameToken);
-    return name != nullptr && !name->empty() ? name->getStr().c_str() : "(unnamed)";
-}
 } // namespace
 
 QXInterimSampleView::QXInterimSampleView(IZKUMessageHandler& bus, IZKErrorHandler& errors)
@@ -74,13 +77,11 @@ QXInterimSampleView::QXInterimSampleView(IZKUMessageHandler& bus, IZKErrorHandle
 
 QXInterimSampleView::~QXInterimSampleView()
 {
-    for (ZKURefCountedPtr<ZKEntity> const& entity : mEntities)
-    {
-        getMessageHandler().dispatchMessage(ZKEntityMsg(ZKAMsg::RemoveEntityFromView, entity.get()));
-        getMessageHandler().dispatchMessage(
-            ZKUEntityHandleMessage(ZKAMsg::EntityRemovedFromWorld, ZKEntityHandle(entity.get(), nullptr)));
-    }
     mEntities.clear();
+    // The controllers go before the entities they drive, as a setting takes itself apart.
+    mControllers.reset();
+    mEntityMgr.reset();
+    mFactory.reset();
     if (mpCamera != nullptr)
     {
         mpCameras->removeCamera(mpCamera);
@@ -89,15 +90,24 @@ QXInterimSampleView::~QXInterimSampleView()
     }
 }
 
+void QXInterimSampleView::update()
+{
+    if (mControllers)
+    {
+        mControllers->update();
+        mEntityMgr->update();
+    }
+}
+
 void QXInterimSampleView::processMessage(ZKUMessage const&)
 {
     ResetShutdownHandler::saveDone();
 }
 
-void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPropertyMapFactory const& maps,
-                                      ZKRLightRigFactory const* rigs, ZKUGUIDGenerator& guids,
+void QXInterimSampleView::loadExhibit(EntityServices const& services, ZKRLightRigFactory const* rigs,
                                       IQXCameraMgr& cameras, IQXCameraFactory& factory)
 {
+    IZKUResourceManager const& resources = services.resources;
     if (rigs != nullptr)
     {
         loadLightRig(resources, *rigs);
@@ -132,7 +142,9 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
     if (ZKURefCountedPtr<IZKPropertyVector> const entities =
             description->getPropertyVector(kEntitiesToken, nullptr))
     {
-        placeEntities(*entities, scene.get(), resources, maps, guids);
+        createEntityServices(services);
+        placeEntities(*entities, scene.get(), services);
+        countMeshes(resources);
     }
     if (mpCamera != nullptr)
     {
@@ -143,9 +155,20 @@ void QXInterimSampleView::loadExhibit(IZKUResourceManager const& resources, ZKPr
     endLoad();
 }
 
+void QXInterimSampleView::createEntityServices(EntityServices const& services)
+{
+    mControllers = std::make_unique<QXControllerManager>(getMessageHandler(), services.controllerFactories, mClock);
+    QXEntityFactory::Services optional;
+    optional.attachments = services.attachments;
+    mFactory = std::make_unique<QXEntityFactory>(getMessageHandler(), *mControllers, services.guids,
+                                                 services.resources, services.maps, services.keyTypes,
+                                                 mSceneLoader, mErrors, optional);
+    mEntityMgr = std::make_unique<QXEntityMgr>(getMessageHandler(), *mFactory, QXEntityMgr::Services{},
+                                               mExhibitID.getToken(), mClock);
+}
+
 void QXInterimSampleView::placeEntities(IZKPropertyVector const& entities, ZKGScene const* scene,
-                                        IZKUResourceManager const& resources,
-                                        ZKPropertyMapFactory const& maps, ZKUGUIDGenerator& guids)
+                                        EntityServices const& services)
 {
     for (PropertyTypeValuePair const& entry : entities)
     {
@@ -155,11 +178,8 @@ void QXInterimSampleView::placeEntities(IZKPropertyVector const& entities, ZKGSc
         {
             continue;
         }
-        if (ZKURefCountedPtr<ZKEntity> entity = makeEntity(**map, scene, resources, maps, guids))
+        if (ZKURefCountedPtr<ZKEntity> entity = makeEntity(**map, scene, services))
         {
-            getMessageHandler().dispatchMessage(ZKAddEntityToViewMsg(entity.get(), mExhibitID));
-            getMessageHandler().dispatchMessage(
-                ZKUEntityHandleMessage(ZKAMsg::EntityAddedToWorld, ZKEntityHandle(entity.get(), nullptr)));
             mEntities.push_back(std::move(entity));
         }
     }
@@ -248,53 +268,28 @@ ZKCameraBase* QXInterimSampleView::makeCamera(ZKGScene const& scene, IZKProperty
     return made;
 }
 
-ZKURefCountedPtr<ZKEntity> QXInterimSampleView::makeEntity(IZKPropertyMap const& description,
+ZKURefCountedPtr<ZKEntity> QXInterimSampleView::makeEntity(IZKPropertyMap const& creation,
                                                            ZKGScene const* exhibitScene,
-                                                           IZKUResourceManager const& resources,
-                                                           ZKPropertyMapFactory const& maps,
-                                                           ZKUGUIDGenerator& guids)
+                                                           EntityServices const& services)
 {
-    ZKString text;
-    ZKUResourceName const* model = description.getPropertyPointerConst<ZKUResourceName>(kModelNameToken);
-    ZKURefCountedConstPtr<IZKRModel> const loaded =
-        model != nullptr
-            ? resources.loadTypedConst<IZKRModel>(*model, true, IZKRModel::getStaticResourceType())
-            : nullptr;
-    if (model == nullptr)
-    {
-        text.printf("Sample exhibit: entity \"%s\" left out: it names no model.", nameOf(description));
-        report(text);
-        return nullptr;
-    }
-    if (!loaded || !loaded->canRender())
-    {
-        text.printf("Sample exhibit: entity \"%s\" left out: its model \"%s\" does not load.",
-                    nameOf(description), narrow(model->getStr()).c_str());
-        report(text);
-        return nullptr;
-    }
-    ZKURefCountedPtr<IZKPropertyMap> const instance(maps.createPropertyMap(kAllocBucketEntity));
+    ZKURefCountedPtr<IZKPropertyMap> const instance(services.maps.createPropertyMap(kAllocBucketEntity));
     if (!instance)
     {
         return nullptr;
     }
-    ZKPropertyCopierVisitorShallow copier(*instance);
-    description.acceptPropertyVisitor(copier);
+    ZKPropertyCopierVisitorDeep copier(*instance, services.keyTypes);
+    creation.acceptPropertyVisitor(copier);
     if (!placeAtHelper(*instance, exhibitScene))
     {
-        text.printf("Sample exhibit: entity \"%s\" left out: the exhibit scene has no helper \"%s\".",
-                    nameOf(description), description.getStringToken(exhibitHelperKey()).getStr().c_str());
+        ZKString text;
+        text.printf("Sample exhibit: an entity is left out: the exhibit scene has no helper \"%s\".",
+                    creation.getStringToken(exhibitHelperKey()).getStr().c_str());
         report(text);
         return nullptr;
     }
-    mMeshCount += loaded->getNumMeshes();
-    instance->setProperty(kGUIDToken, guids.generateID(), kAllocBucketEntity);
-    instance->setProperty(kModelComponentToken, ZKURefCountedConstPtr<IZKModelComponent>(),
-                          kAllocBucketEntity);
-    giveAnimation(*instance, resources);
-    ZKURefCountedPtr<ZKEntity> entity(new (kAllocBucketEntity) ZKEntity(instance));
-    entity->initializeStartingPosition();
-    return entity;
+    // The factory reports why an entity cannot be made.
+    ZKEntityHandle handle = mEntityMgr->createEntity(instance, mExhibitID, 0);
+    return static_cast<ZKEntity*>(handle.operator->());
 }
 
 bool QXInterimSampleView::placeAtHelper(IZKPropertyMap& instance, ZKGScene const* exhibitScene) const
@@ -313,30 +308,34 @@ bool QXInterimSampleView::placeAtHelper(IZKPropertyMap& instance, ZKGScene const
     return true;
 }
 
-// The entity's scene gives its animation controllers, one per model, in the reference pose: a
-// model without a skeleton gives none, and the component stays empty.
-void QXInterimSampleView::giveAnimation(IZKPropertyMap& instance, IZKUResourceManager const& resources)
+void QXInterimSampleView::countMeshes(IZKUResourceManager const& resources)
 {
-    ZKURefCountedPtr<IZKAnimationComponent> component;
-    ZKUResourceName const& model = instance.getPropertyConst<ZKUResourceName>(kModelNameToken);
-    ZKURefCountedPtr<ZKGScene> const scene = ZKGSceneLoader().loadScene(model, resources);
-    if (scene && scene->getNumModels() > 0)
+    IZKEntityGroup& world = mEntityMgr->getOwnGroup();
+    for (IZKEntity* entity = world.getFirstEntity(); entity != nullptr; entity = world.getNextEntity())
     {
-        auto* const animation = new (kAllocBucketEntity) QXAnimationComponent();
-        scene->createAnimationControllers(animation->getAnimationControllers());
-        component = animation;
-        mScenes.push_back(scene);
+        ZKUResourceName const* model = entity->getPropertyPointerConst<ZKUResourceName>(kModelNameToken);
+        ZKURefCountedConstPtr<IZKRModel> const loaded =
+            model != nullptr ? resources.loadTypedConst<IZKRModel>(*model, true, IZKRModel::getStaticResourceType())
+                             : nullptr;
+        mMeshCount += loaded ? loaded->getNumMeshes() : 0;
     }
-    instance.setProperty(kAnimationComponentToken, component, kAllocBucketEntity);
 }
 
 ZKString QXInterimSampleView::describe() const
 {
     ZKString names;
-    for (ZKURefCountedPtr<ZKEntity> const& entity : mEntities)
+    unsigned int count = 0;
+    if (mEntityMgr)
     {
-        names.append(names.empty() ? "" : ", ");
-        names.append(entity->getName().getStr().c_str());
+        IZKEntityGroup& world = mEntityMgr->getOwnGroup();
+        for (IZKEntity* entity = world.getFirstEntity(); entity != nullptr; entity = world.getNextEntity())
+        {
+            ZKString one;
+            one.printf("%s%s %u/%u", count == 0 ? "" : ", ", entity->getName().getStr().c_str(),
+                       entity->getUnsignedInt(kGUIDToken, 0u), entity->getUnsignedInt(kParentGUIDToken, 0u));
+            names.append(one.c_str());
+            ++count;
+        }
     }
     ZKString line;
     ZKString camera("(none)");
@@ -344,10 +343,69 @@ ZKString QXInterimSampleView::describe() const
     {
         camera.printf("%s (type %d)", mpCamera->getName().getStr().c_str(), mpCamera->getCameraType());
     }
-    line.printf("Sample exhibit %s: %u entities in view [%s], camera %s, %u meshes",
-                mExhibitID.getToken().getStr().c_str(), static_cast<unsigned int>(mEntities.size()),
-                names.c_str(), camera.c_str(), mMeshCount);
+    line.printf("Sample exhibit %s: %u entities in view [%s], %s, camera %s, %u meshes",
+                mExhibitID.getToken().getStr().c_str(), count, names.c_str(), describeControllers().c_str(),
+                camera.c_str(), mMeshCount);
     return line;
+}
+
+// "controllers N [Entity: Kind(SubKind, ...), ...]" for the top-level controllers of the entities.
+ZKString QXInterimSampleView::describeControllers() const
+{
+    ZKString kinds;
+    unsigned int count = 0;
+    for (ZKURefCountedPtr<ZKEntity> const& entity : mEntities)
+    {
+        std::vector<IZKController*> const* controllers =
+            mControllers ? mControllers->getEntityControllers(entity->getId()) : nullptr;
+        for (std::size_t i = 0; controllers != nullptr && i < controllers->size(); ++i)
+        {
+            ZKString one;
+            one.printf("%s%s: %s", count == 0 ? "" : ", ", entity->getName().getStr().c_str(),
+                       describeKind(*(*controllers)[i]).c_str());
+            kinds.append(one.c_str());
+            ++count;
+        }
+    }
+    ZKString line;
+    line.printf("controllers %u [%s]", count, kinds.c_str());
+    return line;
+}
+
+ZKString QXInterimSampleView::describeKind(IZKController const& controller)
+{
+    QXSubControllers::List const* subControllers = nullptr;
+    char const* kind = "Controller";
+    if (auto const* updater = dynamic_cast<QXEntityUpdater const*>(&controller))
+    {
+        kind = "EntityUpdater";
+        subControllers = &updater->getSubControllers();
+    }
+    else if (auto const* actor = dynamic_cast<QXActorUpdater const*>(&controller))
+    {
+        kind = "ActorUpdater";
+        subControllers = &actor->getSubControllers();
+    }
+    else if (dynamic_cast<ZKPeriodicActionController const*>(&controller) != nullptr)
+    {
+        kind = "PeriodicAction";
+    }
+    else if (dynamic_cast<ZKProximityActionController const*>(&controller) != nullptr)
+    {
+        kind = "AnimalProximityAction";
+    }
+    ZKString text(kind);
+    if (subControllers != nullptr)
+    {
+        text.append("(");
+        for (std::size_t i = 0; i < subControllers->size(); ++i)
+        {
+            text.append(i == 0 ? "" : ", ");
+            text.append(describeKind(*(*subControllers)[i]).c_str());
+        }
+        text.append(")");
+    }
+    return text;
 }
 
 void QXInterimSampleView::report(ZKString const& text) const

@@ -364,8 +364,12 @@ void QXServiceLayer::loadSampleExhibit()
     {
         return;
     }
-    mpSettingManager->loadExhibit(mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
-                                  mpLightRigFactory, *mpGUIDGeneratorB, *mpCameraMgr, *mpCameraFactory);
+    writeWaitingLine("Entity services", QXInterimSampleView::kWaitingEntityServices);
+    mpSettingManager->loadExhibit(
+        QXInterimSampleView::EntityServices{mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
+                                            *mpPropertyKeyToTypeMap, *mpGUIDGeneratorB, *mpControllerFactories,
+                                            mpAttachmentMgr},
+        mpLightRigFactory, *mpCameraMgr, *mpCameraFactory);
     mReportWriter.addReportLine(mpSettingManager->describe().c_str());
 }
 
@@ -683,6 +687,7 @@ void QXServiceLayer::createGame()
     QXGame::FrameSteps steps;
     steps.attachmentMgr = mpAttachmentMgr;
     steps.environmentalMgr = mpEnvironmentalMgr;
+    steps.settingMgr = mpSettingManager;
     steps.taskSystem = mpTaskSystem;
     steps.cameraMgr = mpCameraMgr;
     steps.delayTimer = mpDelayTimer;

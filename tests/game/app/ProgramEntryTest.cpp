@@ -22,6 +22,13 @@
 
 namespace
 {
+// What the sample view puts in view: every entity with its GUID and its parent's, the controllers by
+// entity and kind, the scene's camera and the meshes of the entities' models.
+constexpr char kExhibitLine[] =
+    "Sample exhibit SampleExhibit: 7 entities in view [Sky 2147483650/0, Ground 2147483651/0, Fence 2147483652/0, "
+    "FenceBoulder 2147483653/2147483652, Rocks 2147483654/0, Water 2147483655/0, Animal 2147483656/0], "
+    "controllers 1 [Animal: EntityUpdater(PeriodicAction, AnimalProximityAction)], camera ExhibitCamera (type 0), "
+    "12 meshes";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -206,9 +213,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
         // What the sample view put in view, by name and count.
-        bool const isExhibit = line ==
-                               "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
-                               "Rocks, Water, Animal], camera ExhibitCamera (type 0), 9 meshes";
+        bool const isExhibit = line == kExhibitLine;
         exhibit += isExhibit ? 1 : 0;
         // The economy's unlockables and rank ladders as the sample disc's data gives them.
         bool const isEconomy = line.starts_with("Economy: ");
@@ -231,7 +236,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     isDefaultMaterial || isExhibit || isEconomy || isDrawing)
             << "unexpected report: " << line;
     }
-    EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
+    EXPECT_EQ(waiting, 4) << "one line each for the controllers, the actions, the comparisons and the entity services";
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 1);
     EXPECT_EQ(economy, 1);
@@ -454,9 +459,9 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     ProgramRun run;
     GoldenPicture const picture = exhibitAfter(disc, 60, &run);
 
-    // What is in view, by name and count: the six entities, the scene's camera, nine meshes.
-    EXPECT_TRUE(hasLineWith(run, "Sample exhibit SampleExhibit: 6 entities in view [Sky, Ground, Fence, "
-                                 "Rocks, Water, Animal], camera ExhibitCamera (type 0), 9 meshes"));
+    // What is in view, by name and count: the seven entities, the controller, the scene's camera,
+    // twelve meshes.
+    EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
     for (std::string const& line : run.lines)

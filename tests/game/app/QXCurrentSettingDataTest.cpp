@@ -24,6 +24,9 @@ struct Instances : IZKInstanceDataManager
     {
         return id == ZKIdentifier(ZKStringToken("Savanna01")) ? data : nullptr;
     }
+    void addEntityInstance(ZKStringToken const&, ZKURefCountedPtr<IZKPropertyMap>) override {}
+    void removeEntityInstanceByGUID(ZKStringToken const&, unsigned int) override {}
+    void removeBuildData(unsigned int) override {}
     ZKURefCountedConstPtr<IZKPropertyMap> data;
 };
 

@@ -27,6 +27,7 @@
 #include "game/camera/QXCameraMgr.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
+#include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -103,7 +104,9 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCameraAnd
     EXPECT_EQ(std::string(exhibit.getToken().getStr().c_str()), "SampleExhibit");
     std::vector<std::string> const expected = {"Sky", "Ground", "Fence", "Rocks", "Water", "Animal"};
     EXPECT_EQ(entityNames(view), expected);
-    EXPECT_EQ(namesInGroup(services.getViewRenderer(), exhibit), expected);
+    // The fence's boulder is made with it, right after it.
+    EXPECT_EQ(namesInGroup(services.getViewRenderer(), exhibit),
+              (std::vector<std::string>{"Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Animal"}));
 
     // The loaded exhibit ends the memory manager's start-up phase: small blocks now come from the
     // unit heaps.
@@ -125,8 +128,9 @@ TEST(SampleViewSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCameraAnd
     // skeleton's reference pose (the bind pose its skinned mesh is drawn in); the others none.
     for (ZKURefCountedPtr<ZKEntity> const& entity : view.getEntities())
     {
-        ZKURefCountedPtr<IZKAnimationComponent> const animation = entity->getAnimationComponent();
-        EXPECT_EQ(animation != nullptr, entity.get() == &animal) << entity->getName().getStr().c_str();
+        auto const& held = static_cast<QXAnimationComponent const&>(*entity->getAnimationComponent());
+        EXPECT_EQ(held.getAnimationControllers().empty(), entity.get() != &animal)
+            << entity->getName().getStr().c_str();
     }
     auto const& animation = static_cast<QXAnimationComponent const&>(*animal.getAnimationComponent());
     ASSERT_EQ(animation.getAnimationControllers().size(), 1u);
@@ -240,14 +244,22 @@ TEST(SampleViewSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInIts
 
 namespace
 {
-// The program's resource manager, except that the description is the test's own (none: missing).
+// The program's resource manager, except that the exhibit description is the test's own (none:
+// missing).
 class DescriptionServingManager : public NullResourceManager
 {
 public:
-    DescriptionServingManager(IZKUResourceManager const& real,
-                              ZKURefCountedConstPtr<IZKPropertyMap> description)
+    DescriptionServingManager(IZKUResourceManager& real, ZKURefCountedConstPtr<IZKPropertyMap> description)
         : mReal(real), mDescription(std::move(description))
     {
+    }
+    ZKURefCountedPtr<IZKPropertyMap> getDescriptionFromCreationData(IZKPropertyMap const& creation) override
+    {
+        return mReal.getDescriptionFromCreationData(creation);
+    }
+    ZKUResourceName getDescriptionName(IZKPropertyMap const& creation) const override
+    {
+        return mReal.getDescriptionName(creation);
     }
 
     ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool useCache, ZKUResourceType type,
@@ -261,7 +273,7 @@ public:
     }
 
 private:
-    IZKUResourceManager const& mReal;
+    IZKUResourceManager& mReal;
     ZKURefCountedConstPtr<IZKPropertyMap> mDescription;
 };
 
@@ -293,8 +305,7 @@ public:
 
 struct EntityLine
 {
-    char const* name;
-    char16_t const* model;
+    char const* description;
     char const* helper;
 };
 
@@ -339,7 +350,7 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getRenderer(), nullptr);
-    ZKPropertyMapFactory const maps;
+    ZKPropertyMapFactory maps;
     ZKUGUIDGenerator guids(5000);
     BadDescriptionCase const cases[] = {
         {"no description",
@@ -348,25 +359,19 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
          {},
          {"Sample exhibit: the description could not be read; the exhibit stays empty."},
          false},
-        {"a model that does not load",
+        {"an entity description that is missing",
          true,
-         {{"Ground", u"models/exhibit/ground", nullptr},
-          {"Ghost", u"models/exhibit/ghost", nullptr},
-          {"Rocks", u"models/exhibit/rocks", nullptr}},
+         {{"Objects/Exhibit/Ground.dsc", nullptr},
+          {"Objects/Exhibit/Ghost.dsc", nullptr},
+          {"Objects/Exhibit/Rocks.dsc", nullptr}},
          {"Ground", "Rocks"},
-         {"Sample exhibit: entity \"Ghost\" left out: its model \"models/exhibit/ghost\" does not load."},
-         true},
-        {"no model named",
-         true,
-         {{"Nameless", nullptr, nullptr}},
-         {},
-         {"Sample exhibit: entity \"Nameless\" left out: it names no model."},
+         {"Entity factory: there is no description \"Objects/Exhibit/Ghost.dsc\"; the entity is not made."},
          true},
         {"a helper the scene lacks",
          true,
-         {{"Animal", u"models/animal/animal", "NoSuchSpot"}, {"Water", u"models/exhibit/water", nullptr}},
+         {{"Objects/Exhibit/Animal.dsc", "NoSuchSpot"}, {"Objects/Exhibit/Water.dsc", nullptr}},
          {"Water"},
-         {"Sample exhibit: entity \"Animal\" left out: the exhibit scene has no helper \"NoSuchSpot\"."},
+         {"Sample exhibit: an entity is left out: the exhibit scene has no helper \"NoSuchSpot\"."},
          true},
         {"no camera described",
          true,
@@ -413,11 +418,7 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
             for (EntityLine const& line : c.entities)
             {
                 ZKURefCountedPtr<IZKPropertyMap> const entity(maps.createPropertyMap(kAllocBucketGeneral));
-                entity->setProperty(kNameToken, ZKStringToken(line.name), kAllocBucketGeneral);
-                if (line.model != nullptr)
-                {
-                    entity->setProperty(kModelNameToken, ZKUResourceName(line.model), kAllocBucketGeneral);
-                }
+                entity->setProperty(kDescriptionToken, ZKStringToken(line.description), kAllocBucketGeneral);
                 if (line.helper != nullptr)
                 {
                     entity->setProperty(ZKPropertyKey(ZKStringToken("ExhibitHelper")),
@@ -429,8 +430,7 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
             }
             description->setProperty(kEntitiesToken, entities, kAllocBucketGeneral);
         }
-        DescriptionServingManager const manager(services.getResourceSystem().getResourceManager(),
-                                                description);
+        DescriptionServingManager manager(services.getResourceSystem().getResourceManager(), description);
         RecordingErrorHandler errors;
         WorldAnnouncements const world(services.getMessageHandler());
         QXCameraMgr cameras(services.getGameTime());
@@ -438,7 +438,10 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
         {
             QXInterimSampleView view(services.getMessageHandler(), errors);
             // Without light rigs: the device's lights are the program's sample view's.
-            view.loadExhibit(manager, maps, nullptr, guids, cameras, factory);
+            view.loadExhibit(QXInterimSampleView::EntityServices{manager, maps, services.getPropertyKeyToTypeMap(),
+                                                                 guids, services.getControllerFactories(),
+                                                                 &services.getAttachmentMgr()},
+                             nullptr, cameras, factory);
             EXPECT_EQ(entityNames(view), c.inView);
             EXPECT_EQ(namesInGroup(services.getViewRenderer(), group), c.inView);
             EXPECT_EQ(errors.reports, c.reports);

@@ -178,10 +178,11 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
         }
     }
     EXPECT_TRUE(copied);
-    EXPECT_EQ(depthDraws, 6) << "the casters";
+    // The fence's boulder is the rocks' three meshes again: all cast, two are in the camera's view.
+    EXPECT_EQ(depthDraws, 9) << "the casters";
     EXPECT_EQ(depthLoads, 0) << "the depth material is untextured";
-    EXPECT_EQ(mainDraws, 9) << "the exhibit's meshes";
-    EXPECT_EQ(receiverDraws, 7) << "the receivers";
+    EXPECT_EQ(mainDraws, 11) << "the exhibit's meshes";
+    EXPECT_EQ(receiverDraws, 9) << "the receivers";
 
     float const e = 0.75f / 512.0f;
     for (IZKRMaterial const* material : receiving)

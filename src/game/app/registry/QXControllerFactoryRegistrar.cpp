@@ -13,6 +13,8 @@
 #include "entity/controller/ZKPeriodicActionControllerFactory.h"
 #include "entity/controller/ZKProximityActionControllerFactory.h"
 #include "entity/controller/ZKProximityPropertyMapOperatorControllerFactory.h"
+#include "game/entity/controller/QXActorUpdaterFactory.h"
+#include "game/entity/controller/QXEntityUpdaterFactory.h"
 #include "logic/tasks/ZKAchievementTrackerControllerFactory.h"
 #include "resource/ZKResourcePrecacherFactory.h"
 
@@ -34,6 +36,8 @@ void QXControllerFactoryRegistrar::Register() const
     // The kinds named by getWaitingNames wait; the others are registered in the order of their kinds.
     auto const add = [this](eControllerFactoryTypes type, IZKControllerFactory* factory)
     { mManager.addControllerFactory(type, factory); };
+    add(kActor, new (kAllocBucketGeneral) QXActorUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator, mErrors));
+    add(kEntity, new (kAllocBucketGeneral) QXEntityUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator));
     add(kMessageResponder, new (kAllocBucketGeneral) ZKAMessageResponderFactory(mGUIDGenerator, mErrors));
     add(kResourcePrecacher, new (kAllocBucketGeneral) ZKResourcePrecacherFactory(mResources, mGUIDGenerator));
     add(kBounceController,

@@ -30,7 +30,7 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "Actor, Dirt, Entity, TouchReactionController, AIController, SimpleAIController, "
+        return "Dirt, TouchReactionController, AIController, SimpleAIController, "
                "CollisionReactionBehaviorEventSender, CollisionReactionBlendSpaceAngleSetter, "
                "CollisionCallbackManager, CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "

@@ -293,6 +293,7 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ErrorMessageActivate", &QXMessageTypes::ErrorMessageActivate},
         {"QXMessageTypes::ErrorMessageUpdateContents", &QXMessageTypes::ErrorMessageUpdateContents},
         {"QXMessageTypes::UnloadSettingAndSaveToExit", &QXMessageTypes::UnloadSettingAndSaveToExit},
+        {"ZKAMsg::AboutToSaveEntities", &ZKAMsg::AboutToSaveEntities},
         {"ZKAMsg::AddResourceBundle", &ZKAMsg::AddResourceBundle},
         {"ZKAMsg::BlockUntilResourceBundleLoaded", &ZKAMsg::BlockUntilResourceBundleLoaded},
         {"ZKAMsg::EarnedHearts", &ZKAMsg::EarnedHearts},

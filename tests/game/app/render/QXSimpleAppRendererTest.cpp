@@ -102,6 +102,7 @@ struct FakeWater : IZKWater
         collections.push_back(enabledOf(map));
     }
     bool waterOcclusionEnabled() const override { return occlusion; }
+    void removeWaterEntity(unsigned int) override {}
 
     bool occlusion = true;
     std::vector<Enabled> collections;

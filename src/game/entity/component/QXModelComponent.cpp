@@ -1,0 +1,59 @@
+#include "game/entity/component/QXModelComponent.h"
+
+#include "animation/ZKHavokSkeletonScaler.h"
+#include "render/scene/ZKGModel.h"
+#include "render/scene/ZKGScene.h"
+#include "render/scene/ZKGSceneHelperList.h"
+
+#include <algorithm>
+#include <vector>
+
+QXModelComponent::QXModelComponent(ZKURefCountedPtr<ZKGScene> scene) : mScene(std::move(scene)) {}
+
+QXModelComponent::~QXModelComponent() = default;
+
+bool QXModelComponent::findBoneByName(ZKStringToken const& name, ZKBone& bone) const
+{
+    return mScene->findBoneByName(name, bone);
+}
+
+bool QXModelComponent::getBoneTransformOrigPoseModelSpace(ZKBone const& bone, ZKUTransform& out) const
+{
+    ZKGModel const* const model =
+        bone.mModelIndex >= 0 ? static_cast<ZKGScene const&>(*mScene).getModel(static_cast<unsigned int>(bone.mModelIndex))
+                              : nullptr;
+    if (model == nullptr)
+    {
+        return false;
+    }
+    model->getOrigBoneTransform(static_cast<unsigned int>(bone.mBoneIndex), out);
+    return true;
+}
+
+bool QXModelComponent::getDummyTransformModelSpace(ZKStringToken const& name, ZKUTransform& out) const
+{
+    return mScene->getHelperList().getHelperLocation(name, out);
+}
+
+void QXModelComponent::scaleSkeleton(float scale) const
+{
+    std::vector<hkaSkeleton const*> scaled;
+    for (unsigned int i = 0; i < mScene->getNumModels(); ++i)
+    {
+        ZKGModel const* const model = static_cast<ZKGScene const&>(*mScene).getModel(i);
+        hkaSkeleton const* const skeleton = model != nullptr ? model->getSkeleton() : nullptr;
+        if (skeleton == nullptr)
+        {
+            continue;
+        }
+        if (std::find(scaled.begin(), scaled.end(), skeleton) == scaled.end())
+        {
+            // The models read their skeleton through const pointers; the scene file's data is
+            // the skeleton itself, which scaling changes on purpose.
+            ZKHavokSkeletonScaler::scaleSkeleton(const_cast<hkaSkeleton&>(*skeleton), scale);
+            scaled.push_back(skeleton);
+        }
+        // Every model on a scaled skeleton re-reads it, not only the first.
+        model->updateOrigPose();
+    }
+}

@@ -1,0 +1,121 @@
+// The exhibit's entities as the program makes them on the baked sample disc: from their
+// descriptions, by the game's entity factory, with the animal's controllers run frame by frame.
+#include "console/OS.h"
+#include "core/math/ZKUTimekeeper.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMessageTypeManager.h"
+#include "entity/IZKController.h"
+#include "entity/IZKEntity.h"
+#include "entity/controller/ZKPeriodicActionController.h"
+#include "entity/controller/ZKProximityActionController.h"
+#include "game/app/QXInterimSampleView.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/QXTimeHandler.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/entity/QXControllerManager.h"
+#include "game/entity/QXEntityMgr.h"
+#include "game/entity/controller/QXEntityUpdater.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "support/SteppedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+// Counts the broadcasts of one message type.
+class GameEntitiesMessageCount final : public ZKUListener
+{
+public:
+    GameEntitiesMessageCount(IZKUMessageHandler& bus, char const* type) : ZKUListener(bus)
+    {
+        mType = ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken(type));
+        bus.subscribeToMessage(mType, this);
+    }
+    ~GameEntitiesMessageCount() override { getMessageHandler().unsubscribeToMessage(mType, this); }
+    void processMessage(ZKUMessage const&) override { ++count; }
+
+    int count = 0;
+
+private:
+    unsigned int mType = 0;
+};
+} // namespace
+
+TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWithTheAnimalsControllers)
+{
+    // The clock moves 33 ms at each turn of the pump, and only then.
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    QXInterimSampleView& view = services.getSampleView();
+    ASSERT_NE(view.getEntityMgr(), nullptr);
+    QXEntityMgr& entities = *view.getEntityMgr();
+
+    // Every entity by name, in the order made, each with a GUID of its own; only the fence's
+    // boulder has a parent, the fence.
+    struct Expected
+    {
+        char const* name;
+        char const* parent;
+    };
+    Expected const expected[] = {{"Sky", nullptr},   {"Ground", nullptr}, {"Fence", nullptr},
+                                 {"FenceBoulder", "Fence"}, {"Rocks", nullptr}, {"Water", nullptr},
+                                 {"Animal", nullptr}};
+    IZKEntityGroup& world = entities.getOwnGroup();
+    ASSERT_EQ(world.getNumEntities(), std::size(expected));
+    std::vector<unsigned int> guids;
+    IZKEntity* entity = world.getFirstEntity();
+    for (Expected const& e : expected)
+    {
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(std::string(entity->getName().getStr().c_str()), e.name);
+        unsigned int const guid = entity->getUnsignedInt(kGUIDToken, 0u);
+        EXPECT_NE(guid, 0u) << e.name;
+        EXPECT_EQ(entities.getEntityByGUID(guid), entity) << e.name;
+        unsigned int const parent = entity->getUnsignedInt(kParentGUIDToken, 1u);
+        EXPECT_EQ(parent, e.parent != nullptr ? entities.getEntity(ZKStringToken(e.parent)).getGUID() : 0u) << e.name;
+        guids.push_back(guid);
+        entity = world.getNextEntity();
+    }
+
+    // One controller in all: the animal's entity updater, running a periodic and a proximity action.
+    QXControllerManager& controllers = *view.getControllerManager();
+    EXPECT_EQ(controllers.getNumControllers(), 1u);
+    unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
+    std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->size(), 1u);
+    auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
+    ASSERT_NE(updater, nullptr);
+    ASSERT_EQ(updater->getSubControllers().size(), 2u);
+    EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<ZKProximityActionController const*>(updater->getSubControllers()[1]), nullptr);
+
+    // 300 frames of 33 ms, the frame's "entmgr" step each: the periodic action sends its message
+    // every half second: once 500 ms have passed since the last, so every 16th frame (528 ms).
+    GameEntitiesMessageCount const breaths(services.getMessageHandler(), "EntityBreathingRateUpdate");
+    QXTimeHandler& time = services.getGameTime();
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        OSStandInPump();
+        time.update();
+        view.update();
+    }
+    EXPECT_EQ(breaths.count, 18);
+
+    // The information line names them all.
+    bool described = false;
+    for (std::string const& line : start.writer.lines)
+    {
+        described = described || line.find("7 entities in view [Sky ") != std::string::npos;
+    }
+    EXPECT_TRUE(described);
+    EXPECT_NE(std::string(view.describe().c_str())
+                  .find("controllers 1 [Animal: EntityUpdater(PeriodicAction, AnimalProximityAction)]"),
+              std::string::npos);
+}
