@@ -7,6 +7,7 @@
 #include "core/string/ZKUStringTokenBackingStore.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 bool ZKUXMLUtil::sAllowIndentsInXML = true;
@@ -51,13 +52,24 @@ int hexValue(char c)
     return c <= '9' ? c - '0' : toLowerAscii(c) - 'a' + 10;
 }
 
-// The characters escapeOf may replace, so that plain runs are found without calling it.
 char const kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
 constexpr int kNumTabs = sizeof(kTabs) - 1;
 
+// The characters escapeOf may replace, so that plain runs are found without calling it: one
+// look-up a byte, since writing spends most of its time finding the ends of plain runs.
+constexpr std::array<bool, 256> kXMLUtilMayNeedEscape = []
+{
+    std::array<bool, 256> table{};
+    for (unsigned char const c : {'&', '<', '>', '"', '\'', '\0'})
+    {
+        table[c] = true;
+    }
+    return table;
+}();
+
 bool mayNeedEscape(char c)
 {
-    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == 0;
+    return kXMLUtilMayNeedEscape[static_cast<unsigned char>(c)];
 }
 
 char const* escapeOf(char c)
