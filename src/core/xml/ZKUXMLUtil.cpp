@@ -7,7 +7,6 @@
 #include "core/string/ZKUStringTokenBackingStore.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 bool ZKUXMLUtil::sAllowIndentsInXML = true;
@@ -54,23 +53,6 @@ int hexValue(char c)
 
 char const kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
 constexpr int kNumTabs = sizeof(kTabs) - 1;
-
-// The characters escapeOf may replace, so that plain runs are found without calling it: one
-// look-up a byte, since writing spends most of its time finding the ends of plain runs.
-constexpr std::array<bool, 256> kXMLUtilMayNeedEscape = []
-{
-    std::array<bool, 256> table{};
-    for (unsigned char const c : {'&', '<', '>', '"', '\'', '\0'})
-    {
-        table[c] = true;
-    }
-    return table;
-}();
-
-bool mayNeedEscape(char c)
-{
-    return kXMLUtilMayNeedEscape[static_cast<unsigned char>(c)];
-}
 
 char const* escapeOf(char c)
 {
@@ -202,10 +184,8 @@ void ZKUXMLUtil::writeString(ZKString const& in, ZKString* out)
         }
         else
         {
-            while (i < n && !mayNeedEscape(text[i]))
-            {
-                ++i;
-            }
+            // The text is terminated at n, so the scan stops there at the latest.
+            i = static_cast<unsigned long>(ZKUXMLScan::toEscapeStop(text + i) - text);
         }
         if (i > start)
         {
