@@ -122,7 +122,7 @@ template <class T, class S> bool ZKStringBase<T, S>::reserve(unsigned long n, bo
     return true;
 }
 
-template <class T, class S> bool ZKStringBase<T, S>::resize(unsigned long n, bool keep)
+template <class T, class S> bool ZKStringBase<T, S>::resizeGrowing(unsigned long n, bool keep)
 {
     if (!reserve(n, keep))
     {

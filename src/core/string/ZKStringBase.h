@@ -22,8 +22,22 @@ public:
     // be had.
     bool reserve(unsigned long n, bool keep);
     // reserve, then the length is n and the terminator follows. Without keep the caller fills the
-    // n units through data().
-    bool resize(unsigned long n, bool keep);
+    // n units through data(). Inline while the buffer has room: writers set the length after every
+    // piece they copy in.
+    bool resize(unsigned long n, bool keep)
+    {
+        if (mpData == nullptr || n >= mCapacity)
+        {
+            return resizeGrowing(n, keep);
+        }
+        if (!keep)
+        {
+            mpData[0] = 0;
+        }
+        mLengthPlusOne = static_cast<unsigned int>(n + 1);
+        mpData[n] = 0;
+        return true;
+    }
     // Gives the buffer back: the null string.
     void clear();
 
@@ -104,6 +118,8 @@ protected:
     IZKStringAllocator* mpAllocator;
 
 private:
+    // resize where the buffer must grow.
+    bool resizeGrowing(unsigned long n, bool keep);
     // Appends n units that may lie in this string's own buffer.
     void appendUnits(T const* text, unsigned long n);
 };

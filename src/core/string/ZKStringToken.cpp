@@ -19,10 +19,10 @@ bool ZKStringToken::operator==(char const* text) const
     return text != nullptr && mpRecord->mText == text;
 }
 
-ZKString const& ZKStringToken::getStr() const
+ZKString const& ZKStringToken::nullString()
 {
     static ZKString const sNullString;
-    return mpRecord != nullptr ? mpRecord->mText : sNullString;
+    return sNullString;
 }
 
 void ZKStringToken::setBoolean(bool value)

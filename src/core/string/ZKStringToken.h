@@ -24,12 +24,15 @@ public:
     // True for the null token and for "".
     bool empty() const { return mpRecord == nullptr || mpRecord->mText.empty(); }
     unsigned long length() const { return mpRecord != nullptr ? mpRecord->mText.length() : 0; }
-    // The text; the null string for the null token.
-    ZKString const& getStr() const;
+    // The text; the null string for the null token. Inline: writers ask for it for every name.
+    ZKString const& getStr() const { return mpRecord != nullptr ? mpRecord->mText : nullString(); }
 
     // The token of "true" or "false", "%d", "%u" or "%f" of the value (C locale).
     void setBoolean(bool value);
     void setInt(int value);
     void setUInt(unsigned int value);
     void setFloat(float value);
+
+private:
+    static ZKString const& nullString();
 };

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/string/ZKStringUnits.h"
 
 // An interned text: a handle on the one shared record of its text in the intern table Store. What
 // ZKStringToken and ZKUnicodeStringToken share; Token is the concrete class. Equality is a pointer
@@ -13,7 +12,7 @@ public:
     // Interns the text, "" included; a null text gives the null token.
     void acquire(typename Store::Unit const* text)
     {
-        acquire(text != nullptr ? Store::getInstance().intern(text, ZKStringUnits::length(text)) : nullptr);
+        acquire(text != nullptr ? Store::getInstance().intern(text) : nullptr);
     }
     // The null string and "" give the null token.
     void acquire(typename Store::String const& text)

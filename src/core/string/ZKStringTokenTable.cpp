@@ -2,7 +2,6 @@
 
 #include "core/memory/ZKMemory.h"
 #include "core/string/ZKCRC32Table.h"
-#include "core/string/ZKStringUnits.h"
 #include "core/string/ZKUStringRef.h"
 #include "core/string/ZKUStringTokenBackingStore.h"
 #include "core/string/ZKUnicodeStringRef.h"
@@ -55,16 +54,15 @@ template <class T> [[gnu::always_inline]] inline bool sameText(T const* a, T con
                      n * sizeof(T));
 }
 
-// The record of length units of text among chains of N: the hit path of every look-up, hash
-// included, in one piece.
+// The record of length units of text of that hash among chains of N: the hit path of every
+// look-up, in one piece.
 template <unsigned int N, class R, class T>
-[[gnu::always_inline]] inline R* lookUp(R* const* chains, T const* text, unsigned long length)
+[[gnu::always_inline]] inline R* lookUp(R* const* chains, T const* text, unsigned long length, unsigned int hash)
 {
     if (chains == nullptr)
     {
         return nullptr;
     }
-    unsigned int const hash = ZKCRC32Table::hash(text, length);
     for (R* record = chains[hash % N]; record != nullptr; record = record->mpNext)
     {
         if (record->mHash == hash && record->mText.length() == length &&
@@ -96,15 +94,15 @@ ZKStringTokenTable<T, S, R, N>::ZKStringTokenTable()
 }
 
 template <class T, class S, class R, unsigned int N>
-R* ZKStringTokenTable<T, S, R, N>::find(T const* text, unsigned long length) const
-{
-    return lookUp<N>(mpChains, text, length);
-}
-
-template <class T, class S, class R, unsigned int N>
 R* ZKStringTokenTable<T, S, R, N>::findString(T const* text) const
 {
-    return text != nullptr ? findString(text, ZKStringUnits::length(text)) : nullptr;
+    if (text == nullptr)
+    {
+        return nullptr;
+    }
+    unsigned long length;
+    unsigned int const hash = ZKCRC32Table::hashText(text, length);
+    return lookUp<N>(mpChains, text, length, hash);
 }
 
 template <class T, class S, class R, unsigned int N>
@@ -116,7 +114,7 @@ R* ZKStringTokenTable<T, S, R, N>::findString(S const& text) const
 template <class T, class S, class R, unsigned int N>
 R* ZKStringTokenTable<T, S, R, N>::findString(T const* text, unsigned long length) const
 {
-    return find(text, length);
+    return lookUp<N>(mpChains, text, length, ZKCRC32Table::hash(text, length));
 }
 
 template <class T, class S, class R, unsigned int N> bool ZKStringTokenTable<T, S, R, N>::addString(R* record)
@@ -126,28 +124,51 @@ template <class T, class S, class R, unsigned int N> bool ZKStringTokenTable<T, 
         return false;
     }
     record->mHash = ZKCRC32Table::hash(record->mText.c_str(), record->mText.length());
-    R*& head = mpChains[record->mHash % N];
-    record->mpNext = head;
-    head = record;
-    count(spRecordCounter, 1);
+    link(record);
     return true;
 }
 
 template <class T, class S, class R, unsigned int N>
 R* ZKStringTokenTable<T, S, R, N>::intern(T const* text, unsigned long length)
 {
-    R* record = lookUp<N>(mpChains, text, length);
-    if (record != nullptr)
+    return intern(text, length, ZKCRC32Table::hash(text, length));
+}
+
+template <class T, class S, class R, unsigned int N> R* ZKStringTokenTable<T, S, R, N>::intern(T const* text)
+{
+    unsigned long length;
+    unsigned int const hash = ZKCRC32Table::hashText(text, length);
+    return intern(text, length, hash);
+}
+
+template <class T, class S, class R, unsigned int N>
+R* ZKStringTokenTable<T, S, R, N>::intern(T const* text, unsigned long length, unsigned int hash)
+{
+    R* record = lookUp<N>(mpChains, text, length, hash);
+    if (record != nullptr || mpChains == nullptr)
     {
         return record;
     }
     record = R::create(text, length);
-    if (record != nullptr && !addString(record))
+    if (record == nullptr || record->mText.isNull())
     {
-        record->destroyString();
+        if (record != nullptr)
+        {
+            record->destroyString();
+        }
         return nullptr;
     }
+    record->mHash = hash;
+    link(record);
     return record;
+}
+
+template <class T, class S, class R, unsigned int N> void ZKStringTokenTable<T, S, R, N>::link(R* record)
+{
+    R*& head = mpChains[record->mHash % N];
+    record->mpNext = head;
+    head = record;
+    count(spRecordCounter, 1);
 }
 
 template <class T, class S, class R, unsigned int N>
@@ -157,11 +178,11 @@ void ZKStringTokenTable<T, S, R, N>::eraseString(R const* record)
     {
         return;
     }
-    for (R** link = &mpChains[record->mHash % N]; *link != nullptr; link = &(*link)->mpNext)
+    for (R** place = &mpChains[record->mHash % N]; *place != nullptr; place = &(*place)->mpNext)
     {
-        if (*link == record)
+        if (*place == record)
         {
-            *link = record->mpNext;
+            *place = record->mpNext;
             count(spRecordCounter, -1);
             return;
         }

@@ -26,6 +26,8 @@ public:
     bool addString(R* record);
     // The record of length units of text, made and added when missing; null when memory ran out.
     R* intern(T const* text, unsigned long length);
+    // As above, for the text up to its terminator, which is measured and hashed in one pass.
+    R* intern(T const* text);
     // Takes the record out of its chain; one not in the table is ignored.
     void eraseString(R const* record);
 
@@ -34,8 +36,10 @@ protected:
     ZKStringTokenTable();
 
 private:
-    // The look-up behind findString and intern, kept in one piece for the hit path.
-    R* find(T const* text, unsigned long length) const;
+    // intern with the text's hash already known.
+    R* intern(T const* text, unsigned long length, unsigned int hash);
+    // Links a record whose hash is set at the head of its chain.
+    void link(R* record);
 
     R** mpChains;
 };

@@ -149,14 +149,13 @@ char const* ZKUXMLDocument::read(char const* text)
         p += 3;
     }
     p = ZKUXMLUtil::skipWhiteSpace(p);
-    ZKUXMLNode* last = getLastChild();
     bool error = false;
     while (p != nullptr && *p != 0 && !error)
     {
         if (ZKUXMLNode* const node = identify(p, error))
         {
             p = node->read(p);
-            last = appendAfter(last, node);
+            addChild(node);
         }
         p = ZKUXMLUtil::skipWhiteSpace(p);
     }

@@ -225,7 +225,6 @@ char const* ZKUXMLElement::read(char const* text)
 char const* ZKUXMLElement::readValue(char const* text)
 {
     removeChildren();
-    ZKUXMLNode* last = nullptr;
     char const* p = text;
     for (;;)
     {
@@ -266,7 +265,7 @@ char const* ZKUXMLElement::readValue(char const* text)
             }
             child = textNode;
         }
-        last = appendAfter(last, child);
+        addChild(child);
         if (p == nullptr)
         {
             return nullptr;

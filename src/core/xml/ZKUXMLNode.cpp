@@ -85,7 +85,9 @@ void ZKUXMLNode::addChild(ZKUXMLNode* child)
 {
     if (child != nullptr)
     {
-        appendAfter(getLastChild(), child);
+        child->mpNextSibling = nullptr;
+        (mpLastChild != nullptr ? mpLastChild->mpNextSibling : mpFirstChild) = child;
+        mpLastChild = child;
     }
 }
 
@@ -97,11 +99,7 @@ void ZKUXMLNode::removeChildren()
         mpFirstChild = child->mpNextSibling;
         delete child;
     }
-}
-
-unsigned int ZKUXMLNode::getNumAttributes() const
-{
-    return mNumInlineAttributes + static_cast<unsigned int>(mOverflowAttributes.size());
+    mpLastChild = nullptr;
 }
 
 ZKUXMLAttribute const* ZKUXMLNode::getAttribute(unsigned int index) const
@@ -387,31 +385,10 @@ void ZKUXMLNode::makeDeepCopy(ZKUXMLNode* target) const
         ZKUXMLAttribute const* const attribute = getAttribute(i);
         target->setAttributeStringToken(attribute->getName(), attribute->getValue());
     }
-    ZKUXMLNode* last = target->getLastChild();
     for (ZKUXMLNode const* child = mpFirstChild; child != nullptr; child = child->mpNextSibling)
     {
-        if (ZKUXMLNode* const copied = child->clone())
-        {
-            last = target->appendAfter(last, copied);
-        }
+        target->addChild(child->clone());
     }
-}
-
-ZKUXMLNode* ZKUXMLNode::getLastChild() const
-{
-    ZKUXMLNode* last = mpFirstChild;
-    while (last != nullptr && last->mpNextSibling != nullptr)
-    {
-        last = last->mpNextSibling;
-    }
-    return last;
-}
-
-ZKUXMLNode* ZKUXMLNode::appendAfter(ZKUXMLNode* last, ZKUXMLNode* child)
-{
-    child->mpNextSibling = nullptr;
-    (last != nullptr ? last->mpNextSibling : mpFirstChild) = child;
-    return child;
 }
 
 ZKUXMLAttribute const* ZKUXMLNode::findPresent(ZKStringToken const& name) const

@@ -11,7 +11,7 @@ class ZKUXMLAttribute;
 class ZKUXMLAttributeIndex;
 
 // A node of an XML tree. It owns its attributes and its children (a singly linked list in
-// document order). The name means the tag of an element, the text of a text node, the markup of
+// document order, with its last node at hand so that appending takes one step). The name means the tag of an element, the text of a text node, the markup of
 // an unknown node, the path of a loaded document; other kinds leave it empty.
 //
 // Attributes stay in the order added: the first four inline, the rest in an overflow vector. A
@@ -68,7 +68,10 @@ public:
     void addChild(ZKUXMLNode* child);
     void removeChildren();
 
-    unsigned int getNumAttributes() const;
+    unsigned int getNumAttributes() const
+    {
+        return mNumInlineAttributes + static_cast<unsigned int>(mOverflowAttributes.size());
+    }
     // Inline attributes first, then the overflow ones; null past the last.
     ZKUXMLAttribute const* getAttribute(unsigned int index) const;
     ZKUXMLAttribute* getNamedAttribute(ZKStringToken const& name);
@@ -131,11 +134,6 @@ protected:
     explicit ZKUXMLNode(NodeType type) : mType(type) {}
     ZKUXMLNode(NodeType type, ZKStringToken const& name) : mName(name), mType(type) {}
 
-    ZKUXMLNode* getLastChild() const;
-    // Links child after last (null: as the first child) and returns it, so that a reader appends
-    // without walking the list.
-    ZKUXMLNode* appendAfter(ZKUXMLNode* last, ZKUXMLNode* child);
-
     // Readers parse straight into it.
     ZKStringToken mName;
 
@@ -156,6 +154,7 @@ private:
     NodeType mType;
     ZKUXMLNode* mpNextSibling = nullptr;
     ZKUXMLNode* mpFirstChild = nullptr;
+    ZKUXMLNode* mpLastChild = nullptr;
     unsigned int mNumInlineAttributes = 0;
     ZKUXMLAttribute* mInlineAttributes[kNumInlineAttributes] = {};
     AttributeVector mOverflowAttributes;

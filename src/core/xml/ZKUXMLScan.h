@@ -31,6 +31,26 @@ public:
             key);
     }
 
+    // The first "&", "<", ">", double quote, apostrophe or zero byte at or after text: where the
+    // writer's plain run ends.
+    [[gnu::no_sanitize_address]] static char const* toEscapeStop(char const* text)
+    {
+        __m128i key;
+        return scan(
+            text,
+            [](__m128i bytes)
+            {
+                __m128i const marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
+                                                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
+                                                   _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')),
+                                                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
+                __m128i const rest = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')),
+                                                  _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+                return _mm_movemask_epi8(_mm_or_si128(marks, rest));
+            },
+            key);
+    }
+
     // The first byte at or after text that is not a letter, a digit, "_", "-" or ":"; key as
     // toValueEnd sets it.
     [[gnu::no_sanitize_address]] static char const* toNameEnd(char const* text, __m128i& key)

@@ -51,14 +51,8 @@ int hexValue(char c)
     return c <= '9' ? c - '0' : toLowerAscii(c) - 'a' + 10;
 }
 
-// The characters escapeOf may replace, so that plain runs are found without calling it.
 char const kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
 constexpr int kNumTabs = sizeof(kTabs) - 1;
-
-bool mayNeedEscape(char c)
-{
-    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == 0;
-}
 
 char const* escapeOf(char c)
 {
@@ -190,10 +184,8 @@ void ZKUXMLUtil::writeString(ZKString const& in, ZKString* out)
         }
         else
         {
-            while (i < n && !mayNeedEscape(text[i]))
-            {
-                ++i;
-            }
+            // The text is terminated at n, so the scan stops there at the latest.
+            i = static_cast<unsigned long>(ZKUXMLScan::toEscapeStop(text + i) - text);
         }
         if (i > start)
         {

@@ -2,14 +2,34 @@
 
 #include "core/file/ZKUResourceNameCollector.h"
 #include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKAllocator.h"
 #include "core/xml/ZKUXMLNode.h"
 #include "property/cache/IZKArchetypeExpander.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "property/value/ZKPropertyValue.h"
 #include "property/xml/ZKPropertyXML.h"
 #include "property/xml/ZKUXMLPropertyLoaderManager.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+// Keys hash by their interned record.
+struct ZKPropertyMapLoaderXMLKeyHash
+{
+    std::size_t operator()(ZKPropertyKey const& key) const
+    {
+        return std::hash<void const*>{}(&key.getToken().getStr());
+    }
+};
+} // namespace
 
 ZKPropertyMapLoaderXML::ZKPropertyMapLoaderXML(ZKPropertyMapFactory const& factory,
                                                ZKUXMLPropertyLoaderManager const& loaders,
@@ -52,9 +72,31 @@ IZKPropertyMap* ZKPropertyMapLoaderXML::fillAndExpand(IZKPropertyMap* map, ZKURe
     return mpExpander->expandArchetypes(map, name);
 }
 
+// Files list keys in text order, maps hold them in intern order: adding each property as it is read
+// would move the entries after it every time. The properties are gathered in file order, with the
+// latest value of each key at hand for the duplicate check, and added at the end in the map's
+// order, each after the ones before it. The map ends as if each had been added in turn: the later
+// of two values of a key replaces the earlier one.
 void ZKPropertyMapLoaderXML::loadPropertyMap(IZKPropertyMap& map, ZKUXMLNode const& node, eAllocBucket bucket)
 {
-    map.reserve(countDescendents(node));
+    struct Loaded
+    {
+        ZKPropertyKey key;
+        ZKPropertyValue* value;
+    };
+    unsigned long const count = countDescendents(node);
+    map.reserve(count);
+    std::vector<Loaded, ZKAllocator<Loaded, kAllocBucketLoading>> loaded;
+    loaded.reserve(count);
+    std::unordered_map<ZKPropertyKey, ZKPropertyValue*, ZKPropertyMapLoaderXMLKeyHash, std::equal_to<ZKPropertyKey>,
+                       ZKAllocator<std::pair<ZKPropertyKey const, ZKPropertyValue*>, kAllocBucketLoading>>
+        latest;
+    latest.reserve(count);
+    auto const add = [&loaded, &latest](ZKPropertyKey const& key, ZKPropertyValue* value)
+    {
+        loaded.push_back({key, value});
+        latest[key] = value;
+    };
     for (ZKUXMLNode const* child = node.getFirstChild(); child != nullptr; child = child->getNextSibling())
     {
         ZKPropertyKey key;
@@ -64,20 +106,33 @@ void ZKPropertyMapLoaderXML::loadPropertyMap(IZKPropertyMap& map, ZKUXMLNode con
         {
             continue;
         }
-        mLoaders.checkForDuplicateKey(map, key, key);
-        map.addProperty(key, value);
+        auto const earlier = latest.find(key);
+        mLoaders.checkForDuplicateKey(earlier != latest.end() ? *earlier->second : map[key], key);
+        add(key, value);
         if (!fileName.empty())
         {
             ZKPropertyValue* const recorded =
                 ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, fileName);
             if (recorded != nullptr)
             {
-                map.addProperty(kXMLRefFileNameToken, recorded);
+                add(kXMLRefFileNameToken, recorded);
             }
             if (mpCollector != nullptr)
             {
                 mpCollector->addResourceName(fileName);
             }
+        }
+    }
+    std::sort(loaded.begin(), loaded.end(), [](Loaded const& a, Loaded const& b) { return a.key < b.key; });
+    for (Loaded const& entry : loaded)
+    {
+        if (latest.at(entry.key) == entry.value)
+        {
+            map.addProperty(entry.key, entry.value);
+        }
+        else
+        {
+            delete entry.value;
         }
     }
 }

@@ -97,7 +97,13 @@ IZKPropertyLoaderXML* ZKUXMLPropertyLoaderManager::findLoader(ZKPropertyType typ
 void ZKUXMLPropertyLoaderManager::checkForDuplicateKey(IZKPropertyMap& map, ZKPropertyKey key,
                                                        ZKPropertyKey keyForMessage) const
 {
-    if (map[key].isNotEqual(ZKPropertyValue::getNullProperty()))
+    checkForDuplicateKey(map[key], keyForMessage);
+}
+
+void ZKUXMLPropertyLoaderManager::checkForDuplicateKey(ZKPropertyValue const& current,
+                                                       ZKPropertyKey const& keyForMessage) const
+{
+    if (current.isNotEqual(ZKPropertyValue::getNullProperty()))
     {
         ZKString message;
         message.printf("Duplicate key '%s' found loading from XML!",

@@ -6,6 +6,7 @@
 class IZKErrorHandler;
 class IZKPropertyLoaderXML;
 class IZKPropertyMap;
+class ZKPropertyValue;
 class ZKUBinaryPropertyLoaderManager;
 class ZKUXMLNode;
 
@@ -37,6 +38,8 @@ public:
     IZKPropertyLoaderXML* findLoader(ZKPropertyType type) const;
     // Reports key (by keyForMessage's text) when the map already holds a property under it.
     void checkForDuplicateKey(IZKPropertyMap& map, ZKPropertyKey key, ZKPropertyKey keyForMessage) const;
+    // The same, where current is the value held so far under the key (the null property: none).
+    void checkForDuplicateKey(ZKPropertyValue const& current, ZKPropertyKey const& keyForMessage) const;
 
     IZKErrorHandler& getErrorHandler() const { return mErrorHandler; }
 

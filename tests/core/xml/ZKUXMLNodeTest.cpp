@@ -237,6 +237,26 @@ TEST_F(ZKUXMLNodeTest, NamedChildrenAreFoundByNameWhateverTheirKind)
     EXPECT_EQ(root.getFirstChild(), nullptr);
 }
 
+// Appending keeps the last child at hand: it must follow reads, copies and removal alike.
+TEST_F(ZKUXMLNodeTest, ChildrenAppendAtTheEndAfterReadingCopyingAndRemoval)
+{
+    ZKUXMLDocument document;
+    ASSERT_TRUE(document.loadData("<r><a/><b/></r>"));
+    ZKUXMLNode* const root = document.getFirstChild();
+    root->addChild(new (kAllocBucketXML) ZKUXMLElement("c"));
+    ZKUXMLElement source("s");
+    source.addChild(new (kAllocBucketXML) ZKUXMLElement("d"));
+    source.addChild(new (kAllocBucketXML) ZKUXMLElement("e"));
+    source.makeDeepCopy(root);
+    root->addChild(new (kAllocBucketXML) ZKUXMLElement("f"));
+    EXPECT_EQ(toString(*root), "<s>\n\t<a />\n\t<b />\n\t<c />\n\t<d />\n\t<e />\n\t<f />\n</s>");
+
+    root->removeChildren();
+    root->addChild(new (kAllocBucketXML) ZKUXMLElement("g"));
+    root->addChild(new (kAllocBucketXML) ZKUXMLElement("h"));
+    EXPECT_EQ(toString(*root), "<s>\n\t<g />\n\t<h />\n</s>");
+}
+
 TEST_F(ZKUXMLNodeTest, DeepCopiesOwnTheirWholeSubtree)
 {
     ZKUXMLDocument document;

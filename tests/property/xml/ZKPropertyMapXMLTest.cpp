@@ -6,6 +6,7 @@
 #include "property/binary/IZKUPropertyMapLoadSerializer.h"
 #include "property/binary/IZKUPropertyMapSaveSerializer.h"
 #include "property/keys/ZKUPropKeys.h"
+#include "property/value/IZKPropertyVisitor.h"
 #include "property/xml/ZKPropertyLoaderXMLNoOp.h"
 #include "property/xml/ZKUPropertyMapLoadSerializerXML.h"
 #include "property/xml/ZKUPropertyMapLoaderMaster.h"
@@ -14,6 +15,8 @@
 #include "resource/ZKAStreamReader.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -53,6 +56,54 @@ TEST_F(PropertyMapXMLTest, DuplicateKeysAreReportedAndTheLaterValueKept)
     ASSERT_TRUE(map);
     EXPECT_EQ(map->getInt(ZKPropertyKey(ZKStringToken("Size"))), 4);
     EXPECT_EQ(mErrors.reports, Reports({"Duplicate key 'Size' found loading from XML!"}));
+}
+
+// Keys listed against their intern order, with duplicates and a bad property between them: the map
+// holds its entries in intern order, every key finds its latest value, and the reports come in
+// file order.
+TEST_F(PropertyMapXMLTest, KeysOutOfInternOrderLandInOrderWithReportsInFileOrder)
+{
+    std::vector<ZKStringToken> keys;
+    for (int i = 0; i < 40; ++i)
+    {
+        keys.emplace_back(("OrderKey" + std::to_string(i)).c_str());
+    }
+    std::string properties;
+    for (int i = 39; i >= 0; --i)
+    {
+        properties += "<Property name=\"OrderKey" + std::to_string(i) + "\" type=\"int\" val=\"" +
+                      std::to_string(i) + "\"/>";
+        if (i == 20)
+        {
+            properties += "<Property name=\"OrderKey30\" type=\"int\" val=\"300\"/>"
+                          "<Property name=\"Broken\" val=\"1\"/>"
+                          "<Property name=\"OrderKey5\" type=\"int\" val=\"50\"/>";
+        }
+    }
+    properties += "<Property name=\"OrderKey5\" type=\"int\" val=\"500\"/>";
+    auto const map = loadText(mapFile(properties));
+    ASSERT_TRUE(map);
+
+    struct KeyRecorder : IZKPropertyVisitor
+    {
+        void handleProperty(ZKPropertyKey const& key, ZKPropertyType, ZKPropertyValue const&) override
+        {
+            seen.push_back(key);
+        }
+        std::vector<ZKPropertyKey> seen;
+    } recorder;
+    map->acceptPropertyVisitor(recorder);
+    ASSERT_EQ(recorder.seen.size(), keys.size());
+    for (int i = 0; i < 40; ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(recorder.seen[i] == ZKPropertyKey(keys[i]));
+        EXPECT_EQ(map->getInt(ZKPropertyKey(keys[i])), i == 30 ? 300 : i == 5 ? 500 : i);
+    }
+    EXPECT_EQ(mErrors.reports,
+              Reports({"Duplicate key 'OrderKey30' found loading from XML!", "Property missing 'type' attribute",
+                       "Duplicate key 'OrderKey5' found loading from XML!",
+                       "Duplicate key 'OrderKey5' found loading from XML!"}));
 }
 
 TEST_F(PropertyMapXMLTest, PropertiesThatCannotBeLoadedAreReportedAndSkipped)
