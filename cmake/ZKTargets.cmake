@@ -1,9 +1,11 @@
 # One static library per source folder: every .cpp in the folder belongs to it. Folders whose classes
 # use each other share one library, named with DIRS (relative to the calling folder). A folder of
-# headers only gives an interface library.
-#   zk_add_library(<name> [DIRS <dirs>...] [DEPS <targets>...] [SYSTEM_DEPS <libs>...])
+# headers only gives an interface library. CONTRACTS names headers of those folders (relative to the
+# calling folder) that are header-only interfaces which lower layers include without linking the
+# library: they stay out of its sources, so the library graph check follows what they include.
+#   zk_add_library(<name> [DIRS <dirs>...] [CONTRACTS <headers>...] [DEPS <targets>...] [SYSTEM_DEPS <libs>...])
 function(zk_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;CONTRACTS;DEPS;SYSTEM_DEPS" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS .)
   endif()
@@ -14,6 +16,15 @@ function(zk_add_library name)
     file(GLOB found_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
     list(APPEND sources ${found_sources})
     list(APPEND headers ${found_headers})
+  endforeach()
+  foreach(contract ${ARG_CONTRACTS})
+    # Spelled as the glob found it: a header of the calling folder itself lies below "./".
+    get_filename_component(folder ${contract} DIRECTORY)
+    get_filename_component(file ${contract} NAME)
+    if(NOT folder)
+      set(folder .)
+    endif()
+    list(REMOVE_ITEM headers ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${file})
   endforeach()
   if(sources)
     set(scope PUBLIC)
