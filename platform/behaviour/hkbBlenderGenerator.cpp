@@ -105,7 +105,9 @@ void hkbBlenderGenerator::update(hkbContext const& context, hkReal timestep, hkb
     for (Child& child : m_children)
     {
         hkbGeneratorSyncInfo const& info = child.m_generator->getSyncInfo();
-        hkReal const scale = m_syncInfo.m_duration > 0.0f ? info.m_duration / m_syncInfo.m_duration : 1.0f;
+        hkReal const scale = m_syncInfo.m_baseFrequency > 0.0f && info.m_baseFrequency > 0.0f
+                                 ? m_syncInfo.m_baseFrequency / info.m_baseFrequency
+                                 : 1.0f;
         hkReal const speed = info.m_playbackSpeed != 0.0f ? info.m_playbackSpeed : 1.0f;
         child.m_generator->update(context, timestep * scale / speed * m_syncInfo.m_playbackSpeed, queue);
     }
@@ -113,16 +115,21 @@ void hkbBlenderGenerator::update(hkbContext const& context, hkReal timestep, hkb
 
 void hkbBlenderGenerator::updateSync(hkbContext const& context)
 {
-    std::vector<hkbGeneratorSyncInfo> infos;
-    infos.reserve(m_children.size());
-    for (Child& child : m_children)
-    {
-        child.m_generator->updateSync(context);
-        infos.push_back(child.m_generator->getSyncInfo());
-    }
     if (m_weights.size() != m_children.size())
         computeEffectiveWeights(m_weights);
-    hkbSyncUtils::blendSyncInfos(infos.data(), m_weights.data(), static_cast<int>(infos.size()), m_syncInfo);
+    // Folded child by child: each joins the blend so far by its share of the weight seen.
+    m_syncInfo = hkbGeneratorSyncInfo();
+    hkReal accumulated = 0.0f;
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+    {
+        hkbGenerator* child = m_children[i].m_generator;
+        child->updateSync(context);
+        hkbGeneratorSyncInfo const& info = child->getSyncInfo();
+        if (!(m_weights[i] > 0.0f) || !(info.m_baseFrequency > 0.0f))
+            continue;
+        accumulated += m_weights[i];
+        hkbSyncUtils::blendSyncInfos(m_syncInfo, info, m_weights[i] / accumulated, m_syncInfo);
+    }
 }
 
 void hkbBlenderGenerator::getChildren(int flags, ChildrenInfo& info) const

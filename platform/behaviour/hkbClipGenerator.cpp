@@ -122,7 +122,8 @@ void hkbClipGenerator::generate(hkbContext const& context, hkbGeneratorOutput co
 void hkbClipGenerator::updateSync(hkbContext const& context)
 {
     static_cast<void>(context);
-    m_syncInfo.m_duration = getDurationLocalTime();
+    hkReal const duration = getDurationLocalTime();
+    m_syncInfo.m_baseFrequency = duration > 0.0f ? 1.0f / duration : 0.0f;
     m_syncInfo.m_localTime = m_localTime;
     m_syncInfo.m_playbackSpeed = m_playbackSpeed;
     m_syncInfo.m_isCyclic = m_mode == MODE_LOOPING;

@@ -6,6 +6,7 @@
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbStateMachine.h"
+#include "behaviour/hkbSyncUtils.h"
 #include "behaviour/hkbUtils.h"
 
 #include <gtest/gtest.h>
@@ -116,7 +117,7 @@ TEST(BehaviourBlenderTest, ParametricSyncedBlendRunsOneCycleBetweenItsChildren)
     for (int i = 0; i < 5; ++i)
         graph.update(context, 0.25f, queue);
     blender->updateSync(context);
-    EXPECT_FLOAT_EQ(blender->getSyncInfo().m_duration, 1.5f);
+    EXPECT_FLOAT_EQ(blender->getSyncInfo().getDuration(), 1.5f);
     // Both children are 1.25 / 1.5 of the way through their cycles.
     EXPECT_NEAR(slow.generator->getLocalTime() / 2.0f, 1.25f / 1.5f, 1e-4f);
     EXPECT_NEAR(fast.generator->getLocalTime() / 1.0f, 1.25f / 1.5f, 1e-4f);
@@ -176,4 +177,34 @@ TEST(BehaviourUtilsTest, CollectsChildrenBeforeParentsAndEachNodeOnce)
     hkbUtils::collectNodesLeafFirst(&machine, 0, nodes);
     std::vector<hkbGenerator*> const expected = {a.generator, b.generator, &inner, &machine};
     EXPECT_EQ(nodes, expected);
+}
+
+TEST(BehaviourSyncUtilsTest, BlendsCyclesByWeightAndConvertsTimesByPhase)
+{
+    hkbGeneratorSyncInfo slow;
+    slow.m_baseFrequency = 0.5f;
+    slow.m_localTime = 1.0f;
+    slow.m_isCyclic = true;
+    hkbGeneratorSyncInfo fast;
+    fast.m_baseFrequency = 1.0f;
+    fast.m_localTime = 0.9f;
+    hkbGeneratorSyncInfo none;
+
+    hkbGeneratorSyncInfo out;
+    hkbSyncUtils::blendSyncInfos(slow, fast, 0.5f, out);
+    EXPECT_FLOAT_EQ(out.getDuration(), 1.5f);
+    EXPECT_NEAR(out.m_localTime, 1.5f * (0.5f * 0.5f + 0.5f * 0.9f), 1e-5f);
+    EXPECT_TRUE(out.m_isCyclic);
+    // A generator started this frame follows the other's phase.
+    hkbSyncUtils::blendSyncInfos(slow, fast, 0.5f, out, true);
+    EXPECT_NEAR(out.m_localTime, 1.5f * 0.5f, 1e-5f);
+    // An info without a cycle counts for nothing; two of them give none.
+    hkbSyncUtils::blendSyncInfos(none, fast, 0.25f, out);
+    EXPECT_FLOAT_EQ(out.getDuration(), 1.0f);
+    hkbSyncUtils::blendSyncInfos(none, none, 0.5f, out);
+    EXPECT_FLOAT_EQ(out.m_baseFrequency, 0.0f);
+    EXPECT_FLOAT_EQ(out.m_playbackSpeed, 1.0f);
+
+    EXPECT_FLOAT_EQ(hkbSyncUtils::convertLocalTimeBetweenSyncInfos(slow, fast, 1.0f), 0.5f);
+    EXPECT_FLOAT_EQ(hkbSyncUtils::convertLocalTimeBetweenSyncInfos(none, fast, 1.0f), 0.0f);
 }
