@@ -4,6 +4,9 @@
 #include "behaviour/hkbGenerator.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
+#include "behaviour/hkbUtils.h"
+
+#include <algorithm>
 
 hkbBehaviorGraph::~hkbBehaviorGraph()
 {
@@ -90,4 +93,14 @@ void hkbBehaviorGraph::generate(hkbContext const& context, hkbGeneratorOutput& o
         return;
     m_scratchUsed = 0;
     generateNode(context, *m_root, output);
+}
+
+void hkbBehaviorGraph::setActiveGeneratorLocalTime(hkbContext const& context, hkbGenerator* generator, hkReal localTime)
+{
+    if (!m_active)
+        return;
+    std::vector<hkbGenerator*> active;
+    hkbUtils::collectNodesLeafFirst(m_root, hkbGenerator::FLAG_ACTIVE_ONLY, active);
+    if (std::find(active.begin(), active.end(), generator) != active.end())
+        generator->setLocalTime(context, localTime);
 }

@@ -34,6 +34,8 @@ public:
     // An event whose id lies outside the event table is ignored.
     void handleEvent(hkbContext const& context, hkbEvent const& event);
     void generate(hkbContext const& context, hkbGeneratorOutput& output);
+    // Moves a generator that takes part in the output now to a local time; others are left alone.
+    void setActiveGeneratorLocalTime(hkbContext const& context, hkbGenerator* generator, hkReal localTime);
 
 private:
     void generateNode(hkbContext const& context, hkbGenerator const& node, hkbGeneratorOutput& output);

@@ -97,6 +97,14 @@ TEST_F(BehaviourStateMachineTest, EventsOutsideTheGraphsTableAreIgnored)
     EXPECT_EQ(machine->getCurrentStateId(), 0);
 }
 
+TEST_F(BehaviourStateMachineTest, SetsTheLocalTimeOfActiveGeneratorsOnly)
+{
+    graph.setActiveGeneratorLocalTime(context, walk.generator, 0.6f);
+    graph.setActiveGeneratorLocalTime(context, run.generator, 0.9f);
+    EXPECT_NEAR(walk.generator->getLocalTime(), 0.6f, 1e-6f);
+    EXPECT_FLOAT_EQ(run.generator->getLocalTime(), 0.0f);
+}
+
 TEST(BehaviourBlenderTest, ParametricSyncedBlendRunsOneCycleBetweenItsChildren)
 {
     BehaviourTestClip slow(2.0f, 0.0f);
