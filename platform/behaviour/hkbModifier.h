@@ -1,0 +1,21 @@
+#pragma once
+#include "behaviour/hkbNode.h"
+
+struct hkbContext;
+struct hkbEvent;
+class hkbGeneratorOutput;
+
+// A node that changes the output of the generator below it. A disabled modifier changes nothing.
+class hkbModifier : public hkbNode
+{
+public:
+    bool m_enable = true;
+
+    virtual void activate(hkbContext const& context) { static_cast<void>(context); }
+    virtual void update(hkbContext const& context, hkReal timestep);
+    virtual void handleEvent(hkbContext const& context, hkbEvent const& event);
+    virtual void modify(hkbContext const& context, hkbGeneratorOutput& output) = 0;
+    virtual void deactivate(hkbContext const& context) { static_cast<void>(context); }
+    // Null when valid; otherwise the reason.
+    virtual char const* isValid() const { return nullptr; }
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include "behaviour/hkbGenerator.h"
+
+class hkbModifier;
+
+// A generator whose output is its child generator's, changed by its modifier (when enabled).
+class hkbModifierGenerator : public hkbGenerator
+{
+public:
+    // Takes a reference to each.
+    hkbModifierGenerator(hkbGenerator* generator, hkbModifier* modifier);
+    ~hkbModifierGenerator() override;
+
+    hkbGenerator* getGenerator() const { return m_generator; }
+    hkbModifier* getModifier() const { return m_modifier; }
+
+    void activate(hkbContext const& context) override;
+    void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
+    void handleEvent(hkbContext const& context, hkbEvent const& event) override;
+    void deactivate(hkbContext const& context) override;
+    void getChildren(int flags, ChildrenInfo& info) const override;
+    void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
+                  hkbGeneratorOutput& output, hkReal timeOffset) const override;
+    void updateSync(hkbContext const& context) override;
+    char const* isValid() const override;
+
+private:
+    hkbGenerator* m_generator;
+    hkbModifier* m_modifier;
+};
