@@ -375,7 +375,7 @@ TEST(SampleViewSampleDiscTest, WhatTheDescriptionGetsWrongIsLeftOutWithAReport)
          true},
         {"no camera described",
          true,
-         {{"Ground", u"models/exhibit/ground", nullptr}},
+         {{"Objects/Exhibit/Ground.dsc", nullptr}},
          {"Ground"},
          {"Sample exhibit: no camera is described; the fallback camera stands."},
          false,
