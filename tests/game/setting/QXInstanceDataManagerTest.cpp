@@ -1,0 +1,261 @@
+#include "game/setting/QXInstanceDataManager.h"
+
+#include "core/math/ZKUGUIDGenerator.h"
+#include "core/string/ZKIdentifier.h"
+#include "core/string/ZKUnicodeStringToken.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "resource/IZKTextureCompressor.h"
+#include "resource/IZKTextureDecompressor.h"
+#include "resource/TextureTestSupport.h"
+#include "resource/ZKADataBuffer.h"
+#include "resource/ZKASavableTextureMap.h"
+#include "support/NullResourceManager.h"
+#include "support/RecordingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Keeps one byte per thumbnail; enough to follow thumbnails from GUID to GUID.
+class QXInstanceDataManagerTestCodec : public IZKTextureCompressor, public IZKTextureDecompressor
+{
+public:
+    IZKDataBuffer* compressTexture(ZKURefCountedPtr<IZKRTexture>, eAllocBucket bucket) override
+    {
+        return new ZKADataBuffer(1, bucket);
+    }
+    ZKURefCountedPtr<IZKRTexture> createTexture(IZKBufferedInput&, int) override { return new PixelTexture(1, 1); }
+};
+
+// Serves the starting-instances map and names descriptions by "DescriptionName".
+class QXInstanceDataManagerTestResources : public NullResourceManager
+{
+public:
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const&, bool, ZKUResourceType,
+                                             IZKUFileSystemDrive*) const override
+    {
+        return startingInstances.get();
+    }
+    ZKUResourceName getDescriptionName(IZKPropertyMap const& creation) const override
+    {
+        return ZKUResourceName(creation.getUnicodeString(kDescriptionNameToken, ZKUnicodeString::kEmpty));
+    }
+    ZKURefCountedPtr<IZKPropertyMap> startingInstances;
+};
+
+ZKURefCountedPtr<IZKPropertyMap> QXInstanceDataManagerTestNewMap()
+{
+    return ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+}
+
+ZKURefCountedPtr<IZKPropertyMap> QXInstanceDataManagerTestEntity(unsigned int guid)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const map = QXInstanceDataManagerTestNewMap();
+    map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
+    return map;
+}
+
+std::vector<unsigned int> QXInstanceDataManagerTestGUIDs(IZKPropertyVector const* list)
+{
+    std::vector<unsigned int> guids;
+    for (unsigned long index = 0; list != nullptr && index < list->size(); ++index)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = ZKAPropertyMapList::elementMap(*list->getTypeValuePair(index));
+        guids.push_back(map->getUnsignedInt(kGUIDToken, 0u));
+    }
+    return guids;
+}
+
+// A saved form: "SettingInstances" of the named instances and one entity list per (instance, GUIDs).
+ZKURefCountedPtr<IZKPropertyMap>
+QXInstanceDataManagerTestSavedForm(std::vector<char const*> const& instances,
+          std::vector<std::pair<char const*, std::vector<unsigned int>>> const& lists)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const saved = QXInstanceDataManagerTestNewMap();
+    auto const instanceList = ZKAPropertyMapList::setNewList(*saved, kSettingInstancesToken, kAllocBucketGeneral);
+    for (char const* id : instances)
+    {
+        ZKAPropertyMapList::appendNewMap(*instanceList, kAllocBucketGeneral, kAllocBucketGeneral)
+            ->setProperty(kInstanceNameToken, ZKStringToken(id), kAllocBucketGeneral);
+    }
+    auto const entityLists = ZKAPropertyMapList::setNewList(*saved, kSettingEntityInstancesToken, kAllocBucketGeneral);
+    for (auto const& [id, guids] : lists)
+    {
+        auto const list = ZKAPropertyMapList::appendNewMap(*entityLists, kAllocBucketGeneral, kAllocBucketGeneral);
+        list->setProperty(kInstanceNameToken, ZKStringToken(id), kAllocBucketGeneral);
+        auto const entities = ZKAPropertyMapList::setNewList(*list, kEntitiesToken, kAllocBucketGeneral);
+        for (unsigned int guid : guids)
+        {
+            ZKAPropertyMapList::appendNewMap(*entities, kAllocBucketGeneral, kAllocBucketGeneral)
+                ->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
+        }
+    }
+    return saved;
+}
+
+class QXInstanceDataManagerTest : public ::testing::Test
+{
+protected:
+    bool hasThumbnail(unsigned int guid) const { return mThumbnails.has(guid); }
+    void setThumbnail(unsigned int guid)
+    {
+        ZKURefCountedPtr<IZKRTexture> texture(new PixelTexture(1, 1));
+        mThumbnails.set(guid, texture);
+    }
+    std::vector<unsigned int> guids(char const* id) const
+    {
+        return QXInstanceDataManagerTestGUIDs(mManager.getEntitiesForSettingInstance(ZKStringToken(id)).get());
+    }
+
+    QXInstanceDataManagerTestResources mResources;
+    ZKUGUIDGenerator mGUIDs{1000};
+    ZKPropertyKeyToTypeMap mKeyTypes;
+    QXInstanceDataManagerTestCodec mCodec;
+    ZKASavableTextureMap mThumbnails{mCodec, mCodec};
+    RecordingErrorHandler mErrors;
+    QXInstanceDataManager mManager{mResources, mGUIDs, mKeyTypes, mThumbnails, mErrors};
+};
+
+TEST_F(QXInstanceDataManagerTest, SameGUIDReplacesAndForcedGUIDKeepsBothWithTheThumbnailMoved)
+{
+    ASSERT_TRUE(mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml")));
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(7));
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(8));
+    ZKURefCountedPtr<IZKPropertyMap> const again = QXInstanceDataManagerTestEntity(7);
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), again);
+    EXPECT_EQ(guids("Exhibit"), (std::vector<unsigned int>{8, 7}));
+    EXPECT_EQ(mManager.getEntityInstanceByGUID(ZKStringToken("Exhibit"), 7).get(), again.get());
+
+    setThumbnail(8);
+    ASSERT_TRUE(mManager.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(8), true));
+    EXPECT_EQ(guids("Exhibit"), (std::vector<unsigned int>{8, 7, 1001}));
+    EXPECT_FALSE(hasThumbnail(8));
+    EXPECT_TRUE(hasThumbnail(1001));
+
+    mManager.removeEntityInstanceByGUID(ZKStringToken("Exhibit"), 1001);
+    EXPECT_EQ(guids("Exhibit"), (std::vector<unsigned int>{8, 7}));
+    EXPECT_FALSE(hasThumbnail(1001));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(QXInstanceDataManagerTest, DeletedInstanceHandsItsAnimalsToTheGalleryMadeWhenMissing)
+{
+    mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(7));
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(9));
+
+    mManager.deleteSettingInstance(ZKStringToken("Exhibit"));
+
+    std::vector<ZKStringToken> ids;
+    mManager.getListOfSettingInstancesIDs(ids);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids[0], QXInstanceDataManager::getGalleryRepositoryInstanceID());
+    EXPECT_EQ(guids("Gallery_Repository"), (std::vector<unsigned int>{7, 9}));
+    mManager.deleteSettingInstance(ZKStringToken("Unknown"));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(QXInstanceDataManagerTest, SaveAndLoadRoundTripWithSaveOnExitFalseKeepingOnlyTheName)
+{
+    mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(7));
+    ZKURefCountedPtr<IZKPropertyMap> const pen = QXInstanceDataManagerTestNewMap();
+    pen->setProperty(kInstanceNameToken, ZKStringToken("UI_Animal_Viewing_Pen"), kAllocBucketGeneral);
+    pen->setProperty(kSaveOnExitToken, false, kAllocBucketGeneral);
+    mManager.addNewSettingInstance(pen);
+    mManager.addEntityInstance(ZKStringToken("UI_Animal_Viewing_Pen"), QXInstanceDataManagerTestEntity(9));
+
+    ZKURefCountedPtr<IZKPropertyMap> const saved = QXInstanceDataManagerTestNewMap();
+    mManager.saveToPropertyMap(*saved);
+    ZKURefCountedPtr<IZKPropertyVector> const lists = saved->getPropertyVector(kSettingEntityInstancesToken, nullptr);
+    ASSERT_TRUE(lists);
+    ASSERT_EQ(lists->size(), 2u);
+    for (unsigned long index = 0; index < lists->size(); ++index)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const list = ZKAPropertyMapList::elementMap(*lists->getTypeValuePair(index));
+        bool const isPen = list->getStringToken(kInstanceNameToken, ZKStringToken::sEmptyString) == "UI_Animal_Viewing_Pen";
+        EXPECT_EQ(list->size(), isPen ? 1u : 2u);
+    }
+
+    QXInstanceDataManager loaded(mResources, mGUIDs, mKeyTypes, mThumbnails, mErrors);
+    loaded.loadFromPropertyMap(*saved, QXInstanceDataManager::kFirstSavedVersion);
+    EXPECT_EQ(QXInstanceDataManagerTestGUIDs(loaded.getEntitiesForSettingInstance(ZKStringToken("Exhibit")).get()),
+              (std::vector<unsigned int>{7}));
+    EXPECT_EQ(QXInstanceDataManagerTestGUIDs(loaded.getEntitiesForSettingInstance(ZKStringToken("UI_Animal_Viewing_Pen")).get()),
+              (std::vector<unsigned int>{}));
+    ZKURefCountedConstPtr<IZKPropertyMap> const exhibit =
+        loaded.getSettingInstanceData(ZKIdentifier(ZKStringToken("Exhibit")));
+    ASSERT_TRUE(exhibit);
+    EXPECT_EQ(exhibit->getUnicodeStringToken(kSettingToken).getStr(), ZKUnicodeString(u"Exhibits/A.xml"));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(QXInstanceDataManagerTest, OldVersionLoadsNothingAndUnknownInstanceListIsSkippedWithAReport)
+{
+    mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
+    ZKURefCountedPtr<IZKPropertyMap> const saved = QXInstanceDataManagerTestSavedForm({"Exhibit"}, {{"Exhibit", {7}}, {"Stray", {9}}});
+
+    mManager.loadFromPropertyMap(*saved, QXInstanceDataManager::kFirstSavedVersion - 1);
+    std::vector<ZKStringToken> ids;
+    mManager.getListOfSettingInstancesIDs(ids);
+    EXPECT_TRUE(ids.empty());
+    EXPECT_TRUE(mErrors.reports.empty());
+
+    mManager.loadFromPropertyMap(*saved, QXInstanceDataManager::kFirstSavedVersion);
+    EXPECT_EQ(guids("Exhibit"), (std::vector<unsigned int>{7}));
+    EXPECT_FALSE(mManager.getEntitiesForSettingInstance(ZKStringToken("Stray")));
+    ASSERT_EQ(mErrors.reports.size(), 1u);
+    EXPECT_NE(mErrors.reports[0].find("\"Stray\""), std::string::npos);
+}
+
+TEST_F(QXInstanceDataManagerTest, NamesOutsideTheContentRootAreRefusedWithAReport)
+{
+    struct Case
+    {
+        char16_t const* name;
+        bool accepted;
+    };
+    Case const cases[] = {
+        {u"Exhibits/A.xml", true},   {u"./Exhibits/A.xml", true}, {u"../Exhibits/A.xml", false},
+        {u"Exhibits/../../A.xml", false}, {u"/etc/A.xml", false},  {u"\\Exhibits\\A.xml", false},
+    };
+    for (Case const& test : cases)
+    {
+        mErrors.reports.clear();
+        bool const settingAccepted = mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(test.name));
+        EXPECT_EQ(settingAccepted, test.accepted);
+        mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
+        ZKURefCountedPtr<IZKPropertyMap> const animal = QXInstanceDataManagerTestEntity(7);
+        animal->setProperty(kDescriptionNameToken, ZKUnicodeString(test.name), kAllocBucketGeneral);
+        EXPECT_EQ(mManager.addEntityInstance(ZKStringToken("Exhibit"), animal, false), test.accepted);
+        EXPECT_EQ(mErrors.reports.size(), test.accepted ? 0u : 2u);
+    }
+}
+
+TEST_F(QXInstanceDataManagerTest, StartingInstancesGetFreshGUIDsEveryTime)
+{
+    mResources.startingInstances = QXInstanceDataManagerTestSavedForm({"SampleExhibit", "Gallery_Repository"}, {{"SampleExhibit", {5}}});
+
+    ASSERT_TRUE(mManager.loadGameStartingInstancesConfig());
+    std::vector<unsigned int> const first = guids("SampleExhibit");
+    ASSERT_TRUE(mManager.loadGameStartingInstancesConfig());
+    std::vector<unsigned int> const second = guids("SampleExhibit");
+
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(first[0], 5u);
+    EXPECT_NE(first[0], second[0]);
+    // The file's own entity keeps its GUID: the instances hold copies.
+    ZKURefCountedPtr<IZKPropertyMap> const list = ZKAPropertyMapList::elementMap(
+        *mResources.startingInstances->getPropertyVector(kSettingEntityInstancesToken, nullptr)->getTypeValuePair(0));
+    EXPECT_EQ(QXInstanceDataManagerTestGUIDs(list->getPropertyVector(kEntitiesToken, nullptr).get()), std::vector<unsigned int>{5});
+    EXPECT_TRUE(mErrors.reports.empty());
+
+    mResources.startingInstances = nullptr;
+    EXPECT_FALSE(mManager.loadGameStartingInstancesConfig());
+    EXPECT_EQ(mErrors.reports.size(), 1u);
+}
