@@ -14,14 +14,19 @@
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAResourceManager.h"
 #include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKImageCompressionParams.h"
+#include "render/material/IZKRTexture.h"
 
 #include <algorithm>
 #include <string>
 
 QXInstanceDataManager::QXInstanceDataManager(IZKUResourceManager& resources, IZKUGUIDGenerator& guids,
                                              ZKPropertyKeyToTypeMap const& keyTypes,
-                                             ZKASavableTextureMap& thumbnails, IZKErrorHandler& errors)
-    : mResources(resources), mGUIDs(guids), mKeyTypes(keyTypes), mThumbnails(thumbnails), mErrors(errors)
+                                             IZKImageCompressorFactory& jpeg, ZKASavableTextureMap& thumbnails,
+                                             IZKErrorHandler& errors)
+    : mResources(resources), mGUIDs(guids), mKeyTypes(keyTypes),
+      mThumbnailCompressor(jpeg, ZKImageCompressionParams{kThumbnailQuality, kThumbnailBytes}),
+      mThumbnails(thumbnails), mErrors(errors)
 {
 }
 
@@ -323,6 +328,22 @@ void QXInstanceDataManager::removeEntityInstanceByGUID(ZKStringToken const& inst
     {
         mThumbnails.destroy(guid);
     }
+}
+
+bool QXInstanceDataManager::setThumbnail(unsigned int guid, ZKURefCountedPtr<IZKRTexture> const& texture)
+{
+    IZKDataBuffer const* const data = mThumbnailCompressor.compressTexture(texture, kAllocBucketGeneral);
+    if (data == nullptr)
+    {
+        ZKString text;
+        text.printf("Instance data: the thumbnail of entity %u does not fit %lu bytes even at the lowest "
+                    "quality; it is dropped.",
+                    guid, kThumbnailBytes);
+        report(text);
+        return false;
+    }
+    mThumbnails.set(guid, data);
+    return true;
 }
 
 void QXInstanceDataManager::removeBuildData(unsigned int)

@@ -3,6 +3,7 @@
 #include "game/setting/IZKInstanceDataManager.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/IZKPropertyMapSerializable.h"
+#include "resource/ZKATextureCompressor.h"
 #include "resource/ZKASettingData.h"
 
 #include <memory>
@@ -10,7 +11,9 @@
 #include <vector>
 
 class IZKErrorHandler;
+class IZKImageCompressorFactory;
 class IZKPropertyVector;
+class IZKRTexture;
 class IZKUGUIDGenerator;
 class IZKUResourceManager;
 class ZKASavableTextureMap;
@@ -26,10 +29,13 @@ class QXInstanceDataManager : public IZKInstanceDataManager, public IZKPropertyM
 {
 public:
     static constexpr unsigned int kFirstSavedVersion = 11;
+    // A thumbnail is kept as JPEG in this many bytes, tried from this quality down.
+    static constexpr unsigned long kThumbnailBytes = 4096;
+    static constexpr int kThumbnailQuality = 70;
 
     QXInstanceDataManager(IZKUResourceManager& resources, IZKUGUIDGenerator& guids,
-                          ZKPropertyKeyToTypeMap const& keyTypes, ZKASavableTextureMap& thumbnails,
-                          IZKErrorHandler& errors);
+                          ZKPropertyKeyToTypeMap const& keyTypes, IZKImageCompressorFactory& jpeg,
+                          ZKASavableTextureMap& thumbnails, IZKErrorHandler& errors);
     ~QXInstanceDataManager() override;
     QXInstanceDataManager(QXInstanceDataManager const&) = delete;
     QXInstanceDataManager& operator=(QXInstanceDataManager const&) = delete;
@@ -63,6 +69,9 @@ public:
     bool addEntityInstance(ZKStringToken const& instanceName, ZKURefCountedPtr<IZKPropertyMap> map,
                            bool forceNewGUID);
     void removeEntityInstanceByGUID(ZKStringToken const& instanceName, unsigned int guid) override;
+    // Compressed at once; a picture that does not fit even at the lowest quality is dropped with a
+    // report (the GUID keeps any earlier thumbnail) rather than kept cut short.
+    bool setThumbnail(unsigned int guid, ZKURefCountedPtr<IZKRTexture> const& texture);
     // Build records are not kept yet: the saved ones are carried through load and save unchanged.
     void removeBuildData(unsigned int guid) override;
 
@@ -95,6 +104,7 @@ private:
     IZKUResourceManager& mResources;
     IZKUGUIDGenerator& mGUIDs;
     ZKPropertyKeyToTypeMap const& mKeyTypes;
+    ZKATextureCompressor mThumbnailCompressor;
     ZKASavableTextureMap& mThumbnails;
     IZKErrorHandler& mErrors;
     // Sorted by token, found by binary search.

@@ -12,6 +12,7 @@
 #include "resource/TextureTestSupport.h"
 #include "resource/ZKADataBuffer.h"
 #include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKJpegCompressorFactory.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
 
@@ -115,9 +116,10 @@ protected:
     ZKUGUIDGenerator mGUIDs{1000};
     ZKPropertyKeyToTypeMap mKeyTypes;
     QXInstanceDataManagerTestCodec mCodec;
+    ZKJpegCompressorFactory mJpeg;
     ZKASavableTextureMap mThumbnails{mCodec, mCodec};
     RecordingErrorHandler mErrors;
-    QXInstanceDataManager mManager{mResources, mGUIDs, mKeyTypes, mThumbnails, mErrors};
+    QXInstanceDataManager mManager{mResources, mGUIDs, mKeyTypes, mJpeg, mThumbnails, mErrors};
 };
 
 TEST_F(QXInstanceDataManagerTest, SameGUIDReplacesAndForcedGUIDKeepsBothWithTheThumbnailMoved)
@@ -181,7 +183,7 @@ TEST_F(QXInstanceDataManagerTest, SaveAndLoadRoundTripWithSaveOnExitFalseKeeping
         EXPECT_EQ(list->size(), isPen ? 1u : 2u);
     }
 
-    QXInstanceDataManager loaded(mResources, mGUIDs, mKeyTypes, mThumbnails, mErrors);
+    QXInstanceDataManager loaded(mResources, mGUIDs, mKeyTypes, mJpeg, mThumbnails, mErrors);
     loaded.loadFromPropertyMap(*saved, QXInstanceDataManager::kFirstSavedVersion);
     EXPECT_EQ(QXInstanceDataManagerTestGUIDs(loaded.getEntitiesForSettingInstance(ZKStringToken("Exhibit")).get()),
               (std::vector<unsigned int>{7}));
@@ -258,4 +260,35 @@ TEST_F(QXInstanceDataManagerTest, StartingInstancesGetFreshGUIDsEveryTime)
     mResources.startingInstances = nullptr;
     EXPECT_FALSE(mManager.loadGameStartingInstancesConfig());
     EXPECT_EQ(mErrors.reports.size(), 1u);
+}
+
+// Noise a JPEG cannot shrink, or one flat colour.
+ZKURefCountedPtr<IZKRTexture> QXInstanceDataManagerTestPicture(unsigned int size, bool noisy)
+{
+    auto* const picture = new PixelTexture(size, size);
+    unsigned int state = 12345;
+    for (unsigned int y = 0; y < size; ++y)
+    {
+        for (unsigned int x = 0; x < size; ++x)
+        {
+            state = state * 1103515245u + 12345u;
+            unsigned char const value = noisy ? static_cast<unsigned char>(state >> 24) : 128;
+            picture->set(x, y, value, static_cast<unsigned char>(value ^ 0x5a), static_cast<unsigned char>(~value));
+        }
+    }
+    return picture;
+}
+
+TEST_F(QXInstanceDataManagerTest, ThumbnailThatFitsNoQualityIsDroppedWithAReportNeverCutShort)
+{
+    ASSERT_TRUE(mManager.setThumbnail(7, QXInstanceDataManagerTestPicture(32, false)));
+    EXPECT_TRUE(hasThumbnail(7));
+    EXPECT_TRUE(mErrors.reports.empty());
+
+    EXPECT_FALSE(mManager.setThumbnail(7, QXInstanceDataManagerTestPicture(256, true)));
+    EXPECT_FALSE(mManager.setThumbnail(8, QXInstanceDataManagerTestPicture(256, true)));
+    EXPECT_TRUE(hasThumbnail(7)) << "the earlier thumbnail stays";
+    EXPECT_FALSE(hasThumbnail(8));
+    ASSERT_EQ(mErrors.reports.size(), 2u);
+    EXPECT_NE(mErrors.reports[1].find("entity 8"), std::string::npos);
 }
