@@ -3,6 +3,8 @@
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKUnicodeStringToken.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
@@ -11,7 +13,12 @@
 #include "resource/IZKTextureDecompressor.h"
 #include "resource/TextureTestSupport.h"
 #include "resource/ZKADataBuffer.h"
+#include "resource/SaveDataTestSupport.h"
+#include "resource/ZKAGameDataLoaderRegistry.h"
+#include "resource/ZKAPropertyMapGameDataLoader.h"
+#include "resource/ZKAPropertyMapGameDataSaver.h"
 #include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKAStreamReader.h"
 #include "resource/ZKJpegCompressorFactory.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
@@ -291,4 +298,46 @@ TEST_F(QXInstanceDataManagerTest, ThumbnailThatFitsNoQualityIsDroppedWithAReport
     EXPECT_FALSE(hasThumbnail(8));
     ASSERT_EQ(mErrors.reports.size(), 2u);
     EXPECT_NE(mErrors.reports[1].find("entity 8"), std::string::npos);
+}
+
+// The save game's block 2: written and read back by the real resource system in binary form, with
+// the keys of the sample disc's keys file.
+TEST(QXInstanceDataManagerBlockTest, InstancesRoundTripThroughTheSavedBlock)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ZKPropertyKeyToTypeMap const& keyTypes = services.getPropertyKeyToTypeMap();
+    QXInstanceDataManagerTestResources resources;
+    ZKUGUIDGenerator guids(1000);
+    QXInstanceDataManagerTestCodec codec;
+    ZKJpegCompressorFactory jpeg;
+    ZKASavableTextureMap thumbnails(codec, codec);
+    RecordingErrorHandler errors;
+    QXInstanceDataManager saved(resources, guids, keyTypes, jpeg, thumbnails, errors);
+    saved.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
+    saved.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(7));
+    saved.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(9));
+    saved.addNewSettingInstance(QXInstanceDataManager::getGalleryRepositoryInstanceID(), ZKUnicodeString());
+
+    ZKAPropertyMapGameDataSaver saver(kSaveBlockSettingManager, saved, services.getResourceSystem(),
+                                      kPropertyMapSerializationBinary);
+    Bytes const bytes = writeWith([&](IZKStreamWriter& w) { w.writeBlock(saver); }, 4096);
+
+    QXInstanceDataManager loaded(resources, guids, keyTypes, jpeg, thumbnails, errors);
+    ZKAGameDataLoaderRegistry registry(true);
+    registry.addLoader(new ZKAPropertyMapGameDataLoader(kSaveBlockSettingManager, loaded, services.getResourceSystem()));
+    SaveBuffer buffer(bytes);
+    ZKAStreamReader reader(buffer.stream());
+    reader.readAllBlocks(registry, QXInstanceDataManager::kFirstSavedVersion);
+
+    std::vector<ZKStringToken> ids;
+    loaded.getListOfSettingInstancesIDs(ids);
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_EQ(QXInstanceDataManagerTestGUIDs(loaded.getEntitiesForSettingInstance(ZKStringToken("Exhibit")).get()),
+              (std::vector<unsigned int>{7, 9}));
+    ZKURefCountedConstPtr<IZKPropertyMap> const exhibit =
+        loaded.getSettingInstanceData(ZKIdentifier(ZKStringToken("Exhibit")));
+    ASSERT_TRUE(exhibit);
+    EXPECT_EQ(exhibit->getUnicodeStringToken(kSettingToken).getStr(), ZKUnicodeString(u"Exhibits/A.xml"));
+    EXPECT_TRUE(errors.reports.empty());
 }
