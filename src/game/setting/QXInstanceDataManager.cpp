@@ -41,6 +41,18 @@ ZKStringToken const& QXInstanceDataManager::getGalleryRepositoryInstanceID()
     return sGalleryRepository;
 }
 
+ZKStringToken const& QXInstanceDataManager::getAnimalViewingPenInstanceID()
+{
+    static ZKStringToken const sAnimalViewingPen("UI_Animal_Viewing_Pen");
+    return sAnimalViewingPen;
+}
+
+ZKStringToken const& QXInstanceDataManager::getAchievementBrowserInstanceID()
+{
+    static ZKStringToken const sAchievementBrowser("UI_Achievement_Browser");
+    return sAchievementBrowser;
+}
+
 void QXInstanceDataManager::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version)
 {
     load(map, version, false);
@@ -272,6 +284,80 @@ ZKURefCountedPtr<IZKPropertyMap> QXInstanceDataManager::getEntityInstanceByGUID(
     return index >= 0 ? ZKAPropertyMapList::elementMap(*record->entities->getTypeValuePair(index)) : nullptr;
 }
 
+ZKURefCountedPtr<IZKPropertyMap> QXInstanceDataManager::getEntityInstanceByGUID(unsigned int guid) const
+{
+    for (Entry const& entry : mInstances)
+    {
+        if (ZKURefCountedPtr<IZKPropertyMap> const found = getEntityInstanceByGUID(entry.first, guid))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void QXInstanceDataManager::getEntityGUIDListForSetting(ZKStringToken const& id, std::vector<unsigned int>& out) const
+{
+    Record const* const record = find(id);
+    if (record == nullptr || !record->entities)
+    {
+        return;
+    }
+    for (PropertyTypeValuePair const& element : *record->entities)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const entity = ZKAPropertyMapList::elementMap(element);
+        if (unsigned int const* const guid = entity ? entity->getPropertyPointerConst<unsigned int>(kGUIDToken) : nullptr)
+        {
+            out.push_back(*guid);
+        }
+    }
+}
+
+ZKStringToken QXInstanceDataManager::getSettingIDForInstanceByGUID(unsigned int guid) const
+{
+    for (Entry const& entry : mInstances)
+    {
+        if (entry.second->entities && indexOfGUID(*entry.second->entities, guid) >= 0)
+        {
+            return entry.first;
+        }
+    }
+    return ZKStringToken();
+}
+
+ZKUnicodeString QXInstanceDataManager::getSettingDisplayName(ZKStringToken const& id) const
+{
+    Record const* const record = find(id);
+    return record != nullptr ? record->instanceMap->getUnicodeString(kDisplayNameToken, ZKUnicodeString::kEmpty)
+                             : ZKUnicodeString();
+}
+
+ZKIdentifier QXInstanceDataManager::getSettingIDForInstanceID(ZKStringToken const& id) const
+{
+    ZKURefCountedConstPtr<IZKPropertyMap> const setting = loadSettingFile(id);
+    return setting ? setting->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier::sInvalidIdentifier)
+                   : ZKIdentifier::sInvalidIdentifier;
+}
+
+ZKStringToken QXInstanceDataManager::getAnimalFamilyForSettingID(ZKStringToken const& id) const
+{
+    ZKURefCountedConstPtr<IZKPropertyMap> const setting = loadSettingFile(id);
+    return setting ? setting->getStringToken(kAnimalFamilyToken, ZKStringToken::sEmptyString) : ZKStringToken();
+}
+
+ZKURefCountedConstPtr<IZKPropertyMap> QXInstanceDataManager::loadSettingFile(ZKStringToken const& id) const
+{
+    Record const* const record = find(id);
+    ZKUnicodeStringToken const* const setting =
+        record != nullptr ? record->instanceMap->getPropertyPointerConst<ZKUnicodeStringToken>(kSettingToken) : nullptr;
+    if (setting == nullptr || setting->getStr().empty())
+    {
+        return nullptr;
+    }
+    return mResources.loadTypedConst<IZKPropertyMap>(ZKUResourceName(*setting), true,
+                                                     IZKPropertyMap::getStaticResourceType());
+}
+
 void QXInstanceDataManager::addEntityInstance(ZKStringToken const& instanceName, ZKURefCountedPtr<IZKPropertyMap> map)
 {
     addEntityInstance(instanceName, std::move(map), false);
@@ -327,6 +413,68 @@ void QXInstanceDataManager::removeEntityInstanceByGUID(ZKStringToken const& inst
     if (record != nullptr && record->entities && takeOut(*record->entities, guid))
     {
         mThumbnails.destroy(guid);
+    }
+}
+
+void QXInstanceDataManager::moveEntityInstance(ZKStringToken const& from, ZKStringToken const& to, unsigned int guid)
+{
+    Record* const record = find(from);
+    ZKURefCountedPtr<IZKPropertyMap> const moved =
+        record != nullptr && record->entities ? takeOut(*record->entities, guid) : nullptr;
+    if (moved)
+    {
+        addEntityInstance(to, moved, false);
+    }
+}
+
+ZKStringToken QXInstanceDataManager::deleteEntityInstanceByGUID(unsigned int guid)
+{
+    for (Entry& entry : mInstances)
+    {
+        if (entry.second->entities && takeOut(*entry.second->entities, guid))
+        {
+            mThumbnails.destroy(guid);
+            return entry.first;
+        }
+    }
+    return ZKStringToken();
+}
+
+void QXInstanceDataManager::animalDestroyed(unsigned int guid)
+{
+    mThumbnails.destroy(guid);
+}
+
+void QXInstanceDataManager::deleteAllEntityInstancesInSetting(ZKStringToken const& id)
+{
+    std::vector<unsigned int> guids;
+    getEntityGUIDListForSetting(id, guids);
+    for (unsigned int guid : guids)
+    {
+        mThumbnails.destroy(guid);
+    }
+    // Emptied in place: the list is shared with whoever asked for it.
+    Record* const record = find(id);
+    while (record != nullptr && record->entities && record->entities->size() > 0)
+    {
+        record->entities->removeProperty(0);
+    }
+}
+
+void QXInstanceDataManager::restrictThumbnailsToInstance(ZKStringToken const& id)
+{
+    for (Entry const& entry : mInstances)
+    {
+        if (entry.first == id)
+        {
+            continue;
+        }
+        std::vector<unsigned int> guids;
+        getEntityGUIDListForSetting(entry.first, guids);
+        for (unsigned int guid : guids)
+        {
+            mThumbnails.remove(guid);
+        }
     }
 }
 

@@ -41,6 +41,8 @@ public:
     QXInstanceDataManager& operator=(QXInstanceDataManager const&) = delete;
 
     static ZKStringToken const& getGalleryRepositoryInstanceID();
+    static ZKStringToken const& getAnimalViewingPenInstanceID();
+    static ZKStringToken const& getAchievementBrowserInstanceID();
 
     void loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version) override;
     void saveToPropertyMap(IZKPropertyMap& map) override;
@@ -61,6 +63,16 @@ public:
     // The instance's own list (shared); null without an instance or a list.
     ZKURefCountedPtr<IZKPropertyVector> getEntitiesForSettingInstance(ZKStringToken const& id) const;
     ZKURefCountedPtr<IZKPropertyMap> getEntityInstanceByGUID(ZKStringToken const& id, unsigned int guid) const;
+    // The first instance's, in instance order.
+    ZKURefCountedPtr<IZKPropertyMap> getEntityInstanceByGUID(unsigned int guid) const;
+    void getEntityGUIDListForSetting(ZKStringToken const& id, std::vector<unsigned int>& out) const;
+    // The instance holding the GUID, else the empty token.
+    ZKStringToken getSettingIDForInstanceByGUID(unsigned int guid) const;
+    // The instance map's "DisplayName", empty without one.
+    ZKUnicodeString getSettingDisplayName(ZKStringToken const& id) const;
+    // From the instance's setting file: its "SettingID" (invalid without one) and "AnimalFamily".
+    ZKIdentifier getSettingIDForInstanceID(ZKStringToken const& id) const;
+    ZKStringToken getAnimalFamilyForSettingID(ZKStringToken const& id) const;
 
     void addEntityInstance(ZKStringToken const& instanceName, ZKURefCountedPtr<IZKPropertyMap> map) override;
     // A map without "GUID", or any map when forceNewGUID, gets a fresh GUID (its thumbnail
@@ -69,6 +81,15 @@ public:
     bool addEntityInstance(ZKStringToken const& instanceName, ZKURefCountedPtr<IZKPropertyMap> map,
                            bool forceNewGUID);
     void removeEntityInstanceByGUID(ZKStringToken const& instanceName, unsigned int guid) override;
+    // Keeps the thumbnail; nothing when the first instance does not hold the GUID.
+    void moveEntityInstance(ZKStringToken const& from, ZKStringToken const& to, unsigned int guid);
+    // Removes it, with its thumbnail, from the first instance holding it; that instance's id, or
+    // the empty token.
+    ZKStringToken deleteEntityInstanceByGUID(unsigned int guid);
+    void animalDestroyed(unsigned int guid);
+    void deleteAllEntityInstancesInSetting(ZKStringToken const& id);
+    // Thumbnails of every other instance's entities leave memory (they stay in the save).
+    void restrictThumbnailsToInstance(ZKStringToken const& id);
     // Compressed at once; a picture that does not fit even at the lowest quality is dropped with a
     // report (the GUID keeps any earlier thumbnail) rather than kept cut short.
     bool setThumbnail(unsigned int guid, ZKURefCountedPtr<IZKRTexture> const& texture);
@@ -87,6 +108,8 @@ private:
     using Entry = std::pair<ZKStringToken, std::unique_ptr<Record>>;
 
     Record* find(ZKStringToken const& id) const;
+    // The instance's setting file; null without an instance or a loadable file.
+    ZKURefCountedConstPtr<IZKPropertyMap> loadSettingFile(ZKStringToken const& id) const;
     std::vector<Entry>::iterator lowerBound(ZKStringToken const& id);
     void newEmptyEntityList(Record& record);
     // Takes the first entity instance with that GUID out of the list; null when none has it.

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,16 +44,18 @@ public:
 class QXInstanceDataManagerTestResources : public NullResourceManager
 {
 public:
-    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const&, bool, ZKUResourceType,
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool, ZKUResourceType,
                                              IZKUFileSystemDrive*) const override
     {
-        return startingInstances.get();
+        auto const file = settingFiles.find(name.getStr().c_str());
+        return file != settingFiles.end() ? file->second.get() : startingInstances.get();
     }
     ZKUResourceName getDescriptionName(IZKPropertyMap const& creation) const override
     {
         return ZKUResourceName(creation.getUnicodeString(kDescriptionNameToken, ZKUnicodeString::kEmpty));
     }
     ZKURefCountedPtr<IZKPropertyMap> startingInstances;
+    std::map<std::u16string, ZKURefCountedPtr<IZKPropertyMap>> settingFiles;
 };
 
 ZKURefCountedPtr<IZKPropertyMap> QXInstanceDataManagerTestNewMap()
@@ -149,6 +152,68 @@ TEST_F(QXInstanceDataManagerTest, SameGUIDReplacesAndForcedGUIDKeepsBothWithTheT
     EXPECT_EQ(guids("Exhibit"), (std::vector<unsigned int>{8, 7}));
     EXPECT_FALSE(hasThumbnail(1001));
     EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(QXInstanceDataManagerTest, EntityInstancesAreFoundMovedAndDeletedByGUIDWithTheirThumbnails)
+{
+    mManager.addNewSettingInstance(ZKStringToken("A"), ZKUnicodeString(u"Exhibits/A.xml"));
+    mManager.addNewSettingInstance(ZKStringToken("B"), ZKUnicodeString(u"Exhibits/B.xml"));
+    for (unsigned int guid : {1u, 2u, 3u})
+    {
+        mManager.addEntityInstance(ZKStringToken("A"), QXInstanceDataManagerTestEntity(guid));
+        setThumbnail(guid);
+    }
+    mManager.addEntityInstance(ZKStringToken("B"), QXInstanceDataManagerTestNewMap());
+    mManager.addEntityInstance(ZKStringToken("B"), QXInstanceDataManagerTestEntity(4));
+    setThumbnail(4);
+
+    mManager.moveEntityInstance(ZKStringToken("A"), ZKStringToken("B"), 2);
+    mManager.moveEntityInstance(ZKStringToken("A"), ZKStringToken("B"), 99);
+    EXPECT_EQ(guids("A"), (std::vector<unsigned int>{1, 3}));
+    EXPECT_EQ(guids("B"), (std::vector<unsigned int>{1001, 4, 2}));
+    EXPECT_TRUE(hasThumbnail(2));
+    EXPECT_EQ(mManager.getSettingIDForInstanceByGUID(2), ZKStringToken("B"));
+    EXPECT_TRUE(mManager.getSettingIDForInstanceByGUID(99).empty());
+    EXPECT_TRUE(mManager.getEntityInstanceByGUID(4));
+    EXPECT_FALSE(mManager.getEntityInstanceByGUID(99));
+
+    EXPECT_EQ(mManager.deleteEntityInstanceByGUID(3), ZKStringToken("A"));
+    EXPECT_TRUE(mManager.deleteEntityInstanceByGUID(3).empty());
+    EXPECT_FALSE(hasThumbnail(3));
+
+    mManager.restrictThumbnailsToInstance(ZKStringToken("A"));
+    EXPECT_TRUE(hasThumbnail(1));
+    EXPECT_FALSE(hasThumbnail(4));
+
+    ZKURefCountedPtr<IZKPropertyVector> const shared = mManager.getEntitiesForSettingInstance(ZKStringToken("A"));
+    mManager.deleteAllEntityInstancesInSetting(ZKStringToken("A"));
+    EXPECT_EQ(shared->size(), 0u) << "the shared list itself is emptied";
+    EXPECT_FALSE(hasThumbnail(1));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(QXInstanceDataManagerTest, SettingQueriesReadTheInstanceMapAndItsSettingFile)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const file = QXInstanceDataManagerTestNewMap();
+    file->setProperty(kSettingIDToken, ZKIdentifier(ZKStringToken("Savanna")), kAllocBucketGeneral);
+    file->setProperty(kAnimalFamilyToken, ZKStringToken("Zebra"), kAllocBucketGeneral);
+    mResources.settingFiles[u"Exhibits/A.xml"] = file;
+    mResources.settingFiles[u"Exhibits/Empty.xml"] = QXInstanceDataManagerTestNewMap();
+    ZKURefCountedPtr<IZKPropertyMap> const named = QXInstanceDataManagerTestNewMap();
+    named->setProperty(kInstanceNameToken, ZKStringToken("A"), kAllocBucketGeneral);
+    named->setProperty(kSettingToken, ZKUnicodeStringToken(ZKUnicodeString(u"Exhibits/A.xml")), kAllocBucketGeneral);
+    named->setProperty(kDisplayNameToken, ZKUnicodeString(u"Stripes"), kAllocBucketGeneral);
+    mManager.addNewSettingInstance(named);
+    mManager.addNewSettingInstance(ZKStringToken("E"), ZKUnicodeString(u"Exhibits/Empty.xml"));
+
+    EXPECT_EQ(mManager.getSettingDisplayName(ZKStringToken("A")), ZKUnicodeString(u"Stripes"));
+    EXPECT_EQ(mManager.getSettingIDForInstanceID(ZKStringToken("A")), ZKIdentifier(ZKStringToken("Savanna")));
+    EXPECT_EQ(mManager.getAnimalFamilyForSettingID(ZKStringToken("A")), ZKStringToken("Zebra"));
+    EXPECT_TRUE(mManager.getSettingDisplayName(ZKStringToken("E")).empty());
+    EXPECT_EQ(mManager.getSettingIDForInstanceID(ZKStringToken("E")), ZKIdentifier::sInvalidIdentifier);
+    EXPECT_TRUE(mManager.getAnimalFamilyForSettingID(ZKStringToken("E")).empty());
+    EXPECT_TRUE(mManager.getAnimalFamilyForSettingID(ZKStringToken("Unknown")).empty());
+    EXPECT_FALSE(mManager.getSettingInstanceData(ZKIdentifier(ZKStringToken("Unknown"))));
 }
 
 TEST_F(QXInstanceDataManagerTest, DeletedInstanceHandsItsAnimalsToTheGalleryMadeWhenMissing)
