@@ -7,6 +7,7 @@
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/IZKPropertyMapOperator.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -475,6 +476,49 @@ void QXInstanceDataManager::restrictThumbnailsToInstance(ZKStringToken const& id
         {
             mThumbnails.remove(guid);
         }
+    }
+}
+
+void QXInstanceDataManager::restrictThumbnailsToFamily(ZKStringToken const& family)
+{
+    for (Entry const& entry : mInstances)
+    {
+        for (unsigned long index = 0; entry.second->entities && index < entry.second->entities->size(); ++index)
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const entity =
+                ZKAPropertyMapList::elementMap(*entry.second->entities->getTypeValuePair(index));
+            unsigned int const* const guid = entity ? entity->getPropertyPointerConst<unsigned int>(kGUIDToken) : nullptr;
+            ZKStringToken const* const own =
+                entity ? entity->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) : nullptr;
+            if (guid != nullptr && own != nullptr && !(*own == family))
+            {
+                mThumbnails.remove(*guid);
+            }
+        }
+    }
+}
+
+void QXInstanceDataManager::operateOnEntityInstances(ZKStringToken const& id, IZKPropertyMapOperator& op)
+{
+    Record* const record = find(id);
+    // Indices checked each step: an operator may change the list through this manager.
+    for (unsigned long index = 0; record != nullptr && record->entities && index < record->entities->size(); ++index)
+    {
+        if (ZKURefCountedPtr<IZKPropertyMap> const entity =
+                ZKAPropertyMapList::elementMap(*record->entities->getTypeValuePair(index)))
+        {
+            op.operate(*entity);
+        }
+    }
+}
+
+void QXInstanceDataManager::operateOnEntityInstances(IZKPropertyMapOperator& op)
+{
+    std::vector<ZKStringToken> ids;
+    getListOfSettingInstancesIDs(ids);
+    for (ZKStringToken const& id : ids)
+    {
+        operateOnEntityInstances(id, op);
     }
 }
 

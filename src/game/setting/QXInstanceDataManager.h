@@ -12,6 +12,7 @@
 
 class IZKErrorHandler;
 class IZKImageCompressorFactory;
+class IZKPropertyMapOperator;
 class IZKPropertyVector;
 class IZKRTexture;
 class IZKUGUIDGenerator;
@@ -90,6 +91,11 @@ public:
     void deleteAllEntityInstancesInSetting(ZKStringToken const& id);
     // Thumbnails of every other instance's entities leave memory (they stay in the save).
     void restrictThumbnailsToInstance(ZKStringToken const& id);
+    // The same for entities of another "AnimalFamily"; entities without one keep theirs.
+    void restrictThumbnailsToFamily(ZKStringToken const& family);
+    // Every entity instance, in list order; all instances in instance order.
+    void operateOnEntityInstances(ZKStringToken const& id, IZKPropertyMapOperator& op);
+    void operateOnEntityInstances(IZKPropertyMapOperator& op);
     // Compressed at once; a picture that does not fit even at the lowest quality is dropped with a
     // report (the GUID keeps any earlier thumbnail) rather than kept cut short.
     bool setThumbnail(unsigned int guid, ZKURefCountedPtr<IZKRTexture> const& texture);

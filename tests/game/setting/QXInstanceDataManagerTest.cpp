@@ -6,6 +6,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/IZKPropertyMapOperator.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -190,6 +191,49 @@ TEST_F(QXInstanceDataManagerTest, EntityInstancesAreFoundMovedAndDeletedByGUIDWi
     EXPECT_EQ(shared->size(), 0u) << "the shared list itself is emptied";
     EXPECT_FALSE(hasThumbnail(1));
     EXPECT_TRUE(mErrors.reports.empty());
+}
+
+// Notes the GUIDs it sees and marks each map.
+class QXInstanceDataManagerTestOperator : public IZKPropertyMapOperator
+{
+public:
+    void operate(IZKPropertyMap& map) override
+    {
+        seen.push_back(map.getUnsignedInt(kGUIDToken, 0u));
+        map.setProperty(kDisplayNameToken, ZKUnicodeString(u"seen"), kAllocBucketGeneral);
+    }
+    std::vector<unsigned int> seen;
+};
+
+TEST_F(QXInstanceDataManagerTest, OperatorsVisitEntitiesAndThumbnailsKeepToOneFamily)
+{
+    mManager.addNewSettingInstance(ZKStringToken("B"), ZKUnicodeString(u"Exhibits/B.xml"));
+    mManager.addNewSettingInstance(ZKStringToken("A"), ZKUnicodeString(u"Exhibits/A.xml"));
+    char const* const families[] = {"Zebra", "Lion", nullptr};
+    for (unsigned int guid = 1; guid <= 3; ++guid)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const animal = QXInstanceDataManagerTestEntity(guid);
+        if (families[guid - 1] != nullptr)
+        {
+            animal->setProperty(kAnimalFamilyToken, ZKStringToken(families[guid - 1]), kAllocBucketGeneral);
+        }
+        mManager.addEntityInstance(ZKStringToken(guid == 2 ? "B" : "A"), animal);
+        setThumbnail(guid);
+    }
+
+    QXInstanceDataManagerTestOperator one;
+    mManager.operateOnEntityInstances(ZKStringToken("A"), one);
+    EXPECT_EQ(one.seen, (std::vector<unsigned int>{1, 3}));
+    QXInstanceDataManagerTestOperator all;
+    mManager.operateOnEntityInstances(all);
+    EXPECT_EQ(all.seen.size(), 3u);
+    EXPECT_EQ(mManager.getEntityInstanceByGUID(2)->getUnicodeString(kDisplayNameToken, ZKUnicodeString::kEmpty),
+              ZKUnicodeString(u"seen"));
+
+    mManager.restrictThumbnailsToFamily(ZKStringToken("Zebra"));
+    EXPECT_TRUE(hasThumbnail(1));
+    EXPECT_FALSE(hasThumbnail(2));
+    EXPECT_TRUE(hasThumbnail(3)) << "an entity of no family keeps its thumbnail";
 }
 
 TEST_F(QXInstanceDataManagerTest, SettingQueriesReadTheInstanceMapAndItsSettingFile)
