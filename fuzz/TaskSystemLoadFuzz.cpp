@@ -2,13 +2,16 @@
 // fuzzed save: the first byte is the save's version (0 to 15), the rest a binary property map read
 // as BinaryMapFuzzReader reads it. What loaded is saved and loaded again, and the restarted global
 // tasks are stepped once. The build tree under "ChildBuildItems" is read, written and read again.
+// The setting instance data (the save's block 2) loads from the same map with fresh GUIDs as well.
 #include "BinaryMapFuzzReader.h"
 
+#include "core/math/ZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMessageTypeRegistry.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "entity/ZKABuildDataVector.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
+#include "game/setting/QXInstanceDataManager.h"
 #include "logic/progress/IZKTierSource.h"
 #include "logic/progress/ZKANewManager.h"
 #include "logic/progress/ZKASpendableUnlock.h"
@@ -20,10 +23,23 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
+#include "render/material/IZKRTexture.h"
+#include "resource/IZKTextureCompressor.h"
+#include "resource/IZKTextureDecompressor.h"
+#include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKATokenConstants.h"
+#include "resource/ZKJpegCompressorFactory.h"
 
 namespace
 {
+// Saves carry no thumbnails in their maps: a codec that makes none is enough.
+class TaskSystemLoadFuzzNoThumbnails : public IZKTextureCompressor, public IZKTextureDecompressor
+{
+public:
+    IZKDataBuffer* compressTexture(ZKURefCountedPtr<IZKRTexture>, eAllocBucket) override { return nullptr; }
+    ZKURefCountedPtr<IZKRTexture> createTexture(IZKBufferedInput&, int) override { return nullptr; }
+};
+
 ZKURefCountedPtr<IZKPropertyMap> newMap()
 {
     return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
@@ -102,7 +118,7 @@ struct Tasks
     }
 
     // What one save holds, in the order the save loads it.
-    IZKPropertyMapSerializable* const parts[5] = {&system, &unlocks, &markers, &tokens, &hearts};
+    IZKPropertyMapSerializable* const parts[6] = {&system, &unlocks, &markers, &tokens, &hearts, &instances};
 
     ZKUMessageManager bus;
     NullResourceManager resources;
@@ -119,6 +135,11 @@ struct Tasks
                               ZKPropertyKey(ZKStringToken("TokenUnlockQuantity")), 0, errors};
     TwoTiers tiers;
     ZKATieredValue hearts{tiers, errors};
+    ZKUGUIDGenerator guids{0};
+    ZKJpegCompressorFactory jpeg;
+    TaskSystemLoadFuzzNoThumbnails noThumbnails;
+    ZKASavableTextureMap thumbnails{noThumbnails, noThumbnails};
+    QXInstanceDataManager instances{resources, guids, keyTypes, jpeg, thumbnails, errors};
 };
 } // namespace
 
@@ -149,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         part->loadFromPropertyMap(*again, version);
     }
     sTasks->system.update();
+    sTasks->instances.load(*saved, version, true);
 
     ZKABuildDataVector built;
     built.unserialize(saved->getPropertyVector(kChildBuildItemsToken, ZKURefCountedPtr<IZKPropertyVector>()),
