@@ -1,0 +1,192 @@
+#include "soundkit/AkSoundEngine.h"
+
+#include "soundkit/SoundKitEngine.h"
+
+#include <cctype>
+#include <memory>
+#include <string>
+
+namespace
+{
+SoundKitMixer::Output sAkSoundEngineOutput = SoundKitMixer::Output::Device;
+std::unique_ptr<SoundKitEngine> sAkSoundEngine;
+
+// Names reach the kit as wide strings of the game's 8-bit text; longer than the buffer is cut.
+struct AkSoundEngineNarrowName
+{
+    char text[256];
+
+    explicit AkSoundEngineNarrowName(wchar_t const* name)
+    {
+        size_t i = 0;
+        for (; name != nullptr && name[i] != 0 && i + 1 < sizeof text; ++i)
+            text[i] = char(name[i]);
+        text[i] = 0;
+    }
+};
+} // namespace
+
+namespace AK::SoundEngine
+{
+void GetDefaultInitSettings(AkInitSettings& settings)
+{
+    settings = AkInitSettings();
+}
+
+void GetDefaultPlatformInitSettings(AkPlatformInitSettings& settings)
+{
+    settings = AkPlatformInitSettings();
+}
+
+AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings)
+{
+    if (sAkSoundEngine != nullptr || settings == nullptr || platformSettings == nullptr)
+        return AK_Fail;
+    sAkSoundEngine = std::make_unique<SoundKitEngine>(sAkSoundEngineOutput);
+    return AK_Success;
+}
+
+void Term()
+{
+    sAkSoundEngine.reset();
+}
+
+bool IsInitialized()
+{
+    return sAkSoundEngine != nullptr;
+}
+
+// 32-bit FNV-1 of the lower-case name.
+AkUInt32 GetIDFromString(char const* name)
+{
+    AkUInt32 hash = 2166136261u;
+    for (; name != nullptr && *name != 0; ++name)
+        hash = (hash * 16777619u) ^ AkUInt32(std::tolower(static_cast<unsigned char>(*name)));
+    return hash;
+}
+
+AkUInt32 GetIDFromString(wchar_t const* name)
+{
+    return GetIDFromString(AkSoundEngineNarrowName(name).text);
+}
+
+AKRESULT RegisterGameObj(AkGameObjectID object)
+{
+    return sAkSoundEngine ? sAkSoundEngine->registerGameObject(object) : AK_Fail;
+}
+
+AKRESULT UnregisterGameObj(AkGameObjectID object)
+{
+    return sAkSoundEngine ? sAkSoundEngine->unregisterGameObject(object) : AK_Fail;
+}
+
+AKRESULT UnregisterAllGameObj()
+{
+    if (!sAkSoundEngine)
+        return AK_Fail;
+    sAkSoundEngine->unregisterAllGameObjects();
+    return AK_Success;
+}
+
+AKRESULT SetPosition(AkGameObjectID object, AkSoundPosition const& position, AkUInt32)
+{
+    return sAkSoundEngine ? sAkSoundEngine->setPosition(object, position) : AK_Fail;
+}
+
+AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listenerIndex)
+{
+    if (!sAkSoundEngine || listenerIndex != 0)
+        return AK_Fail;
+    sAkSoundEngine->setListener(position);
+    return AK_Success;
+}
+
+AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID object, AkUInt32 flags, AkCallbackFunc callback,
+                      void* cookie)
+{
+    return sAkSoundEngine ? sAkSoundEngine->postEvent(eventId, nullptr, object, flags, callback, cookie)
+                          : AK_INVALID_PLAYING_ID;
+}
+
+AkPlayingID PostEvent(char const* eventName, AkGameObjectID object, AkUInt32 flags, AkCallbackFunc callback,
+                      void* cookie)
+{
+    return sAkSoundEngine ? sAkSoundEngine->postEvent(GetIDFromString(eventName), eventName, object, flags,
+                                                      callback, cookie)
+                          : AK_INVALID_PLAYING_ID;
+}
+
+AkPlayingID PostEvent(wchar_t const* eventName, AkGameObjectID object, AkUInt32 flags,
+                      AkCallbackFunc callback, void* cookie)
+{
+    return PostEvent(AkSoundEngineNarrowName(eventName).text, object, flags, callback, cookie);
+}
+
+AKRESULT RenderAudio()
+{
+    if (!sAkSoundEngine)
+        return AK_Fail;
+    sAkSoundEngine->render();
+    return AK_Success;
+}
+
+AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID object)
+{
+    return sAkSoundEngine ? sAkSoundEngine->setRTPC(parameter, value, object) : AK_Fail;
+}
+
+AKRESULT SetRTPCValue(wchar_t const* parameter, AkRtpcValue value, AkGameObjectID object)
+{
+    return SetRTPCValue(GetIDFromString(parameter), value, object);
+}
+
+AKRESULT SetSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID object)
+{
+    return sAkSoundEngine ? sAkSoundEngine->setSwitch(group, state, object, nullptr) : AK_Fail;
+}
+
+AKRESULT SetSwitch(wchar_t const* group, wchar_t const* state, AkGameObjectID object)
+{
+    if (!sAkSoundEngine)
+        return AK_Fail;
+    std::string text =
+        std::string(AkSoundEngineNarrowName(group).text) + "=" + AkSoundEngineNarrowName(state).text;
+    return sAkSoundEngine->setSwitch(GetIDFromString(group), GetIDFromString(state), object, text.c_str());
+}
+
+AKRESULT SetState(AkStateGroupID group, AkStateID state)
+{
+    return sAkSoundEngine ? sAkSoundEngine->setState(group, state, nullptr) : AK_Fail;
+}
+
+AKRESULT SetState(wchar_t const* group, wchar_t const* state)
+{
+    if (!sAkSoundEngine)
+        return AK_Fail;
+    std::string text =
+        std::string(AkSoundEngineNarrowName(group).text) + "=" + AkSoundEngineNarrowName(state).text;
+    return sAkSoundEngine->setState(GetIDFromString(group), GetIDFromString(state), text.c_str());
+}
+
+AKRESULT LoadBank(void const* bytes, AkUInt32 size, AkMemPoolId, AkBankID& bankId)
+{
+    if (!sAkSoundEngine || bytes == nullptr)
+        return AK_Fail;
+    return sAkSoundEngine->loadBank(static_cast<u8 const*>(bytes), size, "in memory", bankId);
+}
+
+AKRESULT UnloadBank(AkBankID bankId, AkMemPoolId*)
+{
+    return sAkSoundEngine ? sAkSoundEngine->unloadBank(bankId) : AK_Fail;
+}
+} // namespace AK::SoundEngine
+
+void SoundKitStandInSetOutput(SoundKitMixer::Output output)
+{
+    sAkSoundEngineOutput = output;
+}
+
+SoundKitEngine* SoundKitStandInEngine()
+{
+    return sAkSoundEngine.get();
+}

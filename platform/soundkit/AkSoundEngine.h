@@ -1,0 +1,52 @@
+#pragma once
+// The sound kit's sound engine calls, over the stand-in's engine (SoundKitEngine). Every call but
+// the initialisation ones fails (AK_Fail, playing id 0) while the engine is not initialised. Names
+// are the kit's: ids of names come from GetIDFromString, case-insensitive.
+#include "soundkit/AkTypes.h"
+#include "soundkit/SoundKitMixer.h"
+
+class SoundKitEngine;
+
+namespace AK::SoundEngine
+{
+void GetDefaultInitSettings(AkInitSettings& settings);
+void GetDefaultPlatformInitSettings(AkPlatformInitSettings& settings);
+AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings);
+void Term();
+bool IsInitialized();
+
+AkUInt32 GetIDFromString(char const* name);
+AkUInt32 GetIDFromString(wchar_t const* name);
+
+AKRESULT RegisterGameObj(AkGameObjectID object);
+AKRESULT UnregisterGameObj(AkGameObjectID object);
+AKRESULT UnregisterAllGameObj();
+AKRESULT SetPosition(AkGameObjectID object, AkSoundPosition const& position,
+                     AkUInt32 listenerIndex = 0xFFFFFFFF);
+AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listenerIndex = 0);
+
+AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID object, AkUInt32 flags = 0,
+                      AkCallbackFunc callback = nullptr, void* cookie = nullptr);
+AkPlayingID PostEvent(char const* eventName, AkGameObjectID object, AkUInt32 flags = 0,
+                      AkCallbackFunc callback = nullptr, void* cookie = nullptr);
+AkPlayingID PostEvent(wchar_t const* eventName, AkGameObjectID object, AkUInt32 flags = 0,
+                      AkCallbackFunc callback = nullptr, void* cookie = nullptr);
+AKRESULT RenderAudio();
+
+AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID object = AK_INVALID_GAME_OBJECT);
+AKRESULT SetRTPCValue(wchar_t const* parameter, AkRtpcValue value,
+                      AkGameObjectID object = AK_INVALID_GAME_OBJECT);
+AKRESULT SetSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID object);
+AKRESULT SetSwitch(wchar_t const* group, wchar_t const* state, AkGameObjectID object);
+AKRESULT SetState(AkStateGroupID group, AkStateID state);
+AKRESULT SetState(wchar_t const* group, wchar_t const* state);
+
+// Loads a bank from memory; the bank's own id comes back.
+AKRESULT LoadBank(void const* bytes, AkUInt32 size, AkMemPoolId pool, AkBankID& bankId);
+AKRESULT UnloadBank(AkBankID bankId, AkMemPoolId* pool = nullptr);
+} // namespace AK::SoundEngine
+
+// Stand-in controls: where the next Init sends its sound (live device by default), and the engine
+// itself for tests (null while not initialised).
+void SoundKitStandInSetOutput(SoundKitMixer::Output output);
+SoundKitEngine* SoundKitStandInEngine();
