@@ -1,6 +1,9 @@
 #include "soundkit/AkSoundEngine.h"
 
+#include "soundkit/AkStreamMgr.h"
 #include "soundkit/SoundKitEngine.h"
+
+#include "console/OS.h"
 
 #include <cctype>
 #include <memory>
@@ -173,6 +176,21 @@ AKRESULT LoadBank(void const* bytes, AkUInt32 size, AkMemPoolId, AkBankID& bankI
     if (!sAkSoundEngine || bytes == nullptr)
         return AK_Fail;
     return sAkSoundEngine->loadBank(static_cast<u8 const*>(bytes), size, "in memory", bankId);
+}
+
+AKRESULT LoadBank(wchar_t const* name, AkMemPoolId, AkBankID& bankId)
+{
+    if (!sAkSoundEngine || name == nullptr)
+        return AK_Fail;
+    AkSoundEngineNarrowName narrow(name);
+    std::vector<u8> bytes;
+    std::string error = SoundKitStreamReadFile(narrow.text, SoundKitBank::kMaxBytes, bytes);
+    if (!error.empty())
+    {
+        OSReport("Sound bank %s not read: %s\n", narrow.text, error.c_str());
+        return AK_Fail;
+    }
+    return sAkSoundEngine->loadBank(bytes.data(), bytes.size(), narrow.text, bankId);
 }
 
 AKRESULT UnloadBank(AkBankID bankId, AkMemPoolId*)

@@ -41,8 +41,9 @@ AKRESULT SetSwitch(wchar_t const* group, wchar_t const* state, AkGameObjectID ob
 AKRESULT SetState(AkStateGroupID group, AkStateID state);
 AKRESULT SetState(wchar_t const* group, wchar_t const* state);
 
-// Loads a bank from memory; the bank's own id comes back.
+// Loads a bank from memory, or by name through the stream manager; the bank's own id comes back.
 AKRESULT LoadBank(void const* bytes, AkUInt32 size, AkMemPoolId pool, AkBankID& bankId);
+AKRESULT LoadBank(wchar_t const* name, AkMemPoolId pool, AkBankID& bankId);
 AKRESULT UnloadBank(AkBankID bankId, AkMemPoolId* pool = nullptr);
 } // namespace AK::SoundEngine
 

@@ -65,6 +65,7 @@ struct SoundKitBank
     static constexpr u32 kMaxActions = 64;
     static constexpr u32 kMaxPoints = 32;
     static constexpr u32 kMaxDelayMs = 60000;
+    static constexpr u64 kMaxBytes = 64ull * 1024 * 1024;
 
     u32 id = 0;
     std::vector<SoundKitClip> clips;
