@@ -2,17 +2,29 @@
 
 #include "soundkit/AkStreamMgr.h"
 #include "soundkit/SoundKitEngine.h"
+#include "soundkit/SoundKitRecorder.h"
 
 #include "console/OS.h"
 
 #include <cctype>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace
 {
 SoundKitMixer::Output sAkSoundEngineOutput = SoundKitMixer::Output::Device;
 std::unique_ptr<SoundKitEngine> sAkSoundEngine;
+std::set<std::tuple<int, AkUInt32, AkUInt32>> sAkSoundEnginePlugins;
+
+std::string akSoundEngineNumber(AkReal32 value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", double(value));
+    return text;
+}
 
 // Names reach the kit as wide strings of the game's 8-bit text; longer than the buffer is cut.
 struct AkSoundEngineNarrowName
@@ -52,6 +64,17 @@ AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings
 void Term()
 {
     sAkSoundEngine.reset();
+    sAkSoundEnginePlugins.clear();
+}
+
+AKRESULT RegisterPlugin(AkPluginType type, AkUInt32 companyId, AkUInt32 pluginId, AkCreatePluginCallback,
+                        AkCreateParamCallback)
+{
+    if (!sAkSoundEngine || !sAkSoundEnginePlugins.emplace(int(type), companyId, pluginId).second)
+        return AK_Fail;
+    SoundKitRecorder::record("plugin type " + std::to_string(int(type)) + " company " +
+                             std::to_string(companyId) + " id " + std::to_string(pluginId));
+    return AK_Success;
 }
 
 bool IsInitialized()
@@ -101,6 +124,53 @@ AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listen
     if (!sAkSoundEngine || listenerIndex != 0)
         return AK_Fail;
     sAkSoundEngine->setListener(position);
+    return AK_Success;
+}
+
+void SetListenerPipeline(AkUInt32 listenerIndex, bool audio, bool motion)
+{
+    SoundKitRecorder::record("listener " + std::to_string(listenerIndex) + " pipeline audio " +
+                             std::to_string(audio) + " motion " + std::to_string(motion));
+}
+
+AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask)
+{
+    if (!sAkSoundEngine)
+        return AK_Fail;
+    SoundKitRecorder::record("object " + std::to_string(object) + " listeners " +
+                             std::to_string(listenerMask));
+    return AK_Success;
+}
+
+AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume)
+{
+    if (!sAkSoundEngine)
+        return AK_Fail;
+    SoundKitRecorder::record("environment " + std::to_string(environment) + " volume " +
+                             akSoundEngineNumber(volume));
+    return AK_Success;
+}
+
+AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentValue const* values,
+                                         AkUInt32 count)
+{
+    if (!sAkSoundEngine || (values == nullptr && count != 0))
+        return AK_Fail;
+    std::string call = "object " + std::to_string(object) + " environments";
+    for (AkUInt32 i = 0; i < count; ++i)
+        call += " " + std::to_string(values[i].EnvID) + "=" + akSoundEngineNumber(values[i].fControlValue);
+    SoundKitRecorder::record(call);
+    return AK_Success;
+}
+
+AKRESULT SetObjectObstructionAndOcclusion(AkGameObjectID object, AkUInt32 listenerIndex, AkReal32 obstruction,
+                                          AkReal32 occlusion)
+{
+    if (!sAkSoundEngine)
+        return AK_Fail;
+    SoundKitRecorder::record(
+        "object " + std::to_string(object) + " listener " + std::to_string(listenerIndex) + " obstruction " +
+        akSoundEngineNumber(obstruction) + " occlusion " + akSoundEngineNumber(occlusion));
     return AK_Success;
 }
 

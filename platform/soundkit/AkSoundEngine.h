@@ -2,6 +2,7 @@
 // The sound kit's sound engine calls, over the stand-in's engine (SoundKitEngine). Every call but
 // the initialisation ones fails (AK_Fail, playing id 0) while the engine is not initialised. Names
 // are the kit's: ids of names come from GetIDFromString, case-insensitive.
+#include "soundkit/AkPluginTypes.h"
 #include "soundkit/AkTypes.h"
 #include "soundkit/SoundKitMixer.h"
 
@@ -15,6 +16,10 @@ AKRESULT Init(AkInitSettings* settings, AkPlatformInitSettings* platformSettings
 void Term();
 bool IsInitialized();
 
+// Fails for a plug-in registered already under the same type, company and id.
+AKRESULT RegisterPlugin(AkPluginType type, AkUInt32 companyId, AkUInt32 pluginId,
+                        AkCreatePluginCallback create, AkCreateParamCallback createParams);
+
 AkUInt32 GetIDFromString(char const* name);
 AkUInt32 GetIDFromString(wchar_t const* name);
 
@@ -24,6 +29,15 @@ AKRESULT UnregisterAllGameObj();
 AKRESULT SetPosition(AkGameObjectID object, AkSoundPosition const& position,
                      AkUInt32 listenerIndex = 0xFFFFFFFF);
 AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listenerIndex = 0);
+void SetListenerPipeline(AkUInt32 listenerIndex, bool audio, bool motion);
+AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask);
+
+// Environments and obstruction are recorded (SoundKitRecorder); they do not change the sound yet.
+AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume);
+AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentValue const* values,
+                                         AkUInt32 count);
+AKRESULT SetObjectObstructionAndOcclusion(AkGameObjectID object, AkUInt32 listenerIndex, AkReal32 obstruction,
+                                          AkReal32 occlusion);
 
 AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID object, AkUInt32 flags = 0,
                       AkCallbackFunc callback = nullptr, void* cookie = nullptr);

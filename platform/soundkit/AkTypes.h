@@ -15,6 +15,7 @@ using AkSwitchStateID = u32;
 using AkGameObjectID = u32;
 using AkRtpcValue = f32;
 using AkMemPoolId = s32;
+using AkEnvID = u32;
 
 enum AKRESULT
 {
@@ -47,6 +48,13 @@ struct AkListenerPosition
     AkVector OrientationFront;
     AkVector OrientationTop;
     AkVector Position;
+};
+
+// How much of an object's sound goes to one environment's send.
+struct AkEnvironmentValue
+{
+    AkEnvID EnvID = 0;
+    AkReal32 fControlValue = 0.0f;
 };
 
 enum AkCallbackType
