@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -277,4 +278,22 @@ void SoundKitStandInSetOutput(SoundKitMixer::Output output)
 SoundKitEngine* SoundKitStandInEngine()
 {
     return sAkSoundEngine.get();
+}
+
+bool SoundKitStandInWriteWAV(char const* path)
+{
+    std::vector<u8> bytes;
+    std::string error = "no loopback output";
+    if (sAkSoundEngine && sAkSoundEngine->mixer().output() == SoundKitMixer::Output::Loopback)
+        error = SoundKitAudioFile::encodeWAV(sAkSoundEngine->mixer().rendered(), bytes);
+    if (error.empty())
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
+        if (!file.flush())
+            error = "the file cannot be written";
+    }
+    if (!error.empty())
+        OSReport("Sound output %s not written: %s\n", path, error.c_str());
+    return error.empty();
 }

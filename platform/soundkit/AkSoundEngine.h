@@ -65,3 +65,6 @@ AKRESULT UnloadBank(AkBankID bankId, AkMemPoolId* pool = nullptr);
 // itself for tests (null while not initialised).
 void SoundKitStandInSetOutput(SoundKitMixer::Output output);
 SoundKitEngine* SoundKitStandInEngine();
+// Writes what the loopback output rendered so far as a 16-bit stereo WAV file; false, with a
+// report, when there is nothing rendered or the file cannot be written.
+bool SoundKitStandInWriteWAV(char const* path);

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -370,12 +371,22 @@ void SoundKitEngine::endFinishedEvents()
                           ended.push_back(entry.second);
                       return !busy;
                   });
-    for (Playing const& playing : ended)
-        if ((playing.flags & AK_EndOfEvent) != 0 && playing.callback != nullptr)
+    std::erase_if(ended,
+                  [](Playing const& p) { return (p.flags & AK_EndOfEvent) == 0 || p.callback == nullptr; });
+    if (ended.empty())
+        return;
+    // The kit calls back from a thread of its own; the render waits for it, so the callbacks may
+    // call the kit (give a game object back) without racing the game's thread.
+    std::thread callbacks(
+        [&ended]
         {
-            AkCallbackInfo info{playing.cookie, playing.object};
-            playing.callback(AK_EndOfEvent, &info);
-        }
+            for (Playing const& playing : ended)
+            {
+                AkCallbackInfo info{playing.cookie, playing.object};
+                playing.callback(AK_EndOfEvent, &info);
+            }
+        });
+    callbacks.join();
 }
 
 void SoundKitEngine::trace(std::string const& line) const

@@ -6,6 +6,10 @@
 
 #include <bit>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -81,13 +85,14 @@ protected:
 
     static void onEnd(AkCallbackType type, AkCallbackInfo* info)
     {
-        sEnded.push_back({type, info->pCookie, info->gameObjID});
+        sEnded.push_back({type, info->pCookie, info->gameObjID, std::this_thread::get_id()});
     }
     struct Ended
     {
         AkCallbackType type;
         void* cookie;
         AkGameObjectID object;
+        std::thread::id thread;
     };
     static inline std::vector<Ended> sEnded;
 };
@@ -105,6 +110,7 @@ TEST_F(SoundKitEngineTest, PostedToneSoundsFromItsFrameForItsLengthThenEndsOnce)
     ASSERT_EQ(sEnded.size(), 1u);
     EXPECT_EQ(sEnded[0].cookie, &cookie);
     EXPECT_EQ(sEnded[0].object, kObject);
+    EXPECT_NE(sEnded[0].thread, std::this_thread::get_id());
     for (u32 frame : {0u, 1u, 2u, 7u, 8u, 9u})
         EXPECT_LT(frameRMS(frame), 50.0) << frame;
     for (u32 frame : {3u, 4u, 5u})
@@ -112,11 +118,16 @@ TEST_F(SoundKitEngineTest, PostedToneSoundsFromItsFrameForItsLengthThenEndsOnce)
     // OpenAL starts a source a few dozen samples into the frame, so its last samples spill over.
     EXPECT_LT(frameRMS(6), frameRMS(4) / 5.0);
 
-    std::vector<u8> wav;
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zoo-soundkit-" + std::to_string(getpid()) + ".wav");
+    ASSERT_TRUE(SoundKitStandInWriteWAV(path.c_str()));
+    std::ifstream file(path, std::ios::binary);
+    std::vector<u8> wav((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
     SoundKitPCM back;
-    ASSERT_EQ(SoundKitAudioFile::encodeWAV(SoundKitStandInEngine()->mixer().rendered(), wav), "");
     ASSERT_EQ(SoundKitAudioFile::decode(wav.data(), wav.size(), back), "");
-    EXPECT_EQ(back.frames(), 10u * kFrame);
+    EXPECT_EQ(back.samples, SoundKitStandInEngine()->mixer().rendered().samples);
+    EXPECT_FALSE(SoundKitStandInWriteWAV("/nonexistent-folder/out.wav"));
 }
 
 TEST_F(SoundKitEngineTest, DelayedActionsComeDueAndTheEventEndsAfterThePostedOne)
