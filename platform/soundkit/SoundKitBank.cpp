@@ -10,6 +10,7 @@ constexpr u32 kSoundKitBankMagic = 0x5A4B5342;       // "ZKSB"
 constexpr u32 kSoundKitBankEvent = 0x45564E54;       // "EVNT"
 constexpr u32 kSoundKitBankClip = 0x434C4950;        // "CLIP"
 constexpr u32 kSoundKitBankAttenuation = 0x4154544E; // "ATTN"
+constexpr u32 kSoundKitBankRTPC = 0x52545043;        // "RTPC"
 constexpr u32 kSoundKitBankActionBytes = 16;
 
 u32 soundKitBankGet32(u8 const* bytes)
@@ -126,6 +127,8 @@ std::string SoundKitBank::readChunk(u32 kind, u8 const* bytes, u32 size)
         return readClip(bytes, size);
     case kSoundKitBankAttenuation:
         return readAttenuation(bytes, size);
+    case kSoundKitBankRTPC:
+        return readRTPCCurve(bytes, size);
     default:
         return "unknown chunk kind " + soundKitBankKindName(kind);
     }
@@ -197,17 +200,52 @@ std::string SoundKitBank::readAttenuation(u8 const* bytes, u32 size)
         return name + ": id 0 or given twice";
     if (count == 0 || count > kMaxPoints || u64(size) != 8 + u64(count) * 8)
         return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
+    std::string error = readPoints(bytes + 8, count, curve);
+    if (error.empty() && curve.points.front().distance < 0.0f)
+        error = "negative distance";
+    if (!error.empty())
+        return name + ": " + error;
+    attenuations.push_back(std::move(curve));
+    return {};
+}
+
+std::string SoundKitBank::readRTPCCurve(u8 const* bytes, u32 size)
+{
+    if (size < 12)
+        return "game parameter chunk shorter than its header";
+    SoundKitRTPCCurve curve;
+    curve.parameter = soundKitBankGet32(bytes);
+    curve.defaultValue = soundKitBankGetFloat(bytes + 4);
+    u32 count = soundKitBankGet32(bytes + 8);
+    std::string name = "game parameter " + std::to_string(curve.parameter);
+    bool taken = std::any_of(rtpcCurves.begin(), rtpcCurves.end(),
+                             [&](SoundKitRTPCCurve const& c) { return c.parameter == curve.parameter; });
+    if (curve.parameter == 0 || taken)
+        return name + ": id 0 or given twice";
+    if (!std::isfinite(curve.defaultValue))
+        return name + ": default value not finite";
+    if (count == 0 || count > kMaxPoints || u64(size) != 12 + u64(count) * 8)
+        return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
+    curve.gain.id = curve.parameter;
+    std::string error = readPoints(bytes + 12, count, curve.gain);
+    if (!error.empty())
+        return name + ": " + error;
+    rtpcCurves.push_back(std::move(curve));
+    return {};
+}
+
+std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve)
+{
     for (u32 i = 0; i < count; ++i)
     {
-        SoundKitAttenuationPoint point{soundKitBankGetFloat(bytes + 8 + i * 8),
-                                       soundKitBankGetFloat(bytes + 12 + i * 8)};
+        SoundKitAttenuationPoint point{soundKitBankGetFloat(bytes + i * 8),
+                                       soundKitBankGetFloat(bytes + 4 + i * 8)};
         bool ascending = curve.points.empty() || point.distance >= curve.points.back().distance;
-        if (!std::isfinite(point.distance) || point.distance < 0.0f || !ascending ||
-            !std::isfinite(point.gainDb) || point.gainDb > 24.0f)
-            return name + ": point " + std::to_string(i) + " out of order or not finite";
+        if (!std::isfinite(point.distance) || !ascending || !std::isfinite(point.gainDb) ||
+            point.gainDb > 24.0f)
+            return "point " + std::to_string(i) + " out of order or not finite";
         curve.points.push_back(point);
     }
-    attenuations.push_back(std::move(curve));
     return {};
 }
 
@@ -234,7 +272,20 @@ std::vector<u8> SoundKitBank::write() const
     soundKitBankPut32(out, kSoundKitBankMagic);
     soundKitBankPut32(out, kVersion);
     soundKitBankPut32(out, id);
-    soundKitBankPut32(out, u32(clips.size() + events.size() + attenuations.size()));
+    soundKitBankPut32(out, u32(clips.size() + events.size() + attenuations.size() + rtpcCurves.size()));
+    for (SoundKitRTPCCurve const& curve : rtpcCurves)
+    {
+        soundKitBankPut32(out, kSoundKitBankRTPC);
+        soundKitBankPut32(out, u32(12 + curve.gain.points.size() * 8));
+        soundKitBankPut32(out, curve.parameter);
+        soundKitBankPutFloat(out, curve.defaultValue);
+        soundKitBankPut32(out, u32(curve.gain.points.size()));
+        for (SoundKitAttenuationPoint const& point : curve.gain.points)
+        {
+            soundKitBankPutFloat(out, point.distance);
+            soundKitBankPutFloat(out, point.gainDb);
+        }
+    }
     for (SoundKitAttenuation const& curve : attenuations)
     {
         soundKitBankPut32(out, kSoundKitBankAttenuation);

@@ -57,6 +57,15 @@ struct SoundKitAttenuation
     f32 gainDbAt(f32 distance) const;
 };
 
+// A game parameter's effect on the volume of every voice: gain over the parameter's value, linear
+// between points (the points' distance is the value); the default stands until the game sets one.
+struct SoundKitRTPCCurve
+{
+    u32 parameter = 0;
+    f32 defaultValue = 0.0f;
+    SoundKitAttenuation gain;
+};
+
 struct SoundKitBank
 {
     static constexpr u32 kVersion = 1;
@@ -71,6 +80,7 @@ struct SoundKitBank
     std::vector<SoundKitClip> clips;
     std::vector<SoundKitEvent> events;
     std::vector<SoundKitAttenuation> attenuations;
+    std::vector<SoundKitRTPCCurve> rtpcCurves;
 
     // Reads a whole bank, checking every count, length and reference against the file; empty when
     // it is valid, otherwise why it is not (and the bank is left empty).
@@ -86,5 +96,7 @@ private:
     std::string readEvent(u8 const* bytes, u32 size);
     std::string readClip(u8 const* bytes, u32 size);
     std::string readAttenuation(u8 const* bytes, u32 size);
+    std::string readRTPCCurve(u8 const* bytes, u32 size);
+    static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve);
     std::string checkReferences() const;
 };

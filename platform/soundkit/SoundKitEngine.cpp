@@ -192,7 +192,7 @@ AkSwitchStateID SoundKitEngine::switchState(AkSwitchGroupID group, AkGameObjectI
     return value == found->second.switches.end() ? 0 : value->second;
 }
 
-AkRtpcValue SoundKitEngine::rtpc(AkRtpcID parameter, AkGameObjectID object) const
+AkRtpcValue SoundKitEngine::rtpc(AkRtpcID parameter, AkGameObjectID object, AkRtpcValue fallback) const
 {
     auto found = mObjects.find(object);
     if (found != mObjects.end())
@@ -202,7 +202,7 @@ AkRtpcValue SoundKitEngine::rtpc(AkRtpcID parameter, AkGameObjectID object) cons
             return value->second;
     }
     auto global = mGlobalRTPCs.find(parameter);
-    return global == mGlobalRTPCs.end() ? 0.0f : global->second;
+    return global == mGlobalRTPCs.end() ? fallback : global->second;
 }
 
 SoundKitEngine::LoadedBank const* SoundKitEngine::findEvent(AkUniqueID eventId) const
@@ -315,7 +315,7 @@ void SoundKitEngine::updateVoiceGains()
 {
     for (Voice const& voice : mVoices)
     {
-        f32 gainDb = voice.clipGainDb;
+        f32 gainDb = voice.clipGainDb + rtpcGainDb(voice.object);
         auto object = mObjects.find(voice.object);
         if (voice.attenuation != nullptr && object != mObjects.end())
         {
@@ -325,6 +325,15 @@ void SoundKitEngine::updateVoiceGains()
         }
         mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb));
     }
+}
+
+f32 SoundKitEngine::rtpcGainDb(AkGameObjectID object) const
+{
+    f32 gainDb = 0.0f;
+    for (auto const& [id, loaded] : mBanks)
+        for (SoundKitRTPCCurve const& curve : loaded.bank->rtpcCurves)
+            gainDb += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
+    return gainDb;
 }
 
 void SoundKitEngine::render()

@@ -39,7 +39,8 @@ public:
     AKRESULT setRTPC(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID object);
     AkStateID state(AkStateGroupID group) const;
     AkSwitchStateID switchState(AkSwitchGroupID group, AkGameObjectID object) const;
-    AkRtpcValue rtpc(AkRtpcID parameter, AkGameObjectID object) const;
+    // The object's value, else the global one, else the fallback.
+    AkRtpcValue rtpc(AkRtpcID parameter, AkGameObjectID object, AkRtpcValue fallback = 0.0f) const;
 
     // Advances the clock by one game frame: delayed actions come due, voices play on, and events
     // whose last voice ended call their end-of-event callback.
@@ -94,6 +95,7 @@ private:
     void playClip(Pending const& pending);
     void controlVoices(Pending const& pending);
     void updateVoiceGains();
+    f32 rtpcGainDb(AkGameObjectID object) const;
     void endFinishedEvents();
     void trace(std::string const& line) const;
 

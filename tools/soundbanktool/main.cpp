@@ -134,6 +134,15 @@ SoundKitBank soundBankToolBank(pugi::xml_node root)
                     {point.attribute("distance").as_float(), point.attribute("gain").as_float()});
             bank.attenuations.push_back(curve);
         }
+        else if (kind == "RTPC")
+        {
+            u32 id = soundBankToolId(node, "name");
+            SoundKitRTPCCurve curve{id, node.attribute("default").as_float(), {id, {}}};
+            for (pugi::xml_node point : node.children("Point"))
+                curve.gain.points.push_back(
+                    {point.attribute("value").as_float(), point.attribute("gain").as_float()});
+            bank.rtpcCurves.push_back(curve);
+        }
         else if (kind == "Event")
         {
             SoundKitEvent event{soundBankToolId(node, "name"), {}};

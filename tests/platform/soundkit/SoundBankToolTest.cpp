@@ -84,6 +84,14 @@ TEST_F(SoundBankToolTest, SynthesisedChimesSoundWhenTheirEventsArePosted)
     // 100 ms are three frames: the chime starts in the fourth.
     EXPECT_LT(frameRMS(22), 1.0);
     EXPECT_GT(frameRMS(23), 2000.0);
+
+    // The bank's volume parameter at 0 silences what plays next.
+    AK::SoundEngine::SetRTPCValue(L"Global_VolumeLevel", 0.0f);
+    for (int i = 0; i < 20; ++i)
+        AK::SoundEngine::RenderAudio();
+    AK::SoundEngine::PostEvent("Play_UI_ChimeUp", 2);
+    AK::SoundEngine::RenderAudio();
+    EXPECT_LT(frameRMS(44), 1.0);
 }
 
 TEST_F(SoundBankToolTest, FaultyDescriptionsWriteNoBank)

@@ -121,6 +121,28 @@ TEST(SoundKitBankTest, CorruptBanksAreRefusedWithTheReason)
     }
 }
 
+TEST(SoundKitBankTest, GameParameterCurvesReadBackAndAreChecked)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.rtpcCurves.push_back({4, 100.0f, {4, {{-10.0f, -96.0f}, {100.0f, 0.0f}}}});
+    std::vector<u8> bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_EQ(back.rtpcCurves.size(), 1u);
+    EXPECT_EQ(back.rtpcCurves[0].defaultValue, 100.0f);
+    EXPECT_EQ(back.rtpcCurves[0].gain.gainDbAt(-10.0f), -96.0f);
+    // The curve is the first chunk: parameter at 24, default at 28, point count at 32.
+    std::vector<u8> twice = bytes;
+    soundKitBankTestPut32(twice, 24, 0);
+    EXPECT_NE(back.read(twice.data(), twice.size()).find("id 0"), std::string::npos);
+    std::vector<u8> count = bytes;
+    soundKitBankTestPut32(count, 32, 33);
+    EXPECT_NE(back.read(count.data(), count.size()).find("point count 33"), std::string::npos);
+    std::vector<u8> value = bytes;
+    soundKitBankTestPut32(value, 28, std::bit_cast<u32>(INFINITY));
+    EXPECT_NE(back.read(value.data(), value.size()).find("not finite"), std::string::npos);
+}
+
 TEST(SoundKitBankTest, AttenuationInterpolatesBetweenPointsAndHoldsAtTheEnds)
 {
     SoundKitAttenuation curve{1, {{1.0f, 0.0f}, {11.0f, -40.0f}}};

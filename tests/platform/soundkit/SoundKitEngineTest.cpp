@@ -22,6 +22,7 @@ class SoundKitEngineTest : public testing::Test
 protected:
     static constexpr u32 kTone = 1, kCurve = 2;
     static constexpr u32 kPlay = 10, kPlayFar = 11, kDelayed = 12, kStop = 13, kLoop = 14;
+    static constexpr u32 kVolume = 20;
     static constexpr AkGameObjectID kObject = 2;
     static constexpr u32 kFrame = SoundKitMixer::kFramesPerRender;
 
@@ -55,6 +56,9 @@ protected:
         EXPECT_EQ(SoundKitAudioFile::encodeWAV(tone, clip.file), "");
         bank.clips.push_back(clip);
         bank.attenuations.push_back({kCurve, {{0.0f, 0.0f}, {100.0f, -40.0f}}});
+        // A volume parameter from 0 to 100, full volume until set.
+        bank.rtpcCurves.push_back(
+            {kVolume, 100.0f, {kVolume, {{0.0f, -96.0f}, {50.0f, -20.0f}, {100.0f, 0.0f}}}});
         using K = SoundKitActionKind;
         bank.events.push_back({kPlay, {{K::Play, kTone, 0, 0}}});
         bank.events.push_back({kPlayFar, {{K::Play, kTone, kCurve, 0}}});
@@ -177,6 +181,21 @@ TEST_F(SoundKitEngineTest, AttenuationFollowsTheDistanceToTheListener)
     double nearRMS = frameRMS(1) - farRMS;
     // 50 of 100 units on a curve to -40 dB: -20 dB, a tenth of the amplitude.
     EXPECT_NEAR(20.0 * std::log10(farRMS / nearRMS), -20.0, 2.0);
+}
+
+TEST_F(SoundKitEngineTest, VolumeParameterScalesEveryVoiceGloballyOrPerObject)
+{
+    // Each post plays the three-frame tone; the middle frame is measured.
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    AK::SoundEngine::SetRTPCValue(kVolume, 50.0f);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    EXPECT_NEAR(20.0 * std::log10(frameRMS(4) / frameRMS(1)), -20.0, 1.0);
+    AK::SoundEngine::SetRTPCValue(kVolume, 0.0f, kObject);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    EXPECT_LT(frameRMS(7), 2.0);
 }
 
 TEST_F(SoundKitEngineTest, RefusedRequestsGiveNoPlayingIdAndEndlessChainsAreCut)
