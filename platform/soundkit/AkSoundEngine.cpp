@@ -167,7 +167,8 @@ AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentVal
 AKRESULT SetObjectObstructionAndOcclusion(AkGameObjectID object, AkUInt32 listenerIndex, AkReal32 obstruction,
                                           AkReal32 occlusion)
 {
-    if (!sAkSoundEngine)
+    if (!sAkSoundEngine ||
+        sAkSoundEngine->setObstructionAndOcclusion(object, obstruction, occlusion) != AK_Success)
         return AK_Fail;
     SoundKitRecorder::record(
         "object " + std::to_string(object) + " listener " + std::to_string(listenerIndex) + " obstruction " +

@@ -32,7 +32,8 @@ AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listen
 void SetListenerPipeline(AkUInt32 listenerIndex, bool audio, bool motion);
 AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask);
 
-// Environments and obstruction are recorded (SoundKitRecorder); they do not change the sound yet.
+// Environments are recorded (SoundKitRecorder) and do not change the sound yet; obstruction and
+// occlusion (each 0 to 1, on a registered object) are recorded and muffle and lower its voices.
 AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume);
 AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentValue const* values,
                                          AkUInt32 count);

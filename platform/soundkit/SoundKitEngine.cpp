@@ -112,6 +112,17 @@ AKRESULT SoundKitEngine::setPosition(AkGameObjectID object, AkSoundPosition cons
     return AK_Success;
 }
 
+AKRESULT SoundKitEngine::setObstructionAndOcclusion(AkGameObjectID object, f32 obstruction, f32 occlusion)
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end() || !(obstruction >= 0.0f && obstruction <= 1.0f) ||
+        !(occlusion >= 0.0f && occlusion <= 1.0f))
+        return AK_Fail;
+    found->second.obstruction = obstruction;
+    found->second.occlusion = occlusion;
+    return AK_Success;
+}
+
 void SoundKitEngine::setListener(AkListenerPosition const& listener)
 {
     mListener = listener;
@@ -316,14 +327,21 @@ void SoundKitEngine::updateVoiceGains()
     for (Voice const& voice : mVoices)
     {
         f32 gainDb = voice.clipGainDb + rtpcGainDb(voice.object);
+        f32 highGain = 1.0f;
         auto object = mObjects.find(voice.object);
+        if (object != mObjects.end())
+        {
+            gainDb -= 24.0f * object->second.occlusion;
+            highGain =
+                std::max(0.01f, (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion));
+        }
         if (voice.attenuation != nullptr && object != mObjects.end())
         {
             AkVector const& position = object->second.position.Position;
             gainDb += voice.attenuation->gainDbAt(soundKitEngineDistance(position, mListener.Position));
             mMixer.setPosition(voice.source, position);
         }
-        mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb));
+        mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb), highGain);
     }
 }
 

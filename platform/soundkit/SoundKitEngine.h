@@ -29,6 +29,8 @@ public:
     AKRESULT unregisterGameObject(AkGameObjectID object);
     void unregisterAllGameObjects();
     AKRESULT setPosition(AkGameObjectID object, AkSoundPosition const& position);
+    // Both 0 to 1. Occlusion lowers the whole sound (to -24 dB) and muffles it; obstruction muffles.
+    AKRESULT setObstructionAndOcclusion(AkGameObjectID object, f32 obstruction, f32 occlusion);
     void setListener(AkListenerPosition const& listener);
 
     AkPlayingID postEvent(AkUniqueID eventId, char const* name, AkGameObjectID object, u32 flags,
@@ -51,6 +53,8 @@ private:
     struct GameObject
     {
         AkSoundPosition position;
+        f32 obstruction = 0.0f;
+        f32 occlusion = 0.0f;
         std::map<AkSwitchGroupID, AkSwitchStateID> switches;
         std::map<AkRtpcID, AkRtpcValue> rtpcs;
     };

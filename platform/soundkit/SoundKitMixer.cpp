@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 SoundKitMixer::~SoundKitMixer()
 {
@@ -35,6 +36,13 @@ std::string SoundKitMixer::open(Output output)
     }
     // Attenuation is the kit's own (the bank's curves); OpenAL only pans.
     alDistanceModel(AL_NONE);
+    alGenFilters(1, &mLowPass);
+    alFilteri(mLowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    if (alGetError() != AL_NO_ERROR)
+    {
+        close();
+        return "OpenAL Soft has no low-pass filter";
+    }
     mOutput = output;
     return {};
 }
@@ -44,6 +52,9 @@ void SoundKitMixer::close()
     for (u32 source : mReleased)
         stop(source);
     mReleased.clear();
+    if (mLowPass != 0)
+        alDeleteFilters(1, &mLowPass);
+    mLowPass = 0;
     if (mContext != nullptr)
     {
         alcMakeContextCurrent(nullptr);
@@ -117,10 +128,15 @@ void SoundKitMixer::setPaused(u32 source, bool paused)
         alSourcePlay(source);
 }
 
-void SoundKitMixer::setGain(u32 source, f32 gain)
+void SoundKitMixer::setGain(u32 source, f32 gain, f32 highGain)
 {
-    if (mContext != nullptr && source != 0)
-        alSourcef(source, AL_GAIN, gain);
+    if (mContext == nullptr || source == 0)
+        return;
+    alSourcef(source, AL_GAIN, gain);
+    // A source keeps a copy of the filter's settings, so the one filter serves every source.
+    alFilterf(mLowPass, AL_LOWPASS_GAIN, 1.0f);
+    alFilterf(mLowPass, AL_LOWPASS_GAINHF, highGain);
+    alSourcei(source, AL_DIRECT_FILTER, highGain < 1.0f ? ALint(mLowPass) : ALint(AL_FILTER_NULL));
 }
 
 void SoundKitMixer::setPosition(u32 source, AkVector const& position)

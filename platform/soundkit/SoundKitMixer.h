@@ -41,7 +41,8 @@ public:
     // A source whose clip has played out is let finish its last samples, then deleted.
     void release(u32 source);
     void setPaused(u32 source, bool paused);
-    void setGain(u32 source, f32 gain);
+    // Gain of the source, and of its high frequencies on top (1 passes them, towards 0 muffles).
+    void setGain(u32 source, f32 gain, f32 highGain = 1.0f);
     void setPosition(u32 source, AkVector const& position);
     void setListener(AkListenerPosition const& listener);
 
@@ -56,4 +57,6 @@ private:
     ALCcontext_struct* mContext = nullptr;
     SoundKitPCM mRendered;
     std::vector<u32> mReleased;
+    // One low-pass filter, set anew for each source whose high frequencies it muffles.
+    u32 mLowPass = 0;
 };

@@ -198,6 +198,25 @@ TEST_F(SoundKitEngineTest, VolumeParameterScalesEveryVoiceGloballyOrPerObject)
     EXPECT_LT(frameRMS(7), 2.0);
 }
 
+TEST_F(SoundKitEngineTest, OcclusionLowersAndObstructionMuffles)
+{
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    ASSERT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 1.0f, 0.0f), AK_Success);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    ASSERT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 0.0f, 1.0f), AK_Success);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    double obstructed = 20.0 * std::log10(frameRMS(4) / frameRMS(1));
+    double occluded = 20.0 * std::log10(frameRMS(7) / frameRMS(1));
+    EXPECT_LT(obstructed, -0.1);
+    EXPECT_GT(obstructed, -12.0);
+    EXPECT_LT(occluded, -24.0);
+    EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 1.5f, 0.0f), AK_Fail);
+    EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 0.0f, NAN), AK_Fail);
+}
+
 TEST_F(SoundKitEngineTest, RefusedRequestsGiveNoPlayingIdAndEndlessChainsAreCut)
 {
     EXPECT_EQ(AK::SoundEngine::PostEvent(kPlay, 99), AK_INVALID_PLAYING_ID);
