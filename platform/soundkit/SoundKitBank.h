@@ -1,0 +1,102 @@
+#pragma once
+// A bank of the sound kit stand-in (docs/sound-bank-format.md): events made of actions, the clips
+// they play and the attenuation curves of positional sounds, all named by 32-bit ids.
+#include "soundkit/SoundKitAudioFile.h"
+
+#include <string>
+#include <vector>
+
+enum class SoundKitActionKind : u8
+{
+    Play = 1,      // target: clip; argument: attenuation (0 for none)
+    Stop = 2,      // target: event whose voices on the object stop (0: every voice on the object)
+    Pause = 3,     // target as Stop
+    Resume = 4,    // target as Stop
+    SetState = 5,  // target: state group; argument: state
+    SetSwitch = 6, // target: switch group; argument: switch state (on the event's object)
+    SetRTPC = 7,   // target: game parameter; argument: value as a float's bits (on the event's object)
+    PostEvent = 8, // target: event posted on the same object
+};
+
+struct SoundKitAction
+{
+    SoundKitActionKind kind = SoundKitActionKind::Play;
+    u32 target = 0;
+    u32 argument = 0;
+    u32 delayMs = 0;
+};
+
+struct SoundKitEvent
+{
+    u32 id = 0;
+    std::vector<SoundKitAction> actions;
+};
+
+struct SoundKitClip
+{
+    u32 id = 0;
+    // Gain of the clip in decibels, applied to every voice that plays it.
+    f32 volumeDb = 0.0f;
+    // The clip's audio file as it stands in the bank, and its samples once read.
+    std::vector<u8> file;
+    SoundKitPCM pcm;
+};
+
+struct SoundKitAttenuationPoint
+{
+    f32 distance = 0.0f;
+    f32 gainDb = 0.0f;
+};
+
+// Gain over the distance from the listener, linear between points; beyond the last point its gain.
+struct SoundKitAttenuation
+{
+    u32 id = 0;
+    std::vector<SoundKitAttenuationPoint> points;
+
+    f32 gainDbAt(f32 distance) const;
+};
+
+// A game parameter's effect on the volume of every voice: gain over the parameter's value, linear
+// between points (the points' distance is the value); the default stands until the game sets one.
+struct SoundKitRTPCCurve
+{
+    u32 parameter = 0;
+    f32 defaultValue = 0.0f;
+    SoundKitAttenuation gain;
+};
+
+struct SoundKitBank
+{
+    static constexpr u32 kVersion = 1;
+    static constexpr u32 kHeaderBytes = 16;
+    static constexpr u32 kMaxChunks = 4096;
+    static constexpr u32 kMaxActions = 64;
+    static constexpr u32 kMaxPoints = 32;
+    static constexpr u32 kMaxDelayMs = 60000;
+    static constexpr u64 kMaxBytes = 64ull * 1024 * 1024;
+
+    u32 id = 0;
+    std::vector<SoundKitClip> clips;
+    std::vector<SoundKitEvent> events;
+    std::vector<SoundKitAttenuation> attenuations;
+    std::vector<SoundKitRTPCCurve> rtpcCurves;
+
+    // Reads a whole bank, checking every count, length and reference against the file; empty when
+    // it is valid, otherwise why it is not (and the bank is left empty).
+    std::string read(u8 const* bytes, u64 size);
+    std::vector<u8> write() const;
+
+    SoundKitClip const* findClip(u32 clipId) const;
+    SoundKitEvent const* findEvent(u32 eventId) const;
+    SoundKitAttenuation const* findAttenuation(u32 attenuationId) const;
+
+private:
+    std::string readChunk(u32 kind, u8 const* bytes, u32 size);
+    std::string readEvent(u8 const* bytes, u32 size);
+    std::string readClip(u8 const* bytes, u32 size);
+    std::string readAttenuation(u8 const* bytes, u32 size);
+    std::string readRTPCCurve(u8 const* bytes, u32 size);
+    static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve);
+    std::string checkReferences() const;
+};

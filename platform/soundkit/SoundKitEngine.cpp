@@ -1,0 +1,423 @@
+#include "soundkit/SoundKitEngine.h"
+
+#include "console/OS.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+namespace
+{
+f32 soundKitEngineLinearGain(f32 decibels)
+{
+    return std::pow(10.0f, decibels / 20.0f);
+}
+
+f32 soundKitEngineDistance(AkVector const& a, AkVector const& b)
+{
+    f32 x = a.X - b.X;
+    f32 y = a.Y - b.Y;
+    f32 z = a.Z - b.Z;
+    return std::sqrt(x * x + y * y + z * z);
+}
+} // namespace
+
+SoundKitEngine::SoundKitEngine(SoundKitMixer::Output output)
+    : mTrace(std::getenv("ZK_TRACE_SOUNDS") != nullptr)
+{
+    std::string error = mMixer.open(output);
+    if (!error.empty())
+    {
+        OSReport("Sound output not opened, playing silently: %s\n", error.c_str());
+        mMixer.open(SoundKitMixer::Output::None);
+    }
+}
+
+SoundKitEngine::~SoundKitEngine()
+{
+    for (Voice const& voice : mVoices)
+        mMixer.stop(voice.source);
+    for (auto const& [id, loaded] : mBanks)
+        for (auto const& [clip, buffer] : loaded.buffers)
+            mMixer.removeBuffer(buffer);
+}
+
+AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, AkBankID& bankId)
+{
+    auto bank = std::make_unique<SoundKitBank>();
+    std::string error = bank->read(bytes, size);
+    if (error.empty() && mBanks.count(bank->id) != 0)
+        error = "a bank with id " + std::to_string(bank->id) + " is loaded already";
+    if (!error.empty())
+    {
+        OSReport("Sound bank %s refused: %s\n", name, error.c_str());
+        return AK_Fail;
+    }
+    bankId = bank->id;
+    LoadedBank& loaded = mBanks[bankId];
+    for (SoundKitClip const& clip : bank->clips)
+        loaded.buffers[clip.id] = mMixer.addBuffer(clip.pcm);
+    loaded.bank = std::move(bank);
+    trace("Sound bank " + std::string(name) + " loaded");
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::unloadBank(AkBankID bankId)
+{
+    auto found = mBanks.find(bankId);
+    if (found == mBanks.end())
+        return AK_Fail;
+    LoadedBank const* loaded = &found->second;
+    std::erase_if(mPending, [loaded](Pending const& p) { return p.bank == loaded; });
+    std::erase_if(mVoices,
+                  [this, loaded](Voice const& voice)
+                  {
+                      if (voice.bank == loaded)
+                          mMixer.stop(voice.source);
+                      return voice.bank == loaded;
+                  });
+    for (auto const& [clip, buffer] : loaded->buffers)
+        mMixer.removeBuffer(buffer);
+    mBanks.erase(found);
+    trace("Sound bank " + std::to_string(bankId) + " unloaded");
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::registerGameObject(AkGameObjectID object)
+{
+    if (object == AK_INVALID_GAME_OBJECT)
+        return AK_Fail;
+    mObjects.try_emplace(object);
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::unregisterGameObject(AkGameObjectID object)
+{
+    return mObjects.erase(object) != 0 ? AK_Success : AK_Fail;
+}
+
+void SoundKitEngine::unregisterAllGameObjects()
+{
+    mObjects.clear();
+}
+
+AKRESULT SoundKitEngine::setPosition(AkGameObjectID object, AkSoundPosition const& position)
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end())
+        return AK_Fail;
+    found->second.position = position;
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::setObstructionAndOcclusion(AkGameObjectID object, f32 obstruction, f32 occlusion)
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end() || !(obstruction >= 0.0f && obstruction <= 1.0f) ||
+        !(occlusion >= 0.0f && occlusion <= 1.0f))
+        return AK_Fail;
+    found->second.obstruction = obstruction;
+    found->second.occlusion = occlusion;
+    return AK_Success;
+}
+
+void SoundKitEngine::setListener(AkListenerPosition const& listener)
+{
+    mListener = listener;
+}
+
+AkPlayingID SoundKitEngine::postEvent(AkUniqueID eventId, char const* name, AkGameObjectID object, u32 flags,
+                                      AkCallbackFunc callback, void* cookie)
+{
+    std::string label = name != nullptr ? std::string(name) : std::to_string(eventId);
+    if (mObjects.count(object) == 0)
+    {
+        trace("Sound post " + label + " object " + std::to_string(object) +
+              " refused: object not registered");
+        return AK_INVALID_PLAYING_ID;
+    }
+    if (findEvent(eventId) == nullptr)
+    {
+        OSReport("Sound post %s refused: no loaded bank holds the event\n", label.c_str());
+        return AK_INVALID_PLAYING_ID;
+    }
+    AkPlayingID playing = mNextPlaying++;
+    if (mNextPlaying == AK_INVALID_PLAYING_ID)
+        mNextPlaying = 1;
+    mPlaying[playing] = Playing{object, flags, callback, cookie};
+    trace("Sound post " + label + " object " + std::to_string(object) + " playing " +
+          std::to_string(playing));
+    startEvent(playing, eventId, object, 0);
+    return playing;
+}
+
+AKRESULT SoundKitEngine::setState(AkStateGroupID group, AkStateID state, char const* text)
+{
+    mStates[group] = state;
+    trace("Sound state " +
+          (text != nullptr ? std::string(text) : std::to_string(group) + "=" + std::to_string(state)));
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::setSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID object,
+                                   char const* text)
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end())
+        return AK_Fail;
+    found->second.switches[group] = state;
+    trace("Sound switch " +
+          (text != nullptr ? std::string(text) : std::to_string(group) + "=" + std::to_string(state)) +
+          " object " + std::to_string(object));
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::setRTPC(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID object)
+{
+    if (object == AK_INVALID_GAME_OBJECT)
+    {
+        mGlobalRTPCs[parameter] = value;
+        return AK_Success;
+    }
+    auto found = mObjects.find(object);
+    if (found == mObjects.end())
+        return AK_Fail;
+    found->second.rtpcs[parameter] = value;
+    return AK_Success;
+}
+
+AkStateID SoundKitEngine::state(AkStateGroupID group) const
+{
+    auto found = mStates.find(group);
+    return found == mStates.end() ? 0 : found->second;
+}
+
+AkSwitchStateID SoundKitEngine::switchState(AkSwitchGroupID group, AkGameObjectID object) const
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end())
+        return 0;
+    auto value = found->second.switches.find(group);
+    return value == found->second.switches.end() ? 0 : value->second;
+}
+
+AkRtpcValue SoundKitEngine::rtpc(AkRtpcID parameter, AkGameObjectID object, AkRtpcValue fallback) const
+{
+    auto found = mObjects.find(object);
+    if (found != mObjects.end())
+    {
+        auto value = found->second.rtpcs.find(parameter);
+        if (value != found->second.rtpcs.end())
+            return value->second;
+    }
+    auto global = mGlobalRTPCs.find(parameter);
+    return global == mGlobalRTPCs.end() ? fallback : global->second;
+}
+
+SoundKitEngine::LoadedBank const* SoundKitEngine::findEvent(AkUniqueID eventId) const
+{
+    for (auto const& [id, loaded] : mBanks)
+        if (loaded.bank->findEvent(eventId) != nullptr)
+            return &loaded;
+    return nullptr;
+}
+
+bool SoundKitEngine::startEvent(AkPlayingID playing, AkUniqueID eventId, AkGameObjectID object, u32 depth)
+{
+    LoadedBank const* loaded = findEvent(eventId);
+    if (loaded == nullptr)
+    {
+        OSReport("Sound event %u not found in any loaded bank\n", eventId);
+        return false;
+    }
+    for (SoundKitAction const& action : loaded->bank->findEvent(eventId)->actions)
+    {
+        Pending pending{mClock + u64(action.delayMs) * SoundKitMixer::kRate / 1000,
+                        playing,
+                        eventId,
+                        object,
+                        loaded,
+                        action,
+                        depth};
+        if (action.delayMs == 0)
+            runAction(pending);
+        else
+            mPending.push_back(pending);
+    }
+    return true;
+}
+
+void SoundKitEngine::runAction(Pending const& pending)
+{
+    SoundKitAction const& action = pending.action;
+    switch (action.kind)
+    {
+    case SoundKitActionKind::Play:
+        playClip(pending);
+        break;
+    case SoundKitActionKind::Stop:
+    case SoundKitActionKind::Pause:
+    case SoundKitActionKind::Resume:
+        controlVoices(pending);
+        break;
+    case SoundKitActionKind::SetState:
+        setState(action.target, action.argument, nullptr);
+        break;
+    case SoundKitActionKind::SetSwitch:
+        setSwitch(action.target, action.argument, pending.object, nullptr);
+        break;
+    case SoundKitActionKind::SetRTPC:
+        setRTPC(action.target, std::bit_cast<f32>(action.argument), pending.object);
+        break;
+    case SoundKitActionKind::PostEvent:
+        if (pending.depth + 1 >= kMaxPostDepth)
+            OSReport("Sound event %u: chain of posted events deeper than %u cut at event %u\n", pending.event,
+                     kMaxPostDepth, action.target);
+        else
+            startEvent(pending.playing, action.target, pending.object, pending.depth + 1);
+        break;
+    }
+}
+
+void SoundKitEngine::playClip(Pending const& pending)
+{
+    SoundKitClip const& clip = *pending.bank->bank->findClip(pending.action.target);
+    Voice voice;
+    voice.playing = pending.playing;
+    voice.event = pending.event;
+    voice.object = pending.object;
+    voice.bank = pending.bank;
+    voice.framesLeft =
+        (clip.pcm.frames() * SoundKitMixer::kRate + clip.pcm.sampleRate - 1) / clip.pcm.sampleRate;
+    voice.clipGainDb = clip.volumeDb;
+    voice.attenuation = pending.bank->bank->findAttenuation(pending.action.argument);
+    voice.source = mMixer.play(pending.bank->buffers.at(clip.id), voice.attenuation != nullptr);
+    mVoices.push_back(voice);
+}
+
+void SoundKitEngine::controlVoices(Pending const& pending)
+{
+    SoundKitAction const& action = pending.action;
+    auto aimed = [&](AkGameObjectID object, AkUniqueID event)
+    { return object == pending.object && (action.target == 0 || event == action.target); };
+    if (action.kind == SoundKitActionKind::Stop)
+    {
+        std::erase_if(mPending, [&](Pending const& p) { return aimed(p.object, p.event); });
+        std::erase_if(mVoices,
+                      [&](Voice const& voice)
+                      {
+                          if (aimed(voice.object, voice.event))
+                              mMixer.stop(voice.source);
+                          return aimed(voice.object, voice.event);
+                      });
+        return;
+    }
+    for (Voice& voice : mVoices)
+        if (aimed(voice.object, voice.event))
+        {
+            voice.paused = action.kind == SoundKitActionKind::Pause;
+            mMixer.setPaused(voice.source, voice.paused);
+        }
+}
+
+void SoundKitEngine::updateVoiceGains()
+{
+    for (Voice const& voice : mVoices)
+    {
+        f32 gainDb = voice.clipGainDb + rtpcGainDb(voice.object);
+        f32 highGain = 1.0f;
+        auto object = mObjects.find(voice.object);
+        if (object != mObjects.end())
+        {
+            gainDb -= 24.0f * object->second.occlusion;
+            highGain =
+                std::max(0.01f, (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion));
+        }
+        if (voice.attenuation != nullptr && object != mObjects.end())
+        {
+            AkVector const& position = object->second.position.Position;
+            gainDb += voice.attenuation->gainDbAt(soundKitEngineDistance(position, mListener.Position));
+            mMixer.setPosition(voice.source, position);
+        }
+        mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb), highGain);
+    }
+}
+
+f32 SoundKitEngine::rtpcGainDb(AkGameObjectID object) const
+{
+    f32 gainDb = 0.0f;
+    for (auto const& [id, loaded] : mBanks)
+        for (SoundKitRTPCCurve const& curve : loaded.bank->rtpcCurves)
+            gainDb += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
+    return gainDb;
+}
+
+void SoundKitEngine::render()
+{
+    for (;;)
+    {
+        auto due = std::min_element(mPending.begin(), mPending.end(),
+                                    [](Pending const& a, Pending const& b) { return a.due < b.due; });
+        if (due == mPending.end() || due->due > mClock)
+            break;
+        Pending pending = *due;
+        mPending.erase(due);
+        runAction(pending);
+    }
+    mMixer.setListener(mListener);
+    updateVoiceGains();
+    mMixer.render();
+    mClock += SoundKitMixer::kFramesPerRender;
+    std::erase_if(mVoices,
+                  [this](Voice& voice)
+                  {
+                      if (!voice.paused)
+                          voice.framesLeft -=
+                              std::min<u64>(voice.framesLeft, SoundKitMixer::kFramesPerRender);
+                      if (voice.framesLeft == 0)
+                          mMixer.release(voice.source);
+                      return voice.framesLeft == 0;
+                  });
+    endFinishedEvents();
+}
+
+void SoundKitEngine::endFinishedEvents()
+{
+    std::vector<Playing> ended;
+    std::erase_if(mPlaying,
+                  [&](auto const& entry)
+                  {
+                      AkPlayingID id = entry.first;
+                      bool busy = std::any_of(mVoices.begin(), mVoices.end(),
+                                              [id](Voice const& v) { return v.playing == id; }) ||
+                                  std::any_of(mPending.begin(), mPending.end(),
+                                              [id](Pending const& p) { return p.playing == id; });
+                      if (!busy)
+                          ended.push_back(entry.second);
+                      return !busy;
+                  });
+    std::erase_if(ended,
+                  [](Playing const& p) { return (p.flags & AK_EndOfEvent) == 0 || p.callback == nullptr; });
+    if (ended.empty())
+        return;
+    // The kit calls back from a thread of its own; the render waits for it, so the callbacks may
+    // call the kit (give a game object back) without racing the game's thread.
+    std::thread callbacks(
+        [&ended]
+        {
+            for (Playing const& playing : ended)
+            {
+                AkCallbackInfo info{playing.cookie, playing.object};
+                playing.callback(AK_EndOfEvent, &info);
+            }
+        });
+    callbacks.join();
+}
+
+void SoundKitEngine::trace(std::string const& line) const
+{
+    if (mTrace)
+        OSReport("%s\n", line.c_str());
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The sound kit stand-in's engine: loaded banks, registered game objects, the listener, states,
+// switches and game parameters, and the voices of posted events on a clock of output frames that
+// advances one game frame per render. Behind the AK::SoundEngine calls (AkSoundEngine.h).
+#include "soundkit/AkTypes.h"
+#include "soundkit/SoundKitBank.h"
+#include "soundkit/SoundKitMixer.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SoundKitEngine
+{
+public:
+    // Chains of events posting events deeper than this are cut, with a report.
+    static constexpr u32 kMaxPostDepth = 8;
+
+    explicit SoundKitEngine(SoundKitMixer::Output output);
+    ~SoundKitEngine();
+
+    SoundKitMixer const& mixer() const { return mMixer; }
+
+    AKRESULT loadBank(u8 const* bytes, u64 size, char const* name, AkBankID& bankId);
+    AKRESULT unloadBank(AkBankID bankId);
+
+    AKRESULT registerGameObject(AkGameObjectID object);
+    AKRESULT unregisterGameObject(AkGameObjectID object);
+    void unregisterAllGameObjects();
+    AKRESULT setPosition(AkGameObjectID object, AkSoundPosition const& position);
+    // Both 0 to 1. Occlusion lowers the whole sound (to -24 dB) and muffles it; obstruction muffles.
+    AKRESULT setObstructionAndOcclusion(AkGameObjectID object, f32 obstruction, f32 occlusion);
+    void setListener(AkListenerPosition const& listener);
+
+    AkPlayingID postEvent(AkUniqueID eventId, char const* name, AkGameObjectID object, u32 flags,
+                          AkCallbackFunc callback, void* cookie);
+    // The text names the change in the sound trace; null names it by ids.
+    AKRESULT setState(AkStateGroupID group, AkStateID state, char const* text);
+    AKRESULT setSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID object, char const* text);
+    AKRESULT setRTPC(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID object);
+    AkStateID state(AkStateGroupID group) const;
+    AkSwitchStateID switchState(AkSwitchGroupID group, AkGameObjectID object) const;
+    // The object's value, else the global one, else the fallback.
+    AkRtpcValue rtpc(AkRtpcID parameter, AkGameObjectID object, AkRtpcValue fallback = 0.0f) const;
+
+    // Advances the clock by one game frame: delayed actions come due, voices play on, and events
+    // whose last voice ended call their end-of-event callback.
+    void render();
+    u32 voiceCount() const { return u32(mVoices.size()); }
+
+private:
+    struct GameObject
+    {
+        AkSoundPosition position;
+        f32 obstruction = 0.0f;
+        f32 occlusion = 0.0f;
+        std::map<AkSwitchGroupID, AkSwitchStateID> switches;
+        std::map<AkRtpcID, AkRtpcValue> rtpcs;
+    };
+    struct LoadedBank
+    {
+        std::unique_ptr<SoundKitBank> bank;
+        std::map<AkUniqueID, u32> buffers;
+    };
+    struct Voice
+    {
+        AkPlayingID playing = 0;
+        AkUniqueID event = 0;
+        AkGameObjectID object = 0;
+        u32 source = 0;
+        u64 framesLeft = 0;
+        bool paused = false;
+        LoadedBank const* bank = nullptr;
+        f32 clipGainDb = 0.0f;
+        SoundKitAttenuation const* attenuation = nullptr;
+    };
+    struct Pending
+    {
+        u64 due = 0;
+        AkPlayingID playing = 0;
+        AkUniqueID event = 0;
+        AkGameObjectID object = 0;
+        LoadedBank const* bank = nullptr;
+        SoundKitAction action;
+        u32 depth = 0;
+    };
+    struct Playing
+    {
+        AkGameObjectID object = 0;
+        u32 flags = 0;
+        AkCallbackFunc callback = nullptr;
+        void* cookie = nullptr;
+    };
+
+    LoadedBank const* findEvent(AkUniqueID eventId) const;
+    bool startEvent(AkPlayingID playing, AkUniqueID eventId, AkGameObjectID object, u32 depth);
+    void runAction(Pending const& pending);
+    void playClip(Pending const& pending);
+    void controlVoices(Pending const& pending);
+    void updateVoiceGains();
+    f32 rtpcGainDb(AkGameObjectID object) const;
+    void endFinishedEvents();
+    void trace(std::string const& line) const;
+
+    SoundKitMixer mMixer;
+    std::map<AkBankID, LoadedBank> mBanks;
+    std::map<AkGameObjectID, GameObject> mObjects;
+    std::map<AkStateGroupID, AkStateID> mStates;
+    std::map<AkRtpcID, AkRtpcValue> mGlobalRTPCs;
+    std::map<AkPlayingID, Playing> mPlaying;
+    std::vector<Voice> mVoices;
+    std::vector<Pending> mPending;
+    AkListenerPosition mListener;
+    AkPlayingID mNextPlaying = 1;
+    u64 mClock = 0;
+    bool mTrace = false;
+};

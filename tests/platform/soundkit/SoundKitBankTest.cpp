@@ -1,0 +1,164 @@
+#include "soundkit/SoundKitBank.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+
+namespace
+{
+SoundKitPCM soundKitBankTestTone(u32 frames)
+{
+    SoundKitPCM pcm{48000, 1, {}};
+    for (u32 i = 0; i < frames; ++i)
+        pcm.samples.push_back(s16(8000.0 * std::sin(i * 0.1)));
+    return pcm;
+}
+
+// One clip, one attenuation and two events: one plays the clip, one sets a game parameter and
+// posts the first.
+SoundKitBank soundKitBankTestBank()
+{
+    SoundKitBank bank;
+    bank.id = 77;
+    SoundKitClip clip;
+    clip.id = 5;
+    clip.volumeDb = -6.0f;
+    EXPECT_EQ(SoundKitAudioFile::encodeWAV(soundKitBankTestTone(64), clip.file), "");
+    bank.clips.push_back(clip);
+    bank.attenuations.push_back({9, {{1.0f, 0.0f}, {11.0f, -40.0f}}});
+    bank.events.push_back({100, {{SoundKitActionKind::Play, 5, 9, 0}}});
+    bank.events.push_back({101,
+                           {{SoundKitActionKind::SetRTPC, 3, std::bit_cast<u32>(0.5f), 0},
+                            {SoundKitActionKind::PostEvent, 100, 0, 250}}});
+    return bank;
+}
+
+void soundKitBankTestPut32(std::vector<u8>& bytes, size_t at, u32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = u8(value >> (24 - 8 * i));
+}
+} // namespace
+
+TEST(SoundKitBankTest, WrittenBankReadsBackWithItsClipSamples)
+{
+    std::vector<u8> bytes = soundKitBankTestBank().write();
+    SoundKitBank bank;
+    ASSERT_EQ(bank.read(bytes.data(), bytes.size()), "");
+    EXPECT_EQ(bank.id, 77u);
+    ASSERT_NE(bank.findClip(5), nullptr);
+    EXPECT_EQ(bank.findClip(5)->volumeDb, -6.0f);
+    EXPECT_EQ(bank.findClip(5)->pcm.samples, soundKitBankTestTone(64).samples);
+    EXPECT_EQ(bank.findClip(5)->pcm.sampleRate, 48000u);
+    ASSERT_NE(bank.findEvent(101), nullptr);
+    ASSERT_EQ(bank.findEvent(101)->actions.size(), 2u);
+    EXPECT_EQ(bank.findEvent(101)->actions[1].kind, SoundKitActionKind::PostEvent);
+    EXPECT_EQ(bank.findEvent(101)->actions[1].delayMs, 250u);
+    EXPECT_EQ(bank.findEvent(7), nullptr);
+    ASSERT_NE(bank.findAttenuation(9), nullptr);
+    EXPECT_EQ(bank.write(), bytes);
+}
+
+TEST(SoundKitBankTest, EveryTruncationIsRefusedAndLeavesTheBankEmpty)
+{
+    std::vector<u8> bytes = soundKitBankTestBank().write();
+    for (size_t size = 0; size < bytes.size(); ++size)
+    {
+        SoundKitBank bank;
+        EXPECT_NE(bank.read(bytes.data(), size), "") << size;
+        EXPECT_TRUE(bank.clips.empty() && bank.events.empty() && bank.attenuations.empty()) << size;
+    }
+}
+
+TEST(SoundKitBankTest, CorruptBanksAreRefusedWithTheReason)
+{
+    std::vector<u8> const good = soundKitBankTestBank().write();
+    // Offsets in the written bank: header 16, attenuation chunk 8 + 24, clip chunk after it.
+    size_t const attenuation = 16;
+    size_t const clip = attenuation + 32;
+    size_t const firstEvent = good.size() - 2 * 8 - 2 * 8 - 3 * 16;
+    struct Case
+    {
+        char const* name;
+        std::function<void(std::vector<u8>&)> corrupt;
+        char const* reason;
+    };
+    Case const cases[] = {
+        {"magic", [](auto& b) { b[0] = 'X'; }, "not a sound bank"},
+        {"version", [](auto& b) { soundKitBankTestPut32(b, 4, 2); }, "version 2"},
+        {"huge chunk count", [](auto& b) { soundKitBankTestPut32(b, 12, 0xFFFFFFFF); }, "above 4096"},
+        {"one chunk too many", [](auto& b) { soundKitBankTestPut32(b, 12, 5); }, "past the end"},
+        {"trailing bytes", [](auto& b) { b.push_back(0); }, "after the last chunk"},
+        {"unknown chunk", [&](auto& b) { b[attenuation] = 'Q'; }, "unknown chunk kind QTTN"},
+        {"chunk length", [&](auto& b) { soundKitBankTestPut32(b, attenuation + 4, 0x7FFFFFFF); },
+         "runs past"},
+        {"attenuation points", [&](auto& b) { soundKitBankTestPut32(b, attenuation + 12, 3); },
+         "point count 3"},
+        {"attenuation order",
+         [&](auto& b) { soundKitBankTestPut32(b, attenuation + 24, std::bit_cast<u32>(0.5f)); },
+         "out of order"},
+        {"clip volume", [&](auto& b) { soundKitBankTestPut32(b, clip + 12, std::bit_cast<u32>(NAN)); },
+         "volume"},
+        {"clip audio", [&](auto& b) { b[clip + 16] = 'X'; }, "not an audio file"},
+        {"action count", [&](auto& b) { soundKitBankTestPut32(b, firstEvent + 12, 2); }, "does not match"},
+        {"action kind", [&](auto& b) { b[firstEvent + 16] = 9; }, "unknown kind 9"},
+        {"missing clip", [&](auto& b) { soundKitBankTestPut32(b, firstEvent + 20, 6); }, "plays clip 6"},
+        {"missing attenuation", [&](auto& b) { soundKitBankTestPut32(b, firstEvent + 24, 8); },
+         "attenuation 8"},
+        {"duplicate event", [&](auto& b) { soundKitBankTestPut32(b, firstEvent + 32 + 8, 100); },
+         "given twice"},
+        {"delay", [&](auto& b) { soundKitBankTestPut32(b, firstEvent + 28, 60001); }, "delay"},
+    };
+    for (Case const& c : cases)
+    {
+        std::vector<u8> bytes = good;
+        c.corrupt(bytes);
+        SoundKitBank bank;
+        EXPECT_NE(bank.read(bytes.data(), bytes.size()).find(c.reason), std::string::npos)
+            << c.name << ": " << bank.read(bytes.data(), bytes.size());
+    }
+}
+
+TEST(SoundKitBankTest, GameParameterCurvesReadBackAndAreChecked)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.rtpcCurves.push_back({4, 100.0f, {4, {{-10.0f, -96.0f}, {100.0f, 0.0f}}}});
+    std::vector<u8> bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_EQ(back.rtpcCurves.size(), 1u);
+    EXPECT_EQ(back.rtpcCurves[0].defaultValue, 100.0f);
+    EXPECT_EQ(back.rtpcCurves[0].gain.gainDbAt(-10.0f), -96.0f);
+    // The curve is the first chunk: parameter at 24, default at 28, point count at 32.
+    std::vector<u8> twice = bytes;
+    soundKitBankTestPut32(twice, 24, 0);
+    EXPECT_NE(back.read(twice.data(), twice.size()).find("id 0"), std::string::npos);
+    std::vector<u8> count = bytes;
+    soundKitBankTestPut32(count, 32, 33);
+    EXPECT_NE(back.read(count.data(), count.size()).find("point count 33"), std::string::npos);
+    std::vector<u8> value = bytes;
+    soundKitBankTestPut32(value, 28, std::bit_cast<u32>(INFINITY));
+    EXPECT_NE(back.read(value.data(), value.size()).find("not finite"), std::string::npos);
+}
+
+TEST(SoundKitBankTest, AttenuationInterpolatesBetweenPointsAndHoldsAtTheEnds)
+{
+    SoundKitAttenuation curve{1, {{1.0f, 0.0f}, {11.0f, -40.0f}}};
+    EXPECT_EQ(curve.gainDbAt(0.0f), 0.0f);
+    EXPECT_EQ(curve.gainDbAt(6.0f), -20.0f);
+    EXPECT_EQ(curve.gainDbAt(100.0f), -40.0f);
+}
+
+TEST(SoundKitAudioFileTest, RefusesWhatIsNoClip)
+{
+    SoundKitPCM pcm;
+    u8 const junk[] = {'R', 'I', 'F', 'F', 0, 0, 0, 0};
+    EXPECT_NE(SoundKitAudioFile::decode(junk, sizeof junk, pcm), "");
+    std::vector<u8> file;
+    SoundKitPCM slow{4000, 1, {1, 2, 3}};
+    ASSERT_EQ(SoundKitAudioFile::encodeWAV(slow, file), "");
+    EXPECT_NE(SoundKitAudioFile::decode(file.data(), file.size(), pcm).find("sample rate 4000"),
+              std::string::npos);
+}

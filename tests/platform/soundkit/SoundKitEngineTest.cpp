@@ -1,0 +1,246 @@
+#include "soundkit/SoundKitEngine.h"
+#include "soundkit/AkSoundEngine.h"
+#include "soundkit/SoundKitBank.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// The kit rendering through the loopback device, with a bank of one 0.1 s tone (three game frames) and events
+// that play it in 2-D, play it attenuated, play it after 200 ms with a game parameter and a state, stop it,
+// and post themselves without end.
+class SoundKitEngineTest : public testing::Test
+{
+protected:
+    static constexpr u32 kTone = 1, kCurve = 2;
+    static constexpr u32 kPlay = 10, kPlayFar = 11, kDelayed = 12, kStop = 13, kLoop = 14;
+    static constexpr u32 kVolume = 20;
+    static constexpr AkGameObjectID kObject = 2;
+    static constexpr u32 kFrame = SoundKitMixer::kFramesPerRender;
+
+    SoundKitEngineTest()
+    {
+        SoundKitStandInSetOutput(SoundKitMixer::Output::Loopback);
+        AkInitSettings settings;
+        AkPlatformInitSettings platform;
+        EXPECT_EQ(AK::SoundEngine::Init(&settings, &platform), AK_Success);
+        EXPECT_EQ(AK::SoundEngine::RegisterGameObj(kObject), AK_Success);
+        std::vector<u8> bytes = bank().write();
+        AkBankID id = 0;
+        EXPECT_EQ(AK::SoundEngine::LoadBank(bytes.data(), u32(bytes.size()), AK_DEFAULT_POOL_ID, id),
+                  AK_Success);
+        sEnded.clear();
+    }
+    ~SoundKitEngineTest() override
+    {
+        AK::SoundEngine::Term();
+        SoundKitStandInSetOutput(SoundKitMixer::Output::Device);
+    }
+
+    static SoundKitBank bank()
+    {
+        SoundKitBank bank;
+        bank.id = 3;
+        SoundKitClip clip{kTone, 0.0f, {}, {}};
+        SoundKitPCM tone{48000, 1, {}};
+        for (u32 i = 0; i < 4800; ++i)
+            tone.samples.push_back(s16(16000.0 * std::sin(i * 2.0 * M_PI * 440.0 / 48000.0)));
+        EXPECT_EQ(SoundKitAudioFile::encodeWAV(tone, clip.file), "");
+        bank.clips.push_back(clip);
+        bank.attenuations.push_back({kCurve, {{0.0f, 0.0f}, {100.0f, -40.0f}}});
+        // A volume parameter from 0 to 100, full volume until set.
+        bank.rtpcCurves.push_back(
+            {kVolume, 100.0f, {kVolume, {{0.0f, -96.0f}, {50.0f, -20.0f}, {100.0f, 0.0f}}}});
+        using K = SoundKitActionKind;
+        bank.events.push_back({kPlay, {{K::Play, kTone, 0, 0}}});
+        bank.events.push_back({kPlayFar, {{K::Play, kTone, kCurve, 0}}});
+        bank.events.push_back({kDelayed,
+                               {{K::SetRTPC, 7, std::bit_cast<u32>(0.25f), 0},
+                                {K::SetState, 8, 9, 200},
+                                {K::PostEvent, kPlay, 0, 200}}});
+        bank.events.push_back({kStop, {{K::Stop, 0, 0, 0}}});
+        bank.events.push_back({kLoop, {{K::PostEvent, kLoop, 0, 0}}});
+        return bank;
+    }
+
+    // Root mean square of the rendered samples of one game frame.
+    static double frameRMS(u32 frame)
+    {
+        std::vector<s16> const& samples = SoundKitStandInEngine()->mixer().rendered().samples;
+        double sum = 0.0;
+        for (u32 i = frame * kFrame * 2; i < (frame + 1) * kFrame * 2 && i < samples.size(); ++i)
+            sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / (kFrame * 2));
+    }
+
+    static void render(u32 frames)
+    {
+        for (u32 i = 0; i < frames; ++i)
+            ASSERT_EQ(AK::SoundEngine::RenderAudio(), AK_Success);
+    }
+
+    static void onEnd(AkCallbackType type, AkCallbackInfo* info)
+    {
+        sEnded.push_back({type, info->pCookie, info->gameObjID, std::this_thread::get_id()});
+    }
+    struct Ended
+    {
+        AkCallbackType type;
+        void* cookie;
+        AkGameObjectID object;
+        std::thread::id thread;
+    };
+    static inline std::vector<Ended> sEnded;
+};
+} // namespace
+
+TEST_F(SoundKitEngineTest, PostedToneSoundsFromItsFrameForItsLengthThenEndsOnce)
+{
+    render(3);
+    int cookie = 0;
+    AkPlayingID playing = AK::SoundEngine::PostEvent(kPlay, kObject, AK_EndOfEvent, onEnd, &cookie);
+    EXPECT_NE(playing, AK_INVALID_PLAYING_ID);
+    render(2);
+    EXPECT_TRUE(sEnded.empty());
+    render(5);
+    ASSERT_EQ(sEnded.size(), 1u);
+    EXPECT_EQ(sEnded[0].cookie, &cookie);
+    EXPECT_EQ(sEnded[0].object, kObject);
+    EXPECT_NE(sEnded[0].thread, std::this_thread::get_id());
+    for (u32 frame : {0u, 1u, 2u, 7u, 8u, 9u})
+        EXPECT_LT(frameRMS(frame), 50.0) << frame;
+    for (u32 frame : {3u, 4u, 5u})
+        EXPECT_GT(frameRMS(frame), 3000.0) << frame;
+    // OpenAL starts a source a few dozen samples into the frame, so its last samples spill over.
+    EXPECT_LT(frameRMS(6), frameRMS(4) / 5.0);
+
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zoo-soundkit-" + std::to_string(getpid()) + ".wav");
+    ASSERT_TRUE(SoundKitStandInWriteWAV(path.c_str()));
+    std::ifstream file(path, std::ios::binary);
+    std::vector<u8> wav((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    SoundKitPCM back;
+    ASSERT_EQ(SoundKitAudioFile::decode(wav.data(), wav.size(), back), "");
+    EXPECT_EQ(back.samples, SoundKitStandInEngine()->mixer().rendered().samples);
+    EXPECT_FALSE(SoundKitStandInWriteWAV("/nonexistent-folder/out.wav"));
+}
+
+TEST_F(SoundKitEngineTest, DelayedActionsComeDueAndTheEventEndsAfterThePostedOne)
+{
+    AK::SoundEngine::PostEvent(L"Delayed_Missing", kObject);
+    AkPlayingID playing = AK::SoundEngine::PostEvent(kDelayed, kObject, AK_EndOfEvent, onEnd, nullptr);
+    ASSERT_NE(playing, AK_INVALID_PLAYING_ID);
+    SoundKitEngine const& engine = *SoundKitStandInEngine();
+    EXPECT_EQ(engine.rtpc(7, kObject), 0.25f);
+    EXPECT_EQ(engine.state(8), 0u);
+    render(6); // 200 ms are six frames at 48 kHz.
+    EXPECT_EQ(engine.state(8), 0u);
+    EXPECT_EQ(engine.voiceCount(), 0u);
+    render(1);
+    EXPECT_EQ(engine.state(8), 9u);
+    EXPECT_EQ(engine.voiceCount(), 1u);
+    EXPECT_LT(frameRMS(5), 50.0);
+    EXPECT_GT(frameRMS(6), 3000.0);
+    render(4);
+    EXPECT_EQ(sEnded.size(), 1u);
+}
+
+TEST_F(SoundKitEngineTest, StopEndsEveryVoiceOnTheObject)
+{
+    AK::SoundEngine::PostEvent(kPlay, kObject, AK_EndOfEvent, onEnd, nullptr);
+    AK::SoundEngine::PostEvent(kDelayed, kObject, AK_EndOfEvent, onEnd, nullptr);
+    render(1);
+    AK::SoundEngine::PostEvent(kStop, kObject);
+    render(2);
+    EXPECT_EQ(SoundKitStandInEngine()->voiceCount(), 0u);
+    EXPECT_EQ(sEnded.size(), 2u);
+    // OpenAL fades a stopped source out over the first samples instead of cutting it.
+    EXPECT_LT(frameRMS(1), frameRMS(0) / 5.0);
+    EXPECT_LT(frameRMS(2), 50.0);
+}
+
+TEST_F(SoundKitEngineTest, AttenuationFollowsTheDistanceToTheListener)
+{
+    AkSoundPosition far;
+    far.Position = {0.0f, 0.0f, 50.0f};
+    ASSERT_EQ(AK::SoundEngine::SetPosition(kObject, far), AK_Success);
+    AK::SoundEngine::PostEvent(kPlayFar, kObject);
+    render(1);
+    double farRMS = frameRMS(0);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(1);
+    double nearRMS = frameRMS(1) - farRMS;
+    // 50 of 100 units on a curve to -40 dB: -20 dB, a tenth of the amplitude.
+    EXPECT_NEAR(20.0 * std::log10(farRMS / nearRMS), -20.0, 2.0);
+}
+
+TEST_F(SoundKitEngineTest, VolumeParameterScalesEveryVoiceGloballyOrPerObject)
+{
+    // Each post plays the three-frame tone; the middle frame is measured.
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    AK::SoundEngine::SetRTPCValue(kVolume, 50.0f);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    EXPECT_NEAR(20.0 * std::log10(frameRMS(4) / frameRMS(1)), -20.0, 1.0);
+    AK::SoundEngine::SetRTPCValue(kVolume, 0.0f, kObject);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    EXPECT_LT(frameRMS(7), 2.0);
+}
+
+TEST_F(SoundKitEngineTest, OcclusionLowersAndObstructionMuffles)
+{
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    ASSERT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 1.0f, 0.0f), AK_Success);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    ASSERT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 0.0f, 1.0f), AK_Success);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    double obstructed = 20.0 * std::log10(frameRMS(4) / frameRMS(1));
+    double occluded = 20.0 * std::log10(frameRMS(7) / frameRMS(1));
+    EXPECT_LT(obstructed, -0.1);
+    EXPECT_GT(obstructed, -12.0);
+    EXPECT_LT(occluded, -24.0);
+    EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 1.5f, 0.0f), AK_Fail);
+    EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 0.0f, NAN), AK_Fail);
+}
+
+TEST_F(SoundKitEngineTest, RefusedRequestsGiveNoPlayingIdAndEndlessChainsAreCut)
+{
+    EXPECT_EQ(AK::SoundEngine::PostEvent(kPlay, 99), AK_INVALID_PLAYING_ID);
+    EXPECT_EQ(AK::SoundEngine::PostEvent("No_Such_Event", kObject), AK_INVALID_PLAYING_ID);
+    EXPECT_EQ(AK::SoundEngine::RegisterGameObj(AK_INVALID_GAME_OBJECT), AK_Fail);
+    EXPECT_EQ(AK::SoundEngine::SetSwitch(1, 2, 99), AK_Fail);
+    EXPECT_NE(AK::SoundEngine::PostEvent(kLoop, kObject, AK_EndOfEvent, onEnd, nullptr),
+              AK_INVALID_PLAYING_ID);
+    render(1);
+    EXPECT_EQ(sEnded.size(), 1u);
+    std::vector<u8> bytes = bank().write();
+    AkBankID id = 0;
+    EXPECT_EQ(AK::SoundEngine::LoadBank(bytes.data(), u32(bytes.size()), AK_DEFAULT_POOL_ID, id), AK_Fail);
+    EXPECT_EQ(AK::SoundEngine::UnloadBank(3), AK_Success);
+    EXPECT_EQ(AK::SoundEngine::PostEvent(kPlay, kObject), AK_INVALID_PLAYING_ID);
+    AK::SoundEngine::Term();
+    EXPECT_EQ(AK::SoundEngine::PostEvent(kPlay, kObject), AK_INVALID_PLAYING_ID);
+    EXPECT_EQ(AK::SoundEngine::RenderAudio(), AK_Fail);
+}
+
+TEST(SoundKitIdTest, IdsOfNamesIgnoreCaseAndWidth)
+{
+    EXPECT_EQ(AK::SoundEngine::GetIDFromString("Play_UI_Click"),
+              AK::SoundEngine::GetIDFromString(L"play_ui_click"));
+    EXPECT_NE(AK::SoundEngine::GetIDFromString("Play_UI_Click"),
+              AK::SoundEngine::GetIDFromString("Play_UI_Chime"));
+}
