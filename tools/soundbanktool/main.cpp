@@ -2,15 +2,15 @@
 //   soundbanktool INPUT.xml OUTPUT.bnk
 // Names become the kit's ids (GetIDFromString); clips are synthesised from their voices.
 #include "SoundBankSynth.h"
+#include "ToolXMLInput.h"
+#include "core/xml/ZKUXMLAttribute.h"
 
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
 
-#include <pugixml.hpp>
-
 #include <bit>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -29,69 +29,104 @@ void soundBankToolFail(std::string const& text)
         soundBankToolError() = text;
 }
 
-u32 soundBankToolId(pugi::xml_node node, char const* attribute)
+// The engine's XML nodes, read the way the bank's description needs them.
+using SoundBankToolNode = ZKUXMLNode const&;
+
+std::string soundBankToolName(SoundBankToolNode node)
 {
-    char const* name = node.attribute(attribute).as_string();
-    if (*name == 0)
-        soundBankToolFail(std::string("<") + node.name() + "> needs " + attribute);
+    return node.getName().getStr().c_str();
+}
+
+// Null when the attribute is absent.
+char const* soundBankToolAttribute(SoundBankToolNode node, char const* name)
+{
+    ZKUXMLAttribute const* attribute = node.getNamedAttribute(ZKStringToken(name));
+    return attribute != nullptr ? attribute->getValue().getStr().c_str() : nullptr;
+}
+
+double soundBankToolNumber(SoundBankToolNode node, char const* name, double fallback)
+{
+    char const* text = soundBankToolAttribute(node, name);
+    return text != nullptr ? std::strtod(text, nullptr) : fallback;
+}
+
+// The element children, in order.
+std::vector<ZKUXMLNode const*> soundBankToolChildren(SoundBankToolNode node, char const* name = nullptr)
+{
+    std::vector<ZKUXMLNode const*> children;
+    for (ZKUXMLNode const* child = node.getFirstChild(); child != nullptr; child = child->getNextSibling())
+        if (child->getType() == ZKUXMLNode::ELEMENT && (name == nullptr || soundBankToolName(*child) == name))
+            children.push_back(child);
+    return children;
+}
+
+u32 soundBankToolId(SoundBankToolNode node, char const* attribute)
+{
+    char const* name = soundBankToolAttribute(node, attribute);
+    if (name == nullptr || *name == 0)
+    {
+        soundBankToolFail("<" + soundBankToolName(node) + "> needs " + attribute);
+        name = "";
+    }
     return AK::SoundEngine::GetIDFromString(name);
 }
 
-SoundBankVoice soundBankToolVoice(pugi::xml_node node)
+SoundBankVoice soundBankToolVoice(SoundBankToolNode node)
 {
     static std::map<std::string, SoundBankVoice::Kind> const kinds = {{"Tone", SoundBankVoice::Kind::Tone},
                                                                       {"Chirp", SoundBankVoice::Kind::Chirp},
                                                                       {"Noise", SoundBankVoice::Kind::Noise}};
-    auto kind = kinds.find(node.name());
+    auto kind = kinds.find(soundBankToolName(node));
     SoundBankVoice voice;
     if (kind == kinds.end())
     {
-        soundBankToolFail(std::string("unknown voice <") + node.name() + ">");
+        soundBankToolFail("unknown voice <" + soundBankToolName(node) + ">");
         return voice;
     }
     voice.kind = kind->second;
-    voice.start = node.attribute("start").as_double(voice.start);
-    voice.duration = node.attribute("duration").as_double(voice.duration);
-    voice.amplitude = node.attribute("amplitude").as_double(voice.amplitude);
-    voice.frequency = node.attribute(voice.kind == SoundBankVoice::Kind::Chirp ? "from" : "frequency")
-                          .as_double(voice.frequency);
-    voice.endFrequency = node.attribute("to").as_double(voice.endFrequency);
-    voice.attack = node.attribute("attack").as_double(voice.attack);
-    voice.decay = node.attribute("decay").as_double(voice.decay);
-    voice.sustain = node.attribute("sustain").as_double(voice.sustain);
-    voice.release = node.attribute("release").as_double(voice.release);
-    voice.seed = node.attribute("seed").as_uint(voice.seed);
+    voice.start = soundBankToolNumber(node, "start", voice.start);
+    voice.duration = soundBankToolNumber(node, "duration", voice.duration);
+    voice.amplitude = soundBankToolNumber(node, "amplitude", voice.amplitude);
+    voice.frequency = soundBankToolNumber(node, voice.kind == SoundBankVoice::Kind::Chirp ? "from" : "frequency",
+                                          voice.frequency);
+    voice.endFrequency = soundBankToolNumber(node, "to", voice.endFrequency);
+    voice.attack = soundBankToolNumber(node, "attack", voice.attack);
+    voice.decay = soundBankToolNumber(node, "decay", voice.decay);
+    voice.sustain = soundBankToolNumber(node, "sustain", voice.sustain);
+    voice.release = soundBankToolNumber(node, "release", voice.release);
+    voice.seed = static_cast<decltype(voice.seed)>(soundBankToolNumber(node, "seed", voice.seed));
     std::string error = SoundBankSynth::check(voice);
     if (!error.empty())
-        soundBankToolFail(std::string("<") + node.name() + ">: " + error);
+        soundBankToolFail("<" + soundBankToolName(node) + ">: " + error);
     return voice;
 }
 
-SoundKitClip soundBankToolClip(pugi::xml_node node)
+SoundKitClip soundBankToolClip(SoundBankToolNode node)
 {
     SoundKitClip clip;
     clip.id = soundBankToolId(node, "name");
-    clip.volumeDb = node.attribute("volume").as_float(0.0f);
+    clip.volumeDb = static_cast<float>(soundBankToolNumber(node, "volume", 0.0));
     std::vector<SoundBankVoice> voices;
-    for (pugi::xml_node voice : node.children())
-        voices.push_back(soundBankToolVoice(voice));
+    for (ZKUXMLNode const* voice : soundBankToolChildren(node))
+        voices.push_back(soundBankToolVoice(*voice));
     if (voices.empty() || !soundBankToolError().empty())
     {
-        soundBankToolFail(std::string("clip ") + node.attribute("name").as_string() + " has no voice");
+        char const* name = soundBankToolAttribute(node, "name");
+        soundBankToolFail(std::string("clip ") + (name != nullptr ? name : "") + " has no voice");
         return clip;
     }
     soundBankToolFail(SoundKitAudioFile::encodeWAV(SoundBankSynth::mix(voices), clip.file));
     return clip;
 }
 
-SoundKitAction soundBankToolAction(pugi::xml_node node)
+SoundKitAction soundBankToolAction(SoundBankToolNode node)
 {
     using K = SoundKitActionKind;
-    std::string kind = node.name();
+    std::string kind = soundBankToolName(node);
     SoundKitAction action;
-    action.delayMs = node.attribute("delay").as_uint(0);
+    action.delayMs = static_cast<u32>(soundBankToolNumber(node, "delay", 0.0));
     auto optionalId = [&](char const* attribute)
-    { return node.attribute(attribute) ? soundBankToolId(node, attribute) : 0u; };
+    { return soundBankToolAttribute(node, attribute) != nullptr ? soundBankToolId(node, attribute) : 0u; };
     if (kind == "Play")
         action = {K::Play, soundBankToolId(node, "clip"), optionalId("attenuation"), action.delayMs};
     else if (kind == "Stop" || kind == "Pause" || kind == "Resume")
@@ -104,7 +139,7 @@ SoundKitAction soundBankToolAction(pugi::xml_node node)
                   soundBankToolId(node, "state"), action.delayMs};
     else if (kind == "SetRTPC")
         action = {K::SetRTPC, soundBankToolId(node, "parameter"),
-                  std::bit_cast<u32>(node.attribute("value").as_float()), action.delayMs};
+                  std::bit_cast<u32>(static_cast<float>(soundBankToolNumber(node, "value", 0.0))), action.delayMs};
     else if (kind == "PostEvent")
         action = {K::PostEvent, soundBankToolId(node, "event"), 0, action.delayMs};
     else
@@ -112,42 +147,43 @@ SoundKitAction soundBankToolAction(pugi::xml_node node)
     return action;
 }
 
-SoundKitBank soundBankToolBank(pugi::xml_node root)
+SoundKitBank soundBankToolBank(SoundBankToolNode root)
 {
     SoundKitBank bank;
-    if (std::string(root.name()) != "SoundBank")
+    if (soundBankToolName(root) != "SoundBank")
     {
         soundBankToolFail("the root element is not <SoundBank>");
         return bank;
     }
     bank.id = soundBankToolId(root, "name");
-    for (pugi::xml_node node : root.children())
+    for (ZKUXMLNode const* child : soundBankToolChildren(root))
     {
-        std::string kind = node.name();
+        SoundBankToolNode node = *child;
+        std::string kind = soundBankToolName(node);
         if (kind == "Clip")
             bank.clips.push_back(soundBankToolClip(node));
         else if (kind == "Attenuation")
         {
             SoundKitAttenuation curve{soundBankToolId(node, "name"), {}};
-            for (pugi::xml_node point : node.children("Point"))
-                curve.points.push_back(
-                    {point.attribute("distance").as_float(), point.attribute("gain").as_float()});
+            for (ZKUXMLNode const* point : soundBankToolChildren(node, "Point"))
+                curve.points.push_back({static_cast<float>(soundBankToolNumber(*point, "distance", 0.0)),
+                                        static_cast<float>(soundBankToolNumber(*point, "gain", 0.0))});
             bank.attenuations.push_back(curve);
         }
         else if (kind == "RTPC")
         {
             u32 id = soundBankToolId(node, "name");
-            SoundKitRTPCCurve curve{id, node.attribute("default").as_float(), {id, {}}};
-            for (pugi::xml_node point : node.children("Point"))
-                curve.gain.points.push_back(
-                    {point.attribute("value").as_float(), point.attribute("gain").as_float()});
+            SoundKitRTPCCurve curve{id, static_cast<float>(soundBankToolNumber(node, "default", 0.0)), {id, {}}};
+            for (ZKUXMLNode const* point : soundBankToolChildren(node, "Point"))
+                curve.gain.points.push_back({static_cast<float>(soundBankToolNumber(*point, "value", 0.0)),
+                                             static_cast<float>(soundBankToolNumber(*point, "gain", 0.0))});
             bank.rtpcCurves.push_back(curve);
         }
         else if (kind == "Event")
         {
             SoundKitEvent event{soundBankToolId(node, "name"), {}};
-            for (pugi::xml_node action : node.children())
-                event.actions.push_back(soundBankToolAction(action));
+            for (ZKUXMLNode const* action : soundBankToolChildren(node))
+                event.actions.push_back(soundBankToolAction(*action));
             bank.events.push_back(event);
         }
         else
@@ -164,29 +200,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: soundbanktool INPUT.xml OUTPUT.bnk\n");
         return 1;
     }
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_file(argv[1]);
-    if (!parsed)
-    {
-        std::fprintf(stderr, "soundbanktool: %s: %s\n", argv[1], parsed.description());
+    ToolXMLInput input("soundbanktool");
+    ZKUXMLNode const* root = input.load(argv[1], "sound bank description");
+    if (root == nullptr)
         return 1;
-    }
-    std::vector<u8> bytes = soundBankToolBank(document.document_element()).write();
+    std::vector<u8> bytes = soundBankToolBank(*root).write();
     if (soundBankToolError().empty())
     {
         // The bank is read back as the kit reads it, so every check of the format holds for it.
         SoundKitBank check;
         soundBankToolFail(check.read(bytes.data(), bytes.size()));
     }
-    if (soundBankToolError().empty())
+    if (!soundBankToolError().empty())
     {
-        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<char const*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out.flush())
-            soundBankToolFail(std::string("cannot write ") + argv[2]);
+        std::fprintf(stderr, "soundbanktool: %s: %s\n", argv[1], soundBankToolError().c_str());
+        return 1;
     }
-    if (soundBankToolError().empty())
-        return 0;
-    std::fprintf(stderr, "soundbanktool: %s: %s\n", argv[1], soundBankToolError().c_str());
-    return 1;
+    return input.write(argv[2], bytes) ? 0 : 1;
 }
