@@ -22,4 +22,7 @@ public:
     // Internal to the kit: the simulation's constraint between a and b (b may be the world's fixed
     // body).
     virtual btTypedConstraint* createBulletConstraint(btRigidBody& a, btRigidBody& b) const = 0;
+    // Internal to the kit: before each step, hands the data's active position motors and their
+    // targets to the simulation's constraint that createBulletConstraint made.
+    virtual void driveMotors(btTypedConstraint& /*constraint*/, hkReal /*deltaTime*/) const {}
 };

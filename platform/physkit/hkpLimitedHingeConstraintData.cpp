@@ -3,9 +3,11 @@
 #include "physkit/hkpBullet.h"
 #include "physkit/hkpConstraintFrames.h"
 #include "physkit/hkpConstraintMotor.h"
+#include "physkit/hkpPositionConstraintMotor.h"
 
 #include <BulletDynamics/ConstraintSolver/btHingeConstraint.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -18,7 +20,9 @@ hkVector4 perpendicular(hkVector4 const& axis)
             axis.x * other.y - axis.y * other.x, 0.0f};
 }
 
-// The simulation's hinge turns about the z axis of its frames: the axes are moved round to it.
+// The simulation's hinge turns about the z axis of its frames: the axes are moved round to it. It
+// measures its angle the other way round from the kit (B's turn about the axis, right-handed), so
+// limits and targets change sign on the way in and angles on the way out.
 btTransform hingeFrame(hkTransform const& frame)
 {
     hkTransform turned;
@@ -64,6 +68,21 @@ void hkpLimitedHingeConstraintData::setMotor(hkpConstraintMotor* motor)
 btTypedConstraint* hkpLimitedHingeConstraintData::createBulletConstraint(btRigidBody& a, btRigidBody& b) const
 {
     auto* hinge = new btHingeConstraint(a, b, hingeFrame(m_frameA), hingeFrame(m_frameB));
-    hinge->setLimit(m_min, m_max);
+    hinge->setLimit(-m_max, -m_min);
     return hinge;
+}
+
+void hkpLimitedHingeConstraintData::driveMotors(btTypedConstraint& constraint, hkReal deltaTime) const
+{
+    auto& hinge = static_cast<btHingeConstraint&>(constraint);
+    if (!m_motorActive || !m_motor || m_motor->getType() != hkpConstraintMotor::TYPE_POSITION)
+    {
+        hinge.enableMotor(false);
+        return;
+    }
+    auto const& motor = *static_cast<hkpPositionConstraintMotor const*>(m_motor);
+    hkReal const error = m_targetAngle + hinge.getHingeAngle();
+    hkReal const limit = motor.m_proportionalRecoveryVelocity * std::fabs(error) + motor.m_constantRecoveryVelocity;
+    hkReal const velocity = std::clamp(motor.m_tau * error / deltaTime, -limit, limit);
+    hinge.enableAngularMotor(true, -velocity, motor.m_maxForce * deltaTime);
 }

@@ -32,8 +32,14 @@ public:
     hkpConstraintMotor* getMotor() const { return m_motor; }
     bool isMotorActive() const { return m_motorActive; }
     void setMotorActive(bool active) { m_motorActive = active; }
+    // The angle about the hinge axis (from the perpendicular axis) that an active motor turns to.
+    void setMotorTargetAngle(hkReal angle) { m_targetAngle = angle; }
+    hkReal getMotorTargetAngle() const { return m_targetAngle; }
 
     btTypedConstraint* createBulletConstraint(btRigidBody& a, btRigidBody& b) const override;
+    // A position motor closes tau of the angle's error per step, no faster than its recovery
+    // velocities allow, with at most its maximum force.
+    void driveMotors(btTypedConstraint& constraint, hkReal deltaTime) const override;
 
 private:
     hkTransform m_frameA;
@@ -43,4 +49,5 @@ private:
     hkReal m_maxFrictionTorque = 0.0f;
     hkpConstraintMotor* m_motor = nullptr;
     bool m_motorActive = false;
+    hkReal m_targetAngle = 0.0f;
 };

@@ -3,6 +3,7 @@
 #include "physkit/hkpBullet.h"
 #include "physkit/hkpConstraintFrames.h"
 #include "physkit/hkpConstraintMotor.h"
+#include "physkit/hkpPositionConstraintMotor.h"
 
 #include <BulletDynamics/ConstraintSolver/btConeTwistConstraint.h>
 
@@ -49,4 +50,23 @@ btTypedConstraint* hkpRagdollConstraintData::createBulletConstraint(btRigidBody&
     joint->setLimit(m_cone, std::min(m_cone, plane), twist);
     joint->setDamping(m_maxFrictionTorque > 0.0f ? 0.01f * m_maxFrictionTorque : 0.0f);
     return joint;
+}
+
+void hkpRagdollConstraintData::driveMotors(btTypedConstraint& constraint, hkReal deltaTime) const
+{
+    auto& joint = static_cast<btConeTwistConstraint&>(constraint);
+    hkReal maxForce = -1.0f;
+    for (hkpConstraintMotor const* motor : {m_planeMotor, m_coneMotor, m_twistMotor})
+        if (motor && motor->getType() == hkpConstraintMotor::TYPE_POSITION)
+            maxForce = std::max(maxForce, static_cast<hkpPositionConstraintMotor const*>(motor)->m_maxForce);
+    if (!m_motorsActive || maxForce < 0.0f)
+    {
+        joint.enableMotor(false);
+        return;
+    }
+    joint.enableMotor(true);
+    joint.setMaxMotorImpulse(maxForce * deltaTime);
+    // The simulation's target is body A's orientation in body B's space.
+    hkVector4 const& q = m_target.m_vec;
+    joint.setMotorTarget(btQuaternion(q.x, q.y, q.z, q.w).inverse());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "animkit/hkQuaternion.h"
 #include "hkbase/hkVector4.h"
 #include "physkit/hkTransform.h"
 #include "physkit/hkpConstraintData.h"
@@ -41,8 +42,14 @@ public:
     hkpConstraintMotor* getTwistMotor() const { return m_twistMotor; }
     bool areMotorsActive() const { return m_motorsActive; }
     void setMotorsActive(bool active) { m_motorsActive = active; }
+    // What the active motors turn body B to: its orientation in body A's space.
+    void setTargetRelativeOrientationOfBodies(hkQuaternion const& aFromB) { m_target = aFromB; }
+    hkQuaternion const& getTargetRelativeOrientationOfBodies() const { return m_target; }
 
     btTypedConstraint* createBulletConstraint(btRigidBody& a, btRigidBody& b) const override;
+    // The cone and twist motors pull towards the target with the strongest of the three position
+    // motors' force; without an active position motor the joint is free.
+    void driveMotors(btTypedConstraint& constraint, hkReal deltaTime) const override;
 
 private:
     static void replace(hkpConstraintMotor*& slot, hkpConstraintMotor* motor);
@@ -59,4 +66,5 @@ private:
     hkpConstraintMotor* m_coneMotor = nullptr;
     hkpConstraintMotor* m_twistMotor = nullptr;
     bool m_motorsActive = false;
+    hkQuaternion m_target;
 };

@@ -445,6 +445,9 @@ hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
     for (hkpRigidBody* body : m_bodies)
         if (body->getMotionType() == hkpMotion::MOTION_KEYFRAMED)
             body->integrateKeyframed(deltaTime);
+    for (hkpConstraintInstance* constraint : m_constraints)
+        if (constraint->getBulletConstraint())
+            constraint->getData()->driveMotors(*constraint->getBulletConstraint(), deltaTime);
     m_simulation->dynamics.stepSimulation(deltaTime, 0, deltaTime);
     for (hkpRigidBody* body : m_bodies)
         body->syncFromSimulation();

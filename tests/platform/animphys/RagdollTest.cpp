@@ -1,9 +1,11 @@
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
+#include "animphys/hkaRagdollPoweredConstraintController.h"
 #include "animphys/hkaRagdollRigidBodyController.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpConstraintInstance.h"
+#include "physkit/hkpPositionConstraintMotor.h"
 #include "physkit/hkpRagdollConstraintData.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpSphereShape.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -168,5 +171,35 @@ TEST_F(DynamicRagdollTest, SoftKeyFramesPullDynamicBodiesTowardsThePose)
         }
     }
     EXPECT_NEAR(ragdoll->getRigidBodyOfBone(0)->getPosition().x, 0.5f, 0.05f);
+    ragdoll->removeFromWorld();
+}
+
+TEST_F(DynamicRagdollTest, PoweredJointsTurnTheBonesToThePose)
+{
+    ragdoll->getRigidBodyOfBone(0)->setMotionType(hkpMotion::MOTION_FIXED);
+    auto* motor = new hkpPositionConstraintMotor;
+    motor->m_maxForce = 100.0f;
+    for (hkpConstraintInstance* constraint : ragdoll->getConstraintArray())
+    {
+        auto* data = static_cast<hkpRagdollConstraintData*>(constraint->getData());
+        data->setTwistMotor(motor);
+        data->setConeMotor(motor);
+        data->setPlaneMotor(motor);
+        data->setMotorsActive(true);
+    }
+    motor->removeReference();
+    ragdoll->addToWorld(world, true);
+    // The middle bone turns 0.4 about z from the root; the tip keeps its place on the middle bone.
+    hkQsTransform const local[3] = {reference[0], ragdollTestQs(0, 0.5f, 0, 0.4f), reference[2]};
+    hkaRagdollPoweredConstraintController::driveToPose(ragdoll, local);
+    for (int step = 0; step < 90; ++step)
+        world->stepDeltaTime(1.0f / 30.0f);
+    auto turnAboutZ = [&](int bone)
+    {
+        hkVector4 const q = ragdoll->getRigidBodyOfBone(bone)->getRotation().m_vec;
+        return 2.0f * std::atan2(q.z, q.w);
+    };
+    EXPECT_NEAR(turnAboutZ(1), 0.4f, 0.05f);
+    EXPECT_NEAR(turnAboutZ(2), 0.4f, 0.05f);
     ragdoll->removeFromWorld();
 }

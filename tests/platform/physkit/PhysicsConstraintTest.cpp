@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -213,4 +214,74 @@ TEST(PhysicsConstraintTest, ASystemClonesItsBodiesAndJointsAndEntersAWorldWhole)
     data->removeReference();
     copy->removeReference();
     system->removeReference();
+}
+
+TEST(PhysicsConstraintTest, ActivePositionMotorsTurnTheJointToItsTargetAndInactiveOnesLeaveItFree)
+{
+    // Body B hangs off a fixed body A at the origin along x; the target turns it 0.5 about z.
+    hkReal const target = 0.5f;
+    struct Case
+    {
+        char const* what;
+        bool active;
+        hkReal turned;
+    };
+    for (bool const hinge : {false, true})
+    {
+        for (Case const c : {Case{"active", true, target}, Case{"inactive", false, 0.0f}})
+        {
+            SCOPED_TRACE(std::string(hinge ? "hinge, " : "ragdoll, ") + c.what);
+            hkpWorldCinfo info;
+            info.m_gravity = {0.0f, 0.0f, 0.0f, 0.0f};
+            auto* world = new hkpWorld(info);
+            hkpRigidBody* a = makeBall({0.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED);
+            hkpRigidBody* b = makeBall({1.0f, 0.0f, 0.0f, 0.0f});
+            world->addEntity(a);
+            world->addEntity(b);
+            auto* motor = new hkpPositionConstraintMotor;
+            motor->m_maxForce = 100.0f;
+            hkpConstraintData* data = nullptr;
+            hkVector4 const pivot{0.0f, 0.0f, 0.0f, 0.0f};
+            if (hinge)
+            {
+                auto* joint = new hkpLimitedHingeConstraintData;
+                joint->setInWorldSpace(a->getTransform(), b->getTransform(), pivot, {0.0f, 0.0f, 1.0f, 0.0f});
+                joint->setMinAngularLimit(-1.5f);
+                joint->setMaxAngularLimit(1.5f);
+                joint->setMotor(motor);
+                joint->setMotorActive(c.active);
+                joint->setMotorTargetAngle(target);
+                data = joint;
+            }
+            else
+            {
+                auto* joint = new hkpRagdollConstraintData;
+                joint->setInWorldSpace(a->getTransform(), b->getTransform(), pivot, {1.0f, 0.0f, 0.0f, 0.0f},
+                                       {0.0f, 0.0f, 1.0f, 0.0f});
+                joint->setTwistMotor(motor);
+                joint->setConeMotor(motor);
+                joint->setPlaneMotor(motor);
+                joint->setMotorsActive(c.active);
+                hkQuaternion turn;
+                turn.setAxisAngle({0.0f, 0.0f, 1.0f, 0.0f}, target);
+                joint->setTargetRelativeOrientationOfBodies(turn);
+                data = joint;
+            }
+            motor->removeReference();
+            auto* instance = new hkpConstraintInstance(a, b, data);
+            data->removeReference();
+            world->addConstraint(instance);
+            step(*world, 90);
+            hkVector4 const q = b->getRotation().m_vec;
+            EXPECT_NEAR(2.0f * std::atan2(q.z, q.w), c.turned, 0.05f);
+            EXPECT_NEAR(distance(b->getPosition(), {std::cos(c.turned), std::sin(c.turned), 0.0f, 0.0f}), 0.0f, 0.05f);
+            world->removeConstraint(instance);
+            instance->removeReference();
+            world->removeEntity(b);
+            world->removeEntity(a);
+            a->removeReference();
+            b->removeReference();
+            world->removeReference();
+        }
+    }
 }
