@@ -240,16 +240,6 @@ bool hkSceneFileReader::index(std::initializer_list<std::uint8_t> kinds, bool op
     return true;
 }
 
-template <class T>
-bool hkSceneFileReader::reference(std::initializer_list<std::uint8_t> kinds, bool optional, T*& out)
-{
-    std::uint32_t at;
-    if (!index(kinds, optional, at))
-        return false;
-    out = at == kNoObject ? nullptr : static_cast<T*>(m_objects[at].record);
-    return true;
-}
-
 template <class T> bool hkSceneFileReader::referenceList(std::uint8_t kind, std::vector<T*>& out)
 {
     std::uint32_t total;

@@ -1,6 +1,7 @@
 #pragma once
 #include "hkbase/hkBaseTypes.h"
 #include "physkit/hkLoader.h"
+#include "physkit/hkSceneFileFormat.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -139,3 +140,14 @@ private:
     std::vector<ShapeParts> m_shapeParts;
     hkClass const* m_engineClasses[4] = {};
 };
+
+// Here, not in the reader's source: the mapper and ragdoll readers, compiled apart, use it too.
+template <class T>
+bool hkSceneFileReader::reference(std::initializer_list<std::uint8_t> kinds, bool optional, T*& out)
+{
+    std::uint32_t at;
+    if (!index(kinds, optional, at))
+        return false;
+    out = at == hkSceneFileFormat::kNoObject ? nullptr : static_cast<T*>(m_objects[at].record);
+    return true;
+}
