@@ -42,4 +42,6 @@ public:
                                      bool applyTransform) = 0;
     // Removes everything registered under the pair.
     virtual void removeNavShape(ZKEntityHandle const& parent, ZKEntityHandle const& entity) = 0;
+    // Registers the entity as a tree that nearby climbing shapes lead up.
+    virtual void addTreeInfo(ZKEntityHandle const& entity) = 0;
 };

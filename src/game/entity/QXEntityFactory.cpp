@@ -333,6 +333,10 @@ void QXEntityFactory::addNavigationRep(ZKEntity& entity, ZKEntityHandle& handle,
     }
     QXNavRepLoader(mErrors).loadNavRepLoaderFromPropertyMap(*mServices.navigation, handle, entity.getWorldTransform(),
                                                             hasTransform, topology, parentGUID, entityMgr);
+    if (entity.getBool(kTreeToken, false))
+    {
+        mServices.navigation->addTreeInfo(handle);
+    }
 }
 
 void QXEntityFactory::addEntityToView(ZKEntity& entity, ZKIdentifier const& groupId)

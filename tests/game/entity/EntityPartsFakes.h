@@ -22,7 +22,7 @@ class FakeNavigationManager : public IZKNavigationManager
 public:
     struct Call
     {
-        std::string kind; // "nav", "culling", "feelers" or "remove"
+        std::string kind; // "nav", "culling", "feelers", "remove" or "tree"
         ZKUVector3 position;
         float radius = 0.0f;
         std::optional<ZKUVector3> direction;
@@ -99,6 +99,13 @@ public:
         Call call;
         call.kind = "remove";
         call.parentGUID = parent.getGUID();
+        call.entityGUID = entity.getGUID();
+        calls.push_back(call);
+    }
+    void addTreeInfo(ZKEntityHandle const& entity) override
+    {
+        Call call;
+        call.kind = "tree";
         call.entityGUID = entity.getGUID();
         calls.push_back(call);
     }

@@ -151,6 +151,7 @@ public:
     void addCullingShape(ZKEntityHandle const&, ZKEntityHandle const&, ZKUVector3 const&, float, eNavShapeType) override {}
     void constructNavFeelers(ZKULineSegment const*, float const&, ZKUTransform const&, bool) override {}
     void removeNavShape(ZKEntityHandle const&, ZKEntityHandle const&) override {}
+    void addTreeInfo(ZKEntityHandle const&) override { mLog.push_back("tree"); }
     void loadHelpersForEntity(IZKEntity& entity) override
     {
         mLog.push_back(std::string("mesh helpers ") + entity.getName().getStr().c_str());
@@ -300,6 +301,7 @@ TEST_F(QXEntityFactoryTest, AnEntityIsBuiltStepByStepThenItsSubEntitiesAfterIt)
     ZKURefCountedPtr<IZKPropertyMap> const navRep = newMap();
     navRep->setProperty(kNavigationSpheresToken, spheres, kAllocBucketGeneral);
     parent->setProperty(kNavRepToken, navRep, kAllocBucketGeneral);
+    parent->setProperty(kTreeToken, true, kAllocBucketGeneral);
     ZKURefCountedPtr<IZKPropertyMap> const wander = newMap();
     wander->setProperty(kNameToken, ZKStringToken("Wander"), kAllocBucketGeneral);
     ZKURefCountedPtr<IZKPropertyVector> const controllers(new ZKPropertyVector);
@@ -312,7 +314,7 @@ TEST_F(QXEntityFactoryTest, AnEntityIsBuiltStepByStepThenItsSubEntitiesAfterIt)
     IZKEntity* const entity = create(made);
     ASSERT_NE(entity, nullptr);
     EXPECT_EQ(mLog, (FactoryLog{"manipulate Parent", "variable table", "physics 3", "behaviour", "initializePhysics 3",
-                                "nav shape", "view Parent", "controller Wander for Parent", "mesh helpers Parent",
+                                "nav shape", "tree", "view Parent", "controller Wander for Parent", "mesh helpers Parent",
                                 "group Parent", "manipulate Child", "physics 0", "initializePhysics 0", "view Child",
                                 "mesh helpers Child", "group Child"}));
     unsigned int const guid = entity->getUnsignedInt(kGUIDToken);
