@@ -3,6 +3,8 @@
 #include "render/particle/ZKRParticleEmitterCone.h"
 #include "render/particle/ZKRParticleRenderer.h"
 #include "render/particle/ZKRParticleStream.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 #include "support/NullResourceManager.h"
 
 #include "ParticleTestSetUp.h"
@@ -201,4 +203,28 @@ TEST_F(ZKRParticleSimulatorTest, APrerollRunsOneLongStepBeforeTheFirstFrame)
     ZKRParticleSimulator orphan;
     orphan.addEmitter(new ZKRParticleEmitterCone, true);
     EXPECT_FALSE(orphan.update(0.5f)) << "without a system there is no stream";
+}
+
+TEST_F(ZKRParticleSimulatorTest, AFrameAllocatesNothingOnceTheStreamHasGrown)
+{
+    ZKUXMLDocument document;
+    ASSERT_TRUE(document.loadData(kSampleSplash));
+    ParticleTestSystem system;
+    ZKRParticleSimulator simulator;
+    ASSERT_TRUE(simulator.loadFromXML(document.getFirstChild(), mResources));
+    simulator.setSystem(&system, true);
+    simulator.postLoad();
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        simulator.update(1.0f / 30.0f);
+    }
+    ASSERT_GT(simulator.getLiveCount(), 20);
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        simulator.update(1.0f / 30.0f);
+    }
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
 }
