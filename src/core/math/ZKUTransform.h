@@ -38,6 +38,8 @@ public:
     float operator()(int row, int col) const { return mM[row][col]; }
     // The 16 floats row by row.
     void get(float* out) const;
+    // The sixteen elements in storage order (row by row), for readers that fill them in place.
+    float* data() { return &mM[0][0]; }
     ZKUVector3 getTranslation() const;
     void setTranslation(ZKUVector3 const& t);
     // Elements 0-2 of a row.

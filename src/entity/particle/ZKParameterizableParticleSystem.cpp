@@ -30,27 +30,27 @@ void ZKParameterizableParticleSystem::readEmitter(ZKRParticleEmitter& emitter)
     { return std::strcmp(parameter.mLabel, label) == 0; };
     for (ZKRParticleParameter const& parameter : parameters)
     {
-        if (is(parameter, "ratetospawn") && parameter.mpFloat != nullptr)
+        if (is(parameter, "ratetospawn") && parameter.getFloat() != nullptr)
         {
             mRateParameters.push_back(parameter);
-            mMaxRate = *parameter.mpFloat;
+            mMaxRate = *parameter.getFloat();
         }
-        else if (is(parameter, "minspeed") && parameter.mpFloat != nullptr)
+        else if (is(parameter, "minspeed") && parameter.getFloat() != nullptr)
         {
             mSpeedParameters.push_back(parameter);
         }
-        else if (is(parameter, "maxspeed") && parameter.mpFloat != nullptr)
+        else if (is(parameter, "maxspeed") && parameter.getFloat() != nullptr)
         {
             mSpeedParameters.push_back(parameter);
-            mMaxSpeed = *parameter.mpFloat;
+            mMaxSpeed = *parameter.getFloat();
         }
-        else if (is(parameter, "initpos") && parameter.mpVector != nullptr)
+        else if (is(parameter, "initpos") && parameter.getVector() != nullptr)
         {
-            initPos = *parameter.mpVector;
+            initPos = *parameter.getVector();
         }
-        else if (is(parameter, "velocity base") && parameter.mpVector != nullptr)
+        else if (is(parameter, "velocity base") && parameter.getVector() != nullptr)
         {
-            velocityBase = *parameter.mpVector;
+            velocityBase = *parameter.getVector();
         }
     }
     mBaseDirection = initPos - velocityBase;
@@ -62,7 +62,7 @@ void ZKParameterizableParticleSystem::writeAll(Parameters const& parameters, flo
 {
     for (ZKRParticleParameter const& parameter : parameters)
     {
-        *parameter.mpFloat = value;
+        *parameter.getFloat() = value;
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include "core/math/ZKUHandle.h"
 #include "core/math/ZKURefCounted.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "render/particle/ZKRParticleEmitter.h"
 #include "render/particle/ZKRStaticVector.h"
 
+class ZKRParticleSimulator;
+class ZKRParticleStream;
 class ZKUResourceName;
 class ZKUTransform;
 
@@ -26,10 +29,22 @@ public:
     virtual ZKURefCountedPtr<ZKRParticleSystem> clone() const = 0;
     virtual ZKUResourceName const& getResourceName() const = 0;
 
+    // The next handle for a part of this system.
+    ZKUHandle getNextHandle() { return mNextHandle++; }
+    // Keeps handles coming after one a part already holds.
+    void checkNextHandle(ZKUHandle const& handle);
+    // A new empty stream for a simulator of this system, which gives it back with releaseStream.
+    ZKRParticleStream* requestStream(ZKRParticleSimulator const* simulator);
+    void releaseStream(ZKRParticleStream* stream);
+
     // The manager collects geometry only of drawn systems.
     bool isDrawn() const { return mDrawn; }
     void setDrawn(bool drawn) { mDrawn = drawn; }
 
+protected:
+    void resetHandles() { mNextHandle = 0; }
+
 private:
+    ZKUHandle mNextHandle = 0;
     bool mDrawn = true;
 };

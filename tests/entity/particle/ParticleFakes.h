@@ -33,9 +33,14 @@ class FakeParticleEmitter : public ZKRParticleEmitter
 {
 public:
     explicit FakeParticleEmitter(EmitterValues values) : values(std::move(values)) {}
+    bool emit(float, ZKRParticleSimulator*) override { return true; }
+    void setEmitterToWorld(ZKUTransform const&) override {}
     void getParameters(Parameters& out) override
     {
-        out.push_back({"lifetime", &mLifetime, nullptr});
+        ZKRParticleEmitter::getParameters(out);
+        ZKRParticleParameter lifetime;
+        lifetime.setValue("lifetime", 0, mLifetime, 0);
+        out.push_back(lifetime);
         addFloat(out, "ratetospawn", values.rate);
         addFloat(out, "minspeed", values.minSpeed);
         addFloat(out, "maxspeed", values.maxSpeed);
@@ -49,14 +54,18 @@ private:
     {
         if (value)
         {
-            out.push_back({label, &*value, nullptr});
+            ZKRParticleParameter parameter;
+            parameter.setValue(label, 0, *value, 0);
+            out.push_back(parameter);
         }
     }
     static void addVector(Parameters& out, char const* label, std::optional<ZKUVector3>& value)
     {
         if (value)
         {
-            out.push_back({label, nullptr, &*value});
+            ZKRParticleParameter parameter;
+            parameter.setValue(label, 0, *value, 0);
+            out.push_back(parameter);
         }
     }
     float mLifetime = 3.0f;

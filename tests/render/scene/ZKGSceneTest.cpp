@@ -69,7 +69,7 @@ ZKURefCountedPtr<ZKGScene> sceneOf(std::vector<std::uint8_t> const& bytes)
     return ZKGSceneLoader().loadFromHKX(ZKUResourceName(u"models/test/scene"), resourceOf(bytes));
 }
 
-float const kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+float const kSceneTestIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 } // namespace
 
 TEST(ZKGSceneModelTest, OneModelPerSkeletonWithBonesFoundInTheHighestModel)
@@ -276,14 +276,14 @@ TEST(ZKGSceneLoaderTest, BuildsTheModelsCamerasAndHelpersOfAFile)
     SceneFileWriter w;
     float const from[3] = {0, 1, 2}, focus[3] = {0, 0, 0}, up[3] = {0, 1, 0};
     auto const camera = w.camera(from, focus, up, 0.7f, 100, 1);
-    auto const camNode = w.node("Cam", camera, kIdentity, {},
+    auto const camNode = w.node("Cam", camera, kSceneTestIdentity, {},
                                 {w.attributeGroup("Attributes", {{"hide", w.sparselyAnimatedInt(5)}})});
-    auto const spot = w.node("Spot", SceneFileWriter::kNone, kIdentity, {}, {});
-    auto const root = w.node("Root", SceneFileWriter::kNone, kIdentity, {camNode, spot}, {});
+    auto const spot = w.node("Spot", SceneFileWriter::kNone, kSceneTestIdentity, {}, {});
+    auto const root = w.node("Root", SceneFileWriter::kNone, kSceneTestIdentity, {camNode, spot}, {});
     w.root("Scene Data", w.scene("", root, {}, {}, {camera}, {}));
     auto const skeleton = w.skeleton("Rig", {{"Base", -1}, {"Head", 0}});
     w.root("Animation Data",
-           w.animationContainer({skeleton}, {w.boneAttachment("Cam", camera, 1, kIdentity)}, {}));
+           w.animationContainer({skeleton}, {w.boneAttachment("Cam", camera, 1, kSceneTestIdentity)}, {}));
     ZKURefCountedPtr<ZKGScene> const scene = sceneOf(finished(w));
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->getNumModels(), 1u);

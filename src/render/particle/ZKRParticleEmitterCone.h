@@ -1,0 +1,69 @@
+#pragma once
+#include "core/math/ZKUTransform.h"
+#include "core/math/ZKUVector3.h"
+#include "core/memory/ZKAllocator.h"
+#include "render/particle/ZKRParticleChannel.h"
+#include "render/particle/ZKRParticleEmitter.h"
+
+#include <vector>
+
+class ZKUColor;
+
+// Emits at a steady rate from a disc or ring spanned by two axes around a centre, each particle
+// sent away from the velocity base point at a random speed: with the defaults the directions fill
+// a cone. A fraction of a particle carries over to the next step.
+class ZKRParticleEmitterCone : public ZKRParticleEmitter
+{
+public:
+    // Placed at the identity until its file's transform or its simulator places it.
+    ZKRParticleEmitterCone();
+
+    bool bind(ZKRParticleStream* stream) override;
+    bool emit(float dt, ZKRParticleSimulator* simulator) override;
+    bool initialize(int index) override;
+    int getType() const override { return getStaticType(); }
+    bool canConvertTo(int type) const override;
+    void postLoad(ZKRParticleSystem* system) override;
+    void reset() override;
+    void setEmitterToWorld(ZKUTransform const& transform) override;
+    void getParameters(Parameters& out) override;
+    void debugDraw(ZKUTransform const& transform, IRALDevice& device, IZKRShapeDraw& shapes) const override;
+    bool isLooping() const override { return true; }
+    virtual void calculateRandomPositions(int count);
+
+    static int getStaticType() { return 1; }
+    // The whole particles due this step, the remainder carried; 0 or more.
+    int calculateNumToSpawn(float dt);
+    void randomConePosition(ZKUVector3& out) const;
+    ZKUVector3 const& getCalculatedRandomPosition(int index) const { return mSpawnPositions[index]; }
+    // 1 / sqrt(x) from the float's bits with one Newton step.
+    static float fastInverseSqrt(float x);
+
+    float getSpawnRemainder() const { return mSpawnRemainder; }
+
+protected:
+    float mRateToSpawn = 50.0f;
+    std::vector<ZKUVector3, ZKAllocator<ZKUVector3, static_cast<eAllocBucket>(72)>> mSpawnPositions;
+
+private:
+    void drawCone(ZKUVector3 const& apex, ZKUVector3 const& centre, ZKUVector3 const& out, ZKUVector3 const& up,
+                  float radius, ZKUColor const& colour, IZKRShapeDraw& shapes) const;
+
+    ZKRParticleChannel<ZKUVector3>* mpPosition = nullptr;
+    ZKRParticleChannel<ZKUVector3>* mpVelocity = nullptr;
+    ZKUVector3 mInitialPosition{0.0f, 0.0f, 0.0f};
+    ZKUVector3 mVelocityBase{0.0f, 0.0f, -1.0f};
+    float mMinSpeed = 10.0f;
+    float mMaxSpeed = 15.0f;
+    float mMinRadius = 0.0f;
+    float mMaxRadius = 1.0f;
+    ZKUVector3 mAreaOut{0.0f, 1.0f, 0.0f};
+    ZKUVector3 mAreaUp{1.0f, 0.0f, 0.0f};
+    float mProbability = 1.0f;
+    ZKUTransform mTransform;
+    ZKUVector3 mWorldInitialPosition;
+    ZKUVector3 mWorldVelocityBase;
+    ZKUVector3 mWorldAreaOut;
+    ZKUVector3 mWorldAreaUp;
+    float mSpawnRemainder = 0.0f;
+};

@@ -1,0 +1,175 @@
+#include "core/math/ZKUVector3.h"
+#include "core/xml/ZKUXMLDocument.h"
+#include "render/particle/ZKRParticleEmitterCone.h"
+#include "render/particle/ZKRParticleEmitterConeAnim.h"
+#include "render/particle/ZKRParticleStream.h"
+
+#include "ParticleTestSetUp.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class ZKRParticleEmitterTest : public ParticleTestSetUp
+{
+protected:
+    // A simulator of one system holding the emitter, stepped without modifiers.
+    ZKRParticleSimulator& simulatorWith(ZKRParticleEmitter* emitter)
+    {
+        mSimulator.setSystem(&mSystem, true);
+        mSimulator.addEmitter(emitter, true);
+        return mSimulator;
+    }
+    std::unique_ptr<ZKRParticleEmitter> read(char const* xml)
+    {
+        ZKUXMLDocument document;
+        EXPECT_TRUE(document.loadData(xml)) << xml;
+        return std::unique_ptr<ZKRParticleEmitter>(ZKRParticleEmitterFactory::readFromXML(document.getFirstChild()));
+    }
+
+    ParticleTestSystem mSystem;
+    ZKRParticleSimulator mSimulator;
+};
+
+class RecordingDeath final : public ZKRParticleEmitter::DeathCBObject
+{
+public:
+    RecordingDeath(std::vector<std::string>& log, char const* name) : mLog(log), mName(name) {}
+    void notifyDead(ZKRParticleEmitter const*) override { mLog.push_back(mName); }
+
+private:
+    std::vector<std::string>& mLog;
+    char const* mName;
+};
+} // namespace
+
+TEST_F(ZKRParticleEmitterTest, AConeCarriesTheFractionOfAParticleFromStepToStep)
+{
+    ZKRParticleSimulator& simulator = simulatorWith(new ZKRParticleEmitterCone);
+    std::vector<int> made;
+    for (int step = 0; step < 3; ++step)
+    {
+        int const before = simulator.getLiveCount();
+        simulator.update(1.0f / 30.0f);
+        made.push_back(simulator.getLiveCount() - before);
+    }
+    EXPECT_EQ(made, (std::vector<int>{2, 2, 1}));
+}
+
+TEST_F(ZKRParticleEmitterTest, DefaultConeParticlesStartOnTheUnitDiscAndMoveAwayFromTheBase)
+{
+    ZKRParticleSimulator& simulator = simulatorWith(new ZKRParticleEmitterCone);
+    for (int step = 0; step < 30; ++step)
+    {
+        simulator.update(1.0f / 30.0f);
+    }
+    ASSERT_EQ(simulator.getLiveCount(), 50);
+    auto const* const velocity = simulator.getStream()->getAsInput<ZKUVector3>("velocity", ZKUVector3());
+    for (int i = 0; i < simulator.getLiveCount(); ++i)
+    {
+        ZKUVector3 const& v = (*velocity)[i];
+        float const speed = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        EXPECT_GT(v.z, 0.0f);
+        EXPECT_GT(speed, 9.99f);
+        EXPECT_LT(speed, 15.01f);
+    }
+}
+
+TEST_F(ZKRParticleEmitterTest, NegativeOrZeroRatesAndProbabilitiesEmitNothing)
+{
+    for (char const* xml : {"<emitter type=\"1\"><param id=\"8\">-50</param></emitter>",
+                            "<emitter type=\"1\"><param id=\"9\">0</param></emitter>",
+                            "<emitter type=\"1\"><param id=\"8\">0</param></emitter>"})
+    {
+        auto emitter = read(xml);
+        ASSERT_NE(emitter, nullptr) << xml;
+        auto* const cone = static_cast<ZKRParticleEmitterCone*>(emitter.get());
+        ZKRParticleSimulator simulator;
+        simulator.setSystem(&mSystem, true);
+        simulator.addEmitter(emitter.release(), true);
+        simulator.update(1.0f);
+        EXPECT_EQ(simulator.getLiveCount(), 0) << xml;
+        EXPECT_EQ(cone->getSpawnRemainder(), 0.0f) << xml;
+    }
+}
+
+TEST_F(ZKRParticleEmitterTest, KindsAreFoundByNumberOrByNameWithoutRegardToCase)
+{
+    struct Case
+    {
+        char const* xml;
+        int type;
+    };
+    for (Case const& c : {Case{"<emitter name=\"animated cone\" handle=\"7\"/>", 4}, Case{"<emitter name=\"CONE\"/>", 1},
+                          Case{"<emitter type=\"1\" name=\"Animated Cone\"/>", 1}, Case{"<emitter/>", -1},
+                          Case{"<emitter type=\"3\"/>", -1}, Case{"<emitter type=\"0\"/>", -1},
+                          Case{"<emitter name=\"Base\"/>", -1}})
+    {
+        auto const emitter = read(c.xml);
+        EXPECT_EQ(emitter ? emitter->getType() : -1, c.type) << c.xml;
+    }
+    EXPECT_EQ(read("<emitter name=\"animated cone\" handle=\"7\"/>")->getHandle(), 7);
+    ZKRParticleEmitterConeAnim animated;
+    ZKRParticleEmitterCone cone;
+    EXPECT_TRUE(cone.canConvertTo(1));
+    EXPECT_FALSE(cone.canConvertTo(4));
+    EXPECT_TRUE(animated.canConvertTo(1));
+    EXPECT_TRUE(animated.canConvertTo(4));
+    EXPECT_FALSE(animated.canConvertTo(0));
+}
+
+TEST_F(ZKRParticleEmitterTest, AClonePassesOnHandleParametersAndKeys)
+{
+    auto const source = read("<emitter type=\"4\" handle=\"5\"><param id=\"8\">12</param><param id=\"0\">1, 2, 3</param>"
+                             "<birthrate looped=\"true\"><key time=\"1\" value=\"4\"/><key time=\"1\" value=\"6\"/></birthrate>"
+                             "</emitter>");
+    ASSERT_NE(source, nullptr);
+    std::unique_ptr<ZKRParticleEmitter> const clone(ZKRParticleEmitterFactory::clone(source.get()));
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->getHandle(), 5);
+    ZKRParticleEmitter::Parameters parameters;
+    clone->getParameters(parameters);
+    ASSERT_EQ(parameters.size(), 11u);
+    EXPECT_EQ(*parameters[3].getFloat(), 12.0f);
+    EXPECT_EQ(parameters[0].getVector()->z, 3.0f);
+    auto& birthRate = static_cast<ZKRParticleEmitterConeAnim*>(clone.get())->getBirthRate();
+    EXPECT_TRUE(clone->isLooping());
+    EXPECT_FLOAT_EQ(birthRate.evaluate(0.5f), 4.0f);
+    EXPECT_EQ(ZKRParticleEmitterFactory::clone(nullptr), nullptr);
+}
+
+TEST_F(ZKRParticleEmitterTest, AnAnimatedConeWhoseKeysRunOutIsDestroyedAndTellsItsCallbacksInOrder)
+{
+    auto emitter = read("<emitter type=\"4\"><birthrate><key time=\"1\" value=\"10\"/></birthrate></emitter>");
+    ASSERT_NE(emitter, nullptr);
+    std::vector<std::string> log;
+    RecordingDeath first(log, "first");
+    RecordingDeath second(log, "second");
+    RecordingDeath removed(log, "removed");
+    emitter->addDeathCallback(&first);
+    emitter->addDeathCallback(&removed);
+    emitter->addDeathCallback(&second);
+    EXPECT_TRUE(emitter->removeDeathCallback(&removed));
+    EXPECT_FALSE(emitter->removeDeathCallback(&removed));
+    ZKRParticleSimulator& simulator = simulatorWith(emitter.release());
+    int steps = 0;
+    while (!simulator.getEmitters().empty() && steps < 100)
+    {
+        simulator.update(0.5f);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(simulator.getLiveCount(), 15) << "the step that passes the last key still emits at its rate";
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(ZKRParticleEmitterTest, TheFastInverseSquareRootIsCloseToTheTrueOne)
+{
+    for (float x : {0.01f, 1.0f, 2.0f, 1234.5f})
+    {
+        EXPECT_NEAR(ZKRParticleEmitterCone::fastInverseSqrt(x) * std::sqrt(x), 1.0f, 2e-3f) << x;
+    }
+}
