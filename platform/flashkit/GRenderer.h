@@ -32,6 +32,29 @@ public:
         Index_16 = 1
     };
 
+    // Blend types are the SWF blend modes: 0 none, 1 normal, 2 layer, 3 multiply, ... 14 hard light.
+    enum BlendType
+    {
+        Blend_None = 0,
+        Blend_Normal = 1,
+        Blend_Layer = 2,
+        Blend_Multiply = 3
+    };
+    // What was drawn since the counters were last cleared.
+    struct Stats
+    {
+        unsigned Triangles = 0;
+        unsigned Lines = 0;
+        unsigned Primitives = 0;
+        unsigned Masks = 0;
+    };
+
+    // The kit's defaults do nothing; a host overrides what it supports.
+    virtual void SetUserMatrix(GMatrix2D const&) {}
+    virtual void PushBlendMode(BlendType) {}
+    virtual void PopBlendMode() {}
+    virtual void GetRenderStats(Stats*, bool) {}
+
     virtual void BeginDisplay(GColor background, GViewport const& viewport, float x0, float x1, float y0,
                               float y1) = 0;
     virtual void EndDisplay() = 0;
