@@ -18,3 +18,20 @@ void GFxFontLib::AddFontsFrom(GFxMovieDef* movie, bool)
         mSources.push_back(movie);
     }
 }
+
+void GFxFontLib::AddGlyphFont(GFxGlyphFont* font)
+{
+    if (font != nullptr)
+    {
+        mGlyphFonts.emplace_back(font);
+    }
+}
+
+GFxGlyphFont* GFxFontLib::GetGlyphFont(unsigned id) const
+{
+    if (id < mGlyphFonts.size())
+    {
+        return mGlyphFonts[id].GetPtr();
+    }
+    return mGlyphFonts.empty() ? nullptr : mGlyphFonts.front().GetPtr();
+}

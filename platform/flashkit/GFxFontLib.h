@@ -1,4 +1,5 @@
 #pragma once
+#include "flashkit/GFxGlyphFont.h"
 #include "flashkit/GFxState.h"
 
 #include <vector>
@@ -13,7 +14,11 @@ public:
     ~GFxFontLib() override;
     void AddFontsFrom(GFxMovieDef* movie, bool pin = true);
     unsigned GetFontSourceCount() const { return static_cast<unsigned>(mSources.size()); }
+    // Glyph fonts by font id, in the order added; text of an id without one uses font 0.
+    void AddGlyphFont(GFxGlyphFont* font);
+    GFxGlyphFont* GetGlyphFont(unsigned id) const;
 
 private:
     std::vector<GFxMovieDef*> mSources;
+    std::vector<GPtr<GFxGlyphFont>> mGlyphFonts;
 };

@@ -33,6 +33,20 @@ GPtr<GFxMovieDef> GFxLoader::CreateMovie(char const* file, unsigned)
     return GPtr<GFxMovieDef>::Adopt(new GFxMovieDef(url, data, LoadImages(*data, url), mStates));
 }
 
+GPtr<GFxGlyphFont> GFxLoader::LoadGlyphFont(char const* file)
+{
+    std::string const url = BuildURL(file != nullptr ? file : "", "", GFxURLBuilder::File_Regular);
+    std::vector<std::uint8_t> bytes;
+    std::string why;
+    GPtr<GFxGlyphFont> font = GPtr<GFxGlyphFont>::Adopt(new GFxGlyphFont);
+    if (!ReadFile(url, bytes, why) || !font->Read(bytes.data(), bytes.size(), why))
+    {
+        Report("The glyph file %s is not loaded: %s.\n", url, why);
+        return GPtr<GFxGlyphFont>();
+    }
+    return font;
+}
+
 std::string GFxLoader::BuildURL(std::string const& file, std::string const& parentPath, int use) const
 {
     GFxURLBuilder::LocationInfo location;

@@ -1,4 +1,5 @@
 #pragma once
+#include "flashkit/GFxGlyphFont.h"
 #include "flashkit/GFxMovieDef.h"
 #include "flashkit/GFxMovieInfo.h"
 #include "flashkit/GFxStateBag.h"
@@ -22,6 +23,9 @@ public:
 
     bool GetMovieInfo(char const* file, GFxMovieInfo* info, bool getTagCount = false, unsigned loadConstants = 0);
     GPtr<GFxMovieDef> CreateMovie(char const* file, unsigned loadConstants = 0);
+    // A glyph file (a font baked into an atlas) read through the file opener; none, with one report
+    // naming the file, when it cannot be read or is no valid glyph file.
+    GPtr<GFxGlyphFont> LoadGlyphFont(char const* file);
 
 private:
     std::string BuildURL(std::string const& file, std::string const& parentPath, int use) const;

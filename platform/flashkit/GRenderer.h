@@ -49,7 +49,19 @@ public:
         unsigned Masks = 0;
     };
 
+    // One quad of a bitmap batch: its rectangle, its texture rectangle (0-1) and its colour.
+    struct BitmapDesc
+    {
+        GRectF Coords;
+        GRectF TextureCoords;
+        GColor Color = 0xFFFFFFFFu;
+    };
+
     // The kit's defaults do nothing; a host overrides what it supports.
+    // A new texture of this renderer, one reference for the caller; null when it makes none.
+    virtual GTexture* CreateTexture() { return nullptr; }
+    // count quads from list[startIndex] on, with the texture, placed by the matrix.
+    virtual void DrawBitmaps(BitmapDesc const*, int, int, int, GTexture const*, GMatrix2D const&) {}
     virtual void SetUserMatrix(GMatrix2D const&) {}
     virtual void PushBlendMode(BlendType) {}
     virtual void PopBlendMode() {}

@@ -14,6 +14,7 @@
 #include "render/material/IZKRMaterial.h"
 #include "resource/IZKUResourceManager.h"
 #include "ui/IZKGFxMaterial.h"
+#include "ui/ZKGFxTexture.h"
 
 #include "console/MTX.h"
 #include "console/OS.h"
@@ -43,6 +44,30 @@ private:
     int mFirst;
     unsigned mCount;
 };
+
+// A one-shot triangle list of the streaming vertex buffer: one batch of bitmap quads.
+class ZKGFxRendererBitmapGeom : public ZKRGeometryData
+{
+public:
+    ZKGFxRendererBitmapGeom(int firstVertex, unsigned primitives) : mFirst(firstVertex), mCount(primitives) {}
+    void submit(IRALDevice& device) const override
+    {
+        device.drawPrim(kRALTriangleList, static_cast<unsigned int>(mFirst), mCount);
+    }
+
+private:
+    int mFirst;
+    unsigned mCount;
+};
+
+// A vertex of declaration 2: position, colour bytes red, green, blue, alpha, texture coordinates.
+struct ZKGFxRendererBitmapVertex
+{
+    float x, y;
+    unsigned char colour[4];
+    float u, v;
+};
+static_assert(sizeof(ZKGFxRendererBitmapVertex) == 20);
 
 std::int16_t zkGFxRendererShort(float v)
 {
@@ -387,4 +412,73 @@ void ZKGFxRenderer::DrawIndexedTriList(int baseVertexIndex, int minVertexIndex, 
     mMaterial.drawGeometry(mDevice, mStream);
     mStats.Triangles += static_cast<unsigned>(triangleCount);
     mStats.Primitives += 1;
+}
+
+GTexture* ZKGFxRenderer::CreateTexture()
+{
+    return new ZKGFxTexture(*this, mDevice);
+}
+
+void ZKGFxRenderer::DrawBitmaps(BitmapDesc const* list, int listSize, int startIndex, int count,
+                                GTexture const* texture, GMatrix2D const& matrix)
+{
+    auto const* const kitTexture = static_cast<ZKGFxTexture const*>(texture);
+    if (list == nullptr || kitTexture == nullptr || !kitTexture->IsDataValid() || startIndex < 0 || count <= 0 ||
+        startIndex + count > listSize)
+    {
+        return;
+    }
+    if (mLastDrawKind != kDrawBitmaps)
+    {
+        mMaterial.resetStates();
+    }
+    mLastDrawKind = kDrawBitmaps;
+    ApplyBlendMode(mBlendType);
+    mMaterial.setSampleMode(1);
+    mMaterial.setColorFactor(ZKUColor(1.0f, 1.0f, 1.0f, 1.0f));
+    mMaterial.setAlphaBlending(true);
+    ZKRTexture const& engineTexture = *kitTexture->getZKRTexture();
+    unsigned const format = engineTexture.getRalInfo().surfaceFormat;
+    bool const oneChannel = format == 3 || format == 9 || format == 10 || format == 11;
+    SetTextureCombiner(oneChannel ? 4 : underMultiply() ? 6 : 5);
+    mMaterial.setTexture(&engineTexture, 0);
+    SetVertexDecl(2);
+    mMaterial.disableAllTexCoordGen();
+    mMaterial.setTextureWrapMode(1, 0);
+    ApplyMatrix(matrix);
+    ZKRStreamingVertexBuffer* const buffer = ZKRStreamingVertexBuffer::instance();
+    for (int done = 0; done < count;)
+    {
+        int const quads = std::min(count - done, kMaxBatchQuads);
+        void* to = nullptr;
+        int const first = buffer != nullptr ? buffer->onLock(6 * quads, sizeof(ZKGFxRendererBitmapVertex), to) : -1;
+        if (first < 0 || to == nullptr)
+        {
+            return;
+        }
+        auto* vertex = static_cast<ZKGFxRendererBitmapVertex*>(to);
+        for (int i = 0; i < quads; ++i)
+        {
+            BitmapDesc const& quad = list[startIndex + done + i];
+            GColor const c = transformColor(mCxform, quad.Color);
+            unsigned char const colour[4] = {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                                             static_cast<unsigned char>(c), static_cast<unsigned char>(c >> 24)};
+            GRectF const& r = quad.Coords;
+            GRectF const& t = quad.TextureCoords;
+            float const corners[6][4] = {{r.Left, r.Top, t.Left, t.Top},         {r.Right, r.Top, t.Right, t.Top},
+                                         {r.Left, r.Bottom, t.Left, t.Bottom},   {r.Left, r.Bottom, t.Left, t.Bottom},
+                                         {r.Right, r.Top, t.Right, t.Top},       {r.Right, r.Bottom, t.Right, t.Bottom}};
+            for (auto const& corner : corners)
+            {
+                *vertex++ = {corner[0], corner[1], {colour[0], colour[1], colour[2], colour[3]}, corner[2], corner[3]};
+            }
+        }
+        buffer->onUnlock();
+        buffer->onBind(sizeof(ZKGFxRendererBitmapVertex));
+        ZKGFxRendererBitmapGeom geometry(first, static_cast<unsigned>(2 * quads));
+        mMaterial.drawGeometry(mDevice, geometry);
+        mStats.Primitives += 1;
+        done += quads;
+    }
+    mStats.Triangles += static_cast<unsigned>(2 * count);
 }

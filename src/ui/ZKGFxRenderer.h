@@ -26,6 +26,8 @@ public:
     // Texture-combiner modes: 0 end of a display, 1 solid colour, 2 bitmap fill, 3 bitmap fill under
     // multiply or darken; the table's second column is the additive pass.
     static constexpr unsigned kNumCombinerModes = 15;
+    // Quads of one bitmap batch at most.
+    static constexpr int kMaxBatchQuads = 192;
 
     ZKGFxRenderer(IZKWindow const& window, IRALDevice& device, IZKUResourceManager const& resources,
                   IZKGFxMaterial& material);
@@ -39,6 +41,9 @@ public:
     void PushBlendMode(BlendType type) override;
     void PopBlendMode() override;
     void GetRenderStats(Stats* stats, bool reset) override;
+    GTexture* CreateTexture() override;
+    void DrawBitmaps(BitmapDesc const* list, int listSize, int startIndex, int count, GTexture const* texture,
+                     GMatrix2D const& matrix) override;
     void BeginDisplay(GColor background, GViewport const& viewport, float x0, float x1, float y0,
                       float y1) override;
     void EndDisplay() override;

@@ -5,6 +5,7 @@
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKURect.h"
 #include "core/string/ZKULocale.h"
+#include "flashkit/GFxFontLib.h"
 #include "flashkit/GFxLoader.h"
 #include "flashkit/GFxRenderConfig.h"
 #include "game/app/QXServiceLayer.h"
@@ -73,6 +74,12 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
     loader.SetState(GFxState::State_ImageCreator, creator.GetPtr());
     loader.SetState(GFxState::State_Translator, localizer.GetPtr());
     loader.SetState(GFxState::State_Log, log.GetPtr());
+    // Text is drawn from the disc's glyph atlas.
+    GPtr<GFxGlyphFont> const font = loader.LoadGlyphFont("UI/Fonts/DejaVuSans.zglf");
+    ASSERT_TRUE(font);
+    GPtr<GFxFontLib> const fonts = GPtr<GFxFontLib>::Adopt(new GFxFontLib);
+    fonts->AddGlyphFont(font.GetPtr());
+    loader.SetState(GFxState::State_FontLib, fonts.GetPtr());
     GFxMovieInfo info;
     ASSERT_TRUE(loader.GetMovieInfo("UI/Menus/MainMenu.zuim", &info));
     GPtr<GFxMovieDef> const def = loader.CreateMovie("UI/Menus/MainMenu.zuim");
@@ -106,12 +113,14 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
     EXPECT_TRUE(matchesGolden("flash_main_menu", picture, 4, 200));
 
-    // The stage and six buttons, two triangles each, one draw each; every draw after the first
-    // changes the colour, so each begins the effect anew.
+    // The stage and six buttons, two triangles each, one draw each; then one bitmap batch per text
+    // field with text (the title, ten slot labels, six button labels) of one quad per visible glyph:
+    // "My Zoo" 5, "Empty slot" 9 each, "Play" 4, "Continue" 8, "Gallery" 7, "Awards" 6, "Options" 7,
+    // "Quit" 4.
     GRenderer::Stats stats;
     renderer->GetRenderStats(&stats, true);
-    EXPECT_EQ(stats.Primitives, 7u);
-    EXPECT_EQ(stats.Triangles, 14u);
+    EXPECT_EQ(stats.Primitives, 7u + 17u);
+    EXPECT_EQ(stats.Triangles, 2u * (7u + 5u + 90u + 36u));
     EXPECT_EQ(start.writer.lines.size(), reportsBefore) << start.writer.lines.back();
     EXPECT_TRUE(log->lines.empty()) << log->lines.front();
 }
