@@ -43,6 +43,13 @@ public:
     // The glyph of a code; null when the atlas lacks it.
     Glyph const* Find(std::uint16_t code) const;
     Glyph const* MissingGlyph() const { return Find(0); }
+    // The pen's advance for a code, the missing glyph's for codes the atlas lacks (0 without one).
+    int AdvanceOf(char16_t code) const
+    {
+        Glyph const* const glyph = Find(static_cast<std::uint16_t>(code));
+        Glyph const* const drawn = glyph != nullptr ? glyph : MissingGlyph();
+        return drawn != nullptr ? drawn->advance : 0;
+    }
     // The atlas as a texture of the renderer, made on first use; null when the renderer makes none.
     GTexture* GetTexture(GRenderer* renderer);
 

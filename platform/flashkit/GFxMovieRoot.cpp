@@ -829,8 +829,7 @@ void GFxMovieRoot::LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& 
         float wordWidth = 0.0f;
         for (char16_t c : word)
         {
-            GFxGlyphFont::Glyph const* const g = font.Find(static_cast<std::uint16_t>(c));
-            wordWidth += (g != nullptr ? g->advance : font.PixelSize / 2.0f) * scale;
+            wordWidth += font.AdvanceOf(c) * scale;
         }
         GFxGlyphFont::Glyph const* const space = font.Find(u' ');
         float const spaceWidth = (space != nullptr ? space->advance : 0) * scale;
@@ -884,8 +883,7 @@ void GFxMovieRoot::DrawText(GRenderer& renderer, Node const& node, GMatrix2D con
         float lineWidth = 0.0f;
         for (char16_t c : line)
         {
-            GFxGlyphFont::Glyph const* const g = font->Find(static_cast<std::uint16_t>(c));
-            lineWidth += (g != nullptr ? g->advance : font->PixelSize / 2.0f) * scale;
+            lineWidth += font->AdvanceOf(c) * scale;
         }
         float pen = element.align == GFxMovieElement::Align_Center ? (element.width - lineWidth) / 2.0f
                     : element.align == GFxMovieElement::Align_Right ? element.width - lineWidth
@@ -895,7 +893,6 @@ void GFxMovieRoot::DrawText(GRenderer& renderer, Node const& node, GMatrix2D con
             GFxGlyphFont::Glyph const* const g = GlyphOf(*font, c);
             if (g == nullptr)
             {
-                pen += font->PixelSize / 2.0f * scale;
                 continue;
             }
             if (g->width != 0 && g->height != 0)
