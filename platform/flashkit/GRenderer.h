@@ -57,7 +57,18 @@ public:
         GColor Color = 0xFFFFFFFFu;
     };
 
+    enum SubmitMaskMode
+    {
+        Mask_Clear = 0,
+        Mask_Increment = 1,
+        Mask_Decrement = 2
+    };
+
     // The kit's defaults do nothing; a host overrides what it supports.
+    // Shapes drawn between BeginSubmitMask and EndSubmitMask mask later drawing until DisableMask.
+    virtual void BeginSubmitMask(SubmitMaskMode) {}
+    virtual void EndSubmitMask() {}
+    virtual void DisableMask() {}
     // A new texture of this renderer, one reference for the caller; null when it makes none.
     virtual GTexture* CreateTexture() { return nullptr; }
     // count quads from list[startIndex] on, with the texture, placed by the matrix.

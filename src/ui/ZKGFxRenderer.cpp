@@ -260,6 +260,8 @@ void ZKGFxRenderer::BeginDisplay(GColor background, GViewport const& viewport, f
     mCombinerMode = 0;
     SetVertexDecl(1);
     SetTextureCombiner(1);
+    mMaskTested = mStencilMasking = mDepthMasking = false;
+    mStencilLevel = 0;
 
     // The projection and identity world go in before the background, whose vertices are in the
     // display's frame.
@@ -481,4 +483,82 @@ void ZKGFxRenderer::DrawBitmaps(BitmapDesc const* list, int listSize, int startI
         done += quads;
     }
     mStats.Triangles += static_cast<unsigned>(2 * count);
+}
+
+void ZKGFxRenderer::BeginSubmitMask(SubmitMaskMode mode)
+{
+    if (!mMaskTested && !mStencilMasking && !mDepthMasking)
+    {
+        mMaskTested = true;
+        mDepthMasking = true;
+        unsigned const format = mDevice.getDepthAndStencilFormat();
+        mStencilMasking = format == 17 || format == 19 || format == 21;
+    }
+    ZKUColor const black(0.0f, 0.0f, 0.0f, 0.0f);
+    if (mStencilMasking)
+    {
+        mMaterial.setColorWrite(0);
+        mMaterial.setStencilEnable(true);
+        switch (mode)
+        {
+        case Mask_Clear:
+            mDevice.clearBuffers(false, false, true, black, 1.0f, 0);
+            mMaterial.setStencilState(0);
+            mStencilLevel = 1;
+            mMaterial.setStencilRef(1);
+            break;
+        case Mask_Increment:
+            mMaterial.setStencilState(1);
+            mMaterial.setStencilRef(static_cast<unsigned>(mStencilLevel));
+            mStencilLevel += 1;
+            break;
+        case Mask_Decrement:
+            mMaterial.setStencilState(2);
+            mMaterial.setStencilRef(static_cast<unsigned>(mStencilLevel));
+            mStencilLevel -= 1;
+            break;
+        }
+        return;
+    }
+    if (mode == Mask_Clear)
+    {
+        mDevice.clearBuffers(false, true, false, black, 1.0f, 0);
+        mMaterial.setColorWrite(1);
+        mMaterial.setWriteZ(true);
+        mMaterial.setZMode(3);
+        return;
+    }
+    mMaterial.setColorWrite(0);
+    mMaterial.setWriteZ(false);
+    mMaterial.setZMode(0);
+}
+
+void ZKGFxRenderer::EndSubmitMask()
+{
+    mMaterial.setColorWrite(2);
+    if (mStencilMasking)
+    {
+        mMaterial.setStencilState(3);
+        mMaterial.setStencilRef(static_cast<unsigned>(mStencilLevel));
+    }
+    else if (mDepthMasking)
+    {
+        mMaterial.setWriteZ(false);
+        mMaterial.setZMode(1);
+    }
+}
+
+void ZKGFxRenderer::DisableMask()
+{
+    mMaterial.setColorWrite(2);
+    if (mStencilMasking)
+    {
+        mStencilLevel = 0;
+        mMaterial.setStencilEnable(false);
+    }
+    else if (mDepthMasking)
+    {
+        mMaterial.setWriteZ(false);
+        mMaterial.setZMode(0);
+    }
 }

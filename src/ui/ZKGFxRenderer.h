@@ -42,6 +42,9 @@ public:
     void PopBlendMode() override;
     void GetRenderStats(Stats* stats, bool reset) override;
     GTexture* CreateTexture() override;
+    void BeginSubmitMask(SubmitMaskMode mode) override;
+    void EndSubmitMask() override;
+    void DisableMask() override;
     void DrawBitmaps(BitmapDesc const* list, int listSize, int startIndex, int count, GTexture const* texture,
                      GMatrix2D const& matrix) override;
     void BeginDisplay(GColor background, GViewport const& viewport, float x0, float x1, float y0,
@@ -97,6 +100,11 @@ private:
     unsigned mCombinerMode = 0;
     unsigned mCombinerPass = 0;
     bool mInitialised = false;
+    // Masks use the stencil buffer when the depth-stencil format has one, else the depth buffer.
+    bool mMaskTested = false;
+    bool mStencilMasking = false;
+    bool mDepthMasking = false;
+    int mStencilLevel = 0;
     IZKWindow const& mWindow;
     IRALDevice& mDevice;
     IZKUResourceManager const& mResources;

@@ -56,14 +56,14 @@ public:
     void setAlphaBlending(bool enable) override { alphaBlending = enable; }
     void setColorFactor(ZKUColor const& colour) override { colours.push_back(colour); }
     void setMipmapBias(float) override {}
-    void setWriteZ(bool) override {}
-    void setZMode(eUIZMode) override {}
+    void setWriteZ(bool enable) override { log.push_back(enable ? "writeZ on" : "writeZ off"); }
+    void setZMode(eUIZMode mode) override { log.push_back("zmode " + std::to_string(mode)); }
     void setTextureTransform(ZKUTransform const&, unsigned int) override {}
     void setUVGenEnable(bool, unsigned int) override {}
-    void setColorWrite(eColorWrite) override {}
-    void setStencilEnable(bool) override {}
-    void setStencilState(eStencilState) override {}
-    void setStencilRef(unsigned int) override {}
+    void setColorWrite(eColorWrite mode) override { log.push_back("colour write " + std::to_string(mode)); }
+    void setStencilEnable(bool enable) override { log.push_back(enable ? "stencil on" : "stencil off"); }
+    void setStencilState(eStencilState state) override { log.push_back("stencil " + std::to_string(state)); }
+    void setStencilRef(unsigned int reference) override { log.push_back("ref " + std::to_string(reference)); }
     void setTextureWrapMode(int, unsigned int) override {}
     void setTextureStageDesc(eTextureStageDesc desc) override { log.push_back("stage " + std::to_string(desc)); }
     void setBlendMode(unsigned int mode) override { log.push_back("blend " + std::to_string(mode)); }
@@ -77,6 +77,14 @@ public:
     long count(char const* entry) const { return std::count(log.begin(), log.end(), entry); }
 };
 
+// The console device answering the depth-stencil format a test chooses.
+class ZKGFxRendererTestDevice : public RecordingBufferDevice
+{
+public:
+    eRALSurfaceFormat getDepthAndStencilFormat() override { return depthStencil; }
+    eRALSurfaceFormat depthStencil = kRALSurfaceFormat_None;
+};
+
 class ZKGFxRendererTest : public MessageTest
 {
 protected:
@@ -87,7 +95,7 @@ protected:
         IZKUMessageHandler::setMessageManager(&mBus);
         VIStandInSetHeadless(true);
         GXStandInReset();
-        mpDevice = new RecordingBufferDevice();
+        mpDevice = new ZKGFxRendererTestDevice();
         mRenderer.emplace(mBus, mpDevice, mIds, mTime);
         RALSetupInfo setup;
         setup.antiAliasing = false;
@@ -133,7 +141,7 @@ protected:
     NullResourceManager mResources;
     ZKGFxRendererTestWindow mWindow;
     ZKGFxRendererTestMaterial mMaterial;
-    RecordingBufferDevice* mpDevice = nullptr;
+    ZKGFxRendererTestDevice* mpDevice = nullptr;
     std::optional<ZKRRenderer> mRenderer;
     std::optional<ZKGFxRenderer> mUI;
     std::int16_t mQuad[8] = {0, 0, 100, 0, 100, 50, 0, 50};
@@ -241,6 +249,40 @@ TEST_F(ZKGFxRendererTest, BitmapsGoInBatchesOf192Quads)
     EXPECT_EQ(mpDevice->locks[mpDevice->locks.size() - 2].size, 192u * 6u * 20u);
     EXPECT_EQ(mpDevice->locks.back().size, 6u * 20u);
     mUI->EndDisplay();
+}
+
+TEST_F(ZKGFxRendererTest, NestedMasksUseStencilLevelsWhenTheFormatHasAStencilElseTheDepthBuffer)
+{
+    auto const masks = [this](unsigned format)
+    {
+        mpDevice->depthStencil = static_cast<eRALSurfaceFormat>(format);
+        begin();
+        mUI->BeginSubmitMask(GRenderer::Mask_Clear);
+        mUI->EndSubmitMask();
+        mUI->BeginSubmitMask(GRenderer::Mask_Increment);
+        mUI->EndSubmitMask();
+        mUI->BeginSubmitMask(GRenderer::Mask_Clear);
+        mUI->DisableMask();
+        mUI->EndDisplay();
+        std::vector<std::string> states;
+        std::copy_if(mMaterial.log.begin(), mMaterial.log.end(), std::back_inserter(states),
+                     [](std::string const& e) { return e.rfind("stage", 0) != 0 && e != "reset" && e.rfind("blend", 0) != 0; });
+        return states;
+    };
+    for (unsigned format : {17u, 19u, 21u})
+    {
+        EXPECT_EQ(masks(format),
+                  (std::vector<std::string>{"colour write 0", "stencil on", "stencil 0", "ref 1", "colour write 2",
+                                            "stencil 3", "ref 1", "colour write 0", "stencil on", "stencil 1",
+                                            "ref 1", "colour write 2", "stencil 3", "ref 2", "colour write 0",
+                                            "stencil on", "stencil 0", "ref 1", "colour write 2", "stencil off"}))
+            << format;
+    }
+    EXPECT_EQ(masks(18),
+              (std::vector<std::string>{"colour write 1", "writeZ on", "zmode 3", "colour write 2", "writeZ off",
+                                        "zmode 1", "colour write 0", "writeZ off", "zmode 0", "colour write 2",
+                                        "writeZ off", "zmode 1", "colour write 1", "writeZ on", "zmode 3",
+                                        "colour write 2", "writeZ off", "zmode 0"}));
 }
 
 TEST_F(ZKGFxRendererTest, AFailedStreamingLockDrawsNothing)
