@@ -153,7 +153,7 @@ void movieDisplay(benchmark::State& state)
     GPtr<GFxFontLib> const fonts = GPtr<GFxFontLib>::Adopt(new GFxFontLib);
     GFxLoader loader;
     loader.SetState(GFxState::State_FileOpener, opener.GetPtr());
-    fonts->AddGlyphFont(loader.LoadGlyphFont("bench.zglf").GetPtr());
+    fonts->AddFontsFrom(loader.CreateMovie("bench.zglf").GetPtr());
     loader.SetState(GFxState::State_FontLib, fonts.GetPtr());
     loader.SetState(GFxState::State_RenderConfig, config.GetPtr());
     GPtr<GFxMovieView> const view = loader.CreateMovie("bench.zuim")->CreateInstance(true);

@@ -16,6 +16,7 @@ void GFxFontLib::AddFontsFrom(GFxMovieDef* movie, bool)
     {
         movie->AddRef();
         mSources.push_back(movie);
+        AddGlyphFont(movie->GetGlyphFont());
     }
 }
 

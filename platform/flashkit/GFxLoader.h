@@ -11,7 +11,8 @@
 
 // Loads movie files through the host's URL builder and file opener, and their bitmaps through the
 // host's image loader ("img:" URLs) or file opener and image creator. A file that cannot be read
-// or is no valid movie gives no movie and one report naming it.
+// or is no valid movie gives no movie and one report naming it. A glyph file (docs/movie-ui-format.md)
+// loads as a movie that carries its font, which the font library's AddFontsFrom installs.
 class GFxLoader
 {
 public:
@@ -23,15 +24,13 @@ public:
 
     bool GetMovieInfo(char const* file, GFxMovieInfo* info, bool getTagCount = false, unsigned loadConstants = 0);
     GPtr<GFxMovieDef> CreateMovie(char const* file, unsigned loadConstants = 0);
-    // A glyph file (a font baked into an atlas) read through the file opener; none, with one report
-    // naming the file, when it cannot be read or is no valid glyph file.
-    GPtr<GFxGlyphFont> LoadGlyphFont(char const* file);
 
 private:
     std::string BuildURL(std::string const& file, std::string const& parentPath, int use) const;
     // The file's bytes; false with the reason when it cannot be read.
     bool ReadFile(std::string const& url, std::vector<std::uint8_t>& bytes, std::string& why) const;
-    std::shared_ptr<GFxMovieData const> LoadData(char const* file, std::string& url);
+    // A glyph file loads as a movie of one empty frame that carries its font (font).
+    std::shared_ptr<GFxMovieData const> LoadData(char const* file, std::string& url, GPtr<GFxGlyphFont>& font);
     std::vector<GPtr<GImageInfoBase>> LoadImages(GFxMovieData const& data, std::string const& url) const;
     void LoadImages(std::vector<GFxMovieElement> const& elements, std::string const& parentPath,
                     std::vector<GPtr<GImageInfoBase>>& images) const;

@@ -23,6 +23,8 @@
 #include "support/NullResourceManager.h"
 #include "ui/IZKGFxMaterial.h"
 #include "ui/ZKGFxRenderer.h"
+#include "ui/ZKGFxRendererCreator.h"
+#include "ui/UITestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,14 @@ TEST_F(ZKGFxRendererTest, NestedMasksUseStencilLevelsWhenTheFormatHasAStencilEls
                                         "zmode 1", "colour write 0", "writeZ off", "zmode 0", "colour write 2",
                                         "writeZ off", "zmode 1", "colour write 1", "writeZ on", "zmode 3",
                                         "colour write 2", "writeZ off", "zmode 0"}));
+}
+
+TEST_F(ZKGFxRendererTest, WithoutTheUIMaterialTheRendererStepGivesNoRendererAndSaysWhy)
+{
+    UIReportCapture reports;
+    ZKGFxRendererCreator creator(mWindow, *mpDevice, mResources);
+    EXPECT_FALSE(creator.createRenderer());
+    EXPECT_TRUE(reports.contains("Materials/GFxUI.zkmat")) << "named in the report";
 }
 
 TEST_F(ZKGFxRendererTest, AFailedStreamingLockDrawsNothing)

@@ -23,8 +23,7 @@
 #include "ui/ZKFlashMovieData.h"
 #include "ui/ZKGFxFileOpener.h"
 #include "ui/ZKGFxImageCreator.h"
-#include "ui/ZKGFxMaterial.h"
-#include "ui/ZKGFxRenderer.h"
+#include "ui/ZKGFxRendererCreator.h"
 #include "ui/ZKGFxURLBuilder.h"
 #include "ui/ZKGUIFlashLocalizer.h"
 #include "ui/ZKUILocalizerInitializer.h"
@@ -74,25 +73,24 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
     loader.SetState(GFxState::State_ImageCreator, creator.GetPtr());
     loader.SetState(GFxState::State_Translator, localizer.GetPtr());
     loader.SetState(GFxState::State_Log, log.GetPtr());
-    // Text is drawn from the disc's glyph atlas.
-    GPtr<GFxGlyphFont> const font = loader.LoadGlyphFont("UI/Fonts/DejaVuSans.zglf");
+    // Text is drawn from the disc's glyph atlas, installed as the layout factory installs glyph files.
+    GPtr<GFxMovieDef> const font = loader.CreateMovie("UI/Fonts/DejaVuSans.zglf");
     ASSERT_TRUE(font);
     GPtr<GFxFontLib> const fonts = GPtr<GFxFontLib>::Adopt(new GFxFontLib);
-    fonts->AddGlyphFont(font.GetPtr());
+    fonts->AddFontsFrom(font.GetPtr());
     loader.SetState(GFxState::State_FontLib, fonts.GetPtr());
     GFxMovieInfo info;
     ASSERT_TRUE(loader.GetMovieInfo("UI/Menus/MainMenu.zuim", &info));
     GPtr<GFxMovieDef> const def = loader.CreateMovie("UI/Menus/MainMenu.zuim");
     ASSERT_TRUE(def);
 
-    // What the layout factory does: the UI material and the renderer, initialised, in the kit's
-    // render configuration.
+    // The layout factory's renderer step: the UI material and the renderer, initialised, in the
+    // kit's render configuration.
     FlashDrawWindow window;
-    ZKGFxMaterial material;
-    GPtr<ZKGFxRenderer> const renderer =
-        GPtr<ZKGFxRenderer>::Adopt(new ZKGFxRenderer(window, device, resources, material));
+    ZKGFxRendererCreator rendererCreator(window, device, resources);
     std::size_t const reportsBefore = start.writer.lines.size();
-    ASSERT_TRUE(renderer->init());
+    GPtr<GRenderer> const renderer = rendererCreator.createRenderer();
+    ASSERT_TRUE(renderer);
     GPtr<GFxRenderConfig> const renderConfig = GPtr<GFxRenderConfig>::Adopt(new GFxRenderConfig(renderer.GetPtr()));
 
     FlashDrawFrameTime frameTime;
@@ -108,7 +106,6 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
 
     GXSetPixelFmt(GX_PF_RGB8_Z24, GX_ZC_LINEAR);
     device.clearBuffers(true, true, true, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
-    ZKGFxMaterial::sNumUnique = 0;
     movie.drawMovie();
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
     EXPECT_TRUE(matchesGolden("flash_main_menu", picture, 4, 200));

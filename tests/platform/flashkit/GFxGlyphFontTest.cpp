@@ -107,10 +107,16 @@ TEST(GFxGlyphFontTest, TextDrawsOneQuadPerGlyphAlignedWithMissingCharactersAsThe
     loader.SetState(GFxState::State_FileOpener, opener.GetPtr());
     loader.SetState(GFxState::State_Log, log.GetPtr());
     GPtr<GFxFontLib> const fonts = GPtr<GFxFontLib>::Adopt(new GFxFontLib);
-    fonts->AddGlyphFont(loader.LoadGlyphFont("font.zglf").GetPtr());
-    EXPECT_FALSE(loader.LoadGlyphFont("missing.zglf"));
+    // A glyph file loads as a movie whose font AddFontsFrom installs.
+    GPtr<GFxMovieDef> const glyphMovie = loader.CreateMovie("font.zglf");
+    ASSERT_TRUE(glyphMovie);
+    fonts->AddFontsFrom(glyphMovie.GetPtr());
+    ASSERT_NE(fonts->GetGlyphFont(0), nullptr);
+    opener->files["broken.zglf"] = glyphFontSample();
+    opener->files["broken.zglf"].resize(30);
+    EXPECT_FALSE(loader.CreateMovie("broken.zglf"));
     ASSERT_EQ(log->lines.size(), 1u);
-    EXPECT_NE(log->lines[0].find("missing.zglf"), std::string::npos);
+    EXPECT_NE(log->lines[0].find("broken.zglf"), std::string::npos);
     loader.SetState(GFxState::State_FontLib, fonts.GetPtr());
 
     GPtr<GlyphFontTestRenderer> const renderer = GPtr<GlyphFontTestRenderer>::Adopt(new GlyphFontTestRenderer);
