@@ -10,9 +10,13 @@
 #   uimovie SOURCE TARGET    the XML movie description SOURCE baked to the movie TARGET by uimovietool
 #   uistrings SOURCE TARGET  the XML string table SOURCE baked to the string table TARGET by
 #                            uistringtool
+#   glyphs PIXELS TARGET     the user-interface font (ZK_UI_FONT, DejaVu Sans) baked at PIXELS into
+#                            the glyph file TARGET by uiglyphtool, its licence copied beside it
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
+set(ZK_UI_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The font movies' text is baked from")
+set(ZK_UI_FONT_LICENSE /usr/share/doc/fonts-dejavu-core/copyright CACHE FILEPATH "The licence of ZK_UI_FONT")
 function(zk_add_disc name)
   cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;MANIFEST" "" ${ARGN})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARG_MANIFEST})
@@ -83,6 +87,17 @@ function(zk_add_disc name)
         COMMENT "Baking ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${source})
       list(APPEND outputs ${ARG_OUTPUT}/${target})
+    elseif(verb STREQUAL "glyphs" AND count EQUAL 3)
+      list(GET words 1 pixels)
+      list(GET words 2 target)
+      get_filename_component(folder ${ARG_OUTPUT}/${target} DIRECTORY)
+      add_custom_command(OUTPUT ${ARG_OUTPUT}/${target} ${folder}/DejaVuSans-LICENSE.txt
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND uiglyphtool ${ZK_UI_FONT} ${pixels} ${ARG_OUTPUT}/${target}
+        COMMAND ${CMAKE_COMMAND} -E copy ${ZK_UI_FONT_LICENSE} ${folder}/DejaVuSans-LICENSE.txt
+        DEPENDS uiglyphtool ${ZK_UI_FONT}
+        COMMENT "Baking ${target}")
+      list(APPEND outputs ${ARG_OUTPUT}/${target} ${folder}/DejaVuSans-LICENSE.txt)
     elseif(verb STREQUAL "pkg" AND count EQUAL 4)
       list(GET words 1 target)
       list(GET words 2 list)

@@ -16,5 +16,23 @@ void GFxFontLib::AddFontsFrom(GFxMovieDef* movie, bool)
     {
         movie->AddRef();
         mSources.push_back(movie);
+        AddGlyphFont(movie->GetGlyphFont());
     }
+}
+
+void GFxFontLib::AddGlyphFont(GFxGlyphFont* font)
+{
+    if (font != nullptr)
+    {
+        mGlyphFonts.emplace_back(font);
+    }
+}
+
+GFxGlyphFont* GFxFontLib::GetGlyphFont(unsigned id) const
+{
+    if (id < mGlyphFonts.size())
+    {
+        return mGlyphFonts[id].GetPtr();
+    }
+    return mGlyphFonts.empty() ? nullptr : mGlyphFonts.front().GetPtr();
 }

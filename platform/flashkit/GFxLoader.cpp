@@ -8,12 +8,14 @@
 #include "flashkit/GFxMovieFormat.h"
 #include "flashkit/GFxURLBuilder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 bool GFxLoader::GetMovieInfo(char const* file, GFxMovieInfo* info, bool, unsigned)
 {
     std::string url;
-    std::shared_ptr<GFxMovieData const> const data = LoadData(file, url);
+    GPtr<GFxGlyphFont> font;
+    std::shared_ptr<GFxMovieData const> const data = LoadData(file, url, font);
     if (!data || info == nullptr)
     {
         return false;
@@ -25,12 +27,15 @@ bool GFxLoader::GetMovieInfo(char const* file, GFxMovieInfo* info, bool, unsigne
 GPtr<GFxMovieDef> GFxLoader::CreateMovie(char const* file, unsigned)
 {
     std::string url;
-    std::shared_ptr<GFxMovieData const> const data = LoadData(file, url);
+    GPtr<GFxGlyphFont> font;
+    std::shared_ptr<GFxMovieData const> const data = LoadData(file, url, font);
     if (!data)
     {
         return GPtr<GFxMovieDef>();
     }
-    return GPtr<GFxMovieDef>::Adopt(new GFxMovieDef(url, data, LoadImages(*data, url), mStates));
+    GPtr<GFxMovieDef> def = GPtr<GFxMovieDef>::Adopt(new GFxMovieDef(url, data, LoadImages(*data, url), mStates));
+    def->SetGlyphFont(font.GetPtr());
+    return def;
 }
 
 std::string GFxLoader::BuildURL(std::string const& file, std::string const& parentPath, int use) const
@@ -81,7 +86,8 @@ bool GFxLoader::ReadFile(std::string const& url, std::vector<std::uint8_t>& byte
     return true;
 }
 
-std::shared_ptr<GFxMovieData const> GFxLoader::LoadData(char const* file, std::string& url)
+std::shared_ptr<GFxMovieData const> GFxLoader::LoadData(char const* file, std::string& url,
+                                                        GPtr<GFxGlyphFont>& font)
 {
     std::string const name = file != nullptr ? file : "";
     url = BuildURL(name, std::string(), GFxURLBuilder::File_Regular);
@@ -93,6 +99,18 @@ std::shared_ptr<GFxMovieData const> GFxLoader::LoadData(char const* file, std::s
         return nullptr;
     }
     auto data = std::make_shared<GFxMovieData>();
+    if (bytes.size() >= 4 && std::equal(bytes.begin(), bytes.begin() + 4, "ZGLF"))
+    {
+        font = GPtr<GFxGlyphFont>::Adopt(new GFxGlyphFont);
+        if (!font->Read(bytes.data(), bytes.size(), why))
+        {
+            Report("GFx: glyph file \"%s\" is corrupt: %s\n", name, why);
+            font = GPtr<GFxGlyphFont>();
+            return nullptr;
+        }
+        data->width = data->height = 1;
+        return data;
+    }
     if (!GFxMovieFormat::Read(bytes.data(), bytes.size(), *data, why))
     {
         Report("GFx: movie \"%s\" is corrupt: %s\n", name, why);

@@ -1,4 +1,5 @@
 #pragma once
+#include "flashkit/GFxGlyphFont.h"
 #include "flashkit/GFxMovieDef.h"
 #include "flashkit/GFxMovieInfo.h"
 #include "flashkit/GFxStateBag.h"
@@ -10,7 +11,8 @@
 
 // Loads movie files through the host's URL builder and file opener, and their bitmaps through the
 // host's image loader ("img:" URLs) or file opener and image creator. A file that cannot be read
-// or is no valid movie gives no movie and one report naming it.
+// or is no valid movie gives no movie and one report naming it. A glyph file (docs/movie-ui-format.md)
+// loads as a movie that carries its font, which the font library's AddFontsFrom installs.
 class GFxLoader
 {
 public:
@@ -27,7 +29,8 @@ private:
     std::string BuildURL(std::string const& file, std::string const& parentPath, int use) const;
     // The file's bytes; false with the reason when it cannot be read.
     bool ReadFile(std::string const& url, std::vector<std::uint8_t>& bytes, std::string& why) const;
-    std::shared_ptr<GFxMovieData const> LoadData(char const* file, std::string& url);
+    // A glyph file loads as a movie of one empty frame that carries its font (font).
+    std::shared_ptr<GFxMovieData const> LoadData(char const* file, std::string& url, GPtr<GFxGlyphFont>& font);
     std::vector<GPtr<GImageInfoBase>> LoadImages(GFxMovieData const& data, std::string const& url) const;
     void LoadImages(std::vector<GFxMovieElement> const& elements, std::string const& parentPath,
                     std::vector<GPtr<GImageInfoBase>>& images) const;

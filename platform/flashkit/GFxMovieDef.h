@@ -1,4 +1,5 @@
 #pragma once
+#include "flashkit/GFxGlyphFont.h"
 #include "flashkit/GFxMovieData.h"
 #include "flashkit/GFxMovieInfo.h"
 #include "flashkit/GFxStateBag.h"
@@ -34,10 +35,14 @@ public:
     GFxMovieData const& GetData() const { return *mData; }
     GImageInfoBase* GetBitmapImage(unsigned index) const;
     GFxStateBag const& GetStates() const { return mStates; }
+    // The font of a glyph file loaded as a movie; null for other movies.
+    void SetGlyphFont(GFxGlyphFont* font) { mGlyphFont = GPtr<GFxGlyphFont>(font); }
+    GFxGlyphFont* GetGlyphFont() const { return mGlyphFont.GetPtr(); }
 
 private:
     std::string mFileURL;
     std::shared_ptr<GFxMovieData const> mData;
     std::vector<GPtr<GImageInfoBase>> mImages;
     GFxStateBag mStates;
+    GPtr<GFxGlyphFont> mGlyphFont;
 };

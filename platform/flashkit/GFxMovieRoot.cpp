@@ -3,6 +3,7 @@
 #include "flashkit/GFxExternalInterface.h"
 #include "flashkit/GFxLog.h"
 #include "flashkit/GFxRenderConfig.h"
+#include "flashkit/GFxFontLib.h"
 #include "flashkit/GFxText.h"
 #include "flashkit/GFxTranslator.h"
 
@@ -793,9 +794,127 @@ void GFxMovieRoot::Draw(GRenderer& renderer, std::vector<Node> const& nodes, GMa
                 }
             }
             break;
+        case GFxMovieElement::Kind_Text:
+            DrawText(renderer, node, matrix);
+            break;
         default:
             break;
         }
+    }
+}
+
+GFxGlyphFont::Glyph const* GFxMovieRoot::GlyphOf(GFxGlyphFont const& font, char16_t code)
+{
+    if (GFxGlyphFont::Glyph const* glyph = font.Find(static_cast<std::uint16_t>(code)))
+    {
+        return glyph;
+    }
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    ReportOnce("The text font has no glyph for %s; its missing-glyph box is drawn.\n", name);
+    return font.MissingGlyph();
+}
+
+void GFxMovieRoot::LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& element, std::u16string const& text,
+                               float scale)
+{
+    mTextLines.assign(1, std::u16string());
+    float lineWidth = 0.0f;
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        std::size_t end = text.find_first_of(u" \n", start);
+        end = end == std::u16string::npos ? text.size() : end;
+        std::u16string const word = text.substr(start, end - start);
+        float wordWidth = 0.0f;
+        for (char16_t c : word)
+        {
+            wordWidth += font.AdvanceOf(c) * scale;
+        }
+        GFxGlyphFont::Glyph const* const space = font.Find(u' ');
+        float const spaceWidth = (space != nullptr ? space->advance : 0) * scale;
+        std::u16string& line = mTextLines.back();
+        if (element.wrap && !line.empty() && lineWidth + spaceWidth + wordWidth > element.width)
+        {
+            mTextLines.push_back(word);
+            lineWidth = wordWidth;
+        }
+        else
+        {
+            if (!line.empty() || (start > 0 && text[start - 1] == u' '))
+            {
+                line += u' ';
+                lineWidth += spaceWidth;
+            }
+            line += word;
+            lineWidth += wordWidth;
+        }
+        if (end < text.size() && text[end] == u'\n')
+        {
+            mTextLines.emplace_back();
+            lineWidth = 0.0f;
+        }
+        start = end + 1;
+    }
+}
+
+void GFxMovieRoot::DrawText(GRenderer& renderer, Node const& node, GMatrix2D const& matrix)
+{
+    GFxMovieElement const& element = *node.element;
+    auto const* const fonts = mStates.Get<GFxFontLib>(GFxState::State_FontLib);
+    GFxGlyphFont* const font = fonts != nullptr ? fonts->GetGlyphFont(element.font) : nullptr;
+    if (font == nullptr || node.text.empty() || element.fontSize <= 0.0f)
+    {
+        return;
+    }
+    GTexture* const texture = font->GetTexture(&renderer);
+    if (texture == nullptr)
+    {
+        return;
+    }
+    float const scale = element.fontSize / static_cast<float>(font->PixelSize);
+    LayOutLines(*font, element, node.text, scale);
+    mGlyphQuads.clear();
+    auto const atlasWidth = static_cast<float>(font->AtlasWidth);
+    auto const atlasHeight = static_cast<float>(font->AtlasHeight);
+    float baseline = static_cast<float>(font->Ascent) * scale;
+    for (std::u16string const& line : mTextLines)
+    {
+        float lineWidth = 0.0f;
+        for (char16_t c : line)
+        {
+            lineWidth += font->AdvanceOf(c) * scale;
+        }
+        float pen = element.align == GFxMovieElement::Align_Center ? (element.width - lineWidth) / 2.0f
+                    : element.align == GFxMovieElement::Align_Right ? element.width - lineWidth
+                                                                    : 0.0f;
+        for (char16_t c : line)
+        {
+            GFxGlyphFont::Glyph const* const g = GlyphOf(*font, c);
+            if (g == nullptr)
+            {
+                continue;
+            }
+            if (g->width != 0 && g->height != 0)
+            {
+                GRenderer::BitmapDesc quad;
+                quad.Coords.Left = pen + g->left * scale;
+                quad.Coords.Top = baseline - g->top * scale;
+                quad.Coords.Right = quad.Coords.Left + g->width * scale;
+                quad.Coords.Bottom = quad.Coords.Top + g->height * scale;
+                quad.TextureCoords = {g->x / atlasWidth, g->y / atlasHeight, (g->x + g->width) / atlasWidth,
+                                      (g->y + g->height) / atlasHeight};
+                quad.Color = element.color;
+                mGlyphQuads.push_back(quad);
+            }
+            pen += g->advance * scale;
+        }
+        baseline += static_cast<float>(font->LineHeight) * scale;
+    }
+    if (!mGlyphQuads.empty())
+    {
+        auto const count = static_cast<int>(mGlyphQuads.size());
+        renderer.DrawBitmaps(mGlyphQuads.data(), count, 0, count, texture, matrix);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "flashkit/GFxGlyphFont.h"
 #include "flashkit/GFxMovieDef.h"
 #include "flashkit/GFxMovieView.h"
 #include "flashkit/GFxStateBag.h"
@@ -101,6 +102,11 @@ private:
     void ClearHover(std::vector<Node>& nodes);
     void Draw(GRenderer& renderer, std::vector<Node> const& nodes, GMatrix2D const& parent, float alpha);
     void DrawQuad(GRenderer& renderer, float width, float height);
+    void DrawText(GRenderer& renderer, Node const& node, GMatrix2D const& matrix);
+    // The text's lines, wrapped at spaces to the box's width when the field wraps.
+    void LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& element, std::u16string const& text,
+                     float scale);
+    GFxGlyphFont::Glyph const* GlyphOf(GFxGlyphFont const& font, char16_t code);
 
     GFxLog* Log() const;
     // Reports once per distinct text (the kind and the name together).
@@ -130,4 +136,7 @@ private:
     Node* mPressed[kMaxMouseCursors] = {};
     std::int16_t mQuad[8] = {};
     std::uint16_t mQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+    // Reused by every text drawn, so a frame of unchanged text takes no memory.
+    std::vector<GRenderer::BitmapDesc> mGlyphQuads;
+    std::vector<std::u16string> mTextLines;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Image bytes the kit hands to the host's image creator: a movie bitmap's texture file as read
-// (the host decodes it), or RGBA pixels.
+// (the host decodes it), RGBA pixels, or 8-bit alpha (a glyph atlas).
 class GImage : public GRefCountBase
 {
 public:
@@ -13,7 +13,8 @@ public:
     {
         Image_None,
         Image_RGBA_8888,
-        Image_TextureFile
+        Image_TextureFile,
+        Image_A_8
     };
 
     ImageFormat Format = Image_None;

@@ -32,6 +32,52 @@ public:
         Index_16 = 1
     };
 
+    // Blend types are the SWF blend modes: 0 none, 1 normal, 2 layer, 3 multiply, ... 14 hard light.
+    enum BlendType
+    {
+        Blend_None = 0,
+        Blend_Normal = 1,
+        Blend_Layer = 2,
+        Blend_Multiply = 3
+    };
+    // What was drawn since the counters were last cleared.
+    struct Stats
+    {
+        unsigned Triangles = 0;
+        unsigned Lines = 0;
+        unsigned Primitives = 0;
+        unsigned Masks = 0;
+    };
+
+    // One quad of a bitmap batch: its rectangle, its texture rectangle (0-1) and its colour.
+    struct BitmapDesc
+    {
+        GRectF Coords;
+        GRectF TextureCoords;
+        GColor Color = 0xFFFFFFFFu;
+    };
+
+    enum SubmitMaskMode
+    {
+        Mask_Clear = 0,
+        Mask_Increment = 1,
+        Mask_Decrement = 2
+    };
+
+    // The kit's defaults do nothing; a host overrides what it supports.
+    // Shapes drawn between BeginSubmitMask and EndSubmitMask mask later drawing until DisableMask.
+    virtual void BeginSubmitMask(SubmitMaskMode) {}
+    virtual void EndSubmitMask() {}
+    virtual void DisableMask() {}
+    // A new texture of this renderer, one reference for the caller; null when it makes none.
+    virtual GTexture* CreateTexture() { return nullptr; }
+    // count quads from list[startIndex] on, with the texture, placed by the matrix.
+    virtual void DrawBitmaps(BitmapDesc const*, int, int, int, GTexture const*, GMatrix2D const&) {}
+    virtual void SetUserMatrix(GMatrix2D const&) {}
+    virtual void PushBlendMode(BlendType) {}
+    virtual void PopBlendMode() {}
+    virtual void GetRenderStats(Stats*, bool) {}
+
     virtual void BeginDisplay(GColor background, GViewport const& viewport, float x0, float x1, float y0,
                               float y1) = 0;
     virtual void EndDisplay() = 0;

@@ -16,6 +16,7 @@
 #include "render/device/SemanticInterpreterDstBlend.h"
 #include "render/device/SemanticInterpreterGeneric.h"
 #include "render/device/SemanticInterpreterNull.h"
+#include "render/device/SemanticInterpreterSelect.h"
 #include "render/device/SemanticInterpreterSrcBlend.h"
 
 #include "console/OS.h"
@@ -261,6 +262,22 @@ RALSemanticReaderWii::Entry const* RALSemanticReaderWii::findDeclared(ZKUXMLNode
     return found != mTable.end() && found->first == name ? &found->second : nullptr;
 }
 
+ISemanticInterpreter* RALSemanticReaderWii::declareOwn()
+{
+    auto lookup = [this](std::string const& name, SemanticInterpreterSelect::Field& field)
+    {
+        ISemanticInterpreter const* const found = find(ZKStringToken(name.c_str()));
+        if (found == nullptr || !found->isGeneric())
+        {
+            return false;
+        }
+        auto const* const raw = static_cast<SemanticInterpreterGeneric const*>(found);
+        field = {raw->getTarget(), raw->getWidth()};
+        return true;
+    };
+    return mEffect.addInterpreter(std::make_unique<SemanticInterpreterSelect>(mConverter, lookup), false);
+}
+
 void RALSemanticReaderWii::readXMLSemantics(ZKUXMLNode const* semantics)
 {
     unsigned int const blockSize = readXMLParamBlockSize(semantics);
@@ -281,6 +298,10 @@ void RALSemanticReaderWii::readXMLSemantics(ZKUXMLNode const* semantics)
         if (Entry const* entry = isElement(child) ? findDeclared(child) : nullptr)
         {
             declared.push_back({child, entry->interpreter, entry->order});
+        }
+        else if (isElement(child) && child->getAttrBoolean(ZKStringToken("own"), false))
+        {
+            declared.push_back({child, declareOwn(), static_cast<unsigned int>(mTable.size() + declared.size())});
         }
     }
     std::stable_sort(declared.begin(), declared.end(), runsBefore<Item>);

@@ -71,6 +71,8 @@ private:
     void registerSemanticToken(ZKString const& name, void* field, unsigned long width, bool packedColour);
     // The table entry of the child's semantic; null for unknown or over-long names.
     Entry const* findDeclared(ZKUXMLNode const* child) const;
+    // The interpreter of a parameter of the effect's own naming (own="true").
+    ISemanticInterpreter* declareOwn();
     // Puts runs of raw interpreters whose fields and values are both adjacent into the apply list
     // as single copies.
     void handleGenericInterpreters(std::vector<SemanticInterpreterGeneric*>& raw);

@@ -124,7 +124,7 @@ struct FakeCameras : IQXCameraMgr
     ZKRAABox box{ZKUVector3(0.0f, 7.5f, 0.0f), 40.0f, 15.0f, 40.0f};
 };
 
-struct FakeMenu : IZKExternalMenu
+struct SimpleAppRendererFakeMenu : IZKExternalMenu
 {
     bool init() override { return true; }
     void update() override { ++updates; }
@@ -281,7 +281,7 @@ TEST_F(QXSimpleAppRendererTest, AFrameInWhichNothingDrewIsShownBlack)
     for (Case const& c : {Case{"nothing", false, false, true}, Case{"the menu", true, false, false},
                           Case{"the scene", false, true, false}})
     {
-        FakeMenu menu;
+        SimpleAppRendererFakeMenu menu;
         menu.active = c.menuDraws;
         mView.drawsSomething = c.sceneDraws;
         draw(&menu);
@@ -318,7 +318,7 @@ TEST_F(QXSimpleAppRendererTest, AFrameThatCannotBeginIsNotDrawnAndThePreviousIsP
 
 TEST_F(QXSimpleAppRendererTest, AnActiveExternalMenuReplacesTheGameViewAndIsNotUpdatedWhilePaused)
 {
-    FakeMenu menu;
+    SimpleAppRendererFakeMenu menu;
     draw(&menu);
     draw(&menu, nullptr, true);
     EXPECT_TRUE(mView.sceneCollections.empty());
