@@ -1,10 +1,9 @@
 #include "behaviour/hkbBehaviorGraph.h"
 
+#include "behaviour/hkbContext.h"
 #include "behaviour/hkbEventQueue.h"
-#include "behaviour/hkbGenerator.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
-#include "behaviour/hkbUtils.h"
 
 #include <algorithm>
 
@@ -23,37 +22,158 @@ void hkbBehaviorGraph::setRootGenerator(hkbGenerator* root)
     m_root = root;
 }
 
+hkbContext hkbBehaviorGraph::contextOfThisGraph(hkbContext const& context)
+{
+    hkbContext own = context;
+    own.m_behavior = this;
+    return own;
+}
+
+bool hkbBehaviorGraph::isActiveNode(hkbGenerator const* node) const
+{
+    return std::find(m_activeNodes.begin(), m_activeNodes.end(), node) != m_activeNodes.end();
+}
+
+bool hkbBehaviorGraph::visitOnce(hkbGenerator* node)
+{
+    if (std::find(m_visited.begin(), m_visited.end(), node) != m_visited.end())
+        return false;
+    m_visited.push_back(node);
+    return true;
+}
+
+void hkbBehaviorGraph::requestReset(hkbGenerator* generator)
+{
+    if (generator && std::find(m_pendingResets.begin(), m_pendingResets.end(), generator) == m_pendingResets.end())
+        m_pendingResets.push_back(generator);
+}
+
 void hkbBehaviorGraph::activate(hkbContext const& context)
 {
     if (m_active || !m_root)
         return;
-    m_root->activate(context);
     m_active = true;
+    m_activeNodes.clear();
+    m_pendingResets.clear();
+    refreshActiveNodes(contextOfThisGraph(context));
 }
 
 void hkbBehaviorGraph::deactivate(hkbContext const& context)
 {
     if (!m_active)
         return;
-    m_root->deactivate(context);
+    hkbContext const own = contextOfThisGraph(context);
+    for (auto node = m_activeNodes.rbegin(); node != m_activeNodes.rend(); ++node)
+        (*node)->deactivate(own);
+    m_activeNodes.clear();
     m_active = false;
+}
+
+void hkbBehaviorGraph::refreshActiveNodes(hkbContext const& context)
+{
+    applyResets(context);
+    m_nextActiveNodes.clear();
+    collectActive(context, m_root);
+    // Children follow their parents in the list, so going backwards leaves parents last.
+    for (auto node = m_activeNodes.rbegin(); node != m_activeNodes.rend(); ++node)
+        if (std::find(m_nextActiveNodes.begin(), m_nextActiveNodes.end(), *node) == m_nextActiveNodes.end())
+            (*node)->deactivate(context);
+    m_activeNodes.swap(m_nextActiveNodes);
+}
+
+void hkbBehaviorGraph::collectActive(hkbContext const& context, hkbGenerator* node)
+{
+    if (std::find(m_nextActiveNodes.begin(), m_nextActiveNodes.end(), node) != m_nextActiveNodes.end())
+        return;
+    m_nextActiveNodes.push_back(node);
+    if (!isActiveNode(node))
+        node->activate(context);
+    hkbGenerator::ChildrenInfo children(m_childStack);
+    node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
+    for (int i = 0; i < children.getSize(); ++i)
+        collectActive(context, children.getGenerator(i));
+}
+
+void hkbBehaviorGraph::applyResets(hkbContext const& context)
+{
+    for (std::size_t i = 0; i < m_pendingResets.size(); ++i)
+        if (isActiveNode(m_pendingResets[i]))
+            deactivateSubtree(context, m_pendingResets[i]);
+    m_pendingResets.clear();
+}
+
+void hkbBehaviorGraph::deactivateSubtree(hkbContext const& context, hkbGenerator* node)
+{
+    auto const place = std::find(m_activeNodes.begin(), m_activeNodes.end(), node);
+    if (place == m_activeNodes.end())
+        return;
+    m_activeNodes.erase(place);
+    hkbGenerator::ChildrenInfo children(m_childStack);
+    node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
+    for (int i = 0; i < children.getSize(); ++i)
+        deactivateSubtree(context, children.getGenerator(i));
+    node->deactivate(context);
 }
 
 void hkbBehaviorGraph::handleEvent(hkbContext const& context, hkbEvent const& event)
 {
     if (!m_active || event.getId() < 0 || event.getId() >= m_data.getNumEvents())
         return;
-    m_root->handleEvent(context, event);
+    hkbContext const own = contextOfThisGraph(context);
+    m_visited.clear();
+    dispatchEvent(own, m_root, event);
+    refreshActiveNodes(own);
+}
+
+void hkbBehaviorGraph::dispatchEvent(hkbContext const& context, hkbGenerator* node, hkbEvent const& event)
+{
+    // A node that joined during this event is activated after it and sees the next one.
+    if (!isActiveNode(node) || !visitOnce(node))
+        return;
+    node->handleEvent(context, event);
+    hkbGenerator::ChildrenInfo children(m_childStack);
+    node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
+    for (int i = 0; i < children.getSize(); ++i)
+        if (!children.get(i).m_ignoreEvents)
+            dispatchEvent(context, children.getGenerator(i), event);
 }
 
 void hkbBehaviorGraph::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
 {
     if (!m_active)
         return;
+    hkbContext const own = contextOfThisGraph(context);
     hkbEvent event;
     for (int pending = queue.getSize(); pending > 0 && queue.dequeue(event); --pending)
-        handleEvent(context, event);
-    m_root->update(context, timestep, queue);
+        handleEvent(own, event);
+    for (std::size_t i = m_activeNodes.size(); i-- > 0;)
+        m_activeNodes[i]->updateSync(own);
+    refreshActiveNodes(own);
+    m_visited.clear();
+    updateNode(own, m_root, timestep, queue);
+    refreshActiveNodes(own);
+}
+
+void hkbBehaviorGraph::updateNode(hkbContext const& context, hkbGenerator* node, hkReal timestep, hkbEventQueue& queue)
+{
+    // A node that joined during this update starts with the next one.
+    if (!isActiveNode(node) || !visitOnce(node))
+        return;
+    node->update(context, timestep, queue);
+    hkbGenerator::ChildrenInfo children(m_childStack);
+    node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
+    hkbGeneratorSyncInfo const& parent = node->getSyncInfo();
+    for (int i = 0; i < children.getSize(); ++i)
+    {
+        hkbGenerator::ChildInfo const child = children.get(i);
+        hkbGeneratorSyncInfo const& own = child.m_generator->getSyncInfo();
+        // A synced child covers the fraction of its cycle that its parent covers of its own.
+        bool const synced = child.m_syncThisChild && parent.m_baseFrequency > 0.0f && own.m_baseFrequency > 0.0f;
+        hkReal const speed = own.m_playbackSpeed != 0.0f ? own.m_playbackSpeed : 1.0f;
+        hkReal const step = synced ? timestep * parent.m_playbackSpeed * parent.m_baseFrequency / (own.m_baseFrequency * speed)
+                                   : timestep;
+        updateNode(context, child.m_generator, step, queue);
+    }
 }
 
 hkbGeneratorOutput& hkbBehaviorGraph::scratchOutput(int numPoseLocal)
@@ -71,17 +191,17 @@ hkbGeneratorOutput& hkbBehaviorGraph::scratchOutput(int numPoseLocal)
 
 void hkbBehaviorGraph::generateNode(hkbContext const& context, hkbGenerator const& node, hkbGeneratorOutput& output)
 {
-    hkbGenerator::ChildrenInfo children;
+    hkbGenerator::ChildrenInfo children(m_childStack);
     node.getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
     // A child's own children push and pop above its entry, so the entries stay in child order.
     std::size_t const base = m_childOutputs.size();
-    for (hkbGenerator* child : children.m_children)
+    for (int i = 0; i < children.getSize(); ++i)
     {
         hkbGeneratorOutput& childOutput = scratchOutput(output.getNumPoseLocal());
         hkbGeneratorOutputUtils::copyGeneratorOutput(output, childOutput);
         childOutput.clearTrackWeights();
         m_childOutputs.push_back(&childOutput);
-        generateNode(context, *child, childOutput);
+        generateNode(context, *children.getGenerator(i), childOutput);
     }
     node.generate(context, m_childOutputs.data() + base, output, 0.0f);
     m_childOutputs.resize(base);
@@ -92,15 +212,11 @@ void hkbBehaviorGraph::generate(hkbContext const& context, hkbGeneratorOutput& o
     if (!m_active)
         return;
     m_scratchUsed = 0;
-    generateNode(context, *m_root, output);
+    generateNode(contextOfThisGraph(context), *m_root, output);
 }
 
 void hkbBehaviorGraph::setActiveGeneratorLocalTime(hkbContext const& context, hkbGenerator* generator, hkReal localTime)
 {
-    if (!m_active)
-        return;
-    std::vector<hkbGenerator*> active;
-    hkbUtils::collectNodesLeafFirst(m_root, hkbGenerator::FLAG_ACTIVE_ONLY, active);
-    if (std::find(active.begin(), active.end(), generator) != active.end())
-        generator->setLocalTime(context, localTime);
+    if (m_active && isActiveNode(generator))
+        generator->setLocalTime(contextOfThisGraph(context), localTime);
 }

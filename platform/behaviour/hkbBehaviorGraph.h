@@ -1,6 +1,6 @@
 #pragma once
 #include "behaviour/hkbBehaviorGraphData.h"
-#include "behaviour/hkbNode.h"
+#include "behaviour/hkbGenerator.h"
 
 #include <memory>
 #include <vector>
@@ -8,13 +8,16 @@
 struct hkbContext;
 struct hkbEvent;
 class hkbEventQueue;
-class hkbGenerator;
 class hkbGeneratorOutput;
 
-// A behaviour graph: a root generator and the graph's variables and events. Each update first
-// hands the queued events to the active nodes (events raised while doing so wait for the next
-// update), then advances the nodes; generate fills an output from the active generators, children
-// first.
+// A behaviour graph: a root generator and the graph's variables and events. The graph keeps the
+// list of active nodes (those getChildren(FLAG_ACTIVE_ONLY) reaches from the root) and runs them
+// itself: a node is activated before its children when it joins the list and deactivated after
+// them when it leaves. Each update hands the queued events to the active nodes, parents first
+// (events raised while doing so wait for the next update); refreshes the sync infos, children
+// first; then updates the nodes, parents first, a synced child by the step that keeps it at its
+// parent's phase. generate fills an output from the active generators, children first. The lists
+// of one frame live in storage reused from frame to frame.
 class hkbBehaviorGraph : public hkbNode
 {
 public:
@@ -37,13 +40,34 @@ public:
     // Moves a generator that takes part in the output now to a local time; others are left alone.
     void setActiveGeneratorLocalTime(hkbContext const& context, hkbGenerator* generator, hkReal localTime);
 
+    // The active nodes, each parent before its children.
+    std::vector<hkbGenerator*> const& getActiveNodes() const { return m_activeNodes; }
+    bool isActiveNode(hkbGenerator const* node) const;
+    // Restarts an active generator before the graph next runs its nodes: it and the active nodes
+    // below it are deactivated and activated again.
+    void requestReset(hkbGenerator* generator);
+
 private:
+    hkbContext contextOfThisGraph(hkbContext const& context);
+    bool visitOnce(hkbGenerator* node);
+    void refreshActiveNodes(hkbContext const& context);
+    void collectActive(hkbContext const& context, hkbGenerator* node);
+    void applyResets(hkbContext const& context);
+    void deactivateSubtree(hkbContext const& context, hkbGenerator* node);
+    void dispatchEvent(hkbContext const& context, hkbGenerator* node, hkbEvent const& event);
+    void updateNode(hkbContext const& context, hkbGenerator* node, hkReal timestep, hkbEventQueue& queue);
     void generateNode(hkbContext const& context, hkbGenerator const& node, hkbGeneratorOutput& output);
     hkbGeneratorOutput& scratchOutput(int numPoseLocal);
 
     hkbGenerator* m_root = nullptr;
     hkbBehaviorGraphData m_data;
     bool m_active = false;
+    std::vector<hkbGenerator*> m_activeNodes;
+    // The walks' own lists, reused from frame to frame.
+    std::vector<hkbGenerator*> m_nextActiveNodes;
+    std::vector<hkbGenerator*> m_visited;
+    std::vector<hkbGenerator*> m_pendingResets;
+    std::vector<hkbGenerator::ChildInfo> m_childStack;
     // Children's outputs of one generate, reused from frame to frame.
     std::vector<std::unique_ptr<hkbGeneratorOutput>> m_scratch;
     std::size_t m_scratchUsed = 0;

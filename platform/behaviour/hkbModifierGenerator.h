@@ -3,7 +3,8 @@
 
 class hkbModifier;
 
-// A generator whose output is its child generator's, changed by its modifier (when enabled).
+// A generator whose output is its child generator's, changed by its modifier (when enabled). It
+// activates, updates and hands events to its modifier; the graph runs the child generator.
 class hkbModifierGenerator : public hkbGenerator
 {
 public:
