@@ -4,8 +4,10 @@
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
+#include "behaviour/hkbNodeCloneMap.h"
 
 #include <algorithm>
+#include <cstdio>
 
 hkbBehaviorGraph::~hkbBehaviorGraph()
 {
@@ -20,6 +22,27 @@ void hkbBehaviorGraph::setRootGenerator(hkbGenerator* root)
     if (m_root)
         m_root->removeReference();
     m_root = root;
+}
+
+hkbBehaviorGraph* hkbBehaviorGraph::clone(bool cloneNodes, bool shareReferencedGraphs) const
+{
+    auto* copy = new hkbBehaviorGraph();
+    copy->setName(getName());
+    copy->m_data = m_data;
+    if (!cloneNodes)
+    {
+        copy->setRootGenerator(m_root);
+        return copy;
+    }
+    hkbNodeCloneMap map(shareReferencedGraphs);
+    copy->setRootGenerator(map.getClone(m_root));
+    if (map.hasFailed())
+    {
+        std::fprintf(stderr, "hkbBehaviorGraph: graph '%s' could not be cloned\n", getName().c_str());
+        copy->removeReference();
+        return nullptr;
+    }
+    return copy;
 }
 
 hkbContext hkbBehaviorGraph::contextOfThisGraph(hkbContext const& context)

@@ -30,6 +30,11 @@ public:
     hkbBehaviorGraphData& getData() { return m_data; }
     hkbBehaviorGraphData const& getData() const { return m_data; }
 
+    // A new, inactive graph with a copy of this one's variables and events. With cloneNodes its
+    // nodes are clones (sharing what the nodes refer to, with a state of their own); otherwise it
+    // runs this graph's nodes. Null, reported, when a node cannot be cloned.
+    hkbBehaviorGraph* clone(bool cloneNodes, bool shareReferencedGraphs) const;
+
     void activate(hkbContext const& context);
     void deactivate(hkbContext const& context);
     bool isActive() const { return m_active; }

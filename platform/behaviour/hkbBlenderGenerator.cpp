@@ -2,6 +2,7 @@
 
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
+#include "behaviour/hkbNodeCloneMap.h"
 #include "behaviour/hkbSyncUtils.h"
 
 #include <cmath>
@@ -16,6 +17,19 @@ void hkbBlenderGenerator::addChild(hkbGenerator* generator, hkReal weight)
 {
     generator->addReference();
     m_children.push_back({generator, weight});
+}
+
+hkbBlenderGenerator* hkbBlenderGenerator::clone(hkbNodeCloneMap& map) const
+{
+    auto* copy = new hkbBlenderGenerator();
+    copy->m_flags = m_flags;
+    copy->m_blendParameter = m_blendParameter;
+    copy->m_minCyclicBlendParameter = m_minCyclicBlendParameter;
+    copy->m_maxCyclicBlendParameter = m_maxCyclicBlendParameter;
+    for (Child const& child : m_children)
+        if (hkbGenerator* generator = map.getClone(child.m_generator))
+            copy->addChild(generator, child.m_weight);
+    return copy;
 }
 
 char const* hkbBlenderGenerator::isValid() const

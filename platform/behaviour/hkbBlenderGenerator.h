@@ -36,6 +36,7 @@ public:
     // Each child's share of the blend now (they sum to one when any is positive).
     void computeEffectiveWeights(std::vector<hkReal>& out) const;
 
+    hkbBlenderGenerator* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
     void getChildren(int flags, ChildrenInfo& info) const override;

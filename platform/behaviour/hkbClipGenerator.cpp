@@ -5,6 +5,7 @@
 #include "animphys/hkaDefaultAnimationControl.h"
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
+#include "behaviour/hkbNodeCloneMap.h"
 
 #include <algorithm>
 
@@ -21,6 +22,18 @@ void hkbClipGenerator::setAnimationControl(hkaDefaultAnimationControl* control)
     if (m_control)
         m_control->removeReference();
     m_control = control;
+}
+
+hkbClipGenerator* hkbClipGenerator::clone(hkbNodeCloneMap& map) const
+{
+    static_cast<void>(map);
+    auto* copy = new hkbClipGenerator();
+    copy->m_animationName = m_animationName;
+    copy->m_mode = m_mode;
+    copy->m_playbackSpeed = m_playbackSpeed;
+    copy->m_triggers = m_triggers;
+    copy->setAnimationControl(m_control);
+    return copy;
 }
 
 hkaAnimationBinding const* hkbClipGenerator::playedBinding() const

@@ -41,6 +41,7 @@ public:
     hkReal getDurationLocalTime() const;
     hkReal getLocalTime() const { return m_localTime; }
 
+    hkbClipGenerator* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,

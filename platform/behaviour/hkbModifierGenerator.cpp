@@ -2,6 +2,7 @@
 
 #include "behaviour/hkbGeneratorOutputUtils.h"
 #include "behaviour/hkbModifier.h"
+#include "behaviour/hkbNodeCloneMap.h"
 
 hkbModifierGenerator::hkbModifierGenerator(hkbGenerator* generator, hkbModifier* modifier)
     : m_generator(generator)
@@ -19,6 +20,11 @@ hkbModifierGenerator::~hkbModifierGenerator()
         m_generator->removeReference();
     if (m_modifier)
         m_modifier->removeReference();
+}
+
+hkbModifierGenerator* hkbModifierGenerator::clone(hkbNodeCloneMap& map) const
+{
+    return new hkbModifierGenerator(map.getClone(m_generator), map.getClone(m_modifier));
 }
 
 char const* hkbModifierGenerator::isValid() const

@@ -15,6 +15,7 @@ public:
     hkbGenerator* getGenerator() const { return m_generator; }
     hkbModifier* getModifier() const { return m_modifier; }
 
+    hkbModifierGenerator* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
     void handleEvent(hkbContext const& context, hkbEvent const& event) override;

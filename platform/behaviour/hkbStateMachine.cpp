@@ -5,6 +5,7 @@
 #include "behaviour/hkbEvent.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
+#include "behaviour/hkbNodeCloneMap.h"
 #include "behaviour/hkbTransitionEffect.h"
 
 #include <utility>
@@ -48,6 +49,26 @@ void hkbStateMachine::addWildcardTransition(TransitionInfo const& transition)
     if (transition.m_transition)
         transition.m_transition->addReference();
     m_wildcardTransitions.push_back(transition);
+}
+
+hkbStateMachine* hkbStateMachine::clone(hkbNodeCloneMap& map) const
+{
+    auto* copy = new hkbStateMachine();
+    copy->m_startStateId = m_startStateId;
+    for (StateInfo const& state : m_states)
+        copy->addState({state.m_stateId, state.m_name, map.getClone(state.m_generator), cloneTransitions(state.m_transitions, map)});
+    for (TransitionInfo const& transition : cloneTransitions(m_wildcardTransitions, map))
+        copy->addWildcardTransition(transition);
+    return copy;
+}
+
+std::vector<hkbStateMachine::TransitionInfo> hkbStateMachine::cloneTransitions(
+    std::vector<TransitionInfo> const& transitions, hkbNodeCloneMap& map)
+{
+    std::vector<TransitionInfo> copies = transitions;
+    for (TransitionInfo& copy : copies)
+        copy.m_transition = map.getClone(copy.m_transition);
+    return copies;
 }
 
 hkbStateMachine::StateInfo const* hkbStateMachine::findState(hkInt32 stateId) const

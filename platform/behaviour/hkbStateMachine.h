@@ -57,6 +57,7 @@ public:
     bool isTransitionActive() const { return m_transitionActive; }
     ActiveTransitionInfo const& getActiveTransition() const { return m_activeTransition; }
 
+    hkbStateMachine* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
     // Takes the transition that the event names; the graph hands the event on to the active states.
@@ -74,6 +75,8 @@ private:
     TransitionInfo const* findTransition(hkInt32 eventId) const;
     void startTransition(hkbContext const& context, TransitionInfo const& transition);
     void endTransition();
+    static std::vector<TransitionInfo> cloneTransitions(std::vector<TransitionInfo> const& transitions,
+                                                        hkbNodeCloneMap& map);
     static void addTransitionReferences(std::vector<TransitionInfo> const& transitions);
     static void removeTransitionReferences(std::vector<TransitionInfo> const& transitions);
 

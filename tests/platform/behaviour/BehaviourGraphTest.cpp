@@ -105,6 +105,70 @@ TEST_F(BehaviourStateMachineTest, SetsTheLocalTimeOfActiveGeneratorsOnly)
     EXPECT_FLOAT_EQ(run.generator->getLocalTime(), 0.0f);
 }
 
+TEST_F(BehaviourStateMachineTest, CloneSharesTheClipsAndRunsAStateOfItsOwn)
+{
+    graph.getData().addVariable("Speed", hkbBehaviorGraphData::VARIABLE_TYPE_REAL);
+    graph.getData().setVariableReal(0, 2.5f);
+    queue.enqueue(0);
+    step(0.6f);
+    ASSERT_EQ(machine->getCurrentStateId(), 1);
+
+    hkbBehaviorGraph* copy = graph.clone(true, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isActive());
+    EXPECT_FLOAT_EQ(copy->getData().getVariableReal(0), 2.5f);
+    EXPECT_EQ(copy->getData().findEvent("Restart"), 2);
+    auto* copyMachine = static_cast<hkbStateMachine*>(copy->getRootGenerator());
+    ASSERT_NE(copyMachine, machine);
+    auto* copyWalk = static_cast<hkbClipGenerator*>(copyMachine->findState(0)->m_generator);
+    EXPECT_NE(copyWalk, walk.generator);
+    EXPECT_EQ(copyWalk->getAnimationControl(), walk.generator->getAnimationControl());
+
+    hkbContext copyContext;
+    hkbEventQueue copyQueue;
+    copy->activate(copyContext);
+    copy->update(copyContext, 0.25f, copyQueue);
+    hkbGeneratorOutput output(1);
+    copy->generate(copyContext, output);
+    EXPECT_NEAR(output.getPoseLocal()[0].m_translation.x, 0.25f, 1e-4f);
+    EXPECT_EQ(machine->getCurrentStateId(), 1);
+    EXPECT_NEAR(run.generator->getLocalTime(), 0.6f, 1e-4f);
+    copy->deactivate(copyContext);
+    copy->removeReference();
+}
+
+TEST(BehaviourCloneTest, NodeReachedTwiceIsClonedOnceAndANodeWithoutCloneFailsTheClone)
+{
+    BehaviourTestClip a(1.0f, 0.0f);
+    auto* blender = new hkbBlenderGenerator();
+    blender->addChild(a.generator, 1.0f);
+    blender->addChild(a.generator, 2.0f);
+    hkbBehaviorGraph graph;
+    graph.setRootGenerator(blender);
+    blender->removeReference();
+    hkbBehaviorGraph* copy = graph.clone(true, false);
+    ASSERT_NE(copy, nullptr);
+    auto const* copyBlender = static_cast<hkbBlenderGenerator*>(copy->getRootGenerator());
+    ASSERT_EQ(copyBlender->getNumBlenderChildren(), 2);
+    EXPECT_EQ(copyBlender->getChild(0).m_generator, copyBlender->getChild(1).m_generator);
+    EXPECT_NE(copyBlender->getChild(0).m_generator, a.generator);
+    EXPECT_FLOAT_EQ(copyBlender->getChild(1).m_weight, 2.0f);
+    copy->removeReference();
+
+    // A generator of a class of its own that makes no clones.
+    struct Still : hkbGenerator
+    {
+        void generate(hkbContext const&, hkbGeneratorOutput const* const*, hkbGeneratorOutput&, hkReal) const override {}
+    };
+    auto* still = new Still();
+    blender->addChild(still, 1.0f);
+    still->removeReference();
+    EXPECT_EQ(graph.clone(true, false), nullptr);
+    hkbBehaviorGraph* shared = graph.clone(false, false);
+    EXPECT_EQ(shared->getRootGenerator(), blender);
+    shared->removeReference();
+}
+
 TEST(BehaviourBlenderTest, ParametricSyncedBlendRunsOneCycleBetweenItsChildren)
 {
     BehaviourTestClip slow(2.0f, 0.0f);
