@@ -9,6 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 
+hkbBehaviorGraph::hkbBehaviorGraph(hkbGenerator* root, hkbBehaviorGraphData const& data)
+    : m_data(data)
+{
+    setRootGenerator(root);
+}
+
 hkbBehaviorGraph::~hkbBehaviorGraph()
 {
     if (m_root)
@@ -29,6 +35,9 @@ hkbBehaviorGraph* hkbBehaviorGraph::clone(bool cloneNodes, bool shareReferencedG
     auto* copy = new hkbBehaviorGraph();
     copy->setName(getName());
     copy->m_data = m_data;
+    copy->m_eventIdMap = m_eventIdMap;
+    copy->m_variableIdMap = m_variableIdMap;
+    copy->m_attributeIdMap = m_attributeIdMap;
     if (!cloneNodes)
     {
         copy->setRootGenerator(m_root);
@@ -143,17 +152,32 @@ void hkbBehaviorGraph::handleEvent(hkbContext const& context, hkbEvent const& ev
     if (!m_active || event.getId() < 0 || event.getId() >= m_data.getNumEvents())
         return;
     hkbContext const own = contextOfThisGraph(context);
-    m_visited.clear();
-    dispatchEvent(own, m_root, event);
-    refreshActiveNodes(own);
+    m_handled.clear();
+    // Each pass reaches only the nodes active when it starts; one that joins waits for the next.
+    std::size_t handled = 0;
+    do
+    {
+        handled = m_handled.size();
+        m_visited.clear();
+        dispatchEvent(own, m_root, event);
+        refreshActiveNodes(own);
+    } while (m_handled.size() > handled);
+}
+
+bool hkbBehaviorGraph::handleOnce(hkbGenerator* node)
+{
+    if (std::find(m_handled.begin(), m_handled.end(), node) != m_handled.end())
+        return false;
+    m_handled.push_back(node);
+    return true;
 }
 
 void hkbBehaviorGraph::dispatchEvent(hkbContext const& context, hkbGenerator* node, hkbEvent const& event)
 {
-    // A node that joined during this event is activated after it and sees the next one.
     if (!isActiveNode(node) || !visitOnce(node))
         return;
-    node->handleEvent(context, event);
+    if (handleOnce(node))
+        node->handleEvent(context, event);
     hkbGenerator::ChildrenInfo children(m_childStack);
     node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
     for (int i = 0; i < children.getSize(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 #include "behaviour/hkbBehaviorGraphData.h"
 #include "behaviour/hkbGenerator.h"
+#include "behaviour/hkbSymbolIdMap.h"
 
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ class hkbBehaviorGraph : public hkbNode
 {
 public:
     hkbBehaviorGraph() = default;
+    // A graph around one generator with a copy of another graph's data, to run the generator by
+    // itself (sampling it offline).
+    hkbBehaviorGraph(hkbGenerator* root, hkbBehaviorGraphData const& data);
     ~hkbBehaviorGraph() override;
 
     // Takes a reference to the generator and drops the one it held.
@@ -35,11 +39,21 @@ public:
     // runs this graph's nodes. Null, reported, when a node cannot be cloned.
     hkbBehaviorGraph* clone(bool cloneNodes, bool shareReferencedGraphs) const;
 
+    // The linked ids of the graph's symbols; empty until the graph is linked.
+    hkbSymbolIdMap& getEventIdMap() { return m_eventIdMap; }
+    hkbSymbolIdMap const& getEventIdMap() const { return m_eventIdMap; }
+    hkbSymbolIdMap& getVariableIdMap() { return m_variableIdMap; }
+    hkbSymbolIdMap const& getVariableIdMap() const { return m_variableIdMap; }
+    hkbSymbolIdMap& getAttributeIdMap() { return m_attributeIdMap; }
+    hkbSymbolIdMap const& getAttributeIdMap() const { return m_attributeIdMap; }
+
     void activate(hkbContext const& context);
     void deactivate(hkbContext const& context);
     bool isActive() const { return m_active; }
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue);
-    // An event whose id lies outside the event table is ignored.
+    // An event whose id lies outside the event table is ignored. A node that joins the active ones
+    // through the event sees it too, once activated (a state machine entered on a global event
+    // takes its own transition on it).
     void handleEvent(hkbContext const& context, hkbEvent const& event);
     void generate(hkbContext const& context, hkbGeneratorOutput& output);
     // Moves a generator that takes part in the output now to a local time; others are left alone.
@@ -60,17 +74,22 @@ private:
     void applyResets(hkbContext const& context);
     void deactivateSubtree(hkbContext const& context, hkbGenerator* node);
     void dispatchEvent(hkbContext const& context, hkbGenerator* node, hkbEvent const& event);
+    bool handleOnce(hkbGenerator* node);
     void updateNode(hkbContext const& context, hkbGenerator* node, hkReal timestep, hkbEventQueue& queue);
     void generateNode(hkbContext const& context, hkbGenerator const& node, hkbGeneratorOutput& output);
     hkbGeneratorOutput& scratchOutput(int numPoseLocal);
 
     hkbGenerator* m_root = nullptr;
     hkbBehaviorGraphData m_data;
+    hkbSymbolIdMap m_eventIdMap;
+    hkbSymbolIdMap m_variableIdMap;
+    hkbSymbolIdMap m_attributeIdMap;
     bool m_active = false;
     std::vector<hkbGenerator*> m_activeNodes;
     // The walks' own lists, reused from frame to frame.
     std::vector<hkbGenerator*> m_nextActiveNodes;
     std::vector<hkbGenerator*> m_visited;
+    std::vector<hkbGenerator*> m_handled;
     std::vector<hkbGenerator*> m_pendingResets;
     std::vector<hkbGenerator::ChildInfo> m_childStack;
     // Children's outputs of one generate, reused from frame to frame.

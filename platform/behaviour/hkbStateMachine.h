@@ -49,6 +49,8 @@ public:
     // taken or the generator null.
     bool addState(StateInfo state);
     void addWildcardTransition(TransitionInfo const& transition);
+    std::vector<TransitionInfo> const& getWildcardTransitions() const { return m_wildcardTransitions; }
+    std::vector<StateInfo> const& getStates() const { return m_states; }
     int getNumStates() const { return static_cast<int>(m_states.size()); }
     StateInfo const* findState(hkInt32 stateId) const;
 

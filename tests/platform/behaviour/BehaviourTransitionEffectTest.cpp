@@ -201,10 +201,11 @@ TEST(BehaviourTransitionEffectTest, EventModeCanKeepEventsFromTheStateBeingLeft)
         g.queue.enqueue(2);
         g.step(0.1f);
         EXPECT_EQ(g.counter->m_events, 1);
+        // The state being left sees the event that leaves it once the effect has joined.
         g.queue.enqueue(0);
         g.step(0.1f);
         g.queue.enqueue(2);
         g.step(0.1f);
-        EXPECT_EQ(g.counter->m_events, mode == hkbTransitionEffect::EVENT_MODE_DEFAULT ? 2 : 1) << int(mode);
+        EXPECT_EQ(g.counter->m_events, mode == hkbTransitionEffect::EVENT_MODE_DEFAULT ? 3 : 1) << int(mode);
     }
 }
