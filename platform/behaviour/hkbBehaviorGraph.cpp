@@ -61,6 +61,18 @@ hkbContext hkbBehaviorGraph::contextOfThisGraph(hkbContext const& context)
     return own;
 }
 
+bool hkbBehaviorGraph::enter()
+{
+    if (m_running)
+    {
+        std::fprintf(stderr, "hkbBehaviorGraph: graph '%s' runs inside itself; the inner run is skipped\n",
+                     getName().c_str());
+        return false;
+    }
+    m_running = true;
+    return true;
+}
+
 bool hkbBehaviorGraph::isActiveNode(hkbGenerator const* node) const
 {
     return std::find(m_activeNodes.begin(), m_activeNodes.end(), node) != m_activeNodes.end();
@@ -94,11 +106,14 @@ void hkbBehaviorGraph::deactivate(hkbContext const& context)
 {
     if (!m_active)
         return;
-    hkbContext const own = contextOfThisGraph(context);
-    for (auto node = m_activeNodes.rbegin(); node != m_activeNodes.rend(); ++node)
-        (*node)->deactivate(own);
-    m_activeNodes.clear();
+    // Inactive first, so a node that leads back into the graph finds nothing left to do.
     m_active = false;
+    hkbContext const own = contextOfThisGraph(context);
+    m_nextActiveNodes.clear();
+    m_nextActiveNodes.swap(m_activeNodes);
+    for (auto node = m_nextActiveNodes.rbegin(); node != m_nextActiveNodes.rend(); ++node)
+        (*node)->deactivate(own);
+    m_nextActiveNodes.clear();
 }
 
 void hkbBehaviorGraph::refreshActiveNodes(hkbContext const& context)
@@ -149,9 +164,16 @@ void hkbBehaviorGraph::deactivateSubtree(hkbContext const& context, hkbGenerator
 
 void hkbBehaviorGraph::handleEvent(hkbContext const& context, hkbEvent const& event)
 {
-    if (!m_active || event.getId() < 0 || event.getId() >= m_data.getNumEvents())
+    if (!m_active || !enter())
         return;
-    hkbContext const own = contextOfThisGraph(context);
+    handleEventNow(contextOfThisGraph(context), event);
+    m_running = false;
+}
+
+void hkbBehaviorGraph::handleEventNow(hkbContext const& own, hkbEvent const& event)
+{
+    if (event.getId() < 0 || event.getId() >= m_data.getNumEvents())
+        return;
     m_handled.clear();
     // Each pass reaches only the nodes active when it starts; one that joins waits for the next.
     std::size_t handled = 0;
@@ -187,18 +209,19 @@ void hkbBehaviorGraph::dispatchEvent(hkbContext const& context, hkbGenerator* no
 
 void hkbBehaviorGraph::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
 {
-    if (!m_active)
+    if (!m_active || !enter())
         return;
     hkbContext const own = contextOfThisGraph(context);
     hkbEvent event;
     for (int pending = queue.getSize(); pending > 0 && queue.dequeue(event); --pending)
-        handleEvent(own, event);
+        handleEventNow(own, event);
     for (std::size_t i = m_activeNodes.size(); i-- > 0;)
         m_activeNodes[i]->updateSync(own);
     refreshActiveNodes(own);
     m_visited.clear();
     updateNode(own, m_root, timestep, queue);
     refreshActiveNodes(own);
+    m_running = false;
 }
 
 void hkbBehaviorGraph::updateNode(hkbContext const& context, hkbGenerator* node, hkReal timestep, hkbEventQueue& queue)
@@ -256,10 +279,11 @@ void hkbBehaviorGraph::generateNode(hkbContext const& context, hkbGenerator cons
 
 void hkbBehaviorGraph::generate(hkbContext const& context, hkbGeneratorOutput& output)
 {
-    if (!m_active)
+    if (!m_active || !enter())
         return;
     m_scratchUsed = 0;
     generateNode(contextOfThisGraph(context), *m_root, output);
+    m_running = false;
 }
 
 void hkbBehaviorGraph::setActiveGeneratorLocalTime(hkbContext const& context, hkbGenerator* generator, hkReal localTime)

@@ -68,6 +68,9 @@ public:
 
 private:
     hkbContext contextOfThisGraph(hkbContext const& context);
+    // False, reported, when the graph is running already (it refers to itself through a node).
+    bool enter();
+    void handleEventNow(hkbContext const& context, hkbEvent const& event);
     bool visitOnce(hkbGenerator* node);
     void refreshActiveNodes(hkbContext const& context);
     void collectActive(hkbContext const& context, hkbGenerator* node);
@@ -85,6 +88,7 @@ private:
     hkbSymbolIdMap m_variableIdMap;
     hkbSymbolIdMap m_attributeIdMap;
     bool m_active = false;
+    bool m_running = false;
     std::vector<hkbGenerator*> m_activeNodes;
     // The walks' own lists, reused from frame to frame.
     std::vector<hkbGenerator*> m_nextActiveNodes;
