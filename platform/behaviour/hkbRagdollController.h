@@ -1,0 +1,12 @@
+#pragma once
+#include "physkit/hkReferencedObject.h"
+
+class hkaRagdollInstance;
+
+// What drives a character's ragdoll; the kit's ragdoll nodes reach the ragdoll through it.
+class hkbRagdollController : public hkReferencedObject
+{
+public:
+    // Null when the character has no ragdoll now.
+    virtual hkaRagdollInstance* getRagdoll() const = 0;
+};
