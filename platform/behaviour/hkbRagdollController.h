@@ -9,4 +9,6 @@ class hkbRagdollController : public hkReferencedObject
 public:
     // Null when the character has no ragdoll now.
     virtual hkaRagdollInstance* getRagdoll() const = 0;
+    // Off while the graph's own ragdoll nodes drive the ragdoll.
+    virtual void setControllerEnabled(bool enabled) = 0;
 };
