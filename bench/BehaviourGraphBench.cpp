@@ -115,6 +115,10 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// The replaced new takes its blocks from malloc, so free is their match; optimised builds of GCC
+// cannot see that through the replacement and warn.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept
 {
     std::free(p);
@@ -124,6 +128,7 @@ void operator delete(void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 static void BM_BehaviourGraphs(benchmark::State& state)
 {
