@@ -1,4 +1,5 @@
 #include "BehaviourTestClip.h"
+#include "../physkit/SceneFileTestSupport.h"
 
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorGraphReader.h"
@@ -8,6 +9,9 @@
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbUtils.h"
+#include "animkit/hkaAnimationContainer.h"
+#include "physkit/hkLoader.h"
+#include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkError.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +172,50 @@ TEST(BehaviourFileTest, TruncatedAndCorruptedFilesFailCleanly)
                 graph->removeReference();
         }
     EXPECT_GE(reports.messages.size(), static_cast<std::size_t>(refused));
+}
+
+TEST(BehaviourFileTest, TapirGraphRunsOverTheTapirsClipsOnTheDisc)
+{
+    hkbBehaviorGraph* graph = readBehaviourText(behaviourFileText("TapirBehaviour.xml"));
+    ASSERT_NE(graph, nullptr);
+    std::string const folder = std::string(ZK_SAMPLE_DISC) + "/data/00_Retail/Animals/Tapir/Animation/";
+    struct Clip
+    {
+        char const* node;
+        char const* path;
+    } const clips[] = {{"Idle", "Idle/00_Retail/Tapir_Idle_Loop.xml"},
+                       {"Eat", "Eat/00_Retail/Tapir_Eat_Grass.xml"},
+                       {"Walk", "Walk/00_Retail/Tapir_Walk_Loop.xml"},
+                       {"Run", "Run/00_Retail/Tapir_Run_Loop.xml"}};
+    hkLoader loader;
+    for (Clip const& c : clips)
+    {
+        hkRootLevelContainer* root = loadBytes(loader, readFileBytes(folder + c.path));
+        ASSERT_NE(root, nullptr) << c.path;
+        auto* container = static_cast<hkaAnimationContainer*>(root->findObjectByType("hkaAnimationContainer"));
+        auto* clip = static_cast<hkbClipGenerator*>(findBehaviourNode(*graph, c.node));
+        ASSERT_NE(clip, nullptr);
+        ASSERT_STREQ(container->m_animations[0]->m_name, clip->m_animationName.c_str());
+        auto* control = new hkaDefaultAnimationControl(container->m_bindings[0]);
+        clip->setAnimationControl(control);
+        control->removeReference();
+    }
+    hkbContext context;
+    hkbEventQueue queue;
+    hkbGeneratorOutput output(22);
+    graph->activate(context);
+    queue.enqueue(graph->getData().findEvent("ToMove"));
+    for (int frame = 0; frame < 40; ++frame)
+        graph->update(context, 1.0f / 30.0f, queue);
+    graph->generate(context, output);
+    EXPECT_FLOAT_EQ(output.getTrackWeight(hkbGeneratorOutput::TRACK_POSE), 1.0f);
+    // Walk (1.2 s) and run (0.6 s) keep one phase; their blend halfway has a cycle between.
+    auto const* walk = static_cast<hkbClipGenerator*>(findBehaviourNode(*graph, "Walk"));
+    auto const* run = static_cast<hkbClipGenerator*>(findBehaviourNode(*graph, "Run"));
+    EXPECT_NEAR(walk->getLocalTime() / 1.2f, run->getLocalTime() / 0.6f, 1e-3f);
+    hkReal const cycle = findBehaviourNode(*graph, "WalkRun")->getSyncInfo().getDuration();
+    EXPECT_GT(cycle, 0.6f);
+    EXPECT_LT(cycle, 1.2f);
+    graph->deactivate(context);
+    graph->removeReference();
 }
