@@ -5,6 +5,7 @@
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
 #include "behaviour/hkbNodeCloneMap.h"
+#include "behaviour/hkbUtils.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,6 +29,7 @@ void hkbBehaviorGraph::setRootGenerator(hkbGenerator* root)
     if (m_root)
         m_root->removeReference();
     m_root = root;
+    m_precomputed = false;
 }
 
 hkbBehaviorGraph* hkbBehaviorGraph::clone(bool cloneNodes, bool shareReferencedGraphs) const
@@ -99,7 +101,16 @@ void hkbBehaviorGraph::activate(hkbContext const& context)
     m_active = true;
     m_activeNodes.clear();
     m_pendingResets.clear();
-    refreshActiveNodes(contextOfThisGraph(context));
+    hkbContext const own = contextOfThisGraph(context);
+    if (!m_precomputed)
+    {
+        std::vector<hkbGenerator*> nodes;
+        hkbUtils::collectNodesLeafFirst(m_root, 0, nodes);
+        for (hkbGenerator* node : nodes)
+            node->precompute(own);
+        m_precomputed = true;
+    }
+    refreshActiveNodes(own);
 }
 
 void hkbBehaviorGraph::deactivate(hkbContext const& context)

@@ -47,6 +47,7 @@ public:
     hkbSymbolIdMap& getAttributeIdMap() { return m_attributeIdMap; }
     hkbSymbolIdMap const& getAttributeIdMap() const { return m_attributeIdMap; }
 
+    // The first activation under a root precomputes every node below it.
     void activate(hkbContext const& context);
     void deactivate(hkbContext const& context);
     bool isActive() const { return m_active; }
@@ -89,6 +90,8 @@ private:
     hkbSymbolIdMap m_attributeIdMap;
     bool m_active = false;
     bool m_running = false;
+    // Whether the nodes under the root were precomputed (on the first activation under it).
+    bool m_precomputed = false;
     std::vector<hkbGenerator*> m_activeNodes;
     // The walks' own lists, reused from frame to frame.
     std::vector<hkbGenerator*> m_nextActiveNodes;

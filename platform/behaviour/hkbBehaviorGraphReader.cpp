@@ -257,7 +257,7 @@ hkbGenerator* hkbBehaviorGraphReader::buildBlender(hkXmlDocument::Element const&
         }
         blender->addChild(generator, entry.m_weight);
     }
-    if (char const* reason = blender->isValid())
+    if (char const* reason = nullptr; !blender->isValid(reason))
     {
         fail(element, reason);
         blender->removeReference();
@@ -321,7 +321,8 @@ hkbGenerator* hkbBehaviorGraphReader::buildStateMachine(hkXmlDocument::Element c
             return nullptr;
         }
     }
-    char const* reason = machine->isValid();
+    char const* reason = nullptr;
+    machine->isValid(reason);
     for (FileTransition const& transition : transitions)
         if (!transition.m_used)
             reason = "transition from a state the machine does not have";

@@ -28,7 +28,13 @@ hkbBehaviorReferenceGenerator* hkbBehaviorReferenceGenerator::clone(hkbNodeClone
     return copy;
 }
 
-char const* hkbBehaviorReferenceGenerator::isValid() const
+bool hkbBehaviorReferenceGenerator::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbBehaviorReferenceGenerator::findInvalidity() const
 {
     return m_behavior ? nullptr : "behavior reference generator has no behavior";
 }

@@ -30,9 +30,11 @@ public:
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                   hkbGeneratorOutput& output, hkReal timeOffset) const override;
     void updateSync(hkbContext const& context) override;
-    char const* isValid() const override;
+    bool isValid(char const*& errorString) const override;
 
 private:
+    // Null when valid; otherwise the reason.
+    char const* findInvalidity() const;
     static hkInt32 mapEventId(hkbBehaviorGraph const& from, hkInt32 id, hkbBehaviorGraph const& to);
     void copyLinkedVariables(hkbBehaviorGraph const& from);
 

@@ -32,7 +32,13 @@ hkbBlenderGenerator* hkbBlenderGenerator::clone(hkbNodeCloneMap& map) const
     return copy;
 }
 
-char const* hkbBlenderGenerator::isValid() const
+bool hkbBlenderGenerator::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbBlenderGenerator::findInvalidity() const
 {
     if (m_children.empty())
         return "blender generator has no children";

@@ -48,7 +48,13 @@ hkReal hkbClipGenerator::getDurationLocalTime() const
     return playedBinding() ? playedBinding()->m_animation->m_duration : 0.0f;
 }
 
-char const* hkbClipGenerator::isValid() const
+bool hkbClipGenerator::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbClipGenerator::findInvalidity() const
 {
     if (!playedBinding())
         return "clip generator has no animation control with a clip";

@@ -71,8 +71,19 @@ public:
     virtual int getNumChildren(int flags) const;
     // Appends the children to info.
     virtual void getChildren(int flags, ChildrenInfo& info) const;
-    // Null when valid; otherwise the reason.
-    virtual char const* isValid() const { return nullptr; }
+    // False, with errorString pointing at the reason, when the node cannot run.
+    virtual bool isValid(char const*& errorString) const
+    {
+        errorString = nullptr;
+        return true;
+    }
+
+    // Work done once before the graph first runs (tables a node derives from its settings).
+    virtual void precompute(hkbContext const& context) { static_cast<void>(context); }
+    // Whether generate may write into the output its first child's output was generated in.
+    virtual bool canRecycleOutput() const { return false; }
+    // The node is about to be echoed (played again over itself for echoDuration).
+    virtual void startEcho(hkReal echoDuration) { static_cast<void>(echoDuration); }
 
     // childOutputs holds one output per child that getChildren(FLAG_ACTIVE_ONLY) gave.
     virtual void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,

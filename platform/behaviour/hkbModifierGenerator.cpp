@@ -27,13 +27,21 @@ hkbModifierGenerator* hkbModifierGenerator::clone(hkbNodeCloneMap& map) const
     return new hkbModifierGenerator(map.getClone(m_generator), map.getClone(m_modifier));
 }
 
-char const* hkbModifierGenerator::isValid() const
+bool hkbModifierGenerator::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbModifierGenerator::findInvalidity() const
 {
     if (!m_generator)
         return "modifier generator has no generator";
     if (!m_modifier)
         return "modifier generator has no modifier";
-    return m_modifier->isValid();
+    char const* reason = nullptr;
+    m_modifier->isValid(reason);
+    return reason;
 }
 
 void hkbModifierGenerator::activate(hkbContext const& context)

@@ -84,7 +84,13 @@ hkbStateMachine::StateInfo* hkbStateMachine::findMutableState(hkInt32 stateId)
     return const_cast<StateInfo*>(findState(stateId));
 }
 
-char const* hkbStateMachine::isValid() const
+bool hkbStateMachine::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbStateMachine::findInvalidity() const
 {
     if (!findState(m_startStateId))
         return "state machine's start state is not one of its states";

@@ -70,9 +70,11 @@ public:
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                   hkbGeneratorOutput& output, hkReal timeOffset) const override;
     void updateSync(hkbContext const& context) override;
-    char const* isValid() const override;
+    bool isValid(char const*& errorString) const override;
 
 private:
+    // Null when valid; otherwise the reason.
+    char const* findInvalidity() const;
     StateInfo* findMutableState(hkInt32 stateId);
     TransitionInfo const* findTransition(hkInt32 eventId) const;
     void startTransition(hkbContext const& context, TransitionInfo const& transition);

@@ -52,7 +52,8 @@ protected:
 
 TEST_F(BehaviourStateMachineTest, SwitchesStateOnItsEventAndBlendsOverTheTransition)
 {
-    ASSERT_EQ(machine->isValid(), nullptr);
+    char const* reason = nullptr;
+    ASSERT_TRUE(machine->isValid(reason)) << reason;
     EXPECT_NEAR(step(0.2f), 0.2f, 1e-4f);
     queue.enqueue(0);
     // Walk at 0.3, Run at 0.1, blended 0.2 of the way to Run.
@@ -158,7 +159,9 @@ TEST(BehaviourCloneTest, NodeReachedTwiceIsClonedOnceAndANodeWithoutCloneFailsTh
     // A generator of a class of its own that makes no clones.
     struct Still : hkbGenerator
     {
+        void precompute(hkbContext const&) override { ++m_precomputed; }
         void generate(hkbContext const&, hkbGeneratorOutput const* const*, hkbGeneratorOutput&, hkReal) const override {}
+        int m_precomputed = 0;
     };
     auto* still = new Still();
     blender->addChild(still, 1.0f);
@@ -167,6 +170,15 @@ TEST(BehaviourCloneTest, NodeReachedTwiceIsClonedOnceAndANodeWithoutCloneFailsTh
     hkbBehaviorGraph* shared = graph.clone(false, false);
     EXPECT_EQ(shared->getRootGenerator(), blender);
     shared->removeReference();
+
+    // The first activation precomputes every node, active or not, once.
+    hkbContext context;
+    for (int i = 0; i < 2; ++i)
+    {
+        graph.activate(context);
+        graph.deactivate(context);
+    }
+    EXPECT_EQ(still->m_precomputed, 1);
 }
 
 TEST(BehaviourBlenderTest, ParametricSyncedBlendRunsOneCycleBetweenItsChildren)
@@ -178,7 +190,8 @@ TEST(BehaviourBlenderTest, ParametricSyncedBlendRunsOneCycleBetweenItsChildren)
     blender->addChild(slow.generator, 0.0f);
     blender->addChild(fast.generator, 1.0f);
     blender->m_blendParameter = 0.5f;
-    ASSERT_EQ(blender->isValid(), nullptr);
+    char const* reason = nullptr;
+    ASSERT_TRUE(blender->isValid(reason)) << reason;
 
     hkbBehaviorGraph graph;
     graph.setRootGenerator(blender);
@@ -231,7 +244,9 @@ TEST(BehaviourBlenderTest, ParametricWeightsPickTheNeighboursOfTheParameter)
             EXPECT_NEAR(weights[static_cast<std::size_t>(i)], k.expected[i], 1e-5f) << k.parameter << " child " << i;
     }
     blender.addChild(a.generator, 2.0f);
-    EXPECT_NE(blender.isValid(), nullptr);
+    char const* reason = nullptr;
+    EXPECT_FALSE(blender.isValid(reason));
+    EXPECT_NE(reason, nullptr);
 }
 
 TEST(BehaviourUtilsTest, CollectsChildrenBeforeParentsAndEachNodeOnce)

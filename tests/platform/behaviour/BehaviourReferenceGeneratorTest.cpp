@@ -37,7 +37,8 @@ TEST(BehaviourReferenceGeneratorTest, RunsTheReferencedGraphWithLinkedEventsAndV
 
     auto* reference = new hkbBehaviorReferenceGenerator();
     reference->m_behaviorName = "Inner";
-    EXPECT_NE(reference->isValid(), nullptr);
+    char const* reason = nullptr;
+    EXPECT_FALSE(reference->isValid(reason));
     reference->setBehavior(innerGraph);
     innerGraph->removeReference();
     auto* machine = new hkbStateMachine();
