@@ -32,6 +32,24 @@ int hkbBehaviorGraphData::addEvent(std::string name)
     return getNumEvents() - 1;
 }
 
+int hkbBehaviorGraphData::addAttribute(std::string name, hkReal defaultValue)
+{
+    m_attributeNames.push_back(std::move(name));
+    m_attributeDefaults.push_back(defaultValue);
+    return getNumAttributes() - 1;
+}
+
+std::string const& hkbBehaviorGraphData::getAttributeName(int index) const
+{
+    static std::string const none;
+    return index >= 0 && index < getNumAttributes() ? m_attributeNames[static_cast<std::size_t>(index)] : none;
+}
+
+hkReal hkbBehaviorGraphData::getAttributeDefault(int index) const
+{
+    return index >= 0 && index < getNumAttributes() ? m_attributeDefaults[static_cast<std::size_t>(index)] : 0.0f;
+}
+
 int hkbBehaviorGraphData::findVariable(std::string const& name) const
 {
     return findName(m_variableNames, name);

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// A graph's variables and events: their names, the variables' types and values. A value is one
+// A graph's variables, events and attributes: their names, the variables' types and values, the
+// attributes' defaults. A value is one
 // 32-bit word (a bool is non-zero when true, a real keeps its bits), or a quad for vector types.
 // An index outside the tables reads as zero and is ignored on write.
 class hkbBehaviorGraphData
@@ -25,14 +26,19 @@ public:
     // Returns the new variable's index; a quad type gets its own quad, its word indexes it.
     int addVariable(std::string name, VariableType type);
     int addEvent(std::string name);
+    int addAttribute(std::string name, hkReal defaultValue);
 
     int getNumVariables() const { return static_cast<int>(m_variableTypes.size()); }
     int getNumEvents() const { return static_cast<int>(m_eventNames.size()); }
+    int getNumAttributes() const { return static_cast<int>(m_attributeNames.size()); }
     // -1 when no variable or event has the name.
     int findVariable(std::string const& name) const;
     int findEvent(std::string const& name) const;
     std::string const& getVariableName(int index) const;
     std::string const& getEventName(int index) const;
+    std::string const& getAttributeName(int index) const;
+    // 0 for an index outside the table.
+    hkReal getAttributeDefault(int index) const;
     VariableType getVariableType(int index) const;
 
     hkInt32 getVariableWord(int index) const;
@@ -54,4 +60,6 @@ private:
     std::vector<hkInt32> m_words;
     std::vector<hkVector4> m_quads;
     std::vector<std::string> m_eventNames;
+    std::vector<std::string> m_attributeNames;
+    std::vector<hkReal> m_attributeDefaults;
 };

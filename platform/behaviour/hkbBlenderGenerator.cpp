@@ -2,6 +2,7 @@
 
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
+#include "behaviour/hkbNodeCloneMap.h"
 #include "behaviour/hkbSyncUtils.h"
 
 #include <cmath>
@@ -18,7 +19,26 @@ void hkbBlenderGenerator::addChild(hkbGenerator* generator, hkReal weight)
     m_children.push_back({generator, weight});
 }
 
-char const* hkbBlenderGenerator::isValid() const
+hkbBlenderGenerator* hkbBlenderGenerator::clone(hkbNodeCloneMap& map) const
+{
+    auto* copy = new hkbBlenderGenerator();
+    copy->m_flags = m_flags;
+    copy->m_blendParameter = m_blendParameter;
+    copy->m_minCyclicBlendParameter = m_minCyclicBlendParameter;
+    copy->m_maxCyclicBlendParameter = m_maxCyclicBlendParameter;
+    for (Child const& child : m_children)
+        if (hkbGenerator* generator = map.getClone(child.m_generator))
+            copy->addChild(generator, child.m_weight);
+    return copy;
+}
+
+bool hkbBlenderGenerator::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbBlenderGenerator::findInvalidity() const
 {
     if (m_children.empty())
         return "blender generator has no children";
@@ -79,42 +99,21 @@ void hkbBlenderGenerator::computeEffectiveWeights(std::vector<hkReal>& out) cons
 
 void hkbBlenderGenerator::activate(hkbContext const& context)
 {
+    static_cast<void>(context);
     computeEffectiveWeights(m_weights);
-    for (Child& child : m_children)
-        child.m_generator->activate(context);
-}
-
-void hkbBlenderGenerator::deactivate(hkbContext const& context)
-{
-    for (Child& child : m_children)
-        child.m_generator->deactivate(context);
 }
 
 void hkbBlenderGenerator::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
 {
+    static_cast<void>(context);
+    static_cast<void>(timestep);
+    static_cast<void>(queue);
     computeEffectiveWeights(m_weights);
-    if (!(m_flags & FLAG_SYNC))
-    {
-        for (std::size_t i = 0; i < m_children.size(); ++i)
-            if (m_weights[i] > 0.0f)
-                m_children[i].m_generator->update(context, timestep, queue);
-        return;
-    }
-    // Every child covers the same fraction of its cycle: the blended cycle's share of the step.
-    updateSync(context);
-    for (Child& child : m_children)
-    {
-        hkbGeneratorSyncInfo const& info = child.m_generator->getSyncInfo();
-        hkReal const scale = m_syncInfo.m_baseFrequency > 0.0f && info.m_baseFrequency > 0.0f
-                                 ? m_syncInfo.m_baseFrequency / info.m_baseFrequency
-                                 : 1.0f;
-        hkReal const speed = info.m_playbackSpeed != 0.0f ? info.m_playbackSpeed : 1.0f;
-        child.m_generator->update(context, timestep * scale / speed * m_syncInfo.m_playbackSpeed, queue);
-    }
 }
 
 void hkbBlenderGenerator::updateSync(hkbContext const& context)
 {
+    static_cast<void>(context);
     if (m_weights.size() != m_children.size())
         computeEffectiveWeights(m_weights);
     // Folded child by child: each joins the blend so far by its share of the weight seen.
@@ -122,9 +121,7 @@ void hkbBlenderGenerator::updateSync(hkbContext const& context)
     hkReal accumulated = 0.0f;
     for (std::size_t i = 0; i < m_children.size(); ++i)
     {
-        hkbGenerator* child = m_children[i].m_generator;
-        child->updateSync(context);
-        hkbGeneratorSyncInfo const& info = child->getSyncInfo();
+        hkbGeneratorSyncInfo const& info = m_children[i].m_generator->getSyncInfo();
         if (!(m_weights[i] > 0.0f) || !(info.m_baseFrequency > 0.0f))
             continue;
         accumulated += m_weights[i];
@@ -137,7 +134,7 @@ void hkbBlenderGenerator::getChildren(int flags, ChildrenInfo& info) const
     bool const activeOnly = (flags & FLAG_ACTIVE_ONLY) != 0;
     for (std::size_t i = 0; i < m_children.size(); ++i)
         if (!activeOnly || (i < m_weights.size() && m_weights[i] > 0.0f))
-            info.m_children.push_back(m_children[i].m_generator);
+            info.add(m_children[i].m_generator, (m_flags & FLAG_SYNC) != 0);
 }
 
 void hkbBlenderGenerator::generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,

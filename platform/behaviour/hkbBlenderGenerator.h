@@ -5,7 +5,8 @@
 
 // Blends the poses of its children by weight. Parametric: the children's weights are their places
 // on a line, ascending, and the blend parameter picks the two neighbours around it. Synced: the
-// children run through their cycles at one shared rate, so their phases stay aligned.
+// children run through their cycles at one shared rate, so their phases stay aligned. The weights
+// are taken at activation and each update; the graph runs the children of positive weight.
 class hkbBlenderGenerator : public hkbGenerator
 {
 public:
@@ -35,16 +36,18 @@ public:
     // Each child's share of the blend now (they sum to one when any is positive).
     void computeEffectiveWeights(std::vector<hkReal>& out) const;
 
+    hkbBlenderGenerator* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
-    void deactivate(hkbContext const& context) override;
     void getChildren(int flags, ChildrenInfo& info) const override;
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                   hkbGeneratorOutput& output, hkReal timeOffset) const override;
     void updateSync(hkbContext const& context) override;
-    char const* isValid() const override;
+    bool isValid(char const*& errorString) const override;
 
 private:
+    // Null when valid; otherwise the reason.
+    char const* findInvalidity() const;
     hkReal wrappedParameter() const;
     void computeParametricWeights(std::vector<hkReal>& out) const;
 

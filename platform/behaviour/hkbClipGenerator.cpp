@@ -5,6 +5,7 @@
 #include "animphys/hkaDefaultAnimationControl.h"
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
+#include "behaviour/hkbNodeCloneMap.h"
 
 #include <algorithm>
 
@@ -23,6 +24,18 @@ void hkbClipGenerator::setAnimationControl(hkaDefaultAnimationControl* control)
     m_control = control;
 }
 
+hkbClipGenerator* hkbClipGenerator::clone(hkbNodeCloneMap& map) const
+{
+    static_cast<void>(map);
+    auto* copy = new hkbClipGenerator();
+    copy->m_animationName = m_animationName;
+    copy->m_mode = m_mode;
+    copy->m_playbackSpeed = m_playbackSpeed;
+    copy->m_triggers = m_triggers;
+    copy->setAnimationControl(m_control);
+    return copy;
+}
+
 hkaAnimationBinding const* hkbClipGenerator::playedBinding() const
 {
     if (!m_control || !m_control->getAnimationBinding() || !m_control->getAnimationBinding()->m_animation)
@@ -35,7 +48,13 @@ hkReal hkbClipGenerator::getDurationLocalTime() const
     return playedBinding() ? playedBinding()->m_animation->m_duration : 0.0f;
 }
 
-char const* hkbClipGenerator::isValid() const
+bool hkbClipGenerator::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbClipGenerator::findInvalidity() const
 {
     if (!playedBinding())
         return "clip generator has no animation control with a clip";

@@ -41,15 +41,18 @@ public:
     hkReal getDurationLocalTime() const;
     hkReal getLocalTime() const { return m_localTime; }
 
+    hkbClipGenerator* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                   hkbGeneratorOutput& output, hkReal timeOffset) const override;
     void updateSync(hkbContext const& context) override;
     void setLocalTime(hkbContext const& context, hkReal localTime) override;
-    char const* isValid() const override;
+    bool isValid(char const*& errorString) const override;
 
 private:
+    // Null when valid; otherwise the reason.
+    char const* findInvalidity() const;
     // A long step wraps at most this many times; the rest of it is dropped.
     static constexpr int kMaxPassesPerUpdate = 64;
 

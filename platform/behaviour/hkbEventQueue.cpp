@@ -23,6 +23,15 @@ bool hkbEventQueue::enqueue(hkInt32 id, void* payload)
     return true;
 }
 
+void hkbEventQueue::enqueue(hkbEventQueue& other)
+{
+    if (&other == this)
+        return;
+    hkbEvent event;
+    while (other.dequeue(event))
+        enqueue(event.m_id, event.m_payload);
+}
+
 bool hkbEventQueue::dequeue(hkbEvent& out)
 {
     if (m_count == 0)

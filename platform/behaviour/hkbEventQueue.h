@@ -16,6 +16,9 @@ public:
     explicit hkbEventQueue(int capacity = kDefaultCapacity);
 
     bool enqueue(hkInt32 id, void* payload = nullptr);
+    // Moves every event of the other queue to the end of this one, in order; the other is empty
+    // afterwards (what does not fit is dropped and reported).
+    void enqueue(hkbEventQueue& other);
     // False when empty.
     bool dequeue(hkbEvent& out);
     bool contains(hkInt32 id) const;

@@ -4,25 +4,22 @@
 
 void hkbGenerator::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
 {
-    ChildrenInfo info;
-    getChildren(FLAG_ACTIVE_ONLY, info);
-    for (hkbGenerator* child : info.m_children)
-        child->update(context, timestep, queue);
+    static_cast<void>(context);
+    static_cast<void>(timestep);
+    static_cast<void>(queue);
 }
 
 void hkbGenerator::handleEvent(hkbContext const& context, hkbEvent const& event)
 {
-    ChildrenInfo info;
-    getChildren(FLAG_ACTIVE_ONLY, info);
-    for (hkbGenerator* child : info.m_children)
-        child->handleEvent(context, event);
+    static_cast<void>(context);
+    static_cast<void>(event);
 }
 
 int hkbGenerator::getNumChildren(int flags) const
 {
     ChildrenInfo info;
     getChildren(flags, info);
-    return static_cast<int>(info.m_children.size());
+    return info.getSize();
 }
 
 void hkbGenerator::getChildren(int flags, ChildrenInfo& info) const
@@ -35,7 +32,10 @@ void hkbGenerator::setLocalTime(hkbContext const& context, hkReal localTime)
 {
     ChildrenInfo info;
     getChildren(FLAG_ACTIVE_ONLY, info);
-    for (hkbGenerator* child : info.m_children)
+    for (int i = 0; i < info.getSize(); ++i)
+    {
+        hkbGenerator* child = info.getGenerator(i);
         child->setLocalTime(context,
                             hkbSyncUtils::convertLocalTimeBetweenSyncInfos(m_syncInfo, child->getSyncInfo(), localTime));
+    }
 }

@@ -16,6 +16,10 @@ public:
     virtual void handleEvent(hkbContext const& context, hkbEvent const& event);
     virtual void modify(hkbContext const& context, hkbGeneratorOutput& output) = 0;
     virtual void deactivate(hkbContext const& context) { static_cast<void>(context); }
-    // Null when valid; otherwise the reason.
-    virtual char const* isValid() const { return nullptr; }
+    // False, with errorString pointing at the reason, when the node cannot run.
+    virtual bool isValid(char const*& errorString) const
+    {
+        errorString = nullptr;
+        return true;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "behaviour/hkbGeneratorOutputUtils.h"
 #include "behaviour/hkbModifier.h"
+#include "behaviour/hkbNodeCloneMap.h"
 
 hkbModifierGenerator::hkbModifierGenerator(hkbGenerator* generator, hkbModifier* modifier)
     : m_generator(generator)
@@ -21,43 +22,49 @@ hkbModifierGenerator::~hkbModifierGenerator()
         m_modifier->removeReference();
 }
 
-char const* hkbModifierGenerator::isValid() const
+hkbModifierGenerator* hkbModifierGenerator::clone(hkbNodeCloneMap& map) const
+{
+    return new hkbModifierGenerator(map.getClone(m_generator), map.getClone(m_modifier));
+}
+
+bool hkbModifierGenerator::isValid(char const*& errorString) const
+{
+    errorString = findInvalidity();
+    return errorString == nullptr;
+}
+
+char const* hkbModifierGenerator::findInvalidity() const
 {
     if (!m_generator)
         return "modifier generator has no generator";
     if (!m_modifier)
         return "modifier generator has no modifier";
-    return m_modifier->isValid();
+    char const* reason = nullptr;
+    m_modifier->isValid(reason);
+    return reason;
 }
 
 void hkbModifierGenerator::activate(hkbContext const& context)
 {
     if (m_modifier)
         m_modifier->activate(context);
-    if (m_generator)
-        m_generator->activate(context);
 }
 
 void hkbModifierGenerator::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
 {
+    static_cast<void>(queue);
     if (m_modifier && m_modifier->m_enable)
         m_modifier->update(context, timestep);
-    if (m_generator)
-        m_generator->update(context, timestep, queue);
 }
 
 void hkbModifierGenerator::handleEvent(hkbContext const& context, hkbEvent const& event)
 {
     if (m_modifier && m_modifier->m_enable)
         m_modifier->handleEvent(context, event);
-    if (m_generator)
-        m_generator->handleEvent(context, event);
 }
 
 void hkbModifierGenerator::deactivate(hkbContext const& context)
 {
-    if (m_generator)
-        m_generator->deactivate(context);
     if (m_modifier)
         m_modifier->deactivate(context);
 }
@@ -66,7 +73,7 @@ void hkbModifierGenerator::getChildren(int flags, ChildrenInfo& info) const
 {
     static_cast<void>(flags);
     if (m_generator)
-        info.m_children.push_back(m_generator);
+        info.add(m_generator);
 }
 
 void hkbModifierGenerator::generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
@@ -82,8 +89,7 @@ void hkbModifierGenerator::generate(hkbContext const& context, hkbGeneratorOutpu
 
 void hkbModifierGenerator::updateSync(hkbContext const& context)
 {
-    if (!m_generator)
-        return;
-    m_generator->updateSync(context);
-    m_syncInfo = m_generator->getSyncInfo();
+    static_cast<void>(context);
+    if (m_generator)
+        m_syncInfo = m_generator->getSyncInfo();
 }

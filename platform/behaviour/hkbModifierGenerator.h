@@ -3,7 +3,8 @@
 
 class hkbModifier;
 
-// A generator whose output is its child generator's, changed by its modifier (when enabled).
+// A generator whose output is its child generator's, changed by its modifier (when enabled). It
+// activates, updates and hands events to its modifier; the graph runs the child generator.
 class hkbModifierGenerator : public hkbGenerator
 {
 public:
@@ -14,6 +15,7 @@ public:
     hkbGenerator* getGenerator() const { return m_generator; }
     hkbModifier* getModifier() const { return m_modifier; }
 
+    hkbModifierGenerator* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
     void handleEvent(hkbContext const& context, hkbEvent const& event) override;
@@ -22,9 +24,11 @@ public:
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                   hkbGeneratorOutput& output, hkReal timeOffset) const override;
     void updateSync(hkbContext const& context) override;
-    char const* isValid() const override;
+    bool isValid(char const*& errorString) const override;
 
 private:
+    // Null when valid; otherwise the reason.
+    char const* findInvalidity() const;
     hkbGenerator* m_generator;
     hkbModifier* m_modifier;
 };

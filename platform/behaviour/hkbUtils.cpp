@@ -21,8 +21,8 @@ void hkbUtils::visitLeafFirst(hkbGenerator* node, int flags, std::vector<hkbGene
     visiting.push_back(node);
     hkbGenerator::ChildrenInfo children;
     node->getChildren(flags, children);
-    for (hkbGenerator* child : children.m_children)
-        visitLeafFirst(child, flags, visiting, out);
+    for (int i = 0; i < children.getSize(); ++i)
+        visitLeafFirst(children.getGenerator(i), flags, visiting, out);
     visiting.pop_back();
     out.push_back(node);
 }

@@ -2,10 +2,12 @@
 
 #include "physkit/hkClass.h"
 #include "physkit/hkKitClasses.h"
+#include "physkit/hkReferencedObject.h"
 #include "physkit/hkTypeInfo.h"
 
 #include <map>
 #include <string>
+#include <typeindex>
 #include <utility>
 
 namespace
@@ -14,6 +16,12 @@ std::map<std::string, std::pair<hkTypeInfo const*, hkClass const*>>& types()
 {
     static std::map<std::string, std::pair<hkTypeInfo const*, hkClass const*>> t;
     return t;
+}
+
+std::map<std::type_index, hkClass const*>& hkBuiltinTypeRegistryInstanceClasses()
+{
+    static std::map<std::type_index, hkClass const*> classes;
+    return classes;
 }
 } // namespace
 
@@ -49,4 +57,15 @@ hkTypeInfo const* hkBuiltinTypeRegistry::getTypeInfoByName(char const* name) con
 {
     auto found = types().find(name ? name : "");
     return found == types().end() ? nullptr : found->second.first;
+}
+
+void hkBuiltinTypeRegistry::addInstanceClass(std::type_info const& type, hkClass const* klass)
+{
+    hkBuiltinTypeRegistryInstanceClasses()[std::type_index(type)] = klass;
+}
+
+hkClass const* hkBuiltinTypeRegistry::getClassOfInstance(hkReferencedObject const& object) const
+{
+    auto found = hkBuiltinTypeRegistryInstanceClasses().find(std::type_index(typeid(object)));
+    return found == hkBuiltinTypeRegistryInstanceClasses().end() ? nullptr : found->second;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <typeinfo>
+
 class hkClass;
+class hkReferencedObject;
 class hkTypeInfo;
 
 // Classes by name: the kit's own, and those the engine registers at start-up (its user-channel
@@ -14,6 +17,11 @@ public:
     void addType(hkTypeInfo const* info, hkClass const* klass);
     hkClass const* getClassByName(char const* name) const;
     hkTypeInfo const* getTypeInfoByName(char const* name) const;
+
+    // The record of the objects of a C++ class, so the class of an object can be found.
+    void addInstanceClass(std::type_info const& type, hkClass const* klass);
+    // Null when the object's exact class has no record.
+    hkClass const* getClassOfInstance(hkReferencedObject const& object) const;
 
 private:
     hkBuiltinTypeRegistry();

@@ -96,5 +96,7 @@ TEST(BehaviourClipGeneratorTest, PlaysModesAndSamplesItsClipAtTheLocalTime)
     EXPECT_FLOAT_EQ(clip.generator->getDurationLocalTime(), 2.0f);
     hkbClipGenerator empty;
     EXPECT_FLOAT_EQ(empty.getDurationLocalTime(), 0.0f);
-    EXPECT_NE(empty.isValid(), nullptr);
+    char const* reason = nullptr;
+    EXPECT_FALSE(empty.isValid(reason));
+    EXPECT_NE(reason, nullptr);
 }

@@ -52,7 +52,8 @@ protected:
 
 TEST_F(BehaviourStateMachineTest, SwitchesStateOnItsEventAndBlendsOverTheTransition)
 {
-    ASSERT_EQ(machine->isValid(), nullptr);
+    char const* reason = nullptr;
+    ASSERT_TRUE(machine->isValid(reason)) << reason;
     EXPECT_NEAR(step(0.2f), 0.2f, 1e-4f);
     queue.enqueue(0);
     // Walk at 0.3, Run at 0.1, blended 0.2 of the way to Run.
@@ -105,6 +106,81 @@ TEST_F(BehaviourStateMachineTest, SetsTheLocalTimeOfActiveGeneratorsOnly)
     EXPECT_FLOAT_EQ(run.generator->getLocalTime(), 0.0f);
 }
 
+TEST_F(BehaviourStateMachineTest, CloneSharesTheClipsAndRunsAStateOfItsOwn)
+{
+    graph.getData().addVariable("Speed", hkbBehaviorGraphData::VARIABLE_TYPE_REAL);
+    graph.getData().setVariableReal(0, 2.5f);
+    queue.enqueue(0);
+    step(0.6f);
+    ASSERT_EQ(machine->getCurrentStateId(), 1);
+
+    hkbBehaviorGraph* copy = graph.clone(true, false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isActive());
+    EXPECT_FLOAT_EQ(copy->getData().getVariableReal(0), 2.5f);
+    EXPECT_EQ(copy->getData().findEvent("Restart"), 2);
+    auto* copyMachine = static_cast<hkbStateMachine*>(copy->getRootGenerator());
+    ASSERT_NE(copyMachine, machine);
+    auto* copyWalk = static_cast<hkbClipGenerator*>(copyMachine->findState(0)->m_generator);
+    EXPECT_NE(copyWalk, walk.generator);
+    EXPECT_EQ(copyWalk->getAnimationControl(), walk.generator->getAnimationControl());
+
+    hkbContext copyContext;
+    hkbEventQueue copyQueue;
+    copy->activate(copyContext);
+    copy->update(copyContext, 0.25f, copyQueue);
+    hkbGeneratorOutput output(1);
+    copy->generate(copyContext, output);
+    EXPECT_NEAR(output.getPoseLocal()[0].m_translation.x, 0.25f, 1e-4f);
+    EXPECT_EQ(machine->getCurrentStateId(), 1);
+    EXPECT_NEAR(run.generator->getLocalTime(), 0.6f, 1e-4f);
+    copy->deactivate(copyContext);
+    copy->removeReference();
+}
+
+TEST(BehaviourCloneTest, NodeReachedTwiceIsClonedOnceAndANodeWithoutCloneFailsTheClone)
+{
+    BehaviourTestClip a(1.0f, 0.0f);
+    auto* blender = new hkbBlenderGenerator();
+    blender->addChild(a.generator, 1.0f);
+    blender->addChild(a.generator, 2.0f);
+    hkbBehaviorGraph graph;
+    graph.setRootGenerator(blender);
+    blender->removeReference();
+    hkbBehaviorGraph* copy = graph.clone(true, false);
+    ASSERT_NE(copy, nullptr);
+    auto const* copyBlender = static_cast<hkbBlenderGenerator*>(copy->getRootGenerator());
+    ASSERT_EQ(copyBlender->getNumBlenderChildren(), 2);
+    EXPECT_EQ(copyBlender->getChild(0).m_generator, copyBlender->getChild(1).m_generator);
+    EXPECT_NE(copyBlender->getChild(0).m_generator, a.generator);
+    EXPECT_FLOAT_EQ(copyBlender->getChild(1).m_weight, 2.0f);
+    copy->removeReference();
+
+    // A generator of a class of its own that makes no clones.
+    struct Still : hkbGenerator
+    {
+        void precompute(hkbContext const&) override { ++m_precomputed; }
+        void generate(hkbContext const&, hkbGeneratorOutput const* const*, hkbGeneratorOutput&, hkReal) const override {}
+        int m_precomputed = 0;
+    };
+    auto* still = new Still();
+    blender->addChild(still, 1.0f);
+    still->removeReference();
+    EXPECT_EQ(graph.clone(true, false), nullptr);
+    hkbBehaviorGraph* shared = graph.clone(false, false);
+    EXPECT_EQ(shared->getRootGenerator(), blender);
+    shared->removeReference();
+
+    // The first activation precomputes every node, active or not, once.
+    hkbContext context;
+    for (int i = 0; i < 2; ++i)
+    {
+        graph.activate(context);
+        graph.deactivate(context);
+    }
+    EXPECT_EQ(still->m_precomputed, 1);
+}
+
 TEST(BehaviourBlenderTest, ParametricSyncedBlendRunsOneCycleBetweenItsChildren)
 {
     BehaviourTestClip slow(2.0f, 0.0f);
@@ -114,7 +190,8 @@ TEST(BehaviourBlenderTest, ParametricSyncedBlendRunsOneCycleBetweenItsChildren)
     blender->addChild(slow.generator, 0.0f);
     blender->addChild(fast.generator, 1.0f);
     blender->m_blendParameter = 0.5f;
-    ASSERT_EQ(blender->isValid(), nullptr);
+    char const* reason = nullptr;
+    ASSERT_TRUE(blender->isValid(reason)) << reason;
 
     hkbBehaviorGraph graph;
     graph.setRootGenerator(blender);
@@ -167,7 +244,9 @@ TEST(BehaviourBlenderTest, ParametricWeightsPickTheNeighboursOfTheParameter)
             EXPECT_NEAR(weights[static_cast<std::size_t>(i)], k.expected[i], 1e-5f) << k.parameter << " child " << i;
     }
     blender.addChild(a.generator, 2.0f);
-    EXPECT_NE(blender.isValid(), nullptr);
+    char const* reason = nullptr;
+    EXPECT_FALSE(blender.isValid(reason));
+    EXPECT_NE(reason, nullptr);
 }
 
 TEST(BehaviourUtilsTest, CollectsChildrenBeforeParentsAndEachNodeOnce)

@@ -40,7 +40,8 @@ TEST(BehaviourModifierTest, ModifierGeneratorChangesItsChildsOutputWhileEnabled)
     hkbBehaviorGraph graph;
     graph.setRootGenerator(wrapper);
     wrapper->removeReference();
-    ASSERT_EQ(wrapper->isValid(), nullptr);
+    char const* reason = nullptr;
+    ASSERT_TRUE(wrapper->isValid(reason)) << reason;
 
     hkbContext context;
     hkbEventQueue queue;

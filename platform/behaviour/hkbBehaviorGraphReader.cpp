@@ -1,0 +1,494 @@
+#include "behaviour/hkbBehaviorGraphReader.h"
+
+#include "behaviour/hkbBehaviorFileClasses.h"
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbBehaviorReferenceGenerator.h"
+#include "behaviour/hkbBlenderGenerator.h"
+#include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbStateMachine.h"
+#include "physkit/hkClass.h"
+#include "physkit/hkError.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+std::size_t hkbBehaviorGraphReaderSizeOf(hkClassMember const& member);
+
+hkbBehaviorGraph* hkbBehaviorGraphReader::read(char const* text, std::size_t size, char const* fileName)
+{
+    hkbBehaviorGraphReader reader(fileName);
+    return reader.run(text, size);
+}
+
+hkbBehaviorGraphReader::hkbBehaviorGraphReader(char const* fileName)
+    : m_fileName(fileName ? fileName : "(unnamed)")
+{
+}
+
+hkbBehaviorGraphReader::~hkbBehaviorGraphReader()
+{
+    for (Object& object : m_objects)
+        if (object.m_node)
+            object.m_node->removeReference();
+    if (m_graph)
+        m_graph->removeReference();
+}
+
+bool hkbBehaviorGraphReader::fail(hkXmlDocument::Element const& element, char const* what)
+{
+    char const* id = hkXmlDocument::findAttribute(element, "id");
+    std::string message = "behaviour file '" + m_fileName + "': <" + element.m_name + ">";
+    if (id)
+        message += " '" + std::string(id) + "'";
+    message += " on line " + std::to_string(element.m_line) + ": " + what;
+    hkError::report(kReportId, message.c_str());
+    return false;
+}
+
+hkbBehaviorGraph* hkbBehaviorGraphReader::run(char const* text, std::size_t size)
+{
+    if (!text || size > kMaxFileSize)
+    {
+        hkError::report(kReportId, ("behaviour file '" + m_fileName + "': missing or larger than 4 MiB").c_str());
+        return nullptr;
+    }
+    if (!m_document.parse(text, size))
+    {
+        hkError::report(kReportId, ("behaviour file '" + m_fileName + "': " + m_document.getError()).c_str());
+        return nullptr;
+    }
+    hkXmlDocument::Element const& root = m_document.getRoot();
+    hkbBehaviorFileRecord header{};
+    if (root.m_name != "behaviour")
+        return fail(root, "not a behaviour file"), nullptr;
+    m_graph = new hkbBehaviorGraph();
+    if (!readRecord(root, hkbBehaviorFileClasses::behavior(), &header, false))
+        return nullptr;
+    if (header.m_version != 1)
+        return fail(root, "version is not 1"), nullptr;
+    if (!header.m_root)
+        return fail(root, "names no root generator"), nullptr;
+    if (header.m_name)
+        m_graph->setName(header.m_name);
+    if (!readTables(root) || !collectObjects(root))
+        return nullptr;
+    // Every object is built, so a fault in one the root does not reach is found too.
+    for (Object const& object : m_objects)
+        if (!build(root, object.m_id.c_str()))
+            return nullptr;
+    hkbGenerator* rootGenerator = build(root, header.m_root);
+    if (!rootGenerator)
+        return nullptr;
+    m_graph->setRootGenerator(rootGenerator);
+    hkbBehaviorGraph* graph = m_graph;
+    m_graph = nullptr;
+    return graph;
+}
+
+bool hkbBehaviorGraphReader::readTables(hkXmlDocument::Element const& root)
+{
+    for (int child : root.m_children)
+    {
+        hkXmlDocument::Element const& element = m_document.getElement(child);
+        hkbBehaviorGraphData& data = m_graph->getData();
+        if (element.m_name == "event")
+        {
+            hkbEventFileRecord record{};
+            if (!readRecord(element, hkbBehaviorFileClasses::event(), &record, false) || !checkChildren(element, nullptr))
+                return false;
+            if (!record.m_name || data.findEvent(record.m_name) >= 0 || data.getNumEvents() >= kMaxEvents)
+                return fail(element, "event without a name, with a name taken, or beyond 1024 events");
+            data.addEvent(record.m_name);
+        }
+        else if (element.m_name == "variable")
+        {
+            hkbVariableFileRecord record{};
+            if (!readRecord(element, hkbBehaviorFileClasses::variable(), &record, false) || !checkChildren(element, nullptr))
+                return false;
+            if (!record.m_name || data.findVariable(record.m_name) >= 0 || data.getNumVariables() >= kMaxVariables)
+                return fail(element, "variable without a name, with a name taken, or beyond 1024 variables");
+            auto const type = static_cast<hkbBehaviorGraphData::VariableType>(record.m_type);
+            int const index = data.addVariable(record.m_name, type);
+            if (type == hkbBehaviorGraphData::VARIABLE_TYPE_REAL)
+                data.setVariableReal(index, record.m_value);
+            else if (type == hkbBehaviorGraphData::VARIABLE_TYPE_BOOL)
+                data.setVariableBool(index, record.m_value != 0.0f);
+            else if (type != hkbBehaviorGraphData::VARIABLE_TYPE_VECTOR4 && type != hkbBehaviorGraphData::VARIABLE_TYPE_QUATERNION)
+            {
+                if (!(std::fabs(record.m_value) < 2147483648.0f) || record.m_value != std::floor(record.m_value))
+                    return fail(element, "integer variable's value is not a 32-bit integer");
+                data.setVariableWord(index, static_cast<hkInt32>(record.m_value));
+            }
+        }
+    }
+    return true;
+}
+
+bool hkbBehaviorGraphReader::collectObjects(hkXmlDocument::Element const& root)
+{
+    for (int child : root.m_children)
+    {
+        hkXmlDocument::Element const& element = m_document.getElement(child);
+        if (element.m_name == "event" || element.m_name == "variable")
+            continue;
+        char const* id = hkXmlDocument::findAttribute(element, "id");
+        if (!id || !*id)
+            return fail(element, "object without an id");
+        if (static_cast<int>(m_objects.size()) >= kMaxObjects)
+            return fail(element, "more than 1024 objects");
+        for (Object const& object : m_objects)
+            if (object.m_id == id)
+                return fail(element, "id already taken");
+        m_objects.push_back({id, child, nullptr, false});
+    }
+    return true;
+}
+
+hkbGenerator* hkbBehaviorGraphReader::build(hkXmlDocument::Element const& from, char const* id)
+{
+    Object* object = nullptr;
+    for (Object& candidate : m_objects)
+        if (id && candidate.m_id == id)
+            object = &candidate;
+    if (!object)
+        return fail(from, ("refers to '" + std::string(id ? id : "") + "', which is no object").c_str()), nullptr;
+    if (object->m_node)
+        return object->m_node;
+    hkXmlDocument::Element const& element = m_document.getElement(object->m_element);
+    if (object->m_building)
+        return fail(element, "lies below itself"), nullptr;
+    object->m_building = true;
+    hkbGenerator* node = buildNode(element);
+    // The table may have moved while the nodes below were built.
+    for (Object& built : m_objects)
+        if (built.m_element == object->m_element)
+        {
+            built.m_building = false;
+            built.m_node = node;
+        }
+    return node;
+}
+
+hkbGenerator* hkbBehaviorGraphReader::buildNode(hkXmlDocument::Element const& element)
+{
+    if (element.m_name == "hkbClipGenerator")
+        return buildClip(element);
+    if (element.m_name == "hkbBlenderGenerator")
+        return buildBlender(element);
+    if (element.m_name == "hkbStateMachine")
+        return buildStateMachine(element);
+    if (element.m_name == "hkbBehaviorReferenceGenerator")
+        return buildReference(element);
+    return fail(element, "unknown class"), nullptr;
+}
+
+bool hkbBehaviorGraphReader::checkChildren(hkXmlDocument::Element const& element, char const* allowed)
+{
+    if (static_cast<int>(element.m_children.size()) > kMaxChildElements)
+        return fail(element, "more than 256 inner elements");
+    for (int child : element.m_children)
+    {
+        hkXmlDocument::Element const& inner = m_document.getElement(child);
+        if (!allowed || std::strstr(allowed, (" " + inner.m_name + " ").c_str()) == nullptr)
+            return fail(inner, "unknown element here");
+    }
+    return true;
+}
+
+bool hkbBehaviorGraphReader::eventIndex(hkXmlDocument::Element const& element, char const* name, int& indexOut)
+{
+    indexOut = name ? m_graph->getData().findEvent(name) : -1;
+    return indexOut >= 0 || fail(element, "names an event the graph does not have");
+}
+
+hkbGenerator* hkbBehaviorGraphReader::buildClip(hkXmlDocument::Element const& element)
+{
+    hkbClipGeneratorFileRecord record{};
+    if (!readRecord(element, hkbBehaviorFileClasses::clipGenerator(), &record, true) ||
+        !checkChildren(element, " trigger "))
+        return nullptr;
+    auto* clip = new hkbClipGenerator();
+    clip->setName(record.m_name ? record.m_name : "");
+    clip->m_animationName = record.m_animationName ? record.m_animationName : "";
+    clip->m_mode = static_cast<hkbClipGenerator::PlaybackMode>(record.m_mode);
+    clip->m_playbackSpeed = record.m_playbackSpeed;
+    for (int child : element.m_children)
+    {
+        hkXmlDocument::Element const& inner = m_document.getElement(child);
+        hkbTriggerFileRecord trigger{};
+        int event = -1;
+        if (!readRecord(inner, hkbBehaviorFileClasses::trigger(), &trigger, false) || !eventIndex(inner, trigger.m_event, event) ||
+            (!(trigger.m_localTime >= 0.0f) && !fail(inner, "trigger's local time is negative")))
+        {
+            clip->removeReference();
+            return nullptr;
+        }
+        clip->m_triggers.push_back({trigger.m_localTime, event});
+    }
+    return clip;
+}
+
+hkbGenerator* hkbBehaviorGraphReader::buildBlender(hkXmlDocument::Element const& element)
+{
+    hkbBlenderGeneratorFileRecord record{};
+    if (!readRecord(element, hkbBehaviorFileClasses::blenderGenerator(), &record, true) ||
+        !checkChildren(element, " child "))
+        return nullptr;
+    auto* blender = new hkbBlenderGenerator();
+    blender->setName(record.m_name ? record.m_name : "");
+    blender->m_flags = record.m_flags;
+    blender->m_blendParameter = record.m_blendParameter;
+    blender->m_minCyclicBlendParameter = record.m_minCyclicBlendParameter;
+    blender->m_maxCyclicBlendParameter = record.m_maxCyclicBlendParameter;
+    for (int child : element.m_children)
+    {
+        hkXmlDocument::Element const& inner = m_document.getElement(child);
+        hkbBlenderChildFileRecord entry{};
+        hkbGenerator* generator = readRecord(inner, hkbBehaviorFileClasses::blenderChild(), &entry, false)
+                                      ? build(inner, entry.m_generator)
+                                      : nullptr;
+        if (!generator)
+        {
+            blender->removeReference();
+            return nullptr;
+        }
+        blender->addChild(generator, entry.m_weight);
+    }
+    if (char const* reason = nullptr; !blender->isValid(reason))
+    {
+        fail(element, reason);
+        blender->removeReference();
+        return nullptr;
+    }
+    return blender;
+}
+
+hkbGenerator* hkbBehaviorGraphReader::buildStateMachine(hkXmlDocument::Element const& element)
+{
+    hkbStateMachineFileRecord record{};
+    if (!readRecord(element, hkbBehaviorFileClasses::stateMachine(), &record, true) ||
+        !checkChildren(element, " state transition "))
+        return nullptr;
+    struct FileTransition
+    {
+        hkInt32 m_from;
+        hkbStateMachine::TransitionInfo m_info;
+        bool m_used;
+    };
+    std::vector<FileTransition> transitions;
+    for (int child : element.m_children)
+    {
+        hkXmlDocument::Element const& inner = m_document.getElement(child);
+        hkbTransitionFileRecord transition{};
+        int event = -1;
+        if (inner.m_name != "transition")
+            continue;
+        if (!readRecord(inner, hkbBehaviorFileClasses::transition(), &transition, false) ||
+            !eventIndex(inner, transition.m_event, event))
+            return nullptr;
+        if (!(transition.m_blendTime >= 0.0f))
+            return fail(inner, "transition's blend time is negative"), nullptr;
+        transitions.push_back({transition.m_fromState, {event, transition.m_toState, transition.m_blendTime}, transition.m_fromState < 0});
+    }
+    auto* machine = new hkbStateMachine();
+    machine->setName(record.m_name ? record.m_name : "");
+    machine->m_startStateId = record.m_startStateId;
+    for (FileTransition& transition : transitions)
+        if (transition.m_from < 0)
+            machine->addWildcardTransition(transition.m_info);
+    for (int child : element.m_children)
+    {
+        hkXmlDocument::Element const& inner = m_document.getElement(child);
+        if (inner.m_name != "state")
+            continue;
+        hkbStateFileRecord state{};
+        hkbGenerator* generator = readRecord(inner, hkbBehaviorFileClasses::state(), &state, false)
+                                      ? build(inner, state.m_generator)
+                                      : nullptr;
+        hkbStateMachine::StateInfo info{state.m_id, state.m_name ? state.m_name : "", generator, {}};
+        for (FileTransition& transition : transitions)
+            if (transition.m_from == state.m_id && transition.m_from >= 0)
+            {
+                info.m_transitions.push_back(transition.m_info);
+                transition.m_used = true;
+            }
+        if (!generator || (!machine->addState(std::move(info)) && !fail(inner, "state id already taken")))
+        {
+            machine->removeReference();
+            return nullptr;
+        }
+    }
+    char const* reason = nullptr;
+    machine->isValid(reason);
+    for (FileTransition const& transition : transitions)
+        if (!transition.m_used)
+            reason = "transition from a state the machine does not have";
+    if (reason)
+    {
+        fail(element, reason);
+        machine->removeReference();
+        return nullptr;
+    }
+    return machine;
+}
+
+hkbGenerator* hkbBehaviorGraphReader::buildReference(hkXmlDocument::Element const& element)
+{
+    hkbBehaviorReferenceGeneratorFileRecord record{};
+    if (!readRecord(element, hkbBehaviorFileClasses::behaviorReferenceGenerator(), &record, true) ||
+        !checkChildren(element, nullptr))
+        return nullptr;
+    auto* reference = new hkbBehaviorReferenceGenerator();
+    reference->setName(record.m_name ? record.m_name : "");
+    reference->m_behaviorName = record.m_behaviorName ? record.m_behaviorName : "";
+    return reference;
+}
+
+bool hkbBehaviorGraphReader::readRecord(hkXmlDocument::Element const& element, hkClass const& klass, void* record,
+                                        bool hasId)
+{
+    auto* bytes = static_cast<unsigned char*>(record);
+    std::memset(bytes, 0, static_cast<std::size_t>(klass.getObjectSize()));
+    // Defaults from the default records, ancestors first; a member without one stays zero.
+    std::vector<hkClass const*> chain;
+    for (hkClass const* c = &klass; c; c = c->getParent())
+        chain.insert(chain.begin(), c);
+    for (hkClass const* c : chain)
+        for (int i = 0; i < c->getNumDeclaredMembers(); ++i)
+            if (void const* value = c->getDeclaredDefault(i))
+                std::memcpy(bytes + c->getDeclaredMember(i).getOffset(), value,
+                            hkbBehaviorGraphReaderSizeOf(c->getDeclaredMember(i)));
+    for (hkXmlDocument::Attribute const& attribute : element.m_attributes)
+    {
+        if (hasId && attribute.m_name == "id")
+            continue;
+        hkClassMember const* member = klass.getMemberByNameIncludingParents(attribute.m_name.c_str());
+        if (!member)
+            return fail(element, ("unknown member '" + attribute.m_name + "'").c_str());
+        if (member->getFlags() & hkClassMember::SERIALIZE_IGNORED)
+            return fail(element, ("member '" + attribute.m_name + "' is never stored").c_str());
+        if (!readMember(element, *member, attribute.m_value.c_str(), bytes + member->getOffset()))
+            return false;
+    }
+    return true;
+}
+
+std::size_t hkbBehaviorGraphReaderSizeOf(hkClassMember const& member)
+{
+    hkClassMember::Type const type =
+        member.getType() == hkClassMember::TYPE_ENUM || member.getType() == hkClassMember::TYPE_FLAGS ? member.getSubType()
+                                                                                                      : member.getType();
+    switch (type)
+    {
+    case hkClassMember::TYPE_BOOL:
+    case hkClassMember::TYPE_INT8:
+    case hkClassMember::TYPE_UINT8:
+        return 1;
+    case hkClassMember::TYPE_INT16:
+    case hkClassMember::TYPE_UINT16:
+        return 2;
+    case hkClassMember::TYPE_INT32:
+    case hkClassMember::TYPE_UINT32:
+    case hkClassMember::TYPE_REAL:
+        return 4;
+    case hkClassMember::TYPE_CSTRING:
+        return sizeof(char const*);
+    default:
+        return 0;
+    }
+}
+
+bool hkbBehaviorGraphReader::readMember(hkXmlDocument::Element const& element, hkClassMember const& member,
+                                        char const* text, void* field)
+{
+    std::string const what = "member '" + std::string(member.getName()) + "' ";
+    long long value = 0;
+    switch (member.getType())
+    {
+    case hkClassMember::TYPE_CSTRING:
+        std::memcpy(field, &text, sizeof(text));
+        return true;
+    case hkClassMember::TYPE_BOOL:
+    {
+        bool const on = std::strcmp(text, "true") == 0;
+        if (!on && std::strcmp(text, "false") != 0)
+            return fail(element, (what + "is not true or false").c_str());
+        std::memcpy(field, &on, 1);
+        return true;
+    }
+    case hkClassMember::TYPE_REAL:
+    {
+        char* end = nullptr;
+        errno = 0;
+        float const real = std::strtof(text, &end);
+        if (end == text || *end != '\0' || errno == ERANGE || !std::isfinite(real))
+            return fail(element, (what + "is not a finite number").c_str());
+        std::memcpy(field, &real, sizeof(real));
+        return true;
+    }
+    case hkClassMember::TYPE_ENUM:
+    {
+        int named = 0;
+        if (!member.getEnumClass() || !member.getEnumClass()->getValueOfName(text, named))
+            return fail(element, (what + "names no value of its enumeration").c_str());
+        value = named;
+        break;
+    }
+    case hkClassMember::TYPE_FLAGS:
+    {
+        std::string const flags = text;
+        for (std::size_t start = 0; start <= flags.size();)
+        {
+            std::size_t const bar = flags.find('|', start);
+            std::string const name = flags.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            int bit = 0;
+            if (!name.empty() && (!member.getEnumClass() || !member.getEnumClass()->getValueOfName(name.c_str(), bit)))
+                return fail(element, (what + "names no flag '" + name + "'").c_str());
+            value |= bit;
+            if (bar == std::string::npos)
+                break;
+            start = bar + 1;
+        }
+        break;
+    }
+    default:
+    {
+        char* end = nullptr;
+        errno = 0;
+        value = std::strtoll(text, &end, 10);
+        if (end == text || *end != '\0' || errno == ERANGE)
+            return fail(element, (what + "is not an integer").c_str());
+    }
+    }
+    hkClassMember::Type const stored =
+        member.getType() == hkClassMember::TYPE_ENUM || member.getType() == hkClassMember::TYPE_FLAGS ? member.getSubType()
+                                                                                                      : member.getType();
+    switch (stored)
+    {
+    case hkClassMember::TYPE_INT8:
+        if (value < std::numeric_limits<hkInt8>::min() || value > std::numeric_limits<hkInt8>::max())
+            return fail(element, (what + "is out of range").c_str());
+        *static_cast<hkInt8*>(field) = static_cast<hkInt8>(value);
+        return true;
+    case hkClassMember::TYPE_INT16:
+        if (value < std::numeric_limits<hkInt16>::min() || value > std::numeric_limits<hkInt16>::max())
+            return fail(element, (what + "is out of range").c_str());
+        *static_cast<hkInt16*>(field) = static_cast<hkInt16>(value);
+        return true;
+    case hkClassMember::TYPE_INT32:
+        if (value < std::numeric_limits<hkInt32>::min() || value > std::numeric_limits<hkInt32>::max())
+            return fail(element, (what + "is out of range").c_str());
+        *static_cast<hkInt32*>(field) = static_cast<hkInt32>(value);
+        return true;
+    case hkClassMember::TYPE_UINT32:
+        if (value < 0 || value > std::numeric_limits<hkUint32>::max())
+            return fail(element, (what + "is out of range").c_str());
+        *static_cast<hkUint32*>(field) = static_cast<hkUint32>(value);
+        return true;
+    default:
+        return fail(element, (what + "has a type files do not hold").c_str());
+    }
+}

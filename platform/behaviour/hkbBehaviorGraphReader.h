@@ -1,0 +1,63 @@
+#pragma once
+#include "physkit/hkXmlDocument.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class hkClass;
+class hkClassMember;
+class hkbBehaviorGraph;
+class hkbGenerator;
+
+// Reads a behaviour file (docs/behaviour-format.md): the graph's variables and events, then its
+// nodes, each an element named by its class whose attributes are members found through the class
+// record. The file is outside input: an unknown class, element or member, a value of the wrong
+// type or out of range, a dangling or cyclic reference, a name outside the graph's tables or a
+// count beyond the limits fails the whole read with a report (through hkError) naming the file and
+// the element; nothing of it is kept.
+class hkbBehaviorGraphReader
+{
+public:
+    static constexpr int kReportId = 0x48424248;
+    static constexpr std::size_t kMaxFileSize = 4u * 1024u * 1024u;
+    static constexpr int kMaxObjects = 1024;
+    static constexpr int kMaxVariables = 1024;
+    static constexpr int kMaxEvents = 1024;
+    static constexpr int kMaxChildElements = 256;
+
+    // A new graph (one reference for the caller), or null after a report.
+    static hkbBehaviorGraph* read(char const* text, std::size_t size, char const* fileName);
+
+private:
+    struct Object
+    {
+        std::string m_id;
+        int m_element = 0;
+        hkbGenerator* m_node = nullptr;
+        bool m_building = false;
+    };
+
+    explicit hkbBehaviorGraphReader(char const* fileName);
+    ~hkbBehaviorGraphReader();
+    hkbBehaviorGraph* run(char const* text, std::size_t size);
+
+    bool fail(hkXmlDocument::Element const& element, char const* what);
+    bool readRecord(hkXmlDocument::Element const& element, hkClass const& klass, void* record, bool hasId);
+    bool readMember(hkXmlDocument::Element const& element, hkClassMember const& member, char const* text, void* field);
+    bool readTables(hkXmlDocument::Element const& root);
+    bool collectObjects(hkXmlDocument::Element const& root);
+    bool eventIndex(hkXmlDocument::Element const& element, char const* name, int& indexOut);
+    hkbGenerator* build(hkXmlDocument::Element const& from, char const* id);
+    hkbGenerator* buildNode(hkXmlDocument::Element const& element);
+    hkbGenerator* buildClip(hkXmlDocument::Element const& element);
+    hkbGenerator* buildBlender(hkXmlDocument::Element const& element);
+    hkbGenerator* buildStateMachine(hkXmlDocument::Element const& element);
+    hkbGenerator* buildReference(hkXmlDocument::Element const& element);
+    bool checkChildren(hkXmlDocument::Element const& element, char const* allowed);
+
+    std::string m_fileName;
+    hkXmlDocument m_document;
+    hkbBehaviorGraph* m_graph = nullptr;
+    std::vector<Object> m_objects;
+};

@@ -1,0 +1,53 @@
+#include "behaviour/hkbRagdollDriverModifierUtils.h"
+
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbCharacter.h"
+#include "behaviour/hkbModifierGenerator.h"
+#include "behaviour/hkbPoweredRagdollModifier.h"
+#include "behaviour/hkbRagdollController.h"
+#include "behaviour/hkbRagdollDriverModifier.h"
+#include "behaviour/hkbRigidBodyRagdollModifier.h"
+#include "behaviour/hkbUtils.h"
+
+hkbRagdollDriverModifier* hkbRagdollDriverModifierUtils::createRagdollDriverModifier(hkInt32 floorRaycastLayer)
+{
+    auto* powered = new hkbPoweredRagdollModifier();
+    powered->setName("poweredRagdollModifier");
+    powered->m_floorRaycastLayer = floorRaycastLayer;
+    powered->m_controlData.m_maxForce = 100.0f;
+    auto* rigidBody = new hkbRigidBodyRagdollModifier();
+    rigidBody->setName("rigidBodyRagdollModifier");
+    auto* driver = new hkbRagdollDriverModifier(powered, rigidBody);
+    driver->setName("ragdollDriverModifier");
+    powered->removeReference();
+    rigidBody->removeReference();
+    return driver;
+}
+
+bool hkbRagdollDriverModifierUtils::hasRagdollDriver(hkbBehaviorGraph const& graph)
+{
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
+    for (hkbGenerator* node : nodes)
+        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node))
+            if (dynamic_cast<hkbRagdollDriverModifier*>(wrapper->getModifier()))
+                return true;
+    return false;
+}
+
+bool hkbRagdollDriverModifierUtils::addRagdollDriverModifierToBehavior(hkbCharacter* character, hkbBehaviorGraph* graph,
+                                                                      hkInt32 floorRaycastLayer, bool force)
+{
+    if (!force || !graph || !graph->getRootGenerator())
+        return false;
+    if (character && character->getRagdollController())
+        character->getRagdollController()->setControllerEnabled(false);
+    if (hasRagdollDriver(*graph))
+        return false;
+    hkbRagdollDriverModifier* driver = createRagdollDriverModifier(floorRaycastLayer);
+    auto* wrapper = new hkbModifierGenerator(graph->getRootGenerator(), driver);
+    driver->removeReference();
+    graph->setRootGenerator(wrapper);
+    wrapper->removeReference();
+    return true;
+}
