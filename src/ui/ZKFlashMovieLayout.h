@@ -51,6 +51,8 @@ public:
     bool usesRealTime() const { return mUsesRealTime; }
     void setTimekeeper(IZKUTimekeeper const& timekeeper) { mpTimekeeper = &timekeeper; }
     bool hasMovie() const { return mpMovie != nullptr && mpMovie->isLoaded(); }
+    // Null while no movie is loaded.
+    GFxMovieView* getMovieView() const { return hasMovie() ? mpMovie->getMovieView() : nullptr; }
     InputActions const& getInputActions() const { return mInputActions; }
 
 private:
