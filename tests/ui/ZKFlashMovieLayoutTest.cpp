@@ -12,6 +12,7 @@
 #include "platform/flashkit/FlashKitFixture.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/FakeRALDevice.h"
+#include "support/HostAllocations.h"
 #include "render/device/RALSetupInfo.h"
 #include "ui/IZKGUIURLImageLoader.h"
 #include "ui/ZKFlashMovieLayout.h"
@@ -253,6 +254,31 @@ TEST_F(ZKFlashMovieLayoutTest, GameDataIsAnsweredOnlyWhenStoredWithTheTypeTheMov
         EXPECT_EQ(answer.IsUndefined() ? "<undefined>" : answer.ToText(), c.answer) << c.key << " as " << c.type;
     }
     EXPECT_TRUE(ZKFlashToGameInterpreter::readGameData(nullptr, GFxValue("Count"), GFxValue("int")).IsUndefined());
+}
+
+TEST_F(ZKFlashMovieLayoutTest, AWarmFrameOfUpdatesAndDrawingListsTakesNoMemory)
+{
+    send(ZKUIMessageVals::OpenGUI, "Panel");
+    send(ZKUIMessageVals::OpenGUI, "Dialog");
+    auto frame = [this]
+    {
+        mManager->update();
+        mManager->collectPreGameLayerRendering();
+        mManager->collectPostGameLayerRendering();
+        mManager->doPostGameLayerRendering();
+    };
+    for (int warm = 0; warm < 3; ++warm)
+    {
+        frame();
+    }
+    mDevice.recording = false;
+    unsigned long const before = hostAllocations();
+    for (int i = 0; i < 20; ++i)
+    {
+        frame();
+    }
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_TRUE(mManager->hasPostGameLayerRendering());
 }
 
 TEST(ZKFlashMovieLayoutFactoryTest, MoviesAreToldWidescreenOnlyBeyondFourByThreeAndFontStylesMapByName)
