@@ -232,11 +232,14 @@ void ZKFlashMovieLayout::close()
         mpMovie->sendActionScriptWithNoArgs("requestStop");
         return;
     }
-    // Without a movie nothing would ever answer the stop request: the close completes now, so a
-    // pausing layout does not leave the game paused.
+    // Without a movie nothing would ever answer the stop request: an open layout closes now, so a
+    // pausing layout does not leave the game paused (a closed one has nothing to undo).
     setStopRequested(false);
     setReadyToCloseFlag(false);
-    handleClose();
+    if (isOpen())
+    {
+        handleClose();
+    }
 }
 
 bool ZKFlashMovieLayout::updateLogic(ZKURect const& window)

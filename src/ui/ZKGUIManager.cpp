@@ -174,7 +174,9 @@ IZKGUILayout* ZKGUIManager::loadGUILayout(ZKStringToken const& name)
     IZKGUILayout* const layout = factory->second->createLayout(name, map);
     if (layout == nullptr)
     {
-        report("The layout file %s makes no %s layout (its GUIGeneralData or type data is missing).\n",
+        bool const general = map->getPropertyMap(kGUIGeneralDataToken, nullptr) != nullptr;
+        report(general ? "The layout file %s makes no %s layout: its data of that type is missing.\n"
+                       : "The layout file %s has no GUIGeneralData: no %s layout is made.\n",
                file->second.getStr(), type.getStr().c_str());
         return nullptr;
     }

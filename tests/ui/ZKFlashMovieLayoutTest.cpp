@@ -176,6 +176,10 @@ TEST_F(ZKFlashMovieLayoutTest, ALayoutWhoseMovieDoesNotLoadStillUnpausesTheGameW
 {
     UIReportCapture reports;
     GUITestMessageLog log(mBus);
+    send(ZKUIMessageVals::CloseGUI, "Broken");
+    mManager->update();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"Close Broken"})) << "closed already: no UnPause";
+    log.entries.clear();
     send(ZKUIMessageVals::OpenGUI, "Broken");
     EXPECT_FALSE(layout("Broken").hasMovie());
     EXPECT_FALSE(layout("Broken").isVisible());
@@ -183,7 +187,10 @@ TEST_F(ZKFlashMovieLayoutTest, ALayoutWhoseMovieDoesNotLoadStillUnpausesTheGameW
     send(ZKUIMessageVals::CloseGUI, "Broken");
     mManager->update();
     EXPECT_FALSE(layout("Broken").isOpen());
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"Pause", "Close Broken", "UnPause"}));
+    send(ZKUIMessageVals::CloseGUI, "Broken");
+    mManager->update();
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"Pause", "Close Broken", "UnPause", "Close Broken"}))
+        << "a second close has nothing to undo";
     EXPECT_TRUE(reports.contains("missing.zuim"));
 }
 

@@ -322,16 +322,22 @@ TEST_F(ZKGUIManagerTest, BadConfigurationEntriesAndLayoutFilesAreReportedOnceAnd
     mFiles.emplace_back("NoFile", "");
     mFiles.emplace_back("Unknown", "gui/unknown.xml");
     mFiles.emplace_back("Missing", "gui/missing.xml");
+    mFiles.emplace_back("NoGeneral", "gui/nogeneral.xml");
     mResources.maps[u"gui/unknown.xml"] = guiTestLayoutFile("swf", {});
+    ZKURefCountedPtr<IZKPropertyMap> const noGeneral = guiTestMap();
+    noGeneral->setProperty(kGUILayoutTypeToken, ZKStringToken("test"), kGUITestBucket);
+    mResources.maps[u"gui/nogeneral.xml"] = noGeneral;
     makeManager();
     EXPECT_TRUE(reports.contains("GUIManagerConfig.xml: a GUILayoutFileMapping entry without GUIName"));
     EXPECT_TRUE(reports.contains("GUIManagerConfig.xml: a GUILayoutFileMapping entry without GUIFileName"));
     send(ZKUIMessageVals::OpenGUI, "Unknown");
     send(ZKUIMessageVals::OpenGUI, "Missing");
+    send(ZKUIMessageVals::OpenGUI, "NoGeneral");
     send(ZKUIMessageVals::OpenGUI, "Good");
+    EXPECT_TRUE(reports.contains("gui/nogeneral.xml has no GUIGeneralData: no test layout is made"));
     EXPECT_TRUE(reports.contains("gui/unknown.xml has an unknown GUILayoutType \"swf\""));
     EXPECT_TRUE(reports.contains("gui/missing.xml of Missing does not load"));
-    EXPECT_EQ(reports.lines().size(), 4u);
+    EXPECT_EQ(reports.lines().size(), 5u);
     EXPECT_EQ(mManager->getLayouts().size(), 1u);
     EXPECT_TRUE(layout("Good")->isOpen());
 
