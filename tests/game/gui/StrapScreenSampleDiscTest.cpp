@@ -1,5 +1,5 @@
 // The program's own loop on the baked sample disc: the UI manager precaches every configured layout,
-// the start-up story opens the strap screen, whose movie is initialised with the screen's size,
+// the intro story opens the strap screen, whose movie is initialised with the screen's size,
 // asks to be closed after two seconds, and closes once its outro is over; nothing is reported.
 #include "console/OS.h"
 #include "console/SC.h"
