@@ -56,6 +56,7 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
 #include "game/app/render/QXRenderingSystem.h"
+#include "game/gui/QXUIManager.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
@@ -162,7 +163,7 @@ template <class T> void destroy(T*& service)
 //   sample view, showing the disc's exhibit through the camera manager) and the input
 //   initializer (it only turns the HOME button into its message) and the economy (it only builds and
 //   fills the unlock, new-item and rank services) stand in as interim objects; the
-//   rendering system has no UI manager yet; the task system's first load, the new game's, stands
+//   UI manager takes the interim input initializer's frame step; the task system's first load, the new game's, stands
 //   at the save system's place. The scheduler joins the setting manager's updateables once the
 //   real one stands.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
@@ -333,6 +334,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
     mReportWriter.addReportLine(mpEconomy->describe().c_str());
     mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
+    createUIManager();
     createSelection();
     createRenderingSystem();
     // Interim, until the save system (settings, saves and economy) stands here and performs the
@@ -406,9 +408,28 @@ void QXServiceLayer::createRenderingSystem()
     mpBumpCallback = required(new (static_cast<eAllocBucket>(41)) ZKRBumpCallback(
         *mpCameraMgr, *mpUniqueIDs, mpRenderer->getGlobalCallbackManager()));
     mpRenderingSystem = required(new (kAllocBucketGeneral) QXRenderingSystem(
-        *mpSettingManager, *mpRenderer, *mpAppRenderer, nullptr, mpShadowSystem->getShadowManager(),
+        *mpSettingManager, *mpRenderer, *mpAppRenderer, mpUIManager, mpShadowSystem->getShadowManager(),
         mpExternalMenus, *mpUniqueIDs, *mpGameTime));
     mpFrameSkipper = required(new (kAllocBucketGeneral) QXFrameSkipper(*mpMessageManager, *mpAppRenderer));
+}
+
+// The input initializer's UI manager. Until the input core stands there is no GUI input handler
+// factory (no handler is made, as with no pointer) and the Flash renderer is not built (movies run
+// without drawing).
+void QXServiceLayer::createUIManager()
+{
+    if (mRendererMissing)
+    {
+        return;
+    }
+    QXUIManager::Services const services{*mpMessageManager, *mpCommandRegistry, *mpRenderer->getRALDevice(),
+                                         *mpRenderSetupInfo, mpResourceSystem->getResourceManager(),
+                                         *mpPropertyMapFactory, *mpRealTime, *mpGameTime, *mpUserSettings};
+    mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(services, nullptr, nullptr, 0));
+    if (mpUIManager != nullptr)
+    {
+        mReportWriter.addReportLine(mpUIManager->describe().c_str());
+    }
 }
 
 void QXServiceLayer::createSelection()
@@ -472,6 +493,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSelectionFactory);
     destroy(mpMultiSelectionGraphics);
     destroy(mpSelectionGraphics);
+    destroy(mpUIManager);
     destroy(mpHomeButtonInput);
     destroy(mpEconomy);
     destroy(mpPropertyRegistry);
@@ -693,6 +715,8 @@ void QXServiceLayer::createGame()
     steps.delayTimer = mpDelayTimer;
     steps.meshTransformModifier = mpMeshModifiers;
     steps.renderingSystem = mpRenderingSystem;
+    // The interim input initializer has no update: the UI manager, which ends it, takes its step.
+    steps.inputInitializer = mpUIManager;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
     steps.renderer = mpRenderer;

@@ -39,6 +39,7 @@ class QXGame;
 class ZKEntityTypeCache;
 class QXInterimEconomy;
 class QXInterimHomeButtonInput;
+class QXUIManager;
 class QXInterimPhysicsEntityActionFactory;
 class QXCameraFactory;
 class QXCameraMgr;
@@ -164,6 +165,8 @@ public:
     ZKEntitySelectionFactory* getSelectionFactory() const { return mpSelectionFactory; }
     // The game's frame renderer; null without a renderer.
     IQXAppRenderer* getAppRenderer() const;
+    // Null without a renderer.
+    QXUIManager* getUIManager() const { return mpUIManager; }
 
 private:
     void createGame();
@@ -191,6 +194,7 @@ private:
     void createRenderingSystem();
     // The selection stores, their factory and listener; none without a renderer.
     void createSelection();
+    void createUIManager();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void writeWaitingLine(char const* kind, char const* names);
@@ -303,6 +307,7 @@ private:
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     QXInterimEconomy* mpEconomy = nullptr;
     QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
+    QXUIManager* mpUIManager = nullptr;
     ZKRBumpCallback* mpBumpCallback = nullptr;
     QXRenderingSystem* mpRenderingSystem = nullptr;
     QXFrameSkipper* mpFrameSkipper = nullptr;

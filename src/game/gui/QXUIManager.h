@@ -1,0 +1,79 @@
+#pragma once
+#include "core/console/ZKUIConsoleHandler.h"
+#include "core/math/ZKURect.h"
+#include "core/memory/ZKAllocator.h"
+#include "core/message/IZKUpdateable.h"
+#include "core/string/ZKULocale.h"
+#include "game/gui/IQXUIManager.h"
+
+#include <vector>
+
+class IRALDevice;
+class IZKAGUIInputHandlerFactory;
+class IZKAInputHandler;
+class IZKGFxRendererCreator;
+class IZKGUIManager;
+class IZKUResourceManager;
+class IZKUTimekeeper;
+class ZKAGameUserSettings;
+class ZKGUIMouseUpdater;
+class ZKPropertyMapFactory;
+class ZKUCommandRegistry;
+struct RALSetupInfo;
+
+// The game's root of the user interface: the GUI manager with the game's image URL loaders and the
+// user's locale, the pointer state that feeds it, one GUI input handler per pointer, the UI console
+// command, and the objects updated with the GUI. Every layout is precached at construction.
+class QXUIManager final : public IQXUIManager, public IZKUpdateable
+{
+public:
+    static constexpr eAllocBucket kAllocBucketUI = static_cast<eAllocBucket>(64);
+
+    struct Services
+    {
+        IZKUMessageHandler& handler;
+        ZKUCommandRegistry& commands;
+        IRALDevice& device;
+        RALSetupInfo const& setup;
+        IZKUResourceManager& resources;
+        ZKPropertyMapFactory const& maps;
+        IZKUTimekeeper const& realTime;
+        IZKUTimekeeper const& gameTime;
+        ZKAGameUserSettings const& userSettings;
+    };
+    // inputHandlers may be null: no GUI input handler is made. renderer may be null: nothing draws.
+    QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* inputHandlers, IZKGFxRendererCreator* renderer,
+                int pointerCount);
+    ~QXUIManager() override;
+    QXUIManager(QXUIManager const&) = delete;
+    QXUIManager& operator=(QXUIManager const&) = delete;
+
+    // The GUI manager, then the update receivers in the order they were added.
+    void update() override;
+    bool isObscuringViewOpen() const override;
+    bool hasPreGameLayerRendering() const override;
+    void collectPreGameLayerRendering() override;
+    void doPreGameLayerRendering() override;
+    bool hasPostGameLayerRendering() const override;
+    void collectPostGameLayerRendering() override;
+    void doPostGameLayerRendering() override;
+
+    // Null only when it could not be made.
+    IZKGUIManager* getGUIManager() const { return mpGUIManager; }
+    // Kept once.
+    void addGUIUpdateReceiver(IZKUpdateable* receiver);
+    void removeGUIUpdateReceiver(IZKUpdateable* receiver);
+    unsigned long getGUIInputHandlerCount() const { return mInputHandlers.size(); }
+    // "GUI layouts: N precached [names]".
+    ZKString describe() const;
+
+private:
+    IZKAGUIInputHandlerFactory* mpInputHandlerFactory;
+    std::vector<IZKAInputHandler*, ZKAllocator<IZKAInputHandler*, kAllocBucketUI>> mInputHandlers;
+    std::vector<IZKUpdateable*, ZKAllocator<IZKUpdateable*, kAllocBucketUI>> mUpdateReceivers;
+    ZKUIConsoleHandler mConsoleHandler;
+    ZKULocale mLocale;
+    ZKURect mWindow;
+    ZKGUIMouseUpdater* mpPointers = nullptr;
+    IZKGUIManager* mpGUIManager = nullptr;
+};
