@@ -621,24 +621,60 @@ using QuadBytes = u8 __attribute__((vector_size(16)));
 [[gnu::always_inline]] inline void lanesOut(Ints at, int (&out)[4])
 {
     auto const low = static_cast<u64>(_mm_cvtsi128_si64(reinterpret_cast<__m128i>(at)));
-    auto const high = static_cast<u64>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(reinterpret_cast<__m128i>(at),
-                                                                            reinterpret_cast<__m128i>(at))));
+    auto const high = static_cast<u64>(
+        _mm_cvtsi128_si64(_mm_unpackhi_epi64(reinterpret_cast<__m128i>(at), reinterpret_cast<__m128i>(at))));
     out[0] = static_cast<int>(static_cast<u32>(low));
     out[1] = static_cast<int>(static_cast<u32>(low >> 32));
     out[2] = static_cast<int>(static_cast<u32>(high));
     out[3] = static_cast<int>(static_cast<u32>(high >> 32));
 }
 
-// fetchRow for one filter and one way of wrapping: kMasked when both axes wrap by a mask (their
-// sizes then powers of two). The loop then asks nothing per block but whether the four pixels'
-// right neighbours follow them in memory.
-template <bool kLinear, bool kMasked>
+// How a run's fetches wrap both axes: by masks (sizes powers of two), clamped to sizes that fit
+// 16 bits, or each axis as its level says.
+enum class FetchWrap : u8
+{
+    masked,
+    clamped,
+    general,
+};
+
+// i and i + 1 clamped to 0 to size - 1, with size at most 32768: saturated to 16 bits, which keeps
+// what the clamp gives, and clamped in one register.
+[[gnu::always_inline]] inline void clampPair(Ints i, int size, Ints& first, Ints& second)
+{
+    __m128i const words = _mm_packs_epi32(reinterpret_cast<__m128i>(i), reinterpret_cast<__m128i>(i + 1));
+    __m128i const clamped = _mm_min_epi16(_mm_max_epi16(words, _mm_setzero_si128()),
+                                          _mm_set1_epi16(static_cast<short>(size - 1)));
+    first = reinterpret_cast<Ints>(_mm_unpacklo_epi16(clamped, _mm_setzero_si128()));
+    second = reinterpret_cast<Ints>(_mm_unpackhi_epi16(clamped, _mm_setzero_si128()));
+}
+
+// fetchRow for one filter and one way of wrapping. The masked and clamped loops ask nothing per
+// block but whether the four pixels' right neighbours follow them in memory.
+template <bool kLinear, FetchWrap kWrap>
 void fetchRowOf(GXTexelLevel const& l, f32 const* u, f32 const* v, int count, u32* out)
 {
+    constexpr bool kMasked = kWrap == FetchWrap::masked;
     Axis const s{l.maskS, l.width, l.wrapS};
     Axis const t{l.maskT, l.height, l.wrapT};
-    auto wrapS = [&](Ints i) { return kMasked ? i & l.maskS : wrapAxis(i, s); };
-    auto wrapT = [&](Ints i) { return kMasked ? i & l.maskT : wrapAxis(i, t); };
+    // An axis's texel i and the one after it.
+    auto wrapPair = [&](Ints i, Axis const& axis, Ints& first, Ints& second)
+    {
+        if constexpr (kMasked)
+        {
+            first = i & axis.mask;
+            second = (i + 1) & axis.mask;
+        }
+        else if constexpr (kWrap == FetchWrap::clamped)
+        {
+            clampPair(i, axis.size, first, second);
+        }
+        else
+        {
+            first = wrapAxis(i, axis);
+            second = kLinear ? wrapAxis(i + 1, axis) : first;
+        }
+    };
     // Rows of a power-of-two width are found by a shift.
     auto const width = static_cast<unsigned>(l.width);
     int const shift = kMasked || std::has_single_bit(width) ? std::countr_zero(width) : -1;
@@ -647,22 +683,27 @@ void fetchRowOf(GXTexelLevel const& l, f32 const* u, f32 const* v, int count, u3
     {
         int i[4];
         lanesOut(at, i);
-        return reinterpret_cast<QuadBytes>(Quad{l.texels[i[0]], l.texels[i[1]], l.texels[i[2]], l.texels[i[3]]});
+        return reinterpret_cast<QuadBytes>(
+            Quad{l.texels[i[0]], l.texels[i[1]], l.texels[i[2]], l.texels[i[3]]});
     };
     constexpr int kHalf = kLinear ? 128 : 0;
     for (int k = 0; k < count; k += 4)
     {
         Ints const fu = fixedOf(load<Floats>(u + k)) - kHalf;
         Ints const fv = fixedOf(load<Floats>(v + k)) - kHalf;
-        Ints const x0 = wrapS(fu >> 8);
-        Ints const row0 = rowOf(wrapT(fv >> 8));
+        Ints x0;
+        Ints x1;
+        Ints y0;
+        Ints y1;
+        wrapPair(fu >> 8, s, x0, x1);
+        wrapPair(fv >> 8, t, y0, y1);
+        Ints const row0 = rowOf(y0);
         if constexpr (!kLinear)
         {
             store(out + k, gather(row0 + x0));
             continue;
         }
-        Ints const x1 = kMasked ? (x0 + 1) & l.maskS : wrapAxis((fu >> 8) + 1, s);
-        Ints const row1 = rowOf(wrapT((fv >> 8) + 1));
+        Ints const row1 = rowOf(y1);
         UBlock wx[2];
         UBlock wy[2];
         spreadWeights(fu, wx);
@@ -678,8 +719,8 @@ void fetchRowOf(GXTexelLevel const& l, f32 const* u, f32 const* v, int count, u3
             int bottom[4];
             lanesOut(at0, top);
             lanesOut(at1, bottom);
-            low = bilinearNeighbours(neighbours(l.texels, top[0], top[1]), neighbours(l.texels, bottom[0], bottom[1]),
-                                     wx[0], wy[0]);
+            low = bilinearNeighbours(neighbours(l.texels, top[0], top[1]),
+                                     neighbours(l.texels, bottom[0], bottom[1]), wx[0], wy[0]);
             high = bilinearNeighbours(neighbours(l.texels, top[2], top[3]),
                                       neighbours(l.texels, bottom[2], bottom[3]), wx[1], wy[1]);
         }
@@ -695,18 +736,28 @@ void fetchRowOf(GXTexelLevel const& l, f32 const* u, f32 const* v, int count, u3
     }
 }
 
-// Filters a level at count coordinates (u, v) in its own texels, as fetch does one.
-void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, int count, u32* out)
+template <bool kLinear>
+void fetchRowWrapped(GXTexelLevel const& l, f32 const* u, f32 const* v, int count, u32* out)
 {
-    bool const masked = l.maskS >= 0 && l.maskT >= 0;
-    if (linear)
+    if (l.maskS >= 0 && l.maskT >= 0)
     {
-        masked ? fetchRowOf<true, true>(l, u, v, count, out) : fetchRowOf<true, false>(l, u, v, count, out);
+        fetchRowOf<kLinear, FetchWrap::masked>(l, u, v, count, out);
+    }
+    else if (l.wrapS == GX_CLAMP && l.wrapT == GX_CLAMP && l.width > 0 && l.height > 0 && l.width <= 32768 &&
+             l.height <= 32768)
+    {
+        fetchRowOf<kLinear, FetchWrap::clamped>(l, u, v, count, out);
     }
     else
     {
-        masked ? fetchRowOf<false, true>(l, u, v, count, out) : fetchRowOf<false, false>(l, u, v, count, out);
+        fetchRowOf<kLinear, FetchWrap::general>(l, u, v, count, out);
     }
+}
+
+// Filters a level at count coordinates (u, v) in its own texels, as fetch does one.
+void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, int count, u32* out)
+{
+    linear ? fetchRowWrapped<true>(l, u, v, count, out) : fetchRowWrapped<false>(l, u, v, count, out);
 }
 
 // Eight colour words' R, G, B and A bytes as four rows of eight: interleaving bytes three times
@@ -2146,15 +2197,9 @@ GXAffineSteps const& affineSteps(SimpleSpan const& in, GXAffineSteps& steps)
 template <bool kTexture, bool kColor>
 void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::size_t row)
 {
-    SimpleSpan const in{mSimpleSetUp,
-                        span.attr[0],
-                        span.attr[1],
-                        &span,
-                        first,
-                        last,
-                        mColors + row,
-                        mDepths + row,
-                        span.y - mState->scissorOffset[1]};
+    SimpleSpan const in{mSimpleSetUp,  span.attr[0],  span.attr[1],
+                        &span,         first,         last,
+                        mColors + row, mDepths + row, span.y - mState->scissorOffset[1]};
     // The integer steps round apart from the general stages; the 16-bit format's pixels, which
     // those stages drew, keep to the per-pixel loop.
     if (!(span.invW[1] == 0.0f && span.invW[0] != 0.0f) || mSimpleSetUp.rgb565)
