@@ -569,8 +569,8 @@ using QuadBytes = u8 __attribute__((vector_size(16)));
     return reinterpret_cast<UBlock>(_mm_unpackhi_epi8(reinterpret_cast<__m128i>(bytes), _mm_setzero_si128()));
 }
 
-// (a * (256 - w) + b * w) >> 8 lane by lane with one product: the sum, at most 255 x 256 plus
-// round, fits 16 bits, so working it out as a * 256 + (b - a) * w modulo 2^16 gives it exactly.
+// (a * (256 - w) + b * w + round) >> 8 lane by lane with one product: the sum, at most 255 x 256
+// plus round, fits 16 bits, so working it out as a * 256 + (b - a) * w modulo 2^16 gives it exactly.
 [[gnu::always_inline]] inline UBlock lerpLanes(UBlock a, UBlock b, UBlock w, u16 round)
 {
     return ((a << 8) + (b - a) * w + round) >> 8;
