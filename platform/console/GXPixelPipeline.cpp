@@ -546,13 +546,13 @@ struct Axis
     return i;
 }
 
-// fetch's fixed point for four coordinates.
+// fetch's fixed point for four coordinates: bounded, and 0 for a coordinate that is not a number
+// (maxps gives its second operand then, and the last mask clears it).
 [[gnu::always_inline]] inline Ints fixedOf(Floats c)
 {
-    Floats const low = c < -kCoordLimit ? Floats{} - kCoordLimit : c;
-    Floats const bounded = low > kCoordLimit ? Floats{} + kCoordLimit : low;
-    Ints const fixed = __builtin_convertvector(bounded * 256.0f, Ints);
-    return c == c ? fixed : Ints{};
+    __m128 const bounded = _mm_min_ps(_mm_max_ps(c, _mm_set1_ps(-kCoordLimit)), _mm_set1_ps(kCoordLimit));
+    Ints const fixed = __builtin_convertvector(Floats(bounded) * 256.0f, Ints);
+    return fixed & reinterpret_cast<Ints>(c == c);
 }
 
 // Four pixels' colour words, and their bytes; eight bytes widen to the lanes of two pixels.
@@ -569,14 +569,19 @@ using QuadBytes = u8 __attribute__((vector_size(16)));
     return reinterpret_cast<UBlock>(_mm_unpackhi_epi8(reinterpret_cast<__m128i>(bytes), _mm_setzero_si128()));
 }
 
+// (a * (256 - w) + b * w + round) >> 8 lane by lane with one product: the sum, at most 255 x 256
+// plus round, fits 16 bits, so working it out as a * 256 + (b - a) * w modulo 2^16 gives it exactly.
+[[gnu::always_inline]] inline UBlock lerpLanes(UBlock a, UBlock b, UBlock w, u16 round)
+{
+    return ((a << 8) + (b - a) * w + round) >> 8;
+}
+
 // bilinear for two pixels at once: their corner texels and their weights, each weight in the
 // four lanes of its pixel.
 [[gnu::always_inline]] inline UBlock bilinearPair(UBlock t00, UBlock t01, UBlock t10, UBlock t11, UBlock wx,
                                                   UBlock wy)
 {
-    UBlock const top = (t00 * (256 - wx) + t01 * wx) >> 8;
-    UBlock const bottom = (t10 * (256 - wx) + t11 * wx) >> 8;
-    return (top * (256 - wy) + bottom * wy + 128) >> 8;
+    return lerpLanes(lerpLanes(t00, t01, wx, 0), lerpLanes(t10, t11, wx, 0), wy, 128);
 }
 
 // Each of four pixels' fractions (the low 8 bits of its 32) spread over its four lanes: pixels 0
@@ -598,55 +603,107 @@ using QuadBytes = u8 __attribute__((vector_size(16)));
         _mm_loadh_pi(_mm_castsi128_ps(low), reinterpret_cast<__m64 const*>(texels + second)));
 }
 
-// bilinear for pixels p and p + 1 from their neighbour pairs in rows 0 and 1: a pixel's pair
-// widens to its left texel's lanes and its right one's, weighed by 256 - wx and wx in place.
+// bilinear for pixels p and p + 1 from their neighbour pairs in rows 0 and 1: the pairs widen to
+// each pixel's left and right texel, which are then sorted into lefts and rights.
 [[gnu::always_inline]] inline UBlock bilinearNeighbours(__m128i row0, __m128i row1, UBlock wx, UBlock wy)
 {
-    UBlock const rest = 256 - wx;
-    UBlock const first = reinterpret_cast<UBlock>(
-        _mm_unpacklo_epi64(reinterpret_cast<__m128i>(rest), reinterpret_cast<__m128i>(wx)));
-    UBlock const second = reinterpret_cast<UBlock>(
-        _mm_unpackhi_epi64(reinterpret_cast<__m128i>(rest), reinterpret_cast<__m128i>(wx)));
     auto across = [&](__m128i pairs)
     {
-        __m128i const one = reinterpret_cast<__m128i>(lowPair(reinterpret_cast<QuadBytes>(pairs)) * first);
-        __m128i const other =
-            reinterpret_cast<__m128i>(highPair(reinterpret_cast<QuadBytes>(pairs)) * second);
-        UBlock const lefts = reinterpret_cast<UBlock>(_mm_unpacklo_epi64(one, other));
-        UBlock const rights = reinterpret_cast<UBlock>(_mm_unpackhi_epi64(one, other));
-        return (lefts + rights) >> 8;
+        __m128i const one = reinterpret_cast<__m128i>(lowPair(reinterpret_cast<QuadBytes>(pairs)));
+        __m128i const other = reinterpret_cast<__m128i>(highPair(reinterpret_cast<QuadBytes>(pairs)));
+        return lerpLanes(reinterpret_cast<UBlock>(_mm_unpacklo_epi64(one, other)),
+                         reinterpret_cast<UBlock>(_mm_unpackhi_epi64(one, other)), wx, 0);
     };
-    return (across(row0) * (256 - wy) + across(row1) * wy + 128) >> 8;
+    return lerpLanes(across(row0), across(row1), wy, 128);
 }
 
-// Filters a level at count coordinates (u, v) in its own texels, as fetch does one.
-void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, int count, u32* out)
+// Four indices out of their vector through two 64-bit moves.
+[[gnu::always_inline]] inline void lanesOut(Ints at, int (&out)[4])
 {
+    auto const low = static_cast<u64>(_mm_cvtsi128_si64(reinterpret_cast<__m128i>(at)));
+    auto const high = static_cast<u64>(
+        _mm_cvtsi128_si64(_mm_unpackhi_epi64(reinterpret_cast<__m128i>(at), reinterpret_cast<__m128i>(at))));
+    out[0] = static_cast<int>(static_cast<u32>(low));
+    out[1] = static_cast<int>(static_cast<u32>(low >> 32));
+    out[2] = static_cast<int>(static_cast<u32>(high));
+    out[3] = static_cast<int>(static_cast<u32>(high >> 32));
+}
+
+// How a run's fetches wrap both axes: by masks (sizes powers of two), clamped to sizes that fit
+// 16 bits, or each axis as its level says.
+enum class FetchWrap : u8
+{
+    masked,
+    clamped,
+    general,
+};
+
+// i and i + 1 clamped to 0 to size - 1, with size at most 32768: saturated to 16 bits, which keeps
+// what the clamp gives, and clamped in one register.
+[[gnu::always_inline]] inline void clampPair(Ints i, int size, Ints& first, Ints& second)
+{
+    __m128i const words = _mm_packs_epi32(reinterpret_cast<__m128i>(i), reinterpret_cast<__m128i>(i + 1));
+    __m128i const clamped = _mm_min_epi16(_mm_max_epi16(words, _mm_setzero_si128()),
+                                          _mm_set1_epi16(static_cast<short>(size - 1)));
+    first = reinterpret_cast<Ints>(_mm_unpacklo_epi16(clamped, _mm_setzero_si128()));
+    second = reinterpret_cast<Ints>(_mm_unpackhi_epi16(clamped, _mm_setzero_si128()));
+}
+
+// fetchRow for one filter and one way of wrapping. The masked and clamped loops ask nothing per
+// block but whether the four pixels' right neighbours follow them in memory.
+template <bool kLinear, FetchWrap kWrap>
+void fetchRowOf(GXTexelLevel const& l, f32 const* u, f32 const* v, int count, u32* out)
+{
+    constexpr bool kMasked = kWrap == FetchWrap::masked;
     Axis const s{l.maskS, l.width, l.wrapS};
     Axis const t{l.maskT, l.height, l.wrapT};
-    int const half = linear ? 128 : 0;
+    // An axis's texel i and the one after it.
+    auto wrapPair = [&](Ints i, Axis const& axis, Ints& first, Ints& second)
+    {
+        if constexpr (kMasked)
+        {
+            first = i & axis.mask;
+            second = (i + 1) & axis.mask;
+        }
+        else if constexpr (kWrap == FetchWrap::clamped)
+        {
+            clampPair(i, axis.size, first, second);
+        }
+        else
+        {
+            first = wrapAxis(i, axis);
+            second = kLinear ? wrapAxis(i + 1, axis) : first;
+        }
+    };
     // Rows of a power-of-two width are found by a shift.
     auto const width = static_cast<unsigned>(l.width);
-    int const shift = std::has_single_bit(width) ? std::countr_zero(width) : -1;
-    auto rowOf = [&](Ints y) { return shift >= 0 ? y << shift : y * l.width; };
+    int const shift = kMasked || std::has_single_bit(width) ? std::countr_zero(width) : -1;
+    auto rowOf = [&](Ints y) { return kMasked || shift >= 0 ? y << shift : y * l.width; };
     auto gather = [&](Ints at)
     {
+        int i[4];
+        lanesOut(at, i);
         return reinterpret_cast<QuadBytes>(
-            Quad{l.texels[at[0]], l.texels[at[1]], l.texels[at[2]], l.texels[at[3]]});
+            Quad{l.texels[i[0]], l.texels[i[1]], l.texels[i[2]], l.texels[i[3]]});
     };
+    constexpr int kHalf = kLinear ? 128 : 0;
     for (int k = 0; k < count; k += 4)
     {
-        Ints const fu = fixedOf(load<Floats>(u + k)) - half;
-        Ints const fv = fixedOf(load<Floats>(v + k)) - half;
-        Ints const x0 = wrapAxis(fu >> 8, s);
-        Ints const row0 = rowOf(wrapAxis(fv >> 8, t));
-        if (!linear)
+        Ints const fu = fixedOf(load<Floats>(u + k)) - kHalf;
+        Ints const fv = fixedOf(load<Floats>(v + k)) - kHalf;
+        Ints x0;
+        Ints x1;
+        Ints y0;
+        Ints y1;
+        wrapPair(fu >> 8, s, x0, x1);
+        wrapPair(fv >> 8, t, y0, y1);
+        Ints const row0 = rowOf(y0);
+        if constexpr (!kLinear)
         {
             store(out + k, gather(row0 + x0));
             continue;
         }
-        Ints const x1 = wrapAxis((fu >> 8) + 1, s);
-        Ints const row1 = rowOf(wrapAxis((fv >> 8) + 1, t));
+        Ints const row1 = rowOf(y1);
         UBlock wx[2];
         UBlock wy[2];
         spreadWeights(fu, wx);
@@ -658,10 +715,14 @@ void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, in
         // Away from the edges each texel's right neighbour is the next in memory: one load each row.
         if (_mm_movemask_epi8(reinterpret_cast<__m128i>(x1 - x0 == 1)) == 0xFFFF)
         {
-            low = bilinearNeighbours(neighbours(l.texels, at0[0], at0[1]),
-                                     neighbours(l.texels, at1[0], at1[1]), wx[0], wy[0]);
-            high = bilinearNeighbours(neighbours(l.texels, at0[2], at0[3]),
-                                      neighbours(l.texels, at1[2], at1[3]), wx[1], wy[1]);
+            int top[4];
+            int bottom[4];
+            lanesOut(at0, top);
+            lanesOut(at1, bottom);
+            low = bilinearNeighbours(neighbours(l.texels, top[0], top[1]),
+                                     neighbours(l.texels, bottom[0], bottom[1]), wx[0], wy[0]);
+            high = bilinearNeighbours(neighbours(l.texels, top[2], top[3]),
+                                      neighbours(l.texels, bottom[2], bottom[3]), wx[1], wy[1]);
         }
         else
         {
@@ -673,6 +734,30 @@ void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, in
         }
         store(out + k, _mm_packus_epi16(reinterpret_cast<__m128i>(low), reinterpret_cast<__m128i>(high)));
     }
+}
+
+template <bool kLinear>
+void fetchRowWrapped(GXTexelLevel const& l, f32 const* u, f32 const* v, int count, u32* out)
+{
+    if (l.maskS >= 0 && l.maskT >= 0)
+    {
+        fetchRowOf<kLinear, FetchWrap::masked>(l, u, v, count, out);
+    }
+    else if (l.wrapS == GX_CLAMP && l.wrapT == GX_CLAMP && l.width > 0 && l.height > 0 && l.width <= 32768 &&
+             l.height <= 32768)
+    {
+        fetchRowOf<kLinear, FetchWrap::clamped>(l, u, v, count, out);
+    }
+    else
+    {
+        fetchRowOf<kLinear, FetchWrap::general>(l, u, v, count, out);
+    }
+}
+
+// Filters a level at count coordinates (u, v) in its own texels, as fetch does one.
+void fetchRow(GXTexelLevel const& l, bool linear, f32 const* u, f32 const* v, int count, u32* out)
+{
+    linear ? fetchRowWrapped<true>(l, u, v, count, out) : fetchRowWrapped<false>(l, u, v, count, out);
 }
 
 // Eight colour words' R, G, B and A bytes as four rows of eight: interleaving bytes three times
@@ -2112,15 +2197,9 @@ GXAffineSteps const& affineSteps(SimpleSpan const& in, GXAffineSteps& steps)
 template <bool kTexture, bool kColor>
 void GXPixelPipeline::shadeSimple(GXSpan const& span, int first, int last, std::size_t row)
 {
-    SimpleSpan const in{mSimpleSetUp,
-                        span.attr[0],
-                        span.attr[1],
-                        &span,
-                        first,
-                        last,
-                        mColors + row,
-                        mDepths + row,
-                        span.y - mState->scissorOffset[1]};
+    SimpleSpan const in{mSimpleSetUp,  span.attr[0],  span.attr[1],
+                        &span,         first,         last,
+                        mColors + row, mDepths + row, span.y - mState->scissorOffset[1]};
     // The integer steps round apart from the general stages; the 16-bit format's pixels, which
     // those stages drew, keep to the per-pixel loop.
     if (!(span.invW[1] == 0.0f && span.invW[0] != 0.0f) || mSimpleSetUp.rgb565)

@@ -36,19 +36,19 @@ public:
     [[gnu::no_sanitize_address]] static char const* toEscapeStop(char const* text)
     {
         __m128i key;
-        return scan(
-            text,
-            [](__m128i bytes)
-            {
-                __m128i const marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
-                                                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
-                                                   _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')),
-                                                                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
-                __m128i const rest = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')),
-                                                  _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
-                return _mm_movemask_epi8(_mm_or_si128(marks, rest));
-            },
-            key);
+        return scan(text, escapeStops, key);
+    }
+
+    // True when the n bytes at text (n at most 16) hold none of toEscapeStop's stops, with bytes
+    // set to the sixteen bytes from text; false also when those would reach into the next page.
+    [[gnu::no_sanitize_address]] static bool isPlainShort(char const* text, unsigned long n, __m128i& bytes)
+    {
+        if (n > 16 || (reinterpret_cast<std::uintptr_t>(text) & (kPageSize - 1)) > kPageSize - 16)
+        {
+            return false;
+        }
+        bytes = _mm_loadu_si128(reinterpret_cast<__m128i const*>(text));
+        return (static_cast<unsigned int>(escapeStops(bytes)) & ((1u << n) - 1)) == 0;
     }
 
     // The first byte at or after text that is not a letter, a digit, "_", "-" or ":"; key as
@@ -123,6 +123,18 @@ private:
         static constexpr unsigned char kKeep[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
         return _mm_loadu_si128(reinterpret_cast<__m128i const*>(kKeep + 16 - n));
+    }
+
+    // A bit for each "&", "<", ">", double quote, apostrophe or zero byte.
+    static int escapeStops(__m128i bytes)
+    {
+        __m128i const marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
+                                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))),
+                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('>')),
+                                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))));
+        __m128i const rest = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\'')),
+                                          _mm_cmpeq_epi8(bytes, _mm_setzero_si128()));
+        return _mm_movemask_epi8(_mm_or_si128(marks, rest));
     }
 
     // A bit for each byte that may stand in a name.

@@ -170,6 +170,16 @@ void ZKUXMLUtil::writeString(ZKString const& in, ZKString* out)
 {
     char const* const text = in.c_str();
     unsigned long const n = in.length();
+    // Most names and values: one load finds nothing to escape and one store copies them, into a
+    // buffer with room for all sixteen bytes.
+    unsigned long const length = out->length();
+    __m128i bytes;
+    if (out->capacity() - length > 16 && ZKUXMLScan::isPlainShort(text, n, bytes))
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out->data() + length), bytes);
+        out->resize(length + n, true);
+        return;
+    }
     unsigned long i = 0;
     while (i < n)
     {
