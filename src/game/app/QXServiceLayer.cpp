@@ -32,6 +32,8 @@
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXFrameSkipper.h"
+#include "game/app/QXSoundServices.h"
+#include "sound/IZKSoundManager.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimEconomy.h"
 #include "game/app/QXInterimHomeButtonInput.h"
@@ -324,6 +326,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(package));
     }
     waitForContent();
+    mpSound = required(new (kAllocBucketGeneral) QXSoundServices(
+        *mpMessageManager, *mpGUIDGeneratorB, *mpRealTime, mpResourceSystem->getResourceManager(),
+        mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
     ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
@@ -473,6 +478,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMultiSelectionGraphics);
     destroy(mpSelectionGraphics);
     destroy(mpHomeButtonInput);
+    destroy(mpSound);
     destroy(mpEconomy);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
@@ -695,6 +701,7 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.soundMgr = mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
     steps.renderer = mpRenderer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,

@@ -53,6 +53,7 @@ class QXRenderingSystem;
 class QXSimpleAppRenderer;
 class QXSaverRegistrarXML;
 class QXShadowSystem;
+class QXSoundServices;
 class ZKEntityMultiSelectionGraphics;
 class ZKEntitySelectionFactory;
 class ZKEntitySelectionGraphics;
@@ -261,6 +262,7 @@ private:
     ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
+    QXSoundServices* mpSound = nullptr;
     // Owned by the resource manager once registered as the light rigs' factory.
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;

@@ -204,6 +204,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int exhibit = 0;
     int economy = 0;
     int drawing = 0;
+    int sound = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -229,11 +230,14 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // At the end, what the frames cost the game thread and the drawing workers.
         bool const isDrawing = line.starts_with("Drawing: 300 frames shown; game thread ");
         drawing += isDrawing ? 1 : 0;
+        // The sound manager started on the disc's two banks; headless, no device is opened.
+        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 8 events, output none";
+        sound += isSound ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
-                    isDefaultMaterial || isExhibit || isEconomy || isDrawing)
+                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 4) << "one line each for the controllers, the actions, the comparisons and the entity services";
@@ -241,6 +245,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(exhibit, 1);
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
+    EXPECT_EQ(sound, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
