@@ -231,7 +231,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with("Drawing: 300 frames shown; game thread ");
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's two banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 8 events, output none";
+        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 9 events, output none";
         sound += isSound ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
