@@ -363,6 +363,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
 }
 
+IZKSoundManager* QXServiceLayer::getSoundManager() const
+{
+    return mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
+}
+
 void QXServiceLayer::loadSampleExhibit()
 {
     if (mContentMissing)

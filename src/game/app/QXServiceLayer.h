@@ -29,6 +29,7 @@ class IZKStoryManager;
 class IZKPropertyMapAllocator;
 class IZKRMorphDescLoader;
 class IZKRTextureFactory;
+class IZKSoundManager;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXExternalMenuController;
@@ -163,6 +164,8 @@ public:
     QXInterimEconomy& getEconomy() const { return *mpEconomy; }
     // Null without a renderer.
     ZKEntitySelectionFactory* getSelectionFactory() const { return mpSelectionFactory; }
+    // The sound manager the game loop's "updatesoundmgr" step runs; null when it could not be made.
+    IZKSoundManager* getSoundManager() const;
     // The game's frame renderer; null without a renderer.
     IQXAppRenderer* getAppRenderer() const;
 
