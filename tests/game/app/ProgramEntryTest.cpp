@@ -282,6 +282,33 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
 }
 } // namespace
 
+TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
+{
+    // With the sound trace on, the kit says which banks it loaded; with "--no-audio" the silent
+    // manager stands in and nothing is loaded.
+    struct Case
+    {
+        char const* arguments;
+        char const* soundLine;
+        int bankLines;
+    };
+    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 9 events, output none", 2},
+                          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
+    {
+        ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
+                                                           std::string(ZK_SAMPLE_DISC) + "'");
+        EXPECT_EQ(run.exitCode, 0) << c.arguments;
+        EXPECT_EQ(std::ranges::count(run.lines, std::string(c.soundLine)), 1) << c.arguments;
+        EXPECT_EQ(std::ranges::count_if(run.lines,
+                                        [](std::string const& line)
+                                        { return line.starts_with("Sound bank ") && line.ends_with(" loaded"); }),
+                  c.bankLines)
+            << c.arguments;
+        EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << c.arguments;
+    }
+    EXPECT_EQ(runProgram("--frames 20 --audio-out").exitCode, 1) << "--audio-out without a file";
+}
+
 TEST(ProgramEntryTest, AMalformedFrameLimitStopsBeforeStartUp)
 {
     for (char const* arguments : {"--frames", "--frames 0", "--frames ten"})
