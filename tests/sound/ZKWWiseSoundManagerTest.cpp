@@ -22,6 +22,7 @@
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitEngine.h"
 #include "soundkit/SoundKitRecorder.h"
+#include "support/MemoryManagerUse.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,23 @@ TEST_F(ZKWWiseSoundManagerTest, StartsTheKitOnTheCrucialBanksAndPostsByName)
     EXPECT_EQ(ZKWWiseSoundManager::narrow(mManager.getGlobalSoundEvents().at("MuteAllSounds")), "Pause_All");
     EXPECT_FALSE(mManager.getGlobalSoundEvents().contains("StopAllSounds"));
     EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(ZKWWiseSoundManagerTest, PostingTakesNoEngineMemory)
+{
+    ASSERT_TRUE(start());
+    ZKStringToken const click("Play_UI_Click");
+    mManager.play2DSound(click, false);
+    mManager.play3DSound(click, mHere, mHere);
+    frames(2);
+    auto const before = memoryManagerUse();
+    for (int i = 0; i < 10; ++i)
+    {
+        mManager.play2DSound(click, false);
+        mManager.play3DSound(click, mHere, mHere);
+    }
+    EXPECT_EQ(memoryManagerUse(), before) << "names go to the kit through the stack buffer";
+    EXPECT_EQ(kit().voiceCount(), 20u);
 }
 
 TEST_F(ZKWWiseSoundManagerTest, EveryNotifyMessageIsDeliveredOnceWhetherTheSoundPlaysOrNot)
