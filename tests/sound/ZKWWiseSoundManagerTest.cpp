@@ -20,6 +20,7 @@
 #include "sound/kit/ZKWWiseSoundManagerWii.h"
 #include "soundkit/AkMemoryMgr.h"
 #include "soundkit/AkSoundEngine.h"
+#include "soundkit/AkStreamMgr.h"
 #include "soundkit/SoundKitEngine.h"
 #include "soundkit/SoundKitRecorder.h"
 #include "support/MemoryManagerUse.h"
@@ -215,12 +216,23 @@ TEST_F(ZKWWiseSoundManagerTest, FiftyPositionalSoundsPlayAtOnceAndTheirIdsComeBa
 
 TEST_F(ZKWWiseSoundManagerTest, AStartUpThatFailsHalfWayLeavesCallsThatDoNothingAndASafeShutDown)
 {
+    // The kit's sound engine is running already, so the engine step fails after memory and streaming
+    // started: they are taken down again.
+    AkInitSettings init;
+    AkPlatformInitSettings platform;
+    ASSERT_EQ(AK::SoundEngine::Init(&init, &platform), AK_Success);
+    EXPECT_FALSE(start());
+    EXPECT_TRUE(AK::SoundEngine::IsInitialized()) << "not the manager's to stop";
+    AK::SoundEngine::Term();
+    EXPECT_FALSE(AK::MemoryMgr::IsInitialized());
+    EXPECT_EQ(AK::IAkStreamMgr::Get(), nullptr);
     // The kit's memory is taken already, so the memory step fails.
     AkMemSettings memory{50};
     ASSERT_EQ(AK::MemoryMgr::Init(&memory), AK_Success);
     EXPECT_FALSE(start());
     AK::MemoryMgr::Term();
-    EXPECT_EQ(mErrors.reports, std::vector<std::string>{"Sound: the kit's memory pools could not be set up"});
+    EXPECT_EQ(mErrors.reports, (std::vector<std::string>{"Sound: the kit's sound engine could not be started",
+                                                         "Sound: the kit's memory pools could not be set up"}));
     SoundTestHearer hearer(mBus);
     int deleted = 0;
     mManager.play2DSound(ZKStringToken("Play_UI_Click"), true);

@@ -60,10 +60,13 @@ ZKWWiseSoundManager::~ZKWWiseSoundManager() = default;
 
 void ZKWWiseSoundManager::report(std::string const& text) const
 {
-    OSReport("%s\n", text.c_str());
     if (mpErrors != nullptr)
     {
         mpErrors->report(text.c_str());
+    }
+    else
+    {
+        OSReport("%s\n", text.c_str());
     }
 }
 
@@ -266,6 +269,7 @@ bool ZKWWiseSoundManager::startKit(IZKUResourceManager& resourceManager, IZKUFil
         report("Sound: the kit's memory pools could not be set up");
         return false;
     }
+    mKitStarted.memory = true;
     mpLowLevelIO = createLowLevelSoundIOSystem(resourceManager, fileSystem);
     AkStreamMgrSettings streamSettings;
     AK::StreamMgr::GetDefaultSettings(streamSettings);
@@ -275,6 +279,7 @@ bool ZKWWiseSoundManager::startKit(IZKUResourceManager& resourceManager, IZKUFil
         report("Sound: the kit's stream manager could not be created");
         return false;
     }
+    mKitStarted.streams = true;
     AkDeviceSettings device;
     AK::StreamMgr::GetDefaultDeviceSettings(device);
     AK::StreamMgr::SetFileLocationResolver(mpLowLevelIO);
@@ -288,6 +293,7 @@ bool ZKWWiseSoundManager::startKit(IZKUResourceManager& resourceManager, IZKUFil
         report("Sound: the kit's sound engine could not be started");
         return false;
     }
+    mKitStarted.engine = true;
     return true;
 }
 
@@ -306,7 +312,7 @@ void ZKWWiseSoundManager::registerPlugins()
 
 void ZKWWiseSoundManager::shutdown()
 {
-    if (AK::SoundEngine::IsInitialized())
+    if (mKitStarted.engine)
     {
         if (mStarted)
         {
@@ -323,14 +329,15 @@ void ZKWWiseSoundManager::shutdown()
         delete mpLowLevelIO;
         mpLowLevelIO = nullptr;
     }
-    if (AK::IAkStreamMgr* const streams = AK::IAkStreamMgr::Get())
+    if (AK::IAkStreamMgr* const streams = AK::IAkStreamMgr::Get(); streams != nullptr && mKitStarted.streams)
     {
         streams->Destroy();
     }
-    if (AK::MemoryMgr::IsInitialized())
+    if (mKitStarted.memory)
     {
         AK::MemoryMgr::Term();
     }
+    mKitStarted = KitStarted{};
     mStarted = false;
 }
 

@@ -115,7 +115,8 @@ public:
     // Kit event names by engine token, from "GlobalSoundEvents".
     std::map<ZKStringToken, ZKUnicodeString> const& getGlobalSoundEvents() const { return mGlobalSoundEvents; }
 
-    // Reports go to the handler (and standard error); without one, to standard error only.
+    // Reports go to the handler (the program's reaches the report writer and standard error); without
+    // one, to standard error.
     void setErrorHandler(IZKErrorHandler* handler) { mpErrors = handler; }
     void report(std::string const& text) const;
     static std::string narrow(ZKUnicodeString const& text);
@@ -155,5 +156,13 @@ private:
     bool mListenerDirty = true;
     bool mUseSoundFrame = false;
     bool mStarted = false;
+    // What start-up started of the kit, and shut-down takes down.
+    struct KitStarted
+    {
+        bool memory = false;
+        bool streams = false;
+        bool engine = false;
+    };
+    KitStarted mKitStarted;
     IZKErrorHandler* mpErrors = nullptr;
 };
