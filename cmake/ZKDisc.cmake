@@ -12,6 +12,7 @@
 #                            uistringtool
 #   glyphs PIXELS TARGET     the user-interface font (ZK_UI_FONT, DejaVu Sans) baked at PIXELS into
 #                            the glyph file TARGET by uiglyphtool, its licence copied beside it
+#   bnk SOURCE TARGET        the XML sound bank SOURCE baked to the bank TARGET by soundbanktool
 # SOURCE and LIST are paths in the authored folder; TARGET and ROOT in the baked one, so packages
 # take baked files. The target <name> builds the whole baked folder.
 #   zk_add_disc(<name> SOURCE <folder> OUTPUT <folder> MANIFEST <file>)
@@ -71,11 +72,13 @@ function(zk_add_disc name)
         COMMENT "Writing ${target}")
       list(APPEND baked_sources ${ARG_SOURCE}/${source})
       list(APPEND outputs ${ARG_OUTPUT}/${target})
-    elseif((verb STREQUAL "uimovie" OR verb STREQUAL "uistrings") AND count EQUAL 3)
+    elseif((verb STREQUAL "uimovie" OR verb STREQUAL "uistrings" OR verb STREQUAL "bnk") AND count EQUAL 3)
       list(GET words 1 source)
       list(GET words 2 target)
       if(verb STREQUAL "uimovie")
         set(tool uimovietool)
+      elseif(verb STREQUAL "bnk")
+        set(tool soundbanktool)
       else()
         set(tool uistringtool)
       endif()

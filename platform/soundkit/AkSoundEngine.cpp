@@ -201,6 +201,17 @@ AKRESULT RenderAudio()
 {
     if (!sAkSoundEngine)
         return AK_Fail;
+    // On the stand-in's stepped clock the kit keeps time with the game: one frame of sound per
+    // frame of the clock, however often the game asks to render in between (a post rendered at once
+    // has started its sound already).
+    static OSTime sAkSoundEngineLastRender = -1;
+    if (OSStandInClockIsStepped())
+    {
+        OSTime const now = OSGetTime();
+        if (now == sAkSoundEngineLastRender)
+            return AK_Success;
+        sAkSoundEngineLastRender = now;
+    }
     sAkSoundEngine->render();
     return AK_Success;
 }

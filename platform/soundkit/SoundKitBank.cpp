@@ -152,11 +152,12 @@ std::string SoundKitBank::readEvent(u8 const* bytes, u32 size)
     {
         u8 const* record = bytes + 8 + i * kSoundKitBankActionBytes;
         u8 kind = record[0];
+        u8 const maxFlags = kind == u8(SoundKitActionKind::Play) ? 1 : 0;
         if (kind < u8(SoundKitActionKind::Play) || kind > u8(SoundKitActionKind::PostEvent) ||
-            record[1] != 0 || record[2] != 0 || record[3] != 0)
+            record[1] > maxFlags || record[2] != 0 || record[3] != 0)
             return name + ": action " + std::to_string(i) + " has unknown kind " + std::to_string(kind);
         SoundKitAction action{SoundKitActionKind(kind), soundKitBankGet32(record + 4),
-                              soundKitBankGet32(record + 8), soundKitBankGet32(record + 12)};
+                              soundKitBankGet32(record + 8), soundKitBankGet32(record + 12), record[1] == 1};
         if (action.delayMs > kMaxDelayMs)
             return name + ": action " + std::to_string(i) + " delay above a minute";
         if (action.kind == SoundKitActionKind::SetRTPC && !std::isfinite(std::bit_cast<f32>(action.argument)))
@@ -314,7 +315,7 @@ std::vector<u8> SoundKitBank::write() const
         soundKitBankPut32(out, u32(event.actions.size()));
         for (SoundKitAction const& action : event.actions)
         {
-            soundKitBankPut32(out, u32(action.kind) << 24);
+            soundKitBankPut32(out, u32(action.kind) << 24 | (action.systemBus ? 1u << 16 : 0u));
             soundKitBankPut32(out, action.target);
             soundKitBankPut32(out, action.argument);
             soundKitBankPut32(out, action.delayMs);

@@ -24,6 +24,9 @@ struct SoundKitAction
     u32 target = 0;
     u32 argument = 0;
     u32 delayMs = 0;
+    // A clip played on the system bus keeps playing through stops and pauses aimed at every game
+    // object (muting the game's sound leaves the HOME menu's own sounds audible).
+    bool systemBus = false;
 };
 
 struct SoundKitEvent

@@ -64,6 +64,14 @@ AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, A
     return AK_Success;
 }
 
+u32 SoundKitEngine::eventCount() const
+{
+    u32 count = 0;
+    for (auto const& [id, loaded] : mBanks)
+        count += u32(loaded.bank->events.size());
+    return count;
+}
+
 AKRESULT SoundKitEngine::unloadBank(AkBankID bankId)
 {
     auto found = mBanks.find(bankId);
@@ -132,7 +140,9 @@ AkPlayingID SoundKitEngine::postEvent(AkUniqueID eventId, char const* name, AkGa
                                       AkCallbackFunc callback, void* cookie)
 {
     std::string label = name != nullptr ? std::string(name) : std::to_string(eventId);
-    if (mObjects.count(object) == 0)
+    // The id of no game object stands for all of them: global events play unplaced, and their
+    // stops and pauses reach every object.
+    if (object != AK_INVALID_GAME_OBJECT && mObjects.count(object) == 0)
     {
         trace("Sound post " + label + " object " + std::to_string(object) +
               " refused: object not registered");
@@ -293,6 +303,7 @@ void SoundKitEngine::playClip(Pending const& pending)
         (clip.pcm.frames() * SoundKitMixer::kRate + clip.pcm.sampleRate - 1) / clip.pcm.sampleRate;
     voice.clipGainDb = clip.volumeDb;
     voice.attenuation = pending.bank->bank->findAttenuation(pending.action.argument);
+    voice.systemBus = pending.action.systemBus;
     voice.source = mMixer.play(pending.bank->buffers.at(clip.id), voice.attenuation != nullptr);
     mVoices.push_back(voice);
 }
@@ -300,22 +311,26 @@ void SoundKitEngine::playClip(Pending const& pending)
 void SoundKitEngine::controlVoices(Pending const& pending)
 {
     SoundKitAction const& action = pending.action;
+    bool const everyObject = pending.object == AK_INVALID_GAME_OBJECT;
     auto aimed = [&](AkGameObjectID object, AkUniqueID event)
-    { return object == pending.object && (action.target == 0 || event == action.target); };
+    { return (everyObject || object == pending.object) && (action.target == 0 || event == action.target); };
+    auto aimedVoice = [&](Voice const& voice)
+    { return aimed(voice.object, voice.event) && !(everyObject && voice.systemBus); };
     if (action.kind == SoundKitActionKind::Stop)
     {
-        std::erase_if(mPending, [&](Pending const& p) { return aimed(p.object, p.event); });
+        std::erase_if(mPending, [&](Pending const& p)
+                      { return aimed(p.object, p.event) && !(everyObject && p.action.systemBus); });
         std::erase_if(mVoices,
                       [&](Voice const& voice)
                       {
-                          if (aimed(voice.object, voice.event))
+                          if (aimedVoice(voice))
                               mMixer.stop(voice.source);
-                          return aimed(voice.object, voice.event);
+                          return aimedVoice(voice);
                       });
         return;
     }
     for (Voice& voice : mVoices)
-        if (aimed(voice.object, voice.event))
+        if (aimedVoice(voice))
         {
             voice.paused = action.kind == SoundKitActionKind::Pause;
             mMixer.setPaused(voice.source, voice.paused);

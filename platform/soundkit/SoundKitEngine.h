@@ -48,6 +48,8 @@ public:
     // whose last voice ended call their end-of-event callback.
     void render();
     u32 voiceCount() const { return u32(mVoices.size()); }
+    // The events of every loaded bank.
+    u32 eventCount() const;
 
 private:
     struct GameObject
@@ -74,6 +76,7 @@ private:
         LoadedBank const* bank = nullptr;
         f32 clipGainDb = 0.0f;
         SoundKitAttenuation const* attenuation = nullptr;
+        bool systemBus = false;
     };
     struct Pending
     {

@@ -16,6 +16,7 @@
 #include "console/DVD.h"
 #include "console/OS.h"
 #include "console/VI.h"
+#include "soundkit/SoundKitCommandLine.h"
 
 #include <cstdio>
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
 {
     // The stand-in's own settings (such as a frame limit for headless runs); the game's start-up
     // switches stay off.
-    if (!OSStandInReadCommandLine(argc, argv))
+    if (!OSStandInReadCommandLine(argc, argv) || !SoundKitStandInReadCommandLine(argc, argv))
     {
         return 1;
     }

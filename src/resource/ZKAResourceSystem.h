@@ -62,6 +62,8 @@ public:
     ZKAResourceSystem& operator=(ZKAResourceSystem const&) = delete;
 
     IZKUResourceManager& getResourceManager() override { return mResourceManager; }
+    // The file system the resources are read through; the sound kit reads its banks through it too.
+    IZKUFileSystem& getFileSystem() { return *mpFileSystem; }
     bool waitUntilPreGameResourcesAreLoaded() override;
     void unloadPreCachedResources() override { mPrecacher.unloadResources(); }
     void update() override { mPrecacher.update(); }

@@ -128,7 +128,13 @@ SoundKitAction soundBankToolAction(SoundBankToolNode node)
     auto optionalId = [&](char const* attribute)
     { return soundBankToolAttribute(node, attribute) != nullptr ? soundBankToolId(node, attribute) : 0u; };
     if (kind == "Play")
-        action = {K::Play, soundBankToolId(node, "clip"), optionalId("attenuation"), action.delayMs};
+    {
+        char const* bus = soundBankToolAttribute(node, "bus");
+        if (bus != nullptr && std::string(bus) != "System" && std::string(bus) != "Game")
+            soundBankToolFail("unknown bus " + std::string(bus) + " (System or Game)");
+        action = {K::Play, soundBankToolId(node, "clip"), optionalId("attenuation"), action.delayMs,
+                  bus != nullptr && std::string(bus) == "System"};
+    }
     else if (kind == "Stop" || kind == "Pause" || kind == "Resume")
         action = {kind == "Stop"    ? K::Stop
                   : kind == "Pause" ? K::Pause

@@ -32,6 +32,8 @@
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXFrameSkipper.h"
+#include "game/app/QXSoundServices.h"
+#include "sound/IZKSoundManager.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimEconomy.h"
 #include "game/app/QXInterimHomeButtonInput.h"
@@ -325,6 +327,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(package));
     }
     waitForContent();
+    mpSound = required(new (kAllocBucketGeneral) QXSoundServices(
+        *mpMessageManager, *mpGUIDGeneratorB, *mpRealTime, mpResourceSystem->getResourceManager(),
+        mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
     ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
@@ -358,6 +363,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpExternalMenus->addMenu(QXExternalMenuController::kMoviePlayer, mpVideo);
         mpExternalMenus->addMenu(QXExternalMenuController::kHomeMenu, mpHomeMenu);
     }
+}
+
+IZKSoundManager* QXServiceLayer::getSoundManager() const
+{
+    return mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
 }
 
 void QXServiceLayer::loadSampleExhibit()
@@ -495,6 +505,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSelectionGraphics);
     destroy(mpUIManager);
     destroy(mpHomeButtonInput);
+    destroy(mpSound);
     destroy(mpEconomy);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
@@ -719,6 +730,7 @@ void QXServiceLayer::createGame()
     steps.inputInitializer = mpUIManager;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.soundMgr = mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
     steps.renderer = mpRenderer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,

@@ -29,6 +29,7 @@ class IZKStoryManager;
 class IZKPropertyMapAllocator;
 class IZKRMorphDescLoader;
 class IZKRTextureFactory;
+class IZKSoundManager;
 class IZKUMessageHandler;
 class IZKUXMLAllocator;
 class QXExternalMenuController;
@@ -54,6 +55,7 @@ class QXRenderingSystem;
 class QXSimpleAppRenderer;
 class QXSaverRegistrarXML;
 class QXShadowSystem;
+class QXSoundServices;
 class ZKEntityMultiSelectionGraphics;
 class ZKEntitySelectionFactory;
 class ZKEntitySelectionGraphics;
@@ -163,6 +165,8 @@ public:
     QXInterimEconomy& getEconomy() const { return *mpEconomy; }
     // Null without a renderer.
     ZKEntitySelectionFactory* getSelectionFactory() const { return mpSelectionFactory; }
+    // The sound manager the game loop's "updatesoundmgr" step runs; null when it could not be made.
+    IZKSoundManager* getSoundManager() const;
     // The game's frame renderer; null without a renderer.
     IQXAppRenderer* getAppRenderer() const;
     // Null without a renderer.
@@ -265,6 +269,7 @@ private:
     ZKRTextureFactory* mpTextureFactory = nullptr;
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
+    QXSoundServices* mpSound = nullptr;
     // Owned by the resource manager once registered as the light rigs' factory.
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;

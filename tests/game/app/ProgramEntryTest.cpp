@@ -204,6 +204,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int exhibit = 0;
     int economy = 0;
     int drawing = 0;
+    int sound = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -229,12 +230,15 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // At the end, what the frames cost the game thread and the drawing workers.
         bool const isDrawing = line.starts_with("Drawing: 300 frames shown; game thread ");
         drawing += isDrawing ? 1 : 0;
+        // The sound manager started on the disc's two banks; headless, no device is opened.
+        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 9 events, output none";
+        sound += isSound ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
-                    isDefaultMaterial || isExhibit || isEconomy || isDrawing)
+                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 4) << "one line each for the controllers, the actions, the comparisons and the entity services";
@@ -242,6 +246,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(exhibit, 1);
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
+    EXPECT_EQ(sound, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -277,6 +282,33 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     }
 }
 } // namespace
+
+TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
+{
+    // With the sound trace on, the kit says which banks it loaded; with "--no-audio" the silent
+    // manager stands in and nothing is loaded.
+    struct Case
+    {
+        char const* arguments;
+        char const* soundLine;
+        int bankLines;
+    };
+    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 9 events, output none", 2},
+                          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
+    {
+        ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
+                                                           std::string(ZK_SAMPLE_DISC) + "'");
+        EXPECT_EQ(run.exitCode, 0) << c.arguments;
+        EXPECT_EQ(std::ranges::count(run.lines, std::string(c.soundLine)), 1) << c.arguments;
+        EXPECT_EQ(std::ranges::count_if(run.lines,
+                                        [](std::string const& line)
+                                        { return line.starts_with("Sound bank ") && line.ends_with(" loaded"); }),
+                  c.bankLines)
+            << c.arguments;
+        EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << c.arguments;
+    }
+    EXPECT_EQ(runProgram("--frames 20 --audio-out").exitCode, 1) << "--audio-out without a file";
+}
 
 TEST(ProgramEntryTest, AMalformedFrameLimitStopsBeforeStartUp)
 {

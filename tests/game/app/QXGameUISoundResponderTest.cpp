@@ -14,6 +14,8 @@
 #include "sound/IZKSoundEmitter.h"
 #include "sound/IZKSoundEmitterManager.h"
 #include "sound/IZKSoundManager.h"
+#include "sound/ZKSoundMgrNull.h"
+#include "core/math/ZKUGUIDGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +25,12 @@
 
 namespace
 {
-struct Sounds : IZKSoundManager, IZKSoundEmitterManager, IZKSoundEmitter
+ZKUGUIDGenerator sSoundsGUIDs(0);
+
+struct Sounds : ZKSoundMgrNull, IZKSoundEmitterManager, IZKSoundEmitter
 {
+    Sounds() : ZKSoundMgrNull(sSoundsGUIDs) {}
+    using ZKSoundMgrNull::play2DSound;
     void play2DSound(ZKStringToken const& name, bool) override
     {
         played.push_back(std::string("2D ") + name.getStr().c_str());

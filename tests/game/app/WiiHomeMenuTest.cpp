@@ -278,9 +278,9 @@ TEST(WiiHomeMenuProjectionTest, FitsTheMenuToTheVideoModesWidthAndHeight)
 }
 
 // A menu that answers as it is told and counts what it was asked.
-struct FakeMenu : IZKExternalMenu
+struct WiiHomeMenuTestMenu : IZKExternalMenu
 {
-    FakeMenu(bool initResult, bool active) : initResult(initResult), active(active) {}
+    WiiHomeMenuTestMenu(bool initResult, bool active) : initResult(initResult), active(active) {}
     bool init() override { return ++inits, initResult; }
     void update() override { ++updates; }
     bool draw(IRALDevice&, bool) override { return ++draws, true; }
@@ -294,8 +294,8 @@ struct FakeMenu : IZKExternalMenu
 
 TEST(QXExternalMenuControllerTest, InitialisesEveryMenuAndDrawsTheHomeMenuFirst)
 {
-    FakeMenu movie(false, true);
-    FakeMenu home(true, false);
+    WiiHomeMenuTestMenu movie(false, true);
+    WiiHomeMenuTestMenu home(true, false);
     QXExternalMenuController menus;
     FakeRALDevice device;
     EXPECT_FALSE(menus.draw(device, false)) << "no menu";

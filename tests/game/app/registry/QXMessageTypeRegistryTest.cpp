@@ -323,6 +323,7 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKUMsg::MovieNowOver", &ZKUMsg::MovieNowOver},
         {"ZKUMsg::Pause", &ZKUMsg::Pause},
         {"ZKUMsg::PlaySoundFromEntityData", &ZKUMsg::PlaySoundFromEntityData},
+        {"ZKUMsg::SoundBanksPrecached", &ZKUMsg::SoundBanksPrecached},
         {"ZKUMsg::StopMovie", &ZKUMsg::StopMovie},
         {"ZKUMsg::UnPause", &ZKUMsg::UnPause}};
     std::vector<Send> const sends = sendsInTheSources();

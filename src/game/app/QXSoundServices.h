@@ -1,0 +1,36 @@
+#pragma once
+
+class IZKErrorHandler;
+class IZKSoundManager;
+class IZKUFileSystem;
+class IZKUGUIDGenerator;
+class IZKUMessageHandler;
+class IZKUResourceManager;
+class IZKUTimekeeper;
+class ISALReportWriter;
+class ZKRemoteMotorsKit;
+class ZKSoundPlayer;
+
+// The sound set-up of the service layer: the platform's sound manager (the console's over the sound
+// kit, or the silent one with "--no-audio"), started on the disc's banks, and the engine's sound
+// player that silences sound and rumble while the HOME menu is open. One start-up line says what
+// was loaded and where the sound goes; at the end, "--audio-out" gets what was rendered.
+class QXSoundServices
+{
+public:
+    QXSoundServices(IZKUMessageHandler& bus, IZKUGUIDGenerator& guids, IZKUTimekeeper const& timekeeper,
+                    IZKUResourceManager& resourceManager, IZKUFileSystem& fileSystem, IZKErrorHandler& errors,
+                    ISALReportWriter& reportWriter);
+    // Shuts the manager down, then writes the rendered sound when a file was asked for.
+    ~QXSoundServices();
+    QXSoundServices(QXSoundServices const&) = delete;
+    QXSoundServices& operator=(QXSoundServices const&) = delete;
+
+    // Updated once a frame in the game loop's "updatesoundmgr" step.
+    IZKSoundManager& getSoundManager() const { return *mpSoundManager; }
+
+private:
+    IZKSoundManager* mpSoundManager = nullptr;
+    ZKRemoteMotorsKit* mpMotors = nullptr;
+    ZKSoundPlayer* mpSoundPlayer = nullptr;
+};

@@ -1,0 +1,8 @@
+#include "sound/ZKSoundManagerFactoryNull.h"
+
+#include "sound/ZKSoundMgrNull.h"
+
+IZKSoundManager* ZKSoundManagerFactoryNull::create(IZKUResourceManager&) const
+{
+    return new (ZKSoundManager::kAllocBucket) ZKSoundMgrNull(mGUIDs);
+}

@@ -1,0 +1,140 @@
+// The program's sound services on the sample disc: the HOME menu opened and closed through the bus
+// while the sound manager runs frame by frame, rendered through the loopback device into a WAV file
+// whose chimes start when the menu opens and closes and which is silent elsewhere.
+#include "console/OS.h"
+#include "core/math/ZKUTimekeeper.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUMsg.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "sound/IZKSoundManager.h"
+#include "soundkit/AkSoundEngine.h"
+#include "soundkit/SoundKitAudioFile.h"
+#include "soundkit/SoundKitBank.h"
+#include "soundkit/SoundKitCommandLine.h"
+#include "soundkit/SoundKitRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+constexpr unsigned kSoundDiscFrameSamples = 1600;
+constexpr unsigned kSoundDiscWindow = 480; // 10 ms at 48 kHz
+
+std::vector<unsigned char> soundDiscRead(std::filesystem::path const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// RMS per 10 ms window, full scale 1, of the channels' power together: a mono clip panned to the
+// middle of a stereo pair keeps its level.
+std::vector<double> soundDiscWindows(SoundKitPCM const& pcm)
+{
+    std::vector<double> windows;
+    for (u64 start = 0; start + kSoundDiscWindow <= pcm.frames(); start += kSoundDiscWindow)
+    {
+        double sum = 0.0;
+        for (u64 i = start * pcm.channels; i < (start + kSoundDiscWindow) * pcm.channels; ++i)
+        {
+            double const s = pcm.samples[i] / 32768.0;
+            sum += s * s;
+        }
+        windows.push_back(std::sqrt(sum / kSoundDiscWindow));
+    }
+    return windows;
+}
+
+// The windows where the sound rises above the threshold after a window below it.
+std::vector<unsigned> soundDiscOnsets(std::vector<double> const& windows, double threshold)
+{
+    std::vector<unsigned> onsets;
+    for (unsigned i = 0; i < windows.size(); ++i)
+        if (windows[i] > threshold && (i == 0 || windows[i - 1] <= threshold))
+            onsets.push_back(i);
+    return onsets;
+}
+
+TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilent)
+{
+    std::filesystem::path const wav =
+        std::filesystem::temp_directory_path() / ("zoo-home-" + std::to_string(getpid()) + ".wav");
+    char const* const arguments[] = {"zoo", "--audio-out", wav.c_str()};
+    ASSERT_TRUE(SoundKitStandInReadCommandLine(3, arguments));
+    SoundKitRecorder::clear();
+    {
+        SampleDiscServices start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        EXPECT_NE(std::find(start.writer.lines.begin(), start.writer.lines.end(),
+                            "Sound: 2 banks loaded [Init, UI], 9 events, output loopback " + wav.string()),
+                  start.writer.lines.end());
+        IZKSoundManager* const sound = services.getSoundManager();
+        ASSERT_NE(sound, nullptr);
+        // Frames of 34 ms on the stand-in's clock: the manager renders once each.
+        OSStandInSetClockStep(34);
+        for (int frame = 0; frame < 300; ++frame)
+        {
+            OSStandInPump();
+            services.getRealTime().update();
+            if (frame == 150 || frame == 240)
+            {
+                services.getMessageHandler().dispatchMessage(
+                    ZKUBoolMessage(ZKUMsg::HomeButtonMenuActivation, frame == 150));
+            }
+            sound->update();
+        }
+    }
+    OSStandInSetClockStep(0);
+    SoundKitStandInResetCommandLine();
+    std::vector<std::string> const& calls = SoundKitRecorder::calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](std::string const& c) { return c.starts_with("WPADControlMotor "); }), 8);
+
+    std::vector<unsigned char> const bytes = soundDiscRead(wav);
+    std::filesystem::remove(wav);
+    SoundKitPCM pcm;
+    ASSERT_EQ(SoundKitAudioFile::decode(bytes.data(), bytes.size(), pcm), "");
+    EXPECT_GE(pcm.frames(), 300u * kSoundDiscFrameSamples);
+    std::vector<double> const windows = soundDiscWindows(pcm);
+    std::vector<unsigned> const onsets = soundDiscOnsets(windows, 0.01);
+    ASSERT_EQ(onsets.size(), 2u);
+    // Within one frame of the frames the menu opened and closed on.
+    unsigned const framesPerWindow = kSoundDiscFrameSamples / kSoundDiscWindow;
+    for (auto [onset, frame] : {std::pair{onsets[0], 150u}, std::pair{onsets[1], 240u}})
+    {
+        EXPECT_NEAR(static_cast<double>(onset) * kSoundDiscWindow / kSoundDiscFrameSamples, frame, 1.0)
+            << "onset window " << onset << " per frame " << framesPerWindow;
+    }
+    // Silent before the first chime and after the second has rung out.
+    EXPECT_LT(*std::max_element(windows.begin(), windows.begin() + onsets[0]), 0.001);
+    unsigned const rungOut = onsets[1] + 100;
+    ASSERT_LT(rungOut, windows.size());
+    EXPECT_LT(*std::max_element(windows.begin() + rungOut, windows.end()), 0.001);
+    // Each chime at the bank's level: the loudest window near the synthesised clip's.
+    std::vector<unsigned char> const bank = soundDiscRead(std::filesystem::path(ZK_SAMPLE_DISC) /
+                                                          "data/00_Retail/Sound/00_Retail/UI.bnk");
+    SoundKitBank ui;
+    ASSERT_EQ(ui.read(bank.data(), bank.size()), "");
+    for (auto [onset, clipName] : {std::pair{onsets[0], "ChimeUp"}, std::pair{onsets[1], "ChimeDown"}})
+    {
+        SoundKitClip const* const clip = ui.findClip(AK::SoundEngine::GetIDFromString(clipName));
+        ASSERT_NE(clip, nullptr);
+        std::vector<double> const clipWindows = soundDiscWindows(clip->pcm);
+        double const clipPeak = *std::max_element(clipWindows.begin(), clipWindows.end());
+        double const peak = *std::max_element(windows.begin() + onset, windows.begin() + onset + 50);
+        std::printf("[ sound    ] %s: rendered peak window %.4f, clip's %.4f (%.1f dB)\n", clipName, peak, clipPeak,
+                    20.0 * std::log10(peak / clipPeak));
+        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), 0.0, 2.0) << clipName;
+    }
+}
+} // namespace
