@@ -22,10 +22,10 @@
 #include <string>
 
 QXInstanceDataManager::QXInstanceDataManager(IZKUResourceManager& resources, IZKUGUIDGenerator& guids,
-                                             ZKPropertyKeyToTypeMap const& keyTypes,
+                                             IZKUMessageHandler& bus, ZKPropertyKeyToTypeMap const& keyTypes,
                                              IZKImageCompressorFactory& jpeg, ZKASavableTextureMap& thumbnails,
                                              IZKErrorHandler& errors)
-    : mResources(resources), mGUIDs(guids), mKeyTypes(keyTypes),
+    : mResources(resources), mGUIDs(guids), mBus(bus), mKeyTypes(keyTypes),
       mThumbnailCompressor(jpeg, ZKImageCompressionParams{kThumbnailQuality, kThumbnailBytes}),
       mThumbnails(thumbnails), mErrors(errors)
 {
@@ -119,7 +119,11 @@ void QXInstanceDataManager::loadEntityList(IZKPropertyMap const& saved, bool for
             addEntityInstance(id, copy, forceNewGUIDs);
         }
     }
-    record->builtEntities = saved.getPropertyVector(kInExhibitBuildingEntityInstancesToken, nullptr);
+    if (ZKURefCountedPtr<IZKPropertyVector> const built =
+            saved.getPropertyVector(kInExhibitBuildingEntityInstancesToken, nullptr))
+    {
+        record->builtEntities.unserialize(built);
+    }
 }
 
 void QXInstanceDataManager::saveToPropertyMap(IZKPropertyMap& map)
@@ -162,9 +166,9 @@ void QXInstanceDataManager::saveRecord(ZKStringToken const& id, Record& record, 
     {
         saved->setProperty(kEntitiesToken, record.entities, kAllocBucketGeneral);
     }
-    if (record.builtEntities)
+    if (ZKURefCountedPtr<IZKPropertyVector> const built = record.builtEntities.serialize())
     {
-        saved->setProperty(kInExhibitBuildingEntityInstancesToken, record.builtEntities, kAllocBucketGeneral);
+        saved->setProperty(kInExhibitBuildingEntityInstancesToken, built, kAllocBucketGeneral);
     }
 }
 
@@ -211,7 +215,7 @@ bool QXInstanceDataManager::addNewSettingInstance(ZKURefCountedPtr<IZKPropertyMa
     {
         return false;
     }
-    auto record = std::make_unique<Record>();
+    auto record = std::make_unique<Record>(mBus, mErrors);
     record->settingData.readFromPropertyMap(*map);
     record->instanceMap = map;
     record->saveOnExit = map->getBool(kSaveOnExitToken, true);
@@ -538,8 +542,46 @@ bool QXInstanceDataManager::setThumbnail(unsigned int guid, ZKURefCountedPtr<IZK
     return true;
 }
 
-void QXInstanceDataManager::removeBuildData(unsigned int)
+void QXInstanceDataManager::addBuildData(ZKABuildData const& data)
 {
+    if (Record* const record = find(mCurrentSetting))
+    {
+        record->builtEntities.addEntity(data);
+    }
+}
+
+void QXInstanceDataManager::removeBuildData(unsigned int guid)
+{
+    if (Record* const record = find(mCurrentSetting))
+    {
+        record->builtEntities.removeEntity(guid);
+    }
+}
+
+void QXInstanceDataManager::clearTransientBuildData()
+{
+    if (Record* const record = find(mCurrentSetting))
+    {
+        record->builtEntities.clearTransientBuildData();
+    }
+}
+
+ZKABuildData const* QXInstanceDataManager::getBuildData(unsigned int parentGUID, ZKStringToken const& name)
+{
+    Record* const record = find(mCurrentSetting);
+    return record != nullptr ? record->builtEntities.getBuildData(parentGUID, name) : nullptr;
+}
+
+void QXInstanceDataManager::placeBuildItems(ZKStringToken const& id, IZKEntityMgr& entities)
+{
+    Record* const record = find(id);
+    if (record == nullptr)
+    {
+        return;
+    }
+    bool const firstTime = !record->settingData.getHasBeenRun();
+    record->settingData.setHasBeenRun(true);
+    record->builtEntities.placeAllEntities(entities, firstTime);
 }
 
 QXInstanceDataManager::Record* QXInstanceDataManager::find(ZKStringToken const& id) const

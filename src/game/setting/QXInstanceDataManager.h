@@ -1,5 +1,6 @@
 #pragma once
 #include "core/string/ZKStringToken.h"
+#include "game/entity/QXInExhibitBuiltEntityInstances.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/IZKPropertyMapSerializable.h"
@@ -10,13 +11,16 @@
 #include <utility>
 #include <vector>
 
+class IZKEntityMgr;
 class IZKErrorHandler;
 class IZKImageCompressorFactory;
 class IZKPropertyMapOperator;
 class IZKPropertyVector;
 class IZKRTexture;
 class IZKUGUIDGenerator;
+class IZKUMessageHandler;
 class IZKUResourceManager;
+class ZKABuildData;
 class ZKASavableTextureMap;
 class ZKString;
 class ZKUnicodeString;
@@ -34,7 +38,7 @@ public:
     static constexpr unsigned long kThumbnailBytes = 4096;
     static constexpr int kThumbnailQuality = 70;
 
-    QXInstanceDataManager(IZKUResourceManager& resources, IZKUGUIDGenerator& guids,
+    QXInstanceDataManager(IZKUResourceManager& resources, IZKUGUIDGenerator& guids, IZKUMessageHandler& bus,
                           ZKPropertyKeyToTypeMap const& keyTypes, IZKImageCompressorFactory& jpeg,
                           ZKASavableTextureMap& thumbnails, IZKErrorHandler& errors);
     ~QXInstanceDataManager() override;
@@ -99,16 +103,26 @@ public:
     // Compressed at once; a picture that does not fit even at the lowest quality is dropped with a
     // report (the GUID keeps any earlier thumbnail) rather than kept cut short.
     bool setThumbnail(unsigned int guid, ZKURefCountedPtr<IZKRTexture> const& texture);
-    // Build records are not kept yet: the saved ones are carried through load and save unchanged.
+    // The instance the build data below applies to.
+    void setCurrentSetting(ZKStringToken const& id) { mCurrentSetting = id; }
+    // On the current setting's record; nothing (null) when it has no instance.
+    void addBuildData(ZKABuildData const& data);
     void removeBuildData(unsigned int guid) override;
+    void clearTransientBuildData();
+    ZKABuildData const* getBuildData(unsigned int parentGUID, ZKStringToken const& name);
+    // Places the instance's built items; the first time the instance is placed, every building
+    // point also receives its default item. Nothing for an unknown instance.
+    void placeBuildItems(ZKStringToken const& id, IZKEntityMgr& entities);
 
 private:
     struct Record
     {
+        Record(IZKUMessageHandler& bus, IZKErrorHandler& errors) : builtEntities(bus, errors) {}
+
         ZKASettingData settingData;
         ZKURefCountedPtr<IZKPropertyMap> instanceMap;
         ZKURefCountedPtr<IZKPropertyVector> entities;
-        ZKURefCountedPtr<IZKPropertyVector> builtEntities;
+        QXInExhibitBuiltEntityInstances builtEntities;
         bool saveOnExit = true;
     };
     using Entry = std::pair<ZKStringToken, std::unique_ptr<Record>>;
@@ -132,10 +146,12 @@ private:
 
     IZKUResourceManager& mResources;
     IZKUGUIDGenerator& mGUIDs;
+    IZKUMessageHandler& mBus;
     ZKPropertyKeyToTypeMap const& mKeyTypes;
     ZKATextureCompressor mThumbnailCompressor;
     ZKASavableTextureMap& mThumbnails;
     IZKErrorHandler& mErrors;
     // Sorted by token, found by binary search.
     std::vector<Entry> mInstances;
+    ZKStringToken mCurrentSetting;
 };
