@@ -7,6 +7,7 @@
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "logic/IZKPropertyMapOperator.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
@@ -16,6 +17,7 @@
 #include "resource/ZKAResourceManager.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKImageCompressionParams.h"
+#include "resource/ZKRawResourceBuffer.h"
 #include "render/material/IZKRTexture.h"
 
 #include <algorithm>
@@ -184,6 +186,10 @@ bool QXInstanceDataManager::loadGameStartingInstancesConfig()
         return false;
     }
     load(*config, kFirstSavedVersion, true);
+    if (mpStarAnimals != nullptr)
+    {
+        mpStarAnimals->loadDefaultStarAnimals(getGalleryRepositoryInstanceID(), *this);
+    }
     return true;
 }
 
@@ -408,6 +414,7 @@ bool QXInstanceDataManager::addEntityInstance(ZKStringToken const& instanceName,
         report(ZKString("Instance data: no memory to keep an entity instance."));
         return false;
     }
+    moveThumbnailToTextureMap(*map);
     record->entities->addProperty(kPropertyType_propertymap, value);
     return true;
 }
@@ -540,6 +547,57 @@ bool QXInstanceDataManager::setThumbnail(unsigned int guid, ZKURefCountedPtr<IZK
     }
     mThumbnails.set(guid, data);
     return true;
+}
+
+ZKURefCountedPtr<IZKRTexture> QXInstanceDataManager::getThumbnail(unsigned int guid)
+{
+    return mThumbnails.get(guid);
+}
+
+bool QXInstanceDataManager::hasThumbnail(unsigned int guid) const
+{
+    return mThumbnails.has(guid);
+}
+
+void QXInstanceDataManager::removeThumbnail(unsigned int guid)
+{
+    mThumbnails.destroy(guid);
+}
+
+void QXInstanceDataManager::removeAllThumbnails()
+{
+    mThumbnails.clear();
+}
+
+void QXInstanceDataManager::prepareThumbnails()
+{
+    mThumbnails.prepare();
+}
+
+void QXInstanceDataManager::moveThumbnailToTextureMap(IZKPropertyMap& entity)
+{
+    ZKURefCountedPtr<IZKRTexture> const* const texture =
+        entity.getPropertyPointerConst<ZKURefCountedPtr<IZKRTexture>>(kThumbnailToken);
+    if (texture == nullptr)
+    {
+        return;
+    }
+    if (*texture)
+    {
+        setThumbnail(entity.getUnsignedInt(kGUIDToken, 0u), *texture);
+    }
+    entity.removeProperty(kThumbnailToken);
+}
+
+void QXInstanceDataManager::loadThumbnailAndMoveToTextureMap(ZKUResourceName const& name,
+                                                             IZKPropertyMap const& entity)
+{
+    ZKURefCountedConstPtr<ZKRawResource> const raw =
+        mResources.loadTypedConst<ZKRawResource>(name, true, ZKRawResource::getStaticResourceType());
+    if (raw)
+    {
+        mThumbnails.set(entity.getUnsignedInt(kGUIDToken, 0u), new (kAllocBucketGeneral) ZKRawResourceBuffer(raw));
+    }
 }
 
 void QXInstanceDataManager::addBuildData(ZKABuildData const& data)

@@ -20,9 +20,11 @@ class IZKRTexture;
 class IZKUGUIDGenerator;
 class IZKUMessageHandler;
 class IZKUResourceManager;
+class QXStarAnimalInstanceDataManager;
 class ZKABuildData;
 class ZKASavableTextureMap;
 class ZKString;
+class ZKUResourceName;
 class ZKUnicodeString;
 
 // Every setting instance of the game: its instance map, its saved entity instances (each with a
@@ -53,9 +55,11 @@ public:
     void saveToPropertyMap(IZKPropertyMap& map) override;
     // Replaces everything with the saved form; nothing is loaded below version 11.
     void load(IZKPropertyMap const& map, unsigned int version, bool forceNewGUIDs);
-    // The new game: every starting entity gets a fresh GUID. False, with a report, when the file
-    // does not load.
+    // The new game: every starting entity gets a fresh GUID, then the star animals join the
+    // gallery. False, with a report, when the file does not load.
     bool loadGameStartingInstancesConfig();
+    // The star animals a new game places; none until given.
+    void setStarAnimals(QXStarAnimalInstanceDataManager* stars) { mpStarAnimals = stars; }
 
     void getListOfSettingInstancesIDs(std::vector<ZKStringToken>& out) const;
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingInstanceData(ZKIdentifier const& instanceID) const override;
@@ -103,6 +107,20 @@ public:
     // Compressed at once; a picture that does not fit even at the lowest quality is dropped with a
     // report (the GUID keeps any earlier thumbnail) rather than kept cut short.
     bool setThumbnail(unsigned int guid, ZKURefCountedPtr<IZKRTexture> const& texture);
+    // Null without a thumbnail.
+    ZKURefCountedPtr<IZKRTexture> getThumbnail(unsigned int guid);
+    bool hasThumbnail(unsigned int guid) const;
+    void removeThumbnail(unsigned int guid);
+    void removeAllThumbnails();
+    void prepareThumbnails();
+    ZKASavableTextureMap& getSavableTextureMap() { return mThumbnails; }
+    // An entity instance's "Thumbnail" texture goes to the texture map under its "GUID".
+    void moveThumbnailToTextureMap(IZKPropertyMap& entity);
+    // The raw resource's bytes become the thumbnail of the entity instance's "GUID"; nothing when
+    // it does not load.
+    void loadThumbnailAndMoveToTextureMap(ZKUResourceName const& name, IZKPropertyMap const& entity);
+    // Loads the same starting instances as a new game.
+    bool loadDeveloperStartingInstancesConfig() { return loadGameStartingInstancesConfig(); }
     // The instance the build data below applies to.
     void setCurrentSetting(ZKStringToken const& id) { mCurrentSetting = id; }
     // On the current setting's record; nothing (null) when it has no instance.
@@ -154,4 +172,5 @@ private:
     // Sorted by token, found by binary search.
     std::vector<Entry> mInstances;
     ZKStringToken mCurrentSetting;
+    QXStarAnimalInstanceDataManager* mpStarAnimals = nullptr;
 };

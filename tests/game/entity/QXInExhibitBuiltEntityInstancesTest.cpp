@@ -6,10 +6,14 @@
 #include "entity/EntityTestSupport.h"
 #include "entity/ZKABuildData.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/entity/QXInExhibitPlayset.h"
+#include "game/entity/QXInExhibitPlaysetFactory.h"
+#include "property/value/ZKPropertyVector.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -93,4 +97,43 @@ TEST_F(QXInExhibitBuiltEntityInstancesTest, RecordedSlotsArePlacedFirstThenEvery
     placed.names.clear();
     mBuilt.placeAllEntities(mManager, true);
     EXPECT_EQ(placed.names, (std::vector<std::string>{"Slot", "Bench", "Slot"}));
+}
+
+// A playset is default while its slot's item is listed in the slot's default set, ignoring case.
+TEST_F(QXInExhibitBuiltEntityInstancesTest, APlaysetIsDefaultWhileItsSlotHoldsAListedItem)
+{
+    IZKEntity& slot = spawn(3, "Slot");
+    ZKURefCountedPtr<IZKPropertyMap> const point = newMap();
+    ZKURefCountedPtr<IZKPropertyVector> const set(new ZKPropertyVector);
+    set->addProperty(kPropertyType_unicodestring, ZKPropertyValueFactory::private_create_calledFromMacro(
+                                                      kAllocBucketGeneral, ZKUnicodeString(u"Items/Swing.dsc")));
+    point->setProperty(kDefaultBuildItemDescriptionSetToken, set, kAllocBucketGeneral);
+    slot.setProperty(kBuildingPointToken, point, kAllocBucketGeneral);
+    IZKEntity& proxy = spawn(4, "SlotProxy");
+    ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
+    description->setProperty(kNameToken, ZKStringToken("Slot"), kAllocBucketGeneral);
+    description->setProperty(kLocationProxyNameToken, ZKStringToken("SlotProxy"), kAllocBucketGeneral);
+    std::unique_ptr<QXInExhibitPlayset> const playset(
+        QXInExhibitPlaysetFactory(mManager, mBus).createPlayset(*description));
+    EXPECT_EQ(playset->getProxyEntity().getConst(), &proxy);
+    EXPECT_EQ(playset->getID(), ZKIdentifier::sInvalidIdentifier);
+    EXPECT_FALSE(playset->isDefault());
+
+    struct Case
+    {
+        char16_t const* item;
+        bool isDefault;
+    };
+    unsigned int guid = 10;
+    for (Case const c : {Case{u"items/SWING.dsc", true}, Case{u"Items/Slide.dsc", false}})
+    {
+        SCOPED_TRACE(guid);
+        IZKEntity& item = spawn(++guid, "Item");
+        item.setProperty(kDescriptionNameToken, ZKUnicodeString(c.item), kAllocBucketGeneral);
+        slot.setProperty(kSpawnedEntityToken, ZKEntityHandle(&item, &mManager), kAllocBucketGeneral);
+        EXPECT_EQ(playset->isDefault(), c.isDefault);
+    }
+    mManager.destroyEntity(&slot);
+    mManager.update();
+    EXPECT_FALSE(playset->isDefault());
 }

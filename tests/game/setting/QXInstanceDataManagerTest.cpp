@@ -417,6 +417,22 @@ TEST_F(QXInstanceDataManagerTest, ThumbnailThatFitsNoQualityIsDroppedWithAReport
     EXPECT_NE(mErrors.reports[1].find("entity 8"), std::string::npos);
 }
 
+TEST_F(QXInstanceDataManagerTest, AnEntityInstancesThumbnailMovesIntoTheTextureMap)
+{
+    mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
+    ZKURefCountedPtr<IZKPropertyMap> const entity = QXInstanceDataManagerTestEntity(7);
+    entity->setProperty(kThumbnailToken, QXInstanceDataManagerTestPicture(32, false), kAllocBucketGeneral);
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), entity);
+    EXPECT_TRUE(mManager.hasThumbnail(7));
+    EXPECT_EQ(entity->getPropertyPointerConst<ZKURefCountedPtr<IZKRTexture>>(kThumbnailToken), nullptr);
+    mManager.removeThumbnail(7);
+    EXPECT_FALSE(mManager.hasThumbnail(7));
+
+    mManager.loadThumbnailAndMoveToTextureMap(ZKUResourceName(u"Thumbnails/Missing.jpg"), *entity);
+    EXPECT_FALSE(mManager.hasThumbnail(7));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
 // The save game's block 2: written and read back by the real resource system in binary form, with
 // the keys of the sample disc's keys file.
 TEST(QXInstanceDataManagerBlockTest, InstancesRoundTripThroughTheSavedBlock)
