@@ -139,7 +139,7 @@ struct Tasks
     ZKJpegCompressorFactory jpeg;
     TaskSystemLoadFuzzNoThumbnails noThumbnails;
     ZKASavableTextureMap thumbnails{noThumbnails, noThumbnails};
-    QXInstanceDataManager instances{resources, guids, keyTypes, jpeg, thumbnails, errors};
+    QXInstanceDataManager instances{resources, guids, bus, keyTypes, jpeg, thumbnails, errors};
 };
 } // namespace
 

@@ -106,6 +106,7 @@
 #include "resource/ZKATextureDecompressor.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
+#include "game/setting/QXPropertyMapCachePopulator.h"
 #include "resource/ZKJpegDecompressor.h"
 #include "resource/ZKRoundRobinScheduler.h"
 #include "resource/ZKServiceProvider.h"
@@ -154,7 +155,7 @@ template <class T> void destroy(T*& service)
 //   JPEG decompressor); attachment releaser (before the camera switcher),
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
-//   sounds, emitters, map cache populator, contact sounds (before the token initialiser); the
+//   sounds, emitters, contact sounds (before the token initialiser); the
 //   family task initialiser, hand feeding (before the comparison registrar), input handler factories,
 //   attachment factories, particle sweeper, collision groups (before the economy), animal families and
 //   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
@@ -330,6 +331,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpSound = required(new (kAllocBucketGeneral) QXSoundServices(
         *mpMessageManager, *mpGUIDGeneratorB, *mpRealTime, mpResourceSystem->getResourceManager(),
         mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
+    mpMapCachePopulator = required(new (kAllocBucketGeneral) QXPropertyMapCachePopulator(
+        *mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache()));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
     ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
@@ -514,6 +517,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAppRenderer);
     destroy(mpCameraSwitcher);
     destroy(mpSettingManager);
+    destroy(mpMapCachePopulator);
     // The exhibit's models and materials are unused now: they go while the renderer stands.
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpTextureDecompressor);

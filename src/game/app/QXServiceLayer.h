@@ -100,6 +100,7 @@ class ZKRLightRigFactory;
 class ZKRTextureFactory;
 class ZKUUniqueID;
 struct RALSetupInfo;
+class QXPropertyMapCachePopulator;
 class ZKServiceProvider;
 class ZKUXMLAllocatorSingletonSetter;
 
@@ -302,6 +303,7 @@ private:
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
     QXInterimSampleView* mpSettingManager = nullptr;
+    QXPropertyMapCachePopulator* mpMapCachePopulator = nullptr;
     QXCameraSwitcher* mpCameraSwitcher = nullptr;
     // The frame renderer, the bump callback, the rendering system and the frame skipper draw with
     // the renderer: made only when it stands.

@@ -7,6 +7,7 @@
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "logic/IZKPropertyMapOperator.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
@@ -16,16 +17,17 @@
 #include "resource/ZKAResourceManager.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKImageCompressionParams.h"
+#include "resource/ZKRawResourceBuffer.h"
 #include "render/material/IZKRTexture.h"
 
 #include <algorithm>
 #include <string>
 
 QXInstanceDataManager::QXInstanceDataManager(IZKUResourceManager& resources, IZKUGUIDGenerator& guids,
-                                             ZKPropertyKeyToTypeMap const& keyTypes,
+                                             IZKUMessageHandler& bus, ZKPropertyKeyToTypeMap const& keyTypes,
                                              IZKImageCompressorFactory& jpeg, ZKASavableTextureMap& thumbnails,
                                              IZKErrorHandler& errors)
-    : mResources(resources), mGUIDs(guids), mKeyTypes(keyTypes),
+    : mResources(resources), mGUIDs(guids), mBus(bus), mKeyTypes(keyTypes),
       mThumbnailCompressor(jpeg, ZKImageCompressionParams{kThumbnailQuality, kThumbnailBytes}),
       mThumbnails(thumbnails), mErrors(errors)
 {
@@ -119,7 +121,11 @@ void QXInstanceDataManager::loadEntityList(IZKPropertyMap const& saved, bool for
             addEntityInstance(id, copy, forceNewGUIDs);
         }
     }
-    record->builtEntities = saved.getPropertyVector(kInExhibitBuildingEntityInstancesToken, nullptr);
+    if (ZKURefCountedPtr<IZKPropertyVector> const built =
+            saved.getPropertyVector(kInExhibitBuildingEntityInstancesToken, nullptr))
+    {
+        record->builtEntities.unserialize(built);
+    }
 }
 
 void QXInstanceDataManager::saveToPropertyMap(IZKPropertyMap& map)
@@ -162,9 +168,9 @@ void QXInstanceDataManager::saveRecord(ZKStringToken const& id, Record& record, 
     {
         saved->setProperty(kEntitiesToken, record.entities, kAllocBucketGeneral);
     }
-    if (record.builtEntities)
+    if (ZKURefCountedPtr<IZKPropertyVector> const built = record.builtEntities.serialize())
     {
-        saved->setProperty(kInExhibitBuildingEntityInstancesToken, record.builtEntities, kAllocBucketGeneral);
+        saved->setProperty(kInExhibitBuildingEntityInstancesToken, built, kAllocBucketGeneral);
     }
 }
 
@@ -180,6 +186,10 @@ bool QXInstanceDataManager::loadGameStartingInstancesConfig()
         return false;
     }
     load(*config, kFirstSavedVersion, true);
+    if (mpStarAnimals != nullptr)
+    {
+        mpStarAnimals->loadDefaultStarAnimals(getGalleryRepositoryInstanceID(), *this);
+    }
     return true;
 }
 
@@ -211,7 +221,7 @@ bool QXInstanceDataManager::addNewSettingInstance(ZKURefCountedPtr<IZKPropertyMa
     {
         return false;
     }
-    auto record = std::make_unique<Record>();
+    auto record = std::make_unique<Record>(mBus, mErrors);
     record->settingData.readFromPropertyMap(*map);
     record->instanceMap = map;
     record->saveOnExit = map->getBool(kSaveOnExitToken, true);
@@ -404,6 +414,7 @@ bool QXInstanceDataManager::addEntityInstance(ZKStringToken const& instanceName,
         report(ZKString("Instance data: no memory to keep an entity instance."));
         return false;
     }
+    moveThumbnailToTextureMap(*map);
     record->entities->addProperty(kPropertyType_propertymap, value);
     return true;
 }
@@ -538,8 +549,97 @@ bool QXInstanceDataManager::setThumbnail(unsigned int guid, ZKURefCountedPtr<IZK
     return true;
 }
 
-void QXInstanceDataManager::removeBuildData(unsigned int)
+ZKURefCountedPtr<IZKRTexture> QXInstanceDataManager::getThumbnail(unsigned int guid)
 {
+    return mThumbnails.get(guid);
+}
+
+bool QXInstanceDataManager::hasThumbnail(unsigned int guid) const
+{
+    return mThumbnails.has(guid);
+}
+
+void QXInstanceDataManager::removeThumbnail(unsigned int guid)
+{
+    mThumbnails.destroy(guid);
+}
+
+void QXInstanceDataManager::removeAllThumbnails()
+{
+    mThumbnails.clear();
+}
+
+void QXInstanceDataManager::prepareThumbnails()
+{
+    mThumbnails.prepare();
+}
+
+void QXInstanceDataManager::moveThumbnailToTextureMap(IZKPropertyMap& entity)
+{
+    ZKURefCountedPtr<IZKRTexture> const* const texture =
+        entity.getPropertyPointerConst<ZKURefCountedPtr<IZKRTexture>>(kThumbnailToken);
+    if (texture == nullptr)
+    {
+        return;
+    }
+    if (*texture)
+    {
+        setThumbnail(entity.getUnsignedInt(kGUIDToken, 0u), *texture);
+    }
+    entity.removeProperty(kThumbnailToken);
+}
+
+void QXInstanceDataManager::loadThumbnailAndMoveToTextureMap(ZKUResourceName const& name,
+                                                             IZKPropertyMap const& entity)
+{
+    ZKURefCountedConstPtr<ZKRawResource> const raw =
+        mResources.loadTypedConst<ZKRawResource>(name, true, ZKRawResource::getStaticResourceType());
+    if (raw)
+    {
+        mThumbnails.set(entity.getUnsignedInt(kGUIDToken, 0u), new (kAllocBucketGeneral) ZKRawResourceBuffer(raw));
+    }
+}
+
+void QXInstanceDataManager::addBuildData(ZKABuildData const& data)
+{
+    if (Record* const record = find(mCurrentSetting))
+    {
+        record->builtEntities.addEntity(data);
+    }
+}
+
+void QXInstanceDataManager::removeBuildData(unsigned int guid)
+{
+    if (Record* const record = find(mCurrentSetting))
+    {
+        record->builtEntities.removeEntity(guid);
+    }
+}
+
+void QXInstanceDataManager::clearTransientBuildData()
+{
+    if (Record* const record = find(mCurrentSetting))
+    {
+        record->builtEntities.clearTransientBuildData();
+    }
+}
+
+ZKABuildData const* QXInstanceDataManager::getBuildData(unsigned int parentGUID, ZKStringToken const& name)
+{
+    Record* const record = find(mCurrentSetting);
+    return record != nullptr ? record->builtEntities.getBuildData(parentGUID, name) : nullptr;
+}
+
+void QXInstanceDataManager::placeBuildItems(ZKStringToken const& id, IZKEntityMgr& entities)
+{
+    Record* const record = find(id);
+    if (record == nullptr)
+    {
+        return;
+    }
+    bool const firstTime = !record->settingData.getHasBeenRun();
+    record->settingData.setHasBeenRun(true);
+    record->builtEntities.placeAllEntities(entities, firstTime);
 }
 
 QXInstanceDataManager::Record* QXInstanceDataManager::find(ZKStringToken const& id) const

@@ -2,7 +2,7 @@
 #include "core/file/ZKUResourceName.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/SettingFakes.h"
-#include "game/setting/IZKInstanceDataManager.h"
+#include "game/setting/NullInstanceDataManager.h"
 #include "property/PropertyMapTestSupport.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
@@ -18,15 +18,12 @@
 
 namespace
 {
-struct Instances : IZKInstanceDataManager
+struct Instances : NullInstanceDataManager
 {
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingInstanceData(ZKIdentifier const& id) const override
     {
         return id == ZKIdentifier(ZKStringToken("Savanna01")) ? data : nullptr;
     }
-    void addEntityInstance(ZKStringToken const&, ZKURefCountedPtr<IZKPropertyMap>) override {}
-    void removeEntityInstanceByGUID(ZKStringToken const&, unsigned int) override {}
-    void removeBuildData(unsigned int) override {}
     ZKURefCountedConstPtr<IZKPropertyMap> data;
 };
 

@@ -4,7 +4,7 @@
 #include "game/entity/GameEntityTestSupport.h"
 #include "game/entity/IZKEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
-#include "game/setting/IZKInstanceDataManager.h"
+#include "game/setting/NullInstanceDataManager.h"
 #include "property/value/ZKPropertyVector.h"
 
 #include <gtest/gtest.h>
@@ -68,10 +68,9 @@ public:
     int added = 0;
 };
 
-class QXEntityMgrTestInstances final : public IZKInstanceDataManager
+class QXEntityMgrTestInstances final : public NullInstanceDataManager
 {
 public:
-    ZKURefCountedConstPtr<IZKPropertyMap> getSettingInstanceData(ZKIdentifier const&) const override { return nullptr; }
     void addEntityInstance(ZKStringToken const& name, ZKURefCountedPtr<IZKPropertyMap> map) override
     {
         log.push_back("add " + std::string(name.getStr().c_str()) + " " + std::to_string(map->getUnsignedInt(kGUIDToken)));

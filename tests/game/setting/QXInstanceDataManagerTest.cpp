@@ -1,6 +1,12 @@
 #include "game/setting/QXInstanceDataManager.h"
 
 #include "core/math/ZKUGUIDGenerator.h"
+#include "core/message/ZKAMsg.h"
+#include "entity/TestEntityMgr.h"
+#include "entity/ZKABuildData.h"
+#include "entity/ZKEntity.h"
+#include "game/app/GameAppTestSupport.h"
+#include "core/message/ZKUMessageManager.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKUnicodeStringToken.h"
 #include "game/app/QXServiceLayer.h"
@@ -125,12 +131,13 @@ protected:
 
     QXInstanceDataManagerTestResources mResources;
     ZKUGUIDGenerator mGUIDs{1000};
+    ZKUMessageManager mBus;
     ZKPropertyKeyToTypeMap mKeyTypes;
     QXInstanceDataManagerTestCodec mCodec;
     ZKJpegCompressorFactory mJpeg;
     ZKASavableTextureMap mThumbnails{mCodec, mCodec};
     RecordingErrorHandler mErrors;
-    QXInstanceDataManager mManager{mResources, mGUIDs, mKeyTypes, mJpeg, mThumbnails, mErrors};
+    QXInstanceDataManager mManager{mResources, mGUIDs, mBus, mKeyTypes, mJpeg, mThumbnails, mErrors};
 };
 
 TEST_F(QXInstanceDataManagerTest, SameGUIDReplacesAndForcedGUIDKeepsBothWithTheThumbnailMoved)
@@ -296,10 +303,11 @@ TEST_F(QXInstanceDataManagerTest, SaveAndLoadRoundTripWithSaveOnExitFalseKeeping
     {
         ZKURefCountedPtr<IZKPropertyMap> const list = ZKAPropertyMapList::elementMap(*lists->getTypeValuePair(index));
         bool const isPen = list->getStringToken(kInstanceNameToken, ZKStringToken::sEmptyString) == "UI_Animal_Viewing_Pen";
-        EXPECT_EQ(list->size(), isPen ? 1u : 2u);
+        // "InstanceName", then "Entities" and "InExhibitBuildingEntityInstances" unless only the name is kept.
+        EXPECT_EQ(list->size(), isPen ? 1u : 3u);
     }
 
-    QXInstanceDataManager loaded(mResources, mGUIDs, mKeyTypes, mJpeg, mThumbnails, mErrors);
+    QXInstanceDataManager loaded(mResources, mGUIDs, mBus, mKeyTypes, mJpeg, mThumbnails, mErrors);
     loaded.loadFromPropertyMap(*saved, QXInstanceDataManager::kFirstSavedVersion);
     EXPECT_EQ(QXInstanceDataManagerTestGUIDs(loaded.getEntitiesForSettingInstance(ZKStringToken("Exhibit")).get()),
               (std::vector<unsigned int>{7}));
@@ -409,6 +417,22 @@ TEST_F(QXInstanceDataManagerTest, ThumbnailThatFitsNoQualityIsDroppedWithAReport
     EXPECT_NE(mErrors.reports[1].find("entity 8"), std::string::npos);
 }
 
+TEST_F(QXInstanceDataManagerTest, AnEntityInstancesThumbnailMovesIntoTheTextureMap)
+{
+    mManager.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
+    ZKURefCountedPtr<IZKPropertyMap> const entity = QXInstanceDataManagerTestEntity(7);
+    entity->setProperty(kThumbnailToken, QXInstanceDataManagerTestPicture(32, false), kAllocBucketGeneral);
+    mManager.addEntityInstance(ZKStringToken("Exhibit"), entity);
+    EXPECT_TRUE(mManager.hasThumbnail(7));
+    EXPECT_EQ(entity->getPropertyPointerConst<ZKURefCountedPtr<IZKRTexture>>(kThumbnailToken), nullptr);
+    mManager.removeThumbnail(7);
+    EXPECT_FALSE(mManager.hasThumbnail(7));
+
+    mManager.loadThumbnailAndMoveToTextureMap(ZKUResourceName(u"Thumbnails/Missing.jpg"), *entity);
+    EXPECT_FALSE(mManager.hasThumbnail(7));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
 // The save game's block 2: written and read back by the real resource system in binary form, with
 // the keys of the sample disc's keys file.
 TEST(QXInstanceDataManagerBlockTest, InstancesRoundTripThroughTheSavedBlock)
@@ -422,7 +446,7 @@ TEST(QXInstanceDataManagerBlockTest, InstancesRoundTripThroughTheSavedBlock)
     ZKJpegCompressorFactory jpeg;
     ZKASavableTextureMap thumbnails(codec, codec);
     RecordingErrorHandler errors;
-    QXInstanceDataManager saved(resources, guids, keyTypes, jpeg, thumbnails, errors);
+    QXInstanceDataManager saved(resources, guids, services.getMessageHandler(), keyTypes, jpeg, thumbnails, errors);
     saved.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/A.xml"));
     saved.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(7));
     saved.addEntityInstance(ZKStringToken("Exhibit"), QXInstanceDataManagerTestEntity(9));
@@ -432,7 +456,7 @@ TEST(QXInstanceDataManagerBlockTest, InstancesRoundTripThroughTheSavedBlock)
                                       kPropertyMapSerializationBinary);
     Bytes const bytes = writeWith([&](IZKStreamWriter& w) { w.writeBlock(saver); }, 4096);
 
-    QXInstanceDataManager loaded(resources, guids, keyTypes, jpeg, thumbnails, errors);
+    QXInstanceDataManager loaded(resources, guids, services.getMessageHandler(), keyTypes, jpeg, thumbnails, errors);
     ZKAGameDataLoaderRegistry registry(true);
     registry.addLoader(new ZKAPropertyMapGameDataLoader(kSaveBlockSettingManager, loaded, services.getResourceSystem()));
     SaveBuffer buffer(bytes);
@@ -449,4 +473,56 @@ TEST(QXInstanceDataManagerBlockTest, InstancesRoundTripThroughTheSavedBlock)
     ASSERT_TRUE(exhibit);
     EXPECT_EQ(exhibit->getUnicodeStringToken(kSettingToken).getStr(), ZKUnicodeString(u"Exhibits/A.xml"));
     EXPECT_TRUE(errors.reports.empty());
+}
+
+// Build data goes to the current setting's record; its items are placed with the defaults only the
+// first time the instance is placed.
+class QXInstanceDataManagerBuildTest : public GameAppBusTest
+{
+protected:
+    QXInstanceDataManagerTestResources mResources;
+    ZKUGUIDGenerator mGUIDs{1000};
+    ZKPropertyKeyToTypeMap mKeyTypes;
+    QXInstanceDataManagerTestCodec mCodec;
+    ZKJpegCompressorFactory mJpeg;
+    ZKASavableTextureMap mThumbnails{mCodec, mCodec};
+    RecordingErrorHandler mErrors;
+    QXInstanceDataManager mManager{mResources, mGUIDs, mBus, mKeyTypes, mJpeg, mThumbnails, mErrors};
+    TestEntityMgr mEntities{mBus};
+};
+
+TEST_F(QXInstanceDataManagerBuildTest, BuildItemsArePlacedWithDefaultsOnlyTheFirstTime)
+{
+    ZKStringToken const exhibit("Exhibit");
+    mManager.addNewSettingInstance(exhibit, ZKUnicodeString(u"Exhibits/A.xml"));
+    ZKABuildData const slot(ZKStringToken("Slot"), 0, ZKUResourceName(u"Items/Tree.dsc"), 0, false, false);
+    mManager.addBuildData(slot);
+    EXPECT_EQ(mManager.getBuildData(0, ZKStringToken("Slot")), nullptr);
+    mManager.setCurrentSetting(exhibit);
+    mManager.addBuildData(slot);
+    ASSERT_NE(mManager.getBuildData(0, ZKStringToken("Slot")), nullptr);
+
+    ZKURefCountedPtr<IZKPropertyMap> const bench = QXInstanceDataManagerTestNewMap();
+    bench->setProperty(kNameToken, ZKStringToken("Bench"), kAllocBucketGeneral);
+    bench->setProperty(kGUIDToken, 4u, kAllocBucketGeneral);
+    bench->setProperty(kBuildingPointToken, QXInstanceDataManagerTestNewMap(), kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(bench));
+    mEntities.adopt(entity);
+    mEntities.addEntityToWorld(*entity);
+    HeardMessages placed(mBus, {ZKAMsg::PlaceBuildItem});
+
+    mManager.placeBuildItems(exhibit, mEntities);
+    EXPECT_EQ(placed.types.size(), 1u);
+    mManager.placeBuildItems(exhibit, mEntities);
+    EXPECT_EQ(placed.types.size(), 1u);
+    mManager.placeBuildItems(ZKStringToken("Unknown"), mEntities);
+    ZKURefCountedPtr<IZKPropertyMap> const saved = QXInstanceDataManagerTestNewMap();
+    mManager.saveToPropertyMap(*saved);
+    ZKURefCountedPtr<IZKPropertyMap> const instance = ZKAPropertyMapList::elementMap(
+        *saved->getPropertyVector(kSettingInstancesToken)->getTypeValuePair(0));
+    EXPECT_TRUE(instance->getBool(kSettingHasBeenRunToken, false));
+
+    mManager.removeBuildData(0);
+    mManager.clearTransientBuildData();
+    EXPECT_TRUE(mErrors.reports.empty());
 }
