@@ -442,8 +442,6 @@ constexpr Prototype kPrototypes[] = {
     {&ZKAMsg::SetupRolloverCompleteEvent, kStringToken, kAllocBucketGeneral},
     {&ZKAMsg::ClearRolloverCompleteEvent, kPlain, kAllocBucketGeneral},
     {&ZKAMsg::RequestSettingPlayMode, kPropertyMap, kAllocBucketGeneral},
-    {&ZKAMsg::SettingPlayModeChanged, kPropertyMap, kAllocBucketGeneral},
-    {&ZKAMsg::SettingDeactivated, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::LookAtPlayer, kPlain, kAllocBucketGeneral},
     {&ZKAMsg::ClearHeadlook, kPlain, kAllocBucketGeneral},
     {&ZKAMsg::EntityBeingHeld, kBool, kAllocBucketGeneral},
