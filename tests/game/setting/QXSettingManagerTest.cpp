@@ -20,6 +20,8 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyValueFactory.h"
+#include "resource/IZKTextureCompressor.h"
+#include "resource/IZKTextureDecompressor.h"
 #include "resource/TextureTestSupport.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKJpegCompressorFactory.h"
