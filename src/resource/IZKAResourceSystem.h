@@ -22,8 +22,9 @@ public:
     virtual bool waitUntilPreGameResourcesAreLoaded() = 0;
     // Lets go of every resource the bundles hold.
     virtual void unloadPreCachedResources() = 0;
-    // Once per frame: bundle loading and post-load messages.
-    virtual void update() = 0;
+    // Once per frame: bundle loading and post-load messages. True when no loading is left for this
+    // frame.
+    virtual bool update() = 0;
     // Written over the file the name finds, or under the default SKU folders when there is none.
     virtual bool saveMapAsXML(ZKURefCountedPtr<IZKPropertyMap> map, ZKUnicodeString const& fileName) = 0;
     virtual bool saveMap(ZKURefCountedPtr<IZKPropertyMap> map, IZKUSynchronousFile& file,

@@ -107,7 +107,7 @@ bool ZKAPrecacher::update()
     }
     if (mPendingMessages.empty())
     {
-        return true;
+        return !loading;
     }
     float const delta = mTimekeeper.getFrameDeltaInSeconds();
     for (ZKAResourceLoadCompleteMessageInfo& pending : mPendingMessages)

@@ -46,7 +46,8 @@ public:
     void removeResourceBundle(ZKUnicodeString id) override;
     void notifyAfterLoaded(ZKUnicodeStringToken const& bundleName,
                            ZKURefCountedPtr<IZKPropertyMap> description, float minimumSeconds) override;
-    // False while paused, while eviction ran out of time, or while a post-load message waits.
+    // False while paused, while eviction ran out of time, while loading remains or while a post-load
+    // message waits.
     bool update() override;
     bool loadResources() override;
     void unloadResources() override;

@@ -66,7 +66,7 @@ public:
     IZKUFileSystem& getFileSystem() { return *mpFileSystem; }
     bool waitUntilPreGameResourcesAreLoaded() override;
     void unloadPreCachedResources() override { mPrecacher.unloadResources(); }
-    void update() override { mPrecacher.update(); }
+    bool update() override { return mPrecacher.update(); }
     bool saveMapAsXML(ZKURefCountedPtr<IZKPropertyMap> map, ZKUnicodeString const& fileName) override;
     bool saveMap(ZKURefCountedPtr<IZKPropertyMap> map, IZKUSynchronousFile& file,
                  ZKPropertyMapSerializationType type) override;

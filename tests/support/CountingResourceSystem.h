@@ -13,7 +13,11 @@ public:
         return true;
     }
     void unloadPreCachedResources() override {}
-    void update() override { ++updates; }
+    bool update() override
+    {
+        ++updates;
+        return true;
+    }
     bool saveMapAsXML(ZKURefCountedPtr<IZKPropertyMap>, ZKUnicodeString const&) override { return false; }
     bool saveMap(ZKURefCountedPtr<IZKPropertyMap>, IZKUSynchronousFile&,
                  ZKPropertyMapSerializationType) override

@@ -16,6 +16,7 @@ public:
     static void forceReturnToMenu() { sReturnToMenuRequested = true; }
     static void saveBeforeProcessingGameTerminationRequest(bool save) { sSaveInProgress = save; }
     static void saveDone() { sSaveInProgress = false; }
+    static bool isSaveInProgress() { return sSaveInProgress; }
 
     static void setSoundShutdownCallback(Callback callback) { mSoundCb = callback; }
     static void setGraphicsShutdownCallback(Callback callback) { mGraphicsCb = callback; }

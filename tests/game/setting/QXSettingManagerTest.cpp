@@ -1,0 +1,415 @@
+#include "game/setting/QXSettingManager.h"
+
+#include "core/math/IZKTimeProvider.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUnicodeStringTokenMessage.h"
+#include "core/platform/ResetShutdownHandler.h"
+#include "core/string/ZKUnicodeStringToken.h"
+#include "game/app/GameAppTestSupport.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "game/app/registry/eSettingType.h"
+#include "game/setting/IQXSetting.h"
+#include "game/setting/IQXSettingFactory.h"
+#include "game/setting/QXImmediateSettingEntityPreparer.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/value/ZKPropertyMapMessage.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "resource/IZKTextureCompressor.h"
+#include "resource/IZKTextureDecompressor.h"
+#include "resource/TextureTestSupport.h"
+#include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKJpegCompressorFactory.h"
+#include "support/CountingResourceSystem.h"
+#include "support/NullResourceManager.h"
+#include "support/RecordingErrorHandler.h"
+#include "support/RecordingReportWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+// Serves setting files by name.
+class QXSettingManagerTestResources : public NullResourceManager
+{
+public:
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool, ZKUResourceType,
+                                             IZKUFileSystemDrive*) const override
+    {
+        auto const file = files.find(name.getStr().c_str());
+        return file != files.end() ? file->second.get() : nullptr;
+    }
+    std::map<std::u16string, ZKURefCountedPtr<IZKPropertyMap>> files;
+};
+
+class QXSettingManagerTestResourceSystem : public CountingResourceSystem
+{
+public:
+    bool update() override
+    {
+        CountingResourceSystem::update();
+        return idle;
+    }
+    bool idle = true;
+};
+
+class QXSettingManagerTestClock : public IZKTimeProvider
+{
+public:
+    unsigned int getCurrentTime() const override { return now; }
+    unsigned int now = 1000;
+};
+
+// A setting that logs what the manager asks of it; taking it apart needs deleteCalls calls.
+class QXSettingManagerTestSetting : public IQXSetting
+{
+public:
+    QXSettingManagerTestSetting(std::vector<std::string>& log, IZKUMessageHandler& bus, unsigned int deleteCalls)
+        : mLog(log), mBus(bus), mDeleteCalls(deleteCalls)
+    {
+    }
+    IZKEntityMgr* getEntityManager() const override { return nullptr; }
+    IZKBackdropCameraManager* getCameraManager() const override { return nullptr; }
+    IZKWorldRayCast const* getRayCast() const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return mMap; }
+    ZKIdentifier getInstanceID() const override { return ZKIdentifier(); }
+    IZKWater* getWater() const override { return nullptr; }
+    std::span<ZKEntityHandle const> getEntitiesInWater() const override { return {}; }
+    void update() override { mLog.push_back("update"); }
+    bool prepareForDelete(bool all) override
+    {
+        mLog.push_back("delete phase");
+        return all || --mDeleteCalls == 0;
+    }
+    void setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> map) override
+    {
+        mMap = map;
+        mLog.push_back("phase 1");
+    }
+    void setupPhase2() override { mLog.push_back("phase 2"); }
+    unsigned int createEntities(IZKPropertyVector const& creations) override
+    {
+        mLog.push_back("entity");
+        return static_cast<unsigned int>(creations.size());
+    }
+    void completeSettingLoad(IZKUMessageHandler&) override
+    {
+        mBus.dispatchMessage(ZKUMessage(ZKAMsg::SettingActivated));
+    }
+    ZKRLightRig* getLightRig() const override { return nullptr; }
+    ZKIdentifier getBackdropName() const override { return ZKIdentifier(ZKStringToken("Backdrop")); }
+
+private:
+    std::vector<std::string>& mLog;
+    IZKUMessageHandler& mBus;
+    unsigned int mDeleteCalls;
+    ZKURefCountedConstPtr<IZKPropertyMap> mMap;
+};
+
+class QXSettingManagerTestFactory : public IQXSettingFactory
+{
+public:
+    QXSettingManagerTestFactory(std::vector<std::string>& log, IZKUMessageHandler& bus) : mLog(log), mBus(bus) {}
+    std::unique_ptr<IQXSetting> createSetting(Creation const& creation) override
+    {
+        collisionLayers = creation.collisionLayers;
+        mLog.push_back("create");
+        return std::make_unique<QXSettingManagerTestSetting>(mLog, mBus, deleteCalls);
+    }
+    unsigned int deleteCalls = 1;
+    ZKURefCountedConstPtr<IZKPropertyMap> collisionLayers;
+
+private:
+    std::vector<std::string>& mLog;
+    IZKUMessageHandler& mBus;
+};
+
+// Counts saves and asks for the notice when told to.
+class QXSettingManagerTestSaves : public IQXSaveGameManager
+{
+public:
+    bool wouldNextSaveBeOneMegabyte(eSaveType) const override { return big; }
+    void saveAndPrepareForNextSetting(eSaveType, ZKURefCountedConstPtr<IZKPropertyMap>) override { ++saves; }
+    bool big = false;
+    int saves = 0;
+};
+
+class QXSettingManagerTestCodec : public IZKTextureCompressor, public IZKTextureDecompressor
+{
+public:
+    IZKDataBuffer* compressTexture(ZKURefCountedPtr<IZKRTexture>, eAllocBucket) override { return nullptr; }
+    ZKURefCountedPtr<IZKRTexture> createTexture(IZKBufferedInput&, int) override { return nullptr; }
+};
+
+class QXSettingManagerTest : public GameAppBusTest
+{
+protected:
+    QXSettingManagerTest()
+    {
+        addFile(u"Exhibit.xml", "Exhibit")->setProperty(kSettingTypeToken, kSettingTypeExhibit, kAllocBucketGeneral);
+        addFile(u"Other.xml", "Other");
+        addFile(QXSettingManager::kStartupSettingName, "Startup");
+        addFile(QXSettingManager::kCollisionLayersName, "Layers");
+        mManager.registerSaveGameSystem(&mSaves);
+    }
+
+    ZKURefCountedPtr<IZKPropertyMap> addFile(char16_t const* name, char const* settingID)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        map->setProperty(kSettingIDToken, ZKIdentifier(ZKStringToken(settingID)), kAllocBucketGeneral);
+        mResources.files[name] = map;
+        return map;
+    }
+    // An instance of the setting file with one entity instance per packfile list given.
+    void addInstance(char const* id, char16_t const* setting, std::vector<std::vector<char16_t const*>> entities)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const instance = newMap();
+        instance->setProperty(kInstanceNameToken, ZKStringToken(id), kAllocBucketGeneral);
+        instance->setProperty(kSettingToken, ZKUnicodeStringToken(setting), kAllocBucketGeneral);
+        ASSERT_TRUE(mInstances.addNewSettingInstance(instance));
+        for (std::vector<char16_t const*> const& packfiles : entities)
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const entity = newMap();
+            ZKURefCountedPtr<IZKPropertyVector> const list =
+                ZKAPropertyMapList::setNewList(*entity, kPackfileListToken, kAllocBucketGeneral);
+            for (char16_t const* name : packfiles)
+            {
+                list->addProperty(kPropertyType_unicodestringtoken,
+                                  ZKPropertyValueFactory::private_create_calledFromMacro(
+                                      kAllocBucketGeneral, ZKUnicodeStringToken(name)));
+            }
+            mInstances.addEntityInstance(ZKStringToken(id), entity);
+        }
+    }
+    void load(char16_t const* setting, char const* instance = "", char const* story = "")
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const request = newMap();
+        request->setProperty(kSettingToken, ZKUnicodeStringToken(setting), kAllocBucketGeneral);
+        request->setProperty(kInstanceNameToken, ZKStringToken(instance), kAllocBucketGeneral);
+        request->setProperty(kStoryIDToken, ZKStringToken(story), kAllocBucketGeneral);
+        mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::LoadSetting, request));
+    }
+    // Frames until the change ends (or 100 frames), each with the state before it and hasSetting()
+    // during it; the clock moves 100 ms a frame.
+    std::vector<std::pair<int, bool>> runChange()
+    {
+        std::vector<std::pair<int, bool>> frames;
+        for (int frame = 0; frame < 100 && mManager.getState() != 0; ++frame)
+        {
+            frames.emplace_back(mManager.getState(), mManager.hasSetting());
+            mManager.update();
+            mClock.now += 100;
+        }
+        return frames;
+    }
+    void stepUntil(int state)
+    {
+        for (int frame = 0; frame < 100 && mManager.getState() != state; ++frame)
+        {
+            mManager.update();
+        }
+        ASSERT_EQ(mManager.getState(), state);
+    }
+
+    std::vector<std::string> mLog;
+    QXSettingManagerTestResources mResources;
+    QXSettingManagerTestResourceSystem mResourceSystem;
+    ZKUGUIDGenerator mGUIDs{1000};
+    ZKPropertyKeyToTypeMap mKeyTypes;
+    QXSettingManagerTestCodec mCodec;
+    ZKJpegCompressorFactory mJpeg;
+    ZKASavableTextureMap mThumbnails{mCodec, mCodec};
+    RecordingErrorHandler mErrors;
+    QXInstanceDataManager mInstances{mResources, mGUIDs, mKeyTypes, mJpeg, mThumbnails, mErrors};
+    QXSettingManagerTestFactory mFactory{mLog, mBus};
+    QXImmediateSettingEntityPreparer mPreparer;
+    QXSettingManagerTestClock mClock;
+    RecordingReportWriter mReport;
+    QXSettingManagerTestSaves mSaves;
+    QXSettingManager mManager{mBus, {mResources, mResourceSystem, mInstances, mFactory, mPreparer, mClock, mErrors,
+                                     mReport}};
+};
+
+TEST_F(QXSettingManagerTest, FirstLoadStepsThroughEveryStateAnnouncesThePhasesAndMakesOneEntityAFrame)
+{
+    HeardMessages bus(mBus, {QXMessageTypes::SettingIsChanging, ZKAMsg::StopGameSimulation, ZKAMsg::SettingDeactivated,
+                             ZKAMsg::SettingFullyUnloaded, QXMessageTypes::ExhibitPlayReset, ZKAMsg::SettingActivated,
+                             ZKAMsg::StartStory, ZKAMsg::SettingFullyLoaded});
+    addInstance("SampleExhibit", u"Exhibit.xml", {{}, {}});
+    EXPECT_EQ(mManager.getBackdropName(), ZKIdentifier(ZKStringToken("None")));
+    load(u"Ignored.xml", "SampleExhibit", "ExhibitReady");
+    runChange();
+
+    EXPECT_EQ(mManager.getStatesStepped(), "1 2 3 4 5 6 7 8 9 11 12 14 15 16 17 18 19 20 0");
+    EXPECT_EQ(bus.types, (std::vector<unsigned int>{QXMessageTypes::SettingIsChanging, ZKAMsg::StopGameSimulation,
+                                                    ZKAMsg::SettingDeactivated, ZKAMsg::SettingFullyUnloaded,
+                                                    QXMessageTypes::ExhibitPlayReset, ZKAMsg::SettingActivated,
+                                                    ZKAMsg::StartStory, ZKAMsg::SettingFullyLoaded}));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"create", "phase 1", "phase 2", "entity", "entity"}));
+    EXPECT_TRUE(mManager.hasSetting());
+    EXPECT_EQ(mManager.getBackdropName(), ZKIdentifier(ZKStringToken("Backdrop")));
+    // The instance named the exhibit: its file was loaded, under the instance's name.
+    ZKURefCountedConstPtr<IZKPropertyMap> const data = mManager.getSetting()->getSettingData();
+    EXPECT_EQ(data->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier()), ZKIdentifier(ZKStringToken("Exhibit")));
+    EXPECT_EQ(data->getStringToken(kInstanceNameToken, ZKStringToken()), ZKStringToken("SampleExhibit"));
+    EXPECT_EQ(mSaves.saves, 1);
+    ASSERT_EQ(mReport.lines.size(), 1u);
+    EXPECT_NE(mReport.lines[0].find("Exhibit.xml, instance \"SampleExhibit\", states 1 2 3"), std::string::npos);
+    EXPECT_NE(mReport.lines[0].find("2 entities"), std::string::npos);
+    EXPECT_TRUE(mErrors.reports.empty());
+
+    mLog.clear();
+    mManager.update();
+    EXPECT_EQ(mLog, (std::vector<std::string>{"update"}));
+}
+
+TEST_F(QXSettingManagerTest, SettingIsHiddenWhileTakenApartAndBuiltAndLaterLoadsLastOverThreeSeconds)
+{
+    mFactory.deleteCalls = 3;
+    load(u"Other.xml");
+    runChange();
+    load(u"Exhibit.xml");
+    unsigned int const requested = mClock.now;
+    std::vector<std::pair<int, bool>> const frames = runChange();
+    std::map<int, bool> hasSetting;
+    int framesIn20 = 0;
+    for (auto const& [state, has] : frames)
+    {
+        hasSetting[state] = has;
+        framesIn20 += state == 20 ? 1 : 0;
+    }
+    EXPECT_EQ(hasSetting, (std::map<int, bool>{{2, true}, {3, false}, {4, false}, {5, false}, {6, false},
+                                               {7, false}, {8, false}, {9, false}, {15, false}, {16, false},
+                                               {17, true}, {18, true}, {19, true}, {20, true}}));
+    // The old setting needed three calls to be taken apart, one a frame.
+    EXPECT_EQ(std::count(mLog.begin(), mLog.end(), "delete phase"), 3);
+    // The last frame in 20 ran at more than 3000 ms from the request; the one before at 3000 or less.
+    EXPECT_GT(framesIn20, 1);
+    EXPECT_GT(mClock.now - 100 - requested, QXSettingManager::kMinimumChangeMilliseconds);
+    EXPECT_LE(mClock.now - 200 - requested, QXSettingManager::kMinimumChangeMilliseconds);
+}
+
+TEST_F(QXSettingManagerTest, ExactlyThreeSecondsStillWaits)
+{
+    load(u"Other.xml");
+    runChange();
+    load(u"Exhibit.xml");
+    unsigned int const requested = mClock.now;
+    stepUntil(20);
+    mClock.now = requested + QXSettingManager::kMinimumChangeMilliseconds;
+    mManager.update();
+    EXPECT_EQ(mManager.getState(), 20);
+    mClock.now += 1;
+    mManager.update();
+    EXPECT_EQ(mManager.getState(), 0);
+}
+
+TEST_F(QXSettingManagerTest, CleanUpWaitsForIdleFrames)
+{
+    load(u"Other.xml");
+    mResourceSystem.idle = false;
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        mManager.update();
+    }
+    EXPECT_EQ(mManager.getState(), 2);
+    mResourceSystem.idle = true;
+    mManager.update();
+    EXPECT_EQ(mManager.getState(), 3);
+}
+
+TEST_F(QXSettingManagerTest, SharedPackfilesArePrecachedOnceAndOnlyTheAwaitedBundleAdvancesTheChange)
+{
+    HeardMessages bundles(mBus, {ZKAMsg::AddResourceBundle, ZKAMsg::RemoveResourceBundle});
+    addInstance("First", u"Exhibit.xml", {{u"a.pkg", u"shared.pkg"}, {u"shared.pkg"}});
+    addInstance("Second", u"Other.xml", {{u"b.pkg"}});
+    load(u"", "First");
+    stepUntil(13);
+    EXPECT_EQ(std::count(bundles.types.begin(), bundles.types.end(), ZKAMsg::AddResourceBundle), 2);
+
+    // A new request abandons the first change while its last bundle loads.
+    load(u"", "Second");
+    EXPECT_EQ(mManager.getState(), 2);
+    stepUntil(13);
+    mBus.dispatchMessage(ZKUnicodeStringTokenMessage(QXMessageTypes::SettingBundleLoaded, u"shared.pkg"));
+    EXPECT_EQ(mManager.getState(), 13);
+    mBus.dispatchMessage(ZKUnicodeStringTokenMessage(QXMessageTypes::SettingBundleLoaded, u"b.pkg"));
+    EXPECT_EQ(mManager.getState(), 15);
+    EXPECT_EQ(mManager.getStatesStepped(), "1 2 3 4 5 6 7 8 9 11 12 13 14 15");
+    // The abandoned change's bundles were removed when the second began.
+    EXPECT_EQ(std::count(bundles.types.begin(), bundles.types.end(), ZKAMsg::RemoveResourceBundle), 2);
+}
+
+TEST_F(QXSettingManagerTest, UnloadableSettingKeepsTheOldOneWithOneReport)
+{
+    load(u"Exhibit.xml");
+    runChange();
+    HeardMessages changing(mBus, {QXMessageTypes::SettingIsChanging});
+    load(u"Missing/Nowhere.xml");
+    EXPECT_EQ(mManager.getState(), 0);
+    EXPECT_TRUE(mManager.hasSetting());
+    EXPECT_TRUE(changing.types.empty());
+    ASSERT_EQ(mErrors.reports.size(), 1u);
+    EXPECT_NE(mErrors.reports[0].find("Missing/Nowhere.xml"), std::string::npos);
+
+    // Save and quit then behaves as with no change under way.
+    mBus.dispatchMessage(ZKUMessage(QXMessageTypes::UnloadSettingAndSaveToExit));
+    EXPECT_EQ(mManager.getState(), 2);
+}
+
+TEST_F(QXSettingManagerTest, SaveAndQuitByState)
+{
+    struct Case
+    {
+        int state;
+        bool saveDone;
+    };
+    load(u"Other.xml");
+    runChange();
+    load(u"Exhibit.xml");
+    for (Case const& c : {Case{2, false}, Case{6, false}, Case{7, true}, Case{8, true}, Case{18, true}, Case{20, true}})
+    {
+        stepUntil(c.state);
+        ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
+        mManager.unloadSettingAndSaveToExit();
+        EXPECT_EQ(!ResetShutdownHandler::isSaveInProgress(), c.saveDone) << "state " << c.state;
+        EXPECT_EQ(mManager.getState(), c.state);
+    }
+    runChange();
+
+    HeardMessages changing(mBus, {QXMessageTypes::SettingIsChanging});
+    mManager.unloadSettingAndSaveToExit();
+    EXPECT_EQ(changing.types.size(), 1u);
+    runChange();
+    EXPECT_EQ(mManager.getSetting()->getSettingData()->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier()),
+              ZKIdentifier(ZKStringToken("Startup")));
+    ResetShutdownHandler::saveDone();
+}
+
+TEST_F(QXSettingManagerTest, SaveAndQuitWithoutALoadableStartupSettingStillLetsTheProgramEnd)
+{
+    mResources.files.erase(QXSettingManager::kStartupSettingName);
+    ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
+    mBus.dispatchMessage(ZKUMessage(QXMessageTypes::UnloadSettingAndSaveToExit));
+    EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
+    EXPECT_EQ(mErrors.reports.size(), 1u);
+}
+
+TEST_F(QXSettingManagerTest, MissingCollisionLayersGiveDefaultsWithAReport)
+{
+    mResources.files.erase(QXSettingManager::kCollisionLayersName);
+    load(u"Other.xml");
+    runChange();
+    EXPECT_TRUE(mManager.hasSetting());
+    EXPECT_FALSE(mFactory.collisionLayers);
+    ASSERT_EQ(mErrors.reports.size(), 1u);
+    EXPECT_NE(mErrors.reports[0].find("collisionlayers.xml"), std::string::npos);
+}
