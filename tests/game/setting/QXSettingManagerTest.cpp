@@ -228,7 +228,7 @@ protected:
     ZKJpegCompressorFactory mJpeg;
     ZKASavableTextureMap mThumbnails{mCodec, mCodec};
     RecordingErrorHandler mErrors;
-    QXInstanceDataManager mInstances{mResources, mGUIDs, mKeyTypes, mJpeg, mThumbnails, mErrors};
+    QXInstanceDataManager mInstances{mResources, mGUIDs, mBus, mKeyTypes, mJpeg, mThumbnails, mErrors};
     QXSettingManagerTestFactory mFactory{mLog, mBus};
     QXImmediateSettingEntityPreparer mPreparer;
     QXSettingManagerTestClock mClock;
