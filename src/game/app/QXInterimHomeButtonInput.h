@@ -1,6 +1,7 @@
 #pragma once
 #include "core/platform/IIALInputState.h"
 #include "core/platform/PAL.h"
+#include "input/ZKAInputState.h"
 
 class IZKUMessageHandler;
 
@@ -18,7 +19,7 @@ public:
 
 private:
     // One remote: the HOME button's state, and the listener that turns its press into the message.
-    class Remote : public IIALInputState, public NullInputEventListener
+    class Remote : public ZKAInputState, public NullInputEventListener
     {
     public:
         explicit Remote(IZKUMessageHandler& bus) : mBus(bus) {}
@@ -27,8 +28,6 @@ private:
         {
             return button == IALButton::Wii_Home && mHome;
         }
-        float getAnalogStickX(IALGamePadStick) const override { return 0.0f; }
-        float getAnalogStickY(IALGamePadStick) const override { return 0.0f; }
         using NullInputEventListener::handleButtonChange;
         void handleButtonChange(IALButton button, bool down, unsigned int) override;
         void handleGainFocus(int) override { mValid = true; }
