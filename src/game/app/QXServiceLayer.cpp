@@ -17,7 +17,9 @@
 #include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/ISALReportWriter.h"
+#include "core/platform/SAL.h"
 #include "core/string/ZKString.h"
+#include "core/string/ZKUnicodeString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "entity/ZKEntityTypeCache.h"
@@ -34,8 +36,10 @@
 #include "game/app/QXFrameSkipper.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimEconomy.h"
-#include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
+#include "game/tools/QXInputInitializer.h"
+#include "input/ZKAWindow.h"
+#include "entity/ZKWindowCreator.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
@@ -332,7 +336,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
     mReportWriter.addReportLine(mpEconomy->describe().c_str());
-    mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
+    createInput();
     createSelection();
     createRenderingSystem();
     // Interim, until the save system (settings, saves and economy) stands here and performs the
@@ -472,7 +476,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSelectionFactory);
     destroy(mpMultiSelectionGraphics);
     destroy(mpSelectionGraphics);
-    destroy(mpHomeButtonInput);
+    destroy(mpInputInitializer);
+    destroy(mpWindow);
     destroy(mpEconomy);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
@@ -664,6 +669,23 @@ bool QXServiceLayer::waitForContent()
     return !mContentMissing;
 }
 
+// The input root, on the window the remotes point at (the render target's size).
+void QXServiceLayer::createInput()
+{
+    mpWindow = required(new (QXInputInitializer::kAllocBucket) ZKAWindow());
+    ZKWindowCreator creator;
+    int const width = mpRenderSetupInfo->width != 0 ? static_cast<int>(mpRenderSetupInfo->width) : 640;
+    int const height = mpRenderSetupInfo->height != 0 ? static_cast<int>(mpRenderSetupInfo->height) : 480;
+    mpWindow->init(creator, width, height, false, ZKUnicodeString());
+    mpInputInitializer = required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(
+        {mpResourceSystem->getResourceManager(), *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
+         *mpWindow, *mpRenderSetupInfo, *mpGameTime, *mpGUIDGeneratorA, mReportWriter,
+         SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
+    ZKString line;
+    line.printf("Input handlers waiting: %s", QXInputInitializer::getWaitingNames());
+    mReportWriter.addReportLine(line.c_str());
+}
+
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
 {
     ZKString line;
@@ -695,6 +717,7 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.inputInitializer = mpInputInitializer;
     steps.renderer = mpRenderer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,

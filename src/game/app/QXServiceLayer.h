@@ -38,7 +38,8 @@ class QXEnvironmentalMgr;
 class QXGame;
 class ZKEntityTypeCache;
 class QXInterimEconomy;
-class QXInterimHomeButtonInput;
+class QXInputInitializer;
+class ZKAWindow;
 class QXInterimPhysicsEntityActionFactory;
 class QXCameraFactory;
 class QXCameraMgr;
@@ -193,6 +194,7 @@ private:
     void createSelection();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
+    void createInput();
     void writeWaitingLine(char const* kind, char const* names);
     // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
@@ -302,7 +304,8 @@ private:
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     QXInterimEconomy* mpEconomy = nullptr;
-    QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
+    ZKAWindow* mpWindow = nullptr;
+    QXInputInitializer* mpInputInitializer = nullptr;
     ZKRBumpCallback* mpBumpCallback = nullptr;
     QXRenderingSystem* mpRenderingSystem = nullptr;
     QXFrameSkipper* mpFrameSkipper = nullptr;

@@ -289,6 +289,56 @@ TEST(ProgramEntryTest, AMalformedFrameLimitStopsBeforeStartUp)
 
 namespace
 {
+// Writes the script to a scratch file and plays it headless on the baked disc, tracing the input
+// and HOME messages.
+ProgramRun playScript(std::string const& script, int frames)
+{
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zoo-input-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << script;
+    ProgramRun run = runProgram("--frames " + std::to_string(frames) + " --input '" + file.string() + "'",
+                                "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                    "' ZK_TRACE_MESSAGES=InputGainedFocus,InputLostFocus,HomeButtonPressed");
+    std::filesystem::remove(file);
+    return run;
+}
+
+long countLines(ProgramRun const& run, std::string const& text)
+{
+    return std::ranges::count(run.lines, text);
+}
+} // namespace
+
+TEST(ProgramEntryTest, AnInputScriptPlaysASessionThroughTheHomeMenuToAReset)
+{
+    // A click in the middle, HOME once the intro is over, then A on the menu's reset button.
+    ProgramRun const run = playScript("0 0 point 320 240\n200 0 press A\n203 0 release A\n"
+                                      "260 0 press Home\n263 0 release Home\n"
+                                      "290 0 point 496 240\n300 0 press A\n303 0 release A\n",
+                                      600);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(countLines(run, "Message InputGainedFocus {0}"), 1);
+    EXPECT_EQ(countLines(run, "Message InputLostFocus {0}"), 0);
+    EXPECT_EQ(countLines(run, "Message HomeButtonPressed"), 1);
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: "));
+
+    // Without HOME the run ends at its frame limit.
+    ProgramRun const quiet = playScript("0 0 point 320 240\n200 0 press A\n203 0 release A\n", 300);
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(countLines(quiet, "Message InputGainedFocus {0}"), 1);
+    EXPECT_EQ(countLines(quiet, "Message HomeButtonPressed"), 0);
+}
+
+TEST(ProgramEntryTest, AMalformedInputScriptStopsStartUpNamingItsLine)
+{
+    ProgramRun const run = playScript("0 0 point 320 240\n5 0 press Q\n", 10);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(hasLineWith(run, "line 2: unknown button \"Q\"")) << run.lines.size();
+    EXPECT_FALSE(hasLineWith(run, "Start-up: "));
+}
+
+namespace
+{
 // A copy of the baked disc in a scratch folder, for a test to break.
 class ScratchDiscCopy
 {
