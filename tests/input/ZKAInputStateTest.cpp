@@ -1,6 +1,8 @@
 // A player's input snapshot: presses and releases of the frame, press times, bounds, accelerometer.
 #include "input/ZKAInputState.h"
 
+#include "core/math/ZKUVector2.h"
+#include "input/ZKACameraInputStateGamepad.h"
 #include "input/ZKAInputStateFactory.h"
 
 #include <gtest/gtest.h>
@@ -132,5 +134,23 @@ TEST(ZKAInputStateTest, UnicodeFillsTheLastPressOnly)
     ASSERT_EQ(state.getRecentUnicodeValues().size(), 1u);
     EXPECT_EQ(state.getRecentUnicodeValues()[0], unsigned{'q'});
     EXPECT_EQ(state.getRecentKeyScanCodesDown()[0], 16u);
+}
+
+TEST(ZKAInputStateTest, TheGamepadCameraReadsTheStickAndTheDirectionButtons)
+{
+    ZKAInputState state;
+    ZKACameraInputStateGamepad camera;
+    EXPECT_FALSE(camera.cameraIsRotating());
+    camera.updateState(state);
+    EXPECT_FALSE(camera.cameraIsRotating());
+    state.setAnalogStickPos(IALGamePadStick::Primary, 0.5f, -0.25f);
+    state.setButtonState(IALButton::UpDir, true, 0);
+    EXPECT_TRUE(camera.cameraIsRotating());
+    ZKUVector2 rotation;
+    camera.getCameraRotation(rotation);
+    EXPECT_FLOAT_EQ(rotation.x, 0.02f);
+    EXPECT_FLOAT_EQ(rotation.y, -0.01f);
+    EXPECT_TRUE(camera.isMovingForwards());
+    EXPECT_FALSE(camera.isMovingBackwards());
 }
 } // namespace

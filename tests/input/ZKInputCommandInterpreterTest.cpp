@@ -6,6 +6,8 @@
 #include "input/ZKAHotkeyInputHandlerFactory.h"
 #include "input/ZKAInputState.h"
 #include "input/ZKButtonHeldInputHandler.h"
+#include "input/ZKButtonPressInput.h"
+#include "input/ZKButtonReleaseInput.h"
 #include "input/ZKForwardMessageInputHandler.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -87,6 +89,21 @@ TEST_F(CommandInterpreterTest, ReleasesCountOnlyAfterShortEnoughHolds)
         state.setButtonState(kCommandA, false, 0);
         EXPECT_EQ(mInterpreter.inputStateContainsReleasedTrigger(0, state, c.maxHeld), c.released) << c.maxHeld;
     }
+}
+
+TEST_F(CommandInterpreterTest, PressAndReleaseInputsHappenInTheFrameOfTheirEvent)
+{
+    ZKButtonPressInput pressInput(mInterpreter, mState, 0);
+    ZKButtonReleaseInput releaseInput(mInterpreter, mState, 0);
+    press(kCommandA, true);
+    EXPECT_TRUE(pressInput.checkInputHappened());
+    EXPECT_FALSE(releaseInput.checkInputHappened());
+    mState.update(100.0f);
+    EXPECT_FALSE(pressInput.checkInputHappened());
+    press(kCommandA, false);
+    EXPECT_TRUE(releaseInput.checkInputHappened());
+    mState.update(101.0f);
+    EXPECT_FALSE(releaseInput.checkInputHappened());
 }
 
 TEST_F(CommandInterpreterTest, ButtonHeldHandlerRunsItsChildrenWhileTheCommandIsDown)

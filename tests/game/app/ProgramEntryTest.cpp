@@ -200,6 +200,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     // each, as information rather than a report.
     // The default material the renderer's set-up installed is named once, with its effect.
     int waiting = 0;
+    int inputWaiting = 0;
     int defaultMaterial = 0;
     int exhibit = 0;
     int economy = 0;
@@ -209,6 +210,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isWaiting =
             line.find(" without a factory until their services exist: ") != std::string::npos;
         waiting += isWaiting ? 1 : 0;
+        // The input objects that wait for their services, named once.
+        bool const isInputWaiting = line.starts_with("Input handlers waiting: ");
+        inputWaiting += isInputWaiting ? 1 : 0;
         bool const isDefaultMaterial =
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
@@ -232,11 +236,12 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
+                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isEconomy || isDrawing)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 4) << "one line each for the controllers, the actions, the comparisons and the entity services";
+    EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 1);
     EXPECT_EQ(economy, 1);
