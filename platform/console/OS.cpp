@@ -1,5 +1,6 @@
 #include "console/OS.h"
 #include "console/GXStandInDrawing.h"
+#include "console/InputScript.h"
 #include "console/MEM.h"
 
 #include "console/StandInTrace.h"
@@ -107,6 +108,8 @@ std::atomic<OSStandInReportHandler> gReportHandler{&writeReportToHost};
 volatile std::sig_atomic_t gTerminationRequested = 0;
 std::atomic<u32> gFramesLeft{0};
 std::atomic<bool> gFrameLimited{false};
+// Frames pumped so far: the frame numbers of input scripts.
+std::atomic<u32> gFramesPumped{0};
 
 void onTerminationSignal(int)
 {
@@ -400,6 +403,27 @@ bool OSStandInReadCommandLine(int argc, char const* const* argv)
             VIStandInSetScreenshotPath(argv[++i]);
             continue;
         }
+        bool const input = std::strcmp(argv[i], "--input") == 0;
+        if (input || std::strcmp(argv[i], "--record") == 0)
+        {
+            if (i + 1 >= argc || *argv[i + 1] == 0)
+            {
+                std::fprintf(stderr, "%s needs a file name.\n", argv[i]);
+                return false;
+            }
+            if (!(input ? InputScriptStandInLoad(argv[i + 1]) : InputScriptStandInRecord(argv[i + 1])))
+            {
+                return false;
+            }
+            // A script replays the same way however loaded the machine: one frame of the frame
+            // cap per game frame, unless a step was given.
+            if (input && !OSStandInClockIsStepped())
+            {
+                OSStandInSetClockStep(kOSStandInScriptFrameMilliseconds);
+            }
+            ++i;
+            continue;
+        }
         bool const frames = std::strcmp(argv[i], "--frames") == 0;
         if (!frames && std::strcmp(argv[i], "--clock-step") != 0)
         {
@@ -443,9 +467,19 @@ void OSStandInSetFrameLimit(u32 frames)
     gFrameLimited.store(frames != 0);
 }
 
+u32 OSStandInFramesPumped()
+{
+    return gFramesPumped.load();
+}
+
 bool OSStandInPump()
 {
     gSteppedNanos.fetch_add(gClockStepNanos.load());
+    if (InputScript* const script = InputScriptStandInPlayer())
+    {
+        script->playUntil(gFramesPumped.load());
+    }
+    gFramesPumped.fetch_add(1);
     if (gTerminationRequested != 0 || !VIStandInPumpWindow())
     {
         return false;

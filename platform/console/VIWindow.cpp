@@ -1,5 +1,7 @@
 #include "console/VIWindow.h"
 
+#include "console/InputScript.h"
+#include "console/OS.h"
 #include "console/WPAD.h"
 
 #include <SDL2/SDL.h>
@@ -166,6 +168,10 @@ bool VIWindow::pump()
     if (changed)
     {
         KPADStandInFeed(0, mRemote);
+        if (InputScriptRecorder* const recorder = InputScriptStandInRecorder())
+        {
+            recorder->record(OSStandInFramesPumped(), mRemote);
+        }
     }
     return open;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// A handler of an input mode: updated each frame while its mode is current.
+// A piece of per-frame input logic: updated each frame while the input manager holds it live.
 class IZKAInputHandler
 {
 public:
@@ -9,6 +9,12 @@ public:
     virtual void deactivate() = 0;
     virtual void update() = 0;
     virtual void reinitialize() {}
-    // Higher runs first.
+    // Lower updates first: GUI input, then the cameras, then the tools.
     virtual float getUpdatePriority() const { return 0.0f; }
+
+    // For walking handler lists with the standard algorithms; no null check.
+    static void algorithmActivate(IZKAInputHandler* handler) { handler->activate(); }
+    static void algorithmDeactivate(IZKAInputHandler* handler) { handler->deactivate(); }
+    static void algorithmUpdate(IZKAInputHandler* handler) { handler->update(); }
+    static void algorithmReinitialize(IZKAInputHandler* handler) { handler->reinitialize(); }
 };

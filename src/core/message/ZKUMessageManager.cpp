@@ -2,6 +2,7 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKUMessage.h"
+#include "core/message/ZKUMessageTracer.h"
 #include "core/platform/TALMutex.h"
 
 #include "console/OS.h"
@@ -170,6 +171,7 @@ void ZKUMessageManager::unsubscribe(ListenerTable& table, unsigned int typeId, Z
 
 void ZKUMessageManager::dispatch(ListenerTable const& table, ZKUMessage const& message)
 {
+    ZKUMessageTracer::trace(message);
     auto const entry = table.find(message.getTypeId());
     if (entry != table.end())
     {

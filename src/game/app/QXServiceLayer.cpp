@@ -17,7 +17,9 @@
 #include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageTypeManager.h"
 #include "core/platform/ISALReportWriter.h"
+#include "core/platform/SAL.h"
 #include "core/string/ZKString.h"
+#include "core/string/ZKUnicodeString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "entity/ZKEntityTypeCache.h"
@@ -36,8 +38,11 @@
 #include "sound/IZKSoundManager.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimEconomy.h"
-#include "game/app/QXInterimHomeButtonInput.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
+#include "game/tools/QXInputInitializer.h"
+#include "input/ZKAWindow.h"
+#include "ui/ZKGFxRendererCreator.h"
+#include "entity/ZKWindowCreator.h"
 #include "game/app/QXInterimSampleView.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
@@ -341,7 +346,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
     mReportWriter.addReportLine(mpEconomy->describe().c_str());
-    mpHomeButtonInput = required(new (kAllocBucketGeneral) QXInterimHomeButtonInput(*mpMessageManager));
+    createInput();
     createUIManager();
     createSelection();
     createRenderingSystem();
@@ -431,17 +436,23 @@ void QXServiceLayer::createRenderingSystem()
 // without drawing).
 void QXServiceLayer::createUIManager()
 {
-    if (mRendererMissing)
+    if (mRendererMissing || mpWindow == nullptr)
     {
         return;
     }
     QXUIManager::Services const services{*mpMessageManager, *mpCommandRegistry, *mpRenderer->getRALDevice(),
                                          *mpRenderSetupInfo, mpResourceSystem->getResourceManager(),
                                          *mpPropertyMapFactory, *mpRealTime, *mpGameTime, *mpUserSettings};
-    mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(services, nullptr, nullptr, 0));
+    mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
+        *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
+    mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(services, nullptr, mpUIRenderer, 0));
     if (mpUIManager != nullptr)
     {
         mReportWriter.addReportLine(mpUIManager->describe().c_str());
+        if (mpInputInitializer != nullptr)
+        {
+            mpInputInitializer->setUIManager(mpUIManager);
+        }
     }
 }
 
@@ -507,7 +518,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMultiSelectionGraphics);
     destroy(mpSelectionGraphics);
     destroy(mpUIManager);
-    destroy(mpHomeButtonInput);
+    destroy(mpUIRenderer);
+    destroy(mpInputInitializer);
+    destroy(mpWindow);
     destroy(mpSound);
     destroy(mpEconomy);
     destroy(mpPropertyRegistry);
@@ -701,6 +714,23 @@ bool QXServiceLayer::waitForContent()
     return !mContentMissing;
 }
 
+// The input root, on the window the remotes point at (the render target's size).
+void QXServiceLayer::createInput()
+{
+    mpWindow = required(new (QXInputInitializer::kAllocBucket) ZKAWindow());
+    ZKWindowCreator creator;
+    int const width = mpRenderSetupInfo->width != 0 ? static_cast<int>(mpRenderSetupInfo->width) : 640;
+    int const height = mpRenderSetupInfo->height != 0 ? static_cast<int>(mpRenderSetupInfo->height) : 480;
+    mpWindow->init(creator, width, height, false, ZKUnicodeString());
+    mpInputInitializer = required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(
+        {mpResourceSystem->getResourceManager(), *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
+         *mpWindow, *mpRenderSetupInfo, *mpGameTime, *mpGUIDGeneratorA, mReportWriter,
+         SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
+    ZKString line;
+    line.printf("Input handlers waiting: %s", QXInputInitializer::getWaitingNames());
+    mReportWriter.addReportLine(line.c_str());
+}
+
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
 {
     ZKString line;
@@ -730,11 +760,10 @@ void QXServiceLayer::createGame()
     steps.delayTimer = mpDelayTimer;
     steps.meshTransformModifier = mpMeshModifiers;
     steps.renderingSystem = mpRenderingSystem;
-    // The interim input initializer has no update: the UI manager, which ends it, takes its step.
-    steps.inputInitializer = mpUIManager;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
     steps.soundMgr = mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
+    steps.inputInitializer = mpInputInitializer;
     steps.renderer = mpRenderer;
     mpGame = required(new (kAllocBucketGeneral)
                           QXGame(mStartupArgs, *mpRealTime, *mpGameTime, mpResourceSystem, mStartTime,

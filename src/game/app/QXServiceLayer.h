@@ -39,8 +39,10 @@ class QXEnvironmentalMgr;
 class QXGame;
 class ZKEntityTypeCache;
 class QXInterimEconomy;
-class QXInterimHomeButtonInput;
+class QXInputInitializer;
 class QXUIManager;
+class ZKGFxRendererCreator;
+class ZKAWindow;
 class QXInterimPhysicsEntityActionFactory;
 class QXCameraFactory;
 class QXCameraMgr;
@@ -202,6 +204,7 @@ private:
     void createUIManager();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
+    void createInput();
     void writeWaitingLine(char const* kind, char const* names);
     // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
@@ -313,7 +316,9 @@ private:
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     QXInterimEconomy* mpEconomy = nullptr;
-    QXInterimHomeButtonInput* mpHomeButtonInput = nullptr;
+    ZKAWindow* mpWindow = nullptr;
+    QXInputInitializer* mpInputInitializer = nullptr;
+    ZKGFxRendererCreator* mpUIRenderer = nullptr;
     QXUIManager* mpUIManager = nullptr;
     ZKRBumpCallback* mpBumpCallback = nullptr;
     QXRenderingSystem* mpRenderingSystem = nullptr;

@@ -3,6 +3,7 @@
 // and a listener that records every event as text and keeps the input state in step with it, as
 // the engine's input handling does.
 #include "core/platform/IIALInputState.h"
+#include "input/ZKAInputState.h"
 #include "core/platform/IPALInputEventListener.h"
 #include "core/platform/WALWindow.h"
 
@@ -42,9 +43,19 @@ private:
     int mHeight;
 };
 
-class FakeInputState : public IIALInputState
+class FakeInputState : public ZKAInputState
 {
 public:
+    FakeInputState() = default;
+    // Starts afresh with other's fields; the engine state underneath is not copyable.
+    FakeInputState& operator=(FakeInputState&& other)
+    {
+        valid = other.valid;
+        down = std::move(other.down);
+        stickX = other.stickX;
+        stickY = other.stickY;
+        return *this;
+    }
     bool getInputStateValid() const override { return valid; }
     bool getButtonState(IALButton button) const override { return down.count(button) != 0; }
     float getAnalogStickX(IALGamePadStick) const override { return stickX; }

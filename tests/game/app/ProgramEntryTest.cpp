@@ -200,6 +200,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     // each, as information rather than a report.
     // The default material the renderer's set-up installed is named once, with its effect.
     int waiting = 0;
+    int inputWaiting = 0;
     int defaultMaterial = 0;
     int exhibit = 0;
     int economy = 0;
@@ -210,6 +211,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isWaiting =
             line.find(" without a factory until their services exist: ") != std::string::npos;
         waiting += isWaiting ? 1 : 0;
+        // The input objects that wait for their services, named once.
+        bool const isInputWaiting = line.starts_with("Input handlers waiting: ");
+        inputWaiting += isInputWaiting ? 1 : 0;
         bool const isDefaultMaterial =
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
@@ -237,11 +241,12 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
-                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting ||
+                    line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 4) << "one line each for the controllers, the actions, the comparisons and the entity services";
+    EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 1);
     EXPECT_EQ(economy, 1);
@@ -318,6 +323,56 @@ TEST(ProgramEntryTest, AMalformedFrameLimitStopsBeforeStartUp)
         EXPECT_EQ(run.exitCode, 1) << arguments;
         EXPECT_EQ(std::find(run.calls.begin(), run.calls.end(), "DVDInit"), run.calls.end()) << arguments;
     }
+}
+
+namespace
+{
+// Writes the script to a scratch file and plays it headless on the baked disc, tracing the input
+// and HOME messages.
+ProgramRun playScript(std::string const& script, int frames)
+{
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zoo-input-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << script;
+    ProgramRun run = runProgram("--frames " + std::to_string(frames) + " --input '" + file.string() + "'",
+                                "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                    "' ZK_TRACE_MESSAGES=InputGainedFocus,InputLostFocus,HomeButtonPressed");
+    std::filesystem::remove(file);
+    return run;
+}
+
+long countLines(ProgramRun const& run, std::string const& text)
+{
+    return std::ranges::count(run.lines, text);
+}
+} // namespace
+
+TEST(ProgramEntryTest, AnInputScriptPlaysASessionThroughTheHomeMenuToAReset)
+{
+    // A click in the middle, HOME once the intro is over, then A on the menu's reset button.
+    ProgramRun const run = playScript("0 0 point 320 240\n200 0 press A\n203 0 release A\n"
+                                      "260 0 press Home\n263 0 release Home\n"
+                                      "290 0 point 496 240\n300 0 press A\n303 0 release A\n",
+                                      600);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(countLines(run, "Message InputGainedFocus {0}"), 1);
+    EXPECT_EQ(countLines(run, "Message InputLostFocus {0}"), 0);
+    EXPECT_EQ(countLines(run, "Message HomeButtonPressed"), 1);
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: "));
+
+    // Without HOME the run ends at its frame limit.
+    ProgramRun const quiet = playScript("0 0 point 320 240\n200 0 press A\n203 0 release A\n", 300);
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(countLines(quiet, "Message InputGainedFocus {0}"), 1);
+    EXPECT_EQ(countLines(quiet, "Message HomeButtonPressed"), 0);
+}
+
+TEST(ProgramEntryTest, AMalformedInputScriptStopsStartUpNamingItsLine)
+{
+    ProgramRun const run = playScript("0 0 point 320 240\n5 0 press Q\n", 10);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(hasLineWith(run, "line 2: unknown button \"Q\"")) << run.lines.size();
+    EXPECT_FALSE(hasLineWith(run, "Start-up: "));
 }
 
 namespace

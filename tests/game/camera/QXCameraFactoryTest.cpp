@@ -13,6 +13,7 @@
 #include "game/camera/QXCameraMgr.h"
 #include "game/camera/CameraTestSupport.h"
 #include "core/platform/IIALInputState.h"
+#include "input/ZKAInputState.h"
 #include "input/IZKACameraInputState.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +68,8 @@ public:
     ZKUVector2 rotation;
 };
 
-class NoInput : public IIALInputState
+class NoInput : public ZKAInputState
 {
-public:
-    bool getInputStateValid() const override { return true; }
-    bool getButtonState(IALButton) const override { return false; }
-    float getAnalogStickX(IALGamePadStick) const override { return 0.0f; }
-    float getAnalogStickY(IALGamePadStick) const override { return 0.0f; }
 };
 
 class DebugSwitch : public IQXCameraSwitcher

@@ -314,6 +314,8 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::ForceMagicMoment", &ZKAMsg::ForceMagicMoment},
         {"ZKAMsg::GoToStoryState", &ZKAMsg::GoToStoryState},
         {"ZKAMsg::InitializeGUICursors", &ZKAMsg::InitializeGUICursors},
+        {"ZKAMsg::InputGainedFocus", &ZKAMsg::InputGainedFocus},
+        {"ZKAMsg::InputLostFocus", &ZKAMsg::InputLostFocus},
         {"ZKAMsg::LogLoadedResourceBundles", &ZKAMsg::LogLoadedResourceBundles},
         {"ZKAMsg::PlaceBuildItem", &ZKAMsg::PlaceBuildItem},
         {"ZKAMsg::RemoveResourceBundle", &ZKAMsg::RemoveResourceBundle},
@@ -329,13 +331,16 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKUIMessageVals::PushCursor", &ZKUIMessageVals::PushCursor},
         {"ZKUMsg::CleanStringTokenLimbo", &ZKUMsg::CleanStringTokenLimbo},
         {"ZKUMsg::EndStartupPhase", &ZKUMsg::EndStartupPhase},
+        {"ZKUMsg::GainedAppFocus", &ZKUMsg::GainedAppFocus},
         {"ZKUMsg::HomeButtonMenuActivation", &ZKUMsg::HomeButtonMenuActivation},
         {"ZKUMsg::HomeButtonPressed", &ZKUMsg::HomeButtonPressed},
+        {"ZKUMsg::LostAppFocus", &ZKUMsg::LostAppFocus},
         {"ZKUMsg::MovieNowOver", &ZKUMsg::MovieNowOver},
         {"ZKUMsg::Pause", &ZKUMsg::Pause},
         {"ZKUMsg::PlaySoundFromEntityData", &ZKUMsg::PlaySoundFromEntityData},
         {"ZKUMsg::SoundBanksPrecached", &ZKUMsg::SoundBanksPrecached},
         {"ZKUMsg::StopMovie", &ZKUMsg::StopMovie},
+        {"ZKUMsg::ToggleFullscreen", &ZKUMsg::ToggleFullscreen},
         {"ZKUMsg::UnPause", &ZKUMsg::UnPause}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";

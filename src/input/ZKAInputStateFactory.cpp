@@ -1,0 +1,9 @@
+#include "input/ZKAInputStateFactory.h"
+
+#include "core/memory/ZKMemoryOperators.h"
+#include "input/ZKAInputState.h"
+
+IIALInputState* ZKAInputStateFactory::createInputState() const
+{
+    return new (kAllocBucket) ZKAInputState();
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "input/IZKAInputHandler.h"
+
+class IIALInputState;
+class IZKUMessageHandler;
+class ZKUKeyToMessageMap;
+
+// Sends the messages a button map binds to every button pressed since the last frame.
+class ZKHotkeysInputHandler : public IZKAInputHandler
+{
+public:
+    // The map is not owned.
+    ZKHotkeysInputHandler(ZKUKeyToMessageMap const& map, IZKUMessageHandler& bus, IIALInputState const& state)
+        : mMap(map), mBus(bus), mState(state)
+    {
+    }
+
+    void activate() override {}
+    void deactivate() override {}
+    void update() override;
+
+private:
+    ZKUKeyToMessageMap const& mMap;
+    IZKUMessageHandler& mBus;
+    IIALInputState const& mState;
+};
