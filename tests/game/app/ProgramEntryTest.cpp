@@ -475,6 +475,9 @@ struct Box
 // The animal standing at its spot, and the water, in the exhibit's picture.
 constexpr Box kAnimalBox{250, 160, 290, 212};
 constexpr Box kWaterBox{395, 123, 575, 164};
+// Frames after start-up by which the strap screen, which covers the view while it shows, has
+// faded out and closed.
+constexpr int kStrapScreenGone = 120;
 
 bool inside(Box const& box, std::uint32_t x, std::uint32_t y)
 {
@@ -545,7 +548,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun run;
-    GoldenPicture const picture = exhibitAfter(disc, 60, &run);
+    GoldenPicture const picture = exhibitAfter(disc, kStrapScreenGone, &run);
 
     // What is in view, by name and count: the seven entities, the controller, the scene's camera,
     // twelve meshes.
@@ -568,7 +571,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
 
     // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
     // 33 ms, through three frames) and its ripples have scrolled; nothing else moves.
-    GoldenPicture const later = exhibitAfter(disc, 60 + 66);
+    GoldenPicture const later = exhibitAfter(disc, kStrapScreenGone + 66);
     ASSERT_EQ(later.rgb.size(), picture.rgb.size());
     auto const [water, elsewhere] = differing(picture, later, kWaterBox);
     EXPECT_GE(water, 500u) << "the water scrolls";
@@ -581,8 +584,8 @@ TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun threaded;
     ProgramRun serial;
-    GoldenPicture const withWorkers = exhibitAfter(disc, 60, &threaded, "3");
-    GoldenPicture const withoutWorkers = exhibitAfter(disc, 60, &serial, "0");
+    GoldenPicture const withWorkers = exhibitAfter(disc, kStrapScreenGone, &threaded, "3");
+    GoldenPicture const withoutWorkers = exhibitAfter(disc, kStrapScreenGone, &serial, "0");
     EXPECT_EQ(threaded.exitCode, 0);
     EXPECT_EQ(serial.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(threaded), "drawing workers"), 3);
