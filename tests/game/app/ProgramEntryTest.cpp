@@ -498,6 +498,17 @@ std::uint32_t animalPixels(GoldenPicture const& picture)
     return count;
 }
 
+// Near-white pixels: the strap screen's text on its dark panel.
+std::uint32_t whitePixels(GoldenPicture const& picture)
+{
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i + 2 < picture.rgb.size(); i += 3)
+    {
+        count += picture.rgb[i] >= 200 && picture.rgb[i + 1] >= 200 && picture.rgb[i + 2] >= 200 ? 1 : 0;
+    }
+    return count;
+}
+
 // Pixels inside and outside the box that differ by more than the golden tolerance in some channel.
 std::pair<std::uint32_t, std::uint32_t> differing(GoldenPicture const& a, GoldenPicture const& b,
                                                   Box const& box)
@@ -576,6 +587,23 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     auto const [water, elsewhere] = differing(picture, later, kWaterBox);
     EXPECT_GE(water, 500u) << "the water scrolls";
     EXPECT_LE(elsewhere, kGoldenDiffering);
+}
+
+TEST(ProgramEntryTest, TheStrapScreenCoversTheViewWithItsTextUntilItCloses)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    ProgramRun run;
+    GoldenPicture const strap = exhibitAfter(disc, 40, &run);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    // The movie's black background hides the exhibit's grass; its text is drawn from the baked font.
+    std::uint32_t grass = 0;
+    for (std::size_t i = 0; i + 2 < strap.rgb.size(); i += 3)
+    {
+        grass += strap.rgb[i + 1] > strap.rgb[i] + 40 ? 1 : 0;
+    }
+    EXPECT_EQ(grass, 0u);
+    EXPECT_GE(whitePixels(strap), 500u);
 }
 
 TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
