@@ -6,6 +6,7 @@
 #include "support/HostAllocations.h"
 #include "support/MemoryManagerUse.h"
 #include "support/NullResourceManager.h"
+#include "core/memory/ZKMemory.h"
 
 #include "ParticleTestSetUp.h"
 
@@ -227,4 +228,39 @@ TEST_F(ZKRParticleSimulatorTest, AFrameAllocatesNothingOnceTheStreamHasGrown)
     }
     EXPECT_EQ(hostAllocations(), before);
     EXPECT_EQ(memoryManagerUse(), managed);
+}
+
+TEST_F(ZKRParticleSimulatorTest, AParticleTheStreamCannotGrowForIsRefused)
+{
+    ParticleTestSystem system;
+    ZKRParticleSimulator simulator;
+    simulator.setSystem(&system, true);
+    auto* const emitter = new ZKRParticleEmitterCone;
+    ZKUXMLDocument rate;
+    ASSERT_TRUE(rate.loadData("<emitter><param id=\"8\">100</param></emitter>"));
+    emitter->readFromXML(rate.getFirstChild());
+    simulator.addEmitter(emitter, true);
+    simulator.update(1.0f);
+    ASSERT_EQ(simulator.getLiveCount(), 100);
+    ASSERT_EQ(simulator.getStream()->getCapacity(), 100u);
+
+    // Every heap the particles' bucket may use, taken until nothing is left.
+    std::vector<void*> taken;
+    for (unsigned long size = 16ul << 20; size >= 16; size /= 2)
+    {
+        while (void* const block = zkAllocateMemory(size, ZKRParticleStream::kAllocBucketParticles))
+        {
+            taken.push_back(block);
+        }
+    }
+    simulator.update(1.0f);
+    int const whileFull = simulator.getLiveCount();
+    for (void* block : taken)
+    {
+        zkDeallocateMemory(block);
+    }
+    EXPECT_EQ(whileFull, 100) << "no particle is written past the buffer";
+    EXPECT_EQ(simulator.getStream()->getCapacity(), 100u);
+    simulator.update(1.0f);
+    EXPECT_EQ(simulator.getLiveCount(), 200) << "the stream grows again once there is memory";
 }
