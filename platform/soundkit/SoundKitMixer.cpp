@@ -158,11 +158,13 @@ void SoundKitMixer::setListener(AkListenerPosition const& listener)
 
 void SoundKitMixer::render()
 {
-    if (mOutput != Output::Loopback)
-        return;
-    size_t start = mRendered.samples.size();
-    mRendered.samples.resize(start + kFramesPerRender * 2);
-    alcRenderSamplesSOFT(mDevice, mRendered.samples.data() + start, ALCsizei(kFramesPerRender));
+    if (mOutput == Output::Loopback)
+    {
+        size_t start = mRendered.samples.size();
+        mRendered.samples.resize(start + kFramesPerRender * 2);
+        alcRenderSamplesSOFT(mDevice, mRendered.samples.data() + start, ALCsizei(kFramesPerRender));
+    }
+    // Finished sources go back whatever the output, or a device run would use them all up.
     std::erase_if(mReleased,
                   [this](u32 source)
                   {

@@ -153,18 +153,18 @@ bool ZKFlashMovieLayout::loadMovie()
     {
         mpMovie = new (kAllocBucketUI) ZKFlashMovieData(*mpTimekeeper, mInterpreter);
     }
-    char const* const file = mMovieFile.getStr().c_str();
-    GFxMovieInfo info;
-    if (mpMovie == nullptr || !mLoader.GetMovieInfo(file, &info, false, 0))
+    if (mpMovie == nullptr)
     {
         return false;
     }
-    GPtr<GFxMovieDef> const def = mLoader.CreateMovie(file, 0);
+    GPtr<GFxMovieDef> const def = mLoader.CreateMovie(mMovieFile.getStr().c_str(), 0);
     GPtr<GFxMovieView> const view = def ? def->CreateInstance(true) : GPtr<GFxMovieView>();
     if (!view)
     {
         return false;
     }
+    GFxMovieInfo info;
+    def->GetMovieInfo(info);
     mpMovie->initWithFlashData(def, view, info, *mRenderConfig);
     mpMovie->resetMovie();
     return true;

@@ -10,6 +10,7 @@
 
 #include "console/OS.h"
 
+#include <cstring>
 #include <algorithm>
 
 ZKGFxMaterial::ZKGFxMaterial()
@@ -193,8 +194,12 @@ void ZKGFxMaterial::setTextureTransform(ZKUTransform const& transform, unsigned 
 {
     if (stage < kStages)
     {
+        float before[16];
+        float after[16];
+        mValues.textureTransform[stage].get(before);
+        transform.get(after);
+        mChanged.textureTransform[stage] |= std::memcmp(before, after, sizeof(before)) != 0;
         mValues.textureTransform[stage] = transform;
-        mChanged.textureTransform[stage] = true;
     }
 }
 

@@ -23,7 +23,7 @@ ZKUXMLNode const* firstElement(ZKUXMLNode const* node)
 }
 } // namespace
 
-void ZKUKeyToMessageMapXMLLoader::fillKeyMap(ZKUKeyToMessageMap& map, ZKUResourceName const& name)
+bool ZKUKeyToMessageMapXMLLoader::fillKeyMap(ZKUKeyToMessageMap& map, ZKUResourceName const& name)
 {
     ZKURefCountedConstPtr<ZKUXMLResource> const resource =
         mResources.loadTypedConst<ZKUXMLResource>(name, true, kResourceTypeXml);
@@ -32,6 +32,7 @@ void ZKUKeyToMessageMapXMLLoader::fillKeyMap(ZKUKeyToMessageMap& map, ZKUResourc
     {
         fillKeyMap(map, *root);
     }
+    return resource != nullptr;
 }
 
 void ZKUKeyToMessageMapXMLLoader::fillKeyMap(ZKUKeyToMessageMap& map, ZKUXMLNode const& root)

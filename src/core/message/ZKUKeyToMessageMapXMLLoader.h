@@ -20,8 +20,9 @@ public:
     {
     }
 
-    // A file that cannot be loaded, or has no root element, leaves map unchanged.
-    void fillKeyMap(ZKUKeyToMessageMap& map, ZKUResourceName const& name);
+    // A file that cannot be loaded, or has no root element, leaves map unchanged; false when there
+    // is no such XML resource.
+    bool fillKeyMap(ZKUKeyToMessageMap& map, ZKUResourceName const& name);
     // Mappings without a button contribute nothing; messages of unknown types are skipped. With
     // both buttons, the two share each message.
     void fillKeyMap(ZKUKeyToMessageMap& map, ZKUXMLNode const& root);

@@ -168,10 +168,9 @@ template <class T> void destroy(T*& service)
 //   selection); setting-load listener, zoo data (after it), save system, game state (it needs the
 //   save system's serializer), thumbnails, GUI state machine and listeners (before the automation
 //   system); build slots and build mode (between it and the video). The setting manager (the
-//   sample view, showing the disc's exhibit through the camera manager) and the input
-//   initializer (it only turns the HOME button into its message) and the economy (it only builds and
-//   fills the unlock, new-item and rank services) stand in as interim objects; the
-//   UI manager takes the interim input initializer's frame step; the task system's first load, the new game's, stands
+//   sample view, showing the disc's exhibit through the camera manager) and the economy (it only
+//   builds and fills the unlock, new-item and rank services) stand in as interim objects; the
+//   input initializer ends its frame with the UI manager's update; the task system's first load, the new game's, stands
 //   at the save system's place. The scheduler joins the setting manager's updateables once the
 //   real one stands.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
@@ -762,7 +761,7 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
-    steps.soundMgr = mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
+    steps.soundMgr = getSoundManager();
     steps.inputInitializer = mpInputInitializer;
     steps.renderer = mpRenderer;
     mpGame = required(new (kAllocBucketGeneral)

@@ -1,13 +1,13 @@
 #include "game/tools/QXInputInitializer.h"
 
 #include "core/file/ZKUResourceName.h"
-#include "core/file/ZKUXMLResource.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUKeyToMessageMap.h"
+#include "core/string/ZKString.h"
 #include "core/message/ZKUKeyToMessageMapXMLLoader.h"
 #include "core/platform/IIALInputState.h"
 #include "core/platform/IIALScreenCoordsModifier.h"
@@ -75,7 +75,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 char const* QXInputInitializer::getWaitingNames()
 {
     return "input modes and their tools, cursors, cursor pickers, rumble, input configuration, "
-           "in-world and intro-movie hotkeys, exit button, UI manager";
+           "in-world and intro-movie hotkeys, exit button";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -113,19 +113,14 @@ ZKUKeyToMessageMap* QXInputInitializer::createMessageMap(char16_t const* file)
 {
     auto* const map = new (kAllocBucket) ZKUKeyToMessageMap();
     mKeyMaps.push_back(map);
-    ZKUResourceName const name(file);
-    if (!mResources.loadTypedConst<ZKUXMLResource>(name, true, kResourceTypeXml))
+    if (!ZKUKeyToMessageMapXMLLoader(mResources, mMessageFactory).fillKeyMap(*map, ZKUResourceName(file)))
     {
-        std::string line = "Hotkey file ";
-        for (char16_t const* c = file; *c != 0; ++c)
-        {
-            line += static_cast<char>(*c);
-        }
-        line += " is missing: it gives no hotkeys.";
+        ZKString name;
+        name.convert(file);
+        ZKString line;
+        line.printf("Hotkey file %s is missing: it gives no hotkeys.", name.c_str());
         mReport.addReportLine(line.c_str());
-        return map;
     }
-    ZKUKeyToMessageMapXMLLoader(mResources, mMessageFactory).fillKeyMap(*map, name);
     return map;
 }
 

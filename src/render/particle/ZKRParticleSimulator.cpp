@@ -184,14 +184,12 @@ void ZKRParticleSimulator::initializeParticles(ZKRParticleEmitter& emitter, int 
 
 int ZKRParticleSimulator::addParticle()
 {
-    int const index = mLiveCount;
-    ++mLiveCount;
     if (mpStream == nullptr)
     {
-        --mLiveCount;
         return -1;
     }
-    if (static_cast<unsigned int>(mLiveCount) >= mpStream->getCapacity())
+    int const index = mLiveCount;
+    if (static_cast<unsigned int>(index) >= mpStream->getCapacity())
     {
         mpStream->allocate(static_cast<unsigned int>((index + kBatchSize) / kBatchSize * kBatchSize));
     }
@@ -199,9 +197,9 @@ int ZKRParticleSimulator::addParticle()
     // past the buffer.
     if (static_cast<unsigned int>(index) >= mpStream->getCapacity())
     {
-        --mLiveCount;
         return -1;
     }
+    ++mLiveCount;
     return index;
 }
 
@@ -244,7 +242,7 @@ void ZKRParticleSimulator::removeDeadParticles(DeadSet const& dead)
             int const blockStart = dead[static_cast<unsigned int>(i)] + 1;
             int const blockEnd = i + 1 < n ? dead[static_cast<unsigned int>(i + 1)] : mLiveCount;
             mpStream->moveRecords(write, blockStart, blockEnd - blockStart);
-            write += std::max(blockEnd - blockStart, 0);
+            write += blockEnd - blockStart;
         }
         mLiveCount -= n;
     }
@@ -275,6 +273,18 @@ void ZKRParticleSimulator::reportOnce(char const* what)
     ZKRParticleErrors::report(text.c_str());
 }
 
+template <class Part> void ZKRParticleSimulator::bindLate(Part& part)
+{
+    // A part joining a running simulator takes its channels now and the records are laid out
+    // again, so a channel it adds has its place at once (a changed layout starts the live
+    // particles' records at zero, as a rebuilt stream does).
+    if (mpStream != nullptr)
+    {
+        part.bind(mpStream);
+        mpStream->allocate(mpStream->getCapacity());
+    }
+}
+
 ZKUHandle ZKRParticleSimulator::addEmitter(ZKRParticleEmitter* emitter, bool newHandle)
 {
     if (mEmitters.full())
@@ -284,10 +294,7 @@ ZKUHandle ZKRParticleSimulator::addEmitter(ZKRParticleEmitter* emitter, bool new
         return kInvalidHandle;
     }
     mEmitters.push_back(emitter);
-    if (mpStream != nullptr)
-    {
-        emitter->bind(mpStream);
-    }
+    bindLate(*emitter);
     emitter->setHandle(applyHandleRule(emitter->getHandle(), newHandle));
     return emitter->getHandle();
 }
@@ -307,6 +314,7 @@ ZKUHandle ZKRParticleSimulator::addModifier(ZKRParticleModifier* modifier, bool 
         ++at;
     }
     mModifiers.insert(at, modifier);
+    bindLate(*modifier);
     return modifier->getHandle();
 }
 

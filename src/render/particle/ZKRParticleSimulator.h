@@ -94,6 +94,7 @@ private:
     void initializeParticles(ZKRParticleEmitter& emitter, int first, int end, float dt);
     void step(float dt);
     ZKUHandle applyHandleRule(ZKUHandle handle, bool newHandle) const;
+    template <class Part> void bindLate(Part& part);
     // One report per simulator, so a file asking too much is named once.
     void reportOnce(char const* what);
 

@@ -264,3 +264,25 @@ TEST_F(ZKRParticleSimulatorTest, AParticleTheStreamCannotGrowForIsRefused)
     simulator.update(1.0f);
     EXPECT_EQ(simulator.getLiveCount(), 200) << "the stream grows again once there is memory";
 }
+
+TEST_F(ZKRParticleSimulatorTest, PartsAddedToARunningSimulatorAreBoundAtOnce)
+{
+    ParticleTestSystem system;
+    ZKRParticleSimulator simulator;
+    simulator.setSystem(&system, true);
+    simulator.addEmitter(new ZKRParticleEmitterCone, true);
+    simulator.update(0.1f);
+    ASSERT_GT(simulator.getLiveCount(), 0);
+    auto const* const velocity = simulator.getStream()->getAsInput<ZKUVector3>("velocity", ZKUVector3());
+    float const before = (*velocity)[0].y;
+    simulator.addModifier(ZKRParticleModifierFactory::createFromType(3), true);
+    simulator.update(0.1f);
+    EXPECT_FLOAT_EQ((*velocity)[0].y, before - 0.9f) << "gravity pulls the particles already alive";
+    simulator.addModifier(ZKRParticleModifierFactory::createFromType(8), true);
+    simulator.addEmitter(new ZKRParticleEmitterCone, true);
+    simulator.update(0.1f);
+    auto const* const angle = simulator.getStream()->getAsInput<float>("angle", 0.0f);
+    int const last = simulator.getLiveCount() - 1;
+    EXPECT_GE((*angle)[last], -3.1416f) << "the spin's new channel has its place in the records";
+    EXPECT_LE((*angle)[last], 3.1416f);
+}
