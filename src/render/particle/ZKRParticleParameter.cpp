@@ -76,15 +76,15 @@ void particleParameterAppendValue(std::string& out, int type, void const* value)
     out += text;
 }
 
-void particleParameterReadValue(std::string const& piece, int type, void* value)
+void particleParameterReadValue(std::string const& field, int type, void* value)
 {
-    char const* const text = piece.c_str();
+    char const* const text = field.c_str();
     switch (type)
     {
     case ZKRParticleParameter::kTypeBool:
     {
-        std::size_t const first = piece.find_first_not_of(" \t\r\n");
-        std::string const word = first == std::string::npos ? std::string() : piece.substr(first);
+        std::size_t const first = field.find_first_not_of(" \t\r\n");
+        std::string const word = first == std::string::npos ? std::string() : field.substr(first);
         *static_cast<bool*>(value) = word == "true" || word == "1";
         break;
     }
@@ -216,8 +216,8 @@ bool ZKRParticleParameter::loadFromXML(ZKUXMLNode const* node) const
     for (int i = 0; i < mCount && start <= all.size(); ++i)
     {
         std::size_t const comma = all.find(',', start);
-        std::string const piece = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        particleParameterReadValue(piece, mType, static_cast<unsigned char*>(mpData) + i * size);
+        std::string const field = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        particleParameterReadValue(field, mType, static_cast<unsigned char*>(mpData) + i * size);
         if (comma == std::string::npos)
         {
             break;

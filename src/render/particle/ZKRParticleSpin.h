@@ -1,4 +1,5 @@
 #pragma once
+#include "core/math/ZKUNormalizeAngle.h"
 #include "render/particle/ZKRParticleChannel.h"
 #include "render/particle/ZKRParticleModifier.h"
 
@@ -15,18 +16,7 @@ public:
 
     bool modifyOne(float dt, int index)
     {
-        constexpr float kPi = 3.1415927f;
-        constexpr float k2Pi = 6.2831855f;
-        float angle = (*mpAngle)[index] + dt * (*mpSpinRate)[index];
-        while (angle > kPi)
-        {
-            angle -= k2Pi;
-        }
-        while (angle < -kPi)
-        {
-            angle += k2Pi;
-        }
-        (*mpAngle)[index] = angle;
+        (*mpAngle)[index] = ZKUNormalizeAngle((*mpAngle)[index] + dt * (*mpSpinRate)[index]);
         return true;
     }
 
