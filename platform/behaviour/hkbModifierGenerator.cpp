@@ -1,5 +1,7 @@
 #include "behaviour/hkbModifierGenerator.h"
 
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbContext.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
 #include "behaviour/hkbModifier.h"
 #include "behaviour/hkbNodeCloneMap.h"
@@ -52,9 +54,14 @@ void hkbModifierGenerator::activate(hkbContext const& context)
 
 void hkbModifierGenerator::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
 {
-    static_cast<void>(queue);
-    if (m_modifier && m_modifier->m_enable)
-        m_modifier->update(context, timestep);
+    if (!m_modifier || !m_modifier->m_enable)
+        return;
+    hkbBehaviorGraphData* data = context.m_behavior ? &context.m_behavior->getData() : nullptr;
+    if (data)
+        m_modifier->m_variableBindings.copyVariablesToMembers(*data, m_modifier);
+    m_modifier->updateWithQueue(context, timestep, queue);
+    if (data)
+        m_modifier->m_variableBindings.copyMembersToVariables(m_modifier, *data);
 }
 
 void hkbModifierGenerator::handleEvent(hkbContext const& context, hkbEvent const& event)
@@ -83,8 +90,14 @@ void hkbModifierGenerator::generate(hkbContext const& context, hkbGeneratorOutpu
     if (!m_generator)
         return;
     hkbGeneratorOutputUtils::copyGeneratorOutput(*childOutputs[0], output);
-    if (m_modifier && m_modifier->m_enable)
-        m_modifier->modify(context, output);
+    if (!m_modifier || !m_modifier->m_enable)
+        return;
+    hkbBehaviorGraphData* data = context.m_behavior ? &context.m_behavior->getData() : nullptr;
+    if (data)
+        m_modifier->m_variableBindings.copyVariablesToMembers(*data, m_modifier);
+    m_modifier->modify(context, output);
+    if (data)
+        m_modifier->m_variableBindings.copyMembersToVariables(m_modifier, *data);
 }
 
 void hkbModifierGenerator::updateSync(hkbContext const& context)
