@@ -73,6 +73,28 @@ constexpr hkClass kHkbReferenceFileClass("hkbBehaviorReferenceGenerator", &kHkbN
                                          sizeof(hkbBehaviorReferenceGeneratorFileRecord), kHkbReferenceFileMembers, 1, 0,
                                          0, nullptr, 0, nullptr, nullptr, nullptr, true);
 
+constexpr hkClassMember kHkbModifierGeneratorFileMembers[] = {
+    {"generator", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID,
+     offsetof(hkbModifierGeneratorFileRecord, m_generator)},
+    {"modifier", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID,
+     offsetof(hkbModifierGeneratorFileRecord, m_modifier)}};
+constexpr hkClass kHkbModifierGeneratorFileClass("hkbModifierGenerator", &kHkbNodeFileClass,
+                                                 sizeof(hkbModifierGeneratorFileRecord),
+                                                 kHkbModifierGeneratorFileMembers, 2);
+
+constexpr hkClassMember kHkbBindFileMembers[] = {
+    {"member", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID, offsetof(hkbBindFileRecord, m_member)},
+    {"variable", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID, offsetof(hkbBindFileRecord, m_variable)},
+    {"component", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID,
+     offsetof(hkbBindFileRecord, m_component)}};
+constexpr hkClass kHkbBindFileClass("bind", nullptr, sizeof(hkbBindFileRecord), kHkbBindFileMembers, 3);
+
+constexpr hkClassMember kHkbObjectReferenceFileMembers[] = {
+    {"object", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID,
+     offsetof(hkbObjectReferenceFileRecord, m_object)}};
+constexpr hkClass kHkbObjectReferenceFileClass("objectReference", nullptr, sizeof(hkbObjectReferenceFileRecord),
+                                               kHkbObjectReferenceFileMembers, 1);
+
 constexpr hkClassMember kHkbStateFileMembers[] = {
     {"id", nullptr, hkbFileMember::TYPE_INT32, hkbFileMember::TYPE_VOID, offsetof(hkbStateFileRecord, m_id)},
     {"name", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID, offsetof(hkbStateFileRecord, m_name)},
@@ -155,6 +177,9 @@ hkClass const& hkbBehaviorFileClasses::clipGenerator() { return kHkbClipFileClas
 hkClass const& hkbBehaviorFileClasses::blenderGenerator() { return kHkbBlenderFileClass; }
 hkClass const& hkbBehaviorFileClasses::stateMachine() { return kHkbStateMachineFileClass; }
 hkClass const& hkbBehaviorFileClasses::behaviorReferenceGenerator() { return kHkbReferenceFileClass; }
+hkClass const& hkbBehaviorFileClasses::modifierGenerator() { return kHkbModifierGeneratorFileClass; }
+hkClass const& hkbBehaviorFileClasses::bind() { return kHkbBindFileClass; }
+hkClass const& hkbBehaviorFileClasses::objectReference() { return kHkbObjectReferenceFileClass; }
 hkClass const& hkbBehaviorFileClasses::state() { return kHkbStateFileClass; }
 hkClass const& hkbBehaviorFileClasses::transition() { return kHkbTransitionFileClass; }
 hkClass const& hkbBehaviorFileClasses::trigger() { return kHkbTriggerFileClass; }

@@ -42,6 +42,25 @@ struct hkbBehaviorReferenceGeneratorFileRecord
     char const* m_behaviorName;
 };
 
+struct hkbModifierGeneratorFileRecord
+{
+    char const* m_name;
+    char const* m_generator;
+    char const* m_modifier;
+};
+
+struct hkbBindFileRecord
+{
+    char const* m_member;
+    char const* m_variable;
+    char const* m_component;
+};
+
+struct hkbObjectReferenceFileRecord
+{
+    char const* m_object;
+};
+
 struct hkbStateFileRecord
 {
     hkInt32 m_id;
@@ -96,6 +115,9 @@ public:
     static hkClass const& blenderGenerator();
     static hkClass const& stateMachine();
     static hkClass const& behaviorReferenceGenerator();
+    static hkClass const& modifierGenerator();
+    static hkClass const& bind();
+    static hkClass const& objectReference();
     static hkClass const& state();
     static hkClass const& transition();
     static hkClass const& trigger();

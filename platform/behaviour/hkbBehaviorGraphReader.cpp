@@ -5,17 +5,27 @@
 #include "behaviour/hkbBehaviorReferenceGenerator.h"
 #include "behaviour/hkbBlenderGenerator.h"
 #include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbModifier.h"
+#include "behaviour/hkbModifierGenerator.h"
+#include "behaviour/hkbNodeClasses.h"
+#include "behaviour/hkbObjectArray.h"
+#include "behaviour/hkbRoleAttribute.h"
 #include "behaviour/hkbStateMachine.h"
+#include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
+#include "physkit/hkCustomAttributes.h"
 #include "physkit/hkError.h"
+#include "physkit/hkTypeInfo.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 std::size_t hkbBehaviorGraphReaderSizeOf(hkClassMember const& member);
+hkbRoleAttribute const* hkbBehaviorGraphReaderRoleOf(hkClassMember const& member);
 
 hkbBehaviorGraph* hkbBehaviorGraphReader::read(char const* text, std::size_t size, char const* fileName)
 {
@@ -67,8 +77,9 @@ hkbBehaviorGraph* hkbBehaviorGraphReader::run(char const* text, std::size_t size
     m_graph = new hkbBehaviorGraph();
     if (!readRecord(root, hkbBehaviorFileClasses::behavior(), &header, false))
         return nullptr;
-    if (header.m_version != 1)
-        return fail(root, "version is not 1"), nullptr;
+    if (header.m_version < kOldestVersion || header.m_version > kVersion)
+        return fail(root, "version is not 1 or 2"), nullptr;
+    m_version = header.m_version;
     if (!header.m_root)
         return fail(root, "names no root generator"), nullptr;
     if (header.m_name)
@@ -77,7 +88,7 @@ hkbBehaviorGraph* hkbBehaviorGraphReader::run(char const* text, std::size_t size
         return nullptr;
     // Every object is built, so a fault in one the root does not reach is found too.
     for (Object const& object : m_objects)
-        if (!build(root, object.m_id.c_str()))
+        if (!buildObject(root, object.m_id.c_str()))
             return nullptr;
     hkbGenerator* rootGenerator = build(root, header.m_root);
     if (!rootGenerator)
@@ -149,6 +160,15 @@ bool hkbBehaviorGraphReader::collectObjects(hkXmlDocument::Element const& root)
 
 hkbGenerator* hkbBehaviorGraphReader::build(hkXmlDocument::Element const& from, char const* id)
 {
+    hkReferencedObject* object = buildObject(from, id);
+    auto* generator = dynamic_cast<hkbGenerator*>(object);
+    if (object && !generator)
+        fail(from, ("refers to '" + std::string(id) + "', which is no generator").c_str());
+    return generator;
+}
+
+hkReferencedObject* hkbBehaviorGraphReader::buildObject(hkXmlDocument::Element const& from, char const* id)
+{
     Object* object = nullptr;
     for (Object& candidate : m_objects)
         if (id && candidate.m_id == id)
@@ -161,7 +181,7 @@ hkbGenerator* hkbBehaviorGraphReader::build(hkXmlDocument::Element const& from, 
     if (object->m_building)
         return fail(element, "lies below itself"), nullptr;
     object->m_building = true;
-    hkbGenerator* node = buildNode(element);
+    hkReferencedObject* node = buildNode(element);
     // The table may have moved while the nodes below were built.
     for (Object& built : m_objects)
         if (built.m_element == object->m_element)
@@ -172,7 +192,7 @@ hkbGenerator* hkbBehaviorGraphReader::build(hkXmlDocument::Element const& from, 
     return node;
 }
 
-hkbGenerator* hkbBehaviorGraphReader::buildNode(hkXmlDocument::Element const& element)
+hkReferencedObject* hkbBehaviorGraphReader::buildNode(hkXmlDocument::Element const& element)
 {
     if (element.m_name == "hkbClipGenerator")
         return buildClip(element);
@@ -182,7 +202,242 @@ hkbGenerator* hkbBehaviorGraphReader::buildNode(hkXmlDocument::Element const& el
         return buildStateMachine(element);
     if (element.m_name == "hkbBehaviorReferenceGenerator")
         return buildReference(element);
+    if (element.m_name == "hkbModifierGenerator")
+        return buildModifierGenerator(element);
+    hkBuiltinTypeRegistry const& registry = hkBuiltinTypeRegistry::getInstance();
+    hkClass const* klass = registry.getClassByName(element.m_name.c_str());
+    hkTypeInfo const* info = registry.getTypeInfoByName(element.m_name.c_str());
+    // Only counted objects the kit can make (they have load hooks) belong in a graph file.
+    if (klass && info && info->getFinishFunction() && hkReferencedObjectClass.isSuperClass(*klass))
+        return buildRegistered(element, *klass, *info);
     return fail(element, "unknown class"), nullptr;
+}
+
+bool hkbBehaviorGraphReader::needsVersion2(hkXmlDocument::Element const& element)
+{
+    return m_version >= 2 || fail(element, "needs a file of version 2");
+}
+
+hkbGenerator* hkbBehaviorGraphReader::buildModifierGenerator(hkXmlDocument::Element const& element)
+{
+    hkbModifierGeneratorFileRecord record{};
+    if (!needsVersion2(element) || !readRecord(element, hkbBehaviorFileClasses::modifierGenerator(), &record, true) ||
+        !checkChildren(element, nullptr))
+        return nullptr;
+    hkbGenerator* generator = build(element, record.m_generator);
+    if (!generator)
+        return nullptr;
+    hkReferencedObject* object = buildObject(element, record.m_modifier);
+    auto* modifier = dynamic_cast<hkbModifier*>(object);
+    if (!modifier)
+        return object ? fail(element, "its modifier is no modifier"), nullptr : nullptr;
+    auto* wrapper = new hkbModifierGenerator(generator, modifier);
+    wrapper->setName(record.m_name ? record.m_name : "");
+    return wrapper;
+}
+
+hkReferencedObject* hkbBehaviorGraphReader::buildRegistered(hkXmlDocument::Element const& element,
+                                                            hkClass const& klass, hkTypeInfo const& info)
+{
+    if (!needsVersion2(element))
+        return nullptr;
+    // The kit's way: storage of the class's size, made an object by the class's finish hook; the
+    // object is counted as any other and goes back to the heap with its last reference.
+    void* storage = ::operator new(static_cast<std::size_t>(klass.getObjectSize()));
+    info.getFinishFunction()(storage, 1);
+    auto* object = static_cast<hkReferencedObject*>(storage);
+    char const* reason = nullptr;
+    bool const read = readObjectMembers(element, klass, *object) && readInnerObjects(element, klass, *object);
+    if (read)
+    {
+        if (auto const* modifier = dynamic_cast<hkbModifier const*>(object))
+            modifier->isValid(reason);
+        else if (auto const* generator = dynamic_cast<hkbGenerator const*>(object))
+            generator->isValid(reason);
+    }
+    if (!read || (reason && !fail(element, reason)))
+    {
+        object->removeReference();
+        return nullptr;
+    }
+    return object;
+}
+
+bool hkbBehaviorGraphReader::readObjectMembers(hkXmlDocument::Element const& element, hkClass const& klass,
+                                               hkReferencedObject& object)
+{
+    auto* bytes = reinterpret_cast<unsigned char*>(&object);
+    for (hkClass const* c = &klass; c; c = c->getParent())
+        for (int i = 0; i < c->getNumDeclaredMembers(); ++i)
+            if (void const* value = c->getDeclaredDefault(i))
+                std::memcpy(bytes + c->getDeclaredMember(i).getOffset(), value,
+                            hkbBehaviorGraphReaderSizeOf(c->getDeclaredMember(i)));
+    for (hkXmlDocument::Attribute const& attribute : element.m_attributes)
+    {
+        if (attribute.m_name == "id")
+            continue;
+        auto* node = dynamic_cast<hkbNode*>(&object);
+        if (attribute.m_name == "name" && node)
+        {
+            node->setName(attribute.m_value);
+            continue;
+        }
+        hkClassMember const* member = klass.getMemberByNameIncludingParents(attribute.m_name.c_str());
+        if (!member)
+            return fail(element, ("unknown member '" + attribute.m_name + "'").c_str());
+        if (member->getFlags() & hkClassMember::SERIALIZE_IGNORED)
+            return fail(element, ("member '" + attribute.m_name + "' is never stored").c_str());
+        if (!readObjectMember(element, *member, attribute.m_value.c_str(), bytes + member->getOffset()))
+            return false;
+    }
+    return true;
+}
+
+bool hkbBehaviorGraphReader::readObjectMember(hkXmlDocument::Element const& element, hkClassMember const& member,
+                                              char const* text, unsigned char* field)
+{
+    std::string const what = "member '" + std::string(member.getName()) + "' ";
+    hkbRoleAttribute const* role = hkbBehaviorGraphReaderRoleOf(member);
+    if (member.getType() == hkClassMember::TYPE_ARRAY)
+        return fail(element, (what + "is given by inner elements").c_str());
+    if (role && role->m_role == hkbRoleAttribute::ROLE_EVENT_ID)
+    {
+        int event = -1;
+        if (member.getType() != hkClassMember::TYPE_INT32 || !eventIndex(element, text, event))
+            return false;
+        std::memcpy(field, &event, sizeof(event));
+        return true;
+    }
+    if (member.getType() != hkClassMember::TYPE_VECTOR4)
+        return readMember(element, member, text, field);
+    hkReal values[4] = {};
+    char const* cursor = text;
+    int count = 0;
+    for (; count < 4; ++count)
+    {
+        char* end = nullptr;
+        errno = 0;
+        values[count] = std::strtof(cursor, &end);
+        if (end == cursor)
+            break;
+        if (errno == ERANGE || !std::isfinite(values[count]))
+            return fail(element, (what + "is not a vector of finite numbers").c_str());
+        cursor = end;
+    }
+    while (*cursor == ' ')
+        ++cursor;
+    if (count < 3 || *cursor != '\0')
+        return fail(element, (what + "is not a vector of three or four numbers").c_str());
+    std::memcpy(field, values, sizeof(values));
+    return true;
+}
+
+bool hkbBehaviorGraphReader::readInnerObjects(hkXmlDocument::Element const& element, hkClass const& klass,
+                                              hkReferencedObject& object)
+{
+    auto* modifier = dynamic_cast<hkbModifier*>(&object);
+    std::string allowed = modifier ? " bind " : " ";
+    for (int i = 0; i < klass.getNumMembers(); ++i)
+        if (klass.getMember(i).getType() == hkClassMember::TYPE_ARRAY &&
+            klass.getMember(i).getSubType() == hkClassMember::TYPE_POINTER && klass.getMember(i).m_class)
+            allowed += std::string(klass.getMember(i).getName()) + " ";
+    if (!checkChildren(element, allowed.c_str()))
+        return false;
+    auto* bytes = reinterpret_cast<unsigned char*>(&object);
+    for (int child : element.m_children)
+    {
+        hkXmlDocument::Element const& inner = m_document.getElement(child);
+        if (inner.m_name == "bind")
+        {
+            if (!readBinding(inner, klass, *modifier))
+                return false;
+            continue;
+        }
+        hkClassMember const& member = *klass.getMemberByNameIncludingParents(inner.m_name.c_str());
+        if (!readArrayItem(inner, member, bytes + member.getOffset()))
+            return false;
+    }
+    return true;
+}
+
+bool hkbBehaviorGraphReader::readArrayItem(hkXmlDocument::Element const& inner, hkClassMember const& member,
+                                           unsigned char* field)
+{
+    hkbObjectReferenceFileRecord record{};
+    if (!readRecord(inner, hkbBehaviorFileClasses::objectReference(), &record, false) || !checkChildren(inner, nullptr))
+        return false;
+    hkReferencedObject* item = buildObject(inner, record.m_object);
+    if (!item)
+        return false;
+    hkClass const* itemClass = hkBuiltinTypeRegistry::getInstance().getClassOfInstance(*item);
+    if (!itemClass || !member.m_class->isSuperClass(*itemClass))
+        return fail(inner, ("refers to '" + std::string(record.m_object) + "', which is no " +
+                            member.m_class->getName())
+                               .c_str());
+    reinterpret_cast<hkbObjectArray*>(field)->add(item);
+    return true;
+}
+
+bool hkbBehaviorGraphReader::readBinding(hkXmlDocument::Element const& inner, hkClass const& klass,
+                                         hkbModifier& modifier)
+{
+    hkbBindFileRecord record{};
+    if (!readRecord(inner, hkbBehaviorFileClasses::bind(), &record, false) || !checkChildren(inner, nullptr))
+        return false;
+    hkClassMember const* member = record.m_member ? klass.getMemberByNameIncludingParents(record.m_member) : nullptr;
+    hkbRoleAttribute const* role = member ? hkbBehaviorGraphReaderRoleOf(*member) : nullptr;
+    if (!member || (member->getFlags() & hkClassMember::SERIALIZE_IGNORED) ||
+        (role && (role->m_flags & hkbRoleAttribute::FLAG_NOT_VARIABLE)))
+        return fail(inner, "binds no member that a variable can be bound to");
+    hkbBehaviorGraphData const& data = m_graph->getData();
+    int const variable = record.m_variable ? data.findVariable(record.m_variable) : -1;
+    if (variable < 0)
+        return fail(inner, "binds a variable the graph does not have");
+    using V = hkbBehaviorGraphData;
+    using B = hkbVariableBindingSet;
+    V::VariableType const type = data.getVariableType(variable);
+    hkbVariableBindingSet::Binding binding{member->getOffset(), B::BINDING_REAL, variable,
+                                           role && (role->m_flags & hkbRoleAttribute::FLAG_OUTPUT)};
+    bool fits = false;
+    if (record.m_component)
+    {
+        std::string const component = record.m_component;
+        std::size_t const index = std::string("xyzw").find(component);
+        fits = member->getType() == hkClassMember::TYPE_VECTOR4 && component.size() == 1 &&
+               index != std::string::npos && type == V::VARIABLE_TYPE_REAL;
+        binding.m_offset += static_cast<int>(index * sizeof(hkReal));
+    }
+    else
+        switch (member->getType())
+        {
+        case hkClassMember::TYPE_REAL:
+            fits = type == V::VARIABLE_TYPE_REAL;
+            break;
+        case hkClassMember::TYPE_BOOL:
+            binding.m_type = B::BINDING_BOOL;
+            fits = type == V::VARIABLE_TYPE_BOOL;
+            break;
+        case hkClassMember::TYPE_INT8:
+        case hkClassMember::TYPE_INT16:
+        case hkClassMember::TYPE_INT32:
+            binding.m_type = member->getType() == hkClassMember::TYPE_INT8    ? B::BINDING_INT8
+                             : member->getType() == hkClassMember::TYPE_INT16 ? B::BINDING_INT16
+                                                                               : B::BINDING_INT32;
+            fits = type == V::VARIABLE_TYPE_INT8 || type == V::VARIABLE_TYPE_INT16 || type == V::VARIABLE_TYPE_INT32;
+            break;
+        case hkClassMember::TYPE_VECTOR4:
+            binding.m_type = B::BINDING_VECTOR4;
+            fits = type == V::VARIABLE_TYPE_VECTOR4;
+            break;
+        default:
+            break;
+        }
+    if (!fits)
+        return fail(inner, ("member '" + std::string(member->getName()) + "' cannot hold variable '" +
+                            record.m_variable + "' of its type")
+                               .c_str());
+    modifier.m_variableBindings.addBinding(binding);
+    return true;
 }
 
 bool hkbBehaviorGraphReader::checkChildren(hkXmlDocument::Element const& element, char const* allowed)
@@ -376,6 +631,13 @@ bool hkbBehaviorGraphReader::readRecord(hkXmlDocument::Element const& element, h
     return true;
 }
 
+hkbRoleAttribute const* hkbBehaviorGraphReaderRoleOf(hkClassMember const& member)
+{
+    return member.getAttributes()
+               ? static_cast<hkbRoleAttribute const*>(member.getAttributes()->getAttribute("hkb.RoleAttribute"))
+               : nullptr;
+}
+
 std::size_t hkbBehaviorGraphReaderSizeOf(hkClassMember const& member)
 {
     hkClassMember::Type const type =
@@ -396,6 +658,8 @@ std::size_t hkbBehaviorGraphReaderSizeOf(hkClassMember const& member)
         return 4;
     case hkClassMember::TYPE_CSTRING:
         return sizeof(char const*);
+    case hkClassMember::TYPE_VECTOR4:
+        return sizeof(hkVector4);
     default:
         return 0;
     }

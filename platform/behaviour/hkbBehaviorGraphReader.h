@@ -7,15 +7,20 @@
 
 class hkClass;
 class hkClassMember;
+class hkReferencedObject;
+class hkTypeInfo;
 class hkbBehaviorGraph;
 class hkbGenerator;
+class hkbModifier;
 
 // Reads a behaviour file (docs/behaviour-format.md): the graph's variables and events, then its
 // nodes, each an element named by its class whose attributes are members found through the class
 // record. The file is outside input: an unknown class, element or member, a value of the wrong
 // type or out of range, a dangling or cyclic reference, a name outside the graph's tables or a
 // count beyond the limits fails the whole read with a report (through hkError) naming the file and
-// the element; nothing of it is kept.
+// the element; nothing of it is kept. From version 2 a file may also name the classes of the kit's
+// type registry (the engine's own nodes and records), wrap a generator in a modifier and bind graph
+// variables to a modifier's members.
 class hkbBehaviorGraphReader
 {
 public:
@@ -25,6 +30,8 @@ public:
     static constexpr int kMaxVariables = 1024;
     static constexpr int kMaxEvents = 1024;
     static constexpr int kMaxChildElements = 256;
+    static constexpr int kOldestVersion = 1;
+    static constexpr int kVersion = 2;
 
     // A new graph (one reference for the caller), or null after a report.
     static hkbBehaviorGraph* read(char const* text, std::size_t size, char const* fileName);
@@ -34,7 +41,7 @@ private:
     {
         std::string m_id;
         int m_element = 0;
-        hkbGenerator* m_node = nullptr;
+        hkReferencedObject* m_node = nullptr;
         bool m_building = false;
     };
 
@@ -49,7 +56,18 @@ private:
     bool collectObjects(hkXmlDocument::Element const& root);
     bool eventIndex(hkXmlDocument::Element const& element, char const* name, int& indexOut);
     hkbGenerator* build(hkXmlDocument::Element const& from, char const* id);
-    hkbGenerator* buildNode(hkXmlDocument::Element const& element);
+    hkReferencedObject* buildObject(hkXmlDocument::Element const& from, char const* id);
+    hkReferencedObject* buildNode(hkXmlDocument::Element const& element);
+    bool needsVersion2(hkXmlDocument::Element const& element);
+    hkbGenerator* buildModifierGenerator(hkXmlDocument::Element const& element);
+    hkReferencedObject* buildRegistered(hkXmlDocument::Element const& element, hkClass const& klass,
+                                        hkTypeInfo const& info);
+    bool readObjectMembers(hkXmlDocument::Element const& element, hkClass const& klass, hkReferencedObject& object);
+    bool readObjectMember(hkXmlDocument::Element const& element, hkClassMember const& member, char const* text,
+                          unsigned char* field);
+    bool readInnerObjects(hkXmlDocument::Element const& element, hkClass const& klass, hkReferencedObject& object);
+    bool readArrayItem(hkXmlDocument::Element const& inner, hkClassMember const& member, unsigned char* field);
+    bool readBinding(hkXmlDocument::Element const& inner, hkClass const& klass, hkbModifier& modifier);
     hkbGenerator* buildClip(hkXmlDocument::Element const& element);
     hkbGenerator* buildBlender(hkXmlDocument::Element const& element);
     hkbGenerator* buildStateMachine(hkXmlDocument::Element const& element);
@@ -60,4 +78,5 @@ private:
     hkXmlDocument m_document;
     hkbBehaviorGraph* m_graph = nullptr;
     std::vector<Object> m_objects;
+    int m_version = 0;
 };

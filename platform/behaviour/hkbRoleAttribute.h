@@ -7,17 +7,22 @@ struct hkbRoleAttribute
     enum Role
     {
         ROLE_DEFAULT = 0,
-        ROLE_TIME = 2,
-        ROLE_POSITION = 3,
-        ROLE_BONE_INDEX = 5,
+        ROLE_TIME = 1,
+        ROLE_BONE_WEIGHT_ARRAY = 2,
+        ROLE_BONE_INDEX = 3,
+        ROLE_POSITION = 4,
+        ROLE_EVENT_ID = 5,
     };
     enum RoleFlags
     {
         FLAG_NONE = 0,
         FLAG_RAGDOLL = 1,
-        FLAG_NOT_VARIABLE = 16,
+        // The member cannot be bound to a graph variable.
+        FLAG_NOT_VARIABLE = 4,
+        // The node computes the member; its value goes out to the variable bound to it.
+        FLAG_OUTPUT = 16,
     };
 
-    hkInt16 m_role;
-    hkInt16 m_flags;
+    hkInt32 m_role;
+    hkInt32 m_flags;
 };

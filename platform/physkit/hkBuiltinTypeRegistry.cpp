@@ -18,6 +18,12 @@ std::map<std::string, std::pair<hkTypeInfo const*, hkClass const*>>& types()
     return t;
 }
 
+std::vector<std::string>& hkBuiltinTypeRegistryOrder()
+{
+    static std::vector<std::string> order;
+    return order;
+}
+
 std::map<std::type_index, hkClass const*>& hkBuiltinTypeRegistryInstanceClasses()
 {
     static std::map<std::type_index, hkClass const*> classes;
@@ -44,7 +50,14 @@ hkBuiltinTypeRegistry& hkBuiltinTypeRegistry::getInstance()
 
 void hkBuiltinTypeRegistry::addType(hkTypeInfo const* info, hkClass const* klass)
 {
-    types()[klass->getName()] = {info, klass};
+    auto const [entry, added] = types().insert_or_assign(klass->getName(), std::make_pair(info, klass));
+    if (added)
+        hkBuiltinTypeRegistryOrder().push_back(entry->first);
+}
+
+std::vector<std::string> const& hkBuiltinTypeRegistry::getClassNamesInOrder() const
+{
+    return hkBuiltinTypeRegistryOrder();
 }
 
 hkClass const* hkBuiltinTypeRegistry::getClassByName(char const* name) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 class hkClass;
 class hkReferencedObject;
@@ -17,6 +19,8 @@ public:
     void addType(hkTypeInfo const* info, hkClass const* klass);
     hkClass const* getClassByName(char const* name) const;
     hkTypeInfo const* getTypeInfoByName(char const* name) const;
+    // The names of the registered classes in the order they were first registered.
+    std::vector<std::string> const& getClassNamesInOrder() const;
 
     // The record of the objects of a C++ class, so the class of an object can be found.
     void addInstanceClass(std::type_info const& type, hkClass const* klass);

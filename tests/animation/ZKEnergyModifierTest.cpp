@@ -88,15 +88,15 @@ TEST(ZKEnergyModifierTest, ClipSpeedsFollowTheBand)
 {
     ZKEnergyModifierTestGaits gaits;
     gaits.step(0.65f);
-    std::vector<ZKThreshold*> const& bands = gaits.modifier.getThresholds();
-    EXPECT_FLOAT_EQ(bands[0]->m_clipSpeedVariable, 1.0f); // below: its maximum
-    EXPECT_FLOAT_EQ(bands[1]->m_clipSpeedVariable, 1.5f); // halfway across 0.5 .. 0.8
-    EXPECT_FLOAT_EQ(bands[2]->m_clipSpeedVariable, 0.0f); // above: its minimum
+    ZKEnergyModifier const& bands = gaits.modifier;
+    EXPECT_FLOAT_EQ(bands.getThreshold(0).m_clipSpeedVariable, 1.0f); // below: its maximum
+    EXPECT_FLOAT_EQ(bands.getThreshold(1).m_clipSpeedVariable, 1.5f); // halfway across 0.5 .. 0.8
+    EXPECT_FLOAT_EQ(bands.getThreshold(2).m_clipSpeedVariable, 0.0f); // above: its minimum
     // The last band runs up to 1; energy below the first threshold extrapolates.
     gaits.modifier.updateClipSpeedIfRequested(0.9f);
-    EXPECT_NEAR(bands[2]->m_clipSpeedVariable, 0.5f, 1e-5f);
+    EXPECT_NEAR(bands.getThreshold(2).m_clipSpeedVariable, 0.5f, 1e-5f);
     gaits.modifier.updateClipSpeedIfRequested(-0.5f);
-    EXPECT_FLOAT_EQ(bands[0]->m_clipSpeedVariable, -1.0f);
+    EXPECT_FLOAT_EQ(bands.getThreshold(0).m_clipSpeedVariable, -1.0f);
 }
 
 TEST(ZKEnergyModifierTest, DisabledSendsNothingButTimePasses)
@@ -122,7 +122,7 @@ TEST(ZKEnergyModifierTest, IsValidNamesMissingOrUnorderedThresholds)
 
     ZKEnergyModifierTestGaits gaits;
     EXPECT_TRUE(gaits.modifier.isValid(reason));
-    gaits.modifier.getThresholds()[1]->m_threshold = 0.9f;
+    gaits.modifier.getThreshold(1).m_threshold = 0.9f;
     EXPECT_FALSE(gaits.modifier.isValid(reason));
     EXPECT_STREQ(reason, "Thresholds need to be in increasing order");
 }

@@ -3,18 +3,9 @@
 #include "animation/nodes/ZKThreshold.h"
 #include "behaviour/hkbEventQueue.h"
 
-ZKEnergyModifier::~ZKEnergyModifier()
+ZKThreshold& ZKEnergyModifier::getThreshold(int i) const
 {
-    for (ZKThreshold* threshold : m_thresholds)
-        threshold->removeReference();
-}
-
-void ZKEnergyModifier::addThreshold(ZKThreshold* threshold)
-{
-    if (!threshold)
-        return;
-    threshold->addReference();
-    m_thresholds.push_back(threshold);
+    return *static_cast<ZKThreshold*>(m_thresholds.get(static_cast<std::size_t>(i)));
 }
 
 void ZKEnergyModifier::activate(hkbContext const& context)
@@ -37,7 +28,7 @@ bool ZKEnergyModifier::isValid(char const*& errorString) const
     if (m_thresholds.empty())
         errorString = "You need to set thresholds";
     for (std::size_t i = 0; !errorString && i + 1 < m_thresholds.size(); ++i)
-        if (m_thresholds[i]->m_threshold > m_thresholds[i + 1]->m_threshold)
+        if (getThreshold(static_cast<int>(i)).m_threshold > getThreshold(static_cast<int>(i) + 1).m_threshold)
             errorString = "Thresholds need to be in increasing order";
     return errorString == nullptr;
 }
@@ -51,7 +42,7 @@ void ZKEnergyModifier::modify(hkbContext const& context, hkbGeneratorOutput& out
 int ZKEnergyModifier::findThreshold(hkReal energy) const
 {
     for (int i = static_cast<int>(m_thresholds.size()) - 1; i >= 0; --i)
-        if (energy > m_thresholds[static_cast<std::size_t>(i)]->m_threshold)
+        if (energy > getThreshold(i).m_threshold)
             return i;
     return 0;
 }
@@ -71,7 +62,7 @@ void ZKEnergyModifier::updateWithQueue(hkbContext const& context, hkReal timeste
     if (!m_enableGaits || m_thresholds.empty())
         return;
     int const band = findThreshold(m_energy);
-    ZKThreshold& threshold = *m_thresholds[static_cast<std::size_t>(band)];
+    ZKThreshold& threshold = getThreshold(band);
     if (band != m_currentGaitIndex && m_elapsedTimeSinceTransition > m_minTimeBetweenTransitions)
     {
         m_currentGaitIndex = band;
@@ -95,10 +86,10 @@ void ZKEnergyModifier::updateClipSpeedIfRequested(hkReal energy)
 {
     if (m_thresholds.empty())
         return;
-    std::size_t const band = static_cast<std::size_t>(findThreshold(energy));
-    for (std::size_t i = 0; i < m_thresholds.size(); ++i)
+    int const band = findThreshold(energy);
+    for (int i = 0; i < getNumThresholds(); ++i)
     {
-        ZKThreshold& threshold = *m_thresholds[i];
+        ZKThreshold& threshold = getThreshold(i);
         if (!threshold.m_calcClipSpeed)
             continue;
         if (i < band)
@@ -108,7 +99,7 @@ void ZKEnergyModifier::updateClipSpeedIfRequested(hkReal energy)
         else
         {
             hkReal const lo = threshold.m_threshold;
-            hkReal const hi = i + 1 < m_thresholds.size() ? m_thresholds[i + 1]->m_threshold : 1.0f;
+            hkReal const hi = i + 1 < getNumThresholds() ? getThreshold(i + 1).m_threshold : 1.0f;
             // Two bands on one threshold have no width to spread the speeds over.
             hkReal const fraction = hi != lo ? (energy - lo) / (hi - lo) : 0.0f;
             threshold.m_clipSpeedVariable =

@@ -1,9 +1,8 @@
 #pragma once
 #include "behaviour/hkbModifier.h"
+#include "animation/nodes/ZKThreshold.h"
+#include "behaviour/hkbObjectArray.h"
 
-#include <vector>
-
-class ZKThreshold;
 
 // Chooses the gait band of the energy: sends the band's event when the band changes (at most once
 // per minTimeBetweenTransitions) and again every half second while it holds, and computes each
@@ -14,12 +13,10 @@ public:
     static constexpr hkReal kResendSeconds = 0.5f;
     static constexpr hkReal kElapsedAtActivation = 10.0f;
 
-    ZKEnergyModifier() = default;
-    ~ZKEnergyModifier() override;
-
     // Takes a reference to the band.
-    void addThreshold(ZKThreshold* threshold);
-    std::vector<ZKThreshold*> const& getThresholds() const { return m_thresholds; }
+    void addThreshold(ZKThreshold* threshold) { m_thresholds.add(threshold); }
+    int getNumThresholds() const { return static_cast<int>(m_thresholds.size()); }
+    ZKThreshold& getThreshold(int i) const;
 
     void activate(hkbContext const& context) override;
     void updateWithQueue(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
@@ -31,6 +28,8 @@ public:
     int findThreshold(hkReal energy) const;
     void updateClipSpeedIfRequested(hkReal energy);
 
+    // The bands, in increasing order of threshold; only ZKThreshold objects are added.
+    hkbObjectArray m_thresholds;
     hkReal m_energy = 0.0f;
     hkReal m_minTimeBetweenTransitions = 0.5f;
     bool m_enableGaits = true;
@@ -41,6 +40,4 @@ public:
 
 private:
     static void sendEvent(hkInt32 eventId, hkbEventQueue& queue);
-
-    std::vector<ZKThreshold*> m_thresholds;
 };

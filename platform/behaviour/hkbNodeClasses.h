@@ -1,0 +1,20 @@
+#pragma once
+
+class hkClass;
+
+// The class records of the kit's node bases, the parents of the engine's node classes: a counted
+// object, a node, a modifier (its member `enable`) and a generator.
+extern hkClass const hkReferencedObjectClass;
+extern hkClass const hkbNodeClass;
+extern hkClass const hkbModifierClass;
+extern hkClass const hkbGeneratorClass;
+
+// The byte offset of a member in objects of its class, for member records of classes that are not
+// plain records (offsetof covers only those).
+template <class Class, class Type>
+int hkbMemberOffset(Type Class::*member)
+{
+    alignas(Class) static unsigned char storage[sizeof(Class)];
+    auto const* object = reinterpret_cast<Class const*>(storage);
+    return static_cast<int>(reinterpret_cast<unsigned char const*>(&(object->*member)) - storage);
+}

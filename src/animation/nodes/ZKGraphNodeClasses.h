@@ -1,0 +1,29 @@
+#pragma once
+
+class hkClass;
+class hkTypeInfo;
+
+// The class records and type informations of the engine's graph-node classes (each defined in the
+// class's own reflection file), and their registration with the kit's one type registry.
+extern hkClass const ZKThresholdClass;
+extern hkClass const ZKEnergyModifierClass;
+extern hkClass const ZKLocomotionModifierClass;
+extern hkClass const ZKLocomotionModifierTwoClass;
+extern hkClass const ZKHeadlookModifierClass;
+extern hkClass const ZKHeadlookModifierTwoClass;
+extern hkTypeInfo const ZKThresholdTypeInfo;
+extern hkTypeInfo const ZKEnergyModifierTypeInfo;
+extern hkTypeInfo const ZKLocomotionModifierTypeInfo;
+extern hkTypeInfo const ZKLocomotionModifierTwoTypeInfo;
+extern hkTypeInfo const ZKHeadlookModifierTypeInfo;
+extern hkTypeInfo const ZKHeadlookModifierTwoTypeInfo;
+
+class ZKGraphNodeClasses
+{
+public:
+    // Adds the classes to the registry after the kit's own, in the engine's built-in order, so a
+    // graph file can name them and a live node's class can be found. Repeating it changes nothing.
+    static void registerClasses();
+    // The number of engine classes registerClasses adds.
+    static int getNumClasses();
+};
