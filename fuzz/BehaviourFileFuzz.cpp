@@ -1,5 +1,7 @@
-// Reads the bytes as a behaviour file; a graph that reads is activated, given each of its events
-// and run and generated for a few frames.
+// Reads the bytes as a behaviour file (the engine's node classes registered, so files may name
+// them); a graph that reads is activated, given each of its events and run and generated for a few
+// frames.
+#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorGraphReader.h"
 #include "behaviour/hkbContext.h"
@@ -12,6 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size)
 {
     hkError::setEnabled(hkbBehaviorGraphReader::kReportId, false);
+    ZKGraphNodeClasses::registerClasses();
     hkbBehaviorGraph* graph = hkbBehaviorGraphReader::read(reinterpret_cast<char const*>(data), size, "fuzz");
     if (!graph)
         return 0;
