@@ -7,6 +7,7 @@
 #include "physkit/hkTypeInfo.h"
 
 #include <cstddef>
+#include <typeinfo>
 
 hkClassMember const ZKEnergyModifierClass_Members[] = {
     {"thresholds", &ZKThresholdClass, hkClassMember::TYPE_ARRAY, hkClassMember::TYPE_POINTER,

@@ -7,6 +7,7 @@
 #include "physkit/hkTypeInfo.h"
 
 #include <cstddef>
+#include <typeinfo>
 
 hkClassMember const ZKHeadlookModifierTwoClass_Members[] = {
     {"targetPointWS", nullptr, hkClassMember::TYPE_VECTOR4, hkClassMember::TYPE_VOID,

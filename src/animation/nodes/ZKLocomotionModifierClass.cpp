@@ -7,6 +7,7 @@
 #include "physkit/hkTypeInfo.h"
 
 #include <cstddef>
+#include <typeinfo>
 
 hkClassMember const ZKLocomotionModifierClass_Members[] = {
     {"endBoneIndex", nullptr, hkClassMember::TYPE_INT16, hkClassMember::TYPE_VOID,

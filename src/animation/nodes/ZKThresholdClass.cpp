@@ -7,6 +7,7 @@
 #include "physkit/hkTypeInfo.h"
 
 #include <cstddef>
+#include <typeinfo>
 
 hkClassMember const ZKThresholdClass_Members[] = {
     {"event", nullptr, hkClassMember::TYPE_INT32, hkClassMember::TYPE_VOID,
