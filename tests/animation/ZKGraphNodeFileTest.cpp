@@ -277,3 +277,42 @@ TEST(ZKGraphNodeFileTest, TheGraphPicksItsGaitSteersAndTurnsItsHead)
     graph->deactivate(character.m_context);
     graph->removeReference();
 }
+
+TEST(ZKGraphNodeFileTest, AClonedGraphHasTheNodesSettingsAndAStateOfItsOwn)
+{
+    hkbBehaviorGraph* graph = ZKGraphNodeFileRead(ZKGraphNodeFileText());
+    ASSERT_NE(graph, nullptr);
+    auto* steering = ZKGraphNodeFileFindModifier<ZKLocomotionModifierTwo>(*graph);
+    steering->m_degreesPerSecond = 42.0f;
+    hkbBehaviorGraph* clone = graph->clone(true, false);
+    ASSERT_NE(clone, nullptr);
+    auto const* cloned = ZKGraphNodeFileFindModifier<ZKLocomotionModifierTwo>(*clone);
+    ASSERT_NE(cloned, steering);
+    EXPECT_EQ(cloned->getName(), "Steering");
+    EXPECT_EQ(cloned->m_endBoneIndex, 2);
+    EXPECT_EQ(cloned->m_twistAngleRatio, 0.1f);
+    EXPECT_EQ(cloned->m_degreesPerSecond, 0.0f) << "run-time state starts fresh";
+    EXPECT_EQ(cloned->m_variableBindings.getBindings().size(), 4u);
+    auto const* energy = ZKGraphNodeFileFindModifier<ZKEnergyModifier>(*clone);
+    auto const* original = ZKGraphNodeFileFindModifier<ZKEnergyModifier>(*graph);
+    ASSERT_EQ(energy->getNumThresholds(), 2);
+    EXPECT_NE(&energy->getThreshold(1), &original->getThreshold(1)) << "bands keep timers of their own";
+    EXPECT_EQ(energy->getThreshold(1).m_event, original->getThreshold(1).m_event);
+
+    // The clone runs on a character of its own; the original's nodes are left alone.
+    NodesTestCharacter character;
+    hkbEventQueue queue;
+    clone->getData().setVariableReal(clone->getData().findVariable("TargetX"), -20.0f);
+    clone->activate(character.m_context);
+    for (int i = 0; i < 10; ++i)
+    {
+        clone->update(character.m_context, 0.1f, queue);
+        hkbGeneratorOutput output = character.makeOutput();
+        clone->generate(character.m_context, output);
+    }
+    EXPECT_LT(cloned->m_degreesPerSecond, 0.0f);
+    EXPECT_EQ(steering->m_degreesPerSecond, 42.0f);
+    clone->deactivate(character.m_context);
+    clone->removeReference();
+    graph->removeReference();
+}

@@ -1,5 +1,7 @@
 #include "animation/nodes/ZKEnergyModifier.h"
 
+#include "animation/nodes/ZKGraphNodeClasses.h"
+#include "animation/nodes/ZKNodeReflection.h"
 #include "animation/nodes/ZKThreshold.h"
 #include "behaviour/hkbEventQueue.h"
 
@@ -106,4 +108,19 @@ void ZKEnergyModifier::updateClipSpeedIfRequested(hkReal energy)
                 threshold.m_clipSpeedMin + fraction * (threshold.m_clipSpeedMax - threshold.m_clipSpeedMin);
         }
     }
+}
+
+ZKEnergyModifier* ZKEnergyModifier::clone(hkbNodeCloneMap& map) const
+{
+    static_cast<void>(map);
+    auto* copy = new ZKEnergyModifier();
+    ZKNodeReflection::copySettings(*this, *copy, ZKEnergyModifierClass);
+    for (int i = 0; i < getNumThresholds(); ++i)
+    {
+        auto* band = new ZKThreshold();
+        ZKNodeReflection::copyAuthoredMembers(&getThreshold(i), band, ZKThresholdClass);
+        copy->addThreshold(band);
+        band->removeReference();
+    }
+    return copy;
 }

@@ -13,6 +13,8 @@ public:
     static constexpr hkReal kResendSeconds = 0.5f;
     static constexpr hkReal kElapsedAtActivation = 10.0f;
 
+    // A node with these settings (thresholds cloned too) and a fresh state.
+    ZKEnergyModifier* clone(hkbNodeCloneMap& map) const override;
     // Takes a reference to the band.
     void addThreshold(ZKThreshold* threshold) { m_thresholds.add(threshold); }
     int getNumThresholds() const { return static_cast<int>(m_thresholds.size()); }

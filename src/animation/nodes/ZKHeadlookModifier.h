@@ -10,6 +10,8 @@ public:
     static constexpr hkReal kReplacedKP = 32.0f;
     static constexpr hkReal kReplacedKD = 8.0f;
 
+    // A node with these settings and a fresh state.
+    ZKHeadlookModifier* clone(hkbNodeCloneMap& map) const override;
     void clampToTiltLimit() override;
 
 protected:

@@ -1,5 +1,8 @@
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 
+#include "animation/nodes/ZKGraphNodeClasses.h"
+#include "animation/nodes/ZKNodeReflection.h"
+
 void ZKHeadlookModifierTwo::replaceWeakGains()
 {
     m_maxDegreesPerSecond = kReplacedMaxRate;
@@ -27,4 +30,12 @@ void ZKHeadlookModifierTwo::updateOutputVariables()
         m_outputPanWeight = (m_anglePan + m_maxPanDegrees) / (2.0f * m_maxPanDegrees);
     if (m_minTiltDegrees != m_maxTiltDegrees)
         m_outputTiltWeight = (m_minTiltDegrees + m_angleTilt) / (m_minTiltDegrees - m_maxTiltDegrees);
+}
+
+ZKHeadlookModifierTwo* ZKHeadlookModifierTwo::clone(hkbNodeCloneMap& map) const
+{
+    static_cast<void>(map);
+    auto* copy = new ZKHeadlookModifierTwo();
+    ZKNodeReflection::copySettings(*this, *copy, ZKHeadlookModifierTwoClass);
+    return copy;
 }

@@ -17,6 +17,8 @@ public:
         m_kI = 0.0f;
     }
 
+    // A node with these settings and a fresh state.
+    ZKHeadlookModifierTwo* clone(hkbNodeCloneMap& map) const override;
     void clampToTiltLimit() override;
 
     hkReal m_minTiltDegrees = 0.0f;

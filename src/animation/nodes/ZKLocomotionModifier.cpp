@@ -1,8 +1,10 @@
 #include "animation/nodes/ZKLocomotionModifier.h"
 
 #include "animation/nodes/ZKCommonUtils.h"
+#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animation/nodes/ZKLocomotionSteering.h"
 #include "animation/nodes/ZKNodeMath.h"
+#include "animation/nodes/ZKNodeReflection.h"
 #include "behaviour/hkbCharacter.h"
 #include "behaviour/hkbContext.h"
 
@@ -61,10 +63,10 @@ void ZKLocomotionModifier::update(hkbContext const& context, hkReal timestep)
 {
     hkReal const forced = m_axisOfRotation.x == 1.0f ? 1.0f : (m_axisOfRotation.x == -1.0f ? -1.0f : 0.0f);
     if (context.m_character &&
-        ZKLocomotionSteering::calculateTurnError(context, context.m_character->getWorldFromModel(), m_targetPointWS,
-                                                 forced, m_degreesFromTarget))
-        m_degreesPerSecond =
-            calculateRateOfTurnUsingPIDController(m_degreesFromTarget, timestep, m_degreesPerSecond, m_prevErr, m_cumI);
+        ZKLocomotionSteering::calculateTurnError(context, context.m_character->getWorldFromModel(),
+                                                 m_targetPointWS, forced, m_degreesFromTarget))
+        m_degreesPerSecond = calculateRateOfTurnUsingPIDController(m_degreesFromTarget, timestep,
+                                                                   m_degreesPerSecond, m_prevErr, m_cumI);
     m_angle += ZKNodeMath::kDegToRad * m_degreesPerSecond * timestep;
     m_bankVariable = m_maxDegreesPerSecond != 0.0f ? -m_degreesPerSecond / m_maxDegreesPerSecond : 0.0f;
 }
@@ -76,4 +78,12 @@ void ZKLocomotionModifier::modify(hkbContext const& context, hkbGeneratorOutput&
                                   m_twistAngleRatio * m_degreesPerSecond, {0.0f, 1.0f, 0.0f, 0.0f}, -1);
     ZKLocomotionSteering::doRotate(context, output, m_angle);
     m_angle = 0.0f;
+}
+
+ZKLocomotionModifier* ZKLocomotionModifier::clone(hkbNodeCloneMap& map) const
+{
+    static_cast<void>(map);
+    auto* copy = new ZKLocomotionModifier();
+    ZKNodeReflection::copySettings(*this, *copy, ZKLocomotionModifierClass);
+    return copy;
 }

@@ -12,6 +12,8 @@ class ZKLocomotionModifier : public hkbModifier
 public:
     static constexpr hkReal kTurnRadius = 0.5f;
 
+    // A node with these settings and a fresh state.
+    ZKLocomotionModifier* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep) override;
     void deactivate(hkbContext const& context) override;

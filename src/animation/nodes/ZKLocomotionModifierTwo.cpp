@@ -1,8 +1,10 @@
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 
 #include "animation/nodes/ZKCommonUtils.h"
+#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animation/nodes/ZKLocomotionSteering.h"
 #include "animation/nodes/ZKNodeMath.h"
+#include "animation/nodes/ZKNodeReflection.h"
 #include "behaviour/hkbCharacter.h"
 #include "behaviour/hkbContext.h"
 #include "behaviour/hkbEvent.h"
@@ -55,14 +57,14 @@ bool ZKLocomotionModifierTwo::isValid(char const*& errorString) const
 void ZKLocomotionModifierTwo::calculateTurn(hkbContext const& context, hkbGeneratorOutput const& output)
 {
     hkReal const forced = m_turnBias > 0.0f ? 1.0f : (m_turnBias < 0.0f ? -1.0f : 0.0f);
-    if (!ZKLocomotionSteering::calculateTurnError(context, output.getWorldFromModel(), m_targetPointWS, forced,
-                                                  m_degreesFromTarget))
+    if (!ZKLocomotionSteering::calculateTurnError(context, output.getWorldFromModel(), m_targetPointWS,
+                                                  forced, m_degreesFromTarget))
         return;
     if (m_angularSpeed > kClipRateLimitAbove)
         m_maxDegreesPerSecondLimit = m_angularSpeed;
     m_degreesPerSecond = ZKCommonUtils::calculateRateOfTurnUsingPIDController(
-        m_degreesFromTarget, m_dt, m_degreesPerSecond, m_prevErr, m_cumI, m_kP, m_kD, m_kI, m_integrationWindow,
-        m_maxAngAccel, m_maxDegreesPerSecondLimit);
+        m_degreesFromTarget, m_dt, m_degreesPerSecond, m_prevErr, m_cumI, m_kP, m_kD, m_kI,
+        m_integrationWindow, m_maxAngAccel, m_maxDegreesPerSecondLimit);
 }
 
 void ZKLocomotionModifierTwo::modify(hkbContext const& context, hkbGeneratorOutput& output)
@@ -78,7 +80,8 @@ void ZKLocomotionModifierTwo::modify(hkbContext const& context, hkbGeneratorOutp
     calculateTurn(context, output);
     m_twistAngle = m_twistAngleRatio * m_degreesPerSecond;
     m_angle = ZKNodeMath::kDegToRad * m_degreesPerSecond * m_dt;
-    m_bankVariable = m_maxDegreesPerSecondLimit != 0.0f ? -m_degreesPerSecond / m_maxDegreesPerSecondLimit : 0.0f;
+    m_bankVariable =
+        m_maxDegreesPerSecondLimit != 0.0f ? -m_degreesPerSecond / m_maxDegreesPerSecondLimit : 0.0f;
     if (m_startBoneIndex >= 0 && m_endBoneIndex >= 0 && m_endBoneIndex >= m_startBoneIndex)
         ZKCommonUtils::applyTwist(context, output, m_startBoneIndex, m_endBoneIndex, m_twistAngle,
                                   {0.0f, 1.0f, 0.0f, 0.0f}, -1);
@@ -87,19 +90,21 @@ void ZKLocomotionModifierTwo::modify(hkbContext const& context, hkbGeneratorOutp
     updateOutputVariables(context, output);
 }
 
-void ZKLocomotionModifierTwo::updateOutputVariables(hkbContext const& context, hkbGeneratorOutput const& output)
+void ZKLocomotionModifierTwo::updateOutputVariables(hkbContext const& context,
+                                                    hkbGeneratorOutput const& output)
 {
     hkReal const omega = ZKNodeMath::kDegToRad * m_degreesPerSecond;
     hkReal const scale = ZKCommonUtils::rootScale(context);
     hkReal speed = m_linearSpeed * scale;
     if (std::fabs(m_linearSpeed) < 0.00001f && context.m_character)
     {
-        hkVector4 const moved =
-            ZKNodeMath::sub(output.getWorldFromModel().m_translation, context.m_character->getWorldFromModel().m_translation);
+        hkVector4 const moved = ZKNodeMath::sub(output.getWorldFromModel().m_translation,
+                                                context.m_character->getWorldFromModel().m_translation);
         speed = ZKNodeMath::length(moved) / std::max(m_dt, ZKCommonUtils::kMinDt) * scale;
     }
     hkReal const radius = std::fabs(speed / omega);
-    m_currTurnRadius = std::fabs(m_angularSpeed) < kMinAngularSpeed || !std::isfinite(radius) ? kNoTurnRadius : radius;
+    m_currTurnRadius =
+        std::fabs(m_angularSpeed) < kMinAngularSpeed || !std::isfinite(radius) ? kNoTurnRadius : radius;
     hkReal const maxRate = getMaxTurnRate();
     // Without a positive rate (zero gains) the last radius stands.
     if (maxRate > 0.0f && std::isfinite(speed / maxRate))
@@ -114,12 +119,20 @@ hkReal ZKLocomotionModifierTwo::getMaxTurnRate()
     hkReal prevErr = kMaxTurnError;
     hkReal cumI = 0.0f;
     for (int i = 0; i < kMaxTurnSteps; ++i)
-        rate = ZKCommonUtils::calculateRateOfTurnUsingPIDController(kMaxTurnError, kMaxTurnStep, rate, prevErr, cumI,
-                                                                    m_kP, m_kD, m_kI, m_integrationWindow,
-                                                                    m_maxAngAccel, m_maxDegreesPerSecondLimit);
+        rate = ZKCommonUtils::calculateRateOfTurnUsingPIDController(
+            kMaxTurnError, kMaxTurnStep, rate, prevErr, cumI, m_kP, m_kD, m_kI, m_integrationWindow,
+            m_maxAngAccel, m_maxDegreesPerSecondLimit);
     rate /= ZKNodeMath::kRadToDeg;
     if (m_angularSpeed > kClipRateLimitAbove)
         rate = std::min(rate, ZKNodeMath::kDegToRad * m_angularSpeed);
     m_maxDegreesPerSecondCalculated = rate;
     return rate;
+}
+
+ZKLocomotionModifierTwo* ZKLocomotionModifierTwo::clone(hkbNodeCloneMap& map) const
+{
+    static_cast<void>(map);
+    auto* copy = new ZKLocomotionModifierTwo();
+    ZKNodeReflection::copySettings(*this, *copy, ZKLocomotionModifierTwoClass);
+    return copy;
 }

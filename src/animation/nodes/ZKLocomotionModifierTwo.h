@@ -16,6 +16,8 @@ public:
     static constexpr int kMaxTurnSteps = 10;
     static constexpr hkReal kMaxTurnStep = 0.1f;
 
+    // A node with these settings and a fresh state.
+    ZKLocomotionModifierTwo* clone(hkbNodeCloneMap& map) const override;
     void activate(hkbContext const& context) override;
     void update(hkbContext const& context, hkReal timestep) override;
     void handleEvent(hkbContext const& context, hkbEvent const& event) override;

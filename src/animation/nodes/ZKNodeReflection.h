@@ -2,6 +2,9 @@
 #include "behaviour/hkbRoleAttribute.h"
 #include "physkit/hkCustomAttributes.h"
 
+class hkClass;
+class hkbModifier;
+
 #include <new>
 
 // What the reflection records of the engine's node classes share: the role attributes of their
@@ -27,6 +30,13 @@ struct ZKNodeReflection
     static constexpr hkCustomAttributes kOutput = {kOutputList, 1};
     static constexpr hkCustomAttributes kNotVariable = {kNotVariableList, 1};
     static constexpr hkCustomAttributes kDefaultRole = {kPlainList, 1};
+
+    // Copies a modifier's settings to another of the same class: its name, enable flag, variable
+    // bindings and every authored plain member of its record; run-time members keep the copy's own
+    // fresh values.
+    static void copySettings(hkbModifier const& from, hkbModifier& to, hkClass const& klass);
+    // The same for the plain members of a record's object.
+    static void copyAuthoredMembers(void const* from, void* to, hkClass const& klass);
 
     // Makes a default object of the class in the storage; nothing for null.
     template <class Node>
