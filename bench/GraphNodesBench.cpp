@@ -37,13 +37,12 @@ class GraphNodesBenchCharacter : public hkbCharacter
 {
 public:
     GraphNodesBenchCharacter()
-        : m_names(kGraphNodesBenchBones)
-        , m_bones(kGraphNodesBenchBones)
-        , m_bonePointers(kGraphNodesBenchBones)
-        , m_parents(kGraphNodesBenchBones)
-        , m_pose(kGraphNodesBenchBones)
+        : m_names(kGraphNodesBenchBones), m_bones(kGraphNodesBenchBones),
+          m_bonePointers(kGraphNodesBenchBones), m_parents(kGraphNodesBenchBones),
+          m_pose(kGraphNodesBenchBones)
     {
-        char const* const spine[] = {"Pelvis", "Spine1", "Spine2", "Spine3", "Ribcage", "Neck1", "Neck2", "Head"};
+        char const* const spine[] = {"Pelvis",  "Spine1", "Spine2", "Spine3",
+                                     "Ribcage", "Neck1",  "Neck2",  "Head"};
         for (int i = 0; i < kGraphNodesBenchBones; ++i)
         {
             m_names[static_cast<std::size_t>(i)] = i < 8 ? spine[i] : "Bone" + std::to_string(i);
@@ -70,7 +69,10 @@ public:
     hkQsTransform* getPoseLocal() override { return m_pose.data(); }
     hkbEventQueue* getEventQueue() override { return &m_queue; }
     hkbRagdollController* getRagdollController() override { return nullptr; }
-    void getNearbyRigidBodies(hkVector4 const&, hkReal, hkpWorld*, std::vector<hkpRigidBody*>&, bool, bool) override {}
+    void getNearbyRigidBodies(hkVector4 const&, hkReal, hkpWorld*, std::vector<hkpRigidBody*>&, bool,
+                              bool) override
+    {
+    }
     void getNearbyCharacters(hkReal, std::vector<hkbCharacter*>&) override {}
 
     void resetOutput(hkbGeneratorOutput& output) const
@@ -156,13 +158,15 @@ static void BM_EnergyModifier(benchmark::State& state)
     }
     energy.activate(character.m_context);
     hkReal time = 0.0f;
-    GraphNodesBenchRun(state, character, [&](hkbGeneratorOutput& output) {
-        time += 1.0f / 30.0f;
-        energy.m_energy = time - static_cast<hkReal>(static_cast<int>(time));
-        energy.updateWithQueue(character.m_context, 1.0f / 30.0f, character.m_queue);
-        energy.modify(character.m_context, output);
-        character.m_queue.clear();
-    });
+    GraphNodesBenchRun(state, character,
+                       [&](hkbGeneratorOutput& output)
+                       {
+                           time += 1.0f / 30.0f;
+                           energy.m_energy = time - static_cast<hkReal>(static_cast<int>(time));
+                           energy.updateWithQueue(character.m_context, 1.0f / 30.0f, character.m_queue);
+                           energy.modify(character.m_context, output);
+                           character.m_queue.clear();
+                       });
 }
 BENCHMARK(BM_EnergyModifier)->Unit(benchmark::kMicrosecond);
 
@@ -177,13 +181,16 @@ static void BM_LocomotionModifierTwo(benchmark::State& state)
     steering.m_angularSpeed = 40.0f;
     steering.activate(character.m_context);
     hkReal angle = 0.0f;
-    GraphNodesBenchRun(state, character, [&](hkbGeneratorOutput& output) {
-        // A target circling the character keeps the controller turning.
-        angle += 0.01f;
-        steering.m_targetPointWS = {10.0f * std::sin(angle), 0.0f, 10.0f * std::cos(angle), 0.0f};
-        steering.update(character.m_context, 1.0f / 30.0f);
-        steering.modify(character.m_context, output);
-    });
+    GraphNodesBenchRun(
+        state, character,
+        [&](hkbGeneratorOutput& output)
+        {
+            // A target circling the character keeps the controller turning.
+            angle += 0.01f;
+            steering.m_targetPointWS = {10.0f * std::sin(angle), 0.0f, 10.0f * std::cos(angle), 0.0f};
+            steering.update(character.m_context, 1.0f / 30.0f);
+            steering.modify(character.m_context, output);
+        });
 }
 BENCHMARK(BM_LocomotionModifierTwo)->Unit(benchmark::kMicrosecond);
 
@@ -197,13 +204,16 @@ static void BM_HeadlookModifierTwo(benchmark::State& state)
     look.m_lookAtVectorLS = {-1.0f, 0.0f, 0.0f, 0.0f};
     look.activate(character.m_context);
     hkReal angle = 0.0f;
-    GraphNodesBenchRun(state, character, [&](hkbGeneratorOutput& output) {
-        angle += 0.01f;
-        look.m_targetPointWS = {5.0f * std::sin(angle), 1.5f, 5.0f * std::cos(angle), 0.0f};
-        look.updateWithQueue(character.m_context, 1.0f / 30.0f, character.m_queue);
-        look.modify(character.m_context, output);
-        character.m_queue.clear();
-    });
+    GraphNodesBenchRun(
+        state, character,
+        [&](hkbGeneratorOutput& output)
+        {
+            angle += 0.01f;
+            look.m_targetPointWS = {5.0f * std::sin(angle), 1.5f, 5.0f * std::cos(angle), 0.0f};
+            look.updateWithQueue(character.m_context, 1.0f / 30.0f, character.m_queue);
+            look.modify(character.m_context, output);
+            character.m_queue.clear();
+        });
 }
 BENCHMARK(BM_HeadlookModifierTwo)->Unit(benchmark::kMicrosecond);
 

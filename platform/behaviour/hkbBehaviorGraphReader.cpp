@@ -221,7 +221,8 @@ bool hkbBehaviorGraphReader::needsVersion2(hkXmlDocument::Element const& element
 hkbGenerator* hkbBehaviorGraphReader::buildModifierGenerator(hkXmlDocument::Element const& element)
 {
     hkbModifierGeneratorFileRecord record{};
-    if (!needsVersion2(element) || !readRecord(element, hkbBehaviorFileClasses::modifierGenerator(), &record, true) ||
+    if (!needsVersion2(element) ||
+        !readRecord(element, hkbBehaviorFileClasses::modifierGenerator(), &record, true) ||
         !checkChildren(element, nullptr))
         return nullptr;
     hkbGenerator* generator = build(element, record.m_generator);
@@ -364,13 +365,16 @@ bool hkbBehaviorGraphReader::readArrayItem(hkXmlDocument::Element const& inner, 
                                            unsigned char* field)
 {
     hkbObjectReferenceFileRecord record{};
-    if (!readRecord(inner, hkbBehaviorFileClasses::objectReference(), &record, false) || !checkChildren(inner, nullptr))
+    if (!readRecord(inner, hkbBehaviorFileClasses::objectReference(), &record, false) ||
+        !checkChildren(inner, nullptr))
         return false;
     hkReferencedObject* item = buildObject(inner, record.m_object);
     if (!item)
         return false;
     hkClass const* itemClass = hkBuiltinTypeRegistry::getInstance().getClassOfInstance(*item);
-    if (!itemClass || !member.m_class->isSuperClass(*itemClass))
+    // The kit's own generators have no instance records; an array of generators takes any.
+    bool const generator = member.m_class == &hkbGeneratorClass && dynamic_cast<hkbGenerator*>(item);
+    if (!generator && (!itemClass || !member.m_class->isSuperClass(*itemClass)))
         return fail(inner, ("refers to '" + std::string(record.m_object) + "', which is no " +
                             member.m_class->getName())
                                .c_str());

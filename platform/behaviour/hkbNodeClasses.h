@@ -11,8 +11,7 @@ extern hkClass const hkbGeneratorClass;
 
 // The byte offset of a member in objects of its class, for member records of classes that are not
 // plain records (offsetof covers only those).
-template <class Class, class Type>
-int hkbMemberOffset(Type Class::*member)
+template <class Class, class Type> int hkbMemberOffset(Type Class::*member)
 {
     alignas(Class) static unsigned char storage[sizeof(Class)];
     auto const* object = reinterpret_cast<Class const*>(storage);

@@ -47,7 +47,10 @@ public:
     hkQsTransform* getPoseLocal() override { return m_pose; }
     hkbEventQueue* getEventQueue() override { return &m_queue; }
     hkbRagdollController* getRagdollController() override { return nullptr; }
-    void getNearbyRigidBodies(hkVector4 const&, hkReal, hkpWorld*, std::vector<hkpRigidBody*>&, bool, bool) override {}
+    void getNearbyRigidBodies(hkVector4 const&, hkReal, hkpWorld*, std::vector<hkpRigidBody*>&, bool,
+                              bool) override
+    {
+    }
     void getNearbyCharacters(hkReal, std::vector<hkbCharacter*>&) override {}
 
     // An output holding the character's pose and placement, as a clip in place would give.

@@ -38,7 +38,8 @@ TEST(ZKBSplineUtilsTest, KnotsAndEvaluationClampedToTheEnds)
     curve.computePtOnPath(0.5f, point, tangent);
     ZKBSplineUtilsTestExpectPoint(point, 0.625f, 0, 1.375f, "middle of the cubic");
 
-    curve.generateCurveUsingControlPts({{0, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 2, 0}, {0, 0, 3, 0}, {0, 0, 4, 0}, {0, 0, 5, 0}});
+    curve.generateCurveUsingControlPts(
+        {{0, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 2, 0}, {0, 0, 3, 0}, {0, 0, 4, 0}, {0, 0, 5, 0}});
     EXPECT_EQ(curve.getKnots(), (std::vector<hkReal>{0, 0, 0, 1, 2, 3, 3, 3}));
     curve.computePtOnPath(1.0f, point, tangent);
     ZKBSplineUtilsTestExpectPoint(point, 0, 0, 5, "end of six points");
@@ -106,12 +107,14 @@ TEST(ZKBSplineUtilsTest, KinksAreCountedWithTheSharpestFirst)
     int count = 0;
     hkReal minDot = 0.0f;
     int index = -1;
-    std::vector<hkVector4> const zigzag = {{0, 0, 0, 0}, {0, 0, 1, 0}, {0.1f, 0, 0, 0}, {0.1f, 0, 1, 0}, {0.1f, 0, 2, 0}};
+    std::vector<hkVector4> const zigzag = {
+        {0, 0, 0, 0}, {0, 0, 1, 0}, {0.1f, 0, 0, 0}, {0.1f, 0, 1, 0}, {0.1f, 0, 2, 0}};
     EXPECT_TRUE(ZKBSplineUtils::checkForKinks(zigzag, -0.8f, count, minDot, index));
     EXPECT_EQ(count, 2);
     EXPECT_LT(minDot, -0.99f);
     EXPECT_EQ(index, 0);
-    EXPECT_FALSE(ZKBSplineUtils::checkForKinks({{0, 0, 0, 0}, {0, 0, 1, 0}, {1, 0, 1, 0}}, -0.8f, count, minDot, index));
+    EXPECT_FALSE(ZKBSplineUtils::checkForKinks({{0, 0, 0, 0}, {0, 0, 1, 0}, {1, 0, 1, 0}}, -0.8f, count,
+                                               minDot, index));
     EXPECT_EQ(index, -1);
 }
 

@@ -1,5 +1,5 @@
-#include "NodesTestCharacter.h"
 #include "animation/nodes/ZKCommonUtils.h"
+#include "NodesTestCharacter.h"
 #include "animation/nodes/ZKLocomotionUtils.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +43,13 @@ TEST(ZKCommonUtilsTest, DirectionToATargetIsSeenFromTheRibcage)
     NodesTestCharacter character;
     hkVector4 dir;
     hkReal dist = 0.0f;
-    EXPECT_TRUE(ZKCommonUtils::dirAndDistToTargetFromRibcage(character.m_context, {3.0f, 5.0f, 1.0f, 0.0f}, dir, dist));
+    EXPECT_TRUE(ZKCommonUtils::dirAndDistToTargetFromRibcage(character.m_context, {3.0f, 5.0f, 1.0f, 0.0f},
+                                                             dir, dist));
     EXPECT_NEAR(dist, 3.0f, 1e-5f);
     EXPECT_NEAR(dir.x, 1.0f, 1e-5f);
     // Straight above the ribcage: no direction, forward is given.
-    EXPECT_FALSE(ZKCommonUtils::dirAndDistToTargetFromRibcage(character.m_context, {0.0f, 9.0f, 1.0f, 0.0f}, dir, dist));
+    EXPECT_FALSE(ZKCommonUtils::dirAndDistToTargetFromRibcage(character.m_context, {0.0f, 9.0f, 1.0f, 0.0f},
+                                                              dir, dist));
     EXPECT_EQ(dist, 0.0f);
     EXPECT_EQ(dir.z, 1.0f);
 }
@@ -58,7 +60,8 @@ TEST(ZKCommonUtilsTest, TwistSpreadsOverTheChainAndCarriesPastABoneAtItsLimit)
     hkbGeneratorOutput output = character.makeOutput();
     ZKCommonUtils::applyTwist(character.m_context, output, 1, 4, 40.0f, {0.0f, 1.0f, 0.0f, 0.0f}, -1);
     for (int bone = 1; bone <= 4; ++bone)
-        EXPECT_NEAR(ZKCommonUtilsTestYawDegrees(output.getPoseLocal()[bone].m_rotation), 10.0f, 0.01f) << bone;
+        EXPECT_NEAR(ZKCommonUtilsTestYawDegrees(output.getPoseLocal()[bone].m_rotation), 10.0f, 0.01f)
+            << bone;
     EXPECT_NEAR(ZKCommonUtilsTestYawDegrees(output.getPoseLocal()[5].m_rotation), 0.0f, 1e-4f);
 
     // With the check about y, the second bone (already turned 4.5 degrees) would pass 0.1 rad: it
@@ -68,7 +71,9 @@ TEST(ZKCommonUtilsTest, TwistSpreadsOverTheChainAndCarriesPastABoneAtItsLimit)
     ZKCommonUtils::applyTwist(character.m_context, checked, 1, 4, 8.0f, {0.0f, 1.0f, 0.0f, 0.0f}, 1);
     hkReal const expected[] = {0.0f, 2.0f, 4.5f, 4.0f, 2.0f};
     for (int bone = 1; bone <= 4; ++bone)
-        EXPECT_NEAR(ZKCommonUtilsTestYawDegrees(checked.getPoseLocal()[bone].m_rotation), expected[bone], 0.01f) << bone;
+        EXPECT_NEAR(ZKCommonUtilsTestYawDegrees(checked.getPoseLocal()[bone].m_rotation), expected[bone],
+                    0.01f)
+            << bone;
 
     // No chain between the bones (end above start), or an unset bone: nothing turns.
     hkbGeneratorOutput untouched = character.makeOutput();
@@ -87,10 +92,12 @@ TEST(ZKCommonUtilsTest, TurnRateControllerHasNoKickAtItsFirstCallAndKeepsItsLimi
         hkReal expectedRate, expectedPrevErr, expectedCumI;
     };
     Case const cases[] = {
-        {"first call: no derivative", 10.0f, 0.1f, 0.0f, 1000.0f, 1.0f, 1.0f, 0.0f, 100.0f, 360.0f, 1.0f, 10.0f, 0.0f},
-        {"derivative kick limited by maxDelta", 10.0f, 0.1f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 100.0f, 360.0f, 10.0f, 10.0f, 0.0f},
-        {"zero step taken as kMinDt, integral inside the window", 2.0f, 0.0f, 0.0f, 1000.0f, 1.0f, 0.0f, 1.0f, 100.0f,
-         360.0f, 0.01005f, 2.0f, 0.01f},
+        {"first call: no derivative", 10.0f, 0.1f, 0.0f, 1000.0f, 1.0f, 1.0f, 0.0f, 100.0f, 360.0f, 1.0f,
+         10.0f, 0.0f},
+        {"derivative kick limited by maxDelta", 10.0f, 0.1f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 100.0f, 360.0f,
+         10.0f, 10.0f, 0.0f},
+        {"zero step taken as kMinDt, integral inside the window", 2.0f, 0.0f, 0.0f, 1000.0f, 1.0f, 0.0f, 1.0f,
+         100.0f, 360.0f, 0.01005f, 2.0f, 0.01f},
         {"rate limited", 100.0f, 0.1f, 9.5f, 100.0f, 10.0f, 0.0f, 0.0f, 1000.0f, 10.0f, 10.0f, 100.0f, 0.0f},
     };
     for (Case const& c : cases)
@@ -118,10 +125,16 @@ TEST(ZKLocomotionUtilsTest, DistancesSidesAndReachability)
 {
     hkVector4 const a{1.0f, 0.0f, 0.0f, 0.0f};
     EXPECT_FLOAT_EQ(ZKLocomotionUtils::distanceToLineSegment(a, a, {4.0f, 4.0f, 0.0f, 0.0f}), 5.0f);
-    EXPECT_FLOAT_EQ(ZKLocomotionUtils::distanceToLineSegment(a, {5.0f, 0.0f, 0.0f, 0.0f}, {3.0f, 2.0f, 0.0f, 0.0f}), 2.0f);
-    EXPECT_FLOAT_EQ(ZKLocomotionUtils::distanceToLineSegment(a, {5.0f, 0.0f, 0.0f, 0.0f}, {8.0f, 4.0f, 0.0f, 0.0f}), 5.0f);
+    EXPECT_FLOAT_EQ(
+        ZKLocomotionUtils::distanceToLineSegment(a, {5.0f, 0.0f, 0.0f, 0.0f}, {3.0f, 2.0f, 0.0f, 0.0f}),
+        2.0f);
+    EXPECT_FLOAT_EQ(
+        ZKLocomotionUtils::distanceToLineSegment(a, {5.0f, 0.0f, 0.0f, 0.0f}, {8.0f, 4.0f, 0.0f, 0.0f}),
+        5.0f);
     // The sign of a zero cross product counts as +1.
-    EXPECT_EQ(ZKLocomotionUtils::doSign({0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}), 1.0f);
+    EXPECT_EQ(ZKLocomotionUtils::doSign({0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f},
+                                        {0.0f, 1.0f, 0.0f, 0.0f}),
+              1.0f);
 
     hkQsTransform placement;
     placement.setIdentity();

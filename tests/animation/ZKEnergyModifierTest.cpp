@@ -58,7 +58,8 @@ TEST(ZKEnergyModifierTest, BandLookupPutsAThresholdInTheBandBelow)
         hkReal energy;
         int band;
     };
-    for (Case const c : {Case{-1.0f, 0}, Case{0.0f, 0}, Case{0.5f, 0}, Case{0.50001f, 1}, Case{0.8f, 1}, Case{0.9f, 2}})
+    for (Case const c :
+         {Case{-1.0f, 0}, Case{0.0f, 0}, Case{0.5f, 0}, Case{0.50001f, 1}, Case{0.8f, 1}, Case{0.9f, 2}})
         EXPECT_EQ(gaits.modifier.findThreshold(c.energy), c.band) << c.energy;
 }
 

@@ -3,6 +3,7 @@
 #include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
+#include "animation/nodes/ZKSampleGenerator2.h"
 #include "animation/nodes/ZKThreshold.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorGraphReader.h"
@@ -55,8 +56,7 @@ hkbBehaviorGraph* ZKGraphNodeFileRead(std::string const& text)
     return hkbBehaviorGraphReader::read(text.data(), text.size(), "AnimalSteering.xml");
 }
 
-template <class Node>
-Node* ZKGraphNodeFileFindModifier(hkbBehaviorGraph const& graph)
+template <class Node> Node* ZKGraphNodeFileFindModifier(hkbBehaviorGraph const& graph)
 {
     std::vector<hkbGenerator*> nodes;
     hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
@@ -70,9 +70,10 @@ Node* ZKGraphNodeFileFindModifier(hkbBehaviorGraph const& graph)
 int ZKGraphNodeFileRole(hkClass const& klass, char const* member, bool flags)
 {
     hkClassMember const* m = klass.getMemberByName(member);
-    auto const* role = m && m->getAttributes()
-                           ? static_cast<hkbRoleAttribute const*>(m->getAttributes()->getAttribute("hkb.RoleAttribute"))
-                           : nullptr;
+    auto const* role =
+        m && m->getAttributes()
+            ? static_cast<hkbRoleAttribute const*>(m->getAttributes()->getAttribute("hkb.RoleAttribute"))
+            : nullptr;
     return role ? (flags ? role->m_flags : role->m_role) : -1;
 }
 } // namespace
@@ -83,8 +84,12 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
     ZKGraphNodeClasses::registerClasses();
     hkBuiltinTypeRegistry const& registry = hkBuiltinTypeRegistry::getInstance();
     std::vector<std::string> const& names = registry.getClassNamesInOrder();
-    char const* const order[] = {"ZKLocomotionModifier", "ZKHeadlookModifier", "ZKHeadlookModifierTwo",
-                                 "ZKThreshold",          "ZKEnergyModifier",   "ZKLocomotionModifierTwo"};
+    char const* const order[] = {
+        "ZKPickBestGenerator",   "ZKLocomotionModifier",      "ZKSampleGenerator",
+        "ZKSampleGenerator2",    "ZKSamplePositionGenerator", "ZKHeadlookModifier",
+        "ZKHeadlookModifierTwo", "ZKScaleModifier",           "ZKThreshold",
+        "ZKEnergyModifier",      "ZKSpeedMatchingModifier",   "ZKLocomotionModifierTwo",
+        "ZKJumpModifier",        "ZKRagdollSpeedTrigger"};
     auto previous = names.begin();
     for (char const* name : order)
     {
@@ -95,16 +100,21 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
         previous = found;
         EXPECT_STREQ(registry.getTypeInfoByName(name)->getTypeName(), name);
     }
-    EXPECT_EQ(ZKGraphNodeClasses::getNumClasses(), 6);
+    EXPECT_EQ(ZKGraphNodeClasses::getNumClasses(), 14);
 
     struct Counts
     {
         hkClass const* klass;
         int members, runtime;
     };
-    for (Counts const c : {Counts{&ZKEnergyModifierClass, 8, 4}, Counts{&ZKThresholdClass, 11, 0},
-                           Counts{&ZKHeadlookModifierClass, 42, 17}, Counts{&ZKHeadlookModifierTwoClass, 45, 17},
-                           Counts{&ZKLocomotionModifierClass, 17, 5}, Counts{&ZKLocomotionModifierTwoClass, 29, 12}})
+    for (Counts const c :
+         {Counts{&ZKEnergyModifierClass, 8, 4}, Counts{&ZKThresholdClass, 11, 0},
+          Counts{&ZKHeadlookModifierClass, 42, 17}, Counts{&ZKHeadlookModifierTwoClass, 45, 17},
+          Counts{&ZKLocomotionModifierClass, 17, 5}, Counts{&ZKLocomotionModifierTwoClass, 29, 12},
+          Counts{&ZKPickBestGeneratorClass, 19, 5}, Counts{&ZKSampleGeneratorClass, 14, 8},
+          Counts{&ZKSampleGenerator2Class, 17, 11}, Counts{&ZKSamplePositionGeneratorClass, 20, 9},
+          Counts{&ZKSpeedMatchingModifierClass, 15, 5}, Counts{&ZKJumpModifierClass, 17, 6},
+          Counts{&ZKRagdollSpeedTriggerClass, 10, 6}, Counts{&ZKScaleModifierClass, 10, 0}})
     {
         ASSERT_EQ(c.klass->getNumDeclaredMembers(), c.members) << c.klass->getName();
         int runtime = 0;
@@ -113,16 +123,32 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
         EXPECT_EQ(runtime, c.runtime) << c.klass->getName();
     }
     EXPECT_STREQ(ZKHeadlookModifierTwoClass.getDeclaredMember(8).getName(), "minTiltDegrees");
-    EXPECT_EQ(ZKGraphNodeFileRole(ZKHeadlookModifierClass, "headBoneIndex", false), hkbRoleAttribute::ROLE_BONE_INDEX);
+    EXPECT_EQ(ZKGraphNodeFileRole(ZKHeadlookModifierClass, "headBoneIndex", false),
+              hkbRoleAttribute::ROLE_BONE_INDEX);
     EXPECT_EQ(ZKGraphNodeFileRole(ZKThresholdClass, "event", false), hkbRoleAttribute::ROLE_EVENT_ID);
-    EXPECT_EQ(ZKGraphNodeFileRole(ZKEnergyModifierClass, "thresholds", true), hkbRoleAttribute::FLAG_NOT_VARIABLE);
-    EXPECT_EQ(ZKGraphNodeFileRole(ZKLocomotionModifierTwoClass, "currTurnRadius", true), hkbRoleAttribute::FLAG_OUTPUT);
+    EXPECT_EQ(ZKGraphNodeFileRole(ZKEnergyModifierClass, "thresholds", true),
+              hkbRoleAttribute::FLAG_NOT_VARIABLE);
+    EXPECT_EQ(ZKGraphNodeFileRole(ZKLocomotionModifierTwoClass, "currTurnRadius", true),
+              hkbRoleAttribute::FLAG_OUTPUT);
     EXPECT_EQ(ZKEnergyModifierClass.getParent()->getName(), std::string("hkbModifier"));
+    EXPECT_EQ(ZKPickBestGeneratorClass.getParent()->getName(), std::string("hkbGenerator"));
+    EXPECT_EQ(ZKThresholdClass.getParent()->getName(), std::string("hkReferencedObject"));
+    ASSERT_EQ(ZKSpeedMatchingModifierClass.getNumDeclaredEnums(), 1);
+    int play = -1;
+    EXPECT_TRUE(ZKSpeedMatchingModifierClass.getDeclaredEnum(0).getValueOfName("MODE_PLAY", play));
+    EXPECT_EQ(play, 1);
 
     // A live node's exact class is found; the finish hook on null does nothing.
     ZKHeadlookModifierTwo live;
     EXPECT_EQ(registry.getClassOfInstance(live), &ZKHeadlookModifierTwoClass);
     ZKEnergyModifierTypeInfo.getFinishFunction()(nullptr, 1);
+    // A sample generator finished in raw storage has empty run-time arrays.
+    alignas(ZKSampleGenerator2) unsigned char storage[sizeof(ZKSampleGenerator2)];
+    ZKSampleGenerator2TypeInfo.getFinishFunction()(storage, 1);
+    auto* sampler = reinterpret_cast<ZKSampleGenerator2*>(storage);
+    EXPECT_TRUE(sampler->m_samples.empty());
+    EXPECT_EQ(sampler->m_durations.capacity(), 0u);
+    ZKSampleGenerator2TypeInfo.getCleanupFunction()(storage);
 }
 
 TEST(ZKGraphNodeFileTest, OmittedMembersTakeTheirDefaults)
@@ -164,30 +190,40 @@ TEST(ZKGraphNodeFileTest, BadNodeFilesAreRefusedNamingTheNode)
     };
     Case const cases[] = {
         {"unknown class", "<ZKThreshold id=\"runBand\"", "<ZKThresholdX id=\"runBand\"", "'runBand' on line"},
-        {"member of the wrong type", "threshold=\"0.7\"", "threshold=\"fast\"", "member 'threshold' is not a finite number"},
-        {"run-time member", "threshold=\"0.7\"", "numSamples=\"1\" isActiveFlag=\"true\"", "unknown member 'isActiveFlag'"},
+        {"member of the wrong type", "threshold=\"0.7\"", "threshold=\"fast\"",
+         "member 'threshold' is not a finite number"},
+        {"run-time member", "threshold=\"0.7\"", "numSamples=\"1\" isActiveFlag=\"true\"",
+         "unknown member 'isActiveFlag'"},
         {"never-stored member", "twistAngleRatio=\"0.1\"", "dt=\"0.1\"", "member 'dt' is never stored"},
-        {"event name the graph lacks", "event=\"Run\"", "event=\"Gallop\"", "names an event the graph does not have"},
-        {"vector of two numbers", "lookAtVectorLS=\"-1 0 0 0\"", "lookAtVectorLS=\"-1 0\"", "three or four numbers"},
+        {"event name the graph lacks", "event=\"Run\"", "event=\"Gallop\"",
+         "names an event the graph does not have"},
+        {"vector of two numbers", "lookAtVectorLS=\"-1 0 0 0\"", "lookAtVectorLS=\"-1 0\"",
+         "three or four numbers"},
         {"bone index out of range", "startBoneIndex=\"3\"", "startBoneIndex=\"40000\"", "is out of range"},
-        {"invalid node", "startBoneIndex=\"3\"", "startBoneIndex=\"0\"", "You need to set the start bone index, e.g., to Neck 1"},
-        {"thresholds out of order", "threshold=\"0.7\"", "threshold=\"-0.5\"", "Thresholds need to be in increasing order"},
+        {"invalid node", "startBoneIndex=\"3\"", "startBoneIndex=\"0\"",
+         "You need to set the start bone index, e.g., to Neck 1"},
+        {"thresholds out of order", "threshold=\"0.7\"", "threshold=\"-0.5\"",
+         "Thresholds need to be in increasing order"},
         {"array item of another class", "<thresholds object=\"runBand\"/>", "<thresholds object=\"walk\"/>",
          "which is no ZKThreshold"},
-        {"array given as a value", "<ZKEnergyModifier id=\"energy\"", "<ZKEnergyModifier id=\"energy\" thresholds=\"x\"",
-         "is given by inner elements"},
+        {"array given as a value", "<ZKEnergyModifier id=\"energy\"",
+         "<ZKEnergyModifier id=\"energy\" thresholds=\"x\"", "is given by inner elements"},
         {"binding to a variable of another type", "variable=\"Bank\"", "variable=\"HeadlookSwitch\"",
          "cannot hold variable 'HeadlookSwitch'"},
-        {"binding to a missing variable", "variable=\"Bank\"", "variable=\"Lean\"", "binds a variable the graph does not have"},
+        {"binding to a missing variable", "variable=\"Bank\"", "variable=\"Lean\"",
+         "binds a variable the graph does not have"},
         {"binding a member that cannot be bound", "<bind member=\"energy\"", "<bind member=\"thresholds\"",
          "binds no member that a variable can be bound to"},
         {"binding a run-time member", "<bind member=\"energy\"", "<bind member=\"timestep\"",
          "binds no member that a variable can be bound to"},
-        {"component of a real", "member=\"bankVariable\"", "member=\"bankVariable\" component=\"x\"", "cannot hold"},
+        {"component of a real", "member=\"bankVariable\"", "member=\"bankVariable\" component=\"x\"",
+         "cannot hold"},
         {"binding inside a record", "<ZKThreshold id=\"runBand\" event=\"Run\" threshold=\"0.7\"/>",
-         "<ZKThreshold id=\"runBand\" event=\"Run\"><bind member=\"threshold\" variable=\"Energy\"/></ZKThreshold>",
+         "<ZKThreshold id=\"runBand\" event=\"Run\"><bind member=\"threshold\" "
+         "variable=\"Energy\"/></ZKThreshold>",
          "unknown element here"},
-        {"modifier that is no modifier", "modifier=\"steering\"", "modifier=\"walk\"", "its modifier is no modifier"},
+        {"modifier that is no modifier", "modifier=\"steering\"", "modifier=\"walk\"",
+         "its modifier is no modifier"},
         {"engine nodes in a version 1 file", "version=\"2\"", "version=\"1\"", "needs a file of version 2"},
         {"unknown version", "version=\"2\"", "version=\"3\"", "version is not 1 or 2"},
     };
@@ -201,7 +237,8 @@ TEST(ZKGraphNodeFileTest, BadNodeFilesAreRefusedNamingTheNode)
         ZKGraphNodeFileReports reports;
         EXPECT_EQ(ZKGraphNodeFileRead(text), nullptr) << c.what;
         ASSERT_EQ(reports.messages.size(), 1u) << c.what;
-        EXPECT_NE(reports.messages[0].find(c.report), std::string::npos) << c.what << ": " << reports.messages[0];
+        EXPECT_NE(reports.messages[0].find(c.report), std::string::npos)
+            << c.what << ": " << reports.messages[0];
     }
 }
 
@@ -219,13 +256,15 @@ TEST(ZKGraphNodeFileTest, TheGraphPicksItsGaitSteersAndTurnsItsHead)
     auto const* look = ZKGraphNodeFileFindModifier<ZKHeadlookModifierTwo>(*graph);
     hkbEventQueue queue;
     hkReal const dt = 1.0f / 30.0f;
-    auto frame = [&]() {
+    auto frame = [&]()
+    {
         graph->update(character.m_context, dt, queue);
         hkbGeneratorOutput output = character.makeOutput();
         graph->generate(character.m_context, output);
         character.m_worldFromModel = output.getWorldFromModel();
     };
-    auto heading = [&]() {
+    auto heading = [&]()
+    {
         hkVector4 const f = character.m_worldFromModel.m_rotation.rotate({0.0f, 0.0f, 1.0f, 0.0f});
         return std::atan2(f.x, f.z) * 57.29578f;
     };
@@ -240,7 +279,8 @@ TEST(ZKGraphNodeFileTest, TheGraphPicksItsGaitSteersAndTurnsItsHead)
     {
         frame();
         ASSERT_EQ(machine->getCurrentStateId(), 0) << "walking at energy 0.3, frame " << i;
-        ASSERT_LE(std::fabs(heading() - previousHeading), steering->m_maxDegreesPerSecondLimit * dt + 0.01f) << i;
+        ASSERT_LE(std::fabs(heading() - previousHeading), steering->m_maxDegreesPerSecondLimit * dt + 0.01f)
+            << i;
         previousHeading = heading();
     }
     EXPECT_NEAR(heading(), std::atan2(-20.0f, 1.0f) * 57.29578f, 0.5f);
@@ -251,7 +291,8 @@ TEST(ZKGraphNodeFileTest, TheGraphPicksItsGaitSteersAndTurnsItsHead)
     hkReal const pan = 30.0f * 0.0174533f;
     hkReal const up = 20.0f * 0.0174533f;
     hkVector4 const target = character.m_worldFromModel.transformPosition(
-        {10.0f * std::cos(up) * std::sin(pan), 0.6f + 10.0f * std::sin(up), 1.0f + 10.0f * std::cos(up) * std::cos(pan), 0.0f});
+        {10.0f * std::cos(up) * std::sin(pan), 0.6f + 10.0f * std::sin(up),
+         1.0f + 10.0f * std::cos(up) * std::cos(pan), 0.0f});
     data.setVariableReal(data.findVariable("TargetHeadlookX"), target.x);
     data.setVariableReal(data.findVariable("TargetHeadlookY"), target.y);
     data.setVariableReal(data.findVariable("TargetHeadlookZ"), target.z);
@@ -265,7 +306,8 @@ TEST(ZKGraphNodeFileTest, TheGraphPicksItsGaitSteersAndTurnsItsHead)
     }
     EXPECT_NEAR(look->m_anglePan, 30.0f, 1.5f);
     EXPECT_NEAR(look->m_angleTilt, -20.0f, 1.5f);
-    EXPECT_NEAR(data.getVariableReal(data.findVariable("HeadPanWeight")), (look->m_anglePan + 170.0f) / 340.0f, 1e-5f);
+    EXPECT_NEAR(data.getVariableReal(data.findVariable("HeadPanWeight")),
+                (look->m_anglePan + 170.0f) / 340.0f, 1e-5f);
 
     // Energy above the run band's threshold: the band's event goes out, and the graph takes it
     // (and runs) at its next update.

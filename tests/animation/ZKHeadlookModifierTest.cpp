@@ -1,6 +1,6 @@
+#include "animation/nodes/ZKHeadlookModifier.h"
 #include "NodesTestCharacter.h"
 #include "animation/nodes/ZKCommonUtils.h"
-#include "animation/nodes/ZKHeadlookModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "behaviour/hkbEvent.h"
 
@@ -13,8 +13,7 @@ namespace
 // The neck chain of the test character (Neck1 .. Head), its bones turned so that their x axes
 // run backward along the body (tilt is then no twist about their own axes), the head looking
 // along its -x: forward in the reference pose.
-template <class Modifier>
-void ZKHeadlookModifierTestSetUp(NodesTestCharacter& character, Modifier& modifier)
+template <class Modifier> void ZKHeadlookModifierTestSetUp(NodesTestCharacter& character, Modifier& modifier)
 {
     character.m_pose[3].m_rotation.setAxisAngle({0.0f, 1.0f, 0.0f, 0.0f}, 1.5707963f);
     modifier.m_startBoneIndex = 3;

@@ -1,5 +1,5 @@
-#include "NodesTestCharacter.h"
 #include "animation/nodes/ZKLocomotionModifier.h"
+#include "NodesTestCharacter.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKLocomotionUtils.h"
 #include "behaviour/hkbEvent.h"
@@ -19,7 +19,8 @@ hkReal ZKLocomotionModifierTestHeading(hkQsTransform const& t)
 
 // One frame of the second modifier over a clip standing in place: the character takes the output's
 // placement, as the component that moves it does.
-void ZKLocomotionModifierTestFrame(NodesTestCharacter& character, ZKLocomotionModifierTwo& modifier, hkReal dt)
+void ZKLocomotionModifierTestFrame(NodesTestCharacter& character, ZKLocomotionModifierTwo& modifier,
+                                   hkReal dt)
 {
     modifier.update(character.m_context, dt);
     hkbGeneratorOutput output = character.makeOutput();
@@ -40,16 +41,19 @@ TEST(ZKLocomotionModifierTest, TurnsTowardATargetOnTheLeftWithinItsLimitsAndSett
     {
         ZKLocomotionModifierTestFrame(character, modifier, dt);
         ASSERT_LE(std::fabs(modifier.m_degreesPerSecond), modifier.m_maxDegreesPerSecondLimit) << frame;
-        ASSERT_LE(std::fabs(modifier.m_degreesPerSecond - previousRate), modifier.m_maxAngAccel * dt + 1e-3f) << frame;
+        ASSERT_LE(std::fabs(modifier.m_degreesPerSecond - previousRate), modifier.m_maxAngAccel * dt + 1e-3f)
+            << frame;
         if (frame < 10)
         {
             ASSERT_LT(modifier.m_degreesPerSecond, 0.0f) << "turns toward -x, frame " << frame;
         }
-        EXPECT_NEAR(modifier.m_bankVariable, -modifier.m_degreesPerSecond / modifier.m_maxDegreesPerSecondLimit, 1e-6f);
+        EXPECT_NEAR(modifier.m_bankVariable,
+                    -modifier.m_degreesPerSecond / modifier.m_maxDegreesPerSecondLimit, 1e-6f);
         previousRate = modifier.m_degreesPerSecond;
     }
     // Settled with the target on the model's forward line.
-    EXPECT_NEAR(ZKLocomotionModifierTestHeading(character.m_worldFromModel), std::atan2(-20.0f, 1.0f) * 57.29578f, 0.5f);
+    EXPECT_NEAR(ZKLocomotionModifierTestHeading(character.m_worldFromModel),
+                std::atan2(-20.0f, 1.0f) * 57.29578f, 0.5f);
     EXPECT_NEAR(modifier.m_degreesFromTarget, 0.0f, 0.5f);
 }
 
@@ -64,7 +68,10 @@ TEST(ZKLocomotionModifierTest, TurnErrorsBeyondTheSectorForcedOrInTheDeadZone)
     };
     Case const cases[] = {
         {"target left", {-5.0f, 0.0f, 1.0f, 0.0f}, 0.0f, -90.0f},
-        {"target left, forced positive: the long way", {-5.0f, 0.0f, 1.0f, 0.0f}, 1.0f, 57.3f * (6.28f - 1.5708f)},
+        {"target left, forced positive: the long way",
+         {-5.0f, 0.0f, 1.0f, 0.0f},
+         1.0f,
+         57.3f * (6.28f - 1.5708f)},
         {"target right, forced negative", {5.0f, 0.0f, 1.0f, 0.0f}, -1.0f, 57.3f * (1.5708f - 6.28f)},
         {"straight behind: the sector boundary", {0.0f, 0.0f, -10.0f, 0.0f}, 0.0f, -165.0f},
         {"inside the dead zone: error kept", {0.01f, 0.0f, 1.01f, 0.0f}, 0.0f, 7.0f},
@@ -97,7 +104,8 @@ TEST(ZKLocomotionModifierTest, FirstModifierUsesItsOwnControllerAndForcesPositiv
     hkReal prevErr = 1000.0f;
     hkReal cumI = 0.0f;
     // p - r, less r again, and no derivative at the first call.
-    EXPECT_NEAR(modifier.calculateRateOfTurnUsingPIDController(10.0f, 0.1f, 2.0f, prevErr, cumI), 2.6f, 1e-5f);
+    EXPECT_NEAR(modifier.calculateRateOfTurnUsingPIDController(10.0f, 0.1f, 2.0f, prevErr, cumI), 2.6f,
+                1e-5f);
     EXPECT_EQ(prevErr, 10.0f);
 
     modifier.m_targetPointWS = {-5.0f, 0.0f, 1.0f, 0.0f};
@@ -135,7 +143,8 @@ TEST(ZKLocomotionModifierTest, TurnRadiiStayFiniteWithoutAStepOrGains)
     modifier.update(character.m_context, 0.1f);
     output = character.makeOutput();
     modifier.modify(character.m_context, output);
-    EXPECT_NEAR(modifier.m_currTurnRadius, std::fabs(2.0f / (0.0174533f * modifier.m_degreesPerSecond)), 1e-3f);
+    EXPECT_NEAR(modifier.m_currTurnRadius, std::fabs(2.0f / (0.0174533f * modifier.m_degreesPerSecond)),
+                1e-3f);
 
     // Zero gains give no maximum rate: the last radius stands, and nothing is NaN.
     ZKLocomotionModifierTwo still;

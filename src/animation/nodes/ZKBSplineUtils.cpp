@@ -26,7 +26,8 @@ hkReal ZKBSplineUtils::interpolate(int k, int i, hkReal u, hkReal a, hkReal b) c
 
 hkVector4 ZKBSplineUtils::interpolate(int k, int i, hkReal u, hkVector4 const& a, hkVector4 const& b) const
 {
-    return {interpolate(k, i, u, a.x, b.x), interpolate(k, i, u, a.y, b.y), interpolate(k, i, u, a.z, b.z), 0.0f};
+    return {interpolate(k, i, u, a.x, b.x), interpolate(k, i, u, a.y, b.y), interpolate(k, i, u, a.z, b.z),
+            0.0f};
 }
 
 void ZKBSplineUtils::computePtOnPath(hkReal t, hkVector4& point, hkVector4& tangent) const
@@ -149,7 +150,8 @@ hkReal ZKBSplineUtils::simpleInterpolation(hkReal step, hkVector4& point, hkVect
             d0.z += kAntiParallelNudge;
     }
     hkVector4 const up{0.0f, 1.0f, 0.0f, 0.0f};
-    hkReal const angle = ZKBSplineMath::safeAcos(ZKBSplineMath::dot(d0, d1)) * ZKLocomotionUtils::doSign(d0, d1, up);
+    hkReal const angle =
+        ZKBSplineMath::safeAcos(ZKBSplineMath::dot(d0, d1)) * ZKLocomotionUtils::doSign(d0, d1, up);
     direction = ZKBSplineMath::normalized(ZKBSplineMath::rotated(d0, up, angle * s));
     turn = ZKBSplineMath::kRadToDeg * angle * step / m_simpleLength;
     return s;
@@ -171,8 +173,8 @@ void ZKBSplineUtils::generateCurveUsingControlPts(std::vector<hkVector4> const& 
         initializeSimpleInterpolation();
 }
 
-hkVector4 ZKBSplineUtils::getDirectionOfSegmentBetweenIndexAndIndex(std::vector<hkVector4> const& points, int a,
-                                                                    int b)
+hkVector4 ZKBSplineUtils::getDirectionOfSegmentBetweenIndexAndIndex(std::vector<hkVector4> const& points,
+                                                                    int a, int b)
 {
     return ZKBSplineMath::normalized(
         ZKBSplineMath::sub(points[static_cast<std::size_t>(b)], points[static_cast<std::size_t>(a)]));
@@ -276,9 +278,9 @@ hkInt16 ZKBSplineUtils::calcDotAndSetPositionMode(hkVector4 const& from, hkVecto
     return m_positionMode;
 }
 
-void ZKBSplineUtils::setupForDefaultSpline(hkVector4 const& local, hkVector4 const& start, hkVector4 const& startDir,
-                                           hkReal& entrySide, hkVector4 const& end, hkVector4 const& endDir,
-                                           hkReal exitSide, hkReal radius)
+void ZKBSplineUtils::setupForDefaultSpline(hkVector4 const& local, hkVector4 const& start,
+                                           hkVector4 const& startDir, hkReal& entrySide, hkVector4 const& end,
+                                           hkVector4 const& endDir, hkReal exitSide, hkReal radius)
 {
     hkVector4 const up{0.0f, 1.0f, 0.0f, 0.0f};
     hkVector4 const forward{0.0f, 0.0f, 1.0f, 0.0f};
@@ -301,8 +303,8 @@ void ZKBSplineUtils::setupForDefaultSpline(hkVector4 const& local, hkVector4 con
         if (std::fabs(exitSide) < 1e-5f)
             exitSide = ZKLocomotionUtils::doSign(endDir, e, up);
         hkVector4 const w = ZKBSplineMath::mul(endDir, radius);
-        hkVector4 const q =
-            ZKBSplineMath::mul(ZKBSplineMath::cross(up, ZKBSplineMath::mul(w, -1.0f)), exitSide <= 0.0f ? -1.0f : 1.0f);
+        hkVector4 const q = ZKBSplineMath::mul(ZKBSplineMath::cross(up, ZKBSplineMath::mul(w, -1.0f)),
+                                               exitSide <= 0.0f ? -1.0f : 1.0f);
         points.push_back(ZKBSplineMath::add(end, q));
         points.push_back(ZKBSplineMath::add(ZKBSplineMath::sub(end, w), q));
         points.push_back(ZKBSplineMath::sub(end, w));
@@ -326,12 +328,14 @@ void ZKBSplineUtils::setupForDefaultSpline(hkVector4 const& local, hkVector4 con
 }
 
 void ZKBSplineUtils::setupForSpecialCaseSpline(hkVector4 const& local, hkVector4 const& start,
-                                               hkVector4 const& startDir, hkReal entrySide, hkVector4 const& end,
-                                               hkVector4 const& endDir, hkReal exitSide, hkReal radius)
+                                               hkVector4 const& startDir, hkReal entrySide,
+                                               hkVector4 const& end, hkVector4 const& endDir, hkReal exitSide,
+                                               hkReal radius)
 {
     if (m_positionMode == POSITION_ALONG && m_facingMode == FACING_AHEAD)
     {
-        hkReal const h = std::min(radius, kStraightInShare * ZKBSplineMath::length(ZKBSplineMath::sub(start, end)));
+        hkReal const h =
+            std::min(radius, kStraightInShare * ZKBSplineMath::length(ZKBSplineMath::sub(start, end)));
         assembleAndSmoothControlPts({start, ZKBSplineMath::add(start, ZKBSplineMath::mul(startDir, h)),
                                      ZKBSplineMath::sub(end, ZKBSplineMath::mul(endDir, h)), end});
         generateKnotVector();
@@ -341,8 +345,9 @@ void ZKBSplineUtils::setupForSpecialCaseSpline(hkVector4 const& local, hkVector4
 }
 
 hkReal ZKBSplineUtils::generateCurve(hkQsTransform const& worldFromModel, hkVector4 const& startPosition,
-                                     hkVector4 const& startDirection, hkReal entrySide, hkVector4 const& endPosition,
-                                     hkVector4 const& endDirection, hkReal exitSide, hkReal radius)
+                                     hkVector4 const& startDirection, hkReal entrySide,
+                                     hkVector4 const& endPosition, hkVector4 const& endDirection,
+                                     hkReal exitSide, hkReal radius)
 {
     m_splineInUse = true;
     m_ownerProgress[0] = m_ownerProgress[1] = 0.0f;
@@ -354,10 +359,10 @@ hkReal ZKBSplineUtils::generateCurve(hkQsTransform const& worldFromModel, hkVect
     if (distance == DISTANCE_NEAR)
         setupForSimpleInterpolation(startPosition, startDirection, endPosition, endDirection);
     else if (distance == DISTANCE_FAR)
-        setupForDefaultSpline(local, startPosition, startDirection, entrySide, endPosition, endDirection, exitSide,
-                              radius);
+        setupForDefaultSpline(local, startPosition, startDirection, entrySide, endPosition, endDirection,
+                              exitSide, radius);
     else
-        setupForSpecialCaseSpline(local, startPosition, startDirection, entrySide, endPosition, endDirection, exitSide,
-                                  radius);
+        setupForSpecialCaseSpline(local, startPosition, startDirection, entrySide, endPosition, endDirection,
+                                  exitSide, radius);
     return entrySide;
 }

@@ -54,8 +54,8 @@ public:
     std::vector<hkReal> const& getKnots() const { return m_knots; }
 
     // True when consecutive segments turn back beyond the threshold (their direction dot below it).
-    static bool checkForKinks(std::vector<hkVector4> const& points, hkReal threshold, int& count, hkReal& minDot,
-                              int& index);
+    static bool checkForKinks(std::vector<hkVector4> const& points, hkReal threshold, int& count,
+                              hkReal& minDot, int& index);
 
     bool m_ownerActive = false;
     bool m_splineInUse = false;
@@ -77,17 +77,18 @@ private:
     void setupForSimpleInterpolation(hkVector4 const& start, hkVector4 const& startDir, hkVector4 const& end,
                                      hkVector4 const& endDir);
     void setupForDefaultSpline(hkVector4 const& local, hkVector4 const& start, hkVector4 const& startDir,
-                               hkReal& entrySide, hkVector4 const& end, hkVector4 const& endDir, hkReal exitSide,
-                               hkReal radius);
+                               hkReal& entrySide, hkVector4 const& end, hkVector4 const& endDir,
+                               hkReal exitSide, hkReal radius);
     void setupForSpecialCaseSpline(hkVector4 const& local, hkVector4 const& start, hkVector4 const& startDir,
-                                   hkReal entrySide, hkVector4 const& end, hkVector4 const& endDir, hkReal exitSide,
-                                   hkReal radius);
+                                   hkReal entrySide, hkVector4 const& end, hkVector4 const& endDir,
+                                   hkReal exitSide, hkReal radius);
     hkInt16 calcDistAndSetDistanceMode(hkVector4 const& local, hkReal radius);
     hkInt16 calcDotAndSetFacingMode(hkVector4 const& local, hkReal threshold);
     hkInt16 calcDotAndSetPositionMode(hkVector4 const& from, hkVector4 const& end, hkVector4 const& endDir,
                                       hkReal threshold);
     static hkVector4 getDirectionOfSegmentWithIndex(std::vector<hkVector4> const& points, int k);
-    static hkVector4 getDirectionOfSegmentBetweenIndexAndIndex(std::vector<hkVector4> const& points, int a, int b);
+    static hkVector4 getDirectionOfSegmentBetweenIndexAndIndex(std::vector<hkVector4> const& points, int a,
+                                                               int b);
 
     std::vector<hkVector4> m_controlPoints;
     std::vector<hkReal> m_knots;

@@ -33,7 +33,8 @@ hkInt16 ZKCommonUtils::findRibcageBone(hkaSkeleton const& skeleton)
     return ribcage >= 0 ? ribcage : hkaSkeletonUtils::findBoneWithName(skeleton, "Chest");
 }
 
-hkQsTransform ZKCommonUtils::boneModelSpace(hkaSkeleton const& skeleton, hkQsTransform const* poseLocal, int bone)
+hkQsTransform ZKCommonUtils::boneModelSpace(hkaSkeleton const& skeleton, hkQsTransform const* poseLocal,
+                                            int bone)
 {
     hkQsTransform model;
     model.setIdentity();
@@ -67,8 +68,8 @@ hkReal ZKCommonUtils::lengthFromPelvisToRibcage(hkbContext const& context)
     return ZKNodeMath::length(ZKNodeMath::horizontal(p));
 }
 
-void ZKCommonUtils::modelFromRibcage(hkbContext const& context, hkbGeneratorOutput const* output, bool useOutput,
-                                     hkQsTransform& ribcage, hkReal& scale)
+void ZKCommonUtils::modelFromRibcage(hkbContext const& context, hkbGeneratorOutput const* output,
+                                     bool useOutput, hkQsTransform& ribcage, hkReal& scale)
 {
     scale = rootScale(context);
     ribcage.setIdentity();
@@ -95,8 +96,8 @@ bool ZKCommonUtils::dirAndDistToTargetFromRibcage(hkbContext const& context, hkV
     target.y = worldFromModel.m_translation.y;
     hkVector4 targetMS;
     worldFromModel.setTransformedInversePos(targetMS, target);
-    hkVector4 const dir =
-        ZKNodeMath::horizontal(ZKNodeMath::sub(targetMS, {0.0f, 0.0f, lengthFromPelvisToRibcage(context), 0.0f}));
+    hkVector4 const dir = ZKNodeMath::horizontal(
+        ZKNodeMath::sub(targetMS, {0.0f, 0.0f, lengthFromPelvisToRibcage(context), 0.0f}));
     hkReal const length = ZKNodeMath::length(dir);
     if (!(length >= 0.001f))
         return false;
@@ -105,7 +106,8 @@ bool ZKCommonUtils::dirAndDistToTargetFromRibcage(hkbContext const& context, hkV
     return true;
 }
 
-bool ZKCommonUtils::dirToTargetFromRibcage(hkbContext const& context, hkVector4 const& targetWS, hkVector4& dirMS)
+bool ZKCommonUtils::dirToTargetFromRibcage(hkbContext const& context, hkVector4 const& targetWS,
+                                           hkVector4& dirMS)
 {
     hkReal dist = 0.0f;
     return dirAndDistToTargetFromRibcage(context, targetWS, dirMS, dist);
@@ -175,8 +177,8 @@ void ZKCommonUtils::applyTwist(hkbContext const& context, hkbGeneratorOutput& ou
     }
 }
 
-void ZKCommonUtils::smoothAngle(hkReal& angle, hkReal oldRate, hkReal newRate, hkReal dt, hkReal signChangeWeight,
-                                hkReal sameSignWeight)
+void ZKCommonUtils::smoothAngle(hkReal& angle, hkReal oldRate, hkReal newRate, hkReal dt,
+                                hkReal signChangeWeight, hkReal sameSignWeight)
 {
     if (newRate * oldRate < 0.0f)
         angle += (signChangeWeight * newRate + (1.0f - signChangeWeight) * oldRate) * dt;
@@ -184,9 +186,10 @@ void ZKCommonUtils::smoothAngle(hkReal& angle, hkReal oldRate, hkReal newRate, h
         angle = sameSignWeight * (angle + newRate * dt) + (1.0f - sameSignWeight) * angle;
 }
 
-hkReal ZKCommonUtils::calculateRateOfTurnUsingPIDController(hkReal error, hkReal dt, hkReal rate, hkReal& prevErr,
-                                                            hkReal& cumI, hkReal kP, hkReal kD, hkReal kI,
-                                                            hkReal integrationWindow, hkReal maxDelta, hkReal maxRate)
+hkReal ZKCommonUtils::calculateRateOfTurnUsingPIDController(hkReal error, hkReal dt, hkReal rate,
+                                                            hkReal& prevErr, hkReal& cumI, hkReal kP,
+                                                            hkReal kD, hkReal kI, hkReal integrationWindow,
+                                                            hkReal maxDelta, hkReal maxRate)
 {
     dt = std::max(dt, kMinDt);
     if (prevErr == kNoPreviousError)

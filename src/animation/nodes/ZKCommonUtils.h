@@ -30,7 +30,8 @@ public:
     // The bone named "Ribcage", else "Chest", else -1.
     static hkInt16 findRibcageBone(hkaSkeleton const& skeleton);
     // A bone's model-space transform in a local pose (one transform per bone).
-    static hkQsTransform boneModelSpace(hkaSkeleton const& skeleton, hkQsTransform const* poseLocal, int bone);
+    static hkQsTransform boneModelSpace(hkaSkeleton const& skeleton, hkQsTransform const* poseLocal,
+                                        int bone);
     // Scale of bone 0 in the character's local pose; a scale that is not positive counts as 1.
     static hkReal rootScale(hkbContext const& context);
 
@@ -40,7 +41,8 @@ public:
     // False, with dist 0 and dir forward, when the target stands (nearly) above the ribcage.
     static bool dirAndDistToTargetFromRibcage(hkbContext const& context, hkVector4 const& targetWS,
                                               hkVector4& dirMS, hkReal& dist);
-    static bool dirToTargetFromRibcage(hkbContext const& context, hkVector4 const& targetWS, hkVector4& dirMS);
+    static bool dirToTargetFromRibcage(hkbContext const& context, hkVector4 const& targetWS,
+                                       hkVector4& dirMS);
 
     // Turns the bones from startBone down to endBone so their turns add up to angleDegrees about
     // the model-space axis. With axisIndex 0-2, a bone whose own twist about that axis would pass
@@ -54,7 +56,8 @@ public:
     // The new turn rate (degrees per second) for an error in degrees.
     static hkReal calculateRateOfTurnUsingPIDController(hkReal error, hkReal dt, hkReal rate, hkReal& prevErr,
                                                         hkReal& cumI, hkReal kP, hkReal kD, hkReal kI,
-                                                        hkReal integrationWindow, hkReal maxDelta, hkReal maxRate);
+                                                        hkReal integrationWindow, hkReal maxDelta,
+                                                        hkReal maxRate);
 
 private:
     // The ancestor of bone that lies steps levels above it.

@@ -1,8 +1,7 @@
 #pragma once
-#include "behaviour/hkbModifier.h"
 #include "animation/nodes/ZKThreshold.h"
+#include "behaviour/hkbModifier.h"
 #include "behaviour/hkbObjectArray.h"
-
 
 // Chooses the gait band of the energy: sends the band's event when the band changes (at most once
 // per minTimeBetweenTransitions) and again every half second while it holds, and computes each

@@ -3,8 +3,16 @@
 #include "animation/nodes/ZKEnergyModifier.h"
 #include "animation/nodes/ZKHeadlookModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
+#include "animation/nodes/ZKJumpModifier.h"
 #include "animation/nodes/ZKLocomotionModifier.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
+#include "animation/nodes/ZKPickBestGenerator.h"
+#include "animation/nodes/ZKRagdollSpeedTrigger.h"
+#include "animation/nodes/ZKSampleGenerator.h"
+#include "animation/nodes/ZKSampleGenerator2.h"
+#include "animation/nodes/ZKSamplePositionGenerator.h"
+#include "animation/nodes/ZKScaleModifier.h"
+#include "animation/nodes/ZKSpeedMatchingModifier.h"
 #include "animation/nodes/ZKThreshold.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
@@ -19,14 +27,22 @@ struct ZKGraphNodeClassesEntry
     std::type_info const* m_type;
 };
 
-// The built-in order; the classes of the nodes still to come take their places as they join.
+// The built-in order; the engine's other node classes take their places among these as they join.
 ZKGraphNodeClassesEntry const ZKGraphNodeClassesOrder[] = {
+    {&ZKPickBestGeneratorClass, &ZKPickBestGeneratorTypeInfo, &typeid(ZKPickBestGenerator)},
     {&ZKLocomotionModifierClass, &ZKLocomotionModifierTypeInfo, &typeid(ZKLocomotionModifier)},
+    {&ZKSampleGeneratorClass, &ZKSampleGeneratorTypeInfo, &typeid(ZKSampleGenerator)},
+    {&ZKSampleGenerator2Class, &ZKSampleGenerator2TypeInfo, &typeid(ZKSampleGenerator2)},
+    {&ZKSamplePositionGeneratorClass, &ZKSamplePositionGeneratorTypeInfo, &typeid(ZKSamplePositionGenerator)},
     {&ZKHeadlookModifierClass, &ZKHeadlookModifierTypeInfo, &typeid(ZKHeadlookModifier)},
     {&ZKHeadlookModifierTwoClass, &ZKHeadlookModifierTwoTypeInfo, &typeid(ZKHeadlookModifierTwo)},
+    {&ZKScaleModifierClass, &ZKScaleModifierTypeInfo, &typeid(ZKScaleModifier)},
     {&ZKThresholdClass, &ZKThresholdTypeInfo, &typeid(ZKThreshold)},
     {&ZKEnergyModifierClass, &ZKEnergyModifierTypeInfo, &typeid(ZKEnergyModifier)},
+    {&ZKSpeedMatchingModifierClass, &ZKSpeedMatchingModifierTypeInfo, &typeid(ZKSpeedMatchingModifier)},
     {&ZKLocomotionModifierTwoClass, &ZKLocomotionModifierTwoTypeInfo, &typeid(ZKLocomotionModifierTwo)},
+    {&ZKJumpModifierClass, &ZKJumpModifierTypeInfo, &typeid(ZKJumpModifier)},
+    {&ZKRagdollSpeedTriggerClass, &ZKRagdollSpeedTriggerTypeInfo, &typeid(ZKRagdollSpeedTrigger)},
 };
 
 void ZKGraphNodeClasses::registerClasses()

@@ -6,12 +6,28 @@ class hkTypeInfo;
 // The class records and type informations of the engine's graph-node classes (each defined in the
 // class's own reflection file), and their registration with the kit's one type registry.
 extern hkClass const ZKThresholdClass;
+extern hkClass const ZKPickBestGeneratorClass;
+extern hkClass const ZKSampleGeneratorClass;
+extern hkClass const ZKSampleGenerator2Class;
+extern hkClass const ZKSamplePositionGeneratorClass;
+extern hkClass const ZKSpeedMatchingModifierClass;
+extern hkClass const ZKJumpModifierClass;
+extern hkClass const ZKRagdollSpeedTriggerClass;
+extern hkClass const ZKScaleModifierClass;
 extern hkClass const ZKEnergyModifierClass;
 extern hkClass const ZKLocomotionModifierClass;
 extern hkClass const ZKLocomotionModifierTwoClass;
 extern hkClass const ZKHeadlookModifierClass;
 extern hkClass const ZKHeadlookModifierTwoClass;
 extern hkTypeInfo const ZKThresholdTypeInfo;
+extern hkTypeInfo const ZKPickBestGeneratorTypeInfo;
+extern hkTypeInfo const ZKSampleGeneratorTypeInfo;
+extern hkTypeInfo const ZKSampleGenerator2TypeInfo;
+extern hkTypeInfo const ZKSamplePositionGeneratorTypeInfo;
+extern hkTypeInfo const ZKSpeedMatchingModifierTypeInfo;
+extern hkTypeInfo const ZKJumpModifierTypeInfo;
+extern hkTypeInfo const ZKRagdollSpeedTriggerTypeInfo;
+extern hkTypeInfo const ZKScaleModifierTypeInfo;
 extern hkTypeInfo const ZKEnergyModifierTypeInfo;
 extern hkTypeInfo const ZKLocomotionModifierTypeInfo;
 extern hkTypeInfo const ZKLocomotionModifierTwoTypeInfo;

@@ -106,15 +106,15 @@ void ZKHeadlookCore::updateWithQueue(hkbContext const& context, hkReal timestep,
     }
 }
 
-bool ZKHeadlookCore::validateDesiredMS(hkVector4& desired, hkVector4 const& current, hkVector4 const& reference,
-                                       bool& behind) const
+bool ZKHeadlookCore::validateDesiredMS(hkVector4& desired, hkVector4 const& current,
+                                       hkVector4 const& reference, bool& behind) const
 {
     hkVector4 const& axis = m_panAxisMS;
     hkVector4 const plus = ZKNodeMath::rotated(reference, axis, m_maxPanDegrees / ZKNodeMath::kRadToDeg);
     hkVector4 const minus = ZKNodeMath::rotated(reference, axis, -m_maxPanDegrees / ZKNodeMath::kRadToDeg);
     auto const sign = [&](hkVector4 const& v) { return ZKLocomotionUtils::doSign(v, desired, axis); };
-    bool const accepted = (sign(plus) <= 0.0f && sign(reference) >= 0.0f) ||
-                          (sign(reference) <= 0.0f && sign(minus) >= 0.0f);
+    bool const accepted =
+        (sign(plus) <= 0.0f && sign(reference) >= 0.0f) || (sign(reference) <= 0.0f && sign(minus) >= 0.0f);
     hkVector4 const back{0.0f, 0.0f, -1.0f, 0.0f};
     if (!accepted)
     {
@@ -133,7 +133,8 @@ bool ZKHeadlookCore::validateDesiredMS(hkVector4& desired, hkVector4 const& curr
 void ZKHeadlookCore::calculateTurn(hkbContext const& context, hkbGeneratorOutput const& output, hkReal dt)
 {
     hkaSkeleton const* skeleton = ZKCommonUtils::getSkeleton(context);
-    hkQsTransform const head = ZKCommonUtils::boneModelSpace(*skeleton, output.getPoseLocal(), m_headBoneIndex);
+    hkQsTransform const head =
+        ZKCommonUtils::boneModelSpace(*skeleton, output.getPoseLocal(), m_headBoneIndex);
     hkVector4 const look = ZKNodeMath::normalized(m_lookAtVectorLS);
     hkVector4 const animLook = head.m_rotation.rotate(look);
     hkVector4 desired = animLook;
@@ -149,8 +150,8 @@ void ZKHeadlookCore::calculateTurn(hkbContext const& context, hkbGeneratorOutput
     hkReal const desiredY = desired.y;
     hkVector4 const reference = ZKNodeMath::normalized(ZKNodeMath::horizontal(animLook));
     hkVector4 des = ZKNodeMath::normalized(ZKNodeMath::horizontal(desired));
-    hkVector4 const current =
-        ZKNodeMath::rotated({0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, m_anglePan / ZKNodeMath::kRadToDeg);
+    hkVector4 const current = ZKNodeMath::rotated({0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f},
+                                                  m_anglePan / ZKNodeMath::kRadToDeg);
     bool behind = false;
     validateDesiredMS(des, current, reference, behind);
     hkVector4 const tiltDesired = makeYZVectorFromY(desiredY);
@@ -158,7 +159,8 @@ void ZKHeadlookCore::calculateTurn(hkbContext const& context, hkbGeneratorOutput
     hkVector4 actual = m_actualAfterTwistMS;
     if (!m_actualAfterTwistMSValid)
         actual = context.m_character->getPoseLocal()
-                     ? ZKCommonUtils::boneModelSpace(*skeleton, context.m_character->getPoseLocal(), m_headBoneIndex)
+                     ? ZKCommonUtils::boneModelSpace(*skeleton, context.m_character->getPoseLocal(),
+                                                     m_headBoneIndex)
                            .m_rotation.rotate(look)
                      : animLook;
     hkVector4 const cur = ZKNodeMath::normalized(ZKNodeMath::horizontal(actual));
@@ -166,7 +168,8 @@ void ZKHeadlookCore::calculateTurn(hkbContext const& context, hkbGeneratorOutput
     hkReal const theta = ZKNodeMath::safeAcos(ZKNodeMath::dot(des, cur));
     hkReal const side = ZKNodeMath::cross(cur, des).y > 0.0f ? 1.0f : -1.0f;
     if (behind)
-        m_degreesFromTargetPan = ZKNodeMath::kRadToDeg * (des.x > 0.0f ? ZKNodeMath::kPi - theta : theta - ZKNodeMath::kPi);
+        m_degreesFromTargetPan =
+            ZKNodeMath::kRadToDeg * (des.x > 0.0f ? ZKNodeMath::kPi - theta : theta - ZKNodeMath::kPi);
     else
         m_degreesFromTargetPan = ZKNodeMath::kRadToDeg * side * theta;
     m_degreesPerSecondPan = ZKCommonUtils::calculateRateOfTurnUsingPIDController(
@@ -197,8 +200,8 @@ void ZKHeadlookCore::modify(hkbContext const& context, hkbGeneratorOutput& outpu
     hkaSkeleton const* skeleton = ZKCommonUtils::getSkeleton(context);
     int const bones = skeleton ? skeleton->m_numBones : 0;
     bool const indicesUsable = m_endBoneIndex > 0 && m_startBoneIndex > 0 && m_headBoneIndex > 0 &&
-                               m_endBoneIndex < bones && m_headBoneIndex < bones && m_endBoneTiltIndex < bones &&
-                               output.getNumPoseLocal() >= bones;
+                               m_endBoneIndex < bones && m_headBoneIndex < bones &&
+                               m_endBoneTiltIndex < bones && output.getNumPoseLocal() >= bones;
     if (indicesUsable && m_poseValid)
     {
         hkReal const oldTilt = m_degreesPerSecondTilt;
@@ -208,12 +211,13 @@ void ZKHeadlookCore::modify(hkbContext const& context, hkbGeneratorOutput& outpu
         {
             ZKCommonUtils::smoothAngle(m_angleTilt, oldTilt, m_degreesPerSecondTilt, m_dt, 1.0f, 1.0f);
             clampToTiltLimit();
-            ZKCommonUtils::applyTwist(context, output, m_startBoneIndex, m_endBoneTiltIndex, m_angleTilt, m_tiltAxisMS,
-                                      majorAxis());
+            ZKCommonUtils::applyTwist(context, output, m_startBoneIndex, m_endBoneTiltIndex, m_angleTilt,
+                                      m_tiltAxisMS, majorAxis());
         }
         ZKCommonUtils::smoothAngle(m_anglePan, oldPan, m_degreesPerSecondPan, m_dt, 1.0f, 1.0f);
         clampToPanLimit();
-        ZKCommonUtils::applyTwist(context, output, m_startBoneIndex, m_endBoneIndex, m_anglePan, m_panAxisMS, -1);
+        ZKCommonUtils::applyTwist(context, output, m_startBoneIndex, m_endBoneIndex, m_anglePan, m_panAxisMS,
+                                  -1);
         updateActualAfterTwistMS(context, output);
         updateOutputVariables();
     }

@@ -28,7 +28,8 @@ bool ZKLocomotionSteering::validateDesiredMS(hkVector4 const& desired, hkVector4
 }
 
 bool ZKLocomotionSteering::calculateTurnError(hkbContext const& context, hkQsTransform const& worldFromModel,
-                                              hkVector4 const& targetWS, hkReal forcedSign, hkReal& errorDegrees)
+                                              hkVector4 const& targetWS, hkReal forcedSign,
+                                              hkReal& errorDegrees)
 {
     hkVector4 const forward{0.0f, 0.0f, 1.0f, 0.0f};
     hkVector4 const up{0.0f, 1.0f, 0.0f, 0.0f};

@@ -67,7 +67,8 @@ bool ZKLocomotionUtils::getCurrentTurnRadius(hkReal& radius, std::vector<hkbModi
         hkReal r = 0.0f;
         if (auto const* first = dynamic_cast<ZKLocomotionModifier const*>(entry); first && first->isActive())
             r = first->getCurrentTurnRadius();
-        else if (auto const* second = dynamic_cast<ZKLocomotionModifierTwo const*>(entry); second && second->isActive())
+        else if (auto const* second = dynamic_cast<ZKLocomotionModifierTwo const*>(entry);
+                 second && second->isActive())
             r = second->getCurrentTurnRadius();
         else
             continue;

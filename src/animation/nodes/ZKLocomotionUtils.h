@@ -17,8 +17,8 @@ public:
     static hkReal distanceToLineSegment(hkVector4 const& a, hkVector4 const& b, hkVector4 const& p);
     // Whether the target lies outside the turning circle of that radius on its side; centre is
     // that circle's centre in world space.
-    static bool targetIsReachable(hkQsTransform const& worldFromModel, hkVector4 const& targetWS, hkReal radius,
-                                  hkVector4& centre);
+    static bool targetIsReachable(hkQsTransform const& worldFromModel, hkVector4 const& targetWS,
+                                  hkReal radius, hkVector4& centre);
     // Appends the graph's locomotion modifiers (either class) that the list lacks.
     static void initializeInfo(hkbBehaviorGraph const& graph, std::vector<hkbModifier*>& list);
     // The turn radius of the one active locomotion modifier of the list; false when none or more

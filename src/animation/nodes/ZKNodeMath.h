@@ -13,8 +13,14 @@ struct ZKNodeMath
     static constexpr hkReal kDegToRad = 0.0174533f;
     static constexpr hkReal kPi = 3.14159f;
 
-    static hkVector4 add(hkVector4 const& a, hkVector4 const& b) { return {a.x + b.x, a.y + b.y, a.z + b.z, 0.0f}; }
-    static hkVector4 sub(hkVector4 const& a, hkVector4 const& b) { return {a.x - b.x, a.y - b.y, a.z - b.z, 0.0f}; }
+    static hkVector4 add(hkVector4 const& a, hkVector4 const& b)
+    {
+        return {a.x + b.x, a.y + b.y, a.z + b.z, 0.0f};
+    }
+    static hkVector4 sub(hkVector4 const& a, hkVector4 const& b)
+    {
+        return {a.x - b.x, a.y - b.y, a.z - b.z, 0.0f};
+    }
     static hkVector4 mul(hkVector4 const& a, hkReal s) { return {a.x * s, a.y * s, a.z * s, 0.0f}; }
     static hkReal dot(hkVector4 const& a, hkVector4 const& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static hkVector4 cross(hkVector4 const& a, hkVector4 const& b)

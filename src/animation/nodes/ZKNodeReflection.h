@@ -12,17 +12,23 @@ class hkbModifier;
 // members filled after).
 struct ZKNodeReflection
 {
-    static constexpr hkbRoleAttribute kBoneIndexRole = {hkbRoleAttribute::ROLE_BONE_INDEX, hkbRoleAttribute::FLAG_NONE};
-    static constexpr hkbRoleAttribute kEventIdRole = {hkbRoleAttribute::ROLE_EVENT_ID, hkbRoleAttribute::FLAG_NONE};
-    static constexpr hkbRoleAttribute kOutputRole = {hkbRoleAttribute::ROLE_DEFAULT, hkbRoleAttribute::FLAG_OUTPUT};
+    static constexpr hkbRoleAttribute kBoneIndexRole = {hkbRoleAttribute::ROLE_BONE_INDEX,
+                                                        hkbRoleAttribute::FLAG_NONE};
+    static constexpr hkbRoleAttribute kEventIdRole = {hkbRoleAttribute::ROLE_EVENT_ID,
+                                                      hkbRoleAttribute::FLAG_NONE};
+    static constexpr hkbRoleAttribute kOutputRole = {hkbRoleAttribute::ROLE_DEFAULT,
+                                                     hkbRoleAttribute::FLAG_OUTPUT};
     static constexpr hkbRoleAttribute kNotVariableRole = {hkbRoleAttribute::ROLE_DEFAULT,
                                                           hkbRoleAttribute::FLAG_NOT_VARIABLE};
-    static constexpr hkbRoleAttribute kPlainRole = {hkbRoleAttribute::ROLE_DEFAULT, hkbRoleAttribute::FLAG_NONE};
+    static constexpr hkbRoleAttribute kPlainRole = {hkbRoleAttribute::ROLE_DEFAULT,
+                                                    hkbRoleAttribute::FLAG_NONE};
 
-    static constexpr hkCustomAttributes::Attribute kBoneIndexList[] = {{"hkb.RoleAttribute", &kBoneIndexRole}};
+    static constexpr hkCustomAttributes::Attribute kBoneIndexList[] = {
+        {"hkb.RoleAttribute", &kBoneIndexRole}};
     static constexpr hkCustomAttributes::Attribute kEventIdList[] = {{"hkb.RoleAttribute", &kEventIdRole}};
     static constexpr hkCustomAttributes::Attribute kOutputList[] = {{"hkb.RoleAttribute", &kOutputRole}};
-    static constexpr hkCustomAttributes::Attribute kNotVariableList[] = {{"hkb.RoleAttribute", &kNotVariableRole}};
+    static constexpr hkCustomAttributes::Attribute kNotVariableList[] = {
+        {"hkb.RoleAttribute", &kNotVariableRole}};
     static constexpr hkCustomAttributes::Attribute kPlainList[] = {{"hkb.RoleAttribute", &kPlainRole}};
 
     static constexpr hkCustomAttributes kBoneIndex = {kBoneIndexList, 1};
@@ -39,8 +45,7 @@ struct ZKNodeReflection
     static void copyAuthoredMembers(void const* from, void* to, hkClass const& klass);
 
     // Makes a default object of the class in the storage; nothing for null.
-    template <class Node>
-    static void finishLoadedObject(void* object, int flag)
+    template <class Node> static void finishLoadedObject(void* object, int flag)
     {
         static_cast<void>(flag);
         if (object)
@@ -48,8 +53,7 @@ struct ZKNodeReflection
     }
 
     // Runs the destructor in place: the storage belongs to whoever loaded the object.
-    template <class Node>
-    static void cleanupLoadedObject(void* object)
+    template <class Node> static void cleanupLoadedObject(void* object)
     {
         static_cast<Node*>(object)->~Node();
     }
