@@ -1,4 +1,5 @@
 #include "NodesTestCharacter.h"
+#include "animation/nodes/ZKCommonUtils.h"
 #include "animation/nodes/ZKEnergyModifier.h"
 #include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
@@ -9,6 +10,7 @@
 #include "behaviour/hkbBehaviorGraphReader.h"
 #include "behaviour/hkbGenerator.h"
 #include "behaviour/hkbModifierGenerator.h"
+#include "behaviour/hkbNodeClasses.h"
 #include "behaviour/hkbRoleAttribute.h"
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbUtils.h"
@@ -138,9 +140,16 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
     EXPECT_TRUE(ZKSpeedMatchingModifierClass.getDeclaredEnum(0).getValueOfName("MODE_PLAY", play));
     EXPECT_EQ(play, 1);
 
-    // A live node's exact class is found; the finish hook on null does nothing.
+    // A live node's exact class is found (through a base with a virtual table only); the finish
+    // hook on null does nothing.
     ZKHeadlookModifierTwo live;
     EXPECT_EQ(registry.getClassOfInstance(live), &ZKHeadlookModifierTwoClass);
+    EXPECT_EQ(ZKCommonUtils::getInstanceClass(&hkbModifierClass, &live), &ZKHeadlookModifierTwoClass);
+    EXPECT_EQ(ZKCommonUtils::getInstanceClass(&hkbModifierClass, nullptr), &hkbModifierClass);
+    hkClass const plainBase("PlainBase", nullptr, 4, nullptr, 0);
+    EXPECT_EQ(ZKCommonUtils::getInstanceClass(&plainBase, &live), &plainBase);
+    hkbModifierGenerator unregistered(nullptr, nullptr);
+    EXPECT_EQ(ZKCommonUtils::getInstanceClass(&hkbGeneratorClass, &unregistered), &hkbGeneratorClass);
     ZKEnergyModifierTypeInfo.getFinishFunction()(nullptr, 1);
     // A sample generator finished in raw storage has empty run-time arrays.
     alignas(ZKSampleGenerator2) unsigned char storage[sizeof(ZKSampleGenerator2)];
