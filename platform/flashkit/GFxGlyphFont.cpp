@@ -26,6 +26,7 @@ void gfxGlyphFontPut16(std::vector<std::uint8_t>& out, unsigned value)
 
 bool GFxGlyphFont::Read(std::uint8_t const* bytes, std::size_t size, std::string& why)
 {
+    mAtlasImage = GPtr<GImageInfo>();
     if (size < kGFxGlyphFontHeader || !std::equal(kGFxGlyphFontMagic, kGFxGlyphFontMagic + 4, bytes))
     {
         why = "not a glyph file";
@@ -111,19 +112,14 @@ GFxGlyphFont::Glyph const* GFxGlyphFont::Find(std::uint16_t code) const
 
 GTexture* GFxGlyphFont::GetTexture(GRenderer* renderer)
 {
-    if (renderer != mTextureRenderer)
+    if (!mAtlasImage)
     {
-        mTextureRenderer = renderer;
-        mTexture = GPtr<GTexture>::Adopt(renderer != nullptr ? renderer->CreateTexture() : nullptr);
         GPtr<GImage> const image = GPtr<GImage>::Adopt(new GImage);
         image->Format = GImage::Image_A_8;
         image->Width = static_cast<int>(AtlasWidth);
         image->Height = static_cast<int>(AtlasHeight);
         image->Data = Atlas;
-        if (mTexture && !mTexture->InitTexture(image.GetPtr()))
-        {
-            mTexture = GPtr<GTexture>();
-        }
+        mAtlasImage = GPtr<GImageInfo>::Adopt(new GImageInfo(image.GetPtr(), 0, 0));
     }
-    return mTexture.GetPtr();
+    return mAtlasImage->GetTexture(renderer);
 }

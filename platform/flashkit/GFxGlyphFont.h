@@ -1,6 +1,7 @@
 #pragma once
 #include "flashkit/GImage.h"
 #include "flashkit/GRefCountBase.h"
+#include "flashkit/GImageInfo.h"
 #include "flashkit/GTexture.h"
 
 #include <cstdint>
@@ -50,10 +51,10 @@ public:
         Glyph const* const drawn = glyph != nullptr ? glyph : MissingGlyph();
         return drawn != nullptr ? drawn->advance : 0;
     }
-    // The atlas as a texture of the renderer, made on first use; null when the renderer makes none.
+    // The atlas as a texture of the renderer, made on first use and again when the device loses
+    // it; null when the renderer makes none.
     GTexture* GetTexture(GRenderer* renderer);
 
 private:
-    GRenderer* mTextureRenderer = nullptr;
-    GPtr<GTexture> mTexture;
+    GPtr<GImageInfo> mAtlasImage;
 };

@@ -135,14 +135,15 @@ void GFxLoader::LoadImages(std::vector<GFxMovieElement> const& elements, std::st
     {
         if (element.kind == GFxMovieElement::Kind_Bitmap)
         {
-            images.push_back(GPtr<GImageInfoBase>::Adopt(LoadImage(element.bitmap, parentPath)));
+            images.push_back(GPtr<GImageInfoBase>::Adopt(LoadImage(element, parentPath)));
         }
         LoadImages(element.children, parentPath, images);
     }
 }
 
-GImageInfoBase* GFxLoader::LoadImage(std::string const& name, std::string const& parentPath) const
+GImageInfoBase* GFxLoader::LoadImage(GFxMovieElement const& element, std::string const& parentPath) const
 {
+    std::string const& name = element.bitmap;
     if (name.rfind("img:", 0) == 0)
     {
         auto* const loader = mStates.Get<GFxImageLoader>(GFxState::State_ImageLoader);
@@ -153,25 +154,18 @@ GImageInfoBase* GFxLoader::LoadImage(std::string const& name, std::string const&
         }
         return image;
     }
-    std::vector<std::uint8_t> bytes;
-    std::string why;
     std::string const url = BuildURL(name, parentPath, GFxURLBuilder::File_ImageImport);
     auto* const creator = mStates.Get<GFxImageCreator>(GFxState::State_ImageCreator);
-    if (creator == nullptr || !ReadFile(url, bytes, why))
-    {
-        Report("GFx: bitmap \"%s\": %s\n", name, creator == nullptr ? "no image creator" : why);
-        return nullptr;
-    }
-    GPtr<GImage> const image = GPtr<GImage>::Adopt(new GImage);
-    image->Format = GImage::Image_TextureFile;
-    image->Data = std::move(bytes);
     GFxImageCreator::ImageCreateInfo info;
-    info.pImage = image.GetPtr();
-    info.pName = url.c_str();
-    GImageInfoBase* const created = creator->CreateImage(info);
+    info.Type = GFxImageCreator::Input_File;
+    info.pFileName = url.c_str();
+    info.TargetWidth = static_cast<int>(element.width);
+    info.TargetHeight = static_cast<int>(element.height);
+    GImageInfoBase* const created = creator != nullptr ? creator->CreateImage(info) : nullptr;
     if (created == nullptr)
     {
-        Report("GFx: bitmap \"%s\": %s\n", name, "the image creator made no image of it");
+        Report("GFx: bitmap \"%s\": %s\n", name,
+               creator == nullptr ? "no image creator" : "the image creator made no image of it");
     }
     return created;
 }

@@ -34,7 +34,7 @@ private:
     std::vector<GPtr<GImageInfoBase>> LoadImages(GFxMovieData const& data, std::string const& url) const;
     void LoadImages(std::vector<GFxMovieElement> const& elements, std::string const& parentPath,
                     std::vector<GPtr<GImageInfoBase>>& images) const;
-    GImageInfoBase* LoadImage(std::string const& name, std::string const& parentPath) const;
+    GImageInfoBase* LoadImage(GFxMovieElement const& element, std::string const& parentPath) const;
     void Report(char const* format, std::string const& file, std::string const& why) const;
 
     GFxStateBag mStates;

@@ -16,15 +16,51 @@ public:
     {
         float M[4][2] = {{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}};
     };
+    enum BitmapWrapMode
+    {
+        Wrap_Repeat = 0,
+        Wrap_Clamp = 1
+    };
+    enum BitmapSampleMode
+    {
+        Sample_Point = 0,
+        Sample_Linear = 1
+    };
     struct FillTexture
     {
         GTexture* pTexture = nullptr;
+        // Shape coordinates to texture coordinates of the texture's reported size.
         GMatrix2D TextureMatrix;
+        BitmapWrapMode WrapMode = Wrap_Clamp;
+        BitmapSampleMode SampleMode = Sample_Linear;
     };
     enum VertexFormat
     {
         Vertex_None = 0,
-        Vertex_XY16i = 2
+        Vertex_XY16i = 1,
+        // Two 16-bit coordinates and one 32-bit colour.
+        Vertex_XY16iC32 = 3,
+        // Two 16-bit coordinates and two 32-bit colours (the second a texture blend factor).
+        Vertex_XY16iCF32 = 4
+    };
+    // How a gouraud fill mixes its vertex colours with up to three textures.
+    enum GouraudFillType
+    {
+        Gouraud_Color = 0,
+        Gouraud_1Texture = 1,
+        Gouraud_1TextureColor = 2,
+        Gouraud_2Texture = 3,
+        Gouraud_2TextureColor = 4,
+        Gouraud_3Texture = 5
+    };
+    // What the renderer can do: capability bits, vertex formats (bit per format), blend types (bit
+    // per type) and the largest texture side.
+    struct RenderCaps
+    {
+        unsigned CapBits = 0;
+        unsigned VertexFormats = 0;
+        unsigned BlendModes = 0;
+        unsigned MaxTextureSize = 0;
     };
     enum IndexFormat
     {
@@ -65,6 +101,12 @@ public:
     };
 
     // The kit's defaults do nothing; a host overrides what it supports.
+    // False when the renderer does not say.
+    virtual bool GetRenderCaps(RenderCaps*) { return false; }
+    virtual void LineStyleColor(GColor) {}
+    virtual void FillStyleGouraud(GouraudFillType, FillTexture const*, FillTexture const*, FillTexture const*) {}
+    // lineCount lines through the vertices from baseVertexIndex of the current vertex data.
+    virtual void DrawLineStrip(int, int) {}
     // Shapes drawn between BeginSubmitMask and EndSubmitMask mask later drawing until DisableMask.
     virtual void BeginSubmitMask(SubmitMaskMode) {}
     virtual void EndSubmitMask() {}

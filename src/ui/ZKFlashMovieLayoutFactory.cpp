@@ -38,7 +38,7 @@ ZKFlashMovieLayoutFactory::ZKFlashMovieLayoutFactory(Services const& services, C
     ZKURefCountedPtr<IZKPropertyMap> const settings =
         configs.manager ? configs.manager
                         : ZKURefCountedPtr<IZKPropertyMap>(services.maps.createPropertyMap(ZKGUIManager::kAllocBucketUI));
-    mImageCreator = GPtr<ZKGFxImageCreator>::Adopt(new ZKGFxImageCreator);
+    mImageCreator = GPtr<ZKGFxImageCreator>::Adopt(new ZKGFxImageCreator(services.resources, services.device, *settings));
     mFileOpener = GPtr<ZKGFxFileOpener>::Adopt(new ZKGFxFileOpener(services.resources, *settings, *mImageCreator));
     mImageLoader = GPtr<ZKGFxImageLoader>::Adopt(new ZKGFxImageLoader);
     mURLBuilder = GPtr<ZKGFxURLBuilder>::Adopt(new ZKGFxURLBuilder(*settings, configs.commonResources));

@@ -1,8 +1,8 @@
 #pragma once
 #include "flashkit/GRenderer.h"
 
-// One fill or line style of the Flash renderer: none, a solid colour or a bitmap, with the colour
-// transform current when it was set.
+// One fill or line style of the Flash renderer: none, a solid colour, a bitmap or a gouraud fill,
+// with the colour transform current when it was set.
 struct ZKGFxFillStyle
 {
     enum Mode
@@ -24,9 +24,17 @@ struct ZKGFxFillStyle
         addFlag = hasAdd(cxform);
     }
 
+    // Gouraud types 1 and 2 use one texture, the others two.
+    bool usesTwoTextures() const
+    {
+        return gouraudType != GRenderer::Gouraud_1Texture && gouraudType != GRenderer::Gouraud_1TextureColor;
+    }
+
     Mode mode = kNone;
+    GRenderer::GouraudFillType gouraudType = GRenderer::Gouraud_Color;
     GColor color = 0;
     GRenderer::Cxform colorTransform;
     bool addFlag = false;
     GRenderer::FillTexture fillTexture0;
+    GRenderer::FillTexture fillTexture1;
 };

@@ -1,24 +1,28 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "flashkit/GImageInfoBase.h"
-#include "render/material/ZKRTexture.h"
+#include "flashkit/GTexture.h"
+#include "render/material/IZKRTexture.h"
 
-// An image a movie draws from an engine texture; a size of 0 means the texture's own.
+// An image a movie draws from an engine texture; a size of 0 means the texture's own. Its kit
+// texture is made around the engine texture for the first renderer that asks.
 class ZKGFxImageInfo : public GImageInfoBase
 {
 public:
-    ZKGFxImageInfo(ZKURefCountedPtr<ZKRTexture> texture, unsigned int width, unsigned int height)
-        : mTexture(std::move(texture)), mWidth(width), mHeight(height)
-    {
-    }
+    ZKGFxImageInfo(ZKURefCountedPtr<IZKRTexture> texture, unsigned int width, unsigned int height);
+    ~ZKGFxImageInfo() override;
+    ZKGFxImageInfo(ZKGFxImageInfo const&) = delete;
+    ZKGFxImageInfo& operator=(ZKGFxImageInfo const&) = delete;
+
     unsigned GetWidth() const override { return mWidth; }
     unsigned GetHeight() const override { return mHeight; }
-    // The kit texture comes with the renderer backend; until then movies draw no texture of it.
-    GTexture* GetTexture(GRenderer*) override { return nullptr; }
-    ZKURefCountedPtr<ZKRTexture> const& getEngineTexture() const { return mTexture; }
+    // Null without an engine texture or when the renderer is not the Flash renderer.
+    GTexture* GetTexture(GRenderer* renderer) override;
+    ZKURefCountedPtr<IZKRTexture> const& getEngineTexture() const { return mTexture; }
 
 private:
-    ZKURefCountedPtr<ZKRTexture> mTexture;
+    GPtr<GTexture> mKitTexture;
+    ZKURefCountedPtr<IZKRTexture> mTexture;
     unsigned int mWidth;
     unsigned int mHeight;
 };

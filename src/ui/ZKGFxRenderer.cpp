@@ -10,6 +10,7 @@
 #include "render/ZKRVertexDescription.h"
 #include "render/ZKRVertexTypes.h"
 #include "render/device/IRALDevice.h"
+#include "render/device/RALDeviceCaps.h"
 #include "render/device/eRALDrawPrimitive.h"
 #include "render/material/IZKRMaterial.h"
 #include "resource/IZKUResourceManager.h"
@@ -81,7 +82,39 @@ ZKGFxRenderer::ZKGFxRenderer(IZKWindow const& window, IRALDevice& device, IZKURe
 {
 }
 
-ZKGFxRenderer::~ZKGFxRenderer() = default;
+ZKGFxRenderer::~ZKGFxRenderer()
+{
+    std::vector<ZKGFxTexture*> const textures = mTextures;
+    for (ZKGFxTexture* texture : textures)
+    {
+        texture->RemoveFromRenderer();
+    }
+}
+
+void ZKGFxRenderer::addTexture(ZKGFxTexture* texture)
+{
+    mTextures.push_back(texture);
+}
+
+void ZKGFxRenderer::removeTexture(ZKGFxTexture* texture)
+{
+    mTextures.erase(std::remove(mTextures.begin(), mTextures.end(), texture), mTextures.end());
+}
+
+bool ZKGFxRenderer::GetRenderCaps(RenderCaps* caps)
+{
+    if (caps == nullptr)
+    {
+        return false;
+    }
+    RALDeviceCaps device;
+    mDevice.fillDeviceCaps(device);
+    caps->CapBits = 0x104;
+    caps->VertexFormats = 0x1B;
+    caps->BlendModes = 0x36B;
+    caps->MaxTextureSize = std::min(device.maxTextureWidth, device.maxTextureHeight);
+    return true;
+}
 
 bool ZKGFxRenderer::init()
 {
@@ -345,6 +378,33 @@ void ZKGFxRenderer::LineStyleDisable()
     mStyles[1].fillTexture0 = FillTexture{};
 }
 
+void ZKGFxRenderer::LineStyleColor(GColor color)
+{
+    mStyles[1].mode = ZKGFxFillStyle::kSolid;
+    mStyles[1].color = transformColor(mCxform, color);
+}
+
+void ZKGFxRenderer::FillStyleGouraud(GouraudFillType type, FillTexture const* t0, FillTexture const* t1,
+                                     FillTexture const* t2)
+{
+    ZKGFxFillStyle& style = mStyles[0];
+    if (t0 != nullptr || t1 != nullptr || t2 != nullptr)
+    {
+        FillStyleBitmap(t0 != nullptr ? t0 : t1);
+        if (t1 != nullptr)
+        {
+            style.fillTexture1 = *t1;
+        }
+    }
+    else
+    {
+        style.setCxform(mCxform);
+        style.fillTexture0 = FillTexture{};
+    }
+    style.mode = ZKGFxFillStyle::kGouraud;
+    style.gouraudType = type;
+}
+
 void ZKGFxRenderer::SetVertexData(void const* vertices, int count, VertexFormat format)
 {
     mStream.setVertexData(vertices, count, static_cast<int>(format));
@@ -372,10 +432,48 @@ void ZKGFxRenderer::applyFillStyle(ZKGFxFillStyle const& style)
         mMaterial.setAlphaBlending(true);
         SetTextureCombiner(underMultiply() ? 3 : 2);
         ApplyPShaderCxform(style.colorTransform);
+        ApplyFillTexture(style.fillTexture0, 0);
         break;
+    case ZKGFxFillStyle::kGouraud:
+    {
+        mMaterial.setAlphaBlending(true);
+        unsigned mode = mStream.getVertexFormat() == Vertex_XY16iC32 ? 8 : 7;
+        if (style.fillTexture0.pTexture != nullptr)
+        {
+            ApplyFillTexture(style.fillTexture0, 0);
+            mode = 9;
+            if (style.usesTwoTextures())
+            {
+                ApplyFillTexture(style.fillTexture1, 1);
+                mode = 10;
+            }
+        }
+        SetTextureCombiner(underMultiply() ? mode + 4 : mode);
+        ApplyPShaderCxform(style.colorTransform);
+        break;
+    }
     default:
         break;
     }
+}
+
+void ZKGFxRenderer::ApplyFillTexture(FillTexture const& fill, unsigned stage)
+{
+    auto* const texture = static_cast<ZKGFxTexture*>(fill.pTexture);
+    if (texture == nullptr || (!texture->IsDataValid() && !texture->Recreate()))
+    {
+        return;
+    }
+    mMaterial.setTexture(texture->getZKRTexture().get(), stage);
+    mMaterial.setTextureWrapMode(static_cast<int>(fill.WrapMode), stage);
+    // Shape coordinates to texture coordinates: the texture matrix, then the reported size to 0-1.
+    float const w = static_cast<float>(std::max(texture->GetWidth(), 1));
+    float const h = static_cast<float>(std::max(texture->GetHeight(), 1));
+    GMatrix2D const& t = fill.TextureMatrix;
+    ZKUMatrix const matrix(t.M[0][0] / w, t.M[0][1] / w, 0.0f, t.M[0][2] / w, t.M[1][0] / h, t.M[1][1] / h, 0.0f,
+                           t.M[1][2] / h, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f);
+    mMaterial.setTextureTransform(ZKUTransform(matrix), stage);
+    mMaterial.setUVGenEnable(mTexCoordGen, stage);
 }
 
 void ZKGFxRenderer::DrawIndexedTriList(int baseVertexIndex, int minVertexIndex, int numVertices, int startIndex,
@@ -391,7 +489,15 @@ void ZKGFxRenderer::DrawIndexedTriList(int baseVertexIndex, int minVertexIndex, 
     }
     mLastDrawKind = kDrawTriList;
     ZKGFxFillStyle const& fill = mStyles[0];
-    SetVertexDecl(1);
+    int const format = mStream.getVertexFormat();
+    if (fill.mode != ZKGFxFillStyle::kGouraud)
+    {
+        SetVertexDecl(1);
+    }
+    else if (format == Vertex_XY16iC32 || format == Vertex_XY16iCF32)
+    {
+        SetVertexDecl(format == Vertex_XY16iC32 ? 3 : 4);
+    }
     ApplyMatrix(mCurrentMatrix);
     applyFillStyle(fill);
     if (!mStream.PrepareVertexData({baseVertexIndex, minVertexIndex, numVertices, startIndex, triangleCount}))
@@ -416,17 +522,46 @@ void ZKGFxRenderer::DrawIndexedTriList(int baseVertexIndex, int minVertexIndex, 
     mStats.Primitives += 1;
 }
 
+void ZKGFxRenderer::DrawLineStrip(int baseVertexIndex, int lineCount)
+{
+    if (mStream.getVertexData() == nullptr || lineCount <= 0)
+    {
+        return;
+    }
+    if (mLastDrawKind != kDrawLineStrip)
+    {
+        mMaterial.resetStates();
+    }
+    mLastDrawKind = kDrawLineStrip;
+    SetVertexDecl(1);
+    applyFillStyle(mStyles[1]);
+    ApplyMatrix(mCurrentMatrix);
+    if (!mStream.prepareLineStrip(baseVertexIndex, lineCount))
+    {
+        return;
+    }
+    mMaterial.drawGeometry(mDevice, mStream);
+    mStats.Lines += static_cast<unsigned>(lineCount);
+    mStats.Primitives += 1;
+}
+
 GTexture* ZKGFxRenderer::CreateTexture()
 {
-    return new ZKGFxTexture(*this, mDevice);
+    return new ZKGFxTexture(*this, mDevice, mResources);
+}
+
+ZKGFxTexture* ZKGFxRenderer::CreateTexture(ZKURefCountedPtr<IZKRTexture> const& texture, int width, int height)
+{
+    return new ZKGFxTexture(texture, *this, mDevice, mResources, width, height);
 }
 
 void ZKGFxRenderer::DrawBitmaps(BitmapDesc const* list, int listSize, int startIndex, int count,
                                 GTexture const* texture, GMatrix2D const& matrix)
 {
-    auto const* const kitTexture = static_cast<ZKGFxTexture const*>(texture);
-    if (list == nullptr || kitTexture == nullptr || !kitTexture->IsDataValid() || startIndex < 0 || count <= 0 ||
-        startIndex + count > listSize)
+    // The kit hands its texture over as const, yet lost data is made again through it.
+    auto* const kitTexture = const_cast<ZKGFxTexture*>(static_cast<ZKGFxTexture const*>(texture));
+    if (list == nullptr || kitTexture == nullptr || startIndex < 0 || count <= 0 || startIndex + count > listSize ||
+        (!kitTexture->IsDataValid() && !kitTexture->Recreate()))
     {
         return;
     }
@@ -439,7 +574,7 @@ void ZKGFxRenderer::DrawBitmaps(BitmapDesc const* list, int listSize, int startI
     mMaterial.setSampleMode(1);
     mMaterial.setColorFactor(ZKUColor(1.0f, 1.0f, 1.0f, 1.0f));
     mMaterial.setAlphaBlending(true);
-    ZKRTexture const& engineTexture = *kitTexture->getZKRTexture();
+    IZKRTexture const& engineTexture = *kitTexture->getZKRTexture();
     unsigned const format = engineTexture.getRalInfo().surfaceFormat;
     bool const oneChannel = format == 3 || format == 9 || format == 10 || format == 11;
     SetTextureCombiner(oneChannel ? 4 : underMultiply() ? 6 : 5);

@@ -11,6 +11,8 @@
 
 class IRALDevice;
 class IZKGFxMaterial;
+class IZKRTexture;
+class ZKGFxTexture;
 class IZKUResourceManager;
 class IZKWindow;
 class ZKRVertexDescription;
@@ -41,7 +43,15 @@ public:
     void PushBlendMode(BlendType type) override;
     void PopBlendMode() override;
     void GetRenderStats(Stats* stats, bool reset) override;
+    // Capability bits 0x104, vertex formats 0, 1, 3 and 4, blend types 0, 1, 3, 5, 6, 8 and 9, and
+    // the smaller of the device's largest texture sides.
+    bool GetRenderCaps(RenderCaps* caps) override;
     GTexture* CreateTexture() override;
+    // A kit texture around an engine texture, reporting the given size.
+    ZKGFxTexture* CreateTexture(ZKURefCountedPtr<IZKRTexture> const& texture, int width, int height);
+    // The kit textures of this renderer; the renderer takes them out when it goes.
+    void addTexture(ZKGFxTexture* texture);
+    void removeTexture(ZKGFxTexture* texture);
     void BeginSubmitMask(SubmitMaskMode mode) override;
     void EndSubmitMask() override;
     void DisableMask() override;
@@ -56,6 +66,10 @@ public:
     void FillStyleColor(GColor color) override;
     void FillStyleBitmap(FillTexture const* fill) override;
     void LineStyleDisable() override;
+    void LineStyleColor(GColor color) override;
+    void FillStyleGouraud(GouraudFillType type, FillTexture const* t0, FillTexture const* t1,
+                          FillTexture const* t2) override;
+    void DrawLineStrip(int baseVertexIndex, int lineCount) override;
     void SetVertexData(void const* vertices, int count, VertexFormat format) override;
     void SetIndexData(void const* indices, int count, IndexFormat format) override;
     void DrawIndexedTriList(int baseVertexIndex, int minVertexIndex, int numVertices, int startIndex,
@@ -81,6 +95,8 @@ private:
     void SetTextureCombiner(unsigned mode, unsigned pass = 0);
     void SetVertexDecl(int decl);
     void applyFillStyle(ZKGFxFillStyle const& style);
+    // Sets a style's texture with its wrap mode and texture matrix on a stage.
+    void ApplyFillTexture(FillTexture const& fill, unsigned stage);
     void drawBackground(GColor background, float x0, float x1, float y0, float y1);
 
     std::vector<unsigned> mBlendStack;
@@ -114,4 +130,5 @@ private:
     bool mDeclsFetched = false;
     // The fill style (element 0) and line style (element 1).
     std::array<ZKGFxFillStyle, 2> mStyles;
+    std::vector<ZKGFxTexture*> mTextures;
 };

@@ -87,16 +87,21 @@ bool ZKGFxVertexStream::PrepareVertexData(PrimitiveDesc const& desc)
 
 bool ZKGFxVertexStream::prepareLineStrip(int baseVertexIndex, int lineCount)
 {
-    mMethod = kRenderLineStrip;
-    mVertexCount = lineCount + 1;
-    // The strip's copy replaces the upload of the kit's array.
+    // The strip's copy replaces the upload of the kit's array, whose count stays for the next
+    // triangle list.
     mUploaded = false;
-    auto const* const from = static_cast<unsigned char const*>(mpVertices) +
-                             static_cast<std::size_t>(baseVertexIndex) * static_cast<std::size_t>(mVertexSize);
-    if (!upload(from, mVertexCount))
+    mMethod = kRenderNone;
+    if (baseVertexIndex < 0 || lineCount <= 0 || baseVertexIndex + lineCount + 1 > mVertexCount)
     {
         return false;
     }
+    auto const* const from = static_cast<unsigned char const*>(mpVertices) +
+                             static_cast<std::size_t>(baseVertexIndex) * static_cast<std::size_t>(mVertexSize);
+    if (!upload(from, lineCount + 1))
+    {
+        return false;
+    }
+    mStripLines = lineCount;
     mMethod = kRenderLineStrip;
     return true;
 }
@@ -113,8 +118,7 @@ void ZKGFxVertexStream::submit(IRALDevice& device) const
                                static_cast<unsigned int>(mDesc.triangleCount));
         break;
     case kRenderLineStrip:
-        device.drawPrim(kRALLineStrip, static_cast<unsigned int>(mBaseVertex),
-                        static_cast<unsigned int>(mVertexCount - 1));
+        device.drawPrim(kRALLineStrip, static_cast<unsigned int>(mBaseVertex), static_cast<unsigned int>(mStripLines));
         break;
     default:
         break;

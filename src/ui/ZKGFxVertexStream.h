@@ -30,7 +30,8 @@ public:
     // Uploads what has not been uploaded and keeps the draw; false (drawing nothing) when the
     // streaming buffer cannot be locked.
     bool PrepareVertexData(PrimitiveDesc const& desc);
-    // Copies lineCount + 1 vertices from baseVertexIndex for a line strip; false when the lock fails.
+    // Copies lineCount + 1 vertices from baseVertexIndex for a line strip; false, drawing nothing,
+    // when they are not all in the kit's array or the lock fails.
     bool prepareLineStrip(int baseVertexIndex, int lineCount);
 
     void submit(IRALDevice& device) const override;
@@ -49,6 +50,7 @@ private:
     int mVertexSize = 0;
     int mIndexFormat = 0;
     int mVertexCount = 0;
+    int mStripLines = 0;
     int mIndexCount = 0;
     bool mUploaded = false;
     bool mIndexBound = false;

@@ -90,7 +90,7 @@ protected:
 TEST_F(ZKRRendererTest, TheRendererOwnsItsDeviceAndIsTheGlobalOneOnlyOnceStarted)
 {
     RALDeviceCaps const& before = mRenderer->getDeviceCaps();
-    EXPECT_EQ((std::vector<unsigned int>{before.value0, before.value1, before.value2, before.value3}),
+    EXPECT_EQ((std::vector<unsigned int>{before.value0, before.value1, before.maxTextureWidth, before.maxTextureHeight}),
               (std::vector<unsigned int>{1, 1, 256, 256}));
     EXPECT_EQ(gR, nullptr);
     start();

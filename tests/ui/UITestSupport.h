@@ -5,6 +5,7 @@
 #include "core/file/ZKRawResource.h"
 #include "core/file/ZKUBigEndian.h"
 #include "core/file/ZKUFileFromMem.h"
+#include "render/material/IZKRTexture.h"
 #include "resource/ZKAResourceManager.h"
 #include "support/NullResourceManager.h"
 
@@ -30,6 +31,11 @@ public:
             auto const found = maps.find(normalized.c_str());
             return found == maps.end() ? nullptr : ZKURefCountedConstPtr<IZKUResource>(found->second.get());
         }
+        if (type == kResourceTypeTexture)
+        {
+            auto const found = textures.find(normalized.c_str());
+            return found == textures.end() ? nullptr : ZKURefCountedConstPtr<IZKUResource>(found->second.get());
+        }
         auto const found = files.find(normalized.c_str());
         if (type != kResourceTypeRaw || found == files.end())
         {
@@ -46,6 +52,7 @@ public:
     // Keys are normalised names (lower case).
     std::map<std::u16string, std::vector<unsigned char>> files;
     std::map<std::u16string, ZKURefCountedPtr<IZKPropertyMap>> maps;
+    std::map<std::u16string, ZKURefCountedPtr<IZKRTexture>> textures;
     mutable std::vector<std::u16string> asked;
 };
 

@@ -2,6 +2,7 @@
 
 #include "flashkit/GFxLoader.h"
 #include "platform/flashkit/FlashKitFixture.h"
+#include "render/FakeRALDevice.h"
 
 #include "core/message/ZKUMessageManager.h"
 #include "flashkit/GRefCountBase.h"
@@ -14,6 +15,7 @@
 #include "ui/ZKGFxFile.h"
 #include "ui/ZKGFxFileOpener.h"
 #include "ui/ZKGFxImageCreator.h"
+#include "ui/ZKGFxImageInfo.h"
 #include "ui/ZKGFxImageLoader.h"
 #include "ui/ZKGFxURLBuilder.h"
 
@@ -28,10 +30,20 @@ class ZKGFxFileOpenerTest : public testing::Test
 protected:
     ZKGFxFileOpenerTest()
     {
+        IZKUMessageHandler::setMessageManager(&mBus);
         mResources.files[u"ui/flash/common/menus/shared.zuim"] = {1, 2, 3, 4, 5};
         mResources.files[u"ui/menus/main.zuim"] = {9, 8, 7};
     }
 
+    ~ZKGFxFileOpenerTest() override
+    {
+        mCreator = GPtr<ZKGFxImageCreator>();
+        mResources.textures.clear();
+        IZKUMessageHandler::setMessageManager(nullptr);
+    }
+
+    // Engine textures hear the bus for device resets.
+    ZKUMessageManager mBus;
     MemoryRawResourceManager mResources;
     static ZKURefCountedPtr<IZKPropertyMap> commonSettings(char16_t const* directory)
     {
@@ -41,7 +53,9 @@ protected:
     }
 
     ZKURefCountedPtr<IZKPropertyMap> mSettings = commonSettings(u"UI/Flash/Common/");
-    GPtr<ZKGFxImageCreator> mCreator = GPtr<ZKGFxImageCreator>::Adopt(new ZKGFxImageCreator);
+    FakeRALDevice mDevice;
+    GPtr<ZKGFxImageCreator> mCreator =
+        GPtr<ZKGFxImageCreator>::Adopt(new ZKGFxImageCreator(mResources, mDevice, *mSettings));
     GPtr<ZKGFxFileOpener> mOpener =
         GPtr<ZKGFxFileOpener>::Adopt(new ZKGFxFileOpener(mResources, *mSettings, *mCreator));
 };
@@ -73,33 +87,50 @@ TEST_F(ZKGFxFileOpenerTest, NamesThatLeaveTheDiscOpenNothing)
     EXPECT_TRUE(rooted);
 }
 
-TEST_F(ZKGFxFileOpenerTest, MovieBitmapsLoadThroughTheOpenerAndStayOnTheDisc)
+TEST_F(ZKGFxFileOpenerTest, MovieBitmapsAreTextureResourcesOnTheDiscAndCommonOnesLiveInTheCommonFolder)
 {
+    UIReportCapture reports;
     GFxMovieData movie;
     movie.width = 64;
     movie.height = 64;
-    GFxMovieElement logo = FlashKitElement(GFxMovieElement::Kind_Bitmap, "logo", 0, 0, 32, 32);
+    GFxMovieElement logo = FlashKitElement(GFxMovieElement::Kind_Bitmap, "logo", 0, 0, 32, 16);
     logo.bitmap = "Logo.tpl";
     GFxMovieElement escape = logo;
     escape.bitmap = "../../outside.tpl";
-    movie.elements = {logo, escape};
+    GFxMovieElement shared = logo;
+    shared.bitmap = "Shared_1.tpl";
+    movie.elements = {logo, escape, shared};
     std::vector<std::uint8_t> const bytes = FlashKitBytes(movie);
     mResources.files[u"ui/menus/bitmaps.zuim"].assign(bytes.begin(), bytes.end());
-    mResources.files[u"ui/menus/logo.tpl"] = {0, 32, 175, 48};
-    mResources.files[u"outside.tpl"] = {0, 32, 175, 48};
+    ZKURefCountedPtr<IZKRTexture> const texture(new ZKRTexture(ZKUResourceName(u"UI/Menus/Logo")));
+    mResources.textures[u"ui/menus/logo"] = texture;
     GPtr<FlashKitRecordingLog> const log = GPtr<FlashKitRecordingLog>::Adopt(new FlashKitRecordingLog);
     GFxLoader loader;
     loader.SetState(GFxState::State_FileOpener, mOpener.GetPtr());
     loader.SetState(GFxState::State_ImageCreator, mCreator.GetPtr());
     loader.SetState(GFxState::State_Log, log.GetPtr());
+    GPtr<GFile>::Adopt(mOpener->OpenFile("common:Menus/Shared.zuim"));
     mResources.asked.clear();
-    EXPECT_TRUE(loader.CreateMovie("UI/Menus/Bitmaps.zuim"));
-    ASSERT_EQ(mResources.asked.size(), 3u);
-    EXPECT_EQ(mResources.asked[1], u"UI/Menus/Logo.tpl");
-    EXPECT_EQ(mResources.asked[2], u"UI/Menus/../../outside.tpl");
-    ASSERT_EQ(log->lines.size(), 2u);
-    EXPECT_NE(log->lines[0].find("\"Logo.tpl\": the image creator made no image"), std::string::npos) << log->lines[0];
-    EXPECT_NE(log->lines[1].find("\"../../outside.tpl\": the file cannot be opened"), std::string::npos);
+
+    GPtr<GFxMovieDef> const def = loader.CreateMovie("UI/Menus/Bitmaps.zuim");
+    ASSERT_TRUE(def);
+    EXPECT_EQ(mResources.asked, (std::vector<std::u16string>{u"UI/Menus/Bitmaps.zuim", u"UI/Menus/Logo",
+                                                             u"UI/Menus/../../outside",
+                                                             u"UI/Flash/Common/Menus/Shared_1"}));
+    auto const* const found = static_cast<ZKGFxImageInfo*>(def->GetBitmapImage(0));
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getEngineTexture().get(), texture.get());
+    EXPECT_EQ(found->GetWidth(), 32u) << "drawn at the element's size";
+    EXPECT_EQ(found->GetHeight(), 16u);
+    for (unsigned missing : {1u, 2u})
+    {
+        auto const* const stand = static_cast<ZKGFxImageInfo*>(def->GetBitmapImage(missing));
+        ASSERT_NE(stand, nullptr) << missing;
+        ASSERT_TRUE(stand->getEngineTexture()) << missing;
+        EXPECT_EQ(stand->getEngineTexture()->getRalInfo().width, 8u) << "the missing texture";
+    }
+    EXPECT_TRUE(reports.contains("../../outside.tpl is not on the disc"));
+    EXPECT_TRUE(log->lines.empty());
 }
 
 TEST_F(ZKGFxFileOpenerTest, TheFileReadsSeeksAndClosesWithinItsBytes)

@@ -19,11 +19,13 @@
 #include "render/ZKRGeometryData.h"
 #include "render/ZKRMessageTypeRegistry.h"
 #include "render/ZKRRenderer.h"
+#include "render/device/RALDeviceLostOrResetMessage.h"
 #include "render/device/RALMessageTypeRegistry.h"
 #include "support/NullResourceManager.h"
 #include "ui/IZKGFxMaterial.h"
 #include "ui/ZKGFxRenderer.h"
 #include "ui/ZKGFxRendererCreator.h"
+#include "ui/ZKGFxTexture.h"
 #include "ui/UITestSupport.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ public:
     void setMipmapBias(float) override {}
     void setWriteZ(bool enable) override { log.push_back(enable ? "writeZ on" : "writeZ off"); }
     void setZMode(eUIZMode mode) override { log.push_back("zmode " + std::to_string(mode)); }
-    void setTextureTransform(ZKUTransform const&, unsigned int) override {}
+    void setTextureTransform(ZKUTransform const& transform, unsigned int) override { textureTransform = transform; }
     void setUVGenEnable(bool, unsigned int) override {}
     void setColorWrite(eColorWrite mode) override { log.push_back("colour write " + std::to_string(mode)); }
     void setStencilEnable(bool enable) override { log.push_back(enable ? "stencil on" : "stencil off"); }
@@ -74,6 +76,7 @@ public:
 
     std::vector<std::string> log;
     std::vector<ZKUColor> colours;
+    ZKUTransform textureTransform;
     bool alphaBlending = false;
 
     long count(char const* entry) const { return std::count(log.begin(), log.end(), entry); }
@@ -146,6 +149,18 @@ protected:
     ZKGFxRendererTestDevice* mpDevice = nullptr;
     std::optional<ZKRRenderer> mRenderer;
     std::optional<ZKGFxRenderer> mUI;
+    // A kit texture of an image of that format and size, filled with value, mips levels given.
+    GPtr<ZKGFxTexture> texture(GImage::ImageFormat format, int width, int height, unsigned mips = 1,
+                               unsigned char value = 200)
+    {
+        GPtr<GImage> const image = GPtr<GImage>::Adopt(GImage::Create(format, width, height));
+        image->MipMapCount = mips;
+        image->Data.assign(image->Data.size() * 2, value);
+        GPtr<ZKGFxTexture> const made = GPtr<ZKGFxTexture>::Adopt(static_cast<ZKGFxTexture*>(mUI->CreateTexture()));
+        made->InitTexture(image.GetPtr());
+        return made;
+    }
+
     std::int16_t mQuad[8] = {0, 0, 100, 0, 100, 50, 0, 50};
     std::uint16_t mIndices[6] = {0, 1, 2, 0, 2, 3};
 };
@@ -306,5 +321,160 @@ TEST_F(ZKGFxRendererTest, AFailedStreamingLockDrawsNothing)
     EXPECT_EQ(s.Triangles, 0u);
     EXPECT_EQ(mMaterial.count("draw ortho"), 0);
     mUI->EndDisplay();
+}
+} // namespace
+
+namespace
+{
+// Counts what a kit texture tells its handlers and makes its data again when asked.
+class ZKGFxRendererTestHandler : public GTexture::ChangeHandler
+{
+public:
+    void OnChange(GRenderer*, GTexture::ChangeType type) override { events.push_back(type); }
+    std::vector<GTexture::ChangeType> events;
+};
+
+TEST_F(ZKGFxRendererTest, KitImagesBecomePowerOfTwoTexturesWithTheirMipChains)
+{
+    struct Case
+    {
+        GImage::ImageFormat format;
+        int width, height;
+        unsigned mips;
+        unsigned paddedWidth, paddedHeight, levels;
+        eRALSurfaceFormat surface;
+    };
+    for (Case const c : {Case{GImage::Image_RGBA_8888, 100, 30, 1, 128, 32, 1, kRALSurfaceFormat_RGBA8},
+                         Case{GImage::Image_A_8, 64, 64, 1, 64, 64, 6, kRALSurfaceFormat_A8},
+                         Case{GImage::Image_RGB_888, 64, 64, 1, 64, 64, 1, kRALSurfaceFormat_RGBA8},
+                         Case{GImage::Image_DXT1, 16, 16, 4, 16, 16, 3, kRALSurfaceFormat_DXT1}})
+    {
+        GPtr<ZKGFxTexture> const made = texture(c.format, c.width, c.height, c.mips);
+        ASSERT_TRUE(made->IsDataValid()) << c.format;
+        RALTextureInfo const& info = made->getZKRTexture()->getRalInfo();
+        EXPECT_EQ(info.width, c.paddedWidth) << c.format;
+        EXPECT_EQ(info.height, c.paddedHeight) << c.format;
+        EXPECT_EQ(info.mipCount, c.levels) << c.format;
+        EXPECT_EQ(info.surfaceFormat, c.surface) << c.format;
+        EXPECT_EQ(made->GetWidth(), c.width) << "the kit is told the image's own size";
+        EXPECT_EQ(made->GetHeight(), c.height);
+    }
+    unsigned int pitch = 0;
+    GPtr<ZKGFxTexture> const alpha = texture(GImage::Image_A_8, 64, 64);
+    unsigned char const* const level5 = alpha->getZKRTexture()->lock(pitch, 5, kRALCubemapFace_None);
+    ASSERT_NE(level5, nullptr);
+    EXPECT_EQ(level5[0], 200) << "the 2 x 2 level halved from the image";
+    alpha->getZKRTexture()->unlock();
+
+    UIReportCapture reports;
+    EXPECT_FALSE(texture(GImage::Image_DXT3, 16, 16)->IsDataValid());
+    EXPECT_TRUE(reports.contains("16 x 16 in kit format 11 has no device texture"));
+}
+
+TEST_F(ZKGFxRendererTest, UpdatesWriteIntoOneByteTilesAndOnlyLostContentsAreMadeAgain)
+{
+    GPtr<ZKGFxTexture> const dynamic = GPtr<ZKGFxTexture>::Adopt(static_cast<ZKGFxTexture*>(mUI->CreateTexture()));
+    ASSERT_TRUE(dynamic->InitTexture(16, 8, GImage::Image_A_8, 1, 0, 0));
+    GPtr<GImage> const glyphs = GPtr<GImage>::Adopt(GImage::Create(GImage::Image_A_8, 2, 1));
+    glyphs->Data = {7, 9};
+    GTexture::UpdateRect rect;
+    rect.DestX = 9;
+    rect.DestY = 5;
+    rect.Right = 2;
+    rect.Bottom = 1;
+    ASSERT_TRUE(dynamic->Update(0, 1, &rect, glyphs.GetPtr()));
+    unsigned int pitch = 0;
+    unsigned char const* const texels = dynamic->getZKRTexture()->lock(pitch, 0, kRALCubemapFace_None);
+    ASSERT_NE(texels, nullptr);
+    std::size_t const at = 4 * pitch + 32 + 8 + 1; // (9, 5): tile row 1, tile 1, row 1, column 1
+    EXPECT_EQ(texels[at], 7);
+    EXPECT_EQ(texels[at + 1], 9);
+    dynamic->getZKRTexture()->unlock();
+
+    GPtr<ZKGFxTexture> const image = texture(GImage::Image_RGBA_8888, 8, 8);
+    ZKGFxRendererTestHandler dynamicHears;
+    ZKGFxRendererTestHandler imageHears;
+    dynamic->AddChangeHandler(&dynamicHears);
+    image->AddChangeHandler(&imageHears);
+    mBus.dispatchMessage(RALDeviceLostOrResetMessage(*mpDevice, true));
+    EXPECT_EQ(dynamicHears.events, std::vector<GTexture::ChangeType>{GTexture::Change_DataLost});
+    EXPECT_TRUE(imageHears.events.empty()) << "a texture made from an image keeps its contents";
+
+    mUI.reset();
+    EXPECT_EQ(imageHears.events, std::vector<GTexture::ChangeType>{GTexture::Change_RendererReleased});
+    EXPECT_FALSE(image->IsDataValid());
+    EXPECT_EQ(image->GetRenderer(), nullptr);
+    dynamic->RemoveChangeHandler(&dynamicHears);
+    image->RemoveChangeHandler(&imageHears);
+}
+
+TEST_F(ZKGFxRendererTest, CapsLineStripsAndBitmapFillsFollowTheKitsContract)
+{
+    GRenderer::RenderCaps caps;
+    ASSERT_TRUE(mUI->GetRenderCaps(&caps));
+    EXPECT_EQ((std::vector<unsigned>{caps.CapBits, caps.VertexFormats, caps.BlendModes, caps.MaxTextureSize}),
+              (std::vector<unsigned>{0x104, 0x1B, 0x36B, 1024}));
+
+    std::int16_t const line[10] = {0, 0, 10, 0, 10, 10, 0, 10, 0, 0};
+    begin();
+    mUI->SetVertexData(line, 5, GRenderer::Vertex_XY16i);
+    mUI->LineStyleColor(0xFF00FF00u);
+    mpDevice->locks.clear();
+    mUI->DrawLineStrip(1, 3);
+    mUI->DrawLineStrip(2, 3);
+    GRenderer::Stats const strip = stats();
+    EXPECT_EQ(strip.Lines, 3u) << "a strip past the vertex array draws nothing";
+    EXPECT_EQ(strip.Primitives, 1u);
+    ASSERT_EQ(mpDevice->locks.size(), 1u);
+    EXPECT_EQ(mpDevice->locks[0].size, 4u * 4u) << "n lines copy n + 1 vertices";
+    mUI->SetIndexData(mIndices, 3, GRenderer::Index_16);
+    mUI->DrawIndexedTriList(0, 0, 5, 0, 1);
+    EXPECT_EQ(mpDevice->locks.back().size, 5u * 4u) << "a triangle list after a strip uploads the whole array";
+
+    GPtr<ZKGFxTexture> const bitmap = texture(GImage::Image_RGBA_8888, 100, 30);
+    GRenderer::FillTexture fill;
+    fill.pTexture = bitmap.GetPtr();
+    mUI->FillStyleBitmap(&fill);
+    drawQuad();
+    EXPECT_FLOAT_EQ(mMaterial.textureTransform(0, 0) * 100.0f, 1.0f) << "the reported width spans the texture";
+    EXPECT_FLOAT_EQ(mMaterial.textureTransform(1, 1) * 30.0f, 1.0f);
+    mUI->EndDisplay();
+}
+
+TEST_F(ZKGFxRendererTest, GouraudFillsPickTheirCombinerByVertexFormatTexturesAndBlend)
+{
+    GPtr<ZKGFxTexture> const bitmap = texture(GImage::Image_RGBA_8888, 8, 8);
+    GRenderer::FillTexture fill;
+    fill.pTexture = bitmap.GetPtr();
+    struct Case
+    {
+        GRenderer::VertexFormat format;
+        bool textured;
+        bool multiply;
+        char const* stage;
+        unsigned vertexBytes;
+    };
+    for (Case const c : {Case{GRenderer::Vertex_XY16iC32, false, false, "stage 10", 8},
+                         Case{GRenderer::Vertex_XY16iCF32, false, false, "stage 8", 12},
+                         Case{GRenderer::Vertex_XY16iC32, true, false, "stage 2", 8},
+                         Case{GRenderer::Vertex_XY16iC32, true, true, "stage 4", 8}})
+    {
+        std::vector<std::uint8_t> const vertices(3 * c.vertexBytes, 0);
+        begin();
+        if (c.multiply)
+        {
+            mUI->PushBlendMode(GRenderer::Blend_Multiply);
+        }
+        mUI->FillStyleGouraud(GRenderer::Gouraud_1Texture, c.textured ? &fill : nullptr, nullptr, nullptr);
+        mUI->SetVertexData(vertices.data(), 3, c.format);
+        mUI->SetIndexData(mIndices, 3, GRenderer::Index_16);
+        mpDevice->locks.clear();
+        mUI->DrawIndexedTriList(0, 0, 3, 0, 1);
+        EXPECT_EQ(mMaterial.count(c.stage), 1) << c.stage;
+        ASSERT_FALSE(mpDevice->locks.empty());
+        EXPECT_EQ(mpDevice->locks[0].size, 3 * c.vertexBytes) << c.stage;
+        EXPECT_TRUE(mMaterial.alphaBlending);
+        mUI->EndDisplay();
+    }
 }
 } // namespace

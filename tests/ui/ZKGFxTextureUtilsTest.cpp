@@ -17,8 +17,12 @@ TEST(ZKGFxTextureUtilsTest, FormatsMapToSurfaceFormatsAndPixelSizes)
         int bytes;
     };
     for (Case const c : {Case{GImage::Image_RGBA_8888, kRALSurfaceFormat_RGBA8, 4},
+                         Case{GImage::Image_RGB_888, kRALSurfaceFormat_RGBA8, 3},
                          Case{GImage::Image_A_8, kRALSurfaceFormat_A8, 1},
-                         Case{GImage::Image_TextureFile, kRALSurfaceFormat_None, 0}, Case{77, kRALSurfaceFormat_None, 0}})
+                         Case{GImage::Image_DXT1, kRALSurfaceFormat_DXT1, 1},
+                         Case{GImage::Image_DXT3, kRALSurfaceFormat_DXT3, 1},
+                         Case{GImage::Image_DXT5, kRALSurfaceFormat_DXT5, 1}, Case{0, kRALSurfaceFormat_None, 0},
+                         Case{77, kRALSurfaceFormat_None, 0}})
     {
         int bytes = -1;
         EXPECT_EQ(ZKGFxTextureUtils::convertGFxFormatToRALSurfaceFormat(c.format, &bytes), c.surface) << c.format;
@@ -66,5 +70,44 @@ TEST(ZKGFxTextureUtilsTest, OneByteTilesAre8By4AndTexelsOutsideTheImageStayUntou
     EXPECT_EQ(tiles[64 + 8], 0xEE) << "row 5 lies outside the image";
     EXPECT_EQ(tiles[32 + 2], 0xEE) << "column 10 lies outside the image";
     EXPECT_FALSE(ZKGFxTextureUtils::LoadTextureTile(tiles.data(), image.data(), 10, 5, 3, 30));
+}
+TEST(ZKGFxTextureUtilsTest, MipLevelsAverageBlocksWhenBothSidesHalveElsePairs)
+{
+    // 4 x 2 of one byte: 2 x 2 blocks averaged (sum >> 2) into 2 x 1.
+    std::vector<unsigned char> square = {10, 20, 30, 41, 50, 60, 70, 80};
+    int width = 4;
+    int height = 2;
+    ZKGFxTextureUtils::MakeNextMiplevel(&width, &height, square.data(), 1);
+    EXPECT_EQ(width, 2);
+    EXPECT_EQ(height, 1);
+    EXPECT_EQ(square[0], (10 + 20 + 50 + 60) >> 2);
+    EXPECT_EQ(square[1], (30 + 41 + 70 + 80) >> 2);
+    // 2 x 1 of three bytes: the height stays 1, so consecutive texels pair (sum >> 1).
+    std::vector<unsigned char> row = {10, 100, 255, 21, 0, 255};
+    ZKGFxTextureUtils::MakeNextMiplevel(&width, &height, row.data(), 3);
+    EXPECT_EQ(width, 1);
+    EXPECT_EQ(height, 1);
+    EXPECT_EQ((std::vector<unsigned char>(row.begin(), row.begin() + 3)), (std::vector<unsigned char>{15, 50, 255}));
+}
+
+TEST(ZKGFxTextureUtilsTest, DxtBlocksGoInTilesOfTwoByTwoWithSwappedColoursAndReversedIndices)
+{
+    // 16 x 8 texels: 4 x 2 blocks, two tiles of 2 x 2 blocks across. Block b has colours 0xb0b1 and
+    // 0xb2b3 and index rows b, 0x1B (fields 3, 2, 1, 0 from the low bits), 0, 0xFF.
+    std::vector<unsigned char> blocks(8 * 8);
+    for (unsigned char b = 0; b < 8; ++b)
+    {
+        unsigned char* const p = &blocks[b * 8u];
+        p[0] = static_cast<unsigned char>(b * 16), p[1] = static_cast<unsigned char>(b * 16 + 1);
+        p[2] = static_cast<unsigned char>(b * 16 + 2), p[3] = static_cast<unsigned char>(b * 16 + 3);
+        p[4] = b, p[5] = 0x1B, p[6] = 0, p[7] = 0xFF;
+    }
+    std::vector<unsigned char> tiled(64, 0xEE);
+    ZKGFxTextureUtils::LoadTextureDxt(tiled.data(), blocks.data(), 16, 8);
+    // The second tile's lower-left block is block 6 (row 1, column 2).
+    unsigned char const* const lowerLeft = &tiled[32 + 2 * 8];
+    EXPECT_EQ((std::vector<unsigned char>(lowerLeft, lowerLeft + 8)),
+              (std::vector<unsigned char>{0x61, 0x60, 0x63, 0x62, 0x90, 0xE4, 0x00, 0xFF}));
+    EXPECT_EQ(tiled[8], 0x11) << "the first tile's upper-right block is block 1";
 }
 } // namespace

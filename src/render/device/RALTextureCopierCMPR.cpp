@@ -33,11 +33,19 @@ bool RALTextureCopierCMPR::copyTexelsFromBitmapToPlatformTexture(RALTextureCopie
     {
         return false;
     }
-    unsigned int const blocksAcross = (GetWidth() + 3) / 4;
-    unsigned int const blocksDown = (GetHeight() + 3) / 4;
+    convertDXT1Blocks(GetTexels(), blocks.GetTexels(), GetWidth(), GetHeight(),
+                      count < 0 ? -1 : static_cast<long>(texels / 64));
+    return true;
+}
+
+void RALTextureCopierCMPR::convertDXT1Blocks(unsigned char* tiled, unsigned char const* blocks, unsigned int width,
+                                             unsigned int height, long tiles)
+{
+    unsigned int const blocksAcross = (width + 3) / 4;
+    unsigned int const blocksDown = (height + 3) / 4;
     unsigned int const tilesAcross = (blocksAcross + 1) / 2;
-    unsigned long const tiles = count < 0 ? 1ul * tilesAcross * ((blocksDown + 1) / 2) : texels / 64;
-    for (unsigned long tile = 0; tile < tiles; ++tile)
+    unsigned long const count = tiles < 0 ? 1ul * tilesAcross * ((blocksDown + 1) / 2) : static_cast<unsigned long>(tiles);
+    for (unsigned long tile = 0; tile < count; ++tile)
     {
         unsigned int const tx = static_cast<unsigned int>(tile % tilesAcross);
         unsigned int const ty = static_cast<unsigned int>(tile / tilesAcross);
@@ -47,10 +55,8 @@ bool RALTextureCopierCMPR::copyTexelsFromBitmapToPlatformTexture(RALTextureCopie
             unsigned int const by = 2 * ty + k / 2;
             if (bx < blocksAcross && by < blocksDown)
             {
-                convertBlock(blocks.GetTexels() + (1ul * by * blocksAcross + bx) * kBlockBytes,
-                             GetTexels() + tile * 32 + k * kBlockBytes);
+                convertBlock(blocks + (1ul * by * blocksAcross + bx) * kBlockBytes, tiled + tile * 32 + k * kBlockBytes);
             }
         }
     }
-    return true;
 }

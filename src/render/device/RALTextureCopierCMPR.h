@@ -14,4 +14,8 @@ public:
     // big-endian and each index row starts from the high bits. A count covers whole tiles of
     // 8 x 8 texels; tiles' blocks outside the grid are left as they were.
     bool copyTexelsFromBitmapToPlatformTexture(RALTextureCopier const& blocks, long count = -1);
+    // The same conversion on plain memory: the first tiles tiles of an image of width x height
+    // texels (every tile when tiles is negative).
+    static void convertDXT1Blocks(unsigned char* tiled, unsigned char const* blocks, unsigned int width,
+                                  unsigned int height, long tiles = -1);
 };

@@ -14,6 +14,9 @@ enum eRALSurfaceFormat : int
     kRALSurfaceFormat_IA8 = 11,
     // Block-compressed colour.
     kRALSurfaceFormat_DXT1 = 12,
+    // Block-compressed colour with alpha: the console has no texture format for them.
+    kRALSurfaceFormat_DXT3 = 13,
+    kRALSurfaceFormat_DXT5 = 14,
     kRALSurfaceFormat_D24X8 = 18,
     kRALSurfaceFormat_D16 = 20,
     kRALSurfaceFormat_Count = 22,

@@ -64,7 +64,7 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
         new ZKGUIFlashLocalizer(services.getMessageHandler(), resources, locale, textConfig));
     ZKUILocalizerInitializer(*localizer).addStringTables(textConfig);
     ZKURefCountedPtr<IZKPropertyMap> const settings = ZKPropertyMapFactory().createPropertyMap(kFlashDrawTestBucket);
-    GPtr<ZKGFxImageCreator> const creator = GPtr<ZKGFxImageCreator>::Adopt(new ZKGFxImageCreator);
+    GPtr<ZKGFxImageCreator> const creator = GPtr<ZKGFxImageCreator>::Adopt(new ZKGFxImageCreator(resources, device, *settings));
     GPtr<ZKGFxFileOpener> const opener =
         GPtr<ZKGFxFileOpener>::Adopt(new ZKGFxFileOpener(resources, *settings, *creator));
     GPtr<FlashKitRecordingLog> const log = GPtr<FlashKitRecordingLog>::Adopt(new FlashKitRecordingLog);

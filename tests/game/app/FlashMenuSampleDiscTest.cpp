@@ -63,7 +63,9 @@ TEST(FlashMenuSampleDiscTest, TheMainMenuShowsTheGamesSlotInBothLanguagesAndSend
         new ZKGUIFlashLocalizer(services.getMessageHandler(), resources, locale, textConfig));
     ZKUILocalizerInitializer(*localizer).addStringTables(textConfig);
     ZKURefCountedPtr<IZKPropertyMap> const settings = ZKPropertyMapFactory().createPropertyMap(kFlashMenuTestBucket);
-    GPtr<ZKGFxImageCreator> const creator = GPtr<ZKGFxImageCreator>::Adopt(new ZKGFxImageCreator);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    GPtr<ZKGFxImageCreator> const creator = GPtr<ZKGFxImageCreator>::Adopt(
+        new ZKGFxImageCreator(resources, *services.getRenderer()->getRALDevice(), *settings));
     GPtr<ZKGFxFileOpener> const opener =
         GPtr<ZKGFxFileOpener>::Adopt(new ZKGFxFileOpener(resources, *settings, *creator));
     GPtr<ZKGFxURLBuilder> const urls = GPtr<ZKGFxURLBuilder>::Adopt(new ZKGFxURLBuilder(*settings, nullptr));

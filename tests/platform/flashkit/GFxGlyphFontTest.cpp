@@ -63,7 +63,7 @@ class GlyphFontTestTexture : public GTexture
 public:
     int GetWidth() const override { return 8; }
     int GetHeight() const override { return 4; }
-    bool InitTexture(GImage* image) override
+    bool InitTexture(GImage* image, int, int) override
     {
         made += 1;
         return image != nullptr && image->Format == GImage::Image_A_8 && image->Data.size() == 32;

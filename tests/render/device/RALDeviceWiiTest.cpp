@@ -138,8 +138,8 @@ TEST_F(RALDeviceWiiTest, ProjectionCapsAndDefaultState)
     EXPECT_TRUE(mDevice.fillDeviceCaps(caps));
     EXPECT_EQ(caps.value0, 1u);
     EXPECT_EQ(caps.value1, 4u);
-    EXPECT_EQ(caps.value2, 1024u);
-    EXPECT_EQ(caps.value3, 1024u);
+    EXPECT_EQ(caps.maxTextureWidth, 1024u);
+    EXPECT_EQ(caps.maxTextureHeight, 1024u);
     EXPECT_EQ((std::vector<bool>{caps.flag0, caps.flag1, caps.flag2, caps.flag3}),
               (std::vector<bool>{false, true, false, true}));
 
