@@ -24,7 +24,11 @@ public:
     bool isUsable() const { return mActive && !mDisabled; }
     // Same place within the engine's tolerance and the same radius.
     bool operator==(ZKBaseNavShape const& other) const;
-    bool ownedBy(ZKEntityHandle const& owner) const { return mOwner.getGUID() == owner.getGUID(); }
+    // GUID 0 is no entity: shapes placed by nobody belong to no one together.
+    bool ownedBy(ZKEntityHandle const& owner) const
+    {
+        return owner.getGUID() != 0 && mOwner.getGUID() == owner.getGUID();
+    }
 
     ZKUVector3 mCentre;
     float mRadius = 0.0f;
