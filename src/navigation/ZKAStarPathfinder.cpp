@@ -59,6 +59,10 @@ void ZKAStarPathfinder::getShortestRoute(ZKNavShape* start, ZKNavShape* end, ZKP
                                          ZKNavList<ZKNavRepBridge*> const& bridges, eNavSystemPathCodes& code,
                                          IZKNavRoute& route)
 {
+    // A route searched again lets go of its old shapes and bridges first, so that its own
+    // reservations do not stand in its way.
+    route.resetRoute();
+    route.resetBridgeSegment();
     mResult.clear();
     mOpen.clear();
     mVetted.clear();
@@ -69,7 +73,6 @@ void ZKAStarPathfinder::getShortestRoute(ZKNavShape* start, ZKNavShape* end, ZKP
     if (first == nullptr)
     {
         code = kNavPathPartial;
-        route.resetRoute();
         return;
     }
     first->shape = start;
@@ -178,24 +181,23 @@ void ZKAStarPathfinder::buildNavigableShapeList(ZKNavList<ZKNavRepBridge*> const
 {
     ZKPathingNode const* const final =
         code != kNavPathPartial ? mVetted.back() : mVetted[getClosestShapeToTarget()];
-    route.resetRoute();
     final->shape->mRouteMark = false;
-    mResult.push_front(final->shape);
-    for (ZKPathingNode const* node = final->parent; node != nullptr; node = node->parent)
+    for (ZKPathingNode const* node = final; node != nullptr; node = node->parent)
     {
         mResult.push_front(node->shape);
-        if (bias.reserveShapes)
-        {
-            node->shape->mRouteMark = true;
-        }
     }
     for (size_t i = 0; i < mResult.size(); ++i)
     {
         if (!route.addShape(mResult[i], mResult[i]->mType))
         {
-            // The route's stock of shapes is used up: what it holds is only part of the way.
+            // The route's stock of shapes is used up: what it holds is only part of the way, and
+            // only what it holds is reserved.
             route.setPartialRoute(true);
             break;
+        }
+        if (bias.reserveShapes && i + 1 < mResult.size())
+        {
+            mResult[i]->mRouteMark = true;
         }
         if (i == 0)
         {
