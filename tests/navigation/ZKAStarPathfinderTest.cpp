@@ -47,8 +47,11 @@ TEST_F(ZKAStarPathfinderTest, FindsTheRowAndReservesAllButTheLastShape)
     EXPECT_TRUE(shapes[0]->mRouteMark);
     EXPECT_TRUE(shapes[4]->mRouteMark);
     EXPECT_FALSE(shapes[5]->mRouteMark);
-    // A second search avoids the reserved shapes; resetting the route frees them.
-    EXPECT_EQ(search(shapes[1], shapes[3]), kNavPathPartial);
+    // Another route's search avoids the reserved shapes; resetting the route frees them.
+    ZKNavRoute other(nullptr, 1.0f, false, false);
+    eNavSystemPathCodes code = kNavPathFound;
+    mRep.getShortestRoute(shapes[1], shapes[3], other, code, ZKPathingBias());
+    EXPECT_EQ(code, kNavPathPartial);
     mRoute.resetRoute();
     EXPECT_FALSE(shapes[2]->mRouteMark);
 }
