@@ -16,6 +16,7 @@ ZKAStarPathfinder::ZKAStarPathfinder(ZKNavList<ZKNavShape*> const& shapes, ZKPat
 {
     mOpen.reserve(ZKPathingNodePool::kPlannerNodeCount);
     mVetted.reserve(ZKPathingNodePool::kPlannerNodeCount);
+    mResult.reserve(ZKPathingNodePool::kPlannerNodeCount);
 }
 
 void ZKAStarPathfinder::prime(ZKPathingBias const& bias)
@@ -184,8 +185,9 @@ void ZKAStarPathfinder::buildNavigableShapeList(ZKNavList<ZKNavRepBridge*> const
     final->shape->mRouteMark = false;
     for (ZKPathingNode const* node = final; node != nullptr; node = node->parent)
     {
-        mResult.push_front(node->shape);
+        mResult.push_back(node->shape);
     }
+    std::reverse(mResult.begin(), mResult.end());
     for (size_t i = 0; i < mResult.size(); ++i)
     {
         if (!route.addShape(mResult[i], mResult[i]->mType))

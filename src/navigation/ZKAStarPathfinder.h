@@ -2,8 +2,6 @@
 #include "core/math/ZKUVector3.h"
 #include "navigation/ZKNavTypes.h"
 
-#include <deque>
-
 class IZKNavRoute;
 class ZKNavShape;
 class ZKPathingNodePool;
@@ -54,7 +52,8 @@ private:
     ZKNavShape* mStart = nullptr;
     ZKNavShape* mEnd = nullptr;
     ZKPathingNodePool* mPool;
-    std::deque<ZKNavShape*> mResult;
+    // The shapes of the result, start first.
+    ZKNavList<ZKNavShape*> mResult;
     int mStartType = 0;
     float mTerrainBias = 1.0f;
     bool mPlainCosts = false;

@@ -6,13 +6,13 @@
 #include "navigation/ZKNavShape.h"
 #include "navigation/ZKNavTypes.h"
 #include "navigation/ZKRouteShape.h"
+#include "property/value/IZKPropertyVector.h"
 
 #include <map>
 #include <memory>
 
 class IZKEntityMgr;
 class IZKNavRoute;
-class IZKPropertyVector;
 class IZKUMessageHandler;
 class ZKAStarPathfinder;
 class ZKCullShape;
