@@ -231,3 +231,19 @@ ZKNavigationRep const* ZKNavigationManager::getNavRep() const
 {
     return mPlanner ? &mPlanner->getNavRepObject() : nullptr;
 }
+
+ZKString ZKNavigationManager::describeNavRep() const
+{
+    ZKString text;
+    if (!mPlanner)
+    {
+        text = "Navigation: no graph.";
+        return text;
+    }
+    ZKNavigationRep::Census const c = mPlanner->getNavRepObject().getCensus();
+    text.printf("Navigation: %d ground and %d water circles (%d cut), %d fillers, %d culling shapes, %d blockers; "
+                "bridges: %d jump, %d water, %d teleport, %d climb.",
+                c.ground, c.water, c.cut, c.fillers, c.culls, c.blockers, c.jumpBridges, c.waterBridges,
+                c.teleportBridges, c.climbBridges);
+    return text;
+}

@@ -12,6 +12,7 @@ class IZKErrorHandler;
 class IZKHavokPhysicsWorld;
 class IZKPhysicsShapePool;
 class IZKSetting;
+class ZKString;
 
 // The navigation service. Entities feed it their circles, culling spheres, feeler edges and trees;
 // changes are folded into one regeneration in the next update, which then dispatches
@@ -68,6 +69,8 @@ public:
     // The representation, for inspection; null after shutdown.
     ZKNavigationRep const* getNavRep() const;
     ZKNavRoute& getDefaultRoute() { return mDefaultRoute; }
+    // One line for the program's report: the graph's shapes and bridges by kind.
+    ZKString describeNavRep() const;
     unsigned int getRegenerationCount() const { return mRegenerations; }
 
     void processMessage(ZKUMessage const& message) override;

@@ -409,3 +409,35 @@ void ZKNavigationRep::getShapesIfPointInNavRep(ZKUVector3 const& p, ShapeList& o
         }
     }
 }
+
+ZKNavigationRep::Census ZKNavigationRep::getCensus() const
+{
+    Census census;
+    for (ZKNavShape const* shape : mShapes)
+    {
+        if (!shape->mActive)
+        {
+            continue;
+        }
+        census.cut += shape->mDisabled ? 1 : 0;
+        census.fillers += shape->mFiller ? 1 : 0;
+        census.ground += !shape->mFiller && shape->mType == kNavShapeLand ? 1 : 0;
+        census.water += !shape->mFiller && shape->mType == kNavShapeWater ? 1 : 0;
+    }
+    for (ZKCullShape const* cull : mCullShapes)
+    {
+        census.culls += cull->mActive ? 1 : 0;
+    }
+    for (ZKNavShape const* blocker : mBlockers)
+    {
+        census.blockers += blocker->mActive ? 1 : 0;
+    }
+    for (ZKNavRepBridge const* bridge : mBridges)
+    {
+        census.jumpBridges += bridge->mType == kNavBridgeJump ? 1 : 0;
+        census.waterBridges += bridge->mType == kNavBridgeWater ? 1 : 0;
+        census.teleportBridges += bridge->mType == kNavBridgeTeleport ? 1 : 0;
+        census.climbBridges += bridge->mType == kNavBridgeClimb ? 1 : 0;
+    }
+    return census;
+}

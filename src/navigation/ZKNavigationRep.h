@@ -41,6 +41,21 @@ public:
         bool contained = false;
         CullList overlapping;
     };
+    // What the graph holds, by kind: usable and cut walkable circles, fillers, culling shapes,
+    // blockers and the bridges in force by type.
+    struct Census
+    {
+        int ground = 0;
+        int water = 0;
+        int cut = 0;
+        int fillers = 0;
+        int culls = 0;
+        int blockers = 0;
+        int jumpBridges = 0;
+        int waterBridges = 0;
+        int teleportBridges = 0;
+        int climbBridges = 0;
+    };
     struct TreeRecord
     {
         ZKUVector3 position;
@@ -100,6 +115,7 @@ public:
     CullList const& getCullingShapes() const { return mCullShapes; }
     ShapeList const& getBlockerShapes() const { return mBlockers; }
     BridgeList const& getBridgeSegments() const { return mBridges; }
+    Census getCensus() const;
     int getFeelerListSize() const { return static_cast<int>(mFeelers.size()); }
     ZKNavFeeler* getFeelerList(int index) const { return mFeelers[index]; }
     void addNavRepBridge(ZKNavRepBridge* bridge) { mBridges.push_back(bridge); }

@@ -29,7 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <string>
 
 namespace
 {
@@ -156,25 +156,10 @@ TEST(ExhibitNavigationSampleDiscTest, TheExhibitsEntitiesGiveAGraphThatRoutesAro
     EXPECT_EQ(counter.changes, 1);
 
     // Shapes and bridges by kind.
+    EXPECT_EQ(std::string(nav.describeNavRep().c_str()),
+              "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; "
+              "bridges: 0 jump, 0 water, 1 teleport, 0 climb.");
     ZKNavigationRep const& rep = *nav.getNavRep();
-    std::map<std::string, int> kinds;
-    for (ZKNavShape const* shape : rep.getNavigatibleRep())
-    {
-        ++kinds[shape->mFiller ? "filler" : shape->mType == kNavShapeWater ? "water" : "ground"];
-        kinds["cut"] += shape->mDisabled ? 1 : 0;
-    }
-    for (ZKNavRepBridge const* bridge : rep.getBridgeSegments())
-    {
-        ++kinds[bridge->mType == kNavBridgeTeleport ? "teleport bridge" : "other bridge"];
-    }
-    EXPECT_EQ(kinds["ground"], 48);
-    EXPECT_EQ(kinds["water"], 4);
-    EXPECT_GT(kinds["filler"], 0);
-    EXPECT_GT(kinds["cut"], 0);
-    EXPECT_EQ(kinds["teleport bridge"], 1);
-    EXPECT_EQ(kinds["other bridge"], 0);
-    EXPECT_EQ(rep.getCullingShapes().size(), 3u);
-    EXPECT_EQ(rep.getBlockerShapes().size(), 7u);
 
     // From the middle of the floor to the far side of the pond: found, and no circle of the route
     // reaches into a rock.
