@@ -3,6 +3,7 @@
 
 class ZKStringToken;
 class ZKUTransform;
+class ZKUVector3;
 
 // The behaviour graph driving an entity (the animals), held in its "BehaviorComponent" property.
 class IZKBehaviorComponent : public ZKURefCounted
@@ -26,4 +27,12 @@ public:
     virtual void update(float deltaSeconds) = 0;
     // Applies the graph's root motion of the frame to transform.
     virtual void generate(float deltaSeconds, ZKUTransform& transform) = 0;
+    // Where the named generator's animation takes off or lands, heading along direction toward
+    // target: true, out then holding the point; false (out untouched) when the graph cannot say.
+    virtual bool accessSample(char const* generator, ZKUVector3& out, ZKUVector3 const& direction,
+                              ZKUVector3 const& target)
+    {
+        (void)generator, (void)out, (void)direction, (void)target;
+        return false;
+    }
 };

@@ -2,6 +2,7 @@
 
 class IZKViewRenderer;
 class ZKRProcessMap;
+class ZKUVector3;
 
 // A setting's body of water as the frame drawing sees it: its surfaces' geometry, and whether the
 // parts of entities under it are drawn with the occlusion material.
@@ -14,4 +15,10 @@ public:
     virtual bool waterOcclusionEnabled() const = 0;
     // Forgets the entity of that GUID in the water simulation.
     virtual void removeWaterEntity(unsigned int guid) = 0;
+    // Whether the point lies in the water; a water that cannot tell answers no.
+    virtual bool isPointInWater(ZKUVector3 const& point) const
+    {
+        (void)point;
+        return false;
+    }
 };

@@ -1,9 +1,11 @@
 #pragma once
 #include "core/message/IZKMessageTypeRegistry.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "core/string/ZKStringToken.h"
+#include "physics/ZKNavMsg.h"
 
-// The navigation library's message types, with ids from 15000. Its names and prototypes arrive with its
-// library; until then it only claims its range.
+// The navigation library's message types, with ids from 15000: "DrawNavRepAll" only, which has no
+// prototype (data never names it).
 class ZKNavMessageTypeRegistry : public IZKMessageTypeRegistry
 {
 public:
@@ -12,6 +14,7 @@ public:
     void registerMessageTypes(ZKUMessageTypeManager* typeManager) override
     {
         typeManager->setNextTypeId(kFirstTypeId);
+        ZKNavMsg::DrawNavRepAll = typeManager->assignNextTypeId(ZKStringToken("DrawNavRepAll"));
     }
     void initMessageFactory(IZKUMessageFactory*) override {}
 };

@@ -13,6 +13,8 @@
 #include "property/value/IZKPropertyVector.h"
 #include "render/IZKTopologyComponent.h"
 
+#include <cmath>
+
 bool QXNavRepLoader::loadNavRepLoaderFromPropertyMap(IZKNavigationManager& nav, ZKEntityHandle const& entity,
                                                      ZKUTransform const& worldTransform, bool applyTransform,
                                                      ZKURefCountedConstPtr<IZKTopologyComponent>& topology,
@@ -77,7 +79,7 @@ bool QXNavRepLoader::extractNavShapeParams(IZKPropertyMap const& sphere, ZKUVect
 {
     float const noRadius = -1.0f;
     radius = sphere.getFloat(kRadiusToken, noRadius);
-    if (!sphere[kPositionToken].readsAs<ZKUVector3>() || radius < 0.0f)
+    if (!sphere[kPositionToken].readsAs<ZKUVector3>() || !(radius >= 0.0f) || !std::isfinite(radius))
     {
         return false;
     }
@@ -85,6 +87,11 @@ bool QXNavRepLoader::extractNavShapeParams(IZKPropertyMap const& sphere, ZKUVect
     if (applyTransform)
     {
         position = worldTransform.transformPosition(position);
+    }
+    // Records of placed items come from save data: a place that is no number is refused.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+    {
+        return false;
     }
     bool const no = false;
     anchor = sphere.getBool(kAnchorSphereToken, no);
@@ -161,7 +168,8 @@ bool QXNavRepLoader::addCullingShape(IZKNavigationManager& nav, IZKPropertyMap c
 void QXNavRepLoader::reportSkippedSphere(IZKPropertyMap const& entity, unsigned long index) const
 {
     ZKString text;
-    text.printf("Entity \"%s\": navigation sphere %lu left out: it needs a \"Position\" and a radius of at least 0.",
+    text.printf("Entity \"%s\": navigation sphere %lu left out: it needs a finite \"Position\" and a finite radius of "
+                "at least 0.",
                 entity.getStringToken(kNameToken, ZKStringToken::sEmptyString).getStr().c_str(), index);
     mErrors.report(text.c_str());
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 class QXNavRepTest : public EntityTest
 {
 protected:
@@ -64,6 +66,23 @@ TEST_F(QXNavRepTest, RegistersZeroRadiiAndLeavesOutSpheresWithoutPositionOrRadiu
     EXPECT_EQ(mNav.calls[1].position.x, 4.0f);
     EXPECT_EQ(mReports.reports.size(), 3u) << "one report per sphere left out";
     EXPECT_NE(mReports.reports[0].find("Rock"), std::string::npos) << mReports.reports[0];
+}
+
+TEST_F(QXNavRepTest, LeavesOutSpheresWhosePlaceOrRadiusIsNoNumber)
+{
+    IZKEntity& item = spawn(17, "SavedItem");
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    float const inf = std::numeric_limits<float>::infinity();
+    ZKURefCountedPtr<IZKPropertyMap> const culling = sphere({0, 0, -inf}, 1.0f);
+    culling->setProperty(kCullingShapeToken, true, kAllocBucketGeneral);
+    giveNavRep(item, {sphere({nan, 0, 0}, 1.0f), sphere({0, inf, 0}, 1.0f), sphere({0, 0, 0}, nan),
+                      sphere({0, 0, 0}, inf), sphere({5, 0, 0}, 1.0f), culling});
+
+    ASSERT_TRUE(load(item));
+
+    ASSERT_EQ(mNav.calls.size(), 1u);
+    EXPECT_EQ(mNav.calls[0].position.x, 5.0f);
+    EXPECT_EQ(mReports.reports.size(), 5u);
 }
 
 TEST_F(QXNavRepTest, PassesTheTableDefaultsAndTheSphereKeysOn)
