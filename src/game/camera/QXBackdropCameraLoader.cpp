@@ -226,8 +226,7 @@ bool QXBackdropCameraLoader::processEmbeddedCameraAssetFromPropertyMap(CameraCre
         return false;
     }
     IZKEntity const* const entity = backdrop.getEntity(entityName);
-    IZKPhysicsComponent const* const physics = entity != nullptr ? IZKPhysicsComponent::of(*entity) : nullptr;
-    scene = physics != nullptr ? physics->getSceneCameras() : nullptr;
+    scene = entity != nullptr ? QXEmbeddedCameraFinder::sceneOf(*entity) : nullptr;
     ZKUHandle handle = ZKGSceneCameraList::kNoCamera;
     hkxCamera const* const found =
         scene != nullptr ? scene->getCameraList().getCamera(ZKStringToken(cameraName.c_str()), handle) : nullptr;
