@@ -176,6 +176,11 @@ void QXSetting::setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> settingMap)
 void QXSetting::createBackdrop(IZKPropertyMap const& map)
 {
     ZKUnicodeStringToken const name = map.getUnicodeStringToken(kBackdropToken, ZKUnicodeStringToken());
+    if (name.getStr().empty())
+    {
+        // A place without scenery, such as the start-up setting.
+        return;
+    }
     mBackdrops->addBackdropDescription(mSettingID, name);
     mBackdrops->activateBackdrop(mSettingID);
     mBackdrops->setMainBackdrop(mSettingID);
