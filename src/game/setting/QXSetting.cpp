@@ -6,14 +6,15 @@
 #include "core/math/ZKUVector3.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKADirectedMessageMapper.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUIdentifierMessage.h"
 #include "core/message/ZKUpdateableComposite.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityOperator.h"
+#include "entity/ZKInstanceCap.h"
 #include "entity/ZKIsAnimalOperator.h"
 #include "entity/gameplay/ZKEntityTeleporter.h"
-#include "core/message/ZKADirectedMessageMapper.h"
 #include "game/app/registry/QXControllerFactoryRegistrar.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKBackdrop.h"
@@ -33,7 +34,6 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
-#include "entity/ZKInstanceCap.h"
 
 // Clears "AnimalNewlyAddedToExhibit" on entities that carry it; others are not touched.
 class QXSetting::NewlyAddedClearer final : public IZKEntityOperator
