@@ -164,6 +164,9 @@ public:
     // Interim, at the setting manager's place.
     QXInterimSampleView& getSampleView() const { return *mpSettingManager; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
+    QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
+    ZKUGUIDGenerator& getGUIDGeneratorB() const { return *mpGUIDGeneratorB; }
+    ZKUUniqueID& getUniqueIDs() const { return *mpUniqueIDs; }
     QXCameraSwitcher& getCameraSwitcher() const { return *mpCameraSwitcher; }
     QXInterimEconomy& getEconomy() const { return *mpEconomy; }
     // Null without a renderer.

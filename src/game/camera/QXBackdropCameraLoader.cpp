@@ -74,14 +74,27 @@ bool QXBackdropCameraLoader::loadDefaultCamerasFromPropertyMap(QXBackdrop& backd
     }
     QXBackdropCameraManager& cameras = backdrop.getCameraSet();
     ZKString name;
-    cameras.addDefaultCameraID(GetProperty(*defaults, kDefaultToken, name) ? name : ZKString("Default"));
-    if (GetProperty(*defaults, kDebugToken, name))
+    cameras.addDefaultCameraID(readCameraID(*defaults, kDefaultToken, name) ? name : ZKString("Default"));
+    if (readCameraID(*defaults, kDebugToken, name))
     {
         cameras.setDebugCameraID(name);
     }
     cameras.findBestMatchingDefaultCamera(mFactory.getAspectRatio());
     cameras.switchToDefaultCamera(false);
     return true;
+}
+
+// The disc's keys declare the default cameras' identifiers as tokens; maps made in code may hold
+// strings. Either is read.
+bool QXBackdropCameraLoader::readCameraID(IZKPropertyMap const& defaults, ZKPropertyKey const& key, ZKString& out)
+{
+    ZKStringToken token;
+    if (GetProperty(defaults, key, token))
+    {
+        out = token.getStr();
+        return true;
+    }
+    return GetProperty(defaults, key, out);
 }
 
 bool QXBackdropCameraLoader::createCameraFromPropertyMap(QXBackdrop& backdrop, IZKPropertyMap const& camera,
@@ -226,8 +239,7 @@ bool QXBackdropCameraLoader::processEmbeddedCameraAssetFromPropertyMap(CameraCre
         return false;
     }
     IZKEntity const* const entity = backdrop.getEntity(entityName);
-    IZKPhysicsComponent const* const physics = entity != nullptr ? IZKPhysicsComponent::of(*entity) : nullptr;
-    scene = physics != nullptr ? physics->getSceneCameras() : nullptr;
+    scene = entity != nullptr ? QXEmbeddedCameraFinder::sceneOf(*entity) : nullptr;
     ZKUHandle handle = ZKGSceneCameraList::kNoCamera;
     hkxCamera const* const found =
         scene != nullptr ? scene->getCameraList().getCamera(ZKStringToken(cameraName.c_str()), handle) : nullptr;

@@ -10,6 +10,7 @@ class IZKUMessageHandler;
 class IZKUTimekeeper;
 class QXBackdrop;
 class ZKCameraBase;
+class ZKPropertyKey;
 class ZKString;
 struct RALSetupInfo;
 
@@ -42,6 +43,7 @@ public:
                                                    IZKGSceneCameras const*& scene, IZKPropertyMap const& camera);
 
 private:
+    static bool readCameraID(IZKPropertyMap const& defaults, ZKPropertyKey const& key, ZKString& out);
     bool createGameCamera(QXBackdrop& backdrop, IZKPropertyMap const& camera, int type);
     bool createEmbeddedCamera(QXBackdrop& backdrop, IZKPropertyMap const& camera);
     static CameraCreationDescription* newDescription(ZKString const& typeName);

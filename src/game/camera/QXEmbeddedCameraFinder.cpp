@@ -4,8 +4,10 @@
 #include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityGroup.h"
+#include "game/entity/component/QXModelComponent.h"
 #include "physics/IZKPhysicsComponent.h"
 #include "property/keys/ZKPropKeys.h"
+#include "render/IZKModelComponent.h"
 #include "render/scene/IZKGSceneCameras.h"
 #include "render/scene/ZKGSceneCameraList.h"
 #include "render/scene/ZKGSceneHelperList.h"
@@ -47,13 +49,25 @@ IZKGSceneCameras const* QXEmbeddedCameraFinder::findScene(IZKPropertyMap const& 
         why = entityName != nullptr ? "the backdrop has no such entity" : "no \"EntityName\" is given";
         return nullptr;
     }
-    IZKPhysicsComponent const* physics = IZKPhysicsComponent::of(*entity);
-    IZKGSceneCameras const* scene = physics != nullptr ? physics->getSceneCameras() : nullptr;
+    IZKGSceneCameras const* scene = sceneOf(*entity);
     if (scene == nullptr)
     {
         why = "the entity carries no scene";
     }
     return scene;
+}
+
+IZKGSceneCameras const* QXEmbeddedCameraFinder::sceneOf(IZKEntity const& entity)
+{
+    if (IZKPhysicsComponent const* physics = IZKPhysicsComponent::of(entity))
+    {
+        return physics->getSceneCameras();
+    }
+    ZKURefCountedConstPtr<IZKModelComponent> const* model =
+        entity.getPropertyPointerConst<ZKURefCountedConstPtr<IZKModelComponent>>(kModelComponentToken);
+    auto const* component =
+        model != nullptr ? dynamic_cast<QXModelComponent const*>(model->get()) : nullptr;
+    return component != nullptr ? component->getSceneCameras() : nullptr;
 }
 
 void QXEmbeddedCameraFinder::fillHideList(HideList& list) const

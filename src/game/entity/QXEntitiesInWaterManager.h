@@ -3,6 +3,7 @@
 #include "core/memory/ZKAllocator.h"
 #include "core/message/ZKUListener.h"
 
+#include <span>
 #include <vector>
 
 class IZKEntity;
@@ -22,6 +23,7 @@ public:
     ~QXEntitiesInWaterManager() override;
 
     void processMessage(ZKUMessage const& message) override;
+    std::span<ZKEntityHandle const> getEntitiesInWater() const { return mInWater; }
 
 private:
     void onCollision(unsigned int guid, bool isStatic);

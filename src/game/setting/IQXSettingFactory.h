@@ -7,6 +7,7 @@
 
 class IQXSetting;
 class IZKPropertyMap;
+class IZKInstanceDataManager;
 class IZKSettingManager;
 class ZKUpdateableComposite;
 
@@ -18,6 +19,7 @@ public:
     struct Creation
     {
         IZKSettingManager& settings;
+        IZKInstanceDataManager& instances;
         ZKURefCountedPtr<IZKPropertyMap> sharedData;
         ZKStringToken instanceID;
         ZKPropertyKey behaviorKey;

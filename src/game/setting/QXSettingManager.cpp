@@ -365,7 +365,7 @@ void QXSettingManager::createSetting()
                "layers are used.");
     }
     mSetting = mFactory.createSetting(
-        {*this, mSharedSettingData, mInstanceID, mSettingBehaviorKey, layers, mUpdateables});
+        {*this, mInstances, mSharedSettingData, mInstanceID, mSettingBehaviorKey, layers, mUpdateables});
     if (!mSetting)
     {
         report("Setting manager: the setting could not be made; no setting is loaded.");

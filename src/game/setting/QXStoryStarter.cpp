@@ -1,9 +1,11 @@
 #include "game/setting/QXStoryStarter.h"
 
+#include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/string/ZKStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/QXInstanceDataManager.h"
+#include "property/value/IZKPropertyVector.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"

@@ -2,6 +2,7 @@
 // scene gives the description the scene camera's placement and lens.
 #include "game/camera/QXCameraDescriptionBase.h"
 #include "game/camera/QXEmbeddedCameraFinder.h"
+#include "game/entity/component/QXModelComponent.h"
 
 #include "core/file/ZKUResourceName.h"
 #include "entity/EntityFakes.h"
@@ -12,6 +13,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "render/IZKModelComponent.h"
 #include "render/scene/ZKGScene.h"
 #include "render/scene/ZKGSceneLoader.h"
 #include "resource/IZKAResourceSystem.h"
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -73,4 +76,45 @@ TEST(QXEmbeddedCameraFinderSampleDiscTest, TheExhibitEntitysSceneGivesItsCameraT
     EXPECT_FLOAT_EQ(camera.getFOVY(), 0.8f);
     EXPECT_TRUE(errors.reports.empty());
     backdrop.removeEntityFromGroup(entity.get());
+}
+
+// Until physics components are made, the entity's model component carries the same scene file;
+// an entity with neither offers no scene.
+TEST(QXEmbeddedCameraFinderSampleDiscTest, WithoutAPhysicsComponentTheModelComponentsSceneIsUsed)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ZKURefCountedPtr<ZKGScene> const scene = ZKGSceneLoader().loadScene(
+        ZKUResourceName(u"models/exhibit/exhibit"), services.getResourceSystem().getResourceManager());
+    ASSERT_TRUE(scene);
+    ZKPropertyMapFactory const maps;
+    ZKEntityVectorGroup backdrop(services.getMessageHandler());
+    ZKURefCountedPtr<IZKPropertyMap> const modelled(maps.createPropertyMap(kAllocBucketGeneral));
+    modelled->setProperty(kNameToken, ZKStringToken("Exhibit"), kAllocBucketGeneral);
+    modelled->setProperty(kModelComponentToken, ZKURefCountedConstPtr<IZKModelComponent>(new QXModelComponent(scene)),
+                          kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const bare(maps.createPropertyMap(kAllocBucketGeneral));
+    bare->setProperty(kNameToken, ZKStringToken("Bare"), kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entities[] = {ZKURefCountedPtr<ZKEntity>(new ZKEntity(modelled)),
+                                                   ZKURefCountedPtr<ZKEntity>(new ZKEntity(bare))};
+    for (ZKURefCountedPtr<ZKEntity> const& entity : entities)
+    {
+        backdrop.addEntityToGroup(entity.get());
+    }
+
+    for (char const* name : {"Exhibit", "Bare"})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const description(maps.createPropertyMap(kAllocBucketGeneral));
+        description->setProperty(kEntityNameToken, ZKStringToken(name), kAllocBucketGeneral);
+        description->setProperty(kCameraNameToken, ZKString("ExhibitCamera"), kAllocBucketGeneral);
+        RecordingErrorHandler errors;
+        QXEmbeddedCameraFinder const finder(*description, backdrop, errors);
+        bool const modelledOne = std::string(name) == "Exhibit";
+        EXPECT_EQ(finder.getCamera() != nullptr, modelledOne) << name;
+        EXPECT_EQ(errors.reports.size(), modelledOne ? 0u : 1u) << name;
+    }
+    for (ZKURefCountedPtr<ZKEntity> const& entity : entities)
+    {
+        backdrop.removeEntityFromGroup(entity.get());
+    }
 }

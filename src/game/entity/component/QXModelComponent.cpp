@@ -57,3 +57,8 @@ void QXModelComponent::scaleSkeleton(float scale) const
         model->updateOrigPose();
     }
 }
+
+IZKGSceneCameras const* QXModelComponent::getSceneCameras() const
+{
+    return mScene.get();
+}

@@ -2,6 +2,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "render/IZKModelComponent.h"
 
+class IZKGSceneCameras;
 class ZKGScene;
 
 // An entity's "ModelComponent": bone and helper look-ups in its scene's models, and scaling of
@@ -21,6 +22,8 @@ public:
     // and brings the models back to the new reference pose. The skeletons belong to the loaded
     // scene file, so every entity on it is scaled alike.
     void scaleSkeleton(float scale) const override;
+    // The cameras and helpers of the entity's scene file.
+    IZKGSceneCameras const* getSceneCameras() const;
 
 private:
     ZKURefCountedPtr<ZKGScene> mScene;

@@ -298,6 +298,7 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ShowSavingGameMessage", &QXMessageTypes::ShowSavingGameMessage},
         {"QXMessageTypes::ExhibitPlayReset", &QXMessageTypes::ExhibitPlayReset},
         {"ZKAMsg::SettingPlayModeChanged", &ZKAMsg::SettingPlayModeChanged},
+        {"ZKAMsg::SettingActivated", &ZKAMsg::SettingActivated},
         {"ZKAMsg::SettingDeactivated", &ZKAMsg::SettingDeactivated},
         {"ZKAMsg::SettingFullyUnloaded", &ZKAMsg::SettingFullyUnloaded},
         {"ZKAMsg::SettingFullyLoaded", &ZKAMsg::SettingFullyLoaded},

@@ -1,5 +1,5 @@
 #include "game/app/render/QXShadowSystem.h"
-#include "game/app/render/QXWaterOcclusionMaterialCallback.h"
+#include "game/setting/QXWaterOcclusionMaterialCallback.h"
 
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUUniqueID.h"

@@ -1,4 +1,4 @@
-#include "game/app/QXCurrentSettingData.h"
+#include "game/setting/QXCurrentSettingData.h"
 
 #include "core/file/ZKUResourceName.h"
 #include "game/setting/IZKInstanceDataManager.h"

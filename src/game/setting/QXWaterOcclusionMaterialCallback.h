@@ -16,6 +16,8 @@ public:
     void onApply(ZKRMaterialCB::Context& context) override;
     void setOcclusionColor(ZKUColor const& colour) { mColour = colour; }
     void setOcclusionEnabledState(bool enabled) { mEnabled = enabled; }
+    ZKUColor const& getOcclusionColor() const { return mColour; }
+    bool isOcclusionEnabled() const { return mEnabled; }
 
 private:
     ZKUColor mColour = ZKUColor::kWhite;

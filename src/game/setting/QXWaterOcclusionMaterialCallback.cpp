@@ -1,4 +1,4 @@
-#include "game/app/render/QXWaterOcclusionMaterialCallback.h"
+#include "game/setting/QXWaterOcclusionMaterialCallback.h"
 
 #include "render/ZKRGlobalCallbackManager.h"
 #include "render/material/IZKRMaterial.h"

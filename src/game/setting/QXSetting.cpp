@@ -1,0 +1,323 @@
+#include "game/setting/QXSetting.h"
+
+#include "core/math/IZKErrorHandler.h"
+#include "core/math/ZKUColor.h"
+#include "core/math/ZKUTimekeeper.h"
+#include "core/math/ZKUVector3.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKADirectedMessageMapper.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUIdentifierMessage.h"
+#include "core/message/ZKUpdateableComposite.h"
+#include "entity/IZKEntity.h"
+#include "entity/IZKEntityOperator.h"
+#include "entity/ZKInstanceCap.h"
+#include "entity/ZKIsAnimalOperator.h"
+#include "entity/gameplay/ZKEntityTeleporter.h"
+#include "game/app/registry/QXControllerFactoryRegistrar.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "game/camera/IZKBackdrop.h"
+#include "game/camera/QXBackdropMgr.h"
+#include "game/camera/QXBackdropTeleporterLoader.h"
+#include "game/entity/QXControllerManager.h"
+#include "game/entity/QXEntitiesInWaterManager.h"
+#include "game/entity/QXEntityFactory.h"
+#include "game/entity/QXEntityMgr.h"
+#include "game/entity/QXInstanceCappedEntityManager.h"
+#include "game/setting/QXSettingBehaviorPropertyAdder.h"
+#include "game/setting/QXSettingPlayModes.h"
+#include "game/setting/QXWaterOcclusionMaterialCallback.h"
+#include "logic/IZKPropertyMapOperator.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyMapFactory.h"
+
+// Clears "AnimalNewlyAddedToExhibit" on entities that carry it; others are not touched.
+class QXSetting::NewlyAddedClearer final : public IZKEntityOperator
+{
+public:
+    bool operateOnEnt(IZKEntity& entity) override
+    {
+        if (entity.getPropertyPointerConst<bool>(kAnimalNewlyAddedToExhibitToken) != nullptr)
+        {
+            entity.setProperty(kAnimalNewlyAddedToExhibitToken, false, kAllocBucketGeneral);
+        }
+        return true;
+    }
+};
+
+QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const& creation)
+    : mServices(services), mBus(services.bus),
+      mCurrentData(creation.settings, creation.instances, services.resources),
+      mAnimalCache(services.bus, new (kAllocBucketGeneral) ZKIsAnimalOperator(), 5),
+      mInstanceID(creation.instanceID), mUpdateables(creation.updateables)
+{
+    mControllers = std::make_unique<QXControllerManager>(mBus, services.controllerFactories, services.clock);
+    QXEntityFactory::Services optional;
+    optional.attachments = services.attachments;
+    optional.shapePool = services.shapePool;
+    optional.navigation = services.navigation;
+    mFactory = std::make_unique<QXEntityFactory>(mBus, *mControllers, services.guids, services.resources,
+                                                 services.maps, services.keyTypes, services.scenes,
+                                                 services.errors, optional);
+    mFactory->addPropertyMapManipulator(new (kAllocBucketGeneral) QXSettingBehaviorPropertyAdder(
+        services.resources, creation.behaviorKey, services.errors));
+    QXEntityMgr::Services entityServices;
+    entityServices.instanceData = &creation.instances;
+    mEntities = std::make_unique<QXEntityMgr>(mBus, *mFactory, entityServices, mInstanceID, services.clock);
+    // The game's controller factories now make this place's controllers, with its animals and
+    // its enabler.
+    QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
+                                 services.guids, services.tasks, mAnimalCache, services.physicsActions,
+                                 services.actions, mEnabler, services.errors);
+    mDirectedMessages = std::make_unique<ZKADirectedMessageMapper>(mBus, *mEntities, services.messages);
+    mBackdrops = std::make_unique<QXBackdropMgr>(mBus, *mEntities, services.resources, services.shapePool,
+                                                 services.backdrops, creation.sharedData);
+    mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
+    mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
+    mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
+    if (services.uniqueIDs != nullptr && services.materialCallbacks != nullptr)
+    {
+        mOcclusion = std::make_unique<QXWaterOcclusionMaterialCallback>(*services.uniqueIDs,
+                                                                        *services.materialCallbacks);
+    }
+}
+
+QXSetting::~QXSetting() = default;
+
+void QXSetting::update()
+{
+    mControllers->update();
+    mEntities->update();
+    mUpdateables.update();
+}
+
+bool QXSetting::prepareForDelete(bool all)
+{
+    while (!mDeleted)
+    {
+        bool const advanced = runDeletionPhase();
+        if (!all && (advanced || mDeletionPhase != 0))
+        {
+            break;
+        }
+    }
+    return mDeleted;
+}
+
+// One phase, or one slice of phase 1 or 2; true when the phase moved on.
+bool QXSetting::runDeletionPhase()
+{
+    switch (mDeletionPhase)
+    {
+    case 0:
+        deleteServices();
+        mDeletionPhase = 1;
+        return true;
+    case 1:
+        if (!mControllers->deleteAllControllers(false))
+        {
+            return false;
+        }
+        mDeletionPhase = 2;
+        return true;
+    case 2:
+        if (!mEntities->deleteAllEntities(false))
+        {
+            return false;
+        }
+        mDeletionPhase = 3;
+        return true;
+    default:
+        deleteEntityServices();
+        mDeleted = true;
+        mDeletionPhase = 0;
+        return true;
+    }
+}
+
+// Phase 0: every service that works on the entities goes while they still stand, and the entities
+// are saved into the instance data.
+void QXSetting::deleteServices()
+{
+    mOcclusion.reset();
+    mInWater.reset();
+    mEntities->saveEntitiesToInstanceData();
+    mPlayModes.reset();
+    mBackdrops->unloadAllBackdrops();
+    mBackdrops.reset();
+    mCapped.reset();
+    mDirectedMessages.reset();
+}
+
+// Phase 3: the entities are gone; what made and held them follows.
+void QXSetting::deleteEntityServices()
+{
+    mEntities.reset();
+    mFactory.reset();
+    mTeleporter.reset();
+    mControllers.reset();
+}
+
+void QXSetting::setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> settingMap)
+{
+    if (!settingMap)
+    {
+        return;
+    }
+    mSettingMap = settingMap;
+    mSettingID = settingMap->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier::sInvalidIdentifier);
+    createBackdrop(*settingMap);
+}
+
+void QXSetting::createBackdrop(IZKPropertyMap const& map)
+{
+    ZKUnicodeStringToken const name = map.getUnicodeStringToken(kBackdropToken, ZKUnicodeStringToken());
+    if (name.getStr().empty())
+    {
+        // A place without scenery, such as the start-up setting.
+        return;
+    }
+    mBackdrops->addBackdropDescription(mSettingID, name);
+    mBackdrops->activateBackdrop(mSettingID);
+    mBackdrops->setMainBackdrop(mSettingID);
+}
+
+void QXSetting::setupPhase2()
+{
+    if (!mSettingMap)
+    {
+        return;
+    }
+    IZKPropertyMap const& map = *mSettingMap;
+    mPlayModes = std::make_unique<QXSettingPlayModes>(map, mBus);
+    QXBackdropTeleporterLoader::initializeTeleporterFromPropertyMap(*mEntities, *mTeleporter, map, mServices.errors);
+    if (ZKURefCountedPtr<IZKPropertyVector> const entities = map.getPropertyVector(kEntitiesToken, nullptr))
+    {
+        createEntities(*entities);
+    }
+    performStartupOperation(map);
+    setupWaterOcclusion(map);
+    setupInstanceCaps();
+}
+
+// The place's entities are drawn in the view group of its identifier, the main backdrop's name.
+unsigned int QXSetting::createEntities(IZKPropertyVector const& creations)
+{
+    mFactory->setCreatingInNursery(mCurrentData.isNursery());
+    unsigned int made = 0;
+    for (std::size_t i = 0; i < creations.size(); ++i)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const creation =
+            ZKAPropertyMapList::elementMap(*creations.getTypeValuePair(i));
+        if (creation && mEntities->createEntity(creation, mSettingID, 0).isValid())
+        {
+            ++made;
+        }
+    }
+    return made;
+}
+
+void QXSetting::performStartupOperation(IZKPropertyMap const& map)
+{
+    auto const* const op = map.getCheckedPointer<ZKURefCountedPtr<IZKPropertyMapOperator>>(kPropertyMapOperatorsToken);
+    if (op == nullptr || !*op)
+    {
+        return;
+    }
+    ZKURefCountedPtr<IZKPropertyMap> const scratch(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    if (scratch)
+    {
+        (*op)->operate(*scratch);
+    }
+}
+
+void QXSetting::setupWaterOcclusion(IZKPropertyMap const& map)
+{
+    if (!mOcclusion)
+    {
+        return;
+    }
+    static ZKUVector3 const sDefaultColour(kDefaultOcclusionRed, kDefaultOcclusionGreen, kDefaultOcclusionBlue);
+    ZKUVector3 const& colour = map.getVector3(kWaterOcclusionColorToken, sDefaultColour);
+    mOcclusion->setOcclusionEnabledState(map.getBool(kWaterOcclusionEnabledToken, true));
+    mOcclusion->setOcclusionColor(ZKUColor(colour.x, colour.y, colour.z, 1.0f));
+}
+
+void QXSetting::setupInstanceCaps()
+{
+    ZKURefCountedConstPtr<IZKPropertyMap> const inventory = mCurrentData.getIndirectData(kInventoryResourceToken);
+    if (!inventory)
+    {
+        return;
+    }
+    mCapped->setTotalInstanceCap(
+        inventory->getInt(kPlayerInventoryTotalInstanceCapToken, ZKInstanceCap::TotalInstanceCap));
+    int const defaultCap = inventory->getInt(kPlayerInventoryDefaultInstanceCapToken, kDefaultInstanceCap);
+    // Tool-well item types: food 0, toys 1; capped items outside the inventory count as toys.
+    std::pair<ZKPropertyKey const*, int> const lists[] = {{&kPlayerInventoryFoodToken, 0},
+                                                           {&kPlayerInventoryToysToken, 1},
+                                                           {&kInstanceCappedNonInventoryListToken, 1}};
+    for (auto const& [key, type] : lists)
+    {
+        if (ZKURefCountedPtr<IZKPropertyVector> const items = inventory->getPropertyVector(*key, nullptr))
+        {
+            setInstanceCapForInventoryItems(type, *items, defaultCap);
+        }
+    }
+}
+
+void QXSetting::setInstanceCapForInventoryItems(int type, IZKPropertyVector const& items, int defaultCap)
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const item = ZKAPropertyMapList::elementMap(*items.getTypeValuePair(i));
+        if (!item)
+        {
+            continue;
+        }
+        mCapped->setInstanceCap(
+            ZKStringToken(item->getString(kPlayerInventoryItemTemplateToken, ZKString::kEmpty).c_str()),
+            item->getPropertyConst<ZKIdentifier>(kUnlockableIDToken, ZKIdentifier::sInvalidIdentifier), type,
+            item->getInt(kInstanceCapToken, defaultCap));
+    }
+}
+
+void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
+{
+    bus.dispatchMessage(ZKUIdentifierMessage(ZKAMsg::SettingActivated, mSettingID));
+    NewlyAddedClearer clearer;
+    mEntities->operateOnEntities(clearer);
+    mEnabler.setEnabled(true);
+}
+
+IZKEntityMgr* QXSetting::getEntityManager() const
+{
+    return mEntities.get();
+}
+
+IZKBackdropCameraManager* QXSetting::getCameraManager() const
+{
+    IZKBackdrop* const main = mBackdrops ? mBackdrops->getMainBackdrop() : nullptr;
+    return main != nullptr ? &main->getCameraManager() : nullptr;
+}
+
+std::span<ZKEntityHandle const> QXSetting::getEntitiesInWater() const
+{
+    return mInWater ? mInWater->getEntitiesInWater() : std::span<ZKEntityHandle const>();
+}
+
+ZKRLightRig* QXSetting::getLightRig() const
+{
+    IZKBackdrop* const main = mBackdrops ? mBackdrops->getMainBackdrop() : nullptr;
+    return main != nullptr ? main->getLightRig() : nullptr;
+}
+
+ZKIdentifier QXSetting::getBackdropName() const
+{
+    IZKBackdrop* const main = mBackdrops ? mBackdrops->getMainBackdrop() : nullptr;
+    return main != nullptr ? main->getName() : ZKIdentifier::sInvalidIdentifier;
+}

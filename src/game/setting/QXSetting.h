@@ -1,0 +1,164 @@
+#pragma once
+#include "core/math/ZKURefCountedPtr.h"
+#include "core/string/ZKIdentifier.h"
+#include "core/string/ZKStringToken.h"
+#include "entity/ZKEntityTypeCache.h"
+#include "entity/controller/ZKEnabler.h"
+#include "game/setting/IQXSetting.h"
+#include "game/setting/IQXSettingFactory.h"
+#include "game/setting/QXCurrentSettingData.h"
+#include "property/keys/ZKPropertyKeyToTypeMap.h"
+
+#include <memory>
+
+class IZKActionFactoryManager;
+class IZKControllerFactoryManager;
+class IZKEntityAttachmentMgr;
+class IZKErrorHandler;
+class IZKNavigationManager;
+class IZKPhysicsEntityActionFactory;
+class IZKPhysicsShapePool;
+class IZKTimeProvider;
+class IZKUGUIDGenerator;
+class IZKUMessageFactory;
+class IZKUMessageHandler;
+class IZKUResourceManager;
+class QXBackdropLoader;
+class QXBackdropMgr;
+class QXControllerManager;
+class QXEntitiesInWaterManager;
+class QXEntityFactory;
+class QXEntityMgr;
+class QXInstanceCappedEntityManager;
+class QXSettingPlayModes;
+class QXWaterOcclusionMaterialCallback;
+class ZKADirectedMessageMapper;
+class ZKATaskSystem;
+class ZKEntityTeleporter;
+class ZKGSceneLoader;
+class ZKPropertyMapFactory;
+class ZKRGlobalCallbackManager;
+class ZKUTimekeeper;
+class ZKUUniqueID;
+
+// One loaded place: it owns what lives only while the place is loaded (the entity factory and
+// manager, the controller manager and the controller factories registered for it, the backdrops,
+// instance caps, the teleporter, the water marks and occlusion) and takes it apart in four phases
+// before it is deleted: the services first (phase 0), then the controllers (1) and the entities (2),
+// each over as many calls as their managers need, then what the entities used (3).
+//
+// Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
+// the physics shape pool, water, ray casts, ray-picked body cache and collision manager (physics);
+// the navigation manager (navigation); the behavioural attachment manager (behaviour graphs); the
+// particle event triggerer and the particle manager's clearing (particles and surface types); the
+// AI controller factory factory, performance points and world-touch listener (animal AI); the
+// input initializer, animal world-touch handler and GUI game operators (input and screens); the
+// entity spawner, interaction controller, tool-plane pusher, physics message handler and build
+// escape handler (building).
+class QXSetting : public IQXSetting
+{
+public:
+    // Services that outlive settings; the setting factory keeps them. Those of unbuilt subsystems
+    // are null.
+    struct Services
+    {
+        IZKUMessageHandler& bus;
+        IZKUResourceManager& resources;
+        IZKControllerFactoryManager& controllerFactories;
+        ZKUTimekeeper const& gameTime;
+        // Times the deletion slices of the controller and entity managers.
+        IZKTimeProvider const& clock;
+        IZKUGUIDGenerator& guids;
+        ZKPropertyMapFactory& maps;
+        ZKPropertyKeyToTypeMap const& keyTypes;
+        ZKGSceneLoader const& scenes;
+        ZKATaskSystem& tasks;
+        IZKActionFactoryManager& actions;
+        // Stands for the physics kit's entity actions until the physics bridge makes them per setting.
+        IZKPhysicsEntityActionFactory& physicsActions;
+        IZKUMessageFactory& messages;
+        QXBackdropLoader& backdrops;
+        IZKErrorHandler& errors;
+        IZKEntityAttachmentMgr* attachments = nullptr;
+        // Both null without a renderer: there is no water occlusion then.
+        ZKUUniqueID* uniqueIDs = nullptr;
+        ZKRGlobalCallbackManager* materialCallbacks = nullptr;
+        // Waiting places.
+        IZKPhysicsShapePool* shapePool = nullptr;
+        IZKNavigationManager* navigation = nullptr;
+    };
+
+    // Occlusion colour when the setting names none: alpha is always 1.
+    static constexpr float kDefaultOcclusionRed = 0.0f;
+    static constexpr float kDefaultOcclusionGreen = 0.0f;
+    static constexpr float kDefaultOcclusionBlue = 0.8f;
+    // The cap of an inventory item that names none, unless the inventory says otherwise.
+    static constexpr int kDefaultInstanceCap = 3;
+
+    QXSetting(Services const& services, IQXSettingFactory::Creation const& creation);
+    // Only what prepareForDelete left; a setting is deleted once it has returned true.
+    ~QXSetting() override;
+    QXSetting(QXSetting const&) = delete;
+    QXSetting& operator=(QXSetting const&) = delete;
+
+    void update() override;
+    bool prepareForDelete(bool all) override;
+    void setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> settingMap) override;
+    void setupPhase2() override;
+    unsigned int createEntities(IZKPropertyVector const& creations) override;
+    void completeSettingLoad(IZKUMessageHandler& bus) override;
+
+    IZKEntityMgr* getEntityManager() const override;
+    IZKBackdropCameraManager* getCameraManager() const override;
+    IZKWorldRayCast const* getRayCast() const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return mSettingMap; }
+    ZKIdentifier getInstanceID() const override { return ZKIdentifier(mInstanceID); }
+    IZKWater* getWater() const override { return nullptr; }
+    std::span<ZKEntityHandle const> getEntitiesInWater() const override;
+    ZKRLightRig* getLightRig() const override;
+    ZKIdentifier getBackdropName() const override;
+
+    QXControllerManager* getControllerManager() const { return mControllers.get(); }
+    QXBackdropMgr* getBackdropManager() const { return mBackdrops.get(); }
+    QXInstanceCappedEntityManager* getInstanceCappedEntityManager() const { return mCapped.get(); }
+    QXSettingPlayModes* getPlayModes() const { return mPlayModes.get(); }
+    ZKEntityTeleporter* getTeleporter() const { return mTeleporter.get(); }
+    QXWaterOcclusionMaterialCallback* getWaterOcclusion() const { return mOcclusion.get(); }
+    ZKEnabler const& getEnabler() const { return mEnabler; }
+    int getDeletionPhase() const { return mDeletionPhase; }
+
+private:
+    class NewlyAddedClearer;
+
+    void createBackdrop(IZKPropertyMap const& map);
+    void performStartupOperation(IZKPropertyMap const& map);
+    void setupWaterOcclusion(IZKPropertyMap const& map);
+    void setupInstanceCaps();
+    void setInstanceCapForInventoryItems(int type, IZKPropertyVector const& items, int defaultCap);
+    bool runDeletionPhase();
+    void deleteServices();
+    void deleteEntityServices();
+
+    Services mServices;
+    IZKUMessageHandler& mBus;
+    std::unique_ptr<QXControllerManager> mControllers;
+    std::unique_ptr<QXEntityFactory> mFactory;
+    std::unique_ptr<QXEntityMgr> mEntities;
+    QXCurrentSettingData mCurrentData;
+    // Kept to the end: controllers read them until they are deleted in phase 1.
+    ZKEntityTypeCache mAnimalCache;
+    ZKEnabler mEnabler;
+    std::unique_ptr<ZKADirectedMessageMapper> mDirectedMessages;
+    ZKIdentifier mSettingID;
+    std::unique_ptr<QXBackdropMgr> mBackdrops;
+    std::unique_ptr<QXInstanceCappedEntityManager> mCapped;
+    std::unique_ptr<ZKEntityTeleporter> mTeleporter;
+    ZKURefCountedConstPtr<IZKPropertyMap> mSettingMap;
+    std::unique_ptr<QXSettingPlayModes> mPlayModes;
+    std::unique_ptr<QXEntitiesInWaterManager> mInWater;
+    std::unique_ptr<QXWaterOcclusionMaterialCallback> mOcclusion;
+    ZKStringToken mInstanceID;
+    ZKUpdateableComposite& mUpdateables;
+    bool mDeleted = false;
+    int mDeletionPhase = 0;
+};

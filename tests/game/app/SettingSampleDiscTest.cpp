@@ -1,0 +1,183 @@
+// The sample exhibit loaded as a setting on the baked sample disc, through the program's own
+// services: the opening story asks for it, the setting manager runs its states one per frame, and
+// a save and quit takes it apart again for the start-up setting.
+#include "console/OS.h"
+#include "core/math/ZKTimeProvider.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMessageTypeManager.h"
+#include "core/platform/ResetShutdownHandler.h"
+#include "entity/IZKController.h"
+#include "entity/IZKEntity.h"
+#include "entity/controller/ZKPeriodicActionController.h"
+#include "entity/controller/ZKProximityActionController.h"
+#include "entity/render/ZKCameraBase.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/QXTimeHandler.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/app/SettingSampleDiscManager.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/camera/IZKBackdropCameraManager.h"
+#include "game/camera/QXBackdropLoader.h"
+#include "game/camera/QXCameraFactory.h"
+#include "game/camera/QXCameraMgr.h"
+#include "game/entity/QXControllerManager.h"
+#include "game/entity/QXEntityAttachmentMgr.h"
+#include "game/entity/QXEntityMgr.h"
+#include "game/entity/QXEnvironmentalMgr.h"
+#include "game/entity/controller/QXEntityUpdater.h"
+#include "game/app/QXInterimPhysicsEntityActionFactory.h"
+#include "game/setting/NullInstanceDataManager.h"
+#include "game/setting/QXImmediateSettingEntityPreparer.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/setting/QXSetting.h"
+#include "game/setting/QXSettingFactory.h"
+#include "game/setting/QXSettingManager.h"
+#include "logic/statemachine/IZKStoryManager.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "render/ZKRRenderer.h"
+#include "render/scene/ZKGSceneLoader.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKJpegCompressorFactory.h"
+#include "support/RecordingErrorHandler.h"
+#include "support/RecordingReportWriter.h"
+#include "support/SteppedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The names of the change's messages, in the order heard.
+class SettingSampleDiscMessages final : public ZKUListener
+{
+public:
+    explicit SettingSampleDiscMessages(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        for (char const* name : {"SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
+                                 "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated", "StartStory",
+                                 "SettingFullyLoaded", "StartGameSimulation"})
+        {
+            unsigned int const type = ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken(name));
+            mNames[type] = name;
+            bus.subscribeToMessage(type, this);
+        }
+    }
+    ~SettingSampleDiscMessages() override
+    {
+        for (auto const& [type, name] : mNames)
+        {
+            getMessageHandler().unsubscribeToMessage(type, this);
+        }
+    }
+    void processMessage(ZKUMessage const& message) override { heard.push_back(mNames.at(message.getTypeId())); }
+
+    std::vector<std::string> heard;
+
+private:
+    std::map<unsigned int, std::string> mNames;
+};
+
+} // namespace
+
+TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQuitTakesItApart)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    auto setting = std::make_unique<SettingSampleDiscManager>(services);
+    QXSettingManager& manager = setting->manager;
+    ASSERT_TRUE(setting->instances.loadGameStartingInstancesConfig());
+    SettingSampleDiscMessages messages(services.getMessageHandler());
+    EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("None")));
+
+    // The opening story's first state asks for the exhibit.
+    services.getStoryManager().initialize(ZKStringToken("FastIntroGameStories"));
+    ASSERT_EQ(manager.getState(), 2) << "LoadSetting was heard";
+    std::map<int, int> frames = setting->run(200);
+    ASSERT_EQ(manager.getState(), 0);
+    EXPECT_EQ(manager.getStatesStepped(), "1 2 3 4 5 6 7 8 9 11 12 14 15 16 17 18 19 20 0");
+    EXPECT_EQ(frames[18], 2) << "the animal, one frame, then the end of the list";
+    // The change's messages each once, in order; the exhibit's story, started by "StartStory",
+    // runs the simulation again (its message is heard within the dispatch of "StartStory").
+    std::vector<std::string> change;
+    std::size_t restarted = 0;
+    for (std::size_t i = 0; i < messages.heard.size(); ++i)
+    {
+        if (messages.heard[i] != "StartGameSimulation")
+        {
+            change.push_back(messages.heard[i]);
+        }
+        else if (!change.empty() && change.back() == "SettingActivated")
+        {
+            ++restarted;
+        }
+    }
+    EXPECT_EQ(change, (std::vector<std::string>{"SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
+                                                "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated",
+                                                "StartStory", "SettingFullyLoaded"}));
+    EXPECT_GE(restarted, 1u);
+    EXPECT_TRUE(manager.hasSetting());
+    EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("SampleExhibit")));
+    EXPECT_NE(manager.getLightRig(), nullptr);
+
+    // The backdrop's entity, the setting's scenery and the instance's animal, each once.
+    IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
+    for (char const* name : {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Animal"})
+    {
+        EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
+    }
+    EXPECT_EQ(setting->entityCount(), 8u);
+
+    // The animal's controllers, through the setting's registrar.
+    auto const& place = static_cast<QXSetting const&>(*manager.getSetting());
+    std::vector<IZKController*> const* own =
+        place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->size(), 1u);
+    auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
+    ASSERT_NE(updater, nullptr);
+    ASSERT_EQ(updater->getSubControllers().size(), 2u);
+    EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<ZKProximityActionController const*>(updater->getSubControllers()[1]), nullptr);
+
+    // The camera in use is the backdrop's embedded plain camera.
+    ASSERT_NE(manager.getSetting()->getCameraManager(), nullptr);
+    ZKCameraBase const* camera = manager.getSetting()->getCameraManager()->getActiveCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(std::string(camera->getName().getStr().c_str()), "ExhibitCamera");
+    EXPECT_EQ(services.getCameraMgr().getCurrentCamera(), static_cast<ZKRCamera const*>(camera));
+    // The one report: the disc has no collision-layer file until the physics world brings one.
+    ASSERT_EQ(setting->errors.reports.size(), 1u);
+    EXPECT_NE(setting->errors.reports[0].find("collisionlayers.xml"), std::string::npos);
+    ASSERT_EQ(setting->report.lines.size(), 1u);
+    EXPECT_NE(setting->report.lines[0].find("instance \"SampleExhibit\""), std::string::npos);
+
+    // Save and quit, as the HOME menu asks: the start-up setting is loaded after the exhibit is
+    // taken apart (one phase a frame) and saved; the save reports itself done.
+    ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
+    services.getMessageHandler().dispatchMessage(ZKUMessage(QXMessageTypes::UnloadSettingAndSaveToExit));
+    EXPECT_EQ(manager.getState(), 2);
+    frames = setting->run(400);
+    ASSERT_EQ(manager.getState(), 0);
+    EXPECT_GE(frames[3], 4) << "phases 0-3, the sliced ones possibly longer";
+    EXPECT_EQ(setting->saves.getSaveCount(), 2u) << "every change saves, the first one too";
+    EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
+    EXPECT_TRUE(manager.hasSetting());
+    EXPECT_EQ(setting->entityCount(), 0u) << "the start-up setting has no entities";
+    EXPECT_EQ(setting->errors.reports.size(), 2u);
+    ASSERT_EQ(setting->report.lines.size(), 2u);
+    EXPECT_NE(setting->report.lines[1].find("VSStartupSetting.xml"), std::string::npos);
+
+    // Shutdown: the manager takes the start-up setting apart at once, before the services go.
+    setting.reset();
+}
