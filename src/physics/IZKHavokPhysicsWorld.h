@@ -1,17 +1,18 @@
 #pragma once
 #include "core/math/ZKUVector3.h"
+#include "core/message/IZKUpdateable.h"
 
 class hkpEntity;
 class hkpWorld;
 
 // The one physics world of the run in the physics kit. Every other physics class reaches the kit
-// world through it.
-class IZKHavokPhysicsWorld
+// world through it. The game loop's physics step is its update.
+class IZKHavokPhysicsWorld : public IZKUpdateable
 {
 public:
-    virtual ~IZKHavokPhysicsWorld() = default;
+    ~IZKHavokPhysicsWorld() override = default;
     // Once a frame: one fixed step when game time passed, nothing otherwise.
-    virtual void update() = 0;
+    void update() override = 0;
     // Adds the entity with activation and holds one more kit reference on it; nothing for null.
     virtual void addPhysicsEntity(hkpEntity* entity) = 0;
     // Drops that reference and takes the entity out; nothing for null.

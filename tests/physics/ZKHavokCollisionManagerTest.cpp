@@ -4,6 +4,7 @@
 #include "physics/IZKCollisionGroup.h"
 #include "physics/PhysicsTestSupport.h"
 #include "physics/havok/ZKHavokCollisionGroupFactory.h"
+#include "physics/havok/ZKPhysicsCollisionUtilities.h"
 #include "physkit/hkpGroupFilter.h"
 #include "property/value/ZKPropertyLists.h"
 
@@ -226,4 +227,27 @@ TEST_F(CollisionManagerTest, ASlowContactUpToOneIsNoImpact)
               ZKUMsgCollision::kCollisionSlowMoving);
     a.removeReference();
     b.removeReference();
+}
+
+TEST_F(CollisionManagerTest, ABodySunkIntoTheLayerIsEmbeddedOnlyWhilePenetrationKillIsEnabled)
+{
+    IZKEntity& sunk = spawn(60, "Sunk");
+    addBox({0.0f, -0.5f, 0.0f, 0.0f}, {2.0f, 0.5f, 2.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    hkpRigidBody* const deep = addSphere({0.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4, sunk.getId());
+    hkpRigidBody* const shallow = addSphere({3.0f, 0.55f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4);
+    bool enabled = true;
+    ZKPhysicsCollisionUtilities::setEnableFlag(&enabled);
+    EXPECT_TRUE(ZKPhysicsCollisionUtilities::isObjectEmbedded(deep, kCollisionLayerTerrain));
+    EXPECT_FALSE(ZKPhysicsCollisionUtilities::isObjectEmbedded(deep, kCollisionLayerAll));
+    EXPECT_FALSE(ZKPhysicsCollisionUtilities::isObjectEmbedded(shallow, kCollisionLayerTerrain));
+
+    enabled = false;
+    EXPECT_FALSE(ZKPhysicsCollisionUtilities::isObjectEmbedded(deep, kCollisionLayerTerrain));
+    ZKPhysicsCollisionUtilities::removeExistingEmbeddedObject(deep, mManager);
+    EXPECT_EQ(mManager.getEntityByGUID(60), &sunk);
+    enabled = true;
+    PhysicsMessageLog const graveyard(mBus, ZKAMsg::EntityPutInGraveyard);
+    ZKPhysicsCollisionUtilities::removeExistingEmbeddedObject(deep, mManager);
+    EXPECT_EQ(graveyard.count, 1);
+    ZKPhysicsCollisionUtilities::setEnableFlag(nullptr);
 }

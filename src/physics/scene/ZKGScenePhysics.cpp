@@ -21,10 +21,7 @@ ZKGScenePhysics::ZKGScenePhysics(hkRootLevelContainer const& root)
     loadPhysicsData(root);
 }
 
-ZKGScenePhysics::~ZKGScenePhysics()
-{
-    unload();
-}
+ZKGScenePhysics::~ZKGScenePhysics() = default;
 
 void ZKGScenePhysics::loadPhysicsData(hkRootLevelContainer const& root)
 {
@@ -34,15 +31,6 @@ void ZKGScenePhysics::loadPhysicsData(hkRootLevelContainer const& root)
         hkpPhysicsSystem const& first = *mpPhysicsData->getPhysicsSystems().front();
         mBodies.insert(mBodies.end(), first.getRigidBodies().begin(), first.getRigidBodies().end());
         mConstraints.insert(mConstraints.end(), first.getConstraints().begin(), first.getConstraints().end());
-        // The loaded file owns the records; the references taken here are what unload drops.
-        for (hkpRigidBody* body : mBodies)
-        {
-            body->addReference();
-        }
-        for (hkpConstraintInstance* constraint : mConstraints)
-        {
-            constraint->addReference();
-        }
         propagateSceneNodeAttributes(root);
         calculatePhysicalSize();
     }
@@ -51,14 +39,6 @@ void ZKGScenePhysics::loadPhysicsData(hkRootLevelContainer const& root)
 
 void ZKGScenePhysics::unload()
 {
-    for (hkpRigidBody* body : mBodies)
-    {
-        body->removeReference();
-    }
-    for (hkpConstraintInstance* constraint : mConstraints)
-    {
-        constraint->removeReference();
-    }
     mBodies.clear();
     mConstraints.clear();
 }

@@ -10,7 +10,8 @@ class hkpPhysicsData;
 // The physics of one loaded scene: the bodies and constraints of its first physics system (further
 // systems are ignored), its ragdoll instance, the custom properties its collision nodes give the
 // bodies, and its measured size. The bodies are templates that are never simulated: entities copy
-// them; it holds one kit reference on each body and constraint it lists. A scene without physics data has no
+// them. The loaded file owns every record listed here and frees them with itself, so the scene
+// physics never releases them and forgets them when unloaded. A scene without physics data has no
 // bodies, size zero and no properties.
 class ZKGScenePhysics : public IZKGScenePhysics
 {
@@ -21,7 +22,7 @@ public:
     ZKGScenePhysics& operator=(ZKGScenePhysics const&) = delete;
 
     void loadPhysicsData(hkRootLevelContainer const& root) override;
-    // Drops its kit reference of every body and constraint and forgets them.
+    // Forgets the bodies and constraints; the loaded file frees them.
     void unload() override;
     hkpRigidBody* findRigidBody(ZKStringToken const& name) const override;
     hkpRigidBody* getRigidBody(unsigned int index) const override;
