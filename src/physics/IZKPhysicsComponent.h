@@ -8,6 +8,7 @@
 #include "resource/eControllerType.h"
 
 class IZKGSceneCameras;
+class IZKGScenePhysics;
 class IZKBehaviorComponent;
 class IZKEntityMgr;
 class IZKHavokPhysicsWorld;
@@ -65,6 +66,8 @@ public:
     virtual void applyImpulse(ZKUVector3 const& impulse) = 0;
     // The cameras and helpers of the scene file the bodies came from; null when it has none.
     virtual IZKGSceneCameras const* getSceneCameras() const { return nullptr; }
+    // The physics of the scene file the bodies came from; null when there is none.
+    virtual IZKGScenePhysics const* getScenePhysics() const { return nullptr; }
 
     // Appends one animation controller per model of the scene the component was built on.
     virtual void createAnimationControllersFromScene(ZKRSkeleton::Controllers& out) = 0;

@@ -1,11 +1,17 @@
 // The physics world's step rule, its broad-phase border and the kit's memory on the engine's
 // buckets.
 #include "physics/PhysicsTestSupport.h"
+#include "physics/havok/ZKHavokManager.h"
 #include "physics/havok/ZKHavokPoolMemoryManager.h"
+#include "physkit/hkBaseSystem.h"
+#include "physkit/hkError.h"
+#include "physkit/hkThreadMemory.h"
+#include "render/scene/ZKFastSkinnerMemoryPool.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 TEST_F(PhysicsTest, AFrameWithGameTimeStepsOnceByTheFixedStepAndAPausedFrameNotAtAll)
 {
@@ -60,4 +66,26 @@ TEST_F(PhysicsTest, KitMemoryComesFromTheBucketOfItsClassAndAnUnlistedClassFromB
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(chunk) % 32, 0u);
     pool->deallocateChunk(chunk, 100, 12345);
     pool->removeReference();
+}
+
+TEST_F(PhysicsTest, TheKitManagerStartsTheKitOnTheEngineWithItsReportsGoingToTheErrorHandler)
+{
+    ZKFastSkinner::MemoryPool::DestroyInstance();
+    {
+        ZKHavokManager const manager(mReports);
+        EXPECT_TRUE(hkBaseSystem::isInitialized());
+        EXPECT_EQ(hkBaseSystem::getThreadMemory()->getStackSize(), ZKHavokManager::kStackSize);
+        EXPECT_NE(ZKFastSkinner::MemoryPool::GetInstance(), nullptr);
+        // A kit report reaches the engine's error handler, once, and the kit carries on; the
+        // report switched off at start-up does not.
+        hkError::report(0x1234, "a body was refused");
+        hkError::report(ZKHavokManager::kSilencedReport, "silenced");
+        ASSERT_EQ(mReports.reports.size(), 1u);
+        EXPECT_NE(mReports.reports[0].find("a body was refused"), std::string::npos);
+    }
+    EXPECT_FALSE(hkBaseSystem::isInitialized());
+    EXPECT_EQ(ZKFastSkinner::MemoryPool::GetInstance(), nullptr);
+    hkError::report(0x1234, "after the kit stopped");
+    EXPECT_EQ(mReports.reports.size(), 1u);
+    hkError::setEnabled(ZKHavokManager::kSilencedReport, true);
 }

@@ -1,6 +1,9 @@
 // Ray casts through the physics world: which hits count, their order, and rays that cannot hit.
 #include "physics/havok/ZKHavokWorldRayCast.h"
 #include "physics/PhysicsTestSupport.h"
+#include "physics/havok/ZKHavokEntityInBoundingBoxCollector.h"
+#include "physics/havok/ZKHavokEntityInSphereCollector.h"
+#include "physics/havok/ZKHavokEntityOverlapCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -107,4 +110,36 @@ TEST_F(PhysicsTest, ARayListsTheHitsOfEntitiesAndSurfacesInOrderAndDropsTheRest)
     EXPECT_FALSE(rays.castRay(kCollisionLayerAll, {2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, fraction, normal));
     EXPECT_FLOAT_EQ(fraction, 7.0f);
     EXPECT_FALSE(rays.castRay(kCollisionLayerAll, {2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, &none));
+}
+
+TEST_F(PhysicsTest, SpheresAndBoxesCollectTheEntitiesTheyOverlapAndEmptyQueriesNothing)
+{
+    IZKEntity& near = spawn(70, "Near");
+    IZKEntity& far = spawn(71, "Far");
+    addSphere({0.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4, near.getId());
+    addSphere({0.0f, 0.0f, 0.8f, 0.0f}, hkpMotion::MOTION_FIXED, 4, near.getId());
+    addSphere({10.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4, far.getId());
+    addSphere({5.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4);
+    ZKHavokEntityInSphereCollector const spheres(*mWorld.getWorld(), mManager);
+    ZKHavokEntityInBoundingBoxCollector const boxes(*mWorld.getWorld(), mManager);
+
+    // One entry per penetrating body of an entity; bodies without owner give none.
+    ZKHavokEntityInCollidableCollector::EntityList found;
+    spheres.collectEntities({0.0f, 1.0f, 0.0f}, 1.0f, found, kCollisionLayerAll);
+    EXPECT_EQ(found, (ZKHavokEntityInCollidableCollector::EntityList{&near, &near}));
+    found.clear();
+    boxes.collectEntities({7.5f, 0.0f, 0.0f}, {3.0f, 1.0f, 1.0f}, found, kCollisionLayerAll);
+    EXPECT_EQ(found, (ZKHavokEntityInCollidableCollector::EntityList{&far}));
+
+    // A sphere of radius 0, a box of size 0: nothing.
+    found.clear();
+    spheres.collectEntities({0.0f, 0.0f, 0.0f}, 0.0f, found, kCollisionLayerAll);
+    boxes.collectEntities({0.0f, 0.0f, 0.0f}, {0.0f, 0.001f, 0.0f}, found, kCollisionLayerAll);
+    EXPECT_TRUE(found.empty());
+
+    // An entity whose physics component has no scene physics overlaps nothing.
+    ZKHavokEntityOverlapCollector const overlaps(*mWorld.getWorld(), mManager);
+    ZKEntityHandle handle(&near, &mManager);
+    overlaps.collectEntities(handle, found, kCollisionLayerAll);
+    EXPECT_TRUE(found.empty());
 }

@@ -63,7 +63,7 @@ public:
     void zeroOutAllForce();
     void setCollisionFilterInfo(eZKCollisionLayer layer);
     eControllerType getControllerType() const { return mControllerType; }
-    IZKGScenePhysics const* getScenePhysics() const;
+    IZKGScenePhysics const* getScenePhysics() const override;
     std::vector<ZKHavokEntityPhysicsData*> const& getPhysicsData() const { return mData; }
 
 private:
