@@ -16,6 +16,7 @@
 #include "support/RecordingErrorHandler.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class PhysicsTestClock final : public IZKTimeProvider
