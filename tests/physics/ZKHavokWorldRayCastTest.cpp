@@ -5,6 +5,9 @@
 #include "physics/havok/ZKHavokEntityInSphereCollector.h"
 #include "physics/havok/ZKHavokEntityOverlapCollector.h"
 
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -142,4 +145,35 @@ TEST_F(PhysicsTest, SpheresAndBoxesCollectTheEntitiesTheyOverlapAndEmptyQueriesN
     ZKEntityHandle handle(&near, &mManager);
     overlaps.collectEntities(handle, found, kCollisionLayerAll);
     EXPECT_TRUE(found.empty());
+}
+
+TEST_F(PhysicsTest, RepeatedRayCastsAllocateNothingOnceTheirListHasRoom)
+{
+    IZKEntity& wall = spawn(80, "Wall");
+    for (int i = 0; i < 6; ++i)
+    {
+        addBox({2.0f + 2.0f * static_cast<float>(i), 0.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 2.0f, 0.0f},
+               hkpMotion::MOTION_FIXED, 15, wall.getId());
+    }
+    ZKHavokWorldRayCast const rays(*mWorld.getWorld(), mManager);
+    IZKWorldRayCast::Hits hits;
+    hits.reserve(8);
+    ZKRayPickOutput nearest;
+    float fraction = 0.0f;
+    ZKUVector3 normal;
+    ZKUVector3 const from(0.0f, 0.0f, 0.0f);
+    ZKUVector3 const to(20.0f, 0.0f, 0.0f);
+    rays.castRay(kCollisionLayerAll, from, to, &hits);
+    std::pair<unsigned long, unsigned long> const engineBefore = memoryManagerUse();
+    unsigned long const hostBefore = hostAllocations();
+    for (int i = 0; i < 10; ++i)
+    {
+        hits.clear();
+        ASSERT_TRUE(rays.castRay(kCollisionLayerAll, from, to, &hits));
+        ASSERT_TRUE(rays.castRay(kCollisionLayerAll, from, to, nearest));
+        ASSERT_TRUE(rays.castRay(kCollisionLayerAll, from, to, fraction, normal));
+    }
+    EXPECT_EQ(hits.size(), 6u);
+    EXPECT_EQ(hostAllocations(), hostBefore);
+    EXPECT_EQ(memoryManagerUse(), engineBefore);
 }

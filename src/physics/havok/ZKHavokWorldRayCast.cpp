@@ -140,7 +140,16 @@ bool ZKHavokWorldRayCast::sortsBefore(ZKRayPickOutput const& a, ZKRayPickOutput 
 
 void ZKHavokWorldRayCast::sortOutput(Hits& hits, ZKUVector3 const& d)
 {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [&d](ZKRayPickOutput const& a, ZKRayPickOutput const& b)
-                     { return sortsBefore(a, b, d); });
+    // A stable insertion sort: the lists are short, and unlike the library's stable sort it takes
+    // no buffer from the heap.
+    for (std::size_t i = 1; i < hits.size(); ++i)
+    {
+        ZKRayPickOutput moving = hits[i];
+        std::size_t j = i;
+        for (; j > 0 && sortsBefore(moving, hits[j - 1], d); --j)
+        {
+            hits[j] = hits[j - 1];
+        }
+        hits[j] = moving;
+    }
 }
