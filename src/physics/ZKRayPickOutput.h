@@ -2,8 +2,11 @@
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKUVector3.h"
 
+class ZKHavokRayPickedBodyInfo;
+
 // What a pick ray hit: the entity, where along the ray (0 at its start, 1 at its end), the hit
-// point and the surface normal there, the body's surface type and sound, and its kind.
+// point and the surface normal there, the body's surface type and sound, its kind, and the record of
+// the body hit when the caster keeps them (null otherwise).
 struct ZKRayPickOutput
 {
     // Bodies of physics systems are marked fixed or movable; others are neither.
@@ -21,4 +24,5 @@ struct ZKRayPickOutput
     unsigned int surfaceType = 0;
     unsigned int surfaceSound = 0;
     int bodyKind = kBodyOther;
+    ZKHavokRayPickedBodyInfo* bodyInfo = nullptr;
 };

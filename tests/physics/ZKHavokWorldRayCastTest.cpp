@@ -4,6 +4,8 @@
 #include "physics/havok/ZKHavokEntityInBoundingBoxCollector.h"
 #include "physics/havok/ZKHavokEntityInSphereCollector.h"
 #include "physics/havok/ZKHavokEntityOverlapCollector.h"
+#include "physics/havok/ZKHavokRayPickedBodyInfoCache.h"
+#include "physkit/hkpCapsuleShape.h"
 
 #include "support/HostAllocations.h"
 #include "support/MemoryManagerUse.h"
@@ -176,4 +178,36 @@ TEST_F(PhysicsTest, RepeatedRayCastsAllocateNothingOnceTheirListHasRoom)
     EXPECT_EQ(hits.size(), 6u);
     EXPECT_EQ(hostAllocations(), hostBefore);
     EXPECT_EQ(memoryManagerUse(), engineBefore);
+}
+
+TEST_F(PhysicsTest, ACasterWithACacheGivesEachHitTheRecordOfItsBodyUntilTheCacheIsEmptied)
+{
+    IZKEntity& animal = spawn(90, "Animal");
+    hkpRigidBody* const standing =
+        addBody(new hkpCapsuleShape({0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, 0.3f),
+                {3.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4, animal.getId());
+    hkpRigidBody* const rolling =
+        addSphere({6.0f, 0.5f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 4, animal.getId());
+    ZKHavokRayPickedBodyInfoCache cache;
+    ZKHavokWorldRayCast const rays(*mWorld.getWorld(), mManager, &cache);
+    IZKWorldRayCast::Hits hits;
+    ASSERT_TRUE(rays.castRay(kCollisionLayerAll, {0.0f, 0.5f, 0.0f}, {10.0f, 0.5f, 0.0f}, &hits));
+    ASSERT_EQ(hits.size(), 2u);
+    ASSERT_NE(hits[0].bodyInfo, nullptr);
+    EXPECT_EQ(hits[0].bodyInfo->getRigidBody(), standing);
+    EXPECT_NEAR(hits[0].bodyInfo->calculateHeight(), 1.6f, 1e-4f);
+    ASSERT_NE(hits[1].bodyInfo, nullptr);
+    EXPECT_EQ(hits[1].bodyInfo->getRigidBody(), rolling);
+    EXPECT_FLOAT_EQ(hits[1].bodyInfo->calculateHeight(), -1.0f);
+    ZKUVector3 position;
+    hits[1].bodyInfo->calculatePosition(position);
+    EXPECT_FLOAT_EQ(position.x, 6.0f);
+    EXPECT_EQ(cache.size(), 2u);
+    cache.emptyCache();
+    EXPECT_EQ(cache.size(), 0u);
+    // Without a cache there is no record.
+    ZKRayPickOutput nearest;
+    ASSERT_TRUE(ZKHavokWorldRayCast(*mWorld.getWorld(), mManager)
+                    .castRay(kCollisionLayerAll, {0.0f, 0.5f, 0.0f}, {10.0f, 0.5f, 0.0f}, nearest));
+    EXPECT_EQ(nearest.bodyInfo, nullptr);
 }

@@ -3,8 +3,10 @@
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "physics/ZKCustomShapeProperties.h"
+#include "physics/havok/ZKHavokRayPickedBodyInfoCache.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "physkit/hkpCollidable.h"
+#include "physkit/hkpRigidBody.h"
 #include "physkit/hkpWorld.h"
 #include "physkit/hkpWorldObject.h"
 #include "physkit/hkpWorldRayCastInput.h"
@@ -113,6 +115,9 @@ bool ZKHavokWorldRayCast::addHitEntity(hkpWorldRayCastOutput const& kitHit, ZKUV
     out.bodyKind = body->hasProperty(kFixedBodyProperty)     ? ZKRayPickOutput::kBodyFixed
                    : body->hasProperty(kMovableBodyProperty) ? ZKRayPickOutput::kBodyMovable
                                                              : ZKRayPickOutput::kBodyOther;
+    out.bodyInfo = mpCache != nullptr ? mpCache->getNewInfo(kitHit.m_rootCollidable->getShape(),
+                                                            static_cast<hkpRigidBody const*>(body))
+                                      : nullptr;
     return true;
 }
 

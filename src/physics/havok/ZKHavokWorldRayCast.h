@@ -4,6 +4,7 @@
 #include "physkit/hkpClosestRayHitCollector.h"
 
 class IZKEntityMgr;
+class ZKHavokRayPickedBodyInfoCache;
 class hkpWorld;
 
 // Ray casts against the bodies of the physics world, on a collision layer. A hit counts when its
@@ -11,12 +12,18 @@ class hkpWorld;
 // property. All hits are sorted: movable bodies first, then bodies of neither kind, then fixed
 // ones; fixed bodies facing the ray more directly first; otherwise the nearer first.
 //
-// Its owner (the setting) makes it over the physics world's kit world and the setting's entity
-// manager once the setting loads, and destroys it before either. A ray of zero length hits nothing.
+// Its owner (the setting) makes it over the physics world's kit world, the setting's entity
+// manager and its picked-body cache once the setting loads, empties the cache once a frame, and
+// destroys it before any of them. Without a cache hits carry no body record. A ray of zero length
+// hits nothing.
 class ZKHavokWorldRayCast : public IZKWorldRayCast
 {
 public:
-    ZKHavokWorldRayCast(hkpWorld& world, IZKEntityMgr const& entities) : mWorld(world), mEntities(entities) {}
+    ZKHavokWorldRayCast(hkpWorld& world, IZKEntityMgr const& entities,
+                        ZKHavokRayPickedBodyInfoCache* cache = nullptr)
+        : mWorld(world), mEntities(entities), mpCache(cache)
+    {
+    }
 
     bool castRay(eZKCollisionLayer layer, ZKUVector3 const& from, ZKUVector3 const& to,
                  ZKRayPickOutput& hit) const override;
@@ -39,6 +46,7 @@ private:
 
     hkpWorld& mWorld;
     IZKEntityMgr const& mEntities;
+    ZKHavokRayPickedBodyInfoCache* mpCache;
     // Reused by every cast, so a cast allocates nothing for up to 8 hits.
     mutable hkpAllRayHitCollector mAllHits;
     mutable hkpClosestRayHitCollector mClosestHit;
