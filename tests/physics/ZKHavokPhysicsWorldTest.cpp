@@ -3,6 +3,7 @@
 #include "physics/PhysicsTestSupport.h"
 #include "physics/havok/ZKHavokManager.h"
 #include "physics/havok/ZKHavokPoolMemoryManager.h"
+#include "physics/havok/ZKSyncRigidBodyToEntity.h"
 #include "physkit/hkBaseSystem.h"
 #include "physkit/hkError.h"
 #include "physkit/hkThreadMemory.h"
@@ -88,4 +89,21 @@ TEST_F(PhysicsTest, TheKitManagerStartsTheKitOnTheEngineWithItsReportsGoingToThe
     hkError::report(0x1234, "after the kit stopped");
     EXPECT_EQ(mReports.reports.size(), 1u);
     hkError::setEnabled(ZKHavokManager::kSilencedReport, true);
+}
+
+TEST_F(PhysicsTest, ABodyLeadingItsEntityPlacesItWhereTheBodyFellTo)
+{
+    IZKEntity& led = spawn(95, "Led");
+    hkpRigidBody* const body = addSphere({1.0f, 5.0f, 2.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, 1, led.getId());
+    ZKSyncRigidBodyToEntity sync;
+    sync.update();
+    sync.initialize(*body, led);
+    frame(33);
+    frame(33);
+    sync.update();
+    ZKUVector3 const at = led.getWorldTransform().getTranslation();
+    EXPECT_FLOAT_EQ(at.x, body->getPosition().x);
+    EXPECT_FLOAT_EQ(at.y, body->getPosition().y);
+    EXPECT_LT(at.y, 5.0f);
+    EXPECT_FLOAT_EQ(at.z, 2.0f);
 }
