@@ -28,6 +28,12 @@ void hkError::setHandler(Handler handler, void* context)
     state().context = context;
 }
 
+void hkError::getHandler(Handler& handler, void*& context)
+{
+    handler = state().handler;
+    context = state().context;
+}
+
 void hkError::setEnabled(int id, bool enabled)
 {
     if (enabled)

@@ -22,7 +22,7 @@ bool ZKNavFeelerTerrainCollisionOperator::getCollisionWithSurface(ZKNavFeeler co
         {
             continue;
         }
-        surface = hit.surface;
+        surface = static_cast<eZKSurfaceType>(hit.surfaceType);
         position = ZKUVector3(feeler.mHook.x, hit.position.y, feeler.mHook.z);
         return true;
     }

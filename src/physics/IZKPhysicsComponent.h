@@ -66,7 +66,7 @@ public:
     virtual void applyImpulse(ZKUVector3 const& impulse) = 0;
     // The cameras and helpers of the scene file the bodies came from; null when it has none.
     virtual IZKGSceneCameras const* getSceneCameras() const { return nullptr; }
-    // The bodies and constraints of that scene file; null when it has none.
+    // The physics of the scene file the bodies came from; null when there is none.
     virtual IZKGScenePhysics const* getScenePhysics() const { return nullptr; }
 
     // Appends one animation controller per model of the scene the component was built on.

@@ -74,7 +74,7 @@ public:
                 hit.entity = disc.entity;
                 hit.position = ZKUVector3(from.x, disc.centre.y, from.z);
                 hit.fraction = (from.y - disc.centre.y) / (from.y - to.y);
-                hit.surface = disc.surface;
+                hit.surfaceType = static_cast<unsigned int>(disc.surface);
                 found.push_back(hit);
             }
         }

@@ -9,15 +9,17 @@
 
 namespace
 {
-// Sends the kit's reports to the error handler while one file loads.
+// Sends the kit's reports to the error handler while one file loads, then gives the kit its
+// previous handler back.
 class KitReportRoute
 {
 public:
     explicit KitReportRoute(IZKErrorHandler& errors)
     {
+        hkError::getHandler(mPreviousHandler, mpPreviousContext);
         hkError::setHandler(&KitReportRoute::forward, &errors);
     }
-    ~KitReportRoute() { hkError::setHandler(nullptr, nullptr); }
+    ~KitReportRoute() { hkError::setHandler(mPreviousHandler, mpPreviousContext); }
     KitReportRoute(KitReportRoute const&) = delete;
     KitReportRoute& operator=(KitReportRoute const&) = delete;
 
@@ -26,6 +28,9 @@ private:
     {
         static_cast<IZKErrorHandler*>(errors)->report(message);
     }
+
+    hkError::Handler mPreviousHandler = nullptr;
+    void* mpPreviousContext = nullptr;
 };
 } // namespace
 

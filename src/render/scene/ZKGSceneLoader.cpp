@@ -2,7 +2,7 @@
 
 #include "animkit/hkaAnimationContainer.h"
 #include "core/memory/ZKMemoryOperators.h"
-#include "physics/ZKGScenePhysics.h"
+#include "physics/scene/ZKGScenePhysics.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxScene.h"
 #include "render/scene/ZKGHKXResource.h"

@@ -145,6 +145,15 @@ class FakePhysicsWorld : public IZKHavokPhysicsWorld
 {
 public:
     ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
+    void update() override {}
+    void addPhysicsEntity(hkpEntity*) override {}
+    void removePhysicsEntity(hkpEntity*) override {}
+    hkpWorld* getWorld() const override { return nullptr; }
+    void processPhysics() override {}
+    void processVisualDebugger() override {}
+    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
+    void updateCollisionFilterOnEntity(hkpEntity*) override {}
+    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
 };
 
 // A behaviour that remembers whether it is a clone and which entity it was made for.

@@ -5,7 +5,7 @@
 #include "core/math/ZKUTransform.h"
 #include "game/entity/component/QXModelComponent.h"
 #include "game/entity/component/QXTopologyComponent.h"
-#include "physics/ZKGScenePhysics.h"
+#include "physics/scene/ZKGScenePhysics.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxScene.h"
 #include "render/scene/IZKGSceneCameras.h"

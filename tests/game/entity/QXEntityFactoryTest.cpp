@@ -17,7 +17,7 @@
 #include "game/entity/QXEntityMgr.h"
 #include "physics/IZKNavigationManager.h"
 #include "physics/IZKPhysicsComponentFactory.h"
-#include "physics/ZKGScenePhysics.h"
+#include "physics/scene/ZKGScenePhysics.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxScene.h"
 #include "property/value/ZKPropertyMapFactory.h"

@@ -4,7 +4,7 @@
 #include "animation/ZKBone.h"
 #include "animation/ZKGAnimationController.h"
 #include "animkit/hkaAnimationContainer.h"
-#include "physics/ZKGScenePhysics.h"
+#include "physics/scene/ZKGScenePhysics.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxScene.h"
 #include "render/scene/SceneFileTestSupport.h"
