@@ -785,12 +785,13 @@ void GFxMovieRoot::Draw(GRenderer& renderer, std::vector<Node> const& nodes, GMa
         case GFxMovieElement::Kind_Bitmap:
             if (GImageInfoBase* const image = mDef->GetBitmapImage(static_cast<unsigned>(node.bitmapIndex)))
             {
-                GRenderer::FillTexture fill;
-                fill.pTexture = image->GetTexture(&renderer);
-                if (fill.pTexture != nullptr)
+                // The whole image stretched over the element, as one bitmap quad.
+                if (GTexture const* const texture = image->GetTexture(&renderer))
                 {
-                    renderer.FillStyleBitmap(&fill);
-                    DrawQuad(renderer, element.width, element.height);
+                    GRenderer::BitmapDesc quad;
+                    quad.Coords = {0.0f, 0.0f, element.width, element.height};
+                    quad.TextureCoords = {0.0f, 0.0f, 1.0f, 1.0f};
+                    renderer.DrawBitmaps(&quad, 1, 0, 1, texture, matrix);
                 }
             }
             break;

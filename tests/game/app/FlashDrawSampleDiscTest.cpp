@@ -110,14 +110,14 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
     EXPECT_TRUE(matchesGolden("flash_main_menu", picture, 4, 200));
 
-    // The stage and six buttons, two triangles each, one draw each; then one bitmap batch per text
+    // The stage, the logo bitmap and six buttons, two triangles each, one draw each; then one bitmap batch per text
     // field with text (the title, ten slot labels, six button labels) of one quad per visible glyph:
     // "My Zoo" 5, "Empty slot" 9 each, "Play" 4, "Continue" 8, "Gallery" 7, "Awards" 6, "Options" 7,
     // "Quit" 4.
     GRenderer::Stats stats;
     renderer->GetRenderStats(&stats, true);
-    EXPECT_EQ(stats.Primitives, 7u + 17u);
-    EXPECT_EQ(stats.Triangles, 2u * (7u + 5u + 90u + 36u));
+    EXPECT_EQ(stats.Primitives, 8u + 17u);
+    EXPECT_EQ(stats.Triangles, 2u * (8u + 5u + 90u + 36u));
     EXPECT_EQ(start.writer.lines.size(), reportsBefore) << start.writer.lines.back();
     EXPECT_TRUE(log->lines.empty()) << log->lines.front();
 }

@@ -30,7 +30,7 @@
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/tasks/ZKATaskSystem.h"
-#include "physics/ZKGScenePhysics.h"
+#include "physics/scene/ZKGScenePhysics.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxScene.h"
 #include "property/keys/ZKPropKeys.h"
