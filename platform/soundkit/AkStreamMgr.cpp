@@ -1,5 +1,7 @@
 #include "soundkit/AkStreamMgr.h"
 
+#include "soundkit/SoundKitFaults.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -80,7 +82,7 @@ void GetDefaultSettings(AkStreamMgrSettings& settings)
 
 IAkStreamMgr* Create(AkStreamMgrSettings const&)
 {
-    if (sAkStreamMgr)
+    if (sAkStreamMgr || SoundKitFaults::isSet(SoundKitFault::CreateStreamManager))
         return nullptr;
     sAkStreamMgr = std::make_unique<AkStreamMgrInstance>();
     return sAkStreamMgr.get();

@@ -25,7 +25,7 @@ f32 soundKitEngineDistance(AkVector const& a, AkVector const& b)
 } // namespace
 
 SoundKitEngine::SoundKitEngine(SoundKitMixer::Output output)
-    : mTrace(std::getenv("ZK_TRACE_SOUNDS") != nullptr)
+    : mStart(OSGetTime()), mTrace(std::getenv("ZK_TRACE_SOUNDS") != nullptr)
 {
     std::string error = mMixer.open(output);
     if (!error.empty())
@@ -369,8 +369,18 @@ f32 SoundKitEngine::rtpcGainDb(AkGameObjectID object) const
     return gainDb;
 }
 
+void SoundKitEngine::renderUntil(OSTime now)
+{
+    if (mRendering || now <= mStart)
+        return;
+    u64 const due = u64(now - mStart) * SoundKitMixer::kRate / OS_TIMER_CLOCK;
+    while (mClock + SoundKitMixer::kFramesPerRender <= due)
+        render();
+}
+
 void SoundKitEngine::render()
 {
+    mRendering = true;
     for (;;)
     {
         auto due = std::min_element(mPending.begin(), mPending.end(),
@@ -396,6 +406,7 @@ void SoundKitEngine::render()
                       return voice.framesLeft == 0;
                   });
     endFinishedEvents();
+    mRendering = false;
 }
 
 void SoundKitEngine::endFinishedEvents()

@@ -1,7 +1,9 @@
 #pragma once
 // The sound kit stand-in's engine: loaded banks, registered game objects, the listener, states,
 // switches and game parameters, and the voices of posted events on a clock of output frames that
-// advances one game frame per render. Behind the AK::SoundEngine calls (AkSoundEngine.h).
+// follows the stand-in's clock from the engine's start. Behind the AK::SoundEngine calls
+// (AkSoundEngine.h).
+#include "console/OS.h"
 #include "soundkit/AkTypes.h"
 #include "soundkit/SoundKitBank.h"
 #include "soundkit/SoundKitMixer.h"
@@ -47,6 +49,11 @@ public:
     // Advances the clock by one game frame: delayed actions come due, voices play on, and events
     // whose last voice ended call their end-of-event callback.
     void render();
+    // Renders every whole game frame whose time has come by the clock's reading now, counted from
+    // the engine's start; the rest of a frame waits for the next call. Does nothing when called back
+    // from inside a render.
+    void renderUntil(OSTime now);
+    OSTime startTime() const { return mStart; }
     u32 voiceCount() const { return u32(mVoices.size()); }
     // The events of every loaded bank.
     u32 eventCount() const;
@@ -117,5 +124,7 @@ private:
     AkListenerPosition mListener;
     AkPlayingID mNextPlaying = 1;
     u64 mClock = 0;
+    OSTime const mStart;
+    bool mRendering = false;
     bool mTrace = false;
 };

@@ -2,6 +2,8 @@
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
 
+#include "console/OS.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,7 +18,7 @@ namespace
 {
 // The kit rendering through the loopback device, with a bank of one 0.1 s tone (three game frames) and events
 // that play it in 2-D, play it attenuated, play it after 200 ms with a game parameter and a state, stop it,
-// and post themselves without end.
+// and post themselves without end. The clock stands still, so the kit renders only the frames the test asks for.
 class SoundKitEngineTest : public testing::Test
 {
 protected:
@@ -28,6 +30,7 @@ protected:
 
     SoundKitEngineTest()
     {
+        OSStandInSetClockStep(33);
         SoundKitStandInSetOutput(SoundKitMixer::Output::Loopback);
         AkInitSettings settings;
         AkPlatformInitSettings platform;
@@ -43,6 +46,7 @@ protected:
     {
         AK::SoundEngine::Term();
         SoundKitStandInSetOutput(SoundKitMixer::Output::Device);
+        OSStandInSetClockStep(0);
     }
 
     static SoundKitBank bank()
@@ -84,7 +88,7 @@ protected:
     static void render(u32 frames)
     {
         for (u32 i = 0; i < frames; ++i)
-            ASSERT_EQ(AK::SoundEngine::RenderAudio(), AK_Success);
+            SoundKitStandInEngine()->render();
     }
 
     static void onEnd(AkCallbackType type, AkCallbackInfo* info)
