@@ -158,7 +158,7 @@ AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask)
 
 AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume)
 {
-    if (!sAkSoundEngine)
+    if (!akSoundEngineCaughtUp() || sAkSoundEngine->setEnvironmentVolume(environment, volume) != AK_Success)
         return AK_Fail;
     SoundKitRecorder::record("environment " + std::to_string(environment) + " volume " +
                              akSoundEngineNumber(volume));
@@ -168,7 +168,7 @@ AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume)
 AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentValue const* values,
                                          AkUInt32 count)
 {
-    if (!akSoundEngineCaughtUp() || (values == nullptr && count != 0))
+    if (!akSoundEngineCaughtUp() || sAkSoundEngine->setEnvironments(object, values, count) != AK_Success)
         return AK_Fail;
     std::string call = "object " + std::to_string(object) + " environments";
     for (AkUInt32 i = 0; i < count; ++i)

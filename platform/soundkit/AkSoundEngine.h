@@ -32,8 +32,9 @@ AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listen
 void SetListenerPipeline(AkUInt32 listenerIndex, bool audio, bool motion);
 AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask);
 
-// Environments are recorded (SoundKitRecorder) and do not change the sound yet; obstruction and
-// occlusion (each 0 to 1, on a registered object) are recorded and muffle and lower its voices.
+// Environments (volumes and values 0 to 1, at most four on a registered object) send the object's
+// voices to the reverbs the loaded banks define for them; obstruction and occlusion (each 0 to 1, on a
+// registered object) muffle and lower its voices. All are recorded (SoundKitRecorder).
 AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume);
 AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentValue const* values,
                                          AkUInt32 count);

@@ -11,6 +11,7 @@ constexpr u32 kSoundKitBankEvent = 0x45564E54;       // "EVNT"
 constexpr u32 kSoundKitBankClip = 0x434C4950;        // "CLIP"
 constexpr u32 kSoundKitBankAttenuation = 0x4154544E; // "ATTN"
 constexpr u32 kSoundKitBankRTPC = 0x52545043;        // "RTPC"
+constexpr u32 kSoundKitBankEnvironment = 0x454E5652; // "ENVR"
 constexpr u32 kSoundKitBankActionBytes = 16;
 
 u32 soundKitBankGet32(u8 const* bytes)
@@ -129,6 +130,8 @@ std::string SoundKitBank::readChunk(u32 kind, u8 const* bytes, u32 size)
         return readAttenuation(bytes, size);
     case kSoundKitBankRTPC:
         return readRTPCCurve(bytes, size);
+    case kSoundKitBankEnvironment:
+        return readEnvironment(bytes, size);
     default:
         return "unknown chunk kind " + soundKitBankKindName(kind);
     }
@@ -235,6 +238,24 @@ std::string SoundKitBank::readRTPCCurve(u8 const* bytes, u32 size)
     return {};
 }
 
+std::string SoundKitBank::readEnvironment(u8 const* bytes, u32 size)
+{
+    if (size != 16)
+        return "environment chunk not 16 bytes long";
+    SoundKitEnvironment environment{soundKitBankGet32(bytes), soundKitBankGetFloat(bytes + 4),
+                                    soundKitBankGetFloat(bytes + 8), soundKitBankGetFloat(bytes + 12)};
+    std::string name = "environment " + std::to_string(environment.id);
+    if (environment.id == 0 || soundKitBankHasId(environments, environment.id))
+        return name + ": id 0 or given twice";
+    // Written so that NaN fails every range.
+    if (!(environment.decaySeconds >= 0.1f && environment.decaySeconds <= 20.0f) ||
+        !(environment.gainDb >= -96.0f && environment.gainDb <= 0.0f) ||
+        !(environment.highRatio >= 0.1f && environment.highRatio <= 2.0f))
+        return name + ": decay outside 0.1 to 20 s, gain outside -96 to 0 dB or high ratio outside 0.1 to 2";
+    environments.push_back(environment);
+    return {};
+}
+
 std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve)
 {
     for (u32 i = 0; i < count; ++i)
@@ -273,7 +294,17 @@ std::vector<u8> SoundKitBank::write() const
     soundKitBankPut32(out, kSoundKitBankMagic);
     soundKitBankPut32(out, kVersion);
     soundKitBankPut32(out, id);
-    soundKitBankPut32(out, u32(clips.size() + events.size() + attenuations.size() + rtpcCurves.size()));
+    soundKitBankPut32(out, u32(clips.size() + events.size() + attenuations.size() + rtpcCurves.size() +
+                               environments.size()));
+    for (SoundKitEnvironment const& environment : environments)
+    {
+        soundKitBankPut32(out, kSoundKitBankEnvironment);
+        soundKitBankPut32(out, 16);
+        soundKitBankPut32(out, environment.id);
+        soundKitBankPutFloat(out, environment.decaySeconds);
+        soundKitBankPutFloat(out, environment.gainDb);
+        soundKitBankPutFloat(out, environment.highRatio);
+    }
     for (SoundKitRTPCCurve const& curve : rtpcCurves)
     {
         soundKitBankPut32(out, kSoundKitBankRTPC);
@@ -337,4 +368,9 @@ SoundKitEvent const* SoundKitBank::findEvent(u32 eventId) const
 SoundKitAttenuation const* SoundKitBank::findAttenuation(u32 attenuationId) const
 {
     return soundKitBankFind(attenuations, attenuationId);
+}
+
+SoundKitEnvironment const* SoundKitBank::findEnvironment(u32 environmentId) const
+{
+    return soundKitBankFind(environments, environmentId);
 }

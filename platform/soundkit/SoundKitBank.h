@@ -1,6 +1,7 @@
 #pragma once
 // A bank of the sound kit stand-in (docs/sound-bank-format.md): events made of actions, the clips
-// they play and the attenuation curves of positional sounds, all named by 32-bit ids.
+// they play, the attenuation curves of positional sounds, game parameter curves and the reverbs of
+// environments, all named by 32-bit ids.
 #include "soundkit/SoundKitAudioFile.h"
 
 #include <string>
@@ -69,6 +70,16 @@ struct SoundKitRTPCCurve
     SoundKitAttenuation gain;
 };
 
+// An environment: the reverb that the voices of a game object are sent to, as much as the object's
+// value for the environment (0 to 1) times the environment's volume.
+struct SoundKitEnvironment
+{
+    u32 id = 0;
+    f32 decaySeconds = 1.5f; // 0.1 to 20
+    f32 gainDb = 0.0f;       // of the reverb's output, -96 to 0
+    f32 highRatio = 0.8f;    // decay of the high frequencies against the rest, 0.1 to 2
+};
+
 struct SoundKitBank
 {
     static constexpr u32 kVersion = 1;
@@ -84,6 +95,7 @@ struct SoundKitBank
     std::vector<SoundKitEvent> events;
     std::vector<SoundKitAttenuation> attenuations;
     std::vector<SoundKitRTPCCurve> rtpcCurves;
+    std::vector<SoundKitEnvironment> environments;
 
     // Reads a whole bank, checking every count, length and reference against the file; empty when
     // it is valid, otherwise why it is not (and the bank is left empty).
@@ -93,6 +105,7 @@ struct SoundKitBank
     SoundKitClip const* findClip(u32 clipId) const;
     SoundKitEvent const* findEvent(u32 eventId) const;
     SoundKitAttenuation const* findAttenuation(u32 attenuationId) const;
+    SoundKitEnvironment const* findEnvironment(u32 environmentId) const;
 
 private:
     std::string readChunk(u32 kind, u8 const* bytes, u32 size);
@@ -100,6 +113,7 @@ private:
     std::string readClip(u8 const* bytes, u32 size);
     std::string readAttenuation(u8 const* bytes, u32 size);
     std::string readRTPCCurve(u8 const* bytes, u32 size);
+    std::string readEnvironment(u8 const* bytes, u32 size);
     static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve);
     std::string checkReferences() const;
 };

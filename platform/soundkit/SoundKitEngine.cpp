@@ -59,6 +59,10 @@ AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, A
     LoadedBank& loaded = mBanks[bankId];
     for (SoundKitClip const& clip : bank->clips)
         loaded.buffers[clip.id] = mMixer.addBuffer(clip.pcm);
+    for (SoundKitEnvironment const& environment : bank->environments)
+        loaded.reverbs[environment.id] = mMixer.addReverb(environment.decaySeconds,
+                                                          soundKitEngineLinearGain(environment.gainDb),
+                                                          environment.highRatio);
     loaded.bank = std::move(bank);
     trace("Sound bank " + std::string(name) + " loaded");
     return AK_Success;
@@ -88,6 +92,8 @@ AKRESULT SoundKitEngine::unloadBank(AkBankID bankId)
                   });
     for (auto const& [clip, buffer] : loaded->buffers)
         mMixer.removeBuffer(buffer);
+    for (auto const& [environment, reverb] : loaded->reverbs)
+        mMixer.removeReverb(reverb);
     mBanks.erase(found);
     trace("Sound bank " + std::to_string(bankId) + " unloaded");
     return AK_Success;
@@ -129,6 +135,52 @@ AKRESULT SoundKitEngine::setObstructionAndOcclusion(AkGameObjectID object, f32 o
     found->second.obstruction = obstruction;
     found->second.occlusion = occlusion;
     return AK_Success;
+}
+
+AKRESULT SoundKitEngine::setEnvironments(AkGameObjectID object, AkEnvironmentValue const* values, u32 count)
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end() || count > SoundKitMixer::kMaxSends || (values == nullptr && count != 0) ||
+        !std::all_of(values, values + count,
+                     [](AkEnvironmentValue const& v) { return v.fControlValue >= 0.0f && v.fControlValue <= 1.0f; }))
+        return AK_Fail;
+    found->second.environments.assign(values, values + count);
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::setEnvironmentVolume(AkEnvID environment, f32 volume)
+{
+    if (!(volume >= 0.0f && volume <= 1.0f))
+        return AK_Fail;
+    mEnvironmentVolumes[environment] = volume;
+    return AK_Success;
+}
+
+u32 SoundKitEngine::findReverb(AkEnvID environment) const
+{
+    for (auto const& [id, loaded] : mBanks)
+    {
+        auto found = loaded.reverbs.find(environment);
+        if (found != loaded.reverbs.end())
+            return found->second;
+    }
+    return 0;
+}
+
+void SoundKitEngine::updateSends(Voice const& voice, GameObject const& object)
+{
+    for (u32 send = 0; send < SoundKitMixer::kMaxSends; ++send)
+    {
+        if (send >= object.environments.size())
+        {
+            mMixer.setSend(voice.source, send, 0, 0.0f);
+            continue;
+        }
+        AkEnvironmentValue const& value = object.environments[send];
+        auto volume = mEnvironmentVolumes.find(value.EnvID);
+        mMixer.setSend(voice.source, send, findReverb(value.EnvID),
+                       value.fControlValue * (volume == mEnvironmentVolumes.end() ? 1.0f : volume->second));
+    }
 }
 
 void SoundKitEngine::setListener(AkListenerPosition const& listener)
@@ -346,6 +398,7 @@ void SoundKitEngine::updateVoiceGains()
         auto object = mObjects.find(voice.object);
         if (object != mObjects.end())
         {
+            updateSends(voice, object->second);
             gainDb -= 24.0f * object->second.occlusion;
             highGain =
                 std::max(0.01f, (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion));

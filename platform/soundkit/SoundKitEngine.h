@@ -33,6 +33,12 @@ public:
     AKRESULT setPosition(AkGameObjectID object, AkSoundPosition const& position);
     // Both 0 to 1. Occlusion lowers the whole sound (to -24 dB) and muffles it; obstruction muffles.
     AKRESULT setObstructionAndOcclusion(AkGameObjectID object, f32 obstruction, f32 occlusion);
+    // The environments whose reverbs the object's voices are sent to, each value 0 to 1, at most
+    // SoundKitMixer::kMaxSends; they replace the object's earlier ones. An environment no loaded bank
+    // defines sends nowhere.
+    AKRESULT setEnvironments(AkGameObjectID object, AkEnvironmentValue const* values, u32 count);
+    // Scales every send to the environment, 0 to 1 (1 until set).
+    AKRESULT setEnvironmentVolume(AkEnvID environment, f32 volume);
     void setListener(AkListenerPosition const& listener);
 
     AkPlayingID postEvent(AkUniqueID eventId, char const* name, AkGameObjectID object, u32 flags,
@@ -66,11 +72,13 @@ private:
         f32 occlusion = 0.0f;
         std::map<AkSwitchGroupID, AkSwitchStateID> switches;
         std::map<AkRtpcID, AkRtpcValue> rtpcs;
+        std::vector<AkEnvironmentValue> environments;
     };
     struct LoadedBank
     {
         std::unique_ptr<SoundKitBank> bank;
         std::map<AkUniqueID, u32> buffers;
+        std::map<AkEnvID, u32> reverbs;
     };
     struct Voice
     {
@@ -110,6 +118,8 @@ private:
     void controlVoices(Pending const& pending);
     void updateVoiceGains();
     f32 rtpcGainDb(AkGameObjectID object) const;
+    void updateSends(Voice const& voice, GameObject const& object);
+    u32 findReverb(AkEnvID environment) const;
     void endFinishedEvents();
     void trace(std::string const& line) const;
 
@@ -118,6 +128,7 @@ private:
     std::map<AkGameObjectID, GameObject> mObjects;
     std::map<AkStateGroupID, AkStateID> mStates;
     std::map<AkRtpcID, AkRtpcValue> mGlobalRTPCs;
+    std::map<AkEnvID, f32> mEnvironmentVolumes;
     std::map<AkPlayingID, Playing> mPlaying;
     std::vector<Voice> mVoices;
     std::vector<Pending> mPending;

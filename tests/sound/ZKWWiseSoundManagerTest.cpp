@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -401,6 +402,33 @@ TEST_F(ZKWWiseSoundManagerTest, TheOutputKeepsTheClocksTimeWhateverTheFrameStep)
         EXPECT_NEAR(static_cast<double>(loud - pcm.samples.begin()) / pcm.channels, kPost * samplesPerStep, kBlock);
     }
     std::filesystem::remove(wav);
+}
+
+// An entity's environment is the console's prefix and its name, whose reverb the Init bank defines: the
+// entity's click rings on after it ends, until the environment is turned off.
+TEST_F(ZKWWiseSoundManagerTest, AnEntitysEnvironmentAddsTheBanksReverbUntilTurnedOff)
+{
+    SoundKitStandInSetOutput(SoundKitMixer::Output::Loopback);
+    ASSERT_TRUE(start());
+    unsigned int const entity = 77;
+    // RMS of the two frames after the click's own: only a reverb sounds there.
+    auto clickTail = [&]
+    {
+        mManager.play3DSound(ZKStringToken("Play_UI_Click"), entity);
+        frames(4);
+        std::vector<s16> const& samples = kit().mixer().rendered().samples;
+        size_t const count = 2 * 2 * SoundKitMixer::kFramesPerRender;
+        double sum = 0.0;
+        for (size_t i = samples.size() - count; i < samples.size(); ++i)
+            sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / count);
+    };
+    EXPECT_LT(clickTail(), 5.0);
+    mManager.setEnvironmentEffect(entity, ZKStringToken("Cave"), 1.0f);
+    EXPECT_GT(clickTail(), 100.0);
+    mManager.turnOffEnvironmentEffects(entity);
+    frames(150);
+    EXPECT_LT(clickTail(), 5.0);
 }
 
 TEST_F(ZKWWiseSoundManagerTest, TheFileHooksMapIdsByCodecAndShortReadsRewind)

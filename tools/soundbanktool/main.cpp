@@ -185,6 +185,15 @@ SoundKitBank soundBankToolBank(SoundBankToolNode root)
                                              static_cast<float>(soundBankToolNumber(*point, "gain", 0.0))});
             bank.rtpcCurves.push_back(curve);
         }
+        else if (kind == "Environment")
+        {
+            SoundKitEnvironment const defaults;
+            bank.environments.push_back(
+                {soundBankToolId(node, "name"),
+                 static_cast<float>(soundBankToolNumber(node, "decay", defaults.decaySeconds)),
+                 static_cast<float>(soundBankToolNumber(node, "gain", defaults.gainDb)),
+                 static_cast<float>(soundBankToolNumber(node, "highratio", defaults.highRatio))});
+        }
         else if (kind == "Event")
         {
             SoundKitEvent event{soundBankToolId(node, "name"), {}};

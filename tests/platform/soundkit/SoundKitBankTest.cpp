@@ -162,3 +162,34 @@ TEST(SoundKitAudioFileTest, RefusesWhatIsNoClip)
     EXPECT_NE(SoundKitAudioFile::decode(file.data(), file.size(), pcm).find("sample rate 4000"),
               std::string::npos);
 }
+
+TEST(SoundKitBankTest, EnvironmentsReadBackAndAreChecked)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.environments.push_back({12, 2.5f, -6.0f, 0.5f});
+    std::vector<u8> const bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_NE(back.findEnvironment(12), nullptr);
+    EXPECT_EQ(back.findEnvironment(12)->decaySeconds, 2.5f);
+    EXPECT_EQ(back.findEnvironment(12)->gainDb, -6.0f);
+    EXPECT_EQ(back.findEnvironment(12)->highRatio, 0.5f);
+    EXPECT_EQ(back.write(), bytes);
+    // The environment is the first chunk: length at 20, id at 24, decay, gain and high ratio after it.
+    struct Case
+    {
+        size_t at;
+        u32 value;
+        char const* reason;
+    };
+    for (Case const& c : {Case{20, 12, "not 16 bytes"}, Case{24, 0, "id 0"},
+                          Case{28, std::bit_cast<u32>(0.0f), "decay outside"},
+                          Case{28, std::bit_cast<u32>(NAN), "decay outside"},
+                          Case{32, std::bit_cast<u32>(1.0f), "gain outside"},
+                          Case{36, std::bit_cast<u32>(INFINITY), "high ratio outside"}})
+    {
+        std::vector<u8> corrupt = bytes;
+        soundKitBankTestPut32(corrupt, c.at, c.value);
+        EXPECT_NE(back.read(corrupt.data(), corrupt.size()).find(c.reason), std::string::npos) << c.reason;
+    }
+}

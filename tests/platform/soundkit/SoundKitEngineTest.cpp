@@ -25,6 +25,7 @@ protected:
     static constexpr u32 kTone = 1, kCurve = 2;
     static constexpr u32 kPlay = 10, kPlayFar = 11, kDelayed = 12, kStop = 13, kLoop = 14;
     static constexpr u32 kVolume = 20;
+    static constexpr AkEnvID kCave = 30, kNowhere = 31;
     static constexpr AkGameObjectID kObject = 2;
     static constexpr u32 kFrame = SoundKitMixer::kFramesPerRender;
 
@@ -60,6 +61,7 @@ protected:
         EXPECT_EQ(SoundKitAudioFile::encodeWAV(tone, clip.file), "");
         bank.clips.push_back(clip);
         bank.attenuations.push_back({kCurve, {{0.0f, 0.0f}, {100.0f, -40.0f}}});
+        bank.environments.push_back({kCave, 0.5f, 0.0f, 1.0f});
         // A volume parameter from 0 to 100, full volume until set.
         bank.rtpcCurves.push_back(
             {kVolume, 100.0f, {kVolume, {{0.0f, -96.0f}, {50.0f, -20.0f}, {100.0f, 0.0f}}}});
@@ -219,6 +221,39 @@ TEST_F(SoundKitEngineTest, OcclusionLowersAndObstructionMuffles)
     EXPECT_LT(occluded, -24.0);
     EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 1.5f, 0.0f), AK_Fail);
     EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 0.0f, NAN), AK_Fail);
+}
+
+// The tone plays three frames; what sounds in the frames after it is the cave's reverb, as much as the
+// object's value for the cave times the cave's volume. Cases without a tail come first, while no tail
+// of an earlier case rings.
+TEST_F(SoundKitEngineTest, EnvironmentsSendTheObjectsVoicesToTheirReverb)
+{
+    struct Case
+    {
+        AkEnvID environment;
+        f32 value;
+        f32 volume;
+        bool tail;
+    };
+    u32 frame = 0;
+    for (Case const& c : {Case{kCave, 1.0f, 0.0f, false}, Case{kCave, 0.0f, 1.0f, false},
+                          Case{kNowhere, 1.0f, 1.0f, false}, Case{kCave, 1.0f, 1.0f, true}})
+    {
+        SCOPED_TRACE(c.environment + c.value * 10 + c.volume * 100);
+        AkEnvironmentValue const value{c.environment, c.value};
+        ASSERT_EQ(AK::SoundEngine::SetEnvironmentVolume(c.environment, c.volume), AK_Success);
+        ASSERT_EQ(AK::SoundEngine::SetGameObjectEnvironmentsValues(kObject, &value, 1), AK_Success);
+        AK::SoundEngine::PostEvent(kPlay, kObject);
+        render(8);
+        EXPECT_GT(frameRMS(frame + 1), 3000.0);
+        EXPECT_EQ(frameRMS(frame + 5) > 100.0, c.tail) << frameRMS(frame + 5);
+        frame += 8;
+    }
+    AkEnvironmentValue const five[5] = {};
+    AkEnvironmentValue const loud{kCave, 1.5f};
+    EXPECT_EQ(AK::SoundEngine::SetGameObjectEnvironmentsValues(kObject, five, 5), AK_Fail);
+    EXPECT_EQ(AK::SoundEngine::SetGameObjectEnvironmentsValues(kObject, &loud, 1), AK_Fail);
+    EXPECT_EQ(AK::SoundEngine::SetEnvironmentVolume(kCave, NAN), AK_Fail);
 }
 
 TEST_F(SoundKitEngineTest, RefusedRequestsGiveNoPlayingIdAndEndlessChainsAreCut)
