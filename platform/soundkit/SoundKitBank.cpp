@@ -204,7 +204,7 @@ std::string SoundKitBank::readAttenuation(u8 const* bytes, u32 size)
         return name + ": id 0 or given twice";
     if (count == 0 || count > kMaxPoints || u64(size) != 8 + u64(count) * 8)
         return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
-    std::string error = readPoints(bytes + 8, count, curve);
+    std::string error = readPoints(bytes + 8, count, curve, -HUGE_VALF, 24.0f);
     if (error.empty() && curve.points.front().distance < 0.0f)
         error = "negative distance";
     if (!error.empty())
@@ -222,16 +222,24 @@ std::string SoundKitBank::readRTPCCurve(u8 const* bytes, u32 size)
     curve.defaultValue = soundKitBankGetFloat(bytes + 4);
     u32 count = soundKitBankGet32(bytes + 8);
     std::string name = "game parameter " + std::to_string(curve.parameter);
+    if (count == 0 || count > kMaxPoints || u64(size) != 16 + u64(count) * 8)
+        return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
+    u32 const target = soundKitBankGet32(bytes + 12 + count * 8);
+    if (target > u32(SoundKitRTPCTarget::LowPass))
+        return name + ": unknown target " + std::to_string(target);
+    curve.target = SoundKitRTPCTarget(target);
     bool taken = std::any_of(rtpcCurves.begin(), rtpcCurves.end(),
-                             [&](SoundKitRTPCCurve const& c) { return c.parameter == curve.parameter; });
+                             [&](SoundKitRTPCCurve const& c)
+                             { return c.parameter == curve.parameter && c.target == curve.target; });
     if (curve.parameter == 0 || taken)
-        return name + ": id 0 or given twice";
+        return name + ": id 0 or given twice for its target";
     if (!std::isfinite(curve.defaultValue))
         return name + ": default value not finite";
-    if (count == 0 || count > kMaxPoints || u64(size) != 12 + u64(count) * 8)
-        return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
     curve.gain.id = curve.parameter;
-    std::string error = readPoints(bytes + 12, count, curve.gain);
+    auto const [low, high] = curve.target == SoundKitRTPCTarget::Pitch     ? std::pair{-2400.0f, 2400.0f}
+                             : curve.target == SoundKitRTPCTarget::LowPass ? std::pair{0.0f, 100.0f}
+                                                                            : std::pair{-HUGE_VALF, 24.0f};
+    std::string error = readPoints(bytes + 12, count, curve.gain, low, high);
     if (!error.empty())
         return name + ": " + error;
     rtpcCurves.push_back(std::move(curve));
@@ -256,16 +264,17 @@ std::string SoundKitBank::readEnvironment(u8 const* bytes, u32 size)
     return {};
 }
 
-std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve)
+std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low, f32 high)
 {
     for (u32 i = 0; i < count; ++i)
     {
         SoundKitAttenuationPoint point{soundKitBankGetFloat(bytes + i * 8),
                                        soundKitBankGetFloat(bytes + 4 + i * 8)};
         bool ascending = curve.points.empty() || point.distance >= curve.points.back().distance;
-        if (!std::isfinite(point.distance) || !ascending || !std::isfinite(point.gainDb) ||
-            point.gainDb > 24.0f)
+        if (!std::isfinite(point.distance) || !ascending || !std::isfinite(point.gainDb))
             return "point " + std::to_string(i) + " out of order or not finite";
+        if (point.gainDb < low || point.gainDb > high)
+            return "point " + std::to_string(i) + ": a value outside its target's range";
         curve.points.push_back(point);
     }
     return {};
@@ -308,7 +317,7 @@ std::vector<u8> SoundKitBank::write() const
     for (SoundKitRTPCCurve const& curve : rtpcCurves)
     {
         soundKitBankPut32(out, kSoundKitBankRTPC);
-        soundKitBankPut32(out, u32(12 + curve.gain.points.size() * 8));
+        soundKitBankPut32(out, u32(16 + curve.gain.points.size() * 8));
         soundKitBankPut32(out, curve.parameter);
         soundKitBankPutFloat(out, curve.defaultValue);
         soundKitBankPut32(out, u32(curve.gain.points.size()));
@@ -317,6 +326,7 @@ std::vector<u8> SoundKitBank::write() const
             soundKitBankPutFloat(out, point.distance);
             soundKitBankPutFloat(out, point.gainDb);
         }
+        soundKitBankPut32(out, u32(curve.target));
     }
     for (SoundKitAttenuation const& curve : attenuations)
     {

@@ -61,13 +61,23 @@ struct SoundKitAttenuation
     f32 gainDbAt(f32 distance) const;
 };
 
-// A game parameter's effect on the volume of every voice: gain over the parameter's value, linear
-// between points (the points' distance is the value); the default stands until the game sets one.
+// What a game parameter's curve changes on every voice.
+enum class SoundKitRTPCTarget : u32
+{
+    Volume = 0,  // gain in dB, at most 24
+    Pitch = 1,   // in cents, -2400 to 2400
+    LowPass = 2, // 0 (none) to 100 (the high frequencies gone)
+};
+
+// A game parameter's effect on every voice: the target's value over the parameter's value, linear
+// between points (the points' distance is the parameter's value, their gain the target's); the
+// default stands until the game sets one. The curves of one target add up.
 struct SoundKitRTPCCurve
 {
     u32 parameter = 0;
     f32 defaultValue = 0.0f;
     SoundKitAttenuation gain;
+    SoundKitRTPCTarget target = SoundKitRTPCTarget::Volume;
 };
 
 // An environment: the reverb that the voices of a game object are sent to, as much as the object's
@@ -114,6 +124,7 @@ private:
     std::string readAttenuation(u8 const* bytes, u32 size);
     std::string readRTPCCurve(u8 const* bytes, u32 size);
     std::string readEnvironment(u8 const* bytes, u32 size);
-    static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve);
+    // Ascending, finite points whose gains lie from low to high.
+    static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low, f32 high);
     std::string checkReferences() const;
 };

@@ -351,8 +351,7 @@ void SoundKitEngine::playClip(Pending const& pending)
     voice.event = pending.event;
     voice.object = pending.object;
     voice.bank = pending.bank;
-    voice.framesLeft =
-        (clip.pcm.frames() * SoundKitMixer::kRate + clip.pcm.sampleRate - 1) / clip.pcm.sampleRate;
+    voice.framesLeft = double(clip.pcm.frames()) * SoundKitMixer::kRate / clip.pcm.sampleRate;
     voice.clipGainDb = clip.volumeDb;
     voice.attenuation = pending.bank->bank->findAttenuation(pending.action.argument);
     voice.systemBus = pending.action.systemBus;
@@ -391,17 +390,20 @@ void SoundKitEngine::controlVoices(Pending const& pending)
 
 void SoundKitEngine::updateVoiceGains()
 {
-    for (Voice const& voice : mVoices)
+    for (Voice& voice : mVoices)
     {
-        f32 gainDb = voice.clipGainDb + rtpcGainDb(voice.object);
-        f32 highGain = 1.0f;
+        f32 gainDb = voice.clipGainDb + rtpcSum(voice.object, SoundKitRTPCTarget::Volume);
+        f32 const lowPass = std::clamp(rtpcSum(voice.object, SoundKitRTPCTarget::LowPass), 0.0f, 100.0f);
+        f32 highGain = 1.0f - lowPass / 100.0f;
+        f32 const cents = std::clamp(rtpcSum(voice.object, SoundKitRTPCTarget::Pitch), -2400.0f, 2400.0f);
+        voice.pitch = std::pow(2.0f, cents / 1200.0f);
+        mMixer.setPitch(voice.source, voice.pitch);
         auto object = mObjects.find(voice.object);
         if (object != mObjects.end())
         {
             updateSends(voice, object->second);
             gainDb -= 24.0f * object->second.occlusion;
-            highGain =
-                std::max(0.01f, (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion));
+            highGain *= (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion);
         }
         if (voice.attenuation != nullptr && object != mObjects.end())
         {
@@ -409,17 +411,18 @@ void SoundKitEngine::updateVoiceGains()
             gainDb += voice.attenuation->gainDbAt(soundKitEngineDistance(position, mListener.Position));
             mMixer.setPosition(voice.source, position);
         }
-        mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb), highGain);
+        mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb), std::max(0.01f, highGain));
     }
 }
 
-f32 SoundKitEngine::rtpcGainDb(AkGameObjectID object) const
+f32 SoundKitEngine::rtpcSum(AkGameObjectID object, SoundKitRTPCTarget target) const
 {
-    f32 gainDb = 0.0f;
+    f32 sum = 0.0f;
     for (auto const& [id, loaded] : mBanks)
         for (SoundKitRTPCCurve const& curve : loaded.bank->rtpcCurves)
-            gainDb += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
-    return gainDb;
+            if (curve.target == target)
+                sum += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
+    return sum;
 }
 
 void SoundKitEngine::renderUntil(OSTime now)
@@ -452,11 +455,11 @@ void SoundKitEngine::render()
                   [this](Voice& voice)
                   {
                       if (!voice.paused)
-                          voice.framesLeft -=
-                              std::min<u64>(voice.framesLeft, SoundKitMixer::kFramesPerRender);
-                      if (voice.framesLeft == 0)
+                          voice.framesLeft -= double(SoundKitMixer::kFramesPerRender) * voice.pitch;
+                      bool const ended = voice.framesLeft < 0.5;
+                      if (ended)
                           mMixer.release(voice.source);
-                      return voice.framesLeft == 0;
+                      return ended;
                   });
     endFinishedEvents();
     mRendering = false;

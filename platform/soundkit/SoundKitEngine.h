@@ -86,7 +86,9 @@ private:
         AkUniqueID event = 0;
         AkGameObjectID object = 0;
         u32 source = 0;
-        u64 framesLeft = 0;
+        // Output frames of the clip still to play at normal pitch; a pitch above 1 plays them faster.
+        double framesLeft = 0.0;
+        f32 pitch = 1.0f;
         bool paused = false;
         LoadedBank const* bank = nullptr;
         f32 clipGainDb = 0.0f;
@@ -117,7 +119,8 @@ private:
     void playClip(Pending const& pending);
     void controlVoices(Pending const& pending);
     void updateVoiceGains();
-    f32 rtpcGainDb(AkGameObjectID object) const;
+    // What the curves of one target add up to on the object.
+    f32 rtpcSum(AkGameObjectID object, SoundKitRTPCTarget target) const;
     void updateSends(Voice const& voice, GameObject const& object);
     u32 findReverb(AkEnvID environment) const;
     void endFinishedEvents();

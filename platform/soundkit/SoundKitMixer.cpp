@@ -151,6 +151,12 @@ void SoundKitMixer::setGain(u32 source, f32 gain, f32 highGain)
     alSourcei(source, AL_DIRECT_FILTER, highGain < 1.0f ? ALint(mLowPass) : ALint(AL_FILTER_NULL));
 }
 
+void SoundKitMixer::setPitch(u32 source, f32 pitch)
+{
+    if (mContext != nullptr && source != 0)
+        alSourcef(source, AL_PITCH, pitch);
+}
+
 void SoundKitMixer::setPosition(u32 source, AkVector const& position)
 {
     if (mContext != nullptr && source != 0)

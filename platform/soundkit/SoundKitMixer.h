@@ -46,6 +46,8 @@ public:
     // Gain of the source, and of its high frequencies on top (1 passes them, towards 0 muffles).
     void setGain(u32 source, f32 gain, f32 highGain = 1.0f);
     void setPosition(u32 source, AkVector const& position);
+    // Playback speed and pitch together: 2 an octave up, 0.5 an octave down.
+    void setPitch(u32 source, f32 pitch);
     // A reverb on an auxiliary effect slot of its own (EFX); 0 when nothing is open or OpenAL refused.
     u32 addReverb(f32 decaySeconds, f32 gain, f32 highRatio);
     void removeReverb(u32 reverb);

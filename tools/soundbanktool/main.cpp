@@ -8,6 +8,7 @@
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -153,6 +154,38 @@ SoundKitAction soundBankToolAction(SoundBankToolNode node)
     return action;
 }
 
+// A game parameter's curve; each point's value of the target is read from the attribute named after it.
+SoundKitRTPCCurve soundBankToolRTPC(SoundBankToolNode node)
+{
+    struct Target
+    {
+        char const* name;
+        char const* pointAttribute;
+        SoundKitRTPCTarget target;
+    };
+    static Target const targets[] = {{"Volume", "gain", SoundKitRTPCTarget::Volume},
+                                     {"Pitch", "cents", SoundKitRTPCTarget::Pitch},
+                                     {"LowPass", "lowpass", SoundKitRTPCTarget::LowPass}};
+    char const* const name = soundBankToolAttribute(node, "target");
+    Target const* target = &targets[0];
+    if (name != nullptr)
+    {
+        auto const found = std::find_if(std::begin(targets), std::end(targets),
+                                        [name](Target const& t) { return std::string(t.name) == name; });
+        if (found == std::end(targets))
+            soundBankToolFail("unknown game parameter target " + std::string(name) + " (Volume, Pitch or LowPass)");
+        else
+            target = found;
+    }
+    u32 const id = soundBankToolId(node, "name");
+    SoundKitRTPCCurve curve{id, static_cast<float>(soundBankToolNumber(node, "default", 0.0)), {id, {}},
+                            target->target};
+    for (ZKUXMLNode const* point : soundBankToolChildren(node, "Point"))
+        curve.gain.points.push_back({static_cast<float>(soundBankToolNumber(*point, "value", 0.0)),
+                                     static_cast<float>(soundBankToolNumber(*point, target->pointAttribute, 0.0))});
+    return curve;
+}
+
 SoundKitBank soundBankToolBank(SoundBankToolNode root)
 {
     SoundKitBank bank;
@@ -177,14 +210,7 @@ SoundKitBank soundBankToolBank(SoundBankToolNode root)
             bank.attenuations.push_back(curve);
         }
         else if (kind == "RTPC")
-        {
-            u32 id = soundBankToolId(node, "name");
-            SoundKitRTPCCurve curve{id, static_cast<float>(soundBankToolNumber(node, "default", 0.0)), {id, {}}};
-            for (ZKUXMLNode const* point : soundBankToolChildren(node, "Point"))
-                curve.gain.points.push_back({static_cast<float>(soundBankToolNumber(*point, "value", 0.0)),
-                                             static_cast<float>(soundBankToolNumber(*point, "gain", 0.0))});
-            bank.rtpcCurves.push_back(curve);
-        }
+            bank.rtpcCurves.push_back(soundBankToolRTPC(node));
         else if (kind == "Environment")
         {
             SoundKitEnvironment const defaults;

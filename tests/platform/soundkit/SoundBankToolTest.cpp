@@ -101,7 +101,7 @@ TEST_F(SoundBankToolTest, SynthesisedChimesSoundWhenTheirEventsArePosted)
 
 TEST_F(SoundBankToolTest, FaultyDescriptionsWriteNoBank)
 {
-    for (char const* fixture : {"UnknownVoice.xml", "MissingClip.xml", "NoSuchFile.xml"})
+    for (char const* fixture : {"UnknownVoice.xml", "MissingClip.xml", "NoSuchFile.xml", "UnknownTarget.xml"})
     {
         EXPECT_NE(bake(fixture), 0) << fixture;
         EXPECT_FALSE(std::filesystem::exists(mOut)) << fixture;

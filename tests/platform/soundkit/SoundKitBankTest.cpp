@@ -193,3 +193,35 @@ TEST(SoundKitBankTest, EnvironmentsReadBackAndAreChecked)
         EXPECT_NE(back.read(corrupt.data(), corrupt.size()).find(c.reason), std::string::npos) << c.reason;
     }
 }
+
+TEST(SoundKitBankTest, PitchAndLowPassCurvesReadBackAndAreHeldToTheirRanges)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.rtpcCurves.push_back({4, 0.0f, {4, {{0.0f, -1200.0f}, {1.0f, 1200.0f}}}, SoundKitRTPCTarget::Pitch});
+    bank.rtpcCurves.push_back({4, 0.0f, {4, {{0.0f, 0.0f}, {1.0f, 100.0f}}}, SoundKitRTPCTarget::LowPass});
+    std::vector<u8> const bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_EQ(back.rtpcCurves.size(), 2u);
+    EXPECT_EQ(back.rtpcCurves[0].target, SoundKitRTPCTarget::Pitch);
+    EXPECT_EQ(back.rtpcCurves[1].target, SoundKitRTPCTarget::LowPass);
+    EXPECT_EQ(back.write(), bytes);
+    // The pitch curve is the first chunk: its two points at 36 and 44 (value, then the target's), its
+    // target at 52; the low-pass curve's chunk is 40 bytes on, its second point's value at 88.
+    struct Case
+    {
+        size_t at;
+        u32 value;
+        char const* reason;
+    };
+    for (Case const& c : {Case{52, 3, "unknown target 3"}, Case{52 + 40, 1, "given twice"},
+                          Case{40, std::bit_cast<u32>(-2401.0f), "outside its target's range"},
+                          Case{88, std::bit_cast<u32>(100.5f), "outside its target's range"},
+                          Case{88, std::bit_cast<u32>(NAN), "not finite"}})
+    {
+        std::vector<u8> corrupt = bytes;
+        soundKitBankTestPut32(corrupt, c.at, c.value);
+        EXPECT_NE(back.read(corrupt.data(), corrupt.size()).find(c.reason), std::string::npos)
+            << c.reason << ": " << back.read(corrupt.data(), corrupt.size());
+    }
+}

@@ -24,7 +24,7 @@ class SoundKitEngineTest : public testing::Test
 protected:
     static constexpr u32 kTone = 1, kCurve = 2;
     static constexpr u32 kPlay = 10, kPlayFar = 11, kDelayed = 12, kStop = 13, kLoop = 14;
-    static constexpr u32 kVolume = 20;
+    static constexpr u32 kVolume = 20, kPitch = 21, kLowPass = 22;
     static constexpr AkEnvID kCave = 30, kNowhere = 31;
     static constexpr AkGameObjectID kObject = 2;
     static constexpr u32 kFrame = SoundKitMixer::kFramesPerRender;
@@ -65,6 +65,11 @@ protected:
         // A volume parameter from 0 to 100, full volume until set.
         bank.rtpcCurves.push_back(
             {kVolume, 100.0f, {kVolume, {{0.0f, -96.0f}, {50.0f, -20.0f}, {100.0f, 0.0f}}}});
+        // Pitch in cents and low-pass from 0 to 100, each the parameter's own value, none until set.
+        bank.rtpcCurves.push_back({kPitch, 0.0f, {kPitch, {{-2400.0f, -2400.0f}, {2400.0f, 2400.0f}}},
+                                   SoundKitRTPCTarget::Pitch});
+        bank.rtpcCurves.push_back(
+            {kLowPass, 0.0f, {kLowPass, {{0.0f, 0.0f}, {100.0f, 100.0f}}}, SoundKitRTPCTarget::LowPass});
         using K = SoundKitActionKind;
         bank.events.push_back({kPlay, {{K::Play, kTone, 0, 0}}});
         bank.events.push_back({kPlayFar, {{K::Play, kTone, kCurve, 0}}});
@@ -75,6 +80,16 @@ protected:
         bank.events.push_back({kStop, {{K::Stop, 0, 0, 0}}});
         bank.events.push_back({kLoop, {{K::PostEvent, kLoop, 0, 0}}});
         return bank;
+    }
+
+    // Sign changes of the left channel in one game frame: twice the tone's frequency times a frame's length.
+    static u32 frameCrossings(u32 frame)
+    {
+        std::vector<s16> const& samples = SoundKitStandInEngine()->mixer().rendered().samples;
+        u32 crossings = 0;
+        for (u32 i = frame * kFrame * 2 + 2; i < (frame + 1) * kFrame * 2 && i < samples.size(); i += 2)
+            crossings += (samples[i] < 0) != (samples[i - 2] < 0) ? 1 : 0;
+        return crossings;
     }
 
     // Root mean square of the rendered samples of one game frame.
@@ -221,6 +236,34 @@ TEST_F(SoundKitEngineTest, OcclusionLowersAndObstructionMuffles)
     EXPECT_LT(occluded, -24.0);
     EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 1.5f, 0.0f), AK_Fail);
     EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 0.0f, NAN), AK_Fail);
+}
+
+// An octave up, the tone plays at twice its frequency and ends in half the time; full low-pass muffles
+// it as full obstruction does.
+TEST_F(SoundKitEngineTest, PitchAndLowPassCurvesFollowTheirParameters)
+{
+    AK::SoundEngine::PostEvent(kPlay, kObject, AK_EndOfEvent, onEnd, nullptr);
+    render(3);
+    ASSERT_EQ(sEnded.size(), 1u);
+    ASSERT_EQ(AK::SoundEngine::SetRTPCValue(kPitch, 1200.0f, kObject), AK_Success);
+    AK::SoundEngine::PostEvent(kPlay, kObject, AK_EndOfEvent, onEnd, nullptr);
+    render(2);
+    EXPECT_EQ(sEnded.size(), 2u) << "three frames of tone in two at twice the speed";
+    // 440 Hz crosses zero about 29 times a frame.
+    EXPECT_NEAR(frameCrossings(1), 29.0, 2.0);
+    EXPECT_NEAR(frameCrossings(3), 59.0, 3.0);
+
+    AK::SoundEngine::SetRTPCValue(kPitch, 0.0f, kObject);
+    AK::SoundEngine::SetRTPCValue(kLowPass, 100.0f, kObject);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    AK::SoundEngine::SetRTPCValue(kLowPass, 0.0f, kObject);
+    AK::SoundEngine::SetObjectObstructionAndOcclusion(kObject, 0, 1.0f, 0.0f);
+    AK::SoundEngine::PostEvent(kPlay, kObject);
+    render(3);
+    double const lowPassed = 20.0 * std::log10(frameRMS(6) / frameRMS(1));
+    EXPECT_LT(lowPassed, -0.1);
+    EXPECT_NEAR(lowPassed, 20.0 * std::log10(frameRMS(9) / frameRMS(1)), 0.1);
 }
 
 // The tone plays three frames; what sounds in the frames after it is the cave's reverb, as much as the
