@@ -12,6 +12,7 @@ constexpr u32 kSoundKitBankClip = 0x434C4950;        // "CLIP"
 constexpr u32 kSoundKitBankAttenuation = 0x4154544E; // "ATTN"
 constexpr u32 kSoundKitBankRTPC = 0x52545043;        // "RTPC"
 constexpr u32 kSoundKitBankEnvironment = 0x454E5652; // "ENVR"
+constexpr u32 kSoundKitBankContainer = 0x434E5452;   // "CNTR"
 constexpr u32 kSoundKitBankActionBytes = 16;
 
 u32 soundKitBankGet32(u8 const* bytes)
@@ -132,6 +133,8 @@ std::string SoundKitBank::readChunk(u32 kind, u8 const* bytes, u32 size)
         return readRTPCCurve(bytes, size);
     case kSoundKitBankEnvironment:
         return readEnvironment(bytes, size);
+    case kSoundKitBankContainer:
+        return readContainer(bytes, size);
     default:
         return "unknown chunk kind " + soundKitBankKindName(kind);
     }
@@ -264,6 +267,31 @@ std::string SoundKitBank::readEnvironment(u8 const* bytes, u32 size)
     return {};
 }
 
+std::string SoundKitBank::readContainer(u8 const* bytes, u32 size)
+{
+    if (size < 16)
+        return "container chunk shorter than its header";
+    SoundKitContainer container;
+    container.id = soundKitBankGet32(bytes);
+    u32 const kind = soundKitBankGet32(bytes + 4);
+    container.switchGroup = soundKitBankGet32(bytes + 8);
+    u32 const count = soundKitBankGet32(bytes + 12);
+    std::string name = "container " + std::to_string(container.id);
+    if (container.id == 0 || soundKitBankHasId(containers, container.id))
+        return name + ": id 0 or given twice";
+    if (kind < u32(SoundKitContainerKind::Random) || kind > u32(SoundKitContainerKind::Switch))
+        return name + ": unknown kind " + std::to_string(kind);
+    container.kind = SoundKitContainerKind(kind);
+    if ((container.kind == SoundKitContainerKind::Switch) != (container.switchGroup != 0))
+        return name + ": a switch group on a container that is no switch container, or none on one that is";
+    if (count == 0 || count > kMaxEntries || u64(size) != 16 + u64(count) * 8)
+        return name + ": entry count " + std::to_string(count) + " outside 1 to 64 or not the chunk's length";
+    for (u32 i = 0; i < count; ++i)
+        container.entries.push_back({soundKitBankGet32(bytes + 16 + i * 8), soundKitBankGet32(bytes + 20 + i * 8)});
+    containers.push_back(std::move(container));
+    return {};
+}
+
 std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low, f32 high)
 {
     for (u32 i = 0; i < count; ++i)
@@ -282,12 +310,21 @@ std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenua
 
 std::string SoundKitBank::checkReferences() const
 {
+    for (SoundKitContainer const& container : containers)
+    {
+        if (findClip(container.id) != nullptr)
+            return "container " + std::to_string(container.id) + " has a clip's id";
+        for (SoundKitContainerEntry const& entry : container.entries)
+            if (findClip(entry.clip) == nullptr)
+                return "container " + std::to_string(container.id) + " holds clip " + std::to_string(entry.clip) +
+                       ", which the bank does not hold";
+    }
     for (SoundKitEvent const& event : events)
         for (SoundKitAction const& action : event.actions)
         {
             if (action.kind != SoundKitActionKind::Play)
                 continue;
-            if (findClip(action.target) == nullptr)
+            if (findClip(action.target) == nullptr && findContainer(action.target) == nullptr)
                 return "event " + std::to_string(event.id) + " plays clip " + std::to_string(action.target) +
                        ", which the bank does not hold";
             if (action.argument != 0 && findAttenuation(action.argument) == nullptr)
@@ -304,7 +341,7 @@ std::vector<u8> SoundKitBank::write() const
     soundKitBankPut32(out, kVersion);
     soundKitBankPut32(out, id);
     soundKitBankPut32(out, u32(clips.size() + events.size() + attenuations.size() + rtpcCurves.size() +
-                               environments.size()));
+                               environments.size() + containers.size()));
     for (SoundKitEnvironment const& environment : environments)
     {
         soundKitBankPut32(out, kSoundKitBankEnvironment);
@@ -348,6 +385,20 @@ std::vector<u8> SoundKitBank::write() const
         soundKitBankPutFloat(out, clip.volumeDb);
         out.insert(out.end(), clip.file.begin(), clip.file.end());
     }
+    for (SoundKitContainer const& container : containers)
+    {
+        soundKitBankPut32(out, kSoundKitBankContainer);
+        soundKitBankPut32(out, u32(16 + container.entries.size() * 8));
+        soundKitBankPut32(out, container.id);
+        soundKitBankPut32(out, u32(container.kind));
+        soundKitBankPut32(out, container.switchGroup);
+        soundKitBankPut32(out, u32(container.entries.size()));
+        for (SoundKitContainerEntry const& entry : container.entries)
+        {
+            soundKitBankPut32(out, entry.clip);
+            soundKitBankPut32(out, entry.switchState);
+        }
+    }
     for (SoundKitEvent const& event : events)
     {
         soundKitBankPut32(out, kSoundKitBankEvent);
@@ -383,4 +434,9 @@ SoundKitAttenuation const* SoundKitBank::findAttenuation(u32 attenuationId) cons
 SoundKitEnvironment const* SoundKitBank::findEnvironment(u32 environmentId) const
 {
     return soundKitBankFind(environments, environmentId);
+}
+
+SoundKitContainer const* SoundKitBank::findContainer(u32 containerId) const
+{
+    return soundKitBankFind(containers, containerId);
 }

@@ -9,7 +9,7 @@
 
 enum class SoundKitActionKind : u8
 {
-    Play = 1,      // target: clip; argument: attenuation (0 for none)
+    Play = 1,      // target: clip or container; argument: attenuation (0 for none)
     Stop = 2,      // target: event whose voices on the object stop (0: every voice on the object)
     Pause = 3,     // target as Stop
     Resume = 4,    // target as Stop
@@ -80,6 +80,30 @@ struct SoundKitRTPCCurve
     SoundKitRTPCTarget target = SoundKitRTPCTarget::Volume;
 };
 
+// Several clips behind one play action: a random one, the next one in turn (per bank, from the first
+// after the last), or the one whose switch state the game object has for the container's group
+// (nothing when the object's state has no entry).
+enum class SoundKitContainerKind : u8
+{
+    Random = 1,
+    Sequence = 2,
+    Switch = 3,
+};
+
+struct SoundKitContainerEntry
+{
+    u32 clip = 0;
+    u32 switchState = 0; // switch containers only
+};
+
+struct SoundKitContainer
+{
+    u32 id = 0;
+    SoundKitContainerKind kind = SoundKitContainerKind::Random;
+    u32 switchGroup = 0; // switch containers only
+    std::vector<SoundKitContainerEntry> entries;
+};
+
 // An environment: the reverb that the voices of a game object are sent to, as much as the object's
 // value for the environment (0 to 1) times the environment's volume.
 struct SoundKitEnvironment
@@ -97,6 +121,7 @@ struct SoundKitBank
     static constexpr u32 kMaxChunks = 4096;
     static constexpr u32 kMaxActions = 64;
     static constexpr u32 kMaxPoints = 32;
+    static constexpr u32 kMaxEntries = 64;
     static constexpr u32 kMaxDelayMs = 60000;
     static constexpr u64 kMaxBytes = 64ull * 1024 * 1024;
 
@@ -106,6 +131,7 @@ struct SoundKitBank
     std::vector<SoundKitAttenuation> attenuations;
     std::vector<SoundKitRTPCCurve> rtpcCurves;
     std::vector<SoundKitEnvironment> environments;
+    std::vector<SoundKitContainer> containers;
 
     // Reads a whole bank, checking every count, length and reference against the file; empty when
     // it is valid, otherwise why it is not (and the bank is left empty).
@@ -116,6 +142,7 @@ struct SoundKitBank
     SoundKitEvent const* findEvent(u32 eventId) const;
     SoundKitAttenuation const* findAttenuation(u32 attenuationId) const;
     SoundKitEnvironment const* findEnvironment(u32 environmentId) const;
+    SoundKitContainer const* findContainer(u32 containerId) const;
 
 private:
     std::string readChunk(u32 kind, u8 const* bytes, u32 size);
@@ -124,6 +151,7 @@ private:
     std::string readAttenuation(u8 const* bytes, u32 size);
     std::string readRTPCCurve(u8 const* bytes, u32 size);
     std::string readEnvironment(u8 const* bytes, u32 size);
+    std::string readContainer(u8 const* bytes, u32 size);
     // Ascending, finite points whose gains lie from low to high.
     static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low, f32 high);
     std::string checkReferences() const;

@@ -343,9 +343,40 @@ void SoundKitEngine::runAction(Pending const& pending)
     }
 }
 
+u32 SoundKitEngine::chooseClip(LoadedBank const& loaded, u32 target, AkGameObjectID object)
+{
+    SoundKitContainer const* container = loaded.bank->findContainer(target);
+    if (container == nullptr)
+        return target;
+    std::vector<SoundKitContainerEntry> const& entries = container->entries;
+    switch (container->kind)
+    {
+    case SoundKitContainerKind::Random:
+        return entries[std::uniform_int_distribution<size_t>(0, entries.size() - 1)(mRandom)].clip;
+    case SoundKitContainerKind::Sequence:
+    {
+        u32& next = loaded.sequenceNext[container->id];
+        u32 const clip = entries[next % entries.size()].clip;
+        next = u32((next + 1) % entries.size());
+        return clip;
+    }
+    case SoundKitContainerKind::Switch:
+    {
+        AkSwitchStateID const state = switchState(container->switchGroup, object);
+        auto found = std::find_if(entries.begin(), entries.end(),
+                                  [state](SoundKitContainerEntry const& e) { return e.switchState == state; });
+        return found == entries.end() ? 0 : found->clip;
+    }
+    }
+    return 0;
+}
+
 void SoundKitEngine::playClip(Pending const& pending)
 {
-    SoundKitClip const& clip = *pending.bank->bank->findClip(pending.action.target);
+    u32 const clipId = chooseClip(*pending.bank, pending.action.target, pending.object);
+    if (clipId == 0)
+        return;
+    SoundKitClip const& clip = *pending.bank->bank->findClip(clipId);
     Voice voice;
     voice.playing = pending.playing;
     voice.event = pending.event;

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ private:
         std::unique_ptr<SoundKitBank> bank;
         std::map<AkUniqueID, u32> buffers;
         std::map<AkEnvID, u32> reverbs;
+        // Where each sequence container goes on (playing moves it on; the bank itself stays as read).
+        mutable std::map<u32, u32> sequenceNext;
     };
     struct Voice
     {
@@ -117,6 +120,9 @@ private:
     bool startEvent(AkPlayingID playing, AkUniqueID eventId, AkGameObjectID object, u32 depth);
     void runAction(Pending const& pending);
     void playClip(Pending const& pending);
+    // The clip a play action's target stands for on the object: the clip itself, or the container's
+    // choice; 0 for none.
+    u32 chooseClip(LoadedBank const& loaded, u32 target, AkGameObjectID object);
     void controlVoices(Pending const& pending);
     void updateVoiceGains();
     // What the curves of one target add up to on the object.
@@ -132,6 +138,8 @@ private:
     std::map<AkStateGroupID, AkStateID> mStates;
     std::map<AkRtpcID, AkRtpcValue> mGlobalRTPCs;
     std::map<AkEnvID, f32> mEnvironmentVolumes;
+    // Random containers' choices; the same seed every start, so runs repeat.
+    std::minstd_rand mRandom;
     std::map<AkPlayingID, Playing> mPlaying;
     std::vector<Voice> mVoices;
     std::vector<Pending> mPending;

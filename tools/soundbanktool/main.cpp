@@ -154,6 +154,31 @@ SoundKitAction soundBankToolAction(SoundBankToolNode node)
     return action;
 }
 
+// Clips behind one play action: <Container name kind="Random|Sequence|Switch" [group]> with <Entry clip
+// [state]> children, the state naming the entry of a switch container.
+SoundKitContainer soundBankToolContainer(SoundBankToolNode node)
+{
+    static std::map<std::string, SoundKitContainerKind> const kinds = {
+        {"Random", SoundKitContainerKind::Random},
+        {"Sequence", SoundKitContainerKind::Sequence},
+        {"Switch", SoundKitContainerKind::Switch}};
+    SoundKitContainer container;
+    container.id = soundBankToolId(node, "name");
+    char const* const kind = soundBankToolAttribute(node, "kind");
+    auto const found = kinds.find(kind != nullptr ? kind : "");
+    if (found == kinds.end())
+        soundBankToolFail("container kind " + std::string(kind != nullptr ? kind : "") +
+                          " is not Random, Sequence or Switch");
+    else
+        container.kind = found->second;
+    bool const isSwitch = container.kind == SoundKitContainerKind::Switch;
+    if (isSwitch)
+        container.switchGroup = soundBankToolId(node, "group");
+    for (ZKUXMLNode const* entry : soundBankToolChildren(node, "Entry"))
+        container.entries.push_back({soundBankToolId(*entry, "clip"), isSwitch ? soundBankToolId(*entry, "state") : 0});
+    return container;
+}
+
 // A game parameter's curve; each point's value of the target is read from the attribute named after it.
 SoundKitRTPCCurve soundBankToolRTPC(SoundBankToolNode node)
 {
@@ -211,6 +236,8 @@ SoundKitBank soundBankToolBank(SoundBankToolNode root)
         }
         else if (kind == "RTPC")
             bank.rtpcCurves.push_back(soundBankToolRTPC(node));
+        else if (kind == "Container")
+            bank.containers.push_back(soundBankToolContainer(node));
         else if (kind == "Environment")
         {
             SoundKitEnvironment const defaults;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -218,6 +219,38 @@ TEST(SoundKitBankTest, PitchAndLowPassCurvesReadBackAndAreHeldToTheirRanges)
                           Case{40, std::bit_cast<u32>(-2401.0f), "outside its target's range"},
                           Case{88, std::bit_cast<u32>(100.5f), "outside its target's range"},
                           Case{88, std::bit_cast<u32>(NAN), "not finite"}})
+    {
+        std::vector<u8> corrupt = bytes;
+        soundKitBankTestPut32(corrupt, c.at, c.value);
+        EXPECT_NE(back.read(corrupt.data(), corrupt.size()).find(c.reason), std::string::npos)
+            << c.reason << ": " << back.read(corrupt.data(), corrupt.size());
+    }
+}
+
+TEST(SoundKitBankTest, ContainersReadBackAndAreChecked)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.containers.push_back({20, SoundKitContainerKind::Switch, 30, {{5, 31}, {5, 32}}});
+    bank.events.push_back({102, {{SoundKitActionKind::Play, 20, 0, 0}}});
+    std::vector<u8> const bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_NE(back.findContainer(20), nullptr);
+    EXPECT_EQ(back.findContainer(20)->kind, SoundKitContainerKind::Switch);
+    EXPECT_EQ(back.findContainer(20)->entries[1].switchState, 32u);
+    EXPECT_EQ(back.write(), bytes);
+    // The container chunk: id 8 bytes past its kind, then kind, switch group, count and the entries.
+    char const kind[] = {'C', 'N', 'T', 'R'};
+    size_t const at = size_t(std::search(bytes.begin(), bytes.end(), kind, kind + 4) - bytes.begin());
+    struct Case
+    {
+        size_t at;
+        u32 value;
+        char const* reason;
+    };
+    for (Case const& c : {Case{at + 8, 5, "has a clip's id"}, Case{at + 12, 4, "unknown kind 4"},
+                          Case{at + 12, 1, "a switch group on a container"}, Case{at + 20, 3, "entry count 3"},
+                          Case{at + 24, 6, "holds clip 6"}})
     {
         std::vector<u8> corrupt = bytes;
         soundKitBankTestPut32(corrupt, c.at, c.value);

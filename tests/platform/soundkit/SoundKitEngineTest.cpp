@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -22,8 +23,10 @@ namespace
 class SoundKitEngineTest : public testing::Test
 {
 protected:
-    static constexpr u32 kTone = 1, kCurve = 2;
+    static constexpr u32 kTone = 1, kCurve = 2, kHighTone = 3;
     static constexpr u32 kPlay = 10, kPlayFar = 11, kDelayed = 12, kStop = 13, kLoop = 14;
+    static constexpr u32 kPlayRandom = 15, kPlaySequence = 16, kPlaySwitch = 17;
+    static constexpr u32 kRandom = 40, kSequence = 41, kSwitch = 42, kSurface = 50, kGrass = 51, kStone = 52;
     static constexpr u32 kVolume = 20, kPitch = 21, kLowPass = 22;
     static constexpr AkEnvID kCave = 30, kNowhere = 31;
     static constexpr AkGameObjectID kObject = 2;
@@ -54,12 +57,19 @@ protected:
     {
         SoundKitBank bank;
         bank.id = 3;
-        SoundKitClip clip{kTone, 0.0f, {}, {}};
-        SoundKitPCM tone{48000, 1, {}};
-        for (u32 i = 0; i < 4800; ++i)
-            tone.samples.push_back(s16(16000.0 * std::sin(i * 2.0 * M_PI * 440.0 / 48000.0)));
-        EXPECT_EQ(SoundKitAudioFile::encodeWAV(tone, clip.file), "");
-        bank.clips.push_back(clip);
+        for (auto [id, frequency] : {std::pair{kTone, 440.0}, std::pair{kHighTone, 880.0}})
+        {
+            SoundKitClip clip{id, 0.0f, {}, {}};
+            SoundKitPCM tone{48000, 1, {}};
+            for (u32 i = 0; i < 4800; ++i)
+                tone.samples.push_back(s16(16000.0 * std::sin(i * 2.0 * M_PI * frequency / 48000.0)));
+            EXPECT_EQ(SoundKitAudioFile::encodeWAV(tone, clip.file), "");
+            bank.clips.push_back(clip);
+        }
+        using C = SoundKitContainerKind;
+        bank.containers.push_back({kRandom, C::Random, 0, {{kTone, 0}, {kHighTone, 0}}});
+        bank.containers.push_back({kSequence, C::Sequence, 0, {{kTone, 0}, {kHighTone, 0}}});
+        bank.containers.push_back({kSwitch, C::Switch, kSurface, {{kTone, kGrass}, {kHighTone, kStone}}});
         bank.attenuations.push_back({kCurve, {{0.0f, 0.0f}, {100.0f, -40.0f}}});
         bank.environments.push_back({kCave, 0.5f, 0.0f, 1.0f});
         // A volume parameter from 0 to 100, full volume until set.
@@ -79,6 +89,9 @@ protected:
                                 {K::PostEvent, kPlay, 0, 200}}});
         bank.events.push_back({kStop, {{K::Stop, 0, 0, 0}}});
         bank.events.push_back({kLoop, {{K::PostEvent, kLoop, 0, 0}}});
+        bank.events.push_back({kPlayRandom, {{K::Play, kRandom, 0, 0}}});
+        bank.events.push_back({kPlaySequence, {{K::Play, kSequence, 0, 0}}});
+        bank.events.push_back({kPlaySwitch, {{K::Play, kSwitch, 0, 0}}});
         return bank;
     }
 
@@ -264,6 +277,33 @@ TEST_F(SoundKitEngineTest, PitchAndLowPassCurvesFollowTheirParameters)
     double const lowPassed = 20.0 * std::log10(frameRMS(6) / frameRMS(1));
     EXPECT_LT(lowPassed, -0.1);
     EXPECT_NEAR(lowPassed, 20.0 * std::log10(frameRMS(9) / frameRMS(1)), 0.1);
+}
+
+// Each post plays a tone for three frames; the middle frame's zero crossings tell the clip a container
+// chose: 440 Hz (about 29 a frame) from 880 Hz (about 59).
+TEST_F(SoundKitEngineTest, ContainersChooseRandomlyInTurnOrByTheObjectsSwitch)
+{
+    u32 frame = 0;
+    auto played = [&frame](u32 event)
+    {
+        AK::SoundEngine::PostEvent(event, kObject);
+        u32 const voices = SoundKitStandInEngine()->voiceCount();
+        render(3);
+        frame += 3;
+        return voices == 0 ? 0 : frameCrossings(frame - 2) > 44 ? 880 : 440;
+    };
+    EXPECT_EQ(played(kPlaySequence), 440);
+    EXPECT_EQ(played(kPlaySequence), 880);
+    EXPECT_EQ(played(kPlaySequence), 440) << "from the first again after the last";
+    EXPECT_EQ(played(kPlaySwitch), 0) << "no state of the group on the object: nothing plays";
+    AK::SoundEngine::SetSwitch(kSurface, kStone, kObject);
+    EXPECT_EQ(played(kPlaySwitch), 880);
+    AK::SoundEngine::SetSwitch(kSurface, kGrass, kObject);
+    EXPECT_EQ(played(kPlaySwitch), 440);
+    std::set<int> heard;
+    for (int i = 0; i < 20; ++i)
+        heard.insert(played(kPlayRandom));
+    EXPECT_EQ(heard, (std::set<int>{440, 880}));
 }
 
 // The tone plays three frames; what sounds in the frames after it is the cave's reverb, as much as the
