@@ -1,11 +1,13 @@
 #include "soundkit/SoundKitEngine.h"
 
 #include "console/OS.h"
+#include "soundkit/AkMemoryMgr.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace
@@ -46,8 +48,17 @@ SoundKitEngine::~SoundKitEngine()
 
 AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, AkBankID& bankId)
 {
+    std::unique_ptr<u8, void (*)(u8*)> image(
+        static_cast<u8*>(size <= SoundKitBank::kMaxBytes ? AK::AllocHook(std::max<u64>(size, 1)) : nullptr),
+        [](u8* block) { AK::FreeHook(block); });
+    if (image == nullptr)
+    {
+        OSReport("Sound bank %s refused: no memory for its %llu bytes\n", name, static_cast<unsigned long long>(size));
+        return AK_Fail;
+    }
+    std::memcpy(image.get(), bytes, size);
     auto bank = std::make_unique<SoundKitBank>();
-    std::string error = bank->read(bytes, size);
+    std::string error = bank->read(image.get(), size);
     if (error.empty() && mBanks.count(bank->id) != 0)
         error = "a bank with id " + std::to_string(bank->id) + " is loaded already";
     if (!error.empty())
@@ -57,6 +68,7 @@ AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, A
     }
     bankId = bank->id;
     LoadedBank& loaded = mBanks[bankId];
+    loaded.image = std::move(image);
     for (SoundKitClip const& clip : bank->clips)
         loaded.buffers[clip.id] = mMixer.addBuffer(clip.pcm);
     for (SoundKitEnvironment const& environment : bank->environments)

@@ -77,6 +77,8 @@ private:
     };
     struct LoadedBank
     {
+        // The bank as loaded, held in the kit's own memory (AK::AllocHook) while the bank is.
+        std::unique_ptr<u8, void (*)(u8*)> image{nullptr, nullptr};
         std::unique_ptr<SoundKitBank> bank;
         std::map<AkUniqueID, u32> buffers;
         std::map<AkEnvID, u32> reverbs;

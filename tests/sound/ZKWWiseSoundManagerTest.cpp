@@ -340,6 +340,21 @@ TEST_F(ZKWWiseSoundManagerTest, BanksAreHeldOnceAndTheInitBankStaysLoaded)
     mBus.unsubscribeToMessage(ZKUMsg::SoundBanksPrecached, &precached);
 }
 
+// The kit holds a loaded bank in memory it takes through the game's hooks from the engine's heaps, and
+// gives it back when the bank goes.
+TEST_F(ZKWWiseSoundManagerTest, TheKitHoldsItsBanksInTheEnginesMemory)
+{
+    mResources.maps[u"Config/Sound/SoundManagerConfig.xml"]->removeProperty(kCrucialSoundBanksToken);
+    ASSERT_TRUE(start());
+    auto const freeBytes = [] { return static_cast<long long>(memoryManagerUse().first); };
+    long long const bank = static_cast<long long>(soundTestDiscBank("UI.bnk").size());
+    long long const before = freeBytes();
+    ASSERT_TRUE(mManager.getBankManager().loadSoundBanks({"UI"}));
+    EXPECT_GE(before - freeBytes(), bank);
+    mManager.clearCacheOfSounds({"UI"});
+    EXPECT_LT(before - freeBytes(), bank);
+}
+
 TEST_F(ZKWWiseSoundManagerTest, TheHomeMenuSilencesTheGameButPlaysItsOwnChimesAndStopsTheMotors)
 {
     ASSERT_TRUE(start());
