@@ -1,5 +1,7 @@
 #include "soundkit/SoundKitBank.h"
 
+#include "console/ConsoleBigEndian.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -17,7 +19,7 @@ constexpr u32 kSoundKitBankActionBytes = 16;
 
 u32 soundKitBankGet32(u8 const* bytes)
 {
-    return u32(bytes[0]) << 24 | u32(bytes[1]) << 16 | u32(bytes[2]) << 8 | u32(bytes[3]);
+    return ConsoleBigEndian::read32(bytes);
 }
 
 f32 soundKitBankGetFloat(u8 const* bytes)
@@ -27,8 +29,8 @@ f32 soundKitBankGetFloat(u8 const* bytes)
 
 void soundKitBankPut32(std::vector<u8>& out, u32 value)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(u8(value >> shift));
+    out.resize(out.size() + 4);
+    ConsoleBigEndian::write32(out.data() + out.size() - 4, value);
 }
 
 void soundKitBankPutFloat(std::vector<u8>& out, f32 value)

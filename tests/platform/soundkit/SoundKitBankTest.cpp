@@ -1,5 +1,7 @@
 #include "soundkit/SoundKitBank.h"
 
+#include "console/ConsoleBigEndian.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,8 +40,7 @@ SoundKitBank soundKitBankTestBank()
 
 void soundKitBankTestPut32(std::vector<u8>& bytes, size_t at, u32 value)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = u8(value >> (24 - 8 * i));
+    ConsoleBigEndian::write32(bytes.data() + at, value);
 }
 } // namespace
 
