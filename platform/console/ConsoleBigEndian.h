@@ -9,7 +9,8 @@ struct ConsoleBigEndian
     static u16 read16(u8 const* p) { return static_cast<u16>(p[0] << 8 | p[1]); }
     static u32 read32(u8 const* p)
     {
-        return static_cast<u32>(p[0]) << 24 | static_cast<u32>(p[1]) << 16 | static_cast<u32>(p[2]) << 8 | p[3];
+        return static_cast<u32>(p[0]) << 24 | static_cast<u32>(p[1]) << 16 | static_cast<u32>(p[2]) << 8 |
+               p[3];
     }
     static void write16(u8* p, u16 value)
     {

@@ -192,16 +192,17 @@ AKRESULT SetObjectObstructionAndOcclusion(AkGameObjectID object, AkUInt32 listen
 AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID object, AkUInt32 flags, AkCallbackFunc callback,
                       void* cookie)
 {
-    return akSoundEngineCaughtUp() ? sAkSoundEngine->postEvent(eventId, nullptr, object, flags, callback, cookie)
-                          : AK_INVALID_PLAYING_ID;
+    return akSoundEngineCaughtUp()
+               ? sAkSoundEngine->postEvent(eventId, nullptr, object, flags, callback, cookie)
+               : AK_INVALID_PLAYING_ID;
 }
 
 AkPlayingID PostEvent(char const* eventName, AkGameObjectID object, AkUInt32 flags, AkCallbackFunc callback,
                       void* cookie)
 {
-    return akSoundEngineCaughtUp() ? sAkSoundEngine->postEvent(GetIDFromString(eventName), eventName, object, flags,
-                                                      callback, cookie)
-                          : AK_INVALID_PLAYING_ID;
+    return akSoundEngineCaughtUp() ? sAkSoundEngine->postEvent(GetIDFromString(eventName), eventName, object,
+                                                               flags, callback, cookie)
+                                   : AK_INVALID_PLAYING_ID;
 }
 
 AkPlayingID PostEvent(wchar_t const* eventName, AkGameObjectID object, AkUInt32 flags,

@@ -44,7 +44,8 @@ std::string akStreamMgrReadOpened(AK::StreamMgr::IAkLowLevelIOHook& hook, AkFile
         AkIOTransferInfo transfer{position, chunk, u32(std::min<u64>(chunk, bytes.size() - position))};
         if (hook.Read(file, heuristics, buffer.get(), transfer) != AK_Success)
             return "the read at byte " + std::to_string(position) + " failed";
-        std::memcpy(bytes.data() + position, buffer.get(), std::min<u64>(transfer.uBufferSize, transfer.uRequestedSize));
+        std::memcpy(bytes.data() + position, buffer.get(),
+                    std::min<u64>(transfer.uBufferSize, transfer.uRequestedSize));
     }
     return {};
 }

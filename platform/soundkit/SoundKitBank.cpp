@@ -243,7 +243,7 @@ std::string SoundKitBank::readRTPCCurve(u8 const* bytes, u32 size)
     curve.gain.id = curve.parameter;
     auto const [low, high] = curve.target == SoundKitRTPCTarget::Pitch     ? std::pair{-2400.0f, 2400.0f}
                              : curve.target == SoundKitRTPCTarget::LowPass ? std::pair{0.0f, 100.0f}
-                                                                            : std::pair{-HUGE_VALF, 24.0f};
+                                                                           : std::pair{-HUGE_VALF, 24.0f};
     std::string error = readPoints(bytes + 12, count, curve.gain, low, high);
     if (!error.empty())
         return name + ": " + error;
@@ -289,12 +289,14 @@ std::string SoundKitBank::readContainer(u8 const* bytes, u32 size)
     if (count == 0 || count > kMaxEntries || u64(size) != 16 + u64(count) * 8)
         return name + ": entry count " + std::to_string(count) + " outside 1 to 64 or not the chunk's length";
     for (u32 i = 0; i < count; ++i)
-        container.entries.push_back({soundKitBankGet32(bytes + 16 + i * 8), soundKitBankGet32(bytes + 20 + i * 8)});
+        container.entries.push_back(
+            {soundKitBankGet32(bytes + 16 + i * 8), soundKitBankGet32(bytes + 20 + i * 8)});
     containers.push_back(std::move(container));
     return {};
 }
 
-std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low, f32 high)
+std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low,
+                                     f32 high)
 {
     for (u32 i = 0; i < count; ++i)
     {
@@ -318,8 +320,8 @@ std::string SoundKitBank::checkReferences() const
             return "container " + std::to_string(container.id) + " has a clip's id";
         for (SoundKitContainerEntry const& entry : container.entries)
             if (findClip(entry.clip) == nullptr)
-                return "container " + std::to_string(container.id) + " holds clip " + std::to_string(entry.clip) +
-                       ", which the bank does not hold";
+                return "container " + std::to_string(container.id) + " holds clip " +
+                       std::to_string(entry.clip) + ", which the bank does not hold";
     }
     for (SoundKitEvent const& event : events)
         for (SoundKitAction const& action : event.actions)

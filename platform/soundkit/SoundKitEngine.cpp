@@ -53,7 +53,8 @@ AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, A
         [](u8* block) { AK::FreeHook(block); });
     if (image == nullptr)
     {
-        OSReport("Sound bank %s refused: no memory for its %llu bytes\n", name, static_cast<unsigned long long>(size));
+        OSReport("Sound bank %s refused: no memory for its %llu bytes\n", name,
+                 static_cast<unsigned long long>(size));
         return AK_Fail;
     }
     std::memcpy(image.get(), bytes, size);
@@ -72,9 +73,8 @@ AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, A
     for (SoundKitClip const& clip : bank->clips)
         loaded.buffers[clip.id] = mMixer.addBuffer(clip.pcm);
     for (SoundKitEnvironment const& environment : bank->environments)
-        loaded.reverbs[environment.id] = mMixer.addReverb(environment.decaySeconds,
-                                                          soundKitEngineLinearGain(environment.gainDb),
-                                                          environment.highRatio);
+        loaded.reverbs[environment.id] = mMixer.addReverb(
+            environment.decaySeconds, soundKitEngineLinearGain(environment.gainDb), environment.highRatio);
     loaded.bank = std::move(bank);
     trace("Sound bank " + std::string(name) + " loaded");
     return AK_Success;
@@ -154,7 +154,8 @@ AKRESULT SoundKitEngine::setEnvironments(AkGameObjectID object, AkEnvironmentVal
     auto found = mObjects.find(object);
     if (found == mObjects.end() || count > SoundKitMixer::kMaxSends || (values == nullptr && count != 0) ||
         !std::all_of(values, values + count,
-                     [](AkEnvironmentValue const& v) { return v.fControlValue >= 0.0f && v.fControlValue <= 1.0f; }))
+                     [](AkEnvironmentValue const& v)
+                     { return v.fControlValue >= 0.0f && v.fControlValue <= 1.0f; }))
         return AK_Fail;
     found->second.environments.assign(values, values + count);
     return AK_Success;
@@ -375,8 +376,9 @@ u32 SoundKitEngine::chooseClip(LoadedBank const& loaded, u32 target, AkGameObjec
     case SoundKitContainerKind::Switch:
     {
         AkSwitchStateID const state = switchState(container->switchGroup, object);
-        auto found = std::find_if(entries.begin(), entries.end(),
-                                  [state](SoundKitContainerEntry const& e) { return e.switchState == state; });
+        auto found =
+            std::find_if(entries.begin(), entries.end(),
+                         [state](SoundKitContainerEntry const& e) { return e.switchState == state; });
         return found == entries.end() ? 0 : found->clip;
     }
     }

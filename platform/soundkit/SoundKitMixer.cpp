@@ -189,7 +189,8 @@ u32 SoundKitMixer::addReverb(f32 decaySeconds, f32 gain, f32 highRatio)
 
 void SoundKitMixer::removeReverb(u32 reverb)
 {
-    auto found = std::find_if(mReverbs.begin(), mReverbs.end(), [reverb](auto const& r) { return r.first == reverb; });
+    auto found =
+        std::find_if(mReverbs.begin(), mReverbs.end(), [reverb](auto const& r) { return r.first == reverb; });
     if (found == mReverbs.end())
         return;
     ALuint slot = found->first;
@@ -206,8 +207,8 @@ void SoundKitMixer::setSend(u32 source, u32 send, u32 reverb, f32 gain)
     // As with the low-pass, the source keeps a copy of the filter's settings.
     alFilterf(mSendGain, AL_LOWPASS_GAIN, gain);
     alFilterf(mSendGain, AL_LOWPASS_GAINHF, 1.0f);
-    alSource3i(source, AL_AUXILIARY_SEND_FILTER, reverb != 0 ? ALint(reverb) : ALint(AL_EFFECTSLOT_NULL), ALint(send),
-               reverb != 0 ? ALint(mSendGain) : ALint(AL_FILTER_NULL));
+    alSource3i(source, AL_AUXILIARY_SEND_FILTER, reverb != 0 ? ALint(reverb) : ALint(AL_EFFECTSLOT_NULL),
+               ALint(send), reverb != 0 ? ALint(mSendGain) : ALint(AL_FILTER_NULL));
 }
 
 void SoundKitMixer::setListener(AkListenerPosition const& listener)

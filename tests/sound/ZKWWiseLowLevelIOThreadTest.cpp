@@ -33,11 +33,12 @@ public:
     explicit SoundThreadTestDrive(IZKUSynchronousFileFactory& factory) : mFactory(factory) {}
 
     bool fileExists(ZKUnicodeString const& name) override { return files.contains(key(name)); }
-    IZKUSynchronousFile* openFile(ZKUnicodeString const& name, ZKUFileMode::eAccessMode, ZKUFileMode::eOpenMode,
-                                  eAllocBucket bucket) override
+    IZKUSynchronousFile* openFile(ZKUnicodeString const& name, ZKUFileMode::eAccessMode,
+                                  ZKUFileMode::eOpenMode, eAllocBucket bucket) override
     {
         std::vector<unsigned char> const& bytes = files.at(key(name));
-        IZKUFileFromMem* const file = mFactory.createZKUFileFromMem(static_cast<unsigned int>(bytes.size()), bucket, 32);
+        IZKUFileFromMem* const file =
+            mFactory.createZKUFileFromMem(static_cast<unsigned int>(bytes.size()), bucket, 32);
         file->write(bytes.data(), static_cast<unsigned int>(bytes.size()));
         file->seek(0, IZKUSynchronousFile::kSeekStart);
         return file;
@@ -52,7 +53,10 @@ public:
     std::map<std::u16string, std::vector<unsigned char>> files;
 
 private:
-    static std::u16string key(ZKUnicodeString const& name) { return std::u16string(name.c_str(), name.length()); }
+    static std::u16string key(ZKUnicodeString const& name)
+    {
+        return std::u16string(name.c_str(), name.length());
+    }
     IZKUSynchronousFileFactory& mFactory;
 };
 
@@ -115,10 +119,12 @@ TEST(ZKWWiseLowLevelIOThreadTest, BanksLoadOnTheKitsThreadsWhileTheMainThreadLoa
     int filesRead = 0;
     for (int round = 0; round < 10 * kRounds; ++round)
     {
-        IZKUSynchronousFile* const file = fileSystem.openFile(ZKUnicodeString(u"Config/Game.xml"), ZKUFileMode::kAccessRead,
-                                                              ZKUFileMode::kOpenBinary, kAllocBucketGeneral);
+        IZKUSynchronousFile* const file =
+            fileSystem.openFile(ZKUnicodeString(u"Config/Game.xml"), ZKUFileMode::kAccessRead,
+                                ZKUFileMode::kOpenBinary, kAllocBucketGeneral);
         std::vector<unsigned char> bytes(file->size());
-        filesRead += file->read(bytes.data(), static_cast<unsigned int>(bytes.size())) == bytes.size() ? 1 : 0;
+        filesRead +=
+            file->read(bytes.data(), static_cast<unsigned int>(bytes.size())) == bytes.size() ? 1 : 0;
         fileSystem.closeFile(file);
     }
     kit.join();

@@ -274,8 +274,10 @@ TEST_F(ZKWWiseSoundManagerTest, EachRefusedStartUpStepIsReportedAndLeavesAManage
         std::vector<std::string> reports;
     };
     for (Case const& c :
-         {Case{SoundKitFault::CreateStreamManager, false, {"Sound: the kit's stream manager could not be created"}},
-          Case{SoundKitFault::LoadBank, true, {"Sound bank sound/Init could not be loaded", "Sound bank sound/UI could not be loaded"}},
+         {Case{SoundKitFault::CreateStreamManager, false,
+               {"Sound: the kit's stream manager could not be created"}},
+          Case{SoundKitFault::LoadBank, true,
+               {"Sound bank sound/Init could not be loaded", "Sound bank sound/UI could not be loaded"}},
           Case{SoundKitFault::RegisterGameObject, false,
                {"Sound: the 2-D game object could not be registered; the sound manager stays silent"}}})
     {
@@ -292,7 +294,8 @@ TEST_F(ZKWWiseSoundManagerTest, EachRefusedStartUpStepIsReportedAndLeavesAManage
         SoundTestHearer hearer(mBus);
         int deleted = 0;
         mManager.play2DSound(ZKStringToken("Play_UI_Click"), true);
-        mManager.play3DSoundAndNotify(ZKStringToken("Play_UI_Click"), mHere, mHere, new SoundTestMessage(deleted));
+        mManager.play3DSoundAndNotify(ZKStringToken("Play_UI_Click"), mHere, mHere,
+                                      new SoundTestMessage(deleted));
         frames(1);
         EXPECT_EQ(hearer.heard, 1) << "a waiter still hears";
         if (c.starts)
@@ -412,9 +415,11 @@ TEST_F(ZKWWiseSoundManagerTest, TheOutputKeepsTheClocksTimeWhateverTheFrameStep)
         ASSERT_EQ(SoundKitAudioFile::decode(bytes.data(), bytes.size(), pcm), "");
         double const samplesPerStep = step * SoundKitMixer::kRate / 1000.0;
         EXPECT_NEAR(static_cast<double>(pcm.frames()), kFrames * samplesPerStep, kBlock);
-        auto const loud = std::find_if(pcm.samples.begin(), pcm.samples.end(), [](s16 s) { return std::abs(s) > 1000; });
+        auto const loud =
+            std::find_if(pcm.samples.begin(), pcm.samples.end(), [](s16 s) { return std::abs(s) > 1000; });
         ASSERT_NE(loud, pcm.samples.end());
-        EXPECT_NEAR(static_cast<double>(loud - pcm.samples.begin()) / pcm.channels, kPost * samplesPerStep, kBlock);
+        double const onset = static_cast<double>(loud - pcm.samples.begin()) / pcm.channels;
+        EXPECT_NEAR(onset, kPost * samplesPerStep, kBlock);
     }
     std::filesystem::remove(wav);
 }

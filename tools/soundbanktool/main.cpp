@@ -175,7 +175,10 @@ SoundKitContainer soundBankToolContainer(SoundBankToolNode node)
     if (isSwitch)
         container.switchGroup = soundBankToolId(node, "group");
     for (ZKUXMLNode const* entry : soundBankToolChildren(node, "Entry"))
-        container.entries.push_back({soundBankToolId(*entry, "clip"), isSwitch ? soundBankToolId(*entry, "state") : 0});
+    {
+        u32 const state = isSwitch ? soundBankToolId(*entry, "state") : 0;
+        container.entries.push_back({soundBankToolId(*entry, "clip"), state});
+    }
     return container;
 }
 
@@ -198,7 +201,8 @@ SoundKitRTPCCurve soundBankToolRTPC(SoundBankToolNode node)
         auto const found = std::find_if(std::begin(targets), std::end(targets),
                                         [name](Target const& t) { return std::string(t.name) == name; });
         if (found == std::end(targets))
-            soundBankToolFail("unknown game parameter target " + std::string(name) + " (Volume, Pitch or LowPass)");
+            soundBankToolFail("unknown game parameter target " + std::string(name) +
+                              " (Volume, Pitch or LowPass)");
         else
             target = found;
     }
@@ -206,8 +210,11 @@ SoundKitRTPCCurve soundBankToolRTPC(SoundBankToolNode node)
     SoundKitRTPCCurve curve{id, static_cast<float>(soundBankToolNumber(node, "default", 0.0)), {id, {}},
                             target->target};
     for (ZKUXMLNode const* point : soundBankToolChildren(node, "Point"))
-        curve.gain.points.push_back({static_cast<float>(soundBankToolNumber(*point, "value", 0.0)),
-                                     static_cast<float>(soundBankToolNumber(*point, target->pointAttribute, 0.0))});
+    {
+        float const value = static_cast<float>(soundBankToolNumber(*point, "value", 0.0));
+        float const targetValue = static_cast<float>(soundBankToolNumber(*point, target->pointAttribute, 0.0));
+        curve.gain.points.push_back({value, targetValue});
+    }
     return curve;
 }
 

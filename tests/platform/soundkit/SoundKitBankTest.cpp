@@ -250,8 +250,8 @@ TEST(SoundKitBankTest, ContainersReadBackAndAreChecked)
         char const* reason;
     };
     for (Case const& c : {Case{at + 8, 5, "has a clip's id"}, Case{at + 12, 4, "unknown kind 4"},
-                          Case{at + 12, 1, "a switch group on a container"}, Case{at + 20, 3, "entry count 3"},
-                          Case{at + 24, 6, "holds clip 6"}})
+                          Case{at + 12, 1, "a switch group on a container"},
+                          Case{at + 20, 3, "entry count 3"}, Case{at + 24, 6, "holds clip 6"}})
     {
         std::vector<u8> corrupt = bytes;
         soundKitBankTestPut32(corrupt, c.at, c.value);

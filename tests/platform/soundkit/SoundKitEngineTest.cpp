@@ -19,7 +19,8 @@ namespace
 {
 // The kit rendering through the loopback device, with a bank of one 0.1 s tone (three game frames) and events
 // that play it in 2-D, play it attenuated, play it after 200 ms with a game parameter and a state, stop it,
-// and post themselves without end. The clock stands still, so the kit renders only the frames the test asks for.
+// and post themselves without end. The clock stands still, so the kit renders only the frames the test asks
+// for.
 class SoundKitEngineTest : public testing::Test
 {
 protected:
@@ -76,8 +77,8 @@ protected:
         bank.rtpcCurves.push_back(
             {kVolume, 100.0f, {kVolume, {{0.0f, -96.0f}, {50.0f, -20.0f}, {100.0f, 0.0f}}}});
         // Pitch in cents and low-pass from 0 to 100, each the parameter's own value, none until set.
-        bank.rtpcCurves.push_back({kPitch, 0.0f, {kPitch, {{-2400.0f, -2400.0f}, {2400.0f, 2400.0f}}},
-                                   SoundKitRTPCTarget::Pitch});
+        bank.rtpcCurves.push_back(
+            {kPitch, 0.0f, {kPitch, {{-2400.0f, -2400.0f}, {2400.0f, 2400.0f}}}, SoundKitRTPCTarget::Pitch});
         bank.rtpcCurves.push_back(
             {kLowPass, 0.0f, {kLowPass, {{0.0f, 0.0f}, {100.0f, 100.0f}}}, SoundKitRTPCTarget::LowPass});
         using K = SoundKitActionKind;
