@@ -281,11 +281,12 @@ std::string SoundKitBank::readContainer(u8 const* bytes, u32 size)
     std::string name = "container " + std::to_string(container.id);
     if (container.id == 0 || soundKitBankHasId(containers, container.id))
         return name + ": id 0 or given twice";
-    if (kind < u32(SoundKitContainerKind::Random) || kind > u32(SoundKitContainerKind::Switch))
+    if (kind < u32(SoundKitContainerKind::Random) || kind > u32(SoundKitContainerKind::Music))
         return name + ": unknown kind " + std::to_string(kind);
     container.kind = SoundKitContainerKind(kind);
-    if ((container.kind == SoundKitContainerKind::Switch) != (container.switchGroup != 0))
-        return name + ": a switch group on a container that is no switch container, or none on one that is";
+    if (container.picksByState() != (container.switchGroup != 0))
+        return name +
+               ": a switch group on a container that is no switch or music container, or none on one that is";
     if (count == 0 || count > kMaxEntries || u64(size) != 16 + u64(count) * 8)
         return name + ": entry count " + std::to_string(count) + " outside 1 to 64 or not the chunk's length";
     for (u32 i = 0; i < count; ++i)

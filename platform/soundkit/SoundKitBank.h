@@ -82,26 +82,34 @@ struct SoundKitRTPCCurve
 
 // Several clips behind one play action: a random one, the next one in turn (per bank, from the first
 // after the last), or the one whose switch state the game object has for the container's group
-// (nothing when the object's state has no entry).
+// (nothing when the object's state has no entry). Music plays the clip of the current state of a
+// state group over and over, moves to the new state's clip whenever the group's state changes (silent
+// in a state without one), and ends only when stopped.
 enum class SoundKitContainerKind : u8
 {
     Random = 1,
     Sequence = 2,
     Switch = 3,
+    Music = 4,
 };
 
 struct SoundKitContainerEntry
 {
     u32 clip = 0;
-    u32 switchState = 0; // switch containers only
+    u32 switchState = 0; // the switch or state that picks the entry: switch and music containers only
 };
 
 struct SoundKitContainer
 {
     u32 id = 0;
     SoundKitContainerKind kind = SoundKitContainerKind::Random;
-    u32 switchGroup = 0; // switch containers only
+    u32 switchGroup = 0; // the switch group, or a music container's state group; 0 for the others
     std::vector<SoundKitContainerEntry> entries;
+
+    bool picksByState() const
+    {
+        return kind == SoundKitContainerKind::Switch || kind == SoundKitContainerKind::Music;
+    }
 };
 
 // An environment: the reverb that the voices of a game object are sent to, as much as the object's

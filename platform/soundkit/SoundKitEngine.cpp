@@ -231,6 +231,7 @@ AkPlayingID SoundKitEngine::postEvent(AkUniqueID eventId, char const* name, AkGa
 AKRESULT SoundKitEngine::setState(AkStateGroupID group, AkStateID state, char const* text)
 {
     mStates[group] = state;
+    switchMusic(group);
     trace("Sound state " +
           (text != nullptr ? std::string(text) : std::to_string(group) + "=" + std::to_string(state)));
     return AK_Success;
@@ -374,8 +375,11 @@ u32 SoundKitEngine::chooseClip(LoadedBank const& loaded, u32 target, AkGameObjec
         return clip;
     }
     case SoundKitContainerKind::Switch:
+    case SoundKitContainerKind::Music:
     {
-        AkSwitchStateID const state = switchState(container->switchGroup, object);
+        u32 const state = container->kind == SoundKitContainerKind::Music
+                              ? this->state(container->switchGroup)
+                              : switchState(container->switchGroup, object);
         auto found =
             std::find_if(entries.begin(), entries.end(),
                          [state](SoundKitContainerEntry const& e) { return e.switchState == state; });
@@ -385,23 +389,54 @@ u32 SoundKitEngine::chooseClip(LoadedBank const& loaded, u32 target, AkGameObjec
     return 0;
 }
 
+u32 SoundKitEngine::startSource(LoadedBank const& loaded, u32 clip, bool positional, bool looping)
+{
+    return clip == 0 ? 0 : mMixer.play(loaded.buffers.at(clip), positional, looping);
+}
+
 void SoundKitEngine::playClip(Pending const& pending)
 {
-    u32 const clipId = chooseClip(*pending.bank, pending.action.target, pending.object);
-    if (clipId == 0)
-        return;
-    SoundKitClip const& clip = *pending.bank->bank->findClip(clipId);
     Voice voice;
+    voice.music = pending.bank->bank->findContainer(pending.action.target);
+    if (voice.music != nullptr && voice.music->kind != SoundKitContainerKind::Music)
+        voice.music = nullptr;
+    voice.clip = chooseClip(*pending.bank, pending.action.target, pending.object);
+    // Music stays, silent or not, to follow its state group.
+    if (voice.clip == 0 && voice.music == nullptr)
+        return;
+    SoundKitClip const* clip = pending.bank->bank->findClip(voice.clip);
     voice.playing = pending.playing;
     voice.event = pending.event;
     voice.object = pending.object;
     voice.bank = pending.bank;
-    voice.framesLeft = double(clip.pcm.frames()) * SoundKitMixer::kRate / clip.pcm.sampleRate;
-    voice.clipGainDb = clip.volumeDb;
+    voice.framesLeft = voice.music != nullptr
+                           ? HUGE_VAL
+                           : double(clip->pcm.frames()) * SoundKitMixer::kRate / clip->pcm.sampleRate;
+    voice.clipGainDb = clip != nullptr ? clip->volumeDb : 0.0f;
     voice.attenuation = pending.bank->bank->findAttenuation(pending.action.argument);
     voice.systemBus = pending.action.systemBus;
-    voice.source = mMixer.play(pending.bank->buffers.at(clip.id), voice.attenuation != nullptr);
+    voice.source =
+        startSource(*pending.bank, voice.clip, voice.attenuation != nullptr, voice.music != nullptr);
     mVoices.push_back(voice);
+}
+
+void SoundKitEngine::switchMusic(AkStateGroupID group)
+{
+    for (Voice& voice : mVoices)
+    {
+        if (voice.music == nullptr || voice.music->switchGroup != group)
+            continue;
+        u32 const clip = chooseClip(*voice.bank, voice.music->id, voice.object);
+        if (clip == voice.clip)
+            continue;
+        mMixer.stop(voice.source);
+        voice.clip = clip;
+        SoundKitClip const* next = voice.bank->bank->findClip(clip);
+        voice.clipGainDb = next != nullptr ? next->volumeDb : 0.0f;
+        voice.source = startSource(*voice.bank, clip, voice.attenuation != nullptr, true);
+        if (voice.paused)
+            mMixer.setPaused(voice.source, true);
+    }
 }
 
 void SoundKitEngine::controlVoices(Pending const& pending)

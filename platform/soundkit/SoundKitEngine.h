@@ -99,6 +99,9 @@ private:
         f32 clipGainDb = 0.0f;
         SoundKitAttenuation const* attenuation = nullptr;
         bool systemBus = false;
+        // Music: the container that follows its state group, and the clip it plays now (0: none).
+        SoundKitContainer const* music = nullptr;
+        u32 clip = 0;
     };
     struct Pending
     {
@@ -122,6 +125,9 @@ private:
     bool startEvent(AkPlayingID playing, AkUniqueID eventId, AkGameObjectID object, u32 depth);
     void runAction(Pending const& pending);
     void playClip(Pending const& pending);
+    // Moves the music that follows the group to the clip of its new state.
+    void switchMusic(AkStateGroupID group);
+    u32 startSource(LoadedBank const& loaded, u32 clip, bool positional, bool looping);
     // The clip a play action's target stands for on the object: the clip itself, or the container's
     // choice; 0 for none.
     u32 chooseClip(LoadedBank const& loaded, u32 target, AkGameObjectID object);

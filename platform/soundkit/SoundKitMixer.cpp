@@ -101,7 +101,7 @@ void SoundKitMixer::removeBuffer(u32 buffer)
         alDeleteBuffers(1, &buffer);
 }
 
-u32 SoundKitMixer::play(u32 buffer, bool positional)
+u32 SoundKitMixer::play(u32 buffer, bool positional, bool looping)
 {
     if (mContext == nullptr || buffer == 0)
         return 0;
@@ -111,6 +111,7 @@ u32 SoundKitMixer::play(u32 buffer, bool positional)
         return 0;
     alSourcei(source, AL_BUFFER, ALint(buffer));
     alSourcei(source, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     alSourcePlay(source);
     return source;
 }

@@ -38,7 +38,7 @@ public:
     // OpenAL names; 0 when nothing is open or OpenAL refused.
     u32 addBuffer(SoundKitPCM const& pcm);
     void removeBuffer(u32 buffer);
-    u32 play(u32 buffer, bool positional);
+    u32 play(u32 buffer, bool positional, bool looping = false);
     void stop(u32 source);
     // A source whose clip has played out is let finish its last samples, then deleted.
     void release(u32 source);

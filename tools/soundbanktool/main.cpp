@@ -154,29 +154,30 @@ SoundKitAction soundBankToolAction(SoundBankToolNode node)
     return action;
 }
 
-// Clips behind one play action: <Container name kind="Random|Sequence|Switch" [group]> with <Entry clip
-// [state]> children, the state naming the entry of a switch container.
+// Clips behind one play action: <Container name kind="Random|Sequence|Switch|Music" [group]> with
+// <Entry clip [state]> children, the state naming the entry of a switch or music container.
 SoundKitContainer soundBankToolContainer(SoundBankToolNode node)
 {
     static std::map<std::string, SoundKitContainerKind> const kinds = {
         {"Random", SoundKitContainerKind::Random},
         {"Sequence", SoundKitContainerKind::Sequence},
-        {"Switch", SoundKitContainerKind::Switch}};
+        {"Switch", SoundKitContainerKind::Switch},
+        {"Music", SoundKitContainerKind::Music}};
     SoundKitContainer container;
     container.id = soundBankToolId(node, "name");
     char const* const kind = soundBankToolAttribute(node, "kind");
     auto const found = kinds.find(kind != nullptr ? kind : "");
     if (found == kinds.end())
         soundBankToolFail("container kind " + std::string(kind != nullptr ? kind : "") +
-                          " is not Random, Sequence or Switch");
+                          " is not Random, Sequence, Switch or Music");
     else
         container.kind = found->second;
-    bool const isSwitch = container.kind == SoundKitContainerKind::Switch;
-    if (isSwitch)
+    bool const byState = container.picksByState();
+    if (byState)
         container.switchGroup = soundBankToolId(node, "group");
     for (ZKUXMLNode const* entry : soundBankToolChildren(node, "Entry"))
     {
-        u32 const state = isSwitch ? soundBankToolId(*entry, "state") : 0;
+        u32 const state = byState ? soundBankToolId(*entry, "state") : 0;
         container.entries.push_back({soundBankToolId(*entry, "clip"), state});
     }
     return container;

@@ -249,7 +249,7 @@ TEST(SoundKitBankTest, ContainersReadBackAndAreChecked)
         u32 value;
         char const* reason;
     };
-    for (Case const& c : {Case{at + 8, 5, "has a clip's id"}, Case{at + 12, 4, "unknown kind 4"},
+    for (Case const& c : {Case{at + 8, 5, "has a clip's id"}, Case{at + 12, 5, "unknown kind 5"},
                           Case{at + 12, 1, "a switch group on a container"},
                           Case{at + 20, 3, "entry count 3"}, Case{at + 24, 6, "holds clip 6"}})
     {

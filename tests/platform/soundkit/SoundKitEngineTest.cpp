@@ -26,8 +26,9 @@ class SoundKitEngineTest : public testing::Test
 protected:
     static constexpr u32 kTone = 1, kCurve = 2, kHighTone = 3;
     static constexpr u32 kPlay = 10, kPlayFar = 11, kDelayed = 12, kStop = 13, kLoop = 14;
-    static constexpr u32 kPlayRandom = 15, kPlaySequence = 16, kPlaySwitch = 17;
-    static constexpr u32 kRandom = 40, kSequence = 41, kSwitch = 42, kSurface = 50, kGrass = 51, kStone = 52;
+    static constexpr u32 kPlayRandom = 15, kPlaySequence = 16, kPlaySwitch = 17, kPlayMusic = 18;
+    static constexpr u32 kRandom = 40, kSequence = 41, kSwitch = 42, kMusic = 43;
+    static constexpr u32 kSurface = 50, kGrass = 51, kStone = 52, kMood = 53, kCalm = 54, kTense = 55;
     static constexpr u32 kVolume = 20, kPitch = 21, kLowPass = 22;
     static constexpr AkEnvID kCave = 30, kNowhere = 31;
     static constexpr AkGameObjectID kObject = 2;
@@ -71,6 +72,7 @@ protected:
         bank.containers.push_back({kRandom, C::Random, 0, {{kTone, 0}, {kHighTone, 0}}});
         bank.containers.push_back({kSequence, C::Sequence, 0, {{kTone, 0}, {kHighTone, 0}}});
         bank.containers.push_back({kSwitch, C::Switch, kSurface, {{kTone, kGrass}, {kHighTone, kStone}}});
+        bank.containers.push_back({kMusic, C::Music, kMood, {{kTone, kCalm}, {kHighTone, kTense}}});
         bank.attenuations.push_back({kCurve, {{0.0f, 0.0f}, {100.0f, -40.0f}}});
         bank.environments.push_back({kCave, 0.5f, 0.0f, 1.0f});
         // A volume parameter from 0 to 100, full volume until set.
@@ -93,6 +95,7 @@ protected:
         bank.events.push_back({kPlayRandom, {{K::Play, kRandom, 0, 0}}});
         bank.events.push_back({kPlaySequence, {{K::Play, kSequence, 0, 0}}});
         bank.events.push_back({kPlaySwitch, {{K::Play, kSwitch, 0, 0}}});
+        bank.events.push_back({kPlayMusic, {{K::Play, kMusic, 0, 0}}});
         return bank;
     }
 
@@ -305,6 +308,31 @@ TEST_F(SoundKitEngineTest, ContainersChooseRandomlyInTurnOrByTheObjectsSwitch)
     for (int i = 0; i < 20; ++i)
         heard.insert(played(kPlayRandom));
     EXPECT_EQ(heard, (std::set<int>{440, 880}));
+}
+
+// Music plays the clip of its state group's state over and over, moves to the new state's clip when
+// the state changes, is silent in a state without one, and its event ends only when it is stopped.
+TEST_F(SoundKitEngineTest, MusicFollowsItsStateGroupOverAndOverUntilStopped)
+{
+    AK::SoundEngine::SetState(kMood, kCalm);
+    ASSERT_NE(AK::SoundEngine::PostEvent(kPlayMusic, kObject, AK_EndOfEvent, onEnd, nullptr),
+              AK_INVALID_PLAYING_ID);
+    render(6);
+    EXPECT_NEAR(frameCrossings(4), 29.0, 2.0) << "the three-frame clip plays again";
+    AK::SoundEngine::SetState(kMood, kTense);
+    render(3);
+    EXPECT_NEAR(frameCrossings(7), 59.0, 3.0);
+    AK::SoundEngine::SetState(kMood, 99);
+    render(3);
+    EXPECT_LT(frameRMS(10), 50.0);
+    AK::SoundEngine::SetState(kMood, kCalm);
+    render(2);
+    EXPECT_GT(frameRMS(12), 3000.0);
+    EXPECT_TRUE(sEnded.empty());
+    AK::SoundEngine::PostEvent(kStop, kObject);
+    render(1);
+    EXPECT_EQ(sEnded.size(), 1u);
+    EXPECT_EQ(SoundKitStandInEngine()->voiceCount(), 0u);
 }
 
 // The tone plays three frames; what sounds in the frames after it is the cave's reverb, as much as the
