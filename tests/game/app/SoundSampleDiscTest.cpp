@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -124,11 +125,14 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
     std::vector<unsigned> const onsets = soundDiscOnsets(windows, 0.01);
     ASSERT_EQ(onsets.size(), 2u);
     ASSERT_EQ(changedAt.size(), 2u);
-    // Within one frame of the moments the menu opened and closed.
+    // Within one frame of the moments the menu opened and closed: the first loud sample (above 1 % of
+    // full scale) from the window before the onset window on.
     for (unsigned i = 0; i < 2; ++i)
     {
-        EXPECT_NEAR(static_cast<double>(onsets[i]) * kSoundDiscWindow, changedAt[i], kSoundDiscFrameSamples)
-            << "onset window " << onsets[i];
+        u64 sample = (onsets[i] == 0 ? 0 : onsets[i] - 1) * kSoundDiscWindow;
+        while (sample < pcm.frames() && std::abs(pcm.samples[sample * pcm.channels]) < 328)
+            ++sample;
+        EXPECT_NEAR(static_cast<double>(sample), changedAt[i], kSoundDiscFrameSamples) << "onset window " << onsets[i];
     }
     // Silent before the first chime and after the second has rung out.
     EXPECT_LT(*std::max_element(windows.begin(), windows.begin() + onsets[0]), 0.001);
