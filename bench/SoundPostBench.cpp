@@ -41,7 +41,7 @@ struct SoundPostBenchManager
     void drain()
     {
         while (SoundKitStandInEngine()->voiceCount() != 0)
-            AK::SoundEngine::RenderAudio();
+            SoundKitStandInEngine()->render();
     }
 
     ZKUMessageManager bus;

@@ -2,6 +2,7 @@
 
 #include "soundkit/SoundKitRecorder.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -28,4 +29,26 @@ void AK::MemoryMgr::Term()
 bool AK::MemoryMgr::IsInitialized()
 {
     return sAkMemoryMgrPools != 0;
+}
+
+// The host's allocator, for programs that supply no hooks of their own; the game's definitions
+// take their place.
+__attribute__((weak)) void* AK::AllocHook(std::size_t size)
+{
+    return std::malloc(size);
+}
+
+__attribute__((weak)) void AK::FreeHook(void* block)
+{
+    std::free(block);
+}
+
+__attribute__((weak)) void* AK::AllocMEM2Hook(std::size_t size)
+{
+    return std::malloc(size);
+}
+
+__attribute__((weak)) void AK::FreeMEM2Hook(void* block)
+{
+    std::free(block);
 }

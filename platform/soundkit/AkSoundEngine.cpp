@@ -2,6 +2,7 @@
 
 #include "soundkit/AkStreamMgr.h"
 #include "soundkit/SoundKitEngine.h"
+#include "soundkit/SoundKitFaults.h"
 #include "soundkit/SoundKitRecorder.h"
 
 #include "console/OS.h"
@@ -25,6 +26,16 @@ std::string akSoundEngineNumber(AkReal32 value)
     char text[32];
     std::snprintf(text, sizeof text, "%.3g", double(value));
     return text;
+}
+
+// The kit's audio runs on between the game's calls: what is due by the clock's reading is rendered
+// before anything changes, so a sound starts where the clock stood when it was posted, and the
+// output keeps the clock's time however often the game renders.
+SoundKitEngine* akSoundEngineCaughtUp()
+{
+    if (sAkSoundEngine)
+        sAkSoundEngine->renderUntil(OSGetTime());
+    return sAkSoundEngine.get();
 }
 
 // Names reach the kit as wide strings of the game's 8-bit text; longer than the buffer is cut.
@@ -99,7 +110,9 @@ AkUInt32 GetIDFromString(wchar_t const* name)
 
 AKRESULT RegisterGameObj(AkGameObjectID object)
 {
-    return sAkSoundEngine ? sAkSoundEngine->registerGameObject(object) : AK_Fail;
+    if (!sAkSoundEngine || SoundKitFaults::isSet(SoundKitFault::RegisterGameObject))
+        return AK_Fail;
+    return sAkSoundEngine->registerGameObject(object);
 }
 
 AKRESULT UnregisterGameObj(AkGameObjectID object)
@@ -117,7 +130,7 @@ AKRESULT UnregisterAllGameObj()
 
 AKRESULT SetPosition(AkGameObjectID object, AkSoundPosition const& position, AkUInt32)
 {
-    return sAkSoundEngine ? sAkSoundEngine->setPosition(object, position) : AK_Fail;
+    return akSoundEngineCaughtUp() ? sAkSoundEngine->setPosition(object, position) : AK_Fail;
 }
 
 AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listenerIndex)
@@ -145,7 +158,7 @@ AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask)
 
 AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume)
 {
-    if (!sAkSoundEngine)
+    if (!akSoundEngineCaughtUp() || sAkSoundEngine->setEnvironmentVolume(environment, volume) != AK_Success)
         return AK_Fail;
     SoundKitRecorder::record("environment " + std::to_string(environment) + " volume " +
                              akSoundEngineNumber(volume));
@@ -155,7 +168,7 @@ AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume)
 AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentValue const* values,
                                          AkUInt32 count)
 {
-    if (!sAkSoundEngine || (values == nullptr && count != 0))
+    if (!akSoundEngineCaughtUp() || sAkSoundEngine->setEnvironments(object, values, count) != AK_Success)
         return AK_Fail;
     std::string call = "object " + std::to_string(object) + " environments";
     for (AkUInt32 i = 0; i < count; ++i)
@@ -167,7 +180,7 @@ AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentVal
 AKRESULT SetObjectObstructionAndOcclusion(AkGameObjectID object, AkUInt32 listenerIndex, AkReal32 obstruction,
                                           AkReal32 occlusion)
 {
-    if (!sAkSoundEngine ||
+    if (!akSoundEngineCaughtUp() ||
         sAkSoundEngine->setObstructionAndOcclusion(object, obstruction, occlusion) != AK_Success)
         return AK_Fail;
     SoundKitRecorder::record(
@@ -179,16 +192,17 @@ AKRESULT SetObjectObstructionAndOcclusion(AkGameObjectID object, AkUInt32 listen
 AkPlayingID PostEvent(AkUniqueID eventId, AkGameObjectID object, AkUInt32 flags, AkCallbackFunc callback,
                       void* cookie)
 {
-    return sAkSoundEngine ? sAkSoundEngine->postEvent(eventId, nullptr, object, flags, callback, cookie)
-                          : AK_INVALID_PLAYING_ID;
+    return akSoundEngineCaughtUp()
+               ? sAkSoundEngine->postEvent(eventId, nullptr, object, flags, callback, cookie)
+               : AK_INVALID_PLAYING_ID;
 }
 
 AkPlayingID PostEvent(char const* eventName, AkGameObjectID object, AkUInt32 flags, AkCallbackFunc callback,
                       void* cookie)
 {
-    return sAkSoundEngine ? sAkSoundEngine->postEvent(GetIDFromString(eventName), eventName, object, flags,
-                                                      callback, cookie)
-                          : AK_INVALID_PLAYING_ID;
+    return akSoundEngineCaughtUp() ? sAkSoundEngine->postEvent(GetIDFromString(eventName), eventName, object,
+                                                               flags, callback, cookie)
+                                   : AK_INVALID_PLAYING_ID;
 }
 
 AkPlayingID PostEvent(wchar_t const* eventName, AkGameObjectID object, AkUInt32 flags,
@@ -199,26 +213,12 @@ AkPlayingID PostEvent(wchar_t const* eventName, AkGameObjectID object, AkUInt32 
 
 AKRESULT RenderAudio()
 {
-    if (!sAkSoundEngine)
-        return AK_Fail;
-    // On the stand-in's stepped clock the kit keeps time with the game: one frame of sound per
-    // frame of the clock, however often the game asks to render in between (a post rendered at once
-    // has started its sound already).
-    static OSTime sAkSoundEngineLastRender = -1;
-    if (OSStandInClockIsStepped())
-    {
-        OSTime const now = OSGetTime();
-        if (now == sAkSoundEngineLastRender)
-            return AK_Success;
-        sAkSoundEngineLastRender = now;
-    }
-    sAkSoundEngine->render();
-    return AK_Success;
+    return akSoundEngineCaughtUp() ? AK_Success : AK_Fail;
 }
 
 AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID object)
 {
-    return sAkSoundEngine ? sAkSoundEngine->setRTPC(parameter, value, object) : AK_Fail;
+    return akSoundEngineCaughtUp() ? sAkSoundEngine->setRTPC(parameter, value, object) : AK_Fail;
 }
 
 AKRESULT SetRTPCValue(wchar_t const* parameter, AkRtpcValue value, AkGameObjectID object)
@@ -228,12 +228,12 @@ AKRESULT SetRTPCValue(wchar_t const* parameter, AkRtpcValue value, AkGameObjectI
 
 AKRESULT SetSwitch(AkSwitchGroupID group, AkSwitchStateID state, AkGameObjectID object)
 {
-    return sAkSoundEngine ? sAkSoundEngine->setSwitch(group, state, object, nullptr) : AK_Fail;
+    return akSoundEngineCaughtUp() ? sAkSoundEngine->setSwitch(group, state, object, nullptr) : AK_Fail;
 }
 
 AKRESULT SetSwitch(wchar_t const* group, wchar_t const* state, AkGameObjectID object)
 {
-    if (!sAkSoundEngine)
+    if (!akSoundEngineCaughtUp())
         return AK_Fail;
     std::string text =
         std::string(AkSoundEngineNarrowName(group).text) + "=" + AkSoundEngineNarrowName(state).text;
@@ -242,12 +242,12 @@ AKRESULT SetSwitch(wchar_t const* group, wchar_t const* state, AkGameObjectID ob
 
 AKRESULT SetState(AkStateGroupID group, AkStateID state)
 {
-    return sAkSoundEngine ? sAkSoundEngine->setState(group, state, nullptr) : AK_Fail;
+    return akSoundEngineCaughtUp() ? sAkSoundEngine->setState(group, state, nullptr) : AK_Fail;
 }
 
 AKRESULT SetState(wchar_t const* group, wchar_t const* state)
 {
-    if (!sAkSoundEngine)
+    if (!akSoundEngineCaughtUp())
         return AK_Fail;
     std::string text =
         std::string(AkSoundEngineNarrowName(group).text) + "=" + AkSoundEngineNarrowName(state).text;
@@ -256,14 +256,14 @@ AKRESULT SetState(wchar_t const* group, wchar_t const* state)
 
 AKRESULT LoadBank(void const* bytes, AkUInt32 size, AkMemPoolId, AkBankID& bankId)
 {
-    if (!sAkSoundEngine || bytes == nullptr)
+    if (!sAkSoundEngine || bytes == nullptr || SoundKitFaults::isSet(SoundKitFault::LoadBank))
         return AK_Fail;
     return sAkSoundEngine->loadBank(static_cast<u8 const*>(bytes), size, "in memory", bankId);
 }
 
 AKRESULT LoadBank(wchar_t const* name, AkMemPoolId, AkBankID& bankId)
 {
-    if (!sAkSoundEngine || name == nullptr)
+    if (!sAkSoundEngine || name == nullptr || SoundKitFaults::isSet(SoundKitFault::LoadBank))
         return AK_Fail;
     AkSoundEngineNarrowName narrow(name);
     std::vector<u8> bytes;
@@ -296,7 +296,7 @@ bool SoundKitStandInWriteWAV(char const* path)
 {
     std::vector<u8> bytes;
     std::string error = "no loopback output";
-    if (sAkSoundEngine && sAkSoundEngine->mixer().output() == SoundKitMixer::Output::Loopback)
+    if (akSoundEngineCaughtUp() && sAkSoundEngine->mixer().output() == SoundKitMixer::Output::Loopback)
         error = SoundKitAudioFile::encodeWAV(sAkSoundEngine->mixer().rendered(), bytes);
     if (error.empty())
     {

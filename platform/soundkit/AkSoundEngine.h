@@ -32,8 +32,9 @@ AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listen
 void SetListenerPipeline(AkUInt32 listenerIndex, bool audio, bool motion);
 AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask);
 
-// Environments are recorded (SoundKitRecorder) and do not change the sound yet; obstruction and
-// occlusion (each 0 to 1, on a registered object) are recorded and muffle and lower its voices.
+// Environments (volumes and values 0 to 1, at most four on a registered object) send the object's
+// voices to the reverbs the loaded banks define for them; obstruction and occlusion (each 0 to 1, on a
+// registered object) muffle and lower its voices. All are recorded (SoundKitRecorder).
 AKRESULT SetEnvironmentVolume(AkEnvID environment, AkReal32 volume);
 AKRESULT SetGameObjectEnvironmentsValues(AkGameObjectID object, AkEnvironmentValue const* values,
                                          AkUInt32 count);
@@ -46,6 +47,10 @@ AkPlayingID PostEvent(char const* eventName, AkGameObjectID object, AkUInt32 fla
                       AkCallbackFunc callback = nullptr, void* cookie = nullptr);
 AkPlayingID PostEvent(wchar_t const* eventName, AkGameObjectID object, AkUInt32 flags = 0,
                       AkCallbackFunc callback = nullptr, void* cookie = nullptr);
+// The kit's output follows the stand-in's clock (OSGetTime) from Init: this renders every game
+// frame of samples (SoundKitMixer::kFramesPerRender) whose time has come, and so do the calls that
+// change the sound, before they change it. N seconds of the clock give N seconds of output however
+// often the game renders.
 AKRESULT RenderAudio();
 
 AKRESULT SetRTPCValue(AkRtpcID parameter, AkRtpcValue value, AkGameObjectID object = AK_INVALID_GAME_OBJECT);
@@ -66,6 +71,6 @@ AKRESULT UnloadBank(AkBankID bankId, AkMemPoolId* pool = nullptr);
 // itself for tests (null while not initialised).
 void SoundKitStandInSetOutput(SoundKitMixer::Output output);
 SoundKitEngine* SoundKitStandInEngine();
-// Writes what the loopback output rendered so far as a 16-bit stereo WAV file; false, with a
-// report, when there is nothing rendered or the file cannot be written.
+// Writes what the loopback output rendered up to the clock's reading now as a 16-bit stereo WAV
+// file; false, with a report, when there is nothing rendered or the file cannot be written.
 bool SoundKitStandInWriteWAV(char const* path);

@@ -1,6 +1,10 @@
 #include "soundkit/AkStreamMgr.h"
 
+#include "soundkit/AkMemoryMgr.h"
+#include "soundkit/SoundKitFaults.h"
+
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <thread>
@@ -29,12 +33,19 @@ std::string akStreamMgrReadOpened(AK::StreamMgr::IAkLowLevelIOHook& hook, AkFile
 {
     u32 block = std::max<u32>(1, hook.GetBlockSize(file));
     u32 chunk = std::max<u32>(block, 64 * 1024 / block * block);
+    // The transfers go through a streaming buffer in the console's second memory area.
+    std::unique_ptr<u8, void (*)(u8*)> buffer(static_cast<u8*>(AK::AllocMEM2Hook(chunk)),
+                                              [](u8* b) { AK::FreeMEM2Hook(b); });
+    if (buffer == nullptr)
+        return "no memory for the streaming buffer";
     AkIoHeuristics heuristics;
     for (u64 position = 0; position < bytes.size(); position += chunk)
     {
         AkIOTransferInfo transfer{position, chunk, u32(std::min<u64>(chunk, bytes.size() - position))};
-        if (hook.Read(file, heuristics, bytes.data() + position, transfer) != AK_Success)
+        if (hook.Read(file, heuristics, buffer.get(), transfer) != AK_Success)
             return "the read at byte " + std::to_string(position) + " failed";
+        std::memcpy(bytes.data() + position, buffer.get(),
+                    std::min<u64>(transfer.uBufferSize, transfer.uRequestedSize));
     }
     return {};
 }
@@ -80,7 +91,7 @@ void GetDefaultSettings(AkStreamMgrSettings& settings)
 
 IAkStreamMgr* Create(AkStreamMgrSettings const&)
 {
-    if (sAkStreamMgr)
+    if (sAkStreamMgr || SoundKitFaults::isSet(SoundKitFault::CreateStreamManager))
         return nullptr;
     sAkStreamMgr = std::make_unique<AkStreamMgrInstance>();
     return sAkStreamMgr.get();

@@ -1,5 +1,7 @@
 #include "soundkit/SoundKitBank.h"
 
+#include "console/ConsoleBigEndian.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -11,11 +13,13 @@ constexpr u32 kSoundKitBankEvent = 0x45564E54;       // "EVNT"
 constexpr u32 kSoundKitBankClip = 0x434C4950;        // "CLIP"
 constexpr u32 kSoundKitBankAttenuation = 0x4154544E; // "ATTN"
 constexpr u32 kSoundKitBankRTPC = 0x52545043;        // "RTPC"
+constexpr u32 kSoundKitBankEnvironment = 0x454E5652; // "ENVR"
+constexpr u32 kSoundKitBankContainer = 0x434E5452;   // "CNTR"
 constexpr u32 kSoundKitBankActionBytes = 16;
 
 u32 soundKitBankGet32(u8 const* bytes)
 {
-    return u32(bytes[0]) << 24 | u32(bytes[1]) << 16 | u32(bytes[2]) << 8 | u32(bytes[3]);
+    return ConsoleBigEndian::read32(bytes);
 }
 
 f32 soundKitBankGetFloat(u8 const* bytes)
@@ -25,8 +29,8 @@ f32 soundKitBankGetFloat(u8 const* bytes)
 
 void soundKitBankPut32(std::vector<u8>& out, u32 value)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(u8(value >> shift));
+    out.resize(out.size() + 4);
+    ConsoleBigEndian::write32(out.data() + out.size() - 4, value);
 }
 
 void soundKitBankPutFloat(std::vector<u8>& out, f32 value)
@@ -129,6 +133,10 @@ std::string SoundKitBank::readChunk(u32 kind, u8 const* bytes, u32 size)
         return readAttenuation(bytes, size);
     case kSoundKitBankRTPC:
         return readRTPCCurve(bytes, size);
+    case kSoundKitBankEnvironment:
+        return readEnvironment(bytes, size);
+    case kSoundKitBankContainer:
+        return readContainer(bytes, size);
     default:
         return "unknown chunk kind " + soundKitBankKindName(kind);
     }
@@ -201,7 +209,7 @@ std::string SoundKitBank::readAttenuation(u8 const* bytes, u32 size)
         return name + ": id 0 or given twice";
     if (count == 0 || count > kMaxPoints || u64(size) != 8 + u64(count) * 8)
         return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
-    std::string error = readPoints(bytes + 8, count, curve);
+    std::string error = readPoints(bytes + 8, count, curve, -HUGE_VALF, 24.0f);
     if (error.empty() && curve.points.front().distance < 0.0f)
         error = "negative distance";
     if (!error.empty())
@@ -219,32 +227,87 @@ std::string SoundKitBank::readRTPCCurve(u8 const* bytes, u32 size)
     curve.defaultValue = soundKitBankGetFloat(bytes + 4);
     u32 count = soundKitBankGet32(bytes + 8);
     std::string name = "game parameter " + std::to_string(curve.parameter);
+    if (count == 0 || count > kMaxPoints || u64(size) != 16 + u64(count) * 8)
+        return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
+    u32 const target = soundKitBankGet32(bytes + 12 + count * 8);
+    if (target > u32(SoundKitRTPCTarget::LowPass))
+        return name + ": unknown target " + std::to_string(target);
+    curve.target = SoundKitRTPCTarget(target);
     bool taken = std::any_of(rtpcCurves.begin(), rtpcCurves.end(),
-                             [&](SoundKitRTPCCurve const& c) { return c.parameter == curve.parameter; });
+                             [&](SoundKitRTPCCurve const& c)
+                             { return c.parameter == curve.parameter && c.target == curve.target; });
     if (curve.parameter == 0 || taken)
-        return name + ": id 0 or given twice";
+        return name + ": id 0 or given twice for its target";
     if (!std::isfinite(curve.defaultValue))
         return name + ": default value not finite";
-    if (count == 0 || count > kMaxPoints || u64(size) != 12 + u64(count) * 8)
-        return name + ": point count " + std::to_string(count) + " outside 1 to 32 or not the chunk's length";
     curve.gain.id = curve.parameter;
-    std::string error = readPoints(bytes + 12, count, curve.gain);
+    auto const [low, high] = curve.target == SoundKitRTPCTarget::Pitch     ? std::pair{-2400.0f, 2400.0f}
+                             : curve.target == SoundKitRTPCTarget::LowPass ? std::pair{0.0f, 100.0f}
+                                                                           : std::pair{-HUGE_VALF, 24.0f};
+    std::string error = readPoints(bytes + 12, count, curve.gain, low, high);
     if (!error.empty())
         return name + ": " + error;
     rtpcCurves.push_back(std::move(curve));
     return {};
 }
 
-std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve)
+std::string SoundKitBank::readEnvironment(u8 const* bytes, u32 size)
+{
+    if (size != 16)
+        return "environment chunk not 16 bytes long";
+    SoundKitEnvironment environment{soundKitBankGet32(bytes), soundKitBankGetFloat(bytes + 4),
+                                    soundKitBankGetFloat(bytes + 8), soundKitBankGetFloat(bytes + 12)};
+    std::string name = "environment " + std::to_string(environment.id);
+    if (environment.id == 0 || soundKitBankHasId(environments, environment.id))
+        return name + ": id 0 or given twice";
+    // Written so that NaN fails every range.
+    if (!(environment.decaySeconds >= 0.1f && environment.decaySeconds <= 20.0f) ||
+        !(environment.gainDb >= -96.0f && environment.gainDb <= 0.0f) ||
+        !(environment.highRatio >= 0.1f && environment.highRatio <= 2.0f))
+        return name + ": decay outside 0.1 to 20 s, gain outside -96 to 0 dB or high ratio outside 0.1 to 2";
+    environments.push_back(environment);
+    return {};
+}
+
+std::string SoundKitBank::readContainer(u8 const* bytes, u32 size)
+{
+    if (size < 16)
+        return "container chunk shorter than its header";
+    SoundKitContainer container;
+    container.id = soundKitBankGet32(bytes);
+    u32 const kind = soundKitBankGet32(bytes + 4);
+    container.switchGroup = soundKitBankGet32(bytes + 8);
+    u32 const count = soundKitBankGet32(bytes + 12);
+    std::string name = "container " + std::to_string(container.id);
+    if (container.id == 0 || soundKitBankHasId(containers, container.id))
+        return name + ": id 0 or given twice";
+    if (kind < u32(SoundKitContainerKind::Random) || kind > u32(SoundKitContainerKind::Music))
+        return name + ": unknown kind " + std::to_string(kind);
+    container.kind = SoundKitContainerKind(kind);
+    if (container.picksByState() != (container.switchGroup != 0))
+        return name +
+               ": a switch group on a container that is no switch or music container, or none on one that is";
+    if (count == 0 || count > kMaxEntries || u64(size) != 16 + u64(count) * 8)
+        return name + ": entry count " + std::to_string(count) + " outside 1 to 64 or not the chunk's length";
+    for (u32 i = 0; i < count; ++i)
+        container.entries.push_back(
+            {soundKitBankGet32(bytes + 16 + i * 8), soundKitBankGet32(bytes + 20 + i * 8)});
+    containers.push_back(std::move(container));
+    return {};
+}
+
+std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low,
+                                     f32 high)
 {
     for (u32 i = 0; i < count; ++i)
     {
         SoundKitAttenuationPoint point{soundKitBankGetFloat(bytes + i * 8),
                                        soundKitBankGetFloat(bytes + 4 + i * 8)};
         bool ascending = curve.points.empty() || point.distance >= curve.points.back().distance;
-        if (!std::isfinite(point.distance) || !ascending || !std::isfinite(point.gainDb) ||
-            point.gainDb > 24.0f)
+        if (!std::isfinite(point.distance) || !ascending || !std::isfinite(point.gainDb))
             return "point " + std::to_string(i) + " out of order or not finite";
+        if (point.gainDb < low || point.gainDb > high)
+            return "point " + std::to_string(i) + ": a value outside its target's range";
         curve.points.push_back(point);
     }
     return {};
@@ -252,12 +315,21 @@ std::string SoundKitBank::readPoints(u8 const* bytes, u32 count, SoundKitAttenua
 
 std::string SoundKitBank::checkReferences() const
 {
+    for (SoundKitContainer const& container : containers)
+    {
+        if (findClip(container.id) != nullptr)
+            return "container " + std::to_string(container.id) + " has a clip's id";
+        for (SoundKitContainerEntry const& entry : container.entries)
+            if (findClip(entry.clip) == nullptr)
+                return "container " + std::to_string(container.id) + " holds clip " +
+                       std::to_string(entry.clip) + ", which the bank does not hold";
+    }
     for (SoundKitEvent const& event : events)
         for (SoundKitAction const& action : event.actions)
         {
             if (action.kind != SoundKitActionKind::Play)
                 continue;
-            if (findClip(action.target) == nullptr)
+            if (findClip(action.target) == nullptr && findContainer(action.target) == nullptr)
                 return "event " + std::to_string(event.id) + " plays clip " + std::to_string(action.target) +
                        ", which the bank does not hold";
             if (action.argument != 0 && findAttenuation(action.argument) == nullptr)
@@ -273,11 +345,21 @@ std::vector<u8> SoundKitBank::write() const
     soundKitBankPut32(out, kSoundKitBankMagic);
     soundKitBankPut32(out, kVersion);
     soundKitBankPut32(out, id);
-    soundKitBankPut32(out, u32(clips.size() + events.size() + attenuations.size() + rtpcCurves.size()));
+    soundKitBankPut32(out, u32(clips.size() + events.size() + attenuations.size() + rtpcCurves.size() +
+                               environments.size() + containers.size()));
+    for (SoundKitEnvironment const& environment : environments)
+    {
+        soundKitBankPut32(out, kSoundKitBankEnvironment);
+        soundKitBankPut32(out, 16);
+        soundKitBankPut32(out, environment.id);
+        soundKitBankPutFloat(out, environment.decaySeconds);
+        soundKitBankPutFloat(out, environment.gainDb);
+        soundKitBankPutFloat(out, environment.highRatio);
+    }
     for (SoundKitRTPCCurve const& curve : rtpcCurves)
     {
         soundKitBankPut32(out, kSoundKitBankRTPC);
-        soundKitBankPut32(out, u32(12 + curve.gain.points.size() * 8));
+        soundKitBankPut32(out, u32(16 + curve.gain.points.size() * 8));
         soundKitBankPut32(out, curve.parameter);
         soundKitBankPutFloat(out, curve.defaultValue);
         soundKitBankPut32(out, u32(curve.gain.points.size()));
@@ -286,6 +368,7 @@ std::vector<u8> SoundKitBank::write() const
             soundKitBankPutFloat(out, point.distance);
             soundKitBankPutFloat(out, point.gainDb);
         }
+        soundKitBankPut32(out, u32(curve.target));
     }
     for (SoundKitAttenuation const& curve : attenuations)
     {
@@ -306,6 +389,20 @@ std::vector<u8> SoundKitBank::write() const
         soundKitBankPut32(out, clip.id);
         soundKitBankPutFloat(out, clip.volumeDb);
         out.insert(out.end(), clip.file.begin(), clip.file.end());
+    }
+    for (SoundKitContainer const& container : containers)
+    {
+        soundKitBankPut32(out, kSoundKitBankContainer);
+        soundKitBankPut32(out, u32(16 + container.entries.size() * 8));
+        soundKitBankPut32(out, container.id);
+        soundKitBankPut32(out, u32(container.kind));
+        soundKitBankPut32(out, container.switchGroup);
+        soundKitBankPut32(out, u32(container.entries.size()));
+        for (SoundKitContainerEntry const& entry : container.entries)
+        {
+            soundKitBankPut32(out, entry.clip);
+            soundKitBankPut32(out, entry.switchState);
+        }
     }
     for (SoundKitEvent const& event : events)
     {
@@ -337,4 +434,14 @@ SoundKitEvent const* SoundKitBank::findEvent(u32 eventId) const
 SoundKitAttenuation const* SoundKitBank::findAttenuation(u32 attenuationId) const
 {
     return soundKitBankFind(attenuations, attenuationId);
+}
+
+SoundKitEnvironment const* SoundKitBank::findEnvironment(u32 environmentId) const
+{
+    return soundKitBankFind(environments, environmentId);
+}
+
+SoundKitContainer const* SoundKitBank::findContainer(u32 containerId) const
+{
+    return soundKitBankFind(containers, containerId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A bank of the sound kit stand-in (docs/sound-bank-format.md): events made of actions, the clips
-// they play and the attenuation curves of positional sounds, all named by 32-bit ids.
+// they play, the attenuation curves of positional sounds, game parameter curves and the reverbs of
+// environments, all named by 32-bit ids.
 #include "soundkit/SoundKitAudioFile.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 
 enum class SoundKitActionKind : u8
 {
-    Play = 1,      // target: clip; argument: attenuation (0 for none)
+    Play = 1,      // target: clip or container; argument: attenuation (0 for none)
     Stop = 2,      // target: event whose voices on the object stop (0: every voice on the object)
     Pause = 3,     // target as Stop
     Resume = 4,    // target as Stop
@@ -60,13 +61,65 @@ struct SoundKitAttenuation
     f32 gainDbAt(f32 distance) const;
 };
 
-// A game parameter's effect on the volume of every voice: gain over the parameter's value, linear
-// between points (the points' distance is the value); the default stands until the game sets one.
+// What a game parameter's curve changes on every voice.
+enum class SoundKitRTPCTarget : u32
+{
+    Volume = 0,  // gain in dB, at most 24
+    Pitch = 1,   // in cents, -2400 to 2400
+    LowPass = 2, // 0 (none) to 100 (the high frequencies gone)
+};
+
+// A game parameter's effect on every voice: the target's value over the parameter's value, linear
+// between points (the points' distance is the parameter's value, their gain the target's); the
+// default stands until the game sets one. The curves of one target add up.
 struct SoundKitRTPCCurve
 {
     u32 parameter = 0;
     f32 defaultValue = 0.0f;
     SoundKitAttenuation gain;
+    SoundKitRTPCTarget target = SoundKitRTPCTarget::Volume;
+};
+
+// Several clips behind one play action: a random one, the next one in turn (per bank, from the first
+// after the last), or the one whose switch state the game object has for the container's group
+// (nothing when the object's state has no entry). Music plays the clip of the current state of a
+// state group over and over, moves to the new state's clip whenever the group's state changes (silent
+// in a state without one), and ends only when stopped.
+enum class SoundKitContainerKind : u8
+{
+    Random = 1,
+    Sequence = 2,
+    Switch = 3,
+    Music = 4,
+};
+
+struct SoundKitContainerEntry
+{
+    u32 clip = 0;
+    u32 switchState = 0; // the switch or state that picks the entry: switch and music containers only
+};
+
+struct SoundKitContainer
+{
+    u32 id = 0;
+    SoundKitContainerKind kind = SoundKitContainerKind::Random;
+    u32 switchGroup = 0; // the switch group, or a music container's state group; 0 for the others
+    std::vector<SoundKitContainerEntry> entries;
+
+    bool picksByState() const
+    {
+        return kind == SoundKitContainerKind::Switch || kind == SoundKitContainerKind::Music;
+    }
+};
+
+// An environment: the reverb that the voices of a game object are sent to, as much as the object's
+// value for the environment (0 to 1) times the environment's volume.
+struct SoundKitEnvironment
+{
+    u32 id = 0;
+    f32 decaySeconds = 1.5f; // 0.1 to 20
+    f32 gainDb = 0.0f;       // of the reverb's output, -96 to 0
+    f32 highRatio = 0.8f;    // decay of the high frequencies against the rest, 0.1 to 2
 };
 
 struct SoundKitBank
@@ -76,6 +129,7 @@ struct SoundKitBank
     static constexpr u32 kMaxChunks = 4096;
     static constexpr u32 kMaxActions = 64;
     static constexpr u32 kMaxPoints = 32;
+    static constexpr u32 kMaxEntries = 64;
     static constexpr u32 kMaxDelayMs = 60000;
     static constexpr u64 kMaxBytes = 64ull * 1024 * 1024;
 
@@ -84,6 +138,8 @@ struct SoundKitBank
     std::vector<SoundKitEvent> events;
     std::vector<SoundKitAttenuation> attenuations;
     std::vector<SoundKitRTPCCurve> rtpcCurves;
+    std::vector<SoundKitEnvironment> environments;
+    std::vector<SoundKitContainer> containers;
 
     // Reads a whole bank, checking every count, length and reference against the file; empty when
     // it is valid, otherwise why it is not (and the bank is left empty).
@@ -93,6 +149,8 @@ struct SoundKitBank
     SoundKitClip const* findClip(u32 clipId) const;
     SoundKitEvent const* findEvent(u32 eventId) const;
     SoundKitAttenuation const* findAttenuation(u32 attenuationId) const;
+    SoundKitEnvironment const* findEnvironment(u32 environmentId) const;
+    SoundKitContainer const* findContainer(u32 containerId) const;
 
 private:
     std::string readChunk(u32 kind, u8 const* bytes, u32 size);
@@ -100,6 +158,9 @@ private:
     std::string readClip(u8 const* bytes, u32 size);
     std::string readAttenuation(u8 const* bytes, u32 size);
     std::string readRTPCCurve(u8 const* bytes, u32 size);
-    static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve);
+    std::string readEnvironment(u8 const* bytes, u32 size);
+    std::string readContainer(u8 const* bytes, u32 size);
+    // Ascending, finite points whose gains lie from low to high.
+    static std::string readPoints(u8 const* bytes, u32 count, SoundKitAttenuation& curve, f32 low, f32 high);
     std::string checkReferences() const;
 };

@@ -1,11 +1,13 @@
 #include "soundkit/SoundKitEngine.h"
 
 #include "console/OS.h"
+#include "soundkit/AkMemoryMgr.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace
@@ -25,7 +27,7 @@ f32 soundKitEngineDistance(AkVector const& a, AkVector const& b)
 } // namespace
 
 SoundKitEngine::SoundKitEngine(SoundKitMixer::Output output)
-    : mTrace(std::getenv("ZK_TRACE_SOUNDS") != nullptr)
+    : mStart(OSGetTime()), mTrace(std::getenv("ZK_TRACE_SOUNDS") != nullptr)
 {
     std::string error = mMixer.open(output);
     if (!error.empty())
@@ -46,8 +48,18 @@ SoundKitEngine::~SoundKitEngine()
 
 AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, AkBankID& bankId)
 {
+    std::unique_ptr<u8, void (*)(u8*)> image(
+        static_cast<u8*>(size <= SoundKitBank::kMaxBytes ? AK::AllocHook(std::max<u64>(size, 1)) : nullptr),
+        [](u8* block) { AK::FreeHook(block); });
+    if (image == nullptr)
+    {
+        OSReport("Sound bank %s refused: no memory for its %llu bytes\n", name,
+                 static_cast<unsigned long long>(size));
+        return AK_Fail;
+    }
+    std::memcpy(image.get(), bytes, size);
     auto bank = std::make_unique<SoundKitBank>();
-    std::string error = bank->read(bytes, size);
+    std::string error = bank->read(image.get(), size);
     if (error.empty() && mBanks.count(bank->id) != 0)
         error = "a bank with id " + std::to_string(bank->id) + " is loaded already";
     if (!error.empty())
@@ -57,8 +69,12 @@ AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, A
     }
     bankId = bank->id;
     LoadedBank& loaded = mBanks[bankId];
+    loaded.image = std::move(image);
     for (SoundKitClip const& clip : bank->clips)
         loaded.buffers[clip.id] = mMixer.addBuffer(clip.pcm);
+    for (SoundKitEnvironment const& environment : bank->environments)
+        loaded.reverbs[environment.id] = mMixer.addReverb(
+            environment.decaySeconds, soundKitEngineLinearGain(environment.gainDb), environment.highRatio);
     loaded.bank = std::move(bank);
     trace("Sound bank " + std::string(name) + " loaded");
     return AK_Success;
@@ -88,6 +104,8 @@ AKRESULT SoundKitEngine::unloadBank(AkBankID bankId)
                   });
     for (auto const& [clip, buffer] : loaded->buffers)
         mMixer.removeBuffer(buffer);
+    for (auto const& [environment, reverb] : loaded->reverbs)
+        mMixer.removeReverb(reverb);
     mBanks.erase(found);
     trace("Sound bank " + std::to_string(bankId) + " unloaded");
     return AK_Success;
@@ -131,6 +149,53 @@ AKRESULT SoundKitEngine::setObstructionAndOcclusion(AkGameObjectID object, f32 o
     return AK_Success;
 }
 
+AKRESULT SoundKitEngine::setEnvironments(AkGameObjectID object, AkEnvironmentValue const* values, u32 count)
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end() || count > SoundKitMixer::kMaxSends || (values == nullptr && count != 0) ||
+        !std::all_of(values, values + count,
+                     [](AkEnvironmentValue const& v)
+                     { return v.fControlValue >= 0.0f && v.fControlValue <= 1.0f; }))
+        return AK_Fail;
+    found->second.environments.assign(values, values + count);
+    return AK_Success;
+}
+
+AKRESULT SoundKitEngine::setEnvironmentVolume(AkEnvID environment, f32 volume)
+{
+    if (!(volume >= 0.0f && volume <= 1.0f))
+        return AK_Fail;
+    mEnvironmentVolumes[environment] = volume;
+    return AK_Success;
+}
+
+u32 SoundKitEngine::findReverb(AkEnvID environment) const
+{
+    for (auto const& [id, loaded] : mBanks)
+    {
+        auto found = loaded.reverbs.find(environment);
+        if (found != loaded.reverbs.end())
+            return found->second;
+    }
+    return 0;
+}
+
+void SoundKitEngine::updateSends(Voice const& voice, GameObject const& object)
+{
+    for (u32 send = 0; send < SoundKitMixer::kMaxSends; ++send)
+    {
+        if (send >= object.environments.size())
+        {
+            mMixer.setSend(voice.source, send, 0, 0.0f);
+            continue;
+        }
+        AkEnvironmentValue const& value = object.environments[send];
+        auto volume = mEnvironmentVolumes.find(value.EnvID);
+        mMixer.setSend(voice.source, send, findReverb(value.EnvID),
+                       value.fControlValue * (volume == mEnvironmentVolumes.end() ? 1.0f : volume->second));
+    }
+}
+
 void SoundKitEngine::setListener(AkListenerPosition const& listener)
 {
     mListener = listener;
@@ -166,6 +231,7 @@ AkPlayingID SoundKitEngine::postEvent(AkUniqueID eventId, char const* name, AkGa
 AKRESULT SoundKitEngine::setState(AkStateGroupID group, AkStateID state, char const* text)
 {
     mStates[group] = state;
+    switchMusic(group);
     trace("Sound state " +
           (text != nullptr ? std::string(text) : std::to_string(group) + "=" + std::to_string(state)));
     return AK_Success;
@@ -291,21 +357,86 @@ void SoundKitEngine::runAction(Pending const& pending)
     }
 }
 
+u32 SoundKitEngine::chooseClip(LoadedBank const& loaded, u32 target, AkGameObjectID object)
+{
+    SoundKitContainer const* container = loaded.bank->findContainer(target);
+    if (container == nullptr)
+        return target;
+    std::vector<SoundKitContainerEntry> const& entries = container->entries;
+    switch (container->kind)
+    {
+    case SoundKitContainerKind::Random:
+        return entries[std::uniform_int_distribution<size_t>(0, entries.size() - 1)(mRandom)].clip;
+    case SoundKitContainerKind::Sequence:
+    {
+        u32& next = loaded.sequenceNext[container->id];
+        u32 const clip = entries[next % entries.size()].clip;
+        next = u32((next + 1) % entries.size());
+        return clip;
+    }
+    case SoundKitContainerKind::Switch:
+    case SoundKitContainerKind::Music:
+    {
+        u32 const state = container->kind == SoundKitContainerKind::Music
+                              ? this->state(container->switchGroup)
+                              : switchState(container->switchGroup, object);
+        auto found =
+            std::find_if(entries.begin(), entries.end(),
+                         [state](SoundKitContainerEntry const& e) { return e.switchState == state; });
+        return found == entries.end() ? 0 : found->clip;
+    }
+    }
+    return 0;
+}
+
+u32 SoundKitEngine::startSource(LoadedBank const& loaded, u32 clip, bool positional, bool looping)
+{
+    return clip == 0 ? 0 : mMixer.play(loaded.buffers.at(clip), positional, looping);
+}
+
 void SoundKitEngine::playClip(Pending const& pending)
 {
-    SoundKitClip const& clip = *pending.bank->bank->findClip(pending.action.target);
     Voice voice;
+    voice.music = pending.bank->bank->findContainer(pending.action.target);
+    if (voice.music != nullptr && voice.music->kind != SoundKitContainerKind::Music)
+        voice.music = nullptr;
+    voice.clip = chooseClip(*pending.bank, pending.action.target, pending.object);
+    // Music stays, silent or not, to follow its state group.
+    if (voice.clip == 0 && voice.music == nullptr)
+        return;
+    SoundKitClip const* clip = pending.bank->bank->findClip(voice.clip);
     voice.playing = pending.playing;
     voice.event = pending.event;
     voice.object = pending.object;
     voice.bank = pending.bank;
-    voice.framesLeft =
-        (clip.pcm.frames() * SoundKitMixer::kRate + clip.pcm.sampleRate - 1) / clip.pcm.sampleRate;
-    voice.clipGainDb = clip.volumeDb;
+    voice.framesLeft = voice.music != nullptr
+                           ? HUGE_VAL
+                           : double(clip->pcm.frames()) * SoundKitMixer::kRate / clip->pcm.sampleRate;
+    voice.clipGainDb = clip != nullptr ? clip->volumeDb : 0.0f;
     voice.attenuation = pending.bank->bank->findAttenuation(pending.action.argument);
     voice.systemBus = pending.action.systemBus;
-    voice.source = mMixer.play(pending.bank->buffers.at(clip.id), voice.attenuation != nullptr);
+    voice.source =
+        startSource(*pending.bank, voice.clip, voice.attenuation != nullptr, voice.music != nullptr);
     mVoices.push_back(voice);
+}
+
+void SoundKitEngine::switchMusic(AkStateGroupID group)
+{
+    for (Voice& voice : mVoices)
+    {
+        if (voice.music == nullptr || voice.music->switchGroup != group)
+            continue;
+        u32 const clip = chooseClip(*voice.bank, voice.music->id, voice.object);
+        if (clip == voice.clip)
+            continue;
+        mMixer.stop(voice.source);
+        voice.clip = clip;
+        SoundKitClip const* next = voice.bank->bank->findClip(clip);
+        voice.clipGainDb = next != nullptr ? next->volumeDb : 0.0f;
+        voice.source = startSource(*voice.bank, clip, voice.attenuation != nullptr, true);
+        if (voice.paused)
+            mMixer.setPaused(voice.source, true);
+    }
 }
 
 void SoundKitEngine::controlVoices(Pending const& pending)
@@ -339,16 +470,20 @@ void SoundKitEngine::controlVoices(Pending const& pending)
 
 void SoundKitEngine::updateVoiceGains()
 {
-    for (Voice const& voice : mVoices)
+    for (Voice& voice : mVoices)
     {
-        f32 gainDb = voice.clipGainDb + rtpcGainDb(voice.object);
-        f32 highGain = 1.0f;
+        f32 gainDb = voice.clipGainDb + rtpcSum(voice.object, SoundKitRTPCTarget::Volume);
+        f32 const lowPass = std::clamp(rtpcSum(voice.object, SoundKitRTPCTarget::LowPass), 0.0f, 100.0f);
+        f32 highGain = 1.0f - lowPass / 100.0f;
+        f32 const cents = std::clamp(rtpcSum(voice.object, SoundKitRTPCTarget::Pitch), -2400.0f, 2400.0f);
+        voice.pitch = std::pow(2.0f, cents / 1200.0f);
+        mMixer.setPitch(voice.source, voice.pitch);
         auto object = mObjects.find(voice.object);
         if (object != mObjects.end())
         {
+            updateSends(voice, object->second);
             gainDb -= 24.0f * object->second.occlusion;
-            highGain =
-                std::max(0.01f, (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion));
+            highGain *= (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion);
         }
         if (voice.attenuation != nullptr && object != mObjects.end())
         {
@@ -356,21 +491,32 @@ void SoundKitEngine::updateVoiceGains()
             gainDb += voice.attenuation->gainDbAt(soundKitEngineDistance(position, mListener.Position));
             mMixer.setPosition(voice.source, position);
         }
-        mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb), highGain);
+        mMixer.setGain(voice.source, soundKitEngineLinearGain(gainDb), std::max(0.01f, highGain));
     }
 }
 
-f32 SoundKitEngine::rtpcGainDb(AkGameObjectID object) const
+f32 SoundKitEngine::rtpcSum(AkGameObjectID object, SoundKitRTPCTarget target) const
 {
-    f32 gainDb = 0.0f;
+    f32 sum = 0.0f;
     for (auto const& [id, loaded] : mBanks)
         for (SoundKitRTPCCurve const& curve : loaded.bank->rtpcCurves)
-            gainDb += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
-    return gainDb;
+            if (curve.target == target)
+                sum += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
+    return sum;
+}
+
+void SoundKitEngine::renderUntil(OSTime now)
+{
+    if (mRendering || now <= mStart)
+        return;
+    u64 const due = u64(now - mStart) * SoundKitMixer::kRate / OS_TIMER_CLOCK;
+    while (mClock + SoundKitMixer::kFramesPerRender <= due)
+        render();
 }
 
 void SoundKitEngine::render()
 {
+    mRendering = true;
     for (;;)
     {
         auto due = std::min_element(mPending.begin(), mPending.end(),
@@ -389,13 +535,14 @@ void SoundKitEngine::render()
                   [this](Voice& voice)
                   {
                       if (!voice.paused)
-                          voice.framesLeft -=
-                              std::min<u64>(voice.framesLeft, SoundKitMixer::kFramesPerRender);
-                      if (voice.framesLeft == 0)
+                          voice.framesLeft -= double(SoundKitMixer::kFramesPerRender) * voice.pitch;
+                      bool const ended = voice.framesLeft < 0.5;
+                      if (ended)
                           mMixer.release(voice.source);
-                      return voice.framesLeft == 0;
+                      return ended;
                   });
     endFinishedEvents();
+    mRendering = false;
 }
 
 void SoundKitEngine::endFinishedEvents()

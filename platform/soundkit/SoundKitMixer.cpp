@@ -5,6 +5,8 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <algorithm>
+
 SoundKitMixer::~SoundKitMixer()
 {
     close();
@@ -27,8 +29,11 @@ std::string SoundKitMixer::open(Output output)
                                ALCint(kRate),
                                ALC_HRTF_SOFT,
                                ALC_FALSE,
+                               ALC_MAX_AUXILIARY_SENDS,
+                               ALCint(kMaxSends),
                                0};
-    mContext = alcCreateContext(mDevice, output == Output::Loopback ? loopback : nullptr);
+    ALCint const device[] = {ALC_MAX_AUXILIARY_SENDS, ALCint(kMaxSends), 0};
+    mContext = alcCreateContext(mDevice, output == Output::Loopback ? loopback : device);
     if (mContext == nullptr || alcMakeContextCurrent(mContext) != ALC_TRUE)
     {
         close();
@@ -38,6 +43,8 @@ std::string SoundKitMixer::open(Output output)
     alDistanceModel(AL_NONE);
     alGenFilters(1, &mLowPass);
     alFilteri(mLowPass, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+    alGenFilters(1, &mSendGain);
+    alFilteri(mSendGain, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
     if (alGetError() != AL_NO_ERROR)
     {
         close();
@@ -52,9 +59,14 @@ void SoundKitMixer::close()
     for (u32 source : mReleased)
         stop(source);
     mReleased.clear();
+    while (!mReverbs.empty())
+        removeReverb(mReverbs.back().first);
     if (mLowPass != 0)
         alDeleteFilters(1, &mLowPass);
+    if (mSendGain != 0)
+        alDeleteFilters(1, &mSendGain);
     mLowPass = 0;
+    mSendGain = 0;
     if (mContext != nullptr)
     {
         alcMakeContextCurrent(nullptr);
@@ -89,7 +101,7 @@ void SoundKitMixer::removeBuffer(u32 buffer)
         alDeleteBuffers(1, &buffer);
 }
 
-u32 SoundKitMixer::play(u32 buffer, bool positional)
+u32 SoundKitMixer::play(u32 buffer, bool positional, bool looping)
 {
     if (mContext == nullptr || buffer == 0)
         return 0;
@@ -99,6 +111,7 @@ u32 SoundKitMixer::play(u32 buffer, bool positional)
         return 0;
     alSourcei(source, AL_BUFFER, ALint(buffer));
     alSourcei(source, AL_SOURCE_RELATIVE, positional ? AL_FALSE : AL_TRUE);
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     alSourcePlay(source);
     return source;
 }
@@ -139,10 +152,64 @@ void SoundKitMixer::setGain(u32 source, f32 gain, f32 highGain)
     alSourcei(source, AL_DIRECT_FILTER, highGain < 1.0f ? ALint(mLowPass) : ALint(AL_FILTER_NULL));
 }
 
+void SoundKitMixer::setPitch(u32 source, f32 pitch)
+{
+    if (mContext != nullptr && source != 0)
+        alSourcef(source, AL_PITCH, pitch);
+}
+
 void SoundKitMixer::setPosition(u32 source, AkVector const& position)
 {
     if (mContext != nullptr && source != 0)
         alSource3f(source, AL_POSITION, position.X, position.Y, position.Z);
+}
+
+u32 SoundKitMixer::addReverb(f32 decaySeconds, f32 gain, f32 highRatio)
+{
+    if (mContext == nullptr)
+        return 0;
+    ALuint effect = 0;
+    ALuint slot = 0;
+    alGenEffects(1, &effect);
+    alEffecti(effect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+    alEffectf(effect, AL_REVERB_DECAY_TIME, decaySeconds);
+    alEffectf(effect, AL_REVERB_GAIN, gain);
+    alEffectf(effect, AL_REVERB_DECAY_HFRATIO, highRatio);
+    alGenAuxiliaryEffectSlots(1, &slot);
+    alAuxiliaryEffectSloti(slot, AL_EFFECTSLOT_EFFECT, ALint(effect));
+    if (alGetError() != AL_NO_ERROR)
+    {
+        alDeleteAuxiliaryEffectSlots(1, &slot);
+        alDeleteEffects(1, &effect);
+        alGetError();
+        return 0;
+    }
+    mReverbs.emplace_back(slot, effect);
+    return slot;
+}
+
+void SoundKitMixer::removeReverb(u32 reverb)
+{
+    auto found =
+        std::find_if(mReverbs.begin(), mReverbs.end(), [reverb](auto const& r) { return r.first == reverb; });
+    if (found == mReverbs.end())
+        return;
+    ALuint slot = found->first;
+    ALuint effect = found->second;
+    mReverbs.erase(found);
+    alDeleteAuxiliaryEffectSlots(1, &slot);
+    alDeleteEffects(1, &effect);
+}
+
+void SoundKitMixer::setSend(u32 source, u32 send, u32 reverb, f32 gain)
+{
+    if (mContext == nullptr || source == 0 || send >= kMaxSends)
+        return;
+    // As with the low-pass, the source keeps a copy of the filter's settings.
+    alFilterf(mSendGain, AL_LOWPASS_GAIN, gain);
+    alFilterf(mSendGain, AL_LOWPASS_GAINHF, 1.0f);
+    alSource3i(source, AL_AUXILIARY_SEND_FILTER, reverb != 0 ? ALint(reverb) : ALint(AL_EFFECTSLOT_NULL),
+               ALint(send), reverb != 0 ? ALint(mSendGain) : ALint(AL_FILTER_NULL));
 }
 
 void SoundKitMixer::setListener(AkListenerPosition const& listener)

@@ -22,6 +22,8 @@ public:
     };
     static constexpr u32 kRate = 48000;
     static constexpr u32 kFramesPerRender = 1600;
+    // Environments a voice is sent to at once.
+    static constexpr u32 kMaxSends = 4;
 
     SoundKitMixer() = default;
     SoundKitMixer(SoundKitMixer const&) = delete;
@@ -36,7 +38,7 @@ public:
     // OpenAL names; 0 when nothing is open or OpenAL refused.
     u32 addBuffer(SoundKitPCM const& pcm);
     void removeBuffer(u32 buffer);
-    u32 play(u32 buffer, bool positional);
+    u32 play(u32 buffer, bool positional, bool looping = false);
     void stop(u32 source);
     // A source whose clip has played out is let finish its last samples, then deleted.
     void release(u32 source);
@@ -44,6 +46,13 @@ public:
     // Gain of the source, and of its high frequencies on top (1 passes them, towards 0 muffles).
     void setGain(u32 source, f32 gain, f32 highGain = 1.0f);
     void setPosition(u32 source, AkVector const& position);
+    // Playback speed and pitch together: 2 an octave up, 0.5 an octave down.
+    void setPitch(u32 source, f32 pitch);
+    // A reverb on an auxiliary effect slot of its own (EFX); 0 when nothing is open or OpenAL refused.
+    u32 addReverb(f32 decaySeconds, f32 gain, f32 highRatio);
+    void removeReverb(u32 reverb);
+    // Sends the source to the reverb at the gain on one of its kMaxSends sends; reverb 0 clears the send.
+    void setSend(u32 source, u32 send, u32 reverb, f32 gain);
     void setListener(AkListenerPosition const& listener);
 
     // Loopback: renders one game frame of samples and keeps them.
@@ -57,6 +66,10 @@ private:
     ALCcontext_struct* mContext = nullptr;
     SoundKitPCM mRendered;
     std::vector<u32> mReleased;
-    // One low-pass filter, set anew for each source whose high frequencies it muffles.
+    // One low-pass filter, set anew for each source whose high frequencies it muffles, and one for the
+    // gain of each send.
     u32 mLowPass = 0;
+    u32 mSendGain = 0;
+    // Each reverb's slot and the effect loaded in it.
+    std::vector<std::pair<u32, u32>> mReverbs;
 };

@@ -3,6 +3,7 @@
 // once, the kit's file hooks and the HOME-menu sound player.
 #include "sound/SoundTestSupport.h"
 
+#include "console/OS.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUVector3.h"
@@ -21,7 +22,9 @@
 #include "soundkit/AkMemoryMgr.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/AkStreamMgr.h"
+#include "soundkit/SoundKitAudioFile.h"
 #include "soundkit/SoundKitEngine.h"
+#include "soundkit/SoundKitFaults.h"
 #include "soundkit/SoundKitRecorder.h"
 #include "support/MemoryManagerUse.h"
 #include "support/RecordingErrorHandler.h"
@@ -29,7 +32,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -80,6 +89,7 @@ protected:
         ZKUMsg::SoundBanksPrecached = 7002;
         ZKUMsg::HomeButtonMenuActivation = 7003;
         IZKUMessageHandler::setMessageManager(&mBus);
+        OSStandInSetClockStep(34);
         SoundKitStandInSetOutput(SoundKitMixer::Output::None);
         SoundKitRecorder::clear();
         soundTestConfigure(mResources, mFiles);
@@ -88,17 +98,19 @@ protected:
     ~ZKWWiseSoundManagerTest() override
     {
         mManager.shutdown();
+        OSStandInSetClockStep(0);
         IZKUMessageHandler::setMessageManager(nullptr);
         ZKUMsg::SoundBanksPrecached = 0;
         ZKUMsg::HomeButtonMenuActivation = 0;
     }
 
     bool start() { return mManager.startup(mResources, mFiles, nullptr); }
-    // Renders the kit once per call, as a frame of 1/30 s does.
+    // Frames of 1/30 s, on a clock that moves 34 ms a frame: the kit renders one frame of sound each.
     void frames(int count)
     {
         for (int i = 0; i < count; ++i)
         {
+            OSStandInPump();
             mManager.update();
             mBus.update();
         }
@@ -251,6 +263,51 @@ TEST_F(ZKWWiseSoundManagerTest, AStartUpThatFailsHalfWayLeavesCallsThatDoNothing
     EXPECT_EQ(mErrors.reports, std::vector<std::string>{"Sound bank list has no banks: banks.xml"});
 }
 
+// The kit refusing its stream manager or the 2-D game object stops start-up, which takes the kit
+// down again and says why; refused banks are each reported by name and start-up goes on without them.
+TEST_F(ZKWWiseSoundManagerTest, EachRefusedStartUpStepIsReportedAndLeavesAManagerThatDoesNothing)
+{
+    struct Case
+    {
+        SoundKitFault fault;
+        bool starts;
+        std::vector<std::string> reports;
+    };
+    for (Case const& c :
+         {Case{SoundKitFault::CreateStreamManager, false,
+               {"Sound: the kit's stream manager could not be created"}},
+          Case{SoundKitFault::LoadBank, true,
+               {"Sound bank sound/Init could not be loaded", "Sound bank sound/UI could not be loaded"}},
+          Case{SoundKitFault::RegisterGameObject, false,
+               {"Sound: the 2-D game object could not be registered; the sound manager stays silent"}}})
+    {
+        SCOPED_TRACE(static_cast<int>(c.fault));
+        mErrors.reports.clear();
+        SoundKitFaults::set(c.fault, true);
+        EXPECT_EQ(start(), c.starts);
+        SoundKitFaults::clear();
+        EXPECT_EQ(mErrors.reports, c.reports);
+        EXPECT_TRUE(mManager.getBankManager().getLoadedSoundBankNames().empty());
+        EXPECT_EQ(AK::MemoryMgr::IsInitialized(), c.starts);
+        EXPECT_EQ(AK::IAkStreamMgr::Get() != nullptr, c.starts);
+        EXPECT_EQ(SoundKitStandInEngine() != nullptr, c.starts);
+        SoundTestHearer hearer(mBus);
+        int deleted = 0;
+        mManager.play2DSound(ZKStringToken("Play_UI_Click"), true);
+        mManager.play3DSoundAndNotify(ZKStringToken("Play_UI_Click"), mHere, mHere,
+                                      new SoundTestMessage(deleted));
+        frames(1);
+        EXPECT_EQ(hearer.heard, 1) << "a waiter still hears";
+        if (c.starts)
+        {
+            EXPECT_EQ(kit().voiceCount(), 0u) << "no bank, nothing plays";
+        }
+        mManager.shutdown();
+        mManager.shutdown();
+    }
+    EXPECT_TRUE(start()) << "the kit starts again once it stops refusing";
+}
+
 TEST_F(ZKWWiseSoundManagerTest, BanksAreHeldOnceAndTheInitBankStaysLoaded)
 {
     mResources.maps[u"Config/Sound/SoundManagerConfig.xml"]->removeProperty(kCrucialSoundBanksToken);
@@ -286,6 +343,21 @@ TEST_F(ZKWWiseSoundManagerTest, BanksAreHeldOnceAndTheInitBankStaysLoaded)
     mBus.unsubscribeToMessage(ZKUMsg::SoundBanksPrecached, &precached);
 }
 
+// The kit holds a loaded bank in memory it takes through the game's hooks from the engine's heaps, and
+// gives it back when the bank goes.
+TEST_F(ZKWWiseSoundManagerTest, TheKitHoldsItsBanksInTheEnginesMemory)
+{
+    mResources.maps[u"Config/Sound/SoundManagerConfig.xml"]->removeProperty(kCrucialSoundBanksToken);
+    ASSERT_TRUE(start());
+    auto const freeBytes = [] { return static_cast<long long>(memoryManagerUse().first); };
+    long long const bank = static_cast<long long>(soundTestDiscBank("UI.bnk").size());
+    long long const before = freeBytes();
+    ASSERT_TRUE(mManager.getBankManager().loadSoundBanks({"UI"}));
+    EXPECT_GE(before - freeBytes(), bank);
+    mManager.clearCacheOfSounds({"UI"});
+    EXPECT_LT(before - freeBytes(), bank);
+}
+
 TEST_F(ZKWWiseSoundManagerTest, TheHomeMenuSilencesTheGameButPlaysItsOwnChimesAndStopsTheMotors)
 {
     ASSERT_TRUE(start());
@@ -310,6 +382,73 @@ TEST_F(ZKWWiseSoundManagerTest, TheHomeMenuSilencesTheGameButPlaysItsOwnChimesAn
     frames(30);
     EXPECT_EQ(kit().voiceCount(), 0u) << "both resumed and ended";
     EXPECT_EQ(motors.stopped.size(), 8u);
+}
+
+// The manager renders at most once per 1/30 s of frame time, so with 33 ms frames it renders every
+// other frame; the kit's output still keeps the clock's time whatever the step: N frames give N steps
+// of sound, and a sound posted at frame K starts K steps in (each within one frame of samples).
+TEST_F(ZKWWiseSoundManagerTest, TheOutputKeepsTheClocksTimeWhateverTheFrameStep)
+{
+    constexpr int kFrames = 90, kPost = 40;
+    constexpr double kBlock = SoundKitMixer::kFramesPerRender;
+    std::filesystem::path const wav =
+        std::filesystem::temp_directory_path() / ("zoo-sound-clock-" + std::to_string(getpid()) + ".wav");
+    for (unsigned int const step : {33u, 17u, 50u})
+    {
+        SCOPED_TRACE(step);
+        OSStandInSetClockStep(step);
+        mTime.delta = static_cast<float>(step) / 1000.0f;
+        SoundKitStandInSetOutput(SoundKitMixer::Output::Loopback);
+        ASSERT_TRUE(start());
+        for (int frame = 0; frame < kFrames; ++frame)
+        {
+            if (frame == kPost)
+                mManager.play2DSound(ZKStringToken("Play_UI_Chime"), false);
+            mManager.update();
+            OSStandInPump();
+        }
+        ASSERT_TRUE(SoundKitStandInWriteWAV(wav.c_str()));
+        mManager.shutdown();
+        std::ifstream in(wav, std::ios::binary);
+        std::vector<u8> const bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SoundKitPCM pcm;
+        ASSERT_EQ(SoundKitAudioFile::decode(bytes.data(), bytes.size(), pcm), "");
+        double const samplesPerStep = step * SoundKitMixer::kRate / 1000.0;
+        EXPECT_NEAR(static_cast<double>(pcm.frames()), kFrames * samplesPerStep, kBlock);
+        auto const loud =
+            std::find_if(pcm.samples.begin(), pcm.samples.end(), [](s16 s) { return std::abs(s) > 1000; });
+        ASSERT_NE(loud, pcm.samples.end());
+        double const onset = static_cast<double>(loud - pcm.samples.begin()) / pcm.channels;
+        EXPECT_NEAR(onset, kPost * samplesPerStep, kBlock);
+    }
+    std::filesystem::remove(wav);
+}
+
+// An entity's environment is the console's prefix and its name, whose reverb the Init bank defines: the
+// entity's click rings on after it ends, until the environment is turned off.
+TEST_F(ZKWWiseSoundManagerTest, AnEntitysEnvironmentAddsTheBanksReverbUntilTurnedOff)
+{
+    SoundKitStandInSetOutput(SoundKitMixer::Output::Loopback);
+    ASSERT_TRUE(start());
+    unsigned int const entity = 77;
+    // RMS of the two frames after the click's own: only a reverb sounds there.
+    auto clickTail = [&]
+    {
+        mManager.play3DSound(ZKStringToken("Play_UI_Click"), entity);
+        frames(4);
+        std::vector<s16> const& samples = kit().mixer().rendered().samples;
+        size_t const count = 2 * 2 * SoundKitMixer::kFramesPerRender;
+        double sum = 0.0;
+        for (size_t i = samples.size() - count; i < samples.size(); ++i)
+            sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / count);
+    };
+    EXPECT_LT(clickTail(), 5.0);
+    mManager.setEnvironmentEffect(entity, ZKStringToken("Cave"), 1.0f);
+    EXPECT_GT(clickTail(), 100.0);
+    mManager.turnOffEnvironmentEffects(entity);
+    frames(150);
+    EXPECT_LT(clickTail(), 5.0);
 }
 
 TEST_F(ZKWWiseSoundManagerTest, TheFileHooksMapIdsByCodecAndShortReadsRewind)

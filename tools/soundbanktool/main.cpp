@@ -8,6 +8,7 @@
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
@@ -153,6 +154,71 @@ SoundKitAction soundBankToolAction(SoundBankToolNode node)
     return action;
 }
 
+// Clips behind one play action: <Container name kind="Random|Sequence|Switch|Music" [group]> with
+// <Entry clip [state]> children, the state naming the entry of a switch or music container.
+SoundKitContainer soundBankToolContainer(SoundBankToolNode node)
+{
+    static std::map<std::string, SoundKitContainerKind> const kinds = {
+        {"Random", SoundKitContainerKind::Random},
+        {"Sequence", SoundKitContainerKind::Sequence},
+        {"Switch", SoundKitContainerKind::Switch},
+        {"Music", SoundKitContainerKind::Music}};
+    SoundKitContainer container;
+    container.id = soundBankToolId(node, "name");
+    char const* const kind = soundBankToolAttribute(node, "kind");
+    auto const found = kinds.find(kind != nullptr ? kind : "");
+    if (found == kinds.end())
+        soundBankToolFail("container kind " + std::string(kind != nullptr ? kind : "") +
+                          " is not Random, Sequence, Switch or Music");
+    else
+        container.kind = found->second;
+    bool const byState = container.picksByState();
+    if (byState)
+        container.switchGroup = soundBankToolId(node, "group");
+    for (ZKUXMLNode const* entry : soundBankToolChildren(node, "Entry"))
+    {
+        u32 const state = byState ? soundBankToolId(*entry, "state") : 0;
+        container.entries.push_back({soundBankToolId(*entry, "clip"), state});
+    }
+    return container;
+}
+
+// A game parameter's curve; each point's value of the target is read from the attribute named after it.
+SoundKitRTPCCurve soundBankToolRTPC(SoundBankToolNode node)
+{
+    struct Target
+    {
+        char const* name;
+        char const* pointAttribute;
+        SoundKitRTPCTarget target;
+    };
+    static Target const targets[] = {{"Volume", "gain", SoundKitRTPCTarget::Volume},
+                                     {"Pitch", "cents", SoundKitRTPCTarget::Pitch},
+                                     {"LowPass", "lowpass", SoundKitRTPCTarget::LowPass}};
+    char const* const name = soundBankToolAttribute(node, "target");
+    Target const* target = &targets[0];
+    if (name != nullptr)
+    {
+        auto const found = std::find_if(std::begin(targets), std::end(targets),
+                                        [name](Target const& t) { return std::string(t.name) == name; });
+        if (found == std::end(targets))
+            soundBankToolFail("unknown game parameter target " + std::string(name) +
+                              " (Volume, Pitch or LowPass)");
+        else
+            target = found;
+    }
+    u32 const id = soundBankToolId(node, "name");
+    SoundKitRTPCCurve curve{id, static_cast<float>(soundBankToolNumber(node, "default", 0.0)), {id, {}},
+                            target->target};
+    for (ZKUXMLNode const* point : soundBankToolChildren(node, "Point"))
+    {
+        float const value = static_cast<float>(soundBankToolNumber(*point, "value", 0.0));
+        float const targetValue = static_cast<float>(soundBankToolNumber(*point, target->pointAttribute, 0.0));
+        curve.gain.points.push_back({value, targetValue});
+    }
+    return curve;
+}
+
 SoundKitBank soundBankToolBank(SoundBankToolNode root)
 {
     SoundKitBank bank;
@@ -177,13 +243,17 @@ SoundKitBank soundBankToolBank(SoundBankToolNode root)
             bank.attenuations.push_back(curve);
         }
         else if (kind == "RTPC")
+            bank.rtpcCurves.push_back(soundBankToolRTPC(node));
+        else if (kind == "Container")
+            bank.containers.push_back(soundBankToolContainer(node));
+        else if (kind == "Environment")
         {
-            u32 id = soundBankToolId(node, "name");
-            SoundKitRTPCCurve curve{id, static_cast<float>(soundBankToolNumber(node, "default", 0.0)), {id, {}}};
-            for (ZKUXMLNode const* point : soundBankToolChildren(node, "Point"))
-                curve.gain.points.push_back({static_cast<float>(soundBankToolNumber(*point, "value", 0.0)),
-                                             static_cast<float>(soundBankToolNumber(*point, "gain", 0.0))});
-            bank.rtpcCurves.push_back(curve);
+            SoundKitEnvironment const defaults;
+            bank.environments.push_back(
+                {soundBankToolId(node, "name"),
+                 static_cast<float>(soundBankToolNumber(node, "decay", defaults.decaySeconds)),
+                 static_cast<float>(soundBankToolNumber(node, "gain", defaults.gainDb)),
+                 static_cast<float>(soundBankToolNumber(node, "highratio", defaults.highRatio))});
         }
         else if (kind == "Event")
         {

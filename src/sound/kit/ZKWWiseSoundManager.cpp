@@ -4,6 +4,7 @@
 #include "core/file/ZKUResourceType.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUTimekeeper.h"
+#include "core/memory/ZKMemory.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMessage.h"
@@ -116,6 +117,35 @@ unsigned long ZKWWiseSoundManager::getListenerIDMask(int inputDevice)
 ZKWWiseIDMapper* ZKWWiseSoundManager::getWwiseIDMapper() const
 {
     return ZKWWiseIDMapper::getWWiseIDMapper();
+}
+
+// ---- the kit's memory hooks: its own memory from bucket 55 and the second memory area's from bucket
+// 56, through the engine's allocator, whose lock covers the kit's threads.
+
+void* AK::AllocHook(std::size_t size)
+{
+    return zkAllocateMemory(static_cast<unsigned long>(size), static_cast<eAllocBucket>(55));
+}
+
+void AK::FreeHook(void* block)
+{
+    if (block != nullptr)
+    {
+        zkDeallocateMemory(block);
+    }
+}
+
+void* AK::AllocMEM2Hook(std::size_t size)
+{
+    return zkAllocateMemory(static_cast<unsigned long>(size), static_cast<eAllocBucket>(56));
+}
+
+void AK::FreeMEM2Hook(void* block)
+{
+    if (block != nullptr)
+    {
+        zkDeallocateMemory(block);
+    }
 }
 
 // ---- configuration

@@ -13,12 +13,14 @@
 #include "soundkit/SoundKitAudioFile.h"
 #include "soundkit/SoundKitBank.h"
 #include "soundkit/SoundKitCommandLine.h"
+#include "soundkit/SoundKitEngine.h"
 #include "soundkit/SoundKitRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,11 @@ std::vector<double> soundDiscWindows(SoundKitPCM const& pcm)
     return windows;
 }
 
+double soundDiscSamplesSince(OSTime start)
+{
+    return static_cast<double>(OSGetTime() - start) * SoundKitMixer::kRate / OS_TIMER_CLOCK;
+}
+
 // The windows where the sound rises above the threshold after a window below it.
 std::vector<unsigned> soundDiscOnsets(std::vector<double> const& windows, double threshold)
 {
@@ -73,6 +80,9 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
     char const* const arguments[] = {"zoo", "--audio-out", wav.c_str()};
     ASSERT_TRUE(SoundKitStandInReadCommandLine(3, arguments));
     SoundKitRecorder::clear();
+    // Where the menu opened and closed and where the run ended, in samples since the kit started.
+    std::vector<double> changedAt;
+    double endedAt = 0.0;
     {
         SampleDiscServices start;
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
@@ -81,19 +91,24 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
                   start.writer.lines.end());
         IZKSoundManager* const sound = services.getSoundManager();
         ASSERT_NE(sound, nullptr);
-        // Frames of 34 ms on the stand-in's clock: the manager renders once each.
-        OSStandInSetClockStep(34);
+        ASSERT_NE(SoundKitStandInEngine(), nullptr);
+        OSTime const kitStart = SoundKitStandInEngine()->startTime();
+        // Frames of 33 ms on the stand-in's clock, as a script runs: the manager renders every other
+        // frame, and the kit's output follows the clock from the kit's start.
+        OSStandInSetClockStep(33);
         for (int frame = 0; frame < 300; ++frame)
         {
             OSStandInPump();
             services.getRealTime().update();
             if (frame == 150 || frame == 240)
             {
+                changedAt.push_back(soundDiscSamplesSince(kitStart));
                 services.getMessageHandler().dispatchMessage(
                     ZKUBoolMessage(ZKUMsg::HomeButtonMenuActivation, frame == 150));
             }
             sound->update();
         }
+        endedAt = soundDiscSamplesSince(kitStart);
     }
     OSStandInSetClockStep(0);
     SoundKitStandInResetCommandLine();
@@ -104,16 +119,20 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
     std::filesystem::remove(wav);
     SoundKitPCM pcm;
     ASSERT_EQ(SoundKitAudioFile::decode(bytes.data(), bytes.size(), pcm), "");
-    EXPECT_GE(pcm.frames(), 300u * kSoundDiscFrameSamples);
+    // The WAV lasts as long as the run, from the kit's start.
+    EXPECT_NEAR(static_cast<double>(pcm.frames()), endedAt, kSoundDiscFrameSamples);
     std::vector<double> const windows = soundDiscWindows(pcm);
     std::vector<unsigned> const onsets = soundDiscOnsets(windows, 0.01);
     ASSERT_EQ(onsets.size(), 2u);
-    // Within one frame of the frames the menu opened and closed on.
-    unsigned const framesPerWindow = kSoundDiscFrameSamples / kSoundDiscWindow;
-    for (auto [onset, frame] : {std::pair{onsets[0], 150u}, std::pair{onsets[1], 240u}})
+    ASSERT_EQ(changedAt.size(), 2u);
+    // Within one frame of the moments the menu opened and closed: the first loud sample (above 1 % of
+    // full scale) from the window before the onset window on.
+    for (unsigned i = 0; i < 2; ++i)
     {
-        EXPECT_NEAR(static_cast<double>(onset) * kSoundDiscWindow / kSoundDiscFrameSamples, frame, 1.0)
-            << "onset window " << onset << " per frame " << framesPerWindow;
+        u64 sample = (onsets[i] == 0 ? 0 : onsets[i] - 1) * kSoundDiscWindow;
+        while (sample < pcm.frames() && std::abs(pcm.samples[sample * pcm.channels]) < 328)
+            ++sample;
+        EXPECT_NEAR(static_cast<double>(sample), changedAt[i], kSoundDiscFrameSamples) << "onset window " << onsets[i];
     }
     // Silent before the first chime and after the second has rung out.
     EXPECT_LT(*std::max_element(windows.begin(), windows.begin() + onsets[0]), 0.001);

@@ -1,6 +1,8 @@
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitEngine.h"
 
+#include "console/OS.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,8 @@
 
 namespace
 {
-// Banks baked by the sound bank tool from the fixtures' XML, played through the loopback output.
+// Banks baked by the sound bank tool from the fixtures' XML, played through the loopback output one game
+// frame at a time while the clock stands still.
 class SoundBankToolTest : public testing::Test
 {
 protected:
@@ -21,6 +24,7 @@ protected:
         : mOut(std::filesystem::temp_directory_path() /
                ("zoo-soundbanktool-" + std::to_string(getpid()) + ".bnk"))
     {
+        OSStandInSetClockStep(33);
         SoundKitStandInSetOutput(SoundKitMixer::Output::Loopback);
         AkInitSettings settings;
         AkPlatformInitSettings platform;
@@ -31,6 +35,7 @@ protected:
     {
         AK::SoundEngine::Term();
         SoundKitStandInSetOutput(SoundKitMixer::Output::Device);
+        OSStandInSetClockStep(0);
         std::filesystem::remove(mOut);
     }
 
@@ -67,10 +72,10 @@ TEST_F(SoundBankToolTest, SynthesisedChimesSoundWhenTheirEventsArePosted)
 {
     ASSERT_EQ(bake("UI.xml"), 0);
     ASSERT_EQ(load(), AK_Success);
-    AK::SoundEngine::RenderAudio();
+    SoundKitStandInEngine()->render();
     EXPECT_NE(AK::SoundEngine::PostEvent("Play_UI_ChimeDown", 2), AK_INVALID_PLAYING_ID);
     for (int i = 0; i < 19; ++i)
-        AK::SoundEngine::RenderAudio();
+        SoundKitStandInEngine()->render();
     EXPECT_LT(frameRMS(0), 1.0);
     EXPECT_GT(frameRMS(1), 2000.0);
     EXPECT_LT(frameRMS(18), 1.0); // half a second is 15 frames
@@ -80,7 +85,7 @@ TEST_F(SoundBankToolTest, SynthesisedChimesSoundWhenTheirEventsArePosted)
     EXPECT_EQ(SoundKitStandInEngine()->state(AK::SoundEngine::GetIDFromString("Music")),
               AK::SoundEngine::GetIDFromString("Menu"));
     for (int i = 0; i < 4; ++i)
-        AK::SoundEngine::RenderAudio();
+        SoundKitStandInEngine()->render();
     // 100 ms are three frames: the chime starts in the fourth.
     EXPECT_LT(frameRMS(22), 1.0);
     EXPECT_GT(frameRMS(23), 2000.0);
@@ -88,15 +93,15 @@ TEST_F(SoundBankToolTest, SynthesisedChimesSoundWhenTheirEventsArePosted)
     // The bank's volume parameter at 0 silences what plays next.
     AK::SoundEngine::SetRTPCValue(L"Global_VolumeLevel", 0.0f);
     for (int i = 0; i < 20; ++i)
-        AK::SoundEngine::RenderAudio();
+        SoundKitStandInEngine()->render();
     AK::SoundEngine::PostEvent("Play_UI_ChimeUp", 2);
-    AK::SoundEngine::RenderAudio();
+    SoundKitStandInEngine()->render();
     EXPECT_LT(frameRMS(44), 1.0);
 }
 
 TEST_F(SoundBankToolTest, FaultyDescriptionsWriteNoBank)
 {
-    for (char const* fixture : {"UnknownVoice.xml", "MissingClip.xml", "NoSuchFile.xml"})
+    for (char const* fixture : {"UnknownVoice.xml", "MissingClip.xml", "NoSuchFile.xml", "UnknownTarget.xml"})
     {
         EXPECT_NE(bake(fixture), 0) << fixture;
         EXPECT_FALSE(std::filesystem::exists(mOut)) << fixture;

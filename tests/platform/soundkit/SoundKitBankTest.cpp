@@ -1,7 +1,10 @@
 #include "soundkit/SoundKitBank.h"
 
+#include "console/ConsoleBigEndian.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -37,8 +40,7 @@ SoundKitBank soundKitBankTestBank()
 
 void soundKitBankTestPut32(std::vector<u8>& bytes, size_t at, u32 value)
 {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = u8(value >> (24 - 8 * i));
+    ConsoleBigEndian::write32(bytes.data() + at, value);
 }
 } // namespace
 
@@ -161,4 +163,99 @@ TEST(SoundKitAudioFileTest, RefusesWhatIsNoClip)
     ASSERT_EQ(SoundKitAudioFile::encodeWAV(slow, file), "");
     EXPECT_NE(SoundKitAudioFile::decode(file.data(), file.size(), pcm).find("sample rate 4000"),
               std::string::npos);
+}
+
+TEST(SoundKitBankTest, EnvironmentsReadBackAndAreChecked)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.environments.push_back({12, 2.5f, -6.0f, 0.5f});
+    std::vector<u8> const bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_NE(back.findEnvironment(12), nullptr);
+    EXPECT_EQ(back.findEnvironment(12)->decaySeconds, 2.5f);
+    EXPECT_EQ(back.findEnvironment(12)->gainDb, -6.0f);
+    EXPECT_EQ(back.findEnvironment(12)->highRatio, 0.5f);
+    EXPECT_EQ(back.write(), bytes);
+    // The environment is the first chunk: length at 20, id at 24, decay, gain and high ratio after it.
+    struct Case
+    {
+        size_t at;
+        u32 value;
+        char const* reason;
+    };
+    for (Case const& c : {Case{20, 12, "not 16 bytes"}, Case{24, 0, "id 0"},
+                          Case{28, std::bit_cast<u32>(0.0f), "decay outside"},
+                          Case{28, std::bit_cast<u32>(NAN), "decay outside"},
+                          Case{32, std::bit_cast<u32>(1.0f), "gain outside"},
+                          Case{36, std::bit_cast<u32>(INFINITY), "high ratio outside"}})
+    {
+        std::vector<u8> corrupt = bytes;
+        soundKitBankTestPut32(corrupt, c.at, c.value);
+        EXPECT_NE(back.read(corrupt.data(), corrupt.size()).find(c.reason), std::string::npos) << c.reason;
+    }
+}
+
+TEST(SoundKitBankTest, PitchAndLowPassCurvesReadBackAndAreHeldToTheirRanges)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.rtpcCurves.push_back({4, 0.0f, {4, {{0.0f, -1200.0f}, {1.0f, 1200.0f}}}, SoundKitRTPCTarget::Pitch});
+    bank.rtpcCurves.push_back({4, 0.0f, {4, {{0.0f, 0.0f}, {1.0f, 100.0f}}}, SoundKitRTPCTarget::LowPass});
+    std::vector<u8> const bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_EQ(back.rtpcCurves.size(), 2u);
+    EXPECT_EQ(back.rtpcCurves[0].target, SoundKitRTPCTarget::Pitch);
+    EXPECT_EQ(back.rtpcCurves[1].target, SoundKitRTPCTarget::LowPass);
+    EXPECT_EQ(back.write(), bytes);
+    // The pitch curve is the first chunk: its two points at 36 and 44 (value, then the target's), its
+    // target at 52; the low-pass curve's chunk is 40 bytes on, its second point's value at 88.
+    struct Case
+    {
+        size_t at;
+        u32 value;
+        char const* reason;
+    };
+    for (Case const& c : {Case{52, 3, "unknown target 3"}, Case{52 + 40, 1, "given twice"},
+                          Case{40, std::bit_cast<u32>(-2401.0f), "outside its target's range"},
+                          Case{88, std::bit_cast<u32>(100.5f), "outside its target's range"},
+                          Case{88, std::bit_cast<u32>(NAN), "not finite"}})
+    {
+        std::vector<u8> corrupt = bytes;
+        soundKitBankTestPut32(corrupt, c.at, c.value);
+        EXPECT_NE(back.read(corrupt.data(), corrupt.size()).find(c.reason), std::string::npos)
+            << c.reason << ": " << back.read(corrupt.data(), corrupt.size());
+    }
+}
+
+TEST(SoundKitBankTest, ContainersReadBackAndAreChecked)
+{
+    SoundKitBank bank = soundKitBankTestBank();
+    bank.containers.push_back({20, SoundKitContainerKind::Switch, 30, {{5, 31}, {5, 32}}});
+    bank.events.push_back({102, {{SoundKitActionKind::Play, 20, 0, 0}}});
+    std::vector<u8> const bytes = bank.write();
+    SoundKitBank back;
+    ASSERT_EQ(back.read(bytes.data(), bytes.size()), "");
+    ASSERT_NE(back.findContainer(20), nullptr);
+    EXPECT_EQ(back.findContainer(20)->kind, SoundKitContainerKind::Switch);
+    EXPECT_EQ(back.findContainer(20)->entries[1].switchState, 32u);
+    EXPECT_EQ(back.write(), bytes);
+    // The container chunk: id 8 bytes past its kind, then kind, switch group, count and the entries.
+    char const kind[] = {'C', 'N', 'T', 'R'};
+    size_t const at = size_t(std::search(bytes.begin(), bytes.end(), kind, kind + 4) - bytes.begin());
+    struct Case
+    {
+        size_t at;
+        u32 value;
+        char const* reason;
+    };
+    for (Case const& c : {Case{at + 8, 5, "has a clip's id"}, Case{at + 12, 5, "unknown kind 5"},
+                          Case{at + 12, 1, "a switch group on a container"},
+                          Case{at + 20, 3, "entry count 3"}, Case{at + 24, 6, "holds clip 6"}})
+    {
+        std::vector<u8> corrupt = bytes;
+        soundKitBankTestPut32(corrupt, c.at, c.value);
+        EXPECT_NE(back.read(corrupt.data(), corrupt.size()).find(c.reason), std::string::npos)
+            << c.reason << ": " << back.read(corrupt.data(), corrupt.size());
+    }
 }

@@ -38,10 +38,11 @@ TEST(SoundKitRecorderTest, StartUpCallsAreCheckedAndRecordedInOrder)
     AK::MotionEngine::RemovePlayerMotionDevice(3, 0, 406);
     AkEnvironmentValue cave{AK::SoundEngine::GetIDFromString("Wii_Cave"), 0.5f};
     EXPECT_EQ(AK::SoundEngine::SetEnvironmentVolume(cave.EnvID, 1.0f), AK_Success);
-    EXPECT_EQ(AK::SoundEngine::SetGameObjectEnvironmentsValues(7, &cave, 1), AK_Success);
+    EXPECT_EQ(AK::SoundEngine::SetGameObjectEnvironmentsValues(7, &cave, 1), AK_Fail) << "not registered";
     EXPECT_EQ(AK::SoundEngine::SetGameObjectEnvironmentsValues(7, nullptr, 1), AK_Fail);
     EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(7, 0, 0.25f, 0.5f), AK_Fail);
     ASSERT_EQ(AK::SoundEngine::RegisterGameObj(7), AK_Success);
+    EXPECT_EQ(AK::SoundEngine::SetGameObjectEnvironmentsValues(7, &cave, 1), AK_Success);
     EXPECT_EQ(AK::SoundEngine::SetObjectObstructionAndOcclusion(7, 0, 0.25f, 0.5f), AK_Success);
     AK::MusicEngine::Term();
     AK::SoundEngine::Term();
