@@ -7,6 +7,7 @@
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleModifierFactory.h"
 #include "render/particle/ZKRParticleRenderer.h"
+#include "render/particle/ZKRParticleRendererFactory.h"
 #include "render/particle/ZKRParticleStream.h"
 #include "render/particle/ZKRParticleSystem.h"
 
@@ -327,6 +328,7 @@ ZKUHandle ZKRParticleSimulator::setRenderer(ZKRParticleRenderer* renderer, bool 
         return kInvalidHandle;
     }
     mpRenderer->setHandle(applyHandleRule(mpRenderer->getHandle(), newHandle));
+    bindLate(*mpRenderer);
     return mpRenderer->getHandle();
 }
 
@@ -440,7 +442,7 @@ bool ZKRParticleSimulator::postLoad()
     return true;
 }
 
-bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManager const&)
+bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManager const& resources)
 {
     if (node == nullptr)
     {
@@ -457,6 +459,7 @@ bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManag
     ZKRParticleParameter::loadList(parameters, node);
     static ZKStringToken const sEmitter("emitter");
     static ZKStringToken const sModifier("modifier");
+    static ZKStringToken const sRenderer("renderer");
     for (ZKUXMLNode const* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling())
     {
         if (child->getType() != ZKUXMLNode::ELEMENT)
@@ -475,6 +478,14 @@ bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManag
             if (ZKRParticleModifier* const modifier = ZKRParticleModifierFactory::readFromXML(child))
             {
                 addModifier(modifier, false);
+            }
+        }
+        else if (child->getName() == sRenderer)
+        {
+            // The last renderer that can draw wins; one that cannot is reported by the factory.
+            if (ZKRParticleRenderer* const renderer = ZKRParticleRendererFactory::readFromXML(child, resources))
+            {
+                setRenderer(renderer, false);
             }
         }
     }
@@ -509,8 +520,17 @@ bool ZKRParticleSimulator::copy(ZKRParticleSimulator const& other)
         }
         addModifier(made, false);
     }
-    // No renderer kind can be cloned yet, so a simulator with a renderer cannot be copied.
-    return other.mpRenderer == nullptr;
+    if (other.mpRenderer == nullptr)
+    {
+        return true;
+    }
+    ZKRParticleRenderer* const renderer = ZKRParticleRendererFactory::clone(other.mpRenderer);
+    if (renderer == nullptr)
+    {
+        return false;
+    }
+    setRenderer(renderer, false);
+    return true;
 }
 
 ZKRParticleSimulator* ZKRParticleSimulator::clone(ZKRParticleSimulator const* other)
