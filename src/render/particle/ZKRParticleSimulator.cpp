@@ -190,6 +190,11 @@ int ZKRParticleSimulator::addParticle()
         return -1;
     }
     int const index = mLiveCount;
+    if (index >= kMaxParticles)
+    {
+        reportOnce("more than 32768 live particles; no more are born until some die");
+        return -1;
+    }
     if (static_cast<unsigned int>(index) >= mpStream->getCapacity())
     {
         mpStream->allocate(static_cast<unsigned int>((index + kBatchSize) / kBatchSize * kBatchSize));
@@ -483,7 +488,8 @@ bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManag
         else if (child->getName() == sRenderer)
         {
             // The last renderer that can draw wins; one that cannot is reported by the factory.
-            if (ZKRParticleRenderer* const renderer = ZKRParticleRendererFactory::readFromXML(child, resources))
+            if (ZKRParticleRenderer* const renderer =
+                    ZKRParticleRendererFactory::readFromXML(child, resources))
             {
                 setRenderer(renderer, false);
             }

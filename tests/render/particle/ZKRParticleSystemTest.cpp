@@ -1,5 +1,6 @@
 // Particle-system files read into descriptions, the live systems made from them, and the particle
 // manager that steps and drops them, all through the real factories.
+#include "render/particle/ZKRParticleSystem.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/platform/SALWii.h"
 #include "core/xml/ZKUXMLDocument.h"
@@ -8,7 +9,6 @@
 #include "render/particle/ZKRParticleMath.h"
 #include "render/particle/ZKRParticleRendererBasic.h"
 #include "render/particle/ZKRParticleSimulator.h"
-#include "render/particle/ZKRParticleSystem.h"
 #include "render/particle/ZKRParticleSystemDesc.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
@@ -58,7 +58,8 @@ protected:
     {
         ZKUXMLDocument document;
         EXPECT_TRUE(document.loadData(xml.c_str()));
-        ZKURefCountedPtr<ZKRParticleSystemDesc> const description(new ZKRParticleSystemDesc(ZKUResourceName(u"t.psys")));
+        ZKURefCountedPtr<ZKRParticleSystemDesc> const description(
+            new ZKRParticleSystemDesc(ZKUResourceName(u"t.psys")));
         description->loadFromXML(&document, resources);
         return description->createSystem(ZKRParticleSystem::kAllocBucket);
     }
@@ -83,7 +84,8 @@ TEST_F(ZKRParticleSystemTest, AFileGivesOneSimulatorPerElementWithHandlesNumbere
     ASSERT_NE(first.getRenderer(), nullptr) << "names match without regard to case";
     EXPECT_EQ(first.getRenderer()->getType(), 1);
     EXPECT_EQ(first.getRenderer()->getHandle(), 4);
-    EXPECT_EQ(system->getSimulators()[1]->getHandle(), 5) << "after the first's emitter, modifiers and renderer";
+    EXPECT_EQ(system->getSimulators()[1]->getHandle(), 5)
+        << "after the first's emitter, modifiers and renderer";
     EXPECT_EQ(system->getEmitter(1), first.getEmitters()[0]);
 
     // The empty simulator dies on the first update; the steady one goes on.
@@ -106,8 +108,8 @@ TEST_F(ZKRParticleSystemTest, RenderersThatCannotDrawAreReportedAndTheSimulatorS
     {
         SCOPED_TRACE(c.renderer);
         errors.reports.clear();
-        ZKURefCountedPtr<ZKRParticleSystem> const system =
-            make(std::string(R"(<s><emitter type="1"><param id="8">10</param></emitter>)") + c.renderer + "</s>");
+        ZKURefCountedPtr<ZKRParticleSystem> const system = make(
+            std::string(R"(<s><emitter type="1"><param id="8">10</param></emitter>)") + c.renderer + "</s>");
         ASSERT_EQ(system->getSimulators().size(), 1u);
         ZKRParticleRenderer const* const renderer = system->getSimulators()[0]->getRenderer();
         EXPECT_EQ(renderer != nullptr ? renderer->getType() : -1, c.type);
@@ -186,4 +188,27 @@ TEST_F(ZKRParticleSystemTest, TheManagerStepsWithTheFrameTimeAndDropsFinishedSys
     EXPECT_EQ(manager.getSystems().size(), 2u) << "one entry of the twice-held system goes";
     manager.clear();
     EXPECT_TRUE(manager.getSystems().empty());
+}
+
+TEST_F(ZKRParticleSystemTest, BirthRatesPastWhatASimulatorHoldsAreCappedWithOneReport)
+{
+    struct Case
+    {
+        char const* rate;
+        int live;
+        std::size_t reports;
+    };
+    for (Case const& c :
+         {Case{"1e12", ZKRParticleSimulator::kMaxParticles, 1},
+          Case{"1e30", ZKRParticleSimulator::kMaxParticles, 1}, Case{"nan", 0, 0}, Case{"inf", 0, 0}})
+    {
+        SCOPED_TRACE(c.rate);
+        errors.reports.clear();
+        ZKURefCountedPtr<ZKRParticleSystem> const system =
+            make(std::string(R"(<s><emitter type="1"><param id="8">)") + c.rate + "</param></emitter></s>");
+        system->update(1.0f);
+        system->update(1.0f);
+        EXPECT_EQ(system->getLiveCount(), c.live);
+        EXPECT_EQ(errors.reports.size(), c.reports);
+    }
 }
