@@ -6,12 +6,16 @@
 #include "render/IZKRProcessList.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/material/ZKRMaterial.h"
+#include "render/particle/ZKRParticleEmitterFactory.h"
 #include "render/particle/ZKRParticleManager.h"
+#include "render/particle/ZKRParticleModifierFactory.h"
 #include "render/particle/ZKRParticleRendererBasic.h"
 #include "render/particle/ZKRParticleRendererFactory.h"
 #include "render/particle/ZKRParticleSimulator.h"
 #include "render/particle/ZKRParticleStream.h"
 #include "render/particle/ZKRParticleSystem.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 #include "support/NullResourceManager.h"
 
 #include <algorithm>
@@ -269,4 +273,37 @@ TEST_F(ZKRParticleRendererTest, TheFactoryKnowsItsKindsAndClonesOnlyWhatItCanMak
     UnmadeRenderer const unmade(materials);
     EXPECT_EQ(ZKRParticleRendererFactory::clone(&unmade), nullptr);
     EXPECT_EQ(ZKRParticleRendererFactory::clone(nullptr), nullptr);
+}
+
+TEST_F(ZKRParticleRendererTest, AWarmFrameOfSimulatingSortingAndWritingVerticesAllocatesNothing)
+{
+    ZKRParticleRendererBasic& renderer = makeParticles(R"(<renderer type="1"><param id="5">true</param></renderer>)", 0);
+    ZKUXMLDocument emitter;
+    ASSERT_TRUE(emitter.loadData(R"(<emitter type="1"><param id="8">300</param><param id="4">1</param></emitter>)"));
+    simulator().addEmitter(ZKRParticleEmitterFactory::readFromXML(emitter.getFirstChild()), true);
+    ZKUXMLDocument age;
+    ASSERT_TRUE(age.loadData(R"(<modifier name="Age"><param id="0">0.5</param><param id="1">1</param></modifier>)"));
+    simulator().addModifier(ZKRParticleModifierFactory::readFromXML(age.getFirstChild()), true);
+    std::vector<ParticleVertex> out(4 * 400);
+    auto frame = [&]
+    {
+        system->update(1.0f / 30.0f);
+        system->update(1.0f / 30.0f);
+        list.added.clear();
+        simulator().collectGeometryData(list);
+        renderer.setVertices(0, std::min(simulator().getLiveCount(), 400), out.data(), ZKUTransform::identity());
+    };
+    for (int i = 0; i < 60; ++i)
+    {
+        frame();
+    }
+    ASSERT_GT(simulator().getLiveCount(), 100);
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    for (int i = 0; i < 60; ++i)
+    {
+        frame();
+    }
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
 }
