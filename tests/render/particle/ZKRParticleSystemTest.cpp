@@ -3,6 +3,8 @@
 #include "render/particle/ZKRParticleSystem.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/platform/SALWii.h"
+#include "core/file/ZKUTemplatedResourceFactory.h"
+#include "core/xml/XMLTestSupport.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleManager.h"
@@ -10,7 +12,9 @@
 #include "render/particle/ZKRParticleRendererBasic.h"
 #include "render/particle/ZKRParticleSimulator.h"
 #include "render/particle/ZKRParticleSystemDesc.h"
+#include "render/particle/ZKRParticleSystemDescLoader.h"
 #include "support/NullResourceManager.h"
+#include "support/OfflinePropertyServices.h"
 #include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
@@ -211,4 +215,22 @@ TEST_F(ZKRParticleSystemTest, BirthRatesPastWhatASimulatorHoldsAreCappedWithOneR
         EXPECT_EQ(system->getLiveCount(), c.live);
         EXPECT_EQ(errors.reports.size(), c.reports);
     }
+}
+
+TEST_F(ZKRParticleSystemTest, ANameWithoutAnXMLFileOrBytesThatAreNoXMLGiveNoDescriptionAndAReport)
+{
+    ZKRParticleSystemDescLoader const loader;
+    ZKUTemplatedResourceFactory<ZKRParticleSystemDesc> factory;
+    NullFileSystem fileSystem;
+    ZKUnicodeString const path(u"Particles/Gone.psys");
+    EXPECT_EQ(loader.load(ZKUResourceName(u"Particles/Gone.psys"), path, fileSystem, factory, resources, nullptr),
+              nullptr);
+    std::string const bytes = "<unclosed";
+    MemoryFile file(bytes);
+    EXPECT_EQ(loader.load(ZKUResourceName(u"Particles/Bad.psys"), file, factory, resources,
+                          ZKRParticleSystemDescLoader::kAllocBucket),
+              nullptr);
+    ASSERT_EQ(errors.reports.size(), 2u);
+    EXPECT_NE(errors.reports[0].find("Particles/Gone.psys"), std::string::npos) << errors.reports[0];
+    EXPECT_NE(errors.reports[1].find("Particles/Bad.psys"), std::string::npos) << errors.reports[1];
 }
