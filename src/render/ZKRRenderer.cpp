@@ -1,6 +1,7 @@
 #include "render/ZKRRenderer.h"
 
 #include "core/math/ZKURect.h"
+#include "core/math/ZKUTimekeeper.h"
 #include "core/math/ZKUTransform.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -21,6 +22,7 @@
 #include "render/device/IRALDevice.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
 #include "render/device/RALResult.h"
+#include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleSimulator.h"
 
 #include <cmath>
@@ -36,7 +38,7 @@ constexpr eAllocBucket kAllocBucketRenderer = static_cast<eAllocBucket>(41);
 // before the transform cache, in that order; the shape bucket and the global callback manager
 // between them and it.
 ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUniqueID& guidGenerator,
-                         ZKUTimekeeper const&)
+                         ZKUTimekeeper const& timekeeper)
     : ZKUListener(handler), mpDevice(device)
 {
     if (device != nullptr)
@@ -47,11 +49,12 @@ ZKRRenderer::ZKRRenderer(IZKUMessageHandler& handler, IRALDevice* device, ZKUUni
         mpStreamingVertexBuffer = new (kAllocBucketRenderer) ZKRStreamingVertexBuffer(*device);
     }
     mpFogManager = new (kAllocBucketRenderer) ZKRFogManager(guidGenerator);
+    ZKRParticleSimulator::setupStaticData();
+    mpParticleManager = new (kAllocBucketRenderer) ZKRParticleManager(timekeeper);
     mpShapeBucket = new (kAllocBucketRenderer) ZKRShapeBucket();
     mpGlobalCallbackManager = new (kAllocBucketRenderer) ZKRGlobalCallbackManager(handler);
     mpTransformCache = new (kAllocBucketRenderer) ZKRTransformCache();
     handler.subscribeToMessage(ZKRMsg::DisplayDevText, this);
-    ZKRParticleSimulator::setupStaticData();
 }
 
 // Every registered vertex description goes first; the light and fog managers, shape bucket, shape
@@ -68,6 +71,8 @@ ZKRRenderer::~ZKRRenderer()
     mVertexDescriptions.clear();
     delete mpLightManager;
     mpLightManager = nullptr;
+    delete mpParticleManager;
+    mpParticleManager = nullptr;
     delete mpStreamingIndexBuffer;
     mpStreamingIndexBuffer = nullptr;
     delete mpStreamingVertexBuffer;

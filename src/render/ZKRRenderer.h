@@ -15,6 +15,7 @@ class ZKRFogManager;
 class ZKRGlobalCallbackManager;
 class ZKRLightManager;
 class ZKRShapeBucket;
+class ZKRParticleManager;
 class ZKRStreamingIndexBuffer;
 class ZKRStreamingVertexBuffer;
 class ZKRTransformCache;
@@ -92,6 +93,7 @@ public:
     ZKRStreamingVertexBuffer* getStreamingVertexBuffer() const { return mpStreamingVertexBuffer; }
 
     ZKRTransformCache const& getTransformCache() const { return *mpTransformCache; }
+    ZKRParticleManager& getParticleManager() { return *mpParticleManager; }
     ZKRGlobalCallbackManager& getGlobalCallbackManager() { return *mpGlobalCallbackManager; }
     ZKRShapeBucket& getShapeBucket() { return *mpShapeBucket; }
     // Null before a successful init.
@@ -111,6 +113,7 @@ private:
     ZKRFogManager* mpFogManager = nullptr;
     ZKRStreamingIndexBuffer* mpStreamingIndexBuffer = nullptr;
     ZKRStreamingVertexBuffer* mpStreamingVertexBuffer = nullptr;
+    ZKRParticleManager* mpParticleManager = nullptr;
     IZKRShapeDraw* mpShapeDraw = nullptr;
     ZKRShapeBucket* mpShapeBucket = nullptr;
     ZKRGlobalCallbackManager* mpGlobalCallbackManager = nullptr;

@@ -8,7 +8,6 @@
 #include "core/message/ZKUMessageSendFromFile.h"
 #include "property/value/ZKPropertyMapByAllocBucket.h"
 #include "property/xml/ZKPropertyMapResourceLoader.h"
-#include "render/particle/ZKRParticleSystemDescLoader.h"
 #include "resource/IZKUResourceManager.h"
 
 void ZKAResourceRegistrar::Register(IZKUResourceManager& manager,
@@ -18,8 +17,6 @@ void ZKAResourceRegistrar::Register(IZKUResourceManager& manager,
                                  new (kAllocBucketGeneral) ZKUTemplatedResourceFactory<ZKUXMLResource>);
     manager.registerResourceType(kResourceTypeRaw, new (kAllocBucketGeneral) ZKRawResourceLoader,
                                  new (kAllocBucketGeneral) ZKUTemplatedResourceFactory<ZKRawResource>);
-    manager.registerResourceType(kResourceTypePSys, new (kAllocBucketGeneral) ZKRParticleSystemDescLoader,
-                                 new (kAllocBucketGeneral) ZKRParticleSystemDescLoader::NoDescriptions);
     manager.registerResourceType(IZKPropertyMap::getStaticResourceType(),
                                  new (kAllocBucketGeneral)
                                      ZKPropertyMapResourceLoader(loaderMaster, kAllocBucketGeneral),

@@ -1,7 +1,7 @@
 #pragma once
 #include "resource/IZKResourceRegistrar.h"
 
-// The engine's own resource types: xml, raw, particle systems (psys) and property maps (".pmp",
+// The engine's own resource types: xml, raw and property maps (".pmp",
 // ".dsc"). While they are registered, messages sent from files load through the same resource
 // manager.
 class ZKAResourceRegistrar : public IZKResourceRegistrar

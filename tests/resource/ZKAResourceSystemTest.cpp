@@ -15,6 +15,9 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "resource/ZKAGameUserSettings.h"
+#include "core/file/ZKUTemplatedResourceFactory.h"
+#include "render/particle/ZKRParticleSystemDesc.h"
+#include "render/particle/ZKRParticleSystemDescLoader.h"
 #include "resource/ZKAResourceRegistrar.h"
 #include "resource/ZKAResourceSystemFactory.h"
 #include "resource/ZKAStreamReader.h"
@@ -80,6 +83,8 @@ public:
     {
         ++registered;
         ZKAResourceRegistrar::Register(manager, master);
+        manager.registerResourceType(kResourceTypePSys, new ZKRParticleSystemDescLoader,
+                                     new ZKUTemplatedResourceFactory<ZKRParticleSystemDesc>);
     }
     void Unregister() const override
     {
@@ -213,23 +218,24 @@ TEST_F(ZKAResourceSystemTest, EngineTypesLoadFromAPackageWithNoFurtherRegistrati
         << "the game's registrar adds that type";
 }
 
-// Particle-system descriptions have no loader of their own yet: the type is registered with the
-// others, so a package's particle system reaches its loader, which reports the name and the loader
-// it lacks.
-TEST_F(ZKAResourceSystemTest, ParticleSystemsAreRegisteredAndReportTheirMissingLoaderByName)
+// Particle-system files come in packages too: the game registers their loader beside the engine's
+// types, and a package member is read into a description with one simulator per element.
+TEST_F(ZKAResourceSystemTest, ParticleSystemsInAPackageLoadAsDescriptions)
 {
     static std::vector<std::string> sReports;
     sReports.clear();
     OSStandInReportHandler const previous =
         OSStandInSetReportHandler([](char const* text) { sReports.emplace_back(text); });
-    std::string const xml = "<simulator/>";
+    std::string const xml = "<!-- two simulators --><first/><second/>";
     putPackage(u"Particles.pkg", {{"particles/hearts.psys", {xml.begin(), xml.end()}}}, "psys");
     addBundle(u"Particles.pkg");
     EXPECT_TRUE(mpSystem->waitUntilPreGameResourcesAreLoaded());
     OSStandInSetReportHandler(previous);
-    ASSERT_EQ(sReports.size(), 1u);
-    EXPECT_NE(sReports[0].find("particles/hearts.psys"), std::string::npos) << sReports[0];
-    EXPECT_NE(sReports[0].find("ZKRParticleSystemDescLoader"), std::string::npos) << sReports[0];
+    EXPECT_TRUE(sReports.empty()) << sReports[0];
+    ZKURefCountedConstPtr<IZKUResource> const loaded = load(u"particles/hearts.psys", kResourceTypePSys);
+    auto const* const description = dynamic_cast<ZKRParticleSystemDesc const*>(loaded.get());
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->getSimulatorCount(), 2u);
 }
 
 // The road a setting's description takes: bundles requested on the bus, packages read and their

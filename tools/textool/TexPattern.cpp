@@ -2,6 +2,7 @@
 
 #include "console/GXTexels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -199,6 +200,58 @@ bool makeRipple(Arguments& args, TexImage& image)
     return true;
 }
 
+// A shape centred in the image: shape(x, y) gives 0 inside and 1 outside (or a blend between),
+// with x and y from -1 to 1 across the image's shorter side, y up. Each texel averages 4 x 4
+// samples, so the outline is smooth.
+template <class Shape> bool makeShape(Arguments& args, TexImage& image, Shape shape)
+{
+    u32 a = 0;
+    u32 b = 0;
+    if (!args.colour(a) || !args.colour(b) || !args.done())
+    {
+        return false;
+    }
+    float const half = static_cast<float>(std::min(image.width, image.height)) / 2.0f;
+    float const cx = static_cast<float>(image.width) / 2.0f;
+    float const cy = static_cast<float>(image.height) / 2.0f;
+    fill(image,
+         [&](u32 x, u32 y)
+         {
+             float sum = 0.0f;
+             for (int sy = 0; sy < 4; ++sy)
+             {
+                 for (int sx = 0; sx < 4; ++sx)
+                 {
+                     float const px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f;
+                     float const py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f;
+                     sum += shape((px - cx) / half, (cy - py) / half);
+                 }
+             }
+             return mix(a, b, sum / 16.0f);
+         });
+    return true;
+}
+
+// A soft round spot: the first colour at the centre fading to the second at the rim and beyond.
+bool makeSpot(Arguments& args, TexImage& image)
+{
+    return makeShape(args, image, [](float x, float y) { return smooth(std::min(std::sqrt(x * x + y * y), 1.0f)); });
+}
+
+// A heart, point down: the first colour inside, the second outside.
+bool makeHeart(Arguments& args, TexImage& image)
+{
+    return makeShape(args, image,
+                     [](float x, float y)
+                     {
+                         // Inside the curve (x^2 + y^2 - 1)^3 = x^2 y^3, scaled to fill the image.
+                         float const hx = x * 1.35f;
+                         float const hy = y * 1.35f + 0.15f;
+                         float const r = hx * hx + hy * hy - 1.0f;
+                         return r * r * r - hx * hx * hy * hy * hy <= 0.0f ? 0.0f : 1.0f;
+                     });
+}
+
 struct Pattern
 {
     char const* name;
@@ -211,7 +264,9 @@ bool makeNamed(std::string const& name, Arguments& args, TexImage& image)
                                             {"checker", makeChecker},
                                             {"gradient", makeGradient},
                                             {"noise", makeNoise},
-                                            {"ripple", makeRipple}};
+                                            {"ripple", makeRipple},
+                                            {"spot", makeSpot},
+                                            {"heart", makeHeart}};
     for (Pattern const& pattern : kPatterns)
     {
         if (name == pattern.name)

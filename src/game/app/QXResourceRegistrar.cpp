@@ -3,6 +3,8 @@
 #include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/math/IZKErrorHandler.h"
 #include "render/IZKRModel.h"
+#include "render/particle/ZKRParticleSystemDesc.h"
+#include "render/particle/ZKRParticleSystemDescLoader.h"
 #include "render/scene/ZKGHKXResource.h"
 #include "render/scene/ZKGHKXResourceLoader.h"
 #include "render/scene/ZKGRenderModelLoader.h"
@@ -12,6 +14,10 @@ void QXResourceRegistrar::Register(IZKUResourceManager& manager,
                                    ZKUPropertyMapLoaderMaster& loaderMaster) const
 {
     mEngineRegistrar.Register(manager, loaderMaster);
+    manager.registerResourceType(ZKRParticleSystemDesc::getStaticResourceType(),
+                                 new (ZKRParticleSystemDescLoader::kAllocBucket) ZKRParticleSystemDescLoader,
+                                 new (ZKRParticleSystemDescLoader::kAllocBucket)
+                                     ZKUTemplatedResourceFactory<ZKRParticleSystemDesc>);
     manager.registerResourceType(ZKGHKXResource::getStaticResourceType(),
                                  new (kAllocBucketGeneral) ZKGHKXResourceLoader(mErrors),
                                  new (kAllocBucketGeneral) ZKUTemplatedResourceFactory<ZKGHKXResource>);

@@ -99,7 +99,8 @@
 #include "render/model/ZKRMorphDescLoader.h"
 #include "render/model/ZKRMorphSpace.h"
 #include "render/model/ZKRMorphSpaceLoader.h"
-#include "render/particle/ZKRParticleManagerNull.h"
+#include "render/particle/ZKRParticleErrors.h"
+#include "render/particle/ZKRParticleManager.h"
 #include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
@@ -260,7 +261,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mRendererMissing = !createRenderer();
     if (!mRendererMissing)
     {
-        mpParticleManager = required(new (static_cast<eAllocBucket>(41)) ZKRParticleManagerNull());
+        mpParticleManager = &mpRenderer->getParticleManager();
+        ZKRParticleErrors::setHandler(&mErrors);
     }
     createExternalMenus();
     if (!mRendererMissing && mpRenderer->getLightMgr() != nullptr)
@@ -555,7 +557,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpHomeMenu);
     destroy(mpExternalMenus);
     destroy(mpTextureFactory);
-    destroy(mpParticleManager);
+    mpParticleManager = nullptr;
+    ZKRParticleErrors::setHandler(nullptr);
     destroy(mpRenderer);
     destroy(mpMemoryAllocator);
     destroy(mpMemoryAllocatorFactory);

@@ -269,8 +269,7 @@ private:
     // The render device's texture codecs; it outlives the renderer.
     ZKUCodecFactory mCodecs;
     ZKRRenderer* mpRenderer = nullptr;
-    // Staged: the renderer owns the particle manager once the particle systems exist; until then
-    // one that holds nothing stands here.
+    // The renderer's; null without a renderer.
     ZKRParticleManager* mpParticleManager = nullptr;
     // Textures on the renderer's device, for the services that make them; null without a renderer.
     ZKRTextureFactory* mpTextureFactory = nullptr;

@@ -7,6 +7,7 @@
 #include "render/particle/ZKRParticleSimulator.h"
 #include "render/particle/ZKRParticleStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -84,8 +85,12 @@ void ZKRParticleEmitterCone::getParameters(Parameters& out)
 
 int ZKRParticleEmitterCone::calculateNumToSpawn(float dt)
 {
-    // A negative rate asks for nothing; it must never size the positions.
-    float const x = std::max(mRateToSpawn * dt, 0.0f);
+    // A negative rate asks for nothing, and no rate for more than a simulator holds (nor for a
+    // count past what an int takes); neither must ever size the positions.
+    float const asked = mRateToSpawn * dt;
+    float const x = std::isfinite(asked)
+                        ? std::clamp(asked, 0.0f, static_cast<float>(ZKRParticleSimulator::kMaxParticles))
+                        : 0.0f;
     int n = static_cast<int>(x);
     mSpawnRemainder += x - static_cast<float>(n);
     // A remainder that float rounding left just above zero is no fraction of a particle.
@@ -138,7 +143,9 @@ bool ZKRParticleEmitterCone::emit(float dt, ZKRParticleSimulator* simulator)
     {
         return true;
     }
-    int const n = calculateNumToSpawn(dt);
+    // No more are placed than the simulator has room for.
+    int const n = std::min(calculateNumToSpawn(dt),
+                           ZKRParticleSimulator::kMaxParticles - simulator->getLiveCount() + 1);
     calculateRandomPositions(n);
     for (int i = 0; i < n; ++i)
     {
@@ -164,15 +171,18 @@ void ZKRParticleEmitterCone::drawCone(ZKUVector3 const& apex, ZKUVector3 const& 
                                       ZKUVector3 const& up, float radius, ZKUColor const& colour,
                                       IZKRShapeDraw& shapes) const
 {
-    for (ZKUVector3 const& rim : {centre + out * radius, centre - out * radius, centre + up * radius, centre - up * radius})
+    for (ZKUVector3 const& rim :
+         {centre + out * radius, centre - out * radius, centre + up * radius, centre - up * radius})
     {
         shapes.drawLine(apex, rim, colour, false);
     }
 }
 
-void ZKRParticleEmitterCone::debugDraw(ZKUTransform const& transform, IRALDevice& device, IZKRShapeDraw& shapes) const
+void ZKRParticleEmitterCone::debugDraw(ZKUTransform const& transform, IRALDevice& device,
+                                       IZKRShapeDraw& shapes) const
 {
-    auto const colour = [](float r, float g, float b) { return ZKUColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+    auto const colour = [](float r, float g, float b)
+    { return ZKUColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
     ZKUVector3 const apex = transform.transformPosition(mVelocityBase);
     ZKUVector3 const centre = transform.transformPosition(mInitialPosition);
     ZKUVector3 const out = transform.transformDirection(mAreaOut);

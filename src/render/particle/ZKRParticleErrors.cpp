@@ -1,6 +1,8 @@
 #include "render/particle/ZKRParticleErrors.h"
 
+#include "core/file/ZKUResourceName.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/string/ZKString.h"
 
 #include <cstdio>
 
@@ -22,4 +24,11 @@ void ZKRParticleErrors::report(char const* text)
         return;
     }
     std::fprintf(stderr, "%s\n", text);
+}
+
+std::string ZKRParticleErrors::narrow(ZKUResourceName const& name)
+{
+    ZKString text;
+    text.convert(name.getStr().c_str());
+    return text.c_str();
 }

@@ -1,19 +1,46 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/ZKAllocator.h"
 #include "core/message/IZKUpdateable.h"
+#include "render/particle/ZKRParticleEmitterFactory.h"
+#include "render/particle/ZKRParticleModifierFactory.h"
+#include "render/particle/ZKRParticleRendererFactory.h"
+#include "render/particle/ZKRParticleSystem.h"
+
+#include <vector>
 
 class IZKRProcessList;
-class ZKRParticleSystem;
+class IZKUTimekeeper;
 
-// Holds the running particle systems: updates them every frame, draws the drawn ones, and lets go
-// of a system once its update reports it dead.
+// Holds the running particle systems: steps them with the frame's game time, draws the drawn
+// ones, and lets go of a system once its update reports it finished (holders elsewhere keep a
+// valid system). While it exists the emitter, renderer and modifier factories are set up.
 class ZKRParticleManager : public IZKUpdateable
 {
 public:
-    ~ZKRParticleManager() override = default;
-    virtual void add(ZKURefCountedPtr<ZKRParticleSystem> const& system) = 0;
-    // Nothing when the system is not held.
-    virtual void removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> const& system) = 0;
+    using Systems = std::vector<ZKURefCountedPtr<ZKRParticleSystem>,
+                                ZKAllocator<ZKURefCountedPtr<ZKRParticleSystem>, ZKRParticleSystem::kAllocBucket>>;
+
+    explicit ZKRParticleManager(IZKUTimekeeper const& timekeeper);
+    ~ZKRParticleManager() override;
+    ZKRParticleManager(ZKRParticleManager const&) = delete;
+    ZKRParticleManager& operator=(ZKRParticleManager const&) = delete;
+
+    // Steps every system with the frame delta; nothing while it is 0 or less (paused).
+    void update() override;
+    // Null is ignored; a system added twice is stepped twice.
+    virtual void add(ZKURefCountedPtr<ZKRParticleSystem> const& system);
+    // Removes the first entry of the system; nothing when it is not held.
+    virtual void removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> const& system);
     // Adds the frame's particle geometry of the drawn systems to the list.
-    virtual void collectGeometryData(IZKRProcessList& list) = 0;
+    virtual void collectGeometryData(IZKRProcessList& list);
+    void clear() { mSystems.clear(); }
+    Systems const& getSystems() const { return mSystems; }
+
+private:
+    IZKUTimekeeper const& mTimekeeper;
+    ZKRParticleEmitterFactory::Map mEmitterFactories;
+    ZKRParticleRendererFactory::Map mRendererFactories;
+    ZKRParticleModifierFactory::Map mModifierFactories;
+    Systems mSystems;
 };

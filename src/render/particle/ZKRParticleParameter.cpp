@@ -147,6 +147,12 @@ void ZKRParticleParameter::setBool(char const* label, int id, bool& value, unsig
     addUsage(usage);
 }
 
+void ZKRParticleParameter::setString(char const* label, int id, ZKString& value, unsigned int usage)
+{
+    *this = ZKRParticleParameter{label, id, kTypeString, 0, 1, &value};
+    addUsage(usage);
+}
+
 void ZKRParticleParameter::addUsage(unsigned int bit)
 {
     if (bit < 32)

@@ -1,6 +1,7 @@
 #pragma once
 #include "render/particle/ZKRStaticVector.h"
 
+class ZKString;
 class ZKUVector3;
 class ZKUXMLNode;
 
@@ -37,6 +38,7 @@ struct ZKRParticleParameter
     // count consecutive floats (four alphas, a colour, a transform's sixteen).
     void setFloats(char const* label, int id, float* values, int count, unsigned int usage);
     void setBool(char const* label, int id, bool& value, unsigned int usage);
+    void setString(char const* label, int id, ZKString& value, unsigned int usage);
     void addUsage(unsigned int bit);
 
     // The float this record points at when it holds exactly one; otherwise null.

@@ -1,5 +1,7 @@
 #include "render/particle/ZKRParticleRenderer.h"
 
+ZKUnicodeStringToken const ZKRParticleRenderer::skBaseRendererDefaultMaterial(u"Materials/default_particle");
+
 bool ZKRParticleRenderer::bind(ZKRParticleStream* stream)
 {
     mpStream = stream;

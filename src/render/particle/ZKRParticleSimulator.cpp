@@ -7,6 +7,7 @@
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleModifierFactory.h"
 #include "render/particle/ZKRParticleRenderer.h"
+#include "render/particle/ZKRParticleRendererFactory.h"
 #include "render/particle/ZKRParticleStream.h"
 #include "render/particle/ZKRParticleSystem.h"
 
@@ -189,6 +190,11 @@ int ZKRParticleSimulator::addParticle()
         return -1;
     }
     int const index = mLiveCount;
+    if (index >= kMaxParticles)
+    {
+        reportOnce("more than 32768 live particles; no more are born until some die");
+        return -1;
+    }
     if (static_cast<unsigned int>(index) >= mpStream->getCapacity())
     {
         mpStream->allocate(static_cast<unsigned int>((index + kBatchSize) / kBatchSize * kBatchSize));
@@ -327,6 +333,7 @@ ZKUHandle ZKRParticleSimulator::setRenderer(ZKRParticleRenderer* renderer, bool 
         return kInvalidHandle;
     }
     mpRenderer->setHandle(applyHandleRule(mpRenderer->getHandle(), newHandle));
+    bindLate(*mpRenderer);
     return mpRenderer->getHandle();
 }
 
@@ -440,7 +447,7 @@ bool ZKRParticleSimulator::postLoad()
     return true;
 }
 
-bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManager const&)
+bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManager const& resources)
 {
     if (node == nullptr)
     {
@@ -457,6 +464,7 @@ bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManag
     ZKRParticleParameter::loadList(parameters, node);
     static ZKStringToken const sEmitter("emitter");
     static ZKStringToken const sModifier("modifier");
+    static ZKStringToken const sRenderer("renderer");
     for (ZKUXMLNode const* child = node->getFirstChild(); child != nullptr; child = child->getNextSibling())
     {
         if (child->getType() != ZKUXMLNode::ELEMENT)
@@ -475,6 +483,15 @@ bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManag
             if (ZKRParticleModifier* const modifier = ZKRParticleModifierFactory::readFromXML(child))
             {
                 addModifier(modifier, false);
+            }
+        }
+        else if (child->getName() == sRenderer)
+        {
+            // The last renderer that can draw wins; one that cannot is reported by the factory.
+            if (ZKRParticleRenderer* const renderer =
+                    ZKRParticleRendererFactory::readFromXML(child, resources))
+            {
+                setRenderer(renderer, false);
             }
         }
     }
@@ -509,8 +526,17 @@ bool ZKRParticleSimulator::copy(ZKRParticleSimulator const& other)
         }
         addModifier(made, false);
     }
-    // No renderer kind can be cloned yet, so a simulator with a renderer cannot be copied.
-    return other.mpRenderer == nullptr;
+    if (other.mpRenderer == nullptr)
+    {
+        return true;
+    }
+    ZKRParticleRenderer* const renderer = ZKRParticleRendererFactory::clone(other.mpRenderer);
+    if (renderer == nullptr)
+    {
+        return false;
+    }
+    setRenderer(renderer, false);
+    return true;
 }
 
 ZKRParticleSimulator* ZKRParticleSimulator::clone(ZKRParticleSimulator const* other)

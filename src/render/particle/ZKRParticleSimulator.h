@@ -26,6 +26,9 @@ public:
     using DeadSet = ZKRParticleModifier::DeadSet;
     // Particles each modifier batch covers.
     static constexpr int kBatchSize = 100;
+    // Live particles one simulator holds at most: a file asking for more is disc data gone wrong,
+    // and must not take all the memory there is.
+    static constexpr int kMaxParticles = 32768;
 
     ZKRParticleSimulator() = default;
     virtual ~ZKRParticleSimulator();
@@ -36,7 +39,8 @@ public:
 
     // One frame; false when the simulator is dead.
     bool update(float dt);
-    // The new particle's index, or -1 when the stream could not grow to hold it.
+    // The new particle's index, or -1 when the simulator is full (reported once) or the stream
+    // could not grow to hold it.
     int addParticle();
     bool deleteParticle(int index);
     void removeDeadParticles(DeadSet const& dead);

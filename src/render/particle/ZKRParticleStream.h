@@ -1,4 +1,5 @@
 #pragma once
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/memory/ZKAllocator.h"
 #include "render/particle/ZKRParticleChannel.h"
 

@@ -1,49 +1,31 @@
 #pragma once
-#include "core/file/IZKUResourceFactory.h"
 #include "core/file/ZKUResourceLoader.h"
-#include "core/string/ZKString.h"
 
-#include "console/OS.h"
+class ZKUXMLNode;
 
-// Interim, until the particle subsystem builds particle-system descriptions and their loader: it
-// stands at the loader's place for resource type psys, so that every particle system asked for is
-// reported by name as missing its loader instead of failing without a word.
+// Loads particle-system descriptions (resource type psys). A particle-system file is an XML file:
+// the description is read from the XML resource of the same name, so the document is parsed and
+// cached the way every XML file is.
 class ZKRParticleSystemDescLoader : public ZKUResourceLoader
 {
 public:
-    // Makes no descriptions: there is no description class to make yet.
-    class NoDescriptions : public IZKUResourceFactory
-    {
-    public:
-        ZKURefCountedPtr<IZKUResource> create(ZKUResourceName const&, eAllocBucket) override { return nullptr; }
-    };
-
     static constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(41);
 
     ZKRParticleSystemDescLoader() : ZKUResourceLoader(kAllocBucket) {}
 
-    ZKUFileMode::eOpenMode getOpenMode() const override { return ZKUFileMode::kOpenBinary; }
-    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, IZKUSynchronousFile&,
-                                             IZKUResourceFactory&, IZKUResourceManager const&,
-                                             eAllocBucket) const override
-    {
-        return reportMissing(name);
-    }
-    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, ZKUnicodeString const&,
-                                             IZKUFileSystem&, IZKUResourceFactory&, IZKUResourceManager const&,
-                                             IZKUFileSystemDrive*) const override
-    {
-        return reportMissing(name);
-    }
+    ZKUFileMode::eOpenMode getOpenMode() const override { return ZKUFileMode::kOpenText; }
+    // From an open file, such as a package member: the file is parsed here.
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, IZKUSynchronousFile& file,
+                                             IZKUResourceFactory& factory, IZKUResourceManager const& manager,
+                                             eAllocBucket bucket) const override;
+    // By name: the XML resource of the same name; null, with a report naming it, when there is none.
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, ZKUnicodeString const& fileName,
+                                             IZKUFileSystem& fileSystem, IZKUResourceFactory& factory,
+                                             IZKUResourceManager const& manager,
+                                             IZKUFileSystemDrive* drive) const override;
 
 private:
-    static ZKURefCountedConstPtr<IZKUResource> reportMissing(ZKUResourceName const& name)
-    {
-        ZKString text;
-        text.convert(name.getStr().c_str());
-        OSReport("The particle system %s is not loaded: ZKRParticleSystemDescLoader, its loader, is not "
-                 "built yet.\n",
-                 text.c_str());
-        return nullptr;
-    }
+    ZKURefCountedConstPtr<IZKUResource> describe(ZKUResourceName const& name, ZKUXMLNode const& document,
+                                                 IZKUResourceFactory& factory,
+                                                 IZKUResourceManager const& manager) const;
 };

@@ -3,6 +3,7 @@
 // read, systems that note what is done to them, descriptions served by a resource manager that
 // counts loads, and a particle manager that lists what it holds.
 #include "core/file/ZKUResourceType.h"
+#include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKUTransform.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
@@ -161,10 +162,20 @@ private:
     std::map<ZKUResourceName, ZKURefCountedConstPtr<IZKUResource>> mDescriptions;
 };
 
+// A frame time that never advances, for managers that are never stepped.
+class RecordingParticleFrameTime : public IZKUTimekeeper
+{
+public:
+    float getTimeSinceStartup() const override { return 0.0f; }
+    float getFrameDeltaInSeconds() const override { return 0.0f; }
+    void update() override {}
+};
+
 // Lists the systems it holds, in the order they came.
 class RecordingParticleManager : public ZKRParticleManager
 {
 public:
+    RecordingParticleManager() : ZKRParticleManager(sFrameTime) {}
     void add(ZKURefCountedPtr<ZKRParticleSystem> const& system) override { held.push_back(system); }
     void removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> const& system) override
     {
@@ -173,6 +184,9 @@ public:
     void update() override {}
     void collectGeometryData(IZKRProcessList&) override {}
     std::vector<ZKURefCountedPtr<ZKRParticleSystem>> held;
+
+private:
+    static inline RecordingParticleFrameTime const sFrameTime;
 };
 
 // The systems announced on the bus, as "+" and "-" in order.

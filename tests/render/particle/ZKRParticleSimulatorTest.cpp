@@ -82,11 +82,12 @@ protected:
 class SortingRenderer final : public ZKRParticleRenderer
 {
 public:
-    explicit SortingRenderer(bool sorts) : mSorts(sorts) {}
+    explicit SortingRenderer(bool sorts) : ZKRParticleRenderer(sResources), mSorts(sorts) {}
     bool collectGeometryData(IZKRProcessList&, ZKUTransform const*, int) override { return true; }
     bool getSortByDistance() const override { return mSorts; }
 
 private:
+    static inline NullResourceManager const sResources;
     bool mSorts;
 };
 } // namespace

@@ -176,6 +176,20 @@ TEST(TextoolTest, PatternsDrawWhatTheyName)
     }
     ASSERT_TRUE(TexPattern::make("ripple 8 8 2 0.5 000000 ffffff", shifted, error)) << error;
     EXPECT_NE(image.texels, shifted.texels);
+
+    // A spot and a heart: the first colour in the middle, the second in the corners; the heart's
+    // lobes stand above its point, so its top middle is outside and its lower middle inside.
+    for (char const* shape : {"spot 16 16 ffffffff ffffff00", "heart 16 16 ffffffff ffffff00"})
+    {
+        SCOPED_TRACE(shape);
+        ASSERT_TRUE(TexPattern::make(shape, image, error)) << error;
+        EXPECT_GT(channel(image.at(8, 8), 3), 200u);
+        EXPECT_EQ(channel(image.at(0, 0), 3), 0u);
+        EXPECT_EQ(channel(image.at(15, 15), 3), 0u);
+    }
+    EXPECT_LT(channel(image.at(8, 0), 3), 60u);
+    EXPECT_GT(channel(image.at(4, 4), 3), 200u);
+    EXPECT_EQ(channel(image.at(8, 15), 3), 0u);
 }
 
 TEST(TextoolTest, BadDescriptionsAndImagesAreRefusedWithAReason)

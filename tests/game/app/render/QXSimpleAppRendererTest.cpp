@@ -22,7 +22,7 @@
 #include "render/ZKRShadowCamera.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/material/ZKRMaterialModeManager.h"
-#include "render/particle/ZKRParticleManagerNull.h"
+#include "render/particle/ZKRParticleManager.h"
 #include "resource/IZKExternalMenu.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
@@ -203,7 +203,7 @@ protected:
         start();
         SAL::setInstance(&mSal);
         mSetting.water = &mWater;
-        mFrameRenderer.emplace(mSettings, mBus, mView, mParticles, *mRenderer, mIds, mModes, mCameras,
+        mFrameRenderer.emplace(mSettings, mBus, mView, mRenderer->getParticleManager(), *mRenderer, mIds, mModes, mCameras,
                                mFrameID, mResources, mErrors);
         mCameras.camera = &mCamera;
     }
@@ -229,7 +229,6 @@ protected:
     FakeWater mWater;
     FakeCameras mCameras;
     ZKRPerspectiveCamera mCamera;
-    ZKRParticleManagerNull mParticles;
     ZKRMaterialModeManager mModes;
     NullResourceManager mResources;
     RecordingErrorHandler mErrors;
@@ -433,7 +432,7 @@ TEST_F(QXSimpleAppRendererTest, ABlurThatCannotDrawIsReportedAndDrawsTheSceneAnd
     // With the material served, the device's missing blur stops the capture.
     mFrameRenderer.reset();
     BlurMaterialServer blurMaterial;
-    mFrameRenderer.emplace(mSettings, mBus, mView, mParticles, *mRenderer, mIds, mModes, mCameras, mFrameID,
+    mFrameRenderer.emplace(mSettings, mBus, mView, mRenderer->getParticleManager(), *mRenderer, mIds, mModes, mCameras, mFrameID,
                            blurMaterial, mErrors);
     EXPECT_EQ(std::ranges::count(mErrors.reports, material), 1);
     app().getBlurManager().enable(ZKEntityHandle(&subject, nullptr));

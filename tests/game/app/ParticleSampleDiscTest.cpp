@@ -1,0 +1,120 @@
+// The sample disc's particle systems through the program's services: each file loads through the
+// registered particle-system loader, the systems run in the renderer's particle manager, and the
+// basic billboard renderer draws them with the disc's particle materials into the console's
+// rasteriser.
+#include "console/GX.h"
+#include "console/GXState.h"
+#include "core/math/ZKDefaultErrorHandler.h"
+#include "core/math/ZKUColor.h"
+#include "core/math/ZKUUniqueID.h"
+#include "core/string/ZKString.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "platform/console/GXDrawing.h"
+#include "render/ZKRBatchedRenderList.h"
+#include "render/ZKRPerspectiveCamera.h"
+#include "render/ZKRRenderProcessList.h"
+#include "render/ZKRRenderer.h"
+#include "render/device/IRALDevice.h"
+#include "render/material/IZKRMaterial.h"
+#include "render/material/ZKREffect.h"
+#include "render/particle/ZKRParticleManager.h"
+#include "render/particle/ZKRParticleRenderer.h"
+#include "render/particle/ZKRParticleSimulator.h"
+#include "render/particle/ZKRParticleSystem.h"
+#include "render/particle/ZKRParticleSystemDesc.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
+#include "support/GoldenImage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ZKRRenderer& renderer = *services.getRenderer();
+    IRALDevice& device = *renderer.getRALDevice();
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    ZKRParticleManager& manager = renderer.getParticleManager();
+
+    struct Placed
+    {
+        char16_t const* name;
+        ZKUVector3 at;
+        char const* material;
+    };
+    Placed const placed[] = {{u"Particles/WaterSplash.psys", ZKUVector3(-1.2f, 0, 0), "materials/default_particle"},
+                             {u"Particles/Dust.psys", ZKUVector3(1.2f, 0, 0), "materials/default_particle"},
+                             {u"Particles/Hearts.psys", ZKUVector3(0, 1.1f, 0), "materials/heart_particle"},
+                             {u"Particles/Bubbles.psys", ZKUVector3(0, -0.2f, 0.5f), "materials/default_particle"}};
+    for (Placed const& each : placed)
+    {
+        ZKURefCountedPtr<ZKRParticleSystemDesc> const description =
+            resources.loadTyped<ZKRParticleSystemDesc>(ZKUResourceName(each.name), true, kResourceTypePSys);
+        ASSERT_NE(description, nullptr);
+        ZKURefCountedPtr<ZKRParticleSystem> const system = description->createSystem(ZKRParticleSystem::kAllocBucket);
+        ASSERT_EQ(system->getSimulators().size(), 1u);
+        ZKRParticleRenderer* const drawer = system->getSimulators()[0]->getRenderer();
+        ASSERT_NE(drawer, nullptr);
+        IZKRMaterial const* const material = static_cast<ZKRParticleRenderer const*>(drawer)->getMaterial();
+        ASSERT_NE(material, nullptr);
+        ZKString narrow;
+        narrow.convert(material->getResourceName().getStr().c_str());
+        std::string const name(narrow.c_str());
+        ASSERT_NE(material->getEffect(), nullptr);
+        EXPECT_EQ(material->getEffect()->getResourceName(), ZKUResourceName(u"effects/particlebase.xml"));
+        EXPECT_EQ(name.substr(0, name.find('.')), each.material);
+        ZKUTransform place;
+        place.setTranslation(each.at);
+        system->setTransform(place);
+        manager.add(system);
+    }
+    // A third of a second at thirty frames a second, the systems stepped as the manager steps them.
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        for (ZKURefCountedPtr<ZKRParticleSystem> const& system : manager.getSystems())
+        {
+            ASSERT_TRUE(system->update(1.0f / 30.0f));
+        }
+    }
+    for (ZKURefCountedPtr<ZKRParticleSystem> const& system : manager.getSystems())
+    {
+        EXPECT_GT(system->getLiveCount(), 0);
+    }
+
+    ZKRPerspectiveCamera camera;
+    camera.setProj(0.1f, 100.0f, 640.0f / 456.0f, 0.9f, 0.0f, 0.0f, true);
+    camera.setView(ZKUVector3(0, 0.6f, 4.0f), ZKUVector3(0, 0.5f, 0), ZKUVector3(0, 1, 0), true);
+    camera.updateWorldCameraFrustum();
+    ZKUUniqueID ids;
+    ZKRBatchedRenderList list(ids, services.getMaterialModeManager());
+    ZKDefaultErrorHandler errors;
+    ZKRRenderProcessList scene(&list, device, &camera, errors);
+    GXSetPixelFmt(GX_PF_RGB8_Z24, GX_ZC_LINEAR);
+    device.clearBuffers(true, true, true, ZKUColor(0.1f, 0.15f, 0.25f, 1.0f), 1.0f, 0);
+    manager.collectGeometryData(scene);
+    EXPECT_EQ(list.size(), 4u) << "one segment a system";
+    EXPECT_FALSE(scene.IsEmpty());
+    GXStandInSetRecording(true);
+    scene.Process();
+    // Blended by alpha, both faces drawn.
+    long billboards = 0;
+    for (GXRecordEntry const& entry : GXStandInGetRecord())
+    {
+        if (entry.kind == GXRecordEntry::kPrimitive)
+        {
+            ++billboards;
+            EXPECT_EQ(entry.pipeline.blendType, GX_BM_BLEND);
+            EXPECT_EQ(entry.pipeline.cullMode, GX_CULL_NONE);
+        }
+    }
+    GXStandInSetRecording(false);
+    EXPECT_EQ(billboards, 4);
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+    GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
+    EXPECT_TRUE(matchesGolden("particles_sample_systems", picture, 4, 200));
+    manager.clear();
+}
