@@ -20,6 +20,7 @@ class IZKUResourceManager;
 class QXAnimalFamilyFactory;
 class QXAnimalTemplate;
 class QXAnimalTemplateFactory;
+class ZKUResourceName;
 class ZKATokenConstants;
 class ZKPropertyKey;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/memory/ZKMemoryOperators.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
