@@ -18,6 +18,7 @@ namespace
 {
 // Filtered option lists are the editor screen's.
 constexpr eAllocBucket kEditorDataParserListBucket = kAllocBucketConsoleArgs;
+constexpr int kEditorDataParserDefaultChance = 50;
 
 ZKURefCountedPtr<IZKPropertyMap> editorDataParserMapAt(IZKPropertyVector const& list, unsigned long index)
 {
@@ -206,6 +207,16 @@ ZKStringToken const& QXGUIAnimalEditorDataParser::getNameForAttachmentByMorphPar
     ZKURefCountedPtr<IZKPropertyMap> const option = getAllDataForMorphPart(category, part);
     return option ? option->getStringToken(kEditorAttachmentNameToken, ZKStringToken::sEmptyString)
                   : ZKStringToken::sEmptyString;
+}
+
+int QXGUIAnimalEditorDataParser::getRandomChanceParts(IZKPropertyMap const& category)
+{
+    return category.getInt(kRandomChancePartsToken, kEditorDataParserDefaultChance);
+}
+
+int QXGUIAnimalEditorDataParser::getRandomChanceTextures(IZKPropertyMap const& category)
+{
+    return category.getInt(kRandomChanceTexturesToken, kEditorDataParserDefaultChance);
 }
 
 bool QXGUIAnimalEditorDataParser::isAllowedByAnimalState(IZKPropertyMap const& animal, IZKPropertyMap const& option)

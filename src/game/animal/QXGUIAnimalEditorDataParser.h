@@ -50,6 +50,9 @@ public:
                                                            ZKStringToken const& texture) const;
     ZKStringToken const& getNameForAttachmentByMorphPart(ZKStringToken const& category,
                                                          ZKStringToken const& part) const;
+    // Chances in percent that randomising changes the category's part or texture; 50 without one.
+    static int getRandomChanceParts(IZKPropertyMap const& category);
+    static int getRandomChanceTextures(IZKPropertyMap const& category);
     // Whether a baby/adult, female/male, star/non-star animal may have the option.
     static bool isAllowedByAnimalState(IZKPropertyMap const& animal, IZKPropertyMap const& option);
 
