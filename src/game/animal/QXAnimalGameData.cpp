@@ -127,14 +127,17 @@ bool QXAnimalGameData::readManifest(IZKPropertyMap const& manifest, QXAnimalFami
         return false;
     }
     out.familyData = loadMap(*dataName);
-    ZKIdentifier const* const family =
+    // The family's name is an identifier, or the plain token the keys file declares for it.
+    ZKIdentifier const* const id =
         out.familyData ? out.familyData->getPropertyPointerConst<ZKIdentifier>(kAnimalFamilyToken) : nullptr;
-    if (family == nullptr || !family->isValid())
+    ZKStringToken const* const token =
+        out.familyData ? out.familyData->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) : nullptr;
+    out.family = id != nullptr ? *id : token != nullptr ? ZKIdentifier(*token) : ZKIdentifier();
+    if (!out.family.isValid())
     {
         problem.set(out.familyData ? " (no \"AnimalFamily\")" : " (family data does not load)");
         return false;
     }
-    out.family = *family;
     out.instanceData = loadMap(*instanceName);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "property/keys/ZKAnimalVocalTraitValues.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
@@ -39,6 +40,17 @@ ZKURefCountedPtr<IZKPropertyMap> editorDataParserFind(IZKPropertyVector const* l
         }
     }
     return nullptr;
+}
+// The entry's voice: the enumerated value the keys declare, or a plain number; -1 without one.
+int editorDataParserVoiceType(IZKPropertyMap const& entry)
+{
+    using ZKAnimalVocalTraitValues::eAnimalVoiceTraitValues;
+    if (auto const* named = entry.getPropertyPointerConst<eAnimalVoiceTraitValues>(kEditorVoiceOptionTypeToken))
+    {
+        return *named;
+    }
+    int const* const number = entry.getPropertyPointerConst<int>(kEditorVoiceOptionTypeToken);
+    return number != nullptr ? *number : -1;
 }
 } // namespace
 
@@ -96,8 +108,7 @@ ZKURefCountedPtr<IZKPropertyVector> QXGUIAnimalEditorDataParser::getSoundListFor
     for (unsigned long index = 0; entries && index < entries->size(); ++index)
     {
         ZKURefCountedPtr<IZKPropertyMap> const entry = editorDataParserMapAt(*entries, index);
-        int const* const type = entry ? entry->getPropertyPointerConst<int>(kEditorVoiceOptionTypeToken) : nullptr;
-        if (type != nullptr && *type == voice)
+        if (entry && editorDataParserVoiceType(*entry) == voice)
         {
             return entry->getPropertyVector(kEditorVoiceOptionPerformanceListToken, nullptr);
         }
