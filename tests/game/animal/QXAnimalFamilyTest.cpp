@@ -1,6 +1,7 @@
 // Family state: the plain record's saved form and resets, and the wrapper's calls to the economy.
 #include "game/animal/QXAnimalFamily.h"
 #include "game/animal/QXBasicAnimalFamily.h"
+#include "game/animal/QXNewAnimals.h"
 
 #include "game/animal/AnimalTestSupport.h"
 
@@ -111,4 +112,18 @@ TEST_F(QXAnimalFamilyTest, AFamilyWithoutDataTellsTheEconomyTheInvalidID)
     EXPECT_FALSE(stray.findIDFromFamilyData(kNewAnimalsIDToken).isValid());
     stray.addNewAnimal();
     EXPECT_EQ(mNewItems.calls, std::vector<std::string>{"enable "});
+}
+
+TEST_F(QXAnimalFamilyTest, MarkingAnAnimalNewCountsItOnceInItsFamily)
+{
+    QXNewAnimals newAnimals(mGameData);
+    ZKURefCountedPtr<IZKPropertyMap> const cub = with(newMap(), kAnimalFamilyToken, ZKStringToken("Panda"));
+    ZKURefCountedPtr<IZKPropertyMap> const stray = newMap();
+    newAnimals.addNew(*cub);
+    newAnimals.addNew(*cub);
+    newAnimals.addNew(*stray);
+    EXPECT_TRUE(QXNewAnimals::isNew(*cub));
+    EXPECT_TRUE(QXNewAnimals::isNew(*stray));
+    EXPECT_EQ(family("Panda").getNewAnimalCount(), 1);
+    EXPECT_EQ(mGameData.getFamilyList().size(), 1u);
 }
