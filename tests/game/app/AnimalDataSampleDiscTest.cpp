@@ -20,8 +20,15 @@
 #include "resource/IZKAResourceSystem.h"
 #include "support/RecordingErrorHandler.h"
 
+#include "console/DVD.h"
+
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -33,6 +40,34 @@ ZKURefCountedPtr<IZKPropertyMap> animalDataDiscNewMap()
 {
     return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
 }
+
+// A copy of the baked sample disc for one test, removed with it.
+class AnimalDataScratchDisc
+{
+public:
+    AnimalDataScratchDisc()
+        : mRoot(std::filesystem::temp_directory_path() / ("zoo-animal-disc-" + std::to_string(getpid()))),
+          mPrevious(DVDStandInGetRoot())
+    {
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::copy(ZK_SAMPLE_DISC, mRoot, std::filesystem::copy_options::recursive);
+        DVDStandInSetRoot(mRoot.c_str());
+    }
+    ~AnimalDataScratchDisc()
+    {
+        DVDStandInSetRoot(mPrevious.c_str());
+        std::filesystem::remove_all(mRoot);
+    }
+    // Keeps the first bytes of the family file only.
+    void truncate(char const* name, std::uintmax_t bytes) const
+    {
+        std::filesystem::resize_file(mRoot / "data/00_Retail/Animals/StrongHoofed/00_Retail" / name, bytes);
+    }
+
+private:
+    std::filesystem::path mRoot;
+    std::string mPrevious;
+};
 
 std::string animalDataDiscText(ZKUnicodeString const& text)
 {
@@ -114,4 +149,21 @@ TEST(AnimalDataSampleDiscTest, AZooMapRoundTripsAnUnlockedFamilyWithTwoNewAnimal
     EXPECT_TRUE(family.isUnlocked());
     EXPECT_EQ(family.getNewAnimalCount(), 2);
     EXPECT_EQ(animals.getFamilyList().size(), 1u);
+}
+
+TEST(AnimalDataSampleDiscTest, ATruncatedFamilyFileSkipsTheFamilyWithAReportAndTheProgramStarts)
+{
+    SampleDiscServices start;
+    AnimalDataScratchDisc const disc;
+    disc.truncate("StrongHoofedFamilyData.pmp", 40);
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    EXPECT_TRUE(services.getAnimalGameData().getFamilyList().empty());
+    std::vector<std::string> const& lines = start.writer.lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Animal families: 0 of 11 manifests loaded []; absent [Bear, BigCat, Crocodile, Elephant, "
+                        "Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 0"),
+              lines.end());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](std::string const& line) {
+        return line.find("StrongHoofed (family data does not load)") != std::string::npos;
+    }));
 }
