@@ -3,11 +3,25 @@
 
 #include "game/animal/AnimalTestSupport.h"
 #include "game/animal/QXFullyLoadStarAnimalFactory.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXStarAnimalInstanceDataManager.h"
+#include "resource/IZKTextureCompressor.h"
+#include "resource/IZKTextureDecompressor.h"
+#include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKJpegCompressorFactory.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+// The instances here carry no thumbnails: a codec that makes none is enough.
+class FullyLoadStarAnimalTestNoThumbnails : public IZKTextureCompressor, public IZKTextureDecompressor
+{
+public:
+    IZKDataBuffer* compressTexture(ZKURefCountedPtr<IZKRTexture>, eAllocBucket) override { return nullptr; }
+    ZKURefCountedPtr<IZKRTexture> createTexture(IZKBufferedInput&, int) override { return nullptr; }
+};
+
 class QXFullyLoadStarAnimalTest : public AnimalDataTest
 {
 protected:
@@ -68,4 +82,25 @@ TEST_F(QXFullyLoadStarAnimalTest, CompleteInstancesOtherFamiliesAndMissingTempla
     EXPECT_FALSE(missing->getPropertyPointerConst<float>(kEntityScaleToken));
     EXPECT_NE(missing->getPropertyPointerConst<ZKUResourceName>(kStarAnimalInstanceDataToken), nullptr);
     EXPECT_TRUE(familyless->getPropertyPointerConst<float>(kEntityScaleToken));
+}
+
+// The star animal instance data manager restores a setting's animals through the real completer,
+// with the instance data manager as their thumbnails.
+TEST_F(QXFullyLoadStarAnimalTest, TheStarAnimalManagerCompletesASettingsAnimalsOfItsFamily)
+{
+    FullyLoadStarAnimalTestNoThumbnails codec;
+    ZKJpegCompressorFactory jpeg;
+    ZKASavableTextureMap textures{codec, codec};
+    QXInstanceDataManager instances{mResources, mGUIDs, mBus, mKeyTypes, jpeg, textures, mErrors};
+    QXFullyLoadStarAnimalFactory completers{mResources, instances, mKeyTypes};
+    QXStarAnimalInstanceDataManager stars{mResources, mKeyTypes, completers, mErrors};
+    instances.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/Panda.xml"));
+    instances.addEntityInstance(ZKStringToken("Exhibit"), shortForm(1, false, "Panda"));
+    instances.addEntityInstance(ZKStringToken("Exhibit"), shortForm(2, true, "Koala"));
+
+    ZKURefCountedPtr<IZKPropertyMap> const setting =
+        with(newMap(), kFullyLoadInstanceDataForFamilyToken, ZKStringToken("Panda"));
+    stars.addNonSavedInstancesData(*setting, instances);
+    EXPECT_EQ(instances.getEntityInstanceByGUID(1)->getFloat(kEntityScaleToken, 0.0f), 2.0f);
+    EXPECT_EQ(instances.getEntityInstanceByGUID(2)->getFloat(kEntityScaleToken, 0.0f), 0.0f);
 }
