@@ -80,6 +80,7 @@ public:
             {"SampleProgressStep", kPropertyType_UnsignedInt},
             {"SampleTaskTokens", kPropertyType_UnsignedInt},
             {"SampleKioskCost", kPropertyType_UnsignedInt},
+            {"StrongHoofedUnlockCost", kPropertyType_UnsignedInt},
         };
         for (Declared const& d : declared)
         {

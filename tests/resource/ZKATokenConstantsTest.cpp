@@ -56,9 +56,9 @@ TEST_F(ZKATokenConstantsTest, ReadTheSampleDiscFilesValues)
     std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
     ZKPropertyKeyToTypeMap keyTypes;
     ZKRegisterPropertyTypes::registerPropertyTypes(keyTypes);
-    // The sample tasks' constants, which the disc's keys file declares.
-    for (char const* key :
-         {"SampleProgressThreshold", "SampleProgressStep", "SampleTaskTokens", "SampleKioskCost"})
+    // The sample tasks' constants and the sample family's cost, which the disc's keys file declares.
+    for (char const* key : {"SampleProgressThreshold", "SampleProgressStep", "SampleTaskTokens", "SampleKioskCost",
+                            "StrongHoofedUnlockCost"})
     {
         keyTypes.emplace(ZKPropertyKey(ZKStringToken(key)), kPropertyType_UnsignedInt);
     }

@@ -20,6 +20,7 @@ public:
                      ZKATokenConstants const& tokenConstants, IZKErrorHandler& errors);
 
     ZKAUnlockManager const& getUnlockManager() const { return mUnlocks; }
+    ZKAUnlockManager& getUnlockManager() { return mUnlocks; }
     ZKANewManager& getNewManager() { return mNewItems; }
     // "Economy: tokens 0; unlockables A (locked), ...; rank ladders B (3 ranks), ..." for the report.
     ZKString describe() const;

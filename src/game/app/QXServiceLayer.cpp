@@ -38,6 +38,11 @@
 #include "sound/IZKSoundManager.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXInterimEconomy.h"
+#include "game/animal/QXAnimalFamilyFactory.h"
+#include "game/animal/QXAnimalGameData.h"
+#include "game/animal/QXAnimalInstanceGenerator.h"
+#include "game/animal/QXAnimalTemplateFactory.h"
+#include "game/animal/QXNamer.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/tools/QXInputInitializer.h"
 #include "input/ZKAWindow.h"
@@ -155,16 +160,15 @@ template <class T> void destroy(T*& service)
 //   (around the property-map factory);
 //   main window (the start time is still taken at its place); variable tables (between the attachments
 //   and the controller factories), cursor motions (after the controller factories),
-//   surface types, namer (after the morph-description loader); animal data and generator (after
-//   the token constants); build
+//   surface types (after the morph-description loader); build
 //   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
 //   JPEG decompressor); attachment releaser (before the camera switcher),
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, contact sounds (before the token initialiser); the
 //   family task initialiser, hand feeding (before the comparison registrar), input handler factories,
-//   attachment factories, particle sweeper, collision groups (before the economy), animal families and
-//   templates, screenshots, photos, editor icons, vocal performances, current setting data, play
+//   attachment factories, particle sweeper, collision groups (before the economy), screenshots,
+//   photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player (before the
 //   selection); setting-load listener, zoo data (after it), save system, game state (it needs the
 //   save system's serializer), thumbnails, GUI state machine and listeners (before the automation
@@ -298,8 +302,13 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Empty until a setting registers its factories.
     mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
     mpMorphDescLoader = required(new (ZKRMorphDescLoader::kAllocBucket) ZKRMorphDescLoader());
+    mpNamer = required(new (kAllocBucketGeneral) QXNamer(*mpRandom));
 
     mpTokenConstants = required(new (kAllocBucketGeneral) ZKATokenConstants());
+    mpAnimalGameData = required(new (kAllocBucketGeneral) QXAnimalGameData(
+        mpResourceSystem->getResourceManager(), *mpNamer, *mpPropertyKeyToTypeMap, *mpTokenConstants, mErrors));
+    mpAnimalGenerator = required(new (kAllocBucketGeneral) QXAnimalInstanceGenerator(
+        *mpPropertyMapFactory, *mpPropertyKeyToTypeMap, *mpAnimalGameData));
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
@@ -347,6 +356,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
     mReportWriter.addReportLine(mpEconomy->describe().c_str());
+    createAnimalFamilies();
     createInput();
     createUIManager();
     createSelection();
@@ -372,6 +382,18 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpExternalMenus->addMenu(QXExternalMenuController::kMoviePlayer, mpVideo);
         mpExternalMenus->addMenu(QXExternalMenuController::kHomeMenu, mpHomeMenu);
     }
+}
+
+void QXServiceLayer::createAnimalFamilies()
+{
+    mpAnimalFamilyFactory = required(new (kAllocBucketGeneral) QXAnimalFamilyFactory(
+        mpEconomy->getUnlockManager(), mpEconomy->getNewManager(), *mpAnimalGameData));
+    mpAnimalTemplateFactory =
+        required(new (kAllocBucketGeneral) QXAnimalTemplateFactory(mThumbnailsHandle, *mpGUIDGeneratorB));
+    mpAnimalGameData->setFamilyFactory(mpAnimalFamilyFactory);
+    mpAnimalGameData->setTemplateFactory(mpAnimalTemplateFactory);
+    mpAnimalGameData->initialize(mpUserSettings->getAnimalFamilyManifests());
+    mReportWriter.addReportLine(mpAnimalGameData->describe().c_str());
 }
 
 IZKSoundManager* QXServiceLayer::getSoundManager() const
@@ -523,6 +545,10 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpInputInitializer);
     destroy(mpWindow);
     destroy(mpSound);
+    // The templates go back through their factory while it stands.
+    mpAnimalGameData->destroyAnimalTemplates();
+    destroy(mpAnimalTemplateFactory);
+    destroy(mpAnimalFamilyFactory);
     destroy(mpEconomy);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
@@ -537,7 +563,10 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
     destroy(mpTaskSystem);
+    destroy(mpAnimalGenerator);
+    destroy(mpAnimalGameData);
     destroy(mpTokenConstants);
+    destroy(mpNamer);
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
     destroy(mpPhysicsActions);

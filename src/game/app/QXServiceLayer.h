@@ -39,6 +39,12 @@ class QXEnvironmentalMgr;
 class QXGame;
 class ZKEntityTypeCache;
 class QXInterimEconomy;
+class QXAnimalFamilyFactory;
+class QXAnimalGameData;
+class QXAnimalInstanceGenerator;
+class QXAnimalTemplateFactory;
+class QXNamer;
+class IZKThumbnailManager;
 class QXInputInitializer;
 class QXUIManager;
 class ZKGFxRendererCreator;
@@ -169,6 +175,10 @@ public:
     ZKUUniqueID& getUniqueIDs() const { return *mpUniqueIDs; }
     QXCameraSwitcher& getCameraSwitcher() const { return *mpCameraSwitcher; }
     QXInterimEconomy& getEconomy() const { return *mpEconomy; }
+    // The animal families, their templates and new animals; the zoo save reads and writes the
+    // families' state through the game data.
+    QXAnimalGameData& getAnimalGameData() const { return *mpAnimalGameData; }
+    QXAnimalInstanceGenerator& getAnimalInstanceGenerator() const { return *mpAnimalGenerator; }
     // Null without a renderer.
     ZKEntitySelectionFactory* getSelectionFactory() const { return mpSelectionFactory; }
     // The sound manager the game loop's "updatesoundmgr" step runs; null when it could not be made.
@@ -208,6 +218,9 @@ private:
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void createInput();
+    // The family and template factories join the animal game data, which then reads the user
+    // settings' manifests and says in one information line what it found.
+    void createAnimalFamilies();
     void writeWaitingLine(char const* kind, char const* names);
     // Writes the start-up summary line once, then drops the listener that gathered it.
     void writeStartupSummary();
@@ -222,6 +235,8 @@ private:
     // end of construction. The render device's texture factory stays empty without a renderer.
     ZKPointerHandle<IZKSettingManager> mSettingManagerHandle;
     ZKPointerHandle<IZKRTextureFactory> mRenderDeviceHandle;
+    // The instance data manager's thumbnails, for the animal templates; empty until it stands.
+    ZKPointerHandle<IZKThumbnailManager> mThumbnailsHandle;
 
     // Every data error of the running program goes to the report writer.
     QXReportErrorHandler mErrors;
@@ -291,7 +306,10 @@ private:
     QXEntityAttachmentMgr* mpAttachmentMgr = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKRMorphDescLoader* mpMorphDescLoader = nullptr;
+    QXNamer* mpNamer = nullptr;
     ZKATokenConstants* mpTokenConstants = nullptr;
+    QXAnimalGameData* mpAnimalGameData = nullptr;
+    QXAnimalInstanceGenerator* mpAnimalGenerator = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
     ZKEntitySelectionGraphics* mpSelectionGraphics = nullptr;
@@ -318,6 +336,8 @@ private:
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
     QXInterimEconomy* mpEconomy = nullptr;
+    QXAnimalFamilyFactory* mpAnimalFamilyFactory = nullptr;
+    QXAnimalTemplateFactory* mpAnimalTemplateFactory = nullptr;
     ZKAWindow* mpWindow = nullptr;
     QXInputInitializer* mpInputInitializer = nullptr;
     ZKGFxRendererCreator* mpUIRenderer = nullptr;

@@ -206,6 +206,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int economy = 0;
     int drawing = 0;
     int sound = 0;
+    int animalFamilies = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -237,12 +238,17 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The sound manager started on the disc's two banks; headless, no device is opened.
         bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 9 events, output none";
         sound += isSound ? 1 : 0;
+        // The one family manifest the disc has, with its two templates.
+        bool const isAnimalFamilies =
+            line == "Animal families: 1 of 11 manifests loaded [StrongHoofed]; absent [Bear, BigCat, Crocodile, "
+                    "Elephant, Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 2";
+        animalFamilies += isAnimalFamilies ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
-                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound)
+                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 4) << "one line each for the controllers, the actions, the comparisons and the entity services";
@@ -252,6 +258,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
+    EXPECT_EQ(animalFamilies, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "

@@ -1,0 +1,169 @@
+// The sample disc's animal family read by the program's game data: new animals from its templates,
+// and the families' state saved and loaded through a zoo map.
+#include "core/string/ZKString.h"
+#include "game/animal/IQXAnimalFamily.h"
+#include "game/animal/QXAnimalGameData.h"
+#include "game/animal/QXAnimalInstanceGenerator.h"
+#include "game/animal/QXAnimalTemplate.h"
+#include "game/animal/QXGUIAnimalEditorDataParser.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/IZKPropertyCopierVisitor.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyCopierVisitorDeep.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "render/model/ZKRPropKeys.h"
+#include "resource/IZKAResourceSystem.h"
+#include "support/RecordingErrorHandler.h"
+
+#include "console/DVD.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace
+{
+ZKStringToken const kAnimalDataDiscFamily("StrongHoofed");
+
+ZKURefCountedPtr<IZKPropertyMap> animalDataDiscNewMap()
+{
+    return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+}
+
+// A copy of the baked sample disc for one test, removed with it.
+class AnimalDataScratchDisc
+{
+public:
+    AnimalDataScratchDisc()
+        : mRoot(std::filesystem::temp_directory_path() / ("zoo-animal-disc-" + std::to_string(getpid()))),
+          mPrevious(DVDStandInGetRoot())
+    {
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::copy(ZK_SAMPLE_DISC, mRoot, std::filesystem::copy_options::recursive);
+        DVDStandInSetRoot(mRoot.c_str());
+    }
+    ~AnimalDataScratchDisc()
+    {
+        DVDStandInSetRoot(mPrevious.c_str());
+        std::filesystem::remove_all(mRoot);
+    }
+    // Keeps the first bytes of the family file only.
+    void truncate(char const* name, std::uintmax_t bytes) const
+    {
+        std::filesystem::resize_file(mRoot / "data/00_Retail/Animals/StrongHoofed/00_Retail" / name, bytes);
+    }
+
+private:
+    std::filesystem::path mRoot;
+    std::string mPrevious;
+};
+
+std::string animalDataDiscText(ZKUnicodeString const& text)
+{
+    ZKString narrow;
+    narrow.convert(text.c_str());
+    return narrow.c_str();
+}
+} // namespace
+
+TEST(AnimalDataSampleDiscTest, NewAnimalsOfTheSampleFamilyTakeATemplatesLookWithTheirOwnGUIDAndName)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    QXAnimalGameData& animals = services.getAnimalGameData();
+    ASSERT_EQ(animals.getFamilyList().size(), 1u);
+    EXPECT_EQ(animals.getFamilyUnlockCost(kAnimalDataDiscFamily), 8);
+    ZKUnicodeString display;
+    animals.getFamilyDisplayName(kAnimalDataDiscFamily, display);
+    EXPECT_EQ(animalDataDiscText(display), "{id:AN_STRONGHOOFED_NAME}");
+    EXPECT_EQ(animals.getFamilyAdultInstance(kAnimalDataDiscFamily), ZKStringToken("StrongHoofedExhibit"));
+
+    QXAnimalGameData::Templates const& templates = animals.getAnimalTemplateListByFamilyName(kAnimalDataDiscFamily);
+    ASSERT_EQ(templates.size(), 2u);
+    std::set<unsigned int> guids;
+    for (QXAnimalTemplate const* adopted : templates)
+    {
+        // A new animal of the family takes on the template's look, and with it the template's GUID.
+        ZKURefCountedPtr<IZKPropertyMap> const animal =
+            services.getAnimalInstanceGenerator().createInstanceDataForNewAnimal(kAnimalDataDiscFamily);
+        ASSERT_TRUE(animal);
+        ZKPropertyCopierVisitorDeep copier(*animal, services.getPropertyKeyToTypeMap());
+        adopted->getTemplateInstanceData()->acceptPropertyVisitor(copier);
+        unsigned int const guid = animal->getUnsignedInt(kGUIDToken, 0u);
+        EXPECT_NE(guid, 0u);
+        guids.insert(guid);
+        EXPECT_EQ(animal->getStringToken(kAnimalFamilyToken), kAnimalDataDiscFamily);
+        EXPECT_TRUE(animal->getPropertyPointerConst<ZKUResourceName>(kModelNameToken) != nullptr);
+        EXPECT_TRUE(animal->getPropertyVector(kTextureGenDescsToken, nullptr)) << "the tapir's coat";
+        EXPECT_EQ(animal->getPropertyVector(kMorphInstanceDescToken, nullptr)->size(), 1u) << "the template's morph";
+        ZKUnicodeString name;
+        animals.getRandomAnimalDisplayName(kAnimalDataDiscFamily, name);
+        EXPECT_EQ(animalDataDiscText(name).rfind("{id:AN_ADJ_", 0), 0u) << animalDataDiscText(name);
+    }
+    EXPECT_EQ(guids.size(), 2u);
+    EXPECT_FALSE(templates[0]->getTemplateInstanceData()->getBool(kIsFemaleAnimalToken, false));
+    EXPECT_TRUE(templates[1]->getTemplateInstanceData()->getBool(kIsFemaleAnimalToken, false));
+    EXPECT_FALSE(templates[1]->useRandom());
+
+    // The editor data the family's instance data names: two categories, one palette, one voice.
+    RecordingErrorHandler errors;
+    QXGUIAnimalEditorDataParser editor(services.getResourceSystem().getResourceManager(), errors);
+    ZKURefCountedConstPtr<IZKPropertyMap> const instance = animals.getInstanceDataForAnimalByFamilyName(kAnimalDataDiscFamily);
+    editor.initializeFromResourceData(instance->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken));
+    EXPECT_TRUE(errors.reports.empty()) << errors.reports.front();
+    EXPECT_EQ(editor.getAllCategoriesForAnimalFamily()->size(), 2u);
+    EXPECT_EQ(editor.getColorPaletteData()->size(), 3u);
+    EXPECT_TRUE(editor.getSoundListForVoiceOption(1));
+    EXPECT_EQ(editor.getNameForAttachmentByMorphPart(ZKStringToken("Head"), ZKStringToken("StrawHat")),
+              ZKStringToken("TapirStrawHat"));
+    EXPECT_EQ(QXAnimalGameData::getGlobalPatternsList(*animals.getGlobalPatternsByFamilyName(kAnimalDataDiscFamily))->size(),
+              1u);
+}
+
+TEST(AnimalDataSampleDiscTest, AZooMapRoundTripsAnUnlockedFamilyWithTwoNewAnimals)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    QXAnimalGameData& animals = services.getAnimalGameData();
+    animals.unlockFamily(kAnimalDataDiscFamily);
+    animals.getFamily(kAnimalDataDiscFamily)->addNewAnimal();
+    animals.getFamily(kAnimalDataDiscFamily)->addNewAnimal();
+    ZKURefCountedPtr<IZKPropertyMap> const zoo = animalDataDiscNewMap();
+    animals.saveToPropertyMap(*zoo);
+
+    animals.loadFromPropertyMap(*animalDataDiscNewMap(), 0);
+    EXPECT_FALSE(animals.getFamily(kAnimalDataDiscFamily)->isUnlocked());
+    animals.loadFromPropertyMap(*zoo, 12);
+    IQXAnimalFamily const& family = *animals.getFamily(kAnimalDataDiscFamily);
+    EXPECT_TRUE(family.isUnlocked());
+    EXPECT_EQ(family.getNewAnimalCount(), 2);
+    EXPECT_EQ(animals.getFamilyList().size(), 1u);
+}
+
+TEST(AnimalDataSampleDiscTest, ATruncatedFamilyFileSkipsTheFamilyWithAReportAndTheProgramStarts)
+{
+    SampleDiscServices start;
+    AnimalDataScratchDisc const disc;
+    disc.truncate("StrongHoofedFamilyData.pmp", 40);
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    EXPECT_TRUE(services.getAnimalGameData().getFamilyList().empty());
+    std::vector<std::string> const& lines = start.writer.lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Animal families: 0 of 11 manifests loaded []; absent [Bear, BigCat, Crocodile, Elephant, "
+                        "Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 0"),
+              lines.end());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](std::string const& line) {
+        return line.find("StrongHoofed (family data does not load)") != std::string::npos;
+    }));
+}
