@@ -60,8 +60,8 @@ hkxCamera const* ZKGSceneCameraList::getCamera(ZKStringToken const& name) const
 
 hkxCamera const* ZKGSceneCameraList::cameraAt(ZKUHandle handle) const
 {
-    return handle < mAttachments.size()
-               ? static_cast<hkxCamera const*>(mAttachments[handle]->m_attachment.m_object)
+    return handle >= 0 && static_cast<std::size_t>(handle) < mAttachments.size()
+               ? static_cast<hkxCamera const*>(mAttachments[static_cast<std::size_t>(handle)]->m_attachment.m_object)
                : nullptr;
 }
 

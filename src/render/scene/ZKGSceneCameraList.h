@@ -1,4 +1,5 @@
 #pragma once
+#include "core/math/ZKUHandle.h"
 #include "core/math/ZKUVector3.h"
 #include "core/memory/ZKAllocator.h"
 #include "core/string/ZKStringToken.h"
@@ -11,16 +12,13 @@ struct hkxCamera;
 struct hkxNode;
 struct hkxScene;
 
-// A handle to an object in a list: its index; all ones (-1) means none.
-using ZKUHandle = unsigned int;
-
 // The cameras of a scene file: the animation container's bone attachments that hold a camera, in
 // the container's order, each with the scene node of its name (null without one), whose float
 // attributes give the camera's cut-offs and pan limits. A name used twice finds the first.
 class ZKGSceneCameraList
 {
 public:
-    static constexpr ZKUHandle kNoCamera = static_cast<ZKUHandle>(-1);
+    static constexpr ZKUHandle kNoCamera = kInvalidHandle;
 
     ZKGSceneCameraList(hkaAnimationContainer const& container, hkxScene const& scene);
 

@@ -13,6 +13,8 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
+#include "resource/IZKBufferedInput.h"
+#include "resource/IZKTextureDecompressor.h"
 #include "resource/TextureTestSupport.h"
 #include "resource/ZKADataBuffer.h"
 #include "resource/ZKASavableTextureMap.h"
