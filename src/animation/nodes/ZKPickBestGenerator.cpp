@@ -22,6 +22,7 @@ ZKPickBestGenerator* ZKPickBestGenerator::clone(hkbNodeCloneMap& map) const
 {
     auto* copy = new ZKPickBestGenerator();
     copy->setName(getName());
+    copy->m_variableBindings = m_variableBindings;
     ZKNodeReflection::copyAuthoredMembers(this, copy, ZKPickBestGeneratorClass);
     for (std::size_t i = 0; i < m_generators.size(); ++i)
         copy->m_generators.add(map.getClone(static_cast<hkbGenerator const*>(m_generators.get(i))));
