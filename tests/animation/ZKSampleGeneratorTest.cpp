@@ -275,3 +275,127 @@ TEST(ZKSampleGeneratorTest, IsValidRefusesBadChildrenAndTooFewSamplesInOrder)
     blend->removeReference();
     clip->removeReference();
 }
+
+namespace
+{
+// The leap graph with jumps that carry the animal 1 m and 3 m a one-second cycle, and a scramble for
+// targets out of reach.
+struct ZKSampleTestLeap
+{
+    ZKSampleTestLeap()
+        : graph(ZKSampleTestRead("AnimalLeap.xml"))
+    {
+        if (!graph)
+            return;
+        shortLeap.bind(static_cast<hkbClipGenerator*>(ZKSampleTestFind(*graph, "LeapShort")));
+        longLeap.bind(static_cast<hkbClipGenerator*>(ZKSampleTestFind(*graph, "LeapLong")));
+        scramble.bind(static_cast<hkbClipGenerator*>(ZKSampleTestFind(*graph, "Scramble")));
+        leap = static_cast<ZKSamplePositionGenerator*>(ZKSampleTestFind(*graph, "Leap"));
+        landed = graph->getData().findEvent("Landed");
+        tooFar = graph->getData().findEvent("TooFar");
+    }
+    ~ZKSampleTestLeap()
+    {
+        if (graph)
+            graph->removeReference();
+    }
+    ZKSampleTestLeap(ZKSampleTestLeap const&) = delete;
+    ZKSampleTestLeap& operator=(ZKSampleTestLeap const&) = delete;
+
+    NodesTestClip shortLeap{1.0f, 1.0f};
+    NodesTestClip longLeap{1.0f, 3.0f};
+    NodesTestClip scramble{1.0f, 0.5f};
+    hkbBehaviorGraph* graph;
+    ZKSamplePositionGenerator* leap = nullptr;
+    hkInt32 landed = -1;
+    hkInt32 tooFar = -1;
+    NodesTestCharacter character;
+};
+} // namespace
+
+TEST(ZKSamplePositionGeneratorTest, TheAnimalJumpsOntoTheRockStepAndLandsOnItsMark)
+{
+    ZKSampleTestLeap leap;
+    ASSERT_NE(leap.graph, nullptr);
+    // A rock step half a metre up, 2 m beyond the ribcage.
+    ZKSampleTestSetTarget(*leap.graph, 0.0f, 0.5f, 3.0f);
+    leap.graph->activate(leap.character.m_context);
+    hkbBehaviorGraphData& data = leap.graph->getData();
+    EXPECT_FLOAT_EQ(data.getVariableReal(data.findVariable("JumpBlend")), 0.5f) << "half the highest jump";
+    ASSERT_EQ(leap.leap->m_samples.size(), 16u);
+    EXPECT_NEAR(leap.leap->m_samples[15].z, 3.0f, 1e-4f);
+    EXPECT_NEAR(leap.leap->m_currBlendWeight, 0.5f, 1e-3f);
+    int landings = 0;
+    int frame = 0;
+    for (; frame < 60 && landings == 0; ++frame)
+        landings += ZKSampleTestFrame(*leap.graph, leap.character, 1.0f / 30.0f, leap.landed);
+    // With both events set the leap ends at its first cycle edge; the ribcage is then on the mark.
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(frame, 31);
+    EXPECT_NEAR(leap.character.m_worldFromModel.m_translation.z + 1.0f, 3.0f, 0.05f);
+    leap.graph->deactivate(leap.character.m_context);
+}
+
+TEST(ZKSamplePositionGeneratorTest, TargetsOutOfReachScrambleOnceAndTargetsBehindAreDoneAtOnce)
+{
+    {
+        ZKSampleTestLeap leap;
+        ASSERT_NE(leap.graph, nullptr);
+        ZKSampleTestSetTarget(*leap.graph, 0.0f, 0.0f, 6.0f);
+        leap.graph->activate(leap.character.m_context);
+        EXPECT_TRUE(leap.leap->m_outOfRange);
+        int tooFar = 0;
+        for (int i = 0; i < 45; ++i)
+            tooFar += ZKSampleTestFrame(*leap.graph, leap.character, 1.0f / 30.0f, leap.tooFar);
+        EXPECT_EQ(tooFar, 1);
+        EXPECT_TRUE(leap.graph->isActiveNode(ZKSampleTestFind(*leap.graph, "Scramble")));
+        EXPECT_FALSE(leap.graph->isActiveNode(ZKSampleTestFind(*leap.graph, "LeapBlend")));
+        EXPECT_NEAR(leap.character.m_worldFromModel.m_translation.z, 0.5f * 44.0f / 30.0f, 0.02f)
+            << "the scramble plays from the second frame on";
+        leap.graph->deactivate(leap.character.m_context);
+    }
+    ZKSampleTestLeap leap;
+    ASSERT_NE(leap.graph, nullptr);
+    ZKSampleTestSetTarget(*leap.graph, 0.0f, 0.0f, -2.0f);
+    leap.graph->activate(leap.character.m_context);
+    EXPECT_TRUE(leap.leap->m_done) << "a target behind counts as reached";
+    std::vector<int> sentAt;
+    for (int i = 0; i < 5; ++i)
+        if (ZKSampleTestFrame(*leap.graph, leap.character, 0.25f, leap.landed))
+            sentAt.push_back(i);
+    EXPECT_EQ(sentAt, (std::vector<int>{0, 2, 4})) << "at once, then every half second";
+    leap.graph->deactivate(leap.character.m_context);
+}
+
+TEST(ZKSamplePositionGeneratorTest, CollectingSamplesEachNameOnceAndGivesTheTakeoffPoint)
+{
+    ZKSampleTestLeap leap;
+    ASSERT_NE(leap.graph, nullptr);
+    // A second generator of the same name over the same blend, beside the first.
+    auto* twin = new ZKSamplePositionGenerator();
+    twin->setName("Leap");
+    twin->m_generator.add(ZKSampleTestFind(*leap.graph, "LeapBlend"));
+    auto* both = new hkbBlenderGenerator();
+    both->addChild(leap.leap, 1.0f);
+    both->addChild(twin, 1.0f);
+    twin->removeReference();
+    leap.graph->setRootGenerator(both);
+    both->removeReference();
+
+    std::vector<ZKSamplePositionGenerator*> list;
+    ZKCollectAndSampleUtils::collectAndSample(leap.graph, leap.character.m_context, 2.0f, list);
+    ZKCollectAndSampleUtils::collectAndSample(leap.graph, leap.character.m_context, 2.0f, list);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], leap.leap);
+    EXPECT_TRUE(twin->m_samples.empty()) << "a generator of a name already listed is not sampled";
+    hkVector4 reach;
+    ASSERT_TRUE(list[0]->getMaxRange(reach));
+    EXPECT_NEAR(reach.z, 6.0f, 1e-4f) << "samples carry the scale";
+
+    hkVector4 takeoff;
+    ASSERT_TRUE(ZKCollectAndSampleUtils::getTakeoffPoint(list, "Leap", {0.0f, 0.5f, 10.0f, 0.0f},
+                                                         {0.0f, 0.0f, 2.0f, 0.0f}, takeoff));
+    EXPECT_NEAR(takeoff.z, 4.0f, 1e-4f);
+    EXPECT_NEAR(takeoff.y, 0.5f, 1e-4f);
+    EXPECT_FALSE(ZKCollectAndSampleUtils::getTakeoffPoint(list, "Vault", {}, {0.0f, 0.0f, 1.0f, 0.0f}, takeoff));
+}
