@@ -117,6 +117,12 @@ TEST(ZKPickBestGeneratorTest, ScoresTiesPathSegmentsAndDirectionsGivenAsPoints)
     // Standing on the mark scores as well as the best end: done.
     character.m_worldFromModel.m_translation = {0.0f, 0.0f, 2.0f, 0.0f};
     EXPECT_TRUE(pick->pickBest(character.m_context));
+    // A clip of no length ends where it starts.
+    pick->m_targetPosition = {0.0f, 0.0f, 0.0f, 0.0f};
+    character.m_worldFromModel.m_translation = {0.0f, 0.0f, 0.0f, 0.0f};
+    EXPECT_TRUE(pick->pickBest(character.m_context));
+    EXPECT_EQ(pick->m_selectedGeneratorIndex, 3);
+    EXPECT_EQ(pick->m_duration, 0.0f);
 
     // The path-segment measure (acceptable distance 0) judges the straight path and is never done.
     pick->m_acceptableErrDist = 0.0f;
