@@ -36,7 +36,19 @@ void hkaAnimation::sampleTracks(hkReal time, hkQsTransform* transformsOut, hkRea
 
 void hkaAnimation::sampleTransformTrack(int track, hkReal time, hkQsTransform& out) const
 {
-    TransformTrack const& keys = m_transformTracks[track];
+    sampleKeys(m_transformTracks[track], time, out);
+}
+
+void hkaAnimation::sampleExtractedMotion(hkReal time, hkQsTransform& out) const
+{
+    if (m_extractedMotion)
+        sampleKeys(*m_extractedMotion, time, out);
+    else
+        out.setIdentity();
+}
+
+void hkaAnimation::sampleKeys(TransformTrack const& keys, hkReal time, hkQsTransform& out) const
+{
     if (keys.m_numKeys == 0)
     {
         out.setIdentity();

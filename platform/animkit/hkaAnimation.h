@@ -32,13 +32,19 @@ struct hkaAnimation
     hkInt32 m_numberOfFloatTracks = 0;
     hkaAnnotationTrack* m_annotationTracks = nullptr;
     hkInt32 m_numAnnotationTracks = 0;
+    // How the clip moves the character: its placement at each time relative to the model frame it
+    // started in. Null: the clip plays in place.
+    TransformTrack* m_extractedMotion = nullptr;
 
     // Every track at time, clamped into [0, duration]: one transform per transform track (identity
     // for a track without keys) and one float per float track (0 without keys).
     void sampleTracks(hkReal time, hkQsTransform* transformsOut, hkReal* floatsOut) const;
     void sampleTransformTrack(int track, hkReal time, hkQsTransform& out) const;
     hkReal sampleFloatTrack(int track, hkReal time) const;
+    // The extracted motion at time (identity for a clip in place).
+    void sampleExtractedMotion(hkReal time, hkQsTransform& out) const;
 
 private:
     hkReal clampTime(hkReal time) const;
+    void sampleKeys(TransformTrack const& keys, hkReal time, hkQsTransform& out) const;
 };

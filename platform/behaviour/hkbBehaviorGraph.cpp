@@ -139,13 +139,23 @@ void hkbBehaviorGraph::refreshActiveNodes(hkbContext const& context)
     m_activeNodes.swap(m_nextActiveNodes);
 }
 
+template <class Step> void hkbBehaviorGraph::runBound(hkbContext const& context, hkbGenerator* node, Step step)
+{
+    bool const bound = !node->m_variableBindings.isEmpty() && context.m_behavior;
+    if (bound)
+        node->m_variableBindings.copyVariablesToMembers(context.m_behavior->getData(), node);
+    step();
+    if (bound)
+        node->m_variableBindings.copyMembersToVariables(node, context.m_behavior->getData());
+}
+
 void hkbBehaviorGraph::collectActive(hkbContext const& context, hkbGenerator* node)
 {
     if (std::find(m_nextActiveNodes.begin(), m_nextActiveNodes.end(), node) != m_nextActiveNodes.end())
         return;
     m_nextActiveNodes.push_back(node);
     if (!isActiveNode(node))
-        node->activate(context);
+        runBound(context, node, [&] { node->activate(context); });
     hkbGenerator::ChildrenInfo children(m_childStack);
     node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
     for (int i = 0; i < children.getSize(); ++i)
@@ -240,7 +250,7 @@ void hkbBehaviorGraph::updateNode(hkbContext const& context, hkbGenerator* node,
     // A node that joined during this update starts with the next one.
     if (!isActiveNode(node) || !visitOnce(node))
         return;
-    node->update(context, timestep, queue);
+    runBound(context, node, [&] { node->update(context, timestep, queue); });
     hkbGenerator::ChildrenInfo children(m_childStack);
     node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
     hkbGeneratorSyncInfo const& parent = node->getSyncInfo();

@@ -75,6 +75,8 @@ private:
     bool visitOnce(hkbGenerator* node);
     void refreshActiveNodes(hkbContext const& context);
     void collectActive(hkbContext const& context, hkbGenerator* node);
+    // Runs a step of the node between copying its bound variables in and its outputs out.
+    template <class Step> void runBound(hkbContext const& context, hkbGenerator* node, Step step);
     void applyResets(hkbContext const& context);
     void deactivateSubtree(hkbContext const& context, hkbGenerator* node);
     void dispatchEvent(hkbContext const& context, hkbGenerator* node, hkbEvent const& event);

@@ -337,7 +337,10 @@ bool hkbBehaviorGraphReader::readInnerObjects(hkXmlDocument::Element const& elem
                                               hkReferencedObject& object)
 {
     auto* modifier = dynamic_cast<hkbModifier*>(&object);
-    std::string allowed = modifier ? " bind " : " ";
+    auto* generator = dynamic_cast<hkbGenerator*>(&object);
+    hkbVariableBindingSet* bindings =
+        modifier ? &modifier->m_variableBindings : generator ? &generator->m_variableBindings : nullptr;
+    std::string allowed = bindings ? " bind " : " ";
     for (int i = 0; i < klass.getNumMembers(); ++i)
         if (klass.getMember(i).getType() == hkClassMember::TYPE_ARRAY &&
             klass.getMember(i).getSubType() == hkClassMember::TYPE_POINTER && klass.getMember(i).m_class)
@@ -350,7 +353,7 @@ bool hkbBehaviorGraphReader::readInnerObjects(hkXmlDocument::Element const& elem
         hkXmlDocument::Element const& inner = m_document.getElement(child);
         if (inner.m_name == "bind")
         {
-            if (!readBinding(inner, klass, *modifier))
+            if (!readBinding(inner, klass, *bindings))
                 return false;
             continue;
         }
@@ -383,7 +386,7 @@ bool hkbBehaviorGraphReader::readArrayItem(hkXmlDocument::Element const& inner, 
 }
 
 bool hkbBehaviorGraphReader::readBinding(hkXmlDocument::Element const& inner, hkClass const& klass,
-                                         hkbModifier& modifier)
+                                         hkbVariableBindingSet& bindings)
 {
     hkbBindFileRecord record{};
     if (!readRecord(inner, hkbBehaviorFileClasses::bind(), &record, false) || !checkChildren(inner, nullptr))
@@ -440,7 +443,7 @@ bool hkbBehaviorGraphReader::readBinding(hkXmlDocument::Element const& inner, hk
         return fail(inner, ("member '" + std::string(member->getName()) + "' cannot hold variable '" +
                             record.m_variable + "' of its type")
                                .c_str());
-    modifier.m_variableBindings.addBinding(binding);
+    bindings.addBinding(binding);
     return true;
 }
 

@@ -11,6 +11,7 @@ class hkReferencedObject;
 class hkTypeInfo;
 class hkbBehaviorGraph;
 class hkbGenerator;
+class hkbVariableBindingSet;
 class hkbModifier;
 
 // Reads a behaviour file (docs/behaviour-format.md): the graph's variables and events, then its
@@ -67,7 +68,7 @@ private:
                           unsigned char* field);
     bool readInnerObjects(hkXmlDocument::Element const& element, hkClass const& klass, hkReferencedObject& object);
     bool readArrayItem(hkXmlDocument::Element const& inner, hkClassMember const& member, unsigned char* field);
-    bool readBinding(hkXmlDocument::Element const& inner, hkClass const& klass, hkbModifier& modifier);
+    bool readBinding(hkXmlDocument::Element const& inner, hkClass const& klass, hkbVariableBindingSet& bindings);
     hkbGenerator* buildClip(hkXmlDocument::Element const& element);
     hkbGenerator* buildBlender(hkXmlDocument::Element const& element);
     hkbGenerator* buildStateMachine(hkXmlDocument::Element const& element);

@@ -3,6 +3,8 @@
 #include "animkit/hkaAnimation.h"
 #include "animkit/hkaAnimationBinding.h"
 #include "animphys/hkaDefaultAnimationControl.h"
+#include "behaviour/hkbCharacter.h"
+#include "behaviour/hkbContext.h"
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbNodeCloneMap.h"
@@ -67,6 +69,8 @@ void hkbClipGenerator::activate(hkbContext const& context)
     m_localTime = 0.0f;
     m_backwards = false;
     m_atPassStart = true;
+    m_stepMotion.setIdentity();
+    m_stepFrom = 0.0f;
 }
 
 void hkbClipGenerator::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
@@ -74,6 +78,8 @@ void hkbClipGenerator::update(hkbContext const& context, hkReal timestep, hkbEve
     static_cast<void>(context);
     hkReal const duration = getDurationLocalTime();
     hkReal remaining = timestep * m_playbackSpeed;
+    m_stepMotion.setIdentity();
+    m_stepFrom = m_localTime;
     if (m_mode == MODE_USER_CONTROLLED || duration <= 0.0f || !(remaining > 0.0f))
         return;
     for (int pass = 0; pass < kMaxPassesPerUpdate && remaining > 0.0f; ++pass)
@@ -90,6 +96,15 @@ hkReal hkbClipGenerator::advancePass(hkReal remaining, hkReal duration, hkbEvent
     m_atPassStart = false;
     if (step < room)
         return 0.0f;
+    if (m_mode == MODE_LOOPING || m_mode == MODE_PING_PONG)
+    {
+        // The pass ends at a turn: its motion joins the step's before the time jumps or turns back.
+        hkQsTransform pass;
+        motionBetween(m_stepFrom, m_localTime, pass);
+        hkQsTransform const before = m_stepMotion;
+        m_stepMotion.setMul(before, pass);
+        m_stepFrom = m_mode == MODE_LOOPING ? 0.0f : m_localTime;
+    }
     switch (m_mode)
     {
     case MODE_LOOPING:
@@ -120,7 +135,6 @@ void hkbClipGenerator::raiseTriggers(hkReal from, hkReal to, hkbEventQueue& queu
 void hkbClipGenerator::generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                                 hkbGeneratorOutput& output, hkReal timeOffset) const
 {
-    static_cast<void>(context);
     static_cast<void>(childOutputs);
     if (!playedBinding())
         return;
@@ -136,6 +150,25 @@ void hkbClipGenerator::generate(hkbContext const& context, hkbGeneratorOutput co
             binding.m_animation->sampleTransformTrack(track, time, output.accessPoseLocal()[bone]);
     }
     output.setTrackWeight(hkbGeneratorOutput::TRACK_POSE, 1.0f);
+    if (!binding.m_animation->m_extractedMotion)
+        return;
+    hkQsTransform pass;
+    motionBetween(m_stepFrom, time, pass);
+    hkQsTransform step;
+    step.setMul(m_stepMotion, pass);
+    hkQsTransform const from = context.m_character ? context.m_character->getWorldFromModel() : output.getWorldFromModel();
+    output.getWorldFromModel().setMul(from, step);
+    output.setTrackWeight(hkbGeneratorOutput::TRACK_WORLD_FROM_MODEL, 1.0f);
+}
+
+void hkbClipGenerator::motionBetween(hkReal from, hkReal to, hkQsTransform& out) const
+{
+    hkaAnimation const& animation = *playedBinding()->m_animation;
+    hkQsTransform start;
+    hkQsTransform end;
+    animation.sampleExtractedMotion(from, start);
+    animation.sampleExtractedMotion(to, end);
+    out.setMulInverseMul(start, end);
 }
 
 void hkbClipGenerator::updateSync(hkbContext const& context)
@@ -153,4 +186,6 @@ void hkbClipGenerator::setLocalTime(hkbContext const& context, hkReal localTime)
     static_cast<void>(context);
     m_localTime = std::clamp(localTime, 0.0f, getDurationLocalTime());
     m_atPassStart = false;
+    m_stepMotion.setIdentity();
+    m_stepFrom = m_localTime;
 }

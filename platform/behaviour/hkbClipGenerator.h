@@ -1,4 +1,5 @@
 #pragma once
+#include "animkit/hkQsTransform.h"
 #include "behaviour/hkbGenerator.h"
 
 #include <string>
@@ -8,7 +9,9 @@ class hkaDefaultAnimationControl;
 struct hkaAnimationBinding;
 
 // Plays one clip through an animation control: once (holding the last frame), looping, or back and
-// forth. Triggers raise their events when the local time passes them, once per pass.
+// forth. Triggers raise their events when the local time passes them, once per pass. A clip with
+// extracted motion moves the character: generate places the output's world-from-model where the
+// clip's motion since the last update carries the character from where it stands.
 class hkbClipGenerator : public hkbGenerator
 {
 public:
@@ -58,6 +61,8 @@ private:
 
     // The control's binding when it has a clip, else null.
     hkaAnimationBinding const* playedBinding() const;
+    // The clip's extracted motion from one local time to another.
+    void motionBetween(hkReal from, hkReal to, hkQsTransform& out) const;
     // Moves by at most one pass; returns the time left over.
     hkReal advancePass(hkReal remaining, hkReal duration, hkbEventQueue& queue);
     // Raises the triggers between from and to (either order); from itself only at a pass's start.
@@ -67,4 +72,7 @@ private:
     hkReal m_localTime = 0.0f;
     bool m_backwards = false;
     bool m_atPassStart = true;
+    // The motion of the last update up to the start of its latest pass, and where that pass began.
+    hkQsTransform m_stepMotion;
+    hkReal m_stepFrom = 0.0f;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "behaviour/hkbGeneratorSyncInfo.h"
 #include "behaviour/hkbNode.h"
+#include "behaviour/hkbVariableBindingSet.h"
 
 #include <cstddef>
 #include <vector>
@@ -19,6 +20,10 @@ class hkbGenerator : public hkbNode
 public:
     // Only the children that take part in the output now.
     static constexpr int FLAG_ACTIVE_ONLY = 1;
+
+    // Graph variables bound to the generator's members; the graph copies them in before it activates
+    // or updates the generator and its outputs out after.
+    hkbVariableBindingSet m_variableBindings;
 
     struct ChildInfo
     {

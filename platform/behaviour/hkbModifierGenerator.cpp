@@ -48,8 +48,15 @@ char const* hkbModifierGenerator::findInvalidity() const
 
 void hkbModifierGenerator::activate(hkbContext const& context)
 {
-    if (m_modifier)
-        m_modifier->activate(context);
+    if (!m_modifier)
+        return;
+    // The modifier starts from the graph's variables as they stand, and what it computes at once goes out.
+    hkbBehaviorGraphData* data = context.m_behavior ? &context.m_behavior->getData() : nullptr;
+    if (data)
+        m_modifier->m_variableBindings.copyVariablesToMembers(*data, m_modifier);
+    m_modifier->activate(context);
+    if (data)
+        m_modifier->m_variableBindings.copyMembersToVariables(m_modifier, *data);
 }
 
 void hkbModifierGenerator::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)

@@ -165,13 +165,14 @@ bool hkAnimationFileReader::readAnimation(Element const& element, hkaAnimation*&
     binding->m_numberOfSkeletonBones = static_cast<hkInt32>(bones);
     binding->m_blendHint = blend && std::strcmp(blend, "additive") == 0 ? hkaAnimationBinding::ADDITIVE
                                                                         : hkaAnimationBinding::NORMAL;
-    std::vector<int> tracks, floats, annotations;
+    std::vector<int> tracks, floats, annotations, motions;
     for (int child : element.m_children)
     {
         std::string const& kind = m_document.getElement(child).m_name;
         std::vector<int>* list = kind == "track"         ? &tracks
                                  : kind == "float"       ? &floats
                                  : kind == "annotations" ? &annotations
+                                 : kind == "motion"      ? &motions
                                                          : nullptr;
         if (!list)
             return fail(m_document.getElement(child), "an unknown element");
@@ -192,6 +193,15 @@ bool hkAnimationFileReader::readAnimation(Element const& element, hkaAnimation*&
         if (!readFloatTrack(m_document.getElement(floats[i]), *clip, floatSlots, static_cast<int>(i),
                             binding->m_floatTrackToFloatSlotIndices[i]))
             return false;
+    if (motions.size() > 1)
+        return fail(m_document.getElement(motions[1]), "a second motion");
+    if (!motions.empty())
+    {
+        Element const& motion = m_document.getElement(motions[0]);
+        clip->m_extractedMotion = m_arena.makeArray<hkaAnimation::TransformTrack>(1);
+        if (!onlyAttributes(motion, {}) || !readTransformKeys(motion, clip->m_duration, *clip->m_extractedMotion))
+            return false;
+    }
     clip->m_annotationTracks = m_arena.makeArray<hkaAnnotationTrack>(annotations.size());
     clip->m_numAnnotationTracks = static_cast<hkInt32>(annotations.size());
     for (std::size_t i = 0; i < annotations.size(); ++i)
@@ -228,14 +238,19 @@ bool hkAnimationFileReader::readTransformTrack(Element const& element, hkaAnimat
         if (binding.m_transformTrackToBoneIndices[i] == bone)
             return fail(element, "a second track for one bone");
     binding.m_transformTrackToBoneIndices[index] = static_cast<hkInt16>(bone);
+    return readTransformKeys(element, clip.m_duration, clip.m_transformTracks[index]);
+}
+
+bool hkAnimationFileReader::readTransformKeys(Element const& element, hkReal duration,
+                                              hkaAnimation::TransformTrack& track)
+{
     std::size_t const keys = element.m_children.size();
     if (keys == 0)
         return fail(element, "a track without keys");
-    hkaAnimation::TransformTrack& track = clip.m_transformTracks[index];
     track.m_times = m_arena.makeArray<hkReal>(keys);
     track.m_keys = m_arena.makeArray<hkQsTransform>(keys);
     track.m_numKeys = static_cast<hkInt32>(keys);
-    if (!keyTimes(element, clip.m_duration, track.m_times))
+    if (!keyTimes(element, duration, track.m_times))
         return false;
     for (std::size_t i = 0; i < keys; ++i)
         if (!readKey(m_document.getElement(element.m_children[i]), track.m_keys[i]))

@@ -1,4 +1,5 @@
 #pragma once
+#include "animkit/hkaAnimation.h"
 #include "hkbase/hkBaseTypes.h"
 #include "physkit/hkLoader.h"
 #include "physkit/hkXmlDocument.h"
@@ -41,6 +42,8 @@ private:
     bool readTransformTrack(Element const& element, hkaAnimation const& clip,
                             hkaAnimationBinding const& binding, int index);
     bool readKey(Element const& element, hkQsTransform& out);
+    // The keys inside a track or motion element.
+    bool readTransformKeys(Element const& element, hkReal duration, hkaAnimation::TransformTrack& track);
     bool readFloatTrack(Element const& element, hkaAnimation const& clip, long floatSlots, int index,
                         hkInt16& slot);
     bool readAnnotations(Element const& element, hkaAnimation const& clip, hkaAnnotationTrack& track);

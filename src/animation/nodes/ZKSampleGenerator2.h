@@ -5,13 +5,31 @@
 
 #include <vector>
 
-// A graph node that plays a parametric blend at the sample that turns the character toward a target, easing
-// out. Graph files name it and give its members; it leaves the pose as it comes.
+class hkbBlenderGenerator;
+
+// The sample generator that keeps its state in members: as the first, it turns the character toward the
+// target through its turning blend; once facing it, it eases the blend back to neutral over kSlowDownTime,
+// re-checks the target whenever the event is due again and starts over when the target has moved away.
 class ZKSampleGenerator2 : public hkbGenerator
 {
 public:
+    static constexpr hkReal kMaxBlendDelta = 0.01f;
+    static constexpr hkReal kResendInterval = 0.5f;
+    static constexpr hkReal kDoNotSlowDownBlend = -1.0f;
+    static constexpr hkReal kSlowDownTime = 0.7f;
+    static constexpr hkReal kNeutralBlend = 0.5f;
+    // Within this of neutral the easing ends.
+    static constexpr hkReal kNeutralTolerance = 0.0005f;
+
     // A node with these settings and a fresh state.
     ZKSampleGenerator2* clone(hkbNodeCloneMap& map) const override;
+    void activate(hkbContext const& context) override;
+    void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
+    int getNumChildren(int flags) const override;
+    void getChildren(int flags, ChildrenInfo& info) const override;
+    bool isValid(char const*& errorString) const override;
+    void updateSync(hkbContext const& context) override;
+    void startEcho(hkReal echoDuration) override;
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                   hkbGeneratorOutput& output, hkReal timeOffset) const override;
 
@@ -32,4 +50,15 @@ public:
     bool m_useAnimationData = false;
     bool m_done = false;
     bool m_eventSent = false;
+
+private:
+    hkbBlenderGenerator* getBlend() const;
+    void initAnimationData(hkbContext const& context);
+    bool convertTargetPtToDirMS(hkbContext const& context, hkVector4& dirMS);
+    void sampleAndSetBestBlendWeight(hkbContext const& context);
+    void setLimitedBlendWeight(hkVector4 const& dirMS);
+    // Facing the target: the event when due (or a restart when the target has moved), and the easing.
+    void updateWhileDone(hkbContext const& context, hkReal timestep, hkbEventQueue& queue);
+    void easeTowardNeutral(hkReal timestep);
+    void restart();
 };

@@ -5,15 +5,38 @@
 
 #include <vector>
 
-// A graph node that plays a parametric blend at the sample whose motion ends at a target point. Graph files
-// name it and give its members; it leaves the pose as it comes.
+class hkbBlenderGenerator;
+
+// Chooses where to play inside its first child, a synchronised parametric blend of clips (jumps of growing
+// length, say), so that the motion ends at a target point. The blend is played offline once per sample of its
+// parameter and the character's end position after sampleAtPercentLocalTime of a cycle recorded; at run time
+// the target's distance from the ribcage is bracketed between two samples. A target reached or behind sends
+// the done event (again every kResendInterval); a target beyond the farthest sample switches to the second
+// child and sends the out-of-range event once.
 class ZKSamplePositionGenerator : public hkbGenerator
 {
 public:
+    static constexpr hkReal kResendInterval = 0.5f;
+
     // A node with these settings and a fresh state.
     ZKSamplePositionGenerator* clone(hkbNodeCloneMap& map) const override;
+    void activate(hkbContext const& context) override;
+    void update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
+    int getNumChildren(int flags) const override;
+    void getChildren(int flags, ChildrenInfo& info) const override;
+    bool isValid(char const*& errorString) const override;
+    void startEcho(hkReal echoDuration) override;
     void generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
                   hkbGeneratorOutput& output, hkReal timeOffset) const override;
+
+    // The farthest reach (the last sample); false before sampling.
+    bool getMaxRange(hkVector4& out) const;
+    // Samples the blend unless done before; scale multiplies the positions and is kept.
+    void generateSamplesAsRequired(hkbContext const& context, hkReal scale);
+    // out: the target relative to the ribcage, masked. True when reached or behind.
+    bool convertTargetPtToPosMS(hkbContext const& context, hkVector4& out) const;
+    hkReal getTimeSinceEventSent();
+    void setTimeSinceEventSent(hkReal seconds);
 
     hkbObjectArray m_generator;
     hkInt32 m_eventWhenDone = -1;
@@ -35,4 +58,13 @@ public:
     bool m_done = false;
     bool m_eventIfOutOfRangeSent = false;
     bool m_outOfRange = false;
+
+private:
+    hkbBlenderGenerator* getBlend() const;
+    hkReal maskedLength(hkVector4 const& v) const;
+    void checkIfDone(hkbContext const& context);
+    void findInterval(hkReal distance, int& lo, int& hi);
+    void findBestBlendWeight(hkReal distance);
+    void sampleAndSetBestBlendWeight(hkbContext const& context);
+    bool playsOutOfRangeChild() const;
 };

@@ -2,8 +2,10 @@
 #include "behaviour/hkbModifier.h"
 #include "hkbase/hkVector4.h"
 
-// A graph node that carries the momentum of the animation into free movement. Graph files name it and give
-// its members; it leaves the pose as it comes.
+// Carries the momentum of the animation into free movement. Matching, it measures the velocity the animation
+// below it gives the character, in model space. Playing (after its start-playing event), it pushes the
+// character forward by its own speed, which gains downhill, loses uphill and drags on level ground, and sends
+// its below-threshold event once when that speed falls under the threshold.
 class ZKSpeedMatchingModifier : public hkbModifier
 {
 public:
@@ -15,7 +17,21 @@ public:
 
     // A node with these settings and a fresh state.
     ZKSpeedMatchingModifier* clone(hkbNodeCloneMap& map) const override;
+    void activate(hkbContext const& context) override;
+    void handleEvent(hkbContext const& context, hkbEvent const& event) override;
+    void updateWithQueue(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
     void modify(hkbContext const& context, hkbGeneratorOutput& output) override;
+
+    // Twice the gravity: the squared speed one metre of height is worth.
+    static constexpr hkReal kTwiceGravity = 19.6f;
+    // Height energy below this counts as level ground, where drag applies.
+    static constexpr hkReal kLevelBand = 0.1f;
+    static constexpr hkReal kDragFactor = 2.0f;
+
+    // The playing speed after the character's move since the last measurement.
+    hkReal computeMomentum(hkbContext const& context);
+    void matchSpeed(hkbContext const& context, hkbGeneratorOutput const& output);
+    bool shouldSendBelowThresholdEvent(hkReal speed) const;
 
     hkInt32 m_startPlayingEventId = -1;
     hkInt32 m_startMatchingEventId = -1;

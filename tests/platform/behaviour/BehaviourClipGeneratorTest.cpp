@@ -100,3 +100,44 @@ TEST(BehaviourClipGeneratorTest, PlaysModesAndSamplesItsClipAtTheLocalTime)
     EXPECT_FALSE(empty.isValid(reason));
     EXPECT_NE(reason, nullptr);
 }
+
+TEST(BehaviourClipGeneratorTest, ExtractedMotionCarriesTheCharacterOverLoopsAndTurns)
+{
+    // A clip of 2 s whose motion carries the character 4 m along x; each update's motion is added to
+    // where the output's placement stands, across the clip's wraps and turns.
+    struct Case
+    {
+        hkbClipGenerator::PlaybackMode mode;
+        hkReal step;
+        hkReal moved;
+    } const cases[] = {
+        {hkbClipGenerator::MODE_LOOPING, 0.5f, 1.0f},      {hkbClipGenerator::MODE_LOOPING, 3.0f, 6.0f},
+        {hkbClipGenerator::MODE_LOOPING, 2.0f, 4.0f},      {hkbClipGenerator::MODE_SINGLE_PLAY, 3.0f, 4.0f},
+        {hkbClipGenerator::MODE_PING_PONG, 3.0f, 2.0f},
+    };
+    for (Case const& c : cases)
+    {
+        BehaviourTestClip clip(2.0f, 0.0f);
+        hkQsTransform motionKeys[2];
+        motionKeys[1].m_translation.x = 4.0f;
+        hkaAnimation::TransformTrack motion{clip.times, motionKeys, 2};
+        clip.clip.m_extractedMotion = &motion;
+        clip.generator->m_mode = c.mode;
+        hkbContext context;
+        hkbEventQueue queue;
+        clip.generator->activate(context);
+        clip.generator->update(context, c.step, queue);
+        hkbGeneratorOutput output(1);
+        output.getWorldFromModel().m_translation = {1.0f, 0.0f, 0.0f, 0.0f};
+        clip.generator->generate(context, nullptr, output, 0.0f);
+        EXPECT_NEAR(output.getWorldFromModel().m_translation.x, 1.0f + c.moved, 1e-4f) << c.mode << " " << c.step;
+        EXPECT_FLOAT_EQ(output.getTrackWeight(hkbGeneratorOutput::TRACK_WORLD_FROM_MODEL), 1.0f);
+    }
+    // A clip in place leaves the placement out.
+    BehaviourTestClip still(2.0f, 0.0f);
+    hkbContext context;
+    hkbGeneratorOutput output(1);
+    still.generator->activate(context);
+    still.generator->generate(context, nullptr, output, 0.0f);
+    EXPECT_FLOAT_EQ(output.getTrackWeight(hkbGeneratorOutput::TRACK_WORLD_FROM_MODEL), 0.0f);
+}

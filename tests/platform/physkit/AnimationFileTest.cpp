@@ -27,6 +27,7 @@ std::string const kAnimationFileTestText = R"(<?xml version="1.0" encoding="UTF-
       <key time="1.5" t="4 5 6" r="0 1 0 0" s="2 2 2"/>
     </track>
     <float slot="1"><key time="0.5" value="0.25"/></float>
+    <motion><key time="0" t="0 0 0" r="0 0 0 1"/><key time="1.5" t="0 0 2" r="0 0 0 1"/></motion>
     <annotations track="Root">
       <annotation time="0.25" text="SFX_Foot &amp; step"/>
       <annotation time="1" text="SFX_Foot"/>
@@ -81,6 +82,10 @@ TEST(AnimationFileTest, AuthoredTextLoadsAsAuthored)
     EXPECT_EQ(container->m_bindings[1]->m_blendHint, hkaAnimationBinding::ADDITIVE);
     EXPECT_EQ(container->m_animations[1]->m_numberOfTransformTracks, 0);
     EXPECT_EQ(container->m_bindings[1]->m_originalSkeletonName, nullptr);
+    hkQsTransform moved;
+    walk.sampleExtractedMotion(0.75f, moved);
+    EXPECT_EQ(moved.m_translation.z, 1.0f) << "the clip's motion of the character";
+    EXPECT_EQ(container->m_animations[1]->m_extractedMotion, nullptr);
 }
 
 TEST(AnimationFileTest, DamagedFilesFailWithOneReport)
@@ -117,6 +122,11 @@ TEST(AnimationFileTest, DamagedFilesFailWithOneReport)
         {"a track twice", "<float slot",
          "<track bone=\"2\"><key time=\"0\" t=\"0 0 0\" r=\"0 0 0 1\"/></track><float slot", "second track"},
         {"track without keys", "<float slot", "<track bone=\"0\"/><float slot", "without keys"},
+        {"a second motion", "<annotations", "<motion><key time=\"0\" t=\"0 0 0\" r=\"0 0 0 1\"/></motion><annotations",
+         "second motion"},
+        {"motion without keys", "<motion><key time=\"0\" t=\"0 0 0\" r=\"0 0 0 1\"/><key time=\"1.5\" t=\"0 0 2\" r=\"0 0 0 1\"/></motion>",
+         "<motion/>", "without keys"},
+        {"motion of a bone", "<motion>", "<motion bone=\"1\">", "unknown attribute"},
         {"annotations going back", "time=\"1\" text", "time=\"0.1\" text", "go back"},
     };
     for (Case const& c : cases)
