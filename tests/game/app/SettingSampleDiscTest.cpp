@@ -156,9 +156,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(std::string(camera->getName().getStr().c_str()), "ExhibitCamera");
     EXPECT_EQ(services.getCameraMgr().getCurrentCamera(), static_cast<ZKRCamera const*>(camera));
-    // The one report: the disc has no collision-layer file until the physics world brings one.
-    ASSERT_EQ(setting->errors.reports.size(), 1u);
-    EXPECT_NE(setting->errors.reports[0].find("collisionlayers.xml"), std::string::npos);
+    // The disc's collision layers load: no report.
+    EXPECT_TRUE(setting->errors.reports.empty()) << setting->errors.reports.front();
     ASSERT_EQ(setting->report.lines.size(), 1u);
     EXPECT_NE(setting->report.lines[0].find("instance \"SampleExhibit\""), std::string::npos);
 
@@ -174,7 +173,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
     EXPECT_TRUE(manager.hasSetting());
     EXPECT_EQ(setting->entityCount(), 0u) << "the start-up setting has no entities";
-    EXPECT_EQ(setting->errors.reports.size(), 2u);
+    EXPECT_TRUE(setting->errors.reports.empty()) << setting->errors.reports.front();
     ASSERT_EQ(setting->report.lines.size(), 2u);
     EXPECT_NE(setting->report.lines[1].find("VSStartupSetting.xml"), std::string::npos);
 
