@@ -2,11 +2,9 @@
 
 #include "animation/nodes/ZKBlendSampler.h"
 #include "animation/nodes/ZKGraphNodeClasses.h"
-#include "animation/nodes/ZKNodeReflection.h"
 #include "animation/nodes/ZKTurnSamples.h"
 #include "behaviour/hkbBlenderGenerator.h"
 #include "behaviour/hkbEventQueue.h"
-#include "behaviour/hkbGeneratorOutputUtils.h"
 #include "behaviour/hkbNodeCloneMap.h"
 
 #include <cmath>
@@ -14,62 +12,8 @@
 ZKSampleGenerator2* ZKSampleGenerator2::clone(hkbNodeCloneMap& map) const
 {
     auto* copy = new ZKSampleGenerator2();
-    copy->setName(getName());
-    copy->m_variableBindings = m_variableBindings;
-    ZKNodeReflection::copyAuthoredMembers(this, copy, ZKSampleGenerator2Class);
-    for (std::size_t i = 0; i < m_generator.size(); ++i)
-        copy->m_generator.add(map.getClone(static_cast<hkbGenerator const*>(m_generator.get(i))));
+    cloneInto(*copy, map, ZKSampleGenerator2Class);
     return copy;
-}
-
-hkbBlenderGenerator* ZKSampleGenerator2::getBlend() const
-{
-    return m_generator.empty() ? nullptr : dynamic_cast<hkbBlenderGenerator*>(m_generator.get(0));
-}
-
-bool ZKSampleGenerator2::isValid(char const*& errorString) const
-{
-    errorString = ZKTurnSamples::findInvalidity(m_generator, m_numSamples);
-    return errorString == nullptr;
-}
-
-int ZKSampleGenerator2::getNumChildren(int flags) const
-{
-    return (flags & FLAG_ACTIVE_ONLY) ? 1 : static_cast<int>(m_generator.size());
-}
-
-void ZKSampleGenerator2::getChildren(int flags, ChildrenInfo& info) const
-{
-    for (std::size_t i = 0; i < m_generator.size() && (i == 0 || !(flags & FLAG_ACTIVE_ONLY)); ++i)
-        info.add(static_cast<hkbGenerator*>(m_generator.get(i)));
-}
-
-void ZKSampleGenerator2::updateSync(hkbContext const& context)
-{
-    static_cast<void>(context);
-    if (!m_generator.empty())
-        m_syncInfo = static_cast<hkbGenerator*>(m_generator.get(0))->getSyncInfo();
-    m_syncInfo.m_isCyclic = true;
-}
-
-void ZKSampleGenerator2::generate(hkbContext const& context, hkbGeneratorOutput const* const* childOutputs,
-                                  hkbGeneratorOutput& output, hkReal timeOffset) const
-{
-    static_cast<void>(context);
-    static_cast<void>(timeOffset);
-    if (!m_generator.empty() && childOutputs[0] != &output)
-        hkbGeneratorOutputUtils::copyGeneratorOutput(*childOutputs[0], output);
-}
-
-void ZKSampleGenerator2::initAnimationData(hkbContext const& context)
-{
-    hkbBlenderGenerator* blend = getBlend();
-    if (!blend || m_numSamples < 2)
-        return;
-    m_samples.clear();
-    m_durations.clear();
-    ZKTurnSamples::build(context, *blend, m_numSamples, m_characterForwardMS, m_samples, m_durations);
-    m_useAnimationData = true;
 }
 
 void ZKSampleGenerator2::activate(hkbContext const& context)
@@ -125,17 +69,6 @@ void ZKSampleGenerator2::sampleAndSetBestBlendWeight(hkbContext const& context)
     }
     setLimitedBlendWeight(dir);
     m_elapsedTime = 0.0f;
-}
-
-void ZKSampleGenerator2::setLimitedBlendWeight(hkVector4 const& dirMS)
-{
-    hkbBlenderGenerator* blend = getBlend();
-    if (!blend || m_samples.empty())
-        return;
-    hkReal const old = m_currBlendWeight;
-    ZKTurnSamples::findBestBlendWeight(m_samples, m_durations, dirMS, m_currBlendWeight, m_currBlendDuration);
-    m_currBlendWeight = ZKBlendSampler::clampBlendWeight(old, m_currBlendWeight, kMaxBlendDelta);
-    blend->m_blendParameter = m_currBlendWeight;
 }
 
 void ZKSampleGenerator2::update(hkbContext const& context, hkReal timestep, hkbEventQueue& queue)
