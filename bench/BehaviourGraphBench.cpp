@@ -2,6 +2,7 @@
 // clip, updated and generated per frame, beside sampling and blending the same two clips directly
 // for 50 characters. Beside the time, "allocations/frame" counts the heap allocations a frame of
 // the graphs makes once they have run through both states and a transition.
+#include "BenchNewCounter.h"
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaAnimation.h"
 #include "animkit/hkaAnimationBinding.h"
@@ -24,7 +25,6 @@
 
 namespace
 {
-long gBehaviourBenchAllocations = 0;
 
 constexpr int kBones = 40;
 constexpr int kKeys = 31;
@@ -107,29 +107,6 @@ hkbBehaviorGraph* makeBehaviourBenchGraph(BehaviourBenchClip const& walk, Behavi
 }
 } // namespace
 
-void* operator new(std::size_t size)
-{
-    ++gBehaviourBenchAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-// The replaced new takes its blocks from malloc, so free is their match; optimised builds of GCC
-// cannot see that through the replacement and warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
 static void BM_BehaviourGraphs(benchmark::State& state)
 {
     BehaviourBenchClip walk(1.0f);
@@ -152,7 +129,7 @@ static void BM_BehaviourGraphs(benchmark::State& state)
     constexpr long kWarmFrames = 120;
     for (auto _ : state)
     {
-        long const before = gBehaviourBenchAllocations;
+        long const before = gBenchNewCount;
         for (int i = 0; i < kGraphs; ++i)
         {
             if (frame % 30 == i % 30)
@@ -163,7 +140,7 @@ static void BM_BehaviourGraphs(benchmark::State& state)
         benchmark::DoNotOptimize(output.getPoseLocal()[kBones - 1].m_translation.y);
         if (++frame > kWarmFrames)
         {
-            counted += gBehaviourBenchAllocations - before;
+            counted += gBenchNewCount - before;
             ++countedFrames;
         }
     }

@@ -2,6 +2,7 @@
 // modifier's update, the second locomotion and head-look modifiers' update and modify) for a
 // 60-bone character, beside a plain copy of the same pose. Beside the time, "allocations/frame"
 // counts the heap allocations of the measured calls.
+#include "BenchNewCounter.h"
 #include "animation/nodes/ZKEnergyModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
@@ -27,7 +28,6 @@
 
 namespace
 {
-long gGraphNodesBenchAllocations = 0;
 
 constexpr int kGraphNodesBenchBones = 60;
 
@@ -104,38 +104,15 @@ void GraphNodesBenchRun(benchmark::State& state, GraphNodesBenchCharacter& chara
     for (auto _ : state)
     {
         character.resetOutput(output);
-        long const before = gGraphNodesBenchAllocations;
+        long const before = gBenchNewCount;
         frame(output);
-        allocations += gGraphNodesBenchAllocations - before;
+        allocations += gBenchNewCount - before;
         ++frames;
         benchmark::DoNotOptimize(output.getWorldFromModel().m_rotation.m_vec.y);
     }
     state.counters["allocations/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
 }
 } // namespace
-
-void* operator new(std::size_t size)
-{
-    ++gGraphNodesBenchAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-// The replaced new takes its blocks from malloc, so free is their match; optimised builds of GCC
-// cannot see that through the replacement and warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 static void BM_PoseCopy(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 // One pick of the pick-best generator among eight one-second clips on a 40-bone character, beside
 // playing the same clips to their ends without the generator; and a frame of the generator's generate
 // once it is active. "allocations/iteration" counts the heap allocations of the measured calls.
+#include "BenchNewCounter.h"
 #include "animation/nodes/ZKPickBestGenerator.h"
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaAnimation.h"
@@ -25,7 +26,6 @@
 
 namespace
 {
-long gPickBestBenchAllocations = 0;
 
 constexpr int kPickBestBenchBones = 40;
 constexpr int kPickBestBenchClips = 8;
@@ -155,29 +155,6 @@ void PickBestBenchCount(benchmark::State& state, long allocations, long iteratio
 }
 } // namespace
 
-void* operator new(std::size_t size)
-{
-    ++gPickBestBenchAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-// The replaced new takes its blocks from malloc, so free is their match; optimised builds of GCC
-// cannot see that through the replacement and warn.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
 static void BM_PickBest(benchmark::State& state)
 {
     PickBestBenchScene scene;
@@ -185,9 +162,9 @@ static void BM_PickBest(benchmark::State& state)
     long iterations = 0;
     for (auto _ : state)
     {
-        long const before = gPickBestBenchAllocations;
+        long const before = gBenchNewCount;
         benchmark::DoNotOptimize(scene.pick->pickBest(scene.character.m_context));
-        allocations += gPickBestBenchAllocations - before;
+        allocations += gBenchNewCount - before;
         ++iterations;
     }
     PickBestBenchCount(state, allocations, iterations);
@@ -221,9 +198,9 @@ static void BM_PickBestGenerate(benchmark::State& state)
     long iterations = 0;
     for (auto _ : state)
     {
-        long const before = gPickBestBenchAllocations;
+        long const before = gBenchNewCount;
         scene.pick->generate(scene.character.m_context, children, output, 0.0f);
-        allocations += gPickBestBenchAllocations - before;
+        allocations += gBenchNewCount - before;
         ++iterations;
         benchmark::DoNotOptimize(output.getPoseLocal()[1].m_rotation.m_vec.x);
     }
