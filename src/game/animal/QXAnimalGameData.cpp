@@ -12,6 +12,7 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyCopierVisitor.h"
 #include "property/value/IZKPropertyMap.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
@@ -27,17 +28,6 @@ namespace
 {
 // The saved family maps are made on the frame heap, as every saved record is.
 constexpr eAllocBucket kAnimalGameDataSaveBucket = kAllocBucketFrame;
-
-// The map an element of a property vector holds; null when it holds none.
-ZKURefCountedPtr<IZKPropertyMap> animalGameDataElementMap(PropertyTypeValuePair const* element)
-{
-    if (element == nullptr || element->value == nullptr)
-    {
-        return nullptr;
-    }
-    auto const* map = element->value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>();
-    return map != nullptr ? *map : nullptr;
-}
 
 // "Config/Animal/Bear_AnimalFamilyManifest.pmp" names the family "Bear".
 void animalGameDataAppendFamilyOfManifest(ZKUnicodeString const& manifest, ZKString& out)
@@ -242,7 +232,7 @@ void QXAnimalGameData::loadSavedFamilies(IZKPropertyMap const& map, unsigned int
     unsigned long skipped = 0;
     for (unsigned long index = 0; index < (*list)->size(); ++index)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const saved = animalGameDataElementMap((*list)->getTypeValuePair(index));
+        ZKURefCountedPtr<IZKPropertyMap> const saved = ZKAPropertyMapList::elementMap(*(*list)->getTypeValuePair(index));
         ZKStringToken const* const name =
             saved ? saved->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) : nullptr;
         if (name == nullptr || name->empty())
@@ -519,7 +509,7 @@ void QXAnimalGameData::loadTemplateData(ZKStringToken const& name)
     {
         // Each card goes with the copy of its own instance data: a card whose data does not load
         // is dropped with it, and no later card moves onto another card's data.
-        ZKURefCountedPtr<IZKPropertyMap> const card = animalGameDataElementMap(cards->getTypeValuePair(index));
+        ZKURefCountedPtr<IZKPropertyMap> const card = ZKAPropertyMapList::elementMap(*cards->getTypeValuePair(index));
         ZKURefCountedPtr<IZKPropertyMap> const copy = card ? copyTemplateInstanceData(*card) : nullptr;
         QXAnimalTemplate* const animalTemplate = copy ? mpTemplateFactory->create(card, copy) : nullptr;
         if (animalTemplate == nullptr)

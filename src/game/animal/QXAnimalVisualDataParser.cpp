@@ -1,9 +1,11 @@
 #include "game/animal/QXAnimalVisualDataParser.h"
 
+
 #include "core/math/ZKUVector3.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -20,28 +22,7 @@ namespace
 // New attachment descriptions and lists live with the editor's data.
 constexpr eAllocBucket kVisualDataParserNewBucket = kAllocBucketConsoleArgs;
 
-ZKURefCountedPtr<IZKPropertyMap> visualDataParserMapAt(IZKPropertyVector const& list, unsigned long index)
-{
-    ZKPropertyValue const* const value = list[index];
-    auto const* map = value != nullptr ? value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
-    return map != nullptr ? *map : nullptr;
-}
 } // namespace
-
-ZKURefCountedPtr<IZKPropertyMap> QXAnimalVisualDataParser::findEntry(IZKPropertyVector const* list,
-                                                                     ZKPropertyKey const& key,
-                                                                     ZKStringToken const& name)
-{
-    for (unsigned long index = 0; list != nullptr && index < list->size(); ++index)
-    {
-        ZKURefCountedPtr<IZKPropertyMap> const entry = visualDataParserMapAt(*list, index);
-        if (entry && entry->getStringToken(key, ZKStringToken::sEmptyString) == name)
-        {
-            return entry;
-        }
-    }
-    return nullptr;
-}
 
 ZKURefCountedPtr<IZKPropertyVector> QXAnimalVisualDataParser::getMorphData(IZKPropertyMap const& map)
 {
@@ -51,7 +32,7 @@ ZKURefCountedPtr<IZKPropertyVector> QXAnimalVisualDataParser::getMorphData(IZKPr
 ZKURefCountedPtr<IZKPropertyMap> QXAnimalVisualDataParser::getMorphDataEntry(IZKPropertyMap const& map,
                                                                              ZKStringToken const& morph)
 {
-    return findEntry(getMorphData(map).get(), kMorphTargetNameToken, morph);
+    return ZKAPropertyMapList::findMap(getMorphData(map).get(), kMorphTargetNameToken, morph);
 }
 
 float QXAnimalVisualDataParser::getMorphWeight(IZKPropertyMap const& map, ZKStringToken const& morph)
@@ -68,7 +49,7 @@ ZKURefCountedPtr<IZKPropertyVector> QXAnimalVisualDataParser::getTextureGenDescs
 ZKURefCountedPtr<IZKPropertyVector> QXAnimalVisualDataParser::getTextureData(IZKPropertyMap const& map,
                                                                              ZKStringToken const& texture)
 {
-    ZKURefCountedPtr<IZKPropertyMap> const description = findEntry(getTextureGenDescs(map).get(), kNameToken, texture);
+    ZKURefCountedPtr<IZKPropertyMap> const description = ZKAPropertyMapList::findMap(getTextureGenDescs(map).get(), kNameToken, texture);
     return description ? description->getPropertyVector(kTextureGenOpsToken, nullptr) : nullptr;
 }
 
@@ -76,7 +57,7 @@ ZKURefCountedPtr<IZKPropertyMap> QXAnimalVisualDataParser::getTextureMaskData(IZ
                                                                               ZKStringToken const& texture,
                                                                               ZKStringToken const& mask)
 {
-    return mask.empty() ? nullptr : findEntry(getTextureData(map, texture).get(), kNameToken, mask);
+    return mask.empty() ? nullptr : ZKAPropertyMapList::findMap(getTextureData(map, texture).get(), kNameToken, mask);
 }
 
 ZKURefCountedPtr<IZKPropertyVector> QXAnimalVisualDataParser::getTextureColorIDColors(IZKPropertyMap const& map)
@@ -92,7 +73,7 @@ ZKURefCountedPtr<IZKPropertyVector> QXAnimalVisualDataParser::getAnimalPartSelec
 ZKURefCountedPtr<IZKPropertyMap> QXAnimalVisualDataParser::getAnimalPartSelectionData(IZKPropertyMap const& map,
                                                                                       ZKStringToken const& bodyPart)
 {
-    return findEntry(getAnimalPartSelectionList(map).get(), kAnimalPartSelectionBodyPartToken, bodyPart);
+    return ZKAPropertyMapList::findMap(getAnimalPartSelectionList(map).get(), kAnimalPartSelectionBodyPartToken, bodyPart);
 }
 
 bool QXAnimalVisualDataParser::isBabyAnimal(IZKPropertyMap const& map)
@@ -145,12 +126,12 @@ void QXAnimalVisualDataParser::updateAfterColorIDColorChange(IZKPropertyMap& map
     }
     for (unsigned long d = 0; d < descriptions->size(); ++d)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const description = visualDataParserMapAt(*descriptions, d);
+        ZKURefCountedPtr<IZKPropertyMap> const description = ZKAPropertyMapList::elementMap(*descriptions->getTypeValuePair(d));
         ZKURefCountedPtr<IZKPropertyVector> const operations =
             description ? description->getPropertyVector(kTextureGenOpsToken, nullptr) : nullptr;
         for (unsigned long o = 0; operations && o < operations->size(); ++o)
         {
-            if (ZKURefCountedPtr<IZKPropertyMap> const operation = visualDataParserMapAt(*operations, o))
+            if (ZKURefCountedPtr<IZKPropertyMap> const operation = ZKAPropertyMapList::elementMap(*operations->getTypeValuePair(o)))
             {
                 updateOperationColor(*operation, *palette);
             }
@@ -195,7 +176,7 @@ void QXAnimalVisualDataParser::matchSelectionData(IZKPropertyMap const& source, 
     ZKURefCountedPtr<IZKPropertyVector> const selections = getAnimalPartSelectionList(source);
     for (unsigned long index = 0; selections && index < selections->size(); ++index)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const from = visualDataParserMapAt(*selections, index);
+        ZKURefCountedPtr<IZKPropertyMap> const from = ZKAPropertyMapList::elementMap(*selections->getTypeValuePair(index));
         ZKURefCountedPtr<IZKPropertyMap> const to =
             from ? getAnimalPartSelectionData(
                        target, from->getStringToken(kAnimalPartSelectionBodyPartToken, ZKStringToken::sEmptyString))
@@ -224,7 +205,7 @@ void QXAnimalVisualDataParser::matchPartPropertyInSelectionData(IZKPropertyMap c
     ZKURefCountedPtr<IZKPropertyVector> const selections = getAnimalPartSelectionList(source);
     for (unsigned long index = 0; selections && index < selections->size(); ++index)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const from = visualDataParserMapAt(*selections, index);
+        ZKURefCountedPtr<IZKPropertyMap> const from = ZKAPropertyMapList::elementMap(*selections->getTypeValuePair(index));
         ZKURefCountedPtr<IZKPropertyMap> const to =
             from ? getAnimalPartSelectionData(
                        target, from->getStringToken(kAnimalPartSelectionBodyPartToken, ZKStringToken::sEmptyString))

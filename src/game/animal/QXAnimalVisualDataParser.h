@@ -48,7 +48,5 @@ public:
                                                  ZKPropertyKey const& key);
 
 private:
-    static ZKURefCountedPtr<IZKPropertyMap> findEntry(IZKPropertyVector const* list, ZKPropertyKey const& key,
-                                                     ZKStringToken const& name);
     static void updateOperationColor(IZKPropertyMap& operation, IZKPropertyVector const& palette);
 };

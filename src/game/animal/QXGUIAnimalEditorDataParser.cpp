@@ -1,11 +1,13 @@
 #include "game/animal/QXGUIAnimalEditorDataParser.h"
 
+
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKAnimalVocalTraitValues.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -21,26 +23,6 @@ namespace
 constexpr eAllocBucket kEditorDataParserListBucket = kAllocBucketConsoleArgs;
 constexpr int kEditorDataParserDefaultChance = 50;
 
-ZKURefCountedPtr<IZKPropertyMap> editorDataParserMapAt(IZKPropertyVector const& list, unsigned long index)
-{
-    ZKPropertyValue const* const value = list[index];
-    auto const* map = value != nullptr ? value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
-    return map != nullptr ? *map : nullptr;
-}
-
-ZKURefCountedPtr<IZKPropertyMap> editorDataParserFind(IZKPropertyVector const* list, ZKPropertyKey const& key,
-                                                      ZKStringToken const& name)
-{
-    for (unsigned long index = 0; list != nullptr && index < list->size(); ++index)
-    {
-        ZKURefCountedPtr<IZKPropertyMap> const entry = editorDataParserMapAt(*list, index);
-        if (entry && entry->getStringToken(key, ZKStringToken::sEmptyString) == name)
-        {
-            return entry;
-        }
-    }
-    return nullptr;
-}
 // The entry's voice: the enumerated value the keys declare, or a plain number; -1 without one.
 int editorDataParserVoiceType(IZKPropertyMap const& entry)
 {
@@ -74,7 +56,7 @@ ZKURefCountedPtr<IZKPropertyVector> QXGUIAnimalEditorDataParser::getAllCategorie
 ZKURefCountedPtr<IZKPropertyMap> QXGUIAnimalEditorDataParser::getCategoryDataForAnimalFamily(
     ZKStringToken const& category) const
 {
-    return editorDataParserFind(getAllCategoriesForAnimalFamily().get(), kEditorCategoryNameToken, category);
+    return ZKAPropertyMapList::findMap(getAllCategoriesForAnimalFamily().get(), kEditorCategoryNameToken, category);
 }
 
 ZKURefCountedPtr<IZKPropertyVector> QXGUIAnimalEditorDataParser::getColorPaletteData() const
@@ -107,7 +89,7 @@ ZKURefCountedPtr<IZKPropertyVector> QXGUIAnimalEditorDataParser::getSoundListFor
         voices ? voices->getPropertyVector(kEditorVocalPerformanceSoundListToken, nullptr) : nullptr;
     for (unsigned long index = 0; entries && index < entries->size(); ++index)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const entry = editorDataParserMapAt(*entries, index);
+        ZKURefCountedPtr<IZKPropertyMap> const entry = ZKAPropertyMapList::elementMap(*entries->getTypeValuePair(index));
         if (entry && editorDataParserVoiceType(*entry) == voice)
         {
             return entry->getPropertyVector(kEditorVoiceOptionPerformanceListToken, nullptr);
@@ -148,7 +130,7 @@ ZKURefCountedPtr<IZKPropertyVector> QXGUIAnimalEditorDataParser::filtered(IZKPro
     ZKURefCountedPtr<IZKPropertyVector> const allowed(new (kEditorDataParserListBucket) ZKPropertyVector);
     for (unsigned long index = 0; allowed && index < options->size(); ++index)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const option = editorDataParserMapAt(*options, index);
+        ZKURefCountedPtr<IZKPropertyMap> const option = ZKAPropertyMapList::elementMap(*options->getTypeValuePair(index));
         if (!option || !isAllowedByAnimalState(animal, *option))
         {
             continue;
@@ -175,7 +157,7 @@ ZKURefCountedPtr<IZKPropertyMap> QXGUIAnimalEditorDataParser::findOption(ZKStrin
     ZKURefCountedPtr<IZKPropertyMap> const categoryData = getCategoryDataForAnimalFamily(category);
     ZKURefCountedPtr<IZKPropertyVector> const options =
         categoryData ? categoryData->getPropertyVector(listKey, nullptr) : nullptr;
-    return editorDataParserFind(options.get(), nameKey, name);
+    return ZKAPropertyMapList::findMap(options.get(), nameKey, name);
 }
 
 ZKURefCountedPtr<IZKPropertyMap> QXGUIAnimalEditorDataParser::getAllDataForMorphPart(ZKStringToken const& category,

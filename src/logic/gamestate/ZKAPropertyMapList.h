@@ -23,10 +23,27 @@ inline ZKURefCountedPtr<IZKPropertyMap> appendNewMap(IZKPropertyVector& list, eA
     return map;
 }
 
-// The element's map; null when it holds no map (a damaged save).
+// The element's map; null when it holds no map (a damaged save, or data of another type).
 inline ZKURefCountedPtr<IZKPropertyMap> elementMap(PropertyTypeValuePair const& element)
 {
-    return element.value != nullptr ? static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*element.value) : nullptr;
+    auto const* const map =
+        element.value != nullptr ? element.value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
+    return map != nullptr ? *map : nullptr;
+}
+
+// The first map of list whose string token under key is name; null without one (or without a list).
+inline ZKURefCountedPtr<IZKPropertyMap> findMap(IZKPropertyVector const* list, ZKPropertyKey const& key,
+                                                ZKStringToken const& name)
+{
+    for (unsigned long index = 0; list != nullptr && index < list->size(); ++index)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const entry = elementMap(*list->getTypeValuePair(index));
+        if (entry && entry->getStringToken(key, ZKStringToken::sEmptyString) == name)
+        {
+            return entry;
+        }
+    }
+    return nullptr;
 }
 
 // A new empty list set in map under key; null, and map unchanged, when no memory could be had.
