@@ -13,7 +13,8 @@ ZKGFxImageInfo::~ZKGFxImageInfo() = default;
 
 GTexture* ZKGFxImageInfo::GetTexture(GRenderer* renderer)
 {
-    if (mTexture && !mKitTexture)
+    // A texture of another renderer, or one its renderer has released, is made again for this one.
+    if (mTexture && (!mKitTexture || mKitTexture->GetRenderer() != renderer))
     {
         auto* const flash = dynamic_cast<ZKGFxRenderer*>(renderer);
         mKitTexture = GPtr<GTexture>::Adopt(flash == nullptr ? nullptr : flash->CreateTexture(

@@ -5,7 +5,8 @@
 #include "render/material/IZKRTexture.h"
 
 // An image a movie draws from an engine texture; a size of 0 means the texture's own. Its kit
-// texture is made around the engine texture for the first renderer that asks.
+// texture is made around the engine texture for the renderer that asks, and again when another
+// renderer asks or its renderer has gone.
 class ZKGFxImageInfo : public GImageInfoBase
 {
 public:

@@ -387,20 +387,10 @@ void ZKGFxRenderer::LineStyleColor(GColor color)
 void ZKGFxRenderer::FillStyleGouraud(GouraudFillType type, FillTexture const* t0, FillTexture const* t1,
                                      FillTexture const* t2)
 {
+    static_cast<void>(t2);
+    FillStyleBitmap(t0 != nullptr ? t0 : t1);
     ZKGFxFillStyle& style = mStyles[0];
-    if (t0 != nullptr || t1 != nullptr || t2 != nullptr)
-    {
-        FillStyleBitmap(t0 != nullptr ? t0 : t1);
-        if (t1 != nullptr)
-        {
-            style.fillTexture1 = *t1;
-        }
-    }
-    else
-    {
-        style.setCxform(mCxform);
-        style.fillTexture0 = FillTexture{};
-    }
+    style.fillTexture1 = t1 != nullptr ? *t1 : FillTexture{};
     style.mode = ZKGFxFillStyle::kGouraud;
     style.gouraudType = type;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the physics tests: a world of the engine's own on a hand-set clock, bodies of
+// Shared helpers of the physics tests: a world of the engine's own on a hand-set clock, bodies of
 // simple shapes, and a listener that keeps the messages of one type.
 #include "core/math/IZKTimeProvider.h"
 #include "core/math/ZKUTimekeeper.h"

@@ -24,6 +24,7 @@
 #include "support/NullResourceManager.h"
 #include "ui/IZKGFxMaterial.h"
 #include "ui/ZKGFxRenderer.h"
+#include "ui/ZKGFxImageInfo.h"
 #include "ui/ZKGFxRendererCreator.h"
 #include "ui/ZKGFxTexture.h"
 #include "ui/UITestSupport.h"
@@ -476,5 +477,20 @@ TEST_F(ZKGFxRendererTest, GouraudFillsPickTheirCombinerByVertexFormatTexturesAnd
         EXPECT_TRUE(mMaterial.alphaBlending);
         mUI->EndDisplay();
     }
+}
+TEST_F(ZKGFxRendererTest, AMovieImageGetsATextureOfEachRendererThatDrawsIt)
+{
+    GPtr<ZKGFxTexture> const made = texture(GImage::Image_RGBA_8888, 8, 8);
+    GPtr<ZKGFxImageInfo> const image =
+        GPtr<ZKGFxImageInfo>::Adopt(new ZKGFxImageInfo(made->getZKRTexture(), 0, 0));
+    GTexture* const first = image->GetTexture(&*mUI);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, image->GetTexture(&*mUI)) << "made once per renderer";
+
+    mUI.emplace(mWindow, *mpDevice, mResources, mMaterial);
+    GTexture* const again = image->GetTexture(&*mUI);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetRenderer(), &*mUI);
+    EXPECT_TRUE(again->IsDataValid()) << "the released renderer's texture is not kept";
 }
 } // namespace

@@ -4,7 +4,7 @@
 class ZKRParticleRendererSegmented;
 class ZKUTransform;
 
-// A run of consecutive particles of one renderer as a piece of the frame's geometry. It is never
+// A run of consecutive particles of one renderer as part of the frame's geometry. It is never
 // drawn together with other geometry.
 class ZKRParticleSegment final : public ZKRStreamSegment
 {
