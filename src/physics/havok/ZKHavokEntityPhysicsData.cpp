@@ -1,5 +1,6 @@
 #include "physics/havok/ZKHavokEntityPhysicsData.h"
 
+#include "core/math/FloatEqual.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physkit/hkMatrix3.h"
 #include "physkit/hkpBoxShape.h"
@@ -118,7 +119,7 @@ void ZKHavokEntityPhysicsData::zeroOutAllForce()
 
 hkpShape* ZKHavokEntityPhysicsData::scaleShape(hkpShape const& shape, float scale)
 {
-    if (std::fabs(scale - 1.0f) <= kScaleEpsilon)
+    if (FloatEqual(scale, 1.0f, kEpsilon))
     {
         return nullptr;
     }

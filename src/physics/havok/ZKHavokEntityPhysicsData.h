@@ -16,7 +16,6 @@ class ZKHavokEntityPhysicsData
 {
 public:
     // Below this distance from 1 a scale changes nothing.
-    static constexpr float kScaleEpsilon = 0.0055f;
     static constexpr float kMinimumConvexRadius = 0.01f;
 
     ZKHavokEntityPhysicsData(eControllerType type, ZKEntityHandle const& parent);
@@ -53,7 +52,7 @@ public:
     // Velocities zeroed.
     void zeroOutAllForce();
     // A scaled copy of the shape with one reference for the caller, or null when the scale is
-    // within kScaleEpsilon of 1 or the kind of shape cannot be scaled; the source is left alone.
+    // within kEpsilon of 1 or the kind of shape cannot be scaled; the source is left alone.
     static hkpShape* scaleShape(hkpShape const& shape, float scale);
 
 protected:

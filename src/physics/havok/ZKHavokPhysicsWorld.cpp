@@ -57,9 +57,9 @@ void ZKHavokPhysicsWorld::processPhysics()
     ZKUMessage const preStep(ZKUMsg::PrePhysicsSimStep);
     mHandler.dispatchMessage(preStep);
     mpWorld->stepDeltaTime(kFixedStep);
-    // A listener may remove itself or another while they run.
-    std::vector<IZKHavokPostStepListener*> const listeners = mPostStepListeners;
-    for (IZKHavokPostStepListener* listener : listeners)
+    // A listener may remove itself or another while they run; the copy keeps its capacity.
+    mRunningListeners.assign(mPostStepListeners.begin(), mPostStepListeners.end());
+    for (IZKHavokPostStepListener* listener : mRunningListeners)
     {
         if (std::find(mPostStepListeners.begin(), mPostStepListeners.end(), listener) !=
             mPostStepListeners.end())

@@ -60,4 +60,6 @@ private:
     hkpWorld* mpWorld = nullptr;
     IZKUMessageHandler& mHandler;
     std::vector<IZKHavokPostStepListener*> mPostStepListeners;
+    // The listeners of the step being run.
+    std::vector<IZKHavokPostStepListener*> mRunningListeners;
 };

@@ -1,6 +1,7 @@
 #include "physics/havok/ZKRigidEntityData.h"
 
 #include "animkit/hkQuaternion.h"
+#include "core/math/FloatEqual.h"
 #include "entity/IZKEntity.h"
 #include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/havok/ZKHavokUtil.h"
@@ -24,10 +25,6 @@ hkpRigidBody* ZKRigidEntityDataCopy(hkpRigidBody const& source, float scale)
     return copy;
 }
 
-bool ZKRigidEntityDataNear(float a, float b)
-{
-    return std::fabs(a - b) <= ZKRigidEntityData::kSyncTolerance;
-}
 } // namespace
 
 ZKRigidEntityData::ZKRigidEntityData(hkpRigidBody const& source, ZKEntityHandle const& parent,
@@ -96,12 +93,12 @@ void ZKRigidEntityData::syncIntoPhysics()
     hkQuaternion const current = body->getRotation();
     // q and -q are one rotation.
     float const sign = current.dot(rotation) < 0.0f ? -1.0f : 1.0f;
-    bool const samePosition = ZKRigidEntityDataNear(position.x, target.m_translation.x) &&
-                              ZKRigidEntityDataNear(position.y, target.m_translation.y) &&
-                              ZKRigidEntityDataNear(position.z, target.m_translation.z);
-    bool const sameRotation = ZKRigidEntityDataNear(current.m_vec.x, sign * rotation.m_vec.x) &&
-                              ZKRigidEntityDataNear(current.m_vec.y, sign * rotation.m_vec.y) &&
-                              ZKRigidEntityDataNear(current.m_vec.z, sign * rotation.m_vec.z);
+    bool const samePosition = FloatEqual(position.x, target.m_translation.x, kSyncTolerance) &&
+                              FloatEqual(position.y, target.m_translation.y, kSyncTolerance) &&
+                              FloatEqual(position.z, target.m_translation.z, kSyncTolerance);
+    bool const sameRotation = FloatEqual(current.m_vec.x, sign * rotation.m_vec.x, kSyncTolerance) &&
+                              FloatEqual(current.m_vec.y, sign * rotation.m_vec.y, kSyncTolerance) &&
+                              FloatEqual(current.m_vec.z, sign * rotation.m_vec.z, kSyncTolerance);
     if (samePosition && sameRotation)
     {
         return;
