@@ -164,9 +164,13 @@ bool ZKAStarPathfinder::buildPath(ZKNavList<ZKNavRepBridge*> const& bridges, eNa
         for (NodeConnection const& connection : node->shape->mConnections)
         {
             ZKNavShape* const neighbour = mShapes[connection.index];
+            if (!neighbour->isUsable() || neighbour->mRouteMark)
+            {
+                continue;
+            }
+            // The bridge list is searched only for neighbours that could be taken.
             ZKNavRepBridge const* const bridge = findConnectingBridge(bridges, node->shape, neighbour);
-            if (neighbour->isUsable() && !neighbour->mRouteMark && (bridge == nullptr || bridge->mAvailable) &&
-                !addNewNode(node, neighbour, bias))
+            if ((bridge == nullptr || bridge->mAvailable) && !addNewNode(node, neighbour, bias))
             {
                 break;
             }
@@ -205,17 +209,11 @@ void ZKAStarPathfinder::buildNavigableShapeList(ZKNavList<ZKNavRepBridge*> const
         {
             continue;
         }
-        for (ZKNavRepBridge* bridge : bridges)
+        if (ZKNavRepBridge* const bridge = findConnectingBridge(bridges, mResult[i - 1], mResult[i]))
         {
-            bool const forward = bridge->mFrom == mResult[i - 1] && bridge->mTo == mResult[i];
-            bool const backward = bridge->mTo == mResult[i - 1] && bridge->mFrom == mResult[i];
-            if (forward || backward)
-            {
-                bridge->mAvailable = false;
-                route.addBridgeToRoute(bridge, backward ? kNavRelationBackward : kNavRelationForward,
-                                       static_cast<int>(i));
-                break;
-            }
+            bridge->mAvailable = false;
+            route.addBridgeToRoute(bridge, bridge->mFrom == mResult[i - 1] ? kNavRelationForward : kNavRelationBackward,
+                                   static_cast<int>(i));
         }
     }
 }
