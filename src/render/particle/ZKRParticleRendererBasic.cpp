@@ -63,11 +63,9 @@ void ZKRParticleRendererBasic::postLoad(ZKRParticleSystem*)
 }
 
 ZKURefCountedPtr<IZKRMaterial> ZKRParticleRendererBasic::loadMaterial(IZKUResourceManager const& resources,
-                                                                      ZKString const& name)
+                                                                      ZKUResourceName const& name)
 {
-    ZKUnicodeString wide;
-    wide.convert(name.c_str());
-    return resources.loadTyped<IZKRMaterial>(ZKUResourceName(wide), true, kResourceTypeMat);
+    return resources.loadTyped<IZKRMaterial>(name, true, kResourceTypeMat);
 }
 
 void ZKRParticleRendererBasic::setMaterial(IZKRMaterial* material)
@@ -76,16 +74,20 @@ void ZKRParticleRendererBasic::setMaterial(IZKRMaterial* material)
     if (material != nullptr)
     {
         mMaterialName.convert(material->getResourceName().getStr().c_str());
+        mMaterialResource = material->getResourceName();
     }
 }
 
 void ZKRParticleRendererBasic::setMaterial(ZKString const& name)
 {
     mMaterialName = name;
+    ZKUnicodeString wide;
+    wide.convert(name.c_str());
+    mMaterialResource = ZKUResourceName(wide);
     mMaterial = nullptr;
     if (!name.empty())
     {
-        mMaterial = loadMaterial(getResourceManager(), name);
+        mMaterial = loadMaterial(getResourceManager(), mMaterialResource);
     }
 }
 
@@ -103,7 +105,7 @@ IZKRMaterial* ZKRParticleRendererBasic::checkMaterial() const
 {
     if (mMaterial == nullptr && !mMaterialName.empty())
     {
-        mMaterial = loadMaterial(getResourceManager(), mMaterialName);
+        mMaterial = loadMaterial(getResourceManager(), mMaterialResource);
     }
     if (mMaterial != nullptr)
     {
@@ -111,9 +113,7 @@ IZKRMaterial* ZKRParticleRendererBasic::checkMaterial() const
     }
     if (mDefaultMaterial == nullptr)
     {
-        ZKString name;
-        name.convert(defaultMaterial().getStr().c_str());
-        mDefaultMaterial = loadMaterial(getResourceManager(), name);
+        mDefaultMaterial = loadMaterial(getResourceManager(), ZKUResourceName(defaultMaterial()));
     }
     return mDefaultMaterial.get();
 }

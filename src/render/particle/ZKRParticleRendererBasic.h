@@ -1,4 +1,5 @@
 #pragma once
+#include "core/file/ZKUResourceName.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "render/material/IZKRMaterial.h"
 #include "core/math/ZKUColor.h"
@@ -68,7 +69,8 @@ private:
     bool checkSegments(int count);
     bool checkSort(int count, ZKUVector3 const& cameraPosition, ZKUTransform const* transform);
     bool collectBatch(IZKRProcessList& list, ZKUTransform const* transform, int first, int count, int segment);
-    static ZKURefCountedPtr<IZKRMaterial> loadMaterial(IZKUResourceManager const& resources, ZKString const& name);
+    static ZKURefCountedPtr<IZKRMaterial> loadMaterial(IZKUResourceManager const& resources,
+                                                       ZKUResourceName const& name);
 
     std::vector<ZKRParticleSegment, ZKAllocator<ZKRParticleSegment, static_cast<eAllocBucket>(13)>> mSegments;
     ZKRParticleSortData mSortData;
@@ -77,6 +79,8 @@ private:
     float mTileWidth = 1.0f;
     float mTileHeight = 1.0f;
     ZKString mMaterialName;
+    // The material's resource name, made once for the loads that retry it.
+    ZKUResourceName mMaterialResource;
     // The named material; while it is missing it is tried again every frame and the default one
     // draws meanwhile. Both are loaded by the const accessors.
     mutable ZKURefCountedPtr<IZKRMaterial> mMaterial;
