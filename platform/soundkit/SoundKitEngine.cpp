@@ -4,6 +4,7 @@
 #include "soundkit/AkMemoryMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -76,6 +77,7 @@ AKRESULT SoundKitEngine::loadBank(u8 const* bytes, u64 size, char const* name, A
         loaded.reverbs[environment.id] = mMixer.addReverb(
             environment.decaySeconds, soundKitEngineLinearGain(environment.gainDb), environment.highRatio);
     loaded.bank = std::move(bank);
+    ++mSendsVersion;
     trace("Sound bank " + std::string(name) + " loaded");
     return AK_Success;
 }
@@ -108,6 +110,7 @@ AKRESULT SoundKitEngine::unloadBank(AkBankID bankId)
         mMixer.removeReverb(reverb);
     mBanks.erase(found);
     trace("Sound bank " + std::to_string(bankId) + " unloaded");
+    ++mSendsVersion;
     return AK_Success;
 }
 
@@ -158,6 +161,7 @@ AKRESULT SoundKitEngine::setEnvironments(AkGameObjectID object, AkEnvironmentVal
                      { return v.fControlValue >= 0.0f && v.fControlValue <= 1.0f; }))
         return AK_Fail;
     found->second.environments.assign(values, values + count);
+    ++mSendsVersion;
     return AK_Success;
 }
 
@@ -166,6 +170,7 @@ AKRESULT SoundKitEngine::setEnvironmentVolume(AkEnvID environment, f32 volume)
     if (!(volume >= 0.0f && volume <= 1.0f))
         return AK_Fail;
     mEnvironmentVolumes[environment] = volume;
+    ++mSendsVersion;
     return AK_Success;
 }
 
@@ -472,16 +477,22 @@ void SoundKitEngine::updateVoiceGains()
 {
     for (Voice& voice : mVoices)
     {
-        f32 gainDb = voice.clipGainDb + rtpcSum(voice.object, SoundKitRTPCTarget::Volume);
-        f32 const lowPass = std::clamp(rtpcSum(voice.object, SoundKitRTPCTarget::LowPass), 0.0f, 100.0f);
+        std::array<f32, 3> const sums = rtpcSums(voice.object);
+        f32 gainDb = voice.clipGainDb + sums[u32(SoundKitRTPCTarget::Volume)];
+        f32 const lowPass = std::clamp(sums[u32(SoundKitRTPCTarget::LowPass)], 0.0f, 100.0f);
         f32 highGain = 1.0f - lowPass / 100.0f;
-        f32 const cents = std::clamp(rtpcSum(voice.object, SoundKitRTPCTarget::Pitch), -2400.0f, 2400.0f);
+        f32 const cents = std::clamp(sums[u32(SoundKitRTPCTarget::Pitch)], -2400.0f, 2400.0f);
         voice.pitch = std::pow(2.0f, cents / 1200.0f);
         mMixer.setPitch(voice.source, voice.pitch);
         auto object = mObjects.find(voice.object);
         if (object != mObjects.end())
         {
-            updateSends(voice, object->second);
+            // Sends change only with environments, their volumes and the loaded reverbs.
+            if (voice.sendsVersion != mSendsVersion)
+            {
+                updateSends(voice, object->second);
+                voice.sendsVersion = mSendsVersion;
+            }
             gainDb -= 24.0f * object->second.occlusion;
             highGain *= (1.0f - object->second.obstruction) * (1.0f - object->second.occlusion);
         }
@@ -495,14 +506,14 @@ void SoundKitEngine::updateVoiceGains()
     }
 }
 
-f32 SoundKitEngine::rtpcSum(AkGameObjectID object, SoundKitRTPCTarget target) const
+std::array<f32, 3> SoundKitEngine::rtpcSums(AkGameObjectID object) const
 {
-    f32 sum = 0.0f;
+    std::array<f32, 3> sums{};
     for (auto const& [id, loaded] : mBanks)
         for (SoundKitRTPCCurve const& curve : loaded.bank->rtpcCurves)
-            if (curve.target == target)
-                sum += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
-    return sum;
+            if (u32(curve.target) < sums.size())
+                sums[u32(curve.target)] += curve.gain.gainDbAt(rtpc(curve.parameter, object, curve.defaultValue));
+    return sums;
 }
 
 void SoundKitEngine::renderUntil(OSTime now)

@@ -8,6 +8,7 @@
 #include "soundkit/SoundKitBank.h"
 #include "soundkit/SoundKitMixer.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <random>
@@ -102,6 +103,8 @@ private:
         // Music: the container that follows its state group, and the clip it plays now (0: none).
         SoundKitContainer const* music = nullptr;
         u32 clip = 0;
+        // The engine's sends version when the voice's sends were last set.
+        u32 sendsVersion = 0;
     };
     struct Pending
     {
@@ -133,8 +136,8 @@ private:
     u32 chooseClip(LoadedBank const& loaded, u32 target, AkGameObjectID object);
     void controlVoices(Pending const& pending);
     void updateVoiceGains();
-    // What the curves of one target add up to on the object.
-    f32 rtpcSum(AkGameObjectID object, SoundKitRTPCTarget target) const;
+    // What the curves add up to on the object, per target (volume, pitch, low-pass).
+    std::array<f32, 3> rtpcSums(AkGameObjectID object) const;
     void updateSends(Voice const& voice, GameObject const& object);
     u32 findReverb(AkEnvID environment) const;
     void endFinishedEvents();
@@ -146,6 +149,8 @@ private:
     std::map<AkStateGroupID, AkStateID> mStates;
     std::map<AkRtpcID, AkRtpcValue> mGlobalRTPCs;
     std::map<AkEnvID, f32> mEnvironmentVolumes;
+    // Moves on whenever a voice's sends could change: environments, their volumes, loaded reverbs.
+    u32 mSendsVersion = 1;
     // Random containers' choices; the same seed every start, so runs repeat.
     std::minstd_rand mRandom;
     std::map<AkPlayingID, Playing> mPlaying;
