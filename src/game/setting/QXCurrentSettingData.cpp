@@ -1,6 +1,7 @@
 #include "game/setting/QXCurrentSettingData.h"
 
 #include "core/file/ZKUResourceName.h"
+#include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
@@ -63,11 +64,10 @@ bool QXCurrentSettingData::isNursery() const
     {
         return false;
     }
-    ZKPropertyKey const nursery(ZKStringToken("Nursery"));
     for (PropertyTypeValuePair const& entry : *types)
     {
         ZKPropertyKey const* key = entry.value != nullptr ? entry.value->tryGet<ZKPropertyKey>() : nullptr;
-        if (key != nullptr && *key == nursery)
+        if (key != nullptr && *key == kNurseryToken)
         {
             return true;
         }

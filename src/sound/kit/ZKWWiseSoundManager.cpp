@@ -119,12 +119,12 @@ ZKWWiseIDMapper* ZKWWiseSoundManager::getWwiseIDMapper() const
     return ZKWWiseIDMapper::getWWiseIDMapper();
 }
 
-// ---- the kit's memory hooks: its own memory from bucket 55 and the second memory area's from bucket
-// 56, through the engine's allocator, whose lock covers the kit's threads.
+// ---- the kit's memory hooks: its own memory and the second memory area's, through the engine's
+// allocator, whose lock covers the kit's threads.
 
 void* AK::AllocHook(std::size_t size)
 {
-    return zkAllocateMemory(static_cast<unsigned long>(size), static_cast<eAllocBucket>(55));
+    return zkAllocateMemory(static_cast<unsigned long>(size), ZKWWiseSoundManager::kAllocBucketKitMemory);
 }
 
 void AK::FreeHook(void* block)
@@ -137,7 +137,7 @@ void AK::FreeHook(void* block)
 
 void* AK::AllocMEM2Hook(std::size_t size)
 {
-    return zkAllocateMemory(static_cast<unsigned long>(size), static_cast<eAllocBucket>(56));
+    return zkAllocateMemory(static_cast<unsigned long>(size), ZKWWiseSoundManager::kAllocBucketKitMEM2);
 }
 
 void AK::FreeMEM2Hook(void* block)

@@ -33,6 +33,10 @@ public:
     static constexpr AkGameObjectID kAllGameObjects = 0xFFFFFFFF;
     static constexpr float kRenderInterval = 0.03333f;
     static constexpr eAllocBucket kAllocBucketKit = static_cast<eAllocBucket>(54);
+    // The kit's own memory (its banks) and its second memory area (the stream buffers), through the
+    // memory hooks.
+    static constexpr eAllocBucket kAllocBucketKitMemory = static_cast<eAllocBucket>(55);
+    static constexpr eAllocBucket kAllocBucketKitMEM2 = static_cast<eAllocBucket>(56);
     using EffectList = std::vector<WwiseEffectRegisterData, ZKAllocator<WwiseEffectRegisterData, static_cast<eAllocBucket>(50)>>;
 
     ZKWWiseSoundManager(IZKUMessageHandler& bus, IZKUGUIDGenerator& guids, IZKUResourceManager& resourceManager,
