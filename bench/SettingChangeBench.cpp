@@ -60,7 +60,6 @@ void BM_SettingChangeToTheSampleExhibit(benchmark::State& state)
         else
         {
             auto setting = std::make_unique<SettingSampleDiscManager>(services);
-            setting->instances.loadGameStartingInstancesConfig();
             IZKUMessageHandler& bus = services.getMessageHandler();
             double heaviest = 0.0;
             int heaviestState = 0;
