@@ -16,6 +16,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 #include <benchmark/benchmark.h>
