@@ -1,6 +1,6 @@
 // One frame of the sample exhibit drawn by the game's frame renderer, headless at 640 x 456: the
-// program's services built over the baked sample disc as main builds them, the sample view's
-// entities, camera and light rig, beside an empty frame (a backdrop with nothing in view: the
+// program's services built over the baked sample disc as main builds them, the exhibit loaded as a
+// setting as the opening story asks for it (its entities, camera and light rig), beside an empty frame (a backdrop with nothing in view: the
 // clear and the copy to the screen only). The exhibit is drawn as the game draws it, with the
 // program's shadow manager: the shadow pass and the shadow-receiving materials are measured. Each
 // runs with 0 (the game thread draws), 1, 2, 4 and 7 drawing workers, timed on the wall clock up to
@@ -11,10 +11,10 @@
 #include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
 #include "game/app/QXFactoryFactoryWii.h"
-#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXStartupArgs.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "render/ZKRLightRig.h"
@@ -40,9 +40,9 @@ void drawFrames(benchmark::State& state, bool exhibit)
         QXFactoryFactoryWii factoryFactory;
         QXServiceFactory serviceFactory;
         QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
-        QXInterimSampleView& view = services.getSampleView();
+        QXSettingManager& view = services.getSettingManager();
         IQXAppRenderer* const frames = services.getAppRenderer();
-        if (frames == nullptr || view.getEntities().empty())
+        if (frames == nullptr || !loadSampleExhibitSetting(services))
         {
             state.SkipWithError("the sample exhibit could not be shown");
         }
@@ -50,6 +50,8 @@ void drawFrames(benchmark::State& state, bool exhibit)
         {
             ZKIdentifier const backdrop = exhibit ? view.getBackdropName() : ZKIdentifier::sInvalidIdentifier;
             ZKRShadowMapMgr* const shadows = services.getShadowSystem()->getShadowManager();
+            skipSampleExhibitActivationFrames(
+                services, [&] { frames->drawApp(true, nullptr, nullptr, nullptr, nullptr, backdrop, nullptr, false, false); });
             u64 const game = GXStandInGameThreadCpuNanos();
             u64 const workers = GXStandInDrawingWorkersCpuNanos();
             for (auto _ : state)

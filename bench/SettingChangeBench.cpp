@@ -16,6 +16,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 #include <benchmark/benchmark.h>
@@ -60,7 +61,6 @@ void BM_SettingChangeToTheSampleExhibit(benchmark::State& state)
         else
         {
             auto setting = std::make_unique<SettingSampleDiscManager>(services);
-            setting->instances.loadGameStartingInstancesConfig();
             IZKUMessageHandler& bus = services.getMessageHandler();
             double heaviest = 0.0;
             int heaviestState = 0;

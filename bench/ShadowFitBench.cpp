@@ -13,7 +13,7 @@
 
 namespace
 {
-// The sample view's focus box around the exhibit, and a viewer looking into it.
+// The exhibit camera's focus box around the exhibit, and a viewer looking into it.
 ZKRAABox const kFocusBox({0.0f, 1.5f, 0.0f}, 24.0f, 5.0f, 18.0f);
 ZKUVector3 const kLight(0.35f, -1.0f, 0.25f);
 

@@ -12,8 +12,9 @@ public:
 
     void processMessage(ZKUMessage const& message) override;
 
-private:
     static constexpr unsigned int kFramesSkippedAfterActivation = 2;
+
+private:
 
     IQXAppRenderer& mRenderer;
 };

@@ -22,8 +22,6 @@
 #include "core/string/ZKUnicodeString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
-#include "entity/ZKEntityTypeCache.h"
-#include "entity/ZKIsAnimalOperator.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererRayPickerFactory.h"
 #include "entity/render/ZKViewRenderer.h"
@@ -48,7 +46,8 @@
 #include "input/ZKAWindow.h"
 #include "ui/ZKGFxRendererCreator.h"
 #include "entity/ZKWindowCreator.h"
-#include "game/app/QXInterimSampleView.h"
+#include "game/app/QXNoDeviceTextureDecompressor.h"
+#include "game/app/QXSettingCensus.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
 #include "game/camera/QXCameraSwitcher.h"
@@ -118,6 +117,19 @@
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "game/setting/QXPropertyMapCachePopulator.h"
+#include "game/camera/QXBackdropLoader.h"
+#include "game/setting/QXImmediateSettingEntityPreparer.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/setting/QXSetting.h"
+#include "game/setting/QXSettingFactory.h"
+#include "game/setting/QXSettingLoadListener.h"
+#include "game/setting/QXSettingManager.h"
+#include "render/scene/ZKGSceneLoader.h"
+#include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKATextureCompressor.h"
+#include "resource/ZKImageCompressionParams.h"
+#include "resource/ZKJpegCompressorFactory.h"
 #include "resource/ZKJpegDecompressor.h"
 #include "resource/ZKRoundRobinScheduler.h"
 #include "resource/ZKServiceProvider.h"
@@ -161,8 +173,8 @@ template <class T> void destroy(T*& service)
 //   main window (the start time is still taken at its place); variable tables (between the attachments
 //   and the controller factories), cursor motions (after the controller factories),
 //   surface types (after the morph-description loader); build
-//   evaluation, entity groups, ray-pick results (after the task system); setting factory (after the
-//   JPEG decompressor); attachment releaser (before the camera switcher),
+//   evaluation, entity groups, ray-pick results (after the task system); attachment releaser (before
+//   the camera switcher),
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, contact sounds (before the token initialiser); the
@@ -170,14 +182,14 @@ template <class T> void destroy(T*& service)
 //   attachment factories, particle sweeper, collision groups (before the economy), screenshots,
 //   photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player (before the
-//   selection); setting-load listener, zoo data (after it), save system, game state (it needs the
-//   save system's serializer), thumbnails, GUI state machine and listeners (before the automation
-//   system); build slots and build mode (between it and the video). The setting manager (the
-//   sample view, showing the disc's exhibit through the camera manager) and the economy (it only
-//   builds and fills the unlock, new-item and rank services) stand in as interim objects; the
-//   input initializer ends its frame with the UI manager's update; the task system's first load, the new game's, stands
-//   at the save system's place. The scheduler joins the setting manager's updateables once the
-//   real one stands.
+//   selection); zoo data (after the setting-load listener), game state (it needs the save system's
+//   serializer), GUI state machine and listeners (before the automation system); build slots and
+//   build mode (between it and the video). The save system (it saves nothing and reports each save
+//   done) and the economy (it only builds and fills the unlock, new-item and rank services) stand in
+//   as interim objects; the input initializer ends its frame with the UI manager's update; the
+//   task system's first load, the new game's, stands at the save system's place, and the new
+//   game's starting instances are read once the last loading package is in. The setting manager
+//   loads no setting itself: the opening story asks for the exhibit once the game runs.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
 //   which joins its model creation once it exists.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
@@ -312,14 +324,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
-    // Interim, until settings exist: each setting builds its controller factory registrar when it is
-    // built; this one registers once for the whole program.
-    mpAnimalCache = required(new (kAllocBucketGeneral) ZKEntityTypeCache(
-        *mpMessageManager, new (kAllocBucketGeneral) ZKIsAnimalOperator(), 5));
     mpPhysicsActions = required(new (kAllocBucketGeneral) QXInterimPhysicsEntityActionFactory());
-    QXControllerFactoryRegistrar(*mpControllerFactories, *mpGameTime, mpResourceSystem->getResourceManager(),
-                                 *mpGUIDGeneratorB, *mpTaskSystem, *mpAnimalCache, *mpPhysicsActions,
-                                 *mpActionFactories, mBounceEnabler, mErrors);
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)
@@ -327,7 +332,14 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpTextureDecompressor = required(new (kAllocBucketGeneral) ZKATextureDecompressor(
             *mpTextureFactory, *mpJpegDecompressor, mErrors));
     }
-    mpSettingManager = required(new (kAllocBucketGeneral) QXInterimSampleView(*mpMessageManager, mErrors));
+    createSettingServices();
+    mpSettingManager = required(new (kAllocBucketGeneral) QXSettingManager(
+        *mpMessageManager,
+        {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
+         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem}));
+    mpSettingManager->getUpdateables().insert(mpCacheScheduler);
+    mpSettingCensus =
+        required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));
     mpCameraSwitcher =
         required(new (kAllocBucketGeneral) QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
     createFrameRenderer();
@@ -361,8 +373,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createUIManager();
     createSelection();
     createRenderingSystem();
+    mpSettingLoadListener = required(new (kAllocBucketGeneral) QXSettingLoadListener(*mpMessageManager));
     // Interim, until the save system (settings, saves and economy) stands here and performs the
     // first load: the new game's, with nothing saved, which starts the global tasks.
+    mpSaveGameSystem = required(new (kAllocBucketGeneral) QXInterimSaveGameSystem());
+    mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
     loadNewGameTasks();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
@@ -374,8 +389,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
-    loadSampleExhibit();
-    mBounceEnabler.setEnabled(true);
+    // The new game's setting instances, which name the settings the stories ask for.
+    if (!mContentMissing)
+    {
+        mpInstanceData->loadGameStartingInstancesConfig();
+    }
     mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
     {
@@ -401,19 +419,48 @@ IZKSoundManager* QXServiceLayer::getSoundManager() const
     return mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
 }
 
-void QXServiceLayer::loadSampleExhibit()
+void QXServiceLayer::createSettingServices()
 {
-    if (mContentMissing)
+    IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
+    mpSceneLoader = required(new (kAllocBucketGeneral) ZKGSceneLoader());
+    mpBackdropLoader = required(new (kAllocBucketGeneral) QXBackdropLoader(
+        {*mpMessageManager, resources, *mpCameraMgr, *mpCameraFactory, *mpEnvironmentalMgr, mpLightRigFactory,
+         *mpGameTime, *mpGUIDGeneratorB, *mpRenderSetupInfo, mErrors}));
+    QXSetting::Services services{*mpMessageManager,
+                                 resources,
+                                 *mpControllerFactories,
+                                 *mpGameTime,
+                                 *mpTimeProvider,
+                                 *mpGUIDGeneratorB,
+                                 *mpPropertyMapFactory,
+                                 *mpPropertyKeyToTypeMap,
+                                 *mpSceneLoader,
+                                 *mpTaskSystem,
+                                 *mpActionFactories,
+                                 *mpPhysicsActions,
+                                 *ZKUMessageFactory::getMessageFactory(),
+                                 *mpBackdropLoader,
+                                 mErrors};
+    services.attachments = mpAttachmentMgr;
+    services.uniqueIDs = mpUniqueIDs;
+    services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
+    mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
+
+    mpJpegCompressors = required(new (kAllocBucketGeneral) ZKJpegCompressorFactory());
+    mpThumbnailCompressor = required(new (kAllocBucketGeneral) ZKATextureCompressor(
+        *mpJpegCompressors,
+        ZKImageCompressionParams{QXInstanceDataManager::kThumbnailQuality, QXInstanceDataManager::kThumbnailBytes}));
+    mpThumbnailDecompressor = mpTextureDecompressor;
+    if (mpThumbnailDecompressor == nullptr)
     {
-        return;
+        mpThumbnailDecompressor = required(new (kAllocBucketGeneral) QXNoDeviceTextureDecompressor());
     }
-    writeWaitingLine("Entity services", QXInterimSampleView::kWaitingEntityServices);
-    mpSettingManager->loadExhibit(
-        QXInterimSampleView::EntityServices{mpResourceSystem->getResourceManager(), *mpPropertyMapFactory,
-                                            *mpPropertyKeyToTypeMap, *mpGUIDGeneratorB, *mpControllerFactories,
-                                            mpAttachmentMgr},
-        mpLightRigFactory, *mpCameraMgr, *mpCameraFactory);
-    mReportWriter.addReportLine(mpSettingManager->describe().c_str());
+    mpThumbnails =
+        required(new (kAllocBucketGeneral) ZKASavableTextureMap(*mpThumbnailCompressor, *mpThumbnailDecompressor));
+    mpInstanceData = required(new (kAllocBucketGeneral) QXInstanceDataManager(
+        resources, *mpGUIDGeneratorB, *mpMessageManager, *mpPropertyKeyToTypeMap, *mpJpegCompressors,
+        *mpThumbnails, mErrors));
+    mpEntityPreparer = required(new (kAllocBucketGeneral) QXImmediateSettingEntityPreparer());
 }
 
 void QXServiceLayer::createVideo()
@@ -556,7 +603,23 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarXML);
     destroy(mpAppRenderer);
     destroy(mpCameraSwitcher);
+    destroy(mpSettingLoadListener);
+    destroy(mpSettingCensus);
+    // Takes the current setting apart at once, while everything it used stands.
     destroy(mpSettingManager);
+    destroy(mpSaveGameSystem);
+    destroy(mpEntityPreparer);
+    destroy(mpInstanceData);
+    destroy(mpThumbnails);
+    if (mpThumbnailDecompressor != mpTextureDecompressor)
+    {
+        destroy(mpThumbnailDecompressor);
+    }
+    destroy(mpThumbnailCompressor);
+    destroy(mpJpegCompressors);
+    destroy(mpSettingFactory);
+    destroy(mpBackdropLoader);
+    destroy(mpSceneLoader);
     destroy(mpMapCachePopulator);
     // The exhibit's models and materials are unused now: they go while the renderer stands.
     mpResourceSystem->getResourceManager().evictUnusedResources();
@@ -570,7 +633,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
     destroy(mpPhysicsActions);
-    destroy(mpAnimalCache);
     destroy(mpAttachmentMgr);
     destroy(mpRayPickerFactory);
     destroy(mpCacheScheduler);

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/math/ZKPointerHandle.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
-#include "entity/controller/ZKEnabler.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
@@ -37,7 +36,6 @@ class QXControllerFactoryManager;
 class QXEntityAttachmentMgr;
 class QXEnvironmentalMgr;
 class QXGame;
-class ZKEntityTypeCache;
 class QXInterimEconomy;
 class QXAnimalFamilyFactory;
 class QXAnimalGameData;
@@ -53,7 +51,19 @@ class QXInterimPhysicsEntityActionFactory;
 class QXCameraFactory;
 class QXCameraMgr;
 class QXCameraSwitcher;
-class QXInterimSampleView;
+class QXBackdropLoader;
+class QXInstanceDataManager;
+class QXInterimSaveGameSystem;
+class QXSettingFactory;
+class QXSettingLoadListener;
+class QXSettingManager;
+class QXSettingCensus;
+class QXImmediateSettingEntityPreparer;
+class ZKASavableTextureMap;
+class ZKATextureCompressor;
+class ZKGSceneLoader;
+class ZKJpegCompressorFactory;
+class IZKTextureDecompressor;
 class QXFrameSkipper;
 class QXLoaderRegistrarBinary;
 class QXLoaderRegistrarXML;
@@ -167,8 +177,9 @@ public:
     QXExternalMenuController* getExternalMenus() const { return mpExternalMenus; }
     // Null without a renderer, whose light manager the rigs light through.
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
-    // Interim, at the setting manager's place.
-    QXInterimSampleView& getSampleView() const { return *mpSettingManager; }
+    QXSettingManager& getSettingManager() const { return *mpSettingManager; }
+    QXSettingLoadListener& getSettingLoadListener() const { return *mpSettingLoadListener; }
+    QXInterimSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
     QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
     ZKUGUIDGenerator& getGUIDGeneratorB() const { return *mpGUIDGeneratorB; }
@@ -206,9 +217,8 @@ private:
     void createExternalMenus();
     // The video draws on the render device: it and the movie player are made only when it stands.
     void createVideo();
-    // Interim, until settings, cameras and game entities stand: the sample view shows the disc's
-    // exhibit once its content can be read, and says in one information line what is in view.
-    void loadSampleExhibit();
+    // The instance data, the thumbnails they keep and the backdrop loader the settings use.
+    void createSettingServices();
     void createFrameRenderer();
     // The bump callback, the rendering system and the frame skipper, after the frame renderer.
     void createRenderingSystem();
@@ -316,16 +326,26 @@ private:
     ZKEntityMultiSelectionGraphics* mpMultiSelectionGraphics = nullptr;
     ZKEntitySelectionFactory* mpSelectionFactory = nullptr;
     ZKEntitySelectionListener* mpSelectionListener = nullptr;
-    // Interim, until settings exist: what each setting gives its controller factory registrar (its
-    // cache of animals, the physics bridge's entity actions and the enabler of new bounces, which
-    // turns on once the start-up content is loaded).
-    ZKEntityTypeCache* mpAnimalCache = nullptr;
+    // Interim: stands for the physics bridge's entity actions, which each setting's controller
+    // factory registrar takes.
     QXInterimPhysicsEntityActionFactory* mpPhysicsActions = nullptr;
-    ZKEnabler mBounceEnabler;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
-    QXInterimSampleView* mpSettingManager = nullptr;
+    ZKGSceneLoader* mpSceneLoader = nullptr;
+    QXBackdropLoader* mpBackdropLoader = nullptr;
+    QXSettingFactory* mpSettingFactory = nullptr;
+    ZKJpegCompressorFactory* mpJpegCompressors = nullptr;
+    ZKATextureCompressor* mpThumbnailCompressor = nullptr;
+    // The render device's decompressor, or one that makes nothing without a device.
+    IZKTextureDecompressor* mpThumbnailDecompressor = nullptr;
+    ZKASavableTextureMap* mpThumbnails = nullptr;
+    QXInstanceDataManager* mpInstanceData = nullptr;
+    QXImmediateSettingEntityPreparer* mpEntityPreparer = nullptr;
+    QXSettingManager* mpSettingManager = nullptr;
+    QXSettingCensus* mpSettingCensus = nullptr;
+    QXSettingLoadListener* mpSettingLoadListener = nullptr;
+    QXInterimSaveGameSystem* mpSaveGameSystem = nullptr;
     QXPropertyMapCachePopulator* mpMapCachePopulator = nullptr;
     QXCameraSwitcher* mpCameraSwitcher = nullptr;
     // The frame renderer, the bump callback, the rendering system and the frame skipper draw with

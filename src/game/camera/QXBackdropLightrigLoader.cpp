@@ -57,5 +57,14 @@ ZKURefCountedPtr<ZKRLightRig> QXBackdropLightrigLoader::copyResource(IZKProperty
         loaded = mResources.loadTypedConst<ZKRLightRig>(ZKUResourceName(ZKRLightRig::kDefaultLightRigResourceName),
                                                         true, ZKRLightRig::getStaticResourceType());
     }
-    return loaded ? mpRigs->clone(*loaded) : nullptr;
+    ZKURefCountedPtr<ZKRLightRig> rig = loaded ? mpRigs->clone(*loaded) : nullptr;
+    // A rig file names no current time of day (its loader leaves the last one read current): the
+    // backdrop is lit at the first.
+    if (rig && rig->getNumTimesOfDay() > 0)
+    {
+        rig->setTOD(0);
+        rig->setTimeOfDay(rig->getTimeOfDay(0)->time);
+        rig->refresh();
+    }
+    return rig;
 }

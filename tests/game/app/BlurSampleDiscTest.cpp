@@ -9,9 +9,9 @@
 #include "core/message/ZKUFloatMessage.h"
 #include "entity/IZKEntity.h"
 #include "game/app/QXGame.h"
-#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "render/ZKRLightRig.h"
@@ -119,6 +119,7 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     auto* const frames = dynamic_cast<QXSimpleAppRenderer*>(services.getAppRenderer());
     ASSERT_NE(frames, nullptr);
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
     QXBlurManager& blur = frames->getBlurManager();
     ZKRBlurApplier const& applier = blur.getScreenBlur().getApplier();
     EXPECT_TRUE(applier.valid());
@@ -135,7 +136,7 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     EXPECT_TRUE(blur.isBackgroundBlur());
     EXPECT_EQ(valueOf(material, "WiiBlurStrength"), (std::vector<float>{1, 1, 1, 1}));
 
-    QXInterimSampleView& view = services.getSampleView();
+    QXSettingManager& view = services.getSettingManager();
     auto draw = [&]
     {
         frames->drawApp(true, view.getLightRig(), nullptr, nullptr, nullptr, view.getBackdropName(), nullptr,
@@ -146,6 +147,7 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     auto const* const device = dynamic_cast<RALDeviceWii const*>(services.getRenderer()->getRALDevice());
     ASSERT_NE(device, nullptr);
     long const mainPasses = device->isAntiAliasing() ? 2 : 1;
+    skipSampleExhibitActivationFrames(services, draw);
     GXStandInSetRecording(true);
     draw();
     EXPECT_EQ(blurCaptures(GXStandInGetRecord()), 2);

@@ -1,5 +1,5 @@
 // The engine's entity controllers made by name through the program's controller factories, over
-// the program's services on the baked sample disc.
+// the program's services on the baked sample disc, once the exhibit's setting has registered them.
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMsg.h"
@@ -18,6 +18,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/tasks/ZKATaskSystem.h"
@@ -80,11 +81,12 @@ public:
     int calls = 0;
 };
 
-// The program's services with a ball in a world of its own.
+// The program's services, the exhibit loaded, with a ball in a world of its own.
 struct ZooWithABall
 {
     ZooWithABall()
     {
+        EXPECT_TRUE(loadSampleExhibitSetting(services));
         ZKURefCountedPtr<IZKPropertyMap> const map = newControllerMap();
         add(*map, kGUIDToken, kBallGUID);
         add(*map, kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(new FakePhysicsComponent));

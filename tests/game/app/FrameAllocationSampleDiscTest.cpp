@@ -6,9 +6,10 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/IZKUpdateable.h"
 #include "core/message/ZKUListener.h"
-#include "core/message/ZKUMsg.h"
 #include "core/message/ZKUpdateablesSet.h"
 #include "game/app/QXGame.h"
+#include "core/message/ZKAMsg.h"
+#include "game/app/QXFrameSkipper.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "render/ZKRRenderer.h"
@@ -65,12 +66,12 @@ class DrawingWatcher : public SampleDiscServices::PumpingSAL, public ZKUListener
 public:
     static constexpr unsigned int kMaxFrames = 600;
 
-    // The window begins warmUpFrames frames after the first frame after the intro, and lasts frames
-    // frames.
+    // The window begins warmUpFrames frames after the first frame after the exhibit's setting has
+    // loaded, and lasts frames frames.
     DrawingWatcher(IZKUMessageHandler& bus, unsigned int warmUpFrames, unsigned int frames)
         : ZKUListener(1, bus), mDrawingStart(*this), mWarmUpFrames(warmUpFrames), mFrames(frames)
     {
-        bus.subscribeToMessage(ZKUMsg::MovieNowOver, this);
+        bus.subscribeToMessage(ZKAMsg::SettingFullyLoaded, this);
     }
 
     unsigned int getCurrentTime() const override
@@ -99,7 +100,7 @@ public:
         noteDrawing();
         mClock += QXGame::kFrameRateCap;
         mTurnTime = SALWii::getCurrentTime();
-        if (mFirstExhibitFrame == 0 && mIntroEnded)
+        if (mFirstExhibitFrame == 0 && mExhibitLoaded)
         {
             mFirstExhibitFrame = mFrame + 1;
         }
@@ -115,7 +116,7 @@ public:
         return PumpingSAL::update();
     }
 
-    void processMessage(ZKUMessage const&) override { mIntroEnded = true; }
+    void processMessage(ZKUMessage const&) override { mExhibitLoaded = true; }
 
     // 0 until the window has begun.
     unsigned int getWindowStart() const { return mWindowStart; }
@@ -154,7 +155,7 @@ private:
     unsigned int mFrame = 0;
     unsigned int mClock = SALWii::getCurrentTime();
     unsigned int mTurnTime = SALWii::getCurrentTime();
-    bool mIntroEnded = false;
+    bool mExhibitLoaded = false;
     unsigned int mFirstExhibitFrame = 0;
     unsigned int mWindowStart = 0;
     bool mDrawn = false;
@@ -163,12 +164,13 @@ private:
     std::array<DrawingTaken, kMaxFrames> mTaken{};
 };
 
-// The exhibit's first frame makes the device meshes and the first frame's lists, the second the
-// shadow pass's; the window starts after both. The frames of the water's animated texture, each
+// The frame renderer skips the frames right after the exhibit's setting is activated; the exhibit's
+// first frame drawn makes the device meshes and the first frame's lists, the second the shadow
+// pass's; the window starts after them. The frames of the water's animated texture, each
 // first drawn within its one-second cycle, fall inside the window.
 TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
 {
-    constexpr unsigned int kWarmUpFrames = 2;
+    constexpr unsigned int kWarmUpFrames = QXFrameSkipper::kFramesSkippedAfterActivation + 2;
     constexpr unsigned int kFrames = 100;
 
     SampleDiscServices start;

@@ -1,5 +1,6 @@
-// The exhibit's entities as the program makes them on the baked sample disc: from their
-// descriptions, by the game's entity factory, with the animal's controllers run frame by frame.
+// The exhibit's entities as the program makes them on the baked sample disc: loaded as a setting,
+// from their descriptions, by the setting's entity factory, with the animal's controllers run frame
+// by frame.
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -9,10 +10,11 @@
 #include "entity/IZKEntity.h"
 #include "entity/controller/ZKPeriodicActionController.h"
 #include "entity/controller/ZKProximityActionController.h"
-#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
+#include "game/setting/QXSetting.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/controller/QXEntityUpdater.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,20 +55,22 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    QXInterimSampleView& view = services.getSampleView();
-    ASSERT_NE(view.getEntityMgr(), nullptr);
-    QXEntityMgr& entities = *view.getEntityMgr();
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    QXSettingManager& view = services.getSettingManager();
+    auto& setting = static_cast<QXSetting&>(*view.getSetting());
+    auto& entities = static_cast<QXEntityMgr&>(*setting.getEntityManager());
 
-    // Every entity by name, in the order made, each with a GUID of its own; only the fence's
-    // boulder has a parent, the fence.
+    // Every entity by name, in the order made, each with a GUID of its own: the backdrop's, the
+    // setting's scenery, then the instance's animal; only the fence's boulder has a parent, the
+    // fence.
     struct Expected
     {
         char const* name;
         char const* parent;
     };
-    Expected const expected[] = {{"Sky", nullptr},   {"Ground", nullptr}, {"Fence", nullptr},
-                                 {"FenceBoulder", "Fence"}, {"Rocks", nullptr}, {"Water", nullptr},
-                                 {"Animal", nullptr}};
+    Expected const expected[] = {{"Exhibit", nullptr},      {"Sky", nullptr},   {"Ground", nullptr},
+                                 {"Fence", nullptr},        {"FenceBoulder", "Fence"},
+                                 {"Rocks", nullptr},        {"Water", nullptr}, {"Animal", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();
     ASSERT_EQ(world.getNumEntities(), std::size(expected));
     std::vector<unsigned int> guids;
@@ -84,7 +89,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     }
 
     // One controller in all: the animal's entity updater, running a periodic and a proximity action.
-    QXControllerManager& controllers = *view.getControllerManager();
+    QXControllerManager& controllers = *setting.getControllerManager();
     EXPECT_EQ(controllers.getNumControllers(), 1u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
@@ -108,14 +113,9 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     }
     EXPECT_EQ(breaths.count, 18);
 
-    // The information line names them all.
-    bool described = false;
-    for (std::string const& line : start.writer.lines)
-    {
-        described = described || line.find("7 entities in view [Sky ") != std::string::npos;
-    }
-    EXPECT_TRUE(described);
-    EXPECT_NE(std::string(view.describe().c_str())
-                  .find("controllers 1 [Animal: EntityUpdater(PeriodicAction, AnimalProximityAction)]"),
-              std::string::npos);
+    // The setting manager's information line names the change.
+    EXPECT_EQ(std::ranges::count_if(start.writer.lines, [](std::string const& line)
+                                    { return line.starts_with("Setting loaded: ") &&
+                                             line.find("instance \"SampleExhibit\"") != std::string::npos; }),
+              1);
 }

@@ -1,9 +1,9 @@
 // The baked sample disc's default light rig, loaded by name through the program's resource manager
 // with the loader the service layer registered, and the rock's material lit by it on a sphere.
 #include "core/math/ZKUUniqueID.h"
-#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "render/ZKRBatchedRenderList.h"
 #include "render/ZKRBufferManager.h"
 #include "render/ZKRGeometryData.h"
@@ -140,9 +140,10 @@ TEST(LightRigSampleDiscTest, TheDefaultRigLoadsByNameWithItsTimesOfDayAndLights)
     EXPECT_EQ(rig->getDeviceLights().size(), 4u);
     EXPECT_EQ(loadDefaultRig(services).get(), rig.get()) << "cached";
 
-    // The sample view lights the exhibit with a clone of its own: the device's eight lights are the
+    // The exhibit's backdrop lights it with a clone of its own: the device's eight lights are the
     // cached rig's four and the clone's four.
-    ZKRLightRig const* const clone = services.getSampleView().getLightRig();
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    ZKRLightRig const* const clone = services.getSettingManager().getLightRig();
     ASSERT_NE(clone, nullptr);
     EXPECT_NE(clone, rig.get());
     EXPECT_EQ(clone->getDeviceLights().size(), 4u);
@@ -153,7 +154,7 @@ TEST(LightRigSampleDiscTest, TheDefaultRigLoadsByNameWithItsTimesOfDayAndLights)
               0);
 }
 
-// The default rig's clone, the sample view's, pushed on the program's light manager lights the
+// The default rig's clone, the exhibit backdrop's, pushed on the program's light manager lights the
 // rock's material on a sphere: the key sun from the upper left through the one hardware light the
 // manager switches on, the rest through the ambient colour.
 TEST(LightRigSampleDiscTest, ASphereLitByTheDefaultRig)
@@ -161,7 +162,8 @@ TEST(LightRigSampleDiscTest, ASphereLitByTheDefaultRig)
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ZKRRenderer& renderer = *services.getRenderer();
-    ZKRLightRig* const clone = services.getSampleView().getLightRig();
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    ZKRLightRig* const clone = services.getSettingManager().getLightRig();
     ASSERT_NE(clone, nullptr);
     ZKURefCountedPtr<IZKRMaterial> const rock =
         services.getResourceSystem().getResourceManager().loadTyped<IZKRMaterial>(

@@ -13,6 +13,7 @@
 #include "entity/ZKEntity.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/statemachine/ZKStateMachinePriorityController.h"
 #include "logic/tasks/ZKATaskSystem.h"
@@ -47,8 +48,10 @@ ZKIdentifier identifierOf(char const* text)
 // The program's services with one animal in a world of its own.
 struct ZooWithAnAnimal
 {
+    // The exhibit's setting registers the program's controller factories.
     ZooWithAnAnimal()
     {
+        EXPECT_TRUE(loadSampleExhibitSetting(services));
         ZKURefCountedPtr<IZKPropertyMap> const map = newMomentMap();
         map->setProperty(kGUIDToken, kAnimalGUID, kAllocBucketGeneral);
         map->setProperty(kAnimalFlagToken, true, kAllocBucketGeneral);

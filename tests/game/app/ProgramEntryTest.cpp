@@ -22,13 +22,20 @@
 
 namespace
 {
-// What the sample view puts in view: every entity with its GUID and its parent's, the controllers by
-// entity and kind, the scene's camera and the meshes of the entities' models.
+// The setting manager's line for the exhibit's load, which the opening story asks for: the setting
+// file, the instance, every state stepped through and the entity the instance adds (the animal),
+// then the milliseconds it took.
 constexpr char kExhibitLine[] =
-    "Sample exhibit SampleExhibit: 7 entities in view [Sky 2147483650/0, Ground 2147483651/0, Fence 2147483652/0, "
-    "FenceBoulder 2147483653/2147483652, Rocks 2147483654/0, Water 2147483655/0, Animal 2147483656/0], "
-    "controllers 1 [Animal: EntityUpdater(PeriodicAction, AnimalProximityAction)], camera ExhibitCamera (type 0), "
-    "12 meshes";
+    "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
+    "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
+// The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery, the
+// instance's animal.
+constexpr char kExhibitEntitiesLine[] =
+    "Setting entities: 8 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Animal]";
+// The one report of the exhibit's load: the physics world brings the collision layers' file.
+constexpr char kCollisionLayersLine[] =
+    "Setting manager: \"config/physics/collisionlayers.xml\" does not load; the default collision layers are "
+    "used.";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -218,8 +225,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDefaultMaterial =
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
-        // What the sample view put in view, by name and count.
-        bool const isExhibit = line == kExhibitLine;
+        // The exhibit loaded as a setting, and the one report that load writes.
+        bool const isExhibit =
+            line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine || line == kCollisionLayersLine;
         exhibit += isExhibit ? 1 : 0;
         // The economy's unlockables and rank ladders as the sample disc's data gives them.
         bool const isEconomy = line.starts_with("Economy: ");
@@ -233,7 +241,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
             }
         }
         // At the end, what the frames cost the game thread and the drawing workers.
-        bool const isDrawing = line.starts_with("Drawing: 300 frames shown; game thread ");
+        // The frame renderer skips the two frames after the exhibit's setting is activated.
+        bool const isDrawing = line.starts_with("Drawing: 298 frames shown; game thread ");
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's two banks; headless, no device is opened.
         bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 9 events, output none";
@@ -251,10 +260,10 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies)
             << "unexpected report: " << line;
     }
-    EXPECT_EQ(waiting, 4) << "one line each for the controllers, the actions, the comparisons and the entity services";
+    EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 1);
+    EXPECT_EQ(exhibit, 3);
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
@@ -281,16 +290,26 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     }
     // The optical-disc service initialises the disc library again when the service layer starts it;
     // the render device starts with the screen black, then the intro's frames show and the sample
-    // exhibit's after them: no frame is shown black until the program returns to the menu.
+    // exhibit's after them: the only frames shown black before the program returns to the menu are
+    // one run while the exhibit's setting is changing, when no camera stands (its states, fewer
+    // than 20 frames).
     std::vector<std::string> const start = {
         "OSInit",  "DVDInit",         "VIInit", "OSSetResetCallback", "OSSetPowerCallback",
         "DVDInit", "VISetBlack(true)"};
     ASSERT_GT(run.calls.size(), start.size() + 1);
     EXPECT_TRUE(std::equal(start.begin(), start.end(), run.calls.begin()));
     EXPECT_EQ(run.calls.back(), "OSReturnToMenu");
-    for (auto call = run.calls.begin() + start.size(); call + 1 < run.calls.end(); ++call)
+    auto const shown = run.calls.begin() + start.size();
+    auto const blackFrom = std::find(shown, run.calls.end() - 1, "VISetBlack(true)");
+    auto const blackTo = std::find(blackFrom, run.calls.end() - 1, "VISetBlack(false)");
+    EXPECT_NE(blackFrom, shown) << "the intro's frames show first";
+    EXPECT_LT(blackTo - blackFrom, 20);
+    for (auto call = shown; call + 1 < run.calls.end(); ++call)
     {
-        EXPECT_EQ(*call, "VISetBlack(false)") << call - run.calls.begin();
+        if (call < blackFrom || call >= blackTo)
+        {
+            EXPECT_EQ(*call, "VISetBlack(false)") << call - run.calls.begin();
+        }
     }
 }
 } // namespace
@@ -335,15 +354,16 @@ TEST(ProgramEntryTest, AMalformedFrameLimitStopsBeforeStartUp)
 namespace
 {
 // Writes the script to a scratch file and plays it headless on the baked disc, tracing the input
-// and HOME messages.
-ProgramRun playScript(std::string const& script, int frames)
+// and HOME messages and those named in traced (each followed by a comma).
+ProgramRun playScript(std::string const& script, int frames, std::string const& traced = "")
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-input-" + std::to_string(getpid()) + ".txt");
     std::ofstream(file) << script;
     ProgramRun run = runProgram("--frames " + std::to_string(frames) + " --input '" + file.string() + "'",
                                 "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                                    "' ZK_TRACE_MESSAGES=InputGainedFocus,InputLostFocus,HomeButtonPressed");
+                                    "' ZK_TRACE_MESSAGES=" + traced +
+                                    "InputGainedFocus,InputLostFocus,HomeButtonPressed");
     std::filesystem::remove(file);
     return run;
 }
@@ -372,6 +392,34 @@ TEST(ProgramEntryTest, AnInputScriptPlaysASessionThroughTheHomeMenuToAReset)
     EXPECT_EQ(quiet.exitCode, 0);
     EXPECT_EQ(countLines(quiet, "Message InputGainedFocus {0}"), 1);
     EXPECT_EQ(countLines(quiet, "Message HomeButtonPressed"), 0);
+}
+
+// The HOME menu's return to the console menu saves and quits: the exhibit is taken apart for the
+// start-up setting, the interim save reports itself done and the program returns to the menu
+// before its frame limit (the reset handler waits for the save).
+TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
+{
+    // The menu's middle button returns to the console menu.
+    ProgramRun const run = playScript("260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
+                                      "300 0 press A\n303 0 release A\n",
+                                      1000, "UnloadSettingAndSaveToExit,SettingIsChanging,SettingFullyUnloaded,");
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.calls.empty());
+    EXPECT_EQ(run.calls.back(), "OSReturnToMenu");
+    EXPECT_EQ(countLines(run, "Message HomeButtonPressed"), 1);
+    // The exhibit's load, then the save and quit's change: the old place taken apart to the end.
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line)
+                         { return line.starts_with("Message ") && line != "Message HomeButtonPressed" &&
+                                  !line.starts_with("Message Input"); });
+    EXPECT_EQ(traced, (std::vector<std::string>{"Message SettingIsChanging", "Message SettingFullyUnloaded",
+                                                "Message UnloadSettingAndSaveToExit", "Message SettingIsChanging"}))
+        << "the program ends once the exhibit is saved, before its teardown is through";
+    auto const drawing = std::ranges::find_if(run.lines, [](std::string const& line)
+                                              { return line.starts_with("Drawing: "); });
+    ASSERT_NE(drawing, run.lines.end());
+    EXPECT_LT(std::stoi(drawing->substr(9)), 1000) << "it ended before its frame limit";
 }
 
 TEST(ProgramEntryTest, AMalformedInputScriptStopsStartUpNamingItsLine)
@@ -536,14 +584,14 @@ std::pair<std::uint32_t, std::uint32_t> differing(GoldenPicture const& a, Golden
 // The exhibit after frames turns of the loop on a clock that moves exactly one frame cap a turn;
 // drawn by as many drawing workers as workers says, or as many as the machine gives when empty.
 GoldenPicture exhibitAfter(ScratchDiscCopy const& disc, int frames, ProgramRun* kept = nullptr,
-                           std::string const& workers = "")
+                           std::string const& workers = "", std::string const& environment = "")
 {
     std::filesystem::path const shot =
         disc.root() / ("exhibit-" + std::to_string(frames) + "-" + workers + ".png");
     std::filesystem::path const report = disc.root() / "memory.csv";
     ProgramRun const run = runProgram("--frames " + std::to_string(frames) +
                                           " --clock-step 33 --screenshot '" + shot.string() + "'",
-                                      (workers.empty() ? "" : "ZK_GX_THREADS=" + workers + " ") +
+                                      environment + (workers.empty() ? "" : "ZK_GX_THREADS=" + workers + " ") +
                                           "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
                                           "' ZK_MEMORY_REPORT='" + report.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
@@ -566,17 +614,29 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun run;
-    GoldenPicture const picture = exhibitAfter(disc, kStrapScreenGone, &run);
+    GoldenPicture const picture =
+        exhibitAfter(disc, kStrapScreenGone, &run, "",
+                     "ZK_TRACE_MESSAGES=LoadSetting,SettingIsChanging,StopGameSimulation,SettingDeactivated,"
+                     "SettingFullyUnloaded,ExhibitPlayReset,SettingActivated,StartStory,SettingFullyLoaded ");
 
-    // What is in view, by name and count: the seven entities, the controller, the scene's camera,
-    // twelve meshes.
+    // The opening story asks for the exhibit once; the setting manager steps through every state of
+    // a first load, and the change's messages are heard each once, in order (the exhibit's setting
+    // is an exhibit's, so its play is reset).
+    EXPECT_EQ(countLines(run, "Message LoadSetting"), 1);
+    auto const asked = std::ranges::find(run.lines, "Message LoadSetting");
+    std::vector<std::string> change;
+    std::copy_if(asked, run.lines.end(), std::back_inserter(change),
+                 [](std::string const& line) { return line.starts_with("Message ") && line != "Message LoadSetting"; });
+    EXPECT_EQ(change, (std::vector<std::string>{"Message SettingIsChanging", "Message StopGameSimulation",
+                                                "Message SettingDeactivated", "Message SettingFullyUnloaded",
+                                                "Message ExhibitPlayReset {true}", "Message SettingActivated",
+                                                "Message StartStory", "Message SettingFullyLoaded"}));
+    // The exhibit's entities by name and count: the setting stands.
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
+    EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
+    EXPECT_EQ(countLines(run, kCollisionLayersLine), 1);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
-    for (std::string const& line : run.lines)
-    {
-        EXPECT_EQ(line.find("Sample exhibit:"), std::string::npos) << line;
-    }
 
     // The exhibit lit by the default rig's key, fill and rim lights: sky, ground, fence, rocks,
     // water and the animal at its spot. Every frame follows the stepped clock, so only the

@@ -25,7 +25,7 @@
 #include "entity/selection/ZKFadeSelection.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXGame.h"
-#include "game/app/QXInterimSampleView.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXTimeHandler.h"
@@ -639,7 +639,9 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
         OSStandInSetFrameLimit(240); // the intro plays first
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
-        ASSERT_EQ(starts.times.size(), 2u) << "the intro's story, then the opening it starts";
+        // The intro's story, the opening it starts, then the exhibit's ready story, which the opening
+        // asks for with the exhibit: starting it, and its first state.
+        ASSERT_EQ(starts.times.size(), 4u) << "the intro's story, the opening, the exhibit's ready story";
         ASSERT_GE(hearts.times.size(), 2u) << "the story reached its second and third states";
         EXPECT_GE(hearts.times.front(), begun + 1000) << "state 2 comes after the first second";
         for (std::size_t i = 1; i < hearts.times.size(); ++i)
@@ -706,7 +708,10 @@ TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheOpeningStory)
                                                    "UnPause",
                                                    "MovieNowOver",
                                                    "StartGameSimulation",
-                                                   "OkayToGenerateHomeButtonMessages"};
+                                                   "OkayToGenerateHomeButtonMessages",
+                                                   // the exhibit's ready story: its start, its state
+                                                   "StartGameSimulation",
+                                                   "StartGameSimulation"};
         EXPECT_EQ(watcher.heard, expected);
         // The pattern's grey-blue middle, not the black of a screen without the movie.
         ASSERT_EQ(watcher.shownCentre.size(), 3u);
@@ -783,8 +788,9 @@ TEST(QXServiceLayerTest, TheSampleTaskFilesCountHeartsAndNameTheAchievementCateg
     }
 }
 
-// The player at the remote of channel 0, driven by what the game says: HOME once the game allows it,
-// four frames of looking at the open menu, then A on a button; the first time on close, the second
+// The player at the remote of channel 0, driven by what the game says: HOME once the game allows it
+// and the exhibit the opening story asks for has loaded (the menu stays shut while a setting
+// changes), four frames of looking at the open menu, then A on a button; the first time on close, the second
 // on `lastChoice`. Hears before the game's listeners and logs what it hears by name.
 class RemotePlayer : public ZKUListener
 {
@@ -794,7 +800,8 @@ public:
     {
         for (unsigned int type : {ZKUMsg::OkayToGenerateHomeButtonMessages, ZKUMsg::HomeButtonPressed,
                                   ZKUMsg::Pause, ZKUMsg::UnPause, ZKUMsg::HomeButtonMenuActivation,
-                                  QXMessageTypes::UnloadSettingAndSaveToExit, ZKAMsg::TriggerBouncyScale})
+                                  QXMessageTypes::UnloadSettingAndSaveToExit, ZKAMsg::TriggerBouncyScale,
+                                  ZKAMsg::SettingFullyLoaded})
         {
             bus.subscribeToMessage(type, this);
         }
@@ -806,6 +813,15 @@ public:
         if (type == ZKAMsg::TriggerBouncyScale)
         {
             nextFrame();
+            return;
+        }
+        if (type == ZKAMsg::SettingFullyLoaded)
+        {
+            if (!mExhibitLoaded && mHomeAllowed)
+            {
+                press(KPAD_BUTTON_HOME, 0.0f);
+            }
+            mExhibitLoaded = true;
             return;
         }
         std::string name(ZKUMessageTypeManager::getMessageTypeManager()->findNameById(type).getStr().c_str());
@@ -824,9 +840,13 @@ public:
         heard.push_back(name);
         if (type == ZKUMsg::OkayToGenerateHomeButtonMessages)
         {
-            press(KPAD_BUTTON_HOME, 0.0f);
+            mHomeAllowed = true;
+            if (mExhibitLoaded)
+            {
+                press(KPAD_BUTTON_HOME, 0.0f);
+            }
         }
-        else if (type == ZKUMsg::UnPause)
+        else if (type == ZKUMsg::UnPause && mOpenings > 0)
         {
             press(0, 0.0f);
             mReopen = true;
@@ -884,6 +904,8 @@ private:
     int mOpenings = 0;
     bool mReopen = false;
     bool mClosed = false;
+    bool mHomeAllowed = false;
+    bool mExhibitLoaded = false;
 };
 
 int gExitCode = -1;
@@ -919,8 +941,9 @@ TEST(QXServiceLayerTest, TheHomeButtonOpensTheMenuOverThePausedGameAndItsChoices
             ASSERT_NE(services.getExternalMenus(), nullptr);
             RemotePlayer player(services.getMessageHandler(), services.getGameTime(), c.x);
             // The intro plays in real time, so it lasts more frames the faster they draw, at most
-            // its 130; the menu's steps follow within a few dozen.
-            OSStandInSetFrameLimit(200);
+            // its 130; the exhibit loads within a few dozen and the menu's steps follow within a few
+            // dozen more.
+            OSStandInSetFrameLimit(260);
             EXPECT_EQ(services.createAndRunGame(), 0);
             OSStandInSetFrameLimit(0);
             // The intro pauses the game first; the opening story allows the HOME button after it.
@@ -1315,8 +1338,9 @@ TEST(QXServiceLayerTest, ASelectionFadeHoldsWhileTheGameIsPaused)
     QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
     startUp.serviceFactory.requests.reset();
     ASSERT_NE(services.getSelectionFactory(), nullptr);
-    ASSERT_FALSE(services.getSampleView().getEntities().empty());
-    ZKEntity* const animal = services.getSampleView().getEntities().back().get();
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    auto* const animal = static_cast<ZKEntity*>(sampleExhibitEntity(services, "Animal"));
+    ASSERT_NE(animal, nullptr);
     ZKURefCountedPtr<IZKPropertyMap> const request(
         ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     request->setProperty(kSelectionTypeToken, ZKStringToken("Fade"), kAllocBucketGeneral);

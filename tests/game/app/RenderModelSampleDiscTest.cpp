@@ -8,9 +8,9 @@
 #include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUUniqueID.h"
-#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "logic/AllocationCounter.h"
 #include "platform/console/GXDrawing.h"
 #include "render/IZKRLightManager.h"
@@ -136,7 +136,7 @@ namespace
 {
 // The ground, the rocks and the animal in its bind pose drawn through the scene slot of a process
 // map, the animal also through the skinning slot: the ground seen from above, the rocks' and the
-// animal's outer faces (back faces culled). Lit by the default light rig's clone (the sample view's)
+// animal's outer faces (back faces culled). Lit by the default light rig's clone (the exhibit's)
 // pushed on the program's light manager when `lit`, else by the effects' ambient only.
 void drawTheExhibitsModels(char const* golden, bool lit)
 {
@@ -186,8 +186,9 @@ void drawTheExhibitsModels(char const* golden, bool lit)
     IZKRLightManager& lights = *renderer.getLightMgr();
     if (lit)
     {
-        // The sample view's clone of the default rig.
-        ZKRLightRig* const rig = services.getSampleView().getLightRig();
+        // The exhibit backdrop's clone of the default rig.
+        ASSERT_TRUE(loadSampleExhibitSetting(services));
+        ZKRLightRig* const rig = services.getSettingManager().getLightRig();
         ASSERT_NE(rig, nullptr);
         ASSERT_TRUE(lights.pushLightContext(rig));
     }

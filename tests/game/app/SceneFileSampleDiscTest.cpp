@@ -138,8 +138,8 @@ TEST(SceneFileSampleDiscTest, EveryExhibitSceneLoadsOnceWithItsMaterialsFoundByN
         EXPECT_EQ(spheres, e.spheres);
         EXPECT_EQ(boxes, e.boxes);
     }
-    // Every file was read once at most (the sample view read its exhibit's at start-up): the second
-    // round comes from the cache, with no further kit loader.
+    // Every file was read once at most: the second round comes from the cache, with no further kit
+    // loader.
     std::size_t const loadersAfter = kitLoaderBytes();
     EXPECT_LE(loadersAfter, loadersBefore + std::size(expected) * sizeof(hkLoader));
     for (Expected const& e : expected)

@@ -1,6 +1,6 @@
 // The sample exhibit loaded as a setting on the baked sample disc, through the program's own
-// services: the opening story asks for it, the setting manager runs its states one per frame, and
-// a save and quit takes it apart again for the start-up setting.
+// services: the opening story asks for it, the program's setting manager runs its states one per
+// frame, and a save and quit takes it apart again for the start-up setting.
 #include "console/OS.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUGUIDGenerator.h"
@@ -18,6 +18,7 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SettingSampleDiscManager.h"
+#include "game/setting/QXSettingLoadListener.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 #include "game/camera/QXBackdropLoader.h"
@@ -86,6 +87,20 @@ private:
     std::map<unsigned int, std::string> mNames;
 };
 
+// The report lines that contain text.
+std::vector<std::string> settingSampleDiscLines(RecordingReportWriter const& writer, char const* text)
+{
+    std::vector<std::string> found;
+    for (std::string const& line : writer.lines)
+    {
+        if (line.find(text) != std::string::npos)
+        {
+            found.push_back(line);
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQuitTakesItApart)
@@ -96,7 +111,6 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     ASSERT_NE(services.getRenderer(), nullptr);
     auto setting = std::make_unique<SettingSampleDiscManager>(services);
     QXSettingManager& manager = setting->manager;
-    ASSERT_TRUE(setting->instances.loadGameStartingInstancesConfig());
     SettingSampleDiscMessages messages(services.getMessageHandler());
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("None")));
 
@@ -127,6 +141,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
                                                 "StartStory", "SettingFullyLoaded"}));
     EXPECT_GE(restarted, 1u);
     EXPECT_TRUE(manager.hasSetting());
+    EXPECT_TRUE(services.getSettingLoadListener().isLoaded());
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("SampleExhibit")));
     EXPECT_NE(manager.getLightRig(), nullptr);
 
@@ -156,10 +171,12 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(std::string(camera->getName().getStr().c_str()), "ExhibitCamera");
     EXPECT_EQ(services.getCameraMgr().getCurrentCamera(), static_cast<ZKRCamera const*>(camera));
-    // The disc's collision layers load: no report.
-    EXPECT_TRUE(setting->errors.reports.empty()) << setting->errors.reports.front();
-    ASSERT_EQ(setting->report.lines.size(), 1u);
-    EXPECT_NE(setting->report.lines[0].find("instance \"SampleExhibit\""), std::string::npos);
+    // The disc's collision layers load without a report; the change's information line reaches the
+    // program's report writer.
+    EXPECT_TRUE(settingSampleDiscLines(start.writer, "collisionlayers.xml").empty());
+    std::vector<std::string> loaded = settingSampleDiscLines(start.writer, "Setting loaded: ");
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_NE(loaded[0].find("instance \"SampleExhibit\""), std::string::npos);
 
     // Save and quit, as the HOME menu asks: the start-up setting is loaded after the exhibit is
     // taken apart (one phase a frame) and saved; the save reports itself done.
@@ -173,10 +190,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
     EXPECT_TRUE(manager.hasSetting());
     EXPECT_EQ(setting->entityCount(), 0u) << "the start-up setting has no entities";
-    EXPECT_TRUE(setting->errors.reports.empty()) << setting->errors.reports.front();
-    ASSERT_EQ(setting->report.lines.size(), 2u);
-    EXPECT_NE(setting->report.lines[1].find("VSStartupSetting.xml"), std::string::npos);
-
-    // Shutdown: the manager takes the start-up setting apart at once, before the services go.
-    setting.reset();
+    EXPECT_TRUE(settingSampleDiscLines(start.writer, "collisionlayers.xml").empty());
+    loaded = settingSampleDiscLines(start.writer, "Setting loaded: ");
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_NE(loaded[1].find("VSStartupSetting.xml"), std::string::npos);
 }

@@ -6,9 +6,9 @@
 #include "entity/ZKEntity.h"
 #include "entity/render/ZKEntityRendererModel.h"
 #include "entity/render/ZKViewRenderer.h"
-#include "game/app/QXInterimSampleView.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "render/IZKRModel.h"
@@ -110,14 +110,16 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ZKRShadowMapMgr* const shadows = services.getShadowSystem()->getShadowManager();
     ASSERT_NE(shadows, nullptr);
-    QXInterimSampleView& view = services.getSampleView();
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    QXSettingManager& view = services.getSettingManager();
 
     std::map<std::string, int> receivers;
     std::map<std::string, int> casters;
     std::vector<IZKRMaterial*> receiving;
-    for (ZKURefCountedPtr<ZKEntity> const& entity : view.getEntities())
+    for (char const* name : {"Sky", "Ground", "Fence", "Rocks", "Water", "Animal"})
     {
-        std::string const name = entity->getName().getStr().c_str();
+        auto* const entity = static_cast<ZKEntity*>(sampleExhibitEntity(services, name));
+        ASSERT_NE(entity, nullptr) << name;
         for (IZKRMaterial* material : materialsOf(services, *entity))
         {
             ASSERT_NE(material->getEffect(), nullptr) << name;
@@ -141,6 +143,7 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
         frames.drawApp(true, view.getLightRig(), nullptr, shadows, nullptr, view.getBackdropName(), nullptr,
                        false, false);
     };
+    skipSampleExhibitActivationFrames(services, draw);
     draw();
     GXStandInSetRecording(true);
     draw();
