@@ -32,10 +32,6 @@ constexpr char kExhibitLine[] =
 // instance's animal.
 constexpr char kExhibitEntitiesLine[] =
     "Setting entities: 8 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Animal]";
-// The one report of the exhibit's load: the physics world brings the collision layers' file.
-constexpr char kCollisionLayersLine[] =
-    "Setting manager: \"config/physics/collisionlayers.xml\" does not load; the default collision layers are "
-    "used.";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -225,9 +221,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDefaultMaterial =
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
-        // The exhibit loaded as a setting, and the one report that load writes.
-        bool const isExhibit =
-            line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine || line == kCollisionLayersLine;
+        // The exhibit loaded as a setting.
+        bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine;
         exhibit += isExhibit ? 1 : 0;
         // The economy's unlockables and rank ladders as the sample disc's data gives them.
         bool const isEconomy = line.starts_with("Economy: ");
@@ -634,7 +629,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     // The exhibit's entities by name and count: the setting stands.
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
-    EXPECT_EQ(countLines(run, kCollisionLayersLine), 1);
+    EXPECT_FALSE(hasLineWith(run, "the default collision layers")) << "the disc's collision layers load";
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
 

@@ -173,7 +173,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(services.getCameraMgr().getCurrentCamera(), static_cast<ZKRCamera const*>(camera));
     // The disc's collision layers load without a report; the change's information line reaches the
     // program's report writer.
-    EXPECT_TRUE(settingSampleDiscLines(start.writer, "collisionlayers.xml").empty());
+    EXPECT_TRUE(settingSampleDiscLines(start.writer, "the default collision layers").empty());
     std::vector<std::string> loaded = settingSampleDiscLines(start.writer, "Setting loaded: ");
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_NE(loaded[0].find("instance \"SampleExhibit\""), std::string::npos);
@@ -190,7 +190,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
     EXPECT_TRUE(manager.hasSetting());
     EXPECT_EQ(setting->entityCount(), 0u) << "the start-up setting has no entities";
-    EXPECT_TRUE(settingSampleDiscLines(start.writer, "collisionlayers.xml").empty());
+    EXPECT_TRUE(settingSampleDiscLines(start.writer, "the default collision layers").empty());
     loaded = settingSampleDiscLines(start.writer, "Setting loaded: ");
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_NE(loaded[1].find("VSStartupSetting.xml"), std::string::npos);
