@@ -17,7 +17,7 @@ public:
     // A new controller the caller owns; null for a kind without factory or a factory that declines.
     virtual IZKController* createController(IZKUMessageHandler& handler, ZKEntityHandle& entity,
                                             ZKURefCountedPtr<IZKPropertyMap> description) = 0;
-    // Takes ownership of factory.
+    // Takes ownership of factory; a null factory leaves the kind without one.
     virtual void addControllerFactory(ZKControllerFactoryTypes::eControllerFactoryTypes type,
                                       IZKControllerFactory* factory) = 0;
 };

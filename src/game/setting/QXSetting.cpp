@@ -86,7 +86,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     }
 }
 
-QXSetting::~QXSetting() = default;
+QXSetting::~QXSetting()
+{
+    QXControllerFactoryRegistrar::withdrawSettingFactories(mServices.controllerFactories);
+}
 
 void QXSetting::update()
 {

@@ -99,7 +99,20 @@ public:
     void addControllerFactory(ZKControllerFactoryTypes::eControllerFactoryTypes type,
                               IZKControllerFactory* factory) override
     {
-        mFactories[static_cast<int>(type)] = factory;
+        auto const found = mFactories.find(static_cast<int>(type));
+        if (found != mFactories.end())
+        {
+            delete found->second;
+            mFactories.erase(found);
+        }
+        if (factory != nullptr)
+        {
+            mFactories[static_cast<int>(type)] = factory;
+        }
+    }
+    bool hasFactory(ZKControllerFactoryTypes::eControllerFactoryTypes type) const
+    {
+        return mFactories.contains(static_cast<int>(type));
     }
 
     // The key a description names its factory by, as an int here.

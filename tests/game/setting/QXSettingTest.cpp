@@ -361,3 +361,21 @@ TEST_F(QXSettingTest, PhasesRunOnePerCallAndTheSlicedOnesRepeatUntilTheirManager
     EXPECT_EQ(setting->getEntityManager(), nullptr);
     EXPECT_EQ(setting->getControllerManager(), nullptr);
 }
+
+TEST_F(QXSettingTest, FactoriesBoundToTheSettingsAnimalsAndEnablerGoWithIt)
+{
+    using namespace ZKControllerFactoryTypes;
+    std::unique_ptr<QXSetting> setting = make(mClock);
+    for (eControllerFactoryTypes const type :
+         {kBounceController, kAnimalProximityAction, kAnimalProximityPropertyMapOperator, kPeriodicAction})
+    {
+        EXPECT_TRUE(mFactories.hasFactory(type)) << type;
+    }
+    setting.reset();
+    for (eControllerFactoryTypes const type :
+         {kBounceController, kAnimalProximityAction, kAnimalProximityPropertyMapOperator})
+    {
+        EXPECT_FALSE(mFactories.hasFactory(type)) << type << " would reach the deleted setting's services";
+    }
+    EXPECT_TRUE(mFactories.hasFactory(kPeriodicAction)) << "factories of shared services stay";
+}

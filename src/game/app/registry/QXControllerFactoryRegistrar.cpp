@@ -30,6 +30,16 @@ QXControllerFactoryRegistrar::QXControllerFactoryRegistrar(
     Register();
 }
 
+void QXControllerFactoryRegistrar::withdrawSettingFactories(IZKControllerFactoryManager& manager)
+{
+    using namespace ZKControllerFactoryTypes;
+    for (eControllerFactoryTypes const type :
+         {kBounceController, kAnimalProximityAction, kAnimalProximityPropertyMapOperator})
+    {
+        manager.addControllerFactory(type, nullptr);
+    }
+}
+
 void QXControllerFactoryRegistrar::Register() const
 {
     using namespace ZKControllerFactoryTypes;

@@ -26,6 +26,10 @@ public:
                                  IZKActionFactoryManager& actions, ZKEnabler const& enabler,
                                  IZKErrorHandler& errors);
 
+    // Takes back the factories that work with the setting's own animal cache and enabler, so none
+    // outlives them: their kinds build nothing until the next setting registers its own.
+    static void withdrawSettingFactories(IZKControllerFactoryManager& manager);
+
     // The kinds whose factories come with services the program does not have yet, by name, in the
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
