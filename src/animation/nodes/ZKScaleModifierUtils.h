@@ -5,6 +5,9 @@ class ZKScaleModifier;
 class hkaRagdollInstance;
 class hkbBehaviorGraph;
 class hkQsTransform;
+class hkpConvexShape;
+class hkpRigidBody;
+class hkpShape;
 
 // Gives a character's graph its scale modifier, and sets a ragdoll up once at the character's scale.
 class ZKScaleModifierUtils
@@ -18,4 +21,21 @@ public:
     // the caller holds its one reference. Null for a graph without a root.
     static ZKScaleModifier* addZKScaleModifierToBehavior(hkbBehaviorGraph* graph, hkReal scale,
                                                          bool leaveGraph);
+    // Sets a ragdoll up at this scale, in place, once before it is simulated (scaling twice compounds): the
+    // bodies' distances from the root body, their masses, local frames and collision shapes, the skeleton's
+    // reference pose from the bodies, and the ragdoll and limited-hinge joints. Shapes of other kinds and
+    // other joints stay as they are. worldFromModel is not used.
+    static void scaleRagdollInstance(hkaRagdollInstance* ragdoll, hkReal scale,
+                                     hkQsTransform& worldFromModel);
+
+private:
+    // Convex radii never shrink below this.
+    static constexpr hkReal kMinConvexRadius = 0.01f;
+
+    static void scaleBody(hkpRigidBody& body, hkReal scale);
+    // A new shape (one reference, the caller's) of the shape at this scale, or null for a kind kept as it is.
+    static hkpShape const* createScaledShape(hkpShape const& shape, hkReal scale);
+    static hkpConvexShape const* createScaledConvexShape(hkpShape const& shape, hkReal scale);
+    static void setReferencePoseFromBodies(hkaRagdollInstance& ragdoll);
+    static void scaleJoint(hkaRagdollInstance& ragdoll, int bone, hkReal scale);
 };
