@@ -1,7 +1,10 @@
 #include "animation/nodes/ZKRagdollController.h"
 #include "NodesTestCharacter.h"
+#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animkit/hkaSkeletonMapper.h"
 #include "animphys/hkaRagdollRigidBodyController.h"
+#include "behaviour/hkbNodeClasses.h"
+#include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpRagdollConstraintData.h"
@@ -281,4 +284,35 @@ TEST(ZKRagdollControllerTest, TheRagdollIsHeldOnceOverReplaceDisableAndDestroyAn
     rig.controller = new ZKRagdollController(&rig, true, true);
     EXPECT_EQ(rig.ragdoll->getReferenceCount(), 1) << "released once by the destructor";
     second->removeReference();
+}
+
+TEST(ZKRagdollControllerTest, TheClassRecordNamesItsEighteenMembersInOrderWithTheFrameStateNeverStored)
+{
+    char const* const names[] = {"character",
+                                 "ragdollInstance",
+                                 "firstGenerateAfterRagdollIsAddedToWorld",
+                                 "firstGenerateAfterRigidBodyControllerActive",
+                                 "autoAddRemoveRagdollToWorld",
+                                 "enabled",
+                                 "currentRagdollHighResPoseLocal",
+                                 "isPoweredControllerEnabled",
+                                 "isRigidBodyControllerEnabled",
+                                 "poweredRagdollControlData",
+                                 "rigidBodyRagdollControlData",
+                                 "ragdollRigidBodyController",
+                                 "poweredRagdollControlDataIndex",
+                                 "poweredRagdollControlDataWeight",
+                                 "poweredRagdollTargetHighResPoseLocal",
+                                 "rigidBodyRagdollControlDataIndex",
+                                 "rigidBodyRagdollTargetHighResPoseLocal",
+                                 "motionTypes"};
+    EXPECT_STREQ(ZKRagdollControllerClass.getName(), "ZKRagdollController");
+    EXPECT_EQ(ZKRagdollControllerClass.getParent(), &hkReferencedObjectClass);
+    ASSERT_EQ(ZKRagdollControllerClass.getNumDeclaredMembers(), 18);
+    for (int i = 0; i < 18; ++i)
+    {
+        hkClassMember const& member = ZKRagdollControllerClass.getDeclaredMember(i);
+        EXPECT_STREQ(member.getName(), names[i]);
+        EXPECT_EQ((member.getFlags() & hkClassMember::SERIALIZE_IGNORED) != 0, i >= 9) << names[i];
+    }
 }

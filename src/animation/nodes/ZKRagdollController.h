@@ -67,6 +67,8 @@ public:
     hkQsTransform const* getCurrentPose() const { return m_currentPose; }
 
 private:
+    friend struct ZKRagdollControllerReflection;
+
     bool canDrive() const;
     void deallocate();
     hkaSkeleton const* animationSkeleton() const;
