@@ -65,6 +65,21 @@ int hkaRagdollInstance::getParentOfBone(int bone) const
     return bone < m_skeleton->m_numParentIndices ? m_skeleton->m_parentIndices[bone] : -1;
 }
 
+bool hkaRagdollInstance::replaceConstraint(int index, hkpConstraintInstance* constraint)
+{
+    if (!constraint || index < 0 || index >= static_cast<int>(m_constraints.size()))
+        return false;
+    constraint->addReference();
+    hkpConstraintInstance*& slot = m_constraints[static_cast<std::size_t>(index)];
+    if (m_world && slot->getWorld())
+        m_world->removeConstraint(slot);
+    slot->removeReference();
+    slot = constraint;
+    if (m_world)
+        m_world->addConstraint(constraint);
+    return true;
+}
+
 bool hkaRagdollInstance::addToWorld(hkpWorld* world, bool)
 {
     // Bodies enter with their filter info, so the world filters their pairs as they come in.

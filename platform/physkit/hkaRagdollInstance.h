@@ -36,6 +36,9 @@ public:
     int getParentOfBone(int bone) const;
     std::vector<hkpRigidBody*> const& getRigidBodyArray() const { return m_bodies; }
     std::vector<hkpConstraintInstance*> const& getConstraintArray() const { return m_constraints; }
+    // Puts the constraint at index in place of the one there (false, nothing changed, for an index out of
+    // range): takes a reference on the new one and releases the old; in a world, the new one enters it.
+    bool replaceConstraint(int index, hkpConstraintInstance* constraint);
 
     // Bodies, then constraints; false (nothing added) when it is in a world already.
     bool addToWorld(hkpWorld* world, bool updateFilter);

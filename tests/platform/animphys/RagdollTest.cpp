@@ -203,3 +203,21 @@ TEST_F(DynamicRagdollTest, PoweredJointsTurnTheBonesToThePose)
     EXPECT_NEAR(turnAboutZ(2), 0.4f, 0.05f);
     ragdoll->removeFromWorld();
 }
+
+TEST_F(RagdollTest, AReplacedConstraintTakesTheOldOnesPlaceInTheWorldAndTheOldOneIsLetGo)
+{
+    ASSERT_TRUE(ragdoll->addToWorld(world, true));
+    hkpConstraintInstance* old = ragdoll->getConstraintArray()[1];
+    old->addReference();
+    auto* replacement = new hkpConstraintInstance(old->getEntityA(), old->getEntityB(), old->getData());
+    EXPECT_FALSE(ragdoll->replaceConstraint(2, replacement));
+    EXPECT_FALSE(ragdoll->replaceConstraint(-1, replacement));
+    ASSERT_TRUE(ragdoll->replaceConstraint(1, replacement));
+    EXPECT_EQ(ragdoll->getConstraintArray()[1], replacement);
+    EXPECT_EQ(replacement->getWorld(), world);
+    EXPECT_EQ(old->getWorld(), nullptr);
+    EXPECT_EQ(old->getReferenceCount(), 1);
+    EXPECT_EQ(replacement->getReferenceCount(), 3) << "the caller's, the ragdoll's and the world's";
+    old->removeReference();
+    replacement->removeReference();
+}
