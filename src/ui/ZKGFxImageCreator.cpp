@@ -26,10 +26,7 @@ GImageInfoBase* ZKGFxImageCreator::CreateImage(ImageCreateInfo const& info)
         return GFxImageCreator::CreateImage(info);
     }
     ZKUnicodeString path;
-    for (char const* c = info.pFileName; *c != '\0'; ++c)
-    {
-        path.append(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    }
+    path.appendBytes(info.pFileName);
     long const dot = path.rfind(u'.', 0);
     if (dot >= 0)
     {

@@ -19,10 +19,7 @@ bool ZKGFxImageLoaderLess(std::pair<ZKStringToken, IZKGUIURLImageLoader*> const&
 bool ZKGFxImageLoaderPartIsConfined(ZKString const& part)
 {
     ZKUnicodeString name;
-    for (char const* c = part.c_str(); *c != '\0'; ++c)
-    {
-        name.append(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    }
+    name.appendBytes(part.c_str());
     return ZKAResourceManager::normalizeName(name);
 }
 } // namespace

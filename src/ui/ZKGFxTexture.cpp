@@ -229,10 +229,8 @@ bool ZKGFxTexture::InitTextureFromFile(char const* name, int width, int height)
         return true;
     }
     ZKUnicodeString path;
-    for (char const* c = name; *c != '\0'; ++c)
-    {
-        path.append(*c == '\\' ? u'/' : static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    }
+    path.appendBytes(name);
+    path.replaceAll(u'\\', u'/');
     mTexture = mResources.loadTyped<IZKRTexture>(ZKUResourceName(path), true, IZKRTexture::getStaticResourceType());
     if (!mTexture)
     {

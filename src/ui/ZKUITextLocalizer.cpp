@@ -32,10 +32,7 @@ ZKUITextLocalizer::~ZKUITextLocalizer()
 ZKUIStringTable* ZKUITextLocalizer::createTable(ZKUnicodeString const& file) const
 {
     ZKUnicodeString path(mDirectory);
-    for (char const* c = mLocale.getName().c_str(); *c != '\0'; ++c)
-    {
-        path.append(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    }
+    path.appendBytes(mLocale.getName().c_str());
     path.append(u'/');
     path.append(file);
     if (path.length() > kMaxPathLength)

@@ -63,6 +63,14 @@ long ZKUnicodeString::find_first_of(char16_t const* text, unsigned long pos, boo
     return findUnits(text, ZKStringUnits::length(text), pos, caseSensitive);
 }
 
+void ZKUnicodeString::appendBytes(char const* text)
+{
+    for (char const* c = text; c != nullptr && *c != '\0'; ++c)
+    {
+        append(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+    }
+}
+
 void ZKUnicodeString::convert(char const* text)
 {
     SAL const* sal = SAL::getInstance();

@@ -24,6 +24,9 @@ public:
     void append(ZKUnicodeString const& other);
     // A unit 0 is ignored, except that the null string becomes the one-unit string holding it.
     void append(char16_t c);
+    // Appends each byte of text as the unit of the same code (0-255), without the system layer:
+    // for names and URLs, which are plain bytes.
+    void appendBytes(char const* text);
     // Drops the last n units; n of the length or more gives "".
     void remove(unsigned long n);
 
