@@ -258,7 +258,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 3);
+    EXPECT_EQ(exhibit, 2) << "the exhibit's load and its entities";
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
