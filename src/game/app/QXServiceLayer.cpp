@@ -460,6 +460,8 @@ void QXServiceLayer::createSettingServices()
     mpInstanceData = required(new (kAllocBucketGeneral) QXInstanceDataManager(
         resources, *mpGUIDGeneratorB, *mpMessageManager, *mpPropertyKeyToTypeMap, *mpJpegCompressors,
         *mpThumbnails, mErrors));
+    // Animal templates made from now on take their thumbnails from the instance data.
+    mThumbnailsHandle.set(mpInstanceData);
     mpEntityPreparer = required(new (kAllocBucketGeneral) QXImmediateSettingEntityPreparer());
 }
 
@@ -609,6 +611,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSettingManager);
     destroy(mpSaveGameSystem);
     destroy(mpEntityPreparer);
+    mThumbnailsHandle.set(nullptr);
     destroy(mpInstanceData);
     destroy(mpThumbnails);
     if (mpThumbnailDecompressor != mpTextureDecompressor)
