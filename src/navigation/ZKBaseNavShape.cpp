@@ -10,13 +10,6 @@ ZKBaseNavShape::ZKBaseNavShape(ZKUVector3 const& centre, float radius, ZKEntityH
 {
 }
 
-bool& ZKBaseNavShape::isNotCuttableInPostProcess()
-{
-    static bool sBaseShapeNeverKept = false;
-    sBaseShapeNeverKept = false;
-    return sBaseShapeNeverKept;
-}
-
 bool ZKBaseNavShape::pointWithin(ZKUVector3 const& p) const
 {
     return (p - mCentre).lengthSqr() <= mRadius * mRadius;

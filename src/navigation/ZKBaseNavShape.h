@@ -14,9 +14,6 @@ public:
     virtual ~ZKBaseNavShape() = default;
 
     virtual void setActive(bool active) { mActive = active; }
-    // Whether simplification must keep the shape; the base shape never is kept.
-    virtual bool& isNotCuttableInPostProcess();
-
     bool pointWithin(ZKUVector3 const& p) const;
     bool bufferedPointWithin(ZKUVector3 const& p, float buffer) const;
     // Whether the line from origin along direction meets the sphere; with forwardOnly, only ahead.
@@ -38,6 +35,8 @@ public:
     int mMaxAnimalSize = 2;
     int mMinAnimalSize = 0;
     bool mRouteMark = false;
+    // Simplification must keep the shape.
+    bool mNotCuttable = false;
     bool mActive = true;
     bool mDisabled = false;
 };

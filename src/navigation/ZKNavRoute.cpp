@@ -80,7 +80,7 @@ bool ZKNavRoute::addShape(ZKBaseNavShape* shape, eNavShapeType type)
     routeShape->mCategory = shape->mCategory;
     routeShape->mType = type;
     routeShape->mBridgeEnd = false;
-    routeShape->mNotCuttable = shape->isNotCuttableInPostProcess();
+    routeShape->mNotCuttable = shape->mNotCuttable;
     routeShape->mSource = shape;
     routeShape->setActive(true);
     routeShape->mSmoothPos = shape->mCentre;
@@ -292,10 +292,7 @@ eNavSystemRouteAction ZKNavRoute::update(ZKUVector3 const& position, float speed
     {
         mCurrentTarget = mExit;
         // Arrival waits until the animal stands at the exit position.
-        ZKBaseNavShape arrival;
-        arrival.mCentre = mExit;
-        arrival.mRadius = kArrivalRadius;
-        if (arrival.pointWithin(position))
+        if ((position - mExit).lengthSqr() <= kArrivalRadius * kArrivalRadius)
         {
             setRouteState(kNavRouteFinished);
         }
@@ -388,9 +385,7 @@ eNavSystemRouteAction ZKNavRoute::navShapeOverlap(ZKUVector3 const& position, fl
     {
         return kNavRouteFollowing;
     }
-    mExitCircle.mCentre = mExit;
-    mExitCircle.mRadius = kExitRadius;
-    if (mExitCircle.pointWithin(position))
+    if ((position - mExit).lengthSqr() <= kExitRadius * kExitRadius)
     {
         while (!mShapes.empty())
         {

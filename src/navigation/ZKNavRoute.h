@@ -103,7 +103,6 @@ private:
     ZKUVector3 mExit;
     ZKUVector3 mCurrentTarget;
     ZKRouteShape mWorking;
-    ZKRouteShape mExitCircle;
     RouteShapes mShapes;
     ZKNavList<RouteBridgeInfo> mInfos;
     int mCurrentInfo = -1;

@@ -22,7 +22,6 @@ public:
 
     // Deactivating also drops the cuts and feelers and clears disabled.
     void setActive(bool active) override;
-    bool& isNotCuttableInPostProcess() override { return mNotCuttable; }
 
     bool dupConnection(int index) const;
     void addConnection(int index, float weight);
@@ -54,7 +53,6 @@ public:
     ZKUVector3 mTreePosition;
     std::unique_ptr<ZKUVector3> mTeleportDirection;
     float mPathfindingBias = 0.0f;
-    bool mNotCuttable = false;
     int mIndex = 0;
 
 private:

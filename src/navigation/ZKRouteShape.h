@@ -7,12 +7,10 @@ class ZKRouteShape : public ZKBaseNavShape
 public:
     ZKRouteShape() { mRadius = 1.0f; }
 
-    bool& isNotCuttableInPostProcess() override { return mNotCuttable; }
     void setSmoothPos(ZKUVector3 const& p) { mSmoothPos = p; }
 
     eNavShapeType mType = kNavShapeLand;
     ZKUVector3 mSmoothPos;
     bool mBridgeEnd = false;
-    bool mNotCuttable = false;
     ZKBaseNavShape* mSource = nullptr;
 };
