@@ -30,8 +30,9 @@ hkpRigidBody* ZKRigidEntityDataCopy(hkpRigidBody const& source, float scale)
 ZKRigidEntityData::ZKRigidEntityData(hkpRigidBody const& source, ZKEntityHandle const& parent,
                                      IZKHavokPhysicsWorld& world, float scale)
     : ZKHavokEntityPhysicsData(ZKRigidEntityDataCopy(source, scale), parent),
-      mOffset(ZKHavokUtil::toEngine(source.getTransform())), mWorld(world)
+      mOffset(ZKHavokUtil::toEngine(source.getTransform())), mInverseOffset(mOffset), mWorld(world)
 {
+    mInverseOffset.invert();
     // The data object took its own reference; the one of the copy goes.
     getWorldObject()->removeReference();
 }
@@ -114,9 +115,7 @@ void ZKRigidEntityData::syncFromPhysics()
     {
         return;
     }
-    ZKUTransform inverseOffset = mOffset;
-    inverseOffset.invert();
-    entity->setWorldTransform(inverseOffset * ZKHavokUtil::toEngine(body->getTransform()), true);
+    entity->setWorldTransform(mInverseOffset * ZKHavokUtil::toEngine(body->getTransform()), true);
 }
 
 void ZKRigidEntityData::applyImpulse(ZKUVector3 const& impulse)

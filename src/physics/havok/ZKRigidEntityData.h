@@ -50,5 +50,7 @@ private:
 
     bool mInWorld = false;
     ZKUTransform mOffset;
+    // Its inverse, which every sync to the entity applies.
+    ZKUTransform mInverseOffset;
     IZKHavokPhysicsWorld& mWorld;
 };
