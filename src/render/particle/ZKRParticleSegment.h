@@ -13,7 +13,6 @@ public:
     void set(int first, int count, ZKRVertexDescription const* desc, ZKRParticleRendererSegmented const* renderer,
              ZKUTransform const* transform);
 
-    bool addBatch(ZKRGeometryData const&) const override { return false; }
     void fillVertices(void* dst) const override;
     void fillIndices(unsigned short* dst, unsigned short baseVertex) const override;
     int getIndexCount() const override { return 6 * mCount; }
