@@ -105,7 +105,6 @@
 #include "render/model/ZKRMorphSpaceLoader.h"
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleManager.h"
-#include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
@@ -138,12 +137,18 @@
 #include "resource/video/ZKBink.h"
 
 #include "console/OS.h"
+#include "navigation/ZKNavigationManager.h"
+#include "physics/havok/ZKHavokCollisionGroupFactory.h"
+#include "physics/havok/ZKHavokManager.h"
+#include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKPhysicsComponentFactory.h"
 
 #include <cstdio>
 
 namespace
 {
 constexpr eAllocBucket kAllocBucketLightRigs = static_cast<eAllocBucket>(41);
+constexpr eAllocBucket kAllocBucketNavigation = static_cast<eAllocBucket>(14);
 
 // A service the program cannot run without: stop with a clear message when there is no memory.
 template <class T> T* required(T* service)
@@ -166,9 +171,8 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
-//   water mesh extractor (before the random source); screen cursor factory, physics kit (around
-//   the render set-up record and the unique ids); stories, physics
-//   world, navigation, interactions, AI system, its container builders and the action map factory
+//   water mesh extractor (before the random source); screen cursor factory (before the physics
+//   kit); interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
 //   main window (the start time is still taken at its place); variable tables (between the attachments
 //   and the controller factories), cursor motions (after the controller factories),
@@ -256,11 +260,15 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpErrorDisplayer = required(new (kAllocBucketGeneral) ZKFullscreenErrorDisplayer(mpOpticalDisc));
     // Filled from the user settings when the renderer is made; the device keeps the renderer's copy.
     mpRenderSetupInfo = required(new (kAllocBucketGeneral) RALSetupInfo());
+    // The physics kit starts here; it also keeps the skinned meshes' shared pool.
+    mpPhysicsKit = required(new (kAllocBucketGeneral) ZKHavokManager(mErrors));
     mpUniqueIDs = required(new (kAllocBucketGeneral) ZKUUniqueID());
     mpStoryManager = required(new (kAllocBucketGeneral) ZKStoryManager(
         *mpMessageManager, mpResourceSystem->getResourceManager(),
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
+    mpPhysicsWorld = required(new (kAllocBucketGeneral) ZKHavokPhysicsWorld(*mpGameTime, *mpMessageManager));
+    mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
     // Empty until the game's action and comparison registrars fill them.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
@@ -339,7 +347,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
          *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
     mpSettingCensus =
-        required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));
+        required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter, mpPhysicsWorld, mpNavigation));
     mpCameraSwitcher =
         required(new (kAllocBucketGeneral) QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
     createFrameRenderer();
@@ -365,6 +373,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
                                  *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
+    mpCollisionGroups =
+        required(new (kAllocBucketGeneral) ZKHavokCollisionGroupFactory(*mpPhysicsWorld->getWorld(), mErrors));
     mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
     mReportWriter.addReportLine(mpEconomy->describe().c_str());
@@ -383,6 +393,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createVideo();
 
     registerResourceTypes();
+    ZKHavokPhysicsWorld::setSingleton(mpPhysicsWorld);
+    mpNavigation->initialize(*mpPhysicsWorld);
+    mpNavigation->startup();
     // The transient start-up package goes; the last loading package is requested.
     serviceFactory.removeResourceBundle(*mpMessageManager, ZKUnicodeStringToken(u"Loading3Transient.pkg"));
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
@@ -423,6 +436,7 @@ void QXServiceLayer::createSettingServices()
 {
     IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
     mpSceneLoader = required(new (kAllocBucketGeneral) ZKGSceneLoader());
+    mpPhysicsComponents = required(new (kAllocBucketGeneral) ZKPhysicsComponentFactory());
     mpBackdropLoader = required(new (kAllocBucketGeneral) QXBackdropLoader(
         {*mpMessageManager, resources, *mpCameraMgr, *mpCameraFactory, *mpEnvironmentalMgr, mpLightRigFactory,
          *mpGameTime, *mpGUIDGeneratorB, *mpRenderSetupInfo, mErrors}));
@@ -442,6 +456,9 @@ void QXServiceLayer::createSettingServices()
                                  *mpBackdropLoader,
                                  mErrors};
     services.attachments = mpAttachmentMgr;
+    services.physicsWorld = mpPhysicsWorld;
+    services.physics = mpPhysicsComponents;
+    services.navigation = mpNavigation;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -599,6 +616,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAnimalTemplateFactory);
     destroy(mpAnimalFamilyFactory);
     destroy(mpEconomy);
+    destroy(mpCollisionGroups);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
     destroy(mpLoaderRegistrarBinary);
@@ -622,6 +640,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpJpegCompressors);
     destroy(mpSettingFactory);
     destroy(mpBackdropLoader);
+    destroy(mpPhysicsComponents);
     destroy(mpSceneLoader);
     destroy(mpMapCachePopulator);
     // The exhibit's models and materials are unused now: they go while the renderer stands.
@@ -663,8 +682,17 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
     destroy(mpActionFactories);
+    ZKHavokPhysicsWorld::setSingleton(nullptr);
+    if (mpNavigation != nullptr)
+    {
+        mpNavigation->shutdown();
+    }
+    destroy(mpNavigation);
+    destroy(mpPhysicsWorld);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);
+    // Last of the physics: it stops the kit and frees the skinned meshes' pool.
+    destroy(mpPhysicsKit);
     destroy(mpRenderSetupInfo);
     destroy(mpErrorDisplayer);
     // The system before the factory whose serialisation objects it uses.
@@ -673,9 +701,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPredicateFactory);
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
-    // Interim: the physics-kit manager (physics bridge) ends the skinning pool's life when it goes;
-    // until it stands here, the pool goes at its place.
-    ZKFastSkinner::MemoryPool::DestroyInstance();
     destroy(mpGameTime);
     destroy(mpBoundingVolumesLoader);
     destroy(mpTimeFormatter);
@@ -851,6 +876,7 @@ void QXServiceLayer::createGame()
     steps.attachmentMgr = mpAttachmentMgr;
     steps.environmentalMgr = mpEnvironmentalMgr;
     steps.settingMgr = mpSettingManager;
+    steps.physicsWorld = mpPhysicsWorld;
     steps.taskSystem = mpTaskSystem;
     steps.cameraMgr = mpCameraMgr;
     steps.delayTimer = mpDelayTimer;

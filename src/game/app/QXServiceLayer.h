@@ -62,6 +62,11 @@ class QXImmediateSettingEntityPreparer;
 class ZKASavableTextureMap;
 class ZKATextureCompressor;
 class ZKGSceneLoader;
+class ZKHavokCollisionGroupFactory;
+class ZKHavokManager;
+class ZKHavokPhysicsWorld;
+class ZKNavigationManager;
+class ZKPhysicsComponentFactory;
 class ZKJpegCompressorFactory;
 class IZKTextureDecompressor;
 class QXFrameSkipper;
@@ -164,6 +169,8 @@ public:
     QXEntityAttachmentMgr& getAttachmentMgr() const { return *mpAttachmentMgr; }
     // Updated once a frame in the game loop's "envmgr" step.
     QXEnvironmentalMgr& getEnvironmentalMgr() const { return *mpEnvironmentalMgr; }
+    // The data errors reported so far.
+    unsigned int getReportCount() const { return mErrors.getReportCount(); }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -178,6 +185,8 @@ public:
     // Null without a renderer, whose light manager the rigs light through.
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
     QXSettingManager& getSettingManager() const { return *mpSettingManager; }
+    ZKHavokPhysicsWorld& getPhysicsWorld() const { return *mpPhysicsWorld; }
+    ZKNavigationManager& getNavigation() const { return *mpNavigation; }
     QXSettingLoadListener& getSettingLoadListener() const { return *mpSettingLoadListener; }
     QXInterimSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
@@ -279,7 +288,12 @@ private:
     ZKAResourceSystem* mpResourceSystem = nullptr;
     ZKFullscreenErrorDisplayer* mpErrorDisplayer = nullptr;
     RALSetupInfo* mpRenderSetupInfo = nullptr;
+    ZKHavokManager* mpPhysicsKit = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
+    ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;
+    ZKNavigationManager* mpNavigation = nullptr;
+    ZKHavokCollisionGroupFactory* mpCollisionGroups = nullptr;
+    ZKPhysicsComponentFactory* mpPhysicsComponents = nullptr;
     ZKActionFactoryManager* mpActionFactories = nullptr;
     IZKStoryManager* mpStoryManager = nullptr;
     ZKComparisonFactoryManager* mpComparisonFactories = nullptr;

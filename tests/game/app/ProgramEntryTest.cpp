@@ -31,7 +31,14 @@ constexpr char kExhibitLine[] =
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery, the
 // instance's animal.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 8 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Animal]";
+    "Setting entities: 9 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, Animal]";
+// The bodies the exhibit's entities put into the physics world, and the navigation graph they make.
+constexpr char kExhibitBodiesLine[] =
+    "Setting bodies: 18 [AnimalBump, AnimalProxy, Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, "
+    "Rock03 x2, ToyBall, ToyBall01, ToyBall02, Water, WaterSurface, WaterTrigger]";
+constexpr char kExhibitNavigationLine[] =
+    "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
+    "0 water, 1 teleport, 0 climb.";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -222,7 +229,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
         // The exhibit loaded as a setting.
-        bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine;
+        bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine ||
+                               line == kExhibitBodiesLine || line == kExhibitNavigationLine;
         exhibit += isExhibit ? 1 : 0;
         // The economy's unlockables and rank ladders as the sample disc's data gives them.
         bool const isEconomy = line.starts_with("Economy: ");
@@ -258,7 +266,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 2) << "the exhibit's load and its entities";
+    EXPECT_EQ(exhibit, 4) << "the exhibit's load, its entities, bodies and navigation graph";
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
@@ -612,7 +620,8 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     GoldenPicture const picture =
         exhibitAfter(disc, kStrapScreenGone, &run, "",
                      "ZK_TRACE_MESSAGES=LoadSetting,SettingIsChanging,StopGameSimulation,SettingDeactivated,"
-                     "SettingFullyUnloaded,ExhibitPlayReset,SettingActivated,StartStory,SettingFullyLoaded ");
+                     "SettingFullyUnloaded,ExhibitPlayReset,SettingActivated,StartStory,SettingFullyLoaded,"
+                     "TriggerHit ");
 
     // The opening story asks for the exhibit once; the setting manager steps through every state of
     // a first load, and the change's messages are heard each once, in order (the exhibit's setting
@@ -621,7 +630,10 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     auto const asked = std::ranges::find(run.lines, "Message LoadSetting");
     std::vector<std::string> change;
     std::copy_if(asked, run.lines.end(), std::back_inserter(change),
-                 [](std::string const& line) { return line.starts_with("Message ") && line != "Message LoadSetting"; });
+                 [](std::string const& line) {
+                     return line.starts_with("Message ") && line != "Message LoadSetting" &&
+                            line != "Message TriggerHit";
+                 });
     EXPECT_EQ(change, (std::vector<std::string>{"Message SettingIsChanging", "Message StopGameSimulation",
                                                 "Message SettingDeactivated", "Message SettingFullyUnloaded",
                                                 "Message ExhibitPlayReset {true}", "Message SettingActivated",
@@ -630,6 +642,12 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
     EXPECT_FALSE(hasLineWith(run, "the default collision layers")) << "the disc's collision layers load";
+    // The physics world simulates the exhibit's bodies: the toy ball falls through the ground's
+    // trigger, the scene's second ball into the pond's. The navigation graph is built once the load
+    // completes.
+    EXPECT_EQ(countLines(run, kExhibitBodiesLine), 1);
+    EXPECT_EQ(countLines(run, "Message TriggerHit"), 2);
+    EXPECT_EQ(countLines(run, kExhibitNavigationLine), 1);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
 

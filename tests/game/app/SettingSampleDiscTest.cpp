@@ -147,11 +147,12 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
 
     // The backdrop's entity, the setting's scenery and the instance's animal, each once.
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
-    for (char const* name : {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Animal"})
+    for (char const* name :
+         {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "ToyBall", "Animal"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 8u);
+    EXPECT_EQ(setting->entityCount(), 9u);
 
     // The animal's controllers, through the setting's registrar.
     auto const& place = static_cast<QXSetting const&>(*manager.getSetting());
