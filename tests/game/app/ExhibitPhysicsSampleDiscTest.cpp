@@ -14,6 +14,9 @@
 #include "game/app/SampleExhibitSetting.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/QXSettingManager.h"
+#include "navigation/ZKNavRepBridge.h"
+#include "navigation/ZKNavShape.h"
+#include "navigation/ZKNavigationRep.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/IZKWorldRayCast.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
@@ -21,6 +24,8 @@
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 
 namespace
@@ -83,8 +88,23 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     ASSERT_NE(groundHit, nullptr);
     EXPECT_NEAR(rest.y, groundHit->position.y + 0.3f, 0.05f);
 
-    // The graph was built once, when the exhibit's load completed.
-    EXPECT_EQ(services.getNavigation().getRegenerationCount(), 1u);
+    // The graph was built once, when the exhibit's load completed, with the setting's ray casts:
+    // the pond's near shore feels the water below it, and one water bridge leads from the shore's
+    // ground into the pond.
+    ZKNavigationManager& nav = services.getNavigation();
+    EXPECT_EQ(nav.getRegenerationCount(), 1u);
     EXPECT_EQ(navChanges.count, 1);
+    ASSERT_NE(nav.getNavRep(), nullptr);
+    std::vector<ZKNavRepBridge const*> water;
+    for (ZKNavRepBridge const* bridge : nav.getNavRep()->getBridgeSegments())
+    {
+        if (bridge->mType == kNavBridgeWater)
+        {
+            water.push_back(bridge);
+        }
+    }
+    ASSERT_EQ(water.size(), 1u);
+    EXPECT_EQ(water.front()->mFrom->mType, kNavShapeLand);
+    EXPECT_EQ(water.front()->mTo->mType, kNavShapeWater);
     EXPECT_EQ(services.getReportCount(), 0u);
 }

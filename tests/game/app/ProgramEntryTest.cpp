@@ -38,7 +38,7 @@ constexpr char kExhibitBodiesLine[] =
     "Rock03 x2, ToyBall, ToyBall01, ToyBall02, Water, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
-    "0 water, 1 teleport, 0 climb.";
+    "1 water, 1 teleport, 0 climb.";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
