@@ -18,6 +18,7 @@
 #include "game/setting/IQXSettingEntityPreparer.h"
 #include "game/setting/IQXSettingFactory.h"
 #include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/tasks/ZKATaskSystem.h"
 #include "property/cache/ZKArchetypePropertyMap.h"
@@ -35,7 +36,7 @@ QXSettingManager::QXSettingManager(IZKUMessageHandler& bus, Services const& serv
     : ZKUListener(bus), mResources(services.resources), mResourceSystem(services.resourceSystem),
       mInstances(services.instances), mFactory(services.factory), mPreparer(services.preparer),
       mClock(services.clock), mErrors(services.errors), mReport(services.report), mpLightRigs(services.lightRigs),
-      mpTasks(services.tasks), mPackfiles(bus, services.resources, *this),
+      mpTasks(services.tasks), mpStarAnimals(services.starAnimals), mPackfiles(bus, services.resources, *this),
       mSharedSettingData(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral))
 {
     bus.subscribeToMessage(QXMessageTypes::LoadSetting, this);
@@ -231,6 +232,10 @@ void QXSettingManager::cleanUpPreviousSetting()
         break;
     case 5:
         mPreparer.reset();
+        if (mpStarAnimals != nullptr)
+        {
+            mpStarAnimals->prepareStarAnimalsForSave(mInstances);
+        }
         setState(6);
         break;
     case 6:
@@ -303,6 +308,10 @@ void QXSettingManager::handleEntityInstancesPrepared()
 
 ZKURefCountedPtr<IZKPropertyVector> QXSettingManager::completeInstanceDataLoad()
 {
+    if (mpStarAnimals != nullptr && mSettingMap)
+    {
+        mpStarAnimals->addNonSavedInstancesData(*mSettingMap, mInstances);
+    }
     // Animals gain their families' appearance data here once the animals' generator stands.
     return getEntityInstances();
 }

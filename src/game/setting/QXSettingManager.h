@@ -25,6 +25,7 @@ class IZKPropertyMap;
 class IZKTimeProvider;
 class IZKUResourceManager;
 class QXInstanceDataManager;
+class QXStarAnimalInstanceDataManager;
 class ZKATaskSystem;
 class ZKRLightRigFactory;
 
@@ -61,6 +62,8 @@ public:
         ZKRLightRigFactory const* lightRigs = nullptr;
         // Null until tasks are wired; setting tasks are then not switched.
         ZKATaskSystem* tasks = nullptr;
+        // Null: star animals are neither stripped before a save nor restored after it.
+        QXStarAnimalInstanceDataManager* starAnimals = nullptr;
     };
 
     QXSettingManager(IZKUMessageHandler& bus, Services const& services);
@@ -75,6 +78,7 @@ public:
     ZKRLightRig* getLightRig() const override;
     ZKIdentifier getBackdropName() const override;
     void registerSaveGameSystem(IQXSaveGameManager* system) { mpSaveGameSystem = system; }
+    QXInstanceDataManager& getInstanceDataManager() const { return mInstances; }
     // The round-robin scheduler and the like, updated by every setting.
     ZKUpdateableComposite& getUpdateables() { return mUpdateables; }
     ZKURefCountedPtr<IZKPropertyMap> const& getSharedSettingData() const { return mSharedSettingData; }
@@ -121,6 +125,7 @@ private:
     ISALReportWriter& mReport;
     ZKRLightRigFactory const* mpLightRigs;
     ZKATaskSystem* mpTasks;
+    QXStarAnimalInstanceDataManager* mpStarAnimals;
     IQXSaveGameManager* mpSaveGameSystem = nullptr;
 
     std::unique_ptr<IQXSetting> mSetting;
