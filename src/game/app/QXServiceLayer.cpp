@@ -340,7 +340,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpSettingManager = required(new (kAllocBucketGeneral) QXSettingManager(
         *mpMessageManager,
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
-         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem, mpStarAnimals}));
+         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem, mpStarAnimals,
+         mpAnimalGenerator}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
     mpSettingCensus =
         required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class IQXAnimalInstanceGenerator;
 class IQXSetting;
 class IQXSettingEntityPreparer;
 class IQXSettingFactory;
@@ -64,6 +65,8 @@ public:
         ZKATaskSystem* tasks = nullptr;
         // Null: star animals are neither stripped before a save nor restored after it.
         QXStarAnimalInstanceDataManager* starAnimals = nullptr;
+        // Null: the setting's animals are created from their own instance data alone.
+        IQXAnimalInstanceGenerator* animals = nullptr;
     };
 
     QXSettingManager(IZKUMessageHandler& bus, Services const& services);
@@ -111,6 +114,9 @@ private:
     void settingLoadCompleted();
     void reportHeapsAfterUnloading() const;
     ZKURefCountedPtr<IZKPropertyVector> getEntityInstances() const;
+    // Each animal of the setting's instance (an entity instance with a family) is stored again as
+    // the generator gives it back: over its family's instance and appearance data.
+    void addAppearanceData();
     IQXSaveGameManager::eSaveType saveType() const;
     void report(std::string const& text) const;
     static std::string narrow(ZKUnicodeString const& text);
@@ -126,6 +132,7 @@ private:
     ZKRLightRigFactory const* mpLightRigs;
     ZKATaskSystem* mpTasks;
     QXStarAnimalInstanceDataManager* mpStarAnimals;
+    IQXAnimalInstanceGenerator* mpAnimals;
     IQXSaveGameManager* mpSaveGameSystem = nullptr;
 
     std::unique_ptr<IQXSetting> mSetting;

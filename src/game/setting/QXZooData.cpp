@@ -41,7 +41,8 @@ void QXZooData::saveToPropertyMap(IZKPropertyMap& map)
 {
     if (!map.setProperty(kZooNameToken, mZooName, kAllocBucketLoading))
     {
-        mErrors.report("Zoo data: no memory for the zoo's name; the save keeps the default name.");
+        mErrors.report("Zoo data: no memory for the zoo's name; the save goes without it and loads with the "
+                       "default name.");
     }
     mAnimals.saveToPropertyMap(map);
 }

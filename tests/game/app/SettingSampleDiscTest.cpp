@@ -188,6 +188,17 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
     EXPECT_EQ(setting->entityCount(), 8u);
+    // The instance's animal is a strong-hoofed one: its instance data was completed over its
+    // family's instance data, and reads the family's look beneath its own values.
+    ZKURefCountedPtr<IZKPropertyMap> const tapir =
+        instances.getEntityInstanceByGUID(entities.getEntity(ZKStringToken("Animal")).getGUID());
+    ASSERT_TRUE(tapir);
+    EXPECT_TRUE(tapir->getBool(kDoNotDupeEntityInstanceToken, false));
+    EXPECT_TRUE(tapir->getBool(kDoBakeMorphedVerticesToken, false));
+    ZKString layout;
+    layout.convert(tapir->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken).getStr().c_str());
+    EXPECT_STREQ(layout.c_str(), "animals/stronghoofed/stronghoofededitordata.pmp");
+    EXPECT_TRUE(tapir->getPropertyVector(kTextureGenDescsToken, nullptr)) << "the tapir's coat, from its look";
 
     // The animal's controllers, through the setting's registrar.
     auto const& place = static_cast<QXSetting const&>(*manager.getSetting());
