@@ -40,6 +40,7 @@
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplateFactory.h"
+#include "game/animal/QXFullyLoadStarAnimalFactory.h"
 #include "game/animal/QXNamer.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/tools/QXInputInitializer.h"
@@ -120,6 +121,8 @@
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/setting/QXStarAnimalInstanceDataManager.h"
+#include "game/setting/QXZooData.h"
 #include "game/setting/QXSetting.h"
 #include "game/setting/QXSettingFactory.h"
 #include "game/setting/QXSettingLoadListener.h"
@@ -186,12 +189,13 @@ template <class T> void destroy(T*& service)
 //   attachment factories, particle sweeper, collision groups (before the economy), screenshots,
 //   photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player (before the
-//   selection); zoo data (after the setting-load listener), game state (it needs the save system's
+//   selection); game state (it needs the save system's
 //   serializer), GUI state machine and listeners (before the automation system); build slots and
 //   build mode (between it and the video). The save system (it saves nothing and reports each save
 //   done) and the economy (it only builds and fills the unlock, new-item and rank services) stand in
 //   as interim objects; the input initializer ends its frame with the UI manager's update; the
-//   task system's first load, the new game's, stands at the save system's place, and the new
+//   first load of the zoo data and the task system, the new game's, stands at the save system's
+//   place, and the new
 //   game's starting instances are read once the last loading package is in. The setting manager
 //   loads no setting itself: the opening story asks for the exhibit once the game runs.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
@@ -344,7 +348,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpSettingManager = required(new (kAllocBucketGeneral) QXSettingManager(
         *mpMessageManager,
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
-         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem}));
+         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem, mpStarAnimals,
+         mpAnimalGenerator}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
     mpSettingCensus =
         required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter, mpPhysicsWorld, mpNavigation));
@@ -384,11 +389,13 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createSelection();
     createRenderingSystem();
     mpSettingLoadListener = required(new (kAllocBucketGeneral) QXSettingLoadListener(*mpMessageManager));
+    mpZooData = required(new (kAllocBucketGeneral) QXZooData(*mpAnimalGameData, mErrors));
     // Interim, until the save system (settings, saves and economy) stands here and performs the
-    // first load: the new game's, with nothing saved, which starts the global tasks.
+    // first load: the new game's, with nothing saved, which names the zoo, resets the families and
+    // starts the global tasks.
     mpSaveGameSystem = required(new (kAllocBucketGeneral) QXInterimSaveGameSystem());
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
-    loadNewGameTasks();
+    loadNewGame();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
 
@@ -479,6 +486,11 @@ void QXServiceLayer::createSettingServices()
         *mpThumbnails, mErrors));
     // Animal templates made from now on take their thumbnails from the instance data.
     mThumbnailsHandle.set(mpInstanceData);
+    mpStarAnimalLoads = required(new (kAllocBucketGeneral)
+                                     QXFullyLoadStarAnimalFactory(resources, *mpInstanceData, *mpPropertyKeyToTypeMap));
+    mpStarAnimals = required(new (kAllocBucketGeneral) QXStarAnimalInstanceDataManager(
+        resources, *mpPropertyKeyToTypeMap, *mpStarAnimalLoads, mErrors, mReportWriter));
+    mpInstanceData->setStarAnimals(mpStarAnimals);
     mpEntityPreparer = required(new (kAllocBucketGeneral) QXImmediateSettingEntityPreparer());
 }
 
@@ -623,6 +635,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarXML);
     destroy(mpAppRenderer);
     destroy(mpCameraSwitcher);
+    destroy(mpZooData);
     destroy(mpSettingLoadListener);
     destroy(mpSettingCensus);
     // Takes the current setting apart at once, while everything it used stands.
@@ -631,6 +644,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpEntityPreparer);
     mThumbnailsHandle.set(nullptr);
     destroy(mpInstanceData);
+    destroy(mpStarAnimals);
+    destroy(mpStarAnimalLoads);
     destroy(mpThumbnails);
     if (mpThumbnailDecompressor != mpTextureDecompressor)
     {
@@ -793,12 +808,13 @@ void QXServiceLayer::writeDefaultMaterialLine()
     mReportWriter.addReportLine(line.c_str());
 }
 
-void QXServiceLayer::loadNewGameTasks()
+void QXServiceLayer::loadNewGame()
 {
     ZKURefCountedPtr<IZKPropertyMap> const nothingSaved(
         mpPropertyMapFactory->createPropertyMap(kAllocBucketGeneral));
     if (nothingSaved)
     {
+        mpZooData->loadFromPropertyMap(*nothingSaved, 0);
         mpTaskSystem->loadFromPropertyMap(*nothingSaved, 0);
     }
 }

@@ -53,7 +53,10 @@ class QXCameraMgr;
 class QXCameraSwitcher;
 class QXBackdropLoader;
 class QXInstanceDataManager;
+class QXFullyLoadStarAnimalFactory;
+class QXStarAnimalInstanceDataManager;
 class QXInterimSaveGameSystem;
+class QXZooData;
 class QXSettingFactory;
 class QXSettingLoadListener;
 class QXSettingManager;
@@ -189,6 +192,7 @@ public:
     ZKNavigationManager& getNavigation() const { return *mpNavigation; }
     QXSettingLoadListener& getSettingLoadListener() const { return *mpSettingLoadListener; }
     QXInterimSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
+    QXZooData& getZooData() const { return *mpZooData; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
     QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
     ZKUGUIDGenerator& getGUIDGeneratorB() const { return *mpGUIDGeneratorB; }
@@ -217,7 +221,7 @@ private:
     // The resource types whose loaders take the services' own objects: light rigs and morph spaces.
     void registerResourceTypes();
     // Loads the task system as a new game does, with nothing saved.
-    void loadNewGameTasks();
+    void loadNewGame();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
     // One information line naming the default material and its effect, when one is installed.
@@ -355,10 +359,13 @@ private:
     IZKTextureDecompressor* mpThumbnailDecompressor = nullptr;
     ZKASavableTextureMap* mpThumbnails = nullptr;
     QXInstanceDataManager* mpInstanceData = nullptr;
+    QXFullyLoadStarAnimalFactory* mpStarAnimalLoads = nullptr;
+    QXStarAnimalInstanceDataManager* mpStarAnimals = nullptr;
     QXImmediateSettingEntityPreparer* mpEntityPreparer = nullptr;
     QXSettingManager* mpSettingManager = nullptr;
     QXSettingCensus* mpSettingCensus = nullptr;
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
+    QXZooData* mpZooData = nullptr;
     QXInterimSaveGameSystem* mpSaveGameSystem = nullptr;
     QXPropertyMapCachePopulator* mpMapCachePopulator = nullptr;
     QXCameraSwitcher* mpCameraSwitcher = nullptr;

@@ -217,6 +217,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int drawing = 0;
     int sound = 0;
     int animalFamilies = 0;
+    int starAnimals = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -255,12 +256,16 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
             line == "Animal families: 1 of 11 manifests loaded [StrongHoofed]; absent [Bear, BigCat, Crocodile, "
                     "Elephant, Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 2";
         animalFamilies += isAnimalFamilies ? 1 : 0;
+        // The new game's star animal from the catalog, in the gallery.
+        bool const isStarAnimals = line == "Star animals: 1 placed in Gallery_Repository [StrongHoofed]";
+        starAnimals += isStarAnimals ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
-                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies)
+                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies ||
+                    isStarAnimals)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
@@ -271,6 +276,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
     EXPECT_EQ(animalFamilies, 1);
+    EXPECT_EQ(starAnimals, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
