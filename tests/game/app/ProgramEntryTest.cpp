@@ -666,6 +666,8 @@ TEST(ProgramEntryTest, TheStrapScreenCoversTheViewWithItsTextUntilItCloses)
     }
     EXPECT_EQ(grass, 0u);
     EXPECT_GE(whitePixels(strap), 500u);
+    // The panel with its centred, wrapped warning, fully faded in.
+    EXPECT_TRUE(matchesGolden("strap_screen", strap, kGoldenTolerance, kGoldenDiffering));
 }
 
 TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
