@@ -1,11 +1,15 @@
 // Starts the game program and checks, through the console stand-in's call trace, that it brings the
 // platform up and down in order and ends in the console menu.
+#include "game/app/SoundWavReading.h"
+#include "soundkit/AkSoundEngine.h"
+#include "soundkit/SoundKitBank.h"
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -431,6 +435,84 @@ TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
     EXPECT_LT(std::stoi(drawing->substr(9)), 1000) << "it ended before its frame limit";
 }
 
+// HOME pressed at frame 150 and the menu closed with B at frame 240, headless on a clock of 33 ms a
+// frame, the sound rendered into a WAV: the traces name the menu's chimes once each and the remotes'
+// motors stopped, and the WAV holds each chime from its frame, as long and as loud as its clip, with
+// silence elsewhere.
+TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
+{
+    constexpr int kFrames = 300;
+    constexpr unsigned kFrameSamples = 48 * 33;
+    constexpr unsigned kPressed[] = {150, 240};
+    std::string const stem =
+        (std::filesystem::temp_directory_path() / ("zoo-chimes-" + std::to_string(getpid()))).string();
+    std::filesystem::path const script = stem + ".txt";
+    std::filesystem::path const wav = stem + ".wav";
+    std::ofstream(script) << "150 0 press Home\n153 0 release Home\n240 0 press B\n243 0 release B\n";
+    ProgramRun const run =
+        runProgram("--frames " + std::to_string(kFrames) + " --clock-step 33 --input '" + script.string() +
+                       "' --audio-out '" + wav.string() + "'",
+                   "ZK_VI_HEADLESS=1 ZK_TRACE_SOUNDS=1 ZK_TRACE_MESSAGES=HomeButtonMenuActivation ZK_DISC_ROOT='" +
+                       std::string(ZK_SAMPLE_DISC) + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+
+    // The menu opened and closed once each; the only events posted are its chimes and the pause and
+    // resume of the game's sound, in that order; each time every remote's motor is stopped.
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced), [](std::string const& line)
+                         { return line.starts_with("Message ") || line.starts_with("Sound post "); });
+    for (std::string& line : traced)
+        line = line.substr(0, line.find(" object "));
+    EXPECT_EQ(traced, (std::vector<std::string>{"Message HomeButtonMenuActivation {true}",
+                                                "Sound post HomeMenuActivated", "Sound post Pause_All",
+                                                "Message HomeButtonMenuActivation {false}",
+                                                "Sound post HomeMenuClosed", "Sound post Resume_All"}));
+    for (int channel = 0; channel < 4; ++channel)
+        EXPECT_EQ(countLines(run, "Sound WPADControlMotor " + std::to_string(channel) + " stop"), 2) << channel;
+
+    SoundKitPCM pcm;
+    ASSERT_EQ(soundWavRead(wav, pcm), "");
+    std::filesystem::remove(wav);
+    // As long as the run, frame by frame from the kit's start.
+    EXPECT_NEAR(static_cast<double>(pcm.frames()), kFrames * kFrameSamples, kFrameSamples);
+    std::vector<double> const windows = soundWavWindows(pcm);
+    std::vector<unsigned> const onsets = soundWavOnsets(windows, 0.01);
+    ASSERT_EQ(onsets.size(), 2u);
+
+    std::ifstream bankFile(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk",
+                           std::ios::binary);
+    std::vector<unsigned char> const bank{std::istreambuf_iterator<char>(bankFile), std::istreambuf_iterator<char>()};
+    SoundKitBank ui;
+    ASSERT_EQ(ui.read(bank.data(), bank.size()), "");
+    char const* const clips[] = {"ChimeUp", "ChimeDown"};
+    for (unsigned i = 0; i < 2; ++i)
+    {
+        SoundKitClip const* const clip = ui.findClip(AK::SoundEngine::GetIDFromString(clips[i]));
+        ASSERT_NE(clip, nullptr) << clips[i];
+        std::vector<double> const clipWindows = soundWavWindows(clip->pcm);
+        EXPECT_NEAR(static_cast<double>(soundWavFirstLoudSample(pcm, onsets[i])), kPressed[i] * kFrameSamples,
+                    kFrameSamples)
+            << clips[i];
+        EXPECT_NEAR(soundWavAudibleWindows(windows, onsets[i], 0.001), soundWavAudibleWindows(clipWindows, 0, 0.001),
+                    2)
+            << clips[i];
+        double const peak = *std::max_element(windows.begin() + onsets[i], windows.begin() + onsets[i] + 50);
+        double const clipPeak = *std::max_element(clipWindows.begin(), clipWindows.end());
+        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), 0.0, 2.0) << clips[i];
+    }
+    // Silence before, between and after the chimes.
+    unsigned const firstOver = onsets[0] + soundWavAudibleWindows(windows, onsets[0], 0.001);
+    unsigned const secondOver = onsets[1] + soundWavAudibleWindows(windows, onsets[1], 0.001);
+    for (auto [from, to] : {std::pair{0u, onsets[0]}, std::pair{firstOver, onsets[1]},
+                            std::pair{secondOver, static_cast<unsigned>(windows.size())}})
+    {
+        ASSERT_LT(from, to);
+        EXPECT_LT(*std::max_element(windows.begin() + from, windows.begin() + to), 0.001) << from << " to " << to;
+    }
+}
+
 TEST(ProgramEntryTest, AMalformedInputScriptStopsStartUpNamingItsLine)
 {
     ProgramRun const run = playScript("0 0 point 320 240\n5 0 press Q\n", 10);
@@ -690,6 +772,8 @@ TEST(ProgramEntryTest, TheStrapScreenCoversTheViewWithItsTextUntilItCloses)
     }
     EXPECT_EQ(grass, 0u);
     EXPECT_GE(whitePixels(strap), 500u);
+    // The panel with its centred, wrapped warning, fully faded in.
+    EXPECT_TRUE(matchesGolden("strap_screen", strap, kGoldenTolerance, kGoldenDiffering));
 }
 
 TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
