@@ -2,6 +2,7 @@
 #include "core/memory/eAllocBucket.h"
 #include "input/IZKUForceFeedbackDevice.h"
 #include "input/IZKUForceFeedbackManager.h"
+#include "input/IZKUForceFeedbackManagerFactory.h"
 
 // Stands in where no rumble exists: every request is ignored.
 class ZKUForceFeedbackDeviceNull : public IZKUForceFeedbackDevice
@@ -23,4 +24,12 @@ public:
 
 private:
     ZKUForceFeedbackDeviceNull mDevice;
+};
+
+// Makes the silent manager.
+class ZKUForceFeedbackManagerNullFactory : public IZKUForceFeedbackManagerFactory
+{
+public:
+    IZKUForceFeedbackManager* create(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                     IZKUGUIDGenerator& guids, ZKUTimekeeper const& time) const override;
 };

@@ -74,6 +74,7 @@ public:
     bool hasSetting() const override;
     ZKRLightRig* getLightRig() const override;
     ZKIdentifier getBackdropName() const override;
+    int getSettingType() const override { return mSettingType; }
     void registerSaveGameSystem(IQXSaveGameManager* system) { mpSaveGameSystem = system; }
     // The round-robin scheduler and the like, updated by every setting.
     ZKUpdateableComposite& getUpdateables() { return mUpdateables; }
