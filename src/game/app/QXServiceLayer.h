@@ -144,6 +144,7 @@ public:
 
     IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
     ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
+    QXInputInitializer& getInputInitializer() const { return *mpInputInitializer; }
     QXTimeHandler& getGameTime() const { return *mpGameTime; }
     ZKAGameUserSettings const& getUserSettings() const { return *mpUserSettings; }
     // Null until createAndRunGame.

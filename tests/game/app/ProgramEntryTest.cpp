@@ -417,6 +417,46 @@ TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
     EXPECT_LT(std::stoi(drawing->substr(9)), 1000) << "it ended before its frame limit";
 }
 
+// The remote's free buttons pick player 0's tools through the tool well once the opening has put
+// every player in the hand's mode; before that no mode is live and they do nothing. The minus
+// button is the exit soft key: the opening's heart challenge is up by then, so each press toggles
+// the quit-challenge screen.
+TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
+{
+    ProgramRun const run = playScript("0 0 point 320 240\n20 0 press 2\n23 0 release 2\n"
+                                      "30 0 press Minus\n33 0 release Minus\n"
+                                      "300 0 press 2\n303 0 release 2\n320 0 press Plus\n323 0 release Plus\n"
+                                      "340 0 press C\n343 0 release C\n"
+                                      "380 0 press Minus\n383 0 release Minus\n390 0 press Minus\n393 0 release Minus\n",
+                                      400,
+                                      "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
+                                      "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(hasLineWith(run, "Input data maps loaded: 24 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: interaction mode, "));
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line)
+                         { return line.starts_with("Message ") && !line.starts_with("Message Input"); });
+    EXPECT_EQ(traced, (std::vector<std::string>{
+                          "Message SetInputMode {InputMode 2}",
+                          "Message ToolWellCursorClicked {PlayerID 0, ToolID Brush}",
+                          "Message SetInputMode {InputMode 5, PlayerID 0}",
+                          "Message PlayUISound {Play_Tool_UI_SelectTool}",
+                          "Message ToolWellCursorClicked {PlayerID 0, ToolID Bubbles}",
+                          "Message SetInputMode {InputMode 9, PlayerID 0}",
+                          "Message PlayUISound {Play_Tool_UI_SelectTool}",
+                          "Message ToolWellCursorClicked {PlayerID 0, ToolID Hand}",
+                          "Message SetInputMode {InputMode 2, PlayerID 0}",
+                          "Message PlayUISound {Play_Tool_UI_SelectTool}",
+                          "Message ExitButtonSoftKeyPressed",
+                          "Message ToggleQuitChallengeScreen",
+                          "Message ExitButtonSoftKeyPressed",
+                          "Message ToggleQuitChallengeScreen",
+                      }));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}
+
 TEST(ProgramEntryTest, AMalformedInputScriptStopsStartUpNamingItsLine)
 {
     ProgramRun const run = playScript("0 0 point 320 240\n5 0 press Q\n", 10);
@@ -617,15 +657,18 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     // The opening story asks for the exhibit once; the setting manager steps through every state of
     // a first load, and the change's messages are heard each once, in order (the exhibit's setting
     // is an exhibit's, so its play is reset).
-    EXPECT_EQ(countLines(run, "Message LoadSetting"), 1);
-    auto const asked = std::ranges::find(run.lines, "Message LoadSetting");
+    constexpr char kAskedLine[] =
+        "Message LoadSetting {InstanceName SampleExhibit, Setting, StoryID SampleExhibitReady}";
+    EXPECT_EQ(countLines(run, kAskedLine), 1);
+    auto const asked = std::ranges::find(run.lines, kAskedLine);
     std::vector<std::string> change;
     std::copy_if(asked, run.lines.end(), std::back_inserter(change),
-                 [](std::string const& line) { return line.starts_with("Message ") && line != "Message LoadSetting"; });
+                 [](std::string const& line) { return line.starts_with("Message ") && !line.starts_with("Message LoadSetting"); });
     EXPECT_EQ(change, (std::vector<std::string>{"Message SettingIsChanging", "Message StopGameSimulation",
                                                 "Message SettingDeactivated", "Message SettingFullyUnloaded",
                                                 "Message ExhibitPlayReset {true}", "Message SettingActivated",
-                                                "Message StartStory", "Message SettingFullyLoaded"}));
+                                                "Message StartStory {StoryID SampleExhibitReady}",
+                                                "Message SettingFullyLoaded"}));
     // The exhibit's entities by name and count: the setting stands.
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
