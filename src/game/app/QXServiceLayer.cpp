@@ -838,9 +838,8 @@ void QXServiceLayer::createInput()
          *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap, *mpCurrentSettingData,
          SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
     ZKString line;
-    line.printf("Input data maps loaded: %d of 24", mpInputInitializer->getDataMapsLoaded());
-    mReportWriter.addReportLine(line.c_str());
-    line.printf("Input handlers waiting: %s", QXInputInitializer::getWaitingNames());
+    line.printf("Input handlers waiting: %s; data maps loaded: %d of 24", QXInputInitializer::getWaitingNames(),
+                mpInputInitializer->getDataMapsLoaded());
     mReportWriter.addReportLine(line.c_str());
 }
 

@@ -432,8 +432,8 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(hasLineWith(run, "Input data maps loaded: 24 of 24"));
     EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: interaction mode, "));
+    EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 24 of 24"));
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),
                          [](std::string const& line)
