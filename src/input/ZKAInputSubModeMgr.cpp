@@ -29,8 +29,12 @@ void ZKAInputSubModeMgr::activateMode(int mode)
     {
         return;
     }
-    // A copy: a deactivated handler may send messages that switch modes again.
-    HandlerList adding = mModeHandlers[mode];
+    HandlerList nested;
+    HandlerList& adding = mSwitching ? nested : mAdding;
+    bool const outer = !mSwitching;
+    mSwitching = true;
+    HandlerList const& incoming = mModeHandlers[mode];
+    adding.assign(incoming.begin(), incoming.end());
     // A switch may run inside a handler's update: the input manager tolerates both calls there.
     if (HandlerList const* const outgoing = getModeHandlers(mCurrentMode))
     {
@@ -52,4 +56,6 @@ void ZKAInputSubModeMgr::activateMode(int mode)
     {
         mInputMgr.addInputHandler(handler);
     }
+    adding.clear();
+    mSwitching = !outer;
 }

@@ -32,5 +32,9 @@ private:
 
     ZKAInputMgr& mInputMgr;
     ModeMap mModeHandlers;
+    // The incoming handlers of a switch, kept so that a switch between built modes does not
+    // allocate; a switch made from inside another (a deactivated handler's message) takes its own.
+    HandlerList mAdding;
+    bool mSwitching = false;
     int mCurrentMode = -1;
 };

@@ -38,8 +38,11 @@ public:
             entry += " " + std::to_string(value.get<int>());
         entries.push_back(entry);
     }
+    // Empty for an empty map.
     std::string text()
     {
+        if (entries.empty())
+            return "";
         std::sort(entries.begin(), entries.end());
         std::string out;
         for (std::string const& entry : entries)

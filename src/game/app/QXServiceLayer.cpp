@@ -144,6 +144,7 @@
 #include "console/OS.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -837,9 +838,10 @@ void QXServiceLayer::createInput()
          *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,
          *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap, *mpCurrentSettingData,
          SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
-    ZKString line;
-    line.printf("Input handlers waiting: %s; data maps loaded: %d of 24", QXInputInitializer::getWaitingNames(),
-                mpInputInitializer->getDataMapsLoaded());
+    // Longer than a formatted string holds.
+    std::string const line = std::string("Input handlers waiting: ") + QXInputInitializer::getWaitingNames() +
+                             "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +
+                             " of 24";
     mReportWriter.addReportLine(line.c_str());
 }
 

@@ -525,6 +525,23 @@ TEST(ProgramEntryTest, ADamagedOrMissingStartUpPackageEndsStartUpNamingIt)
     }
 }
 
+// A tool's data file or the remotes' configuration missing costs their settings, with one report
+// each; the game starts as ever.
+TEST(ProgramEntryTest, MissingInputDataIsReportedOnceAndTheDefaultsStand)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/Input/00_Retail/Hose.xml");
+    std::filesystem::remove(disc.root() / "data/00_Retail/Config/UI/00_Retail/InputConfig.xml");
+    ProgramRun const run = disc.run();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(countLines(run, "Input data file Input/Hose.xml is missing: its handlers take their defaults."), 1);
+    EXPECT_EQ(countLines(run, "Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
+                              "default sensitivity."),
+              1);
+    EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 23 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Start-up: "));
+}
+
 TEST(ProgramEntryTest, AMalformedKeysEntryIsReportedAndTheOtherKeysLoad)
 {
     ScratchDiscCopy const disc;
