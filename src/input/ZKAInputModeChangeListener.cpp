@@ -8,7 +8,8 @@
 #include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
-ZKAInputModeChangeListener::ZKAInputModeChangeListener(IZKUMessageHandler& bus, ZKAInputModeMgrList const& managers)
+ZKAInputModeChangeListener::ZKAInputModeChangeListener(IZKUMessageHandler& bus,
+                                                       ZKAInputModeMgrList const& managers)
     : ZKUListener(bus), mManagers(managers), mModalUIHandler(bus, managers)
 {
     bus.subscribeToMessage(ZKAMsg::SetInputMode, this);
@@ -72,7 +73,8 @@ void ZKAInputModeChangeListener::handleSetInputMode(IZKPropertyMap const& map)
         }
         return;
     }
-    if (ZKPropertyIntList const* const list = map.getPropertyPointerConst<ZKPropertyIntList>(kPlayerIDListToken))
+    if (ZKPropertyIntList const* const list =
+            map.getPropertyPointerConst<ZKPropertyIntList>(kPlayerIDListToken))
     {
         for (int const player : *list)
         {

@@ -37,4 +37,5 @@ private:
 };
 
 // The players' mode managers, indexed by player id.
-using ZKAInputModeMgrList = std::vector<ZKAInputModeMgr*, ZKAllocator<ZKAInputModeMgr*, ZKAInputModeMgr::kAllocBucket>>;
+using ZKAInputModeMgrList =
+    std::vector<ZKAInputModeMgr*, ZKAllocator<ZKAInputModeMgr*, ZKAInputModeMgr::kAllocBucket>>;

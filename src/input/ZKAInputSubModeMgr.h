@@ -28,7 +28,8 @@ public:
     HandlerList const* getModeHandlers(int mode) const;
 
 private:
-    using ModeMap = std::map<int, HandlerList, std::less<int>, ZKAllocator<std::pair<int const, HandlerList>, kAllocBucket>>;
+    using ModeMap = std::map<int, HandlerList, std::less<int>,
+                             ZKAllocator<std::pair<int const, HandlerList>, kAllocBucket>>;
 
     ZKAInputMgr& mInputMgr;
     ModeMap mModeHandlers;

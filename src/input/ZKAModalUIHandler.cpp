@@ -35,7 +35,8 @@ void ZKAModalUIHandler::processMessage(ZKUMessage const& message)
     }
     else if (type == ZKAMsg::SwapInputModes && message.isPropertyMapMessage())
     {
-        if (ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal())
+        if (ZKURefCountedPtr<IZKPropertyMap> const map =
+                static_cast<ZKPropertyMapMessage const&>(message).getVal())
         {
             handleSwapInputModes(*map);
         }
@@ -81,7 +82,8 @@ void ZKAModalUIHandler::handleSetInputMode(IZKPropertyMap const& map)
         return;
     }
     int const players = static_cast<int>(mSavedModes.size());
-    if (ZKPropertyIntList const* const list = map.getPropertyPointerConst<ZKPropertyIntList>(kPlayerIDListToken))
+    if (ZKPropertyIntList const* const list =
+            map.getPropertyPointerConst<ZKPropertyIntList>(kPlayerIDListToken))
     {
         for (int const player : *list)
         {
@@ -106,7 +108,8 @@ void ZKAModalUIHandler::handleSetInputMode(IZKPropertyMap const& map)
 
 void ZKAModalUIHandler::handleSwapInputModes(IZKPropertyMap const& map)
 {
-    if (map[kPreviousInputModeToken].getBaseValue() == nullptr || map[kInputModeToken].getBaseValue() == nullptr)
+    if (map[kPreviousInputModeToken].getBaseValue() == nullptr ||
+        map[kInputModeToken].getBaseValue() == nullptr)
     {
         return;
     }

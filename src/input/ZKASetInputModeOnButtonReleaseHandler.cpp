@@ -10,7 +10,8 @@
 
 ZKASetInputModeOnButtonReleaseHandler::ZKASetInputModeOnButtonReleaseHandler(IZKUMessageHandler& bus,
                                                                              IIALInputState const& state,
-                                                                             IALButton button, int mode, int player)
+                                                                             IALButton button, int mode,
+                                                                             int player)
     : mButton(button), mState(state), mBus(bus),
       mMap(ZKPropertyMapFactory().createPropertyMap(static_cast<eAllocBucket>(4)))
 {

@@ -12,8 +12,8 @@ class IZKUMessageHandler;
 class ZKASetInputModeOnButtonReleaseHandler : public IZKAInputHandler
 {
 public:
-    ZKASetInputModeOnButtonReleaseHandler(IZKUMessageHandler& bus, IIALInputState const& state, IALButton button,
-                                          int mode, int player);
+    ZKASetInputModeOnButtonReleaseHandler(IZKUMessageHandler& bus, IIALInputState const& state,
+                                          IALButton button, int mode, int player);
 
     void activate() override {}
     void deactivate() override {}

@@ -7,7 +7,8 @@
 class ZKLoopingRumbleHandler : public IZKAInputHandler
 {
 public:
-    ZKLoopingRumbleHandler(IZKUForceFeedbackDevice& device, ZKIdentifier const& startId, ZKIdentifier const& stopId)
+    ZKLoopingRumbleHandler(IZKUForceFeedbackDevice& device, ZKIdentifier const& startId,
+                           ZKIdentifier const& stopId)
         : mDevice(device), mStartId(startId), mStopId(stopId)
     {
     }

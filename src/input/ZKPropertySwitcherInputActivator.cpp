@@ -3,12 +3,11 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyValueFactory.h"
 
-ZKPropertySwitcherInputActivator::ZKPropertySwitcherInputActivator(ZKURefCountedPtr<IZKPropertyMap> const& map,
-                                                                   ZKPropertyKey const& key,
-                                                                   ZKPropertyValue* value)
+ZKPropertySwitcherInputActivator::ZKPropertySwitcherInputActivator(
+    ZKURefCountedPtr<IZKPropertyMap> const& map, ZKPropertyKey const& key, ZKPropertyValue* value)
     : mMap(map), mKey(key), mpValue(value),
       mpRestore(map ? ZKPropertyValueFactory::private_create_calledFromMacro(static_cast<eAllocBucket>(4),
-                                                                            (*map)[key])
+                                                                             (*map)[key])
                     : nullptr)
 {
 }

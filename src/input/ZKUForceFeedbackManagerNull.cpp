@@ -2,8 +2,9 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 
-IZKUForceFeedbackManager* ZKUForceFeedbackManagerNullFactory::create(IZKUMessageHandler&, IZKUResourceManager&,
-                                                                     IZKUGUIDGenerator&, ZKUTimekeeper const&) const
+IZKUForceFeedbackManager* ZKUForceFeedbackManagerNullFactory::create(IZKUMessageHandler&,
+                                                                     IZKUResourceManager&, IZKUGUIDGenerator&,
+                                                                     ZKUTimekeeper const&) const
 {
     return new (ZKUForceFeedbackManagerNull::kAllocBucket) ZKUForceFeedbackManagerNull();
 }

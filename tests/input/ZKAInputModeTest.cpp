@@ -64,7 +64,8 @@ protected:
     void send(unsigned int type, std::vector<std::pair<ZKPropertyKey, int>> const& values,
               std::optional<std::vector<int>> const& players = std::nullopt)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        ZKURefCountedPtr<IZKPropertyMap> const map(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         for (auto const& [key, value] : values)
             map->setProperty(key, value, kAllocBucketGeneral);
         if (players)
@@ -83,7 +84,8 @@ protected:
 TEST_F(ZKAInputModeTest, ASwitchLeavesSharedHandlersUntouchedAndQueuesTheNewOnes)
 {
     CallLog log;
-    LoggingHandler shared("shared", log), groomOnly("groom", log), generalOnly("general", log), late("late", log);
+    LoggingHandler shared("shared", log), groomOnly("groom", log), generalOnly("general", log),
+        late("late", log);
     ZKAInputModeMgr& manager = *managers[0];
     manager.addModeHandler(ZKIM_GENERAL, &shared);
     manager.addModeHandler(ZKIM_GENERAL, &generalOnly);
@@ -134,7 +136,9 @@ TEST_F(ZKAInputModeTest, SetInputModeReachesThePlayersItNamesAndNoOthers)
         {"every player", {{kInputModeToken, ZKIM_GENERAL}}, std::nullopt, {2, 2, 2, 2}},
         {"one player", {{kInputModeToken, ZKIM_GROOM}, {kPlayerIDToken, 2}}, std::nullopt, {2, 2, 5, 2}},
         {"a list, bad ids skipped", {{kInputModeToken, ZKIM_HOSE}}, std::vector<int>{1, 7, -1}, {2, 6, 5, 2}},
-        {"an id outside the players", {{kInputModeToken, ZKIM_BUILD}, {kPlayerIDToken, 9}}, std::nullopt,
+        {"an id outside the players",
+         {{kInputModeToken, ZKIM_BUILD}, {kPlayerIDToken, 9}},
+         std::nullopt,
          {2, 6, 5, 2}},
         {"a negative id", {{kInputModeToken, ZKIM_BUILD}, {kPlayerIDToken, -1}}, std::nullopt, {2, 6, 5, 2}},
         {"no mode: inactive whatever the player", {{kPlayerIDToken, 0}}, std::nullopt, {1, 1, 1, 1}},
@@ -234,8 +238,9 @@ TEST_F(ZKAInputModeTest, ActivatorsAnnounceTheirModeAndTheSwitcherRestoresTheBui
         void processMessage(ZKUMessage const& message) override
         {
             auto const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
-            seen.push_back(std::to_string(map->getInt(kPlayerIDToken)) + ":" +
-                           map->getPropertyConst<ZKIdentifier>(kInteractionModeToken).getToken().getStr().c_str());
+            seen.push_back(
+                std::to_string(map->getInt(kPlayerIDToken)) + ":" +
+                map->getPropertyConst<ZKIdentifier>(kInteractionModeToken).getToken().getStr().c_str());
         }
         std::vector<std::string>& seen;
     } recorder(bus, interactionModes);

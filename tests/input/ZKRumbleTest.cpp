@@ -25,7 +25,10 @@ namespace
 class RecordingRumbleDevice : public IZKUForceFeedbackDevice
 {
 public:
-    void sendForceFeedbackEvent(ZKIdentifier const& id) override { sent.emplace_back(id.getToken().getStr().c_str()); }
+    void sendForceFeedbackEvent(ZKIdentifier const& id) override
+    {
+        sent.emplace_back(id.getToken().getStr().c_str());
+    }
     void setDeviceActive(bool) override {}
     std::vector<std::string> sent;
 };
@@ -51,7 +54,8 @@ TEST(ZKRumbleTest, ThePointerComingAndGoingRumblesShortAndAModeLoops)
     looping.activate();
     looping.update();
     looping.deactivate();
-    EXPECT_EQ(device.sent, (std::vector<std::string>{"BeginContinuousRumbleHard", "EndContinuousRumbleHard"}));
+    EXPECT_EQ(device.sent,
+              (std::vector<std::string>{"BeginContinuousRumbleHard", "EndContinuousRumbleHard"}));
 }
 
 TEST(ZKRumbleTest, TheInputConfigurationSetsEveryRemoteAndLeftOutKeysFallBack)
@@ -61,14 +65,17 @@ TEST(ZKRumbleTest, TheInputConfigurationSetsEveryRemoteAndLeftOutKeysFallBack)
     SAL::setInstance(&sal);
     ZKUMsg::SetInputConfiguration = 60;
     InputTestBus bus;
-    std::unique_ptr<IZKUInputConfigurer> const configurer(ZKUInputConfigurerFactoryWii(bus).createInputConfigurer());
-    auto const accOf = [](int channel) {
+    std::unique_ptr<IZKUInputConfigurer> const configurer(
+        ZKUInputConfigurerFactoryWii(bus).createInputConfigurer());
+    auto const accOf = [](int channel)
+    {
         f32 radius = -1.0f;
         f32 sensitivity = -1.0f;
         KPADStandInGetAccParam(channel, &radius, &sensitivity);
         return std::pair(radius, sensitivity);
     };
-    auto const posOf = [](int channel) {
+    auto const posOf = [](int channel)
+    {
         f32 radius = -1.0f;
         f32 sensitivity = -1.0f;
         KPADStandInGetPosParam(channel, &radius, &sensitivity);

@@ -29,9 +29,12 @@ public:
 class RumbleTestSoundManager : public ZKWWiseSoundManagerWii
 {
 public:
-    using ZKWWiseSoundManagerWii::ZKWWiseSoundManagerWii;
     using ZKWWiseSoundManager::play2DSound;
-    void play2DSound(ZKStringToken const& name, unsigned long) override { posted.emplace_back(name.getStr().c_str()); }
+    using ZKWWiseSoundManagerWii::ZKWWiseSoundManagerWii;
+    void play2DSound(ZKStringToken const& name, unsigned long) override
+    {
+        posted.emplace_back(name.getStr().c_str());
+    }
     void registerForceFeedbackForInputDevice(int player, unsigned long) override
     {
         routing.push_back("route " + std::to_string(player));
@@ -59,11 +62,13 @@ protected:
         {
             ZKURefCountedPtr<IZKPropertyMap> const entry = factory.createPropertyMap(kAllocBucketGeneral);
             if (*id != 0)
-                entry->setProperty(kIdentifierValueToken, ZKIdentifier(ZKStringToken(id)), kAllocBucketGeneral);
+                entry->setProperty(kIdentifierValueToken, ZKIdentifier(ZKStringToken(id)),
+                                   kAllocBucketGeneral);
             entry->setProperty(kWWiseSoundEventNameToken, ZKStringToken(event), kAllocBucketGeneral);
             entry->setProperty(kApplyFrequencyLimitToken, limited, kAllocBucketGeneral);
-            events->addProperty(kPropertyType_propertymap,
-                                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, entry));
+            events->addProperty(
+                kPropertyType_propertymap,
+                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, entry));
         };
         add("ShortRumbleSoft", "Play_Short", true);
         add("OnCursorActionRumbleEventID", "Play_Action", true);
@@ -119,12 +124,14 @@ TEST_F(ZKWWiseForceFeedbackTest, LimitedRumblesShareAWindowPerPlayerAndUnlimited
     zero->sendForceFeedbackEvent(id("NoSuchRumble"));
     advance(200);
     zero->sendForceFeedbackEvent(id("OnCursorActionRumbleEventID"));
-    EXPECT_EQ(mSound.posted, (std::vector<std::string>{"Play_Short", "Play_Short", "Play_Loop", "Play_Action"}));
+    EXPECT_EQ(mSound.posted,
+              (std::vector<std::string>{"Play_Short", "Play_Short", "Play_Loop", "Play_Action"}));
 
     // Through the bus: a request without a player reaches nobody; switched off, nothing plays.
     mSound.posted.clear();
     advance(400);
-    ZKURefCountedPtr<IZKPropertyMap> const request(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    ZKURefCountedPtr<IZKPropertyMap> const request(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     request->setProperty(kIdentifierValueToken, id("ShortRumbleSoft"), kAllocBucketGeneral);
     send(ZKPropertyMapMessage(ZKUMsg::SendForceFeedbackEvent, request));
     EXPECT_TRUE(mSound.posted.empty());

@@ -19,8 +19,9 @@ public:
     void handleToolWellCursorSwitch(int player, ZKIdentifier const& toolId);
 
 private:
-    using ToolTable = std::map<ZKIdentifier, int, std::less<ZKIdentifier>,
-                               ZKAllocator<std::pair<ZKIdentifier const, int>, static_cast<eAllocBucket>(13)>>;
+    using ToolTable =
+        std::map<ZKIdentifier, int, std::less<ZKIdentifier>,
+                 ZKAllocator<std::pair<ZKIdentifier const, int>, static_cast<eAllocBucket>(13)>>;
 
     // Reused by every click.
     ZKURefCountedPtr<IZKPropertyMap> mMap;

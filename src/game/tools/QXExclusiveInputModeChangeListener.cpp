@@ -22,7 +22,8 @@ QXExclusiveInputModeChangeListener::QXExclusiveInputModeChangeListener(IZKUMessa
     {
         mpIncluded = createIntList(*mIncludedMap, mPlayers);
         mpExcluded = createIntList(*mExcludedMap, mPlayers);
-        mExcludedMap->setProperty(kInputModeToken, static_cast<int>(ZKIM_INACTIVE), static_cast<eAllocBucket>(4));
+        mExcludedMap->setProperty(kInputModeToken, static_cast<int>(ZKIM_INACTIVE),
+                                  static_cast<eAllocBucket>(4));
     }
 }
 
@@ -57,7 +58,8 @@ void QXExclusiveInputModeChangeListener::processMessage(ZKUMessage const& messag
     mpIncluded->clear();
     mpExcluded->clear();
     mIncludedMap->setProperty(kInputModeToken, map->getInt(kInputModeToken), static_cast<eAllocBucket>(4));
-    if (ZKPropertyIntList const* const listed = map->getPropertyPointerConst<ZKPropertyIntList>(kPlayerIDListToken))
+    if (ZKPropertyIntList const* const listed =
+            map->getPropertyPointerConst<ZKPropertyIntList>(kPlayerIDListToken))
     {
         for (int player = 0; player < mPlayers; ++player)
         {

@@ -8,15 +8,15 @@
 
 QXExitButtonHotkeyHandler::QXExitButtonHotkeyHandler(ZKUKeyToMessageMap const& exhibitMap,
                                                      ZKUKeyToMessageMap const& challengeMap,
-                                                     IQXSettingManager const& settings, IZKUMessageHandler& bus,
-                                                     IIALInputState const& state)
+                                                     IQXSettingManager const& settings,
+                                                     IZKUMessageHandler& bus, IIALInputState const& state)
     : ZKHotkeysInputHandler(exhibitMap, bus, state), ZKUListener(bus), mSettings(settings),
       mChallengeMap(challengeMap)
 {
     for (unsigned int const type :
-         {ZKAMsg::StartChallengeTask, ZKAMsg::ChallengeTimeOut, ZKAMsg::QuitChallengeTask, ZKAMsg::ChallengeComplete,
-          QXMessageTypes::LoadSetting, ZKAMsg::SettingActivated, QXMessageTypes::EnableExitButton,
-          QXMessageTypes::ExitButtonSoftKeyPressed})
+         {ZKAMsg::StartChallengeTask, ZKAMsg::ChallengeTimeOut, ZKAMsg::QuitChallengeTask,
+          ZKAMsg::ChallengeComplete, QXMessageTypes::LoadSetting, ZKAMsg::SettingActivated,
+          QXMessageTypes::EnableExitButton, QXMessageTypes::ExitButtonSoftKeyPressed})
     {
         bus.subscribeToMessage(type, this);
     }
@@ -84,6 +84,7 @@ void QXExitButtonHotkeyHandler::handleExitButtonSoftKeyPressed()
     {
         return;
     }
-    getMessageHandler().dispatchMessage(ZKUMessage(mInChallenge ? QXMessageTypes::ToggleQuitChallengeScreen
-                                                                : QXMessageTypes::ActivateExhibitPauseScreen));
+    getMessageHandler().dispatchMessage(ZKUMessage(mInChallenge
+                                                       ? QXMessageTypes::ToggleQuitChallengeScreen
+                                                       : QXMessageTypes::ActivateExhibitPauseScreen));
 }

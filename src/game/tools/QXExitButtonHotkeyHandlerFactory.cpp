@@ -4,7 +4,9 @@
 #include "game/tools/QXExitButtonHotkeyHandler.h"
 
 IZKAInputHandler* QXExitButtonHotkeyHandlerFactory::create(ZKUKeyToMessageMap const& exhibitMap,
-                                                           IZKUMessageHandler& bus, IIALInputState const& state) const
+                                                           IZKUMessageHandler& bus,
+                                                           IIALInputState const& state) const
 {
-    return new (static_cast<eAllocBucket>(13)) QXExitButtonHotkeyHandler(exhibitMap, mChallengeMap, mSettings, bus, state);
+    return new (static_cast<eAllocBucket>(13))
+        QXExitButtonHotkeyHandler(exhibitMap, mChallengeMap, mSettings, bus, state);
 }

@@ -10,7 +10,8 @@ class ZKUKeyToMessageMap;
 class QXExitButtonHotkeyHandlerFactory
 {
 public:
-    QXExitButtonHotkeyHandlerFactory(ZKUKeyToMessageMap const& challengeMap, IQXSettingManager const& settings)
+    QXExitButtonHotkeyHandlerFactory(ZKUKeyToMessageMap const& challengeMap,
+                                     IQXSettingManager const& settings)
         : mChallengeMap(challengeMap), mSettings(settings)
     {
     }

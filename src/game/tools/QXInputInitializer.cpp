@@ -7,16 +7,16 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUKeyToMessageMap.h"
-#include "core/string/ZKString.h"
 #include "core/message/ZKUKeyToMessageMapXMLLoader.h"
+#include "core/message/ZKUMsg.h"
 #include "core/platform/IIALInputState.h"
 #include "core/platform/IIALScreenCoordsModifier.h"
 #include "core/platform/ISALReportWriter.h"
 #include "core/platform/PAL.h"
 #include "core/platform/SAL.h"
 #include "core/string/ZKIdentifier.h"
+#include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
-#include "core/message/ZKUMsg.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/tools/QXCursorToolWellSwitcher.h"
@@ -26,24 +26,24 @@
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUInputConfigurer.h"
 #include "input/ZKAHotkeyInputHandlerFactory.h"
-#include "input/ZKAInputModeChangeListener.h"
 #include "input/ZKAInputMgr.h"
+#include "input/ZKAInputModeChangeListener.h"
+#include "input/ZKAInputStateFiller.h"
+#include "input/ZKAInputStateFillerNull.h"
 #include "input/ZKAInteractionModeSettingActivator.h"
 #include "input/ZKAMessageInputActivator.h"
 #include "input/ZKASetInputModeOnButtonReleaseHandler.h"
+#include "input/ZKAWindow.h"
 #include "input/ZKButtonHeldInputHandler.h"
 #include "input/ZKForwardMessageInputHandler.h"
 #include "input/ZKInputModeActivatorList.h"
 #include "input/ZKInputModesSnapshot.h"
 #include "input/ZKLoopingRumbleHandler.h"
+#include "input/ZKPointerFreezer.h"
+#include "input/ZKPointerInterpreter.h"
 #include "input/ZKPropertySwitcherInputActivator.h"
 #include "input/ZKRumbleInputHandler.h"
 #include "input/eZKInputMode.h"
-#include "input/ZKAInputStateFiller.h"
-#include "input/ZKAInputStateFillerNull.h"
-#include "input/ZKAWindow.h"
-#include "input/ZKPointerFreezer.h"
-#include "input/ZKPointerInterpreter.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
@@ -58,9 +58,10 @@
 QXInputInitializer::QXInputInitializer(Services const& services)
     : ZKUListener(services.bus), mPlayers(std::max(services.players, 0)),
       mpInputMgr(new (kAllocBucket) ZKAInputMgr()), mResources(services.resources),
-      mMessageFactory(services.messageFactory), mSimulationTime(services.simulationTime), mReport(services.report),
-      mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
-      mParameterization(services.keyTypes, services.currentSetting), mParameterizedLoader(mParameterization, mResources)
+      mMessageFactory(services.messageFactory), mSimulationTime(services.simulationTime),
+      mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
+      mParameterization(services.keyTypes, services.currentSetting),
+      mParameterizedLoader(mParameterization, mResources)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -115,7 +116,8 @@ char const* QXInputInitializer::getWaitingNames()
            "closest-entity finder, ray-pick output finder, ray-pick output, output setter, "
            "interaction-mode switcher, using-object handler, cursor hide handler, rollover particles, "
            "strong rollover particles, light wobbler, strong wobbler, rollover cursor, interaction trigger, "
-           "world interactions, camera force applier, force-from-camera controller, entity-on-cursor handler, "
+           "world interactions, camera force applier, force-from-camera controller, entity-on-cursor "
+           "handler, "
            "throw handler, on-cursor touch, tool-well spawner, entity interaction, build cursor, "
            "build opacity listener, delete cursor, inspection cursor, stage-view panner, stage-view zoomer, "
            "lock-on input, lock-on cycle, editor rotator, touch-mode touch, petting, bottle petting, "
@@ -123,7 +125,8 @@ char const* QXInputInitializer::getWaitingNames()
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller cursors, "
            "caller sender, repellent cursors, repellent sender, bottle cursors, bottle button, bubble gun, "
            "bubble cursor, brush grooming, brush cursors, hose handler, hose cursors, matching-tag build, "
-           "modal cursor, modal opacity, muddy grooming, muddy cursors, poop vacuum, poop cursors, poop sender, "
+           "modal cursor, modal opacity, muddy grooming, muddy cursors, poop vacuum, poop cursors, poop "
+           "sender, "
            "sleep tool, sleep cursors, sleep particles, smoke canister, smoke cursors, soapy grooming, "
            "soapy cursors, treasure finder, treasure cursors, camera input handler, UI sound responders, "
            "UI cursor manager";
@@ -145,7 +148,8 @@ void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo c
         mPlayerGUIDs.push_back(guids.generateID());
         IIALInputState* const state = mInputStateFactory.createInputState();
         mInputStates.push_back(state);
-        auto* const interpreter = new (kAllocBucket) ZKPointerInterpreter(window, *state, setupInfo, modifier);
+        auto* const interpreter =
+            new (kAllocBucket) ZKPointerInterpreter(window, *state, setupInfo, modifier);
         mPointerInterpreters.push_back(interpreter);
         mPointerFreezers.push_back(new (kAllocBucket) ZKPointerFreezer(*interpreter, *state));
         if (automate)
@@ -180,13 +184,13 @@ ZKUKeyToMessageMap* QXInputInitializer::createMessageMap(char16_t const* file)
 // setting at its default) and one report.
 void QXInputInitializer::sendInputConfiguration(IZKUMessageHandler& bus)
 {
-    ZKURefCountedPtr<IZKPropertyMap> config =
-        mResources.loadTyped<IZKPropertyMap>(ZKUResourceName(u"Config/UI/InputConfig.xml"), true,
-                                             IZKPropertyMap::getStaticResourceType());
+    ZKURefCountedPtr<IZKPropertyMap> config = mResources.loadTyped<IZKPropertyMap>(
+        ZKUResourceName(u"Config/UI/InputConfig.xml"), true, IZKPropertyMap::getStaticResourceType());
     if (!config)
     {
-        mReport.addReportLine("Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
-                              "default sensitivity.");
+        mReport.addReportLine(
+            "Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
+            "default sensitivity.");
         config = ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucket));
     }
     bus.dispatchMessage(ZKPropertyMapMessage(ZKUMsg::SetInputConfiguration, config));
@@ -277,10 +281,13 @@ template <class T> T* QXInputInitializer::own(T* handler)
 void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager)
 {
     static constexpr eZKInputMode kBasicModes[] = {
-        ZKIM_GENERAL,        ZKIM_LOCKON,           ZKIM_GROOM,       ZKIM_SOAPYBRUSH,       ZKIM_MUDDYHAND,
-        ZKIM_HOSE,           ZKIM_BUILD,            ZKIM_DELETE,      ZKIM_BUBBLES,          ZKIM_ANIMALCALLER,
-        ZKIM_ANIMALREPELLENT, ZKIM_BOTTLE,          ZKIM_MAGICMOMENT, ZKIM_MEDICALSCANNER,   ZKIM_ATTACKMAGICMOMENT,
-        ZKIM_PHOTO,          ZKIM_POOPVAC,          ZKIM_ANIMALSLEEPTOOL, ZKIM_TREASUREFINDER, ZKIM_SMOKECANISTER,
+        ZKIM_GENERAL,        ZKIM_LOCKON,          ZKIM_GROOM,
+        ZKIM_SOAPYBRUSH,     ZKIM_MUDDYHAND,       ZKIM_HOSE,
+        ZKIM_BUILD,          ZKIM_DELETE,          ZKIM_BUBBLES,
+        ZKIM_ANIMALCALLER,   ZKIM_ANIMALREPELLENT, ZKIM_BOTTLE,
+        ZKIM_MAGICMOMENT,    ZKIM_MEDICALSCANNER,  ZKIM_ATTACKMAGICMOMENT,
+        ZKIM_PHOTO,          ZKIM_POOPVAC,         ZKIM_ANIMALSLEEPTOOL,
+        ZKIM_TREASUREFINDER, ZKIM_SMOKECANISTER,
     };
     for (eZKInputMode const mode : kBasicModes)
     {
@@ -290,7 +297,8 @@ void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAIn
 
 // A data file that does not load gives its handlers an empty map of their own, never null, and is
 // reported once.
-ZKURefCountedPtr<IZKPropertyMap> QXInputInitializer::createSettingParameterizedPropertyMap(ZKUResourceName const& name)
+ZKURefCountedPtr<IZKPropertyMap>
+QXInputInitializer::createSettingParameterizedPropertyMap(ZKUResourceName const& name)
 {
     ZKURefCountedPtr<IZKPropertyMap> map = mParameterizedLoader.loadParameterizedData(name);
     if (map)
@@ -310,19 +318,36 @@ void QXInputInitializer::loadDataMaps()
 {
     // In the order the tools' rows read them; the maps stay registered for the setting overrides.
     static constexpr char16_t const* kDataFiles[] = {
-        u"Input/InteractionParameters.xml", u"Input/TouchTheWorld.xml", u"Input/Hose.xml",
-        u"Input/Brush.xml", u"Input/SoapyBrush.xml", u"Input/BubbleGun.xml", u"Input/Bottle.xml",
-        u"Input/MuddyHand.xml", u"Input/PoopVac.xml", u"Input/AttackAnimalHandler.xml",
-        u"Input/TreasureFinder.xml", u"Input/HypnoHand.xml", u"Input/SmokeCanister.xml",
-        u"Throwing/ThrowData.xml", u"Input/OnCursorTouch.xml", u"Input/RolloverMode.xml",
-        u"Input/BuildMode.xml", u"Input/DeleteMode.xml", u"Input/InactiveMode.xml", u"Input/GeneralMode.xml",
-        u"Input/Camera.xml", u"Input/AnimalCaller.xml", u"Input/AnimalRepellent.xml",
+        u"Input/InteractionParameters.xml",
+        u"Input/TouchTheWorld.xml",
+        u"Input/Hose.xml",
+        u"Input/Brush.xml",
+        u"Input/SoapyBrush.xml",
+        u"Input/BubbleGun.xml",
+        u"Input/Bottle.xml",
+        u"Input/MuddyHand.xml",
+        u"Input/PoopVac.xml",
+        u"Input/AttackAnimalHandler.xml",
+        u"Input/TreasureFinder.xml",
+        u"Input/HypnoHand.xml",
+        u"Input/SmokeCanister.xml",
+        u"Throwing/ThrowData.xml",
+        u"Input/OnCursorTouch.xml",
+        u"Input/RolloverMode.xml",
+        u"Input/BuildMode.xml",
+        u"Input/DeleteMode.xml",
+        u"Input/InactiveMode.xml",
+        u"Input/GeneralMode.xml",
+        u"Input/Camera.xml",
+        u"Input/AnimalCaller.xml",
+        u"Input/AnimalRepellent.xml",
     };
     for (char16_t const* file : kDataFiles)
     {
         createSettingParameterizedPropertyMap(ZKUResourceName(file));
     }
-    mPhysicsConfig = createSettingParameterizedPropertyMap(ZKUResourceName(u"Config/Physics/PhysicsConfig.xml"));
+    mPhysicsConfig =
+        createSettingParameterizedPropertyMap(ZKUResourceName(u"Config/Physics/PhysicsConfig.xml"));
 }
 
 void QXInputInitializer::applyPenetrationKillFlag()
@@ -351,12 +376,14 @@ IZKAInputHandler* QXInputInitializer::createToolList(IZKUMessageHandler& bus, IZ
 {
     static ZKIdentifier const toolReadyMode(ZKStringToken("toolready"));
     auto* const list = own(new (kAllocBucket) ZKInputModeActivatorList(createButtonHeldHandler(player)));
-    list->addButtonHeldHandler(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, heldMode, toolReadyMode, player));
+    list->addButtonHeldHandler(new (kAllocBucket)
+                                   ZKAInteractionModeSettingActivator(bus, heldMode, toolReadyMode, player));
     list->addModeHandler(toolReady, false);
     return list;
 }
 
-void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback)
+void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
+                                                 IZKUForceFeedbackManager& forceFeedback)
 {
     loadDataMaps();
     applyPenetrationKillFlag();
@@ -366,8 +393,8 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus, IZKUFo
     }
 }
 
-void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback,
-                                              int player)
+void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
+                                              IZKUForceFeedbackManager& forceFeedback, int player)
 {
     static ZKIdentifier const general(ZKStringToken("general"));
     static ZKIdentifier const toolReadyMode(ZKStringToken("toolready"));
@@ -380,16 +407,15 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus, IZKUForce
     static ZKIdentifier const magicMomentMode(ZKStringToken("magicmoment"));
     IIALInputState const& state = *mInputStates[player];
     ZKAInputModeMgr& modes = *mModeMgrs[player];
-    auto const activator = [&](ZKIdentifier const& on) {
-        return own(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, on, general, player));
-    };
-    auto const announcer = [&](unsigned int entered, unsigned int exited) {
-        return own(new (kAllocBucket) ZKAMessageInputActivator(bus, entered, exited));
-    };
-    auto const forwarder = [&](unsigned int out) {
+    auto const activator = [&](ZKIdentifier const& on)
+    { return own(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, on, general, player)); };
+    auto const announcer = [&](unsigned int entered, unsigned int exited)
+    { return own(new (kAllocBucket) ZKAMessageInputActivator(bus, entered, exited)); };
+    auto const forwarder = [&](unsigned int out)
+    {
         ZKButtonHeldInputHandler* const button = own(createButtonHeldHandler(player));
-        button->addHandler(
-            new (kAllocBucket) ZKForwardMessageInputHandler(bus, QXMessageTypes::PaintBuildItem, out, player));
+        button->addHandler(new (kAllocBucket) ZKForwardMessageInputHandler(
+            bus, QXMessageTypes::PaintBuildItem, out, player));
         return button;
     };
 
@@ -401,7 +427,8 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus, IZKUForce
     {
         mpInputMgr->addInputHandler(own(new (kAllocBucket) ZKRumbleInputHandler(*device, state)));
     }
-    ZKURefCountedPtr<IZKPropertyMap> const cursorPick(ZKPropertyMapFactory().createPropertyMap(static_cast<eAllocBucket>(4)));
+    ZKURefCountedPtr<IZKPropertyMap> const cursorPick(
+        ZKPropertyMapFactory().createPropertyMap(static_cast<eAllocBucket>(4)));
     if (cursorPick)
     {
         cursorPick->setProperty(kCollisionLayerToken, kCollisionLayerCollidesWithVisibleAndPicking,
@@ -410,12 +437,13 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus, IZKUForce
     IZKAInputHandler* const buildCursorSwitcher = own(new (kAllocBucket) ZKPropertySwitcherInputActivator(
         cursorPick, kCollisionLayerToken,
         ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucket, kCollisionLayerBuildCursor)));
-    IZKAInputHandler* const rolloverExit =
-        own(new (kAllocBucket) ZKASetInputModeOnButtonReleaseHandler(bus, state, IALButton::Wii_A, ZKIM_GENERAL, player));
+    IZKAInputHandler* const rolloverExit = own(new (kAllocBucket) ZKASetInputModeOnButtonReleaseHandler(
+        bus, state, IALButton::Wii_A, ZKIM_GENERAL, player));
     IZKAInputHandler* const rolloverActivator = activator(rolloverMode);
     IZKAInputHandler* const specialTool =
         announcer(QXMessageTypes::SpecialToolModeEntered, QXMessageTypes::SpecialToolModeExited);
-    IZKAInputHandler* const buildMessages = announcer(QXMessageTypes::BuildModeEntered, QXMessageTypes::BuildModeExited);
+    IZKAInputHandler* const buildMessages =
+        announcer(QXMessageTypes::BuildModeEntered, QXMessageTypes::BuildModeExited);
     IZKAInputHandler* const buildActivator = activator(buildMode);
     IZKAInputHandler* const buildButton = forwarder(QXMessageTypes::BuildNextItemInSlot);
     IZKAInputHandler* const deleteMessages =
@@ -423,7 +451,8 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus, IZKUForce
     IZKAInputHandler* const deleteActivator = activator(deleteMode);
     IZKAInputHandler* const deleteButton = forwarder(QXMessageTypes::DeleteItemInSlot);
     IZKAInputHandler* const scannerList = createToolList(bus, toolReady, scanningMode, player);
-    IZKAInputHandler* const photoMessages = announcer(QXMessageTypes::PhotoModeEntered, QXMessageTypes::PhotoModeExited);
+    IZKAInputHandler* const photoMessages =
+        announcer(QXMessageTypes::PhotoModeEntered, QXMessageTypes::PhotoModeExited);
     IZKAInputHandler* const loopingRumble =
         device != nullptr ? own(new (kAllocBucket) ZKLoopingRumbleHandler(
                                 *device, ZKIdentifier(ZKStringToken("BeginContinuousRumbleHard")),

@@ -15,7 +15,8 @@
 
 #include <string>
 
-ZKWWiseForceFeedbackManager::ZKWWiseForceFeedbackManager(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+ZKWWiseForceFeedbackManager::ZKWWiseForceFeedbackManager(IZKUMessageHandler& bus,
+                                                         IZKUResourceManager& resources,
                                                          ZKWWiseSoundManager& sound, IZKUGUIDGenerator& guids,
                                                          ZKUTimekeeper const& time)
     : ZKUListener(bus), mSound(sound), mGuids(guids), mTime(time)
@@ -45,7 +46,8 @@ ZKWWiseForceFeedbackManager::~ZKWWiseForceFeedbackManager()
 
 void ZKWWiseForceFeedbackManager::initializeFromData(IZKPropertyMap const& data)
 {
-    ZKURefCountedPtr<IZKPropertyVector> const entries = data.getPropertyVector(kWWiseForceFeedbackEventsToken);
+    ZKURefCountedPtr<IZKPropertyVector> const entries =
+        data.getPropertyVector(kWWiseForceFeedbackEventsToken);
     if (!entries)
     {
         return;
@@ -56,8 +58,10 @@ void ZKWWiseForceFeedbackManager::initializeFromData(IZKPropertyMap const& data)
         ZKURefCountedPtr<IZKPropertyMap> const entry =
             value != nullptr ? static_cast<ZKURefCountedPtr<IZKPropertyMap>>(*value) : nullptr;
         ZKIdentifier const id =
-            entry ? entry->getPropertyConst<ZKIdentifier>(kIdentifierValueToken, ZKIdentifier()) : ZKIdentifier();
-        ZKStringToken const event = entry ? entry->getStringToken(kWWiseSoundEventNameToken) : ZKStringToken();
+            entry ? entry->getPropertyConst<ZKIdentifier>(kIdentifierValueToken, ZKIdentifier())
+                  : ZKIdentifier();
+        ZKStringToken const event =
+            entry ? entry->getStringToken(kWWiseSoundEventNameToken) : ZKStringToken();
         if (!id.isValid() || event.empty())
         {
             mSound.report("Force feedback entry " + std::to_string(i) +
@@ -125,7 +129,8 @@ void ZKWWiseForceFeedbackManager::processMessage(ZKUMessage const& message)
     }
     else if (message.getTypeId() == ZKUMsg::SendForceFeedbackEvent && message.isPropertyMapMessage())
     {
-        if (ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal())
+        if (ZKURefCountedPtr<IZKPropertyMap> const map =
+                static_cast<ZKPropertyMapMessage const&>(message).getVal())
         {
             sendForceFeedbackEvent(map->getPropertyConst<ZKIdentifier>(kIdentifierValueToken, ZKIdentifier()),
                                    map->getInt(kPlayerIDToken, -1));

@@ -25,7 +25,8 @@ public:
     static constexpr char16_t kConfigName[] = u"Config/ForceFeedback/ForceFeedbackConfig.xml";
 
     ZKWWiseForceFeedbackManager(IZKUMessageHandler& bus, IZKUResourceManager& resources,
-                                ZKWWiseSoundManager& sound, IZKUGUIDGenerator& guids, ZKUTimekeeper const& time);
+                                ZKWWiseSoundManager& sound, IZKUGUIDGenerator& guids,
+                                ZKUTimekeeper const& time);
     ~ZKWWiseForceFeedbackManager() override;
     ZKWWiseForceFeedbackManager(ZKWWiseForceFeedbackManager const&) = delete;
     ZKWWiseForceFeedbackManager& operator=(ZKWWiseForceFeedbackManager const&) = delete;

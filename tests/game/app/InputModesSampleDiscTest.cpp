@@ -1,5 +1,7 @@
 // The input root on the program's own services over the baked sample disc: which handlers are live
 // in which player's mode, the tool keys' way through the tool well, and rumble on a recording path.
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/platform/IIALInputState.h"
@@ -17,10 +19,12 @@
 #include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "support/HostAllocations.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,7 +78,10 @@ struct InputModesFactories : QXFactoryFactoryWii
             return new InputModesRumbleLog();
         }
     };
-    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const override { return new Rumble(); }
+    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const override
+    {
+        return new Rumble();
+    }
 };
 
 class InputModesSampleDiscTest : public ::testing::Test
@@ -82,9 +89,11 @@ class InputModesSampleDiscTest : public ::testing::Test
 protected:
     void setMode(int mode, std::vector<int> const& players)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        ZKURefCountedPtr<IZKPropertyMap> const map(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         map->setProperty(kInputModeToken, mode, kAllocBucketGeneral);
-        map->setProperty(kPlayerIDListToken, ZKPropertyIntList(players.begin(), players.end()), kAllocBucketGeneral);
+        map->setProperty(kPlayerIDListToken, ZKPropertyIntList(players.begin(), players.end()),
+                         kAllocBucketGeneral);
         services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
         input.getInputMgr().update();
     }
@@ -153,5 +162,49 @@ TEST_F(InputModesSampleDiscTest, ThePointerLeavingAndComingBackRumblesTwiceAndAt
     setMode(ZKIM_GENERAL, {1});
     EXPECT_EQ(InputModesRumbleLog::log,
               (std::vector<std::string>{"1:BeginContinuousRumbleHard", "1:EndContinuousRumbleHard"}));
+}
+
+// Blocks taken from the host heap and the memory manager's unit heaps, and the free memory of each
+// expanded heap; reading them allocates nothing.
+using InputModesMemory = std::array<unsigned long, 1 + ZKUnitHeapWii::kNumUnitHeaps + MemAllocatorWii::kNumHeaps>;
+InputModesMemory inputModesMemoryNow()
+{
+    auto const& console = *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+    InputModesMemory now{hostAllocations()};
+    for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
+        now[1 + heap] = console.getUnitHeaps().getUnitHeap(heap).allocationCount;
+    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+        now[1 + ZKUnitHeapWii::kNumUnitHeaps + heap] = console.getHeap(heap).getFreeMemory();
+    return now;
+}
+
+// The input root's frames (pointers, handlers, input states, the UI manager), with a tool switch
+// every tenth frame.
+TEST_F(InputModesSampleDiscTest, AHundredFramesOfTheInputRootWithToolSwitchesTakeNoMemory)
+{
+    // The two requests are made once, as the tool well keeps its one map.
+    ZKURefCountedPtr<IZKPropertyMap> requests[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        requests[i] = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        requests[i]->setProperty(kInputModeToken, i == 0 ? ZKIM_GROOM : ZKIM_GENERAL, kAllocBucketGeneral);
+        requests[i]->setProperty(kPlayerIDToken, 0, kAllocBucketGeneral);
+    }
+    setMode(ZKIM_GENERAL, {0, 1, 2, 3});
+    auto const frames = [&](int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            if (frame % 10 == 0)
+                services.getMessageHandler().dispatchMessage(
+                    ZKPropertyMapMessage(ZKAMsg::SetInputMode, requests[(frame / 10) % 2]));
+            input.update();
+        }
+    };
+    frames(20);
+    InputModesMemory const before = inputModesMemoryNow();
+    frames(100);
+    EXPECT_EQ(inputModesMemoryNow(), before);
+    EXPECT_EQ(modeOf(0), ZKIM_GENERAL);
 }
 } // namespace

@@ -92,7 +92,8 @@ protected:
               std::optional<std::vector<int>> const& players = std::nullopt,
               std::optional<char const*> tool = std::nullopt)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        ZKURefCountedPtr<IZKPropertyMap> const map(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         for (auto const& [key, value] : values)
             map->setProperty(key, value, kAllocBucketGeneral);
         if (players)
@@ -130,7 +131,8 @@ TEST_F(QXToolModeTest, AToolWellClickSwitchesTheClickingPlayerAndPlaysTheToolsSo
         send(QXMessageTypes::ToolWellCursorClicked, {{kPlayerIDToken, c.player}}, std::nullopt, c.tool);
         EXPECT_EQ(modes(), c.modes) << c.tool;
         ASSERT_EQ(bus.sent.size(), 3u) << c.tool;
-        EXPECT_EQ(bus.sent[1], "SetInputMode " + std::to_string(c.player) + ":" + std::to_string(c.modes[c.player]));
+        EXPECT_EQ(bus.sent[1],
+                  "SetInputMode " + std::to_string(c.player) + ":" + std::to_string(c.modes[c.player]));
         EXPECT_EQ(bus.sent[2], std::string("PlayUISound ") + c.sound);
     }
 
@@ -155,11 +157,20 @@ TEST_F(QXToolModeTest, AnExclusiveModeSwitchesTheNamedPlayersFirstAndTheOthersOf
         std::vector<std::string> sent;
     };
     std::vector<Case> const cases = {
-        {"one player", {{kInputModeToken, ZKIM_TOUCH}, {kPlayerIDToken, 0}}, std::nullopt, {13, 1, 1, 1},
+        {"one player",
+         {{kInputModeToken, ZKIM_TOUCH}, {kPlayerIDToken, 0}},
+         std::nullopt,
+         {13, 1, 1, 1},
          {"72", "SetInputMode -1:13", "SetInputMode -1:1"}},
-        {"a list, id 9 ignored", {{kInputModeToken, ZKIM_GENERAL}}, std::vector<int>{0, 9}, {2, 1, 1, 1},
+        {"a list, id 9 ignored",
+         {{kInputModeToken, ZKIM_GENERAL}},
+         std::vector<int>{0, 9},
+         {2, 1, 1, 1},
          {"72", "SetInputMode -1:2", "SetInputMode -1:1"}},
-        {"nobody named", {{kInputModeToken, ZKIM_HOSE}}, std::nullopt, {2, 1, 1, 1},
+        {"nobody named",
+         {{kInputModeToken, ZKIM_HOSE}},
+         std::nullopt,
+         {2, 1, 1, 1},
          {"72", "SetInputMode -1:6", "SetInputMode -1:1"}},
         {"no mode", {{kPlayerIDToken, 2}}, std::nullopt, {2, 1, 1, 1}, {"72"}},
     };
@@ -170,7 +181,8 @@ TEST_F(QXToolModeTest, AnExclusiveModeSwitchesTheNamedPlayersFirstAndTheOthersOf
         EXPECT_EQ(modes(), c.modes) << c.name;
         EXPECT_EQ(bus.sent, c.sent) << c.name;
     }
-    EXPECT_EQ(report.lines, (std::vector<std::string>{"SetExclusiveInputMode without an InputMode is ignored."}));
+    EXPECT_EQ(report.lines,
+              (std::vector<std::string>{"SetExclusiveInputMode without an InputMode is ignored."}));
 }
 
 class ToolModeSettingManager : public IQXSettingManager
@@ -194,7 +206,8 @@ TEST_F(QXToolModeTest, TheExitButtonAnswersInAnActiveExhibitOnly)
     std::unique_ptr<IIALInputState> const state(ZKAInputStateFactory().createInputState());
     std::unique_ptr<IZKAInputHandler> const exit(
         QXExitButtonHotkeyHandlerFactory(challengeMap, settings).create(exhibitMap, bus, *state));
-    auto const press = [&] {
+    auto const press = [&]
+    {
         bus.sent.clear();
         state->setButtonState(IALButton::Wii_Minus, true, 0);
         exit->update();
