@@ -31,12 +31,14 @@ struct KeyButton
     u32 button;
 };
 
-// The keys that stand for the remote's buttons besides the mouse's A and B.
+// The keys that stand for the remote's buttons besides the mouse's A and B; Z and C are the
+// Nunchuk's, which the window's remote always has.
 constexpr KeyButton kKeyButtons[] = {
     {SDLK_HOME, KPAD_BUTTON_HOME},      {SDLK_h, KPAD_BUTTON_HOME},       {SDLK_LEFT, KPAD_BUTTON_LEFT},
     {SDLK_RIGHT, KPAD_BUTTON_RIGHT},    {SDLK_UP, KPAD_BUTTON_UP},        {SDLK_DOWN, KPAD_BUTTON_DOWN},
     {SDLK_EQUALS, KPAD_BUTTON_PLUS},    {SDLK_KP_PLUS, KPAD_BUTTON_PLUS}, {SDLK_MINUS, KPAD_BUTTON_MINUS},
     {SDLK_KP_MINUS, KPAD_BUTTON_MINUS}, {SDLK_1, KPAD_BUTTON_1},          {SDLK_2, KPAD_BUTTON_2},
+    {SDLK_z, KPAD_BUTTON_Z},            {SDLK_c, KPAD_BUTTON_C},
 };
 
 u32 buttonOfKey(SDL_Keycode key)
@@ -82,7 +84,7 @@ bool VIWindow::open()
         return false;
     }
     mRemote = KPADStatus{};
-    mRemote.dataFormat = WPAD_FMT_CORE_ACC_DPD;
+    mRemote.dataFormat = WPAD_FMT_FREESTYLE_ACC_DPD;
     WPADStandInSetConnection(0, WPAD_ERR_NONE);
     return true;
 }

@@ -5,8 +5,13 @@
 
 void ZKHotkeysInputHandler::update()
 {
+    sendRecentInputToMessageMap(mMap);
+}
+
+void ZKHotkeysInputHandler::sendRecentInputToMessageMap(ZKUKeyToMessageMap const& map)
+{
     for (IALButton const button : mState.getRecentButtonDown())
     {
-        mMap.sendMessagesForButton(mBus, static_cast<unsigned int>(button));
+        map.sendMessagesForButton(mBus, static_cast<unsigned int>(button));
     }
 }

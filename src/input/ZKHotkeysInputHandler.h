@@ -19,6 +19,11 @@ public:
     void deactivate() override {}
     void update() override;
 
+protected:
+    // Sends map's messages for every button pressed since the last frame.
+    void sendRecentInputToMessageMap(ZKUKeyToMessageMap const& map);
+    IZKUMessageHandler& getBus() const { return mBus; }
+
 private:
     ZKUKeyToMessageMap const& mMap;
     IZKUMessageHandler& mBus;

@@ -4,6 +4,8 @@ class IFALFactory;
 class IZKAMissingResourceLogger;
 class IZKAUserSettings;
 class IZKByteSwizzler;
+class IZKUForceFeedbackManagerFactory;
+class IZKUInputConfigurerFactory;
 class IZKDeviceMapper;
 class IZKExternalMenu;
 class IZKRRenderer;
@@ -36,6 +38,10 @@ public:
     // What the resource profile measures memory with.
     virtual IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const = 0;
     virtual IZKByteSwizzler* createByteSwizzler() const = 0;
+    // Makes the rumble manager: the sound kit's, or the silent one.
+    virtual IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const = 0;
+    // Makes what applies SetInputConfiguration on bus to the remotes.
+    virtual IZKUInputConfigurerFactory* createInputConfigurerFactory(IZKUMessageHandler& bus) const = 0;
     // The console's HOME menu over the game; null where the platform has none.
     virtual IZKExternalMenu* createExternalMenu(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                                 ZKUTimekeeper const& realTime,

@@ -8,6 +8,8 @@
 #include "core/memory/ZKMemoryQueryNull.h"
 #include "core/memory/ZKMemoryQueryWii.h"
 #include "input/ZKDeviceMapperWii.h"
+#include "input/ZKUForceFeedbackManagerNull.h"
+#include "input/ZKUInputConfigurerFactoryWii.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "resource/IZKAUserSettings.h"
 #include "resource/ZKANullMissingResourceLogger.h"
@@ -64,4 +66,14 @@ IZKMemoryQuery* ZKFactoryFactoryWii::createMemoryQuery(IZKAUserSettings const& s
 IZKByteSwizzler* ZKFactoryFactoryWii::createByteSwizzler() const
 {
     return new (kAllocBucketQueries) ZKNullByteSwizzler();
+}
+
+IZKUForceFeedbackManagerFactory* ZKFactoryFactoryWii::createForceFeedbackManagerFactory() const
+{
+    return new (kAllocBucketLoading) ZKUForceFeedbackManagerNullFactory();
+}
+
+IZKUInputConfigurerFactory* ZKFactoryFactoryWii::createInputConfigurerFactory(IZKUMessageHandler& bus) const
+{
+    return new (kAllocBucketLoading) ZKUInputConfigurerFactoryWii(bus);
 }

@@ -30,6 +30,14 @@ public:
         return mEngineFactory.createMemoryQuery(settings);
     }
     IZKByteSwizzler* createByteSwizzler() const override { return mEngineFactory.createByteSwizzler(); }
+    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const override
+    {
+        return mEngineFactory.createForceFeedbackManagerFactory();
+    }
+    IZKUInputConfigurerFactory* createInputConfigurerFactory(IZKUMessageHandler& bus) const override
+    {
+        return mEngineFactory.createInputConfigurerFactory(bus);
+    }
     // A new WiiHomeMenu.
     IZKExternalMenu* createExternalMenu(IZKUMessageHandler& bus, IZKUResourceManager& resources,
                                         ZKUTimekeeper const& realTime, ZKAGameUserSettings const& settings,

@@ -44,6 +44,10 @@
 #include "game/animal/QXNamer.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/tools/QXInputInitializer.h"
+#include "game/setting/QXCurrentSettingData.h"
+#include "input/IZKUForceFeedbackManager.h"
+#include "input/IZKUForceFeedbackManagerFactory.h"
+#include "input/IZKUInputConfigurer.h"
 #include "input/ZKAWindow.h"
 #include "ui/ZKGFxRendererCreator.h"
 #include "entity/ZKWindowCreator.h"
@@ -147,6 +151,7 @@
 #include "physics/havok/ZKPhysicsComponentFactory.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -621,6 +626,10 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpUIManager);
     destroy(mpUIRenderer);
     destroy(mpInputInitializer);
+    destroy(mpCurrentSettingData);
+    destroy(mpInputConfigurerFactory);
+    destroy(mpForceFeedback);
+    destroy(mpForceFeedbackFactory);
     destroy(mpWindow);
     destroy(mpSound);
     // The templates go back through their factory while it stands.
@@ -859,12 +868,21 @@ void QXServiceLayer::createInput()
     int const width = mpRenderSetupInfo->width != 0 ? static_cast<int>(mpRenderSetupInfo->width) : 640;
     int const height = mpRenderSetupInfo->height != 0 ? static_cast<int>(mpRenderSetupInfo->height) : 480;
     mpWindow->init(creator, width, height, false, ZKUnicodeString());
+    IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
+    mpForceFeedbackFactory = required(mFactoryFactory.createForceFeedbackManagerFactory());
+    mpForceFeedback = required(mpForceFeedbackFactory->create(*mpMessageManager, resources, *mpGUIDGeneratorA, *mpGameTime));
+    mpInputConfigurerFactory = required(mFactoryFactory.createInputConfigurerFactory(*mpMessageManager));
+    mpCurrentSettingData =
+        required(new (kAllocBucketGeneral) QXCurrentSettingData(*mpSettingManager, *mpInstanceData, resources));
     mpInputInitializer = required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(
-        {mpResourceSystem->getResourceManager(), *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
-         *mpWindow, *mpRenderSetupInfo, *mpGameTime, *mpGUIDGeneratorA, mReportWriter,
+        {resources, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpWindow, *mpRenderSetupInfo,
+         *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,
+         *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap, *mpCurrentSettingData,
          SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
-    ZKString line;
-    line.printf("Input handlers waiting: %s", QXInputInitializer::getWaitingNames());
+    // Longer than a formatted string holds.
+    std::string const line = std::string("Input handlers waiting: ") + QXInputInitializer::getWaitingNames() +
+                             "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +
+                             " of 24";
     mReportWriter.addReportLine(line.c_str());
 }
 

@@ -44,6 +44,10 @@ class QXAnimalTemplateFactory;
 class QXNamer;
 class IZKThumbnailManager;
 class QXInputInitializer;
+class QXCurrentSettingData;
+class IZKUForceFeedbackManager;
+class IZKUForceFeedbackManagerFactory;
+class IZKUInputConfigurerFactory;
 class QXUIManager;
 class ZKGFxRendererCreator;
 class ZKAWindow;
@@ -148,6 +152,7 @@ public:
 
     IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
     ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
+    QXInputInitializer& getInputInitializer() const { return *mpInputInitializer; }
     QXTimeHandler& getGameTime() const { return *mpGameTime; }
     ZKAGameUserSettings const& getUserSettings() const { return *mpUserSettings; }
     // Null until createAndRunGame.
@@ -381,6 +386,13 @@ private:
     QXAnimalTemplateFactory* mpAnimalTemplateFactory = nullptr;
     ZKAWindow* mpWindow = nullptr;
     QXInputInitializer* mpInputInitializer = nullptr;
+    // The rumble manager the input root's handlers drive, and the factories of it and of the remotes'
+    // configurer.
+    IZKUForceFeedbackManagerFactory* mpForceFeedbackFactory = nullptr;
+    IZKUForceFeedbackManager* mpForceFeedback = nullptr;
+    IZKUInputConfigurerFactory* mpInputConfigurerFactory = nullptr;
+    // The current setting's data, for the tools' per-setting overrides.
+    QXCurrentSettingData* mpCurrentSettingData = nullptr;
     ZKGFxRendererCreator* mpUIRenderer = nullptr;
     QXUIManager* mpUIManager = nullptr;
     ZKRBumpCallback* mpBumpCallback = nullptr;

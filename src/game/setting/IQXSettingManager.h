@@ -4,8 +4,8 @@
 
 class ZKRLightRig;
 
-// The game's setting manager as the frame drawing reads it: the current place's lighting and
-// backdrop.
+// The game's setting manager as the frame drawing and the input read it: the current place's
+// lighting, backdrop and type.
 class IQXSettingManager : public IZKSettingManager
 {
 public:
@@ -14,4 +14,6 @@ public:
     virtual ZKRLightRig* getLightRig() const = 0;
     // The view group of the current backdrop; the invalid identifier without one.
     virtual ZKIdentifier getBackdropName() const = 0;
+    // The current setting's type: 0 "Unset" while none has loaded, 1 "Exhibit", ...
+    virtual int getSettingType() const = 0;
 };

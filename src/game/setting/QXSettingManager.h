@@ -80,6 +80,7 @@ public:
     bool hasSetting() const override;
     ZKRLightRig* getLightRig() const override;
     ZKIdentifier getBackdropName() const override;
+    int getSettingType() const override { return mSettingType; }
     void registerSaveGameSystem(IQXSaveGameManager* system) { mpSaveGameSystem = system; }
     QXInstanceDataManager& getInstanceDataManager() const { return mInstances; }
     // The round-robin scheduler and the like, updated by every setting.

@@ -7,22 +7,49 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUKeyToMessageMap.h"
-#include "core/string/ZKString.h"
 #include "core/message/ZKUKeyToMessageMapXMLLoader.h"
+#include "core/message/ZKUMsg.h"
 #include "core/platform/IIALInputState.h"
 #include "core/platform/IIALScreenCoordsModifier.h"
 #include "core/platform/ISALReportWriter.h"
 #include "core/platform/PAL.h"
 #include "core/platform/SAL.h"
+#include "core/string/ZKIdentifier.h"
+#include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "game/tools/QXCursorToolWellSwitcher.h"
+#include "game/tools/QXExclusiveInputModeChangeListener.h"
+#include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "input/IZKAInputHandler.h"
+#include "input/IZKUForceFeedbackManager.h"
+#include "input/IZKUInputConfigurer.h"
 #include "input/ZKAHotkeyInputHandlerFactory.h"
 #include "input/ZKAInputMgr.h"
+#include "input/ZKAInputModeChangeListener.h"
 #include "input/ZKAInputStateFiller.h"
 #include "input/ZKAInputStateFillerNull.h"
+#include "input/ZKAInteractionModeSettingActivator.h"
+#include "input/ZKAMessageInputActivator.h"
+#include "input/ZKASetInputModeOnButtonReleaseHandler.h"
 #include "input/ZKAWindow.h"
+#include "input/ZKButtonHeldInputHandler.h"
+#include "input/ZKForwardMessageInputHandler.h"
+#include "input/ZKInputModeActivatorList.h"
+#include "input/ZKInputModesSnapshot.h"
+#include "input/ZKLoopingRumbleHandler.h"
 #include "input/ZKPointerFreezer.h"
 #include "input/ZKPointerInterpreter.h"
+#include "input/ZKPropertySwitcherInputActivator.h"
+#include "input/ZKRumbleInputHandler.h"
+#include "input/eZKInputMode.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/eZKCollisionLayer.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
+#include "property/value/ZKPropertyValueFactory.h"
 #include "resource/IZKUResourceManager.h"
 
 #include <algorithm>
@@ -31,27 +58,36 @@
 QXInputInitializer::QXInputInitializer(Services const& services)
     : ZKUListener(services.bus), mPlayers(std::max(services.players, 0)),
       mpInputMgr(new (kAllocBucket) ZKAInputMgr()), mResources(services.resources),
-      mMessageFactory(services.messageFactory), mSimulationTime(services.simulationTime), mReport(services.report)
+      mMessageFactory(services.messageFactory), mSimulationTime(services.simulationTime),
+      mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
+      mParameterization(services.keyTypes, services.currentSetting),
+      mParameterizedLoader(mParameterization, mResources)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
     SAL& sal = *SAL::getInstance();
     sal.initializeGamePad(services.window.getPlatformWindow(), mInputStates, mInputEventListeners);
     sal.setGamePadPollingEnabled(true);
-    createHotkeyHandlers(services.bus);
+    sendInputConfiguration(services.bus);
+    createModeListeners(services.bus);
+    createHotkeyHandlers(services.bus, services.settings);
     if (!mInputEventListeners.empty())
     {
         PAL::setInputEventReporter(*mInputEventListeners.front());
     }
     bindToolCommands();
+    initializeInputHandling(services.bus, services.forceFeedback);
 }
 
 QXInputInitializer::~QXInputInitializer()
 {
     PAL::clearInputEventReporter();
+    // Deactivates every live handler.
     delete mpInputMgr;
     deleteAll(mAllHandlers);
     deleteAll(mKeyMaps);
+    deleteAll(mModeMgrs);
+    deleteAll(mListeners);
     SAL& sal = *SAL::getInstance();
     sal.setGamePadPollingEnabled(false);
     sal.shutdownGamePad();
@@ -60,6 +96,7 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mPointerInterpreters);
     deleteAll(mInputStates);
     delete mpScreenCoordsModifier;
+    delete mpInputConfigurer;
     getMessageHandler().unsubscribeToMessage(ZKAMsg::SettingActivated, this);
 }
 
@@ -74,8 +111,25 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "input modes and their tools, cursors, cursor pickers, rumble, input configuration, "
-           "in-world and intro-movie hotkeys, exit button";
+    return "interaction mode, interactable collision, motion info, motion analyzer, tool-plane cursor, "
+           "on-cursor effect listener, screen cursor, entity tracker, picking ray, cursor ray picker, "
+           "closest-entity finder, ray-pick output finder, ray-pick output, output setter, "
+           "interaction-mode switcher, using-object handler, cursor hide handler, rollover particles, "
+           "strong rollover particles, light wobbler, strong wobbler, rollover cursor, interaction trigger, "
+           "world interactions, camera force applier, force-from-camera controller, entity-on-cursor "
+           "handler, "
+           "throw handler, on-cursor touch, tool-well spawner, entity interaction, build cursor, "
+           "build opacity listener, delete cursor, inspection cursor, stage-view panner, stage-view zoomer, "
+           "lock-on input, lock-on cycle, editor rotator, touch-mode touch, petting, bottle petting, "
+           "scanning handler, inactive cursor, general cursor, photo cursor, photo handler, "
+           "hose and smoke cursor particles, attack handler, hose rollover particles, caller cursors, "
+           "caller sender, repellent cursors, repellent sender, bottle cursors, bottle button, bubble gun, "
+           "bubble cursor, brush grooming, brush cursors, hose handler, hose cursors, matching-tag build, "
+           "modal cursor, modal opacity, muddy grooming, muddy cursors, poop vacuum, poop cursors, poop "
+           "sender, "
+           "sleep tool, sleep cursors, sleep particles, smoke canister, smoke cursors, soapy grooming, "
+           "soapy cursors, treasure finder, treasure cursors, camera input handler, UI sound responders, "
+           "UI cursor manager";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -94,7 +148,8 @@ void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo c
         mPlayerGUIDs.push_back(guids.generateID());
         IIALInputState* const state = mInputStateFactory.createInputState();
         mInputStates.push_back(state);
-        auto* const interpreter = new (kAllocBucket) ZKPointerInterpreter(window, *state, setupInfo, modifier);
+        auto* const interpreter =
+            new (kAllocBucket) ZKPointerInterpreter(window, *state, setupInfo, modifier);
         mPointerInterpreters.push_back(interpreter);
         mPointerFreezers.push_back(new (kAllocBucket) ZKPointerFreezer(*interpreter, *state));
         if (automate)
@@ -106,6 +161,7 @@ void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo c
             mInputEventListeners.push_back(
                 new (kAllocBucket) ZKAInputStateFiller(*state, *interpreter, getMessageHandler()));
         }
+        mModeMgrs.push_back(new (kAllocBucket) ZKAInputModeMgr(*mpInputMgr));
     }
 }
 
@@ -124,19 +180,61 @@ ZKUKeyToMessageMap* QXInputInitializer::createMessageMap(char16_t const* file)
     return map;
 }
 
-void QXInputInitializer::createHotkeyHandlers(IZKUMessageHandler& bus)
+// "Config/UI/InputConfig.xml" goes out whatever the load gave: without it, an empty map (every
+// setting at its default) and one report.
+void QXInputInitializer::sendInputConfiguration(IZKUMessageHandler& bus)
+{
+    ZKURefCountedPtr<IZKPropertyMap> config = mResources.loadTyped<IZKPropertyMap>(
+        ZKUResourceName(u"Config/UI/InputConfig.xml"), true, IZKPropertyMap::getStaticResourceType());
+    if (!config)
+    {
+        mReport.addReportLine(
+            "Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
+            "default sensitivity.");
+        config = ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucket));
+    }
+    bus.dispatchMessage(ZKPropertyMapMessage(ZKUMsg::SetInputConfiguration, config));
+}
+
+void QXInputInitializer::createModeListeners(IZKUMessageHandler& bus)
+{
+    mListeners.push_back(new (kAllocBucket) ZKAInputModeChangeListener(bus, mModeMgrs));
+    mListeners.push_back(new (kAllocBucket) ZKInputModesSnapshot(bus, mModeMgrs));
+    mListeners.push_back(new (kAllocBucket) QXExclusiveInputModeChangeListener(bus, mPlayers, mReport));
+    mListeners.push_back(new (kAllocBucket) QXCursorToolWellSwitcher(bus));
+}
+
+// Global hotkeys are live in every mode; every player's in-world hotkeys in player 0's basic modes;
+// each player's intro-movie hotkeys in its own ZKIM_INTRO_MOVIES.
+void QXInputInitializer::createHotkeyHandlers(IZKUMessageHandler& bus, IQXSettingManager const& settings)
 {
     ZKAHotkeyInputHandlerFactory const factory;
     ZKUKeyToMessageMap const& global = *createMessageMap(u"ui/hotkeys/global.xml");
-    // Loaded now; their handlers join the input modes once the mode managers stand.
-    createMessageMap(u"ui/hotkeys/inworld.xml");
-    createMessageMap(u"ui/hotkeys/intromovies.xml");
-    for (IIALInputState* state : mInputStates)
+    ZKUKeyToMessageMap const& inWorld = *createMessageMap(u"ui/hotkeys/inworld.xml");
+    ZKUKeyToMessageMap const& introMovies = *createMessageMap(u"ui/hotkeys/intromovies.xml");
+    for (int player = 0; player < mPlayers; ++player)
     {
-        IZKAInputHandler* const handler = factory.create(global, bus, *state);
-        mAllHandlers.push_back(handler);
-        mpInputMgr->addInputHandler(handler);
+        IIALInputState const& state = *mInputStates[player];
+        mpInputMgr->addInputHandler(own(factory.create(global, bus, state)));
+        addHandlerToBasicModes(own(factory.create(inWorld, bus, state)), *mModeMgrs.front());
+        mModeMgrs[player]->addModeHandler(ZKIM_INTRO_MOVIES, own(factory.create(introMovies, bus, state)));
     }
+    createExitButtonHandlers(settings, bus);
+}
+
+// Player 0 alone has an exit button: in the basic modes and while throwing.
+void QXInputInitializer::createExitButtonHandlers(IQXSettingManager const& settings, IZKUMessageHandler& bus)
+{
+    QXExitButtonHotkeyHandlerFactory const factory(*createMessageMap(u"ui/hotkeys/exitbuttoninchallenge.xml"),
+                                                   settings);
+    ZKUKeyToMessageMap const& exhibit = *createMessageMap(u"ui/hotkeys/exitbuttoninexhibit.xml");
+    if (mPlayers == 0)
+    {
+        return;
+    }
+    IZKAInputHandler* const exit = own(factory.create(exhibit, bus, *mInputStates.front()));
+    addHandlerToBasicModes(exit, *mModeMgrs.front());
+    mModeMgrs.front()->addModeHandler(ZKIM_THROW, exit);
 }
 
 void QXInputInitializer::bindToolCommands()
@@ -166,6 +264,226 @@ void QXInputInitializer::processMessage(ZKUMessage const& message)
 {
     if (message.getTypeId() == ZKAMsg::SettingActivated)
     {
+        mParameterization.changeParameters();
         std::for_each(mAllHandlers.begin(), mAllHandlers.end(), IZKAInputHandler::algorithmReinitialize);
     }
+}
+
+template <class T> T* QXInputInitializer::own(T* handler)
+{
+    if (handler != nullptr)
+    {
+        mAllHandlers.push_back(handler);
+    }
+    return handler;
+}
+
+void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager)
+{
+    static constexpr eZKInputMode kBasicModes[] = {
+        ZKIM_GENERAL,        ZKIM_LOCKON,          ZKIM_GROOM,
+        ZKIM_SOAPYBRUSH,     ZKIM_MUDDYHAND,       ZKIM_HOSE,
+        ZKIM_BUILD,          ZKIM_DELETE,          ZKIM_BUBBLES,
+        ZKIM_ANIMALCALLER,   ZKIM_ANIMALREPELLENT, ZKIM_BOTTLE,
+        ZKIM_MAGICMOMENT,    ZKIM_MEDICALSCANNER,  ZKIM_ATTACKMAGICMOMENT,
+        ZKIM_PHOTO,          ZKIM_POOPVAC,         ZKIM_ANIMALSLEEPTOOL,
+        ZKIM_TREASUREFINDER, ZKIM_SMOKECANISTER,
+    };
+    for (eZKInputMode const mode : kBasicModes)
+    {
+        manager.addModeHandler(mode, handler);
+    }
+}
+
+// A data file that does not load gives its handlers an empty map of their own, never null, and is
+// reported once.
+ZKURefCountedPtr<IZKPropertyMap>
+QXInputInitializer::createSettingParameterizedPropertyMap(ZKUResourceName const& name)
+{
+    ZKURefCountedPtr<IZKPropertyMap> map = mParameterizedLoader.loadParameterizedData(name);
+    if (map)
+    {
+        ++mDataMapsLoaded;
+        return map;
+    }
+    ZKString file;
+    file.convert(name.getStr().c_str());
+    ZKString line;
+    line.printf("Input data file %s is missing: its handlers take their defaults.", file.c_str());
+    mReport.addReportLine(line.c_str());
+    return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucket));
+}
+
+void QXInputInitializer::loadDataMaps()
+{
+    // In the order the tools' rows read them; the maps stay registered for the setting overrides.
+    static constexpr char16_t const* kDataFiles[] = {
+        u"Input/InteractionParameters.xml",
+        u"Input/TouchTheWorld.xml",
+        u"Input/Hose.xml",
+        u"Input/Brush.xml",
+        u"Input/SoapyBrush.xml",
+        u"Input/BubbleGun.xml",
+        u"Input/Bottle.xml",
+        u"Input/MuddyHand.xml",
+        u"Input/PoopVac.xml",
+        u"Input/AttackAnimalHandler.xml",
+        u"Input/TreasureFinder.xml",
+        u"Input/HypnoHand.xml",
+        u"Input/SmokeCanister.xml",
+        u"Throwing/ThrowData.xml",
+        u"Input/OnCursorTouch.xml",
+        u"Input/RolloverMode.xml",
+        u"Input/BuildMode.xml",
+        u"Input/DeleteMode.xml",
+        u"Input/InactiveMode.xml",
+        u"Input/GeneralMode.xml",
+        u"Input/Camera.xml",
+        u"Input/AnimalCaller.xml",
+        u"Input/AnimalRepellent.xml",
+    };
+    for (char16_t const* file : kDataFiles)
+    {
+        createSettingParameterizedPropertyMap(ZKUResourceName(file));
+    }
+    mPhysicsConfig =
+        createSettingParameterizedPropertyMap(ZKUResourceName(u"Config/Physics/PhysicsConfig.xml"));
+}
+
+void QXInputInitializer::applyPenetrationKillFlag()
+{
+    if (mPhysicsConfig && (*mPhysicsConfig)[kPenetrationKillEnabledToken].getBaseValue() == nullptr)
+    {
+        mPhysicsConfig->setProperty(kPenetrationKillEnabledToken, true, static_cast<eAllocBucket>(65));
+    }
+}
+
+bool* QXInputInitializer::getPenetrationKillFlag() const
+{
+    return mPhysicsConfig ? mPhysicsConfig->getPropertyPointer<bool>(kPenetrationKillEnabledToken) : nullptr;
+}
+
+ZKButtonHeldInputHandler* QXInputInitializer::createButtonHeldHandler(int player)
+{
+    return new (kAllocBucket)
+        ZKButtonHeldInputHandler(*mInputStates[player], mCommandInterpreter, kCommandPrimary, 1);
+}
+
+// A tool's mode handler: while the action button is held the player's interaction mode is the
+// tool's; the tool-ready activator is shared by every tool's list.
+IZKAInputHandler* QXInputInitializer::createToolList(IZKUMessageHandler& bus, IZKAInputHandler* toolReady,
+                                                     ZKIdentifier const& heldMode, int player)
+{
+    static ZKIdentifier const toolReadyMode(ZKStringToken("toolready"));
+    auto* const list = own(new (kAllocBucket) ZKInputModeActivatorList(createButtonHeldHandler(player)));
+    list->addButtonHeldHandler(new (kAllocBucket)
+                                   ZKAInteractionModeSettingActivator(bus, heldMode, toolReadyMode, player));
+    list->addModeHandler(toolReady, false);
+    return list;
+}
+
+void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
+                                                 IZKUForceFeedbackManager& forceFeedback)
+{
+    loadDataMaps();
+    applyPenetrationKillFlag();
+    for (int player = 0; player < mPlayers; ++player)
+    {
+        createPlayerHandlers(bus, forceFeedback, player);
+    }
+}
+
+void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
+                                              IZKUForceFeedbackManager& forceFeedback, int player)
+{
+    static ZKIdentifier const general(ZKStringToken("general"));
+    static ZKIdentifier const toolReadyMode(ZKStringToken("toolready"));
+    static ZKIdentifier const rolloverMode(ZKStringToken("rollover"));
+    static ZKIdentifier const buildMode(ZKStringToken("build"));
+    static ZKIdentifier const deleteMode(ZKStringToken("delete"));
+    static ZKIdentifier const scanningMode(ZKStringToken("scan"));
+    static ZKIdentifier const groomMode(ZKStringToken("groom"));
+    static ZKIdentifier const washMode(ZKStringToken("wash"));
+    static ZKIdentifier const magicMomentMode(ZKStringToken("magicmoment"));
+    IIALInputState const& state = *mInputStates[player];
+    ZKAInputModeMgr& modes = *mModeMgrs[player];
+    auto const activator = [&](ZKIdentifier const& on)
+    { return own(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, on, general, player)); };
+    auto const announcer = [&](unsigned int entered, unsigned int exited)
+    { return own(new (kAllocBucket) ZKAMessageInputActivator(bus, entered, exited)); };
+    auto const forwarder = [&](unsigned int out)
+    {
+        ZKButtonHeldInputHandler* const button = own(createButtonHeldHandler(player));
+        button->addHandler(new (kAllocBucket) ZKForwardMessageInputHandler(
+            bus, QXMessageTypes::PaintBuildItem, out, player));
+        return button;
+    };
+
+    // The rows in their order; rows whose classes wait are left out (see getWaitingNames).
+    IZKAInputHandler* const toolReady =
+        own(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, toolReadyMode, general, player));
+    IZKUForceFeedbackDevice* const device = forceFeedback.createForceFeedbackDeviceForPlayer(player);
+    if (device != nullptr)
+    {
+        mpInputMgr->addInputHandler(own(new (kAllocBucket) ZKRumbleInputHandler(*device, state)));
+    }
+    ZKURefCountedPtr<IZKPropertyMap> const cursorPick(
+        ZKPropertyMapFactory().createPropertyMap(static_cast<eAllocBucket>(4)));
+    if (cursorPick)
+    {
+        cursorPick->setProperty(kCollisionLayerToken, kCollisionLayerCollidesWithVisibleAndPicking,
+                                static_cast<eAllocBucket>(4));
+    }
+    IZKAInputHandler* const buildCursorSwitcher = own(new (kAllocBucket) ZKPropertySwitcherInputActivator(
+        cursorPick, kCollisionLayerToken,
+        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucket, kCollisionLayerBuildCursor)));
+    IZKAInputHandler* const rolloverExit = own(new (kAllocBucket) ZKASetInputModeOnButtonReleaseHandler(
+        bus, state, IALButton::Wii_A, ZKIM_GENERAL, player));
+    IZKAInputHandler* const rolloverActivator = activator(rolloverMode);
+    IZKAInputHandler* const specialTool =
+        announcer(QXMessageTypes::SpecialToolModeEntered, QXMessageTypes::SpecialToolModeExited);
+    IZKAInputHandler* const buildMessages =
+        announcer(QXMessageTypes::BuildModeEntered, QXMessageTypes::BuildModeExited);
+    IZKAInputHandler* const buildActivator = activator(buildMode);
+    IZKAInputHandler* const buildButton = forwarder(QXMessageTypes::BuildNextItemInSlot);
+    IZKAInputHandler* const deleteMessages =
+        announcer(QXMessageTypes::DeleteModeEntered, QXMessageTypes::DeleteModeExited);
+    IZKAInputHandler* const deleteActivator = activator(deleteMode);
+    IZKAInputHandler* const deleteButton = forwarder(QXMessageTypes::DeleteItemInSlot);
+    IZKAInputHandler* const scannerList = createToolList(bus, toolReady, scanningMode, player);
+    IZKAInputHandler* const photoMessages =
+        announcer(QXMessageTypes::PhotoModeEntered, QXMessageTypes::PhotoModeExited);
+    IZKAInputHandler* const loopingRumble =
+        device != nullptr ? own(new (kAllocBucket) ZKLoopingRumbleHandler(
+                                *device, ZKIdentifier(ZKStringToken("BeginContinuousRumbleHard")),
+                                ZKIdentifier(ZKStringToken("EndContinuousRumbleHard"))))
+                          : nullptr;
+    IZKAInputHandler* const soapyList = createToolList(bus, toolReady, groomMode, player);
+    IZKAInputHandler* const muddyList = createToolList(bus, toolReady, groomMode, player);
+    IZKAInputHandler* const groomList = createToolList(bus, toolReady, groomMode, player);
+    IZKAInputHandler* const hoseList = createToolList(bus, toolReady, washMode, player);
+    IZKAInputHandler* const magicMoment = activator(magicMomentMode);
+
+    // The mode table, mode by mode in the table's registration order.
+    modes.addModeHandler(ZKIM_ATTACKMAGICMOMENT, loopingRumble);
+    for (IZKAInputHandler* handler : {buildActivator, buildMessages, buildButton, buildCursorSwitcher})
+    {
+        modes.addModeHandler(ZKIM_BUILD, handler);
+    }
+    for (IZKAInputHandler* handler : {deleteActivator, deleteMessages, deleteButton, buildCursorSwitcher})
+    {
+        modes.addModeHandler(ZKIM_DELETE, handler);
+    }
+    modes.addModeHandler(ZKIM_GROOM, groomList);
+    modes.addModeHandler(ZKIM_MAGICMOMENT, magicMoment);
+    modes.addModeHandler(ZKIM_MEDICALSCANNER, scannerList);
+    modes.addModeHandler(ZKIM_MUDDYHAND, muddyList);
+    modes.addModeHandler(ZKIM_MUDDYHAND, specialTool);
+    modes.addModeHandler(ZKIM_PHOTO, photoMessages);
+    modes.addModeHandler(ZKIM_HOSE, hoseList);
+    modes.addModeHandler(ZKIM_HOSE, buildCursorSwitcher);
+    modes.addModeHandler(ZKIM_ROLLOVER, rolloverExit);
+    modes.addModeHandler(ZKIM_ROLLOVER, rolloverActivator);
+    modes.addModeHandler(ZKIM_SMOKECANISTER, buildCursorSwitcher);
+    modes.addModeHandler(ZKIM_SOAPYBRUSH, soapyList);
 }

@@ -1,17 +1,27 @@
 #pragma once
+#include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/ZKAllocator.h"
 #include "core/message/IZKUpdateable.h"
 #include "core/message/ZKUListener.h"
 #include "core/platform/IIALScreenCoordsModifier.h"
+#include "input/ZKAInputModeMgr.h"
 #include "input/ZKAInputStateFactory.h"
 #include "input/ZKInputCommandInterpreter.h"
+#include "resource/ZKSettingParameterizationHandler.h"
+#include "resource/ZKSettingParameterizedLoader.h"
 
 #include <vector>
 
 class IIALInputState;
 class IPALInputEventListener;
+class IQXSettingManager;
 class ISALReportWriter;
 class IZKAInputHandler;
+class IZKCurrentSettingPropertyMapFetcher;
+class IZKPropertyMap;
+class IZKUForceFeedbackManager;
+class IZKUInputConfigurer;
+class IZKUInputConfigurerFactory;
 class IZKUMessageFactory;
 class IZKUResourceManager;
 class IZKUGUIDGenerator;
@@ -19,15 +29,19 @@ class ZKAInputMgr;
 class ZKAWindow;
 class ZKPointerFreezer;
 class ZKPointerInterpreter;
+class ZKButtonHeldInputHandler;
+class ZKIdentifier;
 class ZKUKeyToMessageMap;
+class ZKUResourceName;
 class ZKUTimekeeper;
 struct RALSetupInfo;
 
 // The root of the game's input: per player an input state, the listener that fills it from the
-// remotes, a pointer interpreter and a pointer freezer; the one input manager all players share;
-// the shared tool commands; and the hotkeys. The global hotkeys are live in every mode. Objects
-// whose services do not stand yet (input modes, tools, cursors, the UI manager) are not built; the
-// start-up line "Input handlers waiting: ..." names them.
+// remotes, a pointer interpreter, a pointer freezer and an input mode manager; the one input
+// manager all players share; the mode listeners and the tool well; the shared tool commands; the
+// hotkeys; and every input handler of every mode, registered into the modes in which it is live.
+// A tool is switched by switching its player's mode. Handlers whose classes do not stand yet are not
+// built; the start-up line "Input handlers waiting: ..." names their rows.
 class QXInputInitializer : public ZKUListener, public IZKUpdateable
 {
 public:
@@ -47,6 +61,13 @@ public:
         ZKUTimekeeper const& simulationTime;
         IZKUGUIDGenerator& guids;
         ISALReportWriter& report;
+        // The exit button asks it for the current setting's type.
+        IQXSettingManager const& settings;
+        IZKUForceFeedbackManager& forceFeedback;
+        IZKUInputConfigurerFactory const& inputConfigurers;
+        // For the per-setting overrides of the tools' data files.
+        ZKPropertyKeyToTypeMap const& keyTypes;
+        IZKCurrentSettingPropertyMapFetcher const& currentSetting;
         int players;
         // Automated runs read no input.
         bool automate;
@@ -71,7 +92,13 @@ public:
     ZKAInputMgr& getInputMgr() const { return *mpInputMgr; }
     ZKInputCommandInterpreter const& getCommandInterpreter() const { return mCommandInterpreter; }
     ZKPointerFreezer& getPointerFreezer(int player) const { return *mPointerFreezers[player]; }
-    // What was not built for want of its services, for the start-up line.
+    ZKAInputModeMgr& getInputModeMgr(int player) const { return *mModeMgrs[player]; }
+    // The physics configuration's "PenetrationKillEnabled", for the collision utilities; null
+    // without a physics configuration.
+    bool* getPenetrationKillFlag() const;
+    // The data files loaded, of the 24 the tools read.
+    int getDataMapsLoaded() const { return mDataMapsLoaded; }
+    // The per-player rows not built for want of their classes, for the start-up line.
     static char const* getWaitingNames();
 
 private:
@@ -86,9 +113,23 @@ private:
 
     void createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo, IZKUGUIDGenerator& guids,
                                bool automate);
-    void createHotkeyHandlers(IZKUMessageHandler& bus);
+    void createHotkeyHandlers(IZKUMessageHandler& bus, IQXSettingManager const& settings);
+    void createExitButtonHandlers(IQXSettingManager const& settings, IZKUMessageHandler& bus);
     ZKUKeyToMessageMap* createMessageMap(char16_t const* file);
+    void sendInputConfiguration(IZKUMessageHandler& bus);
+    void createModeListeners(IZKUMessageHandler& bus);
     void bindToolCommands();
+    void initializeInputHandling(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback);
+    void loadDataMaps();
+    void applyPenetrationKillFlag();
+    void createPlayerHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player);
+    ZKURefCountedPtr<IZKPropertyMap> createSettingParameterizedPropertyMap(ZKUResourceName const& name);
+    // Joins the all-handlers set, which deletes it.
+    template <class T> T* own(T* handler);
+    ZKButtonHeldInputHandler* createButtonHeldHandler(int player);
+    IZKAInputHandler* createToolList(IZKUMessageHandler& bus, IZKAInputHandler* toolReady,
+                                     ZKIdentifier const& heldMode, int player);
+    void addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager);
     template <class T> static void deleteAll(List<T>& list);
 
     int mPlayers;
@@ -99,6 +140,8 @@ private:
     List<ZKPointerFreezer> mPointerFreezers;
     ZKAInputStateFactory mInputStateFactory;
     ZKAInputMgr* mpInputMgr = nullptr;
+    ZKAInputModeMgrList mModeMgrs;
+    List<ZKUListener> mListeners;
     List<IZKAInputHandler> mAllHandlers;
     List<ZKUKeyToMessageMap> mKeyMaps;
     IIALScreenCoordsModifier* mpScreenCoordsModifier = nullptr;
@@ -107,5 +150,11 @@ private:
     IZKUMessageFactory& mMessageFactory;
     ZKUTimekeeper const& mSimulationTime;
     ISALReportWriter& mReport;
+    IZKUInputConfigurer* mpInputConfigurer = nullptr;
+    ZKSettingParameterizationHandler mParameterization;
+    ZKSettingParameterizedLoader mParameterizedLoader;
     ZKInputCommandInterpreter mCommandInterpreter;
+    // The physics configuration, kept for its flag.
+    ZKURefCountedPtr<IZKPropertyMap> mPhysicsConfig;
+    int mDataMapsLoaded = 0;
 };

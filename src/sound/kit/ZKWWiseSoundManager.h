@@ -99,7 +99,8 @@ public:
     void setRTPCParameter(ZKStringToken const& name, float value, unsigned long object);
     void setSwitchParameter(ZKStringToken const& group, ZKStringToken const& state, unsigned long object);
     void setStateParameter(ZKStringToken const& group, ZKStringToken const& state);
-    void play2DSound(ZKStringToken const& name, unsigned long object);
+    // Posts the event on one game object (a rumble's motor object, too).
+    virtual void play2DSound(ZKStringToken const& name, unsigned long object);
     void play3DSound(ZKStringToken const& name, unsigned long object);
     bool update3DAKSound(unsigned long object, ZKUVector3 const& position, ZKUVector3 const& direction);
     void postGlobalEvent(ZKStringToken const& token, bool renderNow);

@@ -511,6 +511,45 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
         ASSERT_LT(from, to);
         EXPECT_LT(*std::max_element(windows.begin() + from, windows.begin() + to), 0.001) << from << " to " << to;
     }
+
+// The remote's free buttons pick player 0's tools through the tool well once the opening has put
+// every player in the hand's mode; before that no mode is live and they do nothing. The minus
+// button is the exit soft key: the opening's heart challenge is up by then, so each press toggles
+// the quit-challenge screen.
+TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
+{
+    ProgramRun const run = playScript("0 0 point 320 240\n20 0 press 2\n23 0 release 2\n"
+                                      "30 0 press Minus\n33 0 release Minus\n"
+                                      "300 0 press 2\n303 0 release 2\n320 0 press Plus\n323 0 release Plus\n"
+                                      "340 0 press C\n343 0 release C\n"
+                                      "380 0 press Minus\n383 0 release Minus\n390 0 press Minus\n393 0 release Minus\n",
+                                      400,
+                                      "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
+                                      "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: interaction mode, "));
+    EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 24 of 24"));
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line)
+                         { return line.starts_with("Message ") && !line.starts_with("Message Input"); });
+    EXPECT_EQ(traced, (std::vector<std::string>{
+                          "Message SetInputMode {InputMode 2}",
+                          "Message ToolWellCursorClicked {PlayerID 0, ToolID Brush}",
+                          "Message SetInputMode {InputMode 5, PlayerID 0}",
+                          "Message PlayUISound {Play_Tool_UI_SelectTool}",
+                          "Message ToolWellCursorClicked {PlayerID 0, ToolID Bubbles}",
+                          "Message SetInputMode {InputMode 9, PlayerID 0}",
+                          "Message PlayUISound {Play_Tool_UI_SelectTool}",
+                          "Message ToolWellCursorClicked {PlayerID 0, ToolID Hand}",
+                          "Message SetInputMode {InputMode 2, PlayerID 0}",
+                          "Message PlayUISound {Play_Tool_UI_SelectTool}",
+                          "Message ExitButtonSoftKeyPressed",
+                          "Message ToggleQuitChallengeScreen",
+                          "Message ExitButtonSoftKeyPressed",
+                          "Message ToggleQuitChallengeScreen",
+                      }));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 }
 
 TEST(ProgramEntryTest, AMalformedInputScriptStopsStartUpNamingItsLine)
@@ -579,6 +618,23 @@ TEST(ProgramEntryTest, ADamagedOrMissingStartUpPackageEndsStartUpNamingIt)
         EXPECT_TRUE(hasLineWith(run, "FATAL: Start-up ended")) << c.package;
         EXPECT_EQ(std::ranges::count(run.calls, "OSReturnToMenu"), 0) << c.package;
     }
+}
+
+// A tool's data file or the remotes' configuration missing costs their settings, with one report
+// each; the game starts as ever.
+TEST(ProgramEntryTest, MissingInputDataIsReportedOnceAndTheDefaultsStand)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/Input/00_Retail/Hose.xml");
+    std::filesystem::remove(disc.root() / "data/00_Retail/Config/UI/00_Retail/InputConfig.xml");
+    ProgramRun const run = disc.run();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(countLines(run, "Input data file Input/Hose.xml is missing: its handlers take their defaults."), 1);
+    EXPECT_EQ(countLines(run, "Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
+                              "default sensitivity."),
+              1);
+    EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 23 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Start-up: "));
 }
 
 TEST(ProgramEntryTest, AMalformedKeysEntryIsReportedAndTheOtherKeysLoad)
@@ -714,18 +770,21 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     // The opening story asks for the exhibit once; the setting manager steps through every state of
     // a first load, and the change's messages are heard each once, in order (the exhibit's setting
     // is an exhibit's, so its play is reset).
-    EXPECT_EQ(countLines(run, "Message LoadSetting"), 1);
-    auto const asked = std::ranges::find(run.lines, "Message LoadSetting");
+    constexpr char kAskedLine[] =
+        "Message LoadSetting {InstanceName SampleExhibit, Setting, StoryID SampleExhibitReady}";
+    EXPECT_EQ(countLines(run, kAskedLine), 1);
+    auto const asked = std::ranges::find(run.lines, kAskedLine);
     std::vector<std::string> change;
     std::copy_if(asked, run.lines.end(), std::back_inserter(change),
                  [](std::string const& line) {
-                     return line.starts_with("Message ") && line != "Message LoadSetting" &&
-                            line != "Message TriggerHit";
+                     return line.starts_with("Message ") && !line.starts_with("Message LoadSetting") &&
+                            !line.starts_with("Message TriggerHit");
                  });
     EXPECT_EQ(change, (std::vector<std::string>{"Message SettingIsChanging", "Message StopGameSimulation",
                                                 "Message SettingDeactivated", "Message SettingFullyUnloaded",
                                                 "Message ExhibitPlayReset {true}", "Message SettingActivated",
-                                                "Message StartStory", "Message SettingFullyLoaded"}));
+                                                "Message StartStory {StoryID SampleExhibitReady}",
+                                                "Message SettingFullyLoaded"}));
     // The exhibit's entities by name and count: the setting stands.
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
@@ -734,7 +793,9 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     // trigger, the scene's second ball into the pond's. The navigation graph is built once the load
     // completes.
     EXPECT_EQ(countLines(run, kExhibitBodiesLine), 1);
-    EXPECT_EQ(countLines(run, "Message TriggerHit"), 2);
+    EXPECT_EQ(std::ranges::count_if(run.lines, [](std::string const& line)
+                                    { return line.starts_with("Message TriggerHit {"); }),
+              2);
     EXPECT_EQ(countLines(run, kExhibitNavigationLine), 1);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));

@@ -21,6 +21,7 @@
 #include "game/camera/QXCameraMgr.h"
 #include "game/entity/GameEntityTestSupport.h"
 #include "game/entity/QXControllerManager.h"
+#include "game/setting/IZKSettingManager.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"

@@ -47,6 +47,7 @@ struct Backdrop : IQXSettingManager
     bool hasSetting() const override { return false; }
     ZKRLightRig* getLightRig() const override { return nullptr; }
     ZKIdentifier getBackdropName() const override { return ZKIdentifier(ZKStringToken("Exhibit")); }
+    int getSettingType() const override { return 1; }
 };
 
 struct LoggedUpdateable : IZKUpdateable

@@ -1,0 +1,210 @@
+// The input root on the program's own services over the baked sample disc: which handlers are live
+// in which player's mode, the tool keys' way through the tool well, and rumble on a recording path.
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
+#include "core/platform/IIALInputState.h"
+#include "core/string/ZKIdentifier.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/tools/QXInputInitializer.h"
+#include "input/IZKUForceFeedbackDevice.h"
+#include "input/IZKUForceFeedbackManager.h"
+#include "input/IZKUForceFeedbackManagerFactory.h"
+#include "input/ZKAInputMgr.h"
+#include "input/eZKInputMode.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyLists.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
+#include "support/HostAllocations.h"
+#include "ui/message/ZKUIMessageVals.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Every rumble request as "player:id".
+class InputModesRumbleLog : public IZKUForceFeedbackManager
+{
+    struct Device : IZKUForceFeedbackDevice
+    {
+        Device(std::vector<std::string>& log, int player) : log(log), player(player) {}
+        void sendForceFeedbackEvent(ZKIdentifier const& id) override
+        {
+            log.push_back(std::to_string(player) + ":" + id.getToken().getStr().c_str());
+        }
+        void setDeviceActive(bool) override {}
+        std::vector<std::string>& log;
+        int player;
+    };
+
+public:
+    IZKUForceFeedbackDevice* createForceFeedbackDeviceForPlayer(int player) override
+    {
+        devices[player] = std::make_unique<Device>(log, player);
+        return devices[player].get();
+    }
+    IZKUForceFeedbackDevice* getForceFeedbackDeviceForPlayer(int player) override
+    {
+        return devices.contains(player) ? devices[player].get() : nullptr;
+    }
+    void sendForceFeedbackEvent(ZKIdentifier const& id, int player) override
+    {
+        if (auto* device = getForceFeedbackDeviceForPlayer(player))
+            device->sendForceFeedbackEvent(id);
+    }
+
+    static inline std::vector<std::string> log;
+    std::map<int, std::unique_ptr<Device>> devices;
+};
+
+// The console's factories, with rumble recorded instead of played.
+struct InputModesFactories : QXFactoryFactoryWii
+{
+    struct Rumble : IZKUForceFeedbackManagerFactory
+    {
+        IZKUForceFeedbackManager* create(IZKUMessageHandler&, IZKUResourceManager&, IZKUGUIDGenerator&,
+                                         ZKUTimekeeper const&) const override
+        {
+            return new InputModesRumbleLog();
+        }
+    };
+    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const override
+    {
+        return new Rumble();
+    }
+};
+
+class InputModesSampleDiscTest : public ::testing::Test
+{
+protected:
+    void setMode(int mode, std::vector<int> const& players)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        map->setProperty(kInputModeToken, mode, kAllocBucketGeneral);
+        map->setProperty(kPlayerIDListToken, ZKPropertyIntList(players.begin(), players.end()),
+                         kAllocBucketGeneral);
+        services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
+        input.getInputMgr().update();
+    }
+    std::size_t live() const { return input.getInputMgr().getNumActiveHandlers(); }
+    int modeOf(int player) const { return input.getInputModeMgr(player).getCurrentMode(); }
+
+    SampleDiscServices start;
+    InputModesFactories factories;
+    QXServiceLayer services{start.args, start.writer, factories, start.serviceFactory};
+    QXInputInitializer& input = services.getInputInitializer();
+};
+
+TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlwaysLiveHandlers)
+{
+    ASSERT_EQ(input.getNumPlayers(), 4);
+    EXPECT_EQ(input.getDataMapsLoaded(), 24);
+    // Before any mode: each player's global hotkeys and rumble handler.
+    input.getInputMgr().update();
+    EXPECT_EQ(live(), 8u);
+    // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button.
+    setMode(ZKIM_GENERAL, {0, 1, 2, 3});
+    EXPECT_EQ(live(), 13u);
+    // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
+    setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
+    EXPECT_EQ(live(), 8u);
+    // The brush adds its tool list; the hose its list and the build-cursor switcher; the exit button
+    // and the in-world hotkeys stay.
+    setMode(ZKIM_GROOM, {0});
+    EXPECT_EQ(live(), 14u);
+    setMode(ZKIM_HOSE, {0});
+    EXPECT_EQ(live(), 15u);
+    setMode(ZKIM_BUILD, {1});
+    EXPECT_EQ(live(), 19u) << "build's activators, its button and the build-cursor switcher";
+
+    // In the rollover mode, the action button's release sends the player back to the hand.
+    setMode(ZKIM_ROLLOVER, {2});
+    EXPECT_EQ(modeOf(2), ZKIM_ROLLOVER);
+    input.getInputMgr().update();
+    EXPECT_EQ(modeOf(2), ZKIM_GENERAL);
+
+    // A modal layout makes everyone modal and gives each back its mode.
+    services.getMessageHandler().dispatchMessage(ZKUMessage(ZKUIMessageVals::ActivateModalUI));
+    EXPECT_EQ(modeOf(0), ZKIM_MODAL);
+    EXPECT_EQ(modeOf(3), ZKIM_MODAL);
+    services.getMessageHandler().dispatchMessage(ZKUMessage(ZKUIMessageVals::DeactivateModalUI));
+    EXPECT_EQ((std::vector<int>{modeOf(0), modeOf(1), modeOf(2), modeOf(3)}),
+              (std::vector<int>{ZKIM_HOSE, ZKIM_BUILD, ZKIM_GENERAL, ZKIM_ANIMALEDITOR}));
+}
+
+TEST_F(InputModesSampleDiscTest, ThePointerLeavingAndComingBackRumblesTwiceAndAttackModeLoops)
+{
+    InputModesRumbleLog::log.clear();
+    IIALInputState& state = input.getInputState(0);
+    state.setPointerValid(true);
+    input.getInputMgr().update();
+    input.getInputMgr().update();
+    InputModesRumbleLog::log.clear();
+    state.setPointerValid(false);
+    input.getInputMgr().update();
+    state.setPointerValid(true);
+    input.getInputMgr().update();
+    EXPECT_EQ(InputModesRumbleLog::log, (std::vector<std::string>{"0:ShortRumbleSoft", "0:ShortRumbleSoft"}));
+
+    InputModesRumbleLog::log.clear();
+    setMode(ZKIM_ATTACKMAGICMOMENT, {1});
+    setMode(ZKIM_GENERAL, {1});
+    EXPECT_EQ(InputModesRumbleLog::log,
+              (std::vector<std::string>{"1:BeginContinuousRumbleHard", "1:EndContinuousRumbleHard"}));
+}
+
+// Blocks taken from the host heap and the memory manager's unit heaps, and the free memory of each
+// expanded heap; reading them allocates nothing.
+using InputModesMemory = std::array<unsigned long, 1 + ZKUnitHeapWii::kNumUnitHeaps + MemAllocatorWii::kNumHeaps>;
+InputModesMemory inputModesMemoryNow()
+{
+    auto const& console = *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+    InputModesMemory now{hostAllocations()};
+    for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
+        now[1 + heap] = console.getUnitHeaps().getUnitHeap(heap).allocationCount;
+    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+        now[1 + ZKUnitHeapWii::kNumUnitHeaps + heap] = console.getHeap(heap).getFreeMemory();
+    return now;
+}
+
+// The input root's frames (pointers, handlers, input states, the UI manager), with a tool switch
+// every tenth frame.
+TEST_F(InputModesSampleDiscTest, AHundredFramesOfTheInputRootWithToolSwitchesTakeNoMemory)
+{
+    // The two requests are made once, as the tool well keeps its one map.
+    ZKURefCountedPtr<IZKPropertyMap> requests[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        requests[i] = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        requests[i]->setProperty(kInputModeToken, i == 0 ? ZKIM_GROOM : ZKIM_GENERAL, kAllocBucketGeneral);
+        requests[i]->setProperty(kPlayerIDToken, 0, kAllocBucketGeneral);
+    }
+    setMode(ZKIM_GENERAL, {0, 1, 2, 3});
+    auto const frames = [&](int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            if (frame % 10 == 0)
+                services.getMessageHandler().dispatchMessage(
+                    ZKPropertyMapMessage(ZKAMsg::SetInputMode, requests[(frame / 10) % 2]));
+            input.update();
+        }
+    };
+    frames(20);
+    InputModesMemory const before = inputModesMemoryNow();
+    frames(100);
+    EXPECT_EQ(inputModesMemoryNow(), before);
+    EXPECT_EQ(modeOf(0), ZKIM_GENERAL);
+}
+} // namespace
