@@ -148,6 +148,7 @@
 #include "physics/havok/ZKHavokCollisionGroupFactory.h"
 #include "physics/havok/ZKHavokManager.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKPhysicsCollisionUtilities.h"
 #include "physics/havok/ZKPhysicsComponentFactory.h"
 
 #include <cstdio>
@@ -625,6 +626,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSelectionGraphics);
     destroy(mpUIManager);
     destroy(mpUIRenderer);
+    ZKPhysicsCollisionUtilities::setEnableFlag(nullptr);
     destroy(mpInputInitializer);
     destroy(mpCurrentSettingData);
     destroy(mpInputConfigurerFactory);
@@ -879,6 +881,9 @@ void QXServiceLayer::createInput()
          *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,
          *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap, *mpCurrentSettingData,
          SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
+    // The physics configuration the input root loads says whether bodies caught inside others are
+    // removed.
+    ZKPhysicsCollisionUtilities::setEnableFlag(mpInputInitializer->getPenetrationKillFlag());
     // Longer than a formatted string holds.
     std::string const line = std::string("Input handlers waiting: ") + QXInputInitializer::getWaitingNames() +
                              "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +

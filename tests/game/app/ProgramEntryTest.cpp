@@ -511,6 +511,7 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
         ASSERT_LT(from, to);
         EXPECT_LT(*std::max_element(windows.begin() + from, windows.begin() + to), 0.001) << from << " to " << to;
     }
+}
 
 // The remote's free buttons pick player 0's tools through the tool well once the opening has put
 // every player in the hand's mode; before that no mode is live and they do nothing. The minus
