@@ -4,8 +4,11 @@
 class ISALReportWriter;
 class IZKSettingManager;
 
-// Says, each time a setting has fully loaded, which entities it holds: one information line with
-// their number and their names in the order they were made, "Setting entities: 2 [Sky, Animal]".
+// Says, each time a setting has fully loaded, which entities it holds and which camera shows it: one
+// information line with their number, their names in the order they were made and the camera's
+// name and kind, "Setting entities: 2 [Sky, Animal]; camera ExhibitCamera (StageView)". When a
+// stage view lets the tools be used, it says how its opening flight went: "Opening flight:
+// ExhibitCamera from PreRollCamera, 61 frames", or "Opening flight: none for ExhibitCamera".
 class QXSettingCensus final : public ZKUListener
 {
 public:
@@ -17,6 +20,9 @@ public:
     void processMessage(ZKUMessage const& message) override;
 
 private:
+    void describeSetting() const;
+    void describeOpeningFlight() const;
+
     IZKSettingManager const& mSettings;
     ISALReportWriter& mReport;
 };

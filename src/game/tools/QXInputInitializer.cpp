@@ -139,6 +139,15 @@ void QXInputInitializer::createHotkeyHandlers(IZKUMessageHandler& bus)
     }
 }
 
+void QXInputInitializer::adoptHandler(IZKAInputHandler* handler)
+{
+    if (handler != nullptr)
+    {
+        mAllHandlers.push_back(handler);
+        mpInputMgr->addInputHandler(handler);
+    }
+}
+
 void QXInputInitializer::bindToolCommands()
 {
     mCommandInterpreter.addCommandTrigger(kCommandPrimary, static_cast<IALButton>(256));
