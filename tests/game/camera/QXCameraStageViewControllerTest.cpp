@@ -19,6 +19,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "support/HostAllocations.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,24 @@ TEST_F(QXCameraStageViewControllerTest, TheRotationIndicatorIsSentOnceAfterActiv
     frames(10);
     EXPECT_EQ(mPanel.count("updateRotationIndicator"), 1 + 8) << "8 frames of 1/30 s until it is full";
     EXPECT_EQ(stage.getRotationIndicator().current, ZKUVector2(0.0f, 1.0f));
+}
+
+TEST_F(QXCameraStageViewControllerTest, FramesTakeNoMemoryOnceActivated)
+{
+    QXCameraStageViewController& stage = add("Stage", *stageMap());
+    activate("Stage");
+    frames(1);
+    // The test's own record of the panel's actions would take memory.
+    mBus.unsubscribeToMessage(ZKUIMessageVals::ForceGUIAction, &mPanel);
+    unsigned long const before = hostAllocations();
+    // Turning toward the right edge with the indicator lighting up and sent every frame.
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        stage.defineCursorPosition(ZKUCoord2D{639, 240}, true);
+        frames(1);
+    }
+    EXPECT_LT(stage.getRotation().getYaw(), 0.0f) << "it turned";
+    EXPECT_EQ(hostAllocations(), before);
 }
 
 TEST_F(QXCameraStageViewControllerTest, TheOpeningFlightPlaysOnceAndLetsTheToolsBeUsedOnce)
