@@ -42,7 +42,7 @@ QXCameraStageViewController::QXCameraStageViewController(ZKCameraBase& camera, I
     mAutoTrackingAllowed = map.getBool(kAutoTrackingToken, false);
     if (ZKURefCountedConstPtr<IZKPropertyMap> const zoom = map.getPropertyMapConst(kZoomToggleToken, nullptr))
     {
-        mZoomToggle.init(*zoom, mRotation.getPivot(), camera.getViewDir());
+        mZoomToggle.init(*zoom, mRotation.getPivot(), camera.getViewDir(), errors);
     }
     mDefaultState.initCameraData(&camera);
     mBackwardTransitionState.init(&mDefaultState);

@@ -1,5 +1,6 @@
 #include "game/camera/QXCameraStageViewZoomToggle.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXCameraProperties.h"
 #include "property/keys/ZKPropKeys.h"
@@ -14,24 +15,29 @@ QXCameraStageViewZoomToggle::QXCameraStageViewZoomToggle(float fieldOfView)
 }
 
 void QXCameraStageViewZoomToggle::init(IZKPropertyMap const& map, ZKUVector3 const& pivot,
-                                       ZKUVector3 const& viewDirection)
+                                       ZKUVector3 const& viewDirection, IZKErrorHandler& errors)
 {
-    initZoomDistances(map);
+    initZoomDistances(map, errors);
     initBoundary(map, pivot, viewDirection);
     mPreserveViewOnZoomOut = map.getBool(kPreserveViewOnZoomOutToken, mPreserveViewOnZoomOut);
     mPivotHeight = pivot.y;
     mEnabled = true;
 }
 
-void QXCameraStageViewZoomToggle::initZoomDistances(IZKPropertyMap const& map)
+void QXCameraStageViewZoomToggle::initZoomDistances(IZKPropertyMap const& map, IZKErrorHandler& errors)
 {
     GetProperty(map, kMinimumDistanceForZoomToken, mMinimumDistance);
     GetProperty(map, kMaximumDistanceForZoomToken, mMaximumDistance);
     GetAngleProperty(map, kZoomAtMinimumDistanceToken, mZoomAtMinimumDistance);
     GetAngleProperty(map, kZoomAtMaximumDistanceToken, mZoomAtMaximumDistance);
-    float const ratio = std::log(mMaximumDistance / mMinimumDistance);
-    // Equal or unusable distances leave no blend: the near zoom holds up to the far distance.
-    mInverseLogRatio = std::isfinite(ratio) && ratio > 0.0f ? 1.0f / ratio : 0.0f;
+    if (!(mMinimumDistance > 0.0f && mMinimumDistance < mMaximumDistance))
+    {
+        errors.report("Stage-view camera: \"MinimumDistanceForZoom\" must lie above 0 and below "
+                      "\"MaximumDistanceForZoom\"; every zoom-in takes the zoom at the minimum distance.");
+        mInverseLogRatio = 0.0f;
+        return;
+    }
+    mInverseLogRatio = 1.0f / std::log(mMaximumDistance / mMinimumDistance);
 }
 
 void QXCameraStageViewZoomToggle::initBoundary(IZKPropertyMap const& map, ZKUVector3 const& pivot,
@@ -49,7 +55,8 @@ void QXCameraStageViewZoomToggle::initBoundary(IZKPropertyMap const& map, ZKUVec
 float QXCameraStageViewZoomToggle::getZoom(ZKUVector3 const& origin, ZKUVector3 const& direction) const
 {
     float distance = 1.0f;
-    if (!mEnabled || !mBoundary.castRay(origin, origin + direction, distance) || distance <= mMinimumDistance)
+    if (!mEnabled || mInverseLogRatio == 0.0f || !mBoundary.castRay(origin, origin + direction, distance) ||
+        distance <= mMinimumDistance)
     {
         return mZoomAtMinimumDistance;
     }

@@ -2,6 +2,7 @@
 #include "core/math/ZKUBoundaryEllipsoid.h"
 #include "core/math/ZKUVector3.h"
 
+class IZKErrorHandler;
 class IZKPropertyMap;
 
 // The field of view of a zoom-in along a ray: the farther the exhibit's boundary lies along it,
@@ -16,8 +17,10 @@ public:
     explicit QXCameraStageViewZoomToggle(float fieldOfView);
 
     // From the description's "ZoomToggle" map; the boundary is centred on the pivot and turned to
-    // the view direction.
-    void init(IZKPropertyMap const& map, ZKUVector3 const& pivot, ZKUVector3 const& viewDirection);
+    // the view direction. Distances that give no blend (the minimum not above 0 and below the
+    // maximum) are reported, and every zoom-in then takes the zoom at the minimum distance.
+    void init(IZKPropertyMap const& map, ZKUVector3 const& pivot, ZKUVector3 const& viewDirection,
+              IZKErrorHandler& errors);
     float getZoom(ZKUVector3 const& origin, ZKUVector3 const& direction) const;
     // The point looked at: where the boundary is met, or 15 units ahead.
     ZKUVector3 getZoomFocus(ZKUVector3 const& origin, ZKUVector3 const& direction) const;
@@ -29,7 +32,7 @@ public:
     float getZoomAtMaximumDistance() const { return mZoomAtMaximumDistance; }
 
 private:
-    void initZoomDistances(IZKPropertyMap const& map);
+    void initZoomDistances(IZKPropertyMap const& map, IZKErrorHandler& errors);
     void initBoundary(IZKPropertyMap const& map, ZKUVector3 const& pivot, ZKUVector3 const& viewDirection);
 
     bool mEnabled = false;

@@ -132,10 +132,19 @@ TEST_F(QXCameraStageViewZoomTest, TheZoomNarrowsWithTheDistanceOfTheBoundary)
                          Case{10.0f, blended}})
     {
         QXCameraStageViewZoomToggle toggle(0.8f);
-        toggle.init(*ball(c.radius), ZKUVector3(), ahead);
+        toggle.init(*ball(c.radius), ZKUVector3(), ahead, mErrors);
         EXPECT_NEAR(toggle.getZoom(ZKUVector3(), ahead), c.expected * kStageViewDegree, 1e-4f) << c.radius;
         EXPECT_NEAR(toggle.getZoomFocus(ZKUVector3(), ahead).z, c.radius, 1e-3f);
     }
+    EXPECT_TRUE(mErrors.reports.empty());
+    // A minimum distance of 0 would blend by the logarithm of an infinite ratio: reported, and the
+    // zoom stays the near one.
+    ZKURefCountedPtr<IZKPropertyMap> const broken = ball(10.0f);
+    broken->setProperty(kMinimumDistanceForZoomToken, 0.0f, kAllocBucketGeneral);
+    QXCameraStageViewZoomToggle toggle(0.8f);
+    toggle.init(*broken, ZKUVector3(), ahead, mErrors);
+    EXPECT_NEAR(toggle.getZoom(ZKUVector3(), ahead), 40.0f * kStageViewDegree, 1e-5f);
+    EXPECT_EQ(mErrors.reports.size(), 1u);
 }
 
 TEST_F(QXCameraStageViewZoomTest, ManualZoomStopsAtItsLimitsAndAutoZoomLandsOnItsTarget)
