@@ -55,6 +55,9 @@
 #include "game/app/QXSettingCensus.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
+#include "core/platform/IIALInputState.h"
+#include "game/camera/QXCameraStageViewPanner.h"
+#include "game/camera/QXCameraStageViewZoomer.h"
 #include "game/camera/QXCameraSwitcher.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
@@ -881,6 +884,15 @@ void QXServiceLayer::createInput()
          *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,
          *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap, *mpCurrentSettingData,
          SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
+    // The first player's pointer and buttons drive the stage-view camera.
+    if (mpInputInitializer->getNumPlayers() > 0)
+    {
+        IIALInputState const& pointer = mpInputInitializer->getInputState(0);
+        mpInputInitializer->adoptHandler(new (QXInputInitializer::kAllocBucket)
+                                             QXCameraStageViewPanner(pointer, *mpCameraMgr, *mpMessageManager));
+        mpInputInitializer->adoptHandler(new (QXInputInitializer::kAllocBucket) QXCameraStageViewZoomer(
+            pointer, *mpCameraMgr, *mpRenderSetupInfo, *mpMessageManager));
+    }
     // The physics configuration the input root loads says whether bodies caught inside others are
     // removed.
     ZKPhysicsCollisionUtilities::setEnableFlag(mpInputInitializer->getPenetrationKillFlag());

@@ -6,6 +6,12 @@
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/IZKEntityOperator.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapMessage.h"
+#include "ui/message/ZKUIMessageVals.h"
+#include "entity/render/ZKCameraBase.h"
+#include "game/camera/IZKBackdropCameraManager.h"
+#include "game/camera/QXCameraStageViewController.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 #include "navigation/ZKNavigationManager.h"
@@ -15,6 +21,7 @@
 
 #include <map>
 
+#include <iterator>
 #include <string>
 
 namespace
@@ -33,6 +40,17 @@ public:
     std::string names;
     unsigned int count = 0;
 };
+
+// The camera kinds by type, as camera descriptions name them.
+char const* const kQXSettingCensusCameraKinds[] = {"None",      "FirstPerson", "ZooOverview", "StageView",
+                                                   "Transition", "AnimalEditor", "MagicMoment"};
+
+ZKCameraBase const* QXSettingCensusActiveCamera(IZKSettingManager const& settings)
+{
+    IZKSetting* const setting = settings.getSetting();
+    IZKBackdropCameraManager const* const cameras = setting != nullptr ? setting->getCameraManager() : nullptr;
+    return cameras != nullptr ? cameras->getActiveCamera() : nullptr;
+}
 } // namespace
 
 QXSettingCensus::QXSettingCensus(IZKUMessageHandler& bus, IZKSettingManager const& settings,
@@ -41,14 +59,31 @@ QXSettingCensus::QXSettingCensus(IZKUMessageHandler& bus, IZKSettingManager cons
     : ZKUListener(bus), mSettings(settings), mReport(report), mpWorld(world), mpNavigation(navigation)
 {
     bus.subscribeToMessage(ZKAMsg::SettingFullyLoaded, this);
+    bus.subscribeToMessage(ZKUIMessageVals::ForceGUIAction, this);
 }
 
 QXSettingCensus::~QXSettingCensus()
 {
+    getMessageHandler().unsubscribeToMessage(ZKUIMessageVals::ForceGUIAction, this);
     getMessageHandler().unsubscribeToMessage(ZKAMsg::SettingFullyLoaded, this);
 }
 
-void QXSettingCensus::processMessage(ZKUMessage const&)
+void QXSettingCensus::processMessage(ZKUMessage const& message)
+{
+    if (message.getTypeId() == ZKAMsg::SettingFullyLoaded)
+    {
+        describeSetting();
+        return;
+    }
+    ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+    ZKString const* const action = map ? map->getPropertyPointerConst<ZKString>(kGUIActionToForceToken) : nullptr;
+    if (action != nullptr && *action == "AllowInventoryUsageAfterPreRoll")
+    {
+        describeOpeningFlight();
+    }
+}
+
+void QXSettingCensus::describeSetting() const
 {
     IZKSetting* const setting = mSettings.getSetting();
     IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
@@ -58,8 +93,33 @@ void QXSettingCensus::processMessage(ZKUMessage const&)
     }
     QXSettingCensusNames census;
     entities->operateOnEntities(census);
+    std::string line = "Setting entities: " + std::to_string(census.count) + " [" + census.names + "]";
+    if (ZKCameraBase const* const camera = QXSettingCensusActiveCamera(mSettings))
+    {
+        int const type = camera->getCameraType();
+        bool const known = type >= 0 && type < static_cast<int>(std::size(kQXSettingCensusCameraKinds));
+        line += std::string("; camera ") + camera->getName().getStr().c_str() + " (" +
+                (known ? kQXSettingCensusCameraKinds[type] : std::to_string(type).c_str()) + ")";
+    }
+    mReport.addReportLine(line.c_str());
+}
+
+void QXSettingCensus::describeOpeningFlight() const
+{
+    ZKCameraBase const* const camera = QXSettingCensusActiveCamera(mSettings);
+    auto const* const controller =
+        camera != nullptr ? dynamic_cast<QXCameraStageViewController const*>(camera->getController()) : nullptr;
+    if (controller == nullptr)
+    {
+        return;
+    }
+    QXCameraStageViewPreRoll const& flight = controller->getPreRoll();
+    std::string const name = camera->getName().getStr().c_str();
     std::string const line =
-        "Setting entities: " + std::to_string(census.count) + " [" + census.names + "]";
+        !flight.hasJustLanded()
+            ? "Opening flight: none for " + name
+            : "Opening flight: " + name + " from " + flight.getCameraName().getStr().c_str() + ", " +
+                  std::to_string(flight.getFrames()) + " frames";
     mReport.addReportLine(line.c_str());
     writeBodies();
     if (mpNavigation != nullptr)

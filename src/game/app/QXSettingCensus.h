@@ -6,10 +6,13 @@ class IZKSettingManager;
 class ZKHavokPhysicsWorld;
 class ZKNavigationManager;
 
-// Says, each time a setting has fully loaded, which entities it holds: one information line with
-// their number and their names in the order they were made, "Setting entities: 2 [Sky, Animal]";
-// then, with a physics world, the bodies it simulates by name and count, "Setting bodies: 3
-// [Ground, Rock01 x2]"; then, with navigation, the graph the setting's entities made.
+// Says, each time a setting has fully loaded, which entities it holds and which camera shows it: one
+// information line with their number, their names in the order they were made and the camera's
+// name and kind, "Setting entities: 2 [Sky, Animal]; camera ExhibitCamera (StageView)"; then, with a
+// physics world, the bodies it simulates by name and count, "Setting bodies: 3 [Ground, Rock01 x2]";
+// then, with navigation, the graph the setting's entities made. When a stage view lets the tools be
+// used, it says how its opening flight went: "Opening flight: ExhibitCamera from PreRollCamera, 61
+// frames", or "Opening flight: none for ExhibitCamera".
 class QXSettingCensus final : public ZKUListener
 {
 public:
@@ -23,6 +26,8 @@ public:
 
 private:
     void writeBodies() const;
+    void describeSetting() const;
+    void describeOpeningFlight() const;
 
     IZKSettingManager const& mSettings;
     ISALReportWriter& mReport;

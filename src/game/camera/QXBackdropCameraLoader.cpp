@@ -14,6 +14,8 @@
 #include "game/camera/QXCameraDescriptionTag.h"
 #include "game/camera/QXCameraProperties.h"
 #include "game/camera/QXCameraShadowBoxLoader.h"
+#include "game/camera/QXCameraStageView.h"
+#include "game/camera/QXCameraStageViewController.h"
 #include "game/camera/QXCameraTransition.h"
 #include "game/camera/QXCameraTransitionController.h"
 #include "game/camera/QXEmbeddedCameraFinder.h"
@@ -122,6 +124,7 @@ bool QXBackdropCameraLoader::createCameraFromPropertyMap(QXBackdrop& backdrop, I
 bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKPropertyMap const& camera, int type)
 {
     constexpr int kZooOverview = 2;
+    constexpr int kStageView = 3;
     constexpr int kTransition = 4;
     ZKString text;
     if (type == kZooOverview)
@@ -129,7 +132,7 @@ bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKPropertyM
         // No camera class exists for the overview: its entries are passed over.
         return true;
     }
-    if (type != kTransition)
+    if (type != kTransition && type != kStageView)
     {
         static char const* const sKinds[] = {"StageView", "Transition", "AnimalEditor", "MagicMoment"};
         text.printf("Backdrop: the game camera kind \"%s\" is not built in this program; the camera is refused.",
@@ -142,12 +145,20 @@ bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKPropertyM
     QXCameraDescriptionBase description(camera, finder, mErrors);
     description.setAspectRatio(fitToScreen(description.getAspectRatio()));
     constexpr eAllocBucket kAllocBucketCamera = static_cast<eAllocBucket>(13);
+    QXBackdropCameraManager& cameras = backdrop.getCameraSet();
+    if (type == kStageView)
+    {
+        auto* const made = new (kAllocBucketCamera) QXCameraStageView(description, mBus);
+        made->setController(new (kAllocBucketCamera) QXCameraStageViewController(
+            *made, camera, finder, cameras, mTimekeeper, mBus, mGUIDs.generateID(), mScreen, mErrors));
+        cameras.addCamera(tag.id, made);
+        return true;
+    }
     auto* const made = new (kAllocBucketCamera) QXCameraTransition(description, mBus);
     // The controller reads the map as it arms; the map outlives the backdrop's description.
     made->setController(new (kAllocBucketCamera) QXCameraTransitionController(
-        *made, const_cast<IZKPropertyMap&>(camera), backdrop.getCameraSet(), mTimekeeper, mBus, mErrors,
-        mGUIDs.generateID()));
-    backdrop.getCameraSet().addCamera(tag.id, made);
+        *made, const_cast<IZKPropertyMap&>(camera), cameras, mTimekeeper, mBus, mErrors, mGUIDs.generateID()));
+    cameras.addCamera(tag.id, made);
     return true;
 }
 

@@ -16,7 +16,8 @@ struct RALSetupInfo;
 
 // Fills a backdrop's camera set from its description: every camera of "Cameras" with its
 // controller, then the default and debug camera names of "DefaultCamera". Game cameras whose kind
-// this program does not build yet are refused with a report naming the kind.
+// this program does not build yet (animal editor, magic moment) are refused with a report naming
+// the kind.
 class QXBackdropCameraLoader
 {
 public:

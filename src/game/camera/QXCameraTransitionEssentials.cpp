@@ -24,3 +24,23 @@ void QXCameraTransitionEssentials::init(IZKCameraTransitionEssentials const* oth
     mHelperPosition = other->getHelperPosition();
     mFOVY = other->getFOVY();
 }
+
+void QXCameraTransitionEssentials::putOnCamera(ZKCameraBase& camera) const
+{
+    putOnCamera(camera, mPosition, mViewDir, mFOVY);
+}
+
+void QXCameraTransitionEssentials::putOnCamera(ZKCameraBase& camera, ZKUVector3 const& position,
+                                               ZKUVector3 const& direction, float fieldOfView)
+{
+    setFOVY(camera, fieldOfView);
+    camera.setViewDir(direction, false);
+    camera.setPosition(position);
+    camera.syncView();
+}
+
+void QXCameraTransitionEssentials::setFOVY(ZKCameraBase& camera, float fieldOfView)
+{
+    camera.setProj(camera.getNearClip(), camera.getFarClip(), camera.getAspectRatio(), fieldOfView,
+                   camera.getTopCrop(), camera.getBottomCrop(), true);
+}

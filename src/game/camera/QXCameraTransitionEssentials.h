@@ -20,6 +20,14 @@ public:
     void initCameraData(ZKCameraBase const* camera);
     // A copy of other; nothing for null.
     void init(IZKCameraTransitionEssentials const* other);
+    // Puts the field of view, view direction and position on the camera, projection and view
+    // synchronised.
+    void putOnCamera(ZKCameraBase& camera) const;
+    // The same for a placement given by its parts.
+    static void putOnCamera(ZKCameraBase& camera, ZKUVector3 const& position, ZKUVector3 const& direction,
+                            float fieldOfView);
+    // Writes the field of view alone and synchronises the projection.
+    static void setFOVY(ZKCameraBase& camera, float fieldOfView);
 
 private:
     ZKUVector3 mPosition;

@@ -237,6 +237,15 @@ void QXInputInitializer::createExitButtonHandlers(IQXSettingManager const& setti
     mModeMgrs.front()->addModeHandler(ZKIM_THROW, exit);
 }
 
+void QXInputInitializer::adoptHandler(IZKAInputHandler* handler)
+{
+    if (handler != nullptr)
+    {
+        mAllHandlers.push_back(handler);
+        mpInputMgr->addInputHandler(handler);
+    }
+}
+
 void QXInputInitializer::bindToolCommands()
 {
     mCommandInterpreter.addCommandTrigger(kCommandPrimary, static_cast<IALButton>(256));

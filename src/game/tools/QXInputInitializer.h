@@ -84,6 +84,9 @@ public:
     void setUIManager(IZKUpdateable* ui) { mpUIManager = ui; }
     // A setting's load finished.
     void reset() {}
+    // Takes a handler built elsewhere (null is ignored): live from the next update in every mode,
+    // reinitialized when a setting is activated, deleted with the input root.
+    void adoptHandler(IZKAInputHandler* handler);
     // On SettingActivated every handler is reinitialized.
     void processMessage(ZKUMessage const& message) override;
 

@@ -163,7 +163,8 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     // The first frame is shown at the start of the second.
     draw();
     GoldenPicture const blurred = shownFrame();
-    // The clock stands still: only the compilers' floating point may move a few pixels.
+    // The clock stands still, so the stage view stands where its opening flight starts: only the
+    // compilers' floating point may move a few pixels.
     EXPECT_TRUE(matchesGolden("sample_exhibit_blurred", blurred, 4, 100));
 
     // At strength 0 the image is the first tap alone, the captured frame scaled back to the screen:

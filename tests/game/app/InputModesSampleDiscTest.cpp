@@ -110,23 +110,24 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
 {
     ASSERT_EQ(input.getNumPlayers(), 4);
     EXPECT_EQ(input.getDataMapsLoaded(), 24);
-    // Before any mode: each player's global hotkeys and rumble handler.
+    // Before any mode: each player's global hotkeys and rumble handler, and the stage view's two
+    // pointer handlers, which the first player's pointer always drives.
     input.getInputMgr().update();
-    EXPECT_EQ(live(), 8u);
+    EXPECT_EQ(live(), 10u);
     // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 13u);
+    EXPECT_EQ(live(), 15u);
     // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 8u);
+    EXPECT_EQ(live(), 10u);
     // The brush adds its tool list; the hose its list and the build-cursor switcher; the exit button
     // and the in-world hotkeys stay.
     setMode(ZKIM_GROOM, {0});
-    EXPECT_EQ(live(), 14u);
+    EXPECT_EQ(live(), 16u);
     setMode(ZKIM_HOSE, {0});
-    EXPECT_EQ(live(), 15u);
+    EXPECT_EQ(live(), 17u);
     setMode(ZKIM_BUILD, {1});
-    EXPECT_EQ(live(), 19u) << "build's activators, its button and the build-cursor switcher";
+    EXPECT_EQ(live(), 21u) << "build's activators, its button and the build-cursor switcher";
 
     // In the rollover mode, the action button's release sends the player back to the hand.
     setMode(ZKIM_ROLLOVER, {2});

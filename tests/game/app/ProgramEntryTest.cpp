@@ -33,9 +33,12 @@ constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
     "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery, the
-// instance's animal.
+// instance's animal; and the camera it is seen through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 9 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, Animal]";
+    "Setting entities: 9 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, Animal]; camera "
+    "ExhibitCamera (StageView)";
+// The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
+constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world, and the navigation graph they make.
 constexpr char kExhibitBodiesLine[] =
     "Setting bodies: 18 [AnimalBump, AnimalProxy, Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, "
@@ -234,8 +237,10 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
         // The exhibit loaded as a setting.
+        // On the machine's own clock the flight takes as many frames as two seconds hold.
         bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine ||
-                               line == kExhibitBodiesLine || line == kExhibitNavigationLine;
+                               line == kExhibitBodiesLine || line == kExhibitNavigationLine ||
+                               line.starts_with("Opening flight: ExhibitCamera from PreRollCamera, ");
         exhibit += isExhibit ? 1 : 0;
         // The economy's unlockables and rank ladders as the sample disc's data gives them.
         bool const isEconomy = line.starts_with("Economy: ");
@@ -275,7 +280,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 4) << "the exhibit's load, its entities, bodies and navigation graph";
+    EXPECT_EQ(exhibit, 5) << "the exhibit's load, its entities, bodies, navigation graph and opening flight";
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
@@ -676,11 +681,15 @@ struct Box
 };
 
 // The animal standing at its spot, and the water, in the exhibit's picture.
-constexpr Box kAnimalBox{250, 160, 290, 212};
-constexpr Box kWaterBox{395, 123, 575, 164};
+constexpr Box kAnimalBox{255, 180, 300, 228};
+constexpr Box kWaterBox{385, 148, 540, 187};
 // Frames after start-up by which the strap screen, which covers the view while it shows, has
 // faded out and closed.
 constexpr int kStrapScreenGone = 120;
+// With the intro movie on the disc, a frame during the stage view's opening flight and one after
+// it has landed.
+constexpr int kFlightSeen = 170;
+constexpr int kFlightLanded = 240;
 
 bool inside(Box const& box, std::uint32_t x, std::uint32_t y)
 {
@@ -789,6 +798,8 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     // The exhibit's entities by name and count: the setting stands.
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
+    // The stage view flew in under the strap screen and lets the tools be used once.
+    EXPECT_EQ(countLines(run, kOpeningFlightLine), 1);
     EXPECT_FALSE(hasLineWith(run, "the default collision layers")) << "the disc's collision layers load";
     // The physics world simulates the exhibit's bodies: the toy ball falls through the ground's
     // trigger, the scene's second ball into the pond's. The navigation graph is built once the load
@@ -801,14 +812,14 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
 
-    // The exhibit lit by the default rig's key, fill and rim lights: sky, ground, fence, rocks,
-    // water and the animal at its spot. Every frame follows the stepped clock, so only the
+    // The exhibit from the stage view's home, lit by the default rig's key, fill and rim lights:
+    // sky, ground, fence, rocks, water and the animal at its spot. Every frame follows the stepped clock, so only the
     // compilers' floating point may move a few pixels.
     ASSERT_EQ(picture.width, 640u);
     ASSERT_EQ(picture.height, 456u);
     EXPECT_TRUE(matchesGolden("sample_exhibit", picture, kGoldenTolerance, kGoldenDiffering));
     // Where the animal stands it shows, not only grass: a missing animal fails here on its own.
-    EXPECT_GE(animalPixels(picture), 300u);
+    EXPECT_GE(animalPixels(picture), 200u);
 
     // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
     // 33 ms, through three frames) and its ripples have scrolled; nothing else moves.
@@ -855,5 +866,76 @@ TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
     EXPECT_EQ(withWorkers.width, 640u);
     EXPECT_TRUE(withWorkers.rgb == withoutWorkers.rgb) << "the pictures differ";
     EXPECT_TRUE(matchesGolden("sample_exhibit", withWorkers, kGoldenTolerance, kGoldenDiffering));
+}
+
+// With its intro the exhibit shows only once the intro is over, and the stage view's opening flight
+// is seen: from the higher scene camera down to the stage view's home, where the golden picture
+// stands. Nothing zooms without input.
+TEST(ProgramEntryTest, TheExhibitOpensWithAFlightDownToTheStageView)
+{
+    ScratchDiscCopy const disc;
+    ProgramRun run;
+    std::string const traced = "ZK_TRACE_MESSAGES=CameraZoomedIn,CameraZoomedOut ";
+    GoldenPicture const flying = exhibitAfter(disc, kFlightSeen, &run, "", traced);
+    EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
+    EXPECT_EQ(countLines(run, kOpeningFlightLine), 0) << "still flying";
+    GoldenPicture const landed = exhibitAfter(disc, kFlightLanded, &run, "", traced);
+    EXPECT_EQ(countLines(run, kOpeningFlightLine), 1) << "the tools are let in once";
+    EXPECT_FALSE(hasLineWith(run, "Message CameraZoomed"));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    ASSERT_EQ(flying.rgb.size(), landed.rgb.size());
+    auto const [water, elsewhere] = differing(flying, landed, kWaterBox);
+    EXPECT_GE(elsewhere, 100000u) << "seen from higher up during the flight";
+    // Home: the golden picture but for the water, whose flip-book and ripples follow the clock.
+    GoldenPicture home;
+    ASSERT_TRUE(readPng(std::string(ZK_GOLDEN_DIR) + "/sample_exhibit.png", home));
+    ASSERT_EQ(home.rgb.size(), landed.rgb.size());
+    EXPECT_LE(differing(home, landed, kWaterBox).second, kGoldenDiffering);
+}
+
+namespace
+{
+// The exhibit after a script of the first remote plays, on the baked disc with its intro.
+GoldenPicture exhibitAfterScript(ScratchDiscCopy const& disc, std::string const& script, int frames,
+                                 ProgramRun& run)
+{
+    std::filesystem::path const file = disc.root() / "script.txt";
+    std::filesystem::path const shot = disc.root() / ("script-" + std::to_string(frames) + ".png");
+    std::ofstream(file) << script;
+    run = runProgram("--frames " + std::to_string(frames) + " --input '" + file.string() + "' --screenshot '" +
+                         shot.string() + "'",
+                     "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
+                         "' ZK_TRACE_MESSAGES=CameraZoomedIn,CameraZoomedOut");
+    EXPECT_EQ(run.exitCode, 0);
+    GoldenPicture picture;
+    EXPECT_TRUE(readPng(shot.string(), picture));
+    return picture;
+}
+} // namespace
+
+// The pointer held at the left edge turns the stage view about its pivot until the view's edge
+// meets the side margin, where it stops; the zoom button zooms in at the pointer.
+TEST(ProgramEntryTest, AnInputScriptTurnsAndZoomsTheStageView)
+{
+    ScratchDiscCopy const disc;
+    ProgramRun run;
+    std::string const hold = std::to_string(kFlightLanded) + " 0 point 0 240\n";
+    GoldenPicture const turned = exhibitAfterScript(disc, hold, kFlightLanded + 60, run);
+    EXPECT_FALSE(hasLineWith(run, "Message CameraZoomed"));
+    GoldenPicture const held = exhibitAfterScript(disc, hold, kFlightLanded + 150, run);
+    GoldenPicture home;
+    ASSERT_TRUE(readPng(std::string(ZK_GOLDEN_DIR) + "/sample_exhibit.png", home));
+    ASSERT_EQ(turned.rgb.size(), home.rgb.size());
+    EXPECT_GE(differing(home, turned, kWaterBox).second, 20000u) << "two seconds turn the view";
+    // Three seconds more change only the water's ripples, which have moved out of their box.
+    EXPECT_LE(differing(turned, held, kWaterBox).second, 3000u) << "the turn stopped at the side margin";
+
+    std::string const zoom = std::to_string(kFlightLanded) + " 0 point 320 240\n" +
+                             std::to_string(kFlightLanded + 5) + " 0 press B\n" +
+                             std::to_string(kFlightLanded + 8) + " 0 release B\n";
+    GoldenPicture const zoomed = exhibitAfterScript(disc, zoom, kFlightLanded + 30, run);
+    EXPECT_EQ(countLines(run, "Message CameraZoomedIn"), 1);
+    EXPECT_EQ(countLines(run, "Message CameraZoomedOut"), 0);
+    EXPECT_GE(differing(home, zoomed, kWaterBox).second, 100000u) << "the view zoomed in";
 }
 } // namespace

@@ -191,6 +191,9 @@ void drawTheExhibitsModels(char const* golden, bool lit)
         ZKRLightRig* const rig = services.getSettingManager().getLightRig();
         ASSERT_NE(rig, nullptr);
         ASSERT_TRUE(lights.pushLightContext(rig));
+        // The exhibit's stage view took the renderer's view as it became current: this one's again.
+        camera.syncProj();
+        camera.syncView();
     }
     map[0].list->Process();
     if (lit)

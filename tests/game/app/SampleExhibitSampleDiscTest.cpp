@@ -25,6 +25,8 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
+#include "game/camera/QXCameraStageView.h"
+#include "game/camera/QXCameraStageViewController.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
@@ -152,8 +154,9 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
     EXPECT_FALSE(animation.getAnimatedBoneTransformModelSpace(ZKBone{1, 0}, untouched)) << "no second model";
     EXPECT_FALSE(animation.getAnimatedBoneTransformModelSpace(ZKBone{0, 22}, untouched)) << "no 23rd bone";
 
-    // The camera manager draws through the factory's plain camera, the one the backdrop's camera
-    // set made active and the only one registered.
+    // The camera manager draws through the stage view, the one the backdrop's camera set made active
+    // and the only one registered. Its opening flight starts from the higher scene camera, where the
+    // stage view stands until time moves, and lands on the scene camera "ExhibitCamera".
     QXCameraMgr const& cameras = services.getCameraMgr();
     ASSERT_TRUE(cameras.hasCurrentCamera());
     ZKCameraBase const* const camera = sampleExhibitCamera(services);
@@ -161,19 +164,25 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
     EXPECT_EQ(cameras.getCurrentCamera(), static_cast<ZKRCamera const*>(camera));
     ASSERT_EQ(cameras.getNumCameras(), 1u);
     EXPECT_EQ(cameras.getCamera(0), camera);
-    EXPECT_EQ(typeid(*camera), typeid(ZKCameraBase)) << "the factory's plain camera";
-    EXPECT_EQ(camera->getCameraType(), 0);
+    EXPECT_EQ(typeid(*camera), typeid(QXCameraStageView));
+    EXPECT_EQ(camera->getCameraType(), 3);
     EXPECT_EQ(std::string(camera->getName().getStr().c_str()), "ExhibitCamera");
-    EXPECT_NE(camera->getScene(), nullptr) << "the exhibit scene's cameras";
-    expectNear(camera->getPosition(), ZKUVector3(0, 12, -24));
+    expectNear(camera->getPosition(), ZKUVector3(0, 20, -34));
+    ZKUVector3 const fromHigh = ZKUVector3(0, -20, 34) * (1.0f / std::sqrt(20.0f * 20.0f + 34.0f * 34.0f));
+    expectNear(camera->getViewDir(), fromHigh);
+    auto const* const stage = dynamic_cast<QXCameraStageViewController const*>(camera->getController());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->getPreRoll().isValid());
+    expectNear(stage->getDefaultState()->getCameraPosition(), ZKUVector3(0, 12, -24));
     ZKUVector3 const towardsFocus =
         ZKUVector3(0, -12, 24) * (1.0f / std::sqrt(12.0f * 12.0f + 24.0f * 24.0f));
-    expectNear(camera->getViewDir(), towardsFocus);
+    expectNear(stage->getDefaultState()->getCameraViewDir(), towardsFocus);
     EXPECT_FLOAT_EQ(camera->getNearClip(), 0.5f);
     EXPECT_FLOAT_EQ(camera->getFarClip(), 400.0f);
     EXPECT_FLOAT_EQ(camera->getFOVY(), 0.8f);
-    EXPECT_FLOAT_EQ(camera->getTopCrop(), 0.1f);
-    EXPECT_FLOAT_EQ(camera->getBottomCrop(), 0.05f);
+    // A game camera takes the scene camera's lens without its cut-offs.
+    EXPECT_FLOAT_EQ(camera->getTopCrop(), 0.0f);
+    EXPECT_FLOAT_EQ(camera->getBottomCrop(), 0.0f);
     // The description's shadow box, not the default one: centre and half of each size.
     expectNear(cameras.getCurrentCameraShadowBox().getPos(), ZKUVector3(0, 1, 0));
     expectNear(cameras.getCurrentCameraShadowBox().getHalfExtents(), ZKUVector3(16, 4, 16));
@@ -222,7 +231,8 @@ TEST(SampleExhibitSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalIn
     GoldenPicture picture;
     ASSERT_TRUE(readPng(shot.string(), picture));
     std::filesystem::remove(shot);
-    // The clock stands still: only the compilers' floating point may move a few pixels.
+    // The clock stands still, so the stage view stands where its opening flight starts, above its
+    // home: only the compilers' floating point may move a few pixels.
     EXPECT_TRUE(matchesGolden("sample_exhibit_frame", picture, 4, 100));
 
     ZKEntity& animal = *static_cast<ZKEntity*>(sampleExhibitEntity(services, "Animal"));

@@ -56,9 +56,10 @@ TEST_F(SceneSampleDiscTest, TheExhibitsCameraHelperChainSurfaceAndTrigger)
     ASSERT_NE(exhibit, nullptr);
     EXPECT_EQ(exhibit->getTopology(), nullptr);
 
-    // The camera looks at the exhibit from behind and above, with its cut-offs and pans.
+    // The stage view's camera looks at the exhibit from behind and above, with its cut-offs and
+    // pans; the opening flight's and the two side views' cameras are beside it.
     ZKGSceneCameraList const& cameras = exhibit->getCameraList();
-    ASSERT_EQ(cameras.getNumCameras(), 1u);
+    ASSERT_EQ(cameras.getNumCameras(), 4u);
     ZKUHandle handle = ZKGSceneCameraList::kNoCamera;
     hkxCamera const* const camera = cameras.getCamera(ZKStringToken("ExhibitCamera"), handle);
     ASSERT_NE(camera, nullptr);
@@ -79,10 +80,12 @@ TEST_F(SceneSampleDiscTest, TheExhibitsCameraHelperChainSurfaceAndTrigger)
     EXPECT_EQ(up, 10.0f);
     EXPECT_EQ(down, -5.0f);
 
-    // The animal stands at its helper.
+    // The animal stands at its helper; the stage view turns about its own.
     ZKUTransform spot;
     ASSERT_TRUE(exhibit->getHelperList().getHelperLocation(ZKStringToken("AnimalSpot"), spot));
     EXPECT_EQ(spot.getTranslation(), ZKUVector3(2, 0, 1));
+    ASSERT_TRUE(exhibit->getHelperList().getHelperLocation(ZKStringToken("RotationPivot"), spot));
+    EXPECT_EQ(spot.getTranslation(), ZKUVector3(0, 0, 0.5f));
 
     // The fence's scene has a topology: its chain round the exhibit with the feeler distance.
     ZKURefCountedPtr<ZKGScene> const fence = load(u"models/exhibit/fence");

@@ -181,12 +181,13 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
         }
     }
     EXPECT_TRUE(copied);
-    // The fence's boulder is the rocks' three meshes again: all cast, two are in the camera's view;
+    // The fence's boulder is the rocks' three meshes again: all cast, and from where the stage
+    // view's opening flight starts (the clock stands still), high above its home, all are in view;
     // the toy ball casts and receives.
     EXPECT_EQ(depthDraws, 10) << "the casters";
     EXPECT_EQ(depthLoads, 0) << "the depth material is untextured";
-    EXPECT_EQ(mainDraws, 12) << "the exhibit's meshes";
-    EXPECT_EQ(receiverDraws, 10) << "the receivers";
+    EXPECT_EQ(mainDraws, 13) << "the exhibit's meshes";
+    EXPECT_EQ(receiverDraws, 11) << "the receivers";
 
     float const e = 0.75f / 512.0f;
     for (IZKRMaterial const* material : receiving)

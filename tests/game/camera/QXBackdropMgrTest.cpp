@@ -280,9 +280,9 @@ TEST_F(QXBackdropMgrTest, ABackdropWithAFailingPartIsNotLoaded)
         {"no cameras", [](IZKPropertyMap& map) { map.removeProperty(kCamerasToken); }, "has no \"Cameras\""},
         {"no default cameras", [](IZKPropertyMap& map) { map.removeProperty(kDefaultCameraToken); },
          "has no \"DefaultCamera\""},
-        {"stage view camera",
-         [](IZKPropertyMap& map) { QXBackdropMgrTestAddCamera(*map.getPropertyVector(kCamerasToken), "StageView", "Stage"); },
-         "kind \"StageView\" is not built"},
+        {"animal editor camera",
+         [](IZKPropertyMap& map) { QXBackdropMgrTestAddCamera(*map.getPropertyVector(kCamerasToken), "AnimalEditor", "Editor"); },
+         "kind \"AnimalEditor\" is not built"},
     };
     for (Case const& c : cases)
     {
