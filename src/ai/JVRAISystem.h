@@ -1,0 +1,30 @@
+#pragma once
+#include "ai/JVRBehaviorControllerComponentTestToActionFactory.h"
+#include "ai/JVRBehaviorStateFactory.h"
+#include "ai/JVRBehaviorStateMachineFactory.h"
+
+class ZKActionMapFactory;
+
+// The AI services of the whole run: the behaviour state machine factory and the factories it
+// builds on. (The attention-event reaction controller factory joins with its subsystem.)
+class JVRAISystem
+{
+public:
+    // reports (may be null) receives the animals' state lines.
+    JVRAISystem(IZKComparisonActionContainerBuilderFactory& builders,
+                IZKComparisonActionContainerFactory& containers, ZKUTimekeeper const& timekeeper,
+                IZKUPropertyMapCache& cache, IZKUGUIDGenerator& guids, ZKActionMapFactory& actionMaps,
+                IZKErrorHandler& errors, ISALReportWriter* reports);
+    virtual ~JVRAISystem() = default;
+    JVRAISystem(JVRAISystem const&) = delete;
+    JVRAISystem& operator=(JVRAISystem const&) = delete;
+
+    virtual IJVRBehaviorStateMachineFactory& getBehaviorStateMachineFactory() { return mStateMachines; }
+    ZKActionMapFactory& getActionMapFactory() const { return mActionMaps; }
+
+private:
+    JVRBehaviorControllerComponentTestToActionFactory mTestToActions;
+    JVRBehaviorStateFactory mStates;
+    JVRBehaviorStateMachineFactory mStateMachines;
+    ZKActionMapFactory& mActionMaps;
+};
