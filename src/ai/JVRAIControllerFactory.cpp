@@ -7,6 +7,7 @@
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/platform/ISALReportWriter.h"
 #include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
 #include "entity/ZKPerceptionInfoContainer.h"
@@ -77,9 +78,20 @@ bool JVRAIControllerFactory::readAnimal(ZKEntityHandle& entity,
     return true;
 }
 
-void JVRAIControllerFactory::addRow(IJVRAISubControllerFactory* row, IJVRAISubControllerFactory::Args args,
-                                    IZKPropertyMap const& description, ZKPropertyKey const* key,
-                                    JVRAIController::List& list)
+void JVRAIControllerFactory::Built::add(IZKUpdateable* controller, char const* name)
+{
+    if (controller == nullptr)
+    {
+        return;
+    }
+    list.push_back(controller);
+    names.append(names.empty() ? "" : ", ");
+    names.append(name);
+}
+
+void JVRAIControllerFactory::addRow(IJVRAISubControllerFactory* row, char const* name,
+                                    IJVRAISubControllerFactory::Args args, IZKPropertyMap const& description,
+                                    ZKPropertyKey const* key, Built& built)
 {
     if (row == nullptr)
     {
@@ -93,15 +105,7 @@ void JVRAIControllerFactory::addRow(IJVRAISubControllerFactory* row, IJVRAISubCo
             return;
         }
     }
-    if (IZKUpdateable* const controller = row->createController(args))
-    {
-        list.push_back(controller);
-    }
-}
-
-IZKUpdateable* JVRAIControllerFactory::createStateMachine(ZKEntityHandle& entity, Animal const& animal) const
-{
-    return mStateMachines.create(entity, animal.stateMachine, *animal.variableTable);
+    built.add(row->createController(args), name);
 }
 
 IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
@@ -115,26 +119,21 @@ IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus,
     IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
                                                 nullptr};
     IZKPropertyMap const& map = *animal.description;
-    JVRAIController::List list;
-    list.reserve(10);
-    addRow(mStaged.perception, args, map, nullptr, list);
-    if (IZKUpdateable* const stateMachine = createStateMachine(entity, animal))
-    {
-        list.push_back(stateMachine);
-    }
-    addRow(mStaged.emotion, args, map, nullptr, list);
-    addRow(mStaged.trust, args, map, nullptr, list);
-    addRow(mStaged.energy, args, map, nullptr, list);
-    if (IZKController* const variables = mVariableTables.createController(bus, entity, *animal.variableTable))
-    {
-        list.push_back(variables);
-    }
-    addRow(mStaged.performance, args, map, nullptr, list);
-    addRow(mStaged.attentionEventReactions, args, map, &kAttentionEventReactionControllerDescriptionToken,
-           list);
-    addRow(mStaged.headlook, args, map, &kHeadlookControllerDescriptionToken, list);
-    addRow(mStaged.movement, args, map, nullptr, list);
-    return finish(bus, entity, animal, list);
+    Built built;
+    built.list.reserve(10);
+    addRow(mStaged.perception, "perception", args, map, nullptr, built);
+    built.add(mStateMachines.create(entity, animal.stateMachine, *animal.variableTable),
+              "behaviour state machine");
+    addRow(mStaged.emotion, "emotion", args, map, nullptr, built);
+    addRow(mStaged.trust, "trust", args, map, nullptr, built);
+    addRow(mStaged.energy, "energy", args, map, nullptr, built);
+    built.add(mVariableTables.createController(bus, entity, *animal.variableTable), "variable table");
+    addRow(mStaged.performance, "performance", args, map, nullptr, built);
+    addRow(mStaged.attentionEventReactions, "attention-event reactions", args, map,
+           &kAttentionEventReactionControllerDescriptionToken, built);
+    addRow(mStaged.headlook, "head-look", args, map, &kHeadlookControllerDescriptionToken, built);
+    addRow(mStaged.movement, "movement", args, map, nullptr, built);
+    return finish(bus, entity, animal, built);
 }
 
 JVRAIController* JVRAIControllerFactory::createSimpleController(IZKUMessageHandler& bus,
@@ -148,32 +147,40 @@ JVRAIController* JVRAIControllerFactory::createSimpleController(IZKUMessageHandl
     }
     IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
                                                 nullptr};
-    JVRAIController::List list;
-    if (IZKUpdateable* const stateMachine = createStateMachine(entity, animal))
-    {
-        list.push_back(stateMachine);
-    }
-    addRow(mStaged.headlook, args, *animal.description, &kHeadlookControllerDescriptionToken, list);
-    return finish(bus, entity, animal, list);
+    Built built;
+    built.add(mStateMachines.create(entity, animal.stateMachine, *animal.variableTable),
+              "behaviour state machine");
+    addRow(mStaged.headlook, "head-look", args, *animal.description, &kHeadlookControllerDescriptionToken,
+           built);
+    return finish(bus, entity, animal, built);
 }
 
 JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntityHandle& entity,
-                                                Animal const& animal, JVRAIController::List const& list)
+                                                Animal const& animal, Built const& built)
 {
     // Staged: the interaction converter, needs, thought bubbles and environmental response and
     // analysis come with their subsystems; until then the controller runs its list alone.
     JVRBehaviorRecorder* const recorder = new (JVRAllocBuckets::kAI)
         JVRBehaviorRecorder(entity, *animal.variableTable, bus, mErrors, mpReports);
     JVRAIController* const controller = new (JVRAllocBuckets::kControllers)
-        JVRAIController(bus, mGUIDs.generateID(), list, animal.variableTable, entity, {}, recorder);
+        JVRAIController(bus, mGUIDs.generateID(), built.list, animal.variableTable, entity, {}, recorder);
     if (controller == nullptr)
     {
         mErrors.report("AI: no storage for an AI controller");
         delete recorder;
-        for (IZKUpdateable* const entry : list)
+        for (IZKUpdateable* const entry : built.list)
         {
             delete entry;
         }
+        return nullptr;
+    }
+    if (mpReports != nullptr)
+    {
+        IZKEntity const* const named = entity.getConst();
+        ZKString line;
+        line.printf("AI %s: controller [%s]", named != nullptr ? named->getName().getStr().c_str() : "?",
+                    built.names.c_str());
+        mpReports->addReportLine(line.c_str());
     }
     return controller;
 }

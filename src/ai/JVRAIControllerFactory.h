@@ -2,6 +2,7 @@
 #include "ai/IJVRAISubControllerFactory.h"
 #include "ai/JVRAIController.h"
 #include "ai/JVRVariableTableControllerFactory.h"
+#include "core/string/ZKString.h"
 #include "entity/IZKControllerFactory.h"
 
 class IJVRBehaviorStateMachineFactory;
@@ -59,13 +60,21 @@ private:
     // False, reported, when the animal or its description lacks what every AI needs.
     bool readAnimal(ZKEntityHandle& entity, ZKURefCountedPtr<IZKPropertyMap> const& description,
                     Animal& out) const;
+    // The list being built and its entries' names, for the report.
+    struct Built
+    {
+        JVRAIController::List list;
+        ZKString names;
+        // Null is left out.
+        void add(IZKUpdateable* controller, char const* name);
+    };
+
     // The row's sub-controller, when the row stands and (for rows with a key) the description holds its map.
-    static void addRow(IJVRAISubControllerFactory* row, IJVRAISubControllerFactory::Args args,
-                       IZKPropertyMap const& description, ZKPropertyKey const* key,
-                       JVRAIController::List& list);
-    IZKUpdateable* createStateMachine(ZKEntityHandle& entity, Animal const& animal) const;
+    static void addRow(IJVRAISubControllerFactory* row, char const* name,
+                       IJVRAISubControllerFactory::Args args, IZKPropertyMap const& description,
+                       ZKPropertyKey const* key, Built& built);
     JVRAIController* finish(IZKUMessageHandler& bus, ZKEntityHandle& entity, Animal const& animal,
-                            JVRAIController::List const& list);
+                            Built const& built);
 
     IJVRBehaviorStateMachineFactory& mStateMachines;
     IZKUGUIDGenerator& mGUIDs;

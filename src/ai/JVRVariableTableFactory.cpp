@@ -21,6 +21,11 @@ ZKURefCountedPtr<IZKPropertyMap> JVRVariableTableFactory::create(ZKEntityHandle&
         return nullptr;
     }
     ZKURefCountedPtr<IZKPropertyMap> own = animal->getPropertyMap(kEntityVariablesToken, nullptr);
+    // Own variables the animal only sees through its description are every such animal's: they
+    // become the first defaults under a map of its own.
+    ZKURefCountedConstPtr<IZKPropertyMap> const shared =
+        own ? nullptr
+            : static_cast<IZKEntity const*>(animal)->getPropertyMapConst(kEntityVariablesToken, nullptr);
     if (!own)
     {
         own = ZKPropertyMapFactory().createPropertyMap(JVRAllocBuckets::kControllers);
@@ -33,6 +38,7 @@ ZKURefCountedPtr<IZKPropertyMap> JVRVariableTableFactory::create(ZKEntityHandle&
         mErrors.report("AI: no storage for a variable table");
         return nullptr;
     }
+    layers->addArchetype(shared);
     addPersonalityLayer(*layers, *animal, kSettingPersonalityVariablesToken);
     layers->addArchetype(animal->getPropertyMapConst(kSettingVariablesToken, nullptr));
     addPersonalityLayer(*layers, *animal, kPersonalityVariablesToken);

@@ -18,7 +18,9 @@ public:
     // A missing family or species layer is reported to errors.
     explicit JVRVariableTableFactory(IZKErrorHandler& errors) : mErrors(errors) {}
 
-    // An entity without "EntityVariables" is given an empty own map there, so its writes stay its own.
+    // An entity without "EntityVariables" of its own (none, or only its description's, which every
+    // animal of the description sees) is given an empty own map there, so its writes stay its own;
+    // the description's map then answers first among the defaults.
     ZKURefCountedPtr<IZKPropertyMap> create(ZKEntityHandle& entity) override;
 
 private:

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -144,6 +145,12 @@ TEST_F(JVRAIControllerTest, ListsRunInTheirOrderAndEachSubControllerDiesOnce)
         EXPECT_EQ(log, dead);
     }
     EXPECT_TRUE(mErrors.reports.empty());
+    EXPECT_EQ(std::ranges::count(reports.lines,
+                                 "AI Tapir: controller [perception, behaviour state machine, emotion, "
+                                 "trust, energy, variable table, performance, movement]"),
+              1);
+    EXPECT_EQ(std::ranges::count(reports.lines, "AI Tapir: controller [behaviour state machine, head-look]"),
+              1);
 }
 
 TEST_F(JVRAIControllerTest, OwnPartsRunAfterTheListInTheirOrder)

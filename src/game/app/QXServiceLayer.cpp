@@ -1,5 +1,6 @@
 #include "game/app/QXServiceLayer.h"
 
+#include "ai/JVRAISystemFactory.h"
 #include "core/console/ZKUCommandRegistry.h"
 #include "core/console/ZKUConsoleInputEventListener.h"
 #include "core/file/WiiOpticalDisc.h"
@@ -22,6 +23,8 @@
 #include "core/string/ZKUnicodeString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
+#include "entity/IZKVariableTableFactory.h"
+#include "entity/ZKWindowCreator.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererRayPickerFactory.h"
 #include "entity/render/ZKViewRenderer.h"
@@ -29,31 +32,23 @@
 #include "entity/selection/ZKEntitySelectionFactory.h"
 #include "entity/selection/ZKEntitySelectionGraphics.h"
 #include "entity/selection/ZKEntitySelectionListener.h"
-#include "game/app/IQXServiceFactory.h"
-#include "game/app/QXExternalMenuController.h"
-#include "game/app/QXFrameSkipper.h"
-#include "game/app/QXSoundServices.h"
-#include "sound/IZKSoundManager.h"
-#include "game/app/QXGame.h"
-#include "game/app/QXInterimEconomy.h"
 #include "game/animal/QXAnimalFamilyFactory.h"
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplateFactory.h"
 #include "game/animal/QXNamer.h"
+#include "game/app/IQXServiceFactory.h"
+#include "game/app/QXExternalMenuController.h"
+#include "game/app/QXFrameSkipper.h"
+#include "game/app/QXGame.h"
+#include "game/app/QXInterimEconomy.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
-#include "game/tools/QXInputInitializer.h"
-#include "input/ZKAWindow.h"
-#include "ui/ZKGFxRendererCreator.h"
-#include "entity/ZKWindowCreator.h"
-#include "game/app/QXNoDeviceTextureDecompressor.h"
-#include "game/app/QXSettingCensus.h"
-#include "game/camera/QXCameraFactory.h"
-#include "game/camera/QXCameraMgr.h"
-#include "game/camera/QXCameraSwitcher.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
+#include "game/app/QXNoDeviceTextureDecompressor.h"
 #include "game/app/QXNullAutomationSystem.h"
+#include "game/app/QXSettingCensus.h"
+#include "game/app/QXSoundServices.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
 #include "game/app/QXTimeHandler.h"
@@ -67,15 +62,31 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
 #include "game/app/render/QXRenderingSystem.h"
-#include "game/gui/QXUIManager.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
+#include "game/camera/QXBackdropLoader.h"
+#include "game/camera/QXCameraFactory.h"
+#include "game/camera/QXCameraMgr.h"
+#include "game/camera/QXCameraSwitcher.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
+#include "game/gui/QXUIManager.h"
+#include "game/setting/QXImmediateSettingEntityPreparer.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/setting/QXPropertyMapCachePopulator.h"
+#include "game/setting/QXSetting.h"
+#include "game/setting/QXSettingFactory.h"
+#include "game/setting/QXSettingLoadListener.h"
+#include "game/setting/QXSettingManager.h"
+#include "game/tools/QXInputInitializer.h"
+#include "input/ZKAWindow.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
+#include "logic/rules/IZKComparisonActionContainerBuilderFactory.h"
 #include "logic/rules/ZKActionFactoryManager.h"
+#include "logic/rules/ZKActionMapFactory.h"
 #include "logic/rules/ZKComparisonActionContainerFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/statemachine/ZKStoryFactory.h"
@@ -107,27 +118,18 @@
 #include "render/particle/ZKRParticleManager.h"
 #include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
+#include "render/scene/ZKGSceneLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
+#include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKATextureCompressor.h"
 #include "resource/ZKATextureDecompressor.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
-#include "game/setting/QXPropertyMapCachePopulator.h"
-#include "game/camera/QXBackdropLoader.h"
-#include "game/setting/QXImmediateSettingEntityPreparer.h"
-#include "game/setting/QXInstanceDataManager.h"
-#include "game/setting/QXInterimSaveGameSystem.h"
-#include "game/setting/QXSetting.h"
-#include "game/setting/QXSettingFactory.h"
-#include "game/setting/QXSettingLoadListener.h"
-#include "game/setting/QXSettingManager.h"
-#include "render/scene/ZKGSceneLoader.h"
-#include "resource/ZKASavableTextureMap.h"
-#include "resource/ZKATextureCompressor.h"
 #include "resource/ZKImageCompressionParams.h"
 #include "resource/ZKJpegCompressorFactory.h"
 #include "resource/ZKJpegDecompressor.h"
@@ -136,6 +138,8 @@
 #include "resource/ZKTimeFormatter.h"
 #include "resource/display/ZKFullscreenErrorDisplayer.h"
 #include "resource/video/ZKBink.h"
+#include "sound/IZKSoundManager.h"
+#include "ui/ZKGFxRendererCreator.h"
 
 #include "console/OS.h"
 
@@ -168,10 +172,9 @@ template <class T> void destroy(T*& service)
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
 //   water mesh extractor (before the random source); screen cursor factory, physics kit (around
 //   the render set-up record and the unique ids); stories, physics
-//   world, navigation, interactions, AI system, its container builders and the action map factory
-//   (around the property-map factory);
-//   main window (the start time is still taken at its place); variable tables (between the attachments
-//   and the controller factories), cursor motions (after the controller factories),
+//   world, navigation, interactions (around the property-map factory);
+//   main window (the start time is still taken at its place); cursor motions (after the controller
+//   factories),
 //   surface types (after the morph-description loader); build
 //   evaluation, entity groups, ray-pick results (after the task system); attachment releaser (before
 //   the camera switcher),
@@ -265,6 +268,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
     mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
+    createAISystem(serviceFactory);
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
@@ -294,8 +298,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Empty until a backdrop registers its effects.
     mpEnvironmentalMgr = required(new (kAllocBucketGeneral) QXEnvironmentalMgr());
     mpCameraMgr = required(new (kAllocBucketGeneral) QXCameraMgr(*mpGameTime));
-    mpCameraFactory =
-        required(new (kAllocBucketGeneral) QXCameraFactory(*mpMessageManager, mpUserSettings->getAspectRatio()));
+    mpCameraFactory = required(new (kAllocBucketGeneral)
+                                   QXCameraFactory(*mpMessageManager, mpUserSettings->getAspectRatio()));
     // Without shadow maps the system holds no manager, and the game draws without shadows.
     if (!mRendererMissing)
     {
@@ -311,14 +315,16 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpRayPickerFactory = required(new (kAllocBucketGeneral)
                                       ZKEntityRendererRayPickerFactory(*mpCacheScheduler, *mpViewRenderer));
     mpAttachmentMgr = required(new (kAllocBucketGeneral) QXEntityAttachmentMgr(*mpMessageManager, mErrors));
+    mpVariableTables = required(serviceFactory.createVariableTableFactory(mErrors));
     // Empty until a setting registers its factories.
     mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
     mpMorphDescLoader = required(new (ZKRMorphDescLoader::kAllocBucket) ZKRMorphDescLoader());
     mpNamer = required(new (kAllocBucketGeneral) QXNamer(*mpRandom));
 
     mpTokenConstants = required(new (kAllocBucketGeneral) ZKATokenConstants());
-    mpAnimalGameData = required(new (kAllocBucketGeneral) QXAnimalGameData(
-        mpResourceSystem->getResourceManager(), *mpNamer, *mpPropertyKeyToTypeMap, *mpTokenConstants, mErrors));
+    mpAnimalGameData = required(new (kAllocBucketGeneral)
+                                    QXAnimalGameData(mpResourceSystem->getResourceManager(), *mpNamer,
+                                                     *mpPropertyKeyToTypeMap, *mpTokenConstants, mErrors));
     mpAnimalGenerator = required(new (kAllocBucketGeneral) QXAnimalInstanceGenerator(
         *mpPropertyMapFactory, *mpPropertyKeyToTypeMap, *mpAnimalGameData));
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
@@ -338,10 +344,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
          *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
-    mpSettingCensus =
-        required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));
-    mpCameraSwitcher =
-        required(new (kAllocBucketGeneral) QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
+    mpSettingCensus = required(new (kAllocBucketGeneral)
+                                   QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));
+    mpCameraSwitcher = required(new (kAllocBucketGeneral)
+                                    QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
     createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
@@ -419,6 +425,22 @@ IZKSoundManager* QXServiceLayer::getSoundManager() const
     return mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
 }
 
+// The AI system stands with the action and comparison factories: the test-to-action builders of the
+// whole game, the action maps built through them, and the behaviour state machines of the animals.
+void QXServiceLayer::createAISystem(IQXServiceFactory& serviceFactory)
+{
+    mpContainerBuilders = required(serviceFactory.createComparisonActionContainerBuilderFactory(
+        *mpComparisonFactories, *mpActionFactories, mErrors));
+    mpActionMaps =
+        required(new (kAllocBucketGeneral) ZKActionMapFactory(*mpContainerBuilders, *mpContainerFactory));
+    JVRAISystemFactory* const systems =
+        required(serviceFactory.createAISystem(*mpContainerBuilders, *mpContainerFactory, *mpGameTime,
+                                               mpResourceSystem->getResourceManager().getPropertyMapCache(),
+                                               *mpGUIDGeneratorB, *mpActionMaps, mErrors, mReportWriter));
+    mpAISystem = required(systems->create());
+    delete systems;
+}
+
 void QXServiceLayer::createSettingServices()
 {
     IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
@@ -442,21 +464,24 @@ void QXServiceLayer::createSettingServices()
                                  *mpBackdropLoader,
                                  mErrors};
     services.attachments = mpAttachmentMgr;
+    services.behaviorStateMachines = &mpAISystem->getBehaviorStateMachineFactory();
+    services.variableTables = mpVariableTables;
+    services.reports = &mReportWriter;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
 
     mpJpegCompressors = required(new (kAllocBucketGeneral) ZKJpegCompressorFactory());
     mpThumbnailCompressor = required(new (kAllocBucketGeneral) ZKATextureCompressor(
-        *mpJpegCompressors,
-        ZKImageCompressionParams{QXInstanceDataManager::kThumbnailQuality, QXInstanceDataManager::kThumbnailBytes}));
+        *mpJpegCompressors, ZKImageCompressionParams{QXInstanceDataManager::kThumbnailQuality,
+                                                     QXInstanceDataManager::kThumbnailBytes}));
     mpThumbnailDecompressor = mpTextureDecompressor;
     if (mpThumbnailDecompressor == nullptr)
     {
         mpThumbnailDecompressor = required(new (kAllocBucketGeneral) QXNoDeviceTextureDecompressor());
     }
-    mpThumbnails =
-        required(new (kAllocBucketGeneral) ZKASavableTextureMap(*mpThumbnailCompressor, *mpThumbnailDecompressor));
+    mpThumbnails = required(new (kAllocBucketGeneral)
+                                ZKASavableTextureMap(*mpThumbnailCompressor, *mpThumbnailDecompressor));
     mpInstanceData = required(new (kAllocBucketGeneral) QXInstanceDataManager(
         resources, *mpGUIDGeneratorB, *mpMessageManager, *mpPropertyKeyToTypeMap, *mpJpegCompressors,
         *mpThumbnails, mErrors));
@@ -512,9 +537,15 @@ void QXServiceLayer::createUIManager()
     {
         return;
     }
-    QXUIManager::Services const services{*mpMessageManager, *mpCommandRegistry, *mpRenderer->getRALDevice(),
-                                         *mpRenderSetupInfo, mpResourceSystem->getResourceManager(),
-                                         *mpPropertyMapFactory, *mpRealTime, *mpGameTime, *mpUserSettings};
+    QXUIManager::Services const services{*mpMessageManager,
+                                         *mpCommandRegistry,
+                                         *mpRenderer->getRALDevice(),
+                                         *mpRenderSetupInfo,
+                                         mpResourceSystem->getResourceManager(),
+                                         *mpPropertyMapFactory,
+                                         *mpRealTime,
+                                         *mpGameTime,
+                                         *mpUserSettings};
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
     mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(services, nullptr, mpUIRenderer, 0));
@@ -636,6 +667,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
     destroy(mpPhysicsActions);
+    destroy(mpVariableTables);
     destroy(mpAttachmentMgr);
     destroy(mpRayPickerFactory);
     destroy(mpCacheScheduler);
@@ -660,6 +692,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
+    destroy(mpAISystem);
+    destroy(mpActionMaps);
+    destroy(mpContainerBuilders);
     destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
     destroy(mpActionFactories);

@@ -1,5 +1,6 @@
 #include "game/setting/QXSetting.h"
 
+#include "ai/JVRAIControllerFactoryFactory.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -60,6 +61,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     optional.attachments = services.attachments;
     optional.shapePool = services.shapePool;
     optional.navigation = services.navigation;
+    optional.variableTables = services.variableTables;
     mFactory = std::make_unique<QXEntityFactory>(mBus, *mControllers, services.guids, services.resources,
                                                  services.maps, services.keyTypes, services.scenes,
                                                  services.errors, optional);
@@ -70,9 +72,14 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mEntities = std::make_unique<QXEntityMgr>(mBus, *mFactory, entityServices, mInstanceID, services.clock);
     // The game's controller factories now make this place's controllers, with its animals and
     // its enabler.
+    std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
+        services.behaviorStateMachines == nullptr
+            ? nullptr
+            : std::make_unique<JVRAIControllerFactoryFactory>(*services.behaviorStateMachines, services.guids,
+                                                              services.errors, services.reports);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, services.physicsActions,
-                                 services.actions, mEnabler, services.errors);
+                                 services.actions, mEnabler, services.errors, ai.get());
     mDirectedMessages = std::make_unique<ZKADirectedMessageMapper>(mBus, *mEntities, services.messages);
     mBackdrops = std::make_unique<QXBackdropMgr>(mBus, *mEntities, services.resources, services.shapePool,
                                                  services.backdrops, creation.sharedData);
@@ -172,7 +179,8 @@ void QXSetting::setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> settingMap)
         return;
     }
     mSettingMap = settingMap;
-    mSettingID = settingMap->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier::sInvalidIdentifier);
+    mSettingID =
+        settingMap->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier::sInvalidIdentifier);
     createBackdrop(*settingMap);
 }
 
@@ -197,7 +205,8 @@ void QXSetting::setupPhase2()
     }
     IZKPropertyMap const& map = *mSettingMap;
     mPlayModes = std::make_unique<QXSettingPlayModes>(map, mBus);
-    QXBackdropTeleporterLoader::initializeTeleporterFromPropertyMap(*mEntities, *mTeleporter, map, mServices.errors);
+    QXBackdropTeleporterLoader::initializeTeleporterFromPropertyMap(*mEntities, *mTeleporter, map,
+                                                                    mServices.errors);
     if (ZKURefCountedPtr<IZKPropertyVector> const entities = map.getPropertyVector(kEntitiesToken, nullptr))
     {
         createEntities(*entities);
@@ -226,12 +235,14 @@ unsigned int QXSetting::createEntities(IZKPropertyVector const& creations)
 
 void QXSetting::performStartupOperation(IZKPropertyMap const& map)
 {
-    auto const* const op = map.getCheckedPointer<ZKURefCountedPtr<IZKPropertyMapOperator>>(kPropertyMapOperatorsToken);
+    auto const* const op =
+        map.getCheckedPointer<ZKURefCountedPtr<IZKPropertyMapOperator>>(kPropertyMapOperatorsToken);
     if (op == nullptr || !*op)
     {
         return;
     }
-    ZKURefCountedPtr<IZKPropertyMap> const scratch(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    ZKURefCountedPtr<IZKPropertyMap> const scratch(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     if (scratch)
     {
         (*op)->operate(*scratch);
@@ -244,7 +255,8 @@ void QXSetting::setupWaterOcclusion(IZKPropertyMap const& map)
     {
         return;
     }
-    static ZKUVector3 const sDefaultColour(kDefaultOcclusionRed, kDefaultOcclusionGreen, kDefaultOcclusionBlue);
+    static ZKUVector3 const sDefaultColour(kDefaultOcclusionRed, kDefaultOcclusionGreen,
+                                           kDefaultOcclusionBlue);
     ZKUVector3 const& colour = map.getVector3(kWaterOcclusionColorToken, sDefaultColour);
     mOcclusion->setOcclusionEnabledState(map.getBool(kWaterOcclusionEnabledToken, true));
     mOcclusion->setOcclusionColor(ZKUColor(colour.x, colour.y, colour.z, 1.0f));
@@ -252,7 +264,8 @@ void QXSetting::setupWaterOcclusion(IZKPropertyMap const& map)
 
 void QXSetting::setupInstanceCaps()
 {
-    ZKURefCountedConstPtr<IZKPropertyMap> const inventory = mCurrentData.getIndirectData(kInventoryResourceToken);
+    ZKURefCountedConstPtr<IZKPropertyMap> const inventory =
+        mCurrentData.getIndirectData(kInventoryResourceToken);
     if (!inventory)
     {
         return;
@@ -262,8 +275,8 @@ void QXSetting::setupInstanceCaps()
     int const defaultCap = inventory->getInt(kPlayerInventoryDefaultInstanceCapToken, kDefaultInstanceCap);
     // Tool-well item types: food 0, toys 1; capped items outside the inventory count as toys.
     std::pair<ZKPropertyKey const*, int> const lists[] = {{&kPlayerInventoryFoodToken, 0},
-                                                           {&kPlayerInventoryToysToken, 1},
-                                                           {&kInstanceCappedNonInventoryListToken, 1}};
+                                                          {&kPlayerInventoryToysToken, 1},
+                                                          {&kInstanceCappedNonInventoryListToken, 1}};
     for (auto const& [key, type] : lists)
     {
         if (ZKURefCountedPtr<IZKPropertyVector> const items = inventory->getPropertyVector(*key, nullptr))
@@ -277,7 +290,8 @@ void QXSetting::setInstanceCapForInventoryItems(int type, IZKPropertyVector cons
 {
     for (std::size_t i = 0; i < items.size(); ++i)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const item = ZKAPropertyMapList::elementMap(*items.getTypeValuePair(i));
+        ZKURefCountedPtr<IZKPropertyMap> const item =
+            ZKAPropertyMapList::elementMap(*items.getTypeValuePair(i));
         if (!item)
         {
             continue;

@@ -11,7 +11,10 @@
 
 #include <memory>
 
+class IJVRBehaviorStateMachineFactory;
+class ISALReportWriter;
 class IZKActionFactoryManager;
+class IZKVariableTableFactory;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
 class IZKErrorHandler;
@@ -51,7 +54,7 @@ class ZKUUniqueID;
 // the physics shape pool, water, ray casts, ray-picked body cache and collision manager (physics);
 // the navigation manager (navigation); the behavioural attachment manager (behaviour graphs); the
 // particle event triggerer and the particle manager's clearing (particles and surface types); the
-// AI controller factory factory, performance points and world-touch listener (animal AI); the
+// performance points and world-touch listener (animal AI); the
 // input initializer, animal world-touch handler and GUI game operators (input and screens); the
 // entity spawner, interaction controller, tool-plane pusher, physics message handler and build
 // escape handler (building).
@@ -83,6 +86,10 @@ public:
         // Both null without a renderer: there is no water occlusion then.
         ZKUUniqueID* uniqueIDs = nullptr;
         ZKRGlobalCallbackManager* materialCallbacks = nullptr;
+        // The animal AI: its behaviour state machines, variable tables and state report lines.
+        IJVRBehaviorStateMachineFactory* behaviorStateMachines = nullptr;
+        IZKVariableTableFactory* variableTables = nullptr;
+        ISALReportWriter* reports = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;
         IZKNavigationManager* navigation = nullptr;
