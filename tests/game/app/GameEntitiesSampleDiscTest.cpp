@@ -1,6 +1,8 @@
 // The exhibit's entities as the program makes them on the baked sample disc: loaded as a setting,
 // from their descriptions, by the setting's entity factory, with the animal's controllers run frame
 // by frame.
+#include "ai/JVRAIController.h"
+#include "ai/JVRBehaviorStateMachine.h"
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -14,10 +16,10 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
-#include "game/setting/QXSetting.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/controller/QXEntityUpdater.h"
+#include "game/setting/QXSetting.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "support/SteppedClock.h"
@@ -68,9 +70,9 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         char const* name;
         char const* parent;
     };
-    Expected const expected[] = {{"Exhibit", nullptr},      {"Sky", nullptr},   {"Ground", nullptr},
-                                 {"Fence", nullptr},        {"FenceBoulder", "Fence"},
-                                 {"Rocks", nullptr},        {"Water", nullptr}, {"Animal", nullptr}};
+    Expected const expected[] = {{"Exhibit", nullptr}, {"Sky", nullptr},          {"Ground", nullptr},
+                                 {"Fence", nullptr},   {"FenceBoulder", "Fence"}, {"Rocks", nullptr},
+                                 {"Water", nullptr},   {"Animal", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();
     ASSERT_EQ(world.getNumEntities(), std::size(expected));
     std::vector<unsigned int> guids;
@@ -83,18 +85,24 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         EXPECT_NE(guid, 0u) << e.name;
         EXPECT_EQ(entities.getEntityByGUID(guid), entity) << e.name;
         unsigned int const parent = entity->getUnsignedInt(kParentGUIDToken, 1u);
-        EXPECT_EQ(parent, e.parent != nullptr ? entities.getEntity(ZKStringToken(e.parent)).getGUID() : 0u) << e.name;
+        EXPECT_EQ(parent, e.parent != nullptr ? entities.getEntity(ZKStringToken(e.parent)).getGUID() : 0u)
+            << e.name;
         guids.push_back(guid);
         entity = world.getNextEntity();
     }
 
-    // One controller in all: the animal's entity updater, running a periodic and a proximity action.
+    // Two controllers in all, both the animal's: its entity updater, running a periodic and a
+    // proximity action, and its AI controller, whose list starts with its behaviour state machine.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 1u);
+    EXPECT_EQ(controllers.getNumControllers(), 2u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 1u);
+    ASSERT_EQ(own->size(), 2u);
+    auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
+    ASSERT_NE(ai, nullptr);
+    ASSERT_EQ(ai->getList().size(), 2u);
+    EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[0]), nullptr);
     auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);
@@ -114,8 +122,11 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     EXPECT_EQ(breaths.count, 18);
 
     // The setting manager's information line names the change.
-    EXPECT_EQ(std::ranges::count_if(start.writer.lines, [](std::string const& line)
-                                    { return line.starts_with("Setting loaded: ") &&
-                                             line.find("instance \"SampleExhibit\"") != std::string::npos; }),
+    EXPECT_EQ(std::ranges::count_if(start.writer.lines,
+                                    [](std::string const& line)
+                                    {
+                                        return line.starts_with("Setting loaded: ") &&
+                                               line.find("instance \"SampleExhibit\"") != std::string::npos;
+                                    }),
               1);
 }
