@@ -10,6 +10,7 @@ class IZKUPropertyMapCache;
 class IZKVariableTableFactory;
 class ISALReportWriter;
 class JVRAISystemFactory;
+class JVRHandFeedingTracker;
 class ZKActionMapFactory;
 class ISALMemoryAllocator;
 class IZKByteSwizzler;
@@ -136,4 +137,6 @@ public:
                                                IZKErrorHandler& errors, ISALReportWriter& reports) = 0;
     // The animals' variable tables.
     virtual IZKVariableTableFactory* createVariableTableFactory(IZKErrorHandler& errors) = 0;
+    // Counts the animals fed by hand, for the rules that test it.
+    virtual JVRHandFeedingTracker* createHandFeedingTracker(IZKUMessageHandler& bus) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "ai/JVRAISystemFactory.h"
 #include "ai/JVRComparisonActionContainerBuilderFactory.h"
+#include "ai/JVRHandFeedingTracker.h"
 #include "ai/JVRRegisterPropertyTypes.h"
 #include "ai/JVRVariableTableFactory.h"
 #include "core/math/IZKErrorHandler.h"
@@ -35,9 +36,9 @@
 #include "render/material/IZKRTexture.h"
 #include "render/material/ZKRDefaultMaterial.h"
 #include "render/material/ZKRMaterialResourceInitializer.h"
+#include "render/model/ZKRRegisterPropertyTypes.h"
 #include "render/material/ZKRTextureFactory.h"
 #include "render/material/ZKRTextureLoader.h"
-#include "render/model/ZKRRegisterPropertyTypes.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
@@ -285,4 +286,9 @@ JVRAISystemFactory* QXServiceFactory::createAISystem(IZKComparisonActionContaine
 IZKVariableTableFactory* QXServiceFactory::createVariableTableFactory(IZKErrorHandler& errors)
 {
     return new (kAllocBucketGeneral) JVRVariableTableFactory(errors);
+}
+
+JVRHandFeedingTracker* QXServiceFactory::createHandFeedingTracker(IZKUMessageHandler& bus)
+{
+    return new (kAllocBucketGeneral) JVRHandFeedingTracker(bus);
 }

@@ -53,4 +53,5 @@ public:
                                        IZKUGUIDGenerator& guids, ZKActionMapFactory& actionMaps,
                                        IZKErrorHandler& errors, ISALReportWriter& reports) override;
     IZKVariableTableFactory* createVariableTableFactory(IZKErrorHandler& errors) override;
+    JVRHandFeedingTracker* createHandFeedingTracker(IZKUMessageHandler& bus) override;
 };

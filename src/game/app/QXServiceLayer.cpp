@@ -24,7 +24,6 @@
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
 #include "entity/IZKVariableTableFactory.h"
-#include "entity/ZKWindowCreator.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererRayPickerFactory.h"
 #include "entity/render/ZKViewRenderer.h"
@@ -32,23 +31,31 @@
 #include "entity/selection/ZKEntitySelectionFactory.h"
 #include "entity/selection/ZKEntitySelectionGraphics.h"
 #include "entity/selection/ZKEntitySelectionListener.h"
+#include "game/app/IQXServiceFactory.h"
+#include "game/app/QXExternalMenuController.h"
+#include "game/app/QXFrameSkipper.h"
+#include "game/app/QXSoundServices.h"
+#include "sound/IZKSoundManager.h"
+#include "game/app/QXGame.h"
+#include "game/app/QXInterimEconomy.h"
 #include "game/animal/QXAnimalFamilyFactory.h"
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplateFactory.h"
 #include "game/animal/QXNamer.h"
-#include "game/app/IQXServiceFactory.h"
-#include "game/app/QXExternalMenuController.h"
-#include "game/app/QXFrameSkipper.h"
-#include "game/app/QXGame.h"
-#include "game/app/QXInterimEconomy.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
+#include "game/tools/QXInputInitializer.h"
+#include "input/ZKAWindow.h"
+#include "ui/ZKGFxRendererCreator.h"
+#include "entity/ZKWindowCreator.h"
+#include "game/app/QXNoDeviceTextureDecompressor.h"
+#include "game/app/QXSettingCensus.h"
+#include "game/camera/QXCameraFactory.h"
+#include "game/camera/QXCameraMgr.h"
+#include "game/camera/QXCameraSwitcher.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/QXMoviePlayer.h"
-#include "game/app/QXNoDeviceTextureDecompressor.h"
 #include "game/app/QXNullAutomationSystem.h"
-#include "game/app/QXSettingCensus.h"
-#include "game/app/QXSoundServices.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
 #include "game/app/QXTimeHandler.h"
@@ -62,25 +69,11 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
 #include "game/app/render/QXRenderingSystem.h"
+#include "game/gui/QXUIManager.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
-#include "game/camera/QXBackdropLoader.h"
-#include "game/camera/QXCameraFactory.h"
-#include "game/camera/QXCameraMgr.h"
-#include "game/camera/QXCameraSwitcher.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
-#include "game/gui/QXUIManager.h"
-#include "game/setting/QXImmediateSettingEntityPreparer.h"
-#include "game/setting/QXInstanceDataManager.h"
-#include "game/setting/QXInterimSaveGameSystem.h"
-#include "game/setting/QXPropertyMapCachePopulator.h"
-#include "game/setting/QXSetting.h"
-#include "game/setting/QXSettingFactory.h"
-#include "game/setting/QXSettingLoadListener.h"
-#include "game/setting/QXSettingManager.h"
-#include "game/tools/QXInputInitializer.h"
-#include "input/ZKAWindow.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
@@ -118,18 +111,27 @@
 #include "render/particle/ZKRParticleManager.h"
 #include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
-#include "render/scene/ZKGSceneLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
-#include "resource/ZKASavableTextureMap.h"
-#include "resource/ZKATextureCompressor.h"
 #include "resource/ZKATextureDecompressor.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
+#include "game/setting/QXPropertyMapCachePopulator.h"
+#include "game/camera/QXBackdropLoader.h"
+#include "game/setting/QXImmediateSettingEntityPreparer.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/setting/QXSetting.h"
+#include "game/setting/QXSettingFactory.h"
+#include "game/setting/QXSettingLoadListener.h"
+#include "game/setting/QXSettingManager.h"
+#include "render/scene/ZKGSceneLoader.h"
+#include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKATextureCompressor.h"
 #include "resource/ZKImageCompressionParams.h"
 #include "resource/ZKJpegCompressorFactory.h"
 #include "resource/ZKJpegDecompressor.h"
@@ -138,8 +140,6 @@
 #include "resource/ZKTimeFormatter.h"
 #include "resource/display/ZKFullscreenErrorDisplayer.h"
 #include "resource/video/ZKBink.h"
-#include "sound/IZKSoundManager.h"
-#include "ui/ZKGFxRendererCreator.h"
 
 #include "console/OS.h"
 
@@ -298,8 +298,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Empty until a backdrop registers its effects.
     mpEnvironmentalMgr = required(new (kAllocBucketGeneral) QXEnvironmentalMgr());
     mpCameraMgr = required(new (kAllocBucketGeneral) QXCameraMgr(*mpGameTime));
-    mpCameraFactory = required(new (kAllocBucketGeneral)
-                                   QXCameraFactory(*mpMessageManager, mpUserSettings->getAspectRatio()));
+    mpCameraFactory =
+        required(new (kAllocBucketGeneral) QXCameraFactory(*mpMessageManager, mpUserSettings->getAspectRatio()));
     // Without shadow maps the system holds no manager, and the game draws without shadows.
     if (!mRendererMissing)
     {
@@ -322,9 +322,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpNamer = required(new (kAllocBucketGeneral) QXNamer(*mpRandom));
 
     mpTokenConstants = required(new (kAllocBucketGeneral) ZKATokenConstants());
-    mpAnimalGameData = required(new (kAllocBucketGeneral)
-                                    QXAnimalGameData(mpResourceSystem->getResourceManager(), *mpNamer,
-                                                     *mpPropertyKeyToTypeMap, *mpTokenConstants, mErrors));
+    mpAnimalGameData = required(new (kAllocBucketGeneral) QXAnimalGameData(
+        mpResourceSystem->getResourceManager(), *mpNamer, *mpPropertyKeyToTypeMap, *mpTokenConstants, mErrors));
     mpAnimalGenerator = required(new (kAllocBucketGeneral) QXAnimalInstanceGenerator(
         *mpPropertyMapFactory, *mpPropertyKeyToTypeMap, *mpAnimalGameData));
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
@@ -344,10 +343,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
          *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
-    mpSettingCensus = required(new (kAllocBucketGeneral)
-                                   QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));
-    mpCameraSwitcher = required(new (kAllocBucketGeneral)
-                                    QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
+    mpSettingCensus =
+        required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));
+    mpCameraSwitcher =
+        required(new (kAllocBucketGeneral) QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
     createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
@@ -368,8 +367,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache()));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
     ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
+    mpHandFeeding = required(serviceFactory.createHandFeedingTracker(*mpMessageManager));
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
-                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors);
+                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors, mpHandFeeding);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
     mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
@@ -431,12 +431,11 @@ void QXServiceLayer::createAISystem(IQXServiceFactory& serviceFactory)
 {
     mpContainerBuilders = required(serviceFactory.createComparisonActionContainerBuilderFactory(
         *mpComparisonFactories, *mpActionFactories, mErrors));
-    mpActionMaps =
-        required(new (kAllocBucketGeneral) ZKActionMapFactory(*mpContainerBuilders, *mpContainerFactory));
-    JVRAISystemFactory* const systems =
-        required(serviceFactory.createAISystem(*mpContainerBuilders, *mpContainerFactory, *mpGameTime,
-                                               mpResourceSystem->getResourceManager().getPropertyMapCache(),
-                                               *mpGUIDGeneratorB, *mpActionMaps, mErrors, mReportWriter));
+    mpActionMaps = required(new (kAllocBucketGeneral) ZKActionMapFactory(*mpContainerBuilders, *mpContainerFactory));
+    JVRAISystemFactory* const systems = required(serviceFactory.createAISystem(
+        *mpContainerBuilders, *mpContainerFactory, *mpGameTime,
+        mpResourceSystem->getResourceManager().getPropertyMapCache(), *mpGUIDGeneratorB, *mpActionMaps, mErrors,
+        mReportWriter));
     mpAISystem = required(systems->create());
     delete systems;
 }
@@ -473,15 +472,15 @@ void QXServiceLayer::createSettingServices()
 
     mpJpegCompressors = required(new (kAllocBucketGeneral) ZKJpegCompressorFactory());
     mpThumbnailCompressor = required(new (kAllocBucketGeneral) ZKATextureCompressor(
-        *mpJpegCompressors, ZKImageCompressionParams{QXInstanceDataManager::kThumbnailQuality,
-                                                     QXInstanceDataManager::kThumbnailBytes}));
+        *mpJpegCompressors,
+        ZKImageCompressionParams{QXInstanceDataManager::kThumbnailQuality, QXInstanceDataManager::kThumbnailBytes}));
     mpThumbnailDecompressor = mpTextureDecompressor;
     if (mpThumbnailDecompressor == nullptr)
     {
         mpThumbnailDecompressor = required(new (kAllocBucketGeneral) QXNoDeviceTextureDecompressor());
     }
-    mpThumbnails = required(new (kAllocBucketGeneral)
-                                ZKASavableTextureMap(*mpThumbnailCompressor, *mpThumbnailDecompressor));
+    mpThumbnails =
+        required(new (kAllocBucketGeneral) ZKASavableTextureMap(*mpThumbnailCompressor, *mpThumbnailDecompressor));
     mpInstanceData = required(new (kAllocBucketGeneral) QXInstanceDataManager(
         resources, *mpGUIDGeneratorB, *mpMessageManager, *mpPropertyKeyToTypeMap, *mpJpegCompressors,
         *mpThumbnails, mErrors));
@@ -537,15 +536,9 @@ void QXServiceLayer::createUIManager()
     {
         return;
     }
-    QXUIManager::Services const services{*mpMessageManager,
-                                         *mpCommandRegistry,
-                                         *mpRenderer->getRALDevice(),
-                                         *mpRenderSetupInfo,
-                                         mpResourceSystem->getResourceManager(),
-                                         *mpPropertyMapFactory,
-                                         *mpRealTime,
-                                         *mpGameTime,
-                                         *mpUserSettings};
+    QXUIManager::Services const services{*mpMessageManager, *mpCommandRegistry, *mpRenderer->getRALDevice(),
+                                         *mpRenderSetupInfo, mpResourceSystem->getResourceManager(),
+                                         *mpPropertyMapFactory, *mpRealTime, *mpGameTime, *mpUserSettings};
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
     mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(services, nullptr, mpUIRenderer, 0));
@@ -697,6 +690,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpContainerBuilders);
     destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
+    destroy(mpHandFeeding);
     destroy(mpActionFactories);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);

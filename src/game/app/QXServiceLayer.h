@@ -95,6 +95,7 @@ class ZKComparisonActionContainerFactory;
 class IZKComparisonActionContainerBuilderFactory;
 class IZKVariableTableFactory;
 class JVRAISystem;
+class JVRHandFeedingTracker;
 class ZKActionMapFactory;
 class ZKComparisonFactoryManager;
 class ZKGBoundingVolumesLoader;
@@ -293,6 +294,7 @@ private:
     ZKActionMapFactory* mpActionMaps = nullptr;
     JVRAISystem* mpAISystem = nullptr;
     IZKVariableTableFactory* mpVariableTables = nullptr;
+    JVRHandFeedingTracker* mpHandFeeding = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;

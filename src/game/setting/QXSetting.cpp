@@ -179,8 +179,7 @@ void QXSetting::setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> settingMap)
         return;
     }
     mSettingMap = settingMap;
-    mSettingID =
-        settingMap->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier::sInvalidIdentifier);
+    mSettingID = settingMap->getPropertyConst<ZKIdentifier>(kSettingIDToken, ZKIdentifier::sInvalidIdentifier);
     createBackdrop(*settingMap);
 }
 
@@ -205,8 +204,7 @@ void QXSetting::setupPhase2()
     }
     IZKPropertyMap const& map = *mSettingMap;
     mPlayModes = std::make_unique<QXSettingPlayModes>(map, mBus);
-    QXBackdropTeleporterLoader::initializeTeleporterFromPropertyMap(*mEntities, *mTeleporter, map,
-                                                                    mServices.errors);
+    QXBackdropTeleporterLoader::initializeTeleporterFromPropertyMap(*mEntities, *mTeleporter, map, mServices.errors);
     if (ZKURefCountedPtr<IZKPropertyVector> const entities = map.getPropertyVector(kEntitiesToken, nullptr))
     {
         createEntities(*entities);
@@ -235,14 +233,12 @@ unsigned int QXSetting::createEntities(IZKPropertyVector const& creations)
 
 void QXSetting::performStartupOperation(IZKPropertyMap const& map)
 {
-    auto const* const op =
-        map.getCheckedPointer<ZKURefCountedPtr<IZKPropertyMapOperator>>(kPropertyMapOperatorsToken);
+    auto const* const op = map.getCheckedPointer<ZKURefCountedPtr<IZKPropertyMapOperator>>(kPropertyMapOperatorsToken);
     if (op == nullptr || !*op)
     {
         return;
     }
-    ZKURefCountedPtr<IZKPropertyMap> const scratch(
-        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    ZKURefCountedPtr<IZKPropertyMap> const scratch(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     if (scratch)
     {
         (*op)->operate(*scratch);
@@ -255,8 +251,7 @@ void QXSetting::setupWaterOcclusion(IZKPropertyMap const& map)
     {
         return;
     }
-    static ZKUVector3 const sDefaultColour(kDefaultOcclusionRed, kDefaultOcclusionGreen,
-                                           kDefaultOcclusionBlue);
+    static ZKUVector3 const sDefaultColour(kDefaultOcclusionRed, kDefaultOcclusionGreen, kDefaultOcclusionBlue);
     ZKUVector3 const& colour = map.getVector3(kWaterOcclusionColorToken, sDefaultColour);
     mOcclusion->setOcclusionEnabledState(map.getBool(kWaterOcclusionEnabledToken, true));
     mOcclusion->setOcclusionColor(ZKUColor(colour.x, colour.y, colour.z, 1.0f));
@@ -264,8 +259,7 @@ void QXSetting::setupWaterOcclusion(IZKPropertyMap const& map)
 
 void QXSetting::setupInstanceCaps()
 {
-    ZKURefCountedConstPtr<IZKPropertyMap> const inventory =
-        mCurrentData.getIndirectData(kInventoryResourceToken);
+    ZKURefCountedConstPtr<IZKPropertyMap> const inventory = mCurrentData.getIndirectData(kInventoryResourceToken);
     if (!inventory)
     {
         return;
@@ -275,8 +269,8 @@ void QXSetting::setupInstanceCaps()
     int const defaultCap = inventory->getInt(kPlayerInventoryDefaultInstanceCapToken, kDefaultInstanceCap);
     // Tool-well item types: food 0, toys 1; capped items outside the inventory count as toys.
     std::pair<ZKPropertyKey const*, int> const lists[] = {{&kPlayerInventoryFoodToken, 0},
-                                                          {&kPlayerInventoryToysToken, 1},
-                                                          {&kInstanceCappedNonInventoryListToken, 1}};
+                                                           {&kPlayerInventoryToysToken, 1},
+                                                           {&kInstanceCappedNonInventoryListToken, 1}};
     for (auto const& [key, type] : lists)
     {
         if (ZKURefCountedPtr<IZKPropertyVector> const items = inventory->getPropertyVector(*key, nullptr))
@@ -290,8 +284,7 @@ void QXSetting::setInstanceCapForInventoryItems(int type, IZKPropertyVector cons
 {
     for (std::size_t i = 0; i < items.size(); ++i)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const item =
-            ZKAPropertyMapList::elementMap(*items.getTypeValuePair(i));
+        ZKURefCountedPtr<IZKPropertyMap> const item = ZKAPropertyMapList::elementMap(*items.getTypeValuePair(i));
         if (!item)
         {
             continue;

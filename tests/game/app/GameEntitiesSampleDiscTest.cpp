@@ -16,10 +16,10 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/setting/QXSetting.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/controller/QXEntityUpdater.h"
-#include "game/setting/QXSetting.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "support/SteppedClock.h"
@@ -70,9 +70,9 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         char const* name;
         char const* parent;
     };
-    Expected const expected[] = {{"Exhibit", nullptr}, {"Sky", nullptr},          {"Ground", nullptr},
-                                 {"Fence", nullptr},   {"FenceBoulder", "Fence"}, {"Rocks", nullptr},
-                                 {"Water", nullptr},   {"Animal", nullptr}};
+    Expected const expected[] = {{"Exhibit", nullptr},      {"Sky", nullptr},   {"Ground", nullptr},
+                                 {"Fence", nullptr},        {"FenceBoulder", "Fence"},
+                                 {"Rocks", nullptr},        {"Water", nullptr}, {"Animal", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();
     ASSERT_EQ(world.getNumEntities(), std::size(expected));
     std::vector<unsigned int> guids;
@@ -85,8 +85,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         EXPECT_NE(guid, 0u) << e.name;
         EXPECT_EQ(entities.getEntityByGUID(guid), entity) << e.name;
         unsigned int const parent = entity->getUnsignedInt(kParentGUIDToken, 1u);
-        EXPECT_EQ(parent, e.parent != nullptr ? entities.getEntity(ZKStringToken(e.parent)).getGUID() : 0u)
-            << e.name;
+        EXPECT_EQ(parent, e.parent != nullptr ? entities.getEntity(ZKStringToken(e.parent)).getGUID() : 0u) << e.name;
         guids.push_back(guid);
         entity = world.getNextEntity();
     }
@@ -122,11 +121,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     EXPECT_EQ(breaths.count, 18);
 
     // The setting manager's information line names the change.
-    EXPECT_EQ(std::ranges::count_if(start.writer.lines,
-                                    [](std::string const& line)
-                                    {
-                                        return line.starts_with("Setting loaded: ") &&
-                                               line.find("instance \"SampleExhibit\"") != std::string::npos;
-                                    }),
+    EXPECT_EQ(std::ranges::count_if(start.writer.lines, [](std::string const& line)
+                                    { return line.starts_with("Setting loaded: ") &&
+                                             line.find("instance \"SampleExhibit\"") != std::string::npos; }),
               1);
 }

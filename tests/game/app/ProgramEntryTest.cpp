@@ -26,9 +26,9 @@ namespace
 // The setting manager's line for the exhibit's load, which the opening story asks for: the setting
 // file, the instance, every state stepped through and the entity the instance adds (the animal),
 // then the milliseconds it took.
-constexpr char kExhibitLine[] = "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance "
-                                "\"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
-                                "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
+constexpr char kExhibitLine[] =
+    "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
+    "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery, the
 // instance's animal.
 constexpr char kExhibitEntitiesLine[] =
@@ -245,9 +245,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         sound += isSound ? 1 : 0;
         // The one family manifest the disc has, with its two templates.
         bool const isAnimalFamilies =
-            line ==
-            "Animal families: 1 of 11 manifests loaded [StrongHoofed]; absent [Bear, BigCat, Crocodile, "
-            "Elephant, Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 2";
+            line == "Animal families: 1 of 11 manifests loaded [StrongHoofed]; absent [Bear, BigCat, Crocodile, "
+                    "Elephant, Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 2";
         animalFamilies += isAnimalFamilies ? 1 : 0;
         // The animal's AI says what it built and which states it runs (information, not reports).
         bool const isAI = line.starts_with("AI Animal: ");
@@ -323,18 +322,17 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         char const* soundLine;
         int bankLines;
     };
-    for (Case const& c :
-         {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 9 events, output none", 2},
-          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
+    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 9 events, output none", 2},
+                          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
-        ProgramRun const run =
-            runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'");
+        ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
+                                                           std::string(ZK_SAMPLE_DISC) + "'");
         EXPECT_EQ(run.exitCode, 0) << c.arguments;
         EXPECT_EQ(std::ranges::count(run.lines, std::string(c.soundLine)), 1) << c.arguments;
-        EXPECT_EQ(
-            std::ranges::count_if(run.lines, [](std::string const& line)
-                                  { return line.starts_with("Sound bank ") && line.ends_with(" loaded"); }),
-            c.bankLines)
+        EXPECT_EQ(std::ranges::count_if(run.lines,
+                                        [](std::string const& line)
+                                        { return line.starts_with("Sound bank ") && line.ends_with(" loaded"); }),
+                  c.bankLines)
             << c.arguments;
         EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << c.arguments;
     }
@@ -360,10 +358,10 @@ ProgramRun playScript(std::string const& script, int frames, std::string const& 
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-input-" + std::to_string(getpid()) + ".txt");
     std::ofstream(file) << script;
-    ProgramRun run =
-        runProgram("--frames " + std::to_string(frames) + " --input '" + file.string() + "'",
-                   "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                       "' ZK_TRACE_MESSAGES=" + traced + "InputGainedFocus,InputLostFocus,HomeButtonPressed");
+    ProgramRun run = runProgram("--frames " + std::to_string(frames) + " --input '" + file.string() + "'",
+                                "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                    "' ZK_TRACE_MESSAGES=" + traced +
+                                    "InputGainedFocus,InputLostFocus,HomeButtonPressed");
     std::filesystem::remove(file);
     return run;
 }
@@ -400,10 +398,9 @@ TEST(ProgramEntryTest, AnInputScriptPlaysASessionThroughTheHomeMenuToAReset)
 TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
 {
     // The menu's middle button returns to the console menu.
-    ProgramRun const run =
-        playScript("260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
-                   "300 0 press A\n303 0 release A\n",
-                   1000, "UnloadSettingAndSaveToExit,SettingIsChanging,SettingFullyUnloaded,");
+    ProgramRun const run = playScript("260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
+                                      "300 0 press A\n303 0 release A\n",
+                                      1000, "UnloadSettingAndSaveToExit,SettingIsChanging,SettingFullyUnloaded,");
     EXPECT_EQ(run.exitCode, 0);
     ASSERT_FALSE(run.calls.empty());
     EXPECT_EQ(run.calls.back(), "OSReturnToMenu");
@@ -412,13 +409,10 @@ TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),
                          [](std::string const& line)
-                         {
-                             return line.starts_with("Message ") && line != "Message HomeButtonPressed" &&
-                                    !line.starts_with("Message Input");
-                         });
-    EXPECT_EQ(traced,
-              (std::vector<std::string>{"Message SettingIsChanging", "Message SettingFullyUnloaded",
-                                        "Message UnloadSettingAndSaveToExit", "Message SettingIsChanging"}))
+                         { return line.starts_with("Message ") && line != "Message HomeButtonPressed" &&
+                                  !line.starts_with("Message Input"); });
+    EXPECT_EQ(traced, (std::vector<std::string>{"Message SettingIsChanging", "Message SettingFullyUnloaded",
+                                                "Message UnloadSettingAndSaveToExit", "Message SettingIsChanging"}))
         << "the program ends once the exhibit is saved, before its teardown is through";
     auto const drawing = std::ranges::find_if(run.lines, [](std::string const& line)
                                               { return line.starts_with("Drawing: "); });
@@ -593,11 +587,11 @@ GoldenPicture exhibitAfter(ScratchDiscCopy const& disc, int frames, ProgramRun* 
     std::filesystem::path const shot =
         disc.root() / ("exhibit-" + std::to_string(frames) + "-" + workers + ".png");
     std::filesystem::path const report = disc.root() / "memory.csv";
-    ProgramRun const run = runProgram(
-        "--frames " + std::to_string(frames) + " --clock-step 33 --screenshot '" + shot.string() + "'",
-        environment + (workers.empty() ? "" : "ZK_GX_THREADS=" + workers + " ") +
-            "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "' ZK_MEMORY_REPORT='" +
-            report.string() + "'");
+    ProgramRun const run = runProgram("--frames " + std::to_string(frames) +
+                                          " --clock-step 33 --screenshot '" + shot.string() + "'",
+                                      environment + (workers.empty() ? "" : "ZK_GX_THREADS=" + workers + " ") +
+                                          "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
+                                          "' ZK_MEMORY_REPORT='" + report.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     if (kept != nullptr)
         *kept = run;
@@ -630,8 +624,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     auto const asked = std::ranges::find(run.lines, "Message LoadSetting");
     std::vector<std::string> change;
     std::copy_if(asked, run.lines.end(), std::back_inserter(change),
-                 [](std::string const& line)
-                 { return line.starts_with("Message ") && line != "Message LoadSetting"; });
+                 [](std::string const& line) { return line.starts_with("Message ") && line != "Message LoadSetting"; });
     EXPECT_EQ(change, (std::vector<std::string>{"Message SettingIsChanging", "Message StopGameSimulation",
                                                 "Message SettingDeactivated", "Message SettingFullyUnloaded",
                                                 "Message ExhibitPlayReset {true}", "Message SettingActivated",

@@ -14,11 +14,11 @@
 #include "entity/controller/ZKPeriodicActionController.h"
 #include "entity/controller/ZKProximityActionController.h"
 #include "entity/render/ZKCameraBase.h"
-#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SettingSampleDiscManager.h"
+#include "game/setting/QXSettingLoadListener.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 #include "game/camera/QXBackdropLoader.h"
@@ -29,13 +29,13 @@
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "game/entity/controller/QXEntityUpdater.h"
+#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXInterimSaveGameSystem.h"
 #include "game/setting/QXSetting.h"
 #include "game/setting/QXSettingFactory.h"
-#include "game/setting/QXSettingLoadListener.h"
 #include "game/setting/QXSettingManager.h"
 #include "logic/statemachine/IZKStoryManager.h"
 #include "property/keys/ZKPropKeys.h"
@@ -67,8 +67,7 @@ public:
                                  "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated", "StartStory",
                                  "SettingFullyLoaded", "StartGameSimulation"})
         {
-            unsigned int const type =
-                ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken(name));
+            unsigned int const type = ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken(name));
             mNames[type] = name;
             bus.subscribeToMessage(type, this);
         }
@@ -80,10 +79,7 @@ public:
             getMessageHandler().unsubscribeToMessage(type, this);
         }
     }
-    void processMessage(ZKUMessage const& message) override
-    {
-        heard.push_back(mNames.at(message.getTypeId()));
-    }
+    void processMessage(ZKUMessage const& message) override { heard.push_back(mNames.at(message.getTypeId())); }
 
     std::vector<std::string> heard;
 
@@ -140,10 +136,9 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
             ++restarted;
         }
     }
-    EXPECT_EQ(change,
-              (std::vector<std::string>{"SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
-                                        "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated",
-                                        "StartStory", "SettingFullyLoaded"}));
+    EXPECT_EQ(change, (std::vector<std::string>{"SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
+                                                "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated",
+                                                "StartStory", "SettingFullyLoaded"}));
     EXPECT_GE(restarted, 1u);
     EXPECT_TRUE(manager.hasSetting());
     EXPECT_TRUE(services.getSettingLoadListener().isLoaded());
@@ -160,8 +155,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
 
     // The animal's controllers, through the setting's registrar.
     auto const& place = static_cast<QXSetting const&>(*manager.getSetting());
-    std::vector<IZKController*> const* own = place.getControllerManager()->getEntityControllers(
-        entities.getEntity(ZKStringToken("Animal")).getGUID());
+    std::vector<IZKController*> const* own =
+        place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
     ASSERT_NE(own, nullptr);
     ASSERT_EQ(own->size(), 2u); // its entity updater, then its AI controller
     auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());

@@ -48,8 +48,7 @@ void QXControllerFactoryRegistrar::Register() const
     // The kinds named by getWaitingNames wait; the others are registered in the order of their kinds.
     auto const add = [this](eControllerFactoryTypes type, IZKControllerFactory* factory)
     { mManager.addControllerFactory(type, factory); };
-    add(kActor,
-        new (kAllocBucketGeneral) QXActorUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator, mErrors));
+    add(kActor, new (kAllocBucketGeneral) QXActorUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator, mErrors));
     add(kEntity, new (kAllocBucketGeneral) QXEntityUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator));
     if (mpAI != nullptr)
     {

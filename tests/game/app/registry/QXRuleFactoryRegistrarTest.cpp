@@ -2,6 +2,8 @@
 #include "game/app/registry/QXComparisonFactoryRegistrar.h"
 #include "game/app/registry/QXControllerFactoryManager.h"
 
+#include "ai/JVRHandFeedingTracker.h"
+#include "ai/JVRNumberOfAnimalsHandFeedingComparison.h"
 #include "core/message/IZKUMessageFactory.h"
 #include "entity/SettingFakes.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
@@ -111,7 +113,8 @@ class QXRuleFactoryRegistrarTest : public PerceptionTest
 protected:
     QXRuleFactoryRegistrarTest()
     {
-        QXComparisonFactoryRegistrar(mComparisons, mSources, mBus, mTime, mRegistry, mSettings, mErrors);
+        QXComparisonFactoryRegistrar(mComparisons, mSources, mBus, mTime, mRegistry, mSettings, mErrors,
+                                     &mHandFeeding);
         QXActionFactoryRegistrar(mActions, mBus, mMessages, mTime, mSources, mControllers, mMeshModifiers);
     }
 
@@ -140,6 +143,7 @@ protected:
     ZKActionFactoryManager mActions;
     QXControllerFactoryManager mControllers;
     ZKEntityMeshTransformModifier mMeshModifiers{mBus, mTime};
+    JVRHandFeedingTracker mHandFeeding{mBus};
 };
 } // namespace
 
@@ -219,7 +223,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryComparisonNameBuildsItsTestOrNothing)
         KIND(PerceptionInfoVerticalDistanceComparison, ZKPerceptionInfoVerticalDistanceComparison),
         KIND(PerceptionInfoTimeSinceReachableComparison, ZKPerceptionInfoTimeSinceReachableComparison),
         KIND(DefaultCameraComparison, ZKDefaultCameraComparison),
-        NONE(NumberOfAnimalsHandFeedingComparison),
+        KIND(NumberOfAnimalsHandFeedingComparison, JVRNumberOfAnimalsHandFeedingComparison),
         KIND(CameraSuitableForMagicMomentComparison, ZKCameraSuitableForMagicMomentComparison),
         NONE(ToolPlaneDistanceComparison),
     };
