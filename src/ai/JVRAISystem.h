@@ -1,4 +1,5 @@
 #pragma once
+#include "ai/JVRAnimalRecordFactory.h"
 #include "ai/JVRBehaviorControllerComponentTestToActionFactory.h"
 #include "ai/JVRBehaviorStateFactory.h"
 #include "ai/JVRBehaviorStateMachineFactory.h"
@@ -21,10 +22,13 @@ public:
 
     virtual IJVRBehaviorStateMachineFactory& getBehaviorStateMachineFactory() { return mStateMachines; }
     ZKActionMapFactory& getActionMapFactory() const { return mActionMaps; }
+    // Gives every animal its movement and touch-reaction records.
+    IZKAnimalRecordFactory& getAnimalRecordFactory() { return mAnimalRecords; }
 
 private:
     JVRBehaviorControllerComponentTestToActionFactory mTestToActions;
     JVRBehaviorStateFactory mStates;
     JVRBehaviorStateMachineFactory mStateMachines;
     ZKActionMapFactory& mActionMaps;
+    JVRAnimalRecordFactory mAnimalRecords;
 };

@@ -350,7 +350,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
-                             *mpMeshModifiers);
+                             *mpMeshModifiers, &mErrors);
     writeWaitingLine("Actions", QXActionFactoryRegistrar::getWaitingNames());
     createPropertyServices();
 
@@ -465,6 +465,7 @@ void QXServiceLayer::createSettingServices()
     services.attachments = mpAttachmentMgr;
     services.behaviorStateMachines = &mpAISystem->getBehaviorStateMachineFactory();
     services.variableTables = mpVariableTables;
+    services.animalRecords = &mpAISystem->getAnimalRecordFactory();
     services.reports = &mReportWriter;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();

@@ -62,6 +62,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     optional.shapePool = services.shapePool;
     optional.navigation = services.navigation;
     optional.variableTables = services.variableTables;
+    optional.animalRecords = services.animalRecords;
     mFactory = std::make_unique<QXEntityFactory>(mBus, *mControllers, services.guids, services.resources,
                                                  services.maps, services.keyTypes, services.scenes,
                                                  services.errors, optional);

@@ -14,6 +14,7 @@
 class IJVRBehaviorStateMachineFactory;
 class ISALReportWriter;
 class IZKActionFactoryManager;
+class IZKAnimalRecordFactory;
 class IZKVariableTableFactory;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
@@ -89,6 +90,7 @@ public:
         // The animal AI: its behaviour state machines, variable tables and state report lines.
         IJVRBehaviorStateMachineFactory* behaviorStateMachines = nullptr;
         IZKVariableTableFactory* variableTables = nullptr;
+        IZKAnimalRecordFactory* animalRecords = nullptr;
         ISALReportWriter* reports = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;

@@ -4,6 +4,8 @@
 
 #include "ai/JVRHandFeedingTracker.h"
 #include "ai/JVRNumberOfAnimalsHandFeedingComparison.h"
+#include "ai/JVRSetMovementInfo.h"
+#include "ai/JVRSetTouchingReaction.h"
 #include "core/message/IZKUMessageFactory.h"
 #include "entity/SettingFakes.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
@@ -267,8 +269,8 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
         KIND(SetPerceptionInfoPeekDirectionAction, ZKSetPerceptionInfoPeekDirectionAction),
         KIND(SetPerceptionInfoActivationCount, ZKSetPerceptionInfoActivationCountAction),
         KIND(SetPerceptionInfoHidePointEvalTimeAction, ZKSetPerceptionInfoHidePointEvalTimeAction),
-        NONE(SetMovementInfo),
-        NONE(SetTouchingReaction),
+        KIND(SetMovementInfo, JVRSetMovementInfo),
+        KIND(SetTouchingReaction, JVRSetTouchingReaction),
         NONE(AddCollisionMessage),
         NONE(RemoveCollisionMessage),
         KIND(HavokFloatWaveInterpolator, ZKHavokFloatWaveInterpolator),
