@@ -1,5 +1,8 @@
 #include "ai/JVRAISystem.h"
 
+#include "ai/JVRSubscribedMessageCheck.h"
+#include "core/message/ZKUMessageTypeManager.h"
+
 JVRAISystem::JVRAISystem(IZKComparisonActionContainerBuilderFactory& builders,
                          IZKComparisonActionContainerFactory& containers, ZKUTimekeeper const& timekeeper,
                          IZKUPropertyMapCache& cache, IZKUGUIDGenerator& guids,
@@ -7,4 +10,8 @@ JVRAISystem::JVRAISystem(IZKComparisonActionContainerBuilderFactory& builders,
     : mTestToActions(builders, containers, errors), mStates(cache, timekeeper, mTestToActions, errors),
       mStateMachines(mStates, guids, errors, reports), mActionMaps(actionMaps)
 {
+    if (ZKUMessageTypeManager const* const types = ZKUMessageTypeManager::getMessageTypeManager())
+    {
+        JVRSubscribedMessageCheck::reportUnregistered(*types, errors);
+    }
 }

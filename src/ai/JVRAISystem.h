@@ -7,7 +7,9 @@
 class ZKActionMapFactory;
 
 // The AI services of the whole run: the behaviour state machine factory and the factories it
-// builds on. (The attention-event reaction controller factory joins with its subsystem.)
+// builds on. (The attention-event reaction controller factory joins with its subsystem.) Made
+// after the message registries ran, it reports the engine message names it subscribes to that no
+// registry registered.
 class JVRAISystem
 {
 public:

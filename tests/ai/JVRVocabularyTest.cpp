@@ -5,7 +5,9 @@
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
 #include "ai/JVRRegisterPropertyTypes.h"
+#include "ai/JVRSubscribedMessageCheck.h"
 #include "core/message/MessageTestSupport.h"
+#include "core/message/ZKAMessageTypeRegistry.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUFloatMessage.h"
 #include "core/message/ZKUMessageTypeRegistry.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -92,6 +95,22 @@ TEST_F(JVRVocabularyTest, DataMadeMessagesCarryThePrototypesValues)
         EXPECT_EQ(fromMap(name).get(), nullptr) << name;
         EXPECT_EQ(ZKUMessageFactory::getMessageFactory()->createMessage(typeId(name)), nullptr) << name;
     }
+}
+
+TEST_F(JVRVocabularyTest, EngineNamesTheAISubscribesToAreCheckedOnce)
+{
+    ZKUMessageTypeManager* const types = ZKUMessageTypeManager::getMessageTypeManager();
+    ZKUMessageTypeRegistry().registerMessageTypes(types);
+    EXPECT_EQ(JVRSubscribedMessageCheck::reportUnregistered(*types, mErrors), 5u);
+    // The type manager names the unknown name as well when it has a handler, as here.
+    EXPECT_NE(std::ranges::find(
+                  mErrors.reports,
+                  "AI: the message type \"SetVariable\" it subscribes to is registered by no registry"),
+              mErrors.reports.end());
+    mErrors.reports.clear();
+    ZKAMessageTypeRegistry().registerMessageTypes(types);
+    EXPECT_EQ(JVRSubscribedMessageCheck::reportUnregistered(*types, mErrors), 0u);
+    EXPECT_TRUE(mErrors.reports.empty());
 }
 
 TEST(JVRPropertyKeyTypesTest, TheAIDeclaresItsKeysTypesAndKeepsEarlierOnes)
