@@ -3,6 +3,8 @@
 // actions are test-to-action containers built through the real builders.
 #include "ai/JVRBehaviorStateMachine.h"
 #include "AITestSupport.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 
 #include <gtest/gtest.h>
 
@@ -148,5 +150,22 @@ TEST_F(JVRBehaviorStateMachineTest, EnteringResetsOnlyTheCountDownTestsAndBadCom
     EXPECT_NE(mErrors.reports[0].find("no \"ComparisonActionPairs\""), std::string::npos);
     EXPECT_NE(mErrors.reports[1].find("no factory builds"), std::string::npos);
     EXPECT_NE(mErrors.reports[2].find("no \"OnExitVector\""), std::string::npos);
+}
+TEST_F(JVRBehaviorStateMachineTest, SteadyFramesAllocateNothing)
+{
+    // Short names: the log's lines stay within the strings' own storage.
+    auto const built = create(machine({state("R"), state("R_I"), state("R_I_S"), state("R_W")}));
+    log.reserve(256);
+    frame(*built, {"R", "R_I", "R_I_S"});
+    log.clear();
+    auto const before = memoryManagerUse();
+    unsigned long const hostBefore = hostAllocations();
+    for (int i = 0; i < 10; ++i)
+    {
+        built->update();
+    }
+    EXPECT_EQ(memoryManagerUse(), before);
+    EXPECT_EQ(hostAllocations(), hostBefore);
+    EXPECT_EQ(log.size(), 30u); // three updates a frame
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/app/registry/QXControllerFactoryRegistrar.h"
 
 #include "ai/IJVRAIControllerFactoryFactory.h"
+#include "ai/JVRBehaviorResponseControllerFactory.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
@@ -71,6 +72,7 @@ void QXControllerFactoryRegistrar::Register() const
     {
         add(kSimpleAIController, mpAI->createSimpleAIControllerFactory());
     }
+    add(kBehaviorResponse, new (kAllocBucketGeneral) JVRBehaviorResponseControllerFactory(mGUIDGenerator));
     add(kPeriodicAction, new (kAllocBucketGeneral) ZKPeriodicActionControllerFactory(
                              mTimekeeper, mGUIDGenerator, mActions, mErrors));
     add(kAnimalProximityAction, new (kAllocBucketGeneral) ZKProximityActionControllerFactory(

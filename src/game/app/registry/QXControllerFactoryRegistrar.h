@@ -41,7 +41,7 @@ public:
                "CollisionCallbackManager, CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "FloatingBubbleController, InWaterEffects, "
-               "DelayedEffectController, TreasureController, BehaviorResponse, BuildEntityWithTag, "
+               "DelayedEffectController, TreasureController, BuildEntityWithTag, "
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "
