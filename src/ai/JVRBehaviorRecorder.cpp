@@ -11,8 +11,6 @@
 #include "property/keys/ZKUPropertyEnumDesc.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
-using ZKHighLevelBehaviors::eHighLevelBehaviors;
-
 JVRBehaviorRecorder::JVRBehaviorRecorder(ZKEntityHandle const& entity, IZKPropertyMap& variableTable,
                                          IZKUMessageHandler& bus, IZKErrorHandler& errors,
                                          ISALReportWriter* reports)
@@ -46,15 +44,17 @@ void JVRBehaviorRecorder::processMessage(ZKUMessage const& message)
         return;
     }
     ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
-    eHighLevelBehaviors const* const behavior =
-        map ? map->getPropertyPointerConst<eHighLevelBehaviors>(kNewHighLevelBehaviorToken) : nullptr;
+    ZKHighLevelBehaviors::eHighLevelBehaviors const* const behavior =
+        map ? map->getPropertyPointerConst<ZKHighLevelBehaviors::eHighLevelBehaviors>(
+                  kNewHighLevelBehaviorToken)
+            : nullptr;
     if (behavior != nullptr)
     {
         setCurrent(*behavior);
     }
 }
 
-void JVRBehaviorRecorder::setCurrent(eHighLevelBehaviors behavior)
+void JVRBehaviorRecorder::setCurrent(ZKHighLevelBehaviors::eHighLevelBehaviors behavior)
 {
     bool const changed = *mpCurrent != behavior;
     *mpCurrent = behavior;
@@ -63,7 +63,8 @@ void JVRBehaviorRecorder::setCurrent(eHighLevelBehaviors behavior)
         return;
     }
     ZKUPropertyEnumDesc::EnumValue const* const entry =
-        ZKUPropertyTraits<eHighLevelBehaviors>::getEnumDesc().findEntryFromEnumValue(behavior);
+        ZKUPropertyTraits<ZKHighLevelBehaviors::eHighLevelBehaviors>::getEnumDesc().findEntryFromEnumValue(
+            behavior);
     ZKString line;
     line.printf("AI %s: high-level behaviour %s", mWho.getStr().c_str(),
                 entry != nullptr ? entry->name : "?");
