@@ -8,4 +8,5 @@ class JVRRegisterPropertyTypes
 public:
     // A key already in the map keeps its type.
     static void registerPropertyTypes(ZKPropertyKeyToTypeMap& map);
+    static unsigned int getKeyCount();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKURefCounted.h"
 
+class ZKBehaviorNode;
 class ZKStringToken;
 class ZKUTransform;
 class ZKUVector3;
@@ -27,6 +28,9 @@ public:
     virtual void update(float deltaSeconds) = 0;
     // Applies the graph's root motion of the frame to transform.
     virtual void generate(float deltaSeconds, ZKUTransform& transform) = 0;
+    // Sets the active flag of each mirror node below root (root included) whose name matches a
+    // state machine on the graph's active path at its level; a null root marks nothing.
+    virtual void updateBehaviorTree(ZKBehaviorNode* root) { (void)root; }
     // Where the named generator's animation takes off or lands, heading along direction toward
     // target: true, out then holding the point; false (out untouched) when the graph cannot say.
     virtual bool accessSample(char const* generator, ZKUVector3& out, ZKUVector3 const& direction,

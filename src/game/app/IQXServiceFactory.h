@@ -1,7 +1,17 @@
 #pragma once
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 
+class IZKActionFactoryManager;
 class IZKAResourceSystem;
+class IZKComparisonActionContainerBuilderFactory;
+class IZKComparisonActionContainerFactory;
+class IZKComparisonFactoryManager;
+class IZKUPropertyMapCache;
+class IZKVariableTableFactory;
+class ISALReportWriter;
+class JVRAISystemFactory;
+class JVRHandFeedingTracker;
+class ZKActionMapFactory;
 class ISALMemoryAllocator;
 class IZKByteSwizzler;
 class IZKPropertyMapPredicateFactory;
@@ -113,4 +123,20 @@ public:
                                                IZKRMaterialModeManager& modes,
                                                IZKAResourceSystem& resourceSystem,
                                                IZKErrorHandler& errors) = 0;
+
+    // The builders of every test-to-action container of the game (the animal AI's).
+    virtual IZKComparisonActionContainerBuilderFactory*
+    createComparisonActionContainerBuilderFactory(IZKComparisonFactoryManager& comparisons,
+                                                  IZKActionFactoryManager& actions,
+                                                  IZKErrorHandler& errors) = 0;
+    // The maker of the run's one AI system; reports receives the animals' AI state lines.
+    virtual JVRAISystemFactory* createAISystem(IZKComparisonActionContainerBuilderFactory& builders,
+                                               IZKComparisonActionContainerFactory& containers,
+                                               ZKUTimekeeper const& time, IZKUPropertyMapCache& cache,
+                                               IZKUGUIDGenerator& guids, ZKActionMapFactory& actionMaps,
+                                               IZKErrorHandler& errors, ISALReportWriter& reports) = 0;
+    // The animals' variable tables.
+    virtual IZKVariableTableFactory* createVariableTableFactory(IZKErrorHandler& errors) = 0;
+    // Counts the animals fed by hand, for the rules that test it.
+    virtual JVRHandFeedingTracker* createHandFeedingTracker(IZKUMessageHandler& bus) = 0;
 };

@@ -1,6 +1,10 @@
 #include "game/app/QXServiceFactory.h"
 
+#include "ai/JVRAISystemFactory.h"
+#include "ai/JVRComparisonActionContainerBuilderFactory.h"
+#include "ai/JVRHandFeedingTracker.h"
 #include "ai/JVRRegisterPropertyTypes.h"
+#include "ai/JVRVariableTableFactory.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/memory/ZKMemoryOperators.h"
@@ -261,4 +265,30 @@ ZKRRenderer* QXServiceFactory::createAndInitRenderer(IZKUMessageHandler& bus, IZ
     precacheOrLogIntent(bus, ZKUnicodeStringToken(u"Loading2.pkg"));
     registerRendererResources(resources, renderer, modes, allocator, resourceSystem, time, errors);
     return renderer;
+}
+
+IZKComparisonActionContainerBuilderFactory* QXServiceFactory::createComparisonActionContainerBuilderFactory(
+    IZKComparisonFactoryManager& comparisons, IZKActionFactoryManager& actions, IZKErrorHandler& errors)
+{
+    return new (kAllocBucketGeneral) JVRComparisonActionContainerBuilderFactory(comparisons, actions, errors);
+}
+
+JVRAISystemFactory* QXServiceFactory::createAISystem(IZKComparisonActionContainerBuilderFactory& builders,
+                                                     IZKComparisonActionContainerFactory& containers,
+                                                     ZKUTimekeeper const& time, IZKUPropertyMapCache& cache,
+                                                     IZKUGUIDGenerator& guids, ZKActionMapFactory& actionMaps,
+                                                     IZKErrorHandler& errors, ISALReportWriter& reports)
+{
+    return new (kAllocBucketGeneral)
+        JVRAISystemFactory(builders, containers, time, cache, guids, actionMaps, errors, &reports);
+}
+
+IZKVariableTableFactory* QXServiceFactory::createVariableTableFactory(IZKErrorHandler& errors)
+{
+    return new (kAllocBucketGeneral) JVRVariableTableFactory(errors);
+}
+
+JVRHandFeedingTracker* QXServiceFactory::createHandFeedingTracker(IZKUMessageHandler& bus)
+{
+    return new (kAllocBucketGeneral) JVRHandFeedingTracker(bus);
 }

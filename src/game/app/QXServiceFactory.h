@@ -43,4 +43,15 @@ public:
                                        ISALMemoryAllocator& allocator, unsigned int& result,
                                        IZKRMaterialModeManager& modes, IZKAResourceSystem& resourceSystem,
                                        IZKErrorHandler& errors) override;
+    IZKComparisonActionContainerBuilderFactory*
+    createComparisonActionContainerBuilderFactory(IZKComparisonFactoryManager& comparisons,
+                                                  IZKActionFactoryManager& actions,
+                                                  IZKErrorHandler& errors) override;
+    JVRAISystemFactory* createAISystem(IZKComparisonActionContainerBuilderFactory& builders,
+                                       IZKComparisonActionContainerFactory& containers,
+                                       ZKUTimekeeper const& time, IZKUPropertyMapCache& cache,
+                                       IZKUGUIDGenerator& guids, ZKActionMapFactory& actionMaps,
+                                       IZKErrorHandler& errors, ISALReportWriter& reports) override;
+    IZKVariableTableFactory* createVariableTableFactory(IZKErrorHandler& errors) override;
+    JVRHandFeedingTracker* createHandFeedingTracker(IZKUMessageHandler& bus) override;
 };

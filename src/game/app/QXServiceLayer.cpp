@@ -1,5 +1,6 @@
 #include "game/app/QXServiceLayer.h"
 
+#include "ai/JVRAISystemFactory.h"
 #include "core/console/ZKUCommandRegistry.h"
 #include "core/console/ZKUConsoleInputEventListener.h"
 #include "core/file/WiiOpticalDisc.h"
@@ -22,6 +23,7 @@
 #include "core/string/ZKUnicodeString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
+#include "entity/IZKVariableTableFactory.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererRayPickerFactory.h"
 #include "entity/render/ZKViewRenderer.h"
@@ -83,7 +85,9 @@
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
 #include "logic/ZKPropertyMapPredicateFactory.h"
+#include "logic/rules/IZKComparisonActionContainerBuilderFactory.h"
 #include "logic/rules/ZKActionFactoryManager.h"
+#include "logic/rules/ZKActionMapFactory.h"
 #include "logic/rules/ZKComparisonActionContainerFactory.h"
 #include "logic/rules/ZKComparisonFactoryManager.h"
 #include "logic/statemachine/ZKStoryFactory.h"
@@ -184,10 +188,9 @@ template <class T> void destroy(T*& service)
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
 //   water mesh extractor (before the random source); screen cursor factory (before the physics
-//   kit); interactions, AI system, its container builders and the action map factory
-//   (around the property-map factory);
-//   main window (the start time is still taken at its place); variable tables (between the attachments
-//   and the controller factories), cursor motions (after the controller factories),
+//   kit); interactions (around the property-map factory);
+//   main window (the start time is still taken at its place); cursor motions (after the controller
+//   factories),
 //   surface types (after the morph-description loader); build
 //   evaluation, entity groups, ray-pick results (after the task system); attachment releaser (before
 //   the camera switcher),
@@ -286,6 +289,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
     mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
+    createAISystem(serviceFactory);
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
@@ -332,6 +336,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpRayPickerFactory = required(new (kAllocBucketGeneral)
                                       ZKEntityRendererRayPickerFactory(*mpCacheScheduler, *mpViewRenderer));
     mpAttachmentMgr = required(new (kAllocBucketGeneral) QXEntityAttachmentMgr(*mpMessageManager, mErrors));
+    mpVariableTables = required(serviceFactory.createVariableTableFactory(mErrors));
     // Empty until a setting registers its factories.
     mpControllerFactories = required(new (kAllocBucketGeneral) QXControllerFactoryManager());
     mpMorphDescLoader = required(new (ZKRMorphDescLoader::kAllocBucket) ZKRMorphDescLoader());
@@ -367,7 +372,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
-                             *mpMeshModifiers);
+                             *mpMeshModifiers, &mErrors);
     writeWaitingLine("Actions", QXActionFactoryRegistrar::getWaitingNames());
     createPropertyServices();
 
@@ -384,8 +389,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache()));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
     ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
+    mpHandFeeding = required(serviceFactory.createHandFeedingTracker(*mpMessageManager));
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
-                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors);
+                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors, mpHandFeeding);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
     mpCollisionGroups =
         required(new (kAllocBucketGeneral) ZKHavokCollisionGroupFactory(*mpPhysicsWorld->getWorld(), mErrors));
@@ -448,6 +454,21 @@ IZKSoundManager* QXServiceLayer::getSoundManager() const
     return mpSound != nullptr ? &mpSound->getSoundManager() : nullptr;
 }
 
+// The AI system stands with the action and comparison factories: the test-to-action builders of the
+// whole game, the action maps built through them, and the behaviour state machines of the animals.
+void QXServiceLayer::createAISystem(IQXServiceFactory& serviceFactory)
+{
+    mpContainerBuilders = required(serviceFactory.createComparisonActionContainerBuilderFactory(
+        *mpComparisonFactories, *mpActionFactories, mErrors));
+    mpActionMaps = required(new (kAllocBucketGeneral) ZKActionMapFactory(*mpContainerBuilders, *mpContainerFactory));
+    JVRAISystemFactory* const systems = required(serviceFactory.createAISystem(
+        *mpContainerBuilders, *mpContainerFactory, *mpGameTime,
+        mpResourceSystem->getResourceManager().getPropertyMapCache(), *mpGUIDGeneratorB, *mpActionMaps, mErrors,
+        mReportWriter));
+    mpAISystem = required(systems->create());
+    delete systems;
+}
+
 void QXServiceLayer::createSettingServices()
 {
     IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
@@ -475,6 +496,10 @@ void QXServiceLayer::createSettingServices()
     services.physicsWorld = mpPhysicsWorld;
     services.physics = mpPhysicsComponents;
     services.navigation = mpNavigation;
+    services.behaviorStateMachines = &mpAISystem->getBehaviorStateMachineFactory();
+    services.variableTables = mpVariableTables;
+    services.animalRecords = &mpAISystem->getAnimalRecordFactory();
+    services.reports = &mReportWriter;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -684,6 +709,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
     destroy(mpPhysicsActions);
+    destroy(mpVariableTables);
     destroy(mpAttachmentMgr);
     destroy(mpRayPickerFactory);
     destroy(mpCacheScheduler);
@@ -708,8 +734,12 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
     destroy(mpPropertyMapFactory);
+    destroy(mpAISystem);
+    destroy(mpActionMaps);
+    destroy(mpContainerBuilders);
     destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
+    destroy(mpHandFeeding);
     destroy(mpActionFactories);
     ZKHavokPhysicsWorld::setSingleton(nullptr);
     if (mpNavigation != nullptr)

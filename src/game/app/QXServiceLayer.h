@@ -104,6 +104,11 @@ class ZKATaskSystem;
 class ZKATokenConstants;
 class ZKActionFactoryManager;
 class ZKComparisonActionContainerFactory;
+class IZKComparisonActionContainerBuilderFactory;
+class IZKVariableTableFactory;
+class JVRAISystem;
+class JVRHandFeedingTracker;
+class ZKActionMapFactory;
 class ZKComparisonFactoryManager;
 class ZKGBoundingVolumesLoader;
 class ZKPropertyKeyRegistry;
@@ -236,6 +241,7 @@ private:
     // The video draws on the render device: it and the movie player are made only when it stands.
     void createVideo();
     // The instance data, the thumbnails they keep and the backdrop loader the settings use.
+    void createAISystem(IQXServiceFactory& serviceFactory);
     void createSettingServices();
     void createFrameRenderer();
     // The bump callback, the rendering system and the frame skipper, after the frame renderer.
@@ -306,8 +312,12 @@ private:
     ZKActionFactoryManager* mpActionFactories = nullptr;
     IZKStoryManager* mpStoryManager = nullptr;
     ZKComparisonFactoryManager* mpComparisonFactories = nullptr;
-    // Handed to the AI's action map factory once the AI exists.
     ZKComparisonActionContainerFactory* mpContainerFactory = nullptr;
+    IZKComparisonActionContainerBuilderFactory* mpContainerBuilders = nullptr;
+    ZKActionMapFactory* mpActionMaps = nullptr;
+    JVRAISystem* mpAISystem = nullptr;
+    IZKVariableTableFactory* mpVariableTables = nullptr;
+    JVRHandFeedingTracker* mpHandFeeding = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;

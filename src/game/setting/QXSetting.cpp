@@ -1,5 +1,6 @@
 #include "game/setting/QXSetting.h"
 
+#include "ai/JVRAIControllerFactoryFactory.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -68,6 +69,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     optional.navigation = services.navigation;
     optional.physics = services.physics;
     optional.physicsWorld = services.physicsWorld;
+    optional.variableTables = services.variableTables;
+    optional.animalRecords = services.animalRecords;
     mFactory = std::make_unique<QXEntityFactory>(mBus, *mControllers, services.guids, services.resources,
                                                  services.maps, services.keyTypes, services.scenes,
                                                  services.errors, optional);
@@ -90,9 +93,14 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     }
     // The game's controller factories now make this place's controllers, with its animals and
     // its enabler.
+    std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
+        services.behaviorStateMachines == nullptr
+            ? nullptr
+            : std::make_unique<JVRAIControllerFactoryFactory>(*services.behaviorStateMachines, services.guids,
+                                                              services.errors, services.reports);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, services.physicsActions,
-                                 services.actions, mEnabler, services.errors);
+                                 services.actions, mEnabler, services.errors, ai.get());
     if (services.physicsWorld != nullptr)
     {
         mCollisions = std::make_unique<ZKHavokCollisionManager>(mBus, *mEntities, *services.physicsWorld,

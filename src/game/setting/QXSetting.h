@@ -11,7 +11,11 @@
 
 #include <memory>
 
+class IJVRBehaviorStateMachineFactory;
+class ISALReportWriter;
 class IZKActionFactoryManager;
+class IZKAnimalRecordFactory;
+class IZKVariableTableFactory;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
 class IZKErrorHandler;
@@ -61,7 +65,7 @@ class ZKUUniqueID;
 // Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
 // the physics shape pool and water (physics); the behavioural attachment manager (behaviour graphs); the
 // particle event triggerer and the particle manager's clearing (particles and surface types); the
-// AI controller factory factory, performance points and world-touch listener (animal AI); the
+// performance points and world-touch listener (animal AI); the
 // input initializer, animal world-touch handler and GUI game operators (input and screens); the
 // entity spawner, interaction controller, tool-plane pusher, physics message handler and build
 // escape handler (building).
@@ -97,6 +101,11 @@ public:
         ZKHavokPhysicsWorld* physicsWorld = nullptr;
         IZKPhysicsComponentFactory* physics = nullptr;
         ZKNavigationManager* navigation = nullptr;
+        // The animal AI: its behaviour state machines, variable tables and state report lines.
+        IJVRBehaviorStateMachineFactory* behaviorStateMachines = nullptr;
+        IZKVariableTableFactory* variableTables = nullptr;
+        IZKAnimalRecordFactory* animalRecords = nullptr;
+        ISALReportWriter* reports = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;
     };

@@ -1,6 +1,8 @@
 // The exhibit's entities as the program makes them on the baked sample disc: loaded as a setting,
 // from their descriptions, by the setting's entity factory, with the animal's controllers run frame
 // by frame.
+#include "ai/JVRAIController.h"
+#include "ai/JVRBehaviorStateMachine.h"
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -89,14 +91,19 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Two controllers in all: the toy ball's entity updater, which follows its body, and the
-    // animal's, running a periodic and a proximity action.
+    // Three controllers in all: the toy ball's entity updater, which follows its body, and the
+    // animal's two: its entity updater, running a periodic and a proximity action, and its AI
+    // controller, whose list starts with its behaviour state machine.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 2u);
+    EXPECT_EQ(controllers.getNumControllers(), 3u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 1u);
+    ASSERT_EQ(own->size(), 2u);
+    auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
+    ASSERT_NE(ai, nullptr);
+    ASSERT_EQ(ai->getList().size(), 2u);
+    EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[0]), nullptr);
     auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -268,8 +269,10 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The new game's star animal from the catalog, in the gallery.
         bool const isStarAnimals = line == "Star animals: 1 placed in Gallery_Repository [StrongHoofed]";
         starAnimals += isStarAnimals ? 1 : 0;
+        // The animal's AI says what it built and which states it runs (information, not reports).
+        bool const isAI = line.starts_with("AI Animal: ");
         // The audio stand-in takes no PCM, which the video player says once.
-        EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
+        EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
@@ -937,5 +940,65 @@ TEST(ProgramEntryTest, AnInputScriptTurnsAndZoomsTheStageView)
     EXPECT_EQ(countLines(run, "Message CameraZoomedIn"), 1);
     EXPECT_EQ(countLines(run, "Message CameraZoomedOut"), 0);
     EXPECT_GE(differing(home, zoomed, kWaterBox).second, 100000u) << "the view zoomed in";
+}
+
+// The lines of the run that start with prefix, in order.
+std::vector<std::string> linesStartingWith(ProgramRun const& run, std::string const& prefix)
+{
+    std::vector<std::string> found;
+    std::ranges::copy_if(run.lines, std::back_inserter(found),
+                         [&](std::string const& line) { return line.starts_with(prefix); });
+    return found;
+}
+
+TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
+{
+    // Headless, without the intro, on the stand-in clock that moves one frame a turn.
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    ProgramRun const run = runProgram("--frames 300 --clock-step 33",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    // The exhibit's animal gets its AI controller, the state machine first among the rows built so far.
+    EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
+              std::vector<std::string>{"AI Animal: controller [behaviour state machine, variable table]"});
+    // The AI kinds are registered: no start-up line names them as waiting.
+    for (char const* kind : {" AIController", " SimpleAIController"})
+    {
+        EXPECT_FALSE(std::ranges::any_of(run.lines,
+                                         [&](std::string const& line) {
+                                             return line.starts_with("Controllers without a factory") &&
+                                                    line.find(kind) != std::string::npos;
+                                         }))
+            << kind;
+    }
+    std::vector<std::string> const states = linesStartingWith(run, "AI Animal: e");
+    if (hasLineWith(run, "AI Animal: no behaviour graph yet; its 3 states wait for one"))
+    {
+        // Without the animal's graph its states wait, said once, and none runs.
+        EXPECT_EQ(countLines(run, "AI Animal: no behaviour graph yet; its 3 states wait for one"), 1);
+        EXPECT_TRUE(states.empty());
+        return;
+    }
+    // With the graph: Root_Idle is entered first, once at the start; every later change of the
+    // graph's state is one exit and one enter; the last high-level behaviour is the last state's.
+    ASSERT_GE(states.size(), 1u);
+    EXPECT_EQ(states.front(), "AI Animal: entered Root_Idle");
+    for (std::size_t i = 1; i + 1 < states.size(); i += 2)
+    {
+        EXPECT_TRUE(states[i].starts_with("AI Animal: exited ")) << states[i];
+        EXPECT_TRUE(states[i + 1].starts_with("AI Animal: entered ")) << states[i + 1];
+    }
+    std::map<std::string, std::string> const behaviourOf{{"AI Animal: entered Root_Idle", "eIdle"},
+                                                         {"AI Animal: entered Root_Happy", "ePlay"},
+                                                         {"AI Animal: entered Root_Groom", "eSolicit"}};
+    std::vector<std::string> const behaviours = linesStartingWith(run, "AI Animal: high-level behaviour ");
+    ASSERT_FALSE(behaviours.empty());
+    auto const lastEntered =
+        std::ranges::find_if(states.rbegin(), states.rend(),
+                             [](std::string const& line) { return line.starts_with("AI Animal: entered "); });
+    ASSERT_NE(lastEntered, states.rend());
+    EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
 }
 } // namespace

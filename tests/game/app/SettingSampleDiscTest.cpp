@@ -206,7 +206,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     std::vector<IZKController*> const* own =
         place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 1u);
+    ASSERT_EQ(own->size(), 2u); // its entity updater, then its AI controller
     auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

@@ -1,5 +1,7 @@
 #include "game/app/registry/QXActionFactoryRegistrar.h"
 
+#include "ai/JVRSetMovementInfoFactory.h"
+#include "ai/JVRSetTouchingReactionFactory.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/controller/ZKEntityWobbleActionFactory.h"
@@ -41,7 +43,8 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
                                                    ZKUTimekeeper const& timekeeper,
                                                    IZKDataSourceContainer const& dataSources,
                                                    IZKControllerFactoryManager& controllers,
-                                                   ZKEntityMeshTransformModifier& meshModifiers)
+                                                   ZKEntityMeshTransformModifier& meshModifiers,
+                                                   IZKErrorHandler* errors)
 {
     using namespace ZKActionFactoryTypes;
     auto const add = [&manager](eFactoryTypes type, IZKActionFactory* factory)
@@ -74,7 +77,9 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
             ZKSetPerceptionInfoActionFactory<ZKSetPerceptionInfoActivationCountAction>(timekeeper));
     add(kSetPerceptionInfoHidePointEvalTimeAction,
         new (kAllocBucketGeneral) ZKSetPerceptionInfoHidePointEvalTimeActionFactory(timekeeper));
-    // SetMovementInfo, SetTouchingReaction, AddCollisionMessage and RemoveCollisionMessage wait.
+    add(kSetMovementInfo, new (kAllocBucketGeneral) JVRSetMovementInfoFactory(errors));
+    add(kSetTouchingReaction, new (kAllocBucketGeneral) JVRSetTouchingReactionFactory());
+    // AddCollisionMessage and RemoveCollisionMessage wait.
     add(kHavokFloatWaveInterpolator,
         new (kAllocBucketGeneral) ZKHavokFloatWaveInterpolatorFactory(timekeeper));
     add(kFloatRangedInterpolationPropertyUpdater,

@@ -3,6 +3,7 @@
 class IZKActionFactoryManager;
 class IZKControllerFactoryManager;
 class IZKDataSourceContainer;
+class IZKErrorHandler;
 class IZKUMessageFactory;
 class IZKUMessageHandler;
 class ZKEntityMeshTransformModifier;
@@ -11,7 +12,8 @@ class ZKUTimekeeper;
 // Gives every action kind the game answers its factory, with the services that factory works with;
 // all its work is in its constructor. Timed actions run on the given timekeeper, game-state
 // messages read the given data sources, "ControllerActionAdapter" makes its controllers through
-// the given controller factories and "EntityWobble" wobbles through the mesh modifiers.
+// the given controller factories and "EntityWobble" wobbles through the mesh modifiers. Data
+// errors the animals' actions find go to errors (when given).
 class QXActionFactoryRegistrar
 {
 public:
@@ -19,13 +21,12 @@ public:
                              IZKUMessageFactory const& messages, ZKUTimekeeper const& timekeeper,
                              IZKDataSourceContainer const& dataSources,
                              IZKControllerFactoryManager& controllers,
-                             ZKEntityMeshTransformModifier& meshModifiers);
+                             ZKEntityMeshTransformModifier& meshModifiers, IZKErrorHandler* errors = nullptr);
 
     // The kinds whose factories come with services the program does not have yet (pointer
     // interactions, the animals' behaviour), by name; they build nothing.
     static char const* getWaitingNames()
     {
-        return "SendInteractionMessage, SetMovementInfo, SetTouchingReaction, AddCollisionMessage, "
-               "RemoveCollisionMessage, TriggerReactionAction";
+        return "SendInteractionMessage, AddCollisionMessage, RemoveCollisionMessage, TriggerReactionAction";
     }
 };

@@ -1,5 +1,7 @@
 #include "game/app/registry/QXComparisonFactoryRegistrar.h"
 
+#include "ai/JVRNumberOfAnimalsHandFeedingComparisonFactory.h"
+
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKString.h"
@@ -42,7 +44,7 @@ IZKComparisonFactory* newProperty(ZKPropertyKey const& valueKey, IZKDataSourceCo
 QXComparisonFactoryRegistrar::QXComparisonFactoryRegistrar(
     IZKComparisonFactoryManager& manager, IZKDataSourceContainer const& dataSources, IZKUMessageHandler& bus,
     ZKUTimekeeper const& timekeeper, ZKEntityDataSourceRegistry const& registry,
-    IZKSettingManager const& settings, IZKErrorHandler& errors)
+    IZKSettingManager const& settings, IZKErrorHandler& errors, JVRHandFeedingTracker const* handFeeding)
 {
     using namespace ZKComparisonFactoryTypes;
     auto const add = [&manager](eFactoryTypes type, IZKComparisonFactory* factory)
@@ -174,5 +176,11 @@ QXComparisonFactoryRegistrar::QXComparisonFactoryRegistrar(
     add(kDefaultCameraComparison, new (kAllocBucketGeneral) ZKDefaultCameraComparisonFactory(settings));
     add(kCameraSuitableForMagicMomentComparison,
         new (kAllocBucketGeneral) ZKCameraSuitableForMagicMomentComparisonFactory(settings));
-    // NumberOfAnimalsHandFeedingComparison and ToolPlaneDistanceComparison wait.
+    if (handFeeding != nullptr)
+    {
+        add(kNumberOfAnimalsHandFeedingComparison,
+            new (kAllocBucketGeneral)
+                JVRNumberOfAnimalsHandFeedingComparisonFactory(timekeeper, *handFeeding));
+    }
+    // ToolPlaneDistanceComparison waits.
 }

@@ -4,6 +4,7 @@ class IZKComparisonFactoryManager;
 class IZKDataSourceContainer;
 class IZKErrorHandler;
 class IZKSettingManager;
+class JVRHandFeedingTracker;
 class IZKUMessageHandler;
 class ZKEntityDataSourceRegistry;
 class ZKUTimekeeper;
@@ -18,13 +19,13 @@ public:
     QXComparisonFactoryRegistrar(IZKComparisonFactoryManager& manager,
                                  IZKDataSourceContainer const& dataSources, IZKUMessageHandler& bus,
                                  ZKUTimekeeper const& timekeeper, ZKEntityDataSourceRegistry const& registry,
-                                 IZKSettingManager const& settings, IZKErrorHandler& errors);
+                                 IZKSettingManager const& settings, IZKErrorHandler& errors,
+                                 JVRHandFeedingTracker const* handFeeding = nullptr);
 
     // The kinds whose factories come with services the program does not have yet (pointer
-    // interactions, the animals' hand feeding, the player tools), by name; they build nothing.
+    // interactions, the player tools), by name; they build nothing.
     static char const* getWaitingNames()
     {
-        return "InteractionExistenceComparison, NumberOfAnimalsHandFeedingComparison, "
-               "ToolPlaneDistanceComparison";
+        return "InteractionExistenceComparison, ToolPlaneDistanceComparison";
     }
 };

@@ -1,5 +1,7 @@
 #include "game/app/registry/QXControllerFactoryRegistrar.h"
 
+#include "ai/IJVRAIControllerFactoryFactory.h"
+#include "ai/JVRBehaviorResponseControllerFactory.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
@@ -22,10 +24,11 @@ QXControllerFactoryRegistrar::QXControllerFactoryRegistrar(
     IZKControllerFactoryManager& manager, ZKUTimekeeper const& timekeeper,
     IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator, ZKATaskSystem& taskSystem,
     IZKEntityTypeCache& candidates, IZKPhysicsEntityActionFactory& physicsActions,
-    IZKActionFactoryManager& actions, ZKEnabler const& enabler, IZKErrorHandler& errors)
+    IZKActionFactoryManager& actions, ZKEnabler const& enabler, IZKErrorHandler& errors,
+    IJVRAIControllerFactoryFactory* ai)
     : mManager(manager), mTimekeeper(timekeeper), mResources(resources), mGUIDGenerator(guidGenerator),
       mTaskSystem(taskSystem), mCandidates(candidates), mPhysicsActions(physicsActions), mActions(actions),
-      mEnabler(enabler), mErrors(errors)
+      mEnabler(enabler), mErrors(errors), mpAI(ai)
 {
     Register();
 }
@@ -48,6 +51,10 @@ void QXControllerFactoryRegistrar::Register() const
     { mManager.addControllerFactory(type, factory); };
     add(kActor, new (kAllocBucketGeneral) QXActorUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator, mErrors));
     add(kEntity, new (kAllocBucketGeneral) QXEntityUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator));
+    if (mpAI != nullptr)
+    {
+        add(kAIController, mpAI->createAIControllerFactory());
+    }
     add(kMessageResponder, new (kAllocBucketGeneral) ZKAMessageResponderFactory(mGUIDGenerator, mErrors));
     add(kResourcePrecacher, new (kAllocBucketGeneral) ZKResourcePrecacherFactory(mResources, mGUIDGenerator));
     add(kBounceController,
@@ -61,6 +68,11 @@ void QXControllerFactoryRegistrar::Register() const
         new (kAllocBucketGeneral) ZKAntiGravityControllerFactory(mGUIDGenerator, mPhysicsActions));
     add(kAngularChangeSoundPlayer,
         new (kAllocBucketGeneral) ZKAngularChangeSoundPlayerControllerFactory(mGUIDGenerator, mErrors));
+    if (mpAI != nullptr)
+    {
+        add(kSimpleAIController, mpAI->createSimpleAIControllerFactory());
+    }
+    add(kBehaviorResponse, new (kAllocBucketGeneral) JVRBehaviorResponseControllerFactory(mGUIDGenerator));
     add(kPeriodicAction, new (kAllocBucketGeneral) ZKPeriodicActionControllerFactory(
                              mTimekeeper, mGUIDGenerator, mActions, mErrors));
     add(kAnimalProximityAction, new (kAllocBucketGeneral) ZKProximityActionControllerFactory(

@@ -1,5 +1,6 @@
 #pragma once
 
+class IJVRAIControllerFactoryFactory;
 class IZKActionFactoryManager;
 class IZKControllerFactoryManager;
 class IZKEntityTypeCache;
@@ -18,13 +19,14 @@ class QXControllerFactoryRegistrar
 {
 public:
     // The proximity controllers search candidates; new bounce controllers start at once while the
-    // enabler is on. Controllers that decline a description report why to errors.
+    // enabler is on. Controllers that decline a description report why to errors. Without ai the
+    // AI controller kinds build nothing.
     QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, ZKUTimekeeper const& timekeeper,
                                  IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator,
                                  ZKATaskSystem& taskSystem, IZKEntityTypeCache& candidates,
                                  IZKPhysicsEntityActionFactory& physicsActions,
                                  IZKActionFactoryManager& actions, ZKEnabler const& enabler,
-                                 IZKErrorHandler& errors);
+                                 IZKErrorHandler& errors, IJVRAIControllerFactoryFactory* ai = nullptr);
 
     // Takes back the factories that work with the setting's own animal cache and enabler, so none
     // outlives them: their kinds build nothing until the next setting registers its own.
@@ -34,12 +36,12 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "Dirt, TouchReactionController, AIController, SimpleAIController, "
+        return "Dirt, TouchReactionController, "
                "CollisionReactionBehaviorEventSender, CollisionReactionBlendSpaceAngleSetter, "
                "CollisionCallbackManager, CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "FloatingBubbleController, InWaterEffects, "
-               "DelayedEffectController, TreasureController, BehaviorResponse, BuildEntityWithTag, "
+               "DelayedEffectController, TreasureController, BuildEntityWithTag, "
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "
                "RandomObjectSpawner, "
@@ -60,4 +62,5 @@ private:
     IZKActionFactoryManager& mActions;
     ZKEnabler const& mEnabler;
     IZKErrorHandler& mErrors;
+    IJVRAIControllerFactoryFactory* mpAI;
 };

@@ -110,9 +110,9 @@ TEST(QXRegisterPropertyTypesTest, TheServiceMapHoldsTheGameKeysBesideTheOtherLib
     QXServiceFactory factory;
     std::unique_ptr<ZKPropertyKeyToTypeMap> const map(factory.createPropertyKeyToTypeMap());
     ASSERT_NE(map, nullptr);
-    // No text is declared by two libraries, so every library's keys are there.
-    // The animal AI's keys so far are those of the body-part translation table.
-    EXPECT_EQ(map->size(), 402u + 214u + 44u + 541u + 5u);
+    // No text is declared by two libraries, so every library's keys are there, the animal AI's 203
+    // among them.
+    EXPECT_EQ(map->size(), 402u + 214u + 44u + 541u + 203u);
     EXPECT_EQ(map->at(kZooNameToken), kPropertyType_unicodestring);
     EXPECT_EQ(map->at(kPctDirtyToken), kPropertyType_float);
     EXPECT_EQ(map->at(kBodyRegionToken), kPropertyType_eBodyRegion);

@@ -2,6 +2,10 @@
 #include "game/app/registry/QXComparisonFactoryRegistrar.h"
 #include "game/app/registry/QXControllerFactoryManager.h"
 
+#include "ai/JVRHandFeedingTracker.h"
+#include "ai/JVRNumberOfAnimalsHandFeedingComparison.h"
+#include "ai/JVRSetMovementInfo.h"
+#include "ai/JVRSetTouchingReaction.h"
 #include "core/message/IZKUMessageFactory.h"
 #include "entity/SettingFakes.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
@@ -111,7 +115,8 @@ class QXRuleFactoryRegistrarTest : public PerceptionTest
 protected:
     QXRuleFactoryRegistrarTest()
     {
-        QXComparisonFactoryRegistrar(mComparisons, mSources, mBus, mTime, mRegistry, mSettings, mErrors);
+        QXComparisonFactoryRegistrar(mComparisons, mSources, mBus, mTime, mRegistry, mSettings, mErrors,
+                                     &mHandFeeding);
         QXActionFactoryRegistrar(mActions, mBus, mMessages, mTime, mSources, mControllers, mMeshModifiers);
     }
 
@@ -140,6 +145,7 @@ protected:
     ZKActionFactoryManager mActions;
     QXControllerFactoryManager mControllers;
     ZKEntityMeshTransformModifier mMeshModifiers{mBus, mTime};
+    JVRHandFeedingTracker mHandFeeding{mBus};
 };
 } // namespace
 
@@ -219,7 +225,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryComparisonNameBuildsItsTestOrNothing)
         KIND(PerceptionInfoVerticalDistanceComparison, ZKPerceptionInfoVerticalDistanceComparison),
         KIND(PerceptionInfoTimeSinceReachableComparison, ZKPerceptionInfoTimeSinceReachableComparison),
         KIND(DefaultCameraComparison, ZKDefaultCameraComparison),
-        NONE(NumberOfAnimalsHandFeedingComparison),
+        KIND(NumberOfAnimalsHandFeedingComparison, JVRNumberOfAnimalsHandFeedingComparison),
         KIND(CameraSuitableForMagicMomentComparison, ZKCameraSuitableForMagicMomentComparison),
         NONE(ToolPlaneDistanceComparison),
     };
@@ -263,8 +269,8 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
         KIND(SetPerceptionInfoPeekDirectionAction, ZKSetPerceptionInfoPeekDirectionAction),
         KIND(SetPerceptionInfoActivationCount, ZKSetPerceptionInfoActivationCountAction),
         KIND(SetPerceptionInfoHidePointEvalTimeAction, ZKSetPerceptionInfoHidePointEvalTimeAction),
-        NONE(SetMovementInfo),
-        NONE(SetTouchingReaction),
+        KIND(SetMovementInfo, JVRSetMovementInfo),
+        KIND(SetTouchingReaction, JVRSetTouchingReaction),
         NONE(AddCollisionMessage),
         NONE(RemoveCollisionMessage),
         KIND(HavokFloatWaveInterpolator, ZKHavokFloatWaveInterpolator),

@@ -1,0 +1,186 @@
+#include "ai/JVRAIControllerFactory.h"
+
+#include "ai/IJVRBehaviorStateMachineFactory.h"
+#include "ai/JVRAllocBuckets.h"
+#include "ai/JVRBehaviorRecorder.h"
+#include "ai/JVRPropKeys.h"
+#include "core/math/IZKErrorHandler.h"
+#include "core/math/IZKUGUIDGenerator.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/platform/ISALReportWriter.h"
+#include "core/string/ZKString.h"
+#include "entity/IZKEntity.h"
+#include "entity/ZKPerceptionInfoContainer.h"
+#include "property/keys/ZKPropKeys.h"
+
+struct JVRAIControllerFactory::Animal
+{
+    ZKURefCountedPtr<IZKPropertyMap> description;
+    ZKURefCountedPtr<IZKPropertyMap> variableTable;
+    ZKURefCountedPtr<ZKPerceptionInfoContainer> perception;
+    ZKURefCountedPtr<IZKPropertyMap> stateMachine;
+};
+
+JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines,
+                                               IZKUGUIDGenerator& guids, IZKErrorHandler& errors,
+                                               ISALReportWriter* reports)
+    : JVRAIControllerFactory(stateMachines, guids, errors, reports, StagedRows())
+{
+}
+
+JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines,
+                                               IZKUGUIDGenerator& guids, IZKErrorHandler& errors,
+                                               ISALReportWriter* reports, StagedRows const& staged)
+    : mStateMachines(stateMachines), mGUIDs(guids), mVariableTables(guids, errors), mErrors(errors),
+      mpReports(reports), mStaged(staged)
+{
+}
+
+bool JVRAIControllerFactory::readAnimal(ZKEntityHandle& entity,
+                                        ZKURefCountedPtr<IZKPropertyMap> const& description,
+                                        Animal& out) const
+{
+    IZKEntity const* const animal = entity.getConst();
+    if (animal == nullptr)
+    {
+        mErrors.report("AI: no AI controller for an entity that no longer exists");
+        return false;
+    }
+    auto const* const table =
+        animal->getCheckedPointer<ZKURefCountedPtr<IZKPropertyMap>>(kVariableTableToken);
+    auto const* const perception =
+        animal->getCheckedPointer<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(kPerceptionInfoContainerToken);
+    char const* missing = nullptr;
+    if (table == nullptr || !*table)
+    {
+        missing = "its \"VariableTable\"";
+    }
+    else if (perception == nullptr || !*perception)
+    {
+        missing = "its \"PerceptionInfoContainer\"";
+    }
+    else if (!description ||
+             !description->getPropertyMap(kBehaviorControllerManagerDescriptionToken, nullptr))
+    {
+        missing = "\"BehaviorControllerManagerDescription\" in its controller description";
+    }
+    if (missing != nullptr)
+    {
+        ZKString text;
+        text.printf("AI %s: no AI controller without %s", animal->getName().getStr().c_str(), missing);
+        mErrors.report(text.c_str());
+        return false;
+    }
+    out.description = description;
+    out.variableTable = *table;
+    out.perception = *perception;
+    out.stateMachine = description->getPropertyMap(kBehaviorControllerManagerDescriptionToken, nullptr);
+    return true;
+}
+
+void JVRAIControllerFactory::Built::add(IZKUpdateable* controller, char const* name)
+{
+    if (controller == nullptr)
+    {
+        return;
+    }
+    list.push_back(controller);
+    names.append(names.empty() ? "" : ", ");
+    names.append(name);
+}
+
+void JVRAIControllerFactory::addRow(IJVRAISubControllerFactory* row, char const* name,
+                                    IJVRAISubControllerFactory::Args args, IZKPropertyMap const& description,
+                                    ZKPropertyKey const* key, Built& built)
+{
+    if (row == nullptr)
+    {
+        return;
+    }
+    if (key != nullptr)
+    {
+        args.description = const_cast<IZKPropertyMap&>(description).getPropertyMap(*key, nullptr);
+        if (!args.description)
+        {
+            return;
+        }
+    }
+    built.add(row->createController(args), name);
+}
+
+IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                                                        ZKURefCountedPtr<IZKPropertyMap> description)
+{
+    Animal animal;
+    if (!readAnimal(entity, description, animal))
+    {
+        return nullptr;
+    }
+    IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
+                                                nullptr};
+    IZKPropertyMap const& map = *animal.description;
+    Built built;
+    built.list.reserve(10);
+    addRow(mStaged.perception, "perception", args, map, nullptr, built);
+    built.add(mStateMachines.create(entity, animal.stateMachine, *animal.variableTable),
+              "behaviour state machine");
+    addRow(mStaged.emotion, "emotion", args, map, nullptr, built);
+    addRow(mStaged.trust, "trust", args, map, nullptr, built);
+    addRow(mStaged.energy, "energy", args, map, nullptr, built);
+    built.add(mVariableTables.createController(bus, entity, *animal.variableTable), "variable table");
+    addRow(mStaged.performance, "performance", args, map, nullptr, built);
+    addRow(mStaged.attentionEventReactions, "attention-event reactions", args, map,
+           &kAttentionEventReactionControllerDescriptionToken, built);
+    addRow(mStaged.headlook, "head-look", args, map, &kHeadlookControllerDescriptionToken, built);
+    addRow(mStaged.movement, "movement", args, map, nullptr, built);
+    return finish(bus, entity, animal, built);
+}
+
+JVRAIController* JVRAIControllerFactory::createSimpleController(IZKUMessageHandler& bus,
+                                                                ZKEntityHandle& entity,
+                                                                ZKURefCountedPtr<IZKPropertyMap> description)
+{
+    Animal animal;
+    if (!readAnimal(entity, description, animal))
+    {
+        return nullptr;
+    }
+    IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
+                                                nullptr};
+    Built built;
+    built.add(mStateMachines.create(entity, animal.stateMachine, *animal.variableTable),
+              "behaviour state machine");
+    addRow(mStaged.headlook, "head-look", args, *animal.description, &kHeadlookControllerDescriptionToken,
+           built);
+    return finish(bus, entity, animal, built);
+}
+
+JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                                                Animal const& animal, Built const& built)
+{
+    // Staged: the interaction converter, needs, thought bubbles and environmental response and
+    // analysis come with their subsystems; until then the controller runs its list alone.
+    JVRBehaviorRecorder* const recorder = new (JVRAllocBuckets::kAI)
+        JVRBehaviorRecorder(entity, *animal.variableTable, bus, mErrors, mpReports);
+    JVRAIController* const controller = new (JVRAllocBuckets::kControllers)
+        JVRAIController(bus, mGUIDs.generateID(), built.list, animal.variableTable, entity, {}, recorder);
+    if (controller == nullptr)
+    {
+        mErrors.report("AI: no storage for an AI controller");
+        delete recorder;
+        for (IZKUpdateable* const entry : built.list)
+        {
+            delete entry;
+        }
+        return nullptr;
+    }
+    if (mpReports != nullptr)
+    {
+        IZKEntity const* const named = entity.getConst();
+        ZKString line;
+        line.printf("AI %s: controller [%s]", named != nullptr ? named->getName().getStr().c_str() : "?",
+                    built.names.c_str());
+        mpReports->addReportLine(line.c_str());
+    }
+    return controller;
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include "ai/IJVRAISubControllerFactory.h"
+#include "ai/JVRAIController.h"
+#include "ai/JVRVariableTableControllerFactory.h"
+#include "core/string/ZKString.h"
+#include "entity/IZKControllerFactory.h"
+
+class IJVRBehaviorStateMachineFactory;
+class IZKErrorHandler;
+class IZKUGUIDGenerator;
+class ISALReportWriter;
+class ZKPropertyKey;
+
+// Makes the AI controllers of "AIController" animals. The list, in update order: perception,
+// behaviour state machine, emotion, trust, energy, variable table, performance, then the
+// attention-event reactions and head-look when the description holds their maps, then movement.
+// An animal without "VariableTable" or "PerceptionInfoContainer", or a description without
+// "BehaviorControllerManagerDescription", gets no controller (reported, naming the entity).
+class JVRAIControllerFactory final : public IZKControllerFactory
+{
+public:
+    // The rows whose subsystems stand elsewhere; a null row is left out of every list.
+    struct StagedRows
+    {
+        // Staged: the perception subsystem (with the attention model).
+        IJVRAISubControllerFactory* perception = nullptr;
+        // Staged: the emotion-display subsystem.
+        IJVRAISubControllerFactory* emotion = nullptr;
+        // Staged: the trust subsystem.
+        IJVRAISubControllerFactory* trust = nullptr;
+        // Staged: the energy subsystem.
+        IJVRAISubControllerFactory* energy = nullptr;
+        // Staged: the performance subsystem.
+        IJVRAISubControllerFactory* performance = nullptr;
+        // Staged: the attention-event reaction subsystem.
+        IJVRAISubControllerFactory* attentionEventReactions = nullptr;
+        // Staged: the head-look subsystem.
+        IJVRAISubControllerFactory* headlook = nullptr;
+        // Staged: the movement subsystem.
+        IJVRAISubControllerFactory* movement = nullptr;
+    };
+
+    // reports (may be null) receives the state and behaviour lines of the animals' AI. Without
+    // staged rows every staged row is left out.
+    JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
+                           IZKErrorHandler& errors, ISALReportWriter* reports);
+    JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
+                           IZKErrorHandler& errors, ISALReportWriter* reports, StagedRows const& staged);
+
+    IZKController* createController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                                    ZKURefCountedPtr<IZKPropertyMap> description) override;
+
+    // The simple variant's list: the state machine, then head-look when the description holds its map.
+    JVRAIController* createSimpleController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                                            ZKURefCountedPtr<IZKPropertyMap> description);
+
+private:
+    struct Animal;
+
+    // False, reported, when the animal or its description lacks what every AI needs.
+    bool readAnimal(ZKEntityHandle& entity, ZKURefCountedPtr<IZKPropertyMap> const& description,
+                    Animal& out) const;
+    // The list being built and its entries' names, for the report.
+    struct Built
+    {
+        JVRAIController::List list;
+        ZKString names;
+        // Null is left out.
+        void add(IZKUpdateable* controller, char const* name);
+    };
+
+    // The row's sub-controller, when the row stands and (for rows with a key) the description holds its map.
+    static void addRow(IJVRAISubControllerFactory* row, char const* name,
+                       IJVRAISubControllerFactory::Args args, IZKPropertyMap const& description,
+                       ZKPropertyKey const* key, Built& built);
+    JVRAIController* finish(IZKUMessageHandler& bus, ZKEntityHandle& entity, Animal const& animal,
+                            Built const& built);
+
+    IJVRBehaviorStateMachineFactory& mStateMachines;
+    IZKUGUIDGenerator& mGUIDs;
+    JVRVariableTableControllerFactory mVariableTables;
+    IZKErrorHandler& mErrors;
+    ISALReportWriter* mpReports;
+    StagedRows mStaged;
+};

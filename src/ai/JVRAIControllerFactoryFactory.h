@@ -1,0 +1,31 @@
+#pragma once
+#include "ai/IJVRAIControllerFactoryFactory.h"
+
+class IJVRBehaviorStateMachineFactory;
+class IZKErrorHandler;
+class IZKUGUIDGenerator;
+class ISALReportWriter;
+
+// A setting's maker of AI controller factories, over the services its factories use. The
+// sub-controller factories of the subsystems still to come (perception, emotion, trust, energy,
+// head-look, movement, performance, attention-event reactions) join with them, with the services
+// they take (navigation, physics world and ray casts, behavioural attachments, cursor motion,
+// interactions, performance points).
+class JVRAIControllerFactoryFactory final : public IJVRAIControllerFactoryFactory
+{
+public:
+    JVRAIControllerFactoryFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
+                                  IZKErrorHandler& errors, ISALReportWriter* reports)
+        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports)
+    {
+    }
+
+    IZKControllerFactory* createAIControllerFactory() override;
+    IZKControllerFactory* createSimpleAIControllerFactory() override;
+
+private:
+    IJVRBehaviorStateMachineFactory& mStateMachines;
+    IZKUGUIDGenerator& mGUIDs;
+    IZKErrorHandler& mErrors;
+    ISALReportWriter* mpReports;
+};
