@@ -7,6 +7,7 @@
 #include "animation/nodes/ZKLocomotionModifier.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKPickBestGenerator.h"
+#include "animation/nodes/ZKRagdollController.h"
 #include "animation/nodes/ZKRagdollSpeedTrigger.h"
 #include "animation/nodes/ZKSampleGenerator.h"
 #include "animation/nodes/ZKSampleGenerator2.h"
@@ -39,6 +40,7 @@ ZKGraphNodeClassesEntry const ZKGraphNodeClassesOrder[] = {
     {&ZKScaleModifierClass, &ZKScaleModifierTypeInfo, &typeid(ZKScaleModifier)},
     {&ZKThresholdClass, &ZKThresholdTypeInfo, &typeid(ZKThreshold)},
     {&ZKEnergyModifierClass, &ZKEnergyModifierTypeInfo, &typeid(ZKEnergyModifier)},
+    {&ZKRagdollControllerClass, &ZKRagdollControllerTypeInfo, &typeid(ZKRagdollController)},
     {&ZKSpeedMatchingModifierClass, &ZKSpeedMatchingModifierTypeInfo, &typeid(ZKSpeedMatchingModifier)},
     {&ZKLocomotionModifierTwoClass, &ZKLocomotionModifierTwoTypeInfo, &typeid(ZKLocomotionModifierTwo)},
     {&ZKJumpModifierClass, &ZKJumpModifierTypeInfo, &typeid(ZKJumpModifier)},
