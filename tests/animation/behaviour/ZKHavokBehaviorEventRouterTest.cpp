@@ -1,6 +1,6 @@
 #include "animation/behaviour/ZKHavokBehaviorEventRouter.h"
 
-#include "RecordingBus.h"
+#include "animation/behaviour/RecordingBus.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/ZKEntityHandle.h"
 #include "core/message/ZKUBoolMessage.h"
