@@ -217,11 +217,14 @@ void ZKBehaviorComponentBase::processEventQueue()
     {
         mRagdollActive = false;
     }
-    // The queue is routed whole, so the events leave it one by one rather than through a second
-    // queue.
+    // The kit's graph hands the events its nodes raise to its next update; here they are routed
+    // now and go back to the graph with the events queued before the next generate, so its own
+    // transitions still follow them.
+    mRaised.clear();
     hkbEvent event;
     while (mGraphQueue->dequeue(event))
     {
+        mRaised.push_back(event);
         if (event.getId() <= 0)
         {
             continue;
@@ -232,6 +235,10 @@ void ZKBehaviorComponentBase::processEventQueue()
         {
             routeEvent(name.view());
         }
+    }
+    for (hkbEvent const& raised : mRaised)
+    {
+        mGraphQueue->enqueue(raised.m_id, raised.m_payload);
     }
 }
 

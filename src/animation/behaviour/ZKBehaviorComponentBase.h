@@ -4,6 +4,7 @@
 #include "animation/IZKBehaviorKit.h"
 #include "animation/behaviour/ZKHavokBehaviorEventRouter.h"
 #include "behaviour/hkbContext.h"
+#include "behaviour/hkbEvent.h"
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbSymbolLinker.h"
 #include "core/math/ZKEntityHandle.h"
@@ -21,7 +22,6 @@ class hkbBehaviorGraph;
 class hkbSimpleCharacter;
 class hkQsTransform;
 class ZKScaleModifier;
-struct hkbEvent;
 
 // What every behaviour component shares: the entity's instance of its behaviour's primary graph,
 // the graph's queue (events going in and the events it raised, routed whole each update), the linked
@@ -136,6 +136,8 @@ private:
     IZKHavokPhysicsWorld& mWorld;
     IZKPhysicsComponent& mPhysics;
     std::unique_ptr<hkbEventQueue> mGraphQueue;
+    // The events one update raised, kept from frame to frame.
+    std::vector<hkbEvent> mRaised;
     int mGraphQueueCapacity = 0;
     hkbSymbolLinker mEventLinker;
     hkbSymbolLinker mAttributeLinker;

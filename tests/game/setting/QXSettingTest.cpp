@@ -24,6 +24,7 @@
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
+#include "game/setting/IZKSettingManager.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "game/setting/QXWaterOcclusionMaterialCallback.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
