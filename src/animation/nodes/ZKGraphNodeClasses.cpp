@@ -1,6 +1,7 @@
 #include "animation/nodes/ZKGraphNodeClasses.h"
 
 #include "animation/nodes/ZKEnergyModifier.h"
+#include "animation/nodes/ZKExtractRagdollPoseModifier.h"
 #include "animation/nodes/ZKHeadlookModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKJumpModifier.h"
@@ -8,6 +9,7 @@
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKPickBestGenerator.h"
 #include "animation/nodes/ZKRagdollController.h"
+#include "animation/nodes/ZKRagdollModifier.h"
 #include "animation/nodes/ZKRagdollSpeedTrigger.h"
 #include "animation/nodes/ZKSampleGenerator.h"
 #include "animation/nodes/ZKSampleGenerator2.h"
@@ -41,6 +43,9 @@ ZKGraphNodeClassesEntry const ZKGraphNodeClassesOrder[] = {
     {&ZKThresholdClass, &ZKThresholdTypeInfo, &typeid(ZKThreshold)},
     {&ZKEnergyModifierClass, &ZKEnergyModifierTypeInfo, &typeid(ZKEnergyModifier)},
     {&ZKRagdollControllerClass, &ZKRagdollControllerTypeInfo, &typeid(ZKRagdollController)},
+    {&ZKRagdollModifierClass, &ZKRagdollModifierTypeInfo, &typeid(ZKRagdollModifier)},
+    {&ZKExtractRagdollPoseModifierClass, &ZKExtractRagdollPoseModifierTypeInfo,
+     &typeid(ZKExtractRagdollPoseModifier)},
     {&ZKSpeedMatchingModifierClass, &ZKSpeedMatchingModifierTypeInfo, &typeid(ZKSpeedMatchingModifier)},
     {&ZKLocomotionModifierTwoClass, &ZKLocomotionModifierTwoTypeInfo, &typeid(ZKLocomotionModifierTwo)},
     {&ZKJumpModifierClass, &ZKJumpModifierTypeInfo, &typeid(ZKJumpModifier)},
