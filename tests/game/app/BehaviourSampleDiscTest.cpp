@@ -5,6 +5,7 @@
 #include "animation/behaviour/RecordingBus.h"
 #include "animation/behaviour/ZKHavokBehavior.h"
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
+#include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/nodes/ZKRagdollController.h"
@@ -219,4 +220,38 @@ TEST(BehaviourSampleDiscTest, TheLightWeightComponentPlaysTheGraphOnTheEntitysPo
     }
     EXPECT_GT(difference, 0.01f);
     EXPECT_TRUE(disc.errors.reports.empty());
+}
+
+TEST(BehaviourSampleDiscTest, TheRigScalesACharactersRagdollOnlyBeyondTheTolerance)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKURefCountedConstPtr<ZKGHKXResource> const rigFile = disc.resources.loadTypedConst<ZKGHKXResource>(
+        ZKUResourceName(u"Animals/Tapir/Model/TapirRig"), true, kResourceTypeHkxContainer);
+    ASSERT_TRUE(rigFile);
+    ZKURefCountedPtr<ZKHavokRig> const rig(new ZKHavokRig(rigFile));
+    struct Case
+    {
+        float scale;
+        bool scaled;
+    };
+    float unscaledMass = 0.0f;
+    for (Case const c : {Case{1.0f, false}, Case{1.004f, false}, Case{1.006f, true}})
+    {
+        hkbSimpleCharacter* const character = new hkbSimpleCharacter();
+        auto* const setup = new hkbCharacterSetup();
+        character->setSetup(setup);
+        setup->removeReference();
+        EXPECT_TRUE(rig->setRigData(*character, c.scale, false));
+        hkaRagdollInstance const* ragdoll = character->getZKRagdollController()->getRagdoll();
+        ASSERT_NE(ragdoll, nullptr);
+        EXPECT_EQ(character->getSetup()->m_animationSkeleton->m_numBones, 22);
+        EXPECT_NE(character->getSetup()->m_animationToRagdollSkeletonMapper, nullptr);
+        float const mass = ragdoll->getRigidBodyOfBone(0)->getMass();
+        if (c.scale == 1.0f)
+        {
+            unscaledMass = mass;
+        }
+        EXPECT_EQ(mass != unscaledMass, c.scaled) << c.scale;
+        character->removeReference();
+    }
 }
