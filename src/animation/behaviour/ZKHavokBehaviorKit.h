@@ -4,9 +4,9 @@
 class IZKErrorHandler;
 
 // The animation kit as the game's physics-kit factory sees it: behaviours read from their project
-// files and the components that play them. Every entity gets the light-weight component for now;
-// the full one (root motion, climbing, docking) takes the other controller types when it exists.
-// Making the kit registers the engine's graph-node classes, so graph files can name them.
+// files and the components that play them. Interim until the full component (root motion,
+// climbing, docking) is built: every controller type gets the light-weight component. Making the
+// kit registers the engine's graph-node classes, so graph files can name them.
 class ZKHavokBehaviorKit : public IZKBehaviorKit
 {
 public:
