@@ -11,6 +11,8 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
+#include <array>
+
 ZKHBAIMessage::Row const ZKHBAIMessage::sRows[] = {
     {"ExitGrooming", &ZKAMsg::ExitGrooming, kNone, false},
     {"CacheFoodInfo", &ZKAMsg::CacheFoodInfo, kNone, false},
@@ -60,11 +62,21 @@ ZKHBAIMessage::ZKHBAIMessage(IZKUMessageHandler& handler, ZKPropertyMapFactory c
 
 bool ZKHBAIMessage::apply(ZKStringToken const& token, ZKEntityHandle const& entity) const
 {
-    for (Row const& row : sRows)
-    {
-        if (token == ZKStringToken(row.token))
+    constexpr std::size_t rows = sizeof(sRows) / sizeof(sRows[0]);
+    // The table's tokens, made once: a token is cheap to compare, not to make.
+    static std::array<ZKStringToken, rows> const sTokens = [] {
+        std::array<ZKStringToken, rows> tokens;
+        for (std::size_t i = 0; i < rows; ++i)
         {
-            send(row, entity);
+            tokens[i] = ZKStringToken(sRows[i].token);
+        }
+        return tokens;
+    }();
+    for (std::size_t i = 0; i < rows; ++i)
+    {
+        if (token == sTokens[i])
+        {
+            send(sRows[i], entity);
             return true;
         }
     }
