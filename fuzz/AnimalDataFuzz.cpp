@@ -1,9 +1,10 @@
 // Reads a fuzzed map as every kind of animal data the game reads from outside: the first byte is the
 // save's version (0 to 15), the rest a binary property map read as BinaryMapFuzzReader reads it. The
-// map is a zoo save whose "AnimalFamilyList" the game data loads, saves and loads again; it is the
-// manifest, family data, instance data and template list of one family at once, which the game data
-// starts from and whose templates and new animals it makes; it is an animal-editor data file, every
-// lookup of which runs; and it is an animal whose look the visual data parser reads and changes.
+// map is a zoo save whose name and "AnimalFamilyList" the zoo data loads, saves and loads again; it
+// is the manifest, family data, instance data and template list of one family at once, which the
+// game data starts from and whose templates and new animals it makes; it is an animal-editor data
+// file, every lookup of which runs; and it is an animal whose look the visual data parser reads and
+// changes.
 #include "BinaryMapFuzzReader.h"
 
 #include "core/math/ZKURandom.h"
@@ -14,9 +15,10 @@
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplateFactory.h"
 #include "game/animal/QXAnimalVisualDataParser.h"
-#include "game/animal/QXGUIAnimalEditorDataParser.h"
+#include "game/animal/QXAnimalEditorData.h"
 #include "game/animal/QXNamer.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/setting/QXZooData.h"
 #include "logic/progress/ZKANewManager.h"
 #include "logic/progress/ZKAUnlockManager.h"
 #include "property/value/IZKPropertyVector.h"
@@ -65,10 +67,12 @@ void animalDataFuzzReadFamilies(AnimalDataFuzzResources& resources, IZKPropertyM
     data.initialize(names);
     data.describe();
 
-    data.loadFromPropertyMap(save, version);
+    QXZooData zoo{data, errors};
+    zoo.loadFromPropertyMap(save, version);
     ZKURefCountedPtr<IZKPropertyMap> const again = animalDataFuzzNewMap();
-    data.saveToPropertyMap(*again);
-    data.loadFromPropertyMap(*again, version);
+    zoo.saveToPropertyMap(*again);
+    zoo.loadFromPropertyMap(*again, version);
+    zoo.getAnimalFamilyList();
 
     QXAnimalInstanceGenerator generator{maps, keyTypes, data};
     for (IQXAnimalFamily* family : data.getFamilyList())
@@ -92,8 +96,7 @@ void animalDataFuzzReadFamilies(AnimalDataFuzzResources& resources, IZKPropertyM
 void animalDataFuzzReadEditorData(AnimalDataFuzzResources& resources, IZKPropertyMap const& animal)
 {
     RecordingErrorHandler errors;
-    QXGUIAnimalEditorDataParser editor{resources, errors};
-    editor.initializeFromResourceData(ZKUResourceName(u"Fuzz/EditorData.pmp"));
+    QXAnimalEditorData const editor{resources, ZKUResourceName(u"Fuzz/EditorData.pmp"), errors};
     editor.getColorPaletteData();
     editor.getUIVoiceSwitchValue();
     editor.getSoundListForVoiceOption(1);
@@ -113,6 +116,8 @@ void animalDataFuzzReadEditorData(AnimalDataFuzzResources& resources, IZKPropert
         editor.getMorphWeightForEditorOption(name, ZKStringToken("BodyWide"));
         editor.getNameForAttachmentByMorphPart(name, ZKStringToken("StrawHat"));
         editor.getDataForTextureName(name, ZKStringToken());
+        QXAnimalEditorData::findActivePartIndex(animal, **category, name);
+        QXAnimalEditorData::findActiveTextureIndex(animal, **category, name);
     }
 }
 

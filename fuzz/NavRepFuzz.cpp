@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
             break;
         case 2:
             nav.removeNavShape({}, owner);
-            nav.update(pool);
+            nav.update(&pool);
             break;
         default:
         {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         }
         }
     }
-    nav.update(pool);
+    nav.update(&pool);
     for (std::size_t i = 0; i + 1 < records.size() && i < 16; i += 2)
     {
         ZKUVector3 const from(records[i].values[0], records[i].values[1], records[i].values[2]);

@@ -1,5 +1,6 @@
 #include "console/TPL.h"
 
+#include "console/ConsoleBigEndian.h"
 #include "console/GXTexels.h"
 
 #include <cstring>
@@ -10,16 +11,6 @@ constexpr u64 kFileHeaderSize = 12;
 constexpr u64 kTableEntrySize = 8;
 constexpr u64 kImageHeaderSize = 36;
 constexpr u64 kClutHeaderSize = 12;
-
-u32 read32(u8 const* p)
-{
-    return static_cast<u32>(p[0]) << 24 | static_cast<u32>(p[1]) << 16 | static_cast<u32>(p[2]) << 8 | p[3];
-}
-
-u16 read16(u8 const* p)
-{
-    return static_cast<u16>(p[0] << 8 | p[1]);
-}
 
 bool fits(TPLPalette const& palette, u64 offset, u64 length)
 {
@@ -50,15 +41,15 @@ bool readImageHeader(TPLPalette& palette, u64 offset)
     }
     u8 const* p = palette.file + offset;
     TPLHeader& h = palette.header;
-    h.height = read16(p);
-    h.width = read16(p + 2);
-    h.format = read32(p + 4);
-    u32 const dataOffset = read32(p + 8);
-    h.wrapS = read32(p + 12);
-    h.wrapT = read32(p + 16);
-    h.minFilter = read32(p + 20);
-    h.magFilter = read32(p + 24);
-    u32 const bias = read32(p + 28);
+    h.height = ConsoleBigEndian::read16(p);
+    h.width = ConsoleBigEndian::read16(p + 2);
+    h.format = ConsoleBigEndian::read32(p + 4);
+    u32 const dataOffset = ConsoleBigEndian::read32(p + 8);
+    h.wrapS = ConsoleBigEndian::read32(p + 12);
+    h.wrapT = ConsoleBigEndian::read32(p + 16);
+    h.minFilter = ConsoleBigEndian::read32(p + 20);
+    h.magFilter = ConsoleBigEndian::read32(p + 24);
+    u32 const bias = ConsoleBigEndian::read32(p + 28);
     std::memcpy(&h.LODBias, &bias, 4);
     h.edgeLODEnable = p[32];
     h.minLOD = p[33];
@@ -81,10 +72,10 @@ bool readClutHeader(TPLPalette& palette, u64 offset)
     }
     u8 const* p = palette.file + offset;
     TPLClutHeader& c = palette.clut;
-    c.numEntries = read16(p);
+    c.numEntries = ConsoleBigEndian::read16(p);
     c.unpacked = p[2];
-    c.format = read32(p + 4);
-    u32 const dataOffset = read32(p + 8);
+    c.format = ConsoleBigEndian::read32(p + 4);
+    u32 const dataOffset = ConsoleBigEndian::read32(p + 8);
     if (!fits(palette, dataOffset, static_cast<u64>(c.numEntries) * 2))
     {
         return false;
@@ -98,12 +89,12 @@ BOOL TPLBind(TPLPalette* palette, void const* file, u32 size)
 {
     *palette = {};
     u8 const* bytes = static_cast<u8 const*>(file);
-    if (bytes == nullptr || size < kFileHeaderSize || read32(bytes) != kTPLMagic)
+    if (bytes == nullptr || size < kFileHeaderSize || ConsoleBigEndian::read32(bytes) != kTPLMagic)
     {
         return 0;
     }
-    u32 const count = read32(bytes + 4);
-    u32 const table = read32(bytes + 8);
+    u32 const count = ConsoleBigEndian::read32(bytes + 4);
+    u32 const table = ConsoleBigEndian::read32(bytes + 8);
     TPLPalette bound{};
     bound.file = bytes;
     bound.size = size;
@@ -124,8 +115,8 @@ TPLDescriptor* TPLGet(TPLPalette* palette, u32 id)
         return nullptr;
     }
     u8 const* entry = palette->file + palette->imageTable + static_cast<u64>(id) * kTableEntrySize;
-    u32 const imageOffset = read32(entry);
-    u32 const clutOffset = read32(entry + 4);
+    u32 const imageOffset = ConsoleBigEndian::read32(entry);
+    u32 const clutOffset = ConsoleBigEndian::read32(entry + 4);
     if (!readImageHeader(*palette, imageOffset))
     {
         return nullptr;

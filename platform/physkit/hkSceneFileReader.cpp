@@ -6,6 +6,7 @@
 #include "animkit/hkaBoneAttachment.h"
 #include "animkit/hkaMeshBinding.h"
 #include "animkit/hkaSkeleton.h"
+#include "console/ConsoleBigEndian.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkError.h"
@@ -135,7 +136,7 @@ bool hkSceneFileReader::u16(std::uint16_t& out)
     std::uint8_t const* at = nullptr;
     if (!take(2, at))
         return false;
-    out = static_cast<std::uint16_t>(at[0] << 8 | at[1]);
+    out = ConsoleBigEndian::read16(at);
     return true;
 }
 
@@ -144,7 +145,7 @@ bool hkSceneFileReader::u32(std::uint32_t& out)
     std::uint8_t const* at = nullptr;
     if (!take(4, at))
         return false;
-    out = std::uint32_t(at[0]) << 24 | std::uint32_t(at[1]) << 16 | std::uint32_t(at[2]) << 8 | at[3];
+    out = ConsoleBigEndian::read32(at);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "videokit/Bink.h"
 
+#include "console/ConsoleBigEndian.h"
 #include "console/DVD.h"
 #include "console/GXTexels.h"
 #include "console/OS.h"
@@ -146,7 +147,7 @@ void playSound(BinkMovie& movie)
     u32 const count = u32(h.samplesPerFrame) * h.channels;
     for (u32 i = 0; i < count; ++i, be += 2)
     {
-        s32 const sample = static_cast<s16>(be[0] << 8 | be[1]);
+        s32 const sample = static_cast<s16>(ConsoleBigEndian::read16(be));
         movie.samples[i] = static_cast<s16>(sample * movie.volume / kBinkVolumeFull);
     }
     gSound.play(gSound.user, movie.samples, h.samplesPerFrame, h.channels, h.pcmRate);

@@ -1,5 +1,7 @@
 #include "videokit/BinkMovieFormat.h"
 
+#include "console/ConsoleBigEndian.h"
+
 #include <cstring>
 
 namespace
@@ -7,28 +9,6 @@ namespace
 constexpr char kMagic[4] = {'Z', 'K', 'M', 'V'};
 // Disc reads take signed 32-bit offsets.
 constexpr u64 kMaxFileBytes = 0x7FFFFFFF;
-
-u16 readU16(u8 const* p)
-{
-    return static_cast<u16>(p[0] << 8 | p[1]);
-}
-
-u32 readU32(u8 const* p)
-{
-    return u32(p[0]) << 24 | u32(p[1]) << 16 | u32(p[2]) << 8 | p[3];
-}
-
-void writeU16(u8* p, u16 value)
-{
-    p[0] = static_cast<u8>(value >> 8);
-    p[1] = static_cast<u8>(value);
-}
-
-void writeU32(u8* p, u32 value)
-{
-    writeU16(p, static_cast<u16>(value >> 16));
-    writeU16(p + 2, static_cast<u16>(value));
-}
 
 char const* checkFields(BinkMovieHeader const& h)
 {
@@ -65,18 +45,18 @@ char const* binkReadMovieHeader(u8 const* bytes, u64 fileSize, BinkMovieHeader& 
     {
         return "not a movie file";
     }
-    if (readU32(bytes + 4) != BinkMovieHeader::kVersion)
+    if (ConsoleBigEndian::read32(bytes + 4) != BinkMovieHeader::kVersion)
     {
         return "unknown version";
     }
-    header.width = readU16(bytes + 8);
-    header.height = readU16(bytes + 10);
-    header.frames = readU32(bytes + 12);
-    header.rateNumerator = readU32(bytes + 16);
-    header.rateDenominator = readU32(bytes + 20);
-    header.pcmRate = readU32(bytes + 24);
-    header.channels = readU16(bytes + 28);
-    header.samplesPerFrame = readU16(bytes + 30);
+    header.width = ConsoleBigEndian::read16(bytes + 8);
+    header.height = ConsoleBigEndian::read16(bytes + 10);
+    header.frames = ConsoleBigEndian::read32(bytes + 12);
+    header.rateNumerator = ConsoleBigEndian::read32(bytes + 16);
+    header.rateDenominator = ConsoleBigEndian::read32(bytes + 20);
+    header.pcmRate = ConsoleBigEndian::read32(bytes + 24);
+    header.channels = ConsoleBigEndian::read16(bytes + 28);
+    header.samplesPerFrame = ConsoleBigEndian::read16(bytes + 30);
     if (char const* reason = checkFields(header))
     {
         return reason;
@@ -93,13 +73,13 @@ char const* binkReadMovieHeader(u8 const* bytes, u64 fileSize, BinkMovieHeader& 
 void binkWriteMovieHeader(BinkMovieHeader const& header, u8* bytes)
 {
     std::memcpy(bytes, kMagic, sizeof kMagic);
-    writeU32(bytes + 4, BinkMovieHeader::kVersion);
-    writeU16(bytes + 8, header.width);
-    writeU16(bytes + 10, header.height);
-    writeU32(bytes + 12, header.frames);
-    writeU32(bytes + 16, header.rateNumerator);
-    writeU32(bytes + 20, header.rateDenominator);
-    writeU32(bytes + 24, header.pcmRate);
-    writeU16(bytes + 28, header.channels);
-    writeU16(bytes + 30, header.samplesPerFrame);
+    ConsoleBigEndian::write32(bytes + 4, BinkMovieHeader::kVersion);
+    ConsoleBigEndian::write16(bytes + 8, header.width);
+    ConsoleBigEndian::write16(bytes + 10, header.height);
+    ConsoleBigEndian::write32(bytes + 12, header.frames);
+    ConsoleBigEndian::write32(bytes + 16, header.rateNumerator);
+    ConsoleBigEndian::write32(bytes + 20, header.rateDenominator);
+    ConsoleBigEndian::write32(bytes + 24, header.pcmRate);
+    ConsoleBigEndian::write16(bytes + 28, header.channels);
+    ConsoleBigEndian::write16(bytes + 30, header.samplesPerFrame);
 }

@@ -65,9 +65,9 @@ void ZKNavigationManager::setCurrentSetting(IZKSetting const* setting)
     }
 }
 
-void ZKNavigationManager::update(IZKPhysicsShapePool& shapePool)
+void ZKNavigationManager::update(IZKPhysicsShapePool* shapePool)
 {
-    mShapePool = &shapePool;
+    mShapePool = shapePool;
     if (!mChanged || !mPlanner)
     {
         return;

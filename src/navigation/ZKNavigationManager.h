@@ -35,7 +35,7 @@ public:
     void shutdown();
     // Null is "no setting": no ray casts (no feeler bridges, nothing reachable), no water.
     void setCurrentSetting(IZKSetting const* setting);
-    void update(IZKPhysicsShapePool& shapePool);
+    void update(IZKPhysicsShapePool* shapePool);
 
     // Sphere data can come from saves: non-finite places and negative or non-finite radii are
     // refused with a report.

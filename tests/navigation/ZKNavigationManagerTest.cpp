@@ -39,7 +39,7 @@ protected:
             addSphere({.centre = {15.0f + 1.5f * i, -1, 0}, .type = kNavShapeWater});
         }
         addSphere({.centre = {40, 0, 0}});
-        mNav.update(mShapePool);
+        mNav.update(&mShapePool);
     }
     // The floor turned north at its east end: routes around the corner keep the corner circle.
     void buildCorner()
@@ -49,7 +49,7 @@ protected:
         {
             addSphere({.centre = {12, 0, 1.5f * i}});
         }
-        mNav.update(mShapePool);
+        mNav.update(&mShapePool);
     }
     bool cornerMarked() const
     {
@@ -73,17 +73,17 @@ protected:
 TEST_F(ZKNavigationManagerTest, ChangesOfAFrameFoldIntoOneRegeneration)
 {
     NavMessageCounter counter(mBus, {ZKAMsg::NavRepChanged, ZKUMsg::RebuildRoutes});
-    mNav.update(mShapePool);
+    mNav.update(&mShapePool);
     ASSERT_EQ(counter.counts[ZKAMsg::NavRepChanged], 1);
 
     addSphere({.centre = {0, 0, 0}}, 2);
     addSphere({.centre = {1, 0, 0}}, 3);
     mNav.removeNavShape(ZKEntityHandle(), handle(2));
     EXPECT_EQ(counter.counts[ZKAMsg::NavRepChanged], 1);
-    mNav.update(mShapePool);
+    mNav.update(&mShapePool);
     EXPECT_EQ(counter.counts[ZKAMsg::NavRepChanged], 2);
     EXPECT_EQ(counter.counts[ZKUMsg::RebuildRoutes], 2);
-    mNav.update(mShapePool);
+    mNav.update(&mShapePool);
     EXPECT_EQ(counter.counts[ZKAMsg::NavRepChanged], 2);
     EXPECT_EQ(mNav.getRegenerationCount(), 2u);
 }
@@ -169,7 +169,7 @@ TEST_F(ZKNavigationManagerTest, ReachabilityLooksDownToTheGraph)
     addSphere({.centre = {0, 0, 0}, .radius = 2.0f});
     addSphere({.centre = {10, 0, 0}, .radius = 2.0f});
     mNav.addCullingShape(ZKEntityHandle(), handle(20), {10, 0, 0}, 2.5f, kNavShapeLand);
-    mNav.update(mShapePool);
+    mNav.update(&mShapePool);
 
     struct Case
     {
@@ -220,7 +220,7 @@ TEST_F(ZKNavigationManagerTest, SpheresWithoutAFinitePlaceOrRadiusAreRefusedWith
     EXPECT_TRUE(mNav.getNavigatibleRep()->empty());
     EXPECT_TRUE(mNav.getCullingShapes()->empty());
     EXPECT_EQ(mErrors.reports.size(), 10u);
-    mNav.update(mShapePool);
+    mNav.update(&mShapePool);
 }
 
 TEST_F(ZKNavigationManagerTest, AfterShutdownEveryRequestIsRefused)
@@ -230,6 +230,6 @@ TEST_F(ZKNavigationManagerTest, AfterShutdownEveryRequestIsRefused)
     EXPECT_FALSE(route({0, 0, 0}, {6, 0, 0}));
     EXPECT_EQ(mNav.getNavigatibleRep(), nullptr);
     addSphere({.centre = {0, 0, 0}});
-    mNav.update(mShapePool);
+    mNav.update(&mShapePool);
     EXPECT_EQ(ZKNavMsg::DrawNavRepAll, 15000u);
 }

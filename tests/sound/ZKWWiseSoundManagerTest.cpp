@@ -482,6 +482,16 @@ TEST_F(ZKWWiseSoundManagerTest, TheFileHooksMapIdsByCodecAndShortReadsRewind)
     EXPECT_EQ(io.Read(file, AkIoHeuristics{}, buffer, transfer), AK_Fail);
     EXPECT_EQ(io.Write(file, AkIoHeuristics{}, buffer, transfer), AK_Fail);
     EXPECT_EQ(io.Open("missing", AK_OpenModeRead, &flags, synchronous, file), AK_Fail);
+    // Names are built in the I/O's own buffer: one that does not fit is refused, not spilled.
+    for (auto [length, result] : {std::pair{ZKWWiseLowLevelIO::kNameCapacity - 1, AK_Success},
+                                  std::pair{ZKWWiseLowLevelIO::kNameCapacity, AK_Fail}})
+    {
+        std::string const name(length, 'a');
+        mFiles.files[std::u16string(name.begin(), name.end())] = {1};
+        EXPECT_EQ(io.Open(name.c_str(), AK_OpenModeRead, &flags, synchronous, file), result) << length;
+        if (result == AK_Success)
+            io.Close(file);
+    }
     AkDeviceDesc description;
     EXPECT_EQ(io.GetDeviceDesc(description), AK_Fail);
 }

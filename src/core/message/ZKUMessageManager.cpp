@@ -76,6 +76,7 @@ void ZKUMessageManager::update()
 
 void ZKUMessageManager::dispatchMessage(ZKUMessage const& message)
 {
+    ZKUMessageTracer::trace(message);
     dispatch(mListeners, message);
 }
 
@@ -134,6 +135,8 @@ void ZKUMessageManager::unsubscribeToTargetedMessage(unsigned int target, unsign
 
 void ZKUMessageManager::dispatchTargetedMessage(unsigned int target, ZKUMessage const& message)
 {
+    // Traced whether or not anything listens to the target.
+    ZKUMessageTracer::trace(message);
     auto const entry = mTargetedListeners.find(target);
     if (entry != mTargetedListeners.end())
     {
@@ -171,7 +174,6 @@ void ZKUMessageManager::unsubscribe(ListenerTable& table, unsigned int typeId, Z
 
 void ZKUMessageManager::dispatch(ListenerTable const& table, ZKUMessage const& message)
 {
-    ZKUMessageTracer::trace(message);
     auto const entry = table.find(message.getTypeId());
     if (entry != table.end())
     {

@@ -158,16 +158,29 @@ ZKString QXAnimalGameData::describe() const
         }
         loaded.append(loaded.empty() ? "" : ", ");
         loaded.append(family->getFamilyName().getStr());
-        ZKURefCountedConstPtr<IZKPropertyMap> const list = getInstanceTemplatesListByFamilyName(family->getFamilyName());
-        ZKURefCountedPtr<IZKPropertyVector> const cards =
-            list ? list->getPropertyVector(kAnimalInstanceTemplateListToken, nullptr) : nullptr;
-        templates += cards ? cards->size() : 0;
+        templates += countTemplateCards(family->getFamilyName());
     }
     ZKString line;
     line.printf("Animal families: %lu of %lu manifests loaded [%s]; absent [%s]; templates %lu",
                 static_cast<unsigned long>(mManifests.size()), mManifestNameCount, loaded.c_str(), mAbsent.c_str(),
                 templates);
     return line;
+}
+
+unsigned long QXAnimalGameData::countTemplateCards(ZKStringToken const& name) const
+{
+    // Read past the cache: counting keeps no family's card list held.
+    ZKURefCountedConstPtr<IZKPropertyMap> const instanceData = getInstanceDataForAnimalByFamilyName(name);
+    ZKUResourceName const* const resource =
+        instanceData ? instanceData->getPropertyPointerConst<ZKUResourceName>(kGalleryInstanceTemplateDataToken)
+                     : nullptr;
+    ZKURefCountedConstPtr<IZKPropertyMap> const list =
+        resource != nullptr
+            ? mResources.loadTypedConst<IZKPropertyMap>(*resource, false, IZKPropertyMap::getStaticResourceType())
+            : nullptr;
+    ZKURefCountedPtr<IZKPropertyVector> const cards =
+        list ? list->getPropertyVector(kAnimalInstanceTemplateListToken, nullptr) : nullptr;
+    return cards ? cards->size() : 0;
 }
 
 IQXAnimalFamily* QXAnimalGameData::getFamily(ZKStringToken const& name)

@@ -48,7 +48,8 @@ public:
     // Once, after both factories are set: reads every manifest, in order. Manifests that are
     // present but malformed are named in one report.
     void initialize(ManifestNames const& manifestNames);
-    // "Animal families: 1 of 11 manifests loaded [A]; absent [B, C]; templates 2".
+    // "Animal families: 1 of 11 manifests loaded [A]; absent [B, C]; templates 2". The card lists
+    // are read past the resource cache, so none stays held; no template is made.
     ZKString describe() const;
 
     // Resets every family, then takes the state of each saved family that has a manifest; saved
@@ -110,6 +111,7 @@ private:
     bool readManifest(IZKPropertyMap const& manifest, QXAnimalFamilyManifest& out, ZKString& problem) const;
     void addManifest(QXAnimalFamilyManifest const& manifest);
     ZKStringToken const& familyToken(ZKStringToken const& name, ZKPropertyKey const& key) const;
+    unsigned long countTemplateCards(ZKStringToken const& name) const;
     void getLocIDFromFamilyData(ZKIdentifier const& family, ZKPropertyKey const& key, ZKUnicodeString& out) const;
     // A private deep copy of the instance data the card names; null when it does not load.
     ZKURefCountedPtr<IZKPropertyMap> copyTemplateInstanceData(IZKPropertyMap const& card) const;

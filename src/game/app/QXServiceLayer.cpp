@@ -40,6 +40,7 @@
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplateFactory.h"
+#include "game/animal/QXFullyLoadStarAnimalFactory.h"
 #include "game/animal/QXNamer.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/tools/QXInputInitializer.h"
@@ -105,7 +106,6 @@
 #include "render/model/ZKRMorphSpaceLoader.h"
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleManager.h"
-#include "render/scene/ZKFastSkinnerMemoryPool.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
@@ -121,6 +121,8 @@
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/setting/QXStarAnimalInstanceDataManager.h"
+#include "game/setting/QXZooData.h"
 #include "game/setting/QXSetting.h"
 #include "game/setting/QXSettingFactory.h"
 #include "game/setting/QXSettingLoadListener.h"
@@ -138,12 +140,18 @@
 #include "resource/video/ZKBink.h"
 
 #include "console/OS.h"
+#include "navigation/ZKNavigationManager.h"
+#include "physics/havok/ZKHavokCollisionGroupFactory.h"
+#include "physics/havok/ZKHavokManager.h"
+#include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKPhysicsComponentFactory.h"
 
 #include <cstdio>
 
 namespace
 {
 constexpr eAllocBucket kAllocBucketLightRigs = static_cast<eAllocBucket>(41);
+constexpr eAllocBucket kAllocBucketNavigation = static_cast<eAllocBucket>(14);
 
 // A service the program cannot run without: stop with a clear message when there is no memory.
 template <class T> T* required(T* service)
@@ -166,9 +174,8 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
-//   water mesh extractor (before the random source); screen cursor factory, physics kit (around
-//   the render set-up record and the unique ids); stories, physics
-//   world, navigation, interactions, AI system, its container builders and the action map factory
+//   water mesh extractor (before the random source); screen cursor factory (before the physics
+//   kit); interactions, AI system, its container builders and the action map factory
 //   (around the property-map factory);
 //   main window (the start time is still taken at its place); variable tables (between the attachments
 //   and the controller factories), cursor motions (after the controller factories),
@@ -182,12 +189,13 @@ template <class T> void destroy(T*& service)
 //   attachment factories, particle sweeper, collision groups (before the economy), screenshots,
 //   photos, editor icons, vocal performances, current setting data, play
 //   time (it reads the current setting data), string tables, exporters, sound player (before the
-//   selection); zoo data (after the setting-load listener), game state (it needs the save system's
+//   selection); game state (it needs the save system's
 //   serializer), GUI state machine and listeners (before the automation system); build slots and
 //   build mode (between it and the video). The save system (it saves nothing and reports each save
 //   done) and the economy (it only builds and fills the unlock, new-item and rank services) stand in
 //   as interim objects; the input initializer ends its frame with the UI manager's update; the
-//   task system's first load, the new game's, stands at the save system's place, and the new
+//   first load of the zoo data and the task system, the new game's, stands at the save system's
+//   place, and the new
 //   game's starting instances are read once the last loading package is in. The setting manager
 //   loads no setting itself: the opening story asks for the exhibit once the game runs.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
@@ -256,11 +264,15 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpErrorDisplayer = required(new (kAllocBucketGeneral) ZKFullscreenErrorDisplayer(mpOpticalDisc));
     // Filled from the user settings when the renderer is made; the device keeps the renderer's copy.
     mpRenderSetupInfo = required(new (kAllocBucketGeneral) RALSetupInfo());
+    // The physics kit starts here; it also keeps the skinned meshes' shared pool.
+    mpPhysicsKit = required(new (kAllocBucketGeneral) ZKHavokManager(mErrors));
     mpUniqueIDs = required(new (kAllocBucketGeneral) ZKUUniqueID());
     mpStoryManager = required(new (kAllocBucketGeneral) ZKStoryManager(
         *mpMessageManager, mpResourceSystem->getResourceManager(),
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
+    mpPhysicsWorld = required(new (kAllocBucketGeneral) ZKHavokPhysicsWorld(*mpGameTime, *mpMessageManager));
+    mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
     // Empty until the game's action and comparison registrars fill them.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
@@ -336,10 +348,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpSettingManager = required(new (kAllocBucketGeneral) QXSettingManager(
         *mpMessageManager,
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
-         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem}));
+         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem, mpStarAnimals,
+         mpAnimalGenerator}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
     mpSettingCensus =
-        required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter));
+        required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter, mpPhysicsWorld, mpNavigation));
     mpCameraSwitcher =
         required(new (kAllocBucketGeneral) QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
     createFrameRenderer();
@@ -365,6 +378,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
                                  *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
+    mpCollisionGroups =
+        required(new (kAllocBucketGeneral) ZKHavokCollisionGroupFactory(*mpPhysicsWorld->getWorld(), mErrors));
     mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
     mReportWriter.addReportLine(mpEconomy->describe().c_str());
@@ -374,15 +389,20 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createSelection();
     createRenderingSystem();
     mpSettingLoadListener = required(new (kAllocBucketGeneral) QXSettingLoadListener(*mpMessageManager));
+    mpZooData = required(new (kAllocBucketGeneral) QXZooData(*mpAnimalGameData, mErrors));
     // Interim, until the save system (settings, saves and economy) stands here and performs the
-    // first load: the new game's, with nothing saved, which starts the global tasks.
+    // first load: the new game's, with nothing saved, which names the zoo, resets the families and
+    // starts the global tasks.
     mpSaveGameSystem = required(new (kAllocBucketGeneral) QXInterimSaveGameSystem());
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
-    loadNewGameTasks();
+    loadNewGame();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
 
     registerResourceTypes();
+    ZKHavokPhysicsWorld::setSingleton(mpPhysicsWorld);
+    mpNavigation->initialize(*mpPhysicsWorld);
+    mpNavigation->startup();
     // The transient start-up package goes; the last loading package is requested.
     serviceFactory.removeResourceBundle(*mpMessageManager, ZKUnicodeStringToken(u"Loading3Transient.pkg"));
     serviceFactory.precacheOrLogIntent(*mpMessageManager, ZKUnicodeStringToken(u"Loading4.pkg"));
@@ -423,6 +443,7 @@ void QXServiceLayer::createSettingServices()
 {
     IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
     mpSceneLoader = required(new (kAllocBucketGeneral) ZKGSceneLoader());
+    mpPhysicsComponents = required(new (kAllocBucketGeneral) ZKPhysicsComponentFactory());
     mpBackdropLoader = required(new (kAllocBucketGeneral) QXBackdropLoader(
         {*mpMessageManager, resources, *mpCameraMgr, *mpCameraFactory, *mpEnvironmentalMgr, mpLightRigFactory,
          *mpGameTime, *mpGUIDGeneratorB, *mpRenderSetupInfo, mErrors}));
@@ -442,6 +463,9 @@ void QXServiceLayer::createSettingServices()
                                  *mpBackdropLoader,
                                  mErrors};
     services.attachments = mpAttachmentMgr;
+    services.physicsWorld = mpPhysicsWorld;
+    services.physics = mpPhysicsComponents;
+    services.navigation = mpNavigation;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -462,6 +486,11 @@ void QXServiceLayer::createSettingServices()
         *mpThumbnails, mErrors));
     // Animal templates made from now on take their thumbnails from the instance data.
     mThumbnailsHandle.set(mpInstanceData);
+    mpStarAnimalLoads = required(new (kAllocBucketGeneral)
+                                     QXFullyLoadStarAnimalFactory(resources, *mpInstanceData, *mpPropertyKeyToTypeMap));
+    mpStarAnimals = required(new (kAllocBucketGeneral) QXStarAnimalInstanceDataManager(
+        resources, *mpPropertyKeyToTypeMap, *mpStarAnimalLoads, mErrors, mReportWriter));
+    mpInstanceData->setStarAnimals(mpStarAnimals);
     mpEntityPreparer = required(new (kAllocBucketGeneral) QXImmediateSettingEntityPreparer());
 }
 
@@ -599,12 +628,14 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAnimalTemplateFactory);
     destroy(mpAnimalFamilyFactory);
     destroy(mpEconomy);
+    destroy(mpCollisionGroups);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpAppRenderer);
     destroy(mpCameraSwitcher);
+    destroy(mpZooData);
     destroy(mpSettingLoadListener);
     destroy(mpSettingCensus);
     // Takes the current setting apart at once, while everything it used stands.
@@ -613,6 +644,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpEntityPreparer);
     mThumbnailsHandle.set(nullptr);
     destroy(mpInstanceData);
+    destroy(mpStarAnimals);
+    destroy(mpStarAnimalLoads);
     destroy(mpThumbnails);
     if (mpThumbnailDecompressor != mpTextureDecompressor)
     {
@@ -622,6 +655,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpJpegCompressors);
     destroy(mpSettingFactory);
     destroy(mpBackdropLoader);
+    destroy(mpPhysicsComponents);
     destroy(mpSceneLoader);
     destroy(mpMapCachePopulator);
     // The exhibit's models and materials are unused now: they go while the renderer stands.
@@ -663,8 +697,17 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpContainerFactory);
     destroy(mpComparisonFactories);
     destroy(mpActionFactories);
+    ZKHavokPhysicsWorld::setSingleton(nullptr);
+    if (mpNavigation != nullptr)
+    {
+        mpNavigation->shutdown();
+    }
+    destroy(mpNavigation);
+    destroy(mpPhysicsWorld);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);
+    // Last of the physics: it stops the kit and frees the skinned meshes' pool.
+    destroy(mpPhysicsKit);
     destroy(mpRenderSetupInfo);
     destroy(mpErrorDisplayer);
     // The system before the factory whose serialisation objects it uses.
@@ -673,9 +716,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPredicateFactory);
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
-    // Interim: the physics-kit manager (physics bridge) ends the skinning pool's life when it goes;
-    // until it stands here, the pool goes at its place.
-    ZKFastSkinner::MemoryPool::DestroyInstance();
     destroy(mpGameTime);
     destroy(mpBoundingVolumesLoader);
     destroy(mpTimeFormatter);
@@ -768,12 +808,13 @@ void QXServiceLayer::writeDefaultMaterialLine()
     mReportWriter.addReportLine(line.c_str());
 }
 
-void QXServiceLayer::loadNewGameTasks()
+void QXServiceLayer::loadNewGame()
 {
     ZKURefCountedPtr<IZKPropertyMap> const nothingSaved(
         mpPropertyMapFactory->createPropertyMap(kAllocBucketGeneral));
     if (nothingSaved)
     {
+        mpZooData->loadFromPropertyMap(*nothingSaved, 0);
         mpTaskSystem->loadFromPropertyMap(*nothingSaved, 0);
     }
 }
@@ -851,6 +892,7 @@ void QXServiceLayer::createGame()
     steps.attachmentMgr = mpAttachmentMgr;
     steps.environmentalMgr = mpEnvironmentalMgr;
     steps.settingMgr = mpSettingManager;
+    steps.physicsWorld = mpPhysicsWorld;
     steps.taskSystem = mpTaskSystem;
     steps.cameraMgr = mpCameraMgr;
     steps.delayTimer = mpDelayTimer;

@@ -53,7 +53,10 @@ class QXCameraMgr;
 class QXCameraSwitcher;
 class QXBackdropLoader;
 class QXInstanceDataManager;
+class QXFullyLoadStarAnimalFactory;
+class QXStarAnimalInstanceDataManager;
 class QXInterimSaveGameSystem;
+class QXZooData;
 class QXSettingFactory;
 class QXSettingLoadListener;
 class QXSettingManager;
@@ -62,6 +65,11 @@ class QXImmediateSettingEntityPreparer;
 class ZKASavableTextureMap;
 class ZKATextureCompressor;
 class ZKGSceneLoader;
+class ZKHavokCollisionGroupFactory;
+class ZKHavokManager;
+class ZKHavokPhysicsWorld;
+class ZKNavigationManager;
+class ZKPhysicsComponentFactory;
 class ZKJpegCompressorFactory;
 class IZKTextureDecompressor;
 class QXFrameSkipper;
@@ -164,6 +172,8 @@ public:
     QXEntityAttachmentMgr& getAttachmentMgr() const { return *mpAttachmentMgr; }
     // Updated once a frame in the game loop's "envmgr" step.
     QXEnvironmentalMgr& getEnvironmentalMgr() const { return *mpEnvironmentalMgr; }
+    // The data errors reported so far.
+    unsigned int getReportCount() const { return mErrors.getReportCount(); }
     // False once a start-up package could not be read.
     bool isStartupContentComplete() const { return !mContentMissing; }
     // Null when it could not be made; start-up then ends.
@@ -178,8 +188,11 @@ public:
     // Null without a renderer, whose light manager the rigs light through.
     ZKRLightRigFactory* getLightRigFactory() const { return mpLightRigFactory; }
     QXSettingManager& getSettingManager() const { return *mpSettingManager; }
+    ZKHavokPhysicsWorld& getPhysicsWorld() const { return *mpPhysicsWorld; }
+    ZKNavigationManager& getNavigation() const { return *mpNavigation; }
     QXSettingLoadListener& getSettingLoadListener() const { return *mpSettingLoadListener; }
     QXInterimSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
+    QXZooData& getZooData() const { return *mpZooData; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
     QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
     ZKUGUIDGenerator& getGUIDGeneratorB() const { return *mpGUIDGeneratorB; }
@@ -208,7 +221,7 @@ private:
     // The resource types whose loaders take the services' own objects: light rigs and morph spaces.
     void registerResourceTypes();
     // Loads the task system as a new game does, with nothing saved.
-    void loadNewGameTasks();
+    void loadNewGame();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
     // One information line naming the default material and its effect, when one is installed.
@@ -279,7 +292,12 @@ private:
     ZKAResourceSystem* mpResourceSystem = nullptr;
     ZKFullscreenErrorDisplayer* mpErrorDisplayer = nullptr;
     RALSetupInfo* mpRenderSetupInfo = nullptr;
+    ZKHavokManager* mpPhysicsKit = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
+    ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;
+    ZKNavigationManager* mpNavigation = nullptr;
+    ZKHavokCollisionGroupFactory* mpCollisionGroups = nullptr;
+    ZKPhysicsComponentFactory* mpPhysicsComponents = nullptr;
     ZKActionFactoryManager* mpActionFactories = nullptr;
     IZKStoryManager* mpStoryManager = nullptr;
     ZKComparisonFactoryManager* mpComparisonFactories = nullptr;
@@ -341,10 +359,13 @@ private:
     IZKTextureDecompressor* mpThumbnailDecompressor = nullptr;
     ZKASavableTextureMap* mpThumbnails = nullptr;
     QXInstanceDataManager* mpInstanceData = nullptr;
+    QXFullyLoadStarAnimalFactory* mpStarAnimalLoads = nullptr;
+    QXStarAnimalInstanceDataManager* mpStarAnimals = nullptr;
     QXImmediateSettingEntityPreparer* mpEntityPreparer = nullptr;
     QXSettingManager* mpSettingManager = nullptr;
     QXSettingCensus* mpSettingCensus = nullptr;
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
+    QXZooData* mpZooData = nullptr;
     QXInterimSaveGameSystem* mpSaveGameSystem = nullptr;
     QXPropertyMapCachePopulator* mpMapCachePopulator = nullptr;
     QXCameraSwitcher* mpCameraSwitcher = nullptr;

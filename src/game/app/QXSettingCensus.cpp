@@ -8,6 +8,12 @@
 #include "entity/IZKEntityOperator.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
+#include "navigation/ZKNavigationManager.h"
+#include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpWorld.h"
+
+#include <map>
 
 #include <string>
 
@@ -30,8 +36,9 @@ public:
 } // namespace
 
 QXSettingCensus::QXSettingCensus(IZKUMessageHandler& bus, IZKSettingManager const& settings,
-                                 ISALReportWriter& report)
-    : ZKUListener(bus), mSettings(settings), mReport(report)
+                                 ISALReportWriter& report, ZKHavokPhysicsWorld const* world,
+                                 ZKNavigationManager const* navigation)
+    : ZKUListener(bus), mSettings(settings), mReport(report), mpWorld(world), mpNavigation(navigation)
 {
     bus.subscribeToMessage(ZKAMsg::SettingFullyLoaded, this);
 }
@@ -53,5 +60,31 @@ void QXSettingCensus::processMessage(ZKUMessage const&)
     entities->operateOnEntities(census);
     std::string const line =
         "Setting entities: " + std::to_string(census.count) + " [" + census.names + "]";
+    mReport.addReportLine(line.c_str());
+    writeBodies();
+    if (mpNavigation != nullptr)
+    {
+        mReport.addReportLine(mpNavigation->describeNavRep().c_str());
+    }
+}
+
+void QXSettingCensus::writeBodies() const
+{
+    if (mpWorld == nullptr || mpWorld->getWorld() == nullptr)
+    {
+        return;
+    }
+    std::map<std::string, int> names;
+    for (hkpRigidBody const* body : mpWorld->getWorld()->getRigidBodies())
+    {
+        ++names[body->getName()];
+    }
+    std::string list;
+    for (auto const& [name, count] : names)
+    {
+        list += (list.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+    }
+    std::string const line =
+        "Setting bodies: " + std::to_string(mpWorld->getWorld()->getRigidBodies().size()) + " [" + list + "]";
     mReport.addReportLine(line.c_str());
 }

@@ -25,10 +25,16 @@
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
+#include "game/entity/QXNavRepRemover.h"
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
 #include "game/setting/QXSettingPlayModes.h"
 #include "game/setting/QXWaterOcclusionMaterialCallback.h"
 #include "logic/IZKPropertyMapOperator.h"
+#include "navigation/ZKNavigationManager.h"
+#include "physics/havok/ZKHavokCollisionManager.h"
+#include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKHavokRayPickedBodyInfoCache.h"
+#include "physics/havok/ZKHavokWorldRayCast.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -60,6 +66,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     optional.attachments = services.attachments;
     optional.shapePool = services.shapePool;
     optional.navigation = services.navigation;
+    optional.physics = services.physics;
+    optional.physicsWorld = services.physicsWorld;
     mFactory = std::make_unique<QXEntityFactory>(mBus, *mControllers, services.guids, services.resources,
                                                  services.maps, services.keyTypes, services.scenes,
                                                  services.errors, optional);
@@ -67,12 +75,29 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         services.resources, creation.behaviorKey, services.errors));
     QXEntityMgr::Services entityServices;
     entityServices.instanceData = &creation.instances;
+    if (services.navigation != nullptr)
+    {
+        mNavRepRemover = std::make_unique<QXNavRepRemover>(*services.navigation);
+        entityServices.navRepRemover = mNavRepRemover.get();
+    }
     mEntities = std::make_unique<QXEntityMgr>(mBus, *mFactory, entityServices, mInstanceID, services.clock);
+    if (services.physicsWorld != nullptr)
+    {
+        hkpWorld& world = *services.physicsWorld->getWorld();
+        mPickedBodies = std::make_unique<ZKHavokRayPickedBodyInfoCache>();
+        mRayCast = std::make_unique<ZKHavokWorldRayCast>(world, *mEntities);
+        mCursorRayCast = std::make_unique<ZKHavokWorldRayCast>(world, *mEntities, mPickedBodies.get());
+    }
     // The game's controller factories now make this place's controllers, with its animals and
     // its enabler.
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, services.physicsActions,
                                  services.actions, mEnabler, services.errors);
+    if (services.physicsWorld != nullptr)
+    {
+        mCollisions = std::make_unique<ZKHavokCollisionManager>(mBus, *mEntities, *services.physicsWorld,
+                                                                creation.collisionLayers, services.errors);
+    }
     mDirectedMessages = std::make_unique<ZKADirectedMessageMapper>(mBus, *mEntities, services.messages);
     mBackdrops = std::make_unique<QXBackdropMgr>(mBus, *mEntities, services.resources, services.shapePool,
                                                  services.backdrops, creation.sharedData);
@@ -95,6 +120,14 @@ void QXSetting::update()
 {
     mControllers->update();
     mEntities->update();
+    if (mServices.navigation != nullptr)
+    {
+        mServices.navigation->update(mServices.shapePool);
+    }
+    if (mPickedBodies)
+    {
+        mPickedBodies->emptyCache();
+    }
     mUpdateables.update();
 }
 
@@ -146,6 +179,10 @@ bool QXSetting::runDeletionPhase()
 // are saved into the instance data.
 void QXSetting::deleteServices()
 {
+    if (mServices.navigation != nullptr)
+    {
+        mServices.navigation->purgeNavRep();
+    }
     mOcclusion.reset();
     mInWater.reset();
     mEntities->saveEntitiesToInstanceData();
@@ -154,12 +191,20 @@ void QXSetting::deleteServices()
     mBackdrops.reset();
     mCapped.reset();
     mDirectedMessages.reset();
+    mCollisions.reset();
 }
 
 // Phase 3: the entities are gone; what made and held them follows.
 void QXSetting::deleteEntityServices()
 {
+    if (mServices.navigation != nullptr)
+    {
+        mServices.navigation->setCurrentSetting(nullptr);
+    }
     mEntities.reset();
+    mCursorRayCast.reset();
+    mRayCast.reset();
+    mPickedBodies.reset();
     mFactory.reset();
     mTeleporter.reset();
     mControllers.reset();
@@ -291,6 +336,12 @@ void QXSetting::setInstanceCapForInventoryItems(int type, IZKPropertyVector cons
 
 void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
 {
+    if (mServices.navigation != nullptr)
+    {
+        mServices.navigation->setEntityManager(*mEntities);
+        mServices.navigation->setCurrentSetting(this);
+        mServices.navigation->update(mServices.shapePool);
+    }
     bus.dispatchMessage(ZKUIdentifierMessage(ZKAMsg::SettingActivated, mSettingID));
     NewlyAddedClearer clearer;
     mEntities->operateOnEntities(clearer);
@@ -300,6 +351,16 @@ void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
 IZKEntityMgr* QXSetting::getEntityManager() const
 {
     return mEntities.get();
+}
+
+IZKWorldRayCast const* QXSetting::getRayCast() const
+{
+    return mRayCast.get();
+}
+
+IZKWorldRayCast const* QXSetting::getCursorPickingRayCast() const
+{
+    return mCursorRayCast.get();
 }
 
 IZKBackdropCameraManager* QXSetting::getCameraManager() const

@@ -15,7 +15,7 @@ class IZKActionFactoryManager;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
 class IZKErrorHandler;
-class IZKNavigationManager;
+class IZKPhysicsComponentFactory;
 class IZKPhysicsEntityActionFactory;
 class IZKPhysicsShapePool;
 class IZKTimeProvider;
@@ -30,12 +30,18 @@ class QXEntitiesInWaterManager;
 class QXEntityFactory;
 class QXEntityMgr;
 class QXInstanceCappedEntityManager;
+class QXNavRepRemover;
 class QXSettingPlayModes;
 class QXWaterOcclusionMaterialCallback;
 class ZKADirectedMessageMapper;
 class ZKATaskSystem;
 class ZKEntityTeleporter;
 class ZKGSceneLoader;
+class ZKHavokCollisionManager;
+class ZKHavokPhysicsWorld;
+class ZKHavokRayPickedBodyInfoCache;
+class ZKHavokWorldRayCast;
+class ZKNavigationManager;
 class ZKPropertyMapFactory;
 class ZKRGlobalCallbackManager;
 class ZKUTimekeeper;
@@ -47,9 +53,13 @@ class ZKUUniqueID;
 // before it is deleted: the services first (phase 0), then the controllers (1) and the entities (2),
 // each over as many calls as their managers need, then what the entities used (3).
 //
+// With a physics world it also owns the collision manager, built with the collision layers, and the
+// two ray casts (the cursor's keeps its picked bodies in a cache emptied every frame); with a
+// navigation manager it hands the manager its entities and itself at load completion, updates it
+// every frame and purges its graph when the place is taken apart.
+//
 // Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
-// the physics shape pool, water, ray casts, ray-picked body cache and collision manager (physics);
-// the navigation manager (navigation); the behavioural attachment manager (behaviour graphs); the
+// the physics shape pool and water (physics); the behavioural attachment manager (behaviour graphs); the
 // particle event triggerer and the particle manager's clearing (particles and surface types); the
 // AI controller factory factory, performance points and world-touch listener (animal AI); the
 // input initializer, animal world-touch handler and GUI game operators (input and screens); the
@@ -83,9 +93,12 @@ public:
         // Both null without a renderer: there is no water occlusion then.
         ZKUUniqueID* uniqueIDs = nullptr;
         ZKRGlobalCallbackManager* materialCallbacks = nullptr;
+        // Null without physics: no bodies, collision manager or ray casts then.
+        ZKHavokPhysicsWorld* physicsWorld = nullptr;
+        IZKPhysicsComponentFactory* physics = nullptr;
+        ZKNavigationManager* navigation = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;
-        IZKNavigationManager* navigation = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -110,7 +123,9 @@ public:
 
     IZKEntityMgr* getEntityManager() const override;
     IZKBackdropCameraManager* getCameraManager() const override;
-    IZKWorldRayCast const* getRayCast() const override { return nullptr; }
+    IZKWorldRayCast const* getRayCast() const override;
+    // The cursor's ray cast: its hits carry body records, kept until the next frame.
+    IZKWorldRayCast const* getCursorPickingRayCast() const;
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return mSettingMap; }
     ZKIdentifier getInstanceID() const override { return ZKIdentifier(mInstanceID); }
     IZKWater* getWater() const override { return nullptr; }
@@ -143,11 +158,16 @@ private:
     IZKUMessageHandler& mBus;
     std::unique_ptr<QXControllerManager> mControllers;
     std::unique_ptr<QXEntityFactory> mFactory;
+    std::unique_ptr<QXNavRepRemover> mNavRepRemover;
     std::unique_ptr<QXEntityMgr> mEntities;
+    std::unique_ptr<ZKHavokRayPickedBodyInfoCache> mPickedBodies;
+    std::unique_ptr<ZKHavokWorldRayCast> mRayCast;
+    std::unique_ptr<ZKHavokWorldRayCast> mCursorRayCast;
     QXCurrentSettingData mCurrentData;
     // Kept to the end: controllers read them until they are deleted in phase 1.
     ZKEntityTypeCache mAnimalCache;
     ZKEnabler mEnabler;
+    std::unique_ptr<ZKHavokCollisionManager> mCollisions;
     std::unique_ptr<ZKADirectedMessageMapper> mDirectedMessages;
     ZKIdentifier mSettingID;
     std::unique_ptr<QXBackdropMgr> mBackdrops;

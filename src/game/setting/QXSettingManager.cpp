@@ -14,10 +14,12 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/app/registry/eSettingType.h"
+#include "game/animal/IQXAnimalInstanceGenerator.h"
 #include "game/setting/IQXSetting.h"
 #include "game/setting/IQXSettingEntityPreparer.h"
 #include "game/setting/IQXSettingFactory.h"
 #include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/tasks/ZKATaskSystem.h"
 #include "property/cache/ZKArchetypePropertyMap.h"
@@ -31,11 +33,14 @@
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 
+#include <vector>
+
 QXSettingManager::QXSettingManager(IZKUMessageHandler& bus, Services const& services)
     : ZKUListener(bus), mResources(services.resources), mResourceSystem(services.resourceSystem),
       mInstances(services.instances), mFactory(services.factory), mPreparer(services.preparer),
       mClock(services.clock), mErrors(services.errors), mReport(services.report), mpLightRigs(services.lightRigs),
-      mpTasks(services.tasks), mPackfiles(bus, services.resources, *this),
+      mpTasks(services.tasks), mpStarAnimals(services.starAnimals),
+      mpAnimals(services.animals), mPackfiles(bus, services.resources, *this),
       mSharedSettingData(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral))
 {
     bus.subscribeToMessage(QXMessageTypes::LoadSetting, this);
@@ -231,6 +236,10 @@ void QXSettingManager::cleanUpPreviousSetting()
         break;
     case 5:
         mPreparer.reset();
+        if (mpStarAnimals != nullptr)
+        {
+            mpStarAnimals->prepareStarAnimalsForSave(mInstances);
+        }
         setState(6);
         break;
     case 6:
@@ -303,8 +312,40 @@ void QXSettingManager::handleEntityInstancesPrepared()
 
 ZKURefCountedPtr<IZKPropertyVector> QXSettingManager::completeInstanceDataLoad()
 {
-    // Animals gain their families' appearance data here once the animals' generator stands.
+    if (mpStarAnimals != nullptr && mSettingMap)
+    {
+        mpStarAnimals->addNonSavedInstancesData(*mSettingMap, mInstances);
+    }
+    addAppearanceData();
     return getEntityInstances();
+}
+
+void QXSettingManager::addAppearanceData()
+{
+    ZKURefCountedPtr<IZKPropertyVector> const entities = getEntityInstances();
+    if (mpAnimals == nullptr || !entities)
+    {
+        return;
+    }
+    // Collected first: storing an animal again replaces it in the list being read.
+    std::vector<ZKURefCountedPtr<IZKPropertyMap>> animals;
+    for (unsigned long index = 0; index < entities->size(); ++index)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const entity = ZKAPropertyMapList::elementMap(*entities->getTypeValuePair(index));
+        ZKStringToken const* const family =
+            entity ? entity->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) : nullptr;
+        if (family != nullptr)
+        {
+            animals.push_back(mpAnimals->addAppearanceData(*family, *entity));
+        }
+    }
+    for (ZKURefCountedPtr<IZKPropertyMap> const& animal : animals)
+    {
+        if (animal)
+        {
+            mInstances.addEntityInstance(mInstanceID, animal);
+        }
+    }
 }
 
 void QXSettingManager::changeSetting()

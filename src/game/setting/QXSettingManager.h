@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+class IQXAnimalInstanceGenerator;
 class IQXSetting;
 class IQXSettingEntityPreparer;
 class IQXSettingFactory;
@@ -25,6 +26,7 @@ class IZKPropertyMap;
 class IZKTimeProvider;
 class IZKUResourceManager;
 class QXInstanceDataManager;
+class QXStarAnimalInstanceDataManager;
 class ZKATaskSystem;
 class ZKRLightRigFactory;
 
@@ -61,6 +63,10 @@ public:
         ZKRLightRigFactory const* lightRigs = nullptr;
         // Null until tasks are wired; setting tasks are then not switched.
         ZKATaskSystem* tasks = nullptr;
+        // Null: star animals are neither stripped before a save nor restored after it.
+        QXStarAnimalInstanceDataManager* starAnimals = nullptr;
+        // Null: the setting's animals are created from their own instance data alone.
+        IQXAnimalInstanceGenerator* animals = nullptr;
     };
 
     QXSettingManager(IZKUMessageHandler& bus, Services const& services);
@@ -75,6 +81,7 @@ public:
     ZKRLightRig* getLightRig() const override;
     ZKIdentifier getBackdropName() const override;
     void registerSaveGameSystem(IQXSaveGameManager* system) { mpSaveGameSystem = system; }
+    QXInstanceDataManager& getInstanceDataManager() const { return mInstances; }
     // The round-robin scheduler and the like, updated by every setting.
     ZKUpdateableComposite& getUpdateables() { return mUpdateables; }
     ZKURefCountedPtr<IZKPropertyMap> const& getSharedSettingData() const { return mSharedSettingData; }
@@ -107,6 +114,9 @@ private:
     void settingLoadCompleted();
     void reportHeapsAfterUnloading() const;
     ZKURefCountedPtr<IZKPropertyVector> getEntityInstances() const;
+    // Each animal of the setting's instance (an entity instance with a family) is stored again as
+    // the generator gives it back: over its family's instance and appearance data.
+    void addAppearanceData();
     IQXSaveGameManager::eSaveType saveType() const;
     void report(std::string const& text) const;
     static std::string narrow(ZKUnicodeString const& text);
@@ -121,6 +131,8 @@ private:
     ISALReportWriter& mReport;
     ZKRLightRigFactory const* mpLightRigs;
     ZKATaskSystem* mpTasks;
+    QXStarAnimalInstanceDataManager* mpStarAnimals;
+    IQXAnimalInstanceGenerator* mpAnimals;
     IQXSaveGameManager* mpSaveGameSystem = nullptr;
 
     std::unique_ptr<IQXSetting> mSetting;

@@ -2,6 +2,8 @@
 
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/platform/ISALReportWriter.h"
+#include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 #include "game/animal/IQXFullyLoadStarAnimalFactory.h"
 #include "game/app/registry/QXPropKeys.h"
@@ -20,8 +22,8 @@
 QXStarAnimalInstanceDataManager::QXStarAnimalInstanceDataManager(IZKUResourceManager& resources,
                                                                  ZKPropertyKeyToTypeMap const& keyTypes,
                                                                  IQXFullyLoadStarAnimalFactory& fullLoads,
-                                                                 IZKErrorHandler& errors)
-    : mResources(resources), mKeyTypes(keyTypes), mFullLoads(fullLoads), mErrors(errors)
+                                                                 IZKErrorHandler& errors, ISALReportWriter& report)
+    : mResources(resources), mKeyTypes(keyTypes), mFullLoads(fullLoads), mErrors(errors), mReport(report)
 {
 }
 
@@ -36,6 +38,8 @@ void QXStarAnimalInstanceDataManager::loadDefaultStarAnimals(ZKStringToken const
         return;
     }
     ZKURefCountedPtr<IZKPropertyVector> const entries = catalog->getPropertyVector(kEntityResourceListToken, nullptr);
+    unsigned long placed = 0;
+    ZKString families;
     for (unsigned long index = 0; entries && index < entries->size(); ++index)
     {
         ZKURefCountedPtr<IZKPropertyMap> const entry = ZKAPropertyMapList::elementMap(*entries->getTypeValuePair(index));
@@ -47,8 +51,16 @@ void QXStarAnimalInstanceDataManager::loadDefaultStarAnimals(ZKStringToken const
         }
         ZKPropertyCopierVisitorDeep copier(*copy, mKeyTypes);
         entry->acceptPropertyVisitor(copier);
-        instances.addEntityInstance(galleryID, copy);
+        if (instances.addEntityInstance(galleryID, copy, false))
+        {
+            ++placed;
+            families.append(families.empty() ? "" : ", ");
+            families.append(copy->getStringToken(kAnimalFamilyToken, ZKStringToken::sEmptyString).getStr());
+        }
     }
+    ZKString line;
+    line.printf("Star animals: %lu placed in %s [%s]", placed, galleryID.getStr().c_str(), families.c_str());
+    mReport.addReportLine(line.c_str());
 }
 
 void QXStarAnimalInstanceDataManager::addNonSavedInstancesData(IZKPropertyMap const& settingMap,

@@ -2,6 +2,7 @@
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 
 class IQXFullyLoadStarAnimalFactory;
+class ISALReportWriter;
 class IZKErrorHandler;
 class IZKPropertyMap;
 class IZKUResourceManager;
@@ -17,10 +18,11 @@ public:
     static constexpr char16_t kCatalogName[] = u"Config/Game/StarAnimalCatalog.xml";
 
     QXStarAnimalInstanceDataManager(IZKUResourceManager& resources, ZKPropertyKeyToTypeMap const& keyTypes,
-                                    IQXFullyLoadStarAnimalFactory& fullLoads, IZKErrorHandler& errors);
+                                    IQXFullyLoadStarAnimalFactory& fullLoads, IZKErrorHandler& errors,
+                                    ISALReportWriter& report);
 
-    // A copy of every catalog entry joins the gallery; a catalog that does not load adds none,
-    // with a report.
+    // A copy of every catalog entry joins the gallery, and one line names their families; a
+    // catalog that does not load adds none, with a report.
     void loadDefaultStarAnimals(ZKStringToken const& galleryID, QXInstanceDataManager& instances);
     // By the setting map's flags, the first that applies: the setting's own instance, every
     // instance with a family filter, or every instance but the gallery repository.
@@ -32,4 +34,5 @@ private:
     ZKPropertyKeyToTypeMap const& mKeyTypes;
     IQXFullyLoadStarAnimalFactory& mFullLoads;
     IZKErrorHandler& mErrors;
+    ISALReportWriter& mReport;
 };

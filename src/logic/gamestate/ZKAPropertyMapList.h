@@ -31,19 +31,30 @@ inline ZKURefCountedPtr<IZKPropertyMap> elementMap(PropertyTypeValuePair const& 
     return map != nullptr ? *map : nullptr;
 }
 
-// The first map of list whose string token under key is name; null without one (or without a list).
-inline ZKURefCountedPtr<IZKPropertyMap> findMap(IZKPropertyVector const* list, ZKPropertyKey const& key,
-                                                ZKStringToken const& name)
+// What findIndex answers when no map matches.
+inline constexpr unsigned long kNoIndex = static_cast<unsigned long>(-1);
+
+// The index of the first map of list whose string token under key is name; kNoIndex without one
+// (or without a list).
+inline unsigned long findIndex(IZKPropertyVector const* list, ZKPropertyKey const& key, ZKStringToken const& name)
 {
     for (unsigned long index = 0; list != nullptr && index < list->size(); ++index)
     {
         ZKURefCountedPtr<IZKPropertyMap> const entry = elementMap(*list->getTypeValuePair(index));
         if (entry && entry->getStringToken(key, ZKStringToken::sEmptyString) == name)
         {
-            return entry;
+            return index;
         }
     }
-    return nullptr;
+    return kNoIndex;
+}
+
+// The first map of list whose string token under key is name; null without one (or without a list).
+inline ZKURefCountedPtr<IZKPropertyMap> findMap(IZKPropertyVector const* list, ZKPropertyKey const& key,
+                                                ZKStringToken const& name)
+{
+    unsigned long const index = findIndex(list, key, name);
+    return index != kNoIndex ? elementMap(*list->getTypeValuePair(index)) : nullptr;
 }
 
 // A new empty list set in map under key; null, and map unchanged, when no memory could be had.

@@ -64,6 +64,8 @@ constexpr EffectEntry kEffects[] = {
 // The user interface's effect is named by the value itself, as written.
 constexpr char const kUIEffect[] = "GFxUI";
 constexpr char const kFallbackEffect[] = "wiieffect.xml";
+// The value that asks for the fallback effect by its own name.
+constexpr char const kFallbackEffectName[] = "wiieffect";
 
 // The text of an element's first child when that is a non-empty text node; empty otherwise.
 ZKStringToken textOf(ZKUXMLNode const& element)
@@ -119,6 +121,11 @@ ZKString ZKRMaterialLoader::getEffectFile(ZKString const& fx)
         }
     }
     return ZKString(kFallbackEffect);
+}
+
+bool ZKRMaterialLoader::namesAnEffect(ZKString const& fx)
+{
+    return strcasecmp(fx.c_str(), kFallbackEffectName) == 0 || getEffectFile(fx) != kFallbackEffect;
 }
 
 ZKURefCountedConstPtr<IZKUResource>
@@ -201,6 +208,10 @@ bool ZKRMaterialLoader::loadMaterialFromXML(ZKUResourceName const& name, ZKRMate
     {
         report(name, "is rejected: its \"fx\" is missing or longer than 255 characters", "");
         return false;
+    }
+    if (!namesAnEffect(fx))
+    {
+        report(name, "names no effect we have; it is drawn with the default effect:", fx.c_str());
     }
     ZKString path("effects/");
     path.append(getEffectFile(fx));

@@ -59,6 +59,8 @@ public:
 
     // The effect file an "fx" value names, "wiieffect.xml" for a value outside the table.
     static ZKString getEffectFile(ZKString const& fx);
+    // Whether the value is one of the table's or names the fallback effect itself.
+    static bool namesAnEffect(ZKString const& fx);
 
 private:
     static constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(41);

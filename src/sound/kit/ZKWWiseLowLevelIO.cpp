@@ -3,11 +3,17 @@
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/IZKUSynchronousFile.h"
 #include "core/platform/TALMutex.h"
-#include "core/string/ZKUnicodeString.h"
+#include "core/string/ZKStaticUnicodeString.h"
 #include "resource/IZKUResourceManager.h"
 #include "sound/kit/ZKWWiseSoundManager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+
+// A file name built on the kit's I/O thread, in a buffer of its own: the engine's shared string heap
+// serves the main thread only.
+using ZKWWiseLowLevelIOName = ZKStaticUnicodeString<ZKWWiseLowLevelIO::kNameCapacity>;
 
 // Holds the I/O lock for one call of the kit's thread.
 class ZKWWiseLowLevelIOScope
@@ -66,15 +72,12 @@ AKRESULT ZKWWiseLowLevelIO::Open(char const* name, AkOpenMode, AkFileSystemFlags
 {
     file = AkFileDesc{};
     file.deviceID = mDeviceID;
-    if (name == nullptr)
+    if (name == nullptr || std::strlen(name) >= kNameCapacity)
     {
         return AK_Fail;
     }
-    ZKUnicodeString wide;
-    for (char const* c = name; *c != 0; ++c)
-    {
-        wide.append(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    }
+    ZKWWiseLowLevelIOName wide;
+    wide.appendBytes(name);
     ZKWWiseLowLevelIOScope const scope(*mpLock);
     IZKUSynchronousFile* const opened =
         mFileSystem.openFile(wide, ZKUFileMode::kAccessRead, ZKUFileMode::kOpenBinary, kAllocBucketFiles);
@@ -103,27 +106,22 @@ AKRESULT ZKWWiseLowLevelIO::Open(AkFileID fileId, AkOpenMode mode, AkFileSystemF
     char digits[32];
     std::snprintf(digits, sizeof(digits), format, fileId);
     std::snprintf(name, sizeof(name), "%s%s", mSoundManager.getBankFilePrefix8().c_str(), digits);
-    ZKUnicodeString wide;
-    for (char const* c = name; *c != 0; ++c)
-    {
-        wide.append(static_cast<char16_t>(static_cast<unsigned char>(*c)));
-    }
-    ZKUnicodeString path;
+    ZKWWiseLowLevelIOName wide;
+    wide.appendBytes(name);
+    ZKWWiseLowLevelIOName path;
     bool mapped = false;
     {
         ZKWWiseLowLevelIOScope const scope(*mpLock);
         mapped = mResourceManager.getFilenameFromUnicodeString(path, wide, kResourceTypeBnk);
     }
-    if (!mapped)
+    if (!mapped || path.length() >= kNameCapacity)
     {
         return AK_Fail;
     }
-    ZKString narrow;
-    for (unsigned long i = 0; i < path.length(); ++i)
-    {
-        narrow.append(static_cast<char>(path.c_str()[i]));
-    }
-    return Open(narrow.c_str(), mode, flags, synchronous, file);
+    char narrow[kNameCapacity];
+    std::transform(path.c_str(), path.c_str() + path.length() + 1, narrow,
+                   [](char16_t unit) { return static_cast<char>(unit); });
+    return Open(narrow, mode, flags, synchronous, file);
 }
 
 AKRESULT ZKWWiseLowLevelIO::Read(AkFileDesc& file, AkIoHeuristics const&, void* buffer, AkIOTransferInfo& transfer)

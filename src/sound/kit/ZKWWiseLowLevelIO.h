@@ -9,7 +9,8 @@ class ZKWWiseSoundManager;
 // The kit's file location resolver and the low-level I/O hook of its one streaming device: banks and
 // streamed files are opened through the engine's file system (so packages and the disc serve the kit
 // as they serve the game) and read synchronously on the kit's I/O thread. Opening, reading and
-// closing are serialised through one lock, since the file system is not safe across threads.
+// closing are serialised through one lock, since the file system is not safe across threads, and file
+// names are built in buffers inside the calls, since the engine's shared string heap is not either.
 class ZKWWiseLowLevelIO : public AK::StreamMgr::IAkFileLocationResolver, public AK::StreamMgr::IAkLowLevelIOHook
 {
 public:

@@ -34,15 +34,20 @@ class AnimalTestResources : public NullResourceManager
 {
 public:
     void add(std::u16string const& name, ZKURefCountedPtr<IZKPropertyMap> map) { maps[name] = std::move(map); }
-    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool, ZKUResourceType,
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const& name, bool useCache, ZKUResourceType,
                                              IZKUFileSystemDrive*) const override
     {
         loads.emplace_back(name.getStr().c_str());
+        if (useCache)
+        {
+            cachedLoads.emplace_back(name.getStr().c_str());
+        }
         auto const found = maps.find(name.getStr().c_str());
         return found != maps.end() ? found->second.get() : nullptr;
     }
     std::map<std::u16string, ZKURefCountedPtr<IZKPropertyMap>> maps;
     mutable std::vector<std::u16string> loads;
+    mutable std::vector<std::u16string> cachedLoads;
 };
 
 // "enable Id" and "disable Id" for every call.

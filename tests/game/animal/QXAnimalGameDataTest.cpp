@@ -76,8 +76,14 @@ TEST_F(QXAnimalGameDataTest, StartUpKeepsOneEntryPerFamilyAndNamesWhatItSkipped)
 
     EXPECT_EQ(familyNames(), (std::vector<std::string>{"Panda", "Koala"}));
     EXPECT_EQ(mGameData.getFamilyAdultInstance(ZKStringToken("Panda")), ZKStringToken("PandaHub"));
+    // The count reads the card lists past the cache and makes no template.
+    mResources.loads.clear();
+    mResources.cachedLoads.clear();
     EXPECT_EQ(std::string(mGameData.describe().c_str()),
               "Animal families: 2 of 7 manifests loaded [Panda, Koala]; absent [Bear, Gazelle]; templates 4");
+    EXPECT_EQ(mResources.loads, (std::vector<std::u16string>{u"Animals/Panda/Cards", u"Animals/Koala/Cards"}));
+    EXPECT_TRUE(mResources.cachedLoads.empty());
+    EXPECT_TRUE(mThumbnails.calls.empty());
     ASSERT_EQ(mErrors.reports.size(), 1u);
     EXPECT_NE(mErrors.reports[0].find("Nameless (no data name)"), std::string::npos) << mErrors.reports[0];
     EXPECT_NE(mErrors.reports[0].find("Anonymous (no \"AnimalFamily\")"), std::string::npos) << mErrors.reports[0];

@@ -9,6 +9,7 @@
 #include "resource/IZKTextureDecompressor.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKJpegCompressorFactory.h"
+#include "support/RecordingReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ TEST_F(QXFullyLoadStarAnimalTest, TheStarAnimalManagerCompletesASettingsAnimalsO
     ZKASavableTextureMap textures{codec, codec};
     QXInstanceDataManager instances{mResources, mGUIDs, mBus, mKeyTypes, jpeg, textures, mErrors};
     QXFullyLoadStarAnimalFactory completers{mResources, instances, mKeyTypes};
-    QXStarAnimalInstanceDataManager stars{mResources, mKeyTypes, completers, mErrors};
+    RecordingReportWriter report;
+    QXStarAnimalInstanceDataManager stars{mResources, mKeyTypes, completers, mErrors, report};
     instances.addNewSettingInstance(ZKStringToken("Exhibit"), ZKUnicodeString(u"Exhibits/Panda.xml"));
     instances.addEntityInstance(ZKStringToken("Exhibit"), shortForm(1, false, "Panda"));
     instances.addEntityInstance(ZKStringToken("Exhibit"), shortForm(2, true, "Koala"));

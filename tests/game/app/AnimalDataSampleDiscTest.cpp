@@ -5,10 +5,11 @@
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplate.h"
-#include "game/animal/QXGUIAnimalEditorDataParser.h"
+#include "game/animal/QXAnimalEditorData.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/setting/QXZooData.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyCopierVisitor.h"
@@ -18,6 +19,11 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "render/model/ZKRPropKeys.h"
 #include "resource/IZKAResourceSystem.h"
+#include "resource/SaveDataTestSupport.h"
+#include "resource/ZKAGameDataLoaderRegistry.h"
+#include "resource/ZKAPropertyMapGameDataLoader.h"
+#include "resource/ZKAPropertyMapGameDataSaver.h"
+#include "resource/ZKAStreamReader.h"
 #include "support/RecordingErrorHandler.h"
 
 #include "console/DVD.h"
@@ -118,10 +124,22 @@ TEST(AnimalDataSampleDiscTest, NewAnimalsOfTheSampleFamilyTakeATemplatesLookWith
 
     // The editor data the family's instance data names: two categories, one palette, one voice.
     RecordingErrorHandler errors;
-    QXGUIAnimalEditorDataParser editor(services.getResourceSystem().getResourceManager(), errors);
     ZKURefCountedConstPtr<IZKPropertyMap> const instance = animals.getInstanceDataForAnimalByFamilyName(kAnimalDataDiscFamily);
-    editor.initializeFromResourceData(instance->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken));
+    QXAnimalEditorData const editor(services.getResourceSystem().getResourceManager(),
+                                    instance->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken), errors);
     EXPECT_TRUE(errors.reports.empty()) << errors.reports.front();
+    // The mountain template chose the second body option; the lowland template chose none.
+    ZKStringToken const body("Body");
+    ZKURefCountedPtr<IZKPropertyMap> const bodyOptions = editor.getCategoryDataForAnimalFamily(body);
+    ASSERT_TRUE(bodyOptions);
+    EXPECT_EQ(QXAnimalEditorData::getActiveMorphPackageName(*templates[1]->getTemplateInstanceData(), body),
+              ZKStringToken("BodyNarrow"));
+    EXPECT_EQ(QXAnimalEditorData::findActivePartIndex(*templates[1]->getTemplateInstanceData(), *bodyOptions, body), 1);
+    EXPECT_EQ(QXAnimalEditorData::findActivePartIndex(*templates[0]->getTemplateInstanceData(), *bodyOptions, body), -1);
+    EXPECT_FLOAT_EQ(editor.getMorphOption(body, ZKStringToken("BodyNarrow"))
+                        ->getPropertyMap(kEditorBaseMorphToken, nullptr)
+                        ->getFloat(kEditorMorphEffectLevelToken, 0.0f),
+                    0.5f);
     EXPECT_EQ(editor.getAllCategoriesForAnimalFamily()->size(), 2u);
     EXPECT_EQ(editor.getColorPaletteData()->size(), 3u);
     EXPECT_TRUE(editor.getSoundListForVoiceOption(1));
@@ -149,6 +167,64 @@ TEST(AnimalDataSampleDiscTest, AZooMapRoundTripsAnUnlockedFamilyWithTwoNewAnimal
     EXPECT_TRUE(family.isUnlocked());
     EXPECT_EQ(family.getNewAnimalCount(), 2);
     EXPECT_EQ(animals.getFamilyList().size(), 1u);
+}
+
+// The zoo data's block of the save (type 7), written and read by the program's resource system in
+// binary form: the zoo's name and the families' state, each kept from the save version on that
+// holds it.
+TEST(AnimalDataSampleDiscTest, TheZooBlockCarriesTheZooNameAndTheFamiliesFromTheirSaveVersions)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    QXZooData& zoo = services.getZooData();
+    EXPECT_EQ(animalDataDiscText(zoo.getZooName()), "{id:UI_DEFAULTZOO}") << "the new game's";
+    ZKURefCountedPtr<IZKPropertyMap> const named = animalDataDiscNewMap();
+    named->setProperty(kZooNameToken, ZKUnicodeString(u"Hilltop Zoo"), kAllocBucketGeneral);
+    zoo.loadFromPropertyMap(*named, 11);
+    QXAnimalGameData& animals = services.getAnimalGameData();
+    animals.unlockFamily(kAnimalDataDiscFamily);
+    animals.getFamily(kAnimalDataDiscFamily)->addNewAnimal();
+    animals.getFamily(kAnimalDataDiscFamily)->addNewAnimal();
+    ZKAPropertyMapGameDataSaver saver(kSaveBlockZooData, zoo, services.getResourceSystem(),
+                                      kPropertyMapSerializationBinary);
+    Bytes const bytes = writeWith([&](IZKStreamWriter& writer) { writer.writeBlock(saver); }, 4096);
+
+    struct Case
+    {
+        unsigned int version;
+        char const* name;
+        bool unlocked;
+        int newAnimals;
+    };
+    for (Case const& c : {Case{11, "Hilltop Zoo", true, 2}, Case{8, "Hilltop Zoo", true, 2},
+                          Case{7, "Hilltop Zoo", false, 0}, Case{4, "{id:UI_DEFAULTZOO}", false, 0}})
+    {
+        zoo.loadFromPropertyMap(*animalDataDiscNewMap(), 0);
+        ZKAGameDataLoaderRegistry registry(true);
+        registry.addLoader(new ZKAPropertyMapGameDataLoader(kSaveBlockZooData, zoo, services.getResourceSystem()));
+        SaveBuffer buffer(bytes);
+        ZKAStreamReader reader(buffer.stream());
+        reader.readAllBlocks(registry, c.version);
+        EXPECT_EQ(animalDataDiscText(zoo.getZooName()), c.name) << c.version;
+        QXZooData::FamilySnapshot const& families = zoo.getAnimalFamilyList();
+        ASSERT_EQ(families.size(), 1u);
+        EXPECT_EQ(families[0].getFamilyName(), kAnimalDataDiscFamily);
+        EXPECT_EQ(families[0].isUnlocked(), c.unlocked) << c.version;
+        EXPECT_EQ(families[0].getNewAnimalCount(), c.newAnimals) << c.version;
+    }
+
+    // A saved name that is no text brings the default name back, with a report; the families load.
+    ZKURefCountedPtr<IZKPropertyMap> const damaged = animalDataDiscNewMap();
+    damaged->setProperty(kZooNameToken, 7, kAllocBucketGeneral);
+    animals.unlockFamily(kAnimalDataDiscFamily);
+    animals.saveToPropertyMap(*damaged);
+    zoo.loadFromPropertyMap(*named, 11);
+    zoo.loadFromPropertyMap(*damaged, 11);
+    EXPECT_EQ(animalDataDiscText(zoo.getZooName()), "{id:UI_DEFAULTZOO}");
+    EXPECT_TRUE(zoo.getAnimalFamilyList()[0].isUnlocked());
+    EXPECT_TRUE(std::any_of(start.writer.lines.begin(), start.writer.lines.end(), [](std::string const& line) {
+        return line.find("the saved \"ZooName\" is no text") != std::string::npos;
+    }));
 }
 
 TEST(AnimalDataSampleDiscTest, ATruncatedFamilyFileSkipsTheFamilyWithAReportAndTheProgramStarts)

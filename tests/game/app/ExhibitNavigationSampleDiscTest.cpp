@@ -150,8 +150,8 @@ TEST(ExhibitNavigationSampleDiscTest, TheExhibitsEntitiesGiveAGraphThatRoutesAro
             nav, ZKEntityHandle(entity.get(), &entities), ZKUTransform(), false, noTopology, 0, entities));
     }
     EXPECT_TRUE(errors.reports.empty());
-    nav.update(pool);
-    nav.update(pool);
+    nav.update(&pool);
+    nav.update(&pool);
     EXPECT_EQ(nav.getRegenerationCount(), 1u);
     EXPECT_EQ(counter.changes, 1);
 

@@ -8,6 +8,7 @@
 #include "flashkit/GFxFontLib.h"
 #include "flashkit/GFxLoader.h"
 #include "flashkit/GFxRenderConfig.h"
+#include "flashkit/GImage.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "input/IZKWindow.h"
@@ -29,6 +30,9 @@
 #include "ui/ZKUILocalizerInitializer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -120,5 +124,66 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
     EXPECT_EQ(stats.Triangles, 2u * (8u + 5u + 90u + 36u));
     EXPECT_EQ(start.writer.lines.size(), reportsBefore) << start.writer.lines.back();
     EXPECT_TRUE(log->lines.empty()) << log->lines.front();
+}
+// A bitmap fill has no texture coordinates in its vertices: the UI effect makes them from the shape's
+// positions through the fill's texture matrix, so each quarter of the shape shows its own texel.
+TEST(FlashDrawSampleDiscTest, ABitmapFillMapsTheBitmapOverTheShape)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    IRALDevice& device = *services.getRenderer()->getRALDevice();
+    FlashDrawWindow window;
+    ZKGFxRendererCreator rendererCreator(window, device, services.getResourceSystem().getResourceManager());
+    GPtr<GRenderer> const renderer = rendererCreator.createRenderer();
+    ASSERT_TRUE(renderer);
+
+    // A 4 x 4 bitmap whose quarters are red, green / blue, white, stretched over a 200 x 200 square at
+    // (100, 100): filtering inside a quarter mixes only texels of its colour.
+    std::uint8_t const quarters[4][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    GPtr<GImage> const image = GPtr<GImage>::Adopt(GImage::Create(GImage::Image_RGBA_8888, 4, 4));
+    for (int texel = 0; texel < 16; ++texel)
+    {
+        std::uint8_t const* const colour = quarters[2 * (texel / 8) + (texel % 4) / 2];
+        std::copy_n(colour, 4, &image->Data[4 * static_cast<std::size_t>(texel)]);
+    }
+    GPtr<GTexture> const texture = GPtr<GTexture>::Adopt(renderer->CreateTexture());
+    ASSERT_TRUE(texture->InitTexture(image.GetPtr()));
+    GRenderer::FillTexture fill;
+    fill.pTexture = texture.GetPtr();
+    fill.TextureMatrix.M[0][0] = 4.0f / 200.0f;
+    fill.TextureMatrix.M[0][2] = -100.0f * 4.0f / 200.0f;
+    fill.TextureMatrix.M[1][1] = 4.0f / 200.0f;
+    fill.TextureMatrix.M[1][2] = -100.0f * 4.0f / 200.0f;
+    std::int16_t const square[8] = {100, 100, 300, 100, 300, 300, 100, 300};
+    std::uint16_t const indices[6] = {0, 1, 2, 0, 2, 3};
+
+    GXSetPixelFmt(GX_PF_RGB8_Z24, GX_ZC_LINEAR);
+    device.clearBuffers(true, true, true, ZKUColor(0.0f, 0.0f, 0.0f, 1.0f), 1.0f, 0);
+    GViewport viewport;
+    viewport.Width = 640;
+    viewport.Height = 480;
+    renderer->BeginDisplay(0, viewport, 0.0f, 640.0f, 0.0f, 480.0f);
+    renderer->SetMatrix(GMatrix2D());
+    renderer->SetCxform(GRenderer::Cxform());
+    renderer->FillStyleBitmap(&fill);
+    renderer->SetVertexData(square, 4, GRenderer::Vertex_XY16i);
+    renderer->SetIndexData(indices, 6, GRenderer::Index_16);
+    renderer->DrawIndexedTriList(0, 0, 4, 0, 2);
+    renderer->EndDisplay();
+
+    struct Probe
+    {
+        std::uint32_t x, y;
+        std::uint8_t r, g, b;
+    };
+    for (Probe const p : {Probe{150, 150, 255, 0, 0}, Probe{250, 150, 0, 255, 0}, Probe{150, 250, 0, 0, 255},
+                          Probe{250, 250, 255, 255, 255}, Probe{50, 50, 0, 0, 0}})
+    {
+        GoldenPicture const pixel = gxtest::grab(p.x, p.y, 1, 1);
+        EXPECT_NEAR(pixel.rgb[0], p.r, 8) << p.x << ", " << p.y;
+        EXPECT_NEAR(pixel.rgb[1], p.g, 8) << p.x << ", " << p.y;
+        EXPECT_NEAR(pixel.rgb[2], p.b, 8) << p.x << ", " << p.y;
+    }
 }
 } // namespace

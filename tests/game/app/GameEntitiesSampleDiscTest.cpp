@@ -70,7 +70,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     };
     Expected const expected[] = {{"Exhibit", nullptr},      {"Sky", nullptr},   {"Ground", nullptr},
                                  {"Fence", nullptr},        {"FenceBoulder", "Fence"},
-                                 {"Rocks", nullptr},        {"Water", nullptr}, {"Animal", nullptr}};
+                                 {"Rocks", nullptr},        {"Water", nullptr}, {"ToyBall", nullptr},
+                                 {"Animal", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();
     ASSERT_EQ(world.getNumEntities(), std::size(expected));
     std::vector<unsigned int> guids;
@@ -88,9 +89,10 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // One controller in all: the animal's entity updater, running a periodic and a proximity action.
+    // Two controllers in all: the toy ball's entity updater, which follows its body, and the
+    // animal's, running a periodic and a proximity action.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 1u);
+    EXPECT_EQ(controllers.getNumControllers(), 2u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);

@@ -1,11 +1,15 @@
 // Starts the game program and checks, through the console stand-in's call trace, that it brings the
 // platform up and down in order and ends in the console menu.
+#include "game/app/SoundWavReading.h"
+#include "soundkit/AkSoundEngine.h"
+#include "soundkit/SoundKitBank.h"
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +35,14 @@ constexpr char kExhibitLine[] =
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery, the
 // instance's animal.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 8 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Animal]";
+    "Setting entities: 9 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, Animal]";
+// The bodies the exhibit's entities put into the physics world, and the navigation graph they make.
+constexpr char kExhibitBodiesLine[] =
+    "Setting bodies: 18 [AnimalBump, AnimalProxy, Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, "
+    "Rock03 x2, ToyBall, ToyBall01, ToyBall02, Water, WaterSurface, WaterTrigger]";
+constexpr char kExhibitNavigationLine[] =
+    "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
+    "1 water, 1 teleport, 0 climb.";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -210,6 +221,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int drawing = 0;
     int sound = 0;
     int animalFamilies = 0;
+    int starAnimals = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -222,7 +234,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
         defaultMaterial += isDefaultMaterial ? 1 : 0;
         // The exhibit loaded as a setting.
-        bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine;
+        bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine ||
+                               line == kExhibitBodiesLine || line == kExhibitNavigationLine;
         exhibit += isExhibit ? 1 : 0;
         // The economy's unlockables and rank ladders as the sample disc's data gives them.
         bool const isEconomy = line.starts_with("Economy: ");
@@ -247,22 +260,27 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
             line == "Animal families: 1 of 11 manifests loaded [StrongHoofed]; absent [Bear, BigCat, Crocodile, "
                     "Elephant, Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 2";
         animalFamilies += isAnimalFamilies ? 1 : 0;
+        // The new game's star animal from the catalog, in the gallery.
+        bool const isStarAnimals = line == "Star animals: 1 placed in Gallery_Repository [StrongHoofed]";
+        starAnimals += isStarAnimals ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
-                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies)
+                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies ||
+                    isStarAnimals)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 2) << "the exhibit's load and its entities";
+    EXPECT_EQ(exhibit, 4) << "the exhibit's load, its entities, bodies and navigation graph";
     EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
     EXPECT_EQ(animalFamilies, 1);
+    EXPECT_EQ(starAnimals, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -415,6 +433,84 @@ TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
                                               { return line.starts_with("Drawing: "); });
     ASSERT_NE(drawing, run.lines.end());
     EXPECT_LT(std::stoi(drawing->substr(9)), 1000) << "it ended before its frame limit";
+}
+
+// HOME pressed at frame 150 and the menu closed with B at frame 240, headless on a clock of 33 ms a
+// frame, the sound rendered into a WAV: the traces name the menu's chimes once each and the remotes'
+// motors stopped, and the WAV holds each chime from its frame, as long and as loud as its clip, with
+// silence elsewhere.
+TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
+{
+    constexpr int kFrames = 300;
+    constexpr unsigned kFrameSamples = 48 * 33;
+    constexpr unsigned kPressed[] = {150, 240};
+    std::string const stem =
+        (std::filesystem::temp_directory_path() / ("zoo-chimes-" + std::to_string(getpid()))).string();
+    std::filesystem::path const script = stem + ".txt";
+    std::filesystem::path const wav = stem + ".wav";
+    std::ofstream(script) << "150 0 press Home\n153 0 release Home\n240 0 press B\n243 0 release B\n";
+    ProgramRun const run =
+        runProgram("--frames " + std::to_string(kFrames) + " --clock-step 33 --input '" + script.string() +
+                       "' --audio-out '" + wav.string() + "'",
+                   "ZK_VI_HEADLESS=1 ZK_TRACE_SOUNDS=1 ZK_TRACE_MESSAGES=HomeButtonMenuActivation ZK_DISC_ROOT='" +
+                       std::string(ZK_SAMPLE_DISC) + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+
+    // The menu opened and closed once each; the only events posted are its chimes and the pause and
+    // resume of the game's sound, in that order; each time every remote's motor is stopped.
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced), [](std::string const& line)
+                         { return line.starts_with("Message ") || line.starts_with("Sound post "); });
+    for (std::string& line : traced)
+        line = line.substr(0, line.find(" object "));
+    EXPECT_EQ(traced, (std::vector<std::string>{"Message HomeButtonMenuActivation {true}",
+                                                "Sound post HomeMenuActivated", "Sound post Pause_All",
+                                                "Message HomeButtonMenuActivation {false}",
+                                                "Sound post HomeMenuClosed", "Sound post Resume_All"}));
+    for (int channel = 0; channel < 4; ++channel)
+        EXPECT_EQ(countLines(run, "Sound WPADControlMotor " + std::to_string(channel) + " stop"), 2) << channel;
+
+    SoundKitPCM pcm;
+    ASSERT_EQ(soundWavRead(wav, pcm), "");
+    std::filesystem::remove(wav);
+    // As long as the run, frame by frame from the kit's start.
+    EXPECT_NEAR(static_cast<double>(pcm.frames()), kFrames * kFrameSamples, kFrameSamples);
+    std::vector<double> const windows = soundWavWindows(pcm);
+    std::vector<unsigned> const onsets = soundWavOnsets(windows, 0.01);
+    ASSERT_EQ(onsets.size(), 2u);
+
+    std::ifstream bankFile(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk",
+                           std::ios::binary);
+    std::vector<unsigned char> const bank{std::istreambuf_iterator<char>(bankFile), std::istreambuf_iterator<char>()};
+    SoundKitBank ui;
+    ASSERT_EQ(ui.read(bank.data(), bank.size()), "");
+    char const* const clips[] = {"ChimeUp", "ChimeDown"};
+    for (unsigned i = 0; i < 2; ++i)
+    {
+        SoundKitClip const* const clip = ui.findClip(AK::SoundEngine::GetIDFromString(clips[i]));
+        ASSERT_NE(clip, nullptr) << clips[i];
+        std::vector<double> const clipWindows = soundWavWindows(clip->pcm);
+        EXPECT_NEAR(static_cast<double>(soundWavFirstLoudSample(pcm, onsets[i])), kPressed[i] * kFrameSamples,
+                    kFrameSamples)
+            << clips[i];
+        EXPECT_NEAR(soundWavAudibleWindows(windows, onsets[i], 0.001), soundWavAudibleWindows(clipWindows, 0, 0.001),
+                    2)
+            << clips[i];
+        double const peak = *std::max_element(windows.begin() + onsets[i], windows.begin() + onsets[i] + 50);
+        double const clipPeak = *std::max_element(clipWindows.begin(), clipWindows.end());
+        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), 0.0, 2.0) << clips[i];
+    }
+    // Silence before, between and after the chimes.
+    unsigned const firstOver = onsets[0] + soundWavAudibleWindows(windows, onsets[0], 0.001);
+    unsigned const secondOver = onsets[1] + soundWavAudibleWindows(windows, onsets[1], 0.001);
+    for (auto [from, to] : {std::pair{0u, onsets[0]}, std::pair{firstOver, onsets[1]},
+                            std::pair{secondOver, static_cast<unsigned>(windows.size())}})
+    {
+        ASSERT_LT(from, to);
+        EXPECT_LT(*std::max_element(windows.begin() + from, windows.begin() + to), 0.001) << from << " to " << to;
+    }
 }
 
 TEST(ProgramEntryTest, AMalformedInputScriptStopsStartUpNamingItsLine)
@@ -612,7 +708,8 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     GoldenPicture const picture =
         exhibitAfter(disc, kStrapScreenGone, &run, "",
                      "ZK_TRACE_MESSAGES=LoadSetting,SettingIsChanging,StopGameSimulation,SettingDeactivated,"
-                     "SettingFullyUnloaded,ExhibitPlayReset,SettingActivated,StartStory,SettingFullyLoaded ");
+                     "SettingFullyUnloaded,ExhibitPlayReset,SettingActivated,StartStory,SettingFullyLoaded,"
+                     "TriggerHit ");
 
     // The opening story asks for the exhibit once; the setting manager steps through every state of
     // a first load, and the change's messages are heard each once, in order (the exhibit's setting
@@ -621,7 +718,10 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     auto const asked = std::ranges::find(run.lines, "Message LoadSetting");
     std::vector<std::string> change;
     std::copy_if(asked, run.lines.end(), std::back_inserter(change),
-                 [](std::string const& line) { return line.starts_with("Message ") && line != "Message LoadSetting"; });
+                 [](std::string const& line) {
+                     return line.starts_with("Message ") && line != "Message LoadSetting" &&
+                            line != "Message TriggerHit";
+                 });
     EXPECT_EQ(change, (std::vector<std::string>{"Message SettingIsChanging", "Message StopGameSimulation",
                                                 "Message SettingDeactivated", "Message SettingFullyUnloaded",
                                                 "Message ExhibitPlayReset {true}", "Message SettingActivated",
@@ -630,6 +730,12 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
     EXPECT_FALSE(hasLineWith(run, "the default collision layers")) << "the disc's collision layers load";
+    // The physics world simulates the exhibit's bodies: the toy ball falls through the ground's
+    // trigger, the scene's second ball into the pond's. The navigation graph is built once the load
+    // completes.
+    EXPECT_EQ(countLines(run, kExhibitBodiesLine), 1);
+    EXPECT_EQ(countLines(run, "Message TriggerHit"), 2);
+    EXPECT_EQ(countLines(run, kExhibitNavigationLine), 1);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
 
@@ -666,6 +772,8 @@ TEST(ProgramEntryTest, TheStrapScreenCoversTheViewWithItsTextUntilItCloses)
     }
     EXPECT_EQ(grass, 0u);
     EXPECT_GE(whitePixels(strap), 500u);
+    // The panel with its centred, wrapped warning, fully faded in.
+    EXPECT_TRUE(matchesGolden("strap_screen", strap, kGoldenTolerance, kGoldenDiffering));
 }
 
 TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)

@@ -19,6 +19,12 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SettingSampleDiscManager.h"
 #include "game/setting/QXSettingLoadListener.h"
+#include "game/animal/QXAnimalEditorData.h"
+#include "game/animal/QXAnimalGameData.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
+#include "property/value/ZKPropertyNameEnumerationVisitor.h"
+#include "render/model/ZKRPropKeys.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 #include "game/camera/QXBackdropLoader.h"
@@ -52,6 +58,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +108,29 @@ std::vector<std::string> settingSampleDiscLines(RecordingReportWriter const& wri
     return found;
 }
 
+// The gallery's one animal, the catalog's star; null unless the gallery holds exactly one.
+ZKURefCountedPtr<IZKPropertyMap> settingSampleDiscStar(QXInstanceDataManager& instances)
+{
+    ZKURefCountedPtr<IZKPropertyVector> const gallery =
+        instances.getEntitiesForSettingInstance(QXInstanceDataManager::getGalleryRepositoryInstanceID());
+    return gallery && gallery->size() == 1 ? ZKAPropertyMapList::elementMap(*gallery->getTypeValuePair(0)) : nullptr;
+}
+
+std::set<std::string> settingSampleDiscKeys(IZKPropertyMap const& map)
+{
+    ZKPropertyKeyList keys;
+    ZKPropertyNameEnumerationVisitor names(keys);
+    map.acceptPropertyVisitor(names);
+    std::set<std::string> out;
+    for (ZKPropertyKey const& key : keys)
+    {
+        out.insert(key.getToken().getStr().c_str());
+    }
+    return out;
+}
+
+// What a save keeps of a star animal (the disc's keep list, of which the catalog's entry has four).
+std::set<std::string> const kSettingSampleDiscShortStar{"AnimalFamily", "GUID", "IsStarAnimal", "StarAnimalInstanceData"};
 } // namespace
 
 TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQuitTakesItApart)
@@ -113,6 +143,12 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     QXSettingManager& manager = setting->manager;
     SettingSampleDiscMessages messages(services.getMessageHandler());
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("None")));
+    // The new game placed the catalog's star tapir in the gallery, in its short form.
+    QXInstanceDataManager& instances = manager.getInstanceDataManager();
+    ASSERT_TRUE(settingSampleDiscStar(instances));
+    EXPECT_EQ(settingSampleDiscKeys(*settingSampleDiscStar(instances)), kSettingSampleDiscShortStar);
+    EXPECT_EQ(settingSampleDiscLines(start.writer, "Star animals: "),
+              std::vector<std::string>{"Star animals: 1 placed in Gallery_Repository [StrongHoofed]"});
 
     // The opening story's first state asks for the exhibit.
     services.getStoryManager().initialize(ZKStringToken("FastIntroGameStories"));
@@ -147,11 +183,23 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
 
     // The backdrop's entity, the setting's scenery and the instance's animal, each once.
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
-    for (char const* name : {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Animal"})
+    for (char const* name :
+         {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "ToyBall", "Animal"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 8u);
+    EXPECT_EQ(setting->entityCount(), 9u);
+    // The instance's animal is a strong-hoofed one: its instance data was completed over its
+    // family's instance data, and reads the family's look beneath its own values.
+    ZKURefCountedPtr<IZKPropertyMap> const tapir =
+        instances.getEntityInstanceByGUID(entities.getEntity(ZKStringToken("Animal")).getGUID());
+    ASSERT_TRUE(tapir);
+    EXPECT_TRUE(tapir->getBool(kDoNotDupeEntityInstanceToken, false));
+    EXPECT_TRUE(tapir->getBool(kDoBakeMorphedVerticesToken, false));
+    ZKString layout;
+    layout.convert(tapir->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken).getStr().c_str());
+    EXPECT_STREQ(layout.c_str(), "animals/stronghoofed/stronghoofededitordata.pmp");
+    EXPECT_TRUE(tapir->getPropertyVector(kTextureGenDescsToken, nullptr)) << "the tapir's coat, from its look";
 
     // The animal's controllers, through the setting's registrar.
     auto const& place = static_cast<QXSetting const&>(*manager.getSetting());
@@ -178,6 +226,24 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_NE(loaded[0].find("instance \"SampleExhibit\""), std::string::npos);
 
+    // The exhibit shows the strong-hoofed family and restores its stars wherever they are kept:
+    // the gallery's tapir has its name and look again, and wears the crown only a star may choose.
+    ZKURefCountedPtr<IZKPropertyMap> star = settingSampleDiscStar(instances);
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->getUnicodeString(kAnimalDisplayNameToken, ZKUnicodeString()),
+              ZKUnicodeString(u"{id:AN_STRONGHOOFED_STAR_NAME}"));
+    EXPECT_TRUE(star->getBool(kIsStarAnimalToken, false));
+    EXPECT_EQ(star->getPropertyVector(kMorphInstanceDescToken, nullptr)->size(), 1u);
+    ZKURefCountedConstPtr<IZKPropertyMap> const family =
+        services.getAnimalGameData().getInstanceDataForAnimalByFamilyName(ZKStringToken("StrongHoofed"));
+    RecordingErrorHandler editorErrors;
+    QXAnimalEditorData const editor(services.getResourceSystem().getResourceManager(),
+                                    family->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken), editorErrors);
+    ZKStringToken const head("Head");
+    EXPECT_EQ(QXAnimalEditorData::findActivePartIndex(*star, *editor.getCategoryDataForAnimalFamily(head), head), 1);
+    EXPECT_EQ(editor.getNameForAttachmentByMorphPart(head, QXAnimalEditorData::getActiveMorphPackageName(*star, head)),
+              ZKStringToken("TapirFlowerCrown"));
+
     // Save and quit, as the HOME menu asks: the start-up setting is loaded after the exhibit is
     // taken apart (one phase a frame) and saved; the save reports itself done.
     ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
@@ -190,6 +256,9 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
     EXPECT_TRUE(manager.hasSetting());
     EXPECT_EQ(setting->entityCount(), 0u) << "the start-up setting has no entities";
+    // Before the save the star was stripped to what a save keeps; the start-up setting restores nothing.
+    ASSERT_TRUE(settingSampleDiscStar(instances));
+    EXPECT_EQ(settingSampleDiscKeys(*settingSampleDiscStar(instances)), kSettingSampleDiscShortStar);
     EXPECT_TRUE(settingSampleDiscLines(start.writer, "the default collision layers").empty());
     loaded = settingSampleDiscLines(start.writer, "Setting loaded: ");
     ASSERT_EQ(loaded.size(), 2u);

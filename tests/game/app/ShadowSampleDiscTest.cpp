@@ -181,11 +181,12 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
         }
     }
     EXPECT_TRUE(copied);
-    // The fence's boulder is the rocks' three meshes again: all cast, two are in the camera's view.
-    EXPECT_EQ(depthDraws, 9) << "the casters";
+    // The fence's boulder is the rocks' three meshes again: all cast, two are in the camera's view;
+    // the toy ball casts and receives.
+    EXPECT_EQ(depthDraws, 10) << "the casters";
     EXPECT_EQ(depthLoads, 0) << "the depth material is untextured";
-    EXPECT_EQ(mainDraws, 11) << "the exhibit's meshes";
-    EXPECT_EQ(receiverDraws, 9) << "the receivers";
+    EXPECT_EQ(mainDraws, 12) << "the exhibit's meshes";
+    EXPECT_EQ(receiverDraws, 10) << "the receivers";
 
     float const e = 0.75f / 512.0f;
     for (IZKRMaterial const* material : receiving)

@@ -8,6 +8,7 @@
 #include "core/message/ZKUMsg.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SoundWavReading.h"
 #include "sound/IZKSoundManager.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitAudioFile.h"
@@ -32,7 +33,6 @@
 namespace
 {
 constexpr unsigned kSoundDiscFrameSamples = 1600;
-constexpr unsigned kSoundDiscWindow = 480; // 10 ms at 48 kHz
 
 std::vector<unsigned char> soundDiscRead(std::filesystem::path const& path)
 {
@@ -40,37 +40,9 @@ std::vector<unsigned char> soundDiscRead(std::filesystem::path const& path)
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// RMS per 10 ms window, full scale 1, of the channels' power together: a mono clip panned to the
-// middle of a stereo pair keeps its level.
-std::vector<double> soundDiscWindows(SoundKitPCM const& pcm)
-{
-    std::vector<double> windows;
-    for (u64 start = 0; start + kSoundDiscWindow <= pcm.frames(); start += kSoundDiscWindow)
-    {
-        double sum = 0.0;
-        for (u64 i = start * pcm.channels; i < (start + kSoundDiscWindow) * pcm.channels; ++i)
-        {
-            double const s = pcm.samples[i] / 32768.0;
-            sum += s * s;
-        }
-        windows.push_back(std::sqrt(sum / kSoundDiscWindow));
-    }
-    return windows;
-}
-
 double soundDiscSamplesSince(OSTime start)
 {
     return static_cast<double>(OSGetTime() - start) * SoundKitMixer::kRate / OS_TIMER_CLOCK;
-}
-
-// The windows where the sound rises above the threshold after a window below it.
-std::vector<unsigned> soundDiscOnsets(std::vector<double> const& windows, double threshold)
-{
-    std::vector<unsigned> onsets;
-    for (unsigned i = 0; i < windows.size(); ++i)
-        if (windows[i] > threshold && (i == 0 || windows[i - 1] <= threshold))
-            onsets.push_back(i);
-    return onsets;
 }
 
 TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilent)
@@ -115,24 +87,21 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
     std::vector<std::string> const& calls = SoundKitRecorder::calls();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](std::string const& c) { return c.starts_with("WPADControlMotor "); }), 8);
 
-    std::vector<unsigned char> const bytes = soundDiscRead(wav);
-    std::filesystem::remove(wav);
     SoundKitPCM pcm;
-    ASSERT_EQ(SoundKitAudioFile::decode(bytes.data(), bytes.size(), pcm), "");
+    ASSERT_EQ(soundWavRead(wav, pcm), "");
+    std::filesystem::remove(wav);
     // The WAV lasts as long as the run, from the kit's start.
     EXPECT_NEAR(static_cast<double>(pcm.frames()), endedAt, kSoundDiscFrameSamples);
-    std::vector<double> const windows = soundDiscWindows(pcm);
-    std::vector<unsigned> const onsets = soundDiscOnsets(windows, 0.01);
+    std::vector<double> const windows = soundWavWindows(pcm);
+    std::vector<unsigned> const onsets = soundWavOnsets(windows, 0.01);
     ASSERT_EQ(onsets.size(), 2u);
     ASSERT_EQ(changedAt.size(), 2u);
     // Within one frame of the moments the menu opened and closed: the first loud sample (above 1 % of
     // full scale) from the window before the onset window on.
     for (unsigned i = 0; i < 2; ++i)
     {
-        u64 sample = (onsets[i] == 0 ? 0 : onsets[i] - 1) * kSoundDiscWindow;
-        while (sample < pcm.frames() && std::abs(pcm.samples[sample * pcm.channels]) < 328)
-            ++sample;
-        EXPECT_NEAR(static_cast<double>(sample), changedAt[i], kSoundDiscFrameSamples) << "onset window " << onsets[i];
+        EXPECT_NEAR(static_cast<double>(soundWavFirstLoudSample(pcm, onsets[i])), changedAt[i], kSoundDiscFrameSamples)
+            << "onset window " << onsets[i];
     }
     // Silent before the first chime and after the second has rung out.
     EXPECT_LT(*std::max_element(windows.begin(), windows.begin() + onsets[0]), 0.001);
@@ -148,7 +117,7 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
     {
         SoundKitClip const* const clip = ui.findClip(AK::SoundEngine::GetIDFromString(clipName));
         ASSERT_NE(clip, nullptr);
-        std::vector<double> const clipWindows = soundDiscWindows(clip->pcm);
+        std::vector<double> const clipWindows = soundWavWindows(clip->pcm);
         double const clipPeak = *std::max_element(clipWindows.begin(), clipWindows.end());
         double const peak = *std::max_element(windows.begin() + onset, windows.begin() + onset + 50);
         std::printf("[ sound    ] %s: rendered peak window %.4f, clip's %.4f (%.1f dB)\n", clipName, peak, clipPeak,

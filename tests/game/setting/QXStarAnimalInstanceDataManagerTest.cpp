@@ -21,6 +21,7 @@
 #include "resource/ZKJpegCompressorFactory.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
+#include "support/RecordingReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,8 @@ protected:
     RecordingErrorHandler mErrors;
     QXInstanceDataManager mInstances{mResources, mGUIDs, mBus, mKeyTypes, mJpeg, mThumbnails, mErrors};
     StarAnimalTestFullLoads mFullLoads;
-    QXStarAnimalInstanceDataManager mStars{mResources, mKeyTypes, mFullLoads, mErrors};
+    RecordingReportWriter mReport;
+    QXStarAnimalInstanceDataManager mStars{mResources, mKeyTypes, mFullLoads, mErrors, mReport};
 };
 } // namespace
 
@@ -204,6 +206,7 @@ TEST_F(QXStarAnimalInstanceDataManagerTest, ANewGamePlacesTheCatalogsAnimalsInTh
     EXPECT_NE(guids[0], 0u);
     EXPECT_EQ(ZKAPropertyMapList::elementMap(*entries->getTypeValuePair(0))->size(), 1u) << "the catalog keeps its own";
     EXPECT_TRUE(mErrors.reports.empty());
+    EXPECT_EQ(mReport.lines, std::vector<std::string>{"Star animals: 1 placed in Gallery_Repository []"});
 
     mResources.files.erase(u"Config/Game/StarAnimalCatalog.xml");
     ASSERT_TRUE(mInstances.loadGameStartingInstancesConfig());

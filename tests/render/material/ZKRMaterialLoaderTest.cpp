@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -37,7 +38,7 @@ protected:
     // A plain material on the fallback effect with the given children.
     ZKURefCountedPtr<ZKRMaterial> withChildren(std::string const& children)
     {
-        return loadPlain("<material fx=\"plain\">" + children + "</material>");
+        return loadPlain("<material fx=\"wiieffect\">" + children + "</material>");
     }
     template <class T, std::size_t N>
     static std::array<T, N> value(IZKRMaterial const& material, char const* name)
@@ -49,24 +50,33 @@ protected:
     }
 };
 
+// A value outside the table falls back to the default effect and is reported by name; the default
+// effect's own name is no fault.
 TEST_F(ZKRMaterialLoaderTest, TheEffectNameChoosesTheEffectFile)
 {
     struct Case
     {
         char const* fx;
         char16_t const* effect;
+        bool reported;
     };
-    for (Case const& c : {Case{"DECON", u"effects/decon.xml"}, Case{"decon_test1", u"effects/decon.xml"},
-                          Case{"gfxui", u"effects/gfxui"}, Case{"plain_effect", u"effects/wiieffect.xml"},
-                          Case{"Water", u"effects/water.xml"}})
+    for (Case const& c : {Case{"DECON", u"effects/decon.xml", false}, Case{"decon_test1", u"effects/decon.xml", false},
+                          Case{"gfxui", u"effects/gfxui", false}, Case{"plain_effect", u"effects/wiieffect.xml", true},
+                          Case{"WiiEffect", u"effects/wiieffect.xml", false}, Case{"Water", u"effects/water.xml", false}})
     {
         mResources.requests.clear();
+        mErrors.reports.clear();
         ZKURefCountedPtr<IZKRMaterial> const material =
             load(u"materials/m.zkmat", std::string("<material fx=\"") + c.fx + "\"/>");
         std::vector<std::u16string> const effects = mResources.requested(kResourceTypeFx);
         ASSERT_FALSE(effects.empty()) << c.fx;
         EXPECT_EQ(effects.front(), c.effect) << c.fx;
         EXPECT_EQ(static_cast<bool>(material), mResources.effects.contains(c.effect)) << c.fx;
+        std::string const unknown =
+            std::string("Material file materials/m.zkmat names no effect we have; it is drawn with the default "
+                        "effect: ") +
+            c.fx;
+        EXPECT_EQ(std::ranges::count(mErrors.reports, unknown), c.reported ? 1 : 0) << c.fx;
     }
 }
 

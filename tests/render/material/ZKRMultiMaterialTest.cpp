@@ -17,7 +17,7 @@ protected:
         {
             mResources
                 .files[u"objects/animal/" + std::u16string(1, static_cast<char16_t>(sub[0])) + u".zkmat"] =
-                std::string("<material fx=\"x\" name=\"") + sub +
+                std::string("<material fx=\"wiieffect\" name=\"") + sub +
                 "\"><param name=\"SortPriority\" type=\"float\">" + std::to_string(sub[0] - 'a' + 1) +
                 "</param></material>";
         }
@@ -124,9 +124,9 @@ TEST_F(ZKRMultiMaterialTest, AFileThatNamesItselfIsNotReadAgain)
     EXPECT_EQ(forSlot(*material, 2), "a");
     mErrors.reports.clear();
     mResources.files[u"objects/animal/b.zkmat"] =
-        R"(<material fx="x"><mode name="m" material="objects/animal/c.zkmat"/></material>)";
+        R"(<material fx="wiieffect"><mode name="m" material="objects/animal/c.zkmat"/></material>)";
     mResources.files[u"objects/animal/c.zkmat"] =
-        R"(<material fx="x"><mode name="m" material="objects/animal/b.zkmat"/></material>)";
+        R"(<material fx="wiieffect"><mode name="m" material="objects/animal/b.zkmat"/></material>)";
     ZKURefCountedPtr<IZKRMaterial> const cycle =
         load(u"objects/animal/b.zkmat", mResources.files[u"objects/animal/b.zkmat"]);
     ASSERT_TRUE(cycle);
