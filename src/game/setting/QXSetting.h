@@ -12,6 +12,8 @@
 #include <memory>
 
 class IZKActionFactoryManager;
+class IZKBehaviorKit;
+class QXHavokFactory;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
 class IZKErrorHandler;
@@ -97,6 +99,9 @@ public:
         ZKHavokPhysicsWorld* physicsWorld = nullptr;
         IZKPhysicsComponentFactory* physics = nullptr;
         ZKNavigationManager* navigation = nullptr;
+        // Null without the animation kit: entities then get no behaviour component. Used only with
+        // a physics world.
+        IZKBehaviorKit* behaviorKit = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;
     };
@@ -157,6 +162,8 @@ private:
     Services mServices;
     IZKUMessageHandler& mBus;
     std::unique_ptr<QXControllerManager> mControllers;
+    // Made before the entity factory that asks it for behaviour components, gone after it.
+    std::unique_ptr<QXHavokFactory> mHavok;
     std::unique_ptr<QXEntityFactory> mFactory;
     std::unique_ptr<QXNavRepRemover> mNavRepRemover;
     std::unique_ptr<QXEntityMgr> mEntities;

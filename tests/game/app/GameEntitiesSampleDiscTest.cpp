@@ -17,7 +17,7 @@
 #include "game/setting/QXSetting.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/QXEntityMgr.h"
-#include "game/entity/controller/QXEntityUpdater.h"
+#include "game/entity/controller/QXActorUpdater.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "support/SteppedClock.h"
@@ -90,14 +90,15 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     }
 
     // Two controllers in all: the toy ball's entity updater, which follows its body, and the
-    // animal's, running a periodic and a proximity action.
+    // animal's actor updater, which plays its behaviour graph and runs a periodic and a proximity
+    // action.
     QXControllerManager& controllers = *setting.getControllerManager();
     EXPECT_EQ(controllers.getNumControllers(), 2u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
     ASSERT_EQ(own->size(), 1u);
-    auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
+    auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);
     EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);

@@ -18,6 +18,7 @@
 #include "render/device/IRALDevice.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/material/ZKREffect.h"
+#include "render/material/ZKRMaterialModeManager.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleRenderer.h"
 #include "render/particle/ZKRParticleSimulator.h"
