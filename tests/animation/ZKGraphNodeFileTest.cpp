@@ -90,7 +90,8 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
         "ZKPickBestGenerator",   "ZKLocomotionModifier",      "ZKSampleGenerator",
         "ZKSampleGenerator2",    "ZKSamplePositionGenerator", "ZKHeadlookModifier",
         "ZKHeadlookModifierTwo", "ZKScaleModifier",           "ZKThreshold",
-        "ZKEnergyModifier",      "ZKSpeedMatchingModifier",   "ZKLocomotionModifierTwo",
+        "ZKEnergyModifier",      "ZKRagdollController",       "ZKRagdollModifier",
+        "ZKExtractRagdollPoseModifier", "ZKSpeedMatchingModifier", "ZKLocomotionModifierTwo",
         "ZKJumpModifier",        "ZKRagdollSpeedTrigger"};
     auto previous = names.begin();
     for (char const* name : order)
@@ -102,7 +103,7 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
         previous = found;
         EXPECT_STREQ(registry.getTypeInfoByName(name)->getTypeName(), name);
     }
-    EXPECT_EQ(ZKGraphNodeClasses::getNumClasses(), 14);
+    EXPECT_EQ(ZKGraphNodeClasses::getNumClasses(), 17);
 
     struct Counts
     {

@@ -1,12 +1,15 @@
 #include "animation/nodes/ZKGraphNodeClasses.h"
 
 #include "animation/nodes/ZKEnergyModifier.h"
+#include "animation/nodes/ZKExtractRagdollPoseModifier.h"
 #include "animation/nodes/ZKHeadlookModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKJumpModifier.h"
 #include "animation/nodes/ZKLocomotionModifier.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKPickBestGenerator.h"
+#include "animation/nodes/ZKRagdollController.h"
+#include "animation/nodes/ZKRagdollModifier.h"
 #include "animation/nodes/ZKRagdollSpeedTrigger.h"
 #include "animation/nodes/ZKSampleGenerator.h"
 #include "animation/nodes/ZKSampleGenerator2.h"
@@ -39,6 +42,10 @@ ZKGraphNodeClassesEntry const ZKGraphNodeClassesOrder[] = {
     {&ZKScaleModifierClass, &ZKScaleModifierTypeInfo, &typeid(ZKScaleModifier)},
     {&ZKThresholdClass, &ZKThresholdTypeInfo, &typeid(ZKThreshold)},
     {&ZKEnergyModifierClass, &ZKEnergyModifierTypeInfo, &typeid(ZKEnergyModifier)},
+    {&ZKRagdollControllerClass, &ZKRagdollControllerTypeInfo, &typeid(ZKRagdollController)},
+    {&ZKRagdollModifierClass, &ZKRagdollModifierTypeInfo, &typeid(ZKRagdollModifier)},
+    {&ZKExtractRagdollPoseModifierClass, &ZKExtractRagdollPoseModifierTypeInfo,
+     &typeid(ZKExtractRagdollPoseModifier)},
     {&ZKSpeedMatchingModifierClass, &ZKSpeedMatchingModifierTypeInfo, &typeid(ZKSpeedMatchingModifier)},
     {&ZKLocomotionModifierTwoClass, &ZKLocomotionModifierTwoTypeInfo, &typeid(ZKLocomotionModifierTwo)},
     {&ZKJumpModifierClass, &ZKJumpModifierTypeInfo, &typeid(ZKJumpModifier)},

@@ -1,5 +1,6 @@
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
 
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKUMsg.h"
 
 #include <utility>
@@ -7,4 +8,23 @@
 ZKUMsgPlaySoundFromEntity::ZKUMsgPlaySoundFromEntity(ZKURefCountedPtr<IZKPropertyMap> map)
     : ZKPropertyMapMessage(ZKUMsg::PlaySoundFromEntity, std::move(map))
 {
+}
+
+ZKUMsgPlaySoundFromEntity::ZKUMsgPlaySoundFromEntity(ZKStringToken const& soundEvent, ZKStringToken const& emitter)
+    : ZKPropertyMapMessage(ZKUMsg::PlaySoundFromEntity, nullptr), mSoundEvent(soundEvent), mEmitter(emitter)
+{
+}
+
+ZKUMsgPlaySoundFromEntity::ZKUMsgPlaySoundFromEntity(unsigned int soundId, ZKStringToken const& emitter)
+    : ZKPropertyMapMessage(ZKUMsg::PlaySoundFromEntity, nullptr), mSoundId(soundId), mEmitter(emitter)
+{
+}
+
+ZKUMessage* ZKUMsgPlaySoundFromEntity::clone() const
+{
+    auto* const copy = new (kAllocBucketMessages) ZKUMsgPlaySoundFromEntity(clonePropMap());
+    copy->mSoundId = mSoundId;
+    copy->mSoundEvent = mSoundEvent;
+    copy->mEmitter = mEmitter;
+    return copy;
 }

@@ -1,5 +1,9 @@
 #include "game/app/QXResourceRegistrar.h"
 
+#include "animation/behaviour/ZKHavokAnimationLoader.h"
+#include "animation/behaviour/ZKHavokAnimationResource.h"
+#include "animation/behaviour/ZKHavokCharacterDataLoader.h"
+#include "animation/behaviour/ZKHavokCharacterDataResource.h"
 #include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/math/IZKErrorHandler.h"
 #include "render/IZKRModel.h"
@@ -18,6 +22,14 @@ void QXResourceRegistrar::Register(IZKUResourceManager& manager,
                                  new (ZKRParticleSystemDescLoader::kAllocBucket) ZKRParticleSystemDescLoader,
                                  new (ZKRParticleSystemDescLoader::kAllocBucket)
                                      ZKUTemplatedResourceFactory<ZKRParticleSystemDesc>);
+    manager.registerResourceType(ZKHavokAnimationResource::getStaticResourceType(),
+                                 new (ZKHavokAnimationLoader::kAllocBucket) ZKHavokAnimationLoader(mErrors),
+                                 new (ZKHavokAnimationLoader::kAllocBucket)
+                                     ZKUTemplatedResourceFactory<ZKHavokAnimationResource>);
+    manager.registerResourceType(ZKHavokCharacterDataResource::getStaticResourceType(),
+                                 new (ZKHavokCharacterDataLoader::kAllocBucket) ZKHavokCharacterDataLoader(mErrors),
+                                 new (ZKHavokCharacterDataLoader::kAllocBucket)
+                                     ZKUTemplatedResourceFactory<ZKHavokCharacterDataResource>);
     manager.registerResourceType(ZKGHKXResource::getStaticResourceType(),
                                  new (kAllocBucketGeneral) ZKGHKXResourceLoader(mErrors),
                                  new (kAllocBucketGeneral) ZKUTemplatedResourceFactory<ZKGHKXResource>);

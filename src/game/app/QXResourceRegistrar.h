@@ -7,8 +7,8 @@ class IZKErrorHandler;
 class IZKGBoundingVolumesLoader;
 
 // The game's resource types: the engine's first, then those whose loaders need the game's own
-// services: scene files and the render models made from them. Character data and animations are
-// added here when their subsystems are built. Render models take the bounding-volumes loader, the
+// services: animations and character files of the behaviour graphs, scene files and the render
+// models made from them. Render models take the bounding-volumes loader, the
 // mesh transform modifier factory (interim: it makes none) and the render-mesh extractor (the
 // do-nothing one until the water mesh extractor is built).
 class QXResourceRegistrar : public IZKResourceRegistrar

@@ -151,6 +151,7 @@
 #include "resource/video/ZKBink.h"
 
 #include "console/OS.h"
+#include "animation/behaviour/ZKHavokBehaviorKit.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/havok/ZKHavokCollisionGroupFactory.h"
 #include "physics/havok/ZKHavokManager.h"
@@ -285,6 +286,14 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mErrors));
     mpPhysicsWorld = required(new (kAllocBucketGeneral) ZKHavokPhysicsWorld(*mpGameTime, *mpMessageManager));
     mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
+    // The animation kit: the engine's graph-node classes join the kit's registry here.
+    mpBehaviorKit = required(new (kAllocBucketGeneral) ZKHavokBehaviorKit(mErrors));
+    if (mpBehaviorKit != nullptr)
+    {
+        ZKString line;
+        line.printf("Behaviour graphs: %d engine node classes registered", mpBehaviorKit->getNumRegisteredClasses());
+        mReportWriter.addReportLine(line.c_str());
+    }
     // Empty until the game's action and comparison registrars fill them.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());
@@ -500,6 +509,7 @@ void QXServiceLayer::createSettingServices()
     services.variableTables = mpVariableTables;
     services.animalRecords = &mpAISystem->getAnimalRecordFactory();
     services.reports = &mReportWriter;
+    services.behaviorKit = mpBehaviorKit;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -747,6 +757,7 @@ QXServiceLayer::~QXServiceLayer()
         mpNavigation->shutdown();
     }
     destroy(mpNavigation);
+    destroy(mpBehaviorKit);
     destroy(mpPhysicsWorld);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);

@@ -71,6 +71,7 @@ class ZKATextureCompressor;
 class ZKGSceneLoader;
 class ZKHavokCollisionGroupFactory;
 class ZKHavokManager;
+class ZKHavokBehaviorKit;
 class ZKHavokPhysicsWorld;
 class ZKNavigationManager;
 class ZKPhysicsComponentFactory;
@@ -307,6 +308,7 @@ private:
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;
     ZKNavigationManager* mpNavigation = nullptr;
+    ZKHavokBehaviorKit* mpBehaviorKit = nullptr;
     ZKHavokCollisionGroupFactory* mpCollisionGroups = nullptr;
     ZKPhysicsComponentFactory* mpPhysicsComponents = nullptr;
     ZKActionFactoryManager* mpActionFactories = nullptr;

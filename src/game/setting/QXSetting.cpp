@@ -25,6 +25,7 @@
 #include "game/entity/QXEntitiesInWaterManager.h"
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
+#include "game/entity/QXHavokFactory.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
 #include "game/entity/QXNavRepRemover.h"
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
@@ -71,6 +72,12 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     optional.physicsWorld = services.physicsWorld;
     optional.variableTables = services.variableTables;
     optional.animalRecords = services.animalRecords;
+    if (services.physicsWorld != nullptr && services.behaviorKit != nullptr)
+    {
+        mHavok = std::make_unique<QXHavokFactory>(mBus, services.resources, *services.physicsWorld, nullptr,
+                                                  services.behaviorKit, services.errors);
+        optional.havok = mHavok.get();
+    }
     mFactory = std::make_unique<QXEntityFactory>(mBus, *mControllers, services.guids, services.resources,
                                                  services.maps, services.keyTypes, services.scenes,
                                                  services.errors, optional);
@@ -84,6 +91,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         entityServices.navRepRemover = mNavRepRemover.get();
     }
     mEntities = std::make_unique<QXEntityMgr>(mBus, *mFactory, entityServices, mInstanceID, services.clock);
+    if (mHavok)
+    {
+        mHavok->init(mEntities.get());
+    }
     if (services.physicsWorld != nullptr)
     {
         hkpWorld& world = *services.physicsWorld->getWorld();

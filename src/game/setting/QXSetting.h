@@ -16,6 +16,8 @@ class ISALReportWriter;
 class IZKActionFactoryManager;
 class IZKAnimalRecordFactory;
 class IZKVariableTableFactory;
+class IZKBehaviorKit;
+class QXHavokFactory;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
 class IZKErrorHandler;
@@ -106,6 +108,9 @@ public:
         IZKVariableTableFactory* variableTables = nullptr;
         IZKAnimalRecordFactory* animalRecords = nullptr;
         ISALReportWriter* reports = nullptr;
+        // Null without the animation kit: entities then get no behaviour component. Used only with
+        // a physics world.
+        IZKBehaviorKit* behaviorKit = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;
     };
@@ -166,6 +171,8 @@ private:
     Services mServices;
     IZKUMessageHandler& mBus;
     std::unique_ptr<QXControllerManager> mControllers;
+    // Made before the entity factory that asks it for behaviour components, gone after it.
+    std::unique_ptr<QXHavokFactory> mHavok;
     std::unique_ptr<QXEntityFactory> mFactory;
     std::unique_ptr<QXNavRepRemover> mNavRepRemover;
     std::unique_ptr<QXEntityMgr> mEntities;

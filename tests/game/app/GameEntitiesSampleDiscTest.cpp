@@ -19,7 +19,7 @@
 #include "game/setting/QXSetting.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/QXEntityMgr.h"
-#include "game/entity/controller/QXEntityUpdater.h"
+#include "game/entity/controller/QXActorUpdater.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "support/SteppedClock.h"
@@ -92,8 +92,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     }
 
     // Three controllers in all: the toy ball's entity updater, which follows its body, and the
-    // animal's two: its entity updater, running a periodic and a proximity action, and its AI
-    // controller, whose list starts with its behaviour state machine.
+    // animal's two: its actor updater, which plays its behaviour graph and runs a periodic and a
+    // proximity action, and its AI controller, whose list starts with its behaviour state machine.
     QXControllerManager& controllers = *setting.getControllerManager();
     EXPECT_EQ(controllers.getNumControllers(), 3u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
@@ -104,7 +104,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     ASSERT_NE(ai, nullptr);
     ASSERT_EQ(ai->getList().size(), 2u);
     EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[0]), nullptr);
-    auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
+    auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);
     EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);

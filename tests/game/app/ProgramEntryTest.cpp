@@ -41,8 +41,10 @@ constexpr char kExhibitEntitiesLine[] =
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world, and the navigation graph they make.
+// The animal, played by its behaviour graph, puts none in: its bodies come with its behaviour
+// controller.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 18 [AnimalBump, AnimalProxy, Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, "
+    "Setting bodies: 16 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, "
     "Rock03 x2, ToyBall, ToyBall01, ToyBall02, Water, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
@@ -226,6 +228,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int sound = 0;
     int animalFamilies = 0;
     int starAnimals = 0;
+    int graphNodes = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -271,13 +274,16 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         starAnimals += isStarAnimals ? 1 : 0;
         // The animal's AI says what it built and which states it runs (information, not reports).
         bool const isAI = line.starts_with("AI Animal: ");
+        // The animation kit knows the engine's own graph-node classes.
+        bool const isGraphNodes = line == "Behaviour graphs: 17 engine node classes registered";
+        graphNodes += isGraphNodes ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies ||
-                    isStarAnimals)
+                    isStarAnimals || isGraphNodes)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
@@ -289,6 +295,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(sound, 1);
     EXPECT_EQ(animalFamilies, 1);
     EXPECT_EQ(starAnimals, 1);
+    EXPECT_EQ(graphNodes, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -686,6 +693,8 @@ struct Box
 // The animal standing at its spot, and the water, in the exhibit's picture.
 constexpr Box kAnimalBox{255, 180, 300, 228};
 constexpr Box kWaterBox{385, 148, 540, 187};
+// The animal with its shadow on the grass to its left.
+constexpr Box kAnimalAndShadowBox{200, 180, 300, 250};
 // Frames after start-up by which the strap screen, which covers the view while it shows, has
 // faded out and closed.
 constexpr int kStrapScreenGone = 120;
@@ -778,7 +787,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
         exhibitAfter(disc, kStrapScreenGone, &run, "",
                      "ZK_TRACE_MESSAGES=LoadSetting,SettingIsChanging,StopGameSimulation,SettingDeactivated,"
                      "SettingFullyUnloaded,ExhibitPlayReset,SettingActivated,StartStory,SettingFullyLoaded,"
-                     "TriggerHit ");
+                     "TriggerHit,PlaySoundFromEntity,EnableAttentionTargetTracking ");
 
     // The opening story asks for the exhibit once; the setting manager steps through every state of
     // a first load, and the change's messages are heard each once, in order (the exhibit's setting
@@ -791,7 +800,9 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     std::copy_if(asked, run.lines.end(), std::back_inserter(change),
                  [](std::string const& line) {
                      return line.starts_with("Message ") && !line.starts_with("Message LoadSetting") &&
-                            !line.starts_with("Message TriggerHit");
+                            !line.starts_with("Message TriggerHit") &&
+                            !line.starts_with("Message PlaySoundFromEntity") &&
+                            !line.starts_with("Message EnableAttentionTargetTracking");
                  });
     EXPECT_EQ(change, (std::vector<std::string>{"Message SettingIsChanging", "Message StopGameSimulation",
                                                 "Message SettingDeactivated", "Message SettingFullyUnloaded",
@@ -814,6 +825,10 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_EQ(countLines(run, kExhibitNavigationLine), 1);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     EXPECT_TRUE(hasLineWith(run, "Intro_640.bik"));
+    // The animal plays the tapir's graph: by now it has idled its loop and jumped for joy, the jump
+    // telling the AI to look about and its landing a footstep.
+    EXPECT_EQ(countLines(run, "Message EnableAttentionTargetTracking {true}"), 1);
+    EXPECT_EQ(countLines(run, "Message PlaySoundFromEntity"), 1);
 
     // The exhibit from the stage view's home, lit by the default rig's key, fill and rim lights:
     // sky, ground, fence, rocks, water and the animal at its spot. Every frame follows the stepped clock, so only the
@@ -825,12 +840,15 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_GE(animalPixels(picture), 200u);
 
     // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
-    // 33 ms, through three frames) and its ripples have scrolled; nothing else moves.
+    // 33 ms, through three frames) and its ripples have scrolled; the animal has moved on in its
+    // graph; nothing else moves.
     GoldenPicture const later = exhibitAfter(disc, kStrapScreenGone + 66);
     ASSERT_EQ(later.rgb.size(), picture.rgb.size());
-    auto const [water, elsewhere] = differing(picture, later, kWaterBox);
+    auto const [water, outsideWater] = differing(picture, later, kWaterBox);
+    std::uint32_t const animal = differing(picture, later, kAnimalAndShadowBox).first;
     EXPECT_GE(water, 500u) << "the water scrolls";
-    EXPECT_LE(elsewhere, kGoldenDiffering);
+    EXPECT_GE(animal, 20u) << "the animal moves";
+    EXPECT_LE(outsideWater - animal, kGoldenDiffering);
 }
 
 TEST(ProgramEntryTest, TheStrapScreenCoversTheViewWithItsTextUntilItCloses)

@@ -34,7 +34,7 @@
 #include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
-#include "game/entity/controller/QXEntityUpdater.h"
+#include "game/entity/controller/QXActorUpdater.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
@@ -206,8 +206,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     std::vector<IZKController*> const* own =
         place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 2u); // its entity updater, then its AI controller
-    auto const* updater = dynamic_cast<QXEntityUpdater const*>(own->front());
+    ASSERT_EQ(own->size(), 2u); // its actor updater, then its AI controller
+    auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);
     EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);

@@ -318,6 +318,7 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::EntityGivenSymptoms", &ZKAMsg::EntityGivenSymptoms},
         {"ZKAMsg::EntityRemovedFromWorld", &ZKAMsg::EntityRemovedFromWorld},
         {"ZKAMsg::ForceMagicMoment", &ZKAMsg::ForceMagicMoment},
+        {"ZKAMsg::GoBackLocomotionTriggered", &ZKAMsg::GoBackLocomotionTriggered},
         {"ZKAMsg::GoToStoryState", &ZKAMsg::GoToStoryState},
         {"ZKAMsg::InitializeGUICursors", &ZKAMsg::InitializeGUICursors},
         {"ZKAMsg::InputGainedFocus", &ZKAMsg::InputGainedFocus},

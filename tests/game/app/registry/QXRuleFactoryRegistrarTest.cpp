@@ -102,7 +102,7 @@ using DynamicFloat = ZKDynamicComparison<float, ZKFloatComparison>;
 using DynamicInt = ZKDynamicComparison<int, ZKFloatComparison>;
 
 // A kind by its name in data, and the class a minimal description of it builds (none: nothing).
-struct Expected
+struct RuleFactoryExpected
 {
     char const* name;
     std::type_info const* built;
@@ -160,7 +160,7 @@ protected:
 
 TEST_F(QXRuleFactoryRegistrarTest, EveryComparisonNameBuildsItsTestOrNothing)
 {
-    Expected const cases[] = {
+    RuleFactoryExpected const cases[] = {
         KIND(BoolPropertyComparison, ZKPropertyComparison<bool>),
         KIND(IntPropertyComparison, ZKPropertyComparison<int>),
         KIND(FloatPropertyComparison, ZKPropertyComparison<float>),
@@ -232,7 +232,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryComparisonNameBuildsItsTestOrNothing)
     ZKUPropertyEnumDesc const& kinds =
         ZKUPropertyTraits<ZKComparisonFactoryTypes::eFactoryTypes>::getEnumDesc();
     ASSERT_EQ(std::size(cases), kinds.getNumEnumValues()) << "every name is in the table";
-    for (Expected const& expected : cases)
+    for (RuleFactoryExpected const& expected : cases)
     {
         std::unique_ptr<IZKComparison> const built(
             mComparisons.create(minimal(kComparisonTypeToken, kinds, expected.name)));
@@ -249,7 +249,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryComparisonNameBuildsItsTestOrNothing)
 
 TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
 {
-    Expected const cases[] = {
+    RuleFactoryExpected const cases[] = {
         KIND(NullAction, ZKNullAction),
         KIND(SetDynamicBool, ZKSetDynamicBoolAction),
         KIND(SetDynamicFloat, ZKSetDynamicFloatAction),
@@ -292,7 +292,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
     mTable->setProperty(ZKPropertyConstant::kZeroPropertyKey, 0.0f, kAllocBucketGeneral);
     ZKUPropertyEnumDesc const& kinds = ZKUPropertyTraits<ZKActionFactoryTypes::eFactoryTypes>::getEnumDesc();
     ASSERT_EQ(std::size(cases), kinds.getNumEnumValues()) << "every name is in the table";
-    for (Expected const& expected : cases)
+    for (RuleFactoryExpected const& expected : cases)
     {
         std::unique_ptr<IZKAction> const built(
             mActions.create(minimal(kActionTypeToken, kinds, expected.name)));

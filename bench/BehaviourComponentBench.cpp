@@ -1,0 +1,221 @@
+// 50 animals' light-weight behaviour components, each updated and generated per frame with its
+// graph raising four events that the component routes (two footstep sounds, of which the duplicate
+// filter plays one, an AI notice no system knows and an event for no system), beside the bare graph
+// updates and generates of the same graphs. Beside the time, "allocations/frame" counts the heap allocations of a warm frame
+// of the components (the queues have grown by then).
+#include "BenchNewCounter.h"
+#include "behaviour/hkbGeneratorOutput.h"
+#include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
+#include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animkit/hkQsTransform.h"
+#include "animkit/hkaAnimation.h"
+#include "animkit/hkaAnimationBinding.h"
+#include "animkit/hkaBone.h"
+#include "animkit/hkaSkeleton.h"
+#include "animphys/hkaDefaultAnimationControl.h"
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbCharacterSetup.h"
+#include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbEventQueue.h"
+#include "core/math/ZKEntityHandle.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "entity/EntityFakes.h"
+#include "physics/IZKHavokPhysicsWorld.h"
+#include "property/value/ZKPropertyMapFactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+constexpr int kBehaviourComponentBenchAnimals = 50;
+constexpr int kBehaviourComponentBenchWarmFrames = 30;
+constexpr float kBehaviourComponentBenchStep = 1.0f / 30.0f;
+
+class BehaviourComponentBenchBus : public IZKUMessageHandler
+{
+public:
+    void update() override {}
+    void dispatchMessage(ZKUMessage const&) override { ++sent; }
+    void enqueueMessage(ZKUMessage const*) override {}
+    void subscribeToMessage(unsigned int, ZKUListener*) override {}
+    void unsubscribeToMessage(unsigned int, ZKUListener*) override {}
+    void subscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
+    void unsubscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
+    void dispatchTargetedMessage(unsigned int, ZKUMessage const&) override { ++sent; }
+    long sent = 0;
+};
+
+class BehaviourComponentBenchWorld : public IZKHavokPhysicsWorld
+{
+public:
+    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
+    void update() override {}
+    void addPhysicsEntity(hkpEntity*) override {}
+    void removePhysicsEntity(hkpEntity*) override {}
+    hkpWorld* getWorld() const override { return nullptr; }
+    void processPhysics() override {}
+    void processVisualDebugger() override {}
+    float getPhysicsTimeStep() const override { return kBehaviourComponentBenchStep; }
+    void updateCollisionFilterOnEntity(hkpEntity*) override {}
+    float getTotalPhysicsStepAmount() const override { return kBehaviourComponentBenchStep; }
+};
+
+// One looping clip of one frame's length whose four triggers raise the four events every update.
+class BehaviourComponentBenchBehavior : public IZKBehavior
+{
+public:
+    BehaviourComponentBenchBehavior()
+    {
+        mBone.m_name = "Root";
+        mReference.setIdentity();
+        mSkeleton.m_parentIndices = &mParent;
+        mSkeleton.m_numParentIndices = 1;
+        mSkeleton.m_bones = mBones;
+        mSkeleton.m_numBones = 1;
+        mSkeleton.m_referencePose = &mReference;
+        mSkeleton.m_numReferencePose = 1;
+        auto* const setup = new hkbCharacterSetup();
+        setup->m_animationSkeleton = &mSkeleton;
+        mCharacter.setSetup(setup);
+        setup->removeReference();
+
+        mTimes[1] = kBehaviourComponentBenchStep;
+        mKeys[0].setIdentity();
+        mKeys[1].setIdentity();
+        mAnimation.m_duration = kBehaviourComponentBenchStep;
+        mAnimation.m_transformTracks = &mTrack;
+        mAnimation.m_numberOfTransformTracks = 1;
+        mBinding.m_numberOfSkeletonBones = 1;
+        mBinding.m_animation = &mAnimation;
+        mBinding.m_transformTrackToBoneIndices = &mBoneIndex;
+        mBinding.m_numTransformTrackToBoneIndices = 1;
+
+        mGraph = new hkbBehaviorGraph();
+        char const* const events[] = {"Unrouted", "SFX_NULL_Step", "JVR_Unknown", "Plain"};
+        for (char const* event : events)
+        {
+            mGraph->getData().addEvent(event);
+        }
+        auto* const clip = new hkbClipGenerator();
+        auto* const control = new hkaDefaultAnimationControl(&mBinding);
+        clip->setAnimationControl(control);
+        control->removeReference();
+        int const raised[] = {1, 1, 2, 3};
+        for (int i = 0; i < 4; ++i)
+        {
+            clip->m_triggers.push_back({kBehaviourComponentBenchStep * (0.1f + 0.2f * static_cast<float>(i)), raised[i]});
+        }
+        mGraph->setRootGenerator(clip);
+        clip->removeReference();
+        mGraphs.push_back(mGraph);
+    }
+    ~BehaviourComponentBenchBehavior() override { mGraph->removeReference(); }
+
+    bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&, ZKUnicodeString const&,
+                                        ZKStringToken const&, ZKEntityHandle const&) override
+    {
+        return true;
+    }
+    ZKURefCountedPtr<IZKBehavior> clone(IZKUResourceManager const&, ZKEntityHandle const&, bool) override
+    {
+        return nullptr;
+    }
+    hkbBehaviorGraph* getPrimaryGraph() const override { return mGraph; }
+    hkbBehaviorGraph* getRootGraph() const override { return mGraph; }
+    hkbSimpleCharacter* getCharacterForBehavior() const override { return &mCharacter; }
+    std::vector<hkbBehaviorGraph*> const& getLoadedBehaviors() const override { return mGraphs; }
+
+    hkaBone mBone;
+    hkaBone* mBones[1] = {&mBone};
+    hkInt16 mParent = -1;
+    hkQsTransform mReference;
+    hkaSkeleton mSkeleton;
+    mutable hkbSimpleCharacter mCharacter;
+    hkReal mTimes[2] = {0.0f, 0.0f};
+    hkQsTransform mKeys[2];
+    hkaAnimation::TransformTrack mTrack{mTimes, mKeys, 2};
+    hkaAnimation mAnimation;
+    hkInt16 mBoneIndex = 0;
+    hkaAnimationBinding mBinding;
+    hkbBehaviorGraph* mGraph = nullptr;
+    std::vector<hkbBehaviorGraph*> mGraphs;
+};
+
+struct BehaviourComponentBenchHerd
+{
+    BehaviourComponentBenchHerd()
+    {
+        for (int i = 0; i < kBehaviourComponentBenchAnimals; ++i)
+        {
+            behaviors.emplace_back(new BehaviourComponentBenchBehavior());
+            components.emplace_back(new ZKLightWeightBehaviorComponent(
+                {bus, maps, behaviors.back(), physics, world, nullptr, kControllerLightWeight,
+                 ZKEntityHandle(static_cast<unsigned int>(i + 1), nullptr), false, nullptr}));
+        }
+    }
+
+    BehaviourComponentBenchBus bus;
+    ZKPropertyMapFactory maps;
+    FakePhysicsComponent physics;
+    BehaviourComponentBenchWorld world;
+    std::vector<ZKURefCountedPtr<IZKBehavior>> behaviors;
+    std::vector<ZKURefCountedPtr<ZKLightWeightBehaviorComponent>> components;
+};
+
+static void BM_BehaviourComponents(benchmark::State& state)
+{
+    BehaviourComponentBenchHerd herd;
+    ZKUTransform placement;
+    auto frame = [&herd, &placement] {
+        for (auto const& component : herd.components)
+        {
+            component->update(kBehaviourComponentBenchStep);
+            component->generate(kBehaviourComponentBenchStep, placement);
+        }
+    };
+    for (int i = 0; i < kBehaviourComponentBenchWarmFrames; ++i)
+    {
+        frame();
+    }
+    long allocations = 0;
+    long frames = 0;
+    long const sentBefore = herd.bus.sent;
+    for (auto _ : state)
+    {
+        long const before = gBenchNewCount;
+        frame();
+        allocations += gBenchNewCount - before;
+        ++frames;
+    }
+    state.counters["allocations/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
+    state.counters["messages/frame"] = frames > 0 ? static_cast<double>(herd.bus.sent - sentBefore) / frames : 0.0;
+}
+BENCHMARK(BM_BehaviourComponents)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+static void BM_BareGraphUpdates(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<BehaviourComponentBenchBehavior>> behaviors;
+    std::vector<std::unique_ptr<hkbEventQueue>> queues;
+    hkbContext context;
+    hkbGeneratorOutput output(1);
+    for (int i = 0; i < kBehaviourComponentBenchAnimals; ++i)
+    {
+        behaviors.push_back(std::make_unique<BehaviourComponentBenchBehavior>());
+        queues.push_back(std::make_unique<hkbEventQueue>());
+        behaviors.back()->mGraph->activate(context);
+    }
+    for (auto _ : state)
+    {
+        for (int i = 0; i < kBehaviourComponentBenchAnimals; ++i)
+        {
+            behaviors[static_cast<std::size_t>(i)]->mGraph->update(context, kBehaviourComponentBenchStep,
+                                                                  *queues[static_cast<std::size_t>(i)]);
+            queues[static_cast<std::size_t>(i)]->clear();
+            behaviors[static_cast<std::size_t>(i)]->mGraph->generate(context, output);
+        }
+    }
+}
+BENCHMARK(BM_BareGraphUpdates)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+BENCHMARK_MAIN();

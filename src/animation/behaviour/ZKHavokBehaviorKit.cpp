@@ -1,0 +1,39 @@
+#include "animation/behaviour/ZKHavokBehaviorKit.h"
+
+#include "animation/behaviour/ZKHavokBehavior.h"
+#include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
+#include "animation/nodes/ZKGraphNodeClasses.h"
+#include "core/file/ZKRawResource.h"
+#include "core/file/ZKUResourceName.h"
+#include "core/math/IZKErrorHandler.h"
+#include "core/string/ZKString.h"
+#include "resource/IZKUResourceManager.h"
+
+ZKHavokBehaviorKit::ZKHavokBehaviorKit(IZKErrorHandler& errors)
+    : mErrors(errors), mRegisteredClasses(ZKGraphNodeClasses::getNumClasses())
+{
+    ZKGraphNodeClasses::registerClasses();
+}
+
+ZKURefCountedPtr<IZKBehavior> ZKHavokBehaviorKit::loadBehavior(IZKUResourceManager const& resources,
+                                                                ZKUResourceName const& file)
+{
+    ZKURefCountedConstPtr<ZKRawResource> const project =
+        resources.loadTypedConst<ZKRawResource>(file, true, kResourceTypeRaw);
+    if (!project)
+    {
+        ZKString name;
+        name.convert(file.getStr().c_str());
+        ZKString text;
+        text.printf("Behaviour project \"%s\" does not load.", name.c_str());
+        mErrors.report(text.c_str());
+        return nullptr;
+    }
+    return ZKURefCountedPtr<IZKBehavior>(
+        new ZKHavokBehavior(ZKURefCountedConstPtr<IZKUResource>(project.get()), mErrors, false));
+}
+
+IZKBehaviorComponent* ZKHavokBehaviorKit::createBehaviorComponent(ComponentArgs const& args)
+{
+    return new ZKLightWeightBehaviorComponent(args);
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "animation/IZKBehaviorKit.h"
+
+class IZKErrorHandler;
+
+// The animation kit as the game's physics-kit factory sees it: behaviours read from their project
+// files and the components that play them. Interim until the full component (root motion,
+// climbing, docking) is built: every controller type gets the light-weight component. Making the
+// kit registers the engine's graph-node classes, so graph files can name them.
+class ZKHavokBehaviorKit : public IZKBehaviorKit
+{
+public:
+    explicit ZKHavokBehaviorKit(IZKErrorHandler& errors);
+
+    // Null, reported, when the project file does not load.
+    ZKURefCountedPtr<IZKBehavior> loadBehavior(IZKUResourceManager const& resources,
+                                               ZKUResourceName const& file) override;
+    IZKBehaviorComponent* createBehaviorComponent(ComponentArgs const& args) override;
+
+    // The number of engine graph-node classes the kit registered.
+    int getNumRegisteredClasses() const { return mRegisteredClasses; }
+
+private:
+    IZKErrorHandler& mErrors;
+    int mRegisteredClasses;
+};

@@ -1,0 +1,257 @@
+// The tapir's behaviour from the baked sample disc, through the program's resource manager: its
+// project, character, rig, graph and every clip's animation by name, and a light-weight component
+// playing the graph for an entity frame by frame.
+#include "animation/ZKGAnimationController.h"
+#include "animation/behaviour/RecordingBus.h"
+#include "animation/behaviour/ZKHavokBehavior.h"
+#include "animation/behaviour/ZKHavokBehaviorKit.h"
+#include "animation/behaviour/ZKHavokRig.h"
+#include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
+#include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/nodes/ZKRagdollController.h"
+#include "animkit/hkaAnimationContainer.h"
+#include "animkit/hkaSkeleton.h"
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbCharacterData.h"
+#include "behaviour/hkbCharacterSetup.h"
+#include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbUtils.h"
+#include "core/file/ZKUResourceName.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMsgPlaySoundFromEntity.h"
+#include "entity/EntityFakes.h"
+#include "entity/ZKEntity.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/entity/component/QXAnimationComponent.h"
+#include "physics/IZKHavokPhysicsWorld.h"
+#include "physkit/hkaRagdollInstance.h"
+#include "physkit/hkpRigidBody.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "render/scene/ZKGHKXResource.h"
+#include "render/scene/ZKGModel.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
+#include "support/RecordingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <string>
+#include <vector>
+
+class BehaviourSampleDiscWorld : public IZKHavokPhysicsWorld
+{
+public:
+    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
+    void update() override {}
+    void addPhysicsEntity(hkpEntity*) override {}
+    void removePhysicsEntity(hkpEntity*) override {}
+    hkpWorld* getWorld() const override { return nullptr; }
+    void processPhysics() override {}
+    void processVisualDebugger() override {}
+    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
+    void updateCollisionFilterOnEntity(hkpEntity*) override {}
+    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
+};
+
+struct BehaviourSampleDiscLoad
+{
+    BehaviourSampleDiscLoad()
+        : services(start.args, start.writer, start.factoryFactory, start.serviceFactory),
+          resources(services.getResourceSystem().getResourceManager()), kit(errors)
+    {
+    }
+    ZKURefCountedPtr<IZKBehavior> load(ZKEntityHandle const& entity, char16_t const* project = u"Animals/Tapir/Data/TapirProject.xml")
+    {
+        ZKURefCountedPtr<IZKBehavior> behavior = kit.loadBehavior(resources, ZKUResourceName(project));
+        if (behavior && !behavior->createAndLoadBehaviorResources(resources, ZKUnicodeString(u"Animals/Tapir"),
+                                                                  ZKUnicodeString(u"Tapir_"),
+                                                                  ZKStringToken("TapirBehavior"), entity))
+        {
+            behavior = nullptr;
+        }
+        return behavior;
+    }
+
+    SampleDiscServices start;
+    QXServiceLayer services;
+    IZKUResourceManager& resources;
+    RecordingErrorHandler errors;
+    ZKHavokBehaviorKit kit;
+};
+
+std::vector<hkbClipGenerator*> BehaviourSampleDiscClips(hkbBehaviorGraph const& graph)
+{
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
+    std::vector<hkbClipGenerator*> clips;
+    for (hkbGenerator* node : nodes)
+    {
+        if (auto* clip = dynamic_cast<hkbClipGenerator*>(node))
+        {
+            clips.push_back(clip);
+        }
+    }
+    return clips;
+}
+
+TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEveryClip)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(ZKEntityHandle(5u, nullptr));
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+    hkbBehaviorGraph const& graph = *behavior->getPrimaryGraph();
+    EXPECT_EQ(graph.getName(), "TapirBehavior");
+    EXPECT_EQ(behavior->getLoadedBehaviors().size(), 1u);
+    EXPECT_EQ(disc.kit.getNumRegisteredClasses(), 17);
+
+    hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
+    ASSERT_NE(character.getSetup()->m_animationSkeleton, nullptr);
+    EXPECT_EQ(character.getSetup()->m_animationSkeleton->m_numBones, 22);
+    EXPECT_EQ(character.getSetup()->getData()->m_rigName, "TapirRig");
+    hkaRagdollInstance const* ragdoll = character.getZKRagdollController()->getRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_EQ(ragdoll->getRigidBodyOfBone(0)->getProperty(ZKHavokBehavior::kOwnerPropertyKey).getInt(), 5);
+
+    // Every clip by name has its animation; the footstep annotations became one event and a
+    // trigger each on the clips that carry them.
+    std::vector<std::string> names;
+    int footstepTriggers = 0;
+    int const footstep = graph.getData().findEvent("SFX_Footstep");
+    ASSERT_GE(footstep, 0);
+    for (hkbClipGenerator* clip : BehaviourSampleDiscClips(graph))
+    {
+        names.push_back(clip->m_animationName);
+        EXPECT_NE(clip->getAnimationControl(), nullptr) << clip->m_animationName;
+        for (hkbClipGenerator::Trigger const& trigger : clip->m_triggers)
+        {
+            footstepTriggers += trigger.m_eventId == footstep ? 1 : 0;
+        }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Groom_Reaction", "Tapir_Happy_Jump", "Tapir_Idle_Loop",
+                                               "Tapir_Run_Loop", "Tapir_Walk_Loop"}));
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 5);
+    EXPECT_EQ(footstepTriggers, 5);
+
+    // A clone shares the animations and has its own graph and character.
+    ZKURefCountedPtr<IZKBehavior> const copy = behavior->clone(disc.resources, ZKEntityHandle(6u, nullptr), false);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->getPrimaryGraph(), behavior->getPrimaryGraph());
+    EXPECT_EQ(copy->getPrimaryGraph()->getName(), "TapirBehavior");
+    EXPECT_NE(copy->getCharacterForBehavior(), behavior->getCharacterForBehavior());
+    EXPECT_EQ(copy->getCharacterForBehavior()->getSetup()->m_animationSkeleton->m_numBones, 22);
+}
+
+TEST(BehaviourSampleDiscTest, AMissingProjectOrCharacterLeavesNoGraphWithOneReport)
+{
+    BehaviourSampleDiscLoad disc;
+    EXPECT_FALSE(disc.load(ZKEntityHandle(5u, nullptr), u"Animals/Tapir/Data/NoSuchProject.xml"));
+    EXPECT_EQ(disc.errors.reports.size(), 1u);
+    disc.errors.reports.clear();
+    // A character file is no project.
+    EXPECT_FALSE(disc.load(ZKEntityHandle(5u, nullptr), u"Animals/Tapir/Data/Tapir.xml"));
+    EXPECT_EQ(disc.errors.reports.size(), 1u);
+}
+
+TEST(BehaviourSampleDiscTest, TheLightWeightComponentPlaysTheGraphOnTheEntitysPose)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKPropertyMapFactory maps;
+    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
+    ZKURefCountedConstPtr<ZKGHKXResource> const scene = disc.resources.loadTypedConst<ZKGHKXResource>(
+        ZKUResourceName(u"models/animal/animal"), true, kResourceTypeHkxContainer);
+    ASSERT_TRUE(scene);
+    ASSERT_NE(scene->getAnimContainer(), nullptr);
+    ZKURefCountedPtr<ZKGModel> const model(
+        new ZKGModel(*scene->getAnimContainer(), scene->getAnimContainer()->m_skeletons[0], kControllerLightWeight));
+    ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
+    animation->getAnimationControllers().push_back(new ZKGAnimationController(model.get()));
+    entity->setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
+                        kAllocBucketGeneral);
+    ZKEntityHandle const handle(entity.get(), nullptr);
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+    ASSERT_TRUE(behavior);
+
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    BehaviourSampleDiscWorld world;
+    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
+        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ASSERT_TRUE(component);
+    ZKStringToken const head("Head");
+    std::vector<ZKUTransform> heads;
+    int footsteps = 0;
+    int headlooks = 0;
+    for (int frame = 0; frame < 150; ++frame)
+    {
+        bus.mSent.clear();
+        component->update(1.0f / 30.0f);
+        ZKUTransform placement = entity->getWorldTransform();
+        component->generate(1.0f / 30.0f, placement);
+        ZKUTransform bone;
+        EXPECT_TRUE(component->getBoneTransform(head, bone));
+        heads.push_back(bone);
+        for (RecordingBus::Sent const& sent : bus.mSent)
+        {
+            auto const* sound = dynamic_cast<ZKUMsgPlaySoundFromEntity const*>(sent.message.get());
+            footsteps += sound != nullptr && sound->getSoundEvent() == ZKStringToken("Footstep") ? 1 : 0;
+            headlooks += sent.message->getTypeId() == ZKAMsg::EnableAttentionTargetTracking ? 1 : 0;
+        }
+    }
+    // Idle (2 s), the happy jump with its landing and look-about (1 s), grooming (1.5 s): one of each.
+    EXPECT_EQ(footsteps, 1);
+    EXPECT_EQ(headlooks, 1);
+    ZKUTransform const& a = heads[30];
+    ZKUTransform const& b = heads[90];
+    float difference = 0.0f;
+    for (int r = 0; r < 3; ++r)
+    {
+        for (int c = 0; c < 4; ++c)
+        {
+            difference += std::abs(a(r, c) - b(r, c));
+        }
+    }
+    EXPECT_GT(difference, 0.01f);
+    EXPECT_TRUE(disc.errors.reports.empty());
+}
+
+TEST(BehaviourSampleDiscTest, TheRigScalesACharactersRagdollOnlyBeyondTheTolerance)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKURefCountedConstPtr<ZKGHKXResource> const rigFile = disc.resources.loadTypedConst<ZKGHKXResource>(
+        ZKUResourceName(u"Animals/Tapir/Model/TapirRig"), true, kResourceTypeHkxContainer);
+    ASSERT_TRUE(rigFile);
+    ZKURefCountedPtr<ZKHavokRig> const rig(new ZKHavokRig(rigFile));
+    struct Case
+    {
+        float scale;
+        bool scaled;
+    };
+    float unscaledMass = 0.0f;
+    for (Case const c : {Case{1.0f, false}, Case{1.004f, false}, Case{1.006f, true}})
+    {
+        hkbSimpleCharacter* const character = new hkbSimpleCharacter();
+        auto* const setup = new hkbCharacterSetup();
+        character->setSetup(setup);
+        setup->removeReference();
+        EXPECT_TRUE(rig->setRigData(*character, c.scale, false));
+        hkaRagdollInstance const* ragdoll = character->getZKRagdollController()->getRagdoll();
+        ASSERT_NE(ragdoll, nullptr);
+        EXPECT_EQ(character->getSetup()->m_animationSkeleton->m_numBones, 22);
+        EXPECT_NE(character->getSetup()->m_animationToRagdollSkeletonMapper, nullptr);
+        float const mass = ragdoll->getRigidBodyOfBone(0)->getMass();
+        if (c.scale == 1.0f)
+        {
+            unscaledMass = mass;
+        }
+        EXPECT_EQ(mass != unscaledMass, c.scaled) << c.scale;
+        character->removeReference();
+    }
+}
