@@ -371,6 +371,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
                                                                      mpResourceSystem->getResourceManager(),
                                                                      *mpAnimalGameData, *mpTokenConstants,
                                                                      mReportWriter, mErrors}));
+    if (mpSettingFactory != nullptr)
+    {
+        mpSettingFactory->setEconomy(mpEconomy);
+    }
     createAnimalFamilies();
     createInput();
     createUIManager();

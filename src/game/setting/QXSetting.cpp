@@ -28,6 +28,8 @@
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
 #include "game/setting/QXSettingPlayModes.h"
 #include "game/setting/QXWaterOcclusionMaterialCallback.h"
+#include "game/setting/economy/QXEconomyManager.h"
+#include "game/setting/economy/QXUnlockDataHelper.h"
 #include "logic/IZKPropertyMapOperator.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
@@ -79,6 +81,11 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
+    if (services.economy != nullptr)
+    {
+        mUnlockData = std::make_unique<QXUnlockDataHelper>(services.economy->getUnlockManager(),
+                                                           services.economy->getNewManager(), services.tasks);
+    }
     if (services.uniqueIDs != nullptr && services.materialCallbacks != nullptr)
     {
         mOcclusion = std::make_unique<QXWaterOcclusionMaterialCallback>(*services.uniqueIDs,
@@ -147,6 +154,7 @@ bool QXSetting::runDeletionPhase()
 void QXSetting::deleteServices()
 {
     mOcclusion.reset();
+    mUnlockData.reset();
     mInWater.reset();
     mEntities->saveEntitiesToInstanceData();
     mPlayModes.reset();

@@ -26,11 +26,13 @@ class IZKUResourceManager;
 class QXBackdropLoader;
 class QXBackdropMgr;
 class QXControllerManager;
+class QXEconomyManager;
 class QXEntitiesInWaterManager;
 class QXEntityFactory;
 class QXEntityMgr;
 class QXInstanceCappedEntityManager;
 class QXSettingPlayModes;
+class QXUnlockDataHelper;
 class QXWaterOcclusionMaterialCallback;
 class ZKADirectedMessageMapper;
 class ZKATaskSystem;
@@ -83,6 +85,8 @@ public:
         // Both null without a renderer: there is no water occlusion then.
         ZKUUniqueID* uniqueIDs = nullptr;
         ZKRGlobalCallbackManager* materialCallbacks = nullptr;
+        // The screens' unlock data helper is made over it; set once the economy stands.
+        QXEconomyManager* economy = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;
         IZKNavigationManager* navigation = nullptr;
@@ -124,6 +128,8 @@ public:
     QXSettingPlayModes* getPlayModes() const { return mPlayModes.get(); }
     ZKEntityTeleporter* getTeleporter() const { return mTeleporter.get(); }
     QXWaterOcclusionMaterialCallback* getWaterOcclusion() const { return mOcclusion.get(); }
+    // Null without an economy, and once phase 0 of the deletion has run.
+    QXUnlockDataHelper* getUnlockDataHelper() const { return mUnlockData.get(); }
     ZKEnabler const& getEnabler() const { return mEnabler; }
     int getDeletionPhase() const { return mDeletionPhase; }
 
@@ -156,6 +162,7 @@ private:
     ZKURefCountedConstPtr<IZKPropertyMap> mSettingMap;
     std::unique_ptr<QXSettingPlayModes> mPlayModes;
     std::unique_ptr<QXEntitiesInWaterManager> mInWater;
+    std::unique_ptr<QXUnlockDataHelper> mUnlockData;
     std::unique_ptr<QXWaterOcclusionMaterialCallback> mOcclusion;
     ZKStringToken mInstanceID;
     ZKUpdateableComposite& mUpdateables;
