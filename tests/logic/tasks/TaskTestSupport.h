@@ -39,12 +39,12 @@ public:
         }
         return all;
     }
-    void getUIData(ZKGameTaskUIData& out) const override { out.titleLocID = titleLocID; }
+    void getUIData(ZKGameTaskUIData& out) const override { out = ui; }
     void getScoreData(ZKGameTaskScoreData& out) const override { out = mScores; }
     float calculateProgress(IZKDataSourceContainer const&) const override { return 0.0f; }
 
     // What the task shows and whether it is done, as a test sets them.
-    ZKStringToken titleLocID;
+    ZKGameTaskUIData ui;
     bool complete = false;
 
 private:

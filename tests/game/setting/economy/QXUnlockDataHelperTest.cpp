@@ -20,7 +20,7 @@ protected:
                   entry("Gate", "Unknown"), entry("Fence", "Hearts")});
         mUnlocks.addUnlockableData(data);
         mNew.addNewData(data);
-        mTasks.add("Hearts").titleLocID = ZKStringToken("HeartsTitle");
+        mTasks.add("Hearts").ui.titleLocID = ZKStringToken("HeartsTitle");
     }
     static std::string text(ZKUnicodeString const& wide)
     {
