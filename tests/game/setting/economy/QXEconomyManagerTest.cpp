@@ -4,6 +4,7 @@
 
 #include "core/message/ZKUIntMessage.h"
 #include "core/message/ZKUMessage.h"
+#include "entity/ZKEntity.h"
 #include "logic/progress/ZKARank.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,26 @@ TEST_F(QXEconomyManagerTest, AnAwardOfTheHeartDeltaEarnsTokensAndTheThresholdsAr
                                                  "tokens", "playset", "family"}))
         << "at the cap the thresholds are still announced";
     EXPECT_EQ(exhibitHearts("Pen"), 9u) << "9 + 10: one star of 10";
+}
+
+TEST_F(QXEconomyManagerTest, AnAnimalsHeartsStopAtTheCap)
+{
+    economy();
+    activate("Pen");
+    struct Case
+    {
+        unsigned int before;
+        int award;
+        unsigned int after;
+    } const cases[] = {{0, 3, 3}, {99990, 20, 99999}, {99999, 5, 99999}, {12, -4, 12}};
+    for (Case const& c : cases)
+    {
+        ZKEntity animal(with(with(newMap(), kGUIDToken, 77u), kHeartsTotalToken, c.before));
+        ZKURefCountedPtr<IZKPropertyMap> const award = with(newMap(), kIntValueToken, c.award);
+        with(award, kEntityHandleToken, ZKEntityHandle(&animal, nullptr));
+        mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EarnedHearts, award));
+        EXPECT_EQ(animal.getUnsignedInt(kHeartsTotalToken, 0u), c.after) << c.before << " + " << c.award;
+    }
 }
 
 TEST_F(QXEconomyManagerTest, HeartsDuringAChallengeAndNegativeAwardsEarnNothing)
@@ -151,6 +172,13 @@ TEST_F(QXEconomyManagerTest, SavesOfVersionEightOrLowerRestoreNoEconomyAndOneIdL
     EXPECT_EQ(exhibitHearts("Pen"), 5u);
     EXPECT_EQ(economy().getEconomyForExhibit(animalTestID("Pen"))->getStarCount(), 7u);
     EXPECT_TRUE(mErrors.reports.empty());
+
+    // A damaged save whose list holds something other than a map keeps the rest.
+    list->addProperty(kPropertyType_int, ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, 3));
+    economy().loadFromPropertyMap(*save, 11);
+    EXPECT_EQ(exhibitHearts("Aviary"), 4u);
+    EXPECT_EQ(mErrors.reports,
+              std::vector<std::string>{"Economy: an entry of \"ExhibitEconomyList\" is not a property map; it is skipped."});
 }
 
 TEST_F(QXEconomyManagerTest, MissingEconomyFilesLeaveEmptyManagersWithOneReportEach)
