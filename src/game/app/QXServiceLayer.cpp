@@ -179,17 +179,17 @@ template <class T> void destroy(T*& service)
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, contact sounds (before the token initialiser); hand feeding (before the
-//   comparison registrar), input handler factories,
-//   attachment factories, particle sweeper, collision groups (before the economy), screenshots,
-//   photos, editor icons, vocal performances, current setting data, play
-//   time (it reads the current setting data), string tables, exporters, sound player (before the
-//   selection); zoo data (after the setting-load listener), game state (it needs the save system's
-//   serializer), GUI state machine and listeners (before the automation system); build slots and
+//   comparison registrar), input handler factories, attachment factories, particle sweeper,
+//   collision groups (before the economy), screenshots, photos, editor icons, vocal performances,
+//   current setting data, play time (it reads the current setting data), string tables, exporters,
+//   sound player (before the selection); zoo data (after the setting-load listener), game state
+//   (it needs the save system's serializer), GUI state machine and listeners (before the automation system); build slots and
 //   build mode (between it and the video). The save system (it saves nothing and reports each save
-//   done) stands in as an interim object; the input initializer ends its frame with the UI manager's update; the
-//   task system's first load, the new game's, stands at the save system's place, and the new
-//   game's starting instances are read once the last loading package is in. The setting manager
-//   loads no setting itself: the opening story asks for the exhibit once the game runs.
+//   done) stands in as an interim object; the input initializer ends its frame with the UI
+//   manager's update; the task system's first load, the new game's, stands at the save system's
+//   place, and the new game's starting instances are read once the last loading package is in.
+//   The setting manager loads no setting itself: the opening story asks for the exhibit once the
+//   game runs.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
 //   which joins its model creation once it exists.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
