@@ -130,6 +130,14 @@ TEST_F(QXEconomyManagerTest, SpendingTokensOpensUnlockablesAndFamiliesOnlyWhenEn
     EXPECT_EQ(economy().getTokenUnlocksAvailable(), 1u);
 }
 
+TEST_F(QXEconomyManagerTest, UnlockingAllOpensEveryUnlockableAndEveryFamily)
+{
+    economy().unlockAll();
+    EXPECT_TRUE(economy().getUnlockManager().isUnlocked(animalTestID("Kiosk")));
+    EXPECT_TRUE(family("Panda").isUnlocked());
+    EXPECT_EQ(economy().getTokenUnlocksAvailable(), 0u);
+}
+
 TEST_F(QXEconomyManagerTest, SavesOfVersionEightOrLowerRestoreNoEconomyAndOneIdLoadsIntoOneEconomy)
 {
     economy();
