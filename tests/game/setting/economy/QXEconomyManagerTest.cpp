@@ -204,3 +204,19 @@ TEST_F(QXEconomyManagerTest, MissingEconomyFilesLeaveEmptyManagersWithOneReportE
     EXPECT_EQ(economy().getEconomyForCurrentExhibit()->getStarCount(), 30u) << "one heart a star by default";
     EXPECT_TRUE(economy().getUnlockManager().isUnlocked(animalTestID("Kiosk")));
 }
+
+TEST_F(QXEconomyManagerTest, UnlockDataKeysThatNameNoListAreSkippedWithAReport)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const data = mResources.maps[u"Economy/UnlockData.xml"];
+    ZKURefCountedPtr<IZKPropertyVector> const keys = data->getPropertyVector(kPropertyKeysToken, nullptr);
+    keys->addProperty(kPropertyType_int, ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, 4));
+    keys->addProperty(kPropertyType_PropertyKey,
+                      ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, key("Plain")));
+    with(data, key("Plain"), 5);
+    economy();
+    EXPECT_EQ(mErrors.reports,
+              (std::vector<std::string>{
+                  "Unlock data: an entry of \"PropertyKeys\" is not a property key; it is skipped.",
+                  "Unlock data: a listed key holds no vector of unlockables; it is skipped."}));
+    EXPECT_FALSE(economy().getUnlockManager().isUnlocked(animalTestID("Kiosk"))) << "the good list still loads";
+}
