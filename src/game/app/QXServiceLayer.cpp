@@ -37,7 +37,6 @@
 #include "game/app/QXSoundServices.h"
 #include "sound/IZKSoundManager.h"
 #include "game/app/QXGame.h"
-#include "game/app/QXInterimEconomy.h"
 #include "game/animal/QXAnimalFamilyFactory.h"
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
@@ -134,6 +133,8 @@
 #include "game/setting/QXInterimSaveGameSystem.h"
 #include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "game/setting/QXZooData.h"
+#include "game/setting/economy/QXEconomyManager.h"
+#include "game/setting/economy/QXFamilyTaskInitializer.h"
 #include "game/setting/QXSetting.h"
 #include "game/setting/QXSettingFactory.h"
 #include "game/setting/QXSettingLoadListener.h"
@@ -197,20 +198,17 @@ template <class T> void destroy(T*& service)
 //   the camera switcher),
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
-//   sounds, emitters, contact sounds (before the token initialiser); the
-//   family task initialiser, hand feeding (before the comparison registrar), input handler factories,
-//   attachment factories, particle sweeper, collision groups (before the economy), screenshots,
-//   photos, editor icons, vocal performances, current setting data, play
-//   time (it reads the current setting data), string tables, exporters, sound player (before the
-//   selection); game state (it needs the save system's
-//   serializer), GUI state machine and listeners (before the automation system); build slots and
-//   build mode (between it and the video). The save system (it saves nothing and reports each save
-//   done) and the economy (it only builds and fills the unlock, new-item and rank services) stand in
-//   as interim objects; the input initializer ends its frame with the UI manager's update; the
-//   first load of the zoo data and the task system, the new game's, stands at the save system's
-//   place, and the new
-//   game's starting instances are read once the last loading package is in. The setting manager
-//   loads no setting itself: the opening story asks for the exhibit once the game runs.
+//   sounds, emitters, contact sounds (before the token initialiser); hand feeding (before the
+//   comparison registrar), input handler factories, attachment factories, particle sweeper,
+//   collision groups (before the economy), screenshots, photos, editor icons, vocal performances,
+//   current setting data, play time (it reads the current setting data), string tables, exporters,
+//   sound player (before the selection); game state (it needs the save system's serializer), GUI
+//   state machine and listeners (before the automation system); build slots and build mode (between
+//   it and the video). The save system (it saves nothing and reports each save done) stands in as an
+//   interim object; the input initializer ends its frame with the UI manager's update; the first
+//   load of the zoo data and the task system, the new game's, stands at the save system's place, and
+//   the new game's starting instances are read once the last loading package is in. The setting
+//   manager loads no setting itself: the opening story asks for the exhibit once the game runs.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
 //   which joins its model creation once it exists.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
@@ -398,15 +396,22 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache()));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
     ZKAGameStateTrackingInitializer(*mpTaskSystem, mpResourceSystem->getResourceManager(), mErrors);
+    QXFamilyTaskInitializer(mpResourceSystem->getResourceManager(), *mpTaskSystem,
+                            mpUserSettings->getAnimalFamilyManifests());
     mpHandFeeding = required(serviceFactory.createHandFeedingTracker(*mpMessageManager));
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
                                  *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors, mpHandFeeding);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
     mpCollisionGroups =
         required(new (kAllocBucketGeneral) ZKHavokCollisionGroupFactory(*mpPhysicsWorld->getWorld(), mErrors));
-    mpEconomy = required(new (kAllocBucketGeneral) QXInterimEconomy(
-        *mpMessageManager, mpResourceSystem->getResourceManager(), *mpTokenConstants, mErrors));
-    mReportWriter.addReportLine(mpEconomy->describe().c_str());
+    mpEconomy = required(new (kAllocBucketGeneral) QXEconomyManager({*mpMessageManager,
+                                                                     mpResourceSystem->getResourceManager(),
+                                                                     *mpAnimalGameData, *mpTokenConstants,
+                                                                     mReportWriter, mErrors}));
+    if (mpSettingFactory != nullptr)
+    {
+        mpSettingFactory->setEconomy(mpEconomy);
+    }
     createAnimalFamilies();
     createInput();
     createUIManager();

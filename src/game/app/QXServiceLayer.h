@@ -36,7 +36,7 @@ class QXControllerFactoryManager;
 class QXEntityAttachmentMgr;
 class QXEnvironmentalMgr;
 class QXGame;
-class QXInterimEconomy;
+class QXEconomyManager;
 class QXAnimalFamilyFactory;
 class QXAnimalGameData;
 class QXAnimalInstanceGenerator;
@@ -209,7 +209,7 @@ public:
     ZKUGUIDGenerator& getGUIDGeneratorB() const { return *mpGUIDGeneratorB; }
     ZKUUniqueID& getUniqueIDs() const { return *mpUniqueIDs; }
     QXCameraSwitcher& getCameraSwitcher() const { return *mpCameraSwitcher; }
-    QXInterimEconomy& getEconomy() const { return *mpEconomy; }
+    QXEconomyManager& getEconomy() const { return *mpEconomy; }
     // The animal families, their templates and new animals; the zoo save reads and writes the
     // families' state through the game data.
     QXAnimalGameData& getAnimalGameData() const { return *mpAnimalGameData; }
@@ -393,7 +393,7 @@ private:
     QXLoaderRegistrarBinary* mpLoaderRegistrarBinary = nullptr;
     QXSaverRegistrarXML* mpSaverRegistrarXML = nullptr;
     ZKPropertyKeyRegistry* mpPropertyRegistry = nullptr;
-    QXInterimEconomy* mpEconomy = nullptr;
+    QXEconomyManager* mpEconomy = nullptr;
     QXAnimalFamilyFactory* mpAnimalFamilyFactory = nullptr;
     QXAnimalTemplateFactory* mpAnimalTemplateFactory = nullptr;
     ZKAWindow* mpWindow = nullptr;

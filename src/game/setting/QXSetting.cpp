@@ -31,6 +31,8 @@
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
 #include "game/setting/QXSettingPlayModes.h"
 #include "game/setting/QXWaterOcclusionMaterialCallback.h"
+#include "game/setting/economy/QXEconomyManager.h"
+#include "game/setting/economy/QXUnlockDataHelper.h"
 #include "logic/IZKPropertyMapOperator.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/havok/ZKHavokCollisionManager.h"
@@ -123,6 +125,11 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
+    if (services.economy != nullptr)
+    {
+        mUnlockData = std::make_unique<QXUnlockDataHelper>(services.economy->getUnlockManager(),
+                                                           services.economy->getNewManager(), services.tasks);
+    }
     if (services.uniqueIDs != nullptr && services.materialCallbacks != nullptr)
     {
         mOcclusion = std::make_unique<QXWaterOcclusionMaterialCallback>(*services.uniqueIDs,
@@ -203,6 +210,7 @@ void QXSetting::deleteServices()
         mServices.navigation->purgeNavRep();
     }
     mOcclusion.reset();
+    mUnlockData.reset();
     mInWater.reset();
     mEntities->saveEntitiesToInstanceData();
     mPlayModes.reset();

@@ -32,12 +32,14 @@ class IZKUResourceManager;
 class QXBackdropLoader;
 class QXBackdropMgr;
 class QXControllerManager;
+class QXEconomyManager;
 class QXEntitiesInWaterManager;
 class QXEntityFactory;
 class QXEntityMgr;
 class QXInstanceCappedEntityManager;
 class QXNavRepRemover;
 class QXSettingPlayModes;
+class QXUnlockDataHelper;
 class QXWaterOcclusionMaterialCallback;
 class ZKADirectedMessageMapper;
 class ZKATaskSystem;
@@ -111,6 +113,8 @@ public:
         // Null without the animation kit: entities then get no behaviour component. Used only with
         // a physics world.
         IZKBehaviorKit* behaviorKit = nullptr;
+        // The screens' unlock data helper is made over it; set once the economy stands.
+        QXEconomyManager* economy = nullptr;
         // Waiting places.
         IZKPhysicsShapePool* shapePool = nullptr;
     };
@@ -153,6 +157,8 @@ public:
     QXSettingPlayModes* getPlayModes() const { return mPlayModes.get(); }
     ZKEntityTeleporter* getTeleporter() const { return mTeleporter.get(); }
     QXWaterOcclusionMaterialCallback* getWaterOcclusion() const { return mOcclusion.get(); }
+    // Null without an economy, and once phase 0 of the deletion has run.
+    QXUnlockDataHelper* getUnlockDataHelper() const { return mUnlockData.get(); }
     ZKEnabler const& getEnabler() const { return mEnabler; }
     int getDeletionPhase() const { return mDeletionPhase; }
 
@@ -192,6 +198,7 @@ private:
     ZKURefCountedConstPtr<IZKPropertyMap> mSettingMap;
     std::unique_ptr<QXSettingPlayModes> mPlayModes;
     std::unique_ptr<QXEntitiesInWaterManager> mInWater;
+    std::unique_ptr<QXUnlockDataHelper> mUnlockData;
     std::unique_ptr<QXWaterOcclusionMaterialCallback> mOcclusion;
     ZKStringToken mInstanceID;
     ZKUpdateableComposite& mUpdateables;

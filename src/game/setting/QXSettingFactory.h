@@ -9,6 +9,8 @@ public:
     explicit QXSettingFactory(QXSetting::Services const& services) : mServices(services) {}
 
     std::unique_ptr<IQXSetting> createSetting(Creation const& creation) override;
+    // The economy is built after the factory; settings made from then on use it.
+    void setEconomy(QXEconomyManager* economy) { mServices.economy = economy; }
 
 private:
     QXSetting::Services mServices;

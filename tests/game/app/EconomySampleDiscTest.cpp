@@ -3,13 +3,13 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
-#include "game/app/QXInterimEconomy.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/setting/economy/IQXRankView.h"
+#include "game/setting/economy/QXEconomyManager.h"
 #include "logic/progress/IZKUnlockable.h"
 #include "logic/progress/ZKANewManager.h"
 #include "logic/progress/ZKARank.h"
-#include "logic/progress/ZKARankContainerManager.h"
 #include "logic/progress/ZKAUnlockManager.h"
 #include "logic/statemachine/IZKStoryManager.h"
 #include "logic/tasks/ZKATaskSystem.h"
@@ -18,12 +18,10 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyVector.h"
-#include "resource/IZKAResourceSystem.h"
-#include "resource/IZKUResourceManager.h"
-#include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,26 +115,28 @@ TEST(EconomySampleDiscTest, TheSampleZoosLadderReadsItsOverrideFirst)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    RecordingErrorHandler errors;
-    ZKARankContainerManager const ranks(
-        services.getResourceSystem().getResourceManager().loadTypedConst<IZKPropertyMap>(
-            ZKUResourceName(u"Economy/ExhibitRanks.xml"), true, kResourceTypePMap),
-        errors);
+    // The program's economy reads the disc's rank lists: the zoo's own first rank over the ranks
+    // every exhibit shares.
+    IQXRankView const& zoo = *services.getEconomy().getEconomyForExhibit(id("SampleZoo"));
     ZKPropertyKey const starsToNext(ZKStringToken("StarsToNextRank"));
     ZKPropertyKey const heartsPerStar(ZKStringToken("HeartsPerStar"));
-    ZKARankContainer const& zoo = ranks.getRankContainer(id("SampleZoo"));
-    ASSERT_EQ(zoo.size(), 3u);
+    ASSERT_EQ(zoo.getRankCount(), 3u);
     struct Case
     {
         unsigned int stars;
         unsigned int hearts;
     } const expected[] = {{3, 5}, {5, 20}, {0, 30}};
+    ZKARank const* rank = zoo.getFirstRank();
     for (unsigned int i = 0; i < 3; ++i)
     {
-        ZKURefCountedConstPtr<IZKPropertyMap> const rank = zoo.getRank(i)->getData();
-        EXPECT_EQ(rank->getUnsignedInt(starsToNext, 99u), expected[i].stars) << i;
-        EXPECT_EQ(rank->getUnsignedInt(heartsPerStar, 99u), expected[i].hearts) << i;
+        ASSERT_NE(rank, nullptr) << i;
+        EXPECT_EQ(rank->getData()->getUnsignedInt(starsToNext, 99u), expected[i].stars) << i;
+        EXPECT_EQ(rank->getData()->getUnsignedInt(heartsPerStar, 99u), expected[i].hearts) << i;
+        rank = rank->getNextRank();
     }
-    EXPECT_EQ(ranks.getRankContainer(id("OtherZoo")).size(), 1u);
-    EXPECT_TRUE(errors.reports.empty());
+    EXPECT_EQ(services.getEconomy().getEconomyForExhibit(id("OtherZoo"))->getRankCount(), 1u);
+    EXPECT_EQ(start.writer.lines.end(),
+              std::ranges::find_if(start.writer.lines, [](std::string const& line)
+                                   { return line.find("rank") != std::string::npos; }))
+        << "the disc's rank lists read without a report";
 }

@@ -223,7 +223,6 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int inputWaiting = 0;
     int defaultMaterial = 0;
     int exhibit = 0;
-    int economy = 0;
     int drawing = 0;
     int sound = 0;
     int animalFamilies = 0;
@@ -246,17 +245,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                                line == kExhibitBodiesLine || line == kExhibitNavigationLine ||
                                line.starts_with("Opening flight: ExhibitCamera from PreRollCamera, ");
         exhibit += isExhibit ? 1 : 0;
-        // The economy's unlockables and rank ladders as the sample disc's data gives them.
-        bool const isEconomy = line.starts_with("Economy: ");
-        if (isEconomy)
-        {
-            ++economy;
-            for (char const* part : {"Economy: tokens 0; unlockables ", "SampleBench (locked)",
-                                     "SampleKiosk (locked)", "; rank ladders SampleZoo (3 ranks)"})
-            {
-                EXPECT_NE(line.find(part), std::string::npos) << part << " is not in " << line;
-            }
-        }
+        // On the running clock the story may earn the exhibit its first rank within the frames.
+        bool const isRank = line.starts_with("Exhibit rank earned: SampleExhibit, rank index 1, ");
         // At the end, what the frames cost the game thread and the drawing workers.
         // The frame renderer skips the two frames after the exhibit's setting is activated.
         bool const isDrawing = line.starts_with("Drawing: 298 frames shown; game thread ");
@@ -282,7 +272,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
-                    isDefaultMaterial || isExhibit || isEconomy || isDrawing || isSound || isAnimalFamilies ||
+                    isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes)
             << "unexpected report: " << line;
     }
@@ -290,7 +280,6 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 5) << "the exhibit's load, its entities, bodies, navigation graph and opening flight";
-    EXPECT_EQ(economy, 1);
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
     EXPECT_EQ(animalFamilies, 1);
@@ -849,6 +838,50 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_GE(water, 500u) << "the water scrolls";
     EXPECT_GE(animal, 20u) << "the animal moves";
     EXPECT_LE(outsideWater - animal, kGoldenDiffering);
+}
+
+// The text of the disc source's token constant: "<name>" type="UnsignedInt" val="N".
+std::string tokenConstant(std::string const& name)
+{
+    std::string const text =
+        readFile(std::filesystem::path(ZK_DISC_SOURCE) / "data/00_Retail/Economy/00_Retail/TokenConstants.xml");
+    std::string const mark = "name=\"" + name + "\" type=\"UnsignedInt\" val=\"";
+    std::size_t const at = text.find(mark);
+    return at == std::string::npos ? "<none>" : text.substr(at + mark.size(), text.find('"', at + mark.size()) - at - mark.size());
+}
+
+TEST(ProgramEntryTest, TheExhibitEarnsItsFirstRankAsTheStoryRuns)
+{
+    // Without the intro, 300 frames of the stepped clock hold the opening story's first three
+    // hearts, the heart challenge (whose hearts the economy drops) and, once it is over, a heart and
+    // the award of 20.
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    ProgramRun run;
+    exhibitAfter(disc, 300, &run, "",
+                 "ZK_TRACE_MESSAGES=EarnedHearts,StartChallengeTask,EndChallengeTask,UnlockEvent,EarnedTokens,"
+                 "EarnedExhibitRank ");
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    auto const start = std::ranges::find(run.lines, "Message StartChallengeTask");
+    auto const end = std::ranges::find(run.lines, "Message EndChallengeTask");
+    ASSERT_LT(start, end);
+    EXPECT_EQ(std::count(run.lines.begin(), start, "Message EarnedHearts"), 3);
+    EXPECT_EQ(std::count(start, end, "Message EarnedHearts"), 4);
+    auto const rank = std::ranges::find(end, run.lines.end(), "Message EarnedExhibitRank");
+    EXPECT_EQ(std::count(end, rank, "Message EarnedHearts"), 2) << "a heart, then the award of 20";
+
+    // The exhibit's first rank asks 3 stars of 5 hearts: the 24 hearts counted make 3 stars and
+    // rank 1, whose 20 hearts a star leave 9 towards the next. The award is the disc's heart delta,
+    // so it earns the disc's tokens.
+    EXPECT_EQ(countLines(run, "Message EarnedExhibitRank"), 1);
+    EXPECT_EQ(countLines(run, "Exhibit rank earned: SampleExhibit, rank index 1, stars 3 (0 towards the next "
+                              "rank), hearts 9 towards the next star, tokens " +
+                                  tokenConstant("TokensAwardedOnHeartDelta")),
+              1);
+    EXPECT_EQ(tokenConstant("HeartDeltaForTokenAward"), "20");
+    EXPECT_EQ(countLines(run, "Message EarnedTokens {" + tokenConstant("TokensAwardedOnHeartDelta") + "}"), 1);
+    // The first-hearts achievement opens the bench the unlock data lists.
+    EXPECT_EQ(countLines(run, "Message UnlockEvent"), 1);
 }
 
 TEST(ProgramEntryTest, TheStrapScreenCoversTheViewWithItsTextUntilItCloses)

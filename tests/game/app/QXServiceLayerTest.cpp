@@ -404,7 +404,7 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
     auto const summary =
         std::ranges::find_if(lines, [](std::string const& line) { return line.starts_with("Start-up: "); });
     ASSERT_NE(summary, lines.end());
-    EXPECT_NE(summary->find("keys declared from data 20; reports written 0"), std::string::npos) << *summary;
+    EXPECT_NE(summary->find("keys declared from data 22; reports written 0"), std::string::npos) << *summary;
     EXPECT_NE(summary->find("startup/placeholder.pmp"), std::string::npos) << *summary;
     for (std::string const& line : lines)
     {
@@ -589,9 +589,16 @@ public:
     {
         bus.subscribeToMessage(type, this);
     }
-    void processMessage(ZKUMessage const&) override { times.push_back(mClock.getGameTime()); }
+    void processMessage(ZKUMessage const& message) override
+    {
+        times.push_back(mClock.getGameTime());
+        auto const* const map = dynamic_cast<ZKPropertyMapMessage const*>(&message);
+        values.push_back(map != nullptr && map->getVal() ? map->getVal()->getInt(kIntValueToken, -1) : -1);
+    }
 
     std::vector<unsigned int> times;
+    // The "IntValue" of each property-map payload, -1 without one.
+    std::vector<int> values;
 
 private:
     ZKUTimekeeper const& mClock;
@@ -642,11 +649,20 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
         // The intro's story, the opening it starts, then the exhibit's ready story, which the opening
         // asks for with the exhibit: starting it, and its first state.
         ASSERT_EQ(starts.times.size(), 4u) << "the intro's story, the opening, the exhibit's ready story";
-        ASSERT_GE(hearts.times.size(), 2u) << "the story reached its second and third states";
-        EXPECT_GE(hearts.times.front(), begun + 1000) << "state 2 comes after the first second";
-        for (std::size_t i = 1; i < hearts.times.size(); ++i)
+        // The visits' hearts, one each; the award of 20 after the challenge is not a visit's.
+        std::vector<unsigned int> visits;
+        for (std::size_t i = 0; i < hearts.times.size(); ++i)
         {
-            unsigned int const gap = hearts.times[i] - hearts.times[i - 1];
+            if (hearts.values[i] == 1)
+            {
+                visits.push_back(hearts.times[i]);
+            }
+        }
+        ASSERT_GE(visits.size(), 2u) << "the story reached its second and third states";
+        EXPECT_GE(visits.front(), begun + 1000) << "state 2 comes after the first second";
+        for (std::size_t i = 1; i < visits.size(); ++i)
+        {
+            unsigned int const gap = visits[i] - visits[i - 1];
             EXPECT_GE(gap, 1000u);
             EXPECT_LE(gap, 1200u) << "one heart a second";
         }

@@ -13,6 +13,7 @@
 #include "entity/ZKEntityDataSourceRegistry.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/QXInterimPhysicsEntityActionFactory.h"
+#include "game/setting/IZKSettingManager.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/CameraTestSupport.h"
 #include "game/camera/QXBackdropLoader.h"

@@ -24,7 +24,7 @@ public:
 
     void activate() override {}
     void deactivate() override {}
-    bool isComplete() const override { return false; }
+    bool isComplete() const override { return complete; }
     void setComplete() override {}
     void reset() override {}
     ZKIdentifier const& getID() const override { return mID; }
@@ -39,9 +39,13 @@ public:
         }
         return all;
     }
-    void getUIData(ZKGameTaskUIData&) const override {}
+    void getUIData(ZKGameTaskUIData& out) const override { out = ui; }
     void getScoreData(ZKGameTaskScoreData& out) const override { out = mScores; }
     float calculateProgress(IZKDataSourceContainer const&) const override { return 0.0f; }
+
+    // What the task shows and whether it is done, as a test sets them.
+    ZKGameTaskUIData ui;
+    bool complete = false;
 
 private:
     ZKIdentifier mID;

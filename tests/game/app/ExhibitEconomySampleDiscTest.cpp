@@ -1,0 +1,177 @@
+// The program's own loop on the baked sample disc, on a stepped clock: the opening story's hearts
+// and its award of 20 earn the exhibit its first rank through the economy the service layer built,
+// the exhibit's setting shows the unlocks through its unlock data helper, and the exhibit's
+// statistics, listed by its setting's stat resource, read the game's variables.
+#include "core/math/ZKTimeProvider.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMsg.h"
+#include "core/string/ZKString.h"
+#include "game/app/QXGame.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/setting/QXSetting.h"
+#include "game/setting/QXSettingManager.h"
+#include "game/setting/economy/IQXStat.h"
+#include "game/setting/economy/IQXStatHandler.h"
+#include "game/setting/economy/QXEconomyManager.h"
+#include "game/setting/economy/QXExhibitStatSource.h"
+#include "game/setting/economy/QXStatCalculatorFactory.h"
+#include "game/setting/economy/QXUnlockDataHelper.h"
+#include "game/setting/economy/QXUnlockDisplayData.h"
+#include "logic/progress/ZKARank.h"
+#include "logic/tasks/ZKATaskSystem.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKCurrentSettingPropertyMapFetcher.h"
+#include "resource/IZKUResourceManager.h"
+#include "resource/ZKPlayTime.h"
+#include "resource/ZKTimeFormatter.h"
+#include "support/RecordingErrorHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+struct ExhibitEconomyClockSAL : SampleDiscServices::PumpingSAL
+{
+    unsigned int getCurrentTime() const override { return now; }
+    bool update() override
+    {
+        now += QXGame::kFrameRateCap;
+        return PumpingSAL::update();
+    }
+    unsigned int now = 0;
+};
+
+// Counts the story's visits and ends the game once the exhibit's rank rises.
+class ExhibitEconomyRun : public ZKUListener
+{
+public:
+    explicit ExhibitEconomyRun(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKAMsg::GoToStoryState, this);
+        bus.subscribeToMessage(QXMessageTypes::EarnedExhibitRank, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        if (message.getTypeId() == ZKAMsg::GoToStoryState)
+        {
+            ++visits;
+            return;
+        }
+        ++ranks;
+        getMessageHandler().dispatchMessage(ZKUMessage(ZKUMsg::ExitApp));
+    }
+    int visits = 0;
+    int ranks = 0;
+};
+
+// The current setting's map and the maps it names, as the statistics screen reads them.
+class ExhibitEconomySetting : public IZKCurrentSettingPropertyMapFetcher
+{
+public:
+    ExhibitEconomySetting(QXSettingManager const& settings, IZKUResourceManager& resources)
+        : mSettings(settings), mResources(resources)
+    {
+    }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override
+    {
+        return mSettings.getSetting() != nullptr ? mSettings.getSetting()->getSettingData() : nullptr;
+    }
+    ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const& key) const override
+    {
+        ZKURefCountedConstPtr<IZKPropertyMap> const data = getSettingData();
+        return data ? mResources.loadTypedConst<IZKPropertyMap>(data->getPropertyConst<ZKUResourceName>(key), true,
+                                                                kResourceTypePMap)
+                    : nullptr;
+    }
+    bool isNursery() const override { return false; }
+
+private:
+    QXSettingManager const& mSettings;
+    IZKUResourceManager& mResources;
+};
+
+class ExhibitEconomyStats : public IQXStatHandler
+{
+public:
+    void handleStat(IQXStat& stat) override
+    {
+        ZKString text;
+        stat.outputStatText(text);
+        lines.push_back(std::string(stat.getLocID().getStr().c_str()) + " " + text.c_str());
+    }
+    void handleSpecialStat(QXSpecialStatType, IQXStat&) override {}
+    std::vector<std::string> lines;
+};
+
+ZKIdentifier sampleID(char const* text)
+{
+    return ZKIdentifier(ZKStringToken(text));
+}
+} // namespace
+
+TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStatsReadWhatWasEarned)
+{
+    SampleDiscServices start;
+    ExhibitEconomyClockSAL clock;
+    SAL::setInstance(&clock);
+    {
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+        ExhibitEconomySetting const setting(services.getSettingManager(), resources);
+        ZKTimeProvider const time;
+        ZKPlayTime const playTime(services.getMessageHandler(), time, setting);
+        ExhibitEconomyRun run(services.getMessageHandler());
+
+        OSStandInSetFrameLimit(1500);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+
+        // Three hearts, the challenge's four dropped, one heart and the award of 20: with five
+        // hearts a star and three stars a rank, rank 1, whose stars take 20 hearts.
+        ASSERT_EQ(run.ranks, 1);
+        QXEconomyManager& economy = services.getEconomy();
+        IQXRankView const& exhibit = *economy.getEconomyForExhibit(sampleID("SampleExhibit"));
+        EXPECT_EQ(economy.getCurrentExhibit(), sampleID("SampleExhibit"));
+        EXPECT_EQ(exhibit.getRank()->getIndex(), 1u);
+        EXPECT_EQ(exhibit.getStarCount(), 3u);
+        EXPECT_EQ(exhibit.getToStars().getValue(), 9u);
+        EXPECT_EQ(exhibit.getToStars().getTotalToNextTier(), 20u);
+        EXPECT_EQ(economy.getTokenUnlocksAvailable(), 2u);
+
+        // The exhibit's setting shows the bench opened by the first achievement and the kiosk's price.
+        auto* const current = dynamic_cast<QXSetting*>(services.getSettingManager().getSetting());
+        ASSERT_NE(current, nullptr);
+        ASSERT_NE(current->getUnlockDataHelper(), nullptr);
+        QXUnlockDisplayData bench;
+        current->getUnlockDataHelper()->getUnlockData(sampleID("SampleBench"), bench);
+        EXPECT_FALSE(bench.locked);
+        EXPECT_TRUE(bench.isNew);
+        QXUnlockDisplayData kiosk;
+        current->getUnlockDataHelper()->getUnlockData(sampleID("SampleKiosk"), kiosk);
+        EXPECT_TRUE(kiosk.locked);
+        EXPECT_EQ(kiosk.cost, 3u);
+
+        // Every heart counts for the game's variable, the challenge's too: eight visits of a heart
+        // each and the award; the story has visited once a second.
+        ZKTimeFormatter const formatter;
+        QXStatCalculatorFactory const calculators({playTime, formatter, services.getTaskSystem().getDataSources(),
+                                                   services.getTaskSystem(), economy.getUnlockManager()});
+        RecordingErrorHandler errors;
+        QXExhibitStatSource stats(calculators, setting, errors);
+        ExhibitEconomyStats handler;
+        stats.outputStats(handler);
+        EXPECT_EQ(handler.lines, (std::vector<std::string>{"SampleStatHearts 28",
+                                                           "SampleStatSecondsPlayed " + std::to_string(run.visits),
+                                                           "SampleStatTasksDone 1"}));
+        EXPECT_EQ(run.visits, 8);
+        EXPECT_TRUE(errors.reports.empty());
+    }
+    SAL::setInstance(&start.sal);
+}
