@@ -41,7 +41,6 @@
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplateFactory.h"
 #include "game/animal/QXNamer.h"
-#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/tools/QXInputInitializer.h"
 #include "input/ZKAWindow.h"
 #include "ui/ZKGFxRendererCreator.h"
@@ -199,7 +198,7 @@ template <class T> void destroy(T*& service)
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
-      mServiceFactory(serviceFactory), mErrors(reportWriter), mResourceRegistrar(mErrors)
+      mServiceFactory(serviceFactory), mErrors(reportWriter), mResourceRegistrar(mErrors, mWaterMeshes)
 {
     // The file layer of every storage device, before anything reads a file.
     mpServiceProvider = required(new (kAllocBucketGeneral) ZKServiceProvider(mFactoryFactory));
@@ -332,7 +331,6 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
-    mpPhysicsActions = required(new (kAllocBucketGeneral) QXInterimPhysicsEntityActionFactory());
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)
@@ -344,7 +342,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpSettingManager = required(new (kAllocBucketGeneral) QXSettingManager(
         *mpMessageManager,
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
-         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem}));
+         *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem,
+         &mWaterMeshes}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
     mpSettingCensus =
         required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter, mpPhysicsWorld, mpNavigation));
@@ -451,7 +450,6 @@ void QXServiceLayer::createSettingServices()
                                  *mpSceneLoader,
                                  *mpTaskSystem,
                                  *mpActionFactories,
-                                 *mpPhysicsActions,
                                  *ZKUMessageFactory::getMessageFactory(),
                                  *mpBackdropLoader,
                                  mErrors};
@@ -459,6 +457,7 @@ void QXServiceLayer::createSettingServices()
     services.physicsWorld = mpPhysicsWorld;
     services.physics = mpPhysicsComponents;
     services.navigation = mpNavigation;
+    services.waterMeshes = &mWaterMeshes;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -594,6 +593,8 @@ void QXServiceLayer::createPropertyServices()
 QXServiceLayer::~QXServiceLayer()
 {
     ZKRDefaultMaterial::clear();
+    // Water meshes of a load that never completed hold materials of the renderer.
+    mWaterMeshes.clear();
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpGame);
     destroy(mpMoviePlayer);
@@ -654,7 +655,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpNamer);
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
-    destroy(mpPhysicsActions);
     destroy(mpAttachmentMgr);
     destroy(mpRayPickerFactory);
     destroy(mpCacheScheduler);

@@ -3,6 +3,7 @@
 #include "entity/ZKEntityDataSourceRegistry.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
+#include "physics/havok/ZKWaterMeshExtractor.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
 #include "resource/ZKUCodecFactory.h"
@@ -47,7 +48,6 @@ class QXInputInitializer;
 class QXUIManager;
 class ZKGFxRendererCreator;
 class ZKAWindow;
-class QXInterimPhysicsEntityActionFactory;
 class QXCameraFactory;
 class QXCameraMgr;
 class QXCameraSwitcher;
@@ -282,6 +282,9 @@ private:
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
     ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
+    // The water meshes of the scenes loaded for the next setting; the registrar's render models
+    // hand them over.
+    ZKWaterMeshExtractor mWaterMeshes;
     // Registers the resource types, so it outlives the resource system.
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
@@ -342,7 +345,6 @@ private:
     ZKEntitySelectionListener* mpSelectionListener = nullptr;
     // Interim: stands for the physics bridge's entity actions, which each setting's controller
     // factory registrar takes.
-    QXInterimPhysicsEntityActionFactory* mpPhysicsActions = nullptr;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;

@@ -24,6 +24,7 @@
 #include "game/entity/QXEntitiesInWaterManager.h"
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
+#include "game/entity/QXHavokFactory.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
 #include "game/entity/QXNavRepRemover.h"
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
@@ -32,9 +33,13 @@
 #include "logic/IZKPropertyMapOperator.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/havok/ZKHavokCollisionManager.h"
+#include "physics/havok/ZKHavokEntityActionFactory.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physics/havok/ZKHavokRayPickedBodyInfoCache.h"
 #include "physics/havok/ZKHavokWorldRayCast.h"
+#include "physics/havok/ZKPhysicsShapePool.h"
+#include "physics/havok/ZKWater.h"
+#include "physics/havok/ZKWaterMeshExtractor.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -63,8 +68,20 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
 {
     mControllers = std::make_unique<QXControllerManager>(mBus, services.controllerFactories, services.clock);
     QXEntityFactory::Services optional;
+    if (services.physicsWorld != nullptr)
+    {
+        mWater = std::make_unique<ZKWater>(*services.physicsWorld->getWorld(), mBus, services.errors,
+                                           ZKWaterMeshExtractor::Instances(), true);
+        takeWaterMeshes();
+        mShapePool = std::make_unique<ZKPhysicsShapePool>(*services.physicsWorld, creation.settings, mBus,
+                                                          services.clock);
+        mHavok = std::make_unique<QXHavokFactory>(mBus, services.resources, *services.physicsWorld, nullptr,
+                                                  nullptr, services.errors);
+    }
     optional.attachments = services.attachments;
-    optional.shapePool = services.shapePool;
+    optional.havok = mHavok.get();
+    optional.shapePool = mShapePool.get();
+    optional.water = mWater.get();
     optional.navigation = services.navigation;
     optional.physics = services.physics;
     optional.physicsWorld = services.physicsWorld;
@@ -75,12 +92,17 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         services.resources, creation.behaviorKey, services.errors));
     QXEntityMgr::Services entityServices;
     entityServices.instanceData = &creation.instances;
+    entityServices.water = mWater.get();
     if (services.navigation != nullptr)
     {
         mNavRepRemover = std::make_unique<QXNavRepRemover>(*services.navigation);
         entityServices.navRepRemover = mNavRepRemover.get();
     }
     mEntities = std::make_unique<QXEntityMgr>(mBus, *mFactory, entityServices, mInstanceID, services.clock);
+    if (mHavok)
+    {
+        mHavok->init(mEntities.get());
+    }
     if (services.physicsWorld != nullptr)
     {
         hkpWorld& world = *services.physicsWorld->getWorld();
@@ -88,10 +110,12 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         mRayCast = std::make_unique<ZKHavokWorldRayCast>(world, *mEntities);
         mCursorRayCast = std::make_unique<ZKHavokWorldRayCast>(world, *mEntities, mPickedBodies.get());
     }
-    // The game's controller factories now make this place's controllers, with its animals and
-    // its enabler.
+    // The game's controller factories now make this place's controllers, with its animals, its
+    // entity actions (which act only with a physics world) and its enabler.
+    mPhysicsActions = std::make_unique<ZKHavokEntityActionFactory>(
+        services.physicsWorld != nullptr ? services.physicsWorld->getWorld() : nullptr);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
-                                 services.guids, services.tasks, mAnimalCache, services.physicsActions,
+                                 services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors);
     if (services.physicsWorld != nullptr)
     {
@@ -99,7 +123,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                                                 creation.collisionLayers, services.errors);
     }
     mDirectedMessages = std::make_unique<ZKADirectedMessageMapper>(mBus, *mEntities, services.messages);
-    mBackdrops = std::make_unique<QXBackdropMgr>(mBus, *mEntities, services.resources, services.shapePool,
+    mBackdrops = std::make_unique<QXBackdropMgr>(mBus, *mEntities, services.resources, mShapePool.get(),
                                                  services.backdrops, creation.sharedData);
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
@@ -118,11 +142,15 @@ QXSetting::~QXSetting()
 
 void QXSetting::update()
 {
+    if (mShapePool)
+    {
+        mShapePool->update();
+    }
     mControllers->update();
     mEntities->update();
     if (mServices.navigation != nullptr)
     {
-        mServices.navigation->update(mServices.shapePool);
+        mServices.navigation->update(mShapePool.get());
     }
     if (mPickedBodies)
     {
@@ -206,6 +234,9 @@ void QXSetting::deleteEntityServices()
     mRayCast.reset();
     mPickedBodies.reset();
     mFactory.reset();
+    mShapePool.reset();
+    mWater.reset();
+    mHavok.reset();
     mTeleporter.reset();
     mControllers.reset();
 }
@@ -266,7 +297,22 @@ unsigned int QXSetting::createEntities(IZKPropertyVector const& creations)
             ++made;
         }
     }
+    takeWaterMeshes();
     return made;
+}
+
+// The scenes load as their entities are made: the water takes the water meshes they brought.
+void QXSetting::takeWaterMeshes()
+{
+    if (!mWater || mServices.waterMeshes == nullptr)
+    {
+        return;
+    }
+    ZKWaterMeshExtractor::Instances const& meshes = mServices.waterMeshes->getInstances();
+    for (; mWaterMeshesTaken < meshes.size(); ++mWaterMeshesTaken)
+    {
+        mWater->addWaterMesh(meshes[mWaterMeshesTaken]);
+    }
 }
 
 void QXSetting::performStartupOperation(IZKPropertyMap const& map)
@@ -340,7 +386,7 @@ void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
     {
         mServices.navigation->setEntityManager(*mEntities);
         mServices.navigation->setCurrentSetting(this);
-        mServices.navigation->update(mServices.shapePool);
+        mServices.navigation->update(mShapePool.get());
     }
     bus.dispatchMessage(ZKUIdentifierMessage(ZKAMsg::SettingActivated, mSettingID));
     NewlyAddedClearer clearer;
@@ -351,6 +397,11 @@ void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
 IZKEntityMgr* QXSetting::getEntityManager() const
 {
     return mEntities.get();
+}
+
+IZKWater* QXSetting::getWater() const
+{
+    return mWater.get();
 }
 
 IZKWorldRayCast const* QXSetting::getRayCast() const

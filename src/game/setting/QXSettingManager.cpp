@@ -20,6 +20,7 @@
 #include "game/setting/QXInstanceDataManager.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/tasks/ZKATaskSystem.h"
+#include "physics/havok/ZKWaterMeshExtractor.h"
 #include "property/cache/ZKArchetypePropertyMap.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -35,7 +36,7 @@ QXSettingManager::QXSettingManager(IZKUMessageHandler& bus, Services const& serv
     : ZKUListener(bus), mResources(services.resources), mResourceSystem(services.resourceSystem),
       mInstances(services.instances), mFactory(services.factory), mPreparer(services.preparer),
       mClock(services.clock), mErrors(services.errors), mReport(services.report), mpLightRigs(services.lightRigs),
-      mpTasks(services.tasks), mPackfiles(bus, services.resources, *this),
+      mpTasks(services.tasks), mpWaterMeshes(services.waterMeshes), mPackfiles(bus, services.resources, *this),
       mSharedSettingData(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral))
 {
     bus.subscribeToMessage(QXMessageTypes::LoadSetting, this);
@@ -346,6 +347,10 @@ void QXSettingManager::changeSetting()
         if (!mFirstLoad && mClock.getCurrentTime() - mRequestTime <= kMinimumChangeMilliseconds)
         {
             break;
+        }
+        if (mpWaterMeshes != nullptr)
+        {
+            mpWaterMeshes->clear();
         }
         setState(0);
         settingLoadCompleted();

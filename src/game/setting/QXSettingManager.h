@@ -26,6 +26,8 @@ class IZKTimeProvider;
 class IZKUResourceManager;
 class QXInstanceDataManager;
 class ZKATaskSystem;
+class ZKWaterMeshExtractor;
+class ZKWaterMeshExtractor;
 class ZKRLightRigFactory;
 
 // Owns the current setting and replaces it through a staged change, at most one step a frame:
@@ -61,6 +63,8 @@ public:
         ZKRLightRigFactory const* lightRigs = nullptr;
         // Null until tasks are wired; setting tasks are then not switched.
         ZKATaskSystem* tasks = nullptr;
+        // The water meshes collected for the setting being loaded; emptied when a load completes.
+        ZKWaterMeshExtractor* waterMeshes = nullptr;
     };
 
     QXSettingManager(IZKUMessageHandler& bus, Services const& services);
@@ -121,6 +125,7 @@ private:
     ISALReportWriter& mReport;
     ZKRLightRigFactory const* mpLightRigs;
     ZKATaskSystem* mpTasks;
+    ZKWaterMeshExtractor* mpWaterMeshes;
     IQXSaveGameManager* mpSaveGameSystem = nullptr;
 
     std::unique_ptr<IQXSetting> mSetting;

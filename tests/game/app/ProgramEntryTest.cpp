@@ -32,10 +32,11 @@ constexpr char kExhibitLine[] =
 // instance's animal.
 constexpr char kExhibitEntitiesLine[] =
     "Setting entities: 9 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, Animal]";
-// The bodies the exhibit's entities put into the physics world, and the navigation graph they make.
+// The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
+// water, not a body), and the navigation graph they make.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 18 [AnimalBump, AnimalProxy, Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, "
-    "Rock03 x2, ToyBall, ToyBall01, ToyBall02, Water, WaterSurface, WaterTrigger]";
+    "Setting bodies: 17 [AnimalBump, AnimalProxy, Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, "
+    "Rock03 x2, ToyBall, ToyBall01, ToyBall02, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
     "0 water, 1 teleport, 0 climb.";
