@@ -140,6 +140,7 @@
 #include "physics/havok/ZKHavokCollisionGroupFactory.h"
 #include "physics/havok/ZKHavokManager.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKHavokRadialForceApplier.h"
 #include "physics/havok/ZKPhysicsComponentFactory.h"
 
 #include <cstdio>
@@ -267,6 +268,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
     mpPhysicsWorld = required(new (kAllocBucketGeneral) ZKHavokPhysicsWorld(*mpGameTime, *mpMessageManager));
+    mpRadialForce = required(new (kAllocBucketGeneral)
+                                 ZKHavokRadialForceApplier(*mpPhysicsWorld->getWorld(), *mpMessageManager, mErrors));
     mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
     // Empty until the game's action and comparison registrars fill them.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
@@ -688,6 +691,7 @@ QXServiceLayer::~QXServiceLayer()
         mpNavigation->shutdown();
     }
     destroy(mpNavigation);
+    destroy(mpRadialForce);
     destroy(mpPhysicsWorld);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);

@@ -65,6 +65,7 @@ class ZKGSceneLoader;
 class ZKHavokCollisionGroupFactory;
 class ZKHavokManager;
 class ZKHavokPhysicsWorld;
+class ZKHavokRadialForceApplier;
 class ZKNavigationManager;
 class ZKPhysicsComponentFactory;
 class ZKJpegCompressorFactory;
@@ -294,6 +295,7 @@ private:
     ZKHavokManager* mpPhysicsKit = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;
+    ZKHavokRadialForceApplier* mpRadialForce = nullptr;
     ZKNavigationManager* mpNavigation = nullptr;
     ZKHavokCollisionGroupFactory* mpCollisionGroups = nullptr;
     ZKPhysicsComponentFactory* mpPhysicsComponents = nullptr;
