@@ -11,6 +11,6 @@ public:
     static constexpr int kAntiGravityAction = 0;
 
     virtual ~IZKPhysicsEntityActionFactory() = default;
-    // A new action the caller owns; null when the type is unknown.
+    // A new action the caller owns; one of an unknown type does nothing.
     virtual IZKPhysicsEntityAction* createEntityAction(int type, IZKPropertyMap const& description) = 0;
 };

@@ -16,4 +16,12 @@ enum ZKCustomShapeProperties : int
     kOwningEntityProperty = 800,
     kRagdollProperty = 802,
     kVolumeProperty = 3356,
+    // How a proxy phantom stands in water: in water (1 or 0), submersion (0 to 1), float depth,
+    // buoyancy, swimmer (1) and submerged height.
+    kInWaterProperty = 3357,
+    kSubmersionProperty = 3358,
+    kFloatDepthProperty = 3359,
+    kBuoyancyProperty = 3360,
+    kSwimmerProperty = 3361,
+    kSubmergedHeightProperty = 3362,
 };

@@ -110,6 +110,7 @@ public:
     void collectGeometry(int, ZKRProcessMap&, IZKViewRenderer&) override {}
     bool waterOcclusionEnabled() const override { return false; }
     void removeWaterEntity(unsigned int) override {}
+    void registerWaterShape(hkpRigidBody const&, eZKCollisionLayer, ZKUTransform const&, unsigned int) override {}
     bool isPointInWater(ZKUVector3 const& p) const override
     {
         return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y && p.z >= low.z && p.z <= high.z;

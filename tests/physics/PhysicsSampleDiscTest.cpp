@@ -195,7 +195,8 @@ TEST(PhysicsSampleDiscTest, AToyBallFallsThroughTheGroundTriggerAndRestsOnTheExh
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(std::string(ball->getName().getStr().c_str()), "ToyBall");
 
-    // The world holds every body of those scenes, by name, each carrying its entity's GUID.
+    // The world holds every body of those scenes, by name, each carrying its entity's GUID; the
+    // pond's volume is no body (without a water here, nothing takes it).
     std::map<std::string, int> names;
     for (hkpRigidBody const* body : exhibit.world().getWorld()->getRigidBodies())
     {
@@ -203,9 +204,9 @@ TEST(PhysicsSampleDiscTest, AToyBallFallsThroughTheGroundTriggerAndRestsOnTheExh
         EXPECT_TRUE(body->hasProperty(kOwningEntityProperty)) << body->getName();
     }
     std::map<std::string, int> const expected{{"Ground", 1},       {"Rock01", 1},        {"Rock02", 1},
-                                              {"Rock03", 1},       {"Water", 1},         {"WaterSurface", 1},
-                                              {"WaterTrigger", 1}, {"GroundTrigger", 1}, {"KillPlane", 1},
-                                              {"ToyBall01", 1},    {"ToyBall02", 1},     {"ToyBall", 1}};
+                                              {"Rock03", 1},       {"WaterSurface", 1},  {"WaterTrigger", 1},
+                                              {"GroundTrigger", 1}, {"KillPlane", 1},    {"ToyBall01", 1},
+                                              {"ToyBall02", 1},    {"ToyBall", 1}};
     EXPECT_EQ(names, expected);
     hkpRigidBody* ballBody = nullptr;
     for (hkpRigidBody* body : exhibit.world().getWorld()->getRigidBodies())

@@ -43,7 +43,6 @@
 #include "game/animal/QXAnimalTemplateFactory.h"
 #include "game/animal/QXFullyLoadStarAnimalFactory.h"
 #include "game/animal/QXNamer.h"
-#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/tools/QXInputInitializer.h"
 #include "game/setting/QXCurrentSettingData.h"
 #include "input/IZKUForceFeedbackManager.h"
@@ -158,6 +157,7 @@
 #include "physics/havok/ZKHavokManager.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physics/havok/ZKPhysicsCollisionUtilities.h"
+#include "physics/havok/ZKHavokRadialForceApplier.h"
 #include "physics/havok/ZKPhysicsComponentFactory.h"
 
 #include <cstdio>
@@ -214,7 +214,7 @@ template <class T> void destroy(T*& service)
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
-      mServiceFactory(serviceFactory), mErrors(reportWriter), mResourceRegistrar(mErrors)
+      mServiceFactory(serviceFactory), mErrors(reportWriter), mResourceRegistrar(mErrors, mWaterMeshes)
 {
     // The file layer of every storage device, before anything reads a file.
     mpServiceProvider = required(new (kAllocBucketGeneral) ZKServiceProvider(mFactoryFactory));
@@ -283,6 +283,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
     mpPhysicsWorld = required(new (kAllocBucketGeneral) ZKHavokPhysicsWorld(*mpGameTime, *mpMessageManager));
+    mpRadialForce = required(new (kAllocBucketGeneral)
+                                 ZKHavokRadialForceApplier(*mpPhysicsWorld->getWorld(), *mpMessageManager, mErrors));
     mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
     // The animation kit: the engine's graph-node classes join the kit's registry here.
     mpBehaviorKit = required(new (kAllocBucketGeneral) ZKHavokBehaviorKit(mErrors));
@@ -357,7 +359,6 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpTaskSystem = required(new (kAllocBucketGeneral) ZKATaskSystem(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
-    mpPhysicsActions = required(new (kAllocBucketGeneral) QXInterimPhysicsEntityActionFactory());
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)
@@ -370,7 +371,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager,
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
          *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem, mpStarAnimals,
-         mpAnimalGenerator}));
+         mpAnimalGenerator, &mWaterMeshes}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
     mpSettingCensus =
         required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter, mpPhysicsWorld, mpNavigation));
@@ -502,7 +503,6 @@ void QXServiceLayer::createSettingServices()
                                  *mpSceneLoader,
                                  *mpTaskSystem,
                                  *mpActionFactories,
-                                 *mpPhysicsActions,
                                  *ZKUMessageFactory::getMessageFactory(),
                                  *mpBackdropLoader,
                                  mErrors};
@@ -515,6 +515,7 @@ void QXServiceLayer::createSettingServices()
     services.animalRecords = &mpAISystem->getAnimalRecordFactory();
     services.reports = &mReportWriter;
     services.behaviorKit = mpBehaviorKit;
+    services.waterMeshes = &mWaterMeshes;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -655,6 +656,8 @@ void QXServiceLayer::createPropertyServices()
 QXServiceLayer::~QXServiceLayer()
 {
     ZKRDefaultMaterial::clear();
+    // Water meshes of a load that never completed hold materials of the renderer.
+    mWaterMeshes.clear();
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpGame);
     destroy(mpMoviePlayer);
@@ -723,7 +726,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpNamer);
     destroy(mpMorphDescLoader);
     destroy(mpControllerFactories);
-    destroy(mpPhysicsActions);
     destroy(mpVariableTables);
     destroy(mpAttachmentMgr);
     destroy(mpRayPickerFactory);
@@ -763,6 +765,7 @@ QXServiceLayer::~QXServiceLayer()
     }
     destroy(mpNavigation);
     destroy(mpBehaviorKit);
+    destroy(mpRadialForce);
     destroy(mpPhysicsWorld);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);

@@ -3,6 +3,7 @@
 #include "entity/ZKEntityDataSourceRegistry.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
+#include "physics/havok/ZKWaterMeshExtractor.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
 #include "resource/ZKUCodecFactory.h"
@@ -51,7 +52,6 @@ class IZKUInputConfigurerFactory;
 class QXUIManager;
 class ZKGFxRendererCreator;
 class ZKAWindow;
-class QXInterimPhysicsEntityActionFactory;
 class QXCameraFactory;
 class QXCameraMgr;
 class QXCameraSwitcher;
@@ -73,6 +73,7 @@ class ZKHavokCollisionGroupFactory;
 class ZKHavokManager;
 class ZKHavokBehaviorKit;
 class ZKHavokPhysicsWorld;
+class ZKHavokRadialForceApplier;
 class ZKNavigationManager;
 class ZKPhysicsComponentFactory;
 class ZKJpegCompressorFactory;
@@ -298,6 +299,9 @@ private:
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
     ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
+    // The water meshes of the scenes loaded for the next setting; the registrar's render models
+    // hand them over.
+    ZKWaterMeshExtractor mWaterMeshes;
     // Registers the resource types, so it outlives the resource system.
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
@@ -307,6 +311,7 @@ private:
     ZKHavokManager* mpPhysicsKit = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;
+    ZKHavokRadialForceApplier* mpRadialForce = nullptr;
     ZKNavigationManager* mpNavigation = nullptr;
     ZKHavokBehaviorKit* mpBehaviorKit = nullptr;
     ZKHavokCollisionGroupFactory* mpCollisionGroups = nullptr;
@@ -363,7 +368,6 @@ private:
     ZKEntitySelectionListener* mpSelectionListener = nullptr;
     // Interim: stands for the physics bridge's entity actions, which each setting's controller
     // factory registrar takes.
-    QXInterimPhysicsEntityActionFactory* mpPhysicsActions = nullptr;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;

@@ -137,7 +137,8 @@ void QXSettingCensus::writeBodies() const
     std::map<std::string, int> names;
     for (hkpRigidBody const* body : mpWorld->getWorld()->getRigidBodies())
     {
-        ++names[body->getName()];
+        char const* const name = body->getName();
+        ++names[name != nullptr && *name != 0 ? name : "unnamed"];
     }
     std::string list;
     for (auto const& [name, count] : names)

@@ -36,9 +36,13 @@
 #include "logic/IZKPropertyMapOperator.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/havok/ZKHavokCollisionManager.h"
+#include "physics/havok/ZKHavokEntityActionFactory.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physics/havok/ZKHavokRayPickedBodyInfoCache.h"
 #include "physics/havok/ZKHavokWorldRayCast.h"
+#include "physics/havok/ZKPhysicsShapePool.h"
+#include "physics/havok/ZKWater.h"
+#include "physics/havok/ZKWaterMeshExtractor.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -67,19 +71,26 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
 {
     mControllers = std::make_unique<QXControllerManager>(mBus, services.controllerFactories, services.clock);
     QXEntityFactory::Services optional;
+    if (services.physicsWorld != nullptr)
+    {
+        mWater = std::make_unique<ZKWater>(*services.physicsWorld->getWorld(), mBus, services.errors,
+                                           ZKWaterMeshExtractor::Instances(), true);
+        takeWaterMeshes();
+        mShapePool = std::make_unique<ZKPhysicsShapePool>(*services.physicsWorld, creation.settings, mBus,
+                                                          services.clock);
+        // With the animation kit, it also makes the entities' behaviour components.
+        mHavok = std::make_unique<QXHavokFactory>(mBus, services.resources, *services.physicsWorld, nullptr,
+                                                  services.behaviorKit, services.errors);
+    }
     optional.attachments = services.attachments;
-    optional.shapePool = services.shapePool;
+    optional.havok = mHavok.get();
+    optional.shapePool = mShapePool.get();
+    optional.water = mWater.get();
     optional.navigation = services.navigation;
     optional.physics = services.physics;
     optional.physicsWorld = services.physicsWorld;
     optional.variableTables = services.variableTables;
     optional.animalRecords = services.animalRecords;
-    if (services.physicsWorld != nullptr && services.behaviorKit != nullptr)
-    {
-        mHavok = std::make_unique<QXHavokFactory>(mBus, services.resources, *services.physicsWorld, nullptr,
-                                                  services.behaviorKit, services.errors);
-        optional.havok = mHavok.get();
-    }
     mFactory = std::make_unique<QXEntityFactory>(mBus, *mControllers, services.guids, services.resources,
                                                  services.maps, services.keyTypes, services.scenes,
                                                  services.errors, optional);
@@ -87,6 +98,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         services.resources, creation.behaviorKey, services.errors));
     QXEntityMgr::Services entityServices;
     entityServices.instanceData = &creation.instances;
+    entityServices.water = mWater.get();
     if (services.navigation != nullptr)
     {
         mNavRepRemover = std::make_unique<QXNavRepRemover>(*services.navigation);
@@ -104,15 +116,17 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         mRayCast = std::make_unique<ZKHavokWorldRayCast>(world, *mEntities);
         mCursorRayCast = std::make_unique<ZKHavokWorldRayCast>(world, *mEntities, mPickedBodies.get());
     }
-    // The game's controller factories now make this place's controllers, with its animals and
-    // its enabler.
+    // The game's controller factories now make this place's controllers, with its animals, its
+    // entity actions (which act only with a physics world) and its enabler.
+    mPhysicsActions = std::make_unique<ZKHavokEntityActionFactory>(
+        services.physicsWorld != nullptr ? services.physicsWorld->getWorld() : nullptr);
     std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
         services.behaviorStateMachines == nullptr
             ? nullptr
             : std::make_unique<JVRAIControllerFactoryFactory>(*services.behaviorStateMachines, services.guids,
                                                               services.errors, services.reports);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
-                                 services.guids, services.tasks, mAnimalCache, services.physicsActions,
+                                 services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors, ai.get());
     if (services.physicsWorld != nullptr)
     {
@@ -120,7 +134,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                                                 creation.collisionLayers, services.errors);
     }
     mDirectedMessages = std::make_unique<ZKADirectedMessageMapper>(mBus, *mEntities, services.messages);
-    mBackdrops = std::make_unique<QXBackdropMgr>(mBus, *mEntities, services.resources, services.shapePool,
+    mBackdrops = std::make_unique<QXBackdropMgr>(mBus, *mEntities, services.resources, mShapePool.get(),
                                                  services.backdrops, creation.sharedData);
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
@@ -144,11 +158,15 @@ QXSetting::~QXSetting()
 
 void QXSetting::update()
 {
+    if (mShapePool)
+    {
+        mShapePool->update();
+    }
     mControllers->update();
     mEntities->update();
     if (mServices.navigation != nullptr)
     {
-        mServices.navigation->update(mServices.shapePool);
+        mServices.navigation->update(mShapePool.get());
     }
     if (mPickedBodies)
     {
@@ -233,6 +251,9 @@ void QXSetting::deleteEntityServices()
     mRayCast.reset();
     mPickedBodies.reset();
     mFactory.reset();
+    mShapePool.reset();
+    mWater.reset();
+    mHavok.reset();
     mTeleporter.reset();
     mControllers.reset();
 }
@@ -293,7 +314,22 @@ unsigned int QXSetting::createEntities(IZKPropertyVector const& creations)
             ++made;
         }
     }
+    takeWaterMeshes();
     return made;
+}
+
+// The scenes load as their entities are made: the water takes the water meshes they brought.
+void QXSetting::takeWaterMeshes()
+{
+    if (!mWater || mServices.waterMeshes == nullptr)
+    {
+        return;
+    }
+    ZKWaterMeshExtractor::Instances const& meshes = mServices.waterMeshes->getInstances();
+    for (; mWaterMeshesTaken < meshes.size(); ++mWaterMeshesTaken)
+    {
+        mWater->addWaterMesh(meshes[mWaterMeshesTaken]);
+    }
 }
 
 void QXSetting::performStartupOperation(IZKPropertyMap const& map)
@@ -367,7 +403,7 @@ void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
     {
         mServices.navigation->setEntityManager(*mEntities);
         mServices.navigation->setCurrentSetting(this);
-        mServices.navigation->update(mServices.shapePool);
+        mServices.navigation->update(mShapePool.get());
     }
     bus.dispatchMessage(ZKUIdentifierMessage(ZKAMsg::SettingActivated, mSettingID));
     NewlyAddedClearer clearer;
@@ -378,6 +414,11 @@ void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
 IZKEntityMgr* QXSetting::getEntityManager() const
 {
     return mEntities.get();
+}
+
+IZKWater* QXSetting::getWater() const
+{
+    return mWater.get();
 }
 
 IZKWorldRayCast const* QXSetting::getRayCast() const

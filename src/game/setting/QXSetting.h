@@ -22,8 +22,6 @@ class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
 class IZKErrorHandler;
 class IZKPhysicsComponentFactory;
-class IZKPhysicsEntityActionFactory;
-class IZKPhysicsShapePool;
 class IZKTimeProvider;
 class IZKUGUIDGenerator;
 class IZKUMessageFactory;
@@ -35,6 +33,7 @@ class QXControllerManager;
 class QXEconomyManager;
 class QXEntitiesInWaterManager;
 class QXEntityFactory;
+class QXHavokFactory;
 class QXEntityMgr;
 class QXInstanceCappedEntityManager;
 class QXNavRepRemover;
@@ -46,10 +45,14 @@ class ZKATaskSystem;
 class ZKEntityTeleporter;
 class ZKGSceneLoader;
 class ZKHavokCollisionManager;
+class ZKHavokEntityActionFactory;
 class ZKHavokPhysicsWorld;
 class ZKHavokRayPickedBodyInfoCache;
 class ZKHavokWorldRayCast;
 class ZKNavigationManager;
+class ZKPhysicsShapePool;
+class ZKWater;
+class ZKWaterMeshExtractor;
 class ZKPropertyMapFactory;
 class ZKRGlobalCallbackManager;
 class ZKUTimekeeper;
@@ -61,13 +64,14 @@ class ZKUUniqueID;
 // before it is deleted: the services first (phase 0), then the controllers (1) and the entities (2),
 // each over as many calls as their managers need, then what the entities used (3).
 //
-// With a physics world it also owns the collision manager, built with the collision layers, and the
-// two ray casts (the cursor's keeps its picked bodies in a cache emptied every frame); with a
+// With a physics world it also owns its water (volumes from the entities' fluid bodies, surfaces from
+// the scenes' water meshes), its physics shape pool (updated first every frame), the physics-kit
+// factory, the collision manager, built with the collision layers, and the two ray casts (the cursor's keeps its picked bodies in a cache emptied every frame); with a
 // navigation manager it hands the manager its entities and itself at load completion, updates it
 // every frame and purges its graph when the place is taken apart.
 //
 // Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
-// the physics shape pool and water (physics); the behavioural attachment manager (behaviour graphs); the
+// the behavioural attachment manager (behaviour graphs); the
 // particle event triggerer and the particle manager's clearing (particles and surface types); the
 // performance points and world-touch listener (animal AI); the
 // input initializer, animal world-touch handler and GUI game operators (input and screens); the
@@ -92,8 +96,6 @@ public:
         ZKGSceneLoader const& scenes;
         ZKATaskSystem& tasks;
         IZKActionFactoryManager& actions;
-        // Stands for the physics kit's entity actions until the physics bridge makes them per setting.
-        IZKPhysicsEntityActionFactory& physicsActions;
         IZKUMessageFactory& messages;
         QXBackdropLoader& backdrops;
         IZKErrorHandler& errors;
@@ -115,8 +117,8 @@ public:
         IZKBehaviorKit* behaviorKit = nullptr;
         // The screens' unlock data helper is made over it; set once the economy stands.
         QXEconomyManager* economy = nullptr;
-        // Waiting places.
-        IZKPhysicsShapePool* shapePool = nullptr;
+        // The scenes' water meshes this place's water draws; null without a renderer.
+        ZKWaterMeshExtractor const* waterMeshes = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -146,7 +148,7 @@ public:
     IZKWorldRayCast const* getCursorPickingRayCast() const;
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return mSettingMap; }
     ZKIdentifier getInstanceID() const override { return ZKIdentifier(mInstanceID); }
-    IZKWater* getWater() const override { return nullptr; }
+    IZKWater* getWater() const override;
     std::span<ZKEntityHandle const> getEntitiesInWater() const override;
     ZKRLightRig* getLightRig() const override;
     ZKIdentifier getBackdropName() const override;
@@ -160,6 +162,7 @@ public:
     // Null without an economy, and once phase 0 of the deletion has run.
     QXUnlockDataHelper* getUnlockDataHelper() const { return mUnlockData.get(); }
     ZKEnabler const& getEnabler() const { return mEnabler; }
+    ZKPhysicsShapePool* getShapePool() const { return mShapePool.get(); }
     int getDeletionPhase() const { return mDeletionPhase; }
 
 private:
@@ -173,12 +176,17 @@ private:
     bool runDeletionPhase();
     void deleteServices();
     void deleteEntityServices();
+    void takeWaterMeshes();
 
     Services mServices;
     IZKUMessageHandler& mBus;
     std::unique_ptr<QXControllerManager> mControllers;
-    // Made before the entity factory that asks it for behaviour components, gone after it.
+    std::unique_ptr<ZKWater> mWater;
+    // How many of the water mesh extractor's meshes the water has.
+    std::size_t mWaterMeshesTaken = 0;
+    std::unique_ptr<ZKPhysicsShapePool> mShapePool;
     std::unique_ptr<QXHavokFactory> mHavok;
+    std::unique_ptr<ZKHavokEntityActionFactory> mPhysicsActions;
     std::unique_ptr<QXEntityFactory> mFactory;
     std::unique_ptr<QXNavRepRemover> mNavRepRemover;
     std::unique_ptr<QXEntityMgr> mEntities;

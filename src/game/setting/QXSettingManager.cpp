@@ -22,6 +22,7 @@
 #include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/tasks/ZKATaskSystem.h"
+#include "physics/havok/ZKWaterMeshExtractor.h"
 #include "property/cache/ZKArchetypePropertyMap.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -39,8 +40,8 @@ QXSettingManager::QXSettingManager(IZKUMessageHandler& bus, Services const& serv
     : ZKUListener(bus), mResources(services.resources), mResourceSystem(services.resourceSystem),
       mInstances(services.instances), mFactory(services.factory), mPreparer(services.preparer),
       mClock(services.clock), mErrors(services.errors), mReport(services.report), mpLightRigs(services.lightRigs),
-      mpTasks(services.tasks), mpStarAnimals(services.starAnimals),
-      mpAnimals(services.animals), mPackfiles(bus, services.resources, *this),
+      mpTasks(services.tasks), mpStarAnimals(services.starAnimals), mpAnimals(services.animals),
+      mpWaterMeshes(services.waterMeshes), mPackfiles(bus, services.resources, *this),
       mSharedSettingData(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral))
 {
     bus.subscribeToMessage(QXMessageTypes::LoadSetting, this);
@@ -387,6 +388,10 @@ void QXSettingManager::changeSetting()
         if (!mFirstLoad && mClock.getCurrentTime() - mRequestTime <= kMinimumChangeMilliseconds)
         {
             break;
+        }
+        if (mpWaterMeshes != nullptr)
+        {
+            mpWaterMeshes->clear();
         }
         setState(0);
         settingLoadCompleted();

@@ -28,6 +28,8 @@ class IZKUResourceManager;
 class QXInstanceDataManager;
 class QXStarAnimalInstanceDataManager;
 class ZKATaskSystem;
+class ZKWaterMeshExtractor;
+class ZKWaterMeshExtractor;
 class ZKRLightRigFactory;
 
 // Owns the current setting and replaces it through a staged change, at most one step a frame:
@@ -67,6 +69,8 @@ public:
         QXStarAnimalInstanceDataManager* starAnimals = nullptr;
         // Null: the setting's animals are created from their own instance data alone.
         IQXAnimalInstanceGenerator* animals = nullptr;
+        // The water meshes collected for the setting being loaded; emptied when a load completes.
+        ZKWaterMeshExtractor* waterMeshes = nullptr;
     };
 
     QXSettingManager(IZKUMessageHandler& bus, Services const& services);
@@ -134,6 +138,7 @@ private:
     ZKATaskSystem* mpTasks;
     QXStarAnimalInstanceDataManager* mpStarAnimals;
     IQXAnimalInstanceGenerator* mpAnimals;
+    ZKWaterMeshExtractor* mpWaterMeshes;
     IQXSaveGameManager* mpSaveGameSystem = nullptr;
 
     std::unique_ptr<IQXSetting> mSetting;

@@ -6,6 +6,7 @@
 #include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/IZKWorldRayCast.h"
 #include "physics/havok/ZKHavokControllerFactory.h"
+#include "physics/havok/ZKHavokEntityAction.h"
 #include "physics/havok/ZKHavokEntityPhysicsData.h"
 #include "physics/havok/ZKShapeRayCast.h"
 #include "physkit/hkpRigidBody.h"
@@ -13,10 +14,13 @@
 #include "property/value/IZKPropertyMap.h"
 #include "render/scene/ZKGScene.h"
 
+#include <algorithm>
+
 ZKGPhysicsComponent::ZKGPhysicsComponent(ZKURefCountedPtr<ZKGScene> scene) : mScene(std::move(scene)) {}
 
 ZKGPhysicsComponent::~ZKGPhysicsComponent()
 {
+    detachActions();
     removeAllPhysicsBodies();
     for (ZKHavokEntityPhysicsData* data : mData)
     {
@@ -43,8 +47,8 @@ void ZKGPhysicsComponent::createAnimationControllersFromScene(ZKRSkeleton::Contr
 }
 
 void ZKGPhysicsComponent::initializePhysics(IZKUMessageHandler&, IZKEntityMgr&, ZKEntityHandle const& entity,
-                                            eControllerType controllerType, IZKPhysicsShapePool*, IZKWater*,
-                                            IZKHavokPhysicsWorld* world)
+                                            eControllerType controllerType, IZKPhysicsShapePool* shapePool,
+                                            IZKWater* water, IZKHavokPhysicsWorld* world)
 {
     mControllerType = controllerType;
     mpWorld = world;
@@ -52,13 +56,18 @@ void ZKGPhysicsComponent::initializePhysics(IZKUMessageHandler&, IZKEntityMgr&, 
     {
         return;
     }
-    // Skeleton-driven kinds get their data from the entity physics data factory, not built yet.
+    ZKEntityHandle owner = entity;
+    // Skeleton-driven kinds build their bodies elsewhere; their query shapes still go to the pool.
     if (controllerType != kControllerNoController && controllerType != kControllerFixedPhysicsConstraint)
     {
+        if (shapePool != nullptr)
+        {
+            ZKHavokControllerFactory::registerQueryShapes(owner, *shapePool, *mScene);
+        }
         return;
     }
-    ZKHavokControllerFactory::createPhysicsBodyWithNoSkeleton(mData, mScale, controllerType, entity, *world,
-                                                              *mScene);
+    ZKHavokControllerFactory::createPhysicsBodyWithNoSkeleton(mData, mScale, controllerType, owner, *world,
+                                                              shapePool, water, *mScene);
     syncIntoPhysics();
 }
 
@@ -70,8 +79,38 @@ void ZKGPhysicsComponent::addObjectToWorld(ZKUTransform const& transform)
     }
 }
 
+void ZKGPhysicsComponent::addAction(IZKPhysicsEntityAction& action)
+{
+    auto* const kitAction = dynamic_cast<ZKHavokEntityAction*>(&action);
+    if (kitAction == nullptr)
+    {
+        return;
+    }
+    for (ZKHavokEntityPhysicsData* data : mData)
+    {
+        kitAction->addEntity(data->getPhysicsRigidBody());
+    }
+    if (std::ranges::find(mActions, kitAction) == mActions.end())
+    {
+        mActions.push_back(kitAction);
+    }
+}
+
+void ZKGPhysicsComponent::detachActions()
+{
+    for (ZKHavokEntityAction* action : mActions)
+    {
+        for (ZKHavokEntityPhysicsData* data : mData)
+        {
+            action->removeEntity(data->getPhysicsRigidBody());
+        }
+    }
+    mActions.clear();
+}
+
 void ZKGPhysicsComponent::removeAllObjectsFromWorld()
 {
+    detachActions();
     for (ZKHavokEntityPhysicsData* data : mData)
     {
         data->removeObjectFromWorld();

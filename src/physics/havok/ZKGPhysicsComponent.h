@@ -7,6 +7,7 @@
 
 class ZKGScene;
 class IZKGScenePhysics;
+class ZKHavokEntityAction;
 class ZKHavokEntityPhysicsData;
 class hkpRigidBody;
 
@@ -38,7 +39,8 @@ public:
     // Takes effect for the bodies made afterwards.
     void setScale(float s) override { mScale = s; }
     void getAngularVelocity(ZKUVector3& out) const override;
-    void addAction(IZKPhysicsEntityAction&) override {}
+    // The action works on the entity's bodies until they leave the world.
+    void addAction(IZKPhysicsEntityAction& action) override;
     void teleportPhysicsComponent(ZKUVector3 const&) override {}
     void applyImpulse(ZKUVector3 const& impulse) override;
     IZKGSceneCameras const* getSceneCameras() const override;
@@ -67,7 +69,11 @@ public:
     std::vector<ZKHavokEntityPhysicsData*> const& getPhysicsData() const { return mData; }
 
 private:
+    // Taken out of the actions before the bodies leave the world, which would take the actions along.
+    void detachActions();
+
     std::vector<ZKHavokEntityPhysicsData*> mData;
+    std::vector<ZKHavokEntityAction*> mActions;
     ZKURefCountedPtr<ZKGScene> mScene;
     eControllerType mControllerType = kControllerNoController;
     float mScale = 1.0f;

@@ -1,19 +1,117 @@
 #include "physics/havok/ZKHavokControllerFactory.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "entity/IZKEntity.h"
 #include "physics/IZKGScenePhysics.h"
+#include "physics/IZKPhysicsShapePool.h"
+#include "physics/IZKWater.h"
+#include "physics/ZKCustomShapeProperties.h"
+#include "physics/havok/ZKHavokUtil.h"
 #include "physics/havok/ZKRigidBody.h"
+#include "physkit/hkpRigidBody.h"
+
+#include <cstring>
 
 void ZKHavokControllerFactory::createPhysicsBodyWithNoSkeleton(DataList& out, float scale, eControllerType,
-                                                               ZKEntityHandle const& entity,
-                                                               IZKHavokPhysicsWorld& world,
+                                                               ZKEntityHandle& entity, IZKHavokPhysicsWorld& world,
+                                                               IZKPhysicsShapePool* pool, IZKWater* water,
                                                                IZKGScenePhysics const& scene)
 {
-    for (unsigned int i = 0; i < scene.getRigidBodyCount(); ++i)
+    unsigned int const count = scene.getRigidBodyCount();
+    std::vector<bool> taken(count, false);
+    processFluid(kCollisionLayerWater, taken, entity, water, scene);
+    processFluid(kCollisionLayerAir, taken, entity, water, scene);
+    std::vector<unsigned int> solid;
+    for (unsigned int i = 0; i < count; ++i)
     {
-        if (hkpRigidBody const* const source = scene.getRigidBody(i))
+        hkpRigidBody* const body = scene.getRigidBody(i);
+        if (body == nullptr || taken[i])
         {
-            out.push_back(new (kAllocBucketRigidBody) ZKRigidBody(*source, entity, world, scale));
+            continue;
+        }
+        // A marked body also keeps its own rigid body: without a character controller nothing else
+        // gives the entity a body of that shape.
+        if (pool != nullptr)
+        {
+            processRigidBodyProperty(*body, *pool, entity);
+        }
+        solid.push_back(i);
+    }
+    IZKGScenePhysics::ShapeMap interactables;
+    scene.getShapeList(interactables, kCollisionLayerInteractableShapes);
+    if (pool == nullptr || interactables.size() != 1 || solid.size() < 2)
+    {
+        for (unsigned int const i : solid)
+        {
+            out.push_back(new (kAllocBucketRigidBody) ZKRigidBody(*scene.getRigidBody(i), entity, world, scale));
+        }
+        return;
+    }
+    // One solid body, paired in the shape pool with the interactable one.
+    unsigned int const interactable = interactables.begin()->key;
+    for (unsigned int const i : solid)
+    {
+        if (i != interactable)
+        {
+            auto* const data = new (kAllocBucketRigidBody) ZKRigidBody(*scene.getRigidBody(i), entity, world, scale);
+            out.push_back(data);
+            pool->registerShape(scene.getRigidBody(interactable), data->getPhysicsRigidBody(), entity);
+            return;
         }
     }
+}
+
+void ZKHavokControllerFactory::registerQueryShapes(ZKEntityHandle& entity, IZKPhysicsShapePool& pool,
+                                                   IZKGScenePhysics const& scene)
+{
+    IZKGScenePhysics::BodyList bodies;
+    scene.getZKCustomShapeList(bodies, kQueryShapeProperty);
+    for (hkpRigidBody* const body : bodies)
+    {
+        processRigidBodyProperty(*body, pool, entity);
+    }
+}
+
+void ZKHavokControllerFactory::processFluid(eZKCollisionLayer layer, std::vector<bool>& taken,
+                                            ZKEntityHandle& entity, IZKWater* water,
+                                            IZKGScenePhysics const& scene)
+{
+    IZKGScenePhysics::ShapeMap bodies;
+    if (!scene.getShapeList(bodies, layer))
+    {
+        return;
+    }
+    IZKEntity const* const owner = entity.getConst();
+    ZKUTransform const transform = owner != nullptr ? owner->getWorldTransform() : ZKUTransform::identity();
+    for (auto const& [index, body] : bodies)
+    {
+        if (body == nullptr)
+        {
+            return;
+        }
+        if (std::strstr(body->getName(), "Surface") != nullptr || index >= taken.size())
+        {
+            continue;
+        }
+        if (water != nullptr)
+        {
+            water->registerWaterShape(*body, layer, transform, entity.getGUID());
+        }
+        taken[index] = true;
+    }
+}
+
+bool ZKHavokControllerFactory::processRigidBodyProperty(hkpRigidBody& body, IZKPhysicsShapePool& pool,
+                                                        ZKEntityHandle& entity)
+{
+    if (!body.hasProperty(kQueryShapeProperty))
+    {
+        return false;
+    }
+    int const id = ZKHavokUtil::intProperty(body, kQueryShapeProperty);
+    if (id != kBumpQueryId && id != kProxyQueryId)
+    {
+        pool.registerQueryShape(&body, entity, true);
+    }
+    return true;
 }

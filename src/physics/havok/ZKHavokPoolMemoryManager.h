@@ -1,5 +1,6 @@
 #pragma once
 #include "core/memory/SALAlignedMemoryAllocator.h"
+#include "core/memory/ZKAllocator.h"
 #include "core/memory/eAllocBucket.h"
 #include "physkit/hkPoolMemory.h"
 

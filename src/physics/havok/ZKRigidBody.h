@@ -2,7 +2,8 @@
 #include "physics/havok/ZKRigidEntityData.h"
 
 // The rigid-body data of an entity made from one scene body: a body without collision layer goes
-// on layer "All", every body carries its entity's GUID (property 800), and its angular damping is 1.
+// on layer "All", every body carries its entity's GUID (property 800), a body that moves the volume of
+// its shape (property 3356), and its angular damping is 1.
 class ZKRigidBody : public ZKRigidEntityData
 {
 public:
@@ -10,4 +11,7 @@ public:
 
     ZKRigidBody(hkpRigidBody const& source, ZKEntityHandle const& parent, IZKHavokPhysicsWorld& world,
                 float scale);
+
+private:
+    static void addVolume(hkpRigidBody& body);
 };

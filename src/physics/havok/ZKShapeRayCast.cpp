@@ -3,6 +3,7 @@
 #include "core/math/ZKUTransform.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpShape.h"
 
 bool ZKShapeRayCast::setRigidBody(hkpRigidBody const* body)
 {

@@ -12,6 +12,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/setting/IZKSetting.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "render/ZKRLightRig.h"
@@ -139,8 +140,8 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     QXSettingManager& view = services.getSettingManager();
     auto draw = [&]
     {
-        frames->drawApp(true, view.getLightRig(), nullptr, nullptr, nullptr, view.getBackdropName(), nullptr,
-                        false, false);
+        frames->drawApp(true, view.getLightRig(), nullptr, nullptr, nullptr, view.getBackdropName(),
+                        view.getSetting()->getWater(), false, false);
     };
     // The scene captured, the capture drawn into a second one (the refinement), and that drawn on
     // the screen in each main pass (two halves with anti-aliasing).

@@ -1,13 +1,16 @@
 // The exhibit's physics and navigation in the running game loop, on the baked sample disc: the
 // program's own services step the world each frame, the exhibit's setting owns its ray casts, its
-// toy ball falls and rests on the ground, and the navigation graph is built once from the
-// exhibit's entities. (The program's own run checks the bodies, triggers and graph by name.)
+// toy ball falls and rests on the ground, the scene's second ball falls into the pond and floats,
+// and the navigation graph is built once from the exhibit's entities. (The program's own run
+// checks the bodies, triggers and graph by name.)
 #include "console/OS.h"
 #include "core/math/ZKUVector3.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
+#include "core/message/ZKUGUIDMessage.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
+#include "core/string/ZKStringToken.h"
 #include "entity/IZKEntity.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -19,12 +22,19 @@
 #include "navigation/ZKNavigationRep.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/IZKWorldRayCast.h"
+#include "physics/havok/WaterPhantom.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKWater.h"
+#include "physics/havok/ZKWaterBody.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpWorld.h"
 #include "property/keys/eZKCollisionLayer.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 
@@ -39,13 +49,33 @@ public:
         bus.subscribeToMessage(type, this);
     }
     ~ExhibitPhysicsCount() override { getMessageHandler().unsubscribeToMessage(mType, this); }
-    void processMessage(ZKUMessage const&) override { ++count; }
+    void processMessage(ZKUMessage const& message) override
+    {
+        ++count;
+        if (auto const* const named = dynamic_cast<ZKUGUIDMessage const*>(&message))
+        {
+            guids.insert(named->getGUID());
+        }
+    }
 
     int count = 0;
+    std::set<unsigned int> guids;
 
 private:
     unsigned int mType;
 };
+
+hkpRigidBody const* exhibitPhysicsBody(hkpWorld const& world, std::string const& name)
+{
+    for (hkpRigidBody const* const body : world.getRigidBodies())
+    {
+        if (name == body->getName())
+        {
+            return body;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -57,6 +87,7 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     IZKUMessageHandler& bus = services.getMessageHandler();
     ExhibitPhysicsCount const steps(bus, ZKUMsg::PrePhysicsSimStep);
     ExhibitPhysicsCount const navChanges(bus, ZKAMsg::NavRepChanged);
+    ExhibitPhysicsCount const inWater(bus, ZKUMsg::EntityCollidesWithWaterVolume);
     EXPECT_EQ(ZKHavokPhysicsWorld::getSingleton(), &services.getPhysicsWorld());
 
     OSStandInSetFrameLimit(300);
@@ -88,6 +119,35 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     ASSERT_NE(groundHit, nullptr);
     EXPECT_NEAR(rest.y, groundHit->position.y + 0.3f, 0.05f);
 
+    // The pond's volume is the setting's water, not a body of the world; its surface body stays, and
+    // its mesh is drawn by the water.
+    auto* const water = dynamic_cast<ZKWater*>(setting->getWater());
+    ASSERT_NE(water, nullptr);
+    ASSERT_EQ(water->getBodyCount(), 1u);
+    WaterPhantom const& pond = *water->getBody(0).getPhantom();
+    EXPECT_STREQ(pond.getName(), "Water");
+    hkpWorld const& world = *services.getPhysicsWorld().getWorld();
+    EXPECT_EQ(exhibitPhysicsBody(world, "Water"), nullptr);
+    EXPECT_NE(exhibitPhysicsBody(world, "WaterSurface"), nullptr);
+    ASSERT_EQ(water->getMeshCount(), 1u);
+    EXPECT_EQ(water->getMesh(0).mesh->getName(), ZKStringToken("Water"));
+    IZKEntity* const pondEntity = sampleExhibitEntity(services, "Water");
+    ASSERT_NE(pondEntity, nullptr);
+    EXPECT_EQ(water->getMesh(0).owner.get(), pondEntity);
+    // The scene's second ball fell in and floats where its buoyancy balances its weight: a ball far
+    // lighter than the density floor is submerged by floor / water density of its height.
+    hkpRigidBody const* const ball2 = exhibitPhysicsBody(world, "ToyBall02");
+    ASSERT_NE(ball2, nullptr);
+    float const radius = 0.3f;
+    float const floating =
+        pond.getWaterLevel() - WaterPhantom::kDensityFloor / ZKWater::kWaterDensity * 2.0f * radius + radius;
+    EXPECT_NEAR(ball2->getPosition().y, floating, 0.1f);
+    EXPECT_GT(inWater.count, 0);
+    IZKEntity* const exhibit = sampleExhibitEntity(services, "Exhibit");
+    ASSERT_NE(exhibit, nullptr);
+    EXPECT_EQ(inWater.guids, std::set<unsigned int>{exhibit->getId()}) << "only the ball's entity is in water";
+
+
     // The graph was built once, when the exhibit's load completed, with the setting's ray casts:
     // the pond's near shore feels the water below it, and one water bridge leads from the shore's
     // ground into the pond.
@@ -95,16 +155,16 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     EXPECT_EQ(nav.getRegenerationCount(), 1u);
     EXPECT_EQ(navChanges.count, 1);
     ASSERT_NE(nav.getNavRep(), nullptr);
-    std::vector<ZKNavRepBridge const*> water;
+    std::vector<ZKNavRepBridge const*> waterBridges;
     for (ZKNavRepBridge const* bridge : nav.getNavRep()->getBridgeSegments())
     {
         if (bridge->mType == kNavBridgeWater)
         {
-            water.push_back(bridge);
+            waterBridges.push_back(bridge);
         }
     }
-    ASSERT_EQ(water.size(), 1u);
-    EXPECT_EQ(water.front()->mFrom->mType, kNavShapeLand);
-    EXPECT_EQ(water.front()->mTo->mType, kNavShapeWater);
+    ASSERT_EQ(waterBridges.size(), 1u);
+    EXPECT_EQ(waterBridges.front()->mFrom->mType, kNavShapeLand);
+    EXPECT_EQ(waterBridges.front()->mTo->mType, kNavShapeWater);
     EXPECT_EQ(services.getReportCount(), 0u);
 }

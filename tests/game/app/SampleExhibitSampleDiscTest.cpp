@@ -22,6 +22,7 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/setting/IZKSetting.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
@@ -217,7 +218,7 @@ TEST(SampleExhibitSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalIn
     auto draw = [&]
     {
         frames.drawApp(true, view.getLightRig(), nullptr, services.getShadowSystem()->getShadowManager(),
-                       nullptr, view.getBackdropName(), nullptr, false, false);
+                       nullptr, view.getBackdropName(), view.getSetting()->getWater(), false, false);
     };
     skipSampleExhibitActivationFrames(services, draw);
     // A frame is shown at the start of the next. The shadow casters are gathered against the shadow

@@ -35,7 +35,6 @@
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "game/entity/controller/QXActorUpdater.h"
-#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"

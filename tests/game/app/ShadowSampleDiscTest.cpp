@@ -11,6 +11,8 @@
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/QXSettingManager.h"
 #include "render/IZKRModel.h"
 #include "render/ZKRLightRig.h"
 #include "render/ZKRRenderer.h"
@@ -140,8 +142,8 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
     IQXAppRenderer& frames = *services.getAppRenderer();
     auto draw = [&]
     {
-        frames.drawApp(true, view.getLightRig(), nullptr, shadows, nullptr, view.getBackdropName(), nullptr,
-                       false, false);
+        frames.drawApp(true, view.getLightRig(), nullptr, shadows, nullptr, view.getBackdropName(),
+                       view.getSetting()->getWater(), false, false);
     };
     skipSampleExhibitActivationFrames(services, draw);
     draw();

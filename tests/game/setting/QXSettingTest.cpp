@@ -12,7 +12,6 @@
 #include "entity/IZKEntity.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
 #include "game/app/GameAppTestSupport.h"
-#include "game/app/QXInterimPhysicsEntityActionFactory.h"
 #include "game/setting/IZKSettingManager.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/CameraTestSupport.h"
@@ -161,8 +160,8 @@ protected:
         QXSetting::Services services{mBus,         mResources,      mFactories,
                                      mGameTime,    clock,           mGUIDs,
                                      mMaps,        mKeyTypes,       mScenes,
-                                     mTasks,       mActions,        mPhysicsActions,
-                                     *ZKUMessageFactory::getMessageFactory(), mBackdropLoader, mErrors};
+                                     mTasks,       mActions,        *ZKUMessageFactory::getMessageFactory(),
+                                     mBackdropLoader, mErrors};
         services.uniqueIDs = &mIDs;
         services.materialCallbacks = &mCallbacks;
         auto setting = std::make_unique<QXSetting>(
@@ -224,7 +223,6 @@ protected:
     ZKEntityDataSourceRegistry mRegistry;
     ZKATokenConstants mTokenConstants;
     ZKATaskSystem mTasks{mBus, mResources, mActions, mComparisons, mKeyTypes, mRegistry, mTokenConstants, mErrors};
-    QXInterimPhysicsEntityActionFactory mPhysicsActions;
     SetDeltaTimekeeper mCameraTime;
     QXCameraMgr mCameras{mCameraTime};
     QXCameraFactory mCameraFactory{mBus, 1.333f};

@@ -536,10 +536,11 @@ void QXSimpleAppRenderer::renderPreScene(ZKUBitArray const& filter, IQXUIManager
     setDidWork(ui->hasPreGameLayerRendering());
 }
 
+// The water blends over what lies under it and writes no depth, so it follows the scene.
 void QXSimpleAppRenderer::renderScene(ZKUBitArray const& filter)
 {
-    renderWater(filter);
     process(mMapA[kProcessScene].list);
+    renderWater(filter);
     if (filter.isBitSet(kPassSelection))
     {
         sendSelectionDrawMessage();

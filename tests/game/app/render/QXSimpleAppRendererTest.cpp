@@ -103,6 +103,8 @@ struct FakeWater : IZKWater
     }
     bool waterOcclusionEnabled() const override { return occlusion; }
     void removeWaterEntity(unsigned int) override {}
+    void registerWaterShape(hkpRigidBody const&, eZKCollisionLayer, ZKUTransform const&, unsigned int) override {}
+    bool isPointInWater(ZKUVector3 const&) const override { return false; }
 
     bool occlusion = true;
     std::vector<Enabled> collections;
