@@ -51,7 +51,7 @@ TEST_F(ZKUMessageTypeRegistryTest, NamesTakeIdsOneToSeventyEightInOrder)
     EXPECT_EQ(types->findNameById(79), ZKStringToken());
 }
 
-TEST_F(ZKUMessageTypeRegistryTest, FiftySevenTypesHavePrototypes)
+TEST_F(ZKUMessageTypeRegistryTest, FiftyEightTypesHavePrototypes)
 {
     int made = 0;
     for (unsigned int id = 1; id <= 78; ++id)
@@ -63,7 +63,7 @@ TEST_F(ZKUMessageTypeRegistryTest, FiftySevenTypesHavePrototypes)
             ++made;
         }
     }
-    EXPECT_EQ(made, 57);
+    EXPECT_EQ(made, 58);
 }
 
 TEST_F(ZKUMessageTypeRegistryTest, PrototypesGiveTheirClassesPayloads)
