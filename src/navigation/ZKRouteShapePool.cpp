@@ -9,7 +9,7 @@ ZKRouteShapePool::ZKRouteShapePool(int count)
     mFree.reserve(count);
     for (int i = 0; i < count; ++i)
     {
-        if (ZKRouteShape* const shape = new (static_cast<eAllocBucket>(2)) ZKRouteShape())
+        if (ZKRouteShape* const shape = new (kAllocBucketGeneral) ZKRouteShape())
         {
             mMade.push_back(shape);
             mFree.push_back(shape);

@@ -84,8 +84,8 @@ float WaterPhantom::submersionOf(hkAabb const& box) const
 void WaterPhantom::postSimulationCallback(hkpWorld*)
 {
     // A copy: a message handler may change the world's objects.
-    std::vector<hkpCollidable*> const overlapping = getOverlappingCollidables();
-    for (hkpCollidable* const collidable : overlapping)
+    mOverlapping.assign(getOverlappingCollidables().begin(), getOverlappingCollidables().end());
+    for (hkpCollidable* const collidable : mOverlapping)
     {
         hkpWorldObject* const owner = collidable->getOwner();
         auto* const body = dynamic_cast<hkpRigidBody*>(owner);

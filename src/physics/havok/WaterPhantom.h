@@ -52,4 +52,6 @@ private:
     eZKCollisionLayer mLayer;
     float mTimeStep;
     std::vector<hkpRigidBody const*> mReported;
+    // What overlapped after the last step, kept so that a step allocates nothing once it has grown.
+    std::vector<hkpCollidable*> mOverlapping;
 };

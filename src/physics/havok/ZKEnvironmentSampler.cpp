@@ -54,6 +54,7 @@ bool ZKEnvironmentSampler::update(ZKUVector3 const& position, ZKUVector3 const& 
     float previousHeight = position.y;
     bool first = true;
     bool walking = mStepLength > 0.0f;
+    bool tooHigh = false;
     while (walking && covered < mRange)
     {
         mHits.clear();
@@ -89,9 +90,13 @@ bool ZKEnvironmentSampler::update(ZKUVector3 const& position, ZKUVector3 const& 
         {
             if (++raises > kMaxRaises)
             {
-                mErrors.report(
-                    "Environment sampler: the obstacle ahead is higher than the probe can climb; the "
-                    "ground beyond it is not sampled.");
+                if (!mReportedTooHigh)
+                {
+                    mErrors.report(
+                        "Environment sampler: the obstacle ahead is higher than the probe can climb; the "
+                        "ground beyond it is not sampled.");
+                }
+                tooHigh = true;
                 walking = false;
                 break;
             }
@@ -102,6 +107,7 @@ bool ZKEnvironmentSampler::update(ZKUVector3 const& position, ZKUVector3 const& 
         probe = probe + direction * mStepLength;
         first = false;
     }
+    mReportedTooHigh = tooHigh;
     bool const unchanged = samples == mSamples;
     mSamples = samples;
     return unchanged;

@@ -10,7 +10,8 @@ class IZKErrorHandler;
 // The ground ahead of an animal as up to five stretches of one slope and surface each, probed
 // straight down on the terrain layer step by step from a start distance out to a range. Where an
 // obstacle stands in the way the probe climbs over it by the probe height at a time, at most
-// kMaxRaises times per step; reaching that bound ends the walk, with a report.
+// kMaxRaises times per step; reaching that bound ends the walk, with a report the first time in a
+// row it happens.
 class ZKEnvironmentSampler
 {
 public:
@@ -41,6 +42,8 @@ private:
 
     ZKHavokWorldRayCast mRays;
     IZKErrorHandler& mErrors;
+    // Set while the obstacle ahead stays too high, so an animal facing it is reported once.
+    bool mReportedTooHigh = false;
     float mStartDistance;
     float mProbeHeight;
     float mStepLength;
