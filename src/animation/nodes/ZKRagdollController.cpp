@@ -180,12 +180,11 @@ void ZKRagdollController::collectMappedBones(int ragdollBone, std::vector<hkInt1
     for (int m = 0; m < map.m_numSimpleMappings; ++m)
         if (map.m_simpleMappings[m].m_boneA == ragdollBone)
             bones.push_back(map.m_simpleMappings[m].m_boneB);
-    std::vector<hkInt16> chain;
     for (int m = 0; m < map.m_numChainMappings; ++m)
         if (map.m_chainMappings[m].m_startBoneA == ragdollBone &&
             hkaSkeletonUtils::getBoneChain(*animationSkeleton(), map.m_chainMappings[m].m_startBoneB,
-                                           map.m_chainMappings[m].m_endBoneB, chain))
-            bones.insert(bones.end(), chain.begin(), chain.end());
+                                           map.m_chainMappings[m].m_endBoneB, m_chainScratch))
+            bones.insert(bones.end(), m_chainScratch.begin(), m_chainScratch.end());
 }
 
 void ZKRagdollController::setRagdollTargetPose(hkQsTransform const* highResPoseLocal,
@@ -195,7 +194,8 @@ void ZKRagdollController::setRagdollTargetPose(hkQsTransform const* highResPoseL
     if (!m_ragdollInstance || !ragdollSkeleton() || !m_isPoweredControllerEnabled || !m_poweredTargetPose ||
         !highResPoseLocal || !boneWeights)
         return;
-    std::vector<hkInt16> bones;
+    std::vector<hkInt16>& bones = m_mappedBones;
+    bones.clear();
     for (int i = 0; i < m_frameRagdollBones; ++i)
         if (boneWeights[i] > 0.0f)
             collectMappedBones(i, bones);
@@ -223,7 +223,8 @@ void ZKRagdollController::setRagdollTargetPose(hkQsTransform const* highResPoseL
     if (!m_ragdollInstance || !ragdollSkeleton() || !m_isRigidBodyControllerEnabled ||
         !m_rigidBodyTargetPose || !highResPoseLocal || !boneWeights)
         return;
-    std::vector<hkInt16> bones = {0};
+    std::vector<hkInt16>& bones = m_mappedBones;
+    bones.assign(1, 0);
     for (int i = 0; i < m_frameRagdollBones; ++i)
         if (boneWeights[i] > 0.0f)
             collectMappedBones(i, bones);

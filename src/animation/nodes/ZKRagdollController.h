@@ -110,6 +110,10 @@ private:
     bool m_isPoweredControllerEnabled = false;
     bool m_isRigidBodyControllerEnabled = false;
     std::vector<hkbPoweredRagdollControlData> m_poweredControlData;
+    // The animation bones a frame's target pose copies, and one mapped chain: kept, so that setting
+    // a target pose allocates nothing once they have grown.
+    std::vector<hkInt16> m_mappedBones;
+    mutable std::vector<hkInt16> m_chainScratch;
     std::vector<hkaKeyFrameHierarchyUtility::ControlData> m_rigidBodyControlData;
     hkaRagdollRigidBodyController* m_rigidBodyController = nullptr;
     // The frame lists, between preGenerate and the end of postGenerate.

@@ -102,6 +102,11 @@ void QXSettingCensus::describeSetting() const
                 (known ? kQXSettingCensusCameraKinds[type] : std::to_string(type).c_str()) + ")";
     }
     mReport.addReportLine(line.c_str());
+    writeBodies();
+    if (mpNavigation != nullptr)
+    {
+        mReport.addReportLine(mpNavigation->describeNavRep().c_str());
+    }
 }
 
 void QXSettingCensus::describeOpeningFlight() const
@@ -121,11 +126,6 @@ void QXSettingCensus::describeOpeningFlight() const
             : "Opening flight: " + name + " from " + flight.getCameraName().getStr().c_str() + ", " +
                   std::to_string(flight.getFrames()) + " frames";
     mReport.addReportLine(line.c_str());
-    writeBodies();
-    if (mpNavigation != nullptr)
-    {
-        mReport.addReportLine(mpNavigation->describeNavRep().c_str());
-    }
 }
 
 void QXSettingCensus::writeBodies() const

@@ -41,11 +41,11 @@ constexpr char kExhibitEntitiesLine[] =
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
-// water, not a body), and the navigation graph they make. The animal, played by its behaviour
-// graph, puts in only the ten unnamed bodies of its rig.
+// water, not a body) as the load completes, and the navigation graph they make. The animal, played
+// by its behaviour graph, has none yet: its rig's bodies come with its graph's first frames.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 25 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
-    "ToyBall01, ToyBall02, WaterSurface, WaterTrigger, unnamed x10]";
+    "Setting bodies: 15 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
+    "ToyBall01, ToyBall02, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
     "1 water, 1 teleport, 0 climb.";
