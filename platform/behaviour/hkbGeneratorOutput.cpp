@@ -12,4 +12,6 @@ void hkbGeneratorOutput::clearTrackWeights()
 {
     for (hkReal& weight : m_trackWeights)
         weight = 0.0f;
+    m_ragdollControls.m_poweredOn = false;
+    m_ragdollControls.m_rigidBodyOn = false;
 }

@@ -17,6 +17,7 @@ void hkbGeneratorOutputUtils::copyGeneratorOutput(hkbGeneratorOutput const& from
     std::copy(from.getPoseLocal(), from.getPoseLocal() + bones, to.accessPoseLocal());
     for (int track = 0; track < hkbGeneratorOutput::NUM_STANDARD_TRACKS; ++track)
         to.setTrackWeight(track, from.getTrackWeight(track));
+    to.accessRagdollControls() = from.getRagdollControls();
 }
 
 void hkbGeneratorOutputUtils::blendOutputs(hkbGeneratorOutput& out, hkbGeneratorOutput const& b, hkReal weight)
@@ -41,5 +42,18 @@ void hkbGeneratorOutputUtils::blendOutputs(hkbGeneratorOutput& out, hkbGenerator
             hkaPoseBlend::blend(bones, out.getPoseLocal(), b.getPoseLocal(), toward, out.accessPoseLocal());
         }
         out.setTrackWeight(track, wa <= 0.0f ? wb : wa + (wb - wa) * t);
+    }
+    // Control data does not blend: the heavier side's holds.
+    hkbGeneratorOutput::RagdollControls& controls = out.accessRagdollControls();
+    hkbGeneratorOutput::RagdollControls const& other = b.getRagdollControls();
+    if (other.m_poweredOn && (!controls.m_poweredOn || t >= 0.5f))
+    {
+        controls.m_poweredOn = true;
+        controls.m_powered = other.m_powered;
+    }
+    if (other.m_rigidBodyOn && (!controls.m_rigidBodyOn || t >= 0.5f))
+    {
+        controls.m_rigidBodyOn = true;
+        controls.m_rigidBody = other.m_rigidBody;
     }
 }

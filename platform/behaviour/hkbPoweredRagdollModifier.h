@@ -5,8 +5,11 @@
 
 #include <vector>
 
+class hkaRagdollInstance;
+
 // Turns the powered joints of the character's ragdoll towards the pose it receives, which passes
-// on unchanged. floorRaycastLayer is the layer of the rays that find the floor under the ragdoll
+// on unchanged. The joints' position motors take the control data (the output's powered ragdoll
+// controls when a controls modifier below handed some up, else its own). floorRaycastLayer is the layer of the rays that find the floor under the ragdoll
 // (-1: none).
 class hkbPoweredRagdollModifier : public hkbModifier
 {
@@ -18,5 +21,7 @@ public:
     void modify(hkbContext const& context, hkbGeneratorOutput& output) override;
 
 private:
+    static void applyControlData(hkaRagdollInstance& ragdoll, hkbPoweredRagdollControlData const& data);
+
     std::vector<hkQsTransform> m_ragdollPose;
 };

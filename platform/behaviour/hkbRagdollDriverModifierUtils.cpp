@@ -3,9 +3,11 @@
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbCharacter.h"
 #include "behaviour/hkbModifierGenerator.h"
+#include "behaviour/hkbPoweredRagdollControlsModifier.h"
 #include "behaviour/hkbPoweredRagdollModifier.h"
 #include "behaviour/hkbRagdollController.h"
 #include "behaviour/hkbRagdollDriverModifier.h"
+#include "behaviour/hkbRigidBodyRagdollControlsModifier.h"
 #include "behaviour/hkbRigidBodyRagdollModifier.h"
 #include "behaviour/hkbUtils.h"
 
@@ -24,25 +26,39 @@ hkbRagdollDriverModifier* hkbRagdollDriverModifierUtils::createRagdollDriverModi
     return driver;
 }
 
-bool hkbRagdollDriverModifierUtils::hasRagdollDriver(hkbBehaviorGraph const& graph)
+hkbRagdollDriverModifierUtils::RagdollNodesFound hkbRagdollDriverModifierUtils::findRagdollNodes(
+    hkbBehaviorGraph const& graph)
 {
+    RagdollNodesFound found;
     std::vector<hkbGenerator*> nodes;
     hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
     for (hkbGenerator* node : nodes)
         if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node))
-            if (dynamic_cast<hkbRagdollDriverModifier*>(wrapper->getModifier()))
-                return true;
-    return false;
+        {
+            hkbModifier* modifier = wrapper->getModifier();
+            found.m_driver = found.m_driver || dynamic_cast<hkbRagdollDriverModifier*>(modifier);
+            found.m_controls = found.m_controls || dynamic_cast<hkbPoweredRagdollControlsModifier*>(modifier) ||
+                               dynamic_cast<hkbRigidBodyRagdollControlsModifier*>(modifier);
+        }
+    return found;
+}
+
+bool hkbRagdollDriverModifierUtils::hasRagdollDriver(hkbBehaviorGraph const& graph)
+{
+    return findRagdollNodes(graph).m_driver;
 }
 
 bool hkbRagdollDriverModifierUtils::addRagdollDriverModifierToBehavior(hkbCharacter* character, hkbBehaviorGraph* graph,
                                                                       hkInt32 floorRaycastLayer, bool force)
 {
-    if (!force || !graph || !graph->getRootGenerator())
+    if (!graph || !graph->getRootGenerator())
+        return false;
+    RagdollNodesFound const found = findRagdollNodes(*graph);
+    if (!force && !(found.m_controls && !found.m_driver))
         return false;
     if (character && character->getRagdollController())
         character->getRagdollController()->setControllerEnabled(false);
-    if (hasRagdollDriver(*graph))
+    if (found.m_driver)
         return false;
     hkbRagdollDriverModifier* driver = createRagdollDriverModifier(floorRaycastLayer);
     auto* wrapper = new hkbModifierGenerator(graph->getRootGenerator(), driver);

@@ -38,7 +38,8 @@ void hkbRigidBodyRagdollModifier::modify(hkbContext const& context, hkbGenerator
         return;
     if (!m_controller || m_controller->getRagdollInstance() != ragdoll)
         m_controller = std::make_unique<hkaRagdollRigidBodyController>(ragdoll);
-    m_controller->m_controlDataPalette.assign(1, m_controlData);
+    hkbGeneratorOutput::RagdollControls const& controls = output.getRagdollControls();
+    m_controller->m_controlDataPalette.assign(1, controls.m_rigidBodyOn ? controls.m_rigidBody : m_controlData);
     if (hkbRagdollUtils::mapPoseToRagdoll(context.m_character->getSetup(), *ragdoll, output.getPoseLocal(),
                                           output.getNumPoseLocal(), m_ragdollPose))
         m_controller->driveToPose(m_timestep, m_ragdollPose.data(), output.getWorldFromModel(), nullptr);

@@ -142,7 +142,9 @@ void hkbStateMachine::handleEvent(hkbContext const& context, hkbEvent const& eve
 
 void hkbStateMachine::startTransition(hkbContext const& context, TransitionInfo const& transition)
 {
-    // An interrupted transition's old state simply drops out of the active nodes.
+    // An interrupted transition's old state simply drops out of the active nodes. Its effect stays
+    // active when the new transition runs the same one, so that effect starts over.
+    hkbTransitionEffect* const interrupted = m_transitionActive ? m_activeTransition.m_transitionEffect : nullptr;
     endTransition();
     StateInfo* from = findMutableState(m_currentStateId);
     StateInfo* to = findMutableState(transition.m_toStateId);
@@ -153,6 +155,8 @@ void hkbStateMachine::startTransition(hkbContext const& context, TransitionInfo 
         effect->setToGenerator(to->m_generator);
         m_activeTransition = {from->m_stateId, to->m_stateId, 0.0f, transition.m_blendTime, effect};
         m_transitionActive = true;
+        if (effect == interrupted && context.m_behavior)
+            context.m_behavior->requestReset(effect);
         return;
     }
     if (from == to || !(transition.m_blendTime > 0.0f))

@@ -10,6 +10,7 @@
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbModifierGenerator.h"
+#include "behaviour/hkbPoweredRagdollControlsModifier.h"
 #include "behaviour/hkbPoweredRagdollModifier.h"
 #include "behaviour/hkbRagdollController.h"
 #include "behaviour/hkbRagdollDriverModifier.h"
@@ -18,6 +19,7 @@
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpGroupFilter.h"
+#include "physkit/hkpPositionConstraintMotor.h"
 #include "physkit/hkpRagdollConstraintData.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpSphereShape.h"
@@ -164,4 +166,39 @@ TEST_F(BehaviourRagdollTest, RagdollUtilsFilterTheBonesAndClearFriction)
     auto* joint = static_cast<hkpRagdollConstraintData*>(ragdoll->getConstraintArray()[0]->getData());
     EXPECT_FLOAT_EQ(joint->getMaxFrictionTorque(), 0.0f);
     hkbRagdollUtils::turnOffRagdollConstraintFriction(nullptr);
+}
+
+TEST_F(BehaviourRagdollTest, ControlsModifiersGetTheGraphADriverAndHandItTheirControlData)
+{
+    auto* controls = new hkbPoweredRagdollControlsModifier();
+    controls->m_controlData.m_maxForce = 7.0f;
+    controls->m_controlData.m_tau = 0.4f;
+    auto* wrapper = new hkbModifierGenerator(clip.generator, controls);
+    controls->removeReference();
+    graph.setRootGenerator(wrapper);
+    wrapper->removeReference();
+    auto* motor = new hkpPositionConstraintMotor();
+    auto* joint = static_cast<hkpRagdollConstraintData*>(ragdoll->getConstraintArray()[0]->getData());
+    joint->setConeMotor(motor);
+    motor->removeReference();
+
+    // Controls without a driver are enough; once the driver is there nothing more is added.
+    ASSERT_TRUE(hkbRagdollDriverModifierUtils::addRagdollDriverModifierToBehavior(&character, &graph, 19, false));
+    EXPECT_FALSE(character.m_controller.m_enabled);
+    EXPECT_TRUE(hkbRagdollDriverModifierUtils::hasRagdollDriver(graph));
+    EXPECT_FALSE(hkbRagdollDriverModifierUtils::addRagdollDriverModifierToBehavior(&character, &graph, 19, false));
+
+    graph.activate(context);
+    hkbGeneratorOutput output(2);
+    graph.update(context, 1.0f / 30.0f, queue);
+    graph.generate(context, output);
+    // The controls below win over the driver's own maximum force of 100.
+    EXPECT_FLOAT_EQ(motor->m_maxForce, 7.0f);
+    EXPECT_FLOAT_EQ(motor->m_minForce, -7.0f);
+    EXPECT_FLOAT_EQ(motor->m_tau, 0.4f);
+    controls->m_enable = false;
+    graph.update(context, 1.0f / 30.0f, queue);
+    graph.generate(context, output);
+    EXPECT_FLOAT_EQ(motor->m_maxForce, 100.0f);
+    graph.deactivate(context);
 }

@@ -209,3 +209,21 @@ TEST(BehaviourTransitionEffectTest, EventModeCanKeepEventsFromTheStateBeingLeft)
         EXPECT_EQ(g.counter->m_events, mode == hkbTransitionEffect::EVENT_MODE_DEFAULT ? 3 : 1) << int(mode);
     }
 }
+
+TEST(BehaviourTransitionEffectTest, AnEffectInterruptedByATransitionThroughItselfStartsOver)
+{
+    BehaviourEffectGraph g(hkbTransitionEffect::SELF_TRANSITION_MODE_CONTINUE, hkbTransitionEffect::EVENT_MODE_DEFAULT);
+    g.queue.enqueue(0);
+    g.step(0.3f);
+    ASSERT_TRUE(g.machine->isTransitionActive());
+    g.queue.enqueue(1);
+    g.step(0.1f);
+    EXPECT_EQ(g.effect->m_deactivations, 1);
+    EXPECT_NEAR(g.effect->m_time, 0.1f, 1e-4f);
+    // The machine sees the effect done one update after it gets there, as in the first transition.
+    g.step(0.4f);
+    EXPECT_TRUE(g.machine->isTransitionActive());
+    g.step(0.1f);
+    g.step(0.1f);
+    EXPECT_FALSE(g.machine->isTransitionActive());
+}
