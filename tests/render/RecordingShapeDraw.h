@@ -5,7 +5,8 @@
 
 #include <vector>
 
-// Keeps the spheres and wireframe boxes drawn through it; every other shape is ignored.
+// Keeps the single-coloured lines, spheres and wireframe boxes drawn through it; every other shape
+// is ignored.
 class RecordingShapeDraw : public IZKRShapeDraw
 {
 public:
@@ -18,7 +19,10 @@ public:
 
     void preDraw() override {}
     void postDraw() override {}
-    void drawLine(ZKUVector3 const&, ZKUVector3 const&, ZKUColor const&, bool) override {}
+    void drawLine(ZKUVector3 const& a, ZKUVector3 const& b, ZKUColor const& colour, bool) override
+    {
+        lines.push_back({a, b, colour});
+    }
     void drawPoint(ZKUVector3 const&, ZKUColor const&, bool) override {}
     void drawPoints(RALShapePoints const&, ZKUColor const&, bool) override {}
     void drawLine(ZKUVector3 const&, ZKUVector3 const&, ZKUColor const&, ZKUColor const&, bool) override {}
@@ -61,6 +65,8 @@ public:
     void drawTriangles(RALShapePoints const&, bool, ZKUColor const&, bool) override {}
     bool drawShapes(ZKRShapeBucket&) override { return false; }
 
+    // A line's centre is its start and its size its end.
+    std::vector<Shape> lines;
     std::vector<Shape> spheres;
     std::vector<Shape> boxes;
 };

@@ -7,7 +7,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyLists.h"
-#include "render/ZKRDrawBoundsMessage.h"
+#include "render/ZKRShapeDrawMessage.h"
 #include "render/ZKRMsg.h"
 #include "render/model/IZKRModelOp.h"
 
@@ -109,7 +109,7 @@ void ZKEntityRendererModel::processMessage(ZKUMessage const& message)
     unsigned int const type = message.getTypeId();
     if (type == ZKRMsg::DrawBounds)
     {
-        auto const* draw = dynamic_cast<ZKRDrawBoundsMessage const*>(&message);
+        auto const* draw = dynamic_cast<ZKRShapeDrawMessage const*>(&message);
         if (draw != nullptr && mModel)
         {
             mModel->drawBounds(draw->getShapeDraw(), calcRenderTransform(), mpSkeleton);

@@ -236,7 +236,7 @@ void QXEntityFactory::addAIVariableTable(ZKEntity& entity, ZKEntityHandle& handl
 void QXEntityFactory::addModelComponent(ZKEntity& entity, ZKURefCountedPtr<ZKGScene> const& scene)
 {
     entity.setProperty(kModelComponentToken,
-                       ZKURefCountedConstPtr<IZKModelComponent>(new (kAllocBucketQXEntityFactory) QXModelComponent(scene)),
+                       ZKURefCountedConstPtr<IZKModelComponent>(new (kAllocBucketQXEntityFactory) QXModelComponent(scene, mHandler)),
                        kAllocBucketQXEntityFactory);
 }
 

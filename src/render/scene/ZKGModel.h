@@ -36,6 +36,8 @@ public:
     void getOrigBoneTransform(unsigned int bone, ZKUTransform& out) const;
 
     hkaSkeleton const* getSkeleton() const { return mpSkeleton; }
+    // The model's own pose of its skeleton (the reference pose); null without a skeleton.
+    hkaPose* getPose() const { return mpPose; }
     Meshes const& getMeshes() const { return mMeshes; }
 
 private:

@@ -91,7 +91,7 @@ TEST(QXEmbeddedCameraFinderSampleDiscTest, WithoutAPhysicsComponentTheModelCompo
     ZKEntityVectorGroup backdrop(services.getMessageHandler());
     ZKURefCountedPtr<IZKPropertyMap> const modelled(maps.createPropertyMap(kAllocBucketGeneral));
     modelled->setProperty(kNameToken, ZKStringToken("Exhibit"), kAllocBucketGeneral);
-    modelled->setProperty(kModelComponentToken, ZKURefCountedConstPtr<IZKModelComponent>(new QXModelComponent(scene)),
+    modelled->setProperty(kModelComponentToken, ZKURefCountedConstPtr<IZKModelComponent>(new QXModelComponent(scene, services.getMessageHandler())),
                           kAllocBucketGeneral);
     ZKURefCountedPtr<IZKPropertyMap> const bare(maps.createPropertyMap(kAllocBucketGeneral));
     bare->setProperty(kNameToken, ZKStringToken("Bare"), kAllocBucketGeneral);

@@ -8,6 +8,11 @@
 #include "physics/scene/ZKGScenePhysics.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxScene.h"
+#include "core/message/ZKUMessageManager.h"
+#include "render/RecordingShapeDraw.h"
+#include "animation/ZKGAnimationController.h"
+#include "render/ZKRMsg.h"
+#include "render/ZKRShapeDrawMessage.h"
 #include "render/scene/IZKGSceneCameras.h"
 #include "render/scene/KitRecords.h"
 #include "render/scene/ZKGScene.h"
@@ -154,7 +159,8 @@ TEST(QXModelComponentTest, ASkeletonSharedByTwoModelsIsScaledOnceAndBonesOfNoMod
     auto* models = new ZKGSceneModel(container);
     ZKURefCountedPtr<ZKGScene> const scene(new ZKGScene(*new ZKGScenePhysics(root), *new ZKGSceneAnimation(*models),
                                                         *models, *new QXComponentsTestCameras(container, file), nullptr));
-    ZKURefCountedPtr<QXModelComponent> const component(new QXModelComponent(scene));
+    ZKUMessageManager bus;
+    ZKURefCountedPtr<QXModelComponent> const component(new QXModelComponent(scene, bus));
 
     component->scaleSkeleton(2.0f);
     EXPECT_FLOAT_EQ(kit.pose[1].m_translation.x, 2.0f) << "doubled once, not twice";
@@ -165,4 +171,24 @@ TEST(QXModelComponentTest, ASkeletonSharedByTwoModelsIsScaledOnceAndBonesOfNoMod
     EXPECT_FLOAT_EQ(transform.getTranslation().x, 2.0f) << "the model re-read its reference pose";
     EXPECT_FALSE(component->getBoneTransformOrigPoseModelSpace(ZKBone{2, 1}, transform));
     EXPECT_FALSE(component->getDummyTransformModelSpace(ZKStringToken("Nowhere"), transform));
+
+    // "DrawSkeleton": one line from the root to the head of the scene's base pose in red and of each
+    // model's own pose in blue.
+    ZKRSkeleton::Controllers controllers;
+    scene->createAnimationControllers(controllers);
+    RecordingShapeDraw shapes;
+    bus.dispatchMessage(ZKRShapeDrawMessage(ZKRMsg::DrawSkeleton, shapes));
+    for (ZKGAnimationController* controller : controllers)
+    {
+        delete controller;
+    }
+    ASSERT_EQ(shapes.lines.size(), 3u);
+    EXPECT_EQ(shapes.lines[0].colour, ZKUColor::kRed);
+    EXPECT_EQ(shapes.lines[1].colour, ZKUColor::kBlue);
+    EXPECT_EQ(shapes.lines[2].colour, ZKUColor::kBlue);
+    for (RecordingShapeDraw::Shape const& line : shapes.lines)
+    {
+        EXPECT_EQ(line.centre, ZKUVector3(0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(line.size, ZKUVector3(2.0f, 0.0f, 0.0f));
+    }
 }

@@ -1,6 +1,11 @@
 #include "game/entity/component/QXModelComponent.h"
 
+#include "animation/ZKHavokPoseDebugDrawer.h"
 #include "animation/ZKHavokSkeletonScaler.h"
+#include "core/math/ZKUColor.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "render/ZKRMsg.h"
+#include "render/ZKRShapeDrawMessage.h"
 #include "render/scene/ZKGModel.h"
 #include "render/scene/ZKGScene.h"
 #include "render/scene/ZKGSceneHelperList.h"
@@ -8,9 +13,38 @@
 #include <algorithm>
 #include <vector>
 
-QXModelComponent::QXModelComponent(ZKURefCountedPtr<ZKGScene> scene) : mScene(std::move(scene)) {}
+QXModelComponent::QXModelComponent(ZKURefCountedPtr<ZKGScene> scene, IZKUMessageHandler& handler)
+    : ZKUListener(handler), mScene(std::move(scene))
+{
+    handler.subscribeToMessage(ZKRMsg::DrawSkeleton, this);
+}
 
-QXModelComponent::~QXModelComponent() = default;
+QXModelComponent::~QXModelComponent()
+{
+    getMessageHandler().unsubscribeToMessage(ZKRMsg::DrawSkeleton, this);
+}
+
+void QXModelComponent::processMessage(ZKUMessage const& message)
+{
+    auto const* const draw = dynamic_cast<ZKRShapeDrawMessage const*>(&message);
+    if (message.getTypeId() != ZKRMsg::DrawSkeleton || draw == nullptr)
+    {
+        return;
+    }
+    ZKHavokPoseDebugDrawer const drawer(draw->getShapeDraw());
+    if (hkaPose* const base = mScene->getBasePose())
+    {
+        drawer.debugDraw(*base, ZKUColor::kRed);
+    }
+    for (unsigned int i = 0; i < mScene->getNumModels(); ++i)
+    {
+        ZKGModel const* const model = static_cast<ZKGScene const&>(*mScene).getModel(i);
+        if (model != nullptr && model->getPose() != nullptr)
+        {
+            drawer.debugDraw(*model->getPose(), ZKUColor::kBlue);
+        }
+    }
+}
 
 bool QXModelComponent::findBoneByName(ZKStringToken const& name, ZKBone& bone) const
 {

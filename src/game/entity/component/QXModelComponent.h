@@ -1,16 +1,18 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
+#include "core/message/ZKUListener.h"
 #include "render/IZKModelComponent.h"
 
 class IZKGSceneCameras;
 class ZKGScene;
 
 // An entity's "ModelComponent": bone and helper look-ups in its scene's models, and scaling of
-// their skeletons. Holds a reference on the scene.
-class QXModelComponent : public IZKModelComponent
+// their skeletons. Holds a reference on the scene. On "DrawSkeleton" it draws the scene's animated
+// base pose in red and each model's own pose in blue with the message's shape drawer.
+class QXModelComponent : public IZKModelComponent, public ZKUListener
 {
 public:
-    explicit QXModelComponent(ZKURefCountedPtr<ZKGScene> scene);
+    QXModelComponent(ZKURefCountedPtr<ZKGScene> scene, IZKUMessageHandler& handler);
     ~QXModelComponent() override;
 
     bool findBoneByName(ZKStringToken const& name, ZKBone& bone) const override;
@@ -24,6 +26,8 @@ public:
     void scaleSkeleton(float scale) const override;
     // The cameras and helpers of the entity's scene file.
     IZKGSceneCameras const* getSceneCameras() const;
+
+    void processMessage(ZKUMessage const& message) override;
 
 private:
     ZKURefCountedPtr<ZKGScene> mScene;

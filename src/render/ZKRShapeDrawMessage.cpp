@@ -1,0 +1,6 @@
+#include "render/ZKRShapeDrawMessage.h"
+
+ZKRShapeDrawMessage::ZKRShapeDrawMessage(unsigned int type, IZKRShapeDraw& shapeDraw)
+    : ZKUMessage(type), mShapeDraw(shapeDraw)
+{
+}
