@@ -364,6 +364,10 @@ ZKURefCountedPtr<IZKBehavior> ZKHavokBehavior::clone(IZKUResourceManager const& 
         }
     }
     copy->setDefaultGraph();
+    if (!shareReferencedGraphs)
+    {
+        cloneReferencedGraphs(mpPrimaryGraph, copy->mpPrimaryGraph);
+    }
     if (mpProjectData != nullptr)
     {
         mpProjectData->addReference();
@@ -382,6 +386,71 @@ ZKURefCountedPtr<IZKBehavior> ZKHavokBehavior::clone(IZKUResourceManager const& 
     copy->mAnimations = mAnimations;
     copy->mapRagdollRigidBodiesToEntity(entity);
     return ZKURefCountedPtr<IZKBehavior>(copy.get());
+}
+
+void ZKHavokBehavior::collectReferenceGenerators(hkbBehaviorGraph const* graph,
+                                                 std::vector<hkbBehaviorReferenceGenerator*>& out)
+{
+    std::vector<hkbBehaviorGraph const*> walked;
+    std::vector<hkbBehaviorGraph const*> pending{graph};
+    std::vector<hkbGenerator*> nodes;
+    while (!pending.empty())
+    {
+        hkbBehaviorGraph const* const next = pending.back();
+        pending.pop_back();
+        if (next == nullptr || std::find(walked.begin(), walked.end(), next) != walked.end())
+        {
+            continue;
+        }
+        walked.push_back(next);
+        nodes.clear();
+        hkbUtils::collectNodesLeafFirst(next->getRootGenerator(), 0, nodes);
+        for (hkbGenerator* node : nodes)
+        {
+            if (auto* const reference = dynamic_cast<hkbBehaviorReferenceGenerator*>(node))
+            {
+                out.push_back(reference);
+                pending.push_back(reference->getBehavior());
+            }
+        }
+    }
+}
+
+void ZKHavokBehavior::cloneReferencedGraphs(hkbBehaviorGraph const* source, hkbBehaviorGraph* clone)
+{
+    std::map<std::string, hkbBehaviorGraph*> copies;
+    std::vector<hkbBehaviorReferenceGenerator*> references;
+    collectReferenceGenerators(source, references);
+    for (hkbBehaviorReferenceGenerator const* reference : references)
+    {
+        if (reference->getBehavior() != nullptr && copies.find(reference->m_behaviorName) == copies.end())
+        {
+            if (hkbBehaviorGraph* const copy = reference->getBehavior()->clone(true, false))
+            {
+                copies.emplace(reference->m_behaviorName, copy);
+            }
+        }
+    }
+    // Each round hands out at least one copy, or stops: a name without a copy stays without a graph.
+    for (bool gave = true; gave;)
+    {
+        gave = false;
+        references.clear();
+        collectReferenceGenerators(clone, references);
+        for (hkbBehaviorReferenceGenerator* reference : references)
+        {
+            auto const copy = copies.find(reference->m_behaviorName);
+            if (reference->getBehavior() == nullptr && copy != copies.end())
+            {
+                reference->setBehavior(copy->second);
+                gave = true;
+            }
+        }
+    }
+    for (auto const& entry : copies)
+    {
+        entry.second->removeReference();
+    }
 }
 
 void ZKHavokBehavior::mapRagdollRigidBodiesToEntity(ZKEntityHandle const& entity) const

@@ -11,6 +11,7 @@ class IZKErrorHandler;
 class IZKUResource;
 class ZKHavokCharacterDataResource;
 class ZKHavokRig;
+class hkbBehaviorReferenceGenerator;
 class hkbCharacterData;
 
 // The behaviour of one kind of animal, read from its project file and the files the project names
@@ -52,6 +53,15 @@ public:
     // the default otherwise.
     static std::string extractAnimationCategory(std::string const& defaultCategory, std::string const& prefix,
                                                 std::string const& animationName);
+    // The behaviour reference generators reachable from the graph, through the graphs they refer
+    // to, each graph walked once.
+    static void collectReferenceGenerators(hkbBehaviorGraph const* graph,
+                                           std::vector<hkbBehaviorReferenceGenerator*>& out);
+    // Gives a clone's graph its own copies of the graphs the source's references run: each
+    // referenced graph is cloned once per behaviour name, and every reference reachable from the
+    // clone that has no graph yet gets the copy of its name, round after round as copies bring
+    // references of their own.
+    static void cloneReferencedGraphs(hkbBehaviorGraph const* source, hkbBehaviorGraph* clone);
 
 private:
     using GraphCache = std::map<std::string, hkbBehaviorGraph*>;
