@@ -6,6 +6,7 @@
 #include "core/message/ZKUpdateableComposite.h"
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUnicodeStringToken.h"
+#include "entity/gameplay/ZKASymptomManagerMap.h"
 #include "game/setting/IQXEntityInstanceDataLoadCompleter.h"
 #include "game/setting/IQXSaveGameManager.h"
 #include "game/setting/IQXSettingManager.h"
@@ -87,6 +88,8 @@ public:
     int getSettingType() const override { return mSettingType; }
     void registerSaveGameSystem(IQXSaveGameManager* system) { mpSaveGameSystem = system; }
     QXInstanceDataManager& getInstanceDataManager() const { return mInstances; }
+    // The animals' symptom managers, one per animal, made by their touch reactions.
+    ZKASymptomManagerMap& getSymptomManagerMap() { return mSymptomManagers; }
     // The round-robin scheduler and the like, updated by every setting.
     ZKUpdateableComposite& getUpdateables() { return mUpdateables; }
     ZKURefCountedPtr<IZKPropertyMap> const& getSharedSettingData() const { return mSharedSettingData; }
@@ -161,4 +164,5 @@ private:
     bool mFirstLoad = true;
     std::string mStatesStepped;
     ZKUpdateableComposite mUpdateables;
+    ZKASymptomManagerMap mSymptomManagers;
 };
