@@ -1,3 +1,5 @@
+#include "core/math/ZKUColor.h"
+#include "core/math/ZKUTransform.h"
 #include "core/math/ZKUVector3.h"
 #include "core/xml/ZKUXMLDocument.h"
 #include "render/particle/ZKRParticleEmitterCone.h"
@@ -5,6 +7,8 @@
 #include "render/particle/ZKRParticleStream.h"
 
 #include "ParticleTestSetUp.h"
+#include "render/FakeRALDevice.h"
+#include "render/RecordingShapeDraw.h"
 
 #include <cmath>
 #include <memory>
@@ -171,5 +175,50 @@ TEST_F(ZKRParticleEmitterTest, TheFastInverseSquareRootIsCloseToTheTrueOne)
     for (float x : {0.01f, 1.0f, 2.0f, 1234.5f})
     {
         EXPECT_NEAR(ZKRParticleEmitterCone::fastInverseSqrt(x) * std::sqrt(x), 1.0f, 2e-3f) << x;
+    }
+}
+
+TEST_F(ZKRParticleEmitterTest, AConesDebugDrawingShowsItsOuterConeRimAndInnerConeWhereGiven)
+{
+    auto const colour = [](float r, float g, float b) { return ZKUColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+    ZKUTransform placed;
+    placed.setTranslation(ZKUVector3(10.0f, 0.0f, 0.0f));
+    for (float const inner : {0.5f, 0.0f})
+    {
+        std::string const xml = "<emitter type=\"1\"><param id=\"0\">0, 0, 0</param><param id=\"6\">1, 0, 0</param>"
+                                "<param id=\"7\">0, 0, 1</param><param id=\"11\">" +
+                                std::to_string(inner) +
+                                "</param><param id=\"12\">2</param><param id=\"13\">0, -1, 0</param></emitter>";
+        auto const cone = read(xml.c_str());
+        ASSERT_NE(cone, nullptr);
+        FakeRALDevice device;
+        RecordingShapeDraw shapes;
+        cone->debugDraw(placed, device, shapes);
+
+        ZKUVector3 const apex(10.0f, -1.0f, 0.0f);
+        ZKUVector3 const centre(10.0f, 0.0f, 0.0f);
+        std::vector<RecordingShapeDraw::Shape> expected;
+        auto const addCone = [&](float radius, ZKUColor const& c)
+        {
+            for (ZKUVector3 const& rim : {ZKUVector3(10.0f + radius, 0.0f, 0.0f), ZKUVector3(10.0f - radius, 0.0f, 0.0f),
+                                          ZKUVector3(10.0f, 0.0f, radius), ZKUVector3(10.0f, 0.0f, -radius)})
+            {
+                expected.push_back({apex, rim, c});
+            }
+        };
+        addCone(2.0f, colour(24, 96, 177));
+        expected.push_back({centre, ZKUVector3(12.0f, 0.0f, 0.0f), colour(85, 159, 243)});
+        expected.push_back({centre, ZKUVector3(10.0f, 0.0f, 2.0f), colour(85, 159, 243)});
+        if (inner > 0.0f)
+        {
+            addCone(inner, colour(182, 18, 80));
+        }
+        ASSERT_EQ(shapes.lines.size(), expected.size()) << inner;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_EQ(shapes.lines[i].centre, expected[i].centre) << inner << " line " << i;
+            EXPECT_EQ(shapes.lines[i].size, expected[i].size) << inner << " line " << i;
+            EXPECT_EQ(shapes.lines[i].colour, expected[i].colour) << inner << " line " << i;
+        }
     }
 }
