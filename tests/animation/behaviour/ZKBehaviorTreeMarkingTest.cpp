@@ -1,0 +1,233 @@
+// The behaviour component marks the mirror tree along its graph's active path and copies the
+// graph's state-machine nesting by full name.
+#include "animation/NodesTestClip.h"
+#include "animation/behaviour/RecordingBus.h"
+#include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
+#include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/tree/ZKBehaviorTree.h"
+#include "animkit/hkaBone.h"
+#include "animkit/hkaSkeleton.h"
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbBehaviorGraphReader.h"
+#include "behaviour/hkbCharacterSetup.h"
+#include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbUtils.h"
+#include "entity/EntityFakes.h"
+#include "physics/IZKHavokPhysicsWorld.h"
+#include "property/value/ZKPropertyMapFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class TreeMarkingTestWorld : public IZKHavokPhysicsWorld
+{
+public:
+    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
+    void update() override {}
+    void addPhysicsEntity(hkpEntity*) override {}
+    void removePhysicsEntity(hkpEntity*) override {}
+    hkpWorld* getWorld() const override { return nullptr; }
+    void processPhysics() override {}
+    void processVisualDebugger() override {}
+    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
+    void updateCollisionFilterOnEntity(hkpEntity*) override {}
+    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
+};
+
+// The mirror-tree graph over a one-bone character, each clip a second long.
+class TreeMarkingTestBehavior : public IZKBehavior
+{
+public:
+    TreeMarkingTestBehavior()
+    {
+        mBone.m_name = "Root";
+        mReference.setIdentity();
+        mSkeleton.m_parentIndices = &mParent;
+        mSkeleton.m_numParentIndices = 1;
+        mSkeleton.m_bones = mBonePointers;
+        mSkeleton.m_numBones = 1;
+        mSkeleton.m_referencePose = &mReference;
+        mSkeleton.m_numReferencePose = 1;
+        auto* const setup = new hkbCharacterSetup();
+        setup->m_animationSkeleton = &mSkeleton;
+        mCharacter.setSetup(setup);
+        setup->removeReference();
+        std::ifstream in(std::string(ZK_BEHAVIOUR_FIXTURES) + "/MirrorTree.xml", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string const file = text.str();
+        mGraph = hkbBehaviorGraphReader::read(file.data(), file.size(), "MirrorTree.xml");
+        std::vector<hkbGenerator*> nodes;
+        hkbUtils::collectNodesLeafFirst(mGraph->getRootGenerator(), 0, nodes);
+        for (hkbGenerator* node : nodes)
+        {
+            if (auto* clip = dynamic_cast<hkbClipGenerator*>(node))
+            {
+                mClips.push_back(std::make_unique<NodesTestClip>(1.0f, 0.0f));
+                mClips.back()->bind(clip);
+            }
+        }
+        mGraphs.push_back(mGraph);
+    }
+    ~TreeMarkingTestBehavior() override { mGraph->removeReference(); }
+
+    bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&,
+                                        ZKUnicodeString const&, ZKStringToken const&,
+                                        ZKEntityHandle const&) override
+    {
+        return true;
+    }
+    ZKURefCountedPtr<IZKBehavior> clone(IZKUResourceManager const&, ZKEntityHandle const&, bool) override
+    {
+        return nullptr;
+    }
+    hkbBehaviorGraph* getPrimaryGraph() const override { return mGraph; }
+    hkbBehaviorGraph* getRootGraph() const override { return mGraph; }
+    hkbSimpleCharacter* getCharacterForBehavior() const override { return &mCharacter; }
+    std::vector<hkbBehaviorGraph*> const& getLoadedBehaviors() const override { return mGraphs; }
+
+    hkaBone mBone;
+    hkaBone* mBonePointers[1] = {&mBone};
+    hkInt16 mParent = -1;
+    hkQsTransform mReference;
+    hkaSkeleton mSkeleton;
+    mutable hkbSimpleCharacter mCharacter;
+    std::vector<std::unique_ptr<NodesTestClip>> mClips;
+    hkbBehaviorGraph* mGraph = nullptr;
+    std::vector<hkbBehaviorGraph*> mGraphs;
+};
+
+class ZKBehaviorTreeMarkingTest : public ::testing::Test
+{
+protected:
+    ZKBehaviorTreeMarkingTest()
+        : mBehavior(new TreeMarkingTestBehavior()),
+          mComponent(new ZKLightWeightBehaviorComponent({mBus, mMaps, mBehavior, mPhysics, mWorld, nullptr,
+                                                         kControllerLightWeight, ZKEntityHandle(9u, nullptr),
+                                                         false, nullptr}))
+    {
+    }
+    // A tree of "/"-separated paths below a root of the given name.
+    static ZKBehaviorNode* makeTree(char const* root, std::vector<std::vector<char const*>> const& paths)
+    {
+        auto* const node = new ZKBehaviorNode(nullptr, ZKStringToken(root));
+        for (std::vector<char const*> const& path : paths)
+        {
+            ZKBehaviorNode* at = node;
+            for (char const* name : path)
+            {
+                at = at->createChild(ZKStringToken(name));
+            }
+        }
+        return node;
+    }
+    // The full names of the marked nodes in pre-order; every mark is cleared.
+    static std::vector<std::string> takeMarks(ZKBehaviorNode& node)
+    {
+        std::vector<std::string> marked;
+        if (node.isActive())
+        {
+            marked.emplace_back(node.getFullName().getStr().c_str());
+        }
+        node.endFrame();
+        for (ZKBehaviorNode* child : node.getChildren())
+        {
+            std::vector<std::string> const below = takeMarks(*child);
+            marked.insert(marked.end(), below.begin(), below.end());
+        }
+        return marked;
+    }
+    void toHappy()
+    {
+        ASSERT_TRUE(mComponent->addEvent("ToHappy"));
+        ZKUTransform placement;
+        mComponent->generate(1.0f / 30.0f, placement);
+    }
+
+    RecordingBus mBus;
+    ZKPropertyMapFactory mMaps;
+    FakePhysicsComponent mPhysics;
+    TreeMarkingTestWorld mWorld;
+    ZKURefCountedPtr<IZKBehavior> mBehavior;
+    ZKURefCountedPtr<ZKLightWeightBehaviorComponent> mComponent;
+};
+
+TEST_F(ZKBehaviorTreeMarkingTest, TheActivePathIsMarkedThroughMachinesTheTreeDoesNotModel)
+{
+    std::unique_ptr<ZKBehaviorNode> const root(makeTree("Root", {{"Idle"}, {"Happy", "Land"}, {"Sleep"}}));
+    mComponent->updateBehaviorTree(root.get());
+    EXPECT_EQ(takeMarks(*root), (std::vector<std::string>{"Root", "Root_Idle"}));
+    EXPECT_EQ(mComponent->getDeepestActiveNode()->getFullName(), ZKStringToken("Root_Idle"));
+
+    // Under the blender only the weighted child is walked; Hop, which the tree lacks, is passed
+    // through to Land below Happy.
+    toHappy();
+    mComponent->updateBehaviorTree(root.get());
+    EXPECT_EQ(takeMarks(*root), (std::vector<std::string>{"Root", "Root_Happy", "Root_Happy_Land"}));
+    EXPECT_EQ(mComponent->getDeepestActiveNode()->getFullName(), ZKStringToken("Root_Happy_Land"));
+    EXPECT_EQ(mComponent->getBehaviorTreeUpdates(), 2u);
+
+    // A marking that marks nothing keeps the deepest node of the last one that did.
+    std::unique_ptr<ZKBehaviorNode> const stranger(makeTree("Stranger", {}));
+    mComponent->updateBehaviorTree(stranger.get());
+    mComponent->updateBehaviorTree(nullptr);
+    EXPECT_TRUE(takeMarks(*stranger).empty());
+    EXPECT_EQ(mComponent->getDeepestActiveNode()->getFullName(), ZKStringToken("Root_Happy_Land"));
+}
+
+TEST_F(ZKBehaviorTreeMarkingTest, ARootNamedUnlikeTheGraphsIsNotMarkedButItsChildrenAre)
+{
+    std::unique_ptr<ZKBehaviorNode> const root(makeTree("Top", {{"Idle"}, {"Idle"}}));
+    ASSERT_EQ(root->getChildren().size(), 1u) << "createChild reuses the first of a name";
+    mComponent->updateBehaviorTree(root.get());
+    EXPECT_EQ(takeMarks(*root), std::vector<std::string>{"Top_Idle"});
+    EXPECT_EQ(root->getDepth(), 1u);
+    EXPECT_EQ(root->getChildren().front()->getDepth(), 2u);
+}
+
+TEST_F(ZKBehaviorTreeMarkingTest, TheGraphCopyNamesEveryMachineByItsFullName)
+{
+    ZKHavokBehaviorGraph const* const copy = mComponent->getBehaviorGraph();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(mComponent->getBehaviorGraph(), copy) << "made once";
+    // The full names of the copy, depth first.
+    std::vector<std::string> names;
+    auto collect = [&names](auto& self, ZKHavokBehaviorGraph::BehaviorNode const& node) -> void
+    {
+        names.emplace_back(node.name.getStr().c_str());
+        for (ZKHavokBehaviorGraph::BehaviorNode const& child : node.children)
+        {
+            self(self, child);
+        }
+    };
+    collect(collect, copy->getRootNode());
+    // The component's scale modifier wraps the graph, so the copy's root has no name; the blender's
+    // machines are moved up into Root, inactive ones too.
+    EXPECT_EQ(names, (std::vector<std::string>{"", "Root", "Root_Idle", "Root_Happy", "Root_Happy_Hop",
+                                               "Root_Happy_Hop_Land", "Root_Sleep"}));
+    EXPECT_GE(copy->getRootNode().children.capacity(), ZKHavokBehaviorGraph::kReservedChildren);
+
+    // The mirror tree's full names take the same form.
+    std::unique_ptr<ZKBehaviorNode> const root(makeTree("Root", {{"Happy", "Hop", "Land"}}));
+    EXPECT_EQ(root->findChild("Happy")->findChild("Hop")->findChild("Land")->getFullName(),
+              ZKStringToken("Root_Happy_Hop_Land"));
+
+    mComponent->shutdownBehaviorGraph();
+    EXPECT_EQ(mComponent->getBehaviorGraph(), nullptr);
+}
+
+TEST(ZKBehaviorNodeTest, FullNamesLongerThanTheirCapacityAreCut)
+{
+    std::string const longName(ZKBehaviorNode::kFullNameCapacity, 'a');
+    ZKBehaviorNode root(nullptr, ZKStringToken("Root"));
+    ZKBehaviorNode const* const child = root.createChild(ZKStringToken(longName.c_str()));
+    EXPECT_EQ(child->getFullName().getStr().length(), ZKBehaviorNode::kFullNameCapacity - 1);
+    EXPECT_TRUE(std::string(child->getFullName().getStr().c_str()).starts_with("Root_aaa"));
+    EXPECT_EQ(root.findChild(longName.c_str()), child);
+    EXPECT_EQ(root.findChild("root"), nullptr) << "case-sensitive";
+}
