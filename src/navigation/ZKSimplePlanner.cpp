@@ -62,22 +62,27 @@ void ZKSimplePlanner::postBuildTransitionMatrix()
             }
         }
     }
+    int* const distance = mDistance.get();
+    int* const predecessor = mPredecessor.get();
     for (int k = 0; k < mCount; ++k)
     {
+        int const* const fromK = distance + at(k, 0);
+        int const* const beforeFromK = predecessor + at(k, 0);
         for (int i = 0; i < mCount; ++i)
         {
-            int const toK = mDistance[at(i, k)];
+            int* const fromI = distance + at(i, 0);
+            int* const beforeFromI = predecessor + at(i, 0);
+            int const toK = fromI[k];
             if (toK >= kMaxPath)
             {
                 continue;
             }
             for (int j = 0; j < mCount; ++j)
             {
-                int const fromK = mDistance[at(k, j)];
-                if (fromK < kMaxPath && toK + fromK < mDistance[at(i, j)])
+                if (fromK[j] < kMaxPath && toK + fromK[j] < fromI[j])
                 {
-                    mDistance[at(i, j)] = toK + fromK;
-                    mPredecessor[at(i, j)] = mPredecessor[at(k, j)];
+                    fromI[j] = toK + fromK[j];
+                    beforeFromI[j] = beforeFromK[j];
                 }
             }
         }
