@@ -9,8 +9,10 @@
 #include "animkit/hkaSkeleton.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorGraphReader.h"
+#include "behaviour/hkbBehaviorReferenceGenerator.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbUtils.h"
 #include "entity/EntityFakes.h"
 #include "physics/IZKHavokPhysicsWorld.h"
@@ -71,10 +73,38 @@ public:
                 mClips.push_back(std::make_unique<NodesTestClip>(1.0f, 0.0f));
                 mClips.back()->bind(clip);
             }
+            if (auto* reference = dynamic_cast<hkbBehaviorReferenceGenerator*>(node))
+            {
+                reference->setBehavior(makeDream());
+            }
         }
         mGraphs.push_back(mGraph);
     }
-    ~TreeMarkingTestBehavior() override { mGraph->removeReference(); }
+    ~TreeMarkingTestBehavior() override
+    {
+        mGraph->removeReference();
+        mDream->removeReference();
+    }
+    // The referenced graph: its root machine Sub runs the machine Deep, which runs a clip.
+    hkbBehaviorGraph* makeDream()
+    {
+        auto* const clip = new hkbClipGenerator();
+        mClips.push_back(std::make_unique<NodesTestClip>(1.0f, 0.0f));
+        mClips.back()->bind(clip);
+        hkbGenerator* root = clip;
+        for (char const* name : {"Deep", "Sub"})
+        {
+            auto* const machine = new hkbStateMachine();
+            machine->setName(name);
+            machine->addState({0, "Only", root, {}});
+            root->removeReference();
+            root = machine;
+        }
+        mDream = new hkbBehaviorGraph();
+        mDream->setRootGenerator(root);
+        root->removeReference();
+        return mDream;
+    }
 
     bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&,
                                         ZKUnicodeString const&, ZKStringToken const&,
@@ -99,6 +129,7 @@ public:
     mutable hkbSimpleCharacter mCharacter;
     std::vector<std::unique_ptr<NodesTestClip>> mClips;
     hkbBehaviorGraph* mGraph = nullptr;
+    hkbBehaviorGraph* mDream = nullptr;
     std::vector<hkbBehaviorGraph*> mGraphs;
 };
 
@@ -142,9 +173,9 @@ protected:
         }
         return marked;
     }
-    void toHappy()
+    void raise(char const* event)
     {
-        ASSERT_TRUE(mComponent->addEvent("ToHappy"));
+        ASSERT_TRUE(mComponent->addEvent(event));
         ZKUTransform placement;
         mComponent->generate(1.0f / 30.0f, placement);
     }
@@ -166,7 +197,7 @@ TEST_F(ZKBehaviorTreeMarkingTest, TheActivePathIsMarkedThroughMachinesTheTreeDoe
 
     // Under the blender only the weighted child is walked; Hop, which the tree lacks, is passed
     // through to Land below Happy.
-    toHappy();
+    raise("ToHappy");
     mComponent->updateBehaviorTree(root.get());
     EXPECT_EQ(takeMarks(*root), (std::vector<std::string>{"Root", "Root_Happy", "Root_Happy_Land"}));
     EXPECT_EQ(mComponent->getDeepestActiveNode()->getFullName(), ZKStringToken("Root_Happy_Land"));
@@ -178,6 +209,15 @@ TEST_F(ZKBehaviorTreeMarkingTest, TheActivePathIsMarkedThroughMachinesTheTreeDoe
     mComponent->updateBehaviorTree(nullptr);
     EXPECT_TRUE(takeMarks(*stranger).empty());
     EXPECT_EQ(mComponent->getDeepestActiveNode()->getFullName(), ZKStringToken("Root_Happy_Land"));
+}
+
+TEST_F(ZKBehaviorTreeMarkingTest, AReferencedGraphIsWalkedFromItsRootMachinesCurrentState)
+{
+    std::unique_ptr<ZKBehaviorNode> const root(makeTree("Root", {{"Idle"}, {"Sub"}, {"Deep"}}));
+    raise("ToDream");
+    mComponent->updateBehaviorTree(root.get());
+    // Neither the reference nor the referenced graph's root machine is marked.
+    EXPECT_EQ(takeMarks(*root), (std::vector<std::string>{"Root", "Root_Deep"}));
 }
 
 TEST_F(ZKBehaviorTreeMarkingTest, ARootNamedUnlikeTheGraphsIsNotMarkedButItsChildrenAre)
@@ -209,7 +249,7 @@ TEST_F(ZKBehaviorTreeMarkingTest, TheGraphCopyNamesEveryMachineByItsFullName)
     // The component's scale modifier wraps the graph, so the copy's root has no name; the blender's
     // machines are moved up into Root, inactive ones too.
     EXPECT_EQ(names, (std::vector<std::string>{"", "Root", "Root_Idle", "Root_Happy", "Root_Happy_Hop",
-                                               "Root_Happy_Hop_Land", "Root_Sleep"}));
+                                               "Root_Happy_Hop_Land", "Root_Sleep", "Root_Deep"}));
     EXPECT_GE(copy->getRootNode().children.capacity(), ZKHavokBehaviorGraph::kReservedChildren);
 
     // The mirror tree's full names take the same form.
