@@ -271,3 +271,32 @@ TEST(ZKBehaviorNodeTest, FullNamesLongerThanTheirCapacityAreCut)
     EXPECT_EQ(root.findChild(longName.c_str()), child);
     EXPECT_EQ(root.findChild("root"), nullptr) << "case-sensitive";
 }
+
+TEST(ZKHavokBehaviorGraphTest, NamesLongerThanTheirCapacityAreCutAndANullGraphCopiesNothing)
+{
+    ZKHavokBehaviorGraph const empty(nullptr);
+    EXPECT_TRUE(empty.getRootNode().name.empty());
+    EXPECT_TRUE(empty.getRootNode().children.empty());
+
+    // A root machine of 600 characters running the machine "B".
+    auto* const inner = new hkbStateMachine();
+    inner->setName("B");
+    auto* const clip = new hkbClipGenerator();
+    inner->addState({0, "Only", clip, {}});
+    clip->removeReference();
+    auto* const outer = new hkbStateMachine();
+    outer->setName(std::string(600, 'a'));
+    outer->addState({0, "Only", inner, {}});
+    inner->removeReference();
+    hkbBehaviorGraph graph;
+    graph.setRootGenerator(outer);
+    outer->removeReference();
+
+    ZKHavokBehaviorGraph const copy(&graph);
+    ZKHavokBehaviorGraph::BehaviorNode const& root = copy.getRootNode();
+    EXPECT_EQ(root.name.getStr().length(), ZKHavokBehaviorGraph::kNameCapacity - 1);
+    ASSERT_EQ(root.children.size(), 1u);
+    EXPECT_EQ(std::string(root.children.front().name.getStr().c_str()),
+              std::string(ZKHavokBehaviorGraph::kNameCapacity - 1, 'a'))
+        << "the prefix is the cut name and \"_\"; the child's own name is cut off in turn";
+}
