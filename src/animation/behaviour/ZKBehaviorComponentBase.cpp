@@ -655,12 +655,17 @@ void ZKBehaviorComponentBase::updateBehaviorTree(ZKBehaviorNode* root)
     hkbBehaviorGraph const* const graph = mBehavior ? mBehavior->getRootGraph() : nullptr;
     if (graph != nullptr)
     {
-        markActivePath(graph->getRootGenerator(), root);
+        markActivePath(graph->getRootGenerator(), root, 0);
     }
 }
 
-void ZKBehaviorComponentBase::markActivePath(hkbGenerator const* node, ZKBehaviorNode* tree)
+void ZKBehaviorComponentBase::markActivePath(hkbGenerator const* node, ZKBehaviorNode* tree, int depth)
 {
+    // Graphs that refer to each other would lead the walk round for ever.
+    if (depth > ZKHavokBehaviorGraph::kMaxDepth)
+    {
+        return;
+    }
     if (auto const* const machine = dynamic_cast<hkbStateMachine const*>(node))
     {
         if (tree != nullptr && tree->getName().getStr() == machine->getName().c_str())
@@ -672,7 +677,7 @@ void ZKBehaviorComponentBase::markActivePath(hkbGenerator const* node, ZKBehavio
                 mpDeepestNode = tree;
             }
         }
-        markActiveChild(ZKHavokBehaviorGraph::getCurrentStateGenerator(machine), tree);
+        markActiveChild(ZKHavokBehaviorGraph::getCurrentStateGenerator(machine), tree, depth);
     }
     else if (ZKHavokBehaviorGraph::isSupportedNodeType(node) &&
              dynamic_cast<hkbBehaviorReferenceGenerator const*>(node) == nullptr)
@@ -681,16 +686,16 @@ void ZKBehaviorComponentBase::markActivePath(hkbGenerator const* node, ZKBehavio
         node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
         for (int i = 0; i < children.getSize(); ++i)
         {
-            markActiveChild(children.getGenerator(i), tree);
+            markActiveChild(children.getGenerator(i), tree, depth);
         }
     }
     else if (node != nullptr)
     {
-        markActiveChild(ZKHavokBehaviorGraph::getReferencedGenerator(node), tree);
+        markActiveChild(ZKHavokBehaviorGraph::getReferencedGenerator(node), tree, depth);
     }
 }
 
-void ZKBehaviorComponentBase::markActiveChild(hkbGenerator const* child, ZKBehaviorNode* tree)
+void ZKBehaviorComponentBase::markActiveChild(hkbGenerator const* child, ZKBehaviorNode* tree, int depth)
 {
     if (!ZKHavokBehaviorGraph::isSupportedNodeType(child))
     {
@@ -704,7 +709,7 @@ void ZKBehaviorComponentBase::markActiveChild(hkbGenerator const* child, ZKBehav
             next = named;
         }
     }
-    markActivePath(child, next);
+    markActivePath(child, next, depth + 1);
 }
 
 ZKHavokBehaviorGraph const* ZKBehaviorComponentBase::getBehaviorGraph()

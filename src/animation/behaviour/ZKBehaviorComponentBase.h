@@ -140,8 +140,8 @@ private:
     static ZKUTransform toEngine(hkQsTransform const& transform);
     static bool setGraphWord(hkbBehaviorGraph* graph, char const* name, int kind, float real, int integer);
     int findVariable(char const* name) const;
-    void markActivePath(hkbGenerator const* node, ZKBehaviorNode* tree);
-    void markActiveChild(hkbGenerator const* child, ZKBehaviorNode* tree);
+    void markActivePath(hkbGenerator const* node, ZKBehaviorNode* tree, int depth);
+    void markActiveChild(hkbGenerator const* child, ZKBehaviorNode* tree, int depth);
 
     ZKURefCountedPtr<IZKBehavior> mBehavior;
     hkbAttachmentManager* mpAttachmentManager = nullptr;

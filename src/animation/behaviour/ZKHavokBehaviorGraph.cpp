@@ -15,7 +15,7 @@ ZKHavokBehaviorGraph::ZKHavokBehaviorGraph(hkbBehaviorGraph const* graph) : mpGr
 {
     if (graph != nullptr)
     {
-        copy(graph->getRootGenerator(), "", mRoot);
+        copy(graph->getRootGenerator(), "", mRoot, 0);
     }
 }
 
@@ -45,15 +45,16 @@ hkbGenerator* ZKHavokBehaviorGraph::getReferencedGenerator(hkbGenerator const* r
                : nullptr;
 }
 
-void ZKHavokBehaviorGraph::copy(hkbGenerator const* node, char const* prefix, BehaviorNode& into)
+void ZKHavokBehaviorGraph::copy(hkbGenerator const* node, char const* prefix, BehaviorNode& into, int depth)
 {
-    if (node == nullptr)
+    // Graphs that refer to each other would lead the copy round for ever.
+    if (node == nullptr || depth > kMaxDepth)
     {
         return;
     }
     if (dynamic_cast<hkbBehaviorReferenceGenerator const*>(node) != nullptr)
     {
-        copy(getReferencedGenerator(node), prefix, into);
+        copy(getReferencedGenerator(node), prefix, into, depth + 1);
         return;
     }
     hkbGenerator::ChildrenInfo children;
@@ -74,7 +75,7 @@ void ZKHavokBehaviorGraph::copy(hkbGenerator const* node, char const* prefix, Be
         if (isSupportedNodeType(child))
         {
             BehaviorNode fresh;
-            copy(child, childPrefix.c_str(), fresh);
+            copy(child, childPrefix.c_str(), fresh, depth + 1);
             append(into, std::move(fresh));
         }
     }

@@ -20,6 +20,8 @@ public:
     static constexpr unsigned long kReservedChildren = 32;
     static constexpr unsigned long kNameCapacity = 512;
     static constexpr unsigned long kPrefixCapacity = 1024;
+    // Nesting deeper than this is not followed (graphs referring to each other nest for ever).
+    static constexpr int kMaxDepth = 64;
 
     struct BehaviorNode
     {
@@ -44,7 +46,7 @@ public:
     static hkbGenerator* getReferencedGenerator(hkbGenerator const* reference);
 
 private:
-    static void copy(hkbGenerator const* node, char const* prefix, BehaviorNode& into);
+    static void copy(hkbGenerator const* node, char const* prefix, BehaviorNode& into, int depth);
     static void append(BehaviorNode& into, BehaviorNode&& child);
 
     hkbBehaviorGraph const* mpGraph;

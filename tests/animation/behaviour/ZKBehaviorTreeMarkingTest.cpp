@@ -300,3 +300,23 @@ TEST(ZKHavokBehaviorGraphTest, NamesLongerThanTheirCapacityAreCutAndANullGraphCo
               std::string(ZKHavokBehaviorGraph::kNameCapacity - 1, 'a'))
         << "the prefix is the cut name and \"_\"; the child's own name is cut off in turn";
 }
+
+TEST(ZKHavokBehaviorGraphTest, AGraphReferringToItselfIsCopiedOnlyToALimitedDepth)
+{
+    auto* const graph = new hkbBehaviorGraph();
+    auto* const reference = new hkbBehaviorReferenceGenerator();
+    auto* const loop = new hkbStateMachine();
+    loop->setName("Loop");
+    loop->addState({0, "Again", reference, {}});
+    reference->removeReference();
+    graph->setRootGenerator(loop);
+    loop->removeReference();
+    reference->setBehavior(graph);
+
+    ZKHavokBehaviorGraph const copy(graph);
+    EXPECT_EQ(copy.getRootNode().name, ZKStringToken("Loop"));
+    EXPECT_TRUE(copy.getRootNode().children.empty());
+
+    reference->setBehavior(nullptr);
+    graph->removeReference();
+}
