@@ -1,12 +1,14 @@
 // 50 animals' light-weight behaviour components, each updated and generated per frame with its
 // graph raising four events that the component routes (two footstep sounds, of which the duplicate
 // filter plays one, an AI notice no system knows and an event for no system), beside the bare graph
-// updates and generates of the same graphs. Beside the time, "allocations/frame" counts the heap allocations of a warm frame
-// of the components (the queues have grown by then).
+// updates and generates of the same graphs. Beside the time, "allocations/frame" counts the heap allocations
+// of a warm frame of the components (the queues have grown by then). A third run marks each animal's mirror
+// tree (its clip inside an Idle machine inside the Root machine) after the frame; "allocations/marking"
+// counts what the markings allocate.
 #include "BenchNewCounter.h"
-#include "behaviour/hkbGeneratorOutput.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/tree/ZKBehaviorNode.h"
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaAnimation.h"
 #include "animkit/hkaAnimationBinding.h"
@@ -17,6 +19,8 @@
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
 #include "behaviour/hkbEventQueue.h"
+#include "behaviour/hkbGeneratorOutput.h"
+#include "behaviour/hkbStateMachine.h"
 #include "core/math/ZKEntityHandle.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "entity/EntityFakes.h"
@@ -61,11 +65,12 @@ public:
     float getTotalPhysicsStepAmount() const override { return kBehaviourComponentBenchStep; }
 };
 
-// One looping clip of one frame's length whose four triggers raise the four events every update.
+// One looping clip of one frame's length whose four triggers raise the four events every update;
+// nested, the clip runs inside an Idle machine inside the Root machine.
 class BehaviourComponentBenchBehavior : public IZKBehavior
 {
 public:
-    BehaviourComponentBenchBehavior()
+    explicit BehaviourComponentBenchBehavior(bool nested = false)
     {
         mBone.m_name = "Root";
         mReference.setIdentity();
@@ -106,8 +111,21 @@ public:
         {
             clip->m_triggers.push_back({kBehaviourComponentBenchStep * (0.1f + 0.2f * static_cast<float>(i)), raised[i]});
         }
-        mGraph->setRootGenerator(clip);
-        clip->removeReference();
+        hkbGenerator* root = clip;
+        for (char const* machine : {"Idle", "Root"})
+        {
+            if (!nested)
+            {
+                break;
+            }
+            auto* const wrapper = new hkbStateMachine();
+            wrapper->setName(machine);
+            wrapper->addState({0, "Only", root, {}});
+            root->removeReference();
+            root = wrapper;
+        }
+        mGraph->setRootGenerator(root);
+        root->removeReference();
         mGraphs.push_back(mGraph);
     }
     ~BehaviourComponentBenchBehavior() override { mGraph->removeReference(); }
@@ -144,11 +162,11 @@ public:
 
 struct BehaviourComponentBenchHerd
 {
-    BehaviourComponentBenchHerd()
+    explicit BehaviourComponentBenchHerd(bool nested = false)
     {
         for (int i = 0; i < kBehaviourComponentBenchAnimals; ++i)
         {
-            behaviors.emplace_back(new BehaviourComponentBenchBehavior());
+            behaviors.emplace_back(new BehaviourComponentBenchBehavior(nested));
             components.emplace_back(new ZKLightWeightBehaviorComponent(
                 {bus, maps, behaviors.back(), physics, world, nullptr, kControllerLightWeight,
                  ZKEntityHandle(static_cast<unsigned int>(i + 1), nullptr), false, nullptr}));
@@ -192,6 +210,47 @@ static void BM_BehaviourComponents(benchmark::State& state)
     state.counters["messages/frame"] = frames > 0 ? static_cast<double>(herd.bus.sent - sentBefore) / frames : 0.0;
 }
 BENCHMARK(BM_BehaviourComponents)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+static void BM_BehaviourComponentsMarkingMirrorTrees(benchmark::State& state)
+{
+    BehaviourComponentBenchHerd herd(true);
+    // Nodes come from the engine's buckets, which this program's counting delete cannot take back:
+    // the tree lives for the run.
+    static ZKBehaviorNode* const sRoot = new ZKBehaviorNode(nullptr, ZKStringToken("Root"));
+    ZKBehaviorNode& root = *sRoot;
+    ZKBehaviorNode* const idle = root.createChild(ZKStringToken("Idle"));
+    ZKUTransform placement;
+    long allocations = 0;
+    long markings = 0;
+    long marked = 0;
+    for (int i = 0; i < kBehaviourComponentBenchWarmFrames; ++i)
+    {
+        for (auto const& component : herd.components)
+        {
+            component->update(kBehaviourComponentBenchStep);
+            component->generate(kBehaviourComponentBenchStep, placement);
+            component->updateBehaviorTree(&root);
+        }
+    }
+    for (auto _ : state)
+    {
+        for (auto const& component : herd.components)
+        {
+            component->update(kBehaviourComponentBenchStep);
+            component->generate(kBehaviourComponentBenchStep, placement);
+            long const before = gBenchNewCount;
+            component->updateBehaviorTree(&root);
+            allocations += gBenchNewCount - before;
+            ++markings;
+            marked += idle->isActive() ? 1 : 0;
+            root.endFrame();
+            idle->endFrame();
+        }
+    }
+    state.counters["allocations/marking"] = markings > 0 ? static_cast<double>(allocations) / markings : 0.0;
+    state.counters["Idle marked/marking"] = markings > 0 ? static_cast<double>(marked) / markings : 0.0;
+}
+BENCHMARK(BM_BehaviourComponentsMarkingMirrorTrees)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 static void BM_BareGraphUpdates(benchmark::State& state)
 {

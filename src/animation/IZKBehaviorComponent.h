@@ -16,6 +16,18 @@ public:
     virtual bool getBoneTransform(int boneIndex, ZKUTransform& out) const = 0;
     // The head bone's current world transform.
     virtual ZKUTransform getHeadBoneTransform() const = 0;
+    // The bone's index in the animation skeleton; -1 for the empty name or a bone it lacks.
+    virtual int findBoneByName(ZKStringToken const& boneName) const
+    {
+        (void)boneName;
+        return -1;
+    }
+    // The bone's transform in the model's space; false without that bone.
+    virtual bool getBoneTransformInModelSpace(int boneIndex, ZKUTransform& out) const
+    {
+        (void)boneIndex, (void)out;
+        return false;
+    }
     // The graph variable of the name; false, out untouched, when the graph has none.
     virtual bool getVariableValue(ZKStringToken const& name, float& out) const = 0;
     virtual bool getVariableValueInt(ZKStringToken const& name, int& out) const = 0;

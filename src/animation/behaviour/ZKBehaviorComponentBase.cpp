@@ -7,16 +7,20 @@
 #include "animation/nodes/ZKRagdollController.h"
 #include "animation/nodes/ZKScaleModifier.h"
 #include "animation/nodes/ZKScaleModifierUtils.h"
+#include "animation/tree/ZKBehaviorNode.h"
 #include "animkit/hkaPose.h"
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonMapper.h"
 #include "animkit/hkaSkeletonUtils.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorLinkingUtils.h"
+#include "behaviour/hkbBehaviorReferenceGenerator.h"
 #include "behaviour/hkbCharacterData.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbEvent.h"
 #include "behaviour/hkbRagdollDriverModifierUtils.h"
+#include "behaviour/hkbStateMachine.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKEntity.h"
 #include "physics/IZKHavokPhysicsWorld.h"
 #include "physkit/hkaRagdollInstance.h"
@@ -640,7 +644,82 @@ void ZKBehaviorComponentBase::shutdownBehaviorGraph()
         graph->deactivate(makeContext(0.0f));
     }
     mpScaleModifier = nullptr;
+    mGraphCopy.reset();
     mBehavior = nullptr;
+}
+
+void ZKBehaviorComponentBase::updateBehaviorTree(ZKBehaviorNode* root)
+{
+    ++mBehaviorTreeUpdates;
+    mDeepestDepth = 0;
+    hkbBehaviorGraph const* const graph = mBehavior ? mBehavior->getRootGraph() : nullptr;
+    if (graph != nullptr)
+    {
+        markActivePath(graph->getRootGenerator(), root, 0);
+    }
+}
+
+void ZKBehaviorComponentBase::markActivePath(hkbGenerator const* node, ZKBehaviorNode* tree, int depth)
+{
+    // Graphs that refer to each other would lead the walk round for ever.
+    if (depth > ZKHavokBehaviorGraph::kMaxDepth)
+    {
+        return;
+    }
+    if (auto const* const machine = dynamic_cast<hkbStateMachine const*>(node))
+    {
+        if (tree != nullptr && tree->getName().getStr() == machine->getName().c_str())
+        {
+            tree->setActive();
+            if (unsigned int const depth = tree->getDepth(); depth > mDeepestDepth)
+            {
+                mDeepestDepth = depth;
+                mpDeepestNode = tree;
+            }
+        }
+        markActiveChild(ZKHavokBehaviorGraph::getCurrentStateGenerator(machine), tree, depth);
+    }
+    else if (ZKHavokBehaviorGraph::isSupportedNodeType(node) &&
+             dynamic_cast<hkbBehaviorReferenceGenerator const*>(node) == nullptr)
+    {
+        hkbGenerator::ChildrenInfo children(mWalkStack);
+        node->getChildren(hkbGenerator::FLAG_ACTIVE_ONLY, children);
+        for (int i = 0; i < children.getSize(); ++i)
+        {
+            markActiveChild(children.getGenerator(i), tree, depth);
+        }
+    }
+    else if (node != nullptr)
+    {
+        markActiveChild(ZKHavokBehaviorGraph::getReferencedGenerator(node), tree, depth);
+    }
+}
+
+void ZKBehaviorComponentBase::markActiveChild(hkbGenerator const* child, ZKBehaviorNode* tree, int depth)
+{
+    if (!ZKHavokBehaviorGraph::isSupportedNodeType(child))
+    {
+        return;
+    }
+    ZKBehaviorNode* next = tree;
+    if (tree != nullptr && dynamic_cast<hkbStateMachine const*>(child) != nullptr)
+    {
+        if (ZKBehaviorNode* const named = tree->findChild(child->getName().c_str()))
+        {
+            next = named;
+        }
+    }
+    markActivePath(child, next, depth + 1);
+}
+
+ZKHavokBehaviorGraph const* ZKBehaviorComponentBase::getBehaviorGraph()
+{
+    if (!mGraphCopy && mBehavior)
+    {
+        mGraphCopy.reset(new (ZKHavokBehaviorGraph::kAllocBucket)
+                             ZKHavokBehaviorGraph(mBehavior->getRootGraph()));
+    }
+    return mGraphCopy.get();
 }
 
 void ZKBehaviorComponentBase::reloadBehavior(ZKURefCountedPtr<IZKBehavior> const& behavior)

@@ -3,9 +3,11 @@
 #include "animation/IZKBehaviorComponent.h"
 #include "animation/IZKBehaviorKit.h"
 #include "animation/behaviour/ZKHavokBehaviorEventRouter.h"
+#include "animation/behaviour/ZKHavokBehaviorGraph.h"
 #include "behaviour/hkbContext.h"
 #include "behaviour/hkbEvent.h"
 #include "behaviour/hkbEventQueue.h"
+#include "behaviour/hkbGenerator.h"
 #include "behaviour/hkbSymbolLinker.h"
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKUTransform.h"
@@ -58,6 +60,15 @@ public:
     void setVariableValueBool(ZKStringToken const& name, bool value) override;
     void addEvent(ZKStringToken const& name) override;
     void update(float deltaSeconds) override;
+    // Walks the root graph's active path only, allocating nothing once its stack has grown.
+    void updateBehaviorTree(ZKBehaviorNode* root) override;
+
+    // The named copy of the root graph, made on the first call; null without a behaviour.
+    ZKHavokBehaviorGraph const* getBehaviorGraph();
+    // The deepest node of the latest marking that marked any, or null before one did.
+    ZKBehaviorNode const* getDeepestActiveNode() const { return mpDeepestNode; }
+    // How many times the mirror tree was marked.
+    unsigned long getBehaviorTreeUpdates() const { return mBehaviorTreeUpdates; }
 
     // False while events are blocked or when the graphs lack the event, except sound events
     // ("SFX_" anywhere), which are routed at once; "StopNow" first stops the sounds.
@@ -76,8 +87,8 @@ public:
     std::vector<char const*> getEventNameList() const;
     std::vector<char const*> getVariableNameList() const;
     // -1 for the empty token or a bone the animation skeleton lacks.
-    int findBoneByName(ZKStringToken const& bone) const;
-    bool getBoneTransformInModelSpace(int bone, ZKUTransform& out) const;
+    int findBoneByName(ZKStringToken const& bone) const override;
+    bool getBoneTransformInModelSpace(int bone, ZKUTransform& out) const override;
     bool getBoneTransformInModelSpace(ZKStringToken const& bone, ZKUTransform& out) const;
     ZKUTransform getHeadBoneTransformInModelSpace() const;
     // "Ribcage", else "Chest"; the entity's transform (world) or the identity (model) without one.
@@ -129,6 +140,8 @@ private:
     static ZKUTransform toEngine(hkQsTransform const& transform);
     static bool setGraphWord(hkbBehaviorGraph* graph, char const* name, int kind, float real, int integer);
     int findVariable(char const* name) const;
+    void markActivePath(hkbGenerator const* node, ZKBehaviorNode* tree, int depth);
+    void markActiveChild(hkbGenerator const* child, ZKBehaviorNode* tree, int depth);
 
     ZKURefCountedPtr<IZKBehavior> mBehavior;
     hkbAttachmentManager* mpAttachmentManager = nullptr;
@@ -155,4 +168,10 @@ private:
     ZKStringToken mHeadBone;
     int mBaseBone = -1;
     bool mClone;
+    std::unique_ptr<ZKHavokBehaviorGraph> mGraphCopy;
+    ZKBehaviorNode* mpDeepestNode = nullptr;
+    unsigned int mDeepestDepth = 0;
+    unsigned long mBehaviorTreeUpdates = 0;
+    // The children lists of the marking walk, reused from frame to frame.
+    std::vector<hkbGenerator::ChildInfo> mWalkStack;
 };

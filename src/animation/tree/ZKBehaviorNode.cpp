@@ -20,6 +20,10 @@ ZKBehaviorNode::ZKBehaviorNode(ZKBehaviorNode* parent, ZKStringToken name) : mNa
         }
         full = joined;
     }
+    if (full.length() > kFullNameCapacity - 1)
+    {
+        full.truncate(kFullNameCapacity - 1);
+    }
     mFullName = ZKStringToken(full);
 }
 

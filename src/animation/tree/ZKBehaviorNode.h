@@ -17,6 +17,8 @@ public:
     using Children =
         std::vector<ZKBehaviorNode*, ZKAllocator<ZKBehaviorNode*, static_cast<eAllocBucket>(51)>>;
     using NodeList = Children;
+    // Longest full name kept; longer ones are cut.
+    static constexpr unsigned long kFullNameCapacity = 2048;
 
     // The full name is the names from the root down, joined by "_".
     ZKBehaviorNode(ZKBehaviorNode* parent, ZKStringToken name);

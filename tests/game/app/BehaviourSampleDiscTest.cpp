@@ -5,10 +5,13 @@
 #include "animation/behaviour/RecordingBus.h"
 #include "animation/behaviour/ZKHavokBehavior.h"
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
+#include "animation/behaviour/ZKHavokHeadLookTwist.h"
 #include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/nodes/ZKRagdollController.h"
+#include "animation/tree/IZKState.h"
+#include "animation/tree/ZKBehaviorTree.h"
 #include "animkit/hkaAnimationContainer.h"
 #include "animkit/hkaSkeleton.h"
 #include "behaviour/hkbBehaviorGraph.h"
@@ -17,6 +20,7 @@
 #include "behaviour/hkbClipGenerator.h"
 #include "behaviour/hkbUtils.h"
 #include "core/file/ZKUResourceName.h"
+#include "core/math/IZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
 #include "entity/EntityFakes.h"
@@ -39,7 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -254,4 +258,137 @@ TEST(BehaviourSampleDiscTest, TheRigScalesACharactersRagdollOnlyBeyondTheToleran
         EXPECT_EQ(mass != unscaledMass, c.scaled) << c.scale;
         character->removeReference();
     }
+}
+
+// Thirty frames a second.
+class BehaviourSampleDiscClock : public IZKUTimekeeper
+{
+public:
+    float getTimeSinceStartup() const override { return 0.0f; }
+    float getFrameDeltaInSeconds() const override { return 1.0f / 30.0f; }
+    void update() override {}
+};
+
+// A mirror-tree state that writes what happens to it.
+class BehaviourSampleDiscState : public IZKState
+{
+public:
+    BehaviourSampleDiscState(std::string name, std::vector<std::string>& log)
+        : mName(std::move(name)), mLog(log)
+    {
+    }
+    void onEnter() override { mLog.push_back("entered " + mName); }
+    void onUpdate() override {}
+    void onExit() override { mLog.push_back("exited " + mName); }
+
+private:
+    std::string mName;
+    std::vector<std::string>& mLog;
+};
+
+TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWithinLimits)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKPropertyMapFactory maps;
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+    ZKURefCountedConstPtr<ZKGHKXResource> const scene = disc.resources.loadTypedConst<ZKGHKXResource>(
+        ZKUResourceName(u"models/animal/animal"), true, kResourceTypeHkxContainer);
+    ASSERT_TRUE(scene);
+    ZKURefCountedPtr<ZKGModel> const model(new ZKGModel(
+        *scene->getAnimContainer(), scene->getAnimContainer()->m_skeletons[0], kControllerLightWeight));
+    ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
+    animation->getAnimationControllers().push_back(new ZKGAnimationController(model.get()));
+    entity->setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
+                        kAllocBucketGeneral);
+    ZKEntityHandle const handle(entity.get(), nullptr);
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+    ASSERT_TRUE(behavior);
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    BehaviourSampleDiscWorld world;
+    ZKURefCountedPtr<IZKBehaviorComponent> const made(disc.kit.createBehaviorComponent(
+        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    auto* const component = dynamic_cast<ZKLightWeightBehaviorComponent*>(made.get());
+    ASSERT_NE(component, nullptr);
+
+    // The AI's tree: a state on each of the graph's three machines below its root.
+    std::vector<std::string> log;
+    ZKBehaviorTree tree;
+    tree.setRoot(new ZKBehaviorNode(nullptr, ZKStringToken("Root")));
+    std::vector<std::unique_ptr<BehaviourSampleDiscState>> states;
+    for (char const* name : {"Idle", "Happy", "Groom"})
+    {
+        ZKBehaviorNode* const node = tree.getRoot()->createChild(ZKStringToken(name));
+        states.push_back(
+            std::make_unique<BehaviourSampleDiscState>(node->getFullName().getStr().c_str(), log));
+        node->setBehaviorState(states.back().get());
+    }
+    tree.buildPreorderVector();
+    tree.buildPostorderVector();
+
+    // The camera's place in front of the animal, above and to its left; the head may pan 60 and
+    // tilt 30 degrees at a tenth of a radian a frame.
+    ZKHavokHeadLookTwist look(component, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f}, ZKStringToken("Head"),
+                              {0.0f, 0.0f, 1.0f}, 60.0f, 30.0f, 2.0f, 0.5f, 0.25f);
+    ASSERT_GE(look.getBoneIndex(), 0);
+    BehaviourSampleDiscClock clock;
+    float const maxTurn = 0.1f;
+    float angles[2] = {0.0f, 0.0f};
+    std::vector<std::string> deepest;
+    for (int frame = 0; frame < 75; ++frame)
+    {
+        component->update(1.0f / 30.0f);
+        ZKUTransform placement = entity->getWorldTransform();
+        component->generate(1.0f / 30.0f, placement);
+        // The consumer's frame: leave, then enter.
+        component->updateBehaviorTree(tree.getRoot());
+        for (ZKBehaviorNode* node : tree.getPostorder())
+        {
+            if (node->wasActive() && !node->isActive())
+            {
+                node->getBehaviorState()->onExit();
+            }
+        }
+        for (ZKBehaviorNode* node : tree.getPreorder())
+        {
+            if (node->isActive() && !node->wasActive())
+            {
+                node->getBehaviorState()->onEnter();
+            }
+            node->endFrame();
+        }
+        std::string const name = component->getDeepestActiveNode()->getFullName().getStr().c_str();
+        if (deepest.empty() || deepest.back() != name)
+        {
+            deepest.push_back(name);
+        }
+
+        ZKUVector2 twist(angles[0], angles[1]);
+        look.calculateTwist(placement, {-3.0f, 2.0f, 4.0f}, twist, maxTurn, false, clock, 0.0f, 0.0f);
+        EXPECT_LE(std::abs(twist.x), 57.3f * maxTurn + 0.01f) << frame;
+        EXPECT_LE(std::abs(twist.y), 57.3f * maxTurn + 0.01f) << frame;
+        angles[0] += twist.x;
+        angles[1] += twist.y;
+        look.clampTwist(angles);
+        EXPECT_LE(std::abs(angles[0]), 60.0f);
+        EXPECT_LE(std::abs(angles[1]), 30.0f);
+    }
+    // Idle for its loop (2 s), then the happy jump: Idle is left before Happy is entered.
+    EXPECT_EQ(log, (std::vector<std::string>{"entered Root_Idle", "exited Root_Idle", "entered Root_Happy"}));
+    EXPECT_EQ(deepest, (std::vector<std::string>{"Root_Idle", "Root_Happy"}));
+    EXPECT_NE(angles[0], 0.0f) << "the head turned";
+
+    // The graph's copy names its machines as the tree does (below the unnamed scale wrapper).
+    ZKHavokBehaviorGraph const* const copy = component->getBehaviorGraph();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->getRootNode().children.size(), 1u);
+    ZKHavokBehaviorGraph::BehaviorNode const& root = copy->getRootNode().children.front();
+    EXPECT_EQ(root.name, ZKStringToken("Root"));
+    std::vector<std::string> names;
+    for (ZKHavokBehaviorGraph::BehaviorNode const& child : root.children)
+    {
+        names.emplace_back(child.name.getStr().c_str());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Root_Idle", "Root_Happy", "Root_Groom"}));
+    EXPECT_TRUE(disc.errors.reports.empty());
 }

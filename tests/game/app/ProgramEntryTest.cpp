@@ -1035,21 +1035,23 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     std::vector<std::string> const states = linesStartingWith(run, "AI Animal: e");
     // The animal has its graph now, so its states do not wait for one.
     EXPECT_FALSE(hasLineWith(run, "AI Animal: no behaviour graph yet"));
-    if (states.empty())
+    // The animal's component marks the AI's mirror tree every frame from its graph, which idles (2 s),
+    // jumps for joy (1 s) and grooms (1.5 s) in a loop: in ten seconds the AI follows it twice round
+    // and into a third idle, each change one exit and then one entry.
+    std::vector<std::string> const round{"AI Animal: exited Root_Idle",  "AI Animal: entered Root_Happy",
+                                         "AI Animal: exited Root_Happy", "AI Animal: entered Root_Groom",
+                                         "AI Animal: exited Root_Groom", "AI Animal: entered Root_Idle"};
+    std::vector<std::string> expected{"AI Animal: entered Root_Idle"};
+    for (int i = 0; i < 2; ++i)
     {
-        // The graph does not yet mark its active states in the AI's mirror tree, so no state has
-        // been entered.
-        return;
+        expected.insert(expected.end(), round.begin(), round.end());
     }
-    // With the graph: Root_Idle is entered first, once at the start; every later change of the
-    // graph's state is one exit and one enter; the last high-level behaviour is the last state's.
-    ASSERT_GE(states.size(), 1u);
-    EXPECT_EQ(states.front(), "AI Animal: entered Root_Idle");
-    for (std::size_t i = 1; i + 1 < states.size(); i += 2)
-    {
-        EXPECT_TRUE(states[i].starts_with("AI Animal: exited ")) << states[i];
-        EXPECT_TRUE(states[i + 1].starts_with("AI Animal: entered ")) << states[i + 1];
-    }
+    EXPECT_EQ(states, expected);
+    EXPECT_EQ(countLines(run, "AI Animal: entered Root_Idle"), 3);
+    EXPECT_EQ(countLines(run, "AI Animal: entered Root_Happy"), 2);
+    EXPECT_EQ(countLines(run, "AI Animal: entered Root_Groom"), 2);
+    // The states' entry lists ran: each entry names the animal's high-level behaviour.
+    EXPECT_EQ(linesStartingWith(run, "AI Animal: high-level behaviour ").size(), 7u);
     std::map<std::string, std::string> const behaviourOf{{"AI Animal: entered Root_Idle", "eIdle"},
                                                          {"AI Animal: entered Root_Happy", "ePlay"},
                                                          {"AI Animal: entered Root_Groom", "eSolicit"}};
