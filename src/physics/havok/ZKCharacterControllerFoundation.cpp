@@ -149,7 +149,8 @@ void ZKCharacterControllerFoundation::subscribe(bool on)
 
 IZKEntity* ZKCharacterControllerFoundation::entity() const
 {
-    return mEntities.getEntityByGUID(getParent().getGUID());
+    // The handle resolves an entity that is still being made, before its manager lists it.
+    return const_cast<IZKEntity*>(getParent().getConst());
 }
 
 void ZKCharacterControllerFoundation::writeRadii()
@@ -487,17 +488,11 @@ void ZKCharacterControllerFoundation::syncFromPhysics()
         mpPhantom->setTransform(mLastReadBack);
         return;
     }
+    // The phantom took the entity's rotation when it was synchronised in; only its position comes
+    // back, so the entity keeps its scale.
     hkTransform const now = mpPhantom->getTransform();
     ZKUTransform transform = owner->getWorldTransform();
-    if (mFirstSync)
-    {
-        transform = ZKHavokUtil::toEngine(now);
-        mFirstSync = false;
-    }
-    else
-    {
-        transform.setTranslation(ZKHavokUtil::toEngine(now.m_translation));
-    }
+    transform.setTranslation(ZKHavokUtil::toEngine(now.m_translation));
     owner->setWorldTransform(transform, false);
     mControllerTransform = transform;
     mLastReadBack = now;

@@ -187,7 +187,6 @@ private:
     ZKUVector3 mDesired;
     bool mNoMotion = false;
     IZKBehaviorComponent* mpBehavior = nullptr;
-    bool mFirstSync = true;
     bool mTeleportGrace = false;
     bool mTeleportPush = false;
     unsigned int mGraceCount = 0;
