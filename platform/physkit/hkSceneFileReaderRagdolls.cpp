@@ -3,6 +3,7 @@
 #include "physkit/hkSceneFileReader.h"
 
 #include "animkit/hkQsTransform.h"
+#include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonUtils.h"
 #include "physkit/hkLoaderArena.h"
@@ -169,8 +170,12 @@ void* hkSceneFileReader::readRagdollInstance()
     {
         hkpRigidBody* body = nullptr;
         ok = ragdollBody(model[i], body);
-        if (ok)
-            bodies.push_back(body);
+        if (!ok)
+            break;
+        // A ragdoll's body is known in the world by its bone's name.
+        if (skeleton->m_bones != nullptr && skeleton->m_bones[i] != nullptr)
+            body->setName(skeleton->m_bones[i]->m_name);
+        bodies.push_back(body);
     }
     ok = ok && count(2 + 32 + 20, jointCount);
     std::vector<bool> jointed(bodyCount, false);

@@ -25,4 +25,7 @@ struct hkpCharacterProxyCinfo
     hkReal m_maxSlope = 1.04719755f;
     hkReal m_penetrationRecoverySpeed = 1.0f;
     int m_maxCastIterations = 10;
+    // Kept for the proxy's owner: a proxy dragged by hand marks it and clears it when it moves by
+    // itself again; the stand-in's support check always reads the current contacts.
+    bool m_refreshManifoldInCheckSupport = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKURefCounted.h"
 #include "core/math/ZKURefCountedPtr.h"
+#include "core/math/ZKUVector3.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
@@ -86,4 +87,14 @@ public:
     // Drives the bodies from the animated entity for the frame.
     virtual void update(float deltaSeconds, ZKUTransform const& transformA, ZKUTransform const& transformB,
                         IZKBehaviorComponent* behaviour) = 0;
+    // One physics step of the entity's character proxy towards desiredPosition with velocity over
+    // deltaSeconds, answering where the proxy got; zero for an entity without a proxy.
+    virtual ZKUVector3 integrateCharacterProxy(ZKUVector3 const& desiredPosition, ZKUVector3 const& velocity,
+                                               float deltaSeconds)
+    {
+        (void)desiredPosition;
+        (void)velocity;
+        (void)deltaSeconds;
+        return {};
+    }
 };

@@ -183,7 +183,9 @@ TEST_F(ZKHavokControllerFactoryTest, QueryBodiesAreRegisteredAsQueryShapes)
     mScene.add("Nose", kCollisionLayerQuerySceneObject, 42);
     mScene.add("Proxy", kCollisionLayerAll, ZKHavokControllerFactory::kProxyQueryId);
     mScene.add("Bump", kCollisionLayerBumpShape, ZKHavokControllerFactory::kBumpQueryId);
-    ZKHavokControllerFactory::registerQueryShapes(mEntity, mPool, mScene);
+    EXPECT_EQ(ZKHavokControllerFactory::createPhysicsBodyWithSkeleton(mBus, mManager, kControllerRagdoll, mEntity,
+                                                                      mWorld, &mPool, mScene, nullptr),
+              nullptr);
     EXPECT_EQ(mPool.queries, (std::vector<std::pair<std::string, bool>>{{"Nose", true}}));
     EXPECT_TRUE(mData.empty());
     EXPECT_EQ(mScene.bodies[0]->getReferenceCount(), 1) << "the scene's body stays the scene's";

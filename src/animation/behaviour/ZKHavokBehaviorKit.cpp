@@ -10,9 +10,18 @@
 #include "resource/IZKUResourceManager.h"
 
 ZKHavokBehaviorKit::ZKHavokBehaviorKit(IZKErrorHandler& errors)
-    : mErrors(errors), mRegisteredClasses(ZKGraphNodeClasses::getNumClasses())
+    : mErrors(errors), mRegisteredClasses(ZKGraphNodeClasses::getNumClasses()), mControllers(errors)
 {
     ZKGraphNodeClasses::registerClasses();
+    ZKHavokControllerFactory::setSkeletonControllerMaker(&mControllers);
+}
+
+ZKHavokBehaviorKit::~ZKHavokBehaviorKit()
+{
+    if (ZKHavokControllerFactory::getSkeletonControllerMaker() == &mControllers)
+    {
+        ZKHavokControllerFactory::setSkeletonControllerMaker(nullptr);
+    }
 }
 
 ZKURefCountedPtr<IZKBehavior> ZKHavokBehaviorKit::loadBehavior(IZKUResourceManager const& resources,

@@ -1,16 +1,21 @@
 #pragma once
 #include "animation/IZKBehaviorKit.h"
+#include "animation/behaviour/ZKCharacterControllerMaker.h"
 
 class IZKErrorHandler;
 
 // The animation kit as the game's physics-kit factory sees it: behaviours read from their project
 // files and the components that play them. Interim until the full component (root motion,
 // climbing, docking) is built: every controller type gets the light-weight component. Making the
-// kit registers the engine's graph-node classes, so graph files can name them.
+// kit registers the engine's graph-node classes, so graph files can name them, and installs the
+// maker of the skeleton entities' physics controllers for the entity physics data factory while it lives.
 class ZKHavokBehaviorKit : public IZKBehaviorKit
 {
 public:
     explicit ZKHavokBehaviorKit(IZKErrorHandler& errors);
+    ~ZKHavokBehaviorKit() override;
+    ZKHavokBehaviorKit(ZKHavokBehaviorKit const&) = delete;
+    ZKHavokBehaviorKit& operator=(ZKHavokBehaviorKit const&) = delete;
 
     // Null, reported, when the project file does not load.
     ZKURefCountedPtr<IZKBehavior> loadBehavior(IZKUResourceManager const& resources,
@@ -23,4 +28,5 @@ public:
 private:
     IZKErrorHandler& mErrors;
     int mRegisteredClasses;
+    ZKCharacterControllerMaker mControllers;
 };

@@ -9,6 +9,7 @@
 #include "physics/havok/ZKHavokEntityAction.h"
 #include "physics/havok/ZKHavokEntityPhysicsData.h"
 #include "physics/havok/ZKShapeRayCast.h"
+#include "physkit/hkStepInfo.h"
 #include "physkit/hkpRigidBody.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -46,7 +47,8 @@ void ZKGPhysicsComponent::createAnimationControllersFromScene(ZKRSkeleton::Contr
     }
 }
 
-void ZKGPhysicsComponent::initializePhysics(IZKUMessageHandler&, IZKEntityMgr&, ZKEntityHandle const& entity,
+void ZKGPhysicsComponent::initializePhysics(IZKUMessageHandler& handler, IZKEntityMgr& entities,
+                                            ZKEntityHandle const& entity,
                                             eControllerType controllerType, IZKPhysicsShapePool* shapePool,
                                             IZKWater* water, IZKHavokPhysicsWorld* world)
 {
@@ -57,12 +59,13 @@ void ZKGPhysicsComponent::initializePhysics(IZKUMessageHandler&, IZKEntityMgr&, 
         return;
     }
     ZKEntityHandle owner = entity;
-    // Skeleton-driven kinds build their bodies elsewhere; their query shapes still go to the pool.
+    // Skeleton-driven kinds get at most one data object, their character controller.
     if (controllerType != kControllerNoController && controllerType != kControllerFixedPhysicsConstraint)
     {
-        if (shapePool != nullptr)
+        if (ZKHavokEntityPhysicsData* const controller = ZKHavokControllerFactory::createPhysicsBodyWithSkeleton(
+                handler, entities, controllerType, owner, *world, shapePool, *mScene, mScene.get()))
         {
-            ZKHavokControllerFactory::registerQueryShapes(owner, *shapePool, *mScene);
+            mData.push_back(controller);
         }
         return;
     }
@@ -176,7 +179,7 @@ void ZKGPhysicsComponent::syncFromPhysics()
     for (ZKHavokEntityPhysicsData* data : mData)
     {
         hkpRigidBody const* const body = data->getPhysicsRigidBody();
-        if (body != nullptr && !body->isFixedOrKeyframed())
+        if (data->hasCharacterProxy() || (body != nullptr && !body->isFixedOrKeyframed()))
         {
             data->syncFromPhysics();
             return;
@@ -245,6 +248,17 @@ void ZKGPhysicsComponent::update(float deltaSeconds, ZKUTransform const& transfo
     {
         data->update(deltaSeconds, transformA, transformB);
     }
+}
+
+ZKUVector3 ZKGPhysicsComponent::integrateCharacterProxy(ZKUVector3 const& desiredPosition,
+                                                        ZKUVector3 const& velocity, float deltaSeconds)
+{
+    if ((mControllerType != kControllerRagdoll && mControllerType != kControllerBehavior) || mData.empty())
+    {
+        return {};
+    }
+    hkStepInfo const step(0.0f, deltaSeconds);
+    return mData.front()->integrateProxy(desiredPosition, velocity, step);
 }
 
 void ZKGPhysicsComponent::updateRigidBody(IZKPropertyMap const& properties)

@@ -56,6 +56,9 @@ public:
     void syncFromPhysics() override;
     void update(float deltaSeconds, ZKUTransform const& transformA, ZKUTransform const& transformB,
                 IZKBehaviorComponent* behaviour) override;
+    // Ragdoll and Behavior entities integrate their first data object's proxy.
+    ZKUVector3 integrateCharacterProxy(ZKUVector3 const& desiredPosition, ZKUVector3 const& velocity,
+                                       float deltaSeconds) override;
 
     void removeObjectFromWorld(unsigned int id);
     void removePhysicsBody(unsigned int id);

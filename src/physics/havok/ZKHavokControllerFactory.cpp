@@ -31,10 +31,7 @@ void ZKHavokControllerFactory::createPhysicsBodyWithNoSkeleton(DataList& out, fl
         }
         // A marked body also keeps its own rigid body: without a character controller nothing else
         // gives the entity a body of that shape.
-        if (pool != nullptr)
-        {
-            processRigidBodyProperty(*body, *pool, entity);
-        }
+        processRigidBodyProperty(*body, pool, entity);
         solid.push_back(i);
     }
     IZKGScenePhysics::ShapeMap interactables;
@@ -61,15 +58,34 @@ void ZKHavokControllerFactory::createPhysicsBodyWithNoSkeleton(DataList& out, fl
     }
 }
 
-void ZKHavokControllerFactory::registerQueryShapes(ZKEntityHandle& entity, IZKPhysicsShapePool& pool,
-                                                   IZKGScenePhysics const& scene)
+ZKHavokEntityPhysicsData* ZKHavokControllerFactory::createPhysicsBodyWithSkeleton(
+    IZKUMessageHandler& handler, IZKEntityMgr& entities, eControllerType type, ZKEntityHandle& entity,
+    IZKHavokPhysicsWorld& world, IZKPhysicsShapePool* pool, IZKGScenePhysics const& scene,
+    IZKGSceneAnimation* sceneAnimation)
 {
+    hkpRigidBody const* bump = nullptr;
+    hkpRigidBody const* proxy = nullptr;
     IZKGScenePhysics::BodyList bodies;
     scene.getZKCustomShapeList(bodies, kQueryShapeProperty);
     for (hkpRigidBody* const body : bodies)
     {
-        processRigidBodyProperty(*body, pool, entity);
+        processRigidBodyProperty(*body, pool, entity, &bump, &proxy);
     }
+    if ((type != kControllerBehavior && type != kControllerLightWeight) || spMaker == nullptr)
+    {
+        return nullptr;
+    }
+    SkeletonControllerArgs const args{handler,
+                                      entities,
+                                      entity,
+                                      world,
+                                      sceneAnimation,
+                                      type,
+                                      proxy != nullptr ? proxy->getCollidable()->getShape() : nullptr,
+                                      proxy != nullptr ? proxy->getTransform() : hkTransform::getIdentity(),
+                                      bump != nullptr ? bump->getCollidable()->getShape() : nullptr,
+                                      bump != nullptr ? bump->getTransform() : hkTransform::getIdentity()};
+    return spMaker->createController(args);
 }
 
 void ZKHavokControllerFactory::processFluid(eZKCollisionLayer layer, std::vector<bool>& taken,
@@ -101,17 +117,26 @@ void ZKHavokControllerFactory::processFluid(eZKCollisionLayer layer, std::vector
     }
 }
 
-bool ZKHavokControllerFactory::processRigidBodyProperty(hkpRigidBody& body, IZKPhysicsShapePool& pool,
-                                                        ZKEntityHandle& entity)
+bool ZKHavokControllerFactory::processRigidBodyProperty(hkpRigidBody& body, IZKPhysicsShapePool* pool,
+                                                        ZKEntityHandle& entity, hkpRigidBody const** bump,
+                                                        hkpRigidBody const** proxy)
 {
     if (!body.hasProperty(kQueryShapeProperty))
     {
         return false;
     }
     int const id = ZKHavokUtil::intProperty(body, kQueryShapeProperty);
-    if (id != kBumpQueryId && id != kProxyQueryId)
+    if (id == kBumpQueryId || id == kProxyQueryId)
     {
-        pool.registerQueryShape(&body, entity, true);
+        hkpRigidBody const** const out = id == kBumpQueryId ? bump : proxy;
+        if (out != nullptr)
+        {
+            *out = &body;
+        }
+    }
+    else if (pool != nullptr)
+    {
+        pool->registerQueryShape(&body, entity, true);
     }
     return true;
 }

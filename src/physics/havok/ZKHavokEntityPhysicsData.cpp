@@ -1,6 +1,7 @@
 #include "physics/havok/ZKHavokEntityPhysicsData.h"
 
 #include "core/math/FloatEqual.h"
+#include "core/math/ZKUVector3.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physkit/hkMatrix3.h"
 #include "physkit/hkpBoxShape.h"
@@ -39,6 +40,11 @@ ZKHavokEntityPhysicsData::~ZKHavokEntityPhysicsData()
         mpObject->removeReference();
         mpObject = nullptr;
     }
+}
+
+ZKUVector3 ZKHavokEntityPhysicsData::integrateProxy(ZKUVector3 const&, ZKUVector3 const&, hkStepInfo const&)
+{
+    return ZKUVector3();
 }
 
 void ZKHavokEntityPhysicsData::removePhysicsBody()

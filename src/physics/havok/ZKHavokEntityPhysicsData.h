@@ -6,6 +6,7 @@
 class IZKPropertyMap;
 class ZKUTransform;
 class ZKUVector3;
+struct hkStepInfo;
 class hkpRigidBody;
 class hkpShape;
 class hkpWorldObject;
@@ -39,6 +40,10 @@ public:
     virtual void update(float dt, ZKUTransform const& current, ZKUTransform const& target) = 0;
     virtual void getLinearVelocity(ZKUVector3& out) const = 0;
     virtual void getAngularVelocity(ZKUVector3& out) const = 0;
+    // One physics step of a character proxy towards desiredPosition with velocity, answering where
+    // the proxy got; objects without a proxy answer zero.
+    virtual ZKUVector3 integrateProxy(ZKUVector3 const& desiredPosition, ZKUVector3 const& velocity,
+                                      hkStepInfo const& step);
 
     void setParent(ZKEntityHandle const& parent) { mParent = parent; }
     ZKEntityHandle const& getParent() const { return mParent; }

@@ -7,6 +7,7 @@
 #include "core/math/ZKUVector3.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
+#include "core/message/ZKUEntityHandleMessage.h"
 #include "core/message/ZKUGUIDMessage.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
@@ -21,11 +22,14 @@
 #include "navigation/ZKNavShape.h"
 #include "navigation/ZKNavigationRep.h"
 #include "navigation/ZKNavigationManager.h"
+#include "physics/IZKPhysicsComponent.h"
 #include "physics/IZKWorldRayCast.h"
 #include "physics/havok/WaterPhantom.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKHavokUtil.h"
 #include "physics/havok/ZKWater.h"
 #include "physics/havok/ZKWaterBody.h"
+#include "physkit/hkpPhantom.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpWorld.h"
 #include "property/keys/eZKCollisionLayer.h"
@@ -33,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,5 +171,138 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     ASSERT_EQ(waterBridges.size(), 1u);
     EXPECT_EQ(waterBridges.front()->mFrom->mType, kNavShapeLand);
     EXPECT_EQ(waterBridges.front()->mTo->mType, kNavShapeWater);
+    EXPECT_EQ(services.getReportCount(), 0u);
+}
+
+namespace
+{
+// Counts the fall messages aimed at the animal, from the frame it enters the world.
+class ExhibitAnimalFalls final : public ZKUListener
+{
+public:
+    explicit ExhibitAnimalFalls(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKAMsg::EntityAddedToWorld, this);
+    }
+    ~ExhibitAnimalFalls() override
+    {
+        getMessageHandler().unsubscribeToMessage(ZKAMsg::EntityAddedToWorld, this);
+        for (unsigned int const* const type : kTypes)
+        {
+            if (mGuid != 0)
+            {
+                getMessageHandler().unsubscribeToTargetedMessage(mGuid, *type, this);
+            }
+        }
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        auto const* const added = dynamic_cast<ZKUEntityHandleMessage const*>(&message);
+        IZKEntity const* const entity = added != nullptr ? added->getEntity().getConst() : nullptr;
+        if (message.getTypeId() == ZKAMsg::EntityAddedToWorld)
+        {
+            if (entity != nullptr && mGuid == 0 && entity->getName() == ZKStringToken("Animal"))
+            {
+                mGuid = entity->getId();
+                for (unsigned int const* const type : kTypes)
+                {
+                    getMessageHandler().subscribeToTargetedMessage(mGuid, *type, this);
+                }
+            }
+            return;
+        }
+        ++counts[message.getTypeId()];
+    }
+
+    std::map<unsigned int, int> counts;
+
+private:
+    static inline unsigned int const* const kTypes[] = {&ZKUMsg::StartFall, &ZKUMsg::EndFall,
+                                                        &ZKUMsg::PathNeedsReevaulation};
+    unsigned int mGuid = 0;
+};
+} // namespace
+
+// The animal stands on its character proxy: the proxy's phantom and its bump phantom are in the
+// world with the animal's GUID, the animal stands on the ground, and its ragdoll's ten bodies are
+// in the world by their bones' names, meeting only the terrain. Driven as the full behaviour
+// component will drive it (one proxy step a frame with the velocity asked for), the animal lifted
+// into the air falls once and lands on the ground.
+TEST(ExhibitPhysicsSampleDiscTest, TheAnimalStandsOnItsProxyAndFallsOntoTheGround)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    ExhibitAnimalFalls falls(bus);
+    OSStandInSetFrameLimit(200);
+    EXPECT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*animal);
+    ASSERT_NE(physics, nullptr);
+    EXPECT_TRUE(physics->hasCharacterProxy());
+    hkpWorld const& world = *services.getPhysicsWorld().getWorld();
+    std::map<unsigned int, int> phantoms;
+    for (hkpPhantom const* const phantom : world.getPhantoms())
+    {
+        if (ZKHavokUtil::ownerGUID(*phantom) == animal->getId())
+        {
+            ++phantoms[phantom->getCollidable()->getCollisionFilterInfo()];
+        }
+    }
+    EXPECT_EQ(phantoms, (std::map<unsigned int, int>{{kCollisionLayerGuidance, 1}, {kCollisionLayerBumpShape, 1}}));
+    std::map<std::string, int> ragdoll;
+    for (hkpRigidBody const* const body : world.getRigidBodies())
+    {
+        if (ZKHavokUtil::ownerGUID(*body) == animal->getId())
+        {
+            ++ragdoll[body->getName()];
+            EXPECT_EQ(body->getCollisionFilterInfo(), static_cast<hkUint32>(kCollisionLayerNoCollisionsExceptTerrain));
+        }
+    }
+    EXPECT_EQ(ragdoll, (std::map<std::string, int>{{"BackLeftLeg", 1}, {"BackRightLeg", 1}, {"Chest", 1},
+                                                   {"FrontLeftLeg", 1}, {"FrontRightLeg", 1}, {"Head", 1},
+                                                   {"Neck", 1}, {"Pelvis", 1}, {"Spine", 1}, {"Tail", 1}}));
+    EXPECT_EQ(world.getRigidBodies().size(), 25u) << "the load's fifteen bodies and the ragdoll's ten";
+
+    IZKSetting* const setting = services.getSettingManager().getSetting();
+    ASSERT_NE(setting, nullptr);
+    ASSERT_NE(setting->getRayCast(), nullptr);
+    ZKUVector3 const spot = animal->getWorldTransform().getTranslation();
+    IZKWorldRayCast::Hits hits;
+    ASSERT_TRUE(setting->getRayCast()->castRay(kCollisionLayerRayCollidesWithOnlyWorld,
+                                               ZKUVector3(spot.x, 10.0f, spot.z),
+                                               ZKUVector3(spot.x, -10.0f, spot.z), &hits));
+    IZKEntity* const groundEntity = sampleExhibitEntity(services, "Ground");
+    ASSERT_NE(groundEntity, nullptr);
+    ZKRayPickOutput const* groundHit = nullptr;
+    for (ZKRayPickOutput const& hit : hits)
+    {
+        groundHit = hit.entity.getGUID() == groundEntity->getId() ? &hit : groundHit;
+    }
+    ASSERT_NE(groundHit, nullptr);
+    float const ground = groundHit->position.y;
+    // On the ground, within the kit's contact tolerance.
+    float const tolerance = 0.15f;
+    EXPECT_NEAR(spot.y, ground, tolerance);
+    EXPECT_EQ(falls.counts[ZKUMsg::StartFall], 0) << "standing since the load";
+
+    ZKUTransform lifted = animal->getWorldTransform();
+    lifted.setTranslation(spot + ZKUVector3(0.0f, 3.0f, 0.0f));
+    animal->setWorldTransform(lifted, false);
+    float const dt = 1.0f / 30.0f;
+    for (int frame = 0; frame < 90; ++frame)
+    {
+        physics->syncIntoPhysics();
+        physics->integrateCharacterProxy(animal->getWorldTransform().getTranslation(), ZKUVector3(), dt);
+        physics->syncFromPhysics();
+    }
+    EXPECT_EQ(falls.counts[ZKUMsg::StartFall], 1);
+    EXPECT_EQ(falls.counts[ZKUMsg::EndFall], 1);
+    EXPECT_EQ(falls.counts[ZKUMsg::PathNeedsReevaulation], 1);
+    EXPECT_NEAR(animal->getWorldTransform().getTranslation().y, ground, tolerance);
     EXPECT_EQ(services.getReportCount(), 0u);
 }

@@ -41,8 +41,9 @@ constexpr char kExhibitEntitiesLine[] =
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
-// water, not a body) as the load completes, and the navigation graph they make. The animal, played
-// by its behaviour graph, has none yet: its rig's bodies come with its graph's first frames.
+// water, not a body) as the load completes, and the navigation graph they make. The animal stands on
+// its character proxy, whose capsule and bump sphere are phantoms, not bodies; its ragdoll's ten
+// bodies, named after their bones, come with its graph's first frames.
 constexpr char kExhibitBodiesLine[] =
     "Setting bodies: 15 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
     "ToyBall01, ToyBall02, WaterSurface, WaterTrigger]";

@@ -5,6 +5,7 @@
 #include "animkit/hkaAnimationBinding.h"
 #include "animkit/hkaAnimationContainer.h"
 #include "animkit/hkaAnnotationTrack.h"
+#include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonMapper.h"
 #include "animkit/hkaSkeletonUtils.h"
@@ -132,6 +133,10 @@ TEST(AnimalClipsSampleDiscTest, TheRigHoldsBothSkeletonsTheRagdollAndMappersBetw
     ragdollInstance->getPoseModelSpace(bodies.data(), hkQsTransform());
     for (std::size_t bone = 0; bone < bodies.size(); ++bone)
         EXPECT_TRUE(bodies[bone].isApproximatelyEqual(ragdollModel[bone], 1e-4f)) << bone;
+    // Each body is known in the world by its bone's name.
+    for (int bone = 0; bone < ragdollInstance->getNumBones(); ++bone)
+        EXPECT_STREQ(ragdollInstance->getRigidBodyOfBone(bone)->getName(), ragdoll.m_bones[bone]->m_name) << bone;
+    EXPECT_STREQ(ragdollInstance->getRigidBodyOfBone(0)->getName(), "Pelvis");
 
     std::vector<hkQsTransform> back = animalModel;
     toAnimal->mapPose(ragdollModel.data(), animal.m_referencePose, back.data(),

@@ -1,0 +1,352 @@
+// The animals' character controllers over the kit's character proxy: standing, falling and
+// landing, teleports and kill planes, bumps and shoves, the graph's physics commands, and the
+// factory's refusal of an animal whose scene marks no proxy body.
+#include "PhysicsTestSupport.h"
+
+#include "animation/behaviour/ZKBehaviorCharacterController.h"
+#include "animation/behaviour/ZKCharacterControllerMaker.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMsg.h"
+#include "core/message/ZKUMsgGamePhysics.h"
+#include "physics/havok/ZKHavokControllerFactory.h"
+#include "physics/havok/ZKHavokUtil.h"
+#include "physkit/hkpCapsuleShape.h"
+#include "physkit/hkpCharacterProxy.h"
+#include "physkit/hkpSimpleShapePhantom.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace
+{
+constexpr float kProxyTestStep = 1.0f / 30.0f;
+
+// The controller with its per-step halves open, so a test sees the velocity one step asks for.
+class ProxyTestController final : public ZKBehaviorCharacterController
+{
+public:
+    using ZKBehaviorCharacterController::ZKBehaviorCharacterController;
+
+    ZKUVector3 preStep(ZKUVector3 velocity)
+    {
+        hkStepInfo const step(0.0f, kProxyTestStep);
+        preIntegrate(velocity, step);
+        return velocity;
+    }
+};
+
+class ZKCharacterControllerTest : public PhysicsTest
+{
+protected:
+    ZKCharacterControllerTest()
+    {
+        addBox({0.0f, -0.5f, 0.0f, 0.0f}, {20.0f, 0.5f, 20.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    }
+    ~ZKCharacterControllerTest() override
+    {
+        mCapsule->removeReference();
+        mBump->removeReference();
+    }
+
+    // An animal of guid standing with its feet at position.
+    IZKEntity& animal(unsigned int guid, ZKUVector3 const& position)
+    {
+        IZKEntity& entity = spawn(guid, "Animal");
+        entity.setProperty(kAnimalFlagToken, true, kAllocBucketGeneral);
+        place(entity, position);
+        return entity;
+    }
+    static void place(IZKEntity& entity, ZKUVector3 const& position)
+    {
+        ZKUTransform transform;
+        transform.setTranslation(position);
+        entity.setWorldTransform(transform, false);
+    }
+    std::unique_ptr<ProxyTestController> controller(IZKEntity& entity, bool bump = false)
+    {
+        ZKEntityHandle const handle(&entity, &mManager);
+        return std::make_unique<ProxyTestController>(mBus, handle, mManager, mWorld, nullptr, kControllerBehavior,
+                                                     mCapsule, hkTransform::getIdentity(),
+                                                     bump ? mBump : nullptr, hkTransform::getIdentity());
+    }
+    // One frame as the full behaviour component runs it: into the physics, one proxy step with the
+    // velocity asked for, back into the entity.
+    static ZKUVector3 frame(ZKBehaviorCharacterController& c, IZKEntity& entity, ZKUVector3 const& velocity,
+                            float dt = kProxyTestStep)
+    {
+        c.syncIntoPhysics();
+        ZKUVector3 const desired = entity.getWorldTransform().getTranslation() + velocity * dt;
+        ZKUVector3 const reached = c.integrateProxy(desired, velocity, hkStepInfo(0.0f, dt));
+        c.syncFromPhysics();
+        return reached;
+    }
+    void command(unsigned int guid, char const* name)
+    {
+        ZKUMsgGamePhysics const message(ZKEntityHandle(guid, &mManager), ZKStringToken(name));
+        mBus.dispatchTargetedMessage(guid, message);
+    }
+
+    hkpCapsuleShape* mCapsule = new hkpCapsuleShape({0.0f, 0.4f, 0.0f, 0.0f}, {0.0f, 1.2f, 0.0f, 0.0f}, 0.4f);
+    hkpSphereShape* mBump = new hkpSphereShape(0.9f);
+};
+
+// Built on the scene's capsule: the proxy is a copy on the guidance layer carrying its entity, the
+// template is left as it was, and an animal placed on the ground stands there without falling.
+TEST_F(ZKCharacterControllerTest, AnAnimalOnTheGroundStandsOnItsProxy)
+{
+    IZKEntity& entity = animal(7, {1.0f, 0.0f, 2.0f});
+    PhysicsMessageLog const falls(mBus, ZKUMsg::StartFall, 7);
+    auto const c = controller(entity, true);
+    ASSERT_NE(c->getGuidanceProxy(), nullptr);
+    hkpSimpleShapePhantom const& phantom = *c->getGuidancePhantom();
+    EXPECT_NE(phantom.getCollidable()->getShape(), mCapsule) << "a copy, never the scene's template";
+    EXPECT_EQ(mCapsule->getReferenceCount(), 1);
+    EXPECT_EQ(phantom.getCollidable()->getCollisionFilterInfo(), ZKCharacterControllerFoundation::kGuidanceFilterInfo);
+    EXPECT_EQ(ZKHavokUtil::ownerGUID(phantom), 7u);
+    ASSERT_NE(c->getBumpPhantom(), nullptr);
+    EXPECT_EQ(c->getBumpPhantom()->getCollidable()->getCollisionFilterInfo(),
+              ZKCharacterControllerFoundation::kBumpFilterInfo);
+    for (int i = 0; i < 30; ++i)
+    {
+        frame(*c, entity, {});
+    }
+    EXPECT_TRUE(c->isSupported());
+    EXPECT_EQ(falls.count, 0);
+    EXPECT_NEAR(entity.getWorldTransform().getTranslation().y, 0.0f, 0.1f);
+}
+
+// Over nothing the proxy falls with -1, -1, -1.15, -1.45, -1.9 added per step and tells the start of
+// the fall once; on the ground it tells the landing, and asks for a new path when it was asked for no
+// vertical speed.
+TEST_F(ZKCharacterControllerTest, AFallIsToldOnceAndTheLandingEndsIt)
+{
+    IZKEntity& entity = animal(7, {0.0f, 3.0f, 0.0f});
+    PhysicsMessageLog const starts(mBus, ZKUMsg::StartFall, 7);
+    PhysicsMessageLog const ends(mBus, ZKUMsg::EndFall, 7);
+    PhysicsMessageLog const paths(mBus, ZKUMsg::PathNeedsReevaulation, 7);
+    auto const c = controller(entity);
+    c->syncIntoPhysics();
+    float const expected[] = {-1.0f, -1.0f, -1.15f, -1.45f, -1.9f};
+    for (float const added : expected)
+    {
+        EXPECT_NEAR(c->preStep({}).y, added, 1e-5f);
+    }
+    EXPECT_EQ(starts.count, 1);
+    for (int i = 0; i < 90; ++i)
+    {
+        frame(*c, entity, {});
+    }
+    EXPECT_EQ(starts.count, 1);
+    EXPECT_EQ(ends.count, 1);
+    EXPECT_EQ(paths.count, 1);
+    EXPECT_FLOAT_EQ(c->getFallVelocity(), ZKCharacterControllerFoundation::kFirstFallVelocity);
+    // Landed: within the kit's contact tolerance of the ground, where the proxy counts as supported.
+    EXPECT_NEAR(entity.getWorldTransform().getTranslation().y, 0.0f,
+                hkpCharacterProxyCinfo().m_keepContactTolerance + 0.05f);
+}
+
+// Just teleported: one -10 push, no start of a fall for 120 steps, and the entity's flag cleared at
+// the first synchronisation after the first five.
+TEST_F(ZKCharacterControllerTest, ATeleportIsAbsorbedWithoutAFall)
+{
+    IZKEntity& entity = animal(7, {0.0f, 3.0f, 0.0f});
+    PhysicsMessageLog const starts(mBus, ZKUMsg::StartFall, 7);
+    auto const c = controller(entity);
+    entity.setProperty(kJustTeleportedToken, true, kAllocBucketGeneral);
+    c->syncIntoPhysics();
+    EXPECT_NEAR(c->preStep({}).y, ZKCharacterControllerFoundation::kSnapDownVelocity - 1.0f, 1e-5f);
+    for (int sync = 2; sync <= 5; ++sync)
+    {
+        c->syncIntoPhysics();
+        EXPECT_TRUE(entity.getBool(kJustTeleportedToken, false)) << "sync " << sync;
+    }
+    c->syncIntoPhysics();
+    EXPECT_FALSE(entity.getBool(kJustTeleportedToken, true));
+    place(entity, {0.0f, 30.0f, 0.0f});
+    for (unsigned int i = 1; i < ZKCharacterControllerFoundation::kTeleportGraceSteps; ++i)
+    {
+        c->preStep({});
+    }
+    EXPECT_EQ(starts.count, 0);
+    EXPECT_TRUE(c->isInTeleportGrace());
+    c->preStep({});
+    EXPECT_FALSE(c->isInTeleportGrace());
+}
+
+// After the first five synchronisations, a proxy put into a kill plane asks for the animal's teleport.
+TEST_F(ZKCharacterControllerTest, AKillPlaneTouchAsksForATeleport)
+{
+    addBox({0.0f, -20.0f, 0.0f, 0.0f}, {20.0f, 0.5f, 20.0f, 0.0f}, hkpMotion::MOTION_FIXED,
+           ZKCharacterControllerFoundation::kKillPlaneFilterInfo);
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    PhysicsMessageLog const teleports(mBus, ZKUMsg::TeleportAgent);
+    auto const c = controller(entity);
+    for (unsigned int i = 0; i < ZKCharacterControllerFoundation::kSettlingSyncs; ++i)
+    {
+        c->syncIntoPhysics();
+    }
+    EXPECT_EQ(teleports.count, 0);
+    place(entity, {0.0f, -20.5f, 0.0f});
+    c->syncIntoPhysics();
+    EXPECT_EQ(teleports.count, 1);
+    EXPECT_EQ(teleports.guids, std::vector<unsigned int>{7u});
+}
+
+// A contact's bearing from the animal's forward axis, in six sectors; dead ahead is 0.
+TEST_F(ZKCharacterControllerTest, BumpsFallIntoSixCategoriesFromDeadAhead)
+{
+    struct Case
+    {
+        ZKUVector3 contact;
+        int category;
+    };
+    ZKUVector3 const forward(0.0f, 0.0f, 1.0f);
+    for (Case const& c :
+         {Case{{0.0f, 0.0f, 1.0f}, 0}, Case{{0.0f, 0.0f, 0.0f}, ZKCharacterControllerFoundation::kNoBumpCategory},
+          Case{{0.0f, 3.0f, 2.0f}, 0}, Case{{0.3f, 0.0f, 1.0f}, 0}, Case{{1.0f, 0.0f, 1.0f}, 5},
+          Case{{1.0f, 0.0f, -0.2f}, 4}, Case{{0.0f, 0.0f, -1.0f}, 3}, Case{{-1.0f, 0.0f, -0.2f}, 2},
+          Case{{-1.0f, 0.0f, 1.0f}, 1}})
+    {
+        EXPECT_EQ(ZKCharacterControllerFoundation::bumpCategory({}, forward, c.contact), c.category)
+            << c.contact.x << " " << c.contact.z;
+    }
+}
+
+// An animal overlapping another animal's body is pushed away from it horizontally;
+// "DisableAnimalShove" stops it, and the bump shape tells the other animal of the contact.
+TEST_F(ZKCharacterControllerTest, OverlappingAnimalsShoveApartUntilTold)
+{
+    IZKEntity& first = animal(7, {0.0f, 0.0f, 0.0f});
+    animal(8, {0.3f, 0.0f, 0.0f});
+    addSphere({0.3f, 0.7f, 0.0f, 0.0f}, hkpMotion::MOTION_KEYFRAMED, 4, 8);
+    PhysicsMessageLog const bumps(mBus, ZKUMsg::CollisionDetected, 8);
+    auto const a = controller(first, true);
+    a->syncIntoPhysics();
+    ZKUVector3 const shoved = a->preStep({});
+    EXPECT_LT(shoved.x, -0.1f) << "pushed away from the other animal";
+    EXPECT_FLOAT_EQ(shoved.z, 0.0f);
+    EXPECT_GE(bumps.count, 1);
+    ASSERT_FALSE(bumps.collisions.empty());
+    EXPECT_EQ(bumps.collisions[0].getFirstParty().mEntity.getGUID(), 7u);
+    EXPECT_EQ(bumps.collisions[0].getFlags(), ZKUMsgCollision::kProxyMessageFlag);
+    mBus.dispatchTargetedMessage(7, ZKUMessage(ZKAMsg::DisableAnimalShove));
+    EXPECT_FLOAT_EQ(a->preStep({}).x, 0.0f);
+}
+
+// The graph's physics commands, each only where it changes something; a command for another
+// entity is ignored.
+TEST_F(ZKCharacterControllerTest, GraphCommandsSwitchTheProxy)
+{
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    animal(8, {5.0f, 0.0f, 5.0f});
+    auto const c = controller(entity);
+    hkpSimpleShapePhantom const& phantom = *c->getGuidancePhantom();
+
+    command(7, "CollisionOn");
+    EXPECT_FALSE(c->isGuidanceDisabled());
+    EXPECT_NE(phantom.getWorld(), nullptr);
+    command(7, "CollisionOff");
+    EXPECT_TRUE(c->isGuidanceDisabled());
+    EXPECT_EQ(phantom.getWorld(), nullptr);
+    EXPECT_FALSE(c->isApplyingGravity());
+    EXPECT_FALSE(c->isProxyIntegrating());
+    command(7, "CollisionOff");
+    EXPECT_EQ(phantom.getWorld(), nullptr);
+    command(7, "CollisionOn");
+    EXPECT_NE(phantom.getWorld(), nullptr);
+    EXPECT_TRUE(c->isApplyingGravity());
+    EXPECT_TRUE(c->isProxyIntegrating());
+
+    command(8, "ApplyGravityOff");
+    EXPECT_TRUE(c->isApplyingGravity()) << "another entity's command";
+    for (char const* const inert : {"AlignSurfaceOn", "AlignSurfaceOff", "UnMoveable", "Moveable"})
+    {
+        command(7, inert);
+    }
+    EXPECT_TRUE(c->isApplyingGravity());
+    EXPECT_TRUE(c->isProxyIntegrating());
+    EXPECT_FALSE(c->isGuidanceDisabled());
+    command(7, "ApplyGravityOff");
+    EXPECT_FALSE(c->isApplyingGravity());
+
+    command(7, "TrackRagdollOn");
+    EXPECT_TRUE(c->isTrackingRagdoll());
+    command(7, "TrackRagdollOn");
+    command(7, "TrackRagdollOff");
+    EXPECT_FALSE(c->isTrackingRagdoll());
+}
+
+// Dragged by hand, the proxy's speed towards a steady offset is smoothed by halves.
+TEST_F(ZKCharacterControllerTest, ADraggedProxyClosesHalfTheGapEachStep)
+{
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    auto const c = controller(entity);
+    c->syncIntoPhysics();
+    command(7, "ProxyOff");
+    ASSERT_FALSE(c->isProxyIntegrating());
+    ZKUVector3 const gap(0.3f, 0.0f, 0.0f);
+    float const expected[] = {0.5f, 0.75f, 0.875f};
+    for (float const share : expected)
+    {
+        ZKUVector3 const at = ZKHavokUtil::toEngine(c->getGuidanceProxy()->getPosition());
+        c->setTrackedPosition(at + gap);
+        c->integrateProxy(at, {}, hkStepInfo(0.0f, kProxyTestStep));
+        EXPECT_NEAR(c->getDraggedVelocity().x, share * gap.x / kProxyTestStep, 1e-3f);
+    }
+}
+
+// A climber standing still on flat ground is pressed onto it.
+TEST_F(ZKCharacterControllerTest, AClimberOnFlatGroundIsPressedDown)
+{
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    entity.setProperty(kIsClimberToken, true, kAllocBucketGeneral);
+    auto const c = controller(entity);
+    for (int i = 0; i < 10; ++i)
+    {
+        frame(*c, entity, {});
+    }
+    EXPECT_FLOAT_EQ(c->preStep({}).y, ZKBehaviorCharacterController::kClimberSnapVelocity);
+}
+
+// A paused frame and a velocity that is not finite move nothing and leave no NaN.
+TEST_F(ZKCharacterControllerTest, APausedOrBrokenStepIntegratesNothing)
+{
+    IZKEntity& entity = animal(7, {0.0f, 2.0f, 0.0f});
+    auto const c = controller(entity);
+    frame(*c, entity, {});
+    ZKUVector3 const before = ZKHavokUtil::toEngine(c->getGuidanceProxy()->getPosition());
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    frame(*c, entity, {1.0f, 0.0f, 0.0f}, 0.0f);
+    frame(*c, entity, {nan, 0.0f, 0.0f});
+    ZKUVector3 const after = ZKHavokUtil::toEngine(c->getGuidanceProxy()->getPosition());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(std::isfinite(entity.getWorldTransform().getTranslation().x));
+}
+
+// The factory asks the installed maker: a Behavior animal gets its controller from its proxy body;
+// one whose scene marks none gets none, with one report naming it.
+TEST_F(ZKCharacterControllerTest, AnAnimalWithoutAProxyBodyIsRefusedWithAReport)
+{
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    ZKEntityHandle handle(&entity, &mManager);
+    ZKCharacterControllerMaker maker(mReports);
+    ZKHavokControllerFactory::SkeletonControllerArgs args{
+        mBus, mManager, handle, mWorld, nullptr, kControllerBehavior, mCapsule, hkTransform::getIdentity(),
+        nullptr, hkTransform::getIdentity()};
+    std::unique_ptr<ZKHavokEntityPhysicsData> const made(maker.createController(args));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->hasCharacterProxy());
+    EXPECT_TRUE(mReports.reports.empty());
+
+    args.proxyShape = nullptr;
+    EXPECT_EQ(maker.createController(args), nullptr);
+    ASSERT_EQ(mReports.reports.size(), 1u);
+    EXPECT_NE(mReports.reports[0].find("\"Animal\""), std::string::npos) << mReports.reports[0];
+}
+
+} // namespace
