@@ -139,6 +139,50 @@ TEST_F(JVRPerceptionControllerTest, FillsDistancesSpeedReachabilityAndPreference
     EXPECT_EQ(navigation.asked, asked + 1);
 }
 
+TEST_F(JVRPerceptionControllerTest, EachHidePointPeeksInADirectionOfItsOwn)
+{
+    IZKEntity& animal = perceiver();
+    // Two hide points, each allowing its own directions through its object parameters.
+    for (auto const& [guid, peeks] : {std::pair{10u, std::vector<ZKPropertyKey const*>{&kPeekRightToken, &kPeekUpToken}},
+                                      {11u, std::vector<ZKPropertyKey const*>{&kPeekLeftToken}}})
+    {
+        Map const parameters = newMap();
+        for (ZKPropertyKey const* peek : peeks)
+        {
+            parameters->setProperty(*peek, true, kAllocBucketGeneral);
+        }
+        Map const element = newMap();
+        element->setProperty(kPerceptionInfoTypeToken, static_cast<int>(ePerceptionInfo_HidePoint), kAllocBucketGeneral);
+        element->setProperty(kObjectParametersToken, parameters, kAllocBucketGeneral);
+        Vector const list = vector();
+        push(list, element);
+        ZKURefCountedPtr<ZKEntity> const point = build(guid, "HidePoint");
+        point->setProperty(kPerceivableToken, true, kAllocBucketGeneral);
+        point->setProperty(kPerceptionInfoTypeListToken, list, kAllocBucketGeneral);
+        mManager.adopt(point);
+        mManager.addEntityToWorld(*point);
+    }
+    std::set<eZKDirection> seen;
+    for (unsigned int seed = 1; seed <= 8; ++seed)
+    {
+        ZKURandom::setRandomSeed(seed);
+        auto const controller = perceive(animal);
+        ASSERT_NE(controller, nullptr);
+        controller->update();
+        eZKDirection const first = controller->findKnownEntityInfo(10)->peekDirection;
+        EXPECT_TRUE(first == kDirectionRight || first == kDirectionForward) << first;
+        EXPECT_EQ(controller->findKnownEntityInfo(11)->peekDirection, kDirectionLeft);
+        seen.insert(first);
+        // Chosen once: later refreshes keep it.
+        for (int frame = 0; frame < 10; ++frame)
+        {
+            controller->update();
+        }
+        EXPECT_EQ(controller->findKnownEntityInfo(10)->peekDirection, first);
+    }
+    EXPECT_EQ(seen.size(), 2u) << "both allowed directions come up";
+}
+
 TEST_F(JVRPerceptionControllerTest, DirtFallsAndWater)
 {
     IZKEntity& animal = perceiver();
