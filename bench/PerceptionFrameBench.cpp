@@ -86,11 +86,14 @@ class PerceptionBenchNavigation final : public IZKNavigationManager
 public:
     void addNavShape(ZKUVector3 const&, float, ZKURefCountedPtr<IZKPropertyVector> const&,
                      ZKURefCountedPtr<IZKPropertyVector> const&, ZKUVector3 const*, ZKEntityHandle const&,
-                     ZKEntityHandle const&, bool, bool, eNavShapeType, bool, eNavSystemShapeCategories, int, int, int,
-                     int, float const&, bool const&) override
+                     ZKEntityHandle const&, bool, bool, eNavShapeType, bool, eNavSystemShapeCategories, int,
+                     int, int, int, float const&, bool const&) override
     {
     }
-    void addCullingShape(ZKEntityHandle const&, ZKEntityHandle const&, ZKUVector3 const&, float, eNavShapeType) override {}
+    void addCullingShape(ZKEntityHandle const&, ZKEntityHandle const&, ZKUVector3 const&, float,
+                         eNavShapeType) override
+    {
+    }
     void constructNavFeelers(ZKULineSegment const*, float const&, ZKUTransform const&, bool) override {}
     void removeNavShape(ZKEntityHandle const&, ZKEntityHandle const&) override {}
     void addTreeInfo(ZKEntityHandle const&) override {}
@@ -108,7 +111,10 @@ public:
     IZKEntityInteraction* add(ZKEntityHandle const&, ZKEntityHandle const&, Type) override { return nullptr; }
     void remove(IZKEntityInteraction*) override {}
     IZKEntityInteraction* findByTarget(ZKEntityHandle const&, Type) override { return nullptr; }
-    IZKEntityInteraction* find(ZKEntityHandle const&, ZKEntityHandle const&, Type, Type) override { return nullptr; }
+    IZKEntityInteraction* find(ZKEntityHandle const&, ZKEntityHandle const&, Type, Type) override
+    {
+        return nullptr;
+    }
 };
 
 class PerceptionBenchSetting final : public IZKSetting, public IZKSettingManager
@@ -180,17 +186,21 @@ struct PerceptionBenchWorld
     {
         ZKURefCountedPtr<IZKPropertyMap> const map = perceptionBenchMap();
         map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
-        for (ZKPropertyKey const* key : {&kEntityVariablesToken, &kFamilyVariablesToken, &kAnimalVariablesToken})
+        for (ZKPropertyKey const* key :
+             {&kEntityVariablesToken, &kFamilyVariablesToken, &kAnimalVariablesToken})
         {
             map->setProperty(*key, perceptionBenchMap(), kAllocBucketGeneral);
         }
         ZKURefCountedPtr<ZKEntity> const entity(new (kAllocBucketGeneral) ZKEntity(map));
-        ZKURefCountedPtr<ZKPerceptionInfoContainer> const container(ZKPerceptionInfoContainerFactory().create());
+        ZKURefCountedPtr<ZKPerceptionInfoContainer> const container(
+            ZKPerceptionInfoContainerFactory().create());
         entity->setProperty(kPerceptionInfoContainerToken, container, kAllocBucketGeneral);
-        entity->setProperty(kBehaviorComponentToken, ZKURefCountedPtr<IZKBehaviorComponent>(new PerceptionBenchGraph),
+        entity->setProperty(kBehaviorComponentToken,
+                            ZKURefCountedPtr<IZKBehaviorComponent>(new PerceptionBenchGraph),
                             kAllocBucketGeneral);
         entity->setProperty(kHeadlookInfoToken,
-                            ZKURefCountedPtr<IZKHeadlookInfo>(ZKHeadlookInfoFactory().create()), kAllocBucketGeneral);
+                            ZKURefCountedPtr<IZKHeadlookInfo>(ZKHeadlookInfoFactory().create()),
+                            kAllocBucketGeneral);
         JVRAnimalRecordFactory().addRecords(*entity, container);
         ZKEntityHandle handle(entity.get(), &manager);
         ZKURefCountedPtr<IZKPropertyMap> const table = tables.create(handle);
@@ -220,9 +230,10 @@ struct PerceptionBenchWorld
     NullResourceManager resources;
     ZKUGUIDGenerator guids{5000};
     JVRVariableTableFactory tables{errors};
-    std::unique_ptr<JVRPerceptionControllerFactory> factory = std::make_unique<JVRPerceptionControllerFactory>(
-        bus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation, guids, points,
-                                                      errors, nullptr});
+    std::unique_ptr<JVRPerceptionControllerFactory> factory =
+        std::make_unique<JVRPerceptionControllerFactory>(
+            bus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation,
+                                                          guids, points, errors, nullptr});
     std::vector<std::unique_ptr<JVRPerceptionController>> controllers;
 };
 

@@ -14,7 +14,8 @@ float JVRActivePerformancePointEvaluator::detailedEvaluate(EvaluatorInfo& contex
     {
         return 0.0f;
     }
-    IZKEntityInteraction const* const held = mInteractions.findByTarget(object.object, ZKEntityInteractionType::kNone);
+    IZKEntityInteraction const* const held =
+        mInteractions.findByTarget(object.object, ZKEntityInteractionType::kNone);
     bool const free = held == nullptr || held->getInitiator().getGUID() == context.entity.getGUID();
     if (free && context.performancePoints.checkAvailability(object.object, object.parent))
     {

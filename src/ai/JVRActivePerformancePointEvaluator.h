@@ -7,7 +7,10 @@ class IZKInteractionManager;
 class JVRActivePerformancePointEvaluator final : public JVRInterestEvaluator
 {
 public:
-    explicit JVRActivePerformancePointEvaluator(IZKInteractionManager& interactions) : mInteractions(interactions) {}
+    explicit JVRActivePerformancePointEvaluator(IZKInteractionManager& interactions)
+        : mInteractions(interactions)
+    {
+    }
     float detailedEvaluate(EvaluatorInfo& context) override;
 
 private:

@@ -19,7 +19,8 @@ float JVRAmbientEvaluator::detailedEvaluate(EvaluatorInfo& context)
     default:
         break;
     }
-    if ((object.type == ePerceptionInfo_PerformancePoint && hasNoPerformance(object)) || object.inFrontCosine <= 0.0f)
+    if ((object.type == ePerceptionInfo_PerformancePoint && hasNoPerformance(object)) ||
+        object.inFrontCosine <= 0.0f)
     {
         return 0.0f;
     }
@@ -46,6 +47,7 @@ float JVRAmbientEvaluator::detailedEvaluate(EvaluatorInfo& context)
     {
         return 1.0f;
     }
-    float const score = sRandomGenerator.getRandomInteger(0, 100) < 50 ? time * calculateDistanceFactor(context) : time;
+    float const score =
+        sRandomGenerator.getRandomInteger(0, 100) < 50 ? time * calculateDistanceFactor(context) : time;
     return std::clamp(score, 0.0f, 1.0f);
 }

@@ -30,15 +30,18 @@
 #include <cstring>
 
 JVRAttentionModel::JVRAttentionModel(IZKUMessageHandler& bus, ZKEntityHandle const& entity,
-                                     IZKUTimekeeper const& time, ZKURefCountedPtr<ZKPerceptionInfoContainer> container,
+                                     IZKUTimekeeper const& time,
+                                     ZKURefCountedPtr<ZKPerceptionInfoContainer> container,
                                      ZKURefCountedPtr<IZKBehaviorComponent> behaviour,
-                                     ZKURefCountedPtr<IZKHeadlookInfo> headlook, IZKPropertyMap& variableTable,
-                                     IZKInteractionManager& interactions,
-                                     JVRPerformancePointManager const& performancePoints, ISALReportWriter* reports)
+                                     ZKURefCountedPtr<IZKHeadlookInfo> headlook,
+                                     IZKPropertyMap& variableTable, IZKInteractionManager& interactions,
+                                     JVRPerformancePointManager const& performancePoints,
+                                     ISALReportWriter* reports)
     : ZKUListener(bus), mBus(bus), mFactories(interactions, time, variableTable), mEvaluators(mFactories),
       mOccupantScores(kNumSlots, -1.0f), mBestScores(kNumSlots, 0.0f), mBestRecords(kNumSlots, nullptr),
-      mEntity(entity), mTime(time), mVariableTable(variableTable), mContainer(container), mBehaviour(behaviour),
-      mHeadlook(headlook), mContext{entity, behaviour, container, performancePoints}, mpReports(reports)
+      mEntity(entity), mTime(time), mVariableTable(variableTable), mContainer(container),
+      mBehaviour(behaviour), mHeadlook(headlook), mContext{entity, behaviour, container, performancePoints},
+      mpReports(reports)
 {
     static bool const noValue = false;
     mContext.pointOfInterest = container->getPerceptionInfo(ePerceptionInfo_PointOfInterest);
@@ -48,14 +51,15 @@ JVRAttentionModel::JVRAttentionModel(IZKUMessageHandler& bus, ZKEntityHandle con
     mContext.hasPartialRoute = partial != nullptr ? partial : &noValue;
     bool const* const inWater = variableTable.getPropertyPointerConst<bool>(kInWaterToken);
     mContext.inWater = inWater != nullptr ? inWater : &noValue;
-    mContext.currentHighLevelBehavior = variableTable.getPropertyPointerConst<int>(kCurrentHighLevelBehaviorToken);
+    mContext.currentHighLevelBehavior =
+        variableTable.getPropertyPointerConst<int>(kCurrentHighLevelBehaviorToken);
     subscribeToMessages();
     setupEvaluators();
     mInteractionEventMap = ZKPropertyMapFactory().createPropertyMap(JVRAllocBuckets::kAI);
     mInteractionEventMap->setProperty(kFirstEntityToken, mEntity, JVRAllocBuckets::kAI);
     mInteractionEventMap->setProperty(kSecondEntityToken, ZKEntityHandle::Null, JVRAllocBuckets::kAI);
-    mInteractionEventMap->setProperty(kEntityInteractionTypeToken, static_cast<int>(ZKEntityInteractionType::kNone),
-                                      JVRAllocBuckets::kAI);
+    mInteractionEventMap->setProperty(kEntityInteractionTypeToken,
+                                      static_cast<int>(ZKEntityInteractionType::kNone), JVRAllocBuckets::kAI);
     mPreferredHeadlookStack.reserve(10);
 }
 
@@ -66,16 +70,18 @@ void JVRAttentionModel::subscribeToMessages()
     unsigned int const guid = mEntity.getGUID();
     for (unsigned int const type :
          {ZKAMsg::EnableAttentionTargetTracking, ZKAMsg::SetMaxAttentionTargetTrackingAngle,
-          JVRMsg::StartLookingAtTarget, ZKAMsg::LookAtPlayer, ZKAMsg::ClearHeadlook, JVRMsg::AddRequiredAttentionTypes,
-          JVRMsg::RemoveRequiredAttentionTypes, JVRMsg::ClearRequiredAttentionTypes, JVRMsg::AddExcludedAttentionTypes,
-          JVRMsg::RemoveExcludedAttentionTypes, JVRMsg::ClearExcludedAttentionTypes, JVRMsg::SetPreferredHeadlookType,
-          JVRMsg::PopPreferredHeadlookType, JVRMsg::ForcePerceptionSlotIntoPerceptionSlot, JVRMsg::TopNeedIsCritical})
+          JVRMsg::StartLookingAtTarget, ZKAMsg::LookAtPlayer, ZKAMsg::ClearHeadlook,
+          JVRMsg::AddRequiredAttentionTypes, JVRMsg::RemoveRequiredAttentionTypes,
+          JVRMsg::ClearRequiredAttentionTypes, JVRMsg::AddExcludedAttentionTypes,
+          JVRMsg::RemoveExcludedAttentionTypes, JVRMsg::ClearExcludedAttentionTypes,
+          JVRMsg::SetPreferredHeadlookType, JVRMsg::PopPreferredHeadlookType,
+          JVRMsg::ForcePerceptionSlotIntoPerceptionSlot, JVRMsg::TopNeedIsCritical})
     {
         mBus.subscribeToTargetedMessage(guid, type, this);
     }
-    for (unsigned int const type : {JVRMsg::PlayerIsInteractingWithEntity, JVRMsg::EnableAttentionModel,
-                                    ZKAMsg::EntityAddedToWorld, ZKAMsg::EntityRemovedFromWorld,
-                                    ZKAMsg::SettingPlayModeChanged, JVRMsg::WorldWasTouched})
+    for (unsigned int const type :
+         {JVRMsg::PlayerIsInteractingWithEntity, JVRMsg::EnableAttentionModel, ZKAMsg::EntityAddedToWorld,
+          ZKAMsg::EntityRemovedFromWorld, ZKAMsg::SettingPlayModeChanged, JVRMsg::WorldWasTouched})
     {
         mBus.subscribeToMessage(type, this);
     }
@@ -84,14 +90,29 @@ void JVRAttentionModel::subscribeToMessages()
 int JVRAttentionModel::evaluatorKindOf(unsigned int slot)
 {
     static int const kinds[kNumSlots] = {
-        JVRInterestEvaluatorFactoryTypes::kIncomingObject, JVRInterestEvaluatorFactoryTypes::kWorldTouch,    JVRInterestEvaluatorFactoryTypes::kSolicitPlay,
-        JVRInterestEvaluatorFactoryTypes::kReachableLocationNoOtherInteraction,   JVRInterestEvaluatorFactoryTypes::kTapTarget,
-        JVRInterestEvaluatorFactoryTypes::kWorldTouch,     JVRInterestEvaluatorFactoryTypes::kSolicitPlay,   JVRInterestEvaluatorFactoryTypes::kSocial,
-        JVRInterestEvaluatorFactoryTypes::kAmbient,        JVRInterestEvaluatorFactoryTypes::kDistance,      JVRInterestEvaluatorFactoryTypes::kAnimal,
-        JVRInterestEvaluatorFactoryTypes::kFleeLocation,   JVRInterestEvaluatorFactoryTypes::kDistance,      JVRInterestEvaluatorFactoryTypes::kHideLocation,
-        JVRInterestEvaluatorFactoryTypes::kGrazeLocation,  JVRInterestEvaluatorFactoryTypes::kDrinkLocation, JVRInterestEvaluatorFactoryTypes::kSleepLocation,
-        -1,                     JVRInterestEvaluatorFactoryTypes::kPerformancePoint, JVRInterestEvaluatorFactoryTypes::kPacePoint,
-        JVRInterestEvaluatorFactoryTypes::kDistance,       JVRInterestEvaluatorFactoryTypes::kNeedSatisfier, JVRInterestEvaluatorFactoryTypes::kActivePerformancePoint};
+        JVRInterestEvaluatorFactoryTypes::kIncomingObject,
+        JVRInterestEvaluatorFactoryTypes::kWorldTouch,
+        JVRInterestEvaluatorFactoryTypes::kSolicitPlay,
+        JVRInterestEvaluatorFactoryTypes::kReachableLocationNoOtherInteraction,
+        JVRInterestEvaluatorFactoryTypes::kTapTarget,
+        JVRInterestEvaluatorFactoryTypes::kWorldTouch,
+        JVRInterestEvaluatorFactoryTypes::kSolicitPlay,
+        JVRInterestEvaluatorFactoryTypes::kSocial,
+        JVRInterestEvaluatorFactoryTypes::kAmbient,
+        JVRInterestEvaluatorFactoryTypes::kDistance,
+        JVRInterestEvaluatorFactoryTypes::kAnimal,
+        JVRInterestEvaluatorFactoryTypes::kFleeLocation,
+        JVRInterestEvaluatorFactoryTypes::kDistance,
+        JVRInterestEvaluatorFactoryTypes::kHideLocation,
+        JVRInterestEvaluatorFactoryTypes::kGrazeLocation,
+        JVRInterestEvaluatorFactoryTypes::kDrinkLocation,
+        JVRInterestEvaluatorFactoryTypes::kSleepLocation,
+        -1,
+        JVRInterestEvaluatorFactoryTypes::kPerformancePoint,
+        JVRInterestEvaluatorFactoryTypes::kPacePoint,
+        JVRInterestEvaluatorFactoryTypes::kDistance,
+        JVRInterestEvaluatorFactoryTypes::kNeedSatisfier,
+        JVRInterestEvaluatorFactoryTypes::kActivePerformancePoint};
     return slot < kNumSlots ? kinds[slot] : -1;
 }
 
@@ -102,7 +123,8 @@ void JVRAttentionModel::setupEvaluators()
         int const kind = evaluatorKindOf(slot);
         if (kind >= 0)
         {
-            mEvaluators.set(slot, mFactories.create(static_cast<JVRInterestEvaluatorFactoryTypes::eFactoryTypes>(kind)));
+            mEvaluators.set(
+                slot, mFactories.create(static_cast<JVRInterestEvaluatorFactoryTypes::eFactoryTypes>(kind)));
         }
     }
 }
@@ -121,13 +143,14 @@ void JVRAttentionModel::run(Records const& records, UpdateBits const& updateBits
 {
     unsigned int const share = kNumSlots / kFramesPerPass;
     unsigned int const first = mPassFrame * share;
-    unsigned int const end = mPassFrame == kFramesPerPass - 1 ? kNumSlots : std::min(first + share, kNumSlots);
+    unsigned int const end =
+        mPassFrame == kFramesPerPass - 1 ? kNumSlots : std::min(first + share, kNumSlots);
     for (unsigned int slot = 0; slot < kNumSlots; ++slot)
     {
         bool const inWindow = slot >= first && slot < end;
         bool const flagged = slot < updateBits.size() && updateBits[slot];
-        if ((inWindow && (flagged || slot < 9)) || slot == static_cast<unsigned int>(mPreferredHeadlookType) ||
-            mWorldChanged)
+        if ((inWindow && (flagged || slot < 9)) ||
+            slot == static_cast<unsigned int>(mPreferredHeadlookType) || mWorldChanged)
         {
             checkSlotUpdate(slot, records);
         }
@@ -179,7 +202,8 @@ bool JVRAttentionModel::checkObjectValidityForSlot(ZKPerceptionInfo const& recor
     {
         return false;
     }
-    auto const interest = [&](unsigned int bit) { return bit < record.interests.size() && record.interests[bit]; };
+    auto const interest = [&](unsigned int bit)
+    { return bit < record.interests.size() && record.interests[bit]; };
     switch (slot)
     {
     case ePerceptionInfo_IncomingObject:
@@ -267,8 +291,11 @@ void JVRAttentionModel::finalize()
     }
     else if (current != nullptr && candidate != current)
     {
-        float const maxDelay = mVariableTable.getFloat(kchangeAttentionTargetMaxDelayToken, kDefaultChangeDelay);
-        mChangeDelay = maxDelay * (static_cast<float>(JVRInterestEvaluator::sRandomGenerator.getRandomInteger()) / 32767.0f);
+        float const maxDelay =
+            mVariableTable.getFloat(kchangeAttentionTargetMaxDelayToken, kDefaultChangeDelay);
+        mChangeDelay =
+            maxDelay *
+            (static_cast<float>(JVRInterestEvaluator::sRandomGenerator.getRandomInteger()) / 32767.0f);
     }
     ZKPerceptionInfo* target = current;
     if (current == nullptr || (candidate != current && mChangeDelay <= 0.0f))
@@ -318,8 +345,9 @@ void JVRAttentionModel::decideHeadlookTarget(ZKPerceptionInfo const* target)
         return;
     }
     ZKPerceptionInfo const* choice = nullptr;
-    ZKPerceptionInfo const* const preferred =
-        mPreferredHeadlookType != ePerceptionInfo_None ? mContainer->getPerceptionInfo(mPreferredHeadlookType) : nullptr;
+    ZKPerceptionInfo const* const preferred = mPreferredHeadlookType != ePerceptionInfo_None
+                                                  ? mContainer->getPerceptionInfo(mPreferredHeadlookType)
+                                                  : nullptr;
     if (preferred != nullptr)
     {
         choice = mTrackingCosine <= preferred->inFrontCosine ? preferred : nullptr;
@@ -360,14 +388,15 @@ void JVRAttentionModel::reportSlotChange(unsigned int slot, ZKPerceptionInfo con
     }
     IZKEntity const* const animal = mEntity.getConst();
     IZKEntity const* const entity = record != nullptr ? record->object.getConst() : nullptr;
-    char const* slotName =
-        ZKUPropertyEnumNames::nameFromValue(ZKUPropertyTraits<ePerceptionInfoTypes>::getEnumDesc(), static_cast<int>(slot));
+    char const* slotName = ZKUPropertyEnumNames::nameFromValue(
+        ZKUPropertyTraits<ePerceptionInfoTypes>::getEnumDesc(), static_cast<int>(slot));
     // The names read "ePerceptionInfo_Food"; the line says "Food".
     char const* const bare = slotName != nullptr ? std::strchr(slotName, '_') : nullptr;
     slotName = bare != nullptr ? bare + 1 : slotName;
     ZKString line;
     line.printf("AI %s: attends %s = %s", animal != nullptr ? animal->getName().getStr().c_str() : "?",
-                slotName != nullptr ? slotName : "?", entity != nullptr ? entity->getName().getStr().c_str() : "nothing");
+                slotName != nullptr ? slotName : "?",
+                entity != nullptr ? entity->getName().getStr().c_str() : "nothing");
     mpReports->addReportLine(line.c_str());
 }
 
@@ -386,7 +415,8 @@ void JVRAttentionModel::parseAttentionFilterMessage(ZKUMessage const& message, b
     }
     for (unsigned long i = 0; i < types->size(); ++i)
     {
-        ePerceptionInfoTypes const* const type = (*types)[i] != nullptr ? (*types)[i]->tryGet<ePerceptionInfoTypes>() : nullptr;
+        ePerceptionInfoTypes const* const type =
+            (*types)[i] != nullptr ? (*types)[i]->tryGet<ePerceptionInfoTypes>() : nullptr;
         if (type == nullptr)
         {
             continue;
@@ -408,7 +438,8 @@ void JVRAttentionModel::releaseEntity(ZKPerceptionInfo& record)
     record.setEngagedByMe(false);
     if (record.interacting)
     {
-        sendInteractionEvent(ZKAMsg::InterruptEntityInteraction, record.object, ZKEntityInteractionType::kNone);
+        sendInteractionEvent(ZKAMsg::InterruptEntityInteraction, record.object,
+                             ZKEntityInteractionType::kNone);
         record.interacting = false;
     }
 }
@@ -461,7 +492,8 @@ void JVRAttentionModel::processMessage(ZKUMessage const& message)
     }
     else if (type == ZKAMsg::SetMaxAttentionTargetTrackingAngle)
     {
-        mTrackingCosine = std::cos(static_cast<float>(static_cast<ZKUIntMessage const&>(message).getValue()) * 0.0174533f);
+        mTrackingCosine =
+            std::cos(static_cast<float>(static_cast<ZKUIntMessage const&>(message).getValue()) * 0.0174533f);
     }
     else if (type == JVRMsg::PlayerIsInteractingWithEntity)
     {
@@ -482,7 +514,8 @@ void JVRAttentionModel::processMessage(ZKUMessage const& message)
     }
     else if (type == JVRMsg::StartLookingAtTarget)
     {
-        if (ZKPerceptionInfo const* const target = mContainer->getPerceptionInfo(ePerceptionInfo_AttentionTarget))
+        if (ZKPerceptionInfo const* const target =
+                mContainer->getPerceptionInfo(ePerceptionInfo_AttentionTarget))
         {
             mBus.dispatchTargetedMessage(target->object.getGUID(),
                                          ZKUGUIDMessage(JVRMsg::EntityLookingAtMe, mEntity.getGUID()));
@@ -542,8 +575,10 @@ void JVRAttentionModel::processMessage(ZKUMessage const& message)
     {
         if (message.isPropertyMapMessage())
         {
-            ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
-            float const* const scale = map ? map->getPropertyPointerConst<float>(kExhibitDistanceScaleToken) : nullptr;
+            ZKURefCountedPtr<IZKPropertyMap> const map =
+                static_cast<ZKPropertyMapMessage const&>(message).getVal();
+            float const* const scale =
+                map ? map->getPropertyPointerConst<float>(kExhibitDistanceScaleToken) : nullptr;
             // A scale of 0 or less would make every distance factor NaN.
             if (scale != nullptr && *scale > 0.0f)
             {

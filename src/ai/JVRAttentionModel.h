@@ -39,8 +39,9 @@ public:
     // reports (may be null) gets one line per change of an evaluated slot.
     JVRAttentionModel(IZKUMessageHandler& bus, ZKEntityHandle const& entity, IZKUTimekeeper const& time,
                       ZKURefCountedPtr<ZKPerceptionInfoContainer> container,
-                      ZKURefCountedPtr<IZKBehaviorComponent> behaviour, ZKURefCountedPtr<IZKHeadlookInfo> headlook,
-                      IZKPropertyMap& variableTable, IZKInteractionManager& interactions,
+                      ZKURefCountedPtr<IZKBehaviorComponent> behaviour,
+                      ZKURefCountedPtr<IZKHeadlookInfo> headlook, IZKPropertyMap& variableTable,
+                      IZKInteractionManager& interactions,
                       JVRPerformancePointManager const& performancePoints, ISALReportWriter* reports);
     ~JVRAttentionModel() override;
     JVRAttentionModel(JVRAttentionModel const&) = delete;

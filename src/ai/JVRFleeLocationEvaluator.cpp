@@ -30,7 +30,8 @@ float JVRFleeLocationEvaluator::detailedEvaluate(EvaluatorInfo& context)
     {
         return score;
     }
-    ZKUVector3 const toInterest = (interest->getWorldTranslation() - animal->getWorldTranslation()).normalized();
+    ZKUVector3 const toInterest =
+        (interest->getWorldTranslation() - animal->getWorldTranslation()).normalized();
     ZKUVector3 const toPlace = (place->getWorldTranslation() - animal->getWorldTranslation()).normalized();
     return score * std::clamp(-toInterest.dot(toPlace), 0.1f, 1.0f);
 }

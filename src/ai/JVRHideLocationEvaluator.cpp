@@ -16,8 +16,8 @@ float JVRHideLocationEvaluator::detailedEvaluate(EvaluatorInfo& context)
     {
         return 0.0f;
     }
-    if (mInteractions.find(context.entity, object.object, ZKEntityInteractionType::kUse, ZKEntityInteractionType::kNone) !=
-        nullptr)
+    if (mInteractions.find(context.entity, object.object, ZKEntityInteractionType::kUse,
+                           ZKEntityInteractionType::kNone) != nullptr)
     {
         object.interacting = true;
         return 1.0f;

@@ -7,5 +7,6 @@
 float JVRIncomingObjectEvaluator::detailedEvaluate(EvaluatorInfo& context)
 {
     ZKPerceptionInfo const& object = *context.object;
-    return object.incoming && calculateMovementFactor(context) >= 1.0f ? calculateDistanceFactor(context) : 0.0f;
+    return object.incoming && calculateMovementFactor(context) >= 1.0f ? calculateDistanceFactor(context)
+                                                                       : 0.0f;
 }

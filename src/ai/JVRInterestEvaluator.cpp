@@ -52,7 +52,8 @@ float JVRInterestEvaluator::calculateMovementFactor(EvaluatorInfo const& context
     }
     if (object.isAttentionTarget && factor == 0.0f)
     {
-        bool const justStopped = object.timePerceived > kMovementAttentionLag && object.timeInMovementState >= 0.0f &&
+        bool const justStopped = object.timePerceived > kMovementAttentionLag &&
+                                 object.timeInMovementState >= 0.0f &&
                                  object.timeInMovementState < kMovementAttentionLag;
         if (moving || justStopped)
         {
@@ -112,9 +113,8 @@ void JVRInterestEvaluator::removeInteraction(EvaluatorInfo& context, IZKInteract
     {
         return;
     }
-    while (IZKEntityInteraction* const held = interactions.find(context.entity, object.object,
-                                                                ZKEntityInteractionType::kNone,
-                                                                ZKEntityInteractionType::kNone))
+    while (IZKEntityInteraction* const held = interactions.find(
+               context.entity, object.object, ZKEntityInteractionType::kNone, ZKEntityInteractionType::kNone))
     {
         interactions.remove(held);
     }
@@ -134,11 +134,12 @@ float JVRInterestEvaluator::checkOtherInteraction(EvaluatorInfo& context, IZKInt
     return -1.0f;
 }
 
-float JVRInterestEvaluator::checkInteractionAndRoute(EvaluatorInfo& context, IZKInteractionManager& interactions,
-                                                     bool checkOthers)
+float JVRInterestEvaluator::checkInteractionAndRoute(EvaluatorInfo& context,
+                                                     IZKInteractionManager& interactions, bool checkOthers)
 {
-    IZKEntityInteraction const* const mine = interactions.find(
-        context.entity, context.object->object, ZKEntityInteractionType::kNone, ZKEntityInteractionType::kNone);
+    IZKEntityInteraction const* const mine =
+        interactions.find(context.entity, context.object->object, ZKEntityInteractionType::kNone,
+                          ZKEntityInteractionType::kNone);
     if (mine == nullptr)
     {
         return checkOtherInteraction(context, interactions) == 0.0f ? 0.0f : -1.0f;

@@ -21,11 +21,15 @@ public:
     JVRInterestEvaluatorContainer(JVRInterestEvaluatorContainer const&) = delete;
     JVRInterestEvaluatorContainer& operator=(JVRInterestEvaluatorContainer const&) = delete;
 
-    IJVRInterestEvaluator* get(unsigned int slot) const { return slot < kNumSlots ? mEvaluators[slot] : nullptr; }
+    IJVRInterestEvaluator* get(unsigned int slot) const
+    {
+        return slot < kNumSlots ? mEvaluators[slot] : nullptr;
+    }
     // Replaces (and destroys) the slot's evaluator.
     void set(unsigned int slot, IJVRInterestEvaluator* evaluator);
 
 private:
     JVRInterestEvaluatorFactoryManager const& mManager;
-    std::vector<IJVRInterestEvaluator*, ZKAllocator<IJVRInterestEvaluator*, static_cast<eAllocBucket>(46)>> mEvaluators;
+    std::vector<IJVRInterestEvaluator*, ZKAllocator<IJVRInterestEvaluator*, static_cast<eAllocBucket>(46)>>
+        mEvaluators;
 };

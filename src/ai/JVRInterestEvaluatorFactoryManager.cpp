@@ -41,31 +41,48 @@ JVRInterestEvaluatorFactoryManager::~JVRInterestEvaluatorFactoryManager()
 void JVRInterestEvaluatorFactoryManager::registerFactories()
 {
     constexpr eAllocBucket bucket = kAllocBucketGeneral;
-    addFactory(JVRInterestEvaluatorFactoryTypes::kAmbient, new (bucket) JVRInterestEvaluatorFactory<JVRAmbientEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kDistance, new (bucket) JVRInterestEvaluatorFactory<JVRDistanceEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kWorldTouch, new (bucket) JVRInterestEvaluatorFactory<JVRWorldTouchEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kSolicitPlay, new (bucket) JVRInterestEvaluatorFactory<JVRSolicitPlayEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kSocial, new (bucket) JVRInterestEvaluatorFactory<JVRSocialEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kFleeLocation, new (bucket) JVRInterestEvaluatorFactory<JVRFleeLocationEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kIncomingObject, new (bucket) JVRInterestEvaluatorFactory<JVRIncomingObjectEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kGrazeLocation, new (bucket) JVRInterestEvaluatorFactory<JVRGrazeLocationEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kReachableLocation, new (bucket) JVRInterestEvaluatorFactory<JVRReachableLocationEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kDrinkLocation, new (bucket) JVRInterestEvaluatorFactory<JVRDrinkLocationEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kPacePoint, new (bucket) JVRInterestEvaluatorFactory<JVRPacePointEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kAnimal, new (bucket) JVRInterestEvaluatorFactory<JVRAnimalEvaluator>());
-    addFactory(JVRInterestEvaluatorFactoryTypes::kActivePerformancePoint, new (bucket)
-               JVRInterestEvaluatorInteractionFactory<JVRActivePerformancePointEvaluator>(mInteractions));
+    addFactory(JVRInterestEvaluatorFactoryTypes::kAmbient,
+               new (bucket) JVRInterestEvaluatorFactory<JVRAmbientEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kDistance,
+               new (bucket) JVRInterestEvaluatorFactory<JVRDistanceEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kWorldTouch,
+               new (bucket) JVRInterestEvaluatorFactory<JVRWorldTouchEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kSolicitPlay,
+               new (bucket) JVRInterestEvaluatorFactory<JVRSolicitPlayEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kSocial,
+               new (bucket) JVRInterestEvaluatorFactory<JVRSocialEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kFleeLocation,
+               new (bucket) JVRInterestEvaluatorFactory<JVRFleeLocationEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kIncomingObject,
+               new (bucket) JVRInterestEvaluatorFactory<JVRIncomingObjectEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kGrazeLocation,
+               new (bucket) JVRInterestEvaluatorFactory<JVRGrazeLocationEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kReachableLocation,
+               new (bucket) JVRInterestEvaluatorFactory<JVRReachableLocationEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kDrinkLocation,
+               new (bucket) JVRInterestEvaluatorFactory<JVRDrinkLocationEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kPacePoint,
+               new (bucket) JVRInterestEvaluatorFactory<JVRPacePointEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kAnimal,
+               new (bucket) JVRInterestEvaluatorFactory<JVRAnimalEvaluator>());
+    addFactory(JVRInterestEvaluatorFactoryTypes::kActivePerformancePoint,
+               new (bucket)
+                   JVRInterestEvaluatorInteractionFactory<JVRActivePerformancePointEvaluator>(mInteractions));
     addFactory(JVRInterestEvaluatorFactoryTypes::kPerformancePoint,
-               new (bucket) JVRInterestEvaluatorInteractionFactory<JVRPerformancePointEvaluator>(mInteractions));
-    addFactory(JVRInterestEvaluatorFactoryTypes::kTapTarget, new (bucket) JVRInterestEvaluatorInteractionFactory<JVRTapTargetEvaluator>(mInteractions));
+               new (bucket)
+                   JVRInterestEvaluatorInteractionFactory<JVRPerformancePointEvaluator>(mInteractions));
+    addFactory(JVRInterestEvaluatorFactoryTypes::kTapTarget,
+               new (bucket) JVRInterestEvaluatorInteractionFactory<JVRTapTargetEvaluator>(mInteractions));
     addFactory(JVRInterestEvaluatorFactoryTypes::kReachableLocationNoOtherInteraction,
                new (bucket)
-                   JVRInterestEvaluatorInteractionFactory<JVRReachableLocationNoOtherInteractionEvaluator>(mInteractions));
+                   JVRInterestEvaluatorInteractionFactory<JVRReachableLocationNoOtherInteractionEvaluator>(
+                       mInteractions));
     addFactory(JVRInterestEvaluatorFactoryTypes::kSleepLocation,
                new (bucket) JVRInterestEvaluatorInteractionFactory<JVRSleepLocationEvaluator>(mInteractions));
     addFactory(JVRInterestEvaluatorFactoryTypes::kNeedSatisfier,
                new (bucket) JVRInterestEvaluatorInteractionFactory<JVRNeedSatisfierEvaluator>(mInteractions));
-    addFactory(JVRInterestEvaluatorFactoryTypes::kHideLocation, new (bucket) JVRHideLocationEvaluatorFactory(mInteractions, mTime));
+    addFactory(JVRInterestEvaluatorFactoryTypes::kHideLocation,
+               new (bucket) JVRHideLocationEvaluatorFactory(mInteractions, mTime));
 }
 
 void JVRInterestEvaluatorFactoryManager::addFactory(Kind kind, IJVRInterestEvaluatorFactory* factory)

@@ -6,10 +6,12 @@
 class IZKInteractionManager;
 
 // Makes evaluators of a kind that asks the setting's interactions.
-template <class Evaluator> class JVRInterestEvaluatorInteractionFactory final : public IJVRInterestEvaluatorFactory
+template <class Evaluator>
+class JVRInterestEvaluatorInteractionFactory final : public IJVRInterestEvaluatorFactory
 {
 public:
-    explicit JVRInterestEvaluatorInteractionFactory(IZKInteractionManager& interactions) : mInteractions(interactions)
+    explicit JVRInterestEvaluatorInteractionFactory(IZKInteractionManager& interactions)
+        : mInteractions(interactions)
     {
     }
     IJVRInterestEvaluator* create() override { return new (JVRAllocBuckets::kAI) Evaluator(mInteractions); }

@@ -10,7 +10,8 @@
 float JVRNeedSatisfierEvaluator::detailedEvaluate(EvaluatorInfo& context)
 {
     ZKPerceptionInfo& object = *context.object;
-    bool const playing = context.currentHighLevelBehavior != nullptr && *context.currentHighLevelBehavior == kPlayBehavior;
+    bool const playing =
+        context.currentHighLevelBehavior != nullptr && *context.currentHighLevelBehavior == kPlayBehavior;
     if (playing != object.usesToy)
     {
         return 0.0f;

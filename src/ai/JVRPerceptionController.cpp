@@ -73,8 +73,8 @@ JVRPerceptionController::JVRPerceptionController(Services const& services, unsig
                                                  ZKEntityHandle const& entity,
                                                  ZKURefCountedPtr<ZKPerceptionInfoContainer> container,
                                                  ZKURefCountedPtr<IZKMovementInfo> movement,
-                                                 IZKBehaviorComponent* behaviour, IZKPropertyMap& variableTable,
-                                                 JVRAttentionModel* attention)
+                                                 IZKBehaviorComponent* behaviour,
+                                                 IZKPropertyMap& variableTable, JVRAttentionModel* attention)
     : ZKController(services.bus, id), mServices(services), mpAttention(attention),
       mFiller(services.navigation, *services.settings.getSetting()->getEntityManager(), services.errors),
       mContainer(container), mEntity(entity), mMovement(movement), mpBehaviour(behaviour),
@@ -83,8 +83,8 @@ JVRPerceptionController::JVRPerceptionController(Services const& services, unsig
       mFallThreshold(variableTable.getFloat(kdistanceYRequiredForFallToken, 1.0f))
 {
     unsigned int const guid = mEntity.getGUID();
-    for (unsigned int const type : {ZKAMsg::EntityAddedToWorld, ZKAMsg::EntityRemovedFromWorld,
-                                    ZKAMsg::SettingActivated})
+    for (unsigned int const type :
+         {ZKAMsg::EntityAddedToWorld, ZKAMsg::EntityRemovedFromWorld, ZKAMsg::SettingActivated})
     {
         services.bus.subscribeToMessage(type, &getListener());
     }
@@ -125,7 +125,8 @@ void JVRPerceptionController::placeProxies()
     for (unsigned int i = 0; i < 3; ++i)
     {
         JVRPerceptionControllerProxies::Proxy const& proxy = JVRPerceptionControllerProxies::kProxies[i];
-        ZKURefCountedPtr<IZKPropertyMap> const creation = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> const creation =
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
         creation->setProperty(kDescriptionToken, ZKStringToken(proxy.description), kAllocBucketGeneral);
         creation->setProperty(kNameToken, ZKStringToken(proxy.name), kAllocBucketGeneral);
         mProxies[i] = entities.createEntity(creation, setting->getInstanceID(), 0u);
@@ -148,8 +149,8 @@ bool JVRPerceptionController::checkType(int type, IZKEntity const& entity) const
         return true;
     }
     ZKString text;
-    text.printf("AI: %s has perception type %d (0-31); it is not perceived by it", entity.getName().getStr().c_str(),
-                type);
+    text.printf("AI: %s has perception type %d (0-31); it is not perceived by it",
+                entity.getName().getStr().c_str(), type);
     mServices.errors.report(text.c_str());
     return false;
 }
@@ -173,7 +174,8 @@ ZKPerceptionInfo* JVRPerceptionController::findPerceptionSlotForObject(ZKEntityH
 {
     IZKEntity const& object = *entity.getConst();
     ZKPerceptionInfo* record = nullptr;
-    if (int const* const type = object.getPropertyPointerConst<int>(kPerceptionInfoTypeToken); type != nullptr)
+    if (int const* const type = object.getPropertyPointerConst<int>(kPerceptionInfoTypeToken);
+        type != nullptr)
     {
         if (!checkType(*type, object))
         {
@@ -190,7 +192,8 @@ ZKPerceptionInfo* JVRPerceptionController::findPerceptionSlotForObject(ZKEntityH
             mContainer->setPerceptionInfo(ePerceptionInfo_Self, record);
         }
     }
-    else if (ZKURefCountedPtr<IZKPropertyVector> const list = object.getPropertyVector(kPerceptionInfoTypeListToken, nullptr))
+    else if (ZKURefCountedPtr<IZKPropertyVector> const list =
+                 object.getPropertyVector(kPerceptionInfoTypeListToken, nullptr))
     {
         for (unsigned long i = 0; i < list->size(); ++i)
         {
@@ -201,7 +204,8 @@ ZKPerceptionInfo* JVRPerceptionController::findPerceptionSlotForObject(ZKEntityH
             {
                 continue;
             }
-            ZKURefCountedPtr<IZKPropertyMap> const parameters = (*map)->getPropertyMap(kObjectParametersToken, nullptr);
+            ZKURefCountedPtr<IZKPropertyMap> const parameters =
+                (*map)->getPropertyMap(kObjectParametersToken, nullptr);
             int const type = (*map)->getPropertyConst<int>(kPerceptionInfoTypeToken, ePerceptionInfo_None);
             if ((parameters && !matchSize(*parameters)) || !checkType(type, object))
             {
@@ -230,7 +234,8 @@ ZKPerceptionInfo* JVRPerceptionController::findPerceptionSlotForObject(ZKEntityH
     return record;
 }
 
-ZKPerceptionInfo* JVRPerceptionController::createPerceptionInfo(ZKEntityHandle const& entity, ePerceptionInfoTypes type)
+ZKPerceptionInfo* JVRPerceptionController::createPerceptionInfo(ZKEntityHandle const& entity,
+                                                                ePerceptionInfoTypes type)
 {
     ZKPerceptionInfo* const record = mServices.records.create(entity, mVariableTable);
     if (record == nullptr)
@@ -264,9 +269,9 @@ ZKPerceptionInfo* JVRPerceptionController::findKnownEntityInfo(unsigned int guid
     {
         return nullptr;
     }
-    auto const found = std::ranges::find_if(mRecords, [&](ZKPerceptionInfo const* record) {
-        return record != nullptr && record->object.getGUID() == guid;
-    });
+    auto const found =
+        std::ranges::find_if(mRecords, [&](ZKPerceptionInfo const* record)
+                             { return record != nullptr && record->object.getGUID() == guid; });
     return found == mRecords.end() ? nullptr : *found;
 }
 
@@ -438,7 +443,8 @@ void JVRPerceptionController::reportKnown()
     }
     IZKEntity const* const animal = mEntity.getConst();
     ZKString line;
-    line.printf("AI %s: knows %lu entities [%s]", animal != nullptr ? animal->getName().getStr().c_str() : "?",
+    line.printf("AI %s: knows %lu entities [%s]",
+                animal != nullptr ? animal->getName().getStr().c_str() : "?",
                 static_cast<unsigned long>(mRecords.size()), names.c_str());
     mServices.reports->addReportLine(line.c_str());
 }
@@ -446,7 +452,8 @@ void JVRPerceptionController::reportKnown()
 void JVRPerceptionController::updateThingsThatNeedAnotherHome(float dt)
 {
     IZKEntity const* const animal = mEntity.getConst();
-    float const* const dirt = animal != nullptr ? animal->getPropertyPointerConst<float>(kPctDirtyToken) : nullptr;
+    float const* const dirt =
+        animal != nullptr ? animal->getPropertyPointerConst<float>(kPctDirtyToken) : nullptr;
     if (dirt != nullptr)
     {
         static ZKStringToken const dirtLevel("DirtLevel");
@@ -494,14 +501,14 @@ void JVRPerceptionController::updatePerceptionInfo(float dt)
         {
             record.reachabilityDirty = true;
         }
-        bool const due = i >= first && i < end &&
-                         (mUpdateFlags[record.type % kNumTypes] ||
-                          (record.type == ePerceptionInfo_PerformancePoint &&
-                           mUpdateFlags[ePerceptionInfo_NeedSatisfyingAmbient]));
-        bool const active = !due && (record.activationCount > 0.0f || record.timePerceived == 0.0f ||
-                                     record.incoming || record.attachedToMe || record.isAttentionTarget ||
-                                     record.playerInteracting || record.heldByPlayer || record.interacting ||
-                                     record.isEngagedByMe());
+        bool const due =
+            i >= first && i < end &&
+            (mUpdateFlags[record.type % kNumTypes] || (record.type == ePerceptionInfo_PerformancePoint &&
+                                                       mUpdateFlags[ePerceptionInfo_NeedSatisfyingAmbient]));
+        bool const active =
+            !due && (record.activationCount > 0.0f || record.timePerceived == 0.0f || record.incoming ||
+                     record.attachedToMe || record.isAttentionTarget || record.playerInteracting ||
+                     record.heldByPlayer || record.interacting || record.isEngagedByMe());
         mFiller.fillPerceptionInfoEveryFrame(record, dt);
         if (due || active)
         {
@@ -547,9 +554,10 @@ void JVRPerceptionController::updateInWater(float dt)
     {
         return;
     }
-    unsigned int const type = mCleanAmount >= 0 ? ZKAMsg::SubtractFromEntityDirtLevel : ZKAMsg::AddToEntityDirtLevel;
-    mServices.bus.dispatchTargetedMessage(mEntity.getGUID(),
-                                          ZKUIntMessage(type, mCleanAmount >= 0 ? mCleanAmount : -mCleanAmount));
+    unsigned int const type =
+        mCleanAmount >= 0 ? ZKAMsg::SubtractFromEntityDirtLevel : ZKAMsg::AddToEntityDirtLevel;
+    mServices.bus.dispatchTargetedMessage(
+        mEntity.getGUID(), ZKUIntMessage(type, mCleanAmount >= 0 ? mCleanAmount : -mCleanAmount));
     mInWaterTimer = kInWaterTick;
 }
 
@@ -566,7 +574,8 @@ void JVRPerceptionController::updateFallingState()
     if (mVariableTable.getBool(kSlidingToken, false) || drop > mFallThreshold)
     {
         *falling = true;
-        ZKURefCountedPtr<IZKPropertyMap> const event = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> const event =
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
         event->setProperty(kAttentionEventTypeToken, 43, kAllocBucketGeneral);
         event->setProperty(kInitiatorToken, mEntity, kAllocBucketGeneral);
         mServices.bus.dispatchTargetedMessage(mEntity.getGUID(),

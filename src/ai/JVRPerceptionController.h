@@ -4,8 +4,8 @@
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/math/ZKUVector3.h"
-#include "entity/ZKController.h"
 #include "core/string/ZKStringToken.h"
+#include "entity/ZKController.h"
 
 class IZKBehaviorComponent;
 class IZKErrorHandler;

@@ -19,7 +19,8 @@
 #include "property/value/IZKPropertyVector.h"
 #include "resource/IZKUResourceManager.h"
 
-JVRPerceptionControllerFactory::JVRPerceptionControllerFactory(IZKUMessageHandler& bus, Services const& services)
+JVRPerceptionControllerFactory::JVRPerceptionControllerFactory(IZKUMessageHandler& bus,
+                                                               Services const& services)
     : mBus(bus), mServices(services), mRecords(services.time)
 {
     createPoopManager();
@@ -29,7 +30,8 @@ JVRPerceptionControllerFactory::~JVRPerceptionControllerFactory() = default;
 
 void JVRPerceptionControllerFactory::createPoopManager()
 {
-    mPoop = std::make_unique<ZKInstanceCappedEntityManager>(mBus, mServices.settings, mServices.time, nullptr);
+    mPoop =
+        std::make_unique<ZKInstanceCappedEntityManager>(mBus, mServices.settings, mServices.time, nullptr);
     ZKURefCountedConstPtr<IZKPropertyMap> const poop = mServices.resources.loadTypedConst<IZKPropertyMap>(
         ZKUResourceName(u"Economy/Inventory/Poop.xml"), true, kResourceTypePMap);
     int const* const maxDrops = poop ? poop->getPropertyPointerConst<int>(kMaxDropsToken) : nullptr;
@@ -64,8 +66,10 @@ IZKUpdateable* JVRPerceptionControllerFactory::createController(Args const& args
     }
     auto const* const behaviour =
         animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
-    auto const* const headlook = animal->getCheckedPointer<ZKURefCountedPtr<IZKHeadlookInfo>>(kHeadlookInfoToken);
-    auto const* const movement = animal->getCheckedPointer<ZKURefCountedPtr<IZKMovementInfo>>(kMovementInfoToken);
+    auto const* const headlook =
+        animal->getCheckedPointer<ZKURefCountedPtr<IZKHeadlookInfo>>(kHeadlookInfoToken);
+    auto const* const movement =
+        animal->getCheckedPointer<ZKURefCountedPtr<IZKMovementInfo>>(kMovementInfoToken);
     char const* missing = nullptr;
     missing = behaviour == nullptr || !*behaviour ? "\"BehaviorComponent\"" : missing;
     missing = missing == nullptr && (headlook == nullptr || !*headlook) ? "\"HeadlookInfo\"" : missing;
@@ -78,14 +82,14 @@ IZKUpdateable* JVRPerceptionControllerFactory::createController(Args const& args
         mServices.errors.report(text.c_str());
         return nullptr;
     }
-    auto* const attention = new (JVRAllocBuckets::kAI)
-        JVRAttentionModel(args.bus, args.entity, mServices.time, args.perception, *behaviour, *headlook,
-                          args.variableTable, mServices.interactions, mServices.performancePoints, mServices.reports);
-    JVRPerceptionController::Services const services{args.bus,         mServices.time,       mServices.settings,
-                                                     mServices.resources, mRecords,         mServices.navigation,
-                                                     mServices.performancePoints, *mPoop,  mServices.errors,
-                                                     mServices.reports};
+    auto* const attention = new (JVRAllocBuckets::kAI) JVRAttentionModel(
+        args.bus, args.entity, mServices.time, args.perception, *behaviour, *headlook, args.variableTable,
+        mServices.interactions, mServices.performancePoints, mServices.reports);
+    JVRPerceptionController::Services const services{
+        args.bus,         mServices.time,       mServices.settings,          mServices.resources,
+        mRecords,         mServices.navigation, mServices.performancePoints, *mPoop,
+        mServices.errors, mServices.reports};
     return new (JVRAllocBuckets::kControllers)
-        JVRPerceptionController(services, mServices.guids.generateID(), args.entity, args.perception, *movement,
-                                behaviour->get(), args.variableTable, attention);
+        JVRPerceptionController(services, mServices.guids.generateID(), args.entity, args.perception,
+                                *movement, behaviour->get(), args.variableTable, attention);
 }

@@ -14,8 +14,8 @@
 
 #include <cmath>
 
-JVRPerceptionInfoFiller::JVRPerceptionInfoFiller(IZKNavigationManager& navigation, IZKEntityMgr const& entities,
-                                                 IZKErrorHandler& errors)
+JVRPerceptionInfoFiller::JVRPerceptionInfoFiller(IZKNavigationManager& navigation,
+                                                 IZKEntityMgr const& entities, IZKErrorHandler& errors)
     : mNavigation(navigation), mEntities(entities), mErrors(errors)
 {
 }
@@ -43,7 +43,8 @@ void JVRPerceptionInfoFiller::initPerceptionInfo(ZKPerceptionInfo& record, ZKEnt
 
 void JVRPerceptionInfoFiller::readInterests(ZKPerceptionInfo& record, IZKEntity const& entity)
 {
-    ZKURefCountedPtr<IZKPropertyVector> const interests = entity.getPropertyVector(kInterestVectorToken, nullptr);
+    ZKURefCountedPtr<IZKPropertyVector> const interests =
+        entity.getPropertyVector(kInterestVectorToken, nullptr);
     if (!interests)
     {
         return;
@@ -62,8 +63,8 @@ void JVRPerceptionInfoFiller::readInterests(ZKPerceptionInfo& record, IZKEntity 
         if (bit < 0 || static_cast<unsigned int>(bit) >= ZKPerceptionInfo::kNumInterests)
         {
             ZKString text;
-            text.printf("AI: %s names interest type %d (0-%u); it is ignored", entity.getName().getStr().c_str(), bit,
-                        ZKPerceptionInfo::kNumInterests - 1);
+            text.printf("AI: %s names interest type %d (0-%u); it is ignored",
+                        entity.getName().getStr().c_str(), bit, ZKPerceptionInfo::kNumInterests - 1);
             mErrors.report(text.c_str());
             continue;
         }
@@ -98,7 +99,8 @@ void JVRPerceptionInfoFiller::readObjectParameters(ZKPerceptionInfo& record)
         record.usesToy = parameters->getBool(kUsesToyToken, false);
         record.headlookAtParent = parameters->getBool(kHeadlookAtParentToken, false);
         ZKNeedTypeEnum::eNeedTypeEnum const none = ZKNeedTypeEnum::kNone;
-        record.needSatisfied = parameters->getPropertyConst<ZKNeedTypeEnum::eNeedTypeEnum>(kNeedSatisfiedToken, none);
+        record.needSatisfied =
+            parameters->getPropertyConst<ZKNeedTypeEnum::eNeedTypeEnum>(kNeedSatisfiedToken, none);
         record.hungerAdjustment = parameters->getFloat(kHungerAdjustmentToken, 0.0f);
         record.playAdjustment = parameters->getFloat(kPlayAdjustmentToken, 0.0f);
         record.restAdjustment = parameters->getFloat(kRestAdjustmentToken, 0.0f);
@@ -115,7 +117,8 @@ void JVRPerceptionInfoFiller::readObjectParameters(ZKPerceptionInfo& record)
     else if (record.type == ePerceptionInfo_HidePoint)
     {
         record.peekChoices = 0;
-        auto const allow = [&](ZKPropertyKey const& key, eZKDirection direction) {
+        auto const allow = [&](ZKPropertyKey const& key, eZKDirection direction)
+        {
             if (parameters->getBool(key, false))
             {
                 record.peekChoices |= 1u << direction;
@@ -128,12 +131,14 @@ void JVRPerceptionInfoFiller::readObjectParameters(ZKPerceptionInfo& record)
     }
 }
 
-float JVRPerceptionInfoFiller::calculatePreferenceScore(ZKPerceptionInfo const& record, ZKEntityHandle const& animal)
+float JVRPerceptionInfoFiller::calculatePreferenceScore(ZKPerceptionInfo const& record,
+                                                        ZKEntityHandle const& animal)
 {
     IZKEntity const* const animalEntity = animal.getConst();
     IZKEntity const* const object = record.object.getConst();
     ZKURefCountedPtr<IZKPropertyVector> const sets =
-        animalEntity != nullptr ? animalEntity->getPropertyVector(kPreferencesSetListToken, nullptr) : nullptr;
+        animalEntity != nullptr ? animalEntity->getPropertyVector(kPreferencesSetListToken, nullptr)
+                                : nullptr;
     if (!sets || object == nullptr)
     {
         return 1.0f;
@@ -165,7 +170,8 @@ float JVRPerceptionInfoFiller::calculatePreferenceScore(ZKPerceptionInfo const& 
     return 1.0f + 0.1f * static_cast<float>(held);
 }
 
-void JVRPerceptionInfoFiller::finalizePerceptionInfo(ZKPerceptionInfo& record, JVRPerformancePointManager& points) const
+void JVRPerceptionInfoFiller::finalizePerceptionInfo(ZKPerceptionInfo& record,
+                                                     JVRPerformancePointManager& points) const
 {
     IZKEntity const* const entity = record.object.getConst();
     if (!record.associateWithParent || entity == nullptr)
@@ -195,8 +201,8 @@ void JVRPerceptionInfoFiller::fillPerceptionInfoEveryFrame(ZKPerceptionInfo& rec
     {
         record.timeInMovementState += dt;
     }
-    record.timeHeldByPlayer =
-        record.heldByPlayer ? record.timeHeldByPlayer + dt : std::max(record.timeHeldByPlayer - dt, -1000000.0f);
+    record.timeHeldByPlayer = record.heldByPlayer ? record.timeHeldByPlayer + dt
+                                                  : std::max(record.timeHeldByPlayer - dt, -1000000.0f);
     if (!record.underCursor)
     {
         record.timeSinceMouseOver += dt;
@@ -227,14 +233,17 @@ void JVRPerceptionInfoFiller::calculateEntitySpeed(ZKPerceptionInfo& record, flo
     record.previousTransform = record.transform;
     record.transform = entity->getWorldTransform();
     record.rawSpeed =
-        dt > 0.0f ? (record.transform.getTranslation() - record.previousTransform.getTranslation()).length() / dt : 0.0f;
+        dt > 0.0f
+            ? (record.transform.getTranslation() - record.previousTransform.getTranslation()).length() / dt
+            : 0.0f;
 }
 
 bool JVRPerceptionInfoFiller::checkReachability(ZKPerceptionInfo& record) const
 {
     if (!record.reachabilityDirty)
     {
-        ZKUVector3 const moved = record.transform.getTranslation() - record.previousTransform.getTranslation();
+        ZKUVector3 const moved =
+            record.transform.getTranslation() - record.previousTransform.getTranslation();
         float const squared = moved.lengthSqr();
         record.reachabilityDirty = squared >= kReachabilityMoveSq ||
                                    (squared > kStillSpeed && moved.x < kStillSpeed && moved.z < kStillSpeed);
@@ -250,7 +259,8 @@ bool JVRPerceptionInfoFiller::checkReachability(ZKPerceptionInfo& record) const
 
 void JVRPerceptionInfoFiller::choosePeekDirection(ZKPerceptionInfo& record) const
 {
-    if (record.type != ePerceptionInfo_HidePoint || record.peekDirection != kDirectionNone || record.peekChoices == 0)
+    if (record.type != ePerceptionInfo_HidePoint || record.peekDirection != kDirectionNone ||
+        record.peekChoices == 0)
     {
         return;
     }
@@ -268,7 +278,8 @@ void JVRPerceptionInfoFiller::choosePeekDirection(ZKPerceptionInfo& record) cons
 
 void JVRPerceptionInfoFiller::fillPerceptionInfo(ZKPerceptionInfo& record, ZKEntityHandle const& animal,
                                                  IZKEntity const* playerEntity, ZKUTransform const& base,
-                                                 ZKUTransform const& head, ZKUTransform const& headModel) const
+                                                 ZKUTransform const& head,
+                                                 ZKUTransform const& headModel) const
 {
     IZKEntity const* const animalEntity = animal.getConst();
     IZKEntity const* const entity = record.object.getConst();

@@ -25,15 +25,17 @@ public:
     static constexpr float kNoPlayerDistanceSq = 999.9f;
     static constexpr float kReachabilityMoveSq = 0.5f;
 
-    JVRPerceptionInfoFiller(IZKNavigationManager& navigation, IZKEntityMgr const& entities, IZKErrorHandler& errors);
+    JVRPerceptionInfoFiller(IZKNavigationManager& navigation, IZKEntityMgr const& entities,
+                            IZKErrorHandler& errors);
     virtual ~JVRPerceptionInfoFiller() = default;
 
     void initPerceptionInfo(ZKPerceptionInfo& record, ZKEntityHandle const& animal);
     void finalizePerceptionInfo(ZKPerceptionInfo& record, JVRPerformancePointManager& points) const;
     void fillPerceptionInfoEveryFrame(ZKPerceptionInfo& record, float dt) const;
     // The full refresh. base, head: the bones' world transforms; headModel: the head in model space.
-    void fillPerceptionInfo(ZKPerceptionInfo& record, ZKEntityHandle const& animal, IZKEntity const* playerEntity,
-                            ZKUTransform const& base, ZKUTransform const& head, ZKUTransform const& headModel) const;
+    void fillPerceptionInfo(ZKPerceptionInfo& record, ZKEntityHandle const& animal,
+                            IZKEntity const* playerEntity, ZKUTransform const& base, ZKUTransform const& head,
+                            ZKUTransform const& headModel) const;
     // 1 + 0.1 for each key of the animal's last "PreferencesSetList" entry of the record's type
     // under which the object holds true; 1 without such an entry.
     static float calculatePreferenceScore(ZKPerceptionInfo const& record, ZKEntityHandle const& animal);

@@ -8,7 +8,9 @@ class JVRPerformancePointEvaluator final : public JVRInterestEvaluator
 {
 public:
     static constexpr int kPlayBehavior = 7;
-    explicit JVRPerformancePointEvaluator(IZKInteractionManager& interactions) : mInteractions(interactions) {}
+    explicit JVRPerformancePointEvaluator(IZKInteractionManager& interactions) : mInteractions(interactions)
+    {
+    }
     float detailedEvaluate(EvaluatorInfo& context) override;
 
 private:

@@ -12,7 +12,8 @@
 
 float const JVRPerformancePointManager::kPiOver12 = std::numbers::pi_v<float> / 12.0f;
 
-JVRPerformancePointManager::JVRPerformancePointManager(IZKUMessageHandler& bus, IZKInteractionManager& interactions)
+JVRPerformancePointManager::JVRPerformancePointManager(IZKUMessageHandler& bus,
+                                                       IZKInteractionManager& interactions)
     : ZKUListener(bus), mInteractions(interactions)
 {
     bus.subscribeToMessage(ZKAMsg::EntityRemovedFromWorld, this);
@@ -26,14 +27,16 @@ void JVRPerformancePointManager::processMessage(ZKUMessage const& message)
     }
 }
 
-JVRPerformancePointManager::Parent const* JVRPerformancePointManager::findParent(ZKEntityHandle const& parent) const
+JVRPerformancePointManager::Parent const*
+JVRPerformancePointManager::findParent(ZKEntityHandle const& parent) const
 {
-    auto const found = std::ranges::find_if(
-        mParents, [&](Parent const& entry) { return entry.parent.getGUID() == parent.getGUID(); });
+    auto const found = std::ranges::find_if(mParents, [&](Parent const& entry)
+                                            { return entry.parent.getGUID() == parent.getGUID(); });
     return found == mParents.end() ? nullptr : &*found;
 }
 
-void JVRPerformancePointManager::addPerformancePoint(ZKEntityHandle const& point, ZKEntityHandle const& parent)
+void JVRPerformancePointManager::addPerformancePoint(ZKEntityHandle const& point,
+                                                     ZKEntityHandle const& parent)
 {
     auto* entry = const_cast<Parent*>(findParent(parent));
     if (entry == nullptr)
@@ -51,8 +54,8 @@ void JVRPerformancePointManager::removePerformancePoint(ZKEntityHandle const& po
 {
     for (Parent& entry : mParents)
     {
-        auto const found = std::ranges::find_if(
-            entry.points, [&](ZKEntityHandle const& held) { return held.getGUID() == point.getGUID(); });
+        auto const found = std::ranges::find_if(entry.points, [&](ZKEntityHandle const& held)
+                                                { return held.getGUID() == point.getGUID(); });
         if (found != entry.points.end())
         {
             entry.points.erase(found);
@@ -61,7 +64,8 @@ void JVRPerformancePointManager::removePerformancePoint(ZKEntityHandle const& po
     }
 }
 
-bool JVRPerformancePointManager::checkAvailability(ZKEntityHandle const& point, ZKEntityHandle const& parent) const
+bool JVRPerformancePointManager::checkAvailability(ZKEntityHandle const& point,
+                                                   ZKEntityHandle const& parent) const
 {
     IZKEntity const* const pointEntity = point.getConst();
     if (!point.isValid() || pointEntity == nullptr)
@@ -82,8 +86,8 @@ bool JVRPerformancePointManager::checkAvailability(ZKEntityHandle const& point, 
         {
             continue;
         }
-        float difference = std::fabs(std::remainder(otherEntity->getWorldTransform().getAxisForwardYaw() - yaw,
-                                                     2.0f * pi));
+        float difference =
+            std::fabs(std::remainder(otherEntity->getWorldTransform().getAxisForwardYaw() - yaw, 2.0f * pi));
         if (difference > pi)
         {
             difference = 2.0f * pi - difference;

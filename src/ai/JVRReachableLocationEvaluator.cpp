@@ -1,8 +1,8 @@
 #include "ai/JVRReachableLocationEvaluator.h"
 
-#include "entity/IZKEntity.h"
-#include "ai/JVRPropKeys.h"
 #include "ai/JVREvaluatorInfo.h"
+#include "ai/JVRPropKeys.h"
+#include "entity/IZKEntity.h"
 #include "entity/ZKPerceptionInfo.h"
 #include "entity/ZKPerceptionInfoContainer.h"
 
@@ -15,5 +15,6 @@ bool JVRReachableLocationEvaluator::timedOut(ZKPerceptionInfo const& object)
 {
     IZKEntity const* const entity = object.object.getConst();
     float const timeout = entity != nullptr ? entity->getFloat(kTimeoutIfUnreachableToken, -1.0f) : -1.0f;
-    return object.timeHeldByPlayer <= 0.0f && timeout >= 0.0f && object.timePerceived > timeout && !object.reachable;
+    return object.timeHeldByPlayer <= 0.0f && timeout >= 0.0f && object.timePerceived > timeout &&
+           !object.reachable;
 }

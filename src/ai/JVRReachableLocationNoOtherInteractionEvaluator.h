@@ -7,7 +7,10 @@ class IZKInteractionManager;
 class JVRReachableLocationNoOtherInteractionEvaluator final : public JVRInterestEvaluator
 {
 public:
-    explicit JVRReachableLocationNoOtherInteractionEvaluator(IZKInteractionManager& interactions) : mInteractions(interactions) {}
+    explicit JVRReachableLocationNoOtherInteractionEvaluator(IZKInteractionManager& interactions)
+        : mInteractions(interactions)
+    {
+    }
     float detailedEvaluate(EvaluatorInfo& context) override;
 
 private:

@@ -2,12 +2,12 @@
 
 #include "ai/JVREvaluatorInfo.h"
 #include "ai/JVRPerformancePointManager.h"
+#include "ai/JVRPropKeys.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityInteraction.h"
 #include "entity/ZKPerceptionInfo.h"
 #include "entity/ZKPerceptionInfoContainer.h"
 #include "game/entity/IZKInteractionManager.h"
-#include "ai/JVRPropKeys.h"
 
 float JVRTapTargetEvaluator::detailedEvaluate(EvaluatorInfo& context)
 {

@@ -1,9 +1,9 @@
 // The attention model scores its slots over a 20-frame pass, keeps a slot's occupant against a
 // challenger better by under 1 %, and changes its target after the random delay unless the animal
 // interacts with it.
+#include "ai/JVRAttentionModel.h"
 #include "PerceptionTestSupport.h"
 #include "ai/IJVRInterestEvaluator.h"
-#include "ai/JVRAttentionModel.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUEntityHandleMessage.h"
 #include "entity/ZKPerceptionInfoFactory.h"
@@ -46,11 +46,12 @@ protected:
         mTable = &tableOf(animal);
         mTable->setProperty(kTopNeedToken, 0, kAllocBucketGeneral);
         mAnimal = ZKEntityHandle(&animal, &mManager);
-        mContainer = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(kPerceptionInfoContainerToken);
+        mContainer = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
         model = std::make_unique<JVRAttentionModel>(
             mBus, mAnimal, clock, mContainer, ZKURefCountedPtr<IZKBehaviorComponent>(),
-            animal.getPropertyConst<ZKURefCountedPtr<IZKHeadlookInfo>>(kHeadlookInfoToken), *mTable, interactions,
-            points, &reports);
+            animal.getPropertyConst<ZKURefCountedPtr<IZKHeadlookInfo>>(kHeadlookInfoToken), *mTable,
+            interactions, points, &reports);
         for (unsigned int slot = 0; slot < JVRAttentionModel::kNumSlots; ++slot)
         {
             model->getEvaluators().set(slot, new AttentionTestEvaluator(scores, asked));
@@ -83,7 +84,10 @@ protected:
         mBus.dispatchMessage(ZKUEntityHandleMessage(ZKAMsg::EntityAddedToWorld, ZKEntityHandle::Null));
         model->update(records, bits);
     }
-    ZKPerceptionInfo* target() const { return mContainer->getPerceptionInfo(ePerceptionInfo_AttentionTarget); }
+    ZKPerceptionInfo* target() const
+    {
+        return mContainer->getPerceptionInfo(ePerceptionInfo_AttentionTarget);
+    }
 
     std::map<ZKPerceptionInfo const*, float> scores;
     std::set<int> asked;
@@ -140,7 +144,8 @@ TEST_F(JVRAttentionModelTest, AChallengerMustBeatTheOccupantByOnePercent)
     rescore();
     EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), challenger);
     EXPECT_EQ(held->timeInSlot, -1.0f);
-    EXPECT_NE(std::ranges::find(reports.lines, "AI Perceiver: attends Food = Object101"), reports.lines.end());
+    EXPECT_NE(std::ranges::find(reports.lines, "AI Perceiver: attends Food = Object101"),
+              reports.lines.end());
     // A slot whose records all score 0 is emptied, except the flee point's.
     scores.clear();
     rescore();

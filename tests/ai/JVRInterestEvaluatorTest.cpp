@@ -26,8 +26,8 @@ protected:
         mAnimal = ZKEntityHandle(&animal, &mManager);
         mTable = &tableOf(animal);
         context.entity = mAnimal;
-        context.container =
-            animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(kPerceptionInfoContainerToken);
+        context.container = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
         context.distanceScale = &mScale;
         context.currentHighLevelBehavior = &mBehaviour;
     }
@@ -75,13 +75,15 @@ TEST_F(JVRInterestEvaluatorTest, SharedFactors)
     {
         float attention, span, perceived, factor;
     };
-    for (Case const c : {Case{-1.0f, 0.0f, 4.0f, 2.0f}, Case{-1.0f, 0.0f, 5.0f, 0.25f}, Case{2.0f, 5.0f, 9.0f, 2.0f},
-                         Case{5.0f, 5.0f, 9.0f, 0.0f}, Case{-7.0f, -1.0f, 9.0f, 0.0f}})
+    for (Case const c :
+         {Case{-1.0f, 0.0f, 4.0f, 2.0f}, Case{-1.0f, 0.0f, 5.0f, 0.25f}, Case{2.0f, 5.0f, 9.0f, 2.0f},
+          Case{5.0f, 5.0f, 9.0f, 0.0f}, Case{-7.0f, -1.0f, 9.0f, 0.0f}})
     {
         object.attentionTime = c.attention;
         object.attentionSpan = c.span;
         object.timePerceived = c.perceived;
-        EXPECT_FLOAT_EQ(JVRInterestEvaluator::calculateTimeFactor(context), c.factor) << c.attention << " " << c.perceived;
+        EXPECT_FLOAT_EQ(JVRInterestEvaluator::calculateTimeFactor(context), c.factor)
+            << c.attention << " " << c.perceived;
     }
     // In hand only: nothing on the ground, the full score in the player's hand.
     object.inHandOnly = true;

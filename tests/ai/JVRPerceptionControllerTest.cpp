@@ -3,10 +3,10 @@
 #include "PerceptionTestSupport.h"
 #include "ai/JVRMsg.h"
 #include "core/message/ZKAMsg.h"
-#include "core/message/ZKUEntityHandleMessage.h"
-#include "core/message/ZKUMessage.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUEntityHandleMessage.h"
 #include "core/message/ZKUIntMessage.h"
+#include "core/message/ZKUMessage.h"
 #include "entity/ZKInstanceCappedEntityManager.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
@@ -52,8 +52,8 @@ TEST_F(JVRPerceptionControllerTest, RefreshesFlaggedRecordsOverFiveFramesAndActi
         std::vector<std::vector<unsigned int>> frames;
     };
     // New records are refreshed in their first frame whatever their turn; the table starts after it.
-    for (Case const& c : {Case{12, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9, 10, 11}}},
-                          Case{3, {{}, {}, {}, {}, {0, 1, 2}}}})
+    for (Case const& c :
+         {Case{12, {{0, 1}, {2, 3}, {4, 5}, {6, 7}, {8, 9, 10, 11}}}, Case{3, {{}, {}, {}, {}, {0, 1, 2}}}})
     {
         SCOPED_TRACE(c.records);
         mManager.deleteAllEntities(true);
@@ -74,8 +74,8 @@ TEST_F(JVRPerceptionControllerTest, RefreshesFlaggedRecordsOverFiveFramesAndActi
         // A record held by the player is active: refreshed every frame.
         controller->getKnownRecords()[1]->heldByPlayer = true;
         controller->update();
-        EXPECT_EQ(refreshed(*controller), (c.records == 12 ? std::vector<unsigned int>{0, 1}
-                                                           : std::vector<unsigned int>{1}));
+        EXPECT_EQ(refreshed(*controller),
+                  (c.records == 12 ? std::vector<unsigned int>{0, 1} : std::vector<unsigned int>{1}));
     }
 }
 
@@ -92,7 +92,8 @@ TEST_F(JVRPerceptionControllerTest, FillsDistancesSpeedReachabilityAndPreference
             append(list, kPropertyType_PropertyKey, ZKPropertyKey(ZKStringToken(key)));
         }
         Map const set = newMap();
-        set->setProperty(kPerceptionInfoTypeToken, static_cast<int>(ePerceptionInfo_Toy), kAllocBucketGeneral);
+        set->setProperty(kPerceptionInfoTypeToken, static_cast<int>(ePerceptionInfo_Toy),
+                         kAllocBucketGeneral);
         set->setProperty(kPreferenceListToken, list, kAllocBucketGeneral);
         push(sets, set);
     }
@@ -143,8 +144,9 @@ TEST_F(JVRPerceptionControllerTest, EachHidePointPeeksInADirectionOfItsOwn)
 {
     IZKEntity& animal = perceiver();
     // Two hide points, each allowing its own directions through its object parameters.
-    for (auto const& [guid, peeks] : {std::pair{10u, std::vector<ZKPropertyKey const*>{&kPeekRightToken, &kPeekUpToken}},
-                                      {11u, std::vector<ZKPropertyKey const*>{&kPeekLeftToken}}})
+    for (auto const& [guid, peeks] :
+         {std::pair{10u, std::vector<ZKPropertyKey const*>{&kPeekRightToken, &kPeekUpToken}},
+          {11u, std::vector<ZKPropertyKey const*>{&kPeekLeftToken}}})
     {
         Map const parameters = newMap();
         for (ZKPropertyKey const* peek : peeks)
@@ -152,7 +154,8 @@ TEST_F(JVRPerceptionControllerTest, EachHidePointPeeksInADirectionOfItsOwn)
             parameters->setProperty(*peek, true, kAllocBucketGeneral);
         }
         Map const element = newMap();
-        element->setProperty(kPerceptionInfoTypeToken, static_cast<int>(ePerceptionInfo_HidePoint), kAllocBucketGeneral);
+        element->setProperty(kPerceptionInfoTypeToken, static_cast<int>(ePerceptionInfo_HidePoint),
+                             kAllocBucketGeneral);
         element->setProperty(kObjectParametersToken, parameters, kAllocBucketGeneral);
         Vector const list = vector();
         push(list, element);
@@ -286,7 +289,8 @@ TEST_F(JVRPerceptionControllerTest, UpdateTypesFromMessagesAndBadTypesAreReporte
 
     // The update flags: 2, 3, 6, 9, 10, 22, 23, 29 by default; messages set and clear others, and a
     // type outside 0-31 is reported and changes nothing.
-    auto flagged = [&] {
+    auto flagged = [&]
+    {
         std::vector<int> on;
         for (int i = 0; i < 32; ++i)
         {
@@ -341,7 +345,8 @@ TEST_F(JVRPerceptionControllerTest, AnEntityLeavingWhileRecordsAreWalkedIsRemove
     ASSERT_NE(controller, nullptr);
     // The first reachability question of the walk takes the next toy out of the world.
     IZKEntity& second = *mManager.getEntityByGUID(101);
-    navigation.onAsk = [&] {
+    navigation.onAsk = [&]
+    {
         navigation.onAsk = nullptr;
         mManager.removeEntityFromWorld(second);
     };
@@ -363,8 +368,8 @@ TEST_F(JVRPerceptionControllerTest, RefusesAnimalsWithoutGraphAndCapsDroppingsFr
         mErrors.reports.clear();
         resources.poop = present ? newMap() : nullptr;
         JVRPerceptionControllerFactory const missing(
-            mBus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation,
-                                                           mGUIDs, points, mErrors, &reports});
+            mBus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions,
+                                                           navigation, mGUIDs, points, mErrors, &reports});
         EXPECT_EQ(missing.getMaxDrops(), 0);
         EXPECT_EQ(mErrors.reports.size(), 1u) << present;
     }

@@ -37,11 +37,14 @@ class PerceptionTestNavigation final : public IZKNavigationManager
 public:
     void addNavShape(ZKUVector3 const&, float, ZKURefCountedPtr<IZKPropertyVector> const&,
                      ZKURefCountedPtr<IZKPropertyVector> const&, ZKUVector3 const*, ZKEntityHandle const&,
-                     ZKEntityHandle const&, bool, bool, eNavShapeType, bool, eNavSystemShapeCategories, int, int, int,
-                     int, float const&, bool const&) override
+                     ZKEntityHandle const&, bool, bool, eNavShapeType, bool, eNavSystemShapeCategories, int,
+                     int, int, int, float const&, bool const&) override
     {
     }
-    void addCullingShape(ZKEntityHandle const&, ZKEntityHandle const&, ZKUVector3 const&, float, eNavShapeType) override {}
+    void addCullingShape(ZKEntityHandle const&, ZKEntityHandle const&, ZKUVector3 const&, float,
+                         eNavShapeType) override
+    {
+    }
     void constructNavFeelers(ZKULineSegment const*, float const&, ZKUTransform const&, bool) override {}
     void removeNavShape(ZKEntityHandle const&, ZKEntityHandle const&) override {}
     void addTreeInfo(ZKEntityHandle const&) override {}
@@ -97,7 +100,8 @@ private:
 class PerceptionTestInteractions final : public IZKInteractionManager
 {
 public:
-    IZKEntityInteraction* add(ZKEntityHandle const& initiator, ZKEntityHandle const& target, Type type) override
+    IZKEntityInteraction* add(ZKEntityHandle const& initiator, ZKEntityHandle const& target,
+                              Type type) override
     {
         held.push_back(std::make_unique<PerceptionTestInteraction>(initiator, target, type));
         return held.back().get();
@@ -115,7 +119,8 @@ public:
     {
         for (auto const& entry : held)
         {
-            bool const from = initiator.getGUID() == 0 || entry->getInitiator().getGUID() == initiator.getGUID();
+            bool const from =
+                initiator.getGUID() == 0 || entry->getInitiator().getGUID() == initiator.getGUID();
             bool const to = target.getGUID() == 0 || entry->getTarget().getGUID() == target.getGUID();
             bool const kind = (wanted == ZKEntityInteractionType::kNone || entry->getType() == wanted) &&
                               entry->getType() != excluded;
@@ -189,10 +194,11 @@ protected:
     {
         graph = withGraph ? new PerceptionTestGraph() : nullptr;
         IZKEntity& entity = animal(1, "Perceiver", newMap(), graph);
-        auto const container =
-            entity.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(kPerceptionInfoContainerToken);
+        auto const container = entity.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
         JVRAnimalRecordFactory().addRecords(entity, container);
-        entity.setProperty(kHeadlookInfoToken, ZKURefCountedPtr<IZKHeadlookInfo>(ZKHeadlookInfoFactory().create()),
+        entity.setProperty(kHeadlookInfoToken,
+                           ZKURefCountedPtr<IZKHeadlookInfo>(ZKHeadlookInfoFactory().create()),
                            kAllocBucketGeneral);
         return entity;
     }
@@ -201,8 +207,9 @@ protected:
         if (!mFactory)
         {
             mFactory = std::make_unique<JVRPerceptionControllerFactory>(
-                mBus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation,
-                                                               mGUIDs, points, mErrors, &reports});
+                mBus,
+                JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation,
+                                                         mGUIDs, points, mErrors, &reports});
         }
         return *mFactory;
     }
@@ -210,22 +217,24 @@ protected:
     std::unique_ptr<JVRPerceptionController> perceive(IZKEntity& animal)
     {
         ZKEntityHandle handle(&animal, &mManager);
-        auto const container =
-            animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(kPerceptionInfoContainerToken);
+        auto const container = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
         IJVRAISubControllerFactory::Args const args{mBus, handle, tableOf(animal), container, nullptr};
         return std::unique_ptr<JVRPerceptionController>(
             static_cast<JVRPerceptionController*>(factory().createController(args)));
     }
     static ZKPerceptionInfoContainer& containerOf(IZKEntity& animal)
     {
-        return *animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(kPerceptionInfoContainerToken);
+        return *animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
     }
     // The reports that are not about the location proxies, which the test's manager cannot make.
     std::vector<std::string> errors() const
     {
         std::vector<std::string> found;
         std::ranges::copy_if(mErrors.reports, std::back_inserter(found),
-                             [](std::string const& line) { return line.find("location proxy") == std::string::npos; });
+                             [](std::string const& line)
+                             { return line.find("location proxy") == std::string::npos; });
         return found;
     }
 

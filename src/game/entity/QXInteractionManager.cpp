@@ -40,14 +40,17 @@ void QXInteractionManager::remove(IZKEntityInteraction* interaction)
 
 void QXInteractionManager::dropDead()
 {
-    std::erase_if(mInteractions, [](IZKEntityInteraction* interaction) {
-        bool const dead = interaction->getInitiator().isNull() || interaction->getTarget().isNull();
-        if (dead)
-        {
-            delete interaction;
-        }
-        return dead;
-    });
+    std::erase_if(mInteractions,
+                  [](IZKEntityInteraction* interaction)
+                  {
+                      bool const dead =
+                          interaction->getInitiator().isNull() || interaction->getTarget().isNull();
+                      if (dead)
+                      {
+                          delete interaction;
+                      }
+                      return dead;
+                  });
 }
 
 IZKEntityInteraction* QXInteractionManager::findByTarget(ZKEntityHandle const& target, Type excluded)
@@ -55,13 +58,12 @@ IZKEntityInteraction* QXInteractionManager::findByTarget(ZKEntityHandle const& t
     return find(ZKEntityHandle::Null, target, ZKEntityInteractionType::kNone, excluded);
 }
 
-IZKEntityInteraction* QXInteractionManager::find(ZKEntityHandle const& initiator, ZKEntityHandle const& target,
-                                                 Type wanted, Type excluded)
+IZKEntityInteraction* QXInteractionManager::find(ZKEntityHandle const& initiator,
+                                                 ZKEntityHandle const& target, Type wanted, Type excluded)
 {
     dropDead();
-    auto const matches = [](ZKEntityHandle const& wantedEntity, ZKEntityHandle const& actual) {
-        return wantedEntity.getGUID() == 0 || wantedEntity.getGUID() == actual.getGUID();
-    };
+    auto const matches = [](ZKEntityHandle const& wantedEntity, ZKEntityHandle const& actual)
+    { return wantedEntity.getGUID() == 0 || wantedEntity.getGUID() == actual.getGUID(); };
     for (IZKEntityInteraction* const interaction : mInteractions)
     {
         Type const type = interaction->getType();

@@ -15,7 +15,8 @@ public:
     QXInteractionManager(QXInteractionManager const&) = delete;
     QXInteractionManager& operator=(QXInteractionManager const&) = delete;
 
-    IZKEntityInteraction* add(ZKEntityHandle const& initiator, ZKEntityHandle const& target, Type type) override;
+    IZKEntityInteraction* add(ZKEntityHandle const& initiator, ZKEntityHandle const& target,
+                              Type type) override;
     void remove(IZKEntityInteraction* interaction) override;
     IZKEntityInteraction* findByTarget(ZKEntityHandle const& target, Type excluded) override;
     IZKEntityInteraction* find(ZKEntityHandle const& initiator, ZKEntityHandle const& target, Type wanted,

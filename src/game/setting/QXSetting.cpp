@@ -28,8 +28,8 @@
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXHavokFactory.h"
-#include "game/entity/QXInteractionManager.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
+#include "game/entity/QXInteractionManager.h"
 #include "game/entity/QXNavRepRemover.h"
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
 #include "game/setting/QXSettingPlayModes.h"
@@ -167,8 +167,8 @@ void QXSetting::createPerception(IQXSettingFactory::Creation const& creation)
         return;
     }
     JVRPerceptionControllerFactory::Services const perception{
-        mServices.gameTime,  creation.settings,   mServices.resources, *mInteractions,  *mServices.navigation,
-        mServices.guids,     *mPerformancePoints, mServices.errors,    mServices.reports};
+        mServices.gameTime, creation.settings,   mServices.resources, *mInteractions,   *mServices.navigation,
+        mServices.guids,    *mPerformancePoints, mServices.errors,    mServices.reports};
     mPerception = std::make_unique<JVRPerceptionControllerFactory>(mBus, perception);
 }
 

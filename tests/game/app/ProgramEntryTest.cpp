@@ -37,9 +37,9 @@ constexpr char kExhibitLine[] =
 // scratching post's performance point), the three location proxies the animal's perception places
 // as its controllers are made, the instance's animal; and the camera it is seen through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 17 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, DrinkingSpot, "
-    "SleepingHollow, ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, LocomotionStartPointProxy, "
-    "ActiveCameraProxy, Animal]; camera ExhibitCamera (StageView)";
+    "Setting entities: 17 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
+    "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
+    "LocomotionStartPointProxy, ActiveCameraProxy, Animal]; camera ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
@@ -1023,7 +1023,8 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     // The exhibit's animal gets its AI controller, perception first among the rows built so far.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
-              std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, variable table]"});
+              std::vector<std::string>{
+                  "AI Animal: controller [perception, behaviour state machine, variable table]"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
     {
@@ -1085,7 +1086,9 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
         std::string const line = std::string("AI Animal: attends ") + slot;
         EXPECT_EQ(std::ranges::count(attends, line), 1) << line;
         std::string const prefix = line.substr(0, line.find(" = "));
-        EXPECT_EQ(std::ranges::count_if(attends, [&](std::string const& l) { return l.starts_with(prefix + " = "); }), 1)
+        EXPECT_EQ(std::ranges::count_if(attends,
+                                        [&](std::string const& l) { return l.starts_with(prefix + " = "); }),
+                  1)
             << prefix;
     }
 }
