@@ -355,6 +355,39 @@ TEST_F(JVRPerceptionControllerTest, AnEntityLeavingWhileRecordsAreWalkedIsRemove
     EXPECT_EQ(controller->findKnownEntityInfo(101), nullptr);
 }
 
+TEST_F(JVRPerceptionControllerTest, PlacesTheLocationProxiesAndHoldsTheCameraEveryFrame)
+{
+    entities.unperceivable.clear();
+    IZKEntity& animal = perceiver();
+    auto const controller = perceive(animal);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->getKnownRecords().size(), 3u);
+    std::vector<std::string> names;
+    for (unsigned int i = 0; i < 3; ++i)
+    {
+        ASSERT_NE(controller->getProxyRecord(i), nullptr);
+        names.emplace_back(controller->getProxyRecord(i)->object.getConst()->getName().getStr().c_str());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"PointOfInterestProxy", "LocomotionStartPointProxy",
+                                               "ActiveCameraProxy"}));
+    ZKPerceptionInfoContainer& container = containerOf(animal);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        container.setPerceptionInfo(ePerceptionInfo_Camera, nullptr);
+        controller->update();
+        EXPECT_EQ(container.getPerceptionInfo(ePerceptionInfo_Camera), controller->getProxyRecord(2))
+            << frame;
+    }
+    EXPECT_TRUE(errors().empty());
+
+    // A camera proxy that is not perceivable has no record: the slot stays empty.
+    entities.unperceivable = {"ActiveCameraProxy"};
+    auto const blind = perceive(animal);
+    EXPECT_EQ(blind->getProxyRecord(2), nullptr);
+    blind->update();
+    EXPECT_EQ(container.getPerceptionInfo(ePerceptionInfo_Camera), nullptr);
+}
+
 TEST_F(JVRPerceptionControllerTest, RefusesAnimalsWithoutGraphAndCapsDroppingsFromTheirFile)
 {
     IZKEntity& animal = perceiver(false);

@@ -19,7 +19,10 @@
 #include "physics/IZKNavigationManager.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 class PerceptionTestClock final : public IZKUTimekeeper
 {
@@ -135,6 +138,68 @@ public:
     std::vector<std::unique_ptr<PerceptionTestInteraction>> held;
 };
 
+// The test's entity manager, which also makes the location proxies the perception places: a
+// creation map's "Name" gives the proxy's perception type; named in unperceivable, it is not
+// perceivable.
+class PerceptionTestEntities final : public IZKEntityMgr
+{
+public:
+    PerceptionTestEntities(TestEntityMgr& manager,
+                           std::function<ZKURefCountedPtr<ZKEntity>(unsigned int, char const*)> build)
+        : mManager(manager), mBuild(std::move(build))
+    {
+    }
+    void acceptPropertyVisitor(IZKPropertyVisitor& visitor) const override
+    {
+        mManager.acceptPropertyVisitor(visitor);
+    }
+    void addEntityToWorld(IZKEntity& entity) override { mManager.addEntityToWorld(entity); }
+    void removeEntityFromWorld(IZKEntity& entity) override { mManager.removeEntityFromWorld(entity); }
+    IZKEntity* getEntityByGUID(unsigned int const& guid) const override
+    {
+        return mManager.getEntityByGUID(guid);
+    }
+    void operateOnEntities(IZKEntityOperator& op) override { mManager.operateOnEntities(op); }
+    void findMatchingEntities(IZKEntityOperator& op, IZKEntityGroup::EntityList& out) override
+    {
+        mManager.findMatchingEntities(op, out);
+    }
+    void update() override { mManager.update(); }
+    ZKEntityHandle createEntity(ZKURefCountedPtr<IZKPropertyMap> creation, ZKIdentifier const&,
+                                unsigned int const&) override
+    {
+        static std::map<std::string, int> const types{
+            {"PointOfInterestProxy", ePerceptionInfo_PointOfInterest},
+            {"LocomotionStartPointProxy", ePerceptionInfo_LocomotionStartPoint},
+            {"ActiveCameraProxy", ePerceptionInfo_Camera}};
+        std::string const name = creation->getStringToken(kNameToken, ZKStringToken()).getStr().c_str();
+        ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, name.c_str());
+        entity->setProperty(kPerceivableToken, !unperceivable.contains(name), kAllocBucketGeneral);
+        entity->setProperty(kPerceptionInfoTypeToken, types.at(name), kAllocBucketGeneral);
+        mManager.adopt(entity);
+        mManager.addEntityToWorld(*entity);
+        return ZKEntityHandle(entity.get(), this);
+    }
+    ZKEntityHandle createEntityAddToGroup(ZKURefCountedPtr<IZKPropertyMap>, ZKIdentifier const&,
+                                          IZKEntityGroup&, unsigned int const&) override
+    {
+        return ZKEntityHandle::Null;
+    }
+    void destroyNavInfoAssociatedWithEntity(ZKEntityHandle&) override {}
+    void destroyEntity(IZKEntity const* entity) override { mManager.destroyEntity(entity); }
+    ZKEntityHandle getEntity(ZKStringToken const& name) const override { return mManager.getEntity(name); }
+    bool deleteAllEntities(bool allAtOnce) override { return mManager.deleteAllEntities(allAtOnce); }
+    void saveEntitiesToInstanceData() override {}
+    ZKEntityRedirectGroup& getEntityRedirectGroup() override { return mManager.getEntityRedirectGroup(); }
+
+    std::set<std::string> unperceivable;
+
+private:
+    TestEntityMgr& mManager;
+    std::function<ZKURefCountedPtr<ZKEntity>(unsigned int, char const*)> mBuild;
+    unsigned int mNextGUID = 9000;
+};
+
 class PerceptionTestSetting final : public IZKSetting, public IZKSettingManager
 {
 public:
@@ -173,6 +238,8 @@ protected:
     {
         resources.poop = newMap();
         resources.poop->setProperty(kMaxDropsToken, 2, kAllocBucketGeneral);
+        // Most tests count only their own records.
+        entities.unperceivable = {"PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy"};
     }
 
     // A perceivable entity of the type at the position, in the world.
@@ -228,7 +295,7 @@ protected:
         return *animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
             kPerceptionInfoContainerToken);
     }
-    // The reports that are not about the location proxies, which the test's manager cannot make.
+    // The reports that are not about the location proxies.
     std::vector<std::string> errors() const
     {
         std::vector<std::string> found;
@@ -243,7 +310,9 @@ protected:
     PerceptionTestNavigation navigation;
     PerceptionTestInteractions interactions;
     JVRPerformancePointManager points{mBus, interactions};
-    PerceptionTestSetting setting{mManager};
+    PerceptionTestEntities entities{mManager, [this](unsigned int guid, char const* name)
+                                    { return build(guid, name); }};
+    PerceptionTestSetting setting{entities};
     PerceptionTestResources resources;
     std::unique_ptr<JVRPerceptionControllerFactory> mFactory;
 };
