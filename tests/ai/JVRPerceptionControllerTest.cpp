@@ -8,6 +8,7 @@
 #include "core/message/ZKUIntMessage.h"
 #include "core/message/ZKUMessage.h"
 #include "entity/ZKInstanceCappedEntityManager.h"
+#include "logic/rules/ZKSendTargetedMessageActionFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +308,37 @@ TEST_F(JVRPerceptionControllerTest, UpdateTypesFromMessagesAndBadTypesAreReporte
     updateTypes(animal, JVRMsg::RemovePerceptionInfoUpdateTypes, {2});
     EXPECT_EQ(flagged(), (std::vector<int>{3, 6, 9, 10, 15, 16, 22, 23, 29}));
     EXPECT_EQ(mErrors.reports.size(), 2u);
+}
+
+TEST_F(JVRPerceptionControllerTest, TheIdleStatesMessageSendingActionFlagsDrinkAndSleepPlaces)
+{
+    // The sample animal's idle state sends this on entering; its states do not run yet, so the test
+    // runs the same action, built by the real factory from the same description.
+    IZKEntity& animal = perceiver();
+    auto const controller = perceive(animal);
+    ASSERT_NE(controller, nullptr);
+    Vector const types = vector();
+    for (ePerceptionInfoTypes const type : {ePerceptionInfo_DrinkPoint, ePerceptionInfo_SleepPoint})
+    {
+        append(types, kPropertyType_ePerceptionInfoType, type);
+    }
+    Map const payload = newMap();
+    payload->setProperty(kPerceptionInfoTypeListToken, types, kAllocBucketGeneral);
+    Map const message = newMap();
+    message->setProperty(ktypeToken, ZKStringToken("AddPerceptionInfoUpdateTypes"), kAllocBucketGeneral);
+    message->setProperty(kvalToken, payload, kAllocBucketGeneral);
+    Map const description = newMap();
+    description->setProperty(kPropMapToken, message, kAllocBucketGeneral);
+    description->setProperty(kTransientEntityHandleToken, ZKEntityHandle(&animal, &mManager),
+                             kAllocBucketGeneral);
+    ZKSendTargetedMessageActionFactory factory(mBus, *ZKUMessageFactory::getMessageFactory());
+    std::unique_ptr<IZKAction> const action(factory.create(description));
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(controller->getUpdateFlags()[ePerceptionInfo_DrinkPoint]);
+    action->execute();
+    EXPECT_TRUE(controller->getUpdateFlags()[ePerceptionInfo_DrinkPoint]);
+    EXPECT_TRUE(controller->getUpdateFlags()[ePerceptionInfo_SleepPoint]);
+    EXPECT_TRUE(errors().empty());
 }
 
 TEST_F(JVRPerceptionControllerTest, RemovedEntitiesLeaveNoStalePointers)
