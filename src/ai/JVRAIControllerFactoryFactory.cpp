@@ -8,7 +8,7 @@
 IZKControllerFactory* JVRAIControllerFactoryFactory::createAIControllerFactory()
 {
     return new (JVRAllocBuckets::kControllers)
-        JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports);
+        JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports, mStaged);
 }
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createSimpleAIControllerFactory()

@@ -1,5 +1,6 @@
 #pragma once
 #include "ai/IJVRAIControllerFactoryFactory.h"
+#include "ai/JVRAIControllerFactory.h"
 
 class IJVRBehaviorStateMachineFactory;
 class IZKErrorHandler;
@@ -14,9 +15,11 @@ class ISALReportWriter;
 class JVRAIControllerFactoryFactory final : public IJVRAIControllerFactoryFactory
 {
 public:
+    // staged: the rows of the subsystems that stand, handed to every AI controller factory made.
     JVRAIControllerFactoryFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
-                                  IZKErrorHandler& errors, ISALReportWriter* reports)
-        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports)
+                                  IZKErrorHandler& errors, ISALReportWriter* reports,
+                                  JVRAIControllerFactory::StagedRows const& staged = {})
+        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports), mStaged(staged)
     {
     }
 
@@ -28,4 +31,5 @@ private:
     IZKUGUIDGenerator& mGUIDs;
     IZKErrorHandler& mErrors;
     ISALReportWriter* mpReports;
+    JVRAIControllerFactory::StagedRows mStaged;
 };

@@ -96,6 +96,9 @@ public:
     std::vector<bool> interests = std::vector<bool>(kNumInterests, false);
     ZKURefCountedConstPtr<IZKPropertyMap> objectParameters;
     eZKDirection peekDirection = kDirectionNone;
+    // The directions a hide point allows peeking in, one bit per eZKDirection, from which its own
+    // peek direction is drawn.
+    unsigned int peekChoices = 0;
 
 private:
     float since(float stamp) const;

@@ -60,7 +60,7 @@ public:
                        ZKUVector3 const& facing, bool skipFacing);
     // Whether the entity stands over the graph (within 0.6 of a shape's rim); diameter then holds
     // twice that shape's radius.
-    bool isReachable(ZKEntityHandle const& entity, float& diameter) const;
+    bool isReachable(ZKEntityHandle const& entity, float& diameter) const override;
     bool isSphereWithinNavRep(ZKUVector3 const& centre, float radius, eNavShapeType type, float fraction) const;
     bool findClosestNavShapeAndPos(ZKUVector3 const& p, ZKUVector3& position, ZKNavShape** shape,
                                    eNavShapeType type) const;

@@ -44,4 +44,11 @@ public:
     virtual void removeNavShape(ZKEntityHandle const& parent, ZKEntityHandle const& entity) = 0;
     // Registers the entity as a tree that nearby climbing shapes lead up.
     virtual void addTreeInfo(ZKEntityHandle const& entity) = 0;
+    // Whether an animal can walk to the entity over the graph; diameter gets the size of the shape
+    // found there. A manager without a graph reaches nothing.
+    virtual bool isReachable(ZKEntityHandle const& entity, float& diameter) const
+    {
+        (void)entity, (void)diameter;
+        return false;
+    }
 };

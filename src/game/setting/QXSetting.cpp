@@ -1,6 +1,8 @@
 #include "game/setting/QXSetting.h"
 
 #include "ai/JVRAIControllerFactoryFactory.h"
+#include "ai/JVRPerceptionControllerFactory.h"
+#include "ai/JVRPerformancePointManager.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -27,6 +29,7 @@
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXHavokFactory.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
+#include "game/entity/QXInteractionManager.h"
 #include "game/entity/QXNavRepRemover.h"
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
 #include "game/setting/QXSettingPlayModes.h"
@@ -120,11 +123,14 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     // entity actions (which act only with a physics world) and its enabler.
     mPhysicsActions = std::make_unique<ZKHavokEntityActionFactory>(
         services.physicsWorld != nullptr ? services.physicsWorld->getWorld() : nullptr);
+    createPerception(creation);
+    JVRAIControllerFactory::StagedRows staged;
+    staged.perception = mPerception.get();
     std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
         services.behaviorStateMachines == nullptr
             ? nullptr
             : std::make_unique<JVRAIControllerFactoryFactory>(*services.behaviorStateMachines, services.guids,
-                                                              services.errors, services.reports);
+                                                              services.errors, services.reports, staged);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors, ai.get());
@@ -149,6 +155,21 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         mOcclusion = std::make_unique<QXWaterOcclusionMaterialCallback>(*services.uniqueIDs,
                                                                         *services.materialCallbacks);
     }
+}
+
+// The animals' perception stands on the navigation graph and the AI's state machines.
+void QXSetting::createPerception(IQXSettingFactory::Creation const& creation)
+{
+    mInteractions = std::make_unique<QXInteractionManager>();
+    mPerformancePoints = std::make_unique<JVRPerformancePointManager>(mBus, *mInteractions);
+    if (mServices.navigation == nullptr || mServices.behaviorStateMachines == nullptr)
+    {
+        return;
+    }
+    JVRPerceptionControllerFactory::Services const perception{
+        mServices.gameTime, creation.settings,   mServices.resources, *mInteractions,   *mServices.navigation,
+        mServices.guids,    *mPerformancePoints, mServices.errors,    mServices.reports};
+    mPerception = std::make_unique<JVRPerceptionControllerFactory>(mBus, perception);
 }
 
 QXSetting::~QXSetting()
@@ -256,6 +277,9 @@ void QXSetting::deleteEntityServices()
     mHavok.reset();
     mTeleporter.reset();
     mControllers.reset();
+    mPerception.reset();
+    mPerformancePoints.reset();
+    mInteractions.reset();
 }
 
 void QXSetting::setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> settingMap)

@@ -17,6 +17,9 @@ class IZKActionFactoryManager;
 class IZKAnimalRecordFactory;
 class IZKVariableTableFactory;
 class IZKBehaviorKit;
+class JVRPerceptionControllerFactory;
+class JVRPerformancePointManager;
+class QXInteractionManager;
 class QXHavokFactory;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
@@ -164,6 +167,10 @@ public:
     ZKEnabler const& getEnabler() const { return mEnabler; }
     ZKPhysicsShapePool* getShapePool() const { return mShapePool.get(); }
     int getDeletionPhase() const { return mDeletionPhase; }
+    QXInteractionManager* getInteractionManager() const { return mInteractions.get(); }
+    JVRPerformancePointManager* getPerformancePointManager() const { return mPerformancePoints.get(); }
+    // Null without a navigation manager or the animal AI: the animals then perceive nothing.
+    JVRPerceptionControllerFactory* getPerceptionFactory() const { return mPerception.get(); }
 
 private:
     class NewlyAddedClearer;
@@ -177,6 +184,7 @@ private:
     void deleteServices();
     void deleteEntityServices();
     void takeWaterMeshes();
+    void createPerception(IQXSettingFactory::Creation const& creation);
 
     Services mServices;
     IZKUMessageHandler& mBus;
@@ -210,6 +218,10 @@ private:
     std::unique_ptr<QXWaterOcclusionMaterialCallback> mOcclusion;
     ZKStringToken mInstanceID;
     ZKUpdateableComposite& mUpdateables;
+    // The animals' interactions, performance points and perception; kept until the controllers are gone.
+    std::unique_ptr<QXInteractionManager> mInteractions;
+    std::unique_ptr<JVRPerformancePointManager> mPerformancePoints;
+    std::unique_ptr<JVRPerceptionControllerFactory> mPerception;
     bool mDeleted = false;
     int mDeletionPhase = 0;
 };

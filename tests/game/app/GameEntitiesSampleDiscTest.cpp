@@ -3,6 +3,7 @@
 // by frame.
 #include "ai/JVRAIController.h"
 #include "ai/JVRBehaviorStateMachine.h"
+#include "ai/JVRPerceptionController.h"
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -16,10 +17,10 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
-#include "game/setting/QXSetting.h"
 #include "game/entity/QXControllerManager.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/controller/QXActorUpdater.h"
+#include "game/setting/QXSetting.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "support/SteppedClock.h"
@@ -63,16 +64,30 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     auto& entities = static_cast<QXEntityMgr&>(*setting.getEntityManager());
 
     // Every entity by name, in the order made, each with a GUID of its own: the backdrop's, the
-    // setting's scenery, then the instance's animal; only the fence's boulder has a parent, the
-    // fence.
+    // setting's scenery, the three location proxies the animal's perception places as its
+    // controllers are made, then the instance's animal; only the fence's boulder and the scratching
+    // post's performance point have a parent, the fence and the post.
     struct Expected
     {
         char const* name;
         char const* parent;
     };
-    Expected const expected[] = {{"Exhibit", nullptr},      {"Sky", nullptr},   {"Ground", nullptr},
-                                 {"Fence", nullptr},        {"FenceBoulder", "Fence"},
-                                 {"Rocks", nullptr},        {"Water", nullptr}, {"ToyBall", nullptr},
+    Expected const expected[] = {{"Exhibit", nullptr},
+                                 {"Sky", nullptr},
+                                 {"Ground", nullptr},
+                                 {"Fence", nullptr},
+                                 {"FenceBoulder", "Fence"},
+                                 {"Rocks", nullptr},
+                                 {"Water", nullptr},
+                                 {"ToyBall", nullptr},
+                                 {"FoodBowl", nullptr},
+                                 {"DrinkingSpot", nullptr},
+                                 {"SleepingHollow", nullptr},
+                                 {"ScratchingPost", nullptr},
+                                 {"ScratchingPostPoint", "ScratchingPost"},
+                                 {"PointOfInterestProxy", nullptr},
+                                 {"LocomotionStartPointProxy", nullptr},
+                                 {"ActiveCameraProxy", nullptr},
                                  {"Animal", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();
     ASSERT_EQ(world.getNumEntities(), std::size(expected));
@@ -93,7 +108,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
 
     // Three controllers in all: the toy ball's entity updater, which follows its body, and the
     // animal's two: its actor updater, which plays its behaviour graph and runs a periodic and a
-    // proximity action, and its AI controller, whose list starts with its behaviour state machine.
+    // proximity action, and its AI controller, whose list starts with its perception, then its
+    // behaviour state machine.
     QXControllerManager& controllers = *setting.getControllerManager();
     EXPECT_EQ(controllers.getNumControllers(), 3u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
@@ -102,8 +118,9 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     ASSERT_EQ(own->size(), 2u);
     auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
     ASSERT_NE(ai, nullptr);
-    ASSERT_EQ(ai->getList().size(), 2u);
-    EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[0]), nullptr);
+    ASSERT_EQ(ai->getList().size(), 3u);
+    EXPECT_NE(dynamic_cast<JVRPerceptionController const*>(ai->getList()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[1]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

@@ -33,11 +33,13 @@ namespace
 constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
     "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
-// The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery, the
-// instance's animal; and the camera it is seen through, its stage view.
+// The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
+// scratching post's performance point), the three location proxies the animal's perception places
+// as its controllers are made, the instance's animal; and the camera it is seen through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 9 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, Animal]; camera "
-    "ExhibitCamera (StageView)";
+    "Setting entities: 17 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
+    "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
+    "LocomotionStartPointProxy, ActiveCameraProxy, Animal]; camera ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
@@ -1020,9 +1022,10 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
-    // The exhibit's animal gets its AI controller, the state machine first among the rows built so far.
+    // The exhibit's animal gets its AI controller, perception first among the rows built so far.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
-              std::vector<std::string>{"AI Animal: controller [behaviour state machine, variable table]"});
+              std::vector<std::string>{
+                  "AI Animal: controller [perception, behaviour state machine, variable table]"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
     {
@@ -1063,5 +1066,33 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                              [](std::string const& line) { return line.starts_with("AI Animal: entered "); });
     ASSERT_NE(lastEntered, states.rend());
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
+}
+TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    ProgramRun const run = runProgram("--frames 300 --clock-step 33",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
+    // Exactly the exhibit's perceivable objects and the three location proxies, by name.
+    EXPECT_EQ(linesStartingWith(run, "AI Animal: knows "),
+              std::vector<std::string>{"AI Animal: knows 8 entities [FoodBowl, DrinkingSpot, SleepingHollow, "
+                                       "ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
+                                       "LocomotionStartPointProxy, ActiveCameraProxy]"});
+    // Its food, water and bed each take their slot once and keep it: no later line empties or
+    // changes those slots.
+    std::vector<std::string> const attends = linesStartingWith(run, "AI Animal: attends ");
+    for (char const* slot : {"Food = FoodBowl", "DrinkPoint = DrinkingSpot", "SleepPoint = SleepingHollow",
+                             "PerformancePoint = ScratchingPostPoint"})
+    {
+        std::string const line = std::string("AI Animal: attends ") + slot;
+        EXPECT_EQ(std::ranges::count(attends, line), 1) << line;
+        std::string const prefix = line.substr(0, line.find(" = "));
+        EXPECT_EQ(std::ranges::count_if(attends,
+                                        [&](std::string const& l) { return l.starts_with(prefix + " = "); }),
+                  1)
+            << prefix;
+    }
 }
 } // namespace

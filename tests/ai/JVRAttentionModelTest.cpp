@@ -1,0 +1,205 @@
+// The attention model scores its slots over a 20-frame pass, keeps a slot's occupant against a
+// challenger better by under 1 %, and changes its target after the random delay unless the animal
+// interacts with it.
+#include "ai/JVRAttentionModel.h"
+#include "PerceptionTestSupport.h"
+#include "ai/IJVRInterestEvaluator.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUEntityHandleMessage.h"
+#include "entity/ZKPerceptionInfoFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace
+{
+// Scores each record by the table, and notes the slots it was asked about.
+class AttentionTestEvaluator final : public IJVRInterestEvaluator
+{
+public:
+    AttentionTestEvaluator(std::map<ZKPerceptionInfo const*, float>& scores, std::set<int>& asked)
+        : mScores(scores), mAsked(asked)
+    {
+    }
+    float evaluate(EvaluatorInfo& context) override { return detailedEvaluate(context); }
+    float detailedEvaluate(EvaluatorInfo& context) override
+    {
+        mAsked.insert(context.slot);
+        auto const found = mScores.find(context.object);
+        return found != mScores.end() ? found->second : 0.0f;
+    }
+
+private:
+    std::map<ZKPerceptionInfo const*, float>& mScores;
+    std::set<int>& mAsked;
+};
+
+class JVRAttentionModelTest : public PerceptionTest
+{
+protected:
+    JVRAttentionModelTest()
+    {
+        IZKEntity& animal = perceiver();
+        mTable = &tableOf(animal);
+        mTable->setProperty(kTopNeedToken, 0, kAllocBucketGeneral);
+        mAnimal = ZKEntityHandle(&animal, &mManager);
+        mContainer = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
+        model = std::make_unique<JVRAttentionModel>(
+            mBus, mAnimal, clock, mContainer, ZKURefCountedPtr<IZKBehaviorComponent>(),
+            animal.getPropertyConst<ZKURefCountedPtr<IZKHeadlookInfo>>(kHeadlookInfoToken), *mTable,
+            interactions, points, &reports);
+        for (unsigned int slot = 0; slot < JVRAttentionModel::kNumSlots; ++slot)
+        {
+            model->getEvaluators().set(slot, new AttentionTestEvaluator(scores, asked));
+        }
+        bits.assign(32, true);
+    }
+    ~JVRAttentionModelTest() override
+    {
+        model.reset();
+        for (ZKPerceptionInfo* const record : records)
+        {
+            mRecords.destroy(record);
+        }
+    }
+    // A record of a new entity of the type, every interest set.
+    ZKPerceptionInfo* record(int type)
+    {
+        unsigned int const guid = 100 + static_cast<unsigned int>(records.size());
+        IZKEntity& entity = object(guid, ("Object" + std::to_string(guid)).c_str(), type);
+        ZKPerceptionInfo* const made = mRecords.create(ZKEntityHandle(&entity, &mManager), *mTable);
+        made->type = static_cast<ePerceptionInfoTypes>(type);
+        made->interests.assign(ZKPerceptionInfo::kNumInterests, true);
+        made->inFrontCosine = 1.0f;
+        records.push_back(made);
+        return made;
+    }
+    // One frame in which every slot is scored.
+    void rescore()
+    {
+        mBus.dispatchMessage(ZKUEntityHandleMessage(ZKAMsg::EntityAddedToWorld, ZKEntityHandle::Null));
+        model->update(records, bits);
+    }
+    ZKPerceptionInfo* target() const
+    {
+        return mContainer->getPerceptionInfo(ePerceptionInfo_AttentionTarget);
+    }
+
+    std::map<ZKPerceptionInfo const*, float> scores;
+    std::set<int> asked;
+    JVRAttentionModel::Records records;
+    JVRAttentionModel::UpdateBits bits;
+    std::unique_ptr<JVRAttentionModel> model;
+    IZKPropertyMap* mTable = nullptr;
+    ZKEntityHandle mAnimal;
+    ZKURefCountedPtr<ZKPerceptionInfoContainer> mContainer;
+    ZKPerceptionInfoFactory mRecords{clock};
+};
+
+TEST_F(JVRAttentionModelTest, AScoringPassTakesTwentyFrames)
+{
+    for (int type = 0; type < 23; ++type)
+    {
+        scores[record(type)] = 0.5f;
+    }
+    // The entities just added make the first frame score every slot: one pass first.
+    for (unsigned int frame = 0; frame < 20; ++frame)
+    {
+        model->update(records, bits);
+    }
+    for (unsigned int frame = 0; frame < 20; ++frame)
+    {
+        asked.clear();
+        model->update(records, bits);
+        std::set<int> const expected =
+            frame < 19 ? std::set<int>{static_cast<int>(frame)} : std::set<int>{19, 20, 21, 22};
+        EXPECT_EQ(asked, expected) << frame;
+    }
+    // Above slot 8 only the slots of refreshed types are scored in their turn.
+    bits.assign(32, false);
+    for (unsigned int frame = 0; frame < 20; ++frame)
+    {
+        asked.clear();
+        model->update(records, bits);
+        EXPECT_EQ(asked.empty(), frame >= 9) << frame;
+    }
+}
+
+TEST_F(JVRAttentionModelTest, AChallengerMustBeatTheOccupantByOnePercent)
+{
+    ZKPerceptionInfo* const held = record(ePerceptionInfo_Food);
+    ZKPerceptionInfo* const challenger = record(ePerceptionInfo_Food);
+    scores[held] = 1.0f;
+    rescore();
+    ASSERT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), held);
+    EXPECT_EQ(held->timeInSlot, 0.0f);
+    scores[challenger] = 1.009f;
+    rescore();
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), held);
+    scores[challenger] = 1.011f;
+    rescore();
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), challenger);
+    EXPECT_EQ(held->timeInSlot, -1.0f);
+    EXPECT_NE(std::ranges::find(reports.lines, "AI Perceiver: attends Food = Object101"),
+              reports.lines.end());
+    // A slot whose records all score 0 is emptied, except the flee point's.
+    scores.clear();
+    rescore();
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), nullptr);
+}
+
+TEST_F(JVRAttentionModelTest, TheTargetChangesAfterTheDelayUnlessTheAnimalInteractsWithIt)
+{
+    mTable->setProperty(kchangeAttentionTargetMaxDelayToken, 0.0f, kAllocBucketGeneral);
+    ZKPerceptionInfo* const first = record(ePerceptionInfo_Toy);
+    ZKPerceptionInfo* const second = record(ePerceptionInfo_Toy);
+    scores[first] = 0.8f;
+    rescore();
+    ASSERT_EQ(target(), first);
+    EXPECT_EQ(first->attentionTime, 0.0f);
+    EXPECT_GE(first->attentionSpan, 3.0f);
+    EXPECT_LE(first->attentionSpan, 7.0f);
+    scores[second] = 0.9f;
+    rescore();
+    ASSERT_EQ(target(), second) << "a delay of 0 changes in the same frame";
+    EXPECT_GE(first->attentionTime, -10.0f);
+    EXPECT_LE(first->attentionTime, -6.0f);
+    EXPECT_FALSE(first->isAttentionTarget);
+    EXPECT_GE(second->attentionSpan, 3.0f);
+    EXPECT_LE(second->attentionSpan, 7.0f);
+
+    second->interacting = true;
+    scores[first] = 2.0f;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        rescore();
+        ASSERT_EQ(target(), second) << frame;
+    }
+    EXPECT_NEAR(second->attentionTime, 3.0f, 1e-3f);
+}
+
+TEST_F(JVRAttentionModelTest, BadScalesAndMissingEvaluatorsAreIgnored)
+{
+    // A scale of 0 or less would make every distance factor NaN.
+    for (float const scale : {0.0f, -3.0f, 10.0f})
+    {
+        Map const map = newMap();
+        map->setProperty(kExhibitDistanceScaleToken, scale, kAllocBucketGeneral);
+        mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SettingPlayModeChanged, map));
+    }
+    EXPECT_EQ(model->getDistanceScale(), 10.0f);
+
+    // A kind without factory makes no evaluator, and its slot is never scored.
+    model->getFactoryManager().addFactory(JVRInterestEvaluatorFactoryTypes::kDistance, nullptr);
+    EXPECT_EQ(model->getFactoryManager().create(JVRInterestEvaluatorFactoryTypes::kDistance), nullptr);
+    model->getEvaluators().set(ePerceptionInfo_Cursor, nullptr);
+    scores[record(ePerceptionInfo_Cursor)] = 1.0f;
+    rescore();
+    EXPECT_EQ(model->getBestRecord(ePerceptionInfo_Cursor), nullptr);
+    EXPECT_EQ(asked.count(ePerceptionInfo_Cursor), 0u);
+}
+} // namespace

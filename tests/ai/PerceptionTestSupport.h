@@ -1,0 +1,318 @@
+#pragma once
+// Shared pieces of the perception and attention tests: a clock the test moves, a navigation graph
+// that answers reachability as told and counts the questions, the setting's interaction table, a
+// setting over the test's entity manager, and a perceiving animal with the records the game gives
+// every animal.
+#include "AITestSupport.h"
+#include "ai/JVRAnimalRecordFactory.h"
+#include "ai/JVRPerceptionController.h"
+#include "ai/JVRPerceptionControllerFactory.h"
+#include "ai/JVRPerformancePointManager.h"
+#include "core/math/IZKUTimekeeper.h"
+#include "entity/IZKEntityInteraction.h"
+#include "entity/IZKHeadlookInfo.h"
+#include "entity/ZKHeadlookInfoFactory.h"
+#include "entity/ZKPerceptionInfo.h"
+#include "game/entity/IZKInteractionManager.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/IZKSettingManager.h"
+#include "physics/IZKNavigationManager.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+class PerceptionTestClock final : public IZKUTimekeeper
+{
+public:
+    float getTimeSinceStartup() const override { return now; }
+    float getFrameDeltaInSeconds() const override { return dt; }
+    void update() override { now += dt; }
+
+    float now = 0.0f;
+    float dt = 0.1f;
+};
+
+class PerceptionTestNavigation final : public IZKNavigationManager
+{
+public:
+    void addNavShape(ZKUVector3 const&, float, ZKURefCountedPtr<IZKPropertyVector> const&,
+                     ZKURefCountedPtr<IZKPropertyVector> const&, ZKUVector3 const*, ZKEntityHandle const&,
+                     ZKEntityHandle const&, bool, bool, eNavShapeType, bool, eNavSystemShapeCategories, int,
+                     int, int, int, float const&, bool const&) override
+    {
+    }
+    void addCullingShape(ZKEntityHandle const&, ZKEntityHandle const&, ZKUVector3 const&, float,
+                         eNavShapeType) override
+    {
+    }
+    void constructNavFeelers(ZKULineSegment const*, float const&, ZKUTransform const&, bool) override {}
+    void removeNavShape(ZKEntityHandle const&, ZKEntityHandle const&) override {}
+    void addTreeInfo(ZKEntityHandle const&) override {}
+    bool isReachable(ZKEntityHandle const&, float& diameter) const override
+    {
+        ++asked;
+        if (onAsk)
+        {
+            onAsk();
+        }
+        diameter = 1.0f;
+        return reachable;
+    }
+
+    bool reachable = true;
+    mutable int asked = 0;
+    std::function<void()> onAsk;
+};
+
+// Records the graph's integer variables as they are set.
+class PerceptionTestGraph final : public AITestBehaviorComponent
+{
+public:
+    void setVariableValueInt(ZKStringToken const& name, int value) override
+    {
+        ints.emplace_back(name.getStr().c_str(), value);
+    }
+
+    std::vector<std::pair<std::string, int>> ints;
+};
+
+class PerceptionTestInteraction final : public IZKEntityInteraction
+{
+public:
+    PerceptionTestInteraction(ZKEntityHandle const& initiator, ZKEntityHandle const& target,
+                              ZKEntityInteractionType::eInteractionType type)
+        : mInitiator(initiator), mTarget(target), mType(type)
+    {
+    }
+    ZKEntityHandle getInitiator() const override { return mInitiator; }
+    ZKEntityHandle getTarget() const override { return mTarget; }
+    ZKEntityInteractionType::eInteractionType getType() const override { return mType; }
+    void handleInteractionBegin() override {}
+    void handleInteractionRunning() override {}
+    void handleInteractionEnd() override {}
+
+private:
+    ZKEntityHandle mInitiator;
+    ZKEntityHandle mTarget;
+    ZKEntityInteractionType::eInteractionType mType;
+};
+
+class PerceptionTestInteractions final : public IZKInteractionManager
+{
+public:
+    IZKEntityInteraction* add(ZKEntityHandle const& initiator, ZKEntityHandle const& target,
+                              Type type) override
+    {
+        held.push_back(std::make_unique<PerceptionTestInteraction>(initiator, target, type));
+        return held.back().get();
+    }
+    void remove(IZKEntityInteraction* interaction) override
+    {
+        std::erase_if(held, [&](auto const& entry) { return entry.get() == interaction; });
+    }
+    IZKEntityInteraction* findByTarget(ZKEntityHandle const& target, Type excluded) override
+    {
+        return find(ZKEntityHandle::Null, target, ZKEntityInteractionType::kNone, excluded);
+    }
+    IZKEntityInteraction* find(ZKEntityHandle const& initiator, ZKEntityHandle const& target, Type wanted,
+                               Type excluded) override
+    {
+        for (auto const& entry : held)
+        {
+            bool const from =
+                initiator.getGUID() == 0 || entry->getInitiator().getGUID() == initiator.getGUID();
+            bool const to = target.getGUID() == 0 || entry->getTarget().getGUID() == target.getGUID();
+            bool const kind = (wanted == ZKEntityInteractionType::kNone || entry->getType() == wanted) &&
+                              entry->getType() != excluded;
+            if (from && to && kind)
+            {
+                return entry.get();
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<PerceptionTestInteraction>> held;
+};
+
+// The test's entity manager, which also makes the location proxies the perception places: a
+// creation map's "Name" gives the proxy's perception type; named in unperceivable, it is not
+// perceivable.
+class PerceptionTestEntities final : public IZKEntityMgr
+{
+public:
+    PerceptionTestEntities(TestEntityMgr& manager,
+                           std::function<ZKURefCountedPtr<ZKEntity>(unsigned int, char const*)> build)
+        : mManager(manager), mBuild(std::move(build))
+    {
+    }
+    void acceptPropertyVisitor(IZKPropertyVisitor& visitor) const override
+    {
+        mManager.acceptPropertyVisitor(visitor);
+    }
+    void addEntityToWorld(IZKEntity& entity) override { mManager.addEntityToWorld(entity); }
+    void removeEntityFromWorld(IZKEntity& entity) override { mManager.removeEntityFromWorld(entity); }
+    IZKEntity* getEntityByGUID(unsigned int const& guid) const override
+    {
+        return mManager.getEntityByGUID(guid);
+    }
+    void operateOnEntities(IZKEntityOperator& op) override { mManager.operateOnEntities(op); }
+    void findMatchingEntities(IZKEntityOperator& op, IZKEntityGroup::EntityList& out) override
+    {
+        mManager.findMatchingEntities(op, out);
+    }
+    void update() override { mManager.update(); }
+    ZKEntityHandle createEntity(ZKURefCountedPtr<IZKPropertyMap> creation, ZKIdentifier const&,
+                                unsigned int const&) override
+    {
+        static std::map<std::string, int> const types{
+            {"PointOfInterestProxy", ePerceptionInfo_PointOfInterest},
+            {"LocomotionStartPointProxy", ePerceptionInfo_LocomotionStartPoint},
+            {"ActiveCameraProxy", ePerceptionInfo_Camera}};
+        std::string const name = creation->getStringToken(kNameToken, ZKStringToken()).getStr().c_str();
+        ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, name.c_str());
+        entity->setProperty(kPerceivableToken, !unperceivable.contains(name), kAllocBucketGeneral);
+        entity->setProperty(kPerceptionInfoTypeToken, types.at(name), kAllocBucketGeneral);
+        mManager.adopt(entity);
+        mManager.addEntityToWorld(*entity);
+        return ZKEntityHandle(entity.get(), this);
+    }
+    ZKEntityHandle createEntityAddToGroup(ZKURefCountedPtr<IZKPropertyMap>, ZKIdentifier const&,
+                                          IZKEntityGroup&, unsigned int const&) override
+    {
+        return ZKEntityHandle::Null;
+    }
+    void destroyNavInfoAssociatedWithEntity(ZKEntityHandle&) override {}
+    void destroyEntity(IZKEntity const* entity) override { mManager.destroyEntity(entity); }
+    ZKEntityHandle getEntity(ZKStringToken const& name) const override { return mManager.getEntity(name); }
+    bool deleteAllEntities(bool allAtOnce) override { return mManager.deleteAllEntities(allAtOnce); }
+    void saveEntitiesToInstanceData() override {}
+    ZKEntityRedirectGroup& getEntityRedirectGroup() override { return mManager.getEntityRedirectGroup(); }
+
+    std::set<std::string> unperceivable;
+
+private:
+    TestEntityMgr& mManager;
+    std::function<ZKURefCountedPtr<ZKEntity>(unsigned int, char const*)> mBuild;
+    unsigned int mNextGUID = 9000;
+};
+
+class PerceptionTestSetting final : public IZKSetting, public IZKSettingManager
+{
+public:
+    explicit PerceptionTestSetting(IZKEntityMgr& entities) : mEntities(entities) {}
+    IZKEntityMgr* getEntityManager() const override { return &mEntities; }
+    IZKBackdropCameraManager* getCameraManager() const override { return nullptr; }
+    IZKWorldRayCast const* getRayCast() const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return nullptr; }
+    ZKIdentifier getInstanceID() const override { return {}; }
+    IZKWater* getWater() const override { return nullptr; }
+    std::span<ZKEntityHandle const> getEntitiesInWater() const override { return {}; }
+    IZKSetting* getSetting() const override { return const_cast<PerceptionTestSetting*>(this); }
+    bool hasSetting() const override { return true; }
+
+private:
+    IZKEntityMgr& mEntities;
+};
+
+// Gives "Economy/Inventory/Poop.xml" when it holds one.
+class PerceptionTestResources final : public NullResourceManager
+{
+public:
+    ZKURefCountedConstPtr<IZKUResource> load(ZKUResourceName const&, bool, ZKUResourceType,
+                                             IZKUFileSystemDrive*) const override
+    {
+        return poop;
+    }
+
+    ZKURefCountedPtr<IZKPropertyMap> poop;
+};
+
+class PerceptionTest : public AITest
+{
+protected:
+    PerceptionTest()
+    {
+        resources.poop = newMap();
+        resources.poop->setProperty(kMaxDropsToken, 2, kAllocBucketGeneral);
+        // Most tests count only their own records.
+        entities.unperceivable = {"PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy"};
+    }
+
+    // A perceivable entity of the type at the position, in the world.
+    IZKEntity& object(unsigned int guid, char const* name, int type, ZKUVector3 const& at = {})
+    {
+        ZKURefCountedPtr<ZKEntity> const entity = build(guid, name);
+        entity->setProperty(kPerceivableToken, true, kAllocBucketGeneral);
+        if (type >= 0)
+        {
+            entity->setProperty(kPerceptionInfoTypeToken, type, kAllocBucketGeneral);
+        }
+        entity->setWorldTranslation(at);
+        mManager.adopt(entity);
+        mManager.addEntityToWorld(*entity);
+        return *entity;
+    }
+    // The perceiving animal at the origin, facing +z, with the records the entity factory gives it.
+    IZKEntity& perceiver(bool withGraph = true)
+    {
+        graph = withGraph ? new PerceptionTestGraph() : nullptr;
+        IZKEntity& entity = animal(1, "Perceiver", newMap(), graph);
+        auto const container = entity.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
+        JVRAnimalRecordFactory().addRecords(entity, container);
+        entity.setProperty(kHeadlookInfoToken,
+                           ZKURefCountedPtr<IZKHeadlookInfo>(ZKHeadlookInfoFactory().create()),
+                           kAllocBucketGeneral);
+        return entity;
+    }
+    JVRPerceptionControllerFactory& factory()
+    {
+        if (!mFactory)
+        {
+            mFactory = std::make_unique<JVRPerceptionControllerFactory>(
+                mBus,
+                JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation,
+                                                         mGUIDs, points, mErrors, &reports});
+        }
+        return *mFactory;
+    }
+    // The animal's perception controller; null when the factory declines.
+    std::unique_ptr<JVRPerceptionController> perceive(IZKEntity& animal)
+    {
+        ZKEntityHandle handle(&animal, &mManager);
+        auto const container = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
+        IJVRAISubControllerFactory::Args const args{mBus, handle, tableOf(animal), container, nullptr};
+        return std::unique_ptr<JVRPerceptionController>(
+            static_cast<JVRPerceptionController*>(factory().createController(args)));
+    }
+    static ZKPerceptionInfoContainer& containerOf(IZKEntity& animal)
+    {
+        return *animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
+            kPerceptionInfoContainerToken);
+    }
+    // The reports that are not about the location proxies.
+    std::vector<std::string> errors() const
+    {
+        std::vector<std::string> found;
+        std::ranges::copy_if(mErrors.reports, std::back_inserter(found),
+                             [](std::string const& line)
+                             { return line.find("location proxy") == std::string::npos; });
+        return found;
+    }
+
+    PerceptionTestGraph* graph = nullptr;
+    PerceptionTestClock clock;
+    PerceptionTestNavigation navigation;
+    PerceptionTestInteractions interactions;
+    JVRPerformancePointManager points{mBus, interactions};
+    PerceptionTestEntities entities{mManager, [this](unsigned int guid, char const* name)
+                                    { return build(guid, name); }};
+    PerceptionTestSetting setting{entities};
+    PerceptionTestResources resources;
+    std::unique_ptr<JVRPerceptionControllerFactory> mFactory;
+};
