@@ -5,9 +5,13 @@
 #include "core/string/ZKString.h"
 #include "entity/IZKControllerFactory.h"
 
+#include <memory>
+
 class IJVRBehaviorStateMachineFactory;
 class IZKErrorHandler;
 class IZKUGUIDGenerator;
+class IZKUTimekeeper;
+class ZKAEntityGroupIDMapper;
 class ISALReportWriter;
 class ZKPropertyKey;
 
@@ -40,12 +44,23 @@ public:
         IJVRAISubControllerFactory* movement = nullptr;
     };
 
+    // What the animal's inner state is built with: trust and energy rows (unless staged rows
+    // give them) and the needs place. groups (may be null) names the favourites' descriptions.
+    struct InnerState
+    {
+        IZKUTimekeeper const& time;
+        ZKAEntityGroupIDMapper const* groups = nullptr;
+    };
+
     // reports (may be null) receives the state and behaviour lines of the animals' AI. Without
-    // staged rows every staged row is left out.
+    // staged rows every staged row is left out; without the inner state so are trust, energy and
+    // the needs.
     JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
                            IZKErrorHandler& errors, ISALReportWriter* reports);
     JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
-                           IZKErrorHandler& errors, ISALReportWriter* reports, StagedRows const& staged);
+                           IZKErrorHandler& errors, ISALReportWriter* reports, StagedRows const& staged,
+                           InnerState const* inner = nullptr);
+    ~JVRAIControllerFactory() override;
 
     IZKController* createController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
                                     ZKURefCountedPtr<IZKPropertyMap> description) override;
@@ -74,7 +89,9 @@ private:
                        IJVRAISubControllerFactory::Args args, IZKPropertyMap const& description,
                        ZKPropertyKey const* key, Built& built);
     JVRAIController* finish(IZKUMessageHandler& bus, ZKEntityHandle& entity, Animal const& animal,
-                            Built const& built);
+                            Built const& built, JVRAIController::OwnParts const& parts);
+    // The animal's needs, when the inner state is given.
+    IZKUpdateable* createNeeds(IZKUMessageHandler& bus, ZKEntityHandle& entity, IZKPropertyMap& variableTable);
 
     IJVRBehaviorStateMachineFactory& mStateMachines;
     IZKUGUIDGenerator& mGUIDs;
@@ -82,4 +99,8 @@ private:
     IZKErrorHandler& mErrors;
     ISALReportWriter* mpReports;
     StagedRows mStaged;
+    IZKUTimekeeper const* mpTime = nullptr;
+    ZKAEntityGroupIDMapper const* mpGroups = nullptr;
+    std::unique_ptr<IJVRAISubControllerFactory> mTrust;
+    std::unique_ptr<IJVRAISubControllerFactory> mEnergy;
 };

@@ -7,8 +7,14 @@
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createAIControllerFactory()
 {
-    return new (JVRAllocBuckets::kControllers)
-        JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports);
+    if (mpTime == nullptr)
+    {
+        return new (JVRAllocBuckets::kControllers)
+            JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports);
+    }
+    JVRAIControllerFactory::InnerState const inner{*mpTime, mpGroups};
+    return new (JVRAllocBuckets::kControllers) JVRAIControllerFactory(
+        mStateMachines, mGUIDs, mErrors, mpReports, JVRAIControllerFactory::StagedRows(), &inner);
 }
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createSimpleAIControllerFactory()

@@ -4,19 +4,25 @@
 class IJVRBehaviorStateMachineFactory;
 class IZKErrorHandler;
 class IZKUGUIDGenerator;
+class IZKUTimekeeper;
+class ZKAEntityGroupIDMapper;
 class ISALReportWriter;
 
-// A setting's maker of AI controller factories, over the services its factories use. The
-// sub-controller factories of the subsystems still to come (perception, emotion, trust, energy,
+// A setting's maker of AI controller factories, over the services its factories use. With the
+// game's timekeeper the animals get trust, energy and needs. The sub-controller factories of the
+// subsystems still to come (perception, emotion,
 // head-look, movement, performance, attention-event reactions) join with them, with the services
 // they take (navigation, physics world and ray casts, behavioural attachments, cursor motion,
 // interactions, performance points).
 class JVRAIControllerFactoryFactory final : public IJVRAIControllerFactoryFactory
 {
 public:
+    // time and groups may be null (no inner state; no favourites).
     JVRAIControllerFactoryFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
-                                  IZKErrorHandler& errors, ISALReportWriter* reports)
-        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports)
+                                  IZKErrorHandler& errors, ISALReportWriter* reports,
+                                  IZKUTimekeeper const* time = nullptr, ZKAEntityGroupIDMapper const* groups = nullptr)
+        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports), mpTime(time),
+          mpGroups(groups)
     {
     }
 
@@ -28,4 +34,6 @@ private:
     IZKUGUIDGenerator& mGUIDs;
     IZKErrorHandler& mErrors;
     ISALReportWriter* mpReports;
+    IZKUTimekeeper const* mpTime;
+    ZKAEntityGroupIDMapper const* mpGroups;
 };

@@ -124,7 +124,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         services.behaviorStateMachines == nullptr
             ? nullptr
             : std::make_unique<JVRAIControllerFactoryFactory>(*services.behaviorStateMachines, services.guids,
-                                                              services.errors, services.reports);
+                                                              services.errors, services.reports, &services.gameTime);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors, ai.get());
