@@ -1019,9 +1019,11 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
-    // The exhibit's animal gets its AI controller, the state machine first among the rows built so far.
+    // The exhibit's animal gets its AI controller, the state machine first among the rows built so
+    // far, then its needs.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
-              std::vector<std::string>{"AI Animal: controller [behaviour state machine, variable table]"});
+              std::vector<std::string>{
+                  "AI Animal: controller [behaviour state machine, trust, energy, variable table] and needs"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
     {
