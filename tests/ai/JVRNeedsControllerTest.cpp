@@ -342,6 +342,38 @@ TEST_F(JVRNeedsControllerTest, PettingPaysAboveCuriousTrustUnlessTheScannerIsOn)
     EXPECT_FLOAT_EQ(variable(kRestNeedToken), 0.45f);
 }
 
+TEST_F(JVRNeedsControllerTest, ASleepCyclePaysOnlyWhenItLeavesEnoughRestNeed)
+{
+    struct Case
+    {
+        float minRest;
+        std::vector<std::string> sent;
+        float trust;
+    } const cases[] = {
+        {0.4f, {}, 0.5f},
+        // Quality 0.75: trust + 0.25 × 0.0 + 0.75 × 0.2, floor(0.75 × 4) = 3 hearts.
+        {0.2f,
+         {"StartPerformance", "ParticleTriggerAtTransformEvent particles/HeartFeedback_High.psys", "EarnedHearts 3"},
+         0.65f},
+    };
+    for (Case const& c : cases)
+    {
+        needs(0.0f, 0.0f, 0.5f,
+              {{&ksleepCycleCompleteRestNeedDeltaToken, -0.2f},
+               {&ksleepCycleCompleteMinRestNeedForTrustIncreaseToken, c.minRest},
+               {&ksleepCycleCompleteTrustIncreaseMaxToken, 0.2f},
+               {&ksleepCycleCompleteHeartsIncreaseMaxToken, 4.0f}});
+        variable(kTrustToken) = 0.5f;
+        perceive(ePerceptionInfo_SleepPoint, u"Beds/Straw", {});
+        Map const bed = floats({{&kQualityToken, 0.75f}});
+        mRecords.back()->objectParameters = bed;
+        send(ZKAMsg::SleepCycleComplete);
+        EXPECT_FLOAT_EQ(variable(kRestNeedToken), 0.3f) << c.minRest;
+        EXPECT_EQ(mLog->lines, c.sent) << c.minRest;
+        EXPECT_FLOAT_EQ(variable(kTrustToken), c.trust) << c.minRest;
+    }
+}
+
 TEST_F(JVRNeedsControllerTest, SteadyFramesAllocateNothing)
 {
     JVRNeedsController& controller = needs(0.2f, 0.3f, 0.4f);
