@@ -5,6 +5,7 @@
 #include "ai/JVRBehaviorRecorder.h"
 #include "ai/JVREnergyControllerFactory.h"
 #include "ai/JVRNeedsController.h"
+#include "ai/JVRThoughtBubbleController.h"
 #include "ai/JVRTrustControllerFactory.h"
 #include "ai/JVRPropKeys.h"
 #include "core/math/IZKErrorHandler.h"
@@ -42,8 +43,7 @@ JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& 
     {
         return;
     }
-    mpTime = &inner->time;
-    mpGroups = inner->groups;
+    mInner = std::make_unique<InnerState>(*inner);
     if (mStaged.trust == nullptr)
     {
         mTrust = std::make_unique<JVRTrustControllerFactory>(guids, inner->time, errors, reports);
@@ -58,15 +58,20 @@ JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& 
 
 JVRAIControllerFactory::~JVRAIControllerFactory() = default;
 
-IZKUpdateable* JVRAIControllerFactory::createNeeds(IZKUMessageHandler& bus, ZKEntityHandle& entity,
-                                                   IZKPropertyMap& variableTable)
+void JVRAIControllerFactory::createInnerParts(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                                              IZKPropertyMap& variableTable, JVRAIController::OwnParts& parts)
 {
-    if (mpTime == nullptr)
+    if (!mInner)
     {
-        return nullptr;
+        return;
     }
-    return new (JVRAllocBuckets::kAI)
-        JVRNeedsController(bus, entity, *mpTime, variableTable, mpGroups, mErrors, mpReports);
+    parts.needs = new (JVRAllocBuckets::kAI)
+        JVRNeedsController(bus, entity, mInner->time, variableTable, mInner->groups, mErrors, mpReports);
+    if (mInner->unlocks != nullptr && mInner->screen != nullptr && mInner->setting != nullptr)
+    {
+        parts.thoughtBubbles = new (JVRAllocBuckets::kAI) JVRThoughtBubbleController(
+            bus, mInner->time, *mInner->unlocks, entity, variableTable, *mInner->screen, *mInner->setting);
+    }
 }
 
 bool JVRAIControllerFactory::readAnimal(ZKEntityHandle& entity,
@@ -154,7 +159,7 @@ IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus,
     IZKPropertyMap const& map = *animal.description;
     // The needs first: the rows read the need variables they make the animal's own.
     JVRAIController::OwnParts parts;
-    parts.needs = createNeeds(bus, entity, *animal.variableTable);
+    createInnerParts(bus, entity, *animal.variableTable, parts);
     Built built;
     built.list.reserve(10);
     addRow(mStaged.perception, "perception", args, map, nullptr, built);
@@ -206,6 +211,7 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
         mErrors.report("AI: no storage for an AI controller");
         delete recorder;
         delete parts.needs;
+        delete parts.thoughtBubbles;
         for (IZKUpdateable* const entry : built.list)
         {
             delete entry;
@@ -216,8 +222,9 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
     {
         IZKEntity const* const named = entity.getConst();
         ZKString line;
-        line.printf("AI %s: controller [%s]%s", named != nullptr ? named->getName().getStr().c_str() : "?",
-                    built.names.c_str(), parts.needs != nullptr ? " and needs" : "");
+        line.printf("AI %s: controller [%s]%s%s", named != nullptr ? named->getName().getStr().c_str() : "?",
+                    built.names.c_str(), parts.needs != nullptr ? " and needs" : "",
+                    parts.thoughtBubbles != nullptr ? ", thought bubbles" : "");
         mpReports->addReportLine(line.c_str());
     }
     return controller;

@@ -10,8 +10,11 @@
 class IJVRBehaviorStateMachineFactory;
 class IZKErrorHandler;
 class IZKUGUIDGenerator;
+class IZKCurrentSettingPropertyMapFetcher;
 class IZKUTimekeeper;
 class ZKAEntityGroupIDMapper;
+class ZKAUnlockManager;
+class ZKWorldToScreenCalculator;
 class ISALReportWriter;
 class ZKPropertyKey;
 
@@ -46,10 +49,14 @@ public:
 
     // What the animal's inner state is built with: trust and energy rows (unless staged rows
     // give them) and the needs place. groups (may be null) names the favourites' descriptions.
+    // The thought bubbles' place is filled when unlocks, screen and setting are all given.
     struct InnerState
     {
         IZKUTimekeeper const& time;
         ZKAEntityGroupIDMapper const* groups = nullptr;
+        ZKAUnlockManager const* unlocks = nullptr;
+        ZKWorldToScreenCalculator const* screen = nullptr;
+        IZKCurrentSettingPropertyMapFetcher const* setting = nullptr;
     };
 
     // reports (may be null) receives the state and behaviour lines of the animals' AI. Without
@@ -90,8 +97,9 @@ private:
                        ZKPropertyKey const* key, Built& built);
     JVRAIController* finish(IZKUMessageHandler& bus, ZKEntityHandle& entity, Animal const& animal,
                             Built const& built, JVRAIController::OwnParts const& parts);
-    // The animal's needs, when the inner state is given.
-    IZKUpdateable* createNeeds(IZKUMessageHandler& bus, ZKEntityHandle& entity, IZKPropertyMap& variableTable);
+    // The animal's needs and thought bubbles, when the inner state gives what they take.
+    void createInnerParts(IZKUMessageHandler& bus, ZKEntityHandle& entity, IZKPropertyMap& variableTable,
+                          JVRAIController::OwnParts& parts);
 
     IJVRBehaviorStateMachineFactory& mStateMachines;
     IZKUGUIDGenerator& mGUIDs;
@@ -99,8 +107,8 @@ private:
     IZKErrorHandler& mErrors;
     ISALReportWriter* mpReports;
     StagedRows mStaged;
-    IZKUTimekeeper const* mpTime = nullptr;
-    ZKAEntityGroupIDMapper const* mpGroups = nullptr;
+    // Null without an inner state.
+    std::unique_ptr<InnerState> mInner;
     std::unique_ptr<IJVRAISubControllerFactory> mTrust;
     std::unique_ptr<IJVRAISubControllerFactory> mEnergy;
 };
