@@ -1034,7 +1034,9 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                                          }))
             << kind;
     }
-    std::vector<std::string> const states = linesStartingWith(run, "AI Animal: e");
+    // Entered and exited states (the energy's level lines aside).
+    std::vector<std::string> states = linesStartingWith(run, "AI Animal: e");
+    std::erase_if(states, [](std::string const& line) { return line.starts_with("AI Animal: energy "); });
     // The animal has its graph now, so its states do not wait for one.
     EXPECT_FALSE(hasLineWith(run, "AI Animal: no behaviour graph yet"));
     if (states.empty())
