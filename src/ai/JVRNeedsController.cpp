@@ -1,6 +1,7 @@
 #include "ai/JVRNeedsController.h"
 
 #include "ai/JVRAllocBuckets.h"
+#include "ai/JVRMessageValue.h"
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
 #include "ai/JVRVariableTable.h"
@@ -69,11 +70,12 @@ template <class T> T const* jvrNeedsRead(IZKPropertyMap const& table, ZKProperty
     return found != nullptr ? found : &fallback;
 }
 
-// The float named by "VarValueFloat" of the map, or the table's float named by keyName when the
-// map holds that key; null when neither gives one.
-float const* jvrNeedsAmount(IZKPropertyMap const& map, ZKPropertyKey const& keyName, IZKPropertyMap const& table)
+// The amount of an "AdjustNeed": the variable named by the map's "NeedAdjustAmount" (none when the
+// table lacks it), or, without that key (or with the empty one), the map's "VarValueFloat".
+float const* jvrNeedsAmount(IZKPropertyMap const& map, IZKPropertyMap const& table)
 {
-    if (ZKPropertyKey const* const named = map.getPropertyPointerConst<ZKPropertyKey>(keyName))
+    ZKPropertyKey const* const named = map.getPropertyPointerConst<ZKPropertyKey>(kNeedAdjustAmountToken);
+    if (named != nullptr && !named->getToken().empty())
     {
         return table.getPropertyPointerConst<float>(*named);
     }
@@ -286,30 +288,25 @@ void JVRNeedsController::adjustNeed(Need type, float amount)
 
 void JVRNeedsController::adjustNeedFromMessage(ZKUMessage const& message)
 {
-    if (!message.isPropertyMapMessage())
+    IZKPropertyMap const* const map = JVRMessageValue::mapOf(message);
+    if (map == nullptr)
     {
         return;
     }
-    ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
-    if (!map)
-    {
-        return;
-    }
-    float const* const amount = jvrNeedsAmount(*map, kNeedAdjustAmountToken, mVariableTable);
+    float const* const amount = jvrNeedsAmount(*map, mVariableTable);
     adjustNeed(map->getPropertyConst<Need>(kNeedToAdjustToken, ZKNeedTypeEnum::kNone),
                amount != nullptr ? *amount : 0.0f);
 }
 
 void JVRNeedsController::setNeedFromMessage(ZKUMessage const& message)
 {
-    if (!message.isPropertyMapMessage())
+    IZKPropertyMap const* const map = JVRMessageValue::mapOf(message);
+    if (map == nullptr)
     {
         return;
     }
-    ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
-    ZKPropertyKey const* const named = map ? map->getPropertyPointerConst<ZKPropertyKey>(kNeedSetAmountToken) : nullptr;
-    float const* const value = named != nullptr ? mVariableTable.getPropertyPointerConst<float>(*named) : nullptr;
-    JVRNeed* const need = map ? needOf(map->getPropertyConst<Need>(kNeedToAdjustToken, ZKNeedTypeEnum::kNone)) : nullptr;
+    JVRNeed* const need = needOf(map->getPropertyConst<Need>(kNeedToAdjustToken, ZKNeedTypeEnum::kNone));
+    float const* const value = JVRMessageValue::readNamed(*map, kNeedSetAmountToken, mVariableTable);
     if (need != nullptr && value != nullptr)
     {
         need->setVal(*value);

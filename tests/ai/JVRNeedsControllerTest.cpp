@@ -274,6 +274,13 @@ TEST_F(JVRNeedsControllerTest, AdjustingUsesThePersonalityMultipliersAndAMissing
     EXPECT_FLOAT_EQ(variable(kHungerNeedToken), 0.5f);
     sendMap(JVRMsg::AdjustNeed, nullptr);
     EXPECT_FLOAT_EQ(variable(kHungerNeedToken), 0.5f);
+
+    // Setting takes the named variable, clamped.
+    ZKPropertyKey const fullUp(ZKStringToken("FullUp"));
+    mTable->setProperty(fullUp, 1.4f, kAllocBucketGeneral);
+    map->setProperty(kNeedSetAmountToken, fullUp, kAllocBucketGeneral);
+    sendMap(JVRMsg::SetNeed, map);
+    EXPECT_FLOAT_EQ(variable(kHungerNeedToken), 1.0f);
 }
 
 TEST_F(JVRNeedsControllerTest, EatingPaysHeartsByHungerAndFavouritesMore)
