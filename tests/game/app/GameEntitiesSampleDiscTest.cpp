@@ -3,6 +3,8 @@
 // by frame.
 #include "ai/JVRAIController.h"
 #include "ai/JVRBehaviorStateMachine.h"
+#include "ai/JVREnergyController.h"
+#include "ai/JVRTrustController.h"
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -102,8 +104,11 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     ASSERT_EQ(own->size(), 2u);
     auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
     ASSERT_NE(ai, nullptr);
-    ASSERT_EQ(ai->getList().size(), 2u);
+    // The state machine, trust, energy and the variable table.
+    ASSERT_EQ(ai->getList().size(), 4u);
     EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRTrustController const*>(ai->getList()[1]), nullptr);
+    EXPECT_NE(dynamic_cast<JVREnergyController const*>(ai->getList()[2]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

@@ -1,5 +1,6 @@
 #include "game/app/registry/QXMessageTypeRegistry.h"
 
+#include "ai/JVRMsg.h"
 #include "core/message/MessageTestSupport.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUBoolMessage.h"
@@ -354,7 +355,12 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKUMsg::SoundBanksPrecached", &ZKUMsg::SoundBanksPrecached},
         {"ZKUMsg::StopMovie", &ZKUMsg::StopMovie},
         {"ZKUMsg::ToggleFullscreen", &ZKUMsg::ToggleFullscreen},
-        {"ZKUMsg::UnPause", &ZKUMsg::UnPause}};
+        {"ZKUMsg::UnPause", &ZKUMsg::UnPause},
+        {"JVRMsg::FavoriteDiscovered", &JVRMsg::FavoriteDiscovered},
+        {"JVRMsg::TopNeedIsCritical", &JVRMsg::TopNeedIsCritical},
+        {"JVRMsg::AtMaxTrust", &JVRMsg::AtMaxTrust},
+        {"ZKUMsg::AttachmentCleanup", &ZKUMsg::AttachmentCleanup},
+        {"ZKAMsg::TriggerReaction", &ZKAMsg::TriggerReaction}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
