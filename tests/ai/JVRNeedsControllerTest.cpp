@@ -349,6 +349,26 @@ TEST_F(JVRNeedsControllerTest, PettingPaysAboveCuriousTrustUnlessTheScannerIsOn)
     EXPECT_FLOAT_EQ(variable(kRestNeedToken), 0.45f);
 }
 
+TEST_F(JVRNeedsControllerTest, PlayRaisesTrustEvenWithoutAToyAndAToyPaysByThePlayNeed)
+{
+    for (bool const toy : {false, true})
+    {
+        needs(0.0f, 0.5f, 0.0f, {{&kminPlayTrustIncreaseToken, 0.1f}, {&kmaxPlayTrustIncreaseToken, 0.3f}});
+        variable(kTrustToken) = 0.2f;
+        if (toy)
+        {
+            perceive(ePerceptionInfo_Toy, u"Toys/Ball", {{&kPlayPlayAdjustmentToken, -0.3f}});
+        }
+        send(ZKAMsg::PlayComplete);
+        // 0.2 + 0.5 × 0.1 + 0.5 × 0.3; floor(0.5 × 2) = 1 heart with a toy.
+        EXPECT_FLOAT_EQ(variable(kTrustToken), 0.4f) << toy;
+        EXPECT_FLOAT_EQ(variable(kPlayNeedToken), toy ? 0.2f : 0.5f);
+        std::vector<std::string> const paid{"ParticleTriggerAtTransformEvent particles/HeartFeedback_Medium.psys",
+                                            "EarnedHearts 1"};
+        EXPECT_EQ(mLog->lines, toy ? paid : std::vector<std::string>());
+    }
+}
+
 TEST_F(JVRNeedsControllerTest, ASleepCyclePaysOnlyWhenItLeavesEnoughRestNeed)
 {
     struct Case
