@@ -3,6 +3,10 @@
 #include "ai/IJVRBehaviorStateMachineFactory.h"
 #include "ai/JVRAllocBuckets.h"
 #include "ai/JVRBehaviorRecorder.h"
+#include "ai/JVREnergyControllerFactory.h"
+#include "ai/JVRNeedsController.h"
+#include "ai/JVRThoughtBubbleController.h"
+#include "ai/JVRTrustControllerFactory.h"
 #include "ai/JVRPropKeys.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUGUIDGenerator.h"
@@ -30,10 +34,44 @@ JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& 
 
 JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines,
                                                IZKUGUIDGenerator& guids, IZKErrorHandler& errors,
-                                               ISALReportWriter* reports, StagedRows const& staged)
+                                               ISALReportWriter* reports, StagedRows const& staged,
+                                               InnerState const* inner)
     : mStateMachines(stateMachines), mGUIDs(guids), mVariableTables(guids, errors), mErrors(errors),
       mpReports(reports), mStaged(staged)
 {
+    if (inner == nullptr)
+    {
+        return;
+    }
+    mInner = std::make_unique<InnerState>(*inner);
+    if (mStaged.trust == nullptr)
+    {
+        mTrust = std::make_unique<JVRTrustControllerFactory>(guids, inner->time, errors, reports);
+        mStaged.trust = mTrust.get();
+    }
+    if (mStaged.energy == nullptr)
+    {
+        mEnergy = std::make_unique<JVREnergyControllerFactory>(guids, inner->time, errors, reports);
+        mStaged.energy = mEnergy.get();
+    }
+}
+
+JVRAIControllerFactory::~JVRAIControllerFactory() = default;
+
+void JVRAIControllerFactory::createInnerParts(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                                              IZKPropertyMap& variableTable, JVRAIController::OwnParts& parts)
+{
+    if (!mInner)
+    {
+        return;
+    }
+    parts.needs = new (JVRAllocBuckets::kAI)
+        JVRNeedsController(bus, entity, mInner->time, variableTable, mInner->groups, mErrors, mpReports);
+    if (mInner->unlocks != nullptr && mInner->screen != nullptr && mInner->setting != nullptr)
+    {
+        parts.thoughtBubbles = new (JVRAllocBuckets::kAI) JVRThoughtBubbleController(
+            bus, mInner->time, *mInner->unlocks, entity, variableTable, *mInner->screen, *mInner->setting);
+    }
 }
 
 bool JVRAIControllerFactory::readAnimal(ZKEntityHandle& entity,
@@ -119,6 +157,9 @@ IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus,
     IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
                                                 nullptr};
     IZKPropertyMap const& map = *animal.description;
+    // The needs first: the rows read the need variables they make the animal's own.
+    JVRAIController::OwnParts parts;
+    createInnerParts(bus, entity, *animal.variableTable, parts);
     Built built;
     built.list.reserve(10);
     addRow(mStaged.perception, "perception", args, map, nullptr, built);
@@ -133,7 +174,7 @@ IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus,
            &kAttentionEventReactionControllerDescriptionToken, built);
     addRow(mStaged.headlook, "head-look", args, map, &kHeadlookControllerDescriptionToken, built);
     addRow(mStaged.movement, "movement", args, map, nullptr, built);
-    return finish(bus, entity, animal, built);
+    return finish(bus, entity, animal, built, parts);
 }
 
 JVRAIController* JVRAIControllerFactory::createSimpleController(IZKUMessageHandler& bus,
@@ -152,22 +193,25 @@ JVRAIController* JVRAIControllerFactory::createSimpleController(IZKUMessageHandl
               "behaviour state machine");
     addRow(mStaged.headlook, "head-look", args, *animal.description, &kHeadlookControllerDescriptionToken,
            built);
-    return finish(bus, entity, animal, built);
+    return finish(bus, entity, animal, built, {});
 }
 
 JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntityHandle& entity,
-                                                Animal const& animal, Built const& built)
+                                                Animal const& animal, Built const& built,
+                                                JVRAIController::OwnParts const& parts)
 {
-    // Staged: the interaction converter, needs, thought bubbles and environmental response and
-    // analysis come with their subsystems; until then the controller runs its list alone.
+    // Staged: the interaction converter, thought bubbles and environmental response and analysis
+    // come with their subsystems; until then the controller runs its list and the needs.
     JVRBehaviorRecorder* const recorder = new (JVRAllocBuckets::kAI)
         JVRBehaviorRecorder(entity, *animal.variableTable, bus, mErrors, mpReports);
     JVRAIController* const controller = new (JVRAllocBuckets::kControllers)
-        JVRAIController(bus, mGUIDs.generateID(), built.list, animal.variableTable, entity, {}, recorder);
+        JVRAIController(bus, mGUIDs.generateID(), built.list, animal.variableTable, entity, parts, recorder);
     if (controller == nullptr)
     {
         mErrors.report("AI: no storage for an AI controller");
         delete recorder;
+        delete parts.needs;
+        delete parts.thoughtBubbles;
         for (IZKUpdateable* const entry : built.list)
         {
             delete entry;
@@ -178,8 +222,9 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
     {
         IZKEntity const* const named = entity.getConst();
         ZKString line;
-        line.printf("AI %s: controller [%s]", named != nullptr ? named->getName().getStr().c_str() : "?",
-                    built.names.c_str());
+        line.printf("AI %s: controller [%s]%s%s", named != nullptr ? named->getName().getStr().c_str() : "?",
+                    built.names.c_str(), parts.needs != nullptr ? " and needs" : "",
+                    parts.thoughtBubbles != nullptr ? ", thought bubbles" : "");
         mpReports->addReportLine(line.c_str());
     }
     return controller;

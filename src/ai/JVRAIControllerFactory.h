@@ -5,9 +5,16 @@
 #include "core/string/ZKString.h"
 #include "entity/IZKControllerFactory.h"
 
+#include <memory>
+
 class IJVRBehaviorStateMachineFactory;
 class IZKErrorHandler;
 class IZKUGUIDGenerator;
+class IZKCurrentSettingPropertyMapFetcher;
+class IZKUTimekeeper;
+class ZKAEntityGroupIDMapper;
+class ZKAUnlockManager;
+class ZKWorldToScreenCalculator;
 class ISALReportWriter;
 class ZKPropertyKey;
 
@@ -40,12 +47,27 @@ public:
         IJVRAISubControllerFactory* movement = nullptr;
     };
 
+    // What the animal's inner state is built with: trust and energy rows (unless staged rows
+    // give them) and the needs place. groups (may be null) names the favourites' descriptions.
+    // The thought bubbles' place is filled when unlocks, screen and setting are all given.
+    struct InnerState
+    {
+        IZKUTimekeeper const& time;
+        ZKAEntityGroupIDMapper const* groups = nullptr;
+        ZKAUnlockManager const* unlocks = nullptr;
+        ZKWorldToScreenCalculator const* screen = nullptr;
+        IZKCurrentSettingPropertyMapFetcher const* setting = nullptr;
+    };
+
     // reports (may be null) receives the state and behaviour lines of the animals' AI. Without
-    // staged rows every staged row is left out.
+    // staged rows every staged row is left out; without the inner state so are trust, energy and
+    // the needs.
     JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
                            IZKErrorHandler& errors, ISALReportWriter* reports);
     JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
-                           IZKErrorHandler& errors, ISALReportWriter* reports, StagedRows const& staged);
+                           IZKErrorHandler& errors, ISALReportWriter* reports, StagedRows const& staged,
+                           InnerState const* inner = nullptr);
+    ~JVRAIControllerFactory() override;
 
     IZKController* createController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
                                     ZKURefCountedPtr<IZKPropertyMap> description) override;
@@ -74,7 +96,10 @@ private:
                        IJVRAISubControllerFactory::Args args, IZKPropertyMap const& description,
                        ZKPropertyKey const* key, Built& built);
     JVRAIController* finish(IZKUMessageHandler& bus, ZKEntityHandle& entity, Animal const& animal,
-                            Built const& built);
+                            Built const& built, JVRAIController::OwnParts const& parts);
+    // The animal's needs and thought bubbles, when the inner state gives what they take.
+    void createInnerParts(IZKUMessageHandler& bus, ZKEntityHandle& entity, IZKPropertyMap& variableTable,
+                          JVRAIController::OwnParts& parts);
 
     IJVRBehaviorStateMachineFactory& mStateMachines;
     IZKUGUIDGenerator& mGUIDs;
@@ -82,4 +107,8 @@ private:
     IZKErrorHandler& mErrors;
     ISALReportWriter* mpReports;
     StagedRows mStaged;
+    // Null without an inner state.
+    std::unique_ptr<InnerState> mInner;
+    std::unique_ptr<IJVRAISubControllerFactory> mTrust;
+    std::unique_ptr<IJVRAISubControllerFactory> mEnergy;
 };

@@ -7,8 +7,14 @@
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createAIControllerFactory()
 {
+    if (mpTime == nullptr)
+    {
+        return new (JVRAllocBuckets::kControllers)
+            JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports, mStaged);
+    }
+    JVRAIControllerFactory::InnerState const inner{*mpTime, mpGroups};
     return new (JVRAllocBuckets::kControllers)
-        JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports, mStaged);
+        JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports, mStaged, &inner);
 }
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createSimpleAIControllerFactory()

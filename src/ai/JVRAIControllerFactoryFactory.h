@@ -5,21 +5,26 @@
 class IJVRBehaviorStateMachineFactory;
 class IZKErrorHandler;
 class IZKUGUIDGenerator;
+class IZKUTimekeeper;
+class ZKAEntityGroupIDMapper;
 class ISALReportWriter;
 
-// A setting's maker of AI controller factories, over the services its factories use. The
-// sub-controller factories of the subsystems still to come (perception, emotion, trust, energy,
-// head-look, movement, performance, attention-event reactions) join with them, with the services
-// they take (navigation, physics world and ray casts, behavioural attachments, cursor motion,
-// interactions, performance points).
+// A setting's maker of AI controller factories, over the services its factories use. With the
+// game's timekeeper the animals get trust, energy and needs. The sub-controller factories of the
+// subsystems still to come (perception, emotion, head-look, movement, performance, attention-event
+// reactions) join with them, with the services they take (navigation, physics world and ray casts,
+// behavioural attachments, cursor motion, interactions, performance points).
 class JVRAIControllerFactoryFactory final : public IJVRAIControllerFactoryFactory
 {
 public:
-    // staged: the rows of the subsystems that stand, handed to every AI controller factory made.
+    // staged: the rows of the subsystems that stand, handed to every AI controller factory made;
+    // time and groups may be null (no inner state; no favourites).
     JVRAIControllerFactoryFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
                                   IZKErrorHandler& errors, ISALReportWriter* reports,
-                                  JVRAIControllerFactory::StagedRows const& staged = {})
-        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports), mStaged(staged)
+                                  JVRAIControllerFactory::StagedRows const& staged = {},
+                                  IZKUTimekeeper const* time = nullptr, ZKAEntityGroupIDMapper const* groups = nullptr)
+        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports), mStaged(staged),
+          mpTime(time), mpGroups(groups)
     {
     }
 
@@ -32,4 +37,6 @@ private:
     IZKErrorHandler& mErrors;
     ISALReportWriter* mpReports;
     JVRAIControllerFactory::StagedRows mStaged;
+    IZKUTimekeeper const* mpTime;
+    ZKAEntityGroupIDMapper const* mpGroups;
 };

@@ -3,11 +3,17 @@
 // behaviour recorder it builds.
 #include "ai/JVRAIController.h"
 #include "AITestSupport.h"
+#include "InnerStateTestSupport.h"
 #include "ai/JVRAIControllerFactory.h"
 #include "ai/JVRBehaviorRecorder.h"
 #include "ai/JVRMsg.h"
 #include "ai/JVRSimpleAIControllerFactory.h"
+#include "core/math/ZKUVector2.h"
+#include "entity/render/ZKWorldToScreenCalculator.h"
+#include "logic/progress/ZKAUnlockManager.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "resource/IZKCurrentSettingPropertyMapFetcher.h"
+#include "resource/ZKATokenConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -240,5 +246,59 @@ TEST_F(JVRAIControllerTest, RecordingIntoAVariableOnlyTheFamilyHoldsStaysWithThe
                      "(\"EntityVariables\"); added there",
                      "AI First: variable \"CurrentHighLevelBehavior\" is not among its own variables "
                      "(\"EntityVariables\"); added there"}));
+}
+} // namespace
+
+namespace
+{
+class InnerStateTestScreen : public ZKWorldToScreenCalculator
+{
+public:
+    void getUniScreenPosFromWorldPos(ZKUVector3 const&, ZKUVector2& screen) const override { screen = {0.5f, 0.5f}; }
+};
+
+class InnerStateTestSetting : public IZKCurrentSettingPropertyMapFetcher
+{
+public:
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const&) const override { return nullptr; }
+    bool isNursery() const override { return false; }
+};
+
+// With the game's clock the factory gives the animal trust and energy rows, its needs and, with
+// the unlocks, screen and setting, its thought bubbles; the needs drift with the controller.
+TEST_F(JVRAIControllerTest, WithTheInnerStateTheAnimalGetsTrustEnergyNeedsAndThoughtBubbles)
+{
+    ZKATokenConstants const tokenConstants;
+    ZKAUnlockManager const unlocks(mBus, tokenConstants, mErrors);
+    InnerStateTestScreen const screen;
+    InnerStateTestSetting const setting;
+    InnerStateClock clock;
+    clock.delta = 0.5f;
+    Map const family = newMap();
+    family->setProperty(kprimaryNeedStartingValueToken, 0.5f, kAllocBucketGeneral);
+    family->setProperty(kprimaryNeedBaselineValueToken, 1.0f, kAllocBucketGeneral);
+    family->setProperty(kprimaryNeedDeltaToken, 0.1f, kAllocBucketGeneral);
+    IZKEntity& tapir = animal(31, "Tapir", family);
+    struct Case
+    {
+        JVRAIControllerFactory::InnerState inner;
+        char const* line;
+    } const cases[] = {
+        {{clock}, "AI Tapir: controller [behaviour state machine, trust, energy, variable table] and needs"},
+        {{clock, nullptr, &unlocks, &screen, &setting},
+         "AI Tapir: controller [behaviour state machine, trust, energy, variable table] and needs, thought bubbles"},
+    };
+    for (Case const& c : cases)
+    {
+        reports.lines.clear();
+        JVRAIControllerFactory factory(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports, {},
+                                       &c.inner);
+        std::unique_ptr<JVRAIController> const controller = create(factory, tapir, description());
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(std::ranges::count(reports.lines, c.line), 1) << c.line;
+        controller->update();
+        EXPECT_FLOAT_EQ(tableOf(tapir).getFloat(kHungerNeedToken), 0.55f);
+    }
 }
 } // namespace

@@ -5,5 +5,5 @@
 
 void ZKWorldToScreenCalculator::getUniScreenPosFromWorldPos(ZKUVector3 const& world, ZKUVector2& screen) const
 {
-    mRenderer.uniScreenCoordsFromWorldPoint(world, screen.x, screen.y);
+    mpRenderer->uniScreenCoordsFromWorldPoint(world, screen.x, screen.y);
 }

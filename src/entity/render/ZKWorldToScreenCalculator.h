@@ -9,11 +9,15 @@ class ZKUVector3;
 class ZKWorldToScreenCalculator
 {
 public:
-    explicit ZKWorldToScreenCalculator(ZKRRenderer const& renderer) : mRenderer(renderer) {}
+    explicit ZKWorldToScreenCalculator(ZKRRenderer const& renderer) : mpRenderer(&renderer) {}
     virtual ~ZKWorldToScreenCalculator() = default;
 
-    void getUniScreenPosFromWorldPos(ZKUVector3 const& world, ZKUVector2& screen) const;
+    virtual void getUniScreenPosFromWorldPos(ZKUVector3 const& world, ZKUVector2& screen) const;
+
+protected:
+    // For calculators that place points themselves.
+    ZKWorldToScreenCalculator() = default;
 
 private:
-    ZKRRenderer const& mRenderer;
+    ZKRRenderer const* mpRenderer = nullptr;
 };

@@ -130,7 +130,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         services.behaviorStateMachines == nullptr
             ? nullptr
             : std::make_unique<JVRAIControllerFactoryFactory>(*services.behaviorStateMachines, services.guids,
-                                                              services.errors, services.reports, staged);
+                                                              services.errors, services.reports, staged,
+                                                              &services.gameTime);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors, ai.get());

@@ -4,6 +4,8 @@
 #include "ai/JVRAIController.h"
 #include "ai/JVRBehaviorStateMachine.h"
 #include "ai/JVRPerceptionController.h"
+#include "ai/JVREnergyController.h"
+#include "ai/JVRTrustController.h"
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -118,9 +120,12 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     ASSERT_EQ(own->size(), 2u);
     auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
     ASSERT_NE(ai, nullptr);
-    ASSERT_EQ(ai->getList().size(), 3u);
+    // The perception, the state machine, trust, energy and the variable table.
+    ASSERT_EQ(ai->getList().size(), 5u);
     EXPECT_NE(dynamic_cast<JVRPerceptionController const*>(ai->getList()[0]), nullptr);
     EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[1]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRTrustController const*>(ai->getList()[2]), nullptr);
+    EXPECT_NE(dynamic_cast<JVREnergyController const*>(ai->getList()[3]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

@@ -1022,10 +1022,11 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
-    // The exhibit's animal gets its AI controller, perception first among the rows built so far.
+    // The exhibit's animal gets its AI controller, perception first among the rows built so far,
+    // then its needs.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
-              std::vector<std::string>{
-                  "AI Animal: controller [perception, behaviour state machine, variable table]"});
+              std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, trust, energy, "
+                                       "variable table] and needs"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
     {
@@ -1036,7 +1037,9 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                                          }))
             << kind;
     }
-    std::vector<std::string> const states = linesStartingWith(run, "AI Animal: e");
+    // Entered and exited states (the energy's level lines aside).
+    std::vector<std::string> states = linesStartingWith(run, "AI Animal: e");
+    std::erase_if(states, [](std::string const& line) { return line.starts_with("AI Animal: energy "); });
     // The animal has its graph now, so its states do not wait for one.
     EXPECT_FALSE(hasLineWith(run, "AI Animal: no behaviour graph yet"));
     // The animal's component marks the AI's mirror tree every frame from its graph, which idles (2 s),

@@ -361,7 +361,12 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::InterruptEntityInteraction", &ZKAMsg::InterruptEntityInteraction},
         {"ZKAMsg::AddToEntityDirtLevel", &ZKAMsg::AddToEntityDirtLevel},
         {"ZKAMsg::SubtractFromEntityDirtLevel", &ZKAMsg::SubtractFromEntityDirtLevel},
-        {"ZKAMsg::AttentionEventGenerated", &ZKAMsg::AttentionEventGenerated}};
+        {"ZKAMsg::AttentionEventGenerated", &ZKAMsg::AttentionEventGenerated},
+        {"JVRMsg::FavoriteDiscovered", &JVRMsg::FavoriteDiscovered},
+        {"JVRMsg::TopNeedIsCritical", &JVRMsg::TopNeedIsCritical},
+        {"JVRMsg::AtMaxTrust", &JVRMsg::AtMaxTrust},
+        {"ZKUMsg::AttachmentCleanup", &ZKUMsg::AttachmentCleanup},
+        {"ZKAMsg::TriggerReaction", &ZKAMsg::TriggerReaction}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;

@@ -1,0 +1,29 @@
+#pragma once
+#include "ai/IJVRAISubControllerFactory.h"
+
+class IZKErrorHandler;
+class IZKUGUIDGenerator;
+class IZKUTimekeeper;
+class ISALReportWriter;
+
+// Makes the energy row of an animal's AI: a JVREnergyController over the animal's variable table and
+// its behaviour graph (when it has one), with a new id.
+class JVREnergyControllerFactory final : public IJVRAISubControllerFactory
+{
+public:
+    // reports (may be null) receives the controllers' level lines.
+    JVREnergyControllerFactory(IZKUGUIDGenerator& ids, IZKUTimekeeper const& time, IZKErrorHandler& errors,
+                            ISALReportWriter* reports)
+        : mIds(ids), mTime(time), mErrors(errors), mpReports(reports)
+    {
+    }
+
+    // Null when the animal no longer exists.
+    IZKUpdateable* createController(Args const& args) override;
+
+private:
+    IZKUGUIDGenerator& mIds;
+    IZKUTimekeeper const& mTime;
+    IZKErrorHandler& mErrors;
+    ISALReportWriter* mpReports;
+};
