@@ -5,6 +5,7 @@
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
 #include "animation/ZKRSkeleton.h"
+#include "physics/IZKPhysicsConstraint.h"
 #include "resource/eControllerType.h"
 
 class IZKGSceneCameras;
@@ -86,4 +87,10 @@ public:
     // Drives the bodies from the animated entity for the frame.
     virtual void update(float deltaSeconds, ZKUTransform const& transformA, ZKUTransform const& transformB,
                         IZKBehaviorComponent* behaviour) = 0;
+    // Hands the bodies to the constraint, which holds them until removeConstraint; a component
+    // without bodies to hold leaves the constraint alone.
+    virtual void applyConstraint(IZKPhysicsConstraint&) {}
+    // The constraint lets go; harmless when it holds nothing.
+    virtual void removeConstraint(IZKPhysicsConstraint& constraint) { constraint.removeConstraint(); }
 };
+
