@@ -9,7 +9,11 @@
 #include "physics/havok/ZKControllingPhysicsSystem.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "physics/havok/ZKPhysicsCollisionUtilities.h"
+#include "animkit/hkaSkeleton.h"
+#include "physkit/hkaRagdollInstance.h"
+#include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpGroupFilter.h"
+#include "physkit/hkpRagdollConstraintData.h"
 #include "physkit/hkxScene.h"
 #include "render/scene/ZKGScene.h"
 #include "render/scene/ZKGSceneAnimation.h"
@@ -45,8 +49,10 @@ public:
     hkpConstraintInstance* getConstraintInstance(unsigned int) const override { return nullptr; }
     float getVolume() const override { return 0.0f; }
     ZKUVector3 getAABBHalfExtents() const override { return {}; }
+    hkaRagdollInstance* getRagdollInstance() const override { return ragdoll; }
 
     std::vector<hkpRigidBody*> bodies;
+    hkaRagdollInstance* ragdoll = nullptr;
 };
 
 class ZKPhysicsSystemTest : public PhysicsTest
@@ -241,4 +247,50 @@ TEST_F(ZKPhysicsSystemTest, ABodySunkIntoTheTerrainEndsItsEntityWithABreakEffect
     ASSERT_EQ(particles.count, 1);
     EXPECT_EQ(graveyard.count, 1);
     ASSERT_EQ(particles.triggers.size(), 1u);
+}
+
+TEST_F(ZKPhysicsSystemTest, ARagdollSystemHangsFromItsFixedRootAndItsEntityStandsAtTheRoot)
+{
+    // Two bones: a fixed hook and a toy hanging a unit below it on a limb joint.
+    hkpRigidBody* const hook = addSceneBody({0.0f, 3.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED);
+    hkpRigidBody* const toy = addSceneBody({0.0f, 2.0f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC);
+    auto* const joint = new hkpRagdollConstraintData();
+    joint->setInWorldSpace(toy->getTransform(), hook->getTransform(), {0.0f, 3.0f, 0.0f, 0.0f},
+                           {0.0f, -1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f});
+    auto* const hinge = new hkpConstraintInstance(toy, hook, joint);
+    joint->removeReference();
+    hkInt16 parents[] = {-1, 0};
+    hkaSkeleton skeleton;
+    skeleton.m_parentIndices = parents;
+    skeleton.m_numParentIndices = 2;
+    skeleton.m_numBones = 2;
+    auto* const ragdoll = new hkaRagdollInstance({hook, toy}, {hinge}, &skeleton);
+    hinge->removeReference();
+    mScenePhysics->ragdoll = ragdoll;
+    ZKControllingPhysicsSystem& system = makeSystem();
+    ragdoll->removeReference();
+
+    EXPECT_EQ(hinge->getPriority(), hkpConstraintInstance::PRIORITY_TOI);
+    EXPECT_FLOAT_EQ(joint->getMaxFrictionTorque(), ZKPhysicsSystem::sMaxFrictionTorque);
+    ASSERT_NE(system.getRagdoll(), nullptr);
+    ASSERT_EQ(bodies().size(), 2u);
+    EXPECT_NE(bodies()[1], toy) << "the entity's own clone";
+    EXPECT_TRUE(bodies()[1]->hasProperty(kRagdollProperty));
+    EXPECT_EQ(system.selectHandleFromRigidBodies(), bodies()[1]) << "not the fixed root";
+    EXPECT_FLOAT_EQ(system.getRotationRestrictionAmount(), 0.0f);
+    EXPECT_EQ(mWorld.getWorld()->getRigidBodies().size(), 2u);
+
+    for (int i = 0; i < 30; ++i)
+    {
+        frame(33);
+        system.syncFromPhysics();
+    }
+    ZKUVector3 const root = mEntity->getWorldTransform().getTranslation();
+    EXPECT_FLOAT_EQ(root.x, 10.0f);
+    EXPECT_FLOAT_EQ(root.y, 3.0f) << "the entity stands at the root bone's body";
+    EXPECT_NEAR(bodies()[1]->getPosition().y, 2.0f, 0.1f) << "the toy hangs on its joint";
+    ASSERT_EQ(system.getStanceModelSpace().size(), 2u);
+    EXPECT_NEAR(system.getStanceModelSpace()[1].m_translation.y, -1.0f, 0.1f);
+    system.removeAllObjectsFromWorld();
+    EXPECT_TRUE(mWorld.getWorld()->getRigidBodies().empty());
 }
