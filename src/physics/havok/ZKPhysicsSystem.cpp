@@ -233,7 +233,7 @@ void ZKPhysicsSystem::setRigidBodyProperties(hkpRigidBody& body, unsigned int gr
         value.setPtr(ragdoll);
         body.addProperty(kRagdollProperty, value);
     }
-    mOriginal = {body.getAngularVelocity(), {}, body.getFriction(), body.getAngularDamping(), inertia};
+    mOriginal = {body.getAngularVelocity(), body.getFriction(), body.getAngularDamping(), inertia};
 }
 
 void ZKPhysicsSystem::addParentToRigidBodies()
@@ -251,7 +251,7 @@ void ZKPhysicsSystem::syncFromPhysics()
         mFirstSync = false;
         return;
     }
-    if (mpRagdoll != nullptr)
+    if (mpRagdoll != nullptr && mpRagdoll->getNumBones() > 0)
     {
         syncEntityPositionToPhysical();
     }

@@ -124,11 +124,11 @@ protected:
     hkpPhysicsSystem* mpSystem = nullptr;
 
 private:
-    // What a body had before the system changed it; one record, of the last body treated.
+    // What a body had before the system changed it; one record, of the last body treated. The kit
+    // derives the inverse inertia from the inertia, so restoring the inertia restores both.
     struct OriginalParams
     {
         hkVector4 angularVelocity;
-        hkMatrix3 inverseInertia;
         float friction = 0.0f;
         float angularDamping = 0.0f;
         hkMatrix3 inertia;
