@@ -111,8 +111,8 @@ public:
         mEntities.adopt(entity);
         mEntities.addEntityToWorld(*entity);
     }
-    hkpRigidBody* addBody(hkpShape* shape, ZKUVector3 const& at, hkpMotion::MotionType motion, unsigned int owner,
-                          hkUint32 layer = 4)
+    hkpRigidBody* addBody(hkpShape* shape, ZKUVector3 const& at, hkpMotion::MotionType motion,
+                          unsigned int owner, hkUint32 layer = 4)
     {
         hkpRigidBodyCinfo info;
         info.m_shape = shape;
@@ -134,7 +134,8 @@ public:
     void fillQueries()
     {
         mPool = std::make_unique<ZKPhysicsShapePool>(mWorld, mSettings, mBus, mClock);
-        addBody(new hkpBoxShape({60.0f, 0.5f, 60.0f, 0.0f}), {0.0f, -0.5f, 0.0f}, hkpMotion::MOTION_FIXED, 0, 15);
+        addBody(new hkpBoxShape({60.0f, 0.5f, 60.0f, 0.0f}), {0.0f, -0.5f, 0.0f}, hkpMotion::MOTION_FIXED, 0,
+                15);
         hkpRigidBodyCinfo info;
         info.m_shape = new hkpSphereShape(1.0f);
         info.m_motionType = hkpMotion::MOTION_FIXED;
@@ -150,8 +151,10 @@ public:
             addEntity(guid + 2, at);
             ZKEntityHandle handle(guid, &mEntities);
             mPool->registerQueryShape(mTemplates.back(), handle, true);
-            addBody(new hkpSphereShape(0.3f), at + ZKUVector3(0.4f, -0.2f, 0.0f), hkpMotion::MOTION_DYNAMIC, guid + 1);
-            addBody(new hkpSphereShape(0.3f), at + ZKUVector3(-0.4f, -0.2f, 0.0f), hkpMotion::MOTION_DYNAMIC, guid + 2);
+            addBody(new hkpSphereShape(0.3f), at + ZKUVector3(0.4f, -0.2f, 0.0f), hkpMotion::MOTION_DYNAMIC,
+                    guid + 1);
+            addBody(new hkpSphereShape(0.3f), at + ZKUVector3(-0.4f, -0.2f, 0.0f), hkpMotion::MOTION_DYNAMIC,
+                    guid + 2);
         }
     }
 
@@ -160,7 +163,8 @@ public:
     {
         if (withWater)
         {
-            mWater = std::make_unique<ZKWater>(*mWorld.getWorld(), mBus, mErrors, ZKWaterMeshExtractor::Instances{}, true);
+            mWater = std::make_unique<ZKWater>(*mWorld.getWorld(), mBus, mErrors,
+                                               ZKWaterMeshExtractor::Instances{}, true);
             hkpRigidBodyCinfo info;
             info.m_shape = new hkpBoxShape({10.0f, 2.0f, 10.0f, 0.0f}, 0.0f);
             info.m_position = {0.0f, -2.0f, 0.0f, 0.0f};
@@ -169,13 +173,14 @@ public:
             info.m_shape->removeReference();
             mWater->registerWaterShape(volume, kCollisionLayerWater, ZKUTransform::identity(), 1);
         }
-        addBody(new hkpBoxShape({12.0f, 0.5f, 12.0f, 0.0f}), {0.0f, -4.5f, 0.0f}, hkpMotion::MOTION_FIXED, 0, 15);
+        addBody(new hkpBoxShape({12.0f, 0.5f, 12.0f, 0.0f}), {0.0f, -4.5f, 0.0f}, hkpMotion::MOTION_FIXED, 0,
+                15);
         for (int i = 0; i < kFloatingBodies; ++i)
         {
-            hkpRigidBody* const body =
-                addBody(new hkpBoxShape({0.3f, 0.3f, 0.3f, 0.0f}, 0.0f),
-                        {static_cast<float>(i % 7) * 2.5f - 7.5f, 0.0f, static_cast<float>(i / 7) * 2.5f - 7.5f},
-                        hkpMotion::MOTION_DYNAMIC, 2 + static_cast<unsigned int>(i));
+            hkpRigidBody* const body = addBody(
+                new hkpBoxShape({0.3f, 0.3f, 0.3f, 0.0f}, 0.0f),
+                {static_cast<float>(i % 7) * 2.5f - 7.5f, 0.0f, static_cast<float>(i / 7) * 2.5f - 7.5f},
+                hkpMotion::MOTION_DYNAMIC, 2 + static_cast<unsigned int>(i));
             hkpPropertyValue volume;
             volume.setReal(0.216f);
             body->addProperty(kVolumeProperty, volume);
@@ -195,7 +200,7 @@ private:
     ZKPropertyValue::ScopedPropertyValuePoolManager mPools{true};
     Types mTypes;
     std::unique_ptr<ZKPooledPropertyMapAllocator<4>> mMapAllocator{new (kAllocBucketGeneral)
-                                                                        ZKPooledPropertyMapAllocator<4>};
+                                                                       ZKPooledPropertyMapAllocator<4>};
     ShapePoolBenchClock mClock;
     ZKUTimekeeper mTime;
     ZKUMessageManager mBus;
@@ -225,7 +230,8 @@ void BM_ShapePoolUpdate100Queries(benchmark::State& state)
         scene.pool().update();
         ++updates;
     }
-    state.counters["allocs/update"] = static_cast<double>(hostAllocations() - before) / static_cast<double>(updates);
+    state.counters["allocs/update"] =
+        static_cast<double>(hostAllocations() - before) / static_cast<double>(updates);
 }
 BENCHMARK(BM_ShapePoolUpdate100Queries)->Unit(benchmark::kMicrosecond);
 
@@ -254,8 +260,8 @@ void BM_FloatingBodiesStep(benchmark::State& state)
     {
         scene.step();
     }
-    state.counters["perBody"] = benchmark::Counter(kFloatingBodies, benchmark::Counter::kIsIterationInvariantRate |
-                                                                        benchmark::Counter::kInvert);
+    state.counters["perBody"] = benchmark::Counter(
+        kFloatingBodies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FloatingBodiesStep)->ArgName("water")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 } // namespace

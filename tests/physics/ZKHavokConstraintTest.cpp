@@ -48,7 +48,8 @@ TEST_F(ZKHavokConstraintTest, TheBallAndSocketAnchorStopsAtAWallOnItsWayToTheTar
 {
     ConstraintTestHeld held(addSphere({0.0f, 5.0f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, 4));
     // A wall whose near face stands at x = 2.5.
-    addBody(new hkpBoxShape({0.5f, 5.0f, 5.0f, 0.0f}, 0.0f), {3.0f, 5.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    addBody(new hkpBoxShape({0.5f, 5.0f, 5.0f, 0.0f}, 0.0f), {3.0f, 5.0f, 0.0f, 0.0f},
+            hkpMotion::MOTION_FIXED, 15);
     mTarget.setTranslation({1.0f, 5.0f, 0.0f});
     std::unique_ptr<IZKPhysicsConstraint> const joint(mFactory.createBallAndSocketConstraint(mTarget));
 
@@ -89,7 +90,8 @@ TEST_F(ZKHavokConstraintTest, AConstraintWithNothingToHoldFailsAndLetsGoCleanly)
     for (bool onCursor : {false, true})
     {
         std::unique_ptr<IZKPhysicsConstraint> const constraint(
-            onCursor ? mFactory.createOnCursorConstraint(mTarget) : mFactory.createBallAndSocketConstraint(mTarget));
+            onCursor ? mFactory.createOnCursorConstraint(mTarget)
+                     : mFactory.createBallAndSocketConstraint(mTarget));
         EXPECT_FALSE(constraint->applyToConstrainable(nothing)) << onCursor;
         constraint->update();
         constraint->removeConstraint();

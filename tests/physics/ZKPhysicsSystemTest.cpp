@@ -4,12 +4,12 @@
 #include "PhysicsTestSupport.h"
 
 #include "animkit/hkaAnimationContainer.h"
+#include "animkit/hkaSkeleton.h"
 #include "core/math/ZKUTransform.h"
 #include "core/message/ZKUMsg.h"
 #include "physics/havok/ZKControllingPhysicsSystem.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "physics/havok/ZKPhysicsCollisionUtilities.h"
-#include "animkit/hkaSkeleton.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpGroupFilter.h"
@@ -81,12 +81,12 @@ protected:
         mEntity = &spawn(kGuid, "Toy");
         mEntity->setWorldTranslation({10.0f, 0.0f, 0.0f});
         auto* const models = new ZKGSceneModel(mContainer);
-        ZKURefCountedPtr<ZKGScene> const scene(new ZKGScene(*mScenePhysics.release(), *new ZKGSceneAnimation(*models),
-                                                            *models, *new ZKGSceneCameras(nullptr, mContainer, mFile),
-                                                            nullptr));
+        ZKURefCountedPtr<ZKGScene> const scene(
+            new ZKGScene(*mScenePhysics.release(), *new ZKGSceneAnimation(*models), *models,
+                         *new ZKGSceneCameras(nullptr, mContainer, mFile), nullptr));
         mSystem = std::make_unique<ZKControllingPhysicsSystem>(mBus, scene, mManager);
-        mSystem->initializePhysics(mBus, mManager, ZKEntityHandle(mEntity, &mManager), kControllerPhysics, nullptr,
-                                   nullptr, &mWorld);
+        mSystem->initializePhysics(mBus, mManager, ZKEntityHandle(mEntity, &mManager), kControllerPhysics,
+                                   nullptr, nullptr, &mWorld);
         mSystem->addObjectToWorld(ZKUTransform());
         return *mSystem;
     }
@@ -105,8 +105,8 @@ TEST_F(ZKPhysicsSystemTest, TheCloneOfTheMovableBodiesGetsTheMassFloorTenfoldIne
     hkpRigidBody* const post = addSceneBody({0.0f, 1.0f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED);
     hkpRigidBody* const light = addSceneBody({0.0f, 3.0f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, 0.01f);
     // What the inertia is for the floor's mass, before the system multiplies it.
-    std::unique_ptr<hkpRigidBody, void (*)(hkpRigidBody*)> const probe(light->clone(),
-                                                                      [](hkpRigidBody* b) { b->removeReference(); });
+    std::unique_ptr<hkpRigidBody, void (*)(hkpRigidBody*)> const probe(light->clone(), [](hkpRigidBody* b)
+                                                                       { b->removeReference(); });
     probe->setMass(ZKPhysicsSystem::kMinMass);
     hkMatrix3 floorInertia;
     probe->getInertiaLocal(floorInertia);
@@ -144,7 +144,8 @@ TEST_F(ZKPhysicsSystemTest, TheFirstSyncIsSkippedAndTheOriginalParametersReturnO
     system.syncFromPhysics();
     EXPECT_FLOAT_EQ(mEntity->getWorldTransform().getTranslation().x, 10.0f) << "the first sync moves nothing";
     system.syncFromPhysics();
-    EXPECT_FLOAT_EQ(mEntity->getWorldTransform().getTranslation().x, 12.0f) << "then the entity follows its body";
+    EXPECT_FLOAT_EQ(mEntity->getWorldTransform().getTranslation().x, 12.0f)
+        << "then the entity follows its body";
 
     body.setFriction(0.9f);
     system.resetToOriginalParams();
@@ -171,7 +172,8 @@ TEST_F(ZKPhysicsSystemTest, APullThatWouldSinkABodyPutsItAndTheBodiesBeforeItBac
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_FLOAT_EQ(bodies()[static_cast<std::size_t>(i)]->getPosition().z, 0.0f) << i;
-        EXPECT_FLOAT_EQ(bodies()[static_cast<std::size_t>(i)]->getLinearVelocity().z, i < 2 ? 2.0f : 0.0f) << i;
+        EXPECT_FLOAT_EQ(bodies()[static_cast<std::size_t>(i)]->getLinearVelocity().z, i < 2 ? 2.0f : 0.0f)
+            << i;
     }
     system.propagateConstraintChange({0.0f, 0.0f, -1.0f, 0.0f});
     EXPECT_FLOAT_EQ(bodies()[3]->getPosition().z, -1.0f) << "a free pull moves every body";
@@ -227,7 +229,8 @@ TEST_F(ZKPhysicsSystemTest, ABodySunkIntoTheTerrainEndsItsEntityWithABreakEffect
 {
     addSceneBody({0.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC);
     ZKControllingPhysicsSystem& system = makeSystem();
-    addBox({10.0f, -1.0f, 0.0f, 0.0f}, {5.0f, 1.2f, 5.0f, 0.0f}, hkpMotion::MOTION_FIXED, kCollisionLayerTerrain);
+    addBox({10.0f, -1.0f, 0.0f, 0.0f}, {5.0f, 1.2f, 5.0f, 0.0f}, hkpMotion::MOTION_FIXED,
+           kCollisionLayerTerrain);
     PhysicsMessageLog particles(mBus, ZKUMsg::ParticleTriggerAtTransformEvent);
     PhysicsMessageLog graveyard(mBus, ZKAMsg::EntityPutInGraveyard);
 

@@ -8,8 +8,9 @@
 TEST_F(PhysicsTest, TheSurfaceFinderMeasuresTheDepthUpToTheSurfaceWithinItsReach)
 {
     // A pond's surface: a thin fixed slab whose underside lies at y = 0, marked as water.
-    hkpRigidBody* const surface = addBody(new hkpBoxShape({4.0f, 0.05f, 4.0f, 0.0f}, 0.0f), {0.0f, 0.05f, 0.0f, 0.0f},
-                                          hkpMotion::MOTION_FIXED, kCollisionLayerWaterSurface);
+    hkpRigidBody* const surface =
+        addBody(new hkpBoxShape({4.0f, 0.05f, 4.0f, 0.0f}, 0.0f), {0.0f, 0.05f, 0.0f, 0.0f},
+                hkpMotion::MOTION_FIXED, kCollisionLayerWaterSurface);
     surface->addProperty(kSurfaceTypeProperty, hkpPropertyValue(4));
     ZKWaterSurfaceFinder finder(mManager, mWorld);
     struct Case

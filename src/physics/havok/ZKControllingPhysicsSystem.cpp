@@ -14,7 +14,8 @@
 #include "property/keys/ZKPropKeys.h"
 #include "render/scene/ZKGScene.h"
 
-ZKControllingPhysicsSystem::ZKControllingPhysicsSystem(IZKUMessageHandler& bus, ZKURefCountedPtr<ZKGScene> scene,
+ZKControllingPhysicsSystem::ZKControllingPhysicsSystem(IZKUMessageHandler& bus,
+                                                       ZKURefCountedPtr<ZKGScene> scene,
                                                        IZKEntityMgr& entities)
     : ZKPhysicsSystem(bus, std::move(scene)), mEntities(entities)
 {

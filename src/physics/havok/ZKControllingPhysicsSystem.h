@@ -14,7 +14,8 @@ class ZKControllingPhysicsSystem final : public ZKPhysicsSystem
 public:
     static constexpr char16_t const* kBreakParticles = u"particles/AnimalInteraction_Toy_Break_Generic.psys";
 
-    ZKControllingPhysicsSystem(IZKUMessageHandler& bus, ZKURefCountedPtr<ZKGScene> scene, IZKEntityMgr& entities);
+    ZKControllingPhysicsSystem(IZKUMessageHandler& bus, ZKURefCountedPtr<ZKGScene> scene,
+                               IZKEntityMgr& entities);
     ~ZKControllingPhysicsSystem() override;
     ZKControllingPhysicsSystem(ZKControllingPhysicsSystem const&) = delete;
     ZKControllingPhysicsSystem& operator=(ZKControllingPhysicsSystem const&) = delete;

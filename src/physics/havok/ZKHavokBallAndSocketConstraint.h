@@ -1,6 +1,6 @@
 #pragma once
-#include "physics/havok/IZKHavokConstraint.h"
 #include "hkbase/hkBaseTypes.h"
+#include "physics/havok/IZKHavokConstraint.h"
 
 class ZKUTransform;
 class hkpConstraintInstance;

@@ -21,7 +21,8 @@ IZKPhysicsConstraint* ZKHavokConstraintFactory::createBallAndSocketConstraint(ZK
 
 IZKPhysicsConstraint* ZKHavokConstraintFactory::createOnCursorConstraint(ZKUTransform const& target)
 {
-    return new (kAllocBucket) ZKHavokConstraint(new (kAllocBucket) ZKHavokOnCursorConstraint(mWorld, mActions, target));
+    return new (kAllocBucket)
+        ZKHavokConstraint(new (kAllocBucket) ZKHavokOnCursorConstraint(mWorld, mActions, target));
 }
 
 ZKUVector3 ZKHavokConstraintFactory::centreOfMass(hkpRigidBody const& body)

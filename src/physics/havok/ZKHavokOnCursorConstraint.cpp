@@ -14,7 +14,8 @@
 
 #include <cmath>
 
-ZKHavokOnCursorConstraint::ZKHavokOnCursorConstraint(IZKHavokPhysicsWorld& world, ZKHavokEntityActionFactory& actions,
+ZKHavokOnCursorConstraint::ZKHavokOnCursorConstraint(IZKHavokPhysicsWorld& world,
+                                                     ZKHavokEntityActionFactory& actions,
                                                      ZKUTransform const& target)
     : mWorld(world), mActions(actions),
       mAntiGravity(actions.createAntiGravityAction(ZKHavokEntityActionFactory::kDefaultAntiGravityAmount)),
@@ -52,10 +53,11 @@ void ZKHavokOnCursorConstraint::update()
     }
     float const inverse = 1.0f / dt;
     ZKUVector3 const position = ZKHavokUtil::toEngine(mpHeld->getPosition());
-    ZKUVector3 const goal = mTarget.getTranslation() + (position - ZKHavokConstraintFactory::centreOfMass(*mpHeld));
+    ZKUVector3 const goal =
+        mTarget.getTranslation() + (position - ZKHavokConstraintFactory::centreOfMass(*mpHeld));
     hkpKeyFrameUtility::KeyFrameInfo keyFrame;
-    keyFrame.fastSetUsingPositionOrientationPair(mpHeld->getPosition(), hkQuaternion(), ZKHavokUtil::toKit(goal),
-                                                 hkQuaternion(), inverse);
+    keyFrame.fastSetUsingPositionOrientationPair(mpHeld->getPosition(), hkQuaternion(),
+                                                 ZKHavokUtil::toKit(goal), hkQuaternion(), inverse);
     hkpKeyFrameUtility::AccelerationInfo acceleration;
     float const turn = mRotationRestriction * inverse;
     acceleration.m_linearPositionFactor = {inverse, inverse, inverse, 0.0f};
@@ -82,5 +84,6 @@ void ZKHavokOnCursorConstraint::removeConstraint()
 
 IZKHavokConstraint* ZKHavokOnCursorConstraint::clone() const
 {
-    return new (ZKHavokConstraintFactory::kAllocBucketClone) ZKHavokOnCursorConstraint(mWorld, mActions, mTarget);
+    return new (ZKHavokConstraintFactory::kAllocBucketClone)
+        ZKHavokOnCursorConstraint(mWorld, mActions, mTarget);
 }

@@ -63,10 +63,10 @@ ZKPhysicsSystem::~ZKPhysicsSystem()
     }
     if (mSubscribed)
     {
-        getMessageHandler().unsubscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::DisableFoodandAnimalCollision,
-                                                         this);
-        getMessageHandler().unsubscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::EnableFoodandAnimalCollision,
-                                                         this);
+        getMessageHandler().unsubscribeToTargetedMessage(mEntity.getGUID(),
+                                                         ZKUMsg::DisableFoodandAnimalCollision, this);
+        getMessageHandler().unsubscribeToTargetedMessage(mEntity.getGUID(),
+                                                         ZKUMsg::EnableFoodandAnimalCollision, this);
     }
 }
 
@@ -145,8 +145,10 @@ void ZKPhysicsSystem::initializePhysics(IZKUMessageHandler&, IZKEntityMgr&, ZKEn
     }
     initialize();
     mRecordedPositions.resize(getBodies().size());
-    getMessageHandler().subscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::DisableFoodandAnimalCollision, this);
-    getMessageHandler().subscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::EnableFoodandAnimalCollision, this);
+    getMessageHandler().subscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::DisableFoodandAnimalCollision,
+                                                   this);
+    getMessageHandler().subscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::EnableFoodandAnimalCollision,
+                                                   this);
     mSubscribed = true;
 }
 
@@ -166,8 +168,8 @@ void ZKPhysicsSystem::prepareSceneBodies()
         body.setQualityType(HK_COLLIDABLE_QUALITY_CRITICAL);
         physicsSystemAddProperty(body, kMovableBodyProperty, hkpPropertyValue(1));
         hkpMassProperties mass;
-        if (hkpInertiaTensorComputer::computeShapeVolumeMassProperties(body.getShape(), body.getMass(), mass) ==
-            HK_SUCCESS)
+        if (hkpInertiaTensorComputer::computeShapeVolumeMassProperties(body.getShape(), body.getMass(),
+                                                                       mass) == HK_SUCCESS)
         {
             physicsSystemAddProperty(body, kVolumeProperty, physicsSystemReal(mass.m_volume));
         }
@@ -179,7 +181,8 @@ void ZKPhysicsSystem::processSceneForInteractableShapes(IZKPhysicsShapePool* poo
     IZKGScenePhysics::ShapeMap interactables;
     if (pool != nullptr && mScene->getShapeList(interactables, kCollisionLayerInteractableShapes))
     {
-        auto const lowest = std::ranges::min_element(interactables, {}, [](auto const& entry) { return entry.key; });
+        auto const lowest =
+            std::ranges::min_element(interactables, {}, [](auto const& entry) { return entry.key; });
         pool->registerShape(lowest->value, nullptr, mEntity);
     }
 }
@@ -202,14 +205,15 @@ void ZKPhysicsSystem::setRigidBodies(IZKCollisionGroup const* group, hkaRagdollI
     }
 }
 
-void ZKPhysicsSystem::setRigidBodyProperties(hkpRigidBody& body, unsigned int groupId, hkaRagdollInstance* ragdoll)
+void ZKPhysicsSystem::setRigidBodyProperties(hkpRigidBody& body, unsigned int groupId,
+                                             hkaRagdollInstance* ragdoll)
 {
     if (notFixed(&body))
     {
         body.setMass(std::max(body.getMass(), kMinMass));
-        body.setCollisionFilterInfo((groupId << 16) |
-                                    static_cast<hkUint32>(hkpGroupFilter::getLayerFromFilterInfo(
-                                        body.getCollisionFilterInfo())));
+        body.setCollisionFilterInfo(
+            (groupId << 16) |
+            static_cast<hkUint32>(hkpGroupFilter::getLayerFromFilterInfo(body.getCollisionFilterInfo())));
     }
     hkTransform entity;
     mWorldFromModel.copyToTransformNoScale(entity);
@@ -240,7 +244,8 @@ void ZKPhysicsSystem::addParentToRigidBodies()
 {
     for (hkpRigidBody* body : getBodies())
     {
-        physicsSystemAddProperty(*body, kOwningEntityProperty, hkpPropertyValue(static_cast<int>(mEntity.getGUID())));
+        physicsSystemAddProperty(*body, kOwningEntityProperty,
+                                 hkpPropertyValue(static_cast<int>(mEntity.getGUID())));
     }
 }
 
@@ -400,8 +405,8 @@ hkpRigidBody* ZKPhysicsSystem::selectHandleFromRigidBodies()
     hkpRigidBody* candidate = bodies[first];
     for (std::size_t i = first + 1; i < bodies.size(); ++i)
     {
-        if (notFixed(bodies[i]) &&
-            ZKHavokConstraintFactory::centreOfMass(*bodies[i]).x > ZKHavokConstraintFactory::centreOfMass(*candidate).x)
+        if (notFixed(bodies[i]) && ZKHavokConstraintFactory::centreOfMass(*bodies[i]).x >
+                                       ZKHavokConstraintFactory::centreOfMass(*candidate).x)
         {
             candidate = bodies[i];
         }

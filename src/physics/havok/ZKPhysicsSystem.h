@@ -49,12 +49,15 @@ public:
     void processRigidBodyProperties(IZKPropertyMap const&) override {}
     bool hasCharacterProxy() const override { return false; }
     bool containsRigidBodyID(unsigned int) const override { return false; }
-    bool rayCollideAgainstRigid(ZKUTransform const&, ZKULineSegment const&, float, ZKUVector3&, ZKUVector3&, bool,
-                                eZKCollisionLayer) override
+    bool rayCollideAgainstRigid(ZKUTransform const&, ZKULineSegment const&, float, ZKUVector3&, ZKUVector3&,
+                                bool, eZKCollisionLayer) override
     {
         return false;
     }
-    bool getCollisionPoint(IZKWorldRayCast const&, ZKUTransform const&, ZKUTransform&) override { return false; }
+    bool getCollisionPoint(IZKWorldRayCast const&, ZKUTransform const&, ZKUTransform&) override
+    {
+        return false;
+    }
     void setScale(float) override {}
     void removeAllPhysicsBodies() override {}
     void update(float, ZKUTransform const&, ZKUTransform const&, IZKBehaviorComponent*) override {}

@@ -7,7 +7,8 @@ ZKWaterSurfaceFinder::ZKWaterSurfaceFinder(IZKEntityMgr const& entities, IZKHavo
 {
 }
 
-ZKWaterSurfaceFinder::ZKWaterSurfaceFinder(IZKEntityMgr const& entities, hkpWorld& world) : mRays(world, entities)
+ZKWaterSurfaceFinder::ZKWaterSurfaceFinder(IZKEntityMgr const& entities, hkpWorld& world)
+    : mRays(world, entities)
 {
 }
 

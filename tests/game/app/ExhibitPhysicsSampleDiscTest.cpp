@@ -181,12 +181,15 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     // A toy made through the setting's entity manager with controller type Physics is a physics
     // system: one body of its own in the world beside the disc's ball of the same scene, marked
     // movable and owned by the toy, which falls to the ground and which the toy follows.
-    ZKURefCountedPtr<IZKPropertyMap> const creation(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
-    creation->setProperty(kDescriptionToken, ZKStringToken("Objects/Exhibit/ToyBall.dsc"), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const creation(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    creation->setProperty(kDescriptionToken, ZKStringToken("Objects/Exhibit/ToyBall.dsc"),
+                          kAllocBucketGeneral);
     creation->setProperty(kNameToken, ZKStringToken("ToySystem"), kAllocBucketGeneral);
     creation->setProperty(kPositionToken, ZKUVector3(rest.x + 1.5f, 2.0f, rest.z), kAllocBucketGeneral);
     creation->setProperty(kControllerTypeToken, kControllerPhysics, kAllocBucketGeneral);
-    ZKEntityHandle made = setting->getEntityManager()->createEntity(creation, ZKIdentifier(ZKStringToken("Toys")), 0);
+    ZKEntityHandle made =
+        setting->getEntityManager()->createEntity(creation, ZKIdentifier(ZKStringToken("Toys")), 0);
     IZKEntity* const toyEntity = made.operator->();
     ASSERT_NE(toyEntity, nullptr);
     auto* const toy = dynamic_cast<ZKControllingPhysicsSystem*>(IZKPhysicsComponent::of(*toyEntity));
@@ -226,7 +229,8 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     // and let go it keeps no velocity.
     ZKUTransform target;
     target.setTranslation(toyRest + ZKUVector3(0.0f, 1.0f, 0.0f));
-    std::unique_ptr<IZKPhysicsConstraint> const drag(services.getConstraintFactory().createOnCursorConstraint(target));
+    std::unique_ptr<IZKPhysicsConstraint> const drag(
+        services.getConstraintFactory().createOnCursorConstraint(target));
     toy->applyConstraint(*drag);
     target.setTranslation(toyRest + ZKUVector3(1.0f, 1.0f, 0.0f));
     for (int step = 0; step < 30; ++step)
