@@ -17,6 +17,7 @@ namespace
 {
 struct AabbCallback : btBroadphaseAabbCallback
 {
+    explicit AabbCallback(std::vector<hkpRigidBody*>& out) : found(out) {}
     bool process(btBroadphaseProxy const* proxy) override
     {
         hkpWorldObject* owner = hkpWorldObject::fromBullet(static_cast<btCollisionObject const*>(proxy->m_clientObject));
@@ -24,7 +25,7 @@ struct AabbCallback : btBroadphaseAabbCallback
             found.push_back(static_cast<hkpRigidBody*>(owner));
         return true;
     }
-    std::vector<hkpRigidBody*> found;
+    std::vector<hkpRigidBody*>& found;
 };
 
 struct PointCallback : btCollisionWorld::ContactResultCallback
@@ -53,7 +54,16 @@ struct PointCallback : btCollisionWorld::ContactResultCallback
 std::vector<hkpRigidBody*> hkpCollidableQuery::bodiesInAabb(hkpWorld const& world, hkAabb const& aabb,
                                                              hkUint32 filterInfo, hkpCollidable const* asking)
 {
-    AabbCallback callback;
+    std::vector<hkpRigidBody*> found;
+    bodiesInAabb(world, aabb, filterInfo, asking, found);
+    return found;
+}
+
+void hkpCollidableQuery::bodiesInAabb(hkpWorld const& world, hkAabb const& aabb, hkUint32 filterInfo,
+                                      hkpCollidable const* asking, std::vector<hkpRigidBody*>& out)
+{
+    out.clear();
+    AabbCallback callback(out);
     world.getBulletWorld()->getBroadphase()->aabbTest(hkpToBullet(aabb.m_min), hkpToBullet(aabb.m_max), callback);
     hkpCollisionFilter const* filter = world.getCollisionFilter();
     auto refused = [&](hkpRigidBody* body) {
@@ -63,7 +73,6 @@ std::vector<hkpRigidBody*> hkpCollidableQuery::bodiesInAabb(hkpWorld const& worl
     callback.found.erase(std::remove_if(callback.found.begin(), callback.found.end(), refused), callback.found.end());
     std::sort(callback.found.begin(), callback.found.end(),
               [](hkpRigidBody* a, hkpRigidBody* b) { return a->getUid() < b->getUid(); });
-    return callback.found;
 }
 
 void hkpCollidableQuery::closestPoints(hkpWorld const& world, hkpCollidable const& collidable, hkReal tolerance,

@@ -20,6 +20,10 @@ public:
     // order, without the one that owns the collidable asking (if any).
     static std::vector<hkpRigidBody*> bodiesInAabb(hkpWorld const& world, hkAabb const& aabb, hkUint32 filterInfo,
                                                    hkpCollidable const* asking);
+    // The same into out, whose room is reused: a caller that keeps out allocates nothing once it
+    // has held as many bodies.
+    static void bodiesInAabb(hkpWorld const& world, hkAabb const& aabb, hkUint32 filterInfo,
+                             hkpCollidable const* asking, std::vector<hkpRigidBody*>& out);
     // Every point, within the tolerance, between the collidable and the bodies it may meet; the
     // normal points from the body to the collidable.
     static void closestPoints(hkpWorld const& world, hkpCollidable const& collidable, hkReal tolerance,

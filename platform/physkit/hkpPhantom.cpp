@@ -33,9 +33,12 @@ void hkpPhantom::updateOverlaps()
 {
     hkAabb aabb;
     calcAabb(aabb);
-    std::vector<hkpRigidBody*> const now =
-        hkpCollidableQuery::bodiesInAabb(*getWorld(), aabb, getCollisionFilterInfo(), getCollidable());
-    std::vector<hkpCollidable*> const before = m_overlapping;
+    // The scratch lists are taken for the refresh, so a listener that moves the phantom again gets
+    // lists of its own.
+    std::vector<hkpRigidBody*> now = std::move(m_scratchNow);
+    hkpCollidableQuery::bodiesInAabb(*getWorld(), aabb, getCollisionFilterInfo(), getCollidable(), now);
+    std::vector<hkpCollidable*> before = std::move(m_scratchBefore);
+    before.assign(m_overlapping.begin(), m_overlapping.end());
     for (hkpCollidable* gone : before)
         if (std::none_of(now.begin(), now.end(), [gone](hkpRigidBody* b) { return b->getCollidable() == gone; }))
             forgetBody(static_cast<hkpRigidBody*>(gone->getOwner()));
@@ -50,6 +53,8 @@ void hkpPhantom::updateOverlaps()
         if (event.m_collidableAccept == HK_COLLIDABLE_ACCEPT)
             m_overlapping.push_back(collidable);
     }
+    m_scratchNow = std::move(now);
+    m_scratchBefore = std::move(before);
 }
 
 void hkpPhantom::forgetBody(hkpRigidBody const* body)

@@ -46,4 +46,7 @@ private:
 
     std::vector<hkpCollidable*> m_overlapping;
     std::vector<hkpPhantomOverlapListener*> m_listeners;
+    // Reused by every refresh of the overlaps, so a phantom that moves each frame allocates nothing.
+    std::vector<hkpRigidBody*> m_scratchNow;
+    std::vector<hkpCollidable*> m_scratchBefore;
 };

@@ -20,6 +20,9 @@ struct hkpPropertyValue
         std::memcpy(&bits, &value, sizeof(bits));
         m_data = bits;
     }
+    // A pointer fills all 64 bits.
+    void setPtr(void* pointer) { m_data = reinterpret_cast<std::uintptr_t>(pointer); }
+    void* getPtr() const { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(m_data)); }
     int getInt() const { return static_cast<int>(static_cast<hkUint32>(m_data)); }
     hkReal getReal() const
     {

@@ -7,6 +7,7 @@
 #include <deque>
 
 class ZKStringToken;
+class hkaRagdollInstance;
 class hkpConstraintInstance;
 class hkpRigidBody;
 struct hkRootLevelContainer;
@@ -38,4 +39,6 @@ public:
     virtual hkpConstraintInstance* getConstraintInstance(unsigned int index) const = 0;
     virtual float getVolume() const = 0;
     virtual ZKUVector3 getAABBHalfExtents() const = 0;
+    // The scene's ragdoll, whose bodies are the scene's; null without one.
+    virtual hkaRagdollInstance* getRagdollInstance() const { return nullptr; }
 };

@@ -6,6 +6,7 @@
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
 #include "animation/ZKRSkeleton.h"
+#include "physics/IZKPhysicsConstraint.h"
 #include "resource/eControllerType.h"
 
 class IZKGSceneCameras;
@@ -97,4 +98,10 @@ public:
         (void)deltaSeconds;
         return {};
     }
+    // Hands the bodies to the constraint, which holds them until removeConstraint; a component
+    // without bodies to hold leaves the constraint alone.
+    virtual void applyConstraint(IZKPhysicsConstraint&) {}
+    // The constraint lets go; harmless when it holds nothing.
+    virtual void removeConstraint(IZKPhysicsConstraint& constraint) { constraint.removeConstraint(); }
 };
+

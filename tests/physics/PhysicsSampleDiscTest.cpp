@@ -90,6 +90,7 @@ class PhysicsExhibit
 public:
     explicit PhysicsExhibit(QXServiceLayer& services)
         : mResources(services.getResourceSystem().getResourceManager()),
+          mPhysics(services.getMessageHandler()),
           mWorld(services.getGameTime(), services.getMessageHandler()),
           mControllers(services.getMessageHandler(), services.getControllerFactories(), mClock),
           mFactory(services.getMessageHandler(), mControllers, mGUIDs, mResources, mMaps,

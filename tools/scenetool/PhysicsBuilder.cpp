@@ -170,6 +170,8 @@ PhysicsBuilder::Ref PhysicsBuilder::body(ZKUXMLNode const& element)
     body.filterInfo = static_cast<std::uint32_t>(physicsNumber(element, "layer", 0));
     body.friction = physicsNumber(element, "friction", body.friction);
     body.restitution = physicsNumber(element, "restitution", body.restitution);
+    body.linearDamping = physicsNumber(element, "linearDamping", body.linearDamping);
+    body.angularDamping = physicsNumber(element, "angularDamping", body.angularDamping);
     if (!physicsVector(element, "t", body.position) ||
         !physicsVector(element, "velocity", body.linearVelocity))
         fail("body " + body.name + ": t and velocity need three numbers");

@@ -158,6 +158,7 @@
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physics/havok/ZKPhysicsCollisionUtilities.h"
 #include "physics/havok/ZKHavokRadialForceApplier.h"
+#include "physics/havok/ZKHavokConstraintFactory.h"
 #include "physics/havok/ZKPhysicsComponentFactory.h"
 
 #include <cstdio>
@@ -377,6 +378,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter, mpPhysicsWorld, mpNavigation));
     mpCameraSwitcher =
         required(new (kAllocBucketGeneral) QXCameraSwitcher(*mpMessageManager, *mpCameraMgr, *mpSettingManager));
+    mpConstraintFactory = required(new (kAllocBucketGeneral) ZKHavokConstraintFactory(*mpPhysicsWorld));
     createFrameRenderer();
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
@@ -488,7 +490,7 @@ void QXServiceLayer::createSettingServices()
 {
     IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
     mpSceneLoader = required(new (kAllocBucketGeneral) ZKGSceneLoader());
-    mpPhysicsComponents = required(new (kAllocBucketGeneral) ZKPhysicsComponentFactory());
+    mpPhysicsComponents = required(new (kAllocBucketGeneral) ZKPhysicsComponentFactory(*mpMessageManager));
     mpBackdropLoader = required(new (kAllocBucketGeneral) QXBackdropLoader(
         {*mpMessageManager, resources, *mpCameraMgr, *mpCameraFactory, *mpEnvironmentalMgr, mpLightRigFactory,
          *mpGameTime, *mpGUIDGeneratorB, *mpRenderSetupInfo, mErrors}));
@@ -691,6 +693,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpLoaderRegistrarBinary);
     destroy(mpLoaderRegistrarXML);
     destroy(mpAppRenderer);
+    destroy(mpConstraintFactory);
     destroy(mpCameraSwitcher);
     destroy(mpZooData);
     destroy(mpSettingLoadListener);

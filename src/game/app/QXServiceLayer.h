@@ -74,6 +74,7 @@ class ZKHavokManager;
 class ZKHavokBehaviorKit;
 class ZKHavokPhysicsWorld;
 class ZKHavokRadialForceApplier;
+class ZKHavokConstraintFactory;
 class ZKNavigationManager;
 class ZKPhysicsComponentFactory;
 class ZKJpegCompressorFactory;
@@ -210,6 +211,8 @@ public:
     ZKUGUIDGenerator& getGUIDGeneratorB() const { return *mpGUIDGeneratorB; }
     ZKUUniqueID& getUniqueIDs() const { return *mpUniqueIDs; }
     QXCameraSwitcher& getCameraSwitcher() const { return *mpCameraSwitcher; }
+    // The constraints the pointer pins held entities with.
+    ZKHavokConstraintFactory& getConstraintFactory() const { return *mpConstraintFactory; }
     QXEconomyManager& getEconomy() const { return *mpEconomy; }
     // The animal families, their templates and new animals; the zoo save reads and writes the
     // families' state through the game data.
@@ -312,6 +315,7 @@ private:
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;
     ZKHavokRadialForceApplier* mpRadialForce = nullptr;
+    ZKHavokConstraintFactory* mpConstraintFactory = nullptr;
     ZKNavigationManager* mpNavigation = nullptr;
     ZKHavokBehaviorKit* mpBehaviorKit = nullptr;
     ZKHavokCollisionGroupFactory* mpCollisionGroups = nullptr;

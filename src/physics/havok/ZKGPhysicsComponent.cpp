@@ -99,6 +99,14 @@ void ZKGPhysicsComponent::addAction(IZKPhysicsEntityAction& action)
     }
 }
 
+void ZKGPhysicsComponent::applyConstraint(IZKPhysicsConstraint& constraint)
+{
+    for (ZKHavokEntityPhysicsData* data : mData)
+    {
+        constraint.applyToConstrainable(*data);
+    }
+}
+
 void ZKGPhysicsComponent::detachActions()
 {
     for (ZKHavokEntityAction* action : mActions)

@@ -41,6 +41,8 @@ public:
     void getAngularVelocity(ZKUVector3& out) const override;
     // The action works on the entity's bodies until they leave the world.
     void addAction(IZKPhysicsEntityAction& action) override;
+    // Each data object in turn is handed to the constraint.
+    void applyConstraint(IZKPhysicsConstraint& constraint) override;
     void teleportPhysicsComponent(ZKUVector3 const&) override {}
     void applyImpulse(ZKUVector3 const& impulse) override;
     IZKGSceneCameras const* getSceneCameras() const override;

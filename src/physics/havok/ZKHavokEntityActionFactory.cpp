@@ -9,13 +9,19 @@
 
 IZKPhysicsEntityAction* ZKHavokEntityActionFactory::createEntityAction(int type, IZKPropertyMap const& description)
 {
-    std::unique_ptr<IZKHavokSpecificAction> specific;
-    if (type == kAntiGravityAction && mpWorld != nullptr)
+    if (type == kAntiGravityAction)
     {
-        float const fallback = kDefaultAntiGravityAmount;
-        specific = std::make_unique<ZKHavokAntiGravityEntityAction>(
-            *mpWorld, description.getFloat(kAntiGravityAmountToken, fallback));
+        return createAntiGravityAction(description.getFloat(kAntiGravityAmountToken, kDefaultAntiGravityAmount));
     }
-    return new (static_cast<eAllocBucket>(16))
-        ZKHavokEntityAction(new ZKHavokUnaryActionWrapper(mpWorld, std::move(specific)));
+    return new (kAllocBucket) ZKHavokEntityAction(new ZKHavokUnaryActionWrapper(mpWorld, nullptr));
+}
+
+ZKHavokEntityAction* ZKHavokEntityActionFactory::createAntiGravityAction(float amount)
+{
+    std::unique_ptr<IZKHavokSpecificAction> specific;
+    if (mpWorld != nullptr)
+    {
+        specific = std::make_unique<ZKHavokAntiGravityEntityAction>(*mpWorld, amount);
+    }
+    return new (kAllocBucket) ZKHavokEntityAction(new ZKHavokUnaryActionWrapper(mpWorld, std::move(specific)));
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include "core/memory/eAllocBucket.h"
 #include "physics/IZKPhysicsEntityActionFactory.h"
 
+class ZKHavokEntityAction;
 class hkpWorld;
 
 // A setting's entity actions over the kit world: type 0 pulls against gravity by the description's
@@ -10,10 +12,13 @@ class ZKHavokEntityActionFactory final : public IZKPhysicsEntityActionFactory
 {
 public:
     static constexpr float kDefaultAntiGravityAmount = 1.0f;
+    static constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(16);
 
     explicit ZKHavokEntityActionFactory(hkpWorld* world) : mpWorld(world) {}
 
     IZKPhysicsEntityAction* createEntityAction(int type, IZKPropertyMap const& description) override;
+    // An anti-gravity action of that amount; the caller owns it.
+    ZKHavokEntityAction* createAntiGravityAction(float amount);
 
 private:
     hkpWorld* mpWorld;

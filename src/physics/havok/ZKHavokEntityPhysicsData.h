@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
+#include "physics/havok/IZKHavokConstrainable.h"
 #include "resource/eControllerType.h"
 
 class IZKPropertyMap;
@@ -13,7 +14,7 @@ class hkpWorldObject;
 
 // One kit object of an entity in the physics world (a rigid body here; character controllers add
 // others), kept in step with the entity. The base holds one kit reference on its object.
-class ZKHavokEntityPhysicsData
+class ZKHavokEntityPhysicsData : public IZKHavokConstrainable
 {
 public:
     // Below this distance from 1 a scale changes nothing.
@@ -21,7 +22,7 @@ public:
 
     ZKHavokEntityPhysicsData(eControllerType type, ZKEntityHandle const& parent);
     ZKHavokEntityPhysicsData(hkpWorldObject* object, ZKEntityHandle const& parent);
-    virtual ~ZKHavokEntityPhysicsData();
+    ~ZKHavokEntityPhysicsData() override;
     ZKHavokEntityPhysicsData(ZKHavokEntityPhysicsData const&) = delete;
     ZKHavokEntityPhysicsData& operator=(ZKHavokEntityPhysicsData const&) = delete;
 
@@ -44,6 +45,12 @@ public:
     // the proxy got; objects without a proxy answer zero.
     virtual ZKUVector3 integrateProxy(ZKUVector3 const& desiredPosition, ZKUVector3 const& velocity,
                                       hkStepInfo const& step);
+
+    // What constraints hold: the object's body, which nothing moves by default.
+    void translatePhysicsEntity(hkVector4 const&) override {}
+    void propagateConstraintChange(hkVector4 const&) override {}
+    hkpRigidBody* selectHandleFromRigidBodies() override { return getPhysicsRigidBody(); }
+    float getRotationRestrictionAmount() override { return 0.0f; }
 
     void setParent(ZKEntityHandle const& parent) { mParent = parent; }
     ZKEntityHandle const& getParent() const { return mParent; }

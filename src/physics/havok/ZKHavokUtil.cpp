@@ -46,3 +46,12 @@ int ZKHavokUtil::intProperty(hkpWorldObject const& object, int key)
 {
     return object.getProperty(static_cast<hkUint32>(key)).getInt();
 }
+
+hkQsTransform ZKHWorldToHavok(ZKUTransform const& transform)
+{
+    ZKUTransform columns = transform;
+    columns.convert4x4ColumnMajor();
+    hkQsTransform out;
+    out.set4x4ColumnMajor(columns.data());
+    return out;
+}

@@ -3,6 +3,7 @@
 #include "hkbase/hkVector4.h"
 
 class ZKUTransform;
+class hkQsTransform;
 class hkTransform;
 class hkpWorldObject;
 struct hkQuaternion;
@@ -25,3 +26,6 @@ public:
     // A property's low word as a signed integer, 0 when absent.
     static int intProperty(hkpWorldObject const& object, int key);
 };
+
+// The engine transform in the kit's translation-rotation-scale form.
+hkQsTransform ZKHWorldToHavok(ZKUTransform const& transform);

@@ -2,15 +2,22 @@
 #include "core/memory/eAllocBucket.h"
 #include "physics/IZKPhysicsComponentFactory.h"
 
-// Makes an entity's plain physics component over its scene, for every controller type until the
-// physics systems give the Physics type a controlling physics system of its own.
+class IZKUMessageHandler;
+
+// Makes an entity's physics component over its scene: a controlling physics system for the Physics
+// controller type, the plain component of scene bodies for every other.
 class ZKPhysicsComponentFactory : public IZKPhysicsComponentFactory
 {
 public:
     static constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(13);
 
+    explicit ZKPhysicsComponentFactory(IZKUMessageHandler& bus) : mBus(bus) {}
+
     // Null without a scene.
     ZKURefCountedPtr<IZKPhysicsComponent> createPhysicsComponent(eControllerType type,
                                                                  ZKURefCountedPtr<ZKGScene> const& scene,
                                                                  IZKEntityMgr& entities) override;
+
+private:
+    IZKUMessageHandler& mBus;
 };

@@ -38,7 +38,7 @@ public:
     void setPosition(hkVector4 const& position);
     void setRotation(hkQuaternion const& rotation);
     // Moves the body by delta and stops it.
-    void translatePhysicsEntity(hkVector4 const& delta);
+    void translatePhysicsEntity(hkVector4 const& delta) override;
     ZKUTransform const& getOffsetTransform() const { return mOffset; }
 
 protected:

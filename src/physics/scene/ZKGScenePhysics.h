@@ -40,7 +40,7 @@ public:
     ZKUVector3 getAABBHalfExtents() const override { return mHalfExtents; }
 
     bool hasRagdollInstance() const { return mpRagdoll != nullptr; }
-    hkaRagdollInstance* getRagdollInstance() const { return mpRagdoll; }
+    hkaRagdollInstance* getRagdollInstance() const override { return mpRagdoll; }
     // Gives the bodies the trigger, query, surface, climbing and slide properties of the scene's
     // collision nodes of their names; a property a body has already keeps its value.
     void propagateSceneNodeAttributes(hkRootLevelContainer const& root);

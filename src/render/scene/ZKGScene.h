@@ -57,6 +57,7 @@ public:
     }
     float getVolume() const override { return mPhysics.getVolume(); }
     ZKUVector3 getAABBHalfExtents() const override { return mPhysics.getAABBHalfExtents(); }
+    hkaRagdollInstance* getRagdollInstance() const override { return mPhysics.getRagdollInstance(); }
 
     void createAnimationControllers(ZKRSkeleton::Controllers& out) override
     {

@@ -34,10 +34,20 @@
 #include "physkit/hkpWorld.h"
 #include "property/keys/eZKCollisionLayer.h"
 #include "support/SteppedClock.h"
+#include "core/math/ZKUTransform.h"
+#include "physics/ZKCustomShapeProperties.h"
+#include "physics/IZKPhysicsComponent.h"
+#include "physics/havok/ZKControllingPhysicsSystem.h"
+#include "physics/havok/ZKHavokConstraintFactory.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "core/string/ZKIdentifier.h"
+#include "resource/eControllerType.h"
+#include "physics/havok/ZKHavokUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,6 +181,73 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     ASSERT_EQ(waterBridges.size(), 1u);
     EXPECT_EQ(waterBridges.front()->mFrom->mType, kNavShapeLand);
     EXPECT_EQ(waterBridges.front()->mTo->mType, kNavShapeWater);
+    EXPECT_EQ(services.getReportCount(), 0u);
+
+    // A toy made through the setting's entity manager with controller type Physics is a physics
+    // system: one body of its own in the world beside the disc's ball of the same scene, marked
+    // movable and owned by the toy, which falls to the ground and which the toy follows.
+    ZKURefCountedPtr<IZKPropertyMap> const creation(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    creation->setProperty(kDescriptionToken, ZKStringToken("Objects/Exhibit/ToyBall.dsc"),
+                          kAllocBucketGeneral);
+    creation->setProperty(kNameToken, ZKStringToken("ToySystem"), kAllocBucketGeneral);
+    creation->setProperty(kPositionToken, ZKUVector3(rest.x + 1.5f, 2.0f, rest.z), kAllocBucketGeneral);
+    creation->setProperty(kControllerTypeToken, kControllerPhysics, kAllocBucketGeneral);
+    ZKEntityHandle made =
+        setting->getEntityManager()->createEntity(creation, ZKIdentifier(ZKStringToken("Toys")), 0);
+    IZKEntity* const toyEntity = made.operator->();
+    ASSERT_NE(toyEntity, nullptr);
+    auto* const toy = dynamic_cast<ZKControllingPhysicsSystem*>(IZKPhysicsComponent::of(*toyEntity));
+    ASSERT_NE(toy, nullptr);
+    EXPECT_TRUE(toy->isInWorld());
+    ASSERT_EQ(toy->getBodies().size(), 1u);
+    hkpRigidBody* const toyBody = toy->getBodies().front();
+    int toyBalls = 0;
+    for (hkpRigidBody const* const body : world.getRigidBodies())
+    {
+        toyBalls += std::string(body->getName()) == "ToyBall" ? 1 : 0;
+    }
+    EXPECT_EQ(toyBalls, 2);
+    EXPECT_EQ(ZKHavokUtil::ownerGUID(*toyBody), toyEntity->getId());
+    EXPECT_TRUE(toyBody->hasProperty(kMovableBodyProperty));
+    EXPECT_GT(toyBody->getProperty(kVolumeProperty).getReal(), 0.0f);
+    for (int step = 0; step < 60; ++step)
+    {
+        services.getPhysicsWorld().processPhysics();
+        toy->syncFromPhysics();
+    }
+    ZKUVector3 const toyRest = toyEntity->getWorldTransform().getTranslation();
+    EXPECT_NEAR(toyRest.y, toyBody->getPosition().y, 1e-4f);
+    hits.clear();
+    ASSERT_TRUE(setting->getRayCast()->castRay(kCollisionLayerRayCollidesWithOnlyWorld,
+                                               ZKUVector3(toyRest.x, 10.0f, toyRest.z),
+                                               ZKUVector3(toyRest.x, -10.0f, toyRest.z), &hits));
+    ZKRayPickOutput const* toyGround = nullptr;
+    for (ZKRayPickOutput const& hit : hits)
+    {
+        toyGround = hit.entity.getGUID() == ground->getId() ? &hit : toyGround;
+    }
+    ASSERT_NE(toyGround, nullptr);
+    EXPECT_NEAR(toyRest.y, toyGround->position.y + 0.3f, 0.05f);
+
+    // The program's constraint factory drags it: weightless on the cursor, it follows the target,
+    // and let go it keeps no velocity.
+    ZKUTransform target;
+    target.setTranslation(toyRest + ZKUVector3(0.0f, 1.0f, 0.0f));
+    std::unique_ptr<IZKPhysicsConstraint> const drag(
+        services.getConstraintFactory().createOnCursorConstraint(target));
+    toy->applyConstraint(*drag);
+    target.setTranslation(toyRest + ZKUVector3(1.0f, 1.0f, 0.0f));
+    for (int step = 0; step < 30; ++step)
+    {
+        drag->update();
+        services.getPhysicsWorld().processPhysics();
+    }
+    EXPECT_NEAR(toyBody->getPosition().x, toyRest.x + 1.0f, 0.1f);
+    EXPECT_NEAR(toyBody->getPosition().y, toyRest.y + 1.0f, 0.1f);
+    toy->removeConstraint(*drag);
+    EXPECT_FLOAT_EQ(toyBody->getLinearVelocity().x, 0.0f);
+    EXPECT_FLOAT_EQ(toyBody->getLinearVelocity().y, 0.0f);
     EXPECT_EQ(services.getReportCount(), 0u);
 }
 

@@ -294,6 +294,8 @@ TEST_F(SceneToolRoundTripTest, PhysicsDataKeepsBodiesShapesFramesAndConstraints)
     EXPECT_NEAR(inertia.m_col0.x, 0.4f * 2.0f * 0.25f * 0.25f, 1e-5f);
     EXPECT_EQ(ball->getPosition().y, 5.0f);
     EXPECT_NEAR(ball->getLinearVelocity().x, 1.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(ball->getLinearDamping(), 0.1f);
+    EXPECT_FLOAT_EQ(ball->getAngularDamping(), 0.7f);
     EXPECT_EQ(data->findRigidBodyByName("Pill")->getShape()->getType(), HK_SHAPE_CAPSULE);
     hkpRigidBody const* gem = data->findRigidBodyByName("Gem");
     EXPECT_EQ(gem->getMotionType(), hkpMotion::MOTION_KEYFRAMED);
