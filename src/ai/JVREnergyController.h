@@ -4,6 +4,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKStringToken.h"
 #include "entity/ZKController.h"
+#include "property/keys/ZKPropertyKey.h"
 #include "property/keys/ZKNeedTypeEnum.h"
 
 class IZKBehaviorComponent;

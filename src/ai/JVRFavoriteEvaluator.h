@@ -1,9 +1,9 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/eAllocBucket.h"
+#include "property/value/IZKPropertyVector.h"
 
 class IZKPropertyMap;
-class IZKPropertyVector;
 class IZKUMessageHandler;
 class ZKAEntityGroupIDMapper;
 class ZKEntityHandle;
