@@ -1,6 +1,7 @@
 // Starts the game program and checks, through the console stand-in's call trace, that it brings the
 // platform up and down in order and ends in the console menu.
 #include "game/app/SoundWavReading.h"
+#include "platform/console/StandInFolder.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
 #include "support/GoldenImage.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -49,6 +51,11 @@ constexpr char kExhibitBodiesLine[] =
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
     "1 water, 1 teleport, 0 climb.";
+// Empty flash storage at start: the index, each slot's zoo data and thumbnails, and the banner,
+// made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
+constexpr char kSaveFilesLine[] =
+    "Save files created: 8 [ZooIndex, ZooInfo0, ZooThmb0, ZooInfo1, ZooThmb1, ZooInfo2, ZooThmb2, banner.bin], "
+    "7094272 bytes of flash storage";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -83,8 +90,16 @@ double childCpuSeconds()
 ProgramRun runProgram(std::string const& arguments, std::string const& environment = "")
 {
     ProgramRun run;
+    // A run without a flash folder of its own gets an empty one, removed after it.
+    std::optional<StandInFolder> flash;
+    std::string flashRoot;
+    if (environment.find("ZK_NAND_ROOT=") == std::string::npos)
+    {
+        flash.emplace();
+        flashRoot = " ZK_NAND_ROOT='" + flash->path().string() + "'";
+    }
     std::string const command =
-        environment + " ZK_STANDIN_TRACE=1 '" + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
+        environment + flashRoot + " ZK_STANDIN_TRACE=1 '" + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
     double const cpuBefore = childCpuSeconds();
     auto const start = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
@@ -228,6 +243,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int animalFamilies = 0;
     int starAnimals = 0;
     int graphNodes = 0;
+    int saveFiles = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -267,16 +283,20 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The animation kit knows the engine's own graph-node classes.
         bool const isGraphNodes = line == "Behaviour graphs: 17 engine node classes registered";
         graphNodes += isGraphNodes ? 1 : 0;
+        // The run's empty flash storage gets the registered save files and the banner.
+        bool const isSaveFiles = line == kSaveFilesLine;
+        saveFiles += isSaveFiles ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
-                    isStarAnimals || isGraphNodes)
+                    isStarAnimals || isGraphNodes || isSaveFiles)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
+    EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 5) << "the exhibit's load, its entities, bodies, navigation graph and opening flight";

@@ -354,7 +354,11 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKUMsg::SoundBanksPrecached", &ZKUMsg::SoundBanksPrecached},
         {"ZKUMsg::StopMovie", &ZKUMsg::StopMovie},
         {"ZKUMsg::ToggleFullscreen", &ZKUMsg::ToggleFullscreen},
-        {"ZKUMsg::UnPause", &ZKUMsg::UnPause}};
+        {"ZKUMsg::UnPause", &ZKUMsg::UnPause},
+        {"QXMessageTypes::CreateGameFilesNow", &QXMessageTypes::CreateGameFilesNow},
+        {"QXMessageTypes::ErrorMessageDeactivate", &QXMessageTypes::ErrorMessageDeactivate},
+        {"ZKAMsg::EnterZoo", &ZKAMsg::EnterZoo},
+        {"ZKAMsg::SendDelayedMessage", &ZKAMsg::SendDelayedMessage}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
