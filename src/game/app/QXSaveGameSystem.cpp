@@ -29,11 +29,13 @@ QXSaveGameSystem::QXSaveGameSystem(Services const& services)
                                                     services.economy, services.tasks, nullptr, services.playTime,
                                                     mTutorialShown});
     services.bus.subscribeToMessage(QXMessageTypes::ForceSaveGame, this);
+    services.bus.subscribeToMessage(QXMessageTypes::UnloadSettingAndSaveToExit, this);
 }
 
 QXSaveGameSystem::~QXSaveGameSystem()
 {
     getMessageHandler().unsubscribeToMessage(QXMessageTypes::ForceSaveGame, this);
+    getMessageHandler().unsubscribeToMessage(QXMessageTypes::UnloadSettingAndSaveToExit, this);
 }
 
 bool QXSaveGameSystem::wouldNextSaveBeOneMegabyte(eSaveType type) const
@@ -101,7 +103,10 @@ std::string QXSaveGameSystem::describeGame() const
 
 void QXSaveGameSystem::processMessage(ZKUMessage const& message)
 {
-    if (message.getTypeId() == QXMessageTypes::ForceSaveGame)
+    // Leaving the game saves everything: a light save shortly after the last one would drop the
+    // progress made since, which nothing marks as changed.
+    if (message.getTypeId() == QXMessageTypes::ForceSaveGame ||
+        message.getTypeId() == QXMessageTypes::UnloadSettingAndSaveToExit)
     {
         mAutoSaver.nextSaveNonOptional();
     }

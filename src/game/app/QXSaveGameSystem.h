@@ -21,7 +21,8 @@ class IZKUTimekeeper;
 class ZKASavableTextureMap;
 
 // The whole save machinery, built once: the flash-storage serializer, the index, the slot files and
-// the manager, with the automatic save between settings in front of it.
+// the manager, with the automatic save between settings in front of it. "ForceSaveGame" and the
+// save on the way out of the game make the next save write everything.
 class QXSaveGameSystem final : public ZKUListener, public IQXSaveGameManager
 {
 public:

@@ -2,6 +2,8 @@
 // platform up and down in order and ends in the console menu.
 #include "game/app/SoundWavReading.h"
 #include "platform/console/StandInFolder.h"
+
+#include "console/NAND.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
 #include "support/GoldenImage.h"
@@ -21,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,13 +289,15 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The run's empty flash storage gets the registered save files and the banner.
         bool const isSaveFiles = line == kSaveFilesLine;
         saveFiles += isSaveFiles ? 1 : 0;
+        // Loading the exhibit saves what changed, as every change of setting does.
+        bool const isSaved = line.starts_with("Save game: slot 0 saved: ");
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
-                    isStarAnimals || isGraphNodes || isSaveFiles)
+                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
@@ -403,6 +408,50 @@ ProgramRun playScript(std::string const& script, int frames, std::string const& 
                                     "InputGainedFocus,InputLostFocus,HomeButtonPressed");
     std::filesystem::remove(file);
     return run;
+}
+
+// The HOME menu's return to the console menu, which saves the zoo on the way out, played on the
+// flash storage of root. When killAt is given, the program is killed (SIGKILL) at the first line
+// holding it.
+ProgramRun saveAndQuitOnFlash(std::filesystem::path const& root, std::string const& extraEnvironment = "",
+                              std::string const& killAt = "")
+{
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zoo-save-input-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
+                           "300 0 press A\n303 0 release A\n";
+    ProgramRun run;
+    std::string const command = "echo \"PID $$\"; ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                "' ZK_NAND_ROOT='" + root.string() + "' " + extraEnvironment +
+                                " exec '" + ZK_GAME_EXECUTABLE + "' --frames 1000 --input '" + file.string() +
+                                "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    pid_t pid = 0;
+    char line[8192];
+    while (std::fgets(line, sizeof(line), pipe) != nullptr)
+    {
+        std::string text(line);
+        text.erase(text.find_last_not_of("\n") + 1);
+        if (text.starts_with("PID "))
+            pid = std::stoi(text.substr(4));
+        run.lines.push_back(text);
+        if (!killAt.empty() && pid > 0 && text.find(killAt) != std::string::npos)
+            kill(pid, SIGKILL);
+    }
+    int const status = pclose(pipe);
+    std::filesystem::remove(file);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The last line that starts with prefix, without it; "<none>" without one.
+std::string lastLineAfter(ProgramRun const& run, std::string const& prefix)
+{
+    auto const found = std::ranges::find_if(run.lines.rbegin(), run.lines.rend(), [&](std::string const& line)
+                                            { return line.starts_with(prefix); });
+    return found == run.lines.rend() ? "<none>" : found->substr(prefix.size());
 }
 
 long countLines(ProgramRun const& run, std::string const& text)
@@ -1082,3 +1131,63 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
 }
 } // namespace
+
+// Runs of the real program on one flash folder. The first makes the save files and saves the zoo
+// on its way out through the HOME menu; the second loads that game at start-up, equal to what was
+// saved, and saves again; the third is killed inside the write of the zoo data file; the fourth
+// loads the last save that completed, the second's, and no file is made again.
+TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKilledMidWrite)
+{
+    StandInFolder flash;
+    char home[kNANDHomeDirCapacity];
+    std::string const previousRoot = NANDStandInGetRoot();
+    NANDStandInSetRoot(flash.path().string().c_str());
+    NANDGetHomeDir(home);
+    NANDStandInSetRoot(previousRoot.c_str());
+    std::filesystem::path const files = flash.path() / std::string(home).substr(1);
+    std::string const saved = "Save game: slot 0 saved: ";
+    std::string const loaded = "Save game: slot 0 loaded: ";
+
+    ProgramRun const first = saveAndQuitOnFlash(flash.path());
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(countLines(first, kSaveFilesLine), 1);
+    EXPECT_EQ(lastLineAfter(first, loaded), "<none>") << "a new game";
+    std::string const firstSave = lastLineAfter(first, saved);
+    EXPECT_TRUE(firstSave.starts_with("zoo \"{id:UI_DEFAULTZOO}\", exhibits 1 [")) << firstSave;
+
+    ProgramRun const second = saveAndQuitOnFlash(flash.path());
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(lastLineAfter(second, loaded), firstSave);
+    EXPECT_FALSE(hasLineWith(second, "Save files created: "));
+    std::string const secondSave = lastLineAfter(second, saved);
+    EXPECT_NE(secondSave, "<none>");
+
+    // The zoo data file: its size, the magic, the file version 11 and the blocks in their order.
+    std::ifstream in(files / "ZooInfo0", std::ios::binary);
+    std::string const bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(bytes.size(), 0xFC000u);
+    EXPECT_EQ(bytes.substr(0, 18), std::string("10KZ\0\x04\0\0\0\x08\0\0\0\x02\0\0\0\x0B", 18));
+    std::vector<int> blocks;
+    auto const u32at = [&](std::size_t at) {
+        return (std::size_t(std::uint8_t(bytes[at])) << 24) | (std::size_t(std::uint8_t(bytes[at + 1])) << 16) |
+               (std::size_t(std::uint8_t(bytes[at + 2])) << 8) | std::size_t(std::uint8_t(bytes[at + 3]));
+    };
+    for (std::size_t at = 28; at + 10 <= 24 + u32at(20); at += 6 + u32at(at + 2))
+        blocks.push_back((std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]));
+    EXPECT_EQ(blocks, (std::vector<int>{7, 15, 2, 6, 5, 18}));
+    for (auto const& [name, size] : {std::pair{"ZooIndex", 0x4000u}, std::pair{"ZooThmb0", 0x140000u},
+                                     std::pair{"banner.bin", 43168u}})
+        EXPECT_EQ(std::filesystem::file_size(files / name), size) << name;
+
+    ProgramRun const killed = saveAndQuitOnFlash(flash.path(), "ZK_NAND_PAUSE_WRITE=ZooInfo0",
+                                                 "NAND stand-in: write of ZooInfo0 paused");
+    EXPECT_EQ(killed.exitCode, -1) << "killed";
+    EXPECT_TRUE(std::filesystem::exists(flash.path() / "tmp" / "ZooInfo0")) << "the write it was killed in";
+    EXPECT_EQ(std::filesystem::file_size(files / "ZooInfo0"), 0xFC000u);
+
+    ProgramRun const fourth = saveAndQuitOnFlash(flash.path());
+    EXPECT_EQ(fourth.exitCode, 0);
+    EXPECT_EQ(lastLineAfter(fourth, loaded), secondSave);
+    EXPECT_FALSE(hasLineWith(fourth, "Save files created: "));
+    EXPECT_FALSE(hasLineWith(fourth, "Flash storage: ")) << "no storage failure";
+}
