@@ -1,6 +1,7 @@
 // Save games on the program's services over the sample disc and the flash-storage stand-in: the
 // files made before the game starts, a zoo saved and loaded again (also by a second program on the
 // same storage), damaged files, storage failures and their dialogs.
+#include "core/file/ZKUResourceName.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
@@ -13,6 +14,8 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/QXErrorMessageManager.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXSettingManager.h"
 #include "game/setting/QXZooData.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -418,4 +421,29 @@ TEST_F(SaveGameSampleDiscTest, StorageFailuresAtPreparationShowTheirDialogsAndBu
     EXPECT_EQ(program.dialogs->texts.back(), "{id:PLWII_SAVEDISABLE} [{id:PLWII_OK}]");
     EXPECT_FALSE(program.saves->getManager().load());
     OSStandInSetExitHandler(previous);
+}
+
+// A star animal's thumbnail goes when the star is stripped for a save and comes back when the star
+// is restored. The texture map refuses a destroyed id until a save has let go of it, which the
+// thumbnails file's save does.
+TEST_F(SaveGameSampleDiscTest, AStarsThumbnailComesBackAfterTheSaveThatStrippedIt)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    QXInstanceDataManager& instances = program.services->getSettingManager().getInstanceDataManager();
+    ZKURefCountedPtr<IZKPropertyMap> const star = saveGameDiscMap();
+    star->setProperty(kGUIDToken, 4242u, kAllocBucketGeneral);
+    ZKUResourceName const image(ZKUnicodeString(u"Textures/sampleIconsTexture.tpl"));
+    instances.loadThumbnailAndMoveToTextureMap(image, *star);
+    ASSERT_TRUE(instances.hasThumbnail(4242));
+
+    instances.removeThumbnail(4242);
+    instances.loadThumbnailAndMoveToTextureMap(image, *star);
+    EXPECT_FALSE(instances.hasThumbnail(4242)) << "refused while no save has let go of the destroyed id";
+
+    instances.removeThumbnail(4242);
+    program.saves->getManager().saveAndPrepareForNextSetting(IQXSaveGameManager::kSaveChanged, nullptr);
+    instances.loadThumbnailAndMoveToTextureMap(image, *star);
+    EXPECT_TRUE(instances.hasThumbnail(4242));
+    EXPECT_EQ(program.services->getReportCount(), 0u);
 }
