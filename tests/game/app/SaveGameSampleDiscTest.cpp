@@ -17,11 +17,14 @@
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
 #include "game/setting/QXZooData.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
 
 #include "console/NAND.h"
 #include "console/OS.h"
@@ -446,4 +449,61 @@ TEST_F(SaveGameSampleDiscTest, AStarsThumbnailComesBackAfterTheSaveThatStrippedI
     instances.loadThumbnailAndMoveToTextureMap(image, *star);
     EXPECT_TRUE(instances.hasThumbnail(4242));
     EXPECT_EQ(program.services->getReportCount(), 0u);
+}
+
+// The index by file version: names and flags from any version, families from version 8 on; version
+// 0 (no file) touches nothing but the last slot. A deleted slot keeps the last slot pointing at it;
+// a slot list shorter than the slots leaves the rest as they are.
+TEST_F(SaveGameSampleDiscTest, TheIndexReadsWhatItsFileVersionHolds)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    QXSaveGameIndex& index = program.saves->getIndex();
+    ZKURefCountedPtr<IZKPropertyMap> const named = saveGameDiscMap();
+    named->setProperty(kZooNameToken, ZKUnicodeString(u"Hilltop Zoo"), kAllocBucketGeneral);
+    program.services->getZooData().loadFromPropertyMap(*named, 11);
+    program.services->getAnimalGameData().unlockFamily(kSaveGameDiscFamily);
+    index.saveGame(1);
+    ZKURefCountedPtr<IZKPropertyMap> const saved = saveGameDiscMap();
+    index.saveToPropertyMap(*saved);
+    ZKURefCountedPtr<IZKPropertyMap> const emptySlot =
+        saved->getPropertyVector(kZooVectorToken)->getTypeValuePair(0)->value->get<ZKURefCountedPtr<IZKPropertyMap>>();
+    EXPECT_EQ(emptySlot->getPropertyPointerConst<ZKUnicodeString>(kZooNameToken), nullptr)
+        << "an empty slot's name is not written";
+    EXPECT_EQ(emptySlot->getPropertyPointerConst<bool>(kEnabledToken), nullptr);
+
+    struct Case
+    {
+        unsigned int version;
+        char const* name;
+        bool exists;
+        std::size_t families;
+        unsigned int lastSlot;
+    };
+    for (Case const& c : {Case{11, "Hilltop Zoo", true, 1, 1}, Case{8, "Hilltop Zoo", true, 1, 1},
+                          Case{7, "Hilltop Zoo", true, 0, 1}, Case{0, "Hilltop Zoo", true, 0, 0}})
+    {
+        index.loadFromPropertyMap(*saved, c.version);
+        EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(1)), c.name) << c.version;
+        EXPECT_EQ(index.gameExists(1), c.exists) << c.version;
+        EXPECT_EQ(index.getAnimalFamilyList(1).size(), c.families) << c.version;
+        EXPECT_EQ(index.getLastSlot(), c.lastSlot) << c.version;
+        EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(0)), "None") << c.version;
+    }
+
+    index.saveGame(2);
+    index.deleteGame(2);
+    EXPECT_FALSE(index.gameExists(2));
+    EXPECT_EQ(index.getLastSlot(), 2u);
+    EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(2)), "None");
+
+    ZKURefCountedPtr<IZKPropertyVector> const shortList(new (kAllocBucketGeneral) ZKPropertyVector);
+    shortList->addProperty(kPropertyType_propertymap,
+                           ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, saveGameDiscMap()));
+    ZKURefCountedPtr<IZKPropertyMap> const damaged = saveGameDiscMap();
+    damaged->setProperty(kZooVectorToken, shortList, kAllocBucketGeneral);
+    damaged->setProperty(kSlotIndexToken, 9u, kAllocBucketGeneral);
+    index.loadFromPropertyMap(*damaged, 8);
+    EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(1)), "Hilltop Zoo") << "kept: no element for it";
+    EXPECT_EQ(index.getLastSlot(), 0u) << "a slot out of range";
 }
