@@ -36,6 +36,60 @@ bool gFaultArmed = false;
 u32 gCallsToPass = 0;
 s32 gFaultResult = kNANDResultOk;
 
+// The file whose write pauses (ZK_NAND_PAUSE_WRITE), while it is open for writing.
+int gPausedFile = -1;
+bool gPauseDone = false;
+
+// The stand-in's settings from the environment, read at the first NANDInit.
+void readStandInSettings()
+{
+    static bool read = false;
+    if (read)
+    {
+        return;
+    }
+    read = true;
+    auto const number = [](char const* name, long fallback) {
+        char const* text = std::getenv(name);
+        char* end = nullptr;
+        long const value = text != nullptr ? std::strtol(text, &end, 10) : fallback;
+        return text != nullptr && end != text ? value : fallback;
+    };
+    gFreeBlocks = static_cast<u32>(number("ZK_NAND_FREE_BLOCKS", gFreeBlocks));
+    gFreeFiles = static_cast<u32>(number("ZK_NAND_FREE_FILES", gFreeFiles));
+    if (char const* fail = std::getenv("ZK_NAND_FAIL"); fail != nullptr)
+    {
+        unsigned calls = 0;
+        int code = 0;
+        if (std::sscanf(fail, "%u:%d", &calls, &code) == 2 && code < 0)
+        {
+            NANDStandInFailCall(calls, code);
+        }
+    }
+}
+
+// Pauses the write of the file ZK_NAND_PAUSE_WRITE names once, for ZK_NAND_PAUSE_SECONDS (30 by
+// default), so that a test can end the program inside it.
+void pauseWriteIfAsked(int file)
+{
+    if (file != gPausedFile || gPauseDone)
+    {
+        return;
+    }
+    gPauseDone = true;
+    char const* seconds = std::getenv("ZK_NAND_PAUSE_SECONDS");
+    std::fprintf(stderr, "NAND stand-in: write of %s paused\n", std::getenv("ZK_NAND_PAUSE_WRITE"));
+    std::fflush(stderr);
+    sleep(static_cast<unsigned>(seconds != nullptr ? std::atoi(seconds) : 30));
+}
+
+bool isPausedName(std::string const& path)
+{
+    char const* name = std::getenv("ZK_NAND_PAUSE_WRITE");
+    std::size_t const slash = path.rfind('/');
+    return name != nullptr && *name != '\0' && path.compare(slash + 1, std::string::npos, name) == 0;
+}
+
 // True when this call is the one a test chose to fail.
 bool faultStrikes(s32& result)
 {
@@ -139,6 +193,7 @@ bool isOpen(NANDFileInfo const* info)
 
 s32 NANDInit()
 {
+    readStandInSettings();
     s32 result = kNANDResultOk;
     if (faultStrikes(result))
     {
@@ -198,6 +253,10 @@ s32 NANDOpen(char const* path, NANDFileInfo* info, u8 access)
     }
     info->hostFile = file;
     info->access = access;
+    if ((access & kNANDAccessWrite) != 0 && isPausedName(hostPath))
+    {
+        gPausedFile = file;
+    }
     return kNANDResultOk;
 }
 
@@ -213,6 +272,10 @@ s32 NANDClose(NANDFileInfo* info)
         return kNANDResultInvalid;
     }
     bool const flushed = (info->access & kNANDAccessWrite) == 0 || fsync(info->hostFile) == 0;
+    if (info->hostFile == gPausedFile)
+    {
+        gPausedFile = -1;
+    }
     close(info->hostFile);
     info->hostFile = -1;
     return flushed ? kNANDResultOk : kNANDResultUnknown;
@@ -249,6 +312,7 @@ s32 NANDWrite(NANDFileInfo* info, void const* buffer, u32 length)
     {
         return resultOfErrno();
     }
+    pauseWriteIfAsked(info->hostFile);
     return written == static_cast<ssize_t>(length) ? static_cast<s32>(written) : kNANDResultMaxBlocks;
 }
 
@@ -422,4 +486,28 @@ void NANDStandInClearFault()
 bool NANDStandInFaultPending()
 {
     return gFaultArmed;
+}
+
+void NANDInitBanner(NANDBanner* banner, u32 flags, u16 const* title, u16 const* comment)
+{
+    std::memset(banner, 0, sizeof(*banner));
+    auto const bigEndian32 = [](u32 value) {
+        u32 stored = 0;
+        auto* bytes = reinterpret_cast<u8*>(&stored);
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = static_cast<u8>(value >> (24 - 8 * i));
+        return stored;
+    };
+    banner->signature = bigEndian32(kNANDBannerSignature);
+    banner->flags = bigEndian32(flags);
+    auto const copyText = [](u16* out, u16 const* text) {
+        for (int i = 0; text != nullptr && i < 31 && text[i] != 0; ++i)
+        {
+            auto* bytes = reinterpret_cast<u8*>(out + i);
+            bytes[0] = static_cast<u8>(text[i] >> 8);
+            bytes[1] = static_cast<u8>(text[i] & 0xFF);
+        }
+    };
+    copyText(banner->title, title);
+    copyText(banner->comment, comment);
 }

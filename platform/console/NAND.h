@@ -81,7 +81,28 @@ s32 NANDGetHomeDir(char* path);
 // is 0 when they do, otherwise kNANDCheck bits.
 s32 NANDCheck(u32 blocks, u32 files, u32* answer);
 
-// Test controls of the stand-in.
+// The header of a save banner file: its flags, the title and a comment (UTF-16, big-endian, 32
+// characters each with the terminator) and zero padding; the banner's image and icons follow it in
+// the file.
+struct NANDBanner
+{
+    u32 signature;
+    u32 flags;
+    u8 reserved[24];
+    u16 title[32];
+    u16 comment[32];
+};
+static_assert(sizeof(NANDBanner) == 160);
+constexpr u32 kNANDBannerSignature = 0x5749424E;
+
+// Fills the header: signature, flags and the texts, cut to 31 characters; everything else zero.
+void NANDInitBanner(NANDBanner* banner, u32 flags, u16 const* title, u16 const* comment);
+
+// Test controls of the stand-in. A program run sets them through the environment, read at the
+// first NANDInit: ZK_NAND_FREE_BLOCKS and ZK_NAND_FREE_FILES set the quota; ZK_NAND_FAIL
+// "<calls>:<result>" arms NANDStandInFailCall (result a negative kNANDResult); ZK_NAND_PAUSE_WRITE
+// names a file whose first write, once written, pauses the program for ZK_NAND_PAUSE_SECONDS (30
+// by default) after a line on standard error, so that a test can kill it inside the write.
 void NANDStandInSetRoot(char const* hostFolder);
 char const* NANDStandInGetRoot();
 void NANDStandInSetQuota(u32 freeBlocks, u32 freeFiles);

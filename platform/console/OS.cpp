@@ -293,6 +293,12 @@ void OSShutdownSystem()
     endProgram(kOSExitShutdown);
 }
 
+void OSReturnToDataManager()
+{
+    OSStandInTrace("OSReturnToDataManager");
+    endProgram(kOSExitDataManager);
+}
+
 void OSFatal(char const* message)
 {
     std::fprintf(stderr, "FATAL: %s\n", message != nullptr ? message : "");

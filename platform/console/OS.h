@@ -166,10 +166,14 @@ constexpr int kOSExitReturnToMenu = 0;
 constexpr int kOSExitFatal = 1;
 constexpr int kOSExitRestart = 2;
 constexpr int kOSExitShutdown = 3;
+// The program left for the console's data management screen.
+constexpr int kOSExitDataManager = 4;
 
 void OSReturnToMenu();
 void OSRestart(u32 resetCode);
 void OSShutdownSystem();
+// Leaves for the console's data management screen, where the player frees flash storage.
+void OSReturnToDataManager();
 void OSFatal(char const* message);
 // Stops the program with the source place and message on standard error (exit code of OSFatal).
 void OSPanic(char const* file, int line, char const* format, ...) __attribute__((format(printf, 3, 4)));

@@ -66,12 +66,17 @@ bool QXGameDataSerializer::createInitialFiles()
 {
     for (SaveFile const& file : mSaveFiles)
     {
-        QXSaveGameData data(file.size);
-        // A buffer that memory could not hold would write a short file.
-        if (data.getDataBufferSize() != file.size || !saveData(file.name, data))
+        if (!createInitialFile(file))
         {
             return false;
         }
     }
     return true;
+}
+
+bool QXGameDataSerializer::createInitialFile(SaveFile const& file)
+{
+    QXSaveGameData data(file.size);
+    // A buffer that memory could not hold would write a short file.
+    return data.getDataBufferSize() == file.size && saveData(file.name, data);
 }

@@ -50,6 +50,8 @@ public:
     // Writes a fresh buffer of each registered file's size under its name, in registration order;
     // false at the first file that could not be written.
     bool createInitialFiles();
+    // Writes a fresh buffer of the file's size under its name.
+    bool createInitialFile(SaveFile const& file);
 
 protected:
     void addSaveFile(ZKUnicodeString const& name, unsigned int size) { mSaveFiles.push_back({name, size}); }

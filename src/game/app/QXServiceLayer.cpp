@@ -64,6 +64,7 @@
 #include "game/app/QXNullAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
+#include "game/app/QXSaveGameSystem.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXActionFactoryRegistrar.h"
 #include "game/app/registry/QXComparisonFactoryRegistrar.h"
@@ -129,7 +130,6 @@
 #include "game/camera/QXBackdropLoader.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
-#include "game/setting/QXInterimSaveGameSystem.h"
 #include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "game/setting/QXZooData.h"
 #include "game/setting/economy/QXEconomyManager.h"
@@ -205,10 +205,9 @@ template <class T> void destroy(T*& service)
 //   current setting data, play time (it reads the current setting data), string tables, exporters,
 //   sound player (before the selection); game state (it needs the save system's serializer), GUI
 //   state machine and listeners (before the automation system); build slots and build mode (between
-//   it and the video). The save system (it saves nothing and reports each save done) stands in as an
-//   interim object; the input initializer ends its frame with the UI manager's update; the first
-//   load of the zoo data and the task system, the new game's, stands at the save system's place, and
-//   the new game's starting instances are read once the last loading package is in. The setting
+//   it and the video). The input initializer ends its frame with the UI manager's update; once the
+//   last loading package is in, slot 0's saved game is loaded, or else the new game's zoo data,
+//   tasks and starting instances (an interim choice until the screens choose a slot). The setting
 //   manager loads no setting itself: the opening story asks for the exhibit once the game runs.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
 //   which joins its model creation once it exists.
@@ -422,12 +421,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createRenderingSystem();
     mpSettingLoadListener = required(new (kAllocBucketGeneral) QXSettingLoadListener(*mpMessageManager));
     mpZooData = required(new (kAllocBucketGeneral) QXZooData(*mpAnimalGameData, mErrors));
-    // Interim, until the save system (settings, saves and economy) stands here and performs the
-    // first load: the new game's, with nothing saved, which names the zoo, resets the families and
-    // starts the global tasks.
-    mpSaveGameSystem = required(new (kAllocBucketGeneral) QXInterimSaveGameSystem());
+    mpSaveGameSystem = required(new (kAllocBucketGeneral) QXSaveGameSystem(
+        {*mpMessageManager, *mpResourceSystem, mErrors, mReportWriter, *mpRealTime, *mpZooData, *mpGUIDGeneratorB,
+         *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, nullptr}));
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
-    loadNewGame();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
 
@@ -441,11 +438,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
-    // The new game's setting instances, which name the settings the stories ask for.
-    if (!mContentMissing)
-    {
-        mpInstanceData->loadGameStartingInstancesConfig();
-    }
+    loadSavedOrNewGame();
     mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
     {
@@ -872,6 +865,28 @@ void QXServiceLayer::writeDefaultMaterialLine()
     ZKString line;
     line.printf("Default material: %s, effect %s", name.c_str(), effect.c_str());
     mReportWriter.addReportLine(line.c_str());
+}
+
+void QXServiceLayer::loadSavedOrNewGame()
+{
+    // Interim, until the GUI screens choose a slot: slot 0's game when the index names one there,
+    // else a new game. The save files are checked first; missing ones are created once the game runs.
+    QXSaveGameSystem& saves = *mpSaveGameSystem;
+    if (!mContentMissing && saves.getSerializer().prepareSaveData())
+    {
+        saves.getIndex().load();
+        saves.getManager().setSaveSlot(0);
+        if (saves.getIndex().gameExists(0) && saves.loadCurrentSlot())
+        {
+            return;
+        }
+    }
+    loadNewGame();
+    // The new game's setting instances, which name the settings the stories ask for.
+    if (!mContentMissing)
+    {
+        mpInstanceData->loadGameStartingInstancesConfig();
+    }
 }
 
 void QXServiceLayer::loadNewGame()

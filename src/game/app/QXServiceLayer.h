@@ -59,7 +59,7 @@ class QXBackdropLoader;
 class QXInstanceDataManager;
 class QXFullyLoadStarAnimalFactory;
 class QXStarAnimalInstanceDataManager;
-class QXInterimSaveGameSystem;
+class QXSaveGameSystem;
 class QXZooData;
 class QXSettingFactory;
 class QXSettingLoadListener;
@@ -204,7 +204,7 @@ public:
     ZKHavokPhysicsWorld& getPhysicsWorld() const { return *mpPhysicsWorld; }
     ZKNavigationManager& getNavigation() const { return *mpNavigation; }
     QXSettingLoadListener& getSettingLoadListener() const { return *mpSettingLoadListener; }
-    QXInterimSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
+    QXSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
     QXZooData& getZooData() const { return *mpZooData; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
     QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
@@ -235,7 +235,9 @@ private:
     void createPropertyServices();
     // The resource types whose loaders take the services' own objects: light rigs and morph spaces.
     void registerResourceTypes();
-    // Loads the task system as a new game does, with nothing saved.
+    // Interim: slot 0's saved game, or a new game.
+    void loadSavedOrNewGame();
+    // Loads the zoo data and the task system as a new game does, with nothing saved.
     void loadNewGame();
     // False, with a report line, when the renderer cannot be made or started.
     bool createRenderer();
@@ -391,7 +393,7 @@ private:
     QXSettingCensus* mpSettingCensus = nullptr;
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
     QXZooData* mpZooData = nullptr;
-    QXInterimSaveGameSystem* mpSaveGameSystem = nullptr;
+    QXSaveGameSystem* mpSaveGameSystem = nullptr;
     QXPropertyMapCachePopulator* mpMapCachePopulator = nullptr;
     QXCameraSwitcher* mpCameraSwitcher = nullptr;
     // The frame renderer, the bump callback, the rendering system and the frame skipper draw with

@@ -1,6 +1,9 @@
 // Starts the game program and checks, through the console stand-in's call trace, that it brings the
 // platform up and down in order and ends in the console menu.
 #include "game/app/SoundWavReading.h"
+#include "platform/console/StandInFolder.h"
+
+#include "console/NAND.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
 #include "support/GoldenImage.h"
@@ -17,8 +20,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +57,11 @@ constexpr char kExhibitBodiesLine[] =
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
     "1 water, 1 teleport, 0 climb.";
+// Empty flash storage at start: the index, each slot's zoo data and thumbnails, and the banner,
+// made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
+constexpr char kSaveFilesLine[] =
+    "Save files created: 8 [ZooIndex, ZooInfo0, ZooThmb0, ZooInfo1, ZooThmb1, ZooInfo2, ZooThmb2, banner.bin], "
+    "7094272 bytes of flash storage";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -86,8 +96,16 @@ double childCpuSeconds()
 ProgramRun runProgram(std::string const& arguments, std::string const& environment = "")
 {
     ProgramRun run;
+    // A run without a flash folder of its own gets an empty one, removed after it.
+    std::optional<StandInFolder> flash;
+    std::string flashRoot;
+    if (environment.find("ZK_NAND_ROOT=") == std::string::npos)
+    {
+        flash.emplace();
+        flashRoot = " ZK_NAND_ROOT='" + flash->path().string() + "'";
+    }
     std::string const command =
-        environment + " ZK_STANDIN_TRACE=1 '" + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
+        environment + flashRoot + " ZK_STANDIN_TRACE=1 '" + ZK_GAME_EXECUTABLE + "' " + arguments + " 2>&1";
     double const cpuBefore = childCpuSeconds();
     auto const start = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
@@ -231,6 +249,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int animalFamilies = 0;
     int starAnimals = 0;
     int graphNodes = 0;
+    int saveFiles = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -270,16 +289,22 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The animation kit knows the engine's own graph-node classes.
         bool const isGraphNodes = line == "Behaviour graphs: 17 engine node classes registered";
         graphNodes += isGraphNodes ? 1 : 0;
+        // The run's empty flash storage gets the registered save files and the banner.
+        bool const isSaveFiles = line == kSaveFilesLine;
+        saveFiles += isSaveFiles ? 1 : 0;
+        // Loading the exhibit saves what changed, as every change of setting does.
+        bool const isSaved = line.starts_with("Save game: slot 0 saved: ");
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
-                    isStarAnimals || isGraphNodes)
+                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
+    EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
     EXPECT_EQ(exhibit, 5) << "the exhibit's load, its entities, bodies, navigation graph and opening flight";
@@ -386,6 +411,50 @@ ProgramRun playScript(std::string const& script, int frames, std::string const& 
                                     "InputGainedFocus,InputLostFocus,HomeButtonPressed");
     std::filesystem::remove(file);
     return run;
+}
+
+// The HOME menu's return to the console menu, which saves the zoo on the way out, played on the
+// flash storage of root. When killAt is given, the program is killed (SIGKILL) at the first line
+// holding it.
+ProgramRun saveAndQuitOnFlash(std::filesystem::path const& root, std::string const& extraEnvironment = "",
+                              std::string const& killAt = "")
+{
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zoo-save-input-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
+                           "300 0 press A\n303 0 release A\n";
+    ProgramRun run;
+    std::string const command = "echo \"PID $$\"; ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                "' ZK_NAND_ROOT='" + root.string() + "' " + extraEnvironment +
+                                " exec '" + ZK_GAME_EXECUTABLE + "' --frames 1000 --input '" + file.string() +
+                                "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    pid_t pid = 0;
+    char line[8192];
+    while (std::fgets(line, sizeof(line), pipe) != nullptr)
+    {
+        std::string text(line);
+        text.erase(text.find_last_not_of("\n") + 1);
+        if (text.starts_with("PID "))
+            pid = std::stoi(text.substr(4));
+        run.lines.push_back(text);
+        if (!killAt.empty() && pid > 0 && text.find(killAt) != std::string::npos)
+            kill(pid, SIGKILL);
+    }
+    int const status = pclose(pipe);
+    std::filesystem::remove(file);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The last line that starts with prefix, without it; "<none>" without one.
+std::string lastLineAfter(ProgramRun const& run, std::string const& prefix)
+{
+    auto const found = std::ranges::find_if(run.lines.rbegin(), run.lines.rend(), [&](std::string const& line)
+                                            { return line.starts_with(prefix); });
+    return found == run.lines.rend() ? "<none>" : found->substr(prefix.size());
 }
 
 long countLines(ProgramRun const& run, std::string const& text)
@@ -1099,3 +1168,63 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
     }
 }
 } // namespace
+
+// Runs of the real program on one flash folder. The first makes the save files and saves the zoo
+// on its way out through the HOME menu; the second loads that game at start-up, equal to what was
+// saved, and saves again; the third is killed inside the write of the zoo data file; the fourth
+// loads the last save that completed, the second's, and no file is made again.
+TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKilledMidWrite)
+{
+    StandInFolder flash;
+    char home[kNANDHomeDirCapacity];
+    std::string const previousRoot = NANDStandInGetRoot();
+    NANDStandInSetRoot(flash.path().string().c_str());
+    NANDGetHomeDir(home);
+    NANDStandInSetRoot(previousRoot.c_str());
+    std::filesystem::path const files = flash.path() / std::string(home).substr(1);
+    std::string const saved = "Save game: slot 0 saved: ";
+    std::string const loaded = "Save game: slot 0 loaded: ";
+
+    ProgramRun const first = saveAndQuitOnFlash(flash.path());
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(countLines(first, kSaveFilesLine), 1);
+    EXPECT_EQ(lastLineAfter(first, loaded), "<none>") << "a new game";
+    std::string const firstSave = lastLineAfter(first, saved);
+    EXPECT_TRUE(firstSave.starts_with("zoo \"{id:UI_DEFAULTZOO}\", exhibits 1 [")) << firstSave;
+
+    ProgramRun const second = saveAndQuitOnFlash(flash.path());
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(lastLineAfter(second, loaded), firstSave);
+    EXPECT_FALSE(hasLineWith(second, "Save files created: "));
+    std::string const secondSave = lastLineAfter(second, saved);
+    EXPECT_NE(secondSave, "<none>");
+
+    // The zoo data file: its size, the magic, the file version 11 and the blocks in their order.
+    std::ifstream in(files / "ZooInfo0", std::ios::binary);
+    std::string const bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(bytes.size(), 0xFC000u);
+    EXPECT_EQ(bytes.substr(0, 18), std::string("10KZ\0\x04\0\0\0\x08\0\0\0\x02\0\0\0\x0B", 18));
+    std::vector<int> blocks;
+    auto const u32at = [&](std::size_t at) {
+        return (std::size_t(std::uint8_t(bytes[at])) << 24) | (std::size_t(std::uint8_t(bytes[at + 1])) << 16) |
+               (std::size_t(std::uint8_t(bytes[at + 2])) << 8) | std::size_t(std::uint8_t(bytes[at + 3]));
+    };
+    for (std::size_t at = 28; at + 10 <= 24 + u32at(20); at += 6 + u32at(at + 2))
+        blocks.push_back((std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]));
+    EXPECT_EQ(blocks, (std::vector<int>{7, 15, 2, 6, 5, 18}));
+    for (auto const& [name, size] : {std::pair{"ZooIndex", 0x4000u}, std::pair{"ZooThmb0", 0x140000u},
+                                     std::pair{"banner.bin", 43168u}})
+        EXPECT_EQ(std::filesystem::file_size(files / name), size) << name;
+
+    ProgramRun const killed = saveAndQuitOnFlash(flash.path(), "ZK_NAND_PAUSE_WRITE=ZooInfo0",
+                                                 "NAND stand-in: write of ZooInfo0 paused");
+    EXPECT_EQ(killed.exitCode, -1) << "killed";
+    EXPECT_TRUE(std::filesystem::exists(flash.path() / "tmp" / "ZooInfo0")) << "the write it was killed in";
+    EXPECT_EQ(std::filesystem::file_size(files / "ZooInfo0"), 0xFC000u);
+
+    ProgramRun const fourth = saveAndQuitOnFlash(flash.path());
+    EXPECT_EQ(fourth.exitCode, 0);
+    EXPECT_EQ(lastLineAfter(fourth, loaded), secondSave);
+    EXPECT_FALSE(hasLineWith(fourth, "Save files created: "));
+    EXPECT_FALSE(hasLineWith(fourth, "Flash storage: ")) << "no storage failure";
+}

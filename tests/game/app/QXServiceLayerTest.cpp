@@ -87,6 +87,7 @@
 
 #include "console/DVD.h"
 #include "console/KPAD.h"
+#include "console/NAND.h"
 #include "console/VI.h"
 #include "console/WPAD.h"
 #include "core/message/ZKUBoolMessage.h"
@@ -96,6 +97,7 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "platform/console/GXDrawing.h"
+#include "platform/console/StandInFolder.h"
 
 #include "console/OS.h"
 
@@ -297,9 +299,20 @@ private:
 
 struct StartUp
 {
-    explicit StartUp(ScratchDisc const&) { SAL::setInstance(&sal); }
-    ~StartUp() { SAL::setInstance(nullptr); }
+    // Each program starts on empty flash storage of its own.
+    explicit StartUp(ScratchDisc const&) : previousFlashRoot(NANDStandInGetRoot())
+    {
+        NANDStandInSetRoot(flash.path().string().c_str());
+        SAL::setInstance(&sal);
+    }
+    ~StartUp()
+    {
+        SAL::setInstance(nullptr);
+        NANDStandInSetRoot(previousFlashRoot.c_str());
+    }
 
+    std::string previousFlashRoot;
+    StandInFolder flash;
     PumpingSAL sal;
     RecordingReportWriter writer;
     QXStartupArgs args;

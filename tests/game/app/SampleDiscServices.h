@@ -1,11 +1,13 @@
 #pragma once
 // What the program's service layer is built from, over the baked sample disc.
 #include "console/DVD.h"
+#include "console/NAND.h"
 #include "console/OS.h"
 #include "core/platform/SALWii.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
+#include "platform/console/StandInFolder.h"
 #include "support/RecordingReportWriter.h"
 
 #include <string>
@@ -18,18 +20,23 @@ struct SampleDiscServices
         bool update() override { return OSStandInPump(); }
     };
 
-    SampleDiscServices() : previousRoot(DVDStandInGetRoot())
+    SampleDiscServices() : previousRoot(DVDStandInGetRoot()), previousFlashRoot(NANDStandInGetRoot())
     {
         DVDStandInSetRoot(ZK_SAMPLE_DISC);
+        // Each program starts on empty flash storage of its own.
+        NANDStandInSetRoot(flash.path().string().c_str());
         SAL::setInstance(&sal);
     }
     ~SampleDiscServices()
     {
         SAL::setInstance(nullptr);
+        NANDStandInSetRoot(previousFlashRoot.c_str());
         DVDStandInSetRoot(previousRoot.c_str());
     }
 
     std::string previousRoot;
+    std::string previousFlashRoot;
+    StandInFolder flash;
     PumpingSAL sal;
     RecordingReportWriter writer;
     QXStartupArgs args;

@@ -5,7 +5,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/entity/QXEntityMgr.h"
 #include "game/setting/IZKSetting.h"
-#include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/app/QXSaveGameSystem.h"
 #include "game/setting/QXSettingManager.h"
 
 #include <functional>
@@ -50,5 +50,5 @@ struct SettingSampleDiscManager
     }
 
     QXSettingManager& manager;
-    QXInterimSaveGameSystem& saves;
+    QXSaveGameSystem& saves;
 };

@@ -38,7 +38,7 @@
 #include "game/setting/NullInstanceDataManager.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
-#include "game/setting/QXInterimSaveGameSystem.h"
+#include "game/app/QXSaveGameSystem.h"
 #include "game/setting/QXSetting.h"
 #include "game/setting/QXSettingFactory.h"
 #include "game/setting/QXSettingManager.h"

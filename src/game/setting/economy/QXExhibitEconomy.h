@@ -4,6 +4,8 @@
 #include "game/setting/economy/QXRankHandler.h"
 #include "logic/progress/ZKATieredValue.h"
 
+class ZKPropertyKey;
+
 // One exhibit's economy: hearts fill stars, stars raise the rank through the exhibit's rank list.
 // Saved as one element of the economy's "ExhibitEconomyList".
 class QXExhibitEconomy final : public IZKPropertyMapSerializable, public IQXRankView

@@ -366,7 +366,11 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"JVRMsg::TopNeedIsCritical", &JVRMsg::TopNeedIsCritical},
         {"JVRMsg::AtMaxTrust", &JVRMsg::AtMaxTrust},
         {"ZKUMsg::AttachmentCleanup", &ZKUMsg::AttachmentCleanup},
-        {"ZKAMsg::TriggerReaction", &ZKAMsg::TriggerReaction}};
+        {"ZKAMsg::TriggerReaction", &ZKAMsg::TriggerReaction},
+        {"QXMessageTypes::CreateGameFilesNow", &QXMessageTypes::CreateGameFilesNow},
+        {"QXMessageTypes::ErrorMessageDeactivate", &QXMessageTypes::ErrorMessageDeactivate},
+        {"ZKAMsg::EnterZoo", &ZKAMsg::EnterZoo},
+        {"ZKAMsg::SendDelayedMessage", &ZKAMsg::SendDelayedMessage}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;

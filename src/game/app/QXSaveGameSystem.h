@@ -1,0 +1,78 @@
+#pragma once
+#include "core/message/ZKUListener.h"
+#include "game/app/QXAutoSaver.h"
+#include "game/app/QXWiiGameDataSerializer.h"
+#include "game/setting/IQXSaveGameManager.h"
+#include "game/setting/QXTutorialShown.h"
+#include "game/setting/save/QXSaveGameDataFile.h"
+#include "game/setting/save/QXSaveGameFactory.h"
+#include "game/setting/save/QXSaveGameFileSerializer.h"
+#include "game/setting/save/QXSaveGameIndex.h"
+#include "game/setting/save/QXSaveGameManager.h"
+#include "game/setting/save/QXSaveGameRegistrar.h"
+#include "game/setting/save/QXSaveGameThumbnailsFile.h"
+
+#include <string>
+
+class IQXEconomyManager;
+class IZKAResourceSystem;
+class IZKInstanceDataManager;
+class IZKUTimekeeper;
+class ZKASavableTextureMap;
+
+// The whole save machinery, built once: the flash-storage serializer, the index, the slot files and
+// the manager, with the automatic save between settings in front of it. "ForceSaveGame" and the
+// save on the way out of the game make the next save write everything.
+class QXSaveGameSystem final : public ZKUListener, public IQXSaveGameManager
+{
+public:
+    struct Services
+    {
+        IZKUMessageHandler& bus;
+        IZKAResourceSystem& resources;
+        IZKErrorHandler& errors;
+        ISALReportWriter& info;
+        IZKUTimekeeper const& time;
+        QXZooData& zoo;
+        IZKPropertyMapSerializable& guids;
+        IZKInstanceDataManager& instanceData;
+        ZKASavableTextureMap& thumbnails;
+        IQXEconomyManager& economyManager;
+        IZKPropertyMapSerializable& economy;
+        IZKPropertyMapSerializable& tasks;
+        IZKPropertyMapSerializable* playTime;
+    };
+
+    explicit QXSaveGameSystem(Services const& services);
+    ~QXSaveGameSystem() override;
+
+    // A save that writes everything is what leaving a setting that saves on exit asks for.
+    bool wouldNextSaveBeOneMegabyte(eSaveType type) const override;
+    void saveAndPrepareForNextSetting(eSaveType type, ZKURefCountedConstPtr<IZKPropertyMap> settingMap) override;
+    void processMessage(ZKUMessage const& message) override;
+
+    QXWiiGameDataSerializer& getSerializer() { return mSerializer; }
+    QXSaveGameManager& getManager() { return mManager; }
+    QXSaveGameIndex& getIndex() { return mIndex; }
+    QXTutorialShown& getTutorialShown() { return mTutorialShown; }
+    unsigned int getSaveCount() const { return mSaves; }
+    // Loads the current slot; true with a line describing what was loaded.
+    bool loadCurrentSlot();
+    // The zoo, its exhibits' economies, the tokens and the setting instances with their entities.
+    std::string describeGame() const;
+
+private:
+    void writeGameLine(char const* what) const;
+
+    Services mServices;
+    QXTutorialShown mTutorialShown;
+    QXWiiGameDataSerializer mSerializer;
+    QXSaveGameFactory mFactory;
+    QXSaveGameFileSerializer mFiles;
+    QXSaveGameIndex mIndex;
+    QXSaveGameDataFile mZooDataFile;
+    QXSaveGameThumbnailsFile mThumbnailsFile;
+    QXSaveGameManager mManager;
+    QXAutoSaver mAutoSaver;
+    unsigned int mSaves = 0;
+};

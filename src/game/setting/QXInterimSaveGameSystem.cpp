@@ -1,9 +1,0 @@
-#include "game/setting/QXInterimSaveGameSystem.h"
-
-#include "core/platform/ResetShutdownHandler.h"
-
-void QXInterimSaveGameSystem::saveAndPrepareForNextSetting(eSaveType, ZKURefCountedConstPtr<IZKPropertyMap>)
-{
-    ++mSaves;
-    ResetShutdownHandler::saveDone();
-}

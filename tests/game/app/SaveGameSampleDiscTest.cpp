@@ -1,0 +1,509 @@
+// Save games on the program's services over the sample disc and the flash-storage stand-in: the
+// files made before the game starts, a zoo saved and loaded again (also by a second program on the
+// same storage), damaged files, storage failures and their dialogs.
+#include "core/file/ZKUResourceName.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUListener.h"
+#include "core/platform/ResetShutdownHandler.h"
+#include "core/string/ZKString.h"
+#include "game/animal/QXAnimalGameData.h"
+#include "game/app/QXSaveGameSystem.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "game/gui/QXErrorMessageManager.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXSettingManager.h"
+#include "game/setting/QXZooData.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
+
+#include "console/NAND.h"
+#include "console/OS.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+ZKStringToken const kSaveGameDiscFamily("StrongHoofed");
+
+std::string saveGameDiscNarrow(ZKUnicodeString const& text)
+{
+    ZKString narrow;
+    narrow.convert(text.c_str());
+    return narrow.c_str();
+}
+
+ZKURefCountedPtr<IZKPropertyMap> saveGameDiscMap()
+{
+    return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+}
+
+// The storage dialogs the serializer opens or changes, and whether the game may enter the zoo.
+class SaveGameDiscDialogs : public ZKUListener
+{
+public:
+    explicit SaveGameDiscDialogs(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(QXMessageTypes::ErrorMessageActivate, this);
+        bus.subscribeToMessage(QXMessageTypes::ErrorMessageUpdateContents, this);
+        bus.subscribeToMessage(QXMessageTypes::ErrorMessageDeactivate, this);
+        bus.subscribeToMessage(ZKAMsg::EnterZoo, this);
+        bus.subscribeToMessage(ZKAMsg::SendDelayedMessage, this);
+    }
+    ~SaveGameDiscDialogs() override
+    {
+        for (unsigned int type : {QXMessageTypes::ErrorMessageActivate, QXMessageTypes::ErrorMessageUpdateContents,
+                                  QXMessageTypes::ErrorMessageDeactivate, ZKAMsg::EnterZoo, ZKAMsg::SendDelayedMessage})
+        {
+            getMessageHandler().unsubscribeToMessage(type, this);
+        }
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        unsigned int const type = message.getTypeId();
+        if (type == ZKAMsg::EnterZoo)
+        {
+            ++enteredZoo;
+            return;
+        }
+        if (type == QXMessageTypes::ErrorMessageDeactivate)
+        {
+            ++closed;
+            return;
+        }
+        ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        if (type == ZKAMsg::SendDelayedMessage)
+        {
+            delays.push_back(map->getInt(kDelayToken, -1));
+            return;
+        }
+        std::string shown = saveGameDiscNarrow(map->getUnicodeString(kErrorTextToken, ZKUnicodeString()));
+        for (PropertyTypeValuePair const& label : *map->getPropertyVector(kGUIActionToForceParametersToken))
+        {
+            shown += " [" + saveGameDiscNarrow(label.value->get<ZKUnicodeString>()) + "]";
+        }
+        texts.push_back(shown);
+    }
+
+    std::vector<std::string> texts;
+    std::vector<int> delays;
+    int enteredZoo = 0;
+    int closed = 0;
+};
+
+// The program's services on flash storage that outlives them, so a second program finds the first
+// one's files.
+class SaveGameSampleDiscTest : public ::testing::Test
+{
+protected:
+    std::filesystem::path home() const
+    {
+        char path[kNANDHomeDirCapacity];
+        NANDGetHomeDir(path);
+        return mFlash.path() / std::string(path).substr(1);
+    }
+    std::string fileBytes(char const* name) const
+    {
+        std::ifstream in(home() / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void writeBytes(char const* name, std::string const& bytes) const
+    {
+        std::ofstream(home() / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    // The program's services over this test's flash storage.
+    struct Program
+    {
+        explicit Program(StandInFolder const& flash)
+        {
+            NANDStandInSetRoot(flash.path().string().c_str());
+            services.emplace(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+            saves = &services->getSaveGameSystem();
+            dialogs.emplace(services->getMessageHandler());
+        }
+        // Prepares the files; when some are missing, creates them as the delayed message would.
+        void prepareAndCreate()
+        {
+            if (!saves->getSerializer().prepareSaveData())
+            {
+                services->getMessageHandler().dispatchMessage(ZKUMessage(QXMessageTypes::CreateGameFilesNow));
+            }
+        }
+        bool reported(std::string const& text) const
+        {
+            return std::ranges::any_of(start.writer.lines, [&](std::string const& line)
+                                       { return line.find(text) != std::string::npos; });
+        }
+
+        SampleDiscServices start;
+        std::optional<QXServiceLayer> services;
+        QXSaveGameSystem* saves = nullptr;
+        std::optional<SaveGameDiscDialogs> dialogs;
+    };
+
+    void TearDown() override
+    {
+        NANDStandInClearFault();
+        NANDStandInSetQuota(0x7FFFFFFF, 0x7FFFFFFF);
+    }
+
+    StandInFolder mFlash;
+};
+
+// The zoo data file's blocks, in order, from the compound block behind the file-version block.
+std::vector<int> saveGameDiscBlockTypes(std::string const& bytes)
+{
+    auto const u16at = [&](std::size_t at) {
+        return static_cast<int>((static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]));
+    };
+    auto const u32at = [&](std::size_t at) {
+        return (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 24) |
+               (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+               (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+               static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 3]));
+    };
+    std::vector<int> types;
+    if (bytes.size() < 28 || u16at(18) != 1)
+    {
+        return types;
+    }
+    std::size_t const end = 24 + u32at(20);
+    for (std::size_t at = 28; at + 10 <= end && at + 10 <= bytes.size(); at += 6 + u32at(at + 2))
+    {
+        types.push_back(u16at(at));
+    }
+    return types;
+}
+} // namespace
+
+TEST_F(SaveGameSampleDiscTest, EmptyStorageGetsItsFilesAndBannerBehindTheCreatingDialogThenTheZoo)
+{
+    Program program(mFlash);
+    EXPECT_FALSE(program.saves->getSerializer().prepareSaveData());
+    EXPECT_EQ(program.dialogs->texts, (std::vector<std::string>{"{id:PLWII_CREATINGDATA}"}));
+    EXPECT_EQ(program.dialogs->delays, (std::vector<int>{250}));
+    EXPECT_EQ(program.dialogs->enteredZoo, 0) << "the creation waits for the delayed message";
+    program.services->getMessageHandler().dispatchMessage(ZKUMessage(QXMessageTypes::CreateGameFilesNow));
+    EXPECT_EQ(program.dialogs->enteredZoo, 1);
+    EXPECT_EQ(program.dialogs->closed, 1);
+
+    struct Expected
+    {
+        char const* name;
+        std::size_t size;
+    };
+    for (Expected const& file : {Expected{"ZooIndex", 0x4000}, Expected{"ZooInfo0", 0xFC000},
+                                 Expected{"ZooThmb0", 0x140000}, Expected{"ZooInfo1", 0xFC000},
+                                 Expected{"ZooThmb1", 0x140000}, Expected{"ZooInfo2", 0xFC000},
+                                 Expected{"ZooThmb2", 0x140000}})
+    {
+        std::string const bytes = fileBytes(file.name);
+        EXPECT_EQ(bytes.size(), file.size) << file.name;
+        EXPECT_EQ(bytes.substr(0, 16), std::string("10KZ") + std::string(12, '\0')) << file.name;
+    }
+    std::string const banner = fileBytes("banner.bin");
+    ASSERT_EQ(banner.size(), 43168u);
+    std::string const title = banner.substr(32, 16);
+    EXPECT_EQ(title, std::string("\0P\0e\0l\0l\0a\0m\0o\0r", 16));
+    EXPECT_NE(banner.substr(160, 24576), std::string(24576, '\0')) << "the banner texture's texels";
+    EXPECT_EQ(banner.substr(160 + 24576, 4608), banner.substr(160 + 24576 + 3 * 4608, 4608));
+    EXPECT_TRUE(program.reported("Save files created: 8 [ZooIndex, ZooInfo0, ZooThmb0, ZooInfo1, ZooThmb1, "
+                                 "ZooInfo2, ZooThmb2, banner.bin], 7094272 bytes"));
+    EXPECT_EQ(program.services->getReportCount(), 0u);
+
+    // Everything there at full size: nothing to show, the game goes on at once.
+    program.dialogs->texts.clear();
+    EXPECT_TRUE(program.saves->getSerializer().prepareSaveData());
+    EXPECT_TRUE(program.dialogs->texts.empty());
+}
+
+// A full save writes the zoo data before the index; a second program on the same storage loads
+// slot 0 at start-up instead of the new game.
+TEST_F(SaveGameSampleDiscTest, ASavedZooLoadsAgainInTheSameProgramAndTheNext)
+{
+    {
+        Program first(mFlash);
+        first.prepareAndCreate();
+        QXZooData& zoo = first.services->getZooData();
+        ZKURefCountedPtr<IZKPropertyMap> const named = saveGameDiscMap();
+        named->setProperty(kZooNameToken, ZKUnicodeString(u"Hilltop Zoo"), kAllocBucketGeneral);
+        zoo.loadFromPropertyMap(*named, 11);
+        first.services->getAnimalGameData().unlockFamily(kSaveGameDiscFamily);
+        first.saves->getTutorialShown().setShown();
+        EXPECT_TRUE(first.saves->getManager().slotIsEmpty());
+        first.saves->getManager().save();
+        EXPECT_FALSE(first.saves->getManager().slotIsEmpty());
+        EXPECT_EQ(saveGameDiscNarrow(first.saves->getIndex().getSaveGameZooName(0)), "Hilltop Zoo");
+        ASSERT_EQ(first.saves->getIndex().getAnimalFamilyList(0).size(), 1u);
+        EXPECT_TRUE(first.saves->getIndex().getAnimalFamilyList(0)[0].isUnlocked());
+
+        std::string const bytes = fileBytes("ZooInfo0");
+        EXPECT_EQ(bytes.size(), 0xFC000u);
+        EXPECT_EQ(bytes.substr(0, 18), std::string("10KZ\0\x04\0\0\0\x08\0\0\0\x02\0\0\0\x0B", 18));
+        EXPECT_EQ(saveGameDiscBlockTypes(bytes), (std::vector<int>{7, 15, 2, 6, 5, 18}))
+            << "photo slots and play time join once their services stand";
+
+        // Back to a new game's state, then the slot's game again.
+        zoo.loadFromPropertyMap(*saveGameDiscMap(), 0);
+        first.saves->getTutorialShown().loadFromPropertyMap(*saveGameDiscMap(), 0);
+        EXPECT_TRUE(first.saves->getManager().load());
+        EXPECT_EQ(saveGameDiscNarrow(zoo.getZooName()), "Hilltop Zoo");
+        EXPECT_TRUE(zoo.getAnimalFamilyList()[0].isUnlocked());
+        EXPECT_TRUE(first.saves->getTutorialShown().wasShown());
+        EXPECT_EQ(first.services->getReportCount(), 0u);
+    }
+    Program second(mFlash);
+    EXPECT_TRUE(second.reported("Save game: slot 0 loaded: zoo \"Hilltop Zoo\", "));
+    EXPECT_EQ(saveGameDiscNarrow(second.services->getZooData().getZooName()), "Hilltop Zoo");
+    EXPECT_TRUE(second.services->getZooData().getAnimalFamilyList()[0].isUnlocked());
+    EXPECT_TRUE(second.saves->getTutorialShown().wasShown());
+    EXPECT_EQ(second.saves->getIndex().getLastSlot(), 0u);
+    EXPECT_EQ(second.services->getReportCount(), 0u);
+}
+
+// A short file is made again, and only it: the other slots' games stay.
+TEST_F(SaveGameSampleDiscTest, AShortFileIsMadeAgainAloneAndTheOtherSlotsKeepTheirGames)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    ZKURefCountedPtr<IZKPropertyMap> const named = saveGameDiscMap();
+    named->setProperty(kZooNameToken, ZKUnicodeString(u"Hilltop Zoo"), kAllocBucketGeneral);
+    program.services->getZooData().loadFromPropertyMap(*named, 11);
+    program.saves->getManager().save();
+    std::string const saved = fileBytes("ZooInfo0");
+    writeBytes("ZooInfo1", fileBytes("ZooInfo1").substr(0, 4096));
+
+    program.dialogs->texts.clear();
+    program.dialogs->enteredZoo = 0;
+    program.prepareAndCreate();
+    EXPECT_EQ(program.dialogs->texts, (std::vector<std::string>{"{id:PLWII_CORRUPTCRE}"}));
+    EXPECT_EQ(program.dialogs->enteredZoo, 1);
+    EXPECT_EQ(fileBytes("ZooInfo1").size(), 0xFC000u);
+    EXPECT_TRUE(fileBytes("ZooInfo0") == saved) << "an intact slot is not wiped";
+    EXPECT_TRUE(program.reported("Save files created: 1 [ZooInfo1], 1032192 bytes"));
+}
+
+// Flash files are outside input: a short or malformed zoo data file counts as no data, and the
+// zoo reads the new game's defaults; a damaged one is reported.
+TEST_F(SaveGameSampleDiscTest, ADamagedZooDataFileLoadsAsANewGame)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    ZKURefCountedPtr<IZKPropertyMap> const named = saveGameDiscMap();
+    named->setProperty(kZooNameToken, ZKUnicodeString(u"Hilltop Zoo"), kAllocBucketGeneral);
+    QXZooData& zoo = program.services->getZooData();
+    zoo.loadFromPropertyMap(*named, 11);
+    program.saves->getManager().save();
+    std::string const good = fileBytes("ZooInfo0");
+
+    struct Case
+    {
+        char const* what;
+        std::string bytes;
+        bool reported;
+    };
+    std::string longBlock = good;
+    longBlock[20] = '\x7F';
+    std::string longInner = good;
+    longInner[30] = '\x40';
+    Case const cases[] = {
+        {"truncated", good.substr(0, 0x1000), true},
+        {"compound longer than the file", longBlock, true},
+        {"inner block longer than the compound", longInner, true},
+        {"only the magic", std::string("10KZ") + std::string(0xFC000 - 4, '\0'), false},
+    };
+    for (Case const& c : cases)
+    {
+        writeBytes("ZooInfo0", c.bytes);
+        zoo.loadFromPropertyMap(*named, 11);
+        std::size_t const reports = program.services->getReportCount();
+        EXPECT_FALSE(program.saves->getManager().load()) << c.what;
+        EXPECT_EQ(saveGameDiscNarrow(zoo.getZooName()), "{id:UI_DEFAULTZOO}") << c.what;
+        EXPECT_EQ(program.services->getReportCount() > reports, c.reported) << c.what;
+    }
+    writeBytes("ZooInfo0", good);
+    EXPECT_TRUE(program.saves->getManager().load());
+    EXPECT_EQ(saveGameDiscNarrow(zoo.getZooName()), "Hilltop Zoo");
+}
+
+// The zoo data is written before the index, which describes the slot only after a good write; the
+// reset handler hears that the save is done in every case, and a light save with nothing changed
+// writes nothing.
+TEST_F(SaveGameSampleDiscTest, TheIndexFollowsOnlyAGoodZooDataWriteAndEverySaveEnds)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    QXSaveGameManager& manager = program.saves->getManager();
+    EXPECT_FALSE(manager.wouldNextSaveBeOneMegabyte(IQXSaveGameManager::kSaveAll))
+        << "index and zoo data are exactly a megabyte";
+    EXPECT_FALSE(manager.wouldNextSaveBeOneMegabyte(IQXSaveGameManager::kSaveChanged));
+
+    std::string const index = fileBytes("ZooIndex");
+    ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
+    manager.saveAndPrepareForNextSetting(IQXSaveGameManager::kSaveChanged, nullptr);
+    EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
+    EXPECT_TRUE(fileBytes("ZooIndex") == index) << "a light save with nothing changed writes nothing";
+    EXPECT_EQ(fileBytes("ZooInfo0").substr(0, 16), std::string("10KZ") + std::string(12, '\0'));
+
+    // The storage refuses the zoo data's write (its temporary file's place is taken by a folder):
+    // the index still holds no game.
+    std::filesystem::path const blocked = mFlash.path() / "tmp" / "ZooInfo0" / "taken";
+    std::filesystem::create_directories(blocked);
+    ResetShutdownHandler::saveBeforeProcessingGameTerminationRequest(true);
+    manager.save();
+    EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
+    EXPECT_TRUE(manager.slotIsEmpty());
+    EXPECT_TRUE(fileBytes("ZooIndex") == index);
+    ASSERT_FALSE(program.dialogs->texts.empty());
+    EXPECT_TRUE(program.dialogs->texts.back().ends_with(" [{id:PLWII_OK}]")) << program.dialogs->texts.back();
+    EXPECT_TRUE(program.reported("ZooInfo0 is not saved"));
+
+    std::filesystem::remove_all(blocked.parent_path());
+    manager.save();
+    EXPECT_FALSE(manager.slotIsEmpty());
+    EXPECT_TRUE(fileBytes("ZooIndex") != index);
+}
+
+// Storage that cannot take the files leads to the console's data management; any other failure
+// offers Retry and Cancel, and after Cancel every save and load is refused.
+TEST_F(SaveGameSampleDiscTest, StorageFailuresAtPreparationShowTheirDialogsAndButtons)
+{
+    static int exitCode = -1;
+    OSStandInExitHandler const previous = OSStandInSetExitHandler([](int code) { exitCode = code; });
+    Program program(mFlash);
+    QXWiiGameDataSerializer& serializer = program.saves->getSerializer();
+    IZKUMessageHandler& bus = program.services->getMessageHandler();
+    auto const answer = [&](unsigned int id, int button) {
+        ZKURefCountedPtr<IZKPropertyMap> const response = saveGameDiscMap();
+        response->setProperty(kSlotIndexToken, id, kAllocBucketGeneral);
+        response->setProperty(kIntValueToken, button, kAllocBucketGeneral);
+        bus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::ErrorMessageResponse, response));
+    };
+    unsigned int const id = QXErrorMessageManager::generateID(static_cast<QXGameDataSerializer*>(&serializer));
+
+    NANDStandInSetQuota(10, 100);
+    EXPECT_FALSE(serializer.prepareSaveData());
+    EXPECT_EQ(program.dialogs->texts, (std::vector<std::string>{"{id:PLWII_OUTOFSPACE} [{id:PLWII_OK}]"}));
+    EXPECT_FALSE(serializer.isSavingEnabled());
+    answer(id + 1, 0);
+    EXPECT_EQ(exitCode, -1) << "another dialog's answer";
+    answer(id, 0);
+    EXPECT_EQ(exitCode, kOSExitDataManager);
+    NANDStandInSetQuota(0x7FFFFFFF, 0x7FFFFFFF);
+
+    // Busy storage when asked for room (after the check's two calls per file: a left temporary
+    // file and the file itself): Retry prepares again, Cancel plays on without saving.
+    constexpr u32 kCheckCalls = 16;
+    program.dialogs->texts.clear();
+    NANDStandInFailCall(kCheckCalls, kNANDResultBusy);
+    EXPECT_FALSE(serializer.prepareSaveData());
+    EXPECT_EQ(program.dialogs->texts.back(), "{id:PLWII_SYSTEMBUSY} [{id:PLWII_RETRY}] [{id:PLWII_CANCEL}]");
+    NANDStandInFailCall(kCheckCalls, kNANDResultBusy);
+    answer(id, 0);
+    EXPECT_EQ(program.dialogs->texts.back(), "{id:PLWII_SYSTEMBUSY} [{id:PLWII_RETRY}] [{id:PLWII_CANCEL}]");
+    answer(id, 1);
+    EXPECT_EQ(program.dialogs->enteredZoo, 1);
+    EXPECT_FALSE(std::filesystem::exists(home() / "ZooIndex")) << "nothing is created after Cancel";
+    program.saves->getManager().save();
+    EXPECT_TRUE(program.saves->getManager().slotIsEmpty());
+    EXPECT_EQ(program.dialogs->texts.back(), "{id:PLWII_SAVEDISABLE} [{id:PLWII_OK}]");
+    EXPECT_FALSE(program.saves->getManager().load());
+    OSStandInSetExitHandler(previous);
+}
+
+// A star animal's thumbnail goes when the star is stripped for a save and comes back when the star
+// is restored. The texture map refuses a destroyed id until a save has let go of it, which the
+// thumbnails file's save does.
+TEST_F(SaveGameSampleDiscTest, AStarsThumbnailComesBackAfterTheSaveThatStrippedIt)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    QXInstanceDataManager& instances = program.services->getSettingManager().getInstanceDataManager();
+    ZKURefCountedPtr<IZKPropertyMap> const star = saveGameDiscMap();
+    star->setProperty(kGUIDToken, 4242u, kAllocBucketGeneral);
+    ZKUResourceName const image(ZKUnicodeString(u"Textures/sampleIconsTexture.tpl"));
+    instances.loadThumbnailAndMoveToTextureMap(image, *star);
+    ASSERT_TRUE(instances.hasThumbnail(4242));
+
+    instances.removeThumbnail(4242);
+    instances.loadThumbnailAndMoveToTextureMap(image, *star);
+    EXPECT_FALSE(instances.hasThumbnail(4242)) << "refused while no save has let go of the destroyed id";
+
+    instances.removeThumbnail(4242);
+    program.saves->getManager().saveAndPrepareForNextSetting(IQXSaveGameManager::kSaveChanged, nullptr);
+    instances.loadThumbnailAndMoveToTextureMap(image, *star);
+    EXPECT_TRUE(instances.hasThumbnail(4242));
+    EXPECT_EQ(program.services->getReportCount(), 0u);
+}
+
+// The index by file version: names and flags from any version, families from version 8 on; version
+// 0 (no file) touches nothing but the last slot. A deleted slot keeps the last slot pointing at it;
+// a slot list shorter than the slots leaves the rest as they are.
+TEST_F(SaveGameSampleDiscTest, TheIndexReadsWhatItsFileVersionHolds)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    QXSaveGameIndex& index = program.saves->getIndex();
+    ZKURefCountedPtr<IZKPropertyMap> const named = saveGameDiscMap();
+    named->setProperty(kZooNameToken, ZKUnicodeString(u"Hilltop Zoo"), kAllocBucketGeneral);
+    program.services->getZooData().loadFromPropertyMap(*named, 11);
+    program.services->getAnimalGameData().unlockFamily(kSaveGameDiscFamily);
+    index.saveGame(1);
+    ZKURefCountedPtr<IZKPropertyMap> const saved = saveGameDiscMap();
+    index.saveToPropertyMap(*saved);
+    ZKURefCountedPtr<IZKPropertyMap> const emptySlot =
+        saved->getPropertyVector(kZooVectorToken)->getTypeValuePair(0)->value->get<ZKURefCountedPtr<IZKPropertyMap>>();
+    EXPECT_EQ(emptySlot->getPropertyPointerConst<ZKUnicodeString>(kZooNameToken), nullptr)
+        << "an empty slot's name is not written";
+    EXPECT_EQ(emptySlot->getPropertyPointerConst<bool>(kEnabledToken), nullptr);
+
+    struct Case
+    {
+        unsigned int version;
+        char const* name;
+        bool exists;
+        std::size_t families;
+        unsigned int lastSlot;
+    };
+    for (Case const& c : {Case{11, "Hilltop Zoo", true, 1, 1}, Case{8, "Hilltop Zoo", true, 1, 1},
+                          Case{7, "Hilltop Zoo", true, 0, 1}, Case{0, "Hilltop Zoo", true, 0, 0}})
+    {
+        index.loadFromPropertyMap(*saved, c.version);
+        EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(1)), c.name) << c.version;
+        EXPECT_EQ(index.gameExists(1), c.exists) << c.version;
+        EXPECT_EQ(index.getAnimalFamilyList(1).size(), c.families) << c.version;
+        EXPECT_EQ(index.getLastSlot(), c.lastSlot) << c.version;
+        EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(0)), "None") << c.version;
+    }
+
+    index.saveGame(2);
+    index.deleteGame(2);
+    EXPECT_FALSE(index.gameExists(2));
+    EXPECT_EQ(index.getLastSlot(), 2u);
+    EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(2)), "None");
+
+    ZKURefCountedPtr<IZKPropertyVector> const shortList(new (kAllocBucketGeneral) ZKPropertyVector);
+    shortList->addProperty(kPropertyType_propertymap,
+                           ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, saveGameDiscMap()));
+    ZKURefCountedPtr<IZKPropertyMap> const damaged = saveGameDiscMap();
+    damaged->setProperty(kZooVectorToken, shortList, kAllocBucketGeneral);
+    damaged->setProperty(kSlotIndexToken, 9u, kAllocBucketGeneral);
+    index.loadFromPropertyMap(*damaged, 8);
+    EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(1)), "Hilltop Zoo") << "kept: no element for it";
+    EXPECT_EQ(index.getLastSlot(), 0u) << "a slot out of range";
+}
