@@ -20,12 +20,14 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
+#include "game/tools/QXCursorMotionAnalyzer.h"
 #include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXCursorToolWellSwitcher.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXRayPickOutputFinder.h"
 #include "game/tools/ZKCursorPickingRay.h"
+#include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/IZKAInputHandler.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUInputConfigurer.h"
@@ -71,7 +73,7 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
       mParameterization(services.keyTypes, services.currentSetting),
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
-      mGUIDs(services.guids)
+      mGUIDs(services.guids), mWindow(services.window)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -96,6 +98,7 @@ QXInputInitializer::~QXInputInitializer()
     delete mpInputMgr;
     deleteAll(mAllHandlers);
     deleteAll(mInteractionTriggers);
+    deleteAll(mMotionAnalyzers);
     deleteAll(mClosestEntityFinders);
     deleteAll(mRayPickOutputFinders);
     deleteAll(mCursorRayPickers);
@@ -128,7 +131,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "interactable collision, motion info, motion analyzer, tool-plane cursor, "
+    return "interactable collision, "
            "on-cursor effect listener, screen cursor, entity tracker, ray-pick output, output setter, "
            "interaction-mode switcher, using-object handler, cursor hide handler, rollover particles, "
            "strong rollover particles, light wobbler, strong wobbler, rollover cursor, "
@@ -281,6 +284,8 @@ void QXInputInitializer::update()
     {
         state->update(mSimulationTime.getTimeSinceStartup());
     }
+    std::for_each(mMotionAnalyzers.begin(), mMotionAnalyzers.end(),
+                  [](QXCursorMotionAnalyzer* analyzer) { analyzer->update(); });
     if (mpUIManager != nullptr)
     {
         mpUIManager->update();
@@ -469,6 +474,13 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         mpInputMgr->addInputHandler(own(new (kAllocBucket) ZKRumbleInputHandler(*device, state)));
     }
+    if (ZKCursorMotionInfo* const motion = mMotionInfos.addCursorMotionInfo())
+    {
+        mMotionAnalyzers.push_back(new (kAllocBucket) QXCursorMotionAnalyzer(state, mSimulationTime, *motion, mpCameras));
+    }
+    auto* const toolPlane =
+        own(new (kAllocBucket) ZKToolPlaneCursorLocationHandler(mSettings, mpCameras, mWindow, state));
+    mToolPlaneCursors.push_back(toolPlane);
     ZKURefCountedPtr<IZKPropertyMap> const cursorPick(
         ZKPropertyMapFactory().createPropertyMap(static_cast<eAllocBucket>(4)));
     if (cursorPick)
@@ -536,6 +548,11 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         modes.addModeHandler(mode, entityInteraction);
     }
+    for (eZKInputMode const mode : {ZKIM_ROLLOVER, ZKIM_THROW, ZKIM_USINGOBJECT, ZKIM_TOUCH})
+    {
+        modes.addModeHandler(mode, toolPlane);
+    }
+    addHandlerToBasicModes(toolPlane, modes);
 }
 
 IZKAInputHandler* QXInputInitializer::createCursorPicking(IZKUMessageHandler& bus,

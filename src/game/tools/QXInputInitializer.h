@@ -7,6 +7,7 @@
 #include "entity/IZKRayPickOutputFinder.h"
 #include "input/ZKAInputModeMgr.h"
 #include "input/ZKAInputStateFactory.h"
+#include "input/ZKCursorMotionInfoContainer.h"
 #include "input/ZKInputCommandInterpreter.h"
 #include "resource/ZKSettingParameterizationHandler.h"
 #include "resource/ZKSettingParameterizedLoader.h"
@@ -23,6 +24,8 @@ class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKUForceFeedbackManager;
 class QXClosestEntityUnderCursorFinder;
+class QXCursorMotionAnalyzer;
+class ZKToolPlaneCursorLocationHandler;
 class QXCursorRayPicker;
 class QXRayPickOutputFinder;
 class ZKCursorPickingRay;
@@ -120,6 +123,9 @@ public:
     // The entity the player's cursor interacts with, and the player's interaction mode.
     ZKInteractionTrigger& getInteractionTrigger(int player) const { return *mInteractionTriggers[player]; }
     ZKInteractionModeType& getInteractionMode(int player) const { return *mInteractionModes[player]; }
+    // Where the player's tools act, and how the player's pointer moved last frame.
+    ZKToolPlaneCursorLocationHandler const& getToolPlaneCursor(int player) const { return *mToolPlaneCursors[player]; }
+    ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
     // The per-player rows not built for want of their classes, for the start-up line.
     static char const* getWaitingNames();
 
@@ -189,6 +195,10 @@ private:
     List<QXRayPickOutputFinder> mRayPickOutputFinders;
     List<QXClosestEntityUnderCursorFinder> mClosestEntityFinders;
     List<ZKInteractionTrigger> mInteractionTriggers;
+    ZKAWindow const& mWindow;
+    ZKCursorMotionInfoContainer mMotionInfos;
+    List<QXCursorMotionAnalyzer> mMotionAnalyzers;
+    List<ZKToolPlaneCursorLocationHandler> mToolPlaneCursors;
     // Each player's ray-pick operators, owned; none are made yet.
     List<IZKRayPickOutputFinder::Operators> mRayPickOperators;
     // The physics configuration, kept for its flag.

@@ -15,6 +15,7 @@
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
 #include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXInputInitializer.h"
+#include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/ZKInteractableEntityFinderOperator.h"
 #include "input/ZKInteractionModeType.h"
 #include "input/ZKInteractionTrigger.h"
@@ -98,8 +99,15 @@ TEST_F(PointerSampleDiscTest, TheCursorPicksTheAnimalAndInteractionsReachItsResp
     ASSERT_NE(animal, nullptr);
     QXInputInitializer& input = services.getInputInitializer();
     EXPECT_EQ(input.getInteractionMode(0).getToken(), ZKInteractionModeType::GeneralMode.getToken());
-    PointerSoundLog const log(services.getMessageHandler());
+    // At the picture's centre the tools act along the view, at the camera's tool-plane distance.
+    ZKCameraBase const* const camera = sampleExhibitCamera(services);
+    ASSERT_NE(camera, nullptr);
+    pointAt(true, 304, 228);
+    ZKUVector3 const toEye = input.getToolPlaneCursor(0).getPosition() - camera->getPosition();
+    EXPECT_NEAR(toEye.length(), camera->getToolPlaneDistance(), 1e-3f);
+    EXPECT_GT(toEye.dot(camera->getViewDir()), 0.99f * camera->getToolPlaneDistance());
 
+    PointerSoundLog const log(services.getMessageHandler());
     pointAt(true, kAnimalX, kAnimalY);
     QXCursorRayPicker const& picker = input.getCursorRayPicker(0);
     ASSERT_GE(picker.getOutputs().size(), 2u);
