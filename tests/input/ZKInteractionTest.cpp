@@ -263,4 +263,5 @@ TEST_F(EntityInteractionHandlerTest, BothButtonsTogetherAndAClaimedCursor)
     frame({{IALButton::Wii_A, false}});
     EXPECT_EQ(log, std::vector<std::string>{"A:general:Deactivate@0"});
 }
+
 } // namespace
