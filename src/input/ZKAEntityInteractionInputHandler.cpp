@@ -66,17 +66,28 @@ void ZKAEntityInteractionInputHandler::loadInteractionsFromPropertyMap(
     add(ZKInteractionType::ActionButtonRelease, new (kBucket) ZKButtonReleaseInput(mInterpreter, mState, 0));
     add(ZKInteractionType::SecondaryButtonPress, new (kBucket) ZKButtonPressInput(mInterpreter, mState, 1));
     add(ZKInteractionType::SecondaryButtonRelease, new (kBucket) ZKButtonReleaseInput(mInterpreter, mState, 1));
-    add(ZKInteractionType::ActionButtonClick,
-        new (kBucket) ZKClickInput(mInterpreter, mState, mTrigger, 0, time, click));
-    add(ZKInteractionType::ActionButtonHold,
-        new (kBucket) ZKButtonHoldInput(mInterpreter, mState, mTrigger, 0, time, hold));
-    add(ZKInteractionType::SecondaryButtonClick,
-        new (kBucket) ZKClickInput(mInterpreter, mState, mTrigger, 1, time, click));
+    mpActionClick = new (kBucket) ZKClickInput(mInterpreter, mState, mTrigger, 0, time, click);
+    add(ZKInteractionType::ActionButtonClick, mpActionClick);
+    mpActionHold = new (kBucket) ZKButtonHoldInput(mInterpreter, mState, mTrigger, 0, time, hold);
+    add(ZKInteractionType::ActionButtonHold, mpActionHold);
+    mpSecondaryClick = new (kBucket) ZKClickInput(mInterpreter, mState, mTrigger, 1, time, click);
+    add(ZKInteractionType::SecondaryButtonClick, mpSecondaryClick);
     add(ZKInteractionType::ActionAndSecondaryButtonPress, new (kBucket) ZKButtonPressInput(mInterpreter, mState, 2));
 }
 
 void ZKAEntityInteractionInputHandler::deactivate()
 {
+    for (ZKClickInput* click : {mpActionClick, mpSecondaryClick})
+    {
+        if (click != nullptr)
+        {
+            click->reset();
+        }
+    }
+    if (mpActionHold != nullptr)
+    {
+        mpActionHold->reset();
+    }
     mTrigger.unsetInteractionEnt();
 }
 

@@ -11,6 +11,8 @@ class IIALInputState;
 class IZKInteractionInput;
 class IZKPropertyMap;
 class IZKUTimekeeper;
+class ZKButtonHoldInput;
+class ZKClickInput;
 class ZKInteractionTrigger;
 
 // Turns the action and secondary buttons into interactions with the entity under the cursor: the
@@ -37,7 +39,8 @@ public:
     ZKAEntityInteractionInputHandler& operator=(ZKAEntityInteractionInputHandler const&) = delete;
 
     void activate() override {}
-    // The entity under the cursor is let go ("Deactivate").
+    // The entity under the cursor is let go ("Deactivate"); a click or hold under way is forgotten,
+    // so a hold does not leave the trigger frozen.
     void deactivate() override;
     void update() override;
 
@@ -49,6 +52,10 @@ private:
     static float readTimeout(ZKURefCountedPtr<IZKPropertyMap> const& configuration, bool click);
 
     std::vector<InteractionInfo, ZKAllocator<InteractionInfo, kAllocBucketGeneral>> mInteractions;
+    // The inputs among them that keep state between frames.
+    ZKClickInput* mpActionClick = nullptr;
+    ZKClickInput* mpSecondaryClick = nullptr;
+    ZKButtonHoldInput* mpActionHold = nullptr;
     ZKInteractionTrigger& mTrigger;
     ZKInputCommandInterpreter mInterpreter;
     IIALInputState const& mState;

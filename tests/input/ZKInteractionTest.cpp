@@ -264,4 +264,16 @@ TEST_F(EntityInteractionHandlerTest, BothButtonsTogetherAndAClaimedCursor)
     EXPECT_EQ(log, std::vector<std::string>{"A:general:Deactivate@0"});
 }
 
+TEST_F(EntityInteractionHandlerTest, LeavingTheModeMidHoldUnfreezesTheTrigger)
+{
+    pointAt(a.get());
+    frame();
+    frame({{IALButton::Wii_A, true}});
+    EXPECT_TRUE(trigger.isFrozen());
+    handler.deactivate();
+    EXPECT_FALSE(trigger.isFrozen());
+    EXPECT_EQ(trigger.getInteractionEnt(), nullptr);
+    EXPECT_EQ(log.back(), "A:general:Deactivate@0");
+}
+
 } // namespace
