@@ -19,6 +19,8 @@
 #include "property/PropertyMapTestSupport.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyValue.h"
+#include "sound/ZKSurfaceTypeAttributeMapper.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,37 @@ TEST_F(InteractionTest, ResponsesAnswerTheirModeAndWriteThePlayerAndTheParameter
     EXPECT_FALSE(finderOp.operateOnEnt(*a));
     mode.setToken(ZKIdentifier(ZKStringToken("wash")));
     EXPECT_FALSE(finderOp.operateOnEnt(*b));
+}
+
+// Surface type 3 answers through its own map; the others have none.
+class InteractionTestSurfaces : public ZKSurfaceTypeAttributeMapper
+{
+public:
+    ZKPropertyValue const& getSurfaceProperty(eZKSurfaceType, ZKPropertyKey const&) const override
+    {
+        return ZKPropertyValue::getNullProperty();
+    }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSurfacePropertyMap(eZKSurfaceType surface) const override
+    {
+        return static_cast<int>(surface) == 3 ? ZKURefCountedConstPtr<IZKPropertyMap>(map) : nullptr;
+    }
+    ZKURefCountedPtr<IZKPropertyMap> map;
+};
+
+TEST_F(InteractionTest, AnInteractionOnASurfaceAlsoReachesTheSurfacesResponses)
+{
+    InteractionTestSurfaces surfaces;
+    surfaces.map = makeEntity("Grass", 0, {{"general", {"Activate"}}});
+    ZKURefCountedPtr<ZKEntity> const a = makeEntity("A", 7, {{"general", {"Deactivate"}}});
+    ZKInteractionSender sender(mode, 0, &surfaces);
+    ZKURefCountedPtr<IZKPropertyMap> const parameters = newMap();
+    // Surface 0 ("Invalid") reaches the entity only, which has no response here.
+    EXPECT_FALSE(sender.sendInteractionToEntity(*a, ZKInteractionType::Activate, parameters));
+    parameters->setProperty(kSurfaceTypeToken, static_cast<eZKSurfaceType>(5), kAllocBucketGeneral);
+    EXPECT_FALSE(sender.sendInteractionToEntity(*a, ZKInteractionType::Activate, parameters)) << "no map for 5";
+    parameters->setProperty(kSurfaceTypeToken, static_cast<eZKSurfaceType>(3), kAllocBucketGeneral);
+    EXPECT_TRUE(sender.sendInteractionToEntity(*a, ZKInteractionType::Activate, parameters));
+    EXPECT_EQ(log, std::vector<std::string>{"Grass:general:Activate@0"});
 }
 
 TEST_F(InteractionTest, AResponseMaySendAnotherInteractionThroughTheSameSender)
