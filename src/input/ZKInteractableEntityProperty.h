@@ -5,6 +5,9 @@
 
 #include <vector>
 
+class ZKInteractionModeType;
+class ZKInteractionType;
+
 // The value of an entity's "Interactable" property: its responses, in order. Owns them.
 class ZKInteractableEntityProperty : public ZKURefCounted
 {
@@ -22,6 +25,15 @@ public:
     // Takes response over.
     void addResponse(ZKInteractionResponse* response) { mResponses.push_back(response); }
     Responses const& getResponses() const { return mResponses; }
+    // The first response for the mode, or null.
+    ZKInteractionResponse const* findResponseForInteractionType(ZKInteractionModeType const& mode) const;
+    // That response when it also answers the interaction type, else null.
+    ZKInteractionResponse const* findResponseForInteractionType(ZKInteractionModeType const& mode,
+                                                                ZKInteractionType const& type) const;
+    bool hasResponseForInteractionType(ZKInteractionModeType const& mode) const
+    {
+        return findResponseForInteractionType(mode) != nullptr;
+    }
 
 private:
     Responses mResponses;

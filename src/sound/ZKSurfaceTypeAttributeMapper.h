@@ -1,6 +1,8 @@
 #pragma once
+#include "core/math/ZKURefCountedPtr.h"
 #include "property/keys/eZKSurfaceType.h"
 
+class IZKPropertyMap;
 class ZKPropertyKey;
 class ZKPropertyValue;
 
@@ -13,4 +15,7 @@ public:
     // The null property when the data gives the surface type no value for the key.
     virtual ZKPropertyValue const& getSurfaceProperty(eZKSurfaceType surface,
                                                       ZKPropertyKey const& key) const = 0;
+    // The surface type's whole map, through which a surface answers interactions; null when the
+    // data gives it none.
+    virtual ZKURefCountedConstPtr<IZKPropertyMap> getSurfacePropertyMap(eZKSurfaceType) const { return {}; }
 };

@@ -950,7 +950,7 @@ void QXServiceLayer::createInput()
         {resources, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpWindow, *mpRenderSetupInfo,
          *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,
          *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap, *mpCurrentSettingData,
-         SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate()}));
+         SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate(), mpCameraMgr}));
     // The first player's pointer and buttons drive the stage-view camera.
     if (mpInputInitializer->getNumPlayers() > 0)
     {

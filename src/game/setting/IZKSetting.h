@@ -21,6 +21,8 @@ public:
     virtual IZKBackdropCameraManager* getCameraManager() const = 0;
     // The ray casts of the setting's physics world; null when it has none.
     virtual IZKWorldRayCast const* getRayCast() const = 0;
+    // The ray cast of the players' cursors; the plain one where the setting keeps no other.
+    virtual IZKWorldRayCast const* getCursorPickingRayCast() const { return getRayCast(); }
     // The setting's description; null when it has none.
     virtual ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const = 0;
     // Which instance of the setting this is.

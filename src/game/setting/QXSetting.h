@@ -148,7 +148,7 @@ public:
     IZKBackdropCameraManager* getCameraManager() const override;
     IZKWorldRayCast const* getRayCast() const override;
     // The cursor's ray cast: its hits carry body records, kept until the next frame.
-    IZKWorldRayCast const* getCursorPickingRayCast() const;
+    IZKWorldRayCast const* getCursorPickingRayCast() const override;
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return mSettingMap; }
     ZKIdentifier getInstanceID() const override { return ZKIdentifier(mInstanceID); }
     IZKWater* getWater() const override;

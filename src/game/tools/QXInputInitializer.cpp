@@ -19,9 +19,15 @@
 #include "core/string/ZKUnicodeString.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/tools/QXClosestEntityUnderCursorFinder.h"
+#include "game/tools/QXCursorMotionAnalyzer.h"
+#include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXCursorToolWellSwitcher.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
+#include "game/tools/QXRayPickOutputFinder.h"
+#include "game/tools/ZKCursorPickingRay.h"
+#include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/IZKAInputHandler.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUInputConfigurer.h"
@@ -29,6 +35,7 @@
 #include "input/ZKAInputMgr.h"
 #include "input/ZKAInputModeChangeListener.h"
 #include "input/ZKAInputStateFiller.h"
+#include "input/ZKAEntityInteractionInputHandler.h"
 #include "input/ZKAInputStateFillerNull.h"
 #include "input/ZKAInteractionModeSettingActivator.h"
 #include "input/ZKAMessageInputActivator.h"
@@ -36,6 +43,9 @@
 #include "input/ZKAWindow.h"
 #include "input/ZKButtonHeldInputHandler.h"
 #include "input/ZKForwardMessageInputHandler.h"
+#include "input/ZKInteractionListener.h"
+#include "input/ZKInteractionModeType.h"
+#include "input/ZKInteractionTrigger.h"
 #include "input/ZKInputModeActivatorList.h"
 #include "input/ZKInputModesSnapshot.h"
 #include "input/ZKLoopingRumbleHandler.h"
@@ -54,6 +64,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 QXInputInitializer::QXInputInitializer(Services const& services)
     : ZKUListener(services.bus), mPlayers(std::max(services.players, 0)),
@@ -61,7 +72,8 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mMessageFactory(services.messageFactory), mSimulationTime(services.simulationTime),
       mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
       mParameterization(services.keyTypes, services.currentSetting),
-      mParameterizedLoader(mParameterization, mResources)
+      mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
+      mGUIDs(services.guids), mWindow(services.window)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -85,9 +97,17 @@ QXInputInitializer::~QXInputInitializer()
     // Deactivates every live handler.
     delete mpInputMgr;
     deleteAll(mAllHandlers);
+    deleteAll(mInteractionTriggers);
+    deleteAll(mMotionAnalyzers);
+    deleteAll(mClosestEntityFinders);
+    deleteAll(mRayPickOutputFinders);
+    deleteAll(mCursorRayPickers);
+    deleteAll(mPickingRays);
+    deleteAll(mRayPickOperators);
     deleteAll(mKeyMaps);
     deleteAll(mModeMgrs);
     deleteAll(mListeners);
+    deleteAll(mInteractionModes);
     SAL& sal = *SAL::getInstance();
     sal.setGamePadPollingEnabled(false);
     sal.shutdownGamePad();
@@ -111,14 +131,13 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "interaction mode, interactable collision, motion info, motion analyzer, tool-plane cursor, "
-           "on-cursor effect listener, screen cursor, entity tracker, picking ray, cursor ray picker, "
-           "closest-entity finder, ray-pick output finder, ray-pick output, output setter, "
+    return "interactable collision, "
+           "on-cursor effect listener, screen cursor, entity tracker, ray-pick output, output setter, "
            "interaction-mode switcher, using-object handler, cursor hide handler, rollover particles, "
-           "strong rollover particles, light wobbler, strong wobbler, rollover cursor, interaction trigger, "
+           "strong rollover particles, light wobbler, strong wobbler, rollover cursor, "
            "world interactions, camera force applier, force-from-camera controller, entity-on-cursor "
            "handler, "
-           "throw handler, on-cursor touch, tool-well spawner, entity interaction, build cursor, "
+           "throw handler, on-cursor touch, tool-well spawner, build cursor, "
            "build opacity listener, delete cursor, inspection cursor, stage-view panner, stage-view zoomer, "
            "lock-on input, lock-on cycle, editor rotator, touch-mode touch, petting, bottle petting, "
            "scanning handler, inactive cursor, general cursor, photo cursor, photo handler, "
@@ -256,6 +275,8 @@ void QXInputInitializer::bindToolCommands()
 
 void QXInputInitializer::update()
 {
+    std::for_each(mCursorRayPickers.begin(), mCursorRayPickers.end(),
+                  [](QXCursorRayPicker* picker) { picker->update(); });
     std::for_each(mPointerInterpreters.begin(), mPointerInterpreters.end(),
                   [](ZKPointerInterpreter* interpreter) { interpreter->update(); });
     mpInputMgr->update();
@@ -263,6 +284,8 @@ void QXInputInitializer::update()
     {
         state->update(mSimulationTime.getTimeSinceStartup());
     }
+    std::for_each(mMotionAnalyzers.begin(), mMotionAnalyzers.end(),
+                  [](QXCursorMotionAnalyzer* analyzer) { analyzer->update(); });
     if (mpUIManager != nullptr)
     {
         mpUIManager->update();
@@ -353,7 +376,11 @@ void QXInputInitializer::loadDataMaps()
     };
     for (char16_t const* file : kDataFiles)
     {
-        createSettingParameterizedPropertyMap(ZKUResourceName(file));
+        ZKURefCountedPtr<IZKPropertyMap> map = createSettingParameterizedPropertyMap(ZKUResourceName(file));
+        if (file == kDataFiles[0])
+        {
+            mInteractionParameters = std::move(map);
+        }
     }
     mPhysicsConfig =
         createSettingParameterizedPropertyMap(ZKUResourceName(u"Config/Physics/PhysicsConfig.xml"));
@@ -396,6 +423,16 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
 {
     loadDataMaps();
     applyPenetrationKillFlag();
+    mInteractionModes.reserve(mPlayers);
+    for (int player = 0; player < mPlayers; ++player)
+    {
+        mInteractionModes.push_back(new (kAllocBucket) ZKInteractionModeType());
+        mRayPickOperators.push_back(new (kAllocBucket) IZKRayPickOutputFinder::Operators());
+    }
+    if (mPlayers > 0)
+    {
+        mListeners.push_back(new (kAllocBucket) ZKInteractionListener(bus, mSettings, *mInteractionModes.front(), nullptr));
+    }
     for (int player = 0; player < mPlayers; ++player)
     {
         createPlayerHandlers(bus, forceFeedback, player);
@@ -416,6 +453,7 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     static ZKIdentifier const magicMomentMode(ZKStringToken("magicmoment"));
     IIALInputState const& state = *mInputStates[player];
     ZKAInputModeMgr& modes = *mModeMgrs[player];
+    mInteractionModes[player]->setToken(ZKInteractionModeType::GeneralMode.getToken());
     auto const activator = [&](ZKIdentifier const& on)
     { return own(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, on, general, player)); };
     auto const announcer = [&](unsigned int entered, unsigned int exited)
@@ -436,6 +474,13 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         mpInputMgr->addInputHandler(own(new (kAllocBucket) ZKRumbleInputHandler(*device, state)));
     }
+    if (ZKCursorMotionInfo* const motion = mMotionInfos.addCursorMotionInfo())
+    {
+        mMotionAnalyzers.push_back(new (kAllocBucket) QXCursorMotionAnalyzer(state, mSimulationTime, *motion, mpCameras));
+    }
+    auto* const toolPlane =
+        own(new (kAllocBucket) ZKToolPlaneCursorLocationHandler(mSettings, mpCameras, mWindow, state));
+    mToolPlaneCursors.push_back(toolPlane);
     ZKURefCountedPtr<IZKPropertyMap> const cursorPick(
         ZKPropertyMapFactory().createPropertyMap(static_cast<eAllocBucket>(4)));
     if (cursorPick)
@@ -443,6 +488,7 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         cursorPick->setProperty(kCollisionLayerToken, kCollisionLayerCollidesWithVisibleAndPicking,
                                 static_cast<eAllocBucket>(4));
     }
+    IZKAInputHandler* const entityInteraction = createCursorPicking(bus, cursorPick, player);
     IZKAInputHandler* const buildCursorSwitcher = own(new (kAllocBucket) ZKPropertySwitcherInputActivator(
         cursorPick, kCollisionLayerToken,
         ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucket, kCollisionLayerBuildCursor)));
@@ -495,4 +541,35 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     modes.addModeHandler(ZKIM_ROLLOVER, rolloverActivator);
     modes.addModeHandler(ZKIM_SMOKECANISTER, buildCursorSwitcher);
     modes.addModeHandler(ZKIM_SOAPYBRUSH, soapyList);
+    // The entity interaction handler is shared by every mode that touches entities.
+    for (eZKInputMode const mode : {ZKIM_BUILD, ZKIM_DELETE, ZKIM_GENERAL, ZKIM_GROOM, ZKIM_MAGICMOMENT,
+                                    ZKIM_MEDICALSCANNER, ZKIM_MUDDYHAND, ZKIM_HOSE, ZKIM_ROLLOVER, ZKIM_SOAPYBRUSH,
+                                    ZKIM_TOUCH, ZKIM_TREASUREFINDER})
+    {
+        modes.addModeHandler(mode, entityInteraction);
+    }
+    for (eZKInputMode const mode : {ZKIM_ROLLOVER, ZKIM_THROW, ZKIM_USINGOBJECT, ZKIM_TOUCH})
+    {
+        modes.addModeHandler(mode, toolPlane);
+    }
+    addHandlerToBasicModes(toolPlane, modes);
+}
+
+IZKAInputHandler* QXInputInitializer::createCursorPicking(IZKUMessageHandler& bus,
+                                                          ZKURefCountedPtr<IZKPropertyMap> const& cursorPick,
+                                                          int player)
+{
+    IIALInputState const& state = *mInputStates[player];
+    auto* const ray = new (kAllocBucket) ZKCursorPickingRay(state, mpCameras);
+    mPickingRays.push_back(ray);
+    auto* const picker = new (kAllocBucket) QXCursorRayPicker(*ray, mSettings, mGUIDs.generateID(), cursorPick);
+    mCursorRayPickers.push_back(picker);
+    mClosestEntityFinders.push_back(new (kAllocBucket) QXClosestEntityUnderCursorFinder(*picker));
+    auto* const finder = new (kAllocBucket) QXRayPickOutputFinder(*picker);
+    mRayPickOutputFinders.push_back(finder);
+    auto* const trigger = new (kAllocBucket)
+        ZKInteractionTrigger(*finder, *mInteractionModes[player], bus, player, *mRayPickOperators[player], nullptr);
+    mInteractionTriggers.push_back(trigger);
+    return own(new (kAllocBucket)
+                   ZKAEntityInteractionInputHandler(state, mSimulationTime, mInteractionParameters, *trigger));
 }

@@ -4,8 +4,10 @@
 #include "core/message/IZKUpdateable.h"
 #include "core/message/ZKUListener.h"
 #include "core/platform/IIALScreenCoordsModifier.h"
+#include "entity/IZKRayPickOutputFinder.h"
 #include "input/ZKAInputModeMgr.h"
 #include "input/ZKAInputStateFactory.h"
+#include "input/ZKCursorMotionInfoContainer.h"
 #include "input/ZKInputCommandInterpreter.h"
 #include "resource/ZKSettingParameterizationHandler.h"
 #include "resource/ZKSettingParameterizedLoader.h"
@@ -19,7 +21,16 @@ class ISALReportWriter;
 class IZKAInputHandler;
 class IZKCurrentSettingPropertyMapFetcher;
 class IZKPropertyMap;
+class IZKRCameraMgr;
 class IZKUForceFeedbackManager;
+class QXClosestEntityUnderCursorFinder;
+class QXCursorMotionAnalyzer;
+class ZKToolPlaneCursorLocationHandler;
+class QXCursorRayPicker;
+class QXRayPickOutputFinder;
+class ZKCursorPickingRay;
+class ZKInteractionModeType;
+class ZKInteractionTrigger;
 class IZKUInputConfigurer;
 class IZKUInputConfigurerFactory;
 class IZKUMessageFactory;
@@ -71,6 +82,8 @@ public:
         int players;
         // Automated runs read no input.
         bool automate;
+        // The cursors pick through its current camera; without one nothing is under any cursor.
+        IZKRCameraMgr const* cameras = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -101,6 +114,18 @@ public:
     bool* getPenetrationKillFlag() const;
     // The data files loaded, of the 24 the tools read.
     int getDataMapsLoaded() const { return mDataMapsLoaded; }
+    // What lies under the player's cursor, this frame.
+    QXCursorRayPicker const& getCursorRayPicker(int player) const { return *mCursorRayPickers[player]; }
+    QXClosestEntityUnderCursorFinder const& getClosestEntityFinder(int player) const
+    {
+        return *mClosestEntityFinders[player];
+    }
+    // The entity the player's cursor interacts with, and the player's interaction mode.
+    ZKInteractionTrigger& getInteractionTrigger(int player) const { return *mInteractionTriggers[player]; }
+    ZKInteractionModeType& getInteractionMode(int player) const { return *mInteractionModes[player]; }
+    // Where the player's tools act, and how the player's pointer moved last frame.
+    ZKToolPlaneCursorLocationHandler const& getToolPlaneCursor(int player) const { return *mToolPlaneCursors[player]; }
+    ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
     // The per-player rows not built for want of their classes, for the start-up line.
     static char const* getWaitingNames();
 
@@ -126,6 +151,9 @@ private:
     void loadDataMaps();
     void applyPenetrationKillFlag();
     void createPlayerHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player);
+    // The player's cursor picking, its interaction trigger and its entity interaction handler.
+    IZKAInputHandler* createCursorPicking(IZKUMessageHandler& bus, ZKURefCountedPtr<IZKPropertyMap> const& cursorPick,
+                                          int player);
     ZKURefCountedPtr<IZKPropertyMap> createSettingParameterizedPropertyMap(ZKUResourceName const& name);
     // Joins the all-handlers set, which deletes it.
     template <class T> T* own(T* handler);
@@ -157,6 +185,22 @@ private:
     ZKSettingParameterizationHandler mParameterization;
     ZKSettingParameterizedLoader mParameterizedLoader;
     ZKInputCommandInterpreter mCommandInterpreter;
+    IZKRCameraMgr const* mpCameras;
+    IQXSettingManager const& mSettings;
+    IZKUGUIDGenerator& mGUIDs;
+    ZKURefCountedPtr<IZKPropertyMap> mInteractionParameters;
+    List<ZKInteractionModeType> mInteractionModes;
+    List<ZKCursorPickingRay> mPickingRays;
+    List<QXCursorRayPicker> mCursorRayPickers;
+    List<QXRayPickOutputFinder> mRayPickOutputFinders;
+    List<QXClosestEntityUnderCursorFinder> mClosestEntityFinders;
+    List<ZKInteractionTrigger> mInteractionTriggers;
+    ZKAWindow const& mWindow;
+    ZKCursorMotionInfoContainer mMotionInfos;
+    List<QXCursorMotionAnalyzer> mMotionAnalyzers;
+    List<ZKToolPlaneCursorLocationHandler> mToolPlaneCursors;
+    // Each player's ray-pick operators, owned; none are made yet.
+    List<IZKRayPickOutputFinder::Operators> mRayPickOperators;
     // The physics configuration, kept for its flag.
     ZKURefCountedPtr<IZKPropertyMap> mPhysicsConfig;
     int mDataMapsLoaded = 0;

@@ -3,7 +3,9 @@
 
 class ZKUXMLPropertyLoaderManager;
 
-// "Interactable": the children form a vector of response maps, one response per map.
+// "Interactable": the children form a vector of response maps, one response per map. A response
+// that names no interaction mode, or a mode the engine does not know, is reported (and kept: it
+// answers no mode).
 class ZKInteractableEntityPropertyLoaderXML : public IZKPropertyLoaderXML
 {
 public:
@@ -16,5 +18,7 @@ public:
     ZKPropertyValue* loadProperty(ZKUXMLNode const& node, eAllocBucket bucket) override;
 
 private:
+    void checkModes(ZKPropertyValue const& interactable) const;
+
     ZKUXMLPropertyLoaderManager const& mLoaders;
 };

@@ -114,20 +114,24 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     // pointer handlers, which the first player's pointer always drives.
     input.getInputMgr().update();
     EXPECT_EQ(live(), 10u);
-    // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button.
+    // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button; every
+    // player's basic modes its tool-plane cursor; the hand's mode each player's entity interaction
+    // handler.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 15u);
+    EXPECT_EQ(live(), 23u);
     // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
     EXPECT_EQ(live(), 10u);
-    // The brush adds its tool list; the hose its list and the build-cursor switcher; the exit button
-    // and the in-world hotkeys stay.
+    // The brush adds its tool list; the hose its list and the build-cursor switcher; the exit button,
+    // the in-world hotkeys, the tool-plane cursor and the entity interaction handler, shared by the
+    // three, stay.
     setMode(ZKIM_GROOM, {0});
-    EXPECT_EQ(live(), 16u);
+    EXPECT_EQ(live(), 18u);
     setMode(ZKIM_HOSE, {0});
-    EXPECT_EQ(live(), 17u);
+    EXPECT_EQ(live(), 19u);
     setMode(ZKIM_BUILD, {1});
-    EXPECT_EQ(live(), 21u) << "build's activators, its button and the build-cursor switcher";
+    EXPECT_EQ(live(), 25u) << "build's activators, its button, the build-cursor switcher, entity interaction and "
+                              "the tool-plane cursor";
 
     // In the rollover mode, the action button's release sends the player back to the hand.
     setMode(ZKIM_ROLLOVER, {2});

@@ -604,7 +604,7 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: interaction mode, "));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: interactable collision, "));
     EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 24 of 24"));
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),
@@ -625,6 +625,32 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                           "Message ToggleQuitChallengeScreen",
                           "Message ExitButtonSoftKeyPressed",
                           "Message ToggleQuitChallengeScreen",
+                      }));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}
+
+// The hand points at the exhibit's animal once the opening flight has landed, clicks it with A and
+// leaves: the animal's own responses to the interactions play their sounds, each once, in order.
+// The script's pixels are the 640 x 480 picture's; the render target is 608 x 456.
+TEST(ProgramEntryTest, AScriptedClickOnTheAnimalReachesItsInteractionResponses)
+{
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zoo-pointer-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "300 0 point 280 208\n310 0 press A\n315 0 release A\n350 0 point off\n";
+    ProgramRun const run = runProgram("--frames 400 --clock-step 33 --input '" + file.string() + "'",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                          "' ZK_TRACE_MESSAGES=PlayUISound");
+    std::filesystem::remove(file);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> sounds;
+    std::ranges::copy_if(run.lines, std::back_inserter(sounds),
+                         [](std::string const& line) { return line.starts_with("Message PlayUISound "); });
+    EXPECT_EQ(sounds, (std::vector<std::string>{
+                          "Message PlayUISound {Sample_Activate}",
+                          "Message PlayUISound {Sample_Press}",
+                          "Message PlayUISound {Sample_Release}",
+                          "Message PlayUISound {Play_Animal_Poke}",
+                          "Message PlayUISound {Sample_Deactivate}",
                       }));
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 }

@@ -127,6 +127,8 @@ TEST_F(ContainerXMLTest, InteractablesHoldOneResponsePerMapAndSaveThemAsResponse
     ASSERT_EQ(interactable->getResponses().size(), 2u);
     EXPECT_EQ(interactable->getResponses()[1]->getDescription()->getInt(ZKPropertyKey(ZKStringToken("Size"))),
               5);
+    // Responses without a mode answer none, and each is reported.
+    EXPECT_EQ(mErrors.reports.size(), 2u);
     EXPECT_EQ(save("I", kPropertyType_Interactable, *loaded),
               "<Property name=\"I\" type=\"Interactable\">"
               "<Property name=\"response\" type=\"propertymap\"><Property name=\"Size\" type=\"int\" "
@@ -134,6 +136,25 @@ TEST_F(ContainerXMLTest, InteractablesHoldOneResponsePerMapAndSaveThemAsResponse
               "<Property name=\"response\" type=\"propertymap\"><Property name=\"Size\" type=\"int\" "
               "val=\"5\" /></Property>"
               "</Property>");
+}
+
+// A response's mode is one of the engine's; a misspelt one is reported, never taken for another.
+TEST_F(ContainerXMLTest, InteractableResponsesOfAnUnknownModeAreReported)
+{
+    auto const response = [](char const* mode)
+    {
+        return std::string("<Property type=\"propertymap\"><Property name=\"interactionType\" type=\"Identifier\" "
+                           "val=\"") +
+               mode + "\"/></Property>";
+    };
+    auto const loaded = load(property("I", "Interactable", response("general") + response("genral")));
+    auto const& interactable = held<ZKURefCountedPtr<ZKInteractableEntityProperty>>(loaded);
+    ASSERT_TRUE(interactable);
+    ASSERT_EQ(interactable->getResponses().size(), 2u);
+    EXPECT_EQ(interactable->getResponses()[0]->getMode(), ZKIdentifier(ZKStringToken("general")));
+    EXPECT_EQ(interactable->getResponses()[1]->getMode(), ZKIdentifier(ZKStringToken("genral")));
+    EXPECT_EQ(mErrors.reports, std::vector<std::string>{"Interactable response names no known interaction mode "
+                                                        "('genral'): it answers no mode."});
 }
 } // namespace
 

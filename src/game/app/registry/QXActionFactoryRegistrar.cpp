@@ -5,6 +5,7 @@
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/controller/ZKEntityWobbleActionFactory.h"
+#include "logic/rules/ZKTriggerReactionActionFactory.h"
 #include "logic/rules/IZKActionFactoryManager.h"
 #include "logic/rules/ZKActionGroupFactory.h"
 #include "logic/rules/ZKControllerActionAdapterFactory.h"
@@ -87,7 +88,7 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
     add(kFloatScalerPropertyUpdater, new (kAllocBucketGeneral) ZKFloatScalerPropertyUpdaterFactory());
     add(kFloatInterpolationPropertyUpdater,
         new (kAllocBucketGeneral) ZKFloatInterpolationPropertyUpdaterFactory());
-    // TriggerReactionAction waits.
+    add(kTriggerReactionAction, new (kAllocBucketGeneral) ZKTriggerReactionActionFactory(bus));
     add(kSendEarnedHeartsMessage, new (kAllocBucketGeneral) ZKSendEarnedHeartsMessageActionFactory(bus));
     add(kSendPerformanceEvent, new (kAllocBucketGeneral) ZKPerceptionInfoSendPerformanceEventActionFactory());
     add(kSendMessageWithPerceivedEntity,

@@ -27,6 +27,6 @@ public:
     // interactions, the animals' behaviour), by name; they build nothing.
     static char const* getWaitingNames()
     {
-        return "SendInteractionMessage, AddCollisionMessage, RemoveCollisionMessage, TriggerReactionAction";
+        return "SendInteractionMessage, AddCollisionMessage, RemoveCollisionMessage";
     }
 };

@@ -73,6 +73,7 @@
 #include "logic/rules/ZKTimeOutComparison.h"
 #include "logic/rules/ZKTopNeedComparison.h"
 #include "logic/rules/ZKTrackedBehaviorAction.h"
+#include "logic/rules/ZKTriggerReactionAction.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyConstant.h"
 #include "support/RecordingErrorHandler.h"
@@ -277,7 +278,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
         KIND(FloatInterpolationPropertyUpdater, ZKFloatInterpolationPropertyUpdater),
         KIND(FloatScalerPropertyUpdater, ZKFloatScalerPropertyUpdater),
         KIND(FloatRangedInterpolationPropertyUpdater, ZKFloatRangedInterpolationPropertyUpdater),
-        NONE(TriggerReactionAction),
+        KIND(TriggerReactionAction, ZKTriggerReactionAction),
         KIND(SendEarnedHeartsMessage, ZKSendEarnedHeartsMessageAction),
         KIND(SendPerformanceEvent, ZKPerceptionInfoSendPerformanceEventAction),
         KIND(SendMessageWithPerceivedEntity, ZKSendMessageWithPerceivedEntityAction),
