@@ -394,6 +394,8 @@ struct GXDisplayCopyJob
     }
 };
 
+static_assert(sizeof(GXDisplayCopyJob) <= GXDrawQueue::kMaxJobBytes);
+
 void GXCopyDisp(void* dest, BOOL clear)
 {
     GXContext& context = gxContext();

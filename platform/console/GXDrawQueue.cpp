@@ -134,10 +134,6 @@ void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, 
         job(state, parameters);
         return;
     }
-    if (bytes > kMaxJobBytes)
-    {
-        fail("job parameters too large");
-    }
     makeRoom(0);
     Command& command = mCommands[mCommandCount++];
     command.snapshot = state != nullptr ? snapshotOf(*state) : UINT32_MAX;

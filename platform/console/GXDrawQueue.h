@@ -47,7 +47,8 @@ public:
     void add(GXState const& state, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
              GXPrimitive primitive, GXRecordVertex const* vertices, u32 count);
     // Work run in the record's order once everything recorded before it is drawn, with the state as it
-    // stands (or none) and a copy of the bytes of its parameters; on the game thread without workers.
+    // stands (or none) and a copy of the bytes of its parameters (at most kMaxJobBytes); on the game
+    // thread without workers.
     using Job = void (*)(GXState const* state, void const* parameters);
     static constexpr std::size_t kMaxJobBytes = 64;
     void addJob(GXState const* state, Job job, void const* parameters, std::size_t bytes);

@@ -216,6 +216,8 @@ struct VIShowJob
     }
 };
 
+static_assert(sizeof(VIShowJob) <= GXDrawQueue::kMaxJobBytes);
+
 void VIFlush()
 {
     Video& v = video();
