@@ -209,6 +209,16 @@ void GXDrawDone()
     gxDrawQueue().finish();
 }
 
+void GXSetDrawDone()
+{
+    gxDrawQueue().setDrawDone();
+}
+
+void GXWaitDrawDone()
+{
+    gxDrawQueue().waitDrawDone();
+}
+
 void GXPixModeSync() {}
 void GXInvalidateVtxCache() {}
 

@@ -73,7 +73,12 @@ using Mtx23 = f32[2][3];
 // ---- command stream and synchronisation ----
 GXFifoObj* GXInit(void* base, u32 size);
 void GXFlush();
+// Waits until everything sent is drawn (GXSetDrawDone, then GXWaitDrawDone).
 void GXDrawDone();
+// A draw-done mark after what is sent so far; waiting for the last mark leaves what was sent after it
+// being drawn.
+void GXSetDrawDone();
+void GXWaitDrawDone();
 void GXPixModeSync();
 void GXInvalidateVtxCache();
 void GXInvalidateTexAll();

@@ -36,14 +36,14 @@ bool cutRectangle(u16 const (&src)[4], u32& left, u32& top, u32& width, u32& hei
 }
 
 // Rows from..to (exclusive) of the rectangle's columns filled with the clear colour and depth.
-void clearRows(GXContext& context, u32 left, u32 width, u32 from, u32 to)
+void clearRows(GXState const& s, u32* colors, u32* depths, u32 left, u32 width, u32 from, u32 to)
 {
-    GXColor const c = context.state.clearColor;
+    GXColor const c = s.clearColor;
     u32 const color = static_cast<u32>(c.r | c.g << 8 | c.b << 16 | c.a << 24);
     for (u32 y = from; y < to; ++y)
     {
-        std::fill_n(&context.efbColor[y * kGXEfbWidth + left], width, color);
-        std::fill_n(&context.efbDepth[y * kGXEfbWidth + left], width, context.state.clearZ);
+        std::fill_n(colors + y * kGXEfbWidth + left, width, color);
+        std::fill_n(depths + y * kGXEfbWidth + left, width, s.clearZ);
     }
 }
 
@@ -297,10 +297,9 @@ struct DisplaySource
 // One source line as its pixels go out: filtered over the lines above and below (each clamped to
 // the source rectangle where the copy clamps), then through the gamma; the frame buffer's own row
 // when neither changes it.
-u32 const* outgoingLine(GXContext const& context, DisplaySource const& src, u32 line, u32* scratch)
+u32 const* outgoingLine(GXState const& s, u32 const* colors, DisplaySource const& src, u32 line, u32* scratch)
 {
-    GXState const& s = context.state;
-    u32 const* const source = context.efbColor.data() + src.left;
+    u32 const* const source = colors + src.left;
     u32 const* const row = source + line * kGXEfbWidth;
     if (s.verticalFilter)
     {
@@ -336,10 +335,70 @@ u32 const* outgoingLine(GXContext const& context, DisplaySource const& src, u32 
 }
 } // namespace
 
+// A display copy as recorded: where it goes and the rectangle it takes, checked as it was sent.
+struct GXDisplayCopyJob
+{
+    u8* dest;
+    u32 left;
+    u32 top;
+    u32 width;
+    u32 height;
+    u32 stride;
+    u32 lines;
+    bool clear;
+
+    // Copies under the state the copy was sent with, once everything sent before it is drawn.
+    static void run(GXState const* state, void const* parameters)
+    {
+        static_cast<GXDisplayCopyJob const*>(parameters)->copy(*state);
+    }
+
+    void copy(GXState const& s) const
+    {
+        GXContext& context = gxContext();
+        u32* const colors = context.efbColor.data();
+        u32* const depths = context.efbDepth.data();
+        DisplaySource const source{left,
+                                   top,
+                                   top + height,
+                                   width,
+                                   lineFilter(s.vfilter),
+                                   s.gamma != GX_GM_1_0 ? &gammaTable(s.gamma) : nullptr};
+        u32 const rowBytes = 4 * ((width + 1) / 2);
+        alignas(16) u32 scratch[kGXEfbWidth + 4];
+        u32 encodedLine = UINT32_MAX;
+        u32 cleared = top;
+        for (u32 y = 0; y < lines; ++y)
+        {
+            u8* const row = dest + static_cast<u64>(y) * stride * 2;
+            u32 const line = top + std::min(height - 1, static_cast<u32>(y / s.yScale));
+            if (line == encodedLine)
+            {
+                // A line the scale repeats is the row above again.
+                std::memcpy(row, row - stride * 2, rowBytes);
+                continue;
+            }
+            if (clear && line > cleared + 1)
+            {
+                // Rows above the one before this line are read no more: cleared while still cached.
+                clearRows(s, colors, depths, left, width, cleared, line - 1);
+                cleared = line - 1;
+            }
+            encodeLine(outgoingLine(s, colors, source, line, scratch), width, row);
+            encodedLine = line;
+        }
+        if (clear)
+        {
+            clearRows(s, colors, depths, left, width, cleared, top + height);
+        }
+    }
+};
+
+static_assert(sizeof(GXDisplayCopyJob) <= GXDrawQueue::kMaxJobBytes);
+
 void GXCopyDisp(void* dest, BOOL clear)
 {
     GXContext& context = gxContext();
-    gxDrawQueue().finish(); // everything drawn before the copy is in the copy
     GXState const& s = context.state;
     u32 left, top, width, height;
     if (!cutRectangle(s.dispCopySrc, left, top, width, height))
@@ -352,41 +411,10 @@ void GXCopyDisp(void* dest, BOOL clear)
     {
         return;
     }
-    DisplaySource const source{left,
-                               top,
-                               top + height,
-                               width,
-                               lineFilter(s.vfilter),
-                               s.gamma != GX_GM_1_0 ? &gammaTable(s.gamma) : nullptr};
-    u8* const out = static_cast<u8*>(dest);
-    u32 const rowBytes = 4 * ((width + 1) / 2);
-    alignas(16) u32 scratch[kGXEfbWidth + 4];
-    u32 encodedLine = UINT32_MAX;
-    u32 cleared = top;
-    for (u32 y = 0; y < lines; ++y)
-    {
-        u8* const row = out + static_cast<u64>(y) * stride * 2;
-        u32 const line = top + std::min(height - 1, static_cast<u32>(y / s.yScale));
-        if (line == encodedLine)
-        {
-            // A line the scale repeats is the row above again.
-            std::memcpy(row, row - stride * 2, rowBytes);
-            continue;
-        }
-        if (clear != 0 && line > cleared + 1)
-        {
-            // Rows above the one before this line are read no more: cleared while still cached.
-            clearRows(context, left, width, cleared, line - 1);
-            cleared = line - 1;
-        }
-        encodeLine(outgoingLine(context, source, line, scratch), width, row);
-        encodedLine = line;
-    }
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
-    if (clear != 0)
-    {
-        clearRows(context, left, width, cleared, top + height);
-    }
+    // Made by the drawing workers after everything sent before it, while the game goes on.
+    GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines, clear != 0};
+    gxDrawQueue().addJob(&s, &GXDisplayCopyJob::run, &job, sizeof job);
 }
 
 void GXCopyTex(void* dest, BOOL clear)
@@ -428,7 +456,7 @@ void GXCopyTex(void* dest, BOOL clear)
     recordCopy(context, GXRecordEntry::kTextureCopy, dest, s.texCopySrc, s.texCopyFormat, clear != 0);
     if (clear != 0)
     {
-        clearRows(context, left, width, top, top + height);
+        clearRows(s, context.efbColor.data(), context.efbDepth.data(), left, width, top, top + height);
     }
 }
 

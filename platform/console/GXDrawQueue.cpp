@@ -109,19 +109,15 @@ void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&text
                       GXPrimitive primitive, GXRecordVertex const* vertices, u32 count)
 {
     makeRoom(count);
-    // A state as it stands is kept once for the primitives drawn under it.
-    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, sizeof state) != 0)
-    {
-        mSnapshots[mSnapshotCount++].state = state;
-    }
     Command& command = mCommands[mCommandCount++];
-    command.snapshot = mSnapshotCount - 1;
+    command.snapshot = snapshotOf(state);
     command.firstVertex = mVertexCount;
     command.vertexCount = count;
     command.primitive = primitive;
     command.triangles = primitive == GX_QUADS || primitive == GX_TRIANGLES || primitive == GX_TRIANGLESTRIP ||
                         primitive == GX_TRIANGLEFAN;
     command.setUp = 0;
+    command.job = nullptr;
     std::copy_n(textures, GX_MAX_TEXMAP, command.textures);
     std::copy_n(vertices, count, mVertices.data() + mVertexCount);
     mVertexCount += count;
@@ -129,6 +125,36 @@ void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&text
     {
         flush();
     }
+}
+
+void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, std::size_t bytes)
+{
+    if (mWorkers.empty())
+    {
+        job(state, parameters);
+        return;
+    }
+    makeRoom(0);
+    Command& command = mCommands[mCommandCount++];
+    command.snapshot = state != nullptr ? snapshotOf(*state) : UINT32_MAX;
+    command.vertexCount = 0;
+    command.triangles = false;
+    command.setUp = 0;
+    command.job = job;
+    std::memcpy(command.jobParameters, parameters, bytes);
+    command.jobArrivals = 0;
+    command.jobDone = 0;
+    flush(); // the workers start on what came before at once
+}
+
+u32 GXDrawQueue::snapshotOf(GXState const& state)
+{
+    // A state as it stands is kept once for the commands recorded under it.
+    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, sizeof state) != 0)
+    {
+        mSnapshots[mSnapshotCount++].state = state;
+    }
+    return mSnapshotCount - 1;
 }
 
 void GXDrawQueue::flush()
@@ -150,6 +176,33 @@ void GXDrawQueue::finish()
     {
         drain();
     }
+}
+
+void GXDrawQueue::setDrawDone()
+{
+    flush();
+    mDrawDoneEpoch = mEpoch;
+    mDrawDoneCommands = mCommandCount;
+}
+
+void GXDrawQueue::waitDrawDone()
+{
+    if (mDrawDoneEpoch != mEpoch || mDrawDoneCommands == 0)
+    {
+        return; // drawn when the record was emptied
+    }
+    if (mDrawDoneCommands == mCommandCount)
+    {
+        finish();
+        return;
+    }
+    std::unique_lock lock(mMutex);
+    mIdle.wait(lock,
+               [&]
+               {
+                   return std::all_of(mWorkers.begin(), mWorkers.end(),
+                                      [&](auto const& worker) { return worker->done >= mDrawDoneCommands; });
+               });
 }
 
 u64 GXDrawQueue::workerCpuNanos() const
@@ -190,6 +243,7 @@ void GXDrawQueue::drain()
     }
     mSetUpNext.store(0, std::memory_order_relaxed);
     mPublished = 0;
+    ++mEpoch;
     mSnapshotCount = mCommandCount = mVertexCount = 0;
 }
 
@@ -202,7 +256,14 @@ void GXDrawQueue::makeRoom(u32 vertices)
     {
         return;
     }
+    // A record that holds a whole frame (a draw-done mark since it was emptied) is only emptied: it
+    // grows while a frame does not fit, not with every frame the game records ahead.
+    bool const holdsAFrame = mDrawDoneEpoch == mEpoch && mDrawDoneCommands > 0;
     drain();
+    if (holdsAFrame && vertices <= mVertices.size())
+    {
+        return;
+    }
     if (snapshotsFull)
     {
         grow(mSnapshots, kFirstSnapshots, 0);
@@ -248,10 +309,7 @@ void GXDrawQueue::run(u32 index)
         lock.lock();
         worker.done = to;
         worker.cpuNanos = cpu;
-        if (to == mPublished)
-        {
-            mIdle.notify_all();
-        }
+        mIdle.notify_all(); // the game thread may wait for a mark within what was handed over
     }
 }
 
@@ -263,7 +321,12 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
         {
             throw std::bad_alloc();
         }
-        Command const& command = mCommands[i];
+        Command& command = mCommands[i];
+        if (command.job != nullptr)
+        {
+            reachJob(command);
+            continue;
+        }
         target.state = &mSnapshots[command.snapshot].state;
         target.resolved = command.textures;
         if (!command.triangles)
@@ -289,6 +352,26 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
             worker.rasteriser.fill(target, worker.arena.triangles(), worker.arena.count());
         }
     }
+}
+
+void GXDrawQueue::reachJob(Command& command)
+{
+    std::atomic_ref<u32> const arrivals(command.jobArrivals);
+    std::atomic_ref<u32> const done(command.jobDone);
+    // Each worker's rows drawn before it reaches the job are seen by the last one, which runs it.
+    if (arrivals.fetch_add(1, std::memory_order_acq_rel) + 1 == workers())
+    {
+        command.job(command.snapshot != UINT32_MAX ? &mSnapshots[command.snapshot].state : nullptr,
+                    command.jobParameters);
+        {
+            std::lock_guard lock(mMutex);
+            done.store(1, std::memory_order_release);
+        }
+        mJobRun.notify_all();
+        return;
+    }
+    std::unique_lock lock(mMutex);
+    mJobRun.wait(lock, [&] { return done.load(std::memory_order_acquire) == 1; });
 }
 
 bool GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
@@ -344,6 +427,21 @@ void GXDrawQueue::HostDelete::operator()(Worker* worker) const
 {
     worker->~Worker();
     GXHostAllocator<Worker>().deallocate(worker, 1);
+}
+
+namespace
+{
+std::atomic<u64> gGXDrawingAllocations{0};
+} // namespace
+
+void gxCountHostAllocation()
+{
+    gGXDrawingAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+u64 GXStandInDrawingAllocations()
+{
+    return gGXDrawingAllocations.load(std::memory_order_relaxed);
 }
 
 void gxHostMemoryRefused()

@@ -9,7 +9,10 @@
 // finish(): where the console waits for the graphics processor (GXDrawDone), before the CPU reads
 // or writes what drawing uses (copies out of the embedded frame buffer, texture memory decoded
 // again) and when the record is full. Storage grows only while the workers are idle, so that after
-// the first frames nothing is allocated.
+// the first frames nothing is allocated. Work that needs the whole frame buffer drawn up to it (the
+// copy to the external frame buffer, the video interface taking the frame to show) is recorded as a
+// job: the last worker to reach it runs it while the others wait, so that the game thread goes on
+// recording the next frame while the workers draw, copy and show this one.
 #include "console/GXDrawTarget.h"
 #include "console/GXHostAllocator.h"
 #include "console/GXRasteriser.h"
@@ -43,8 +46,18 @@ public:
     // Records a primitive of count vertices drawn under the state with the textures resolved for it.
     void add(GXState const& state, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
              GXPrimitive primitive, GXRecordVertex const* vertices, u32 count);
+    // Work run in the record's order once everything recorded before it is drawn, with the state as it
+    // stands (or none) and a copy of the bytes of its parameters (at most kMaxJobBytes); on the game
+    // thread without workers.
+    using Job = void (*)(GXState const* state, void const* parameters);
+    static constexpr std::size_t kMaxJobBytes = 64;
+    void addJob(GXState const* state, Job job, void const* parameters, std::size_t bytes);
     // Hands what is recorded to the workers.
     void flush();
+    // A mark after what is recorded so far (GXSetDrawDone), and waiting until the last mark is drawn
+    // (GXWaitDrawDone): what was recorded after it goes on being drawn.
+    void setDrawDone();
+    void waitDrawDone();
     // Hands it over and waits until it is drawn.
     void finish();
     // CPU time the workers have spent so far, and the thread that first started them, in nanoseconds.
@@ -72,6 +85,12 @@ private:
         u32 setUpCount;
         int64_t rowBegin; // the rows the triangles cover together
         int64_t rowEnd;
+        // A job instead of a primitive: its parameters, the workers that reached it and whether it ran,
+        // the last two through std::atomic_ref.
+        Job job;
+        alignas(8) unsigned char jobParameters[kMaxJobBytes];
+        u32 jobArrivals;
+        u32 jobDone;
     };
     struct Worker
     {
@@ -84,6 +103,10 @@ private:
 
     void run(u32 index);
     void draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to);
+    // The last worker to reach the job runs it; the others wait until it has run.
+    void reachJob(Command& command);
+    // The record's snapshot of the state, kept once for the commands recorded under it.
+    u32 snapshotOf(GXState const& state);
     // Sets commands up, the next not taken up first, until command index is set up (true); false
     // when another worker took it up and has not finished. to is the end of what was handed over.
     bool setUpOrTakeUp(Worker& worker, u32 index, u32 to);
@@ -118,6 +141,10 @@ private:
     std::mutex mMutex;
     std::condition_variable mWork;
     std::condition_variable mIdle;
+    std::condition_variable mJobRun;
+    u64 mEpoch = 0;                  // drains so far: a mark of an earlier epoch is drawn
+    u64 mDrawDoneEpoch = 0;          // the last mark
+    u32 mDrawDoneCommands = 0;
     u32 mPublished = 0; // commands handed over, under mMutex
     bool mStopping = false;
     u64 mStoppedCpuNanos = 0; // of workers stopped before

@@ -17,9 +17,12 @@ template <typename T> struct GXHostAllocator
 
 // Ends the program when the host refuses the queue memory.
 [[noreturn]] void gxHostMemoryRefused();
+// Counts a block taken (GXStandInDrawingAllocations).
+void gxCountHostAllocation();
 
 template <typename T> T* GXHostAllocator<T>::allocate(std::size_t count)
 {
+    gxCountHostAllocation();
     void* const p = std::malloc(count * sizeof(T));
     if (p == nullptr)
     {

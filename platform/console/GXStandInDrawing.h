@@ -9,6 +9,8 @@ u32 GXStandInDrawingThreads();
 // CPU time in nanoseconds the drawing workers and the thread that started the stand-in have spent.
 u64 GXStandInDrawingWorkersCpuNanos();
 u64 GXStandInGameThreadCpuNanos();
+// Blocks the drawing record, the workers and their rasterisers have taken from the host so far.
+u64 GXStandInDrawingAllocations();
 // Makes the next draw a worker takes fail as a refused allocation would (for tests).
 void GXStandInInjectDrawingFault();
 // Finishes the drawing and stops the workers; with frames shown, reports the CPU time a frame of

@@ -1,5 +1,6 @@
 #include "console/VI.h"
 
+#include "console/GXDrawQueue.h"
 #include "console/OS.h"
 #include "console/StandInTrace.h"
 #include "console/VIWindow.h"
@@ -51,10 +52,16 @@ struct Video
     bool headless = settingFromEnvironment("ZK_VI_HEADLESS", 0) != 0;
     VIWindow window;
     std::string screenshotPath;
+
+    // Frames handed over are taken before the video interface goes.
+    ~Video() { gxDrawQueue().finish(); }
 };
 
 Video& video()
 {
+    // The drawing queue outlives the video interface, whose frames it may still be taking.
+    static GXDrawQueue& queue = gxDrawQueue();
+    (void)queue;
     static Video v;
     return v;
 }
@@ -177,6 +184,40 @@ void VISetNextFrameBuffer(void* frameBuffer)
     video().nextFrameBuffer = frameBuffer;
 }
 
+// A frame buffer handed over to be shown: it becomes the shown frame once the drawing sent before
+// it (the copy into it above all) is done, as the video interface scans out what the graphics
+// processor has copied while the CPU goes on with the next frame.
+struct VIShowJob
+{
+    u8 const* frameBuffer;
+    std::size_t bytes;
+    u32 width;
+    u32 height;
+    VIGamma gamma;
+    bool black;
+
+    static void run(GXState const*, void const* parameters)
+    {
+        static_cast<VIShowJob const*>(parameters)->show(video());
+    }
+
+    void show(Video& v) const
+    {
+        v.width = width;
+        v.height = height;
+        v.shownBlack = black;
+        if (!black)
+        {
+            v.shownBytes.assign(frameBuffer, frameBuffer + bytes);
+        }
+        v.shownGamma = gamma;
+        v.converted = false;
+        ++v.shownCount;
+    }
+};
+
+static_assert(sizeof(VIShowJob) <= GXDrawQueue::kMaxJobBytes);
+
 void VIFlush()
 {
     Video& v = video();
@@ -195,20 +236,16 @@ void VIFlush()
         OSReport("VIFlush: frame buffer smaller than the picture, not shown\n");
         return;
     }
-    v.width = width;
-    v.height = height;
-    v.shownBlack = gBlack.load();
-    if (!v.shownBlack)
-    {
-        v.shownBytes.assign(first, first + bytes);
-    }
-    v.shownGamma = v.gamma;
-    v.converted = false;
-    ++v.shownCount;
+    VIShowJob const job{first, bytes, width, height, v.gamma, gBlack.load()};
     if (v.window.isOpen())
     {
+        // The window is drawn on the game thread: it waits for the frame.
+        gxDrawQueue().finish();
+        job.show(v);
         v.window.present(shownFrame(v), v.width, v.height);
+        return;
     }
+    gxDrawQueue().addJob(nullptr, &VIShowJob::run, &job, sizeof job);
 }
 
 void VIWaitForRetrace()
@@ -254,6 +291,7 @@ GXRenderModeObj const& VIStandInGetMode()
 
 u8 const* VIStandInShownFrame(u32* width, u32* height)
 {
+    gxDrawQueue().finish(); // the frames handed over are shown
     *width = video().width;
     *height = video().height;
     return shownFrame(video());
@@ -261,6 +299,7 @@ u8 const* VIStandInShownFrame(u32* width, u32* height)
 
 u32 VIStandInShownFrameCount()
 {
+    gxDrawQueue().finish();
     return video().shownCount;
 }
 
@@ -285,6 +324,7 @@ void VIStandInSetScreenshotPath(char const* path)
 
 bool VIStandInWriteScreenshot(char const* path)
 {
+    gxDrawQueue().finish();
     Video& v = video();
     u8 const* const frame = shownFrame(v);
     png_image image;

@@ -78,6 +78,7 @@ unsigned int RALDeviceWii::frameBufferSize() const
 
 void RALDeviceWii::freeMemory()
 {
+    GXDrawDone(); // the frame buffers may still be copied into and shown
     for (void** block : {&mpCompositionBuffer, &mpDisplayBuffer, &mpFifoMemory})
     {
         mGraphicsMemory.deallocate(*block);
@@ -186,7 +187,11 @@ bool RALDeviceWii::beginScene()
 bool RALDeviceWii::flip(ZKURect*, ZKURect*)
 {
     notifyFlip();
-    GXDrawDone();
+    // The frame's copy is sent and the frame is shown once it is drawn, while the next frame is
+    // recorded: only the frame before this one must be drawn by now, so that the graphics processor
+    // never falls more than a frame behind.
+    GXWaitDrawDone();
+    GXSetDrawDone();
     VISetNextFrameBuffer(mpCompositionBuffer);
     VIFlush();
     if (mpSetupInfo != nullptr && mpSetupInfo->waitForVsync && !mVsyncOverrideDisabled)

@@ -153,6 +153,7 @@ TEST(GXCopyTest, DisplayCopyWritesEachSettingsBytes)
         std::size_t const bytes = ((std::max<u32>(c.dstWidth, c.width) + 15) & ~15u) * (lines + 1) * 2;
         std::vector<u8> xfb(bytes, 0xA5);
         GXCopyDisp(xfb.data(), c.clear);
+        GXDrawDone(); // the copy is read back
 
         std::vector<u8> const expected = plainCopy(c, efb, bytes);
         EXPECT_EQ(std::mismatch(xfb.begin(), xfb.end(), expected.begin()).first - xfb.begin(),

@@ -3,6 +3,7 @@
 // worker ending the program.
 #include "GXDrawing.h"
 #include "console/GXStandInDrawing.h"
+#include "console/VI.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,81 @@ TEST(GXDrawQueueTest, RefusedDrawsAreCountedAsWithoutWorkers)
         EXPECT_EQ(GXStandInReadPixel(5, 5).r, 255);
     }
     GXStandInSetDrawingThreads(0);
+}
+
+// Frames as the render device sends them, the game recording the next while the workers draw, copy
+// and show this one: each frame copied to one of two external frame buffers in turn, shown, and
+// only the frame before waited for. What is shown, the frame buffers and the blocks the drawing took
+// from the host once the record and the workers' storage have their size.
+struct PipelinedFrames
+{
+    std::vector<u8> shown;
+    u32 shownCount;
+    std::vector<u8> frameBuffers[2];
+    Frame efb;
+    u64 allocationsAfterWarmUp;
+};
+
+PipelinedFrames drawPipelinedFrames(u32 workers)
+{
+    constexpr int kWarmUpFrames = 40;
+    constexpr int kFrames = 80;
+    GXStandInSetDrawingThreads(workers);
+    setUpFullScreen();
+    VIConfigure(&GXNtsc480IntDf);
+    GXSetDispCopySrc(0, 0, 640, 480);
+    GXSetDispCopyDst(640, 480);
+    GXSetDispCopyYScale(1.0f);
+    PipelinedFrames result{};
+    for (auto& buffer : result.frameBuffers)
+    {
+        buffer.assign(640 * 480 * 2, 0);
+    }
+    u32 const shownBefore = VIStandInShownFrameCount();
+    u64 allocations = 0;
+    Numbers numbers;
+    for (int frame = 0; frame < kFrames; ++frame)
+    {
+        if (frame == kWarmUpFrames)
+        {
+            allocations = GXStandInDrawingAllocations();
+        }
+        blendedTriangles(numbers, 40);
+        std::vector<u8>& buffer = result.frameBuffers[frame % 2];
+        GXSetCopyClear({static_cast<u8>(frame * 3), 40, 90, 255}, 0xFFFFFF);
+        GXCopyDisp(buffer.data(), GX_TRUE);
+        GXWaitDrawDone();
+        GXSetDrawDone();
+        VISetNextFrameBuffer(buffer.data());
+        VIFlush();
+    }
+    GXDrawDone();
+    result.allocationsAfterWarmUp = GXStandInDrawingAllocations() - allocations;
+    u32 width = 0;
+    u32 height = 0;
+    u8 const* const shown = VIStandInShownFrame(&width, &height);
+    result.shown.assign(shown, shown + static_cast<std::size_t>(width) * height * 3);
+    result.shownCount = VIStandInShownFrameCount() - shownBefore;
+    result.efb = readFrame();
+    GXStandInSetDrawingThreads(0);
+    return result;
+}
+
+TEST(GXDrawQueueTest, PipelinedFramesShowTheSamePicturesAndAllocateNothingOnceWarm)
+{
+    PipelinedFrames const serial = drawPipelinedFrames(0);
+    EXPECT_EQ(serial.shownCount, 80u);
+    EXPECT_EQ(serial.efb.errors, 0u);
+    for (u32 const workers : {1u, 3u})
+    {
+        PipelinedFrames const drawn = drawPipelinedFrames(workers);
+        EXPECT_EQ(drawn.shownCount, serial.shownCount) << workers << " workers";
+        EXPECT_TRUE(drawn.shown == serial.shown) << workers << " workers";
+        EXPECT_TRUE(drawn.frameBuffers[0] == serial.frameBuffers[0]) << workers << " workers";
+        EXPECT_TRUE(drawn.frameBuffers[1] == serial.frameBuffers[1]) << workers << " workers";
+        EXPECT_TRUE(drawn.efb.colors == serial.efb.colors) << workers << " workers";
+        EXPECT_EQ(drawn.allocationsAfterWarmUp, 0u) << workers << " workers";
+    }
 }
 
 TEST(GXDrawQueueDeathTest, AFailingWorkerEndsTheProgramWithOneLine)

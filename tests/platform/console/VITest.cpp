@@ -220,6 +220,7 @@ TEST_F(VITest, TwoScissoredHalvesShowLikeOneFullDraw)
     GXSetCopyClamp(GX_CLAMP_TOP | GX_CLAMP_BOTTOM);
     GXSetDispCopySrc(0, 0, 640, 2);
     GXCopyDisp(spare.data(), GX_TRUE);
+    GXDrawDone(); // the copies are read back
 
     u32 differing = 0;
     for (std::size_t i = 0; i < full.size(); ++i)
