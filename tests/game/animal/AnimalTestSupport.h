@@ -13,6 +13,7 @@
 #include "game/animal/QXNamer.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IZKThumbnailManager.h"
+#include "render/material/IZKRTexture.h"
 #include "logic/progress/IZKNewManager.h"
 #include "logic/progress/ZKAUnlockManager.h"
 #include "logic/progress/ZKAUnlockable.h"
