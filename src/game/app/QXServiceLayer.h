@@ -372,8 +372,6 @@ private:
     ZKEntityMultiSelectionGraphics* mpMultiSelectionGraphics = nullptr;
     ZKEntitySelectionFactory* mpSelectionFactory = nullptr;
     ZKEntitySelectionListener* mpSelectionListener = nullptr;
-    // Interim: stands for the physics bridge's entity actions, which each setting's controller
-    // factory registrar takes.
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;
