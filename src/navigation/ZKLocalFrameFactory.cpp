@@ -1,9 +1,10 @@
 #include "navigation/ZKLocalFrameFactory.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "navigation/ZKNavTypes.h"
 #include "navigation/ZKLocalFramePlanner.h"
 
 ZKLocalFramePlanner* ZKLocalFrameFactory::createLocalFrame() const
 {
-    return new (static_cast<eAllocBucket>(2)) ZKLocalFramePlanner(mpErrors);
+    return new (kAllocBucketNavPlanning) ZKLocalFramePlanner(mpErrors);
 }

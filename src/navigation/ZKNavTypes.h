@@ -5,6 +5,9 @@
 #include <vector>
 
 // Lists of the navigation objects; they live in the general bucket.
+// Where route shapes and climbing planners are made.
+inline constexpr eAllocBucket kAllocBucketNavPlanning = static_cast<eAllocBucket>(2);
+
 template <class T> using ZKNavList = std::vector<T, ZKAllocator<T, kAllocBucketGeneral>>;
 
 // What joins two shapes that do not touch; 2 is never made.

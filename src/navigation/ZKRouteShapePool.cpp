@@ -1,6 +1,7 @@
 #include "navigation/ZKRouteShapePool.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "navigation/ZKNavTypes.h"
 #include "navigation/ZKRouteShape.h"
 
 ZKRouteShapePool::ZKRouteShapePool(int count)
@@ -9,7 +10,7 @@ ZKRouteShapePool::ZKRouteShapePool(int count)
     mFree.reserve(count);
     for (int i = 0; i < count; ++i)
     {
-        if (ZKRouteShape* const shape = new (kAllocBucketGeneral) ZKRouteShape())
+        if (ZKRouteShape* const shape = new (kAllocBucketNavPlanning) ZKRouteShape())
         {
             mMade.push_back(shape);
             mFree.push_back(shape);
