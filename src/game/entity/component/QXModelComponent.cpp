@@ -1,6 +1,6 @@
 #include "game/entity/component/QXModelComponent.h"
 
-#include "animation/ZKHavokPoseDebugDrawer.h"
+#include "render/scene/ZKHavokPoseDebugDrawer.h"
 #include "animation/ZKHavokSkeletonScaler.h"
 #include "core/math/ZKUColor.h"
 #include "core/message/IZKUMessageHandler.h"

@@ -1,4 +1,4 @@
-#include "animation/ZKHavokPoseDebugDrawer.h"
+#include "render/scene/ZKHavokPoseDebugDrawer.h"
 
 #include "animkit/hkaPose.h"
 #include "animkit/hkaSkeleton.h"
