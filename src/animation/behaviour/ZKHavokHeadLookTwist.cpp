@@ -3,6 +3,7 @@
 #include "animation/IZKBehaviorComponent.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKUTransform.h"
+#include "physics/havok/ZKHavokUtil.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,8 @@ ZKStringToken ZKHavokHeadLookTwist::getTypeID() const
 ZKUVector3 ZKHavokHeadLookTwist::rotateAbout(ZKUVector3 const& axis, float radians, ZKUVector3 const& v)
 {
     hkQuaternion q;
-    q.setAxisAngle(toKit(axis.normalized()), radians);
-    return fromKit(q.rotate(toKit(v)));
+    q.setAxisAngle(ZKHavokUtil::toKit(axis.normalized()), radians);
+    return ZKHavokUtil::toEngine(q.rotate(ZKHavokUtil::toKit(v)));
 }
 
 hkQuaternion ZKHavokHeadLookTwist::shortestDamped(float gain, ZKUVector3 const& from, ZKUVector3 const& to)
@@ -38,7 +39,7 @@ hkQuaternion ZKHavokHeadLookTwist::shortestDamped(float gain, ZKUVector3 const& 
     {
         return q;
     }
-    q.setShortestRotationDamped(gain, toKit(from.normalized()), toKit(to.normalized()));
+    q.setShortestRotationDamped(gain, ZKHavokUtil::toKit(from.normalized()), ZKHavokUtil::toKit(to.normalized()));
     return q;
 }
 
@@ -81,7 +82,7 @@ bool ZKHavokHeadLookTwist::validateDesiredMS(ZKUVector3 const& wanted, ZKUVector
     ZKUVector3 const back(0.0f, 0.0f, -1.0f);
     if (doSign(current, up, back) * doSign(out, up, back) < 0.0f)
     {
-        out = fromKit(shortestDamped(0.5f, forward, out).rotate(toKit(forward)));
+        out = ZKHavokUtil::toEngine(shortestDamped(0.5f, forward, out).rotate(ZKHavokUtil::toKit(forward)));
     }
     return inside;
 }
@@ -94,7 +95,7 @@ hkQuaternion ZKHavokHeadLookTwist::interpolateUsingSlerp(ZKUVector3 const& from,
     a.safeNormalize();
     b.safeNormalize();
     hkQuaternion const pan = shortestDamped(t, a, b);
-    ZKUVector3 const turned = fromKit(pan.rotate(toKit(a)));
+    ZKUVector3 const turned = ZKHavokUtil::toEngine(pan.rotate(ZKHavokUtil::toKit(a)));
     hkQuaternion const tilt =
         shortestDamped(t, ZKUVector3(turned.x, from.y, turned.z), ZKUVector3(turned.x, to.y, turned.z));
     hkQuaternion result;
@@ -172,11 +173,11 @@ void ZKHavokHeadLookTwist::calculateTwist(ZKUTransform const& entityTransform,
         component->getVariableValue(sTurnAngle, turnRate) ? turnRate * dt / kDegreesPerRadian : 0.0f;
     hkQuaternion const step = interpolateUsingMaxRateOfTurn(current, wanted, maxTurn, turn);
     mLastRemainingAngle = angle;
-    ZKUVector3 const turned = fromKit(step.rotate(toKit(current)));
+    ZKUVector3 const turned = ZKHavokUtil::toEngine(step.rotate(ZKHavokUtil::toKit(current)));
 
     hkQuaternion rest;
     float pan = 0.0f;
-    step.decomposeRestAxis(toKit(getUp().normalized()), rest, pan);
+    step.decomposeRestAxis(ZKHavokUtil::toKit(getUp().normalized()), rest, pan);
     ZKUVector3 const panned = rotateAbout(getUp(), pan, current).normalized();
     float tilt = safe_acos(panned.dot(turned.normalized()));
     if (turned.y > panned.y)

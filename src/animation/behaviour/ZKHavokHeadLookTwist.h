@@ -50,8 +50,6 @@ public:
     float getLastRemainingAngle() const { return mLastRemainingAngle; }
 
 private:
-    static hkVector4 toKit(ZKUVector3 const& v) { return {v.x, v.y, v.z, 0.0f}; }
-    static ZKUVector3 fromKit(hkVector4 const& v) { return {v.x, v.y, v.z}; }
     static ZKUVector3 rotateAbout(ZKUVector3 const& axis, float radians, ZKUVector3 const& v);
     static hkQuaternion shortestDamped(float gain, ZKUVector3 const& from, ZKUVector3 const& to);
     ZKUVector2 smooth(ZKUVector2 const& change, ZKUVector2 const& previous) const;
