@@ -116,10 +116,6 @@ void ZKBehaviorCharacterController::initializeRagdoll()
     for (hkpRigidBody* const body : mpRagdoll->getRigidBodyArray())
     {
         body->setCollisionFilterInfo(kRagdollFilterInfo);
-        if (!body->hasProperty(kOwningEntityProperty))
-        {
-            body->addProperty(kOwningEntityProperty, hkpPropertyValue(static_cast<int>(getParent().getGUID())));
-        }
         if (body->getWorld() != nullptr)
         {
             mPhysicsWorld.updateCollisionFilterOnEntity(body);

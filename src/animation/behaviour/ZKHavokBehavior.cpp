@@ -24,6 +24,7 @@
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "entity/IZKEntity.h"
+#include "physics/ZKCustomShapeProperties.h"
 #include "physkit/hkError.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpRigidBody.h"
@@ -465,9 +466,9 @@ void ZKHavokBehavior::mapRagdollRigidBodiesToEntity(ZKEntityHandle const& entity
     owner.setInt(static_cast<int>(entity.getGUID()));
     for (hkpRigidBody* body : ragdoll->getRigidBodyArray())
     {
-        if (body != nullptr && !body->hasProperty(kOwnerPropertyKey))
+        if (body != nullptr && !body->hasProperty(kOwningEntityProperty))
         {
-            body->addProperty(kOwnerPropertyKey, owner);
+            body->addProperty(kOwningEntityProperty, owner);
         }
     }
 }

@@ -23,9 +23,6 @@ class hkbCharacterData;
 class ZKHavokBehavior : public IZKBehavior
 {
 public:
-    // World-object property by which a ragdoll body names its entity's GUID.
-    static constexpr unsigned int kOwnerPropertyKey = 800;
-
     // project: the project file's text (from its resource, kept).
     ZKHavokBehavior(ZKURefCountedConstPtr<IZKUResource> projectFile, IZKErrorHandler& errors, bool isClone);
     ~ZKHavokBehavior() override;

@@ -5,6 +5,7 @@
 #include "animation/behaviour/RecordingBus.h"
 #include "animation/behaviour/ZKHavokBehavior.h"
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
+#include "physics/ZKCustomShapeProperties.h"
 #include "animation/behaviour/ZKHavokHeadLookTwist.h"
 #include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
@@ -120,7 +121,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
     EXPECT_EQ(character.getSetup()->getData()->m_rigName, "TapirRig");
     hkaRagdollInstance const* ragdoll = character.getZKRagdollController()->getRagdoll();
     ASSERT_NE(ragdoll, nullptr);
-    EXPECT_EQ(ragdoll->getRigidBodyOfBone(0)->getProperty(ZKHavokBehavior::kOwnerPropertyKey).getInt(), 5);
+    EXPECT_EQ(ragdoll->getRigidBodyOfBone(0)->getProperty(kOwningEntityProperty).getInt(), 5);
 
     // Every clip by name has its animation; the footstep annotations became one event and a
     // trigger each on the clips that carry them.
