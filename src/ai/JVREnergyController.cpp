@@ -1,5 +1,6 @@
 #include "ai/JVREnergyController.h"
 
+#include "ai/JVRAIReport.h"
 #include "ai/JVRMessageValue.h"
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
@@ -223,12 +224,5 @@ void JVREnergyController::processMessage(ZKUMessage const& message)
 
 void JVREnergyController::report(char const* what) const
 {
-    if (mpReports == nullptr)
-    {
-        return;
-    }
-    IZKEntity const* const animal = mEntity.getConst();
-    ZKString line;
-    line.printf("AI %s: %s", animal != nullptr ? animal->getName().getStr().c_str() : "?", what);
-    mpReports->addReportLine(line.c_str());
+    jvrReportAI(mpReports, mEntity, what);
 }

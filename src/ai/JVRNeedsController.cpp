@@ -1,5 +1,6 @@
 #include "ai/JVRNeedsController.h"
 
+#include "ai/JVRAIReport.h"
 #include "ai/JVRAllocBuckets.h"
 #include "ai/JVRMessageValue.h"
 #include "ai/JVRMsg.h"
@@ -477,14 +478,7 @@ void JVRNeedsController::readyForPickUp(ZKStringToken const& pickUpEvent)
 
 void JVRNeedsController::report(char const* what) const
 {
-    if (mpReports == nullptr)
-    {
-        return;
-    }
-    IZKEntity const* const animal = mEntity.getConst();
-    ZKString line;
-    line.printf("AI %s: %s", animal != nullptr ? animal->getName().getStr().c_str() : "?", what);
-    mpReports->addReportLine(line.c_str());
+    jvrReportAI(mpReports, mEntity, what);
 }
 
 void JVRNeedsController::processMessage(ZKUMessage const& message)

@@ -1,5 +1,6 @@
 #include "ai/JVRTrustController.h"
 
+#include "ai/JVRAIReport.h"
 #include "ai/JVRMessageValue.h"
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
@@ -258,12 +259,5 @@ void JVRTrustController::processMessage(ZKUMessage const& message)
 
 void JVRTrustController::report(char const* what) const
 {
-    if (mpReports == nullptr)
-    {
-        return;
-    }
-    IZKEntity const* const animal = mEntity.getConst();
-    ZKString line;
-    line.printf("AI %s: %s", animal != nullptr ? animal->getName().getStr().c_str() : "?", what);
-    mpReports->addReportLine(line.c_str());
+    jvrReportAI(mpReports, mEntity, what);
 }
