@@ -59,10 +59,7 @@ public:
     JVRInterestEvaluatorFactoryManager& getFactoryManager() { return mFactories; }
     JVRInterestEvaluatorContainer& getEvaluators() { return mEvaluators; }
     ZKPerceptionInfo* getBestRecord(unsigned int slot) const { return mBestRecords[slot]; }
-    float getBestScore(unsigned int slot) const { return mBestScores[slot]; }
-    float getChangeDelay() const { return mChangeDelay; }
     float getDistanceScale() const { return mDistanceScale; }
-    unsigned int getPassFrame() const { return mPassFrame; }
 
 private:
     using Types = std::vector<ePerceptionInfoTypes, ZKAllocator<ePerceptionInfoTypes, kAllocBucketGeneral>>;

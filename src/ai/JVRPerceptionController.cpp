@@ -84,7 +84,8 @@ JVRPerceptionController::JVRPerceptionController(Services const& services, unsig
 {
     unsigned int const guid = mEntity.getGUID();
     for (unsigned int const type :
-         {ZKAMsg::EntityAddedToWorld, ZKAMsg::EntityRemovedFromWorld, ZKAMsg::SettingActivated})
+         {ZKAMsg::EntityAddedToWorld, ZKAMsg::EntityRemovedFromWorld, ZKAMsg::SettingActivated,
+          ZKAMsg::NavRepChanged})
     {
         services.bus.subscribeToMessage(type, &getListener());
     }
@@ -343,6 +344,11 @@ void JVRPerceptionController::processMessage(ZKUMessage const& message)
     else if (type == ZKAMsg::EntityRemovedFromWorld)
     {
         clearKnownEntity(static_cast<ZKUEntityHandleMessage const&>(message).getEntity());
+    }
+    else if (type == ZKAMsg::NavRepChanged)
+    {
+        // Every record's reachability is found again at the next refresh.
+        mNavigationChanged = true;
     }
     else if (type == ZKAMsg::SettingActivated)
     {

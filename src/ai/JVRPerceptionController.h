@@ -70,7 +70,6 @@ public:
     JVRAttentionModel* getAttentionModel() const { return mpAttention; }
     ZKPerceptionInfo* getPlayerRecord() const { return mpPlayerRecord; }
     ZKPerceptionInfo* getProxyRecord(unsigned int index) const { return mProxyRecords[index]; }
-    unsigned int getRefreshFrame() const { return mRefreshFrame; }
     // Which records got a full refresh in the last update, by their index in the known records.
     using Indices = std::vector<unsigned int, ZKAllocator<unsigned int, kAllocBucketGeneral>>;
     Indices const& getLastRefreshed() const { return mLastRefreshed; }
