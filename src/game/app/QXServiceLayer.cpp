@@ -288,12 +288,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
     // The animation kit: the engine's graph-node classes join the kit's registry here.
     mpBehaviorKit = required(new (kAllocBucketGeneral) ZKHavokBehaviorKit(mErrors));
-    if (mpBehaviorKit != nullptr)
-    {
-        ZKString line;
-        line.printf("Behaviour graphs: %d engine node classes registered", mpBehaviorKit->getNumRegisteredClasses());
-        mReportWriter.addReportLine(line.c_str());
-    }
+    ZKString line;
+    line.printf("Behaviour graphs: %d engine node classes registered", mpBehaviorKit->getNumRegisteredClasses());
+    mReportWriter.addReportLine(line.c_str());
     // Empty until the game's action and comparison registrars fill them.
     mpActionFactories = required(new (kAllocBucketGeneral) ZKActionFactoryManager());
     mpComparisonFactories = required(new (kAllocBucketGeneral) ZKComparisonFactoryManager());

@@ -247,8 +247,8 @@ private:
     void createExternalMenus();
     // The video draws on the render device: it and the movie player are made only when it stands.
     void createVideo();
-    // The instance data, the thumbnails they keep and the backdrop loader the settings use.
     void createAISystem(IQXServiceFactory& serviceFactory);
+    // The instance data, the thumbnails they keep and the backdrop loader the settings use.
     void createSettingServices();
     void createFrameRenderer();
     // The bump callback, the rendering system and the frame skipper, after the frame renderer.

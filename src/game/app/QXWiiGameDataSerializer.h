@@ -66,7 +66,6 @@ private:
     void fillBannerImage(unsigned char* out, char const* textureName, unsigned int size) const;
     eFileError writeFile(ZKUnicodeString const& name, unsigned char const* bytes, unsigned int size);
     void removeLeftTemporaryFiles();
-    void showFailure(eFileError code, bool dismiss);
     void showDialog(ZKUnicodeString const& text, eErrorButtonConfig config, bool dismiss, bool savingIcon);
     void showSavingDisabled();
     void reportFailure(char const* what, ZKUnicodeString const& name, eFileError code) const;

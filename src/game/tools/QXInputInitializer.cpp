@@ -138,7 +138,7 @@ char const* QXInputInitializer::getWaitingNames()
            "world interactions, camera force applier, force-from-camera controller, entity-on-cursor "
            "handler, "
            "throw handler, on-cursor touch, tool-well spawner, build cursor, "
-           "build opacity listener, delete cursor, inspection cursor, stage-view panner, stage-view zoomer, "
+           "build opacity listener, delete cursor, inspection cursor, "
            "lock-on input, lock-on cycle, editor rotator, touch-mode touch, petting, bottle petting, "
            "scanning handler, inactive cursor, general cursor, photo cursor, photo handler, "
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller cursors, "
