@@ -8,6 +8,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXBackdropCameraManager.h"
 #include "game/camera/QXCameraProperties.h"
+#include "game/camera/QXCameraTransitionEssentials.h"
 #include "property/value/IZKPropertyMap.h"
 
 QXCameraTransitionController::QXCameraTransitionController(ZKCameraBase& camera, IZKPropertyMap& map,
@@ -79,10 +80,6 @@ void QXCameraTransitionController::place(float s)
     float const fieldOfView = (1.0f - s) * mFrom.getFOVY() + s * mTo.getFOVY();
     ZKUVector3 direction = mFrom.getCameraViewDir() * (1.0f - s) + mTo.getCameraViewDir() * s;
     direction.safeNormalize();
-    mCamera.setViewDir(direction, false);
-    mCamera.setPosition(mFrom.getCameraPosition() * (1.0f - s) + mTo.getCameraPosition() * s);
-    mCamera.syncView();
-    mCamera.setProj(mCamera.getNearClip(), mCamera.getFarClip(), mCamera.getAspectRatio(), fieldOfView,
-                    mCamera.getTopCrop(), mCamera.getBottomCrop(), true);
-    mCamera.syncView();
+    QXCameraTransitionEssentials::putOnCamera(
+        mCamera, mFrom.getCameraPosition() * (1.0f - s) + mTo.getCameraPosition() * s, direction, fieldOfView);
 }
