@@ -23,6 +23,7 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKEntity.h"
 #include "physics/IZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKHavokUtil.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -513,9 +514,7 @@ void ZKBehaviorComponentBase::setWorldFromModel(ZKUTransform const& transform) c
     {
         return;
     }
-    ZKUTransform columns = transform;
-    columns.convert4x4ColumnMajor();
-    character->getWorldFromModel().set4x4ColumnMajor(columns.data());
+    character->getWorldFromModel() = ZKHWorldToHavok(transform);
 }
 
 ZKUTransform ZKBehaviorComponentBase::toEngine(hkQsTransform const& transform)
