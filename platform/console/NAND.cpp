@@ -1,5 +1,8 @@
 #include "console/NAND.h"
 
+#include "console/ConsoleBigEndian.h"
+#include "console/StandInSetting.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +42,8 @@ s32 gFaultResult = kNANDResultOk;
 // The file whose write pauses (ZK_NAND_PAUSE_WRITE), while it is open for writing.
 int gPausedFile = -1;
 bool gPauseDone = false;
+std::string gPausedName;
+unsigned gPauseSeconds = 30;
 
 // The stand-in's settings from the environment, read at the first NANDInit.
 void readStandInSettings()
@@ -49,14 +54,11 @@ void readStandInSettings()
         return;
     }
     read = true;
-    auto const number = [](char const* name, long fallback) {
-        char const* text = std::getenv(name);
-        char* end = nullptr;
-        long const value = text != nullptr ? std::strtol(text, &end, 10) : fallback;
-        return text != nullptr && end != text ? value : fallback;
-    };
-    gFreeBlocks = static_cast<u32>(number("ZK_NAND_FREE_BLOCKS", gFreeBlocks));
-    gFreeFiles = static_cast<u32>(number("ZK_NAND_FREE_FILES", gFreeFiles));
+    gFreeBlocks = static_cast<u32>(StandInSettingNumber("ZK_NAND_FREE_BLOCKS", gFreeBlocks, 0xFFFFFFFFu));
+    gFreeFiles = static_cast<u32>(StandInSettingNumber("ZK_NAND_FREE_FILES", gFreeFiles, 0xFFFFFFFFu));
+    char const* paused = std::getenv("ZK_NAND_PAUSE_WRITE");
+    gPausedName = paused != nullptr ? paused : "";
+    gPauseSeconds = static_cast<unsigned>(StandInSettingNumber("ZK_NAND_PAUSE_SECONDS", 30));
     if (char const* fail = std::getenv("ZK_NAND_FAIL"); fail != nullptr)
     {
         unsigned calls = 0;
@@ -77,17 +79,15 @@ void pauseWriteIfAsked(int file)
         return;
     }
     gPauseDone = true;
-    char const* seconds = std::getenv("ZK_NAND_PAUSE_SECONDS");
-    std::fprintf(stderr, "NAND stand-in: write of %s paused\n", std::getenv("ZK_NAND_PAUSE_WRITE"));
+    std::fprintf(stderr, "NAND stand-in: write of %s paused\n", gPausedName.c_str());
     std::fflush(stderr);
-    sleep(static_cast<unsigned>(seconds != nullptr ? std::atoi(seconds) : 30));
+    sleep(gPauseSeconds);
 }
 
 bool isPausedName(std::string const& path)
 {
-    char const* name = std::getenv("ZK_NAND_PAUSE_WRITE");
     std::size_t const slash = path.rfind('/');
-    return name != nullptr && *name != '\0' && path.compare(slash + 1, std::string::npos, name) == 0;
+    return !gPausedName.empty() && path.compare(slash + 1, std::string::npos, gPausedName) == 0;
 }
 
 // True when this call is the one a test chose to fail.
@@ -491,22 +491,11 @@ bool NANDStandInFaultPending()
 void NANDInitBanner(NANDBanner* banner, u32 flags, u16 const* title, u16 const* comment)
 {
     std::memset(banner, 0, sizeof(*banner));
-    auto const bigEndian32 = [](u32 value) {
-        u32 stored = 0;
-        auto* bytes = reinterpret_cast<u8*>(&stored);
-        for (int i = 0; i < 4; ++i)
-            bytes[i] = static_cast<u8>(value >> (24 - 8 * i));
-        return stored;
-    };
-    banner->signature = bigEndian32(kNANDBannerSignature);
-    banner->flags = bigEndian32(flags);
+    ConsoleBigEndian::write32(reinterpret_cast<u8*>(&banner->signature), kNANDBannerSignature);
+    ConsoleBigEndian::write32(reinterpret_cast<u8*>(&banner->flags), flags);
     auto const copyText = [](u16* out, u16 const* text) {
         for (int i = 0; text != nullptr && i < 31 && text[i] != 0; ++i)
-        {
-            auto* bytes = reinterpret_cast<u8*>(out + i);
-            bytes[0] = static_cast<u8>(text[i] >> 8);
-            bytes[1] = static_cast<u8>(text[i] & 0xFF);
-        }
+            ConsoleBigEndian::write16(reinterpret_cast<u8*>(out + i), text[i]);
     };
     copyText(banner->title, title);
     copyText(banner->comment, comment);

@@ -1,19 +1,12 @@
 #include "console/SC.h"
 
-#include <cstdlib>
+#include "console/StandInSetting.h"
 
 namespace
 {
 u8 settingFromEnvironment(char const* name, u8 fallback, u8 highest)
 {
-    char const* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-    {
-        return fallback;
-    }
-    char* end = nullptr;
-    long const value = std::strtol(text, &end, 10);
-    return (*end == '\0' && value >= 0 && value <= highest) ? static_cast<u8>(value) : fallback;
+    return static_cast<u8>(StandInSettingNumber(name, fallback, highest));
 }
 
 u8 gLanguage = settingFromEnvironment("ZK_SC_LANGUAGE", SC_LANG_ENGLISH, SC_LANG_DUTCH);

@@ -2,6 +2,7 @@
 
 #include "console/GXDrawQueue.h"
 #include "console/OS.h"
+#include "console/StandInSetting.h"
 #include "console/StandInTrace.h"
 #include "console/VIWindow.h"
 
@@ -19,20 +20,13 @@
 
 namespace
 {
+u32 viSettingFromEnvironment(char const* name, u32 fallback)
+{
+    return static_cast<u32>(StandInSettingNumber(name, fallback, 0xFFFFFFFFu));
+}
+
 constexpr u32 kDefaultWidth = 640;
 constexpr u32 kDefaultHeight = 456;
-
-u32 settingFromEnvironment(char const* name, u32 fallback)
-{
-    char const* text = std::getenv(name);
-    if (text == nullptr || *text == '\0')
-    {
-        return fallback;
-    }
-    char* end = nullptr;
-    unsigned long const value = std::strtoul(text, &end, 10);
-    return *end == '\0' ? static_cast<u32>(value) : fallback;
-}
 
 struct Video
 {
@@ -49,7 +43,7 @@ struct Video
     VIGamma shownGamma = VI_GM_1_0;
     bool converted = true;
     std::vector<u8> shown = std::vector<u8>(kDefaultWidth * kDefaultHeight * 3, 0);
-    bool headless = settingFromEnvironment("ZK_VI_HEADLESS", 0) != 0;
+    bool headless = viSettingFromEnvironment("ZK_VI_HEADLESS", 0) != 0;
     VIWindow window;
     std::string screenshotPath;
 
@@ -266,12 +260,12 @@ void VISetGamma(VIGamma gamma)
 
 u32 VIGetTvFormat()
 {
-    return settingFromEnvironment("ZK_VI_TV_FORMAT", VI_NTSC);
+    return viSettingFromEnvironment("ZK_VI_TV_FORMAT", VI_NTSC);
 }
 
 u32 VIGetDTVStatus()
 {
-    return settingFromEnvironment("ZK_VI_DTV", 0) != 0 ? 1 : 0;
+    return viSettingFromEnvironment("ZK_VI_DTV", 0) != 0 ? 1 : 0;
 }
 
 bool VIStandInIsBlack()
