@@ -20,8 +20,9 @@ ZKInteractionModeType const ZKInteractionModeType::TreasureFinderMode{
 
 bool ZKInteractionModeType::isKnownMode(ZKIdentifier const& token)
 {
-    static std::array<char const*, 13> const names = {
-        "general", "groom",      "wash", "hardwash", "rollover",  "usingobject",       "inspection",
-        "build",   "delete",     "scan", "toolready", "magicmoment", "TreasureFinderMode"};
-    return std::ranges::any_of(names, [&](char const* name) { return token.getToken() == ZKStringToken(name); });
+    static std::array<ZKInteractionModeType const*, 13> const modes = {
+        &GeneralMode,  &GroomMode,  &WashMode,     &HardWashMode, &RolloverMode,    &UsingObjectMode,   &InspectionMode,
+        &BuildMode,    &DeleteMode, &ScanningMode, &ToolReadyMode, &MagicMomentMode, &TreasureFinderMode};
+    return std::ranges::any_of(modes,
+                               [&](ZKInteractionModeType const* mode) { return token.getToken() == mode->getToken().getToken(); });
 }
