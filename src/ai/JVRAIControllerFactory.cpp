@@ -3,11 +3,12 @@
 #include "ai/IJVRBehaviorStateMachineFactory.h"
 #include "ai/JVRAllocBuckets.h"
 #include "ai/JVRBehaviorRecorder.h"
-#include "ai/JVREnergyControllerFactory.h"
+#include "ai/JVRDriftControllerFactory.h"
+#include "ai/JVREnergyController.h"
 #include "ai/JVRNeedsController.h"
-#include "ai/JVRThoughtBubbleController.h"
-#include "ai/JVRTrustControllerFactory.h"
 #include "ai/JVRPropKeys.h"
+#include "ai/JVRThoughtBubbleController.h"
+#include "ai/JVRTrustController.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
@@ -46,12 +47,12 @@ JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& 
     mInner = std::make_unique<InnerState>(*inner);
     if (mStaged.trust == nullptr)
     {
-        mTrust = std::make_unique<JVRTrustControllerFactory>(guids, inner->time, errors, reports);
+        mTrust = std::make_unique<JVRDriftControllerFactory<JVRTrustController>>(guids, inner->time, errors, reports);
         mStaged.trust = mTrust.get();
     }
     if (mStaged.energy == nullptr)
     {
-        mEnergy = std::make_unique<JVREnergyControllerFactory>(guids, inner->time, errors, reports);
+        mEnergy = std::make_unique<JVRDriftControllerFactory<JVREnergyController>>(guids, inner->time, errors, reports);
         mStaged.energy = mEnergy.get();
     }
 }
