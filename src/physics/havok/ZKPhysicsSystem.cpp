@@ -10,12 +10,11 @@
 #include "physics/havok/ZKHavokConstraintFactory.h"
 #include "physics/havok/ZKHavokEntityAction.h"
 #include "physics/havok/ZKHavokUtil.h"
+#include "physics/havok/ZKRigidBody.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpConstraintInstance.h"
 #include "physkit/hkpFirstCdBodyPairCollector.h"
 #include "physkit/hkpGroupFilter.h"
-#include "physkit/hkpInertiaTensorComputer.h"
-#include "physkit/hkpMassProperties.h"
 #include "physkit/hkpPhysicsSystem.h"
 #include "physkit/hkpRagdollConstraintData.h"
 #include "physkit/hkpRigidBody.h"
@@ -167,12 +166,7 @@ void ZKPhysicsSystem::prepareSceneBodies()
         body.setMaxLinearVelocity(kMaxLinearVelocity);
         body.setQualityType(HK_COLLIDABLE_QUALITY_CRITICAL);
         physicsSystemAddProperty(body, kMovableBodyProperty, hkpPropertyValue(1));
-        hkpMassProperties mass;
-        if (hkpInertiaTensorComputer::computeShapeVolumeMassProperties(body.getShape(), body.getMass(),
-                                                                       mass) == HK_SUCCESS)
-        {
-            physicsSystemAddProperty(body, kVolumeProperty, physicsSystemReal(mass.m_volume));
-        }
+        ZKRigidBody::addVolume(body);
     }
 }
 

@@ -12,6 +12,6 @@ public:
     ZKRigidBody(hkpRigidBody const& source, ZKEntityHandle const& parent, IZKHavokPhysicsWorld& world,
                 float scale);
 
-private:
+    // Gives a body that moves the volume of its shape, once; fixed and key-framed bodies get none.
     static void addVolume(hkpRigidBody& body);
 };
