@@ -13,6 +13,8 @@ constexpr unsigned int kHeaderBytes = sizeof(KESTROWN_GAME01_MAGIC_NUMBER) + 2;
 QXSaveGameData::QXSaveGameData(unsigned int size)
     : mBuffer(size, kAllocBucketSaveData), mStream(mBuffer.getData(), mBuffer.getSize())
 {
+    // Whatever the memory held before must not end up in a file behind the blocks.
+    std::fill_n(mBuffer.getData(), getDataBufferSize(), 0);
     clearData();
 }
 

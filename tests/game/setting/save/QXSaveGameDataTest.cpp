@@ -16,7 +16,8 @@ TEST(QXSaveGameDataTest, AFreshBufferHoldsTheMagicAndZerosAndNoData)
 {
     QXSaveGameData data(64);
     EXPECT_EQ(data.getDataBufferSize(), 64u);
-    EXPECT_EQ(bytes(data, 16), std::string("10KZ") + std::string(12, '\0'));
+    EXPECT_EQ(bytes(data, 64), std::string("10KZ") + std::string(60, '\0'))
+        << "no leftover memory may reach a file in flash storage";
     EXPECT_FALSE(data.hasData());
     EXPECT_EQ(data.getFile().tell(), 4u) << "the first block header goes behind the magic";
 }
