@@ -28,6 +28,8 @@ public:
     int getRandomInitialization() const override { return mRandomInitialization; }
     StringList const& getAnimalFamilyManifests() const override { return mAnimalFamilyManifests; }
     ZKIdentifier const& getLocale() const override { return mLocale; }
+    // The player's choice, from the saved user settings or the language screen.
+    void setLocale(ZKIdentifier const& locale) { mLocale = locale; }
     void setVolume(float volume) override { mVolume = volume; }
     float getVolume() const override { return mVolume; }
     ZKStringToken const& getIntroMovieName() const override { return mIntroMovieName; }

@@ -20,6 +20,7 @@ QXSaveGameSystem::QXSaveGameSystem(Services const& services)
       mSerializer(services.resources.getResourceManager(), services.bus, services.errors, services.info),
       mFactory(services.resources), mFiles(services.errors),
       mIndex(mSerializer, mFiles, services.economyManager, services.zoo, services.resources),
+      mUserSettings(mSerializer, mFiles, services.userSettings, services.sound),
       mZooDataFile(mSerializer, mFiles, mFactory),
       mThumbnailsFile(mSerializer, mFiles, services.thumbnails, services.thumbnails, services.instanceData),
       mManager(mSerializer.getNumberOfSaveSlots(), mIndex, mZooDataFile, nullptr, mThumbnailsFile),
@@ -30,12 +31,14 @@ QXSaveGameSystem::QXSaveGameSystem(Services const& services)
                                                     mTutorialShown});
     services.bus.subscribeToMessage(QXMessageTypes::ForceSaveGame, this);
     services.bus.subscribeToMessage(QXMessageTypes::UnloadSettingAndSaveToExit, this);
+    services.bus.subscribeToMessage(QXMessageTypes::LoadSavedUserSettings, this);
 }
 
 QXSaveGameSystem::~QXSaveGameSystem()
 {
     getMessageHandler().unsubscribeToMessage(QXMessageTypes::ForceSaveGame, this);
     getMessageHandler().unsubscribeToMessage(QXMessageTypes::UnloadSettingAndSaveToExit, this);
+    getMessageHandler().unsubscribeToMessage(QXMessageTypes::LoadSavedUserSettings, this);
 }
 
 bool QXSaveGameSystem::wouldNextSaveBeOneMegabyte(eSaveType type) const
@@ -109,5 +112,9 @@ void QXSaveGameSystem::processMessage(ZKUMessage const& message)
         message.getTypeId() == QXMessageTypes::UnloadSettingAndSaveToExit)
     {
         mAutoSaver.nextSaveNonOptional();
+    }
+    else if (message.getTypeId() == QXMessageTypes::LoadSavedUserSettings)
+    {
+        mUserSettings.load();
     }
 }

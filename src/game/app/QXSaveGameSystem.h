@@ -11,18 +11,22 @@
 #include "game/setting/save/QXSaveGameManager.h"
 #include "game/setting/save/QXSaveGameRegistrar.h"
 #include "game/setting/save/QXSaveGameThumbnailsFile.h"
+#include "game/setting/save/QXSavedUserSettings.h"
 
 #include <string>
 
 class IQXEconomyManager;
 class IZKAResourceSystem;
 class IZKInstanceDataManager;
+class IZKSoundManager;
 class IZKUTimekeeper;
+class ZKAGameUserSettings;
 class ZKASavableTextureMap;
 
 // The whole save machinery, built once: the flash-storage serializer, the index, the slot files and
 // the manager, with the automatic save between settings in front of it. "ForceSaveGame" and the
-// save on the way out of the game make the next save write everything.
+// save on the way out of the game make the next save write everything. "LoadSavedUserSettings"
+// reads the player's language and volume.
 class QXSaveGameSystem final : public ZKUListener, public IQXSaveGameManager
 {
 public:
@@ -41,6 +45,9 @@ public:
         IZKPropertyMapSerializable& economy;
         IZKPropertyMapSerializable& tasks;
         IZKPropertyMapSerializable* playTime;
+        ZKAGameUserSettings& userSettings;
+        // May be null: a loaded volume then stays in the user settings.
+        IZKSoundManager* sound;
     };
 
     explicit QXSaveGameSystem(Services const& services);
@@ -55,6 +62,7 @@ public:
     QXSaveGameManager& getManager() { return mManager; }
     QXSaveGameIndex& getIndex() { return mIndex; }
     QXTutorialShown& getTutorialShown() { return mTutorialShown; }
+    QXSavedUserSettings& getSavedUserSettings() { return mUserSettings; }
     unsigned int getSaveCount() const { return mSaves; }
     // Loads the current slot; true with a line describing what was loaded.
     bool loadCurrentSlot();
@@ -70,6 +78,8 @@ private:
     QXSaveGameFactory mFactory;
     QXSaveGameFileSerializer mFiles;
     QXSaveGameIndex mIndex;
+    // Registered right after the index, before the slots' files.
+    QXSavedUserSettings mUserSettings;
     QXSaveGameDataFile mZooDataFile;
     QXSaveGameThumbnailsFile mThumbnailsFile;
     QXSaveGameManager mManager;

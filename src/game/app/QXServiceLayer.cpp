@@ -420,7 +420,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpZooData = required(new (kAllocBucketGeneral) QXZooData(*mpAnimalGameData, mErrors));
     mpSaveGameSystem = required(new (kAllocBucketGeneral) QXSaveGameSystem(
         {*mpMessageManager, *mpResourceSystem, mErrors, mReportWriter, *mpRealTime, *mpZooData, *mpGUIDGeneratorB,
-         *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, nullptr}));
+         *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, nullptr, *mpUserSettings,
+         getSoundManager()}));
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
@@ -871,6 +872,7 @@ void QXServiceLayer::loadSavedOrNewGame()
     QXSaveGameSystem& saves = *mpSaveGameSystem;
     if (!mContentMissing && saves.getSerializer().prepareSaveData())
     {
+        mpMessageManager->dispatchMessage(ZKUMessage(QXMessageTypes::LoadSavedUserSettings));
         saves.getIndex().load();
         saves.getManager().setSaveSlot(0);
         if (saves.getIndex().gameExists(0) && saves.loadCurrentSlot())

@@ -60,8 +60,8 @@ constexpr char kExhibitNavigationLine[] =
 // Empty flash storage at start: the index, each slot's zoo data and thumbnails, and the banner,
 // made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
 constexpr char kSaveFilesLine[] =
-    "Save files created: 8 [ZooIndex, ZooInfo0, ZooThmb0, ZooInfo1, ZooThmb1, ZooInfo2, ZooThmb2, banner.bin], "
-    "7094272 bytes of flash storage";
+    "Save files created: 9 [ZooIndex, Locale, ZooInfo0, ZooThmb0, ZooInfo1, ZooThmb1, ZooInfo2, ZooThmb2, "
+    "banner.bin], 7110656 bytes of flash storage";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;

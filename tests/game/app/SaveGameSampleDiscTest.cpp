@@ -17,6 +17,12 @@
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
 #include "game/setting/QXZooData.h"
+#include "game/setting/save/QXSaveGameFileSerializer.h"
+#include "game/setting/save/QXSavedUserSettings.h"
+#include "resource/IZKGameDataSaver.h"
+#include "resource/IZKStreamWriter.h"
+#include "resource/ZKAGameUserSettings.h"
+#include "sound/IZKSoundManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -27,11 +33,13 @@
 #include "property/value/ZKPropertyVector.h"
 
 #include "console/NAND.h"
+#include "support/RecordingErrorHandler.h"
 #include "console/OS.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -207,7 +215,7 @@ TEST_F(SaveGameSampleDiscTest, EmptyStorageGetsItsFilesAndBannerBehindTheCreatin
         char const* name;
         std::size_t size;
     };
-    for (Expected const& file : {Expected{"ZooIndex", 0x4000}, Expected{"ZooInfo0", 0xFC000},
+    for (Expected const& file : {Expected{"ZooIndex", 0x4000}, Expected{"Locale", 1024}, Expected{"ZooInfo0", 0xFC000},
                                  Expected{"ZooThmb0", 0x140000}, Expected{"ZooInfo1", 0xFC000},
                                  Expected{"ZooThmb1", 0x140000}, Expected{"ZooInfo2", 0xFC000},
                                  Expected{"ZooThmb2", 0x140000}})
@@ -222,8 +230,8 @@ TEST_F(SaveGameSampleDiscTest, EmptyStorageGetsItsFilesAndBannerBehindTheCreatin
     EXPECT_EQ(title, std::string("\0P\0e\0l\0l\0a\0m\0o\0r", 16));
     EXPECT_NE(banner.substr(160, 24576), std::string(24576, '\0')) << "the banner texture's texels";
     EXPECT_EQ(banner.substr(160 + 24576, 4608), banner.substr(160 + 24576 + 3 * 4608, 4608));
-    EXPECT_TRUE(program.reported("Save files created: 8 [ZooIndex, ZooInfo0, ZooThmb0, ZooInfo1, ZooThmb1, "
-                                 "ZooInfo2, ZooThmb2, banner.bin], 7094272 bytes"));
+    EXPECT_TRUE(program.reported("Save files created: 9 [ZooIndex, Locale, ZooInfo0, ZooThmb0, ZooInfo1, "
+                                 "ZooThmb1, ZooInfo2, ZooThmb2, banner.bin], 7110656 bytes"));
     EXPECT_EQ(program.services->getReportCount(), 0u);
 
     // Everything there at full size: nothing to show, the game goes on at once.
@@ -408,7 +416,7 @@ TEST_F(SaveGameSampleDiscTest, StorageFailuresAtPreparationShowTheirDialogsAndBu
 
     // Busy storage when asked for room (after the check's two calls per file: a left temporary
     // file and the file itself): Retry prepares again, Cancel plays on without saving.
-    constexpr u32 kCheckCalls = 16;
+    constexpr u32 kCheckCalls = 18;
     program.dialogs->texts.clear();
     NANDStandInFailCall(kCheckCalls, kNANDResultBusy);
     EXPECT_FALSE(serializer.prepareSaveData());
@@ -506,4 +514,103 @@ TEST_F(SaveGameSampleDiscTest, TheIndexReadsWhatItsFileVersionHolds)
     index.loadFromPropertyMap(*damaged, 8);
     EXPECT_EQ(saveGameDiscNarrow(index.getSaveGameZooName(1)), "Hilltop Zoo") << "kept: no element for it";
     EXPECT_EQ(index.getLastSlot(), 0u) << "a slot out of range";
+}
+
+namespace
+{
+// A "Locale" block as an older or a damaged game may have written it.
+struct SaveGameDiscLocaleBlock final : IZKGameDataSaver
+{
+    unsigned int version;
+    bool hasLocale;
+    char const* name;
+    float volume;
+
+    SaveGameDiscLocaleBlock(unsigned int v, bool has, char const* n, float vol)
+        : version(v), hasLocale(has), name(n), volume(vol)
+    {
+    }
+    void save(IZKStreamWriter& writer) override
+    {
+        writer.writeBool(hasLocale);
+        if (hasLocale)
+        {
+            writer.writeString(ZKString(name));
+        }
+        if (version >= 2)
+        {
+            writer.writeFloat(volume);
+        }
+    }
+    ZKSaveBlockIDType getBlockType() const override { return kSaveBlockUserSettings; }
+    unsigned int getVersion() const override { return version; }
+};
+} // namespace
+
+// The language chosen once is the language of the next program; choosing the current one writes
+// nothing.
+TEST_F(SaveGameSampleDiscTest, TheChosenLanguageIsKeptInTheLocaleFileForTheNextProgram)
+{
+    {
+        Program first(mFlash);
+        first.prepareAndCreate();
+        std::string const empty = fileBytes("Locale");
+        ASSERT_EQ(empty.size(), 1024u);
+        QXSavedUserSettings& saved = first.saves->getSavedUserSettings();
+        saved.set(first.services->getUserSettings().getLocale());
+        EXPECT_FALSE(saved.hasLocale());
+        EXPECT_TRUE(fileBytes("Locale") == empty) << "the current language writes nothing";
+
+        saved.set(ZKIdentifier(ZKStringToken("FR")));
+        EXPECT_TRUE(saved.hasLocale());
+        std::string const bytes = fileBytes("Locale");
+        // Block 17, version 2: has-locale, "FR" with its count, the volume 1.0.
+        EXPECT_EQ(bytes.substr(18, 21), std::string("\0\x11\0\0\0\x0F\0\0\0\x02\x01\0\0\0\x02"
+                                                     "FR\x3F\x80\0\0",
+                                                     21));
+        EXPECT_EQ(first.services->getReportCount(), 0u);
+    }
+    Program second(mFlash);
+    EXPECT_EQ(second.services->getUserSettings().getLocale().getToken().getStr(), ZKString("FR"));
+    EXPECT_TRUE(second.saves->getSavedUserSettings().hasLocale());
+    EXPECT_EQ(second.services->getReportCount(), 0u);
+}
+
+// What each saved block gives the user settings and the sound: older versions have no volume, and a
+// damaged name or volume is not taken.
+TEST_F(SaveGameSampleDiscTest, SavedUserSettingsTakeWhatTheirBlockVersionHolds)
+{
+    Program program(mFlash);
+    program.prepareAndCreate();
+    IZKSoundManager* const sound = program.services->getSoundManager();
+    ASSERT_NE(sound, nullptr);
+    std::string const longName(32, 'x');
+    float const nan = std::nanf("");
+    struct Case
+    {
+        char const* what;
+        SaveGameDiscLocaleBlock block;
+        char const* locale;
+        float volume;
+    } const cases[] = {
+        {"version 1: the language only", {1, true, "DE", 0.25f}, "DE", 1.0f},
+        {"no language chosen: the volume only", {2, false, "", 0.25f}, "US", 0.25f},
+        {"an over-long name: the block counts as absent", {2, true, longName.c_str(), 0.25f}, "US", 1.0f},
+        {"a volume that is not a number is absent", {2, true, "DE", nan}, "DE", 1.0f},
+    };
+    RecordingErrorHandler errors;
+    QXSaveGameFileSerializer files(errors);
+    for (Case const& c : cases)
+    {
+        SaveGameDiscLocaleBlock block = c.block;
+        ASSERT_TRUE(files.write(program.saves->getSerializer(), ZKUnicodeString(u"Locale"), 1024, 2, block));
+        ZKAGameUserSettings settings;
+        settings.setLocale(ZKIdentifier(ZKStringToken("US")));
+        sound->setGlobalVolumeLevel(1.0f);
+        QXSavedUserSettings saved(program.saves->getSerializer(), files, settings, sound);
+        saved.load();
+        EXPECT_EQ(settings.getLocale().getToken().getStr(), ZKString(c.locale)) << c.what;
+        EXPECT_FLOAT_EQ(settings.getVolume(), c.volume) << c.what;
+        EXPECT_FLOAT_EQ(sound->getGlobalVolumeLevel(), c.volume) << c.what;
+    }
 }
