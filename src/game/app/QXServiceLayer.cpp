@@ -64,6 +64,10 @@
 #include "game/app/QXNullAutomationSystem.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXStartupSummary.h"
+#include "game/app/QXParticleCensus.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "ai/JVRHandFeedingTracker.h"
+#include "entity/particle/ZKDirectionalParticleSweeper.h"
 #include "game/app/QXSaveGameSystem.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXActionFactoryRegistrar.h"
@@ -194,13 +198,14 @@ template <class T> void destroy(T*& service)
 //   kit); interactions (around the property-map factory);
 //   main window (the start time is still taken at its place); cursor motions (after the controller
 //   factories),
-//   surface types (after the morph-description loader); build
+//   surface types (after the morph-description loader; an interim mapper without attributes serves
+//   the settings' particle triggerers meanwhile); build
 //   evaluation, entity groups, ray-pick results (after the task system); attachment releaser (before
 //   the camera switcher),
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, contact sounds (before the token initialiser); hand feeding (before the
-//   comparison registrar), input handler factories, attachment factories, particle sweeper,
+//   comparison registrar), input handler factories, attachment factories,
 //   collision groups (before the economy), screenshots, photos, editor icons, vocal performances,
 //   current setting data, play time (it reads the current setting data), string tables, exporters,
 //   sound player (before the selection); game state (it needs the save system's serializer), GUI
@@ -370,6 +375,12 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
          *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem, mpStarAnimals,
          mpAnimalGenerator, &mWaterMeshes}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
+    if (mpParticleManager != nullptr)
+    {
+        mpParticleCensus = required(
+            new (kAllocBucketGeneral) QXParticleCensus(*mpParticleManager, *mpGameTime, mReportWriter));
+        mpSettingManager->getUpdateables().insert(mpParticleCensus);
+    }
     mpSettingCensus =
         required(new (kAllocBucketGeneral) QXSettingCensus(*mpMessageManager, *mpSettingManager, mReportWriter, mpPhysicsWorld, mpNavigation));
     mpCameraSwitcher =
@@ -401,6 +412,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
                                  *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors, mpHandFeeding);
     writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
+    mpParticleSweeper =
+        required(new (kAllocBucketGeneral) ZKDirectionalParticleSweeper(*mpMessageManager, *mpCameraMgr));
     mpCollisionGroups =
         required(new (kAllocBucketGeneral) ZKHavokCollisionGroupFactory(*mpPhysicsWorld->getWorld(), mErrors));
     mpEconomy = required(new (kAllocBucketGeneral) QXEconomyManager({*mpMessageManager,
@@ -509,6 +522,8 @@ void QXServiceLayer::createSettingServices()
     services.reports = &mReportWriter;
     services.behaviorKit = mpBehaviorKit;
     services.waterMeshes = &mWaterMeshes;
+    services.particles = mpParticleManager;
+    services.surfaces = &mSurfaces;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -679,6 +694,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAnimalFamilyFactory);
     destroy(mpEconomy);
     destroy(mpCollisionGroups);
+    destroy(mpParticleSweeper);
     destroy(mpPropertyRegistry);
     destroy(mpSaverRegistrarXML);
     destroy(mpLoaderRegistrarBinary);
@@ -689,8 +705,15 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpZooData);
     destroy(mpSettingLoadListener);
     destroy(mpSettingCensus);
+    // Systems still playing hold their materials; they go with the setting, so that its teardown
+    // lets go of their textures while the device that made them stands.
+    if (mpParticleManager != nullptr)
+    {
+        mpParticleManager->clear();
+    }
     // Takes the current setting apart at once, while everything it used stands.
     destroy(mpSettingManager);
+    destroy(mpParticleCensus);
     destroy(mpSaveGameSystem);
     destroy(mpEntityPreparer);
     mThumbnailsHandle.set(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKPointerHandle.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
+#include "game/app/QXNullSurfaceTypeMapper.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
@@ -133,6 +134,8 @@ class ZKRMaterialModeManager;
 class ZKRMorphDescLoader;
 class ZKRBumpCallback;
 class ZKRParticleManager;
+class ZKDirectionalParticleSweeper;
+class QXParticleCensus;
 class ZKRRenderer;
 class ZKRLightRigFactory;
 class ZKRTextureFactory;
@@ -307,6 +310,7 @@ private:
     // The water meshes of the scenes loaded for the next setting; the registrar's render models
     // hand them over.
     ZKWaterMeshExtractor mWaterMeshes;
+    QXNullSurfaceTypeMapper mSurfaces;
     // Registers the resource types, so it outlives the resource system.
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
@@ -389,6 +393,8 @@ private:
     QXImmediateSettingEntityPreparer* mpEntityPreparer = nullptr;
     QXSettingManager* mpSettingManager = nullptr;
     QXSettingCensus* mpSettingCensus = nullptr;
+    QXParticleCensus* mpParticleCensus = nullptr;
+    ZKDirectionalParticleSweeper* mpParticleSweeper = nullptr;
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
     QXZooData* mpZooData = nullptr;
     QXSaveGameSystem* mpSaveGameSystem = nullptr;

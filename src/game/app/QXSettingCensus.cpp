@@ -11,6 +11,7 @@
 #include "ui/message/ZKUIMessageVals.h"
 #include "entity/render/ZKCameraBase.h"
 #include "game/camera/IZKBackdropCameraManager.h"
+#include "game/app/QXNamesByCount.h"
 #include "game/camera/QXCameraStageViewController.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
@@ -18,8 +19,6 @@
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpWorld.h"
-
-#include <map>
 
 #include <iterator>
 #include <string>
@@ -134,18 +133,13 @@ void QXSettingCensus::writeBodies() const
     {
         return;
     }
-    std::map<std::string, int> names;
+    QXNamesByCount names;
     for (hkpRigidBody const* body : mpWorld->getWorld()->getRigidBodies())
     {
         char const* const name = body->getName();
-        ++names[name != nullptr && *name != 0 ? name : "unnamed"];
+        names.add(name != nullptr && *name != 0 ? name : "unnamed");
     }
-    std::string list;
-    for (auto const& [name, count] : names)
-    {
-        list += (list.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
-    }
-    std::string const line =
-        "Setting bodies: " + std::to_string(mpWorld->getWorld()->getRigidBodies().size()) + " [" + list + "]";
+    std::string const line = "Setting bodies: " + std::to_string(mpWorld->getWorld()->getRigidBodies().size()) +
+                             " [" + names.describe() + "]";
     mReport.addReportLine(line.c_str());
 }

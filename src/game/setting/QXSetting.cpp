@@ -44,6 +44,7 @@
 #include "physics/havok/ZKHavokRayPickedBodyInfoCache.h"
 #include "physics/havok/ZKHavokWorldRayCast.h"
 #include "physics/havok/ZKPhysicsShapePool.h"
+#include "entity/particle/ZKParticleEventTriggerer.h"
 #include "physics/havok/ZKWater.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
@@ -81,6 +82,15 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         takeWaterMeshes();
         mShapePool = std::make_unique<ZKPhysicsShapePool>(*services.physicsWorld, creation.settings, mBus,
                                                           services.clock);
+    }
+    if (services.particles != nullptr && services.surfaces != nullptr && services.attachments != nullptr)
+    {
+        mParticleTriggerer = std::make_unique<ZKParticleEventTriggerer>(
+            mBus, *services.particles, creation.settings, services.resources, *services.surfaces,
+            *services.attachments);
+    }
+    if (services.physicsWorld != nullptr)
+    {
         // With the animation kit, it also makes the entities' behaviour components.
         mHavok = std::make_unique<QXHavokFactory>(mBus, services.resources, *services.physicsWorld, nullptr,
                                                   services.behaviorKit, services.errors);
@@ -273,6 +283,7 @@ void QXSetting::deleteEntityServices()
     mRayCast.reset();
     mPickedBodies.reset();
     mFactory.reset();
+    mParticleTriggerer.reset();
     mShapePool.reset();
     mWater.reset();
     mHavok.reset();

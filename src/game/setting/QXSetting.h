@@ -53,6 +53,9 @@ class ZKHavokPhysicsWorld;
 class ZKHavokRayPickedBodyInfoCache;
 class ZKHavokWorldRayCast;
 class ZKNavigationManager;
+class ZKParticleEventTriggerer;
+class ZKRParticleManager;
+class ZKSurfaceTypeAttributeMapper;
 class ZKPhysicsShapePool;
 class ZKWater;
 class ZKWaterMeshExtractor;
@@ -122,6 +125,9 @@ public:
         QXEconomyManager* economy = nullptr;
         // The scenes' water meshes this place's water draws; null without a renderer.
         ZKWaterMeshExtractor const* waterMeshes = nullptr;
+        // Both null without a renderer: the place then plays no particle systems.
+        ZKRParticleManager* particles = nullptr;
+        ZKSurfaceTypeAttributeMapper const* surfaces = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -193,6 +199,7 @@ private:
     // How many of the water mesh extractor's meshes the water has.
     std::size_t mWaterMeshesTaken = 0;
     std::unique_ptr<ZKPhysicsShapePool> mShapePool;
+    std::unique_ptr<ZKParticleEventTriggerer> mParticleTriggerer;
     std::unique_ptr<QXHavokFactory> mHavok;
     std::unique_ptr<ZKHavokEntityActionFactory> mPhysicsActions;
     std::unique_ptr<QXEntityFactory> mFactory;

@@ -1164,6 +1164,16 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                              [](std::string const& line) { return line.starts_with("AI Animal: entered "); });
     ASSERT_NE(lastEntered, states.rend());
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
+    // Each jump for joy sends hearts up from the animal's head through the setting's particle
+    // triggerer; the census names them once a second while they rise, and they are gone before the
+    // next jump.
+    std::vector<std::string> const particles = linesStartingWith(run, "Particles: ");
+    EXPECT_GE(particles.size(), 2u);
+    for (std::string const& line : particles)
+    {
+        EXPECT_TRUE(line.starts_with("Particles: 1 systems [hearts], ")) << line;
+        EXPECT_FALSE(line.ends_with(" 0 particles")) << line;
+    }
 }
 TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
 {
