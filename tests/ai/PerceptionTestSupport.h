@@ -67,16 +67,42 @@ public:
     std::function<void()> onAsk;
 };
 
-// Records the graph's integer variables as they are set.
+// Records the graph's integer variables and events as they are set; knows the bones it is given,
+// each at its own place.
 class PerceptionTestGraph final : public AITestBehaviorComponent
 {
 public:
     void setVariableValueInt(ZKStringToken const& name, int value) override
     {
-        ints.emplace_back(name.getStr().c_str(), value);
+        if (recording)
+        {
+            ints.emplace_back(name.getStr().c_str(), value);
+        }
+    }
+    void addEvent(ZKStringToken const& name) override
+    {
+        if (recording)
+        {
+            events.emplace_back(name.getStr().c_str());
+        }
+    }
+    bool getBoneTransform(ZKStringToken const& name, ZKUTransform& out) const override
+    {
+        auto const found = bones.find(name.getStr().c_str());
+        if (found == bones.end())
+        {
+            return false;
+        }
+        out = ZKUTransform();
+        out.setTranslation(found->second);
+        return true;
     }
 
     std::vector<std::pair<std::string, int>> ints;
+    std::vector<std::string> events;
+    std::map<std::string, ZKUVector3> bones;
+    // Off where a test counts allocations.
+    bool recording = true;
 };
 
 class PerceptionTestInteraction final : public IZKEntityInteraction
@@ -173,6 +199,10 @@ public:
             {"LocomotionStartPointProxy", ePerceptionInfo_LocomotionStartPoint},
             {"ActiveCameraProxy", ePerceptionInfo_Camera}};
         std::string const name = creation->getStringToken(kNameToken, ZKStringToken()).getStr().c_str();
+        if (!types.contains(name))
+        {
+            return createSpawned(*creation);
+        }
         ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, name.c_str());
         entity->setProperty(kPerceivableToken, !unperceivable.contains(name), kAllocBucketGeneral);
         entity->setProperty(kPerceptionInfoTypeToken, types.at(name), kAllocBucketGeneral);
@@ -193,8 +223,23 @@ public:
     ZKEntityRedirectGroup& getEntityRedirectGroup() override { return mManager.getEntityRedirectGroup(); }
 
     std::set<std::string> unperceivable;
+    // What was made from other descriptions, by description and place.
+    std::vector<std::pair<std::string, ZKUVector3>> spawned;
 
 private:
+    ZKEntityHandle createSpawned(IZKPropertyMap const& creation)
+    {
+        std::string const description =
+            creation.getStringToken(kDescriptionToken, ZKStringToken()).getStr().c_str();
+        ZKUTransform const at = creation.getZKUTransform(kTransformToken, ZKUTransform());
+        spawned.emplace_back(description, at.getTranslation());
+        ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, description.c_str());
+        entity->setWorldTransform(at, false);
+        mManager.adopt(entity);
+        mManager.addEntityToWorld(*entity);
+        return ZKEntityHandle(entity.get(), this);
+    }
+
     TestEntityMgr& mManager;
     std::function<ZKURefCountedPtr<ZKEntity>(unsigned int, char const*)> mBuild;
     unsigned int mNextGUID = 9000;
@@ -207,12 +252,14 @@ public:
     IZKEntityMgr* getEntityManager() const override { return &mEntities; }
     IZKBackdropCameraManager* getCameraManager() const override { return nullptr; }
     IZKWorldRayCast const* getRayCast() const override { return nullptr; }
-    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return data; }
     ZKIdentifier getInstanceID() const override { return {}; }
     IZKWater* getWater() const override { return nullptr; }
     std::span<ZKEntityHandle const> getEntitiesInWater() const override { return {}; }
     IZKSetting* getSetting() const override { return const_cast<PerceptionTestSetting*>(this); }
     bool hasSetting() const override { return true; }
+
+    ZKURefCountedPtr<IZKPropertyMap> data;
 
 private:
     IZKEntityMgr& mEntities;
@@ -257,10 +304,10 @@ protected:
         return *entity;
     }
     // The perceiving animal at the origin, facing +z, with the records the entity factory gives it.
-    IZKEntity& perceiver(bool withGraph = true)
+    IZKEntity& perceiver(bool withGraph = true, unsigned int guid = 1)
     {
         graph = withGraph ? new PerceptionTestGraph() : nullptr;
-        IZKEntity& entity = animal(1, "Perceiver", newMap(), graph);
+        IZKEntity& entity = animal(guid, "Perceiver", newMap(), graph);
         auto const container = entity.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
             kPerceptionInfoContainerToken);
         JVRAnimalRecordFactory().addRecords(entity, container);
