@@ -19,51 +19,6 @@
 
 namespace
 {
-// What the animal and the world hear: message types in order, the attention events and the need
-// adjustments.
-class PerceptionEventsRecorder final : public ZKUListener
-{
-public:
-    PerceptionEventsRecorder(IZKUMessageHandler& bus, unsigned int animal,
-                             std::initializer_list<unsigned int> targeted,
-                             std::initializer_list<unsigned int> broadcast = {})
-        : ZKUListener(bus)
-    {
-        for (unsigned int const type : targeted)
-        {
-            bus.subscribeToTargetedMessage(animal, type, this);
-        }
-        for (unsigned int const type : broadcast)
-        {
-            bus.subscribeToMessage(type, this);
-        }
-    }
-    void processMessage(ZKUMessage const& message) override
-    {
-        types.push_back(message.getTypeId());
-        auto const* const map = dynamic_cast<ZKPropertyMapMessage const*>(&message);
-        if (map != nullptr && message.getTypeId() == ZKAMsg::AttentionEventGenerated)
-        {
-            events.push_back(map->getVal()->getInt(kAttentionEventTypeToken, -1));
-        }
-        if (map != nullptr && message.getTypeId() == JVRMsg::AdjustNeed)
-        {
-            needs.emplace_back(map->getVal()->getInt(kNeedToAdjustToken, -1),
-                               map->getVal()->getFloat(kVarValueFloatToken, 0.0f));
-        }
-        if (auto const* const sound = dynamic_cast<ZKUMsgPlaySoundFromEntity const*>(&message))
-        {
-            sounds.emplace_back(sound->getSoundEvent().getStr().c_str());
-        }
-    }
-    long count(unsigned int type) const { return std::ranges::count(types, type); }
-
-    std::vector<unsigned int> types;
-    std::vector<int> events;
-    std::vector<std::pair<int, float>> needs;
-    std::vector<std::string> sounds;
-};
-
 class JVRPerceptionEventsTest : public PerceptionTest
 {
 protected:

@@ -5,10 +5,13 @@
 // every animal.
 #include "AITestSupport.h"
 #include "ai/JVRAnimalRecordFactory.h"
+#include "ai/JVRMsg.h"
 #include "ai/JVRPerceptionController.h"
 #include "ai/JVRPerceptionControllerFactory.h"
 #include "ai/JVRPerformancePointManager.h"
 #include "core/math/IZKUTimekeeper.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMsgPlaySoundFromEntity.h"
 #include "entity/IZKEntityInteraction.h"
 #include "entity/IZKHeadlookInfo.h"
 #include "entity/ZKHeadlookInfoFactory.h"
@@ -17,7 +20,9 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 #include "physics/IZKNavigationManager.h"
+#include "property/value/ZKPropertyMapMessage.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -210,10 +215,12 @@ public:
         mManager.addEntityToWorld(*entity);
         return ZKEntityHandle(entity.get(), this);
     }
-    ZKEntityHandle createEntityAddToGroup(ZKURefCountedPtr<IZKPropertyMap>, ZKIdentifier const&,
-                                          IZKEntityGroup&, unsigned int const&) override
+    ZKEntityHandle createEntityAddToGroup(ZKURefCountedPtr<IZKPropertyMap> creation, ZKIdentifier const&,
+                                          IZKEntityGroup& group, unsigned int const&) override
     {
-        return ZKEntityHandle::Null;
+        ZKEntityHandle made = createSpawned(*creation);
+        group.addEntityToGroup(made.operator->());
+        return made;
     }
     void destroyNavInfoAssociatedWithEntity(ZKEntityHandle&) override {}
     void destroyEntity(IZKEntity const* entity) override { mManager.destroyEntity(entity); }
@@ -235,6 +242,8 @@ private:
         spawned.emplace_back(description, at.getTranslation());
         ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, description.c_str());
         entity->setWorldTransform(at, false);
+        entity->setProperty(kDescriptionLocIDToken, ZKStringToken(("Loc" + description).c_str()),
+                            kAllocBucketGeneral);
         mManager.adopt(entity);
         mManager.addEntityToWorld(*entity);
         return ZKEntityHandle(entity.get(), this);
@@ -276,6 +285,51 @@ public:
     }
 
     ZKURefCountedPtr<IZKPropertyMap> poop;
+};
+
+// What the animal and the world hear: message types in order, the attention events and the need
+// adjustments.
+class PerceptionEventsRecorder final : public ZKUListener
+{
+public:
+    PerceptionEventsRecorder(IZKUMessageHandler& bus, unsigned int animal,
+                             std::initializer_list<unsigned int> targeted,
+                             std::initializer_list<unsigned int> broadcast = {})
+        : ZKUListener(bus)
+    {
+        for (unsigned int const type : targeted)
+        {
+            bus.subscribeToTargetedMessage(animal, type, this);
+        }
+        for (unsigned int const type : broadcast)
+        {
+            bus.subscribeToMessage(type, this);
+        }
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        types.push_back(message.getTypeId());
+        auto const* const map = dynamic_cast<ZKPropertyMapMessage const*>(&message);
+        if (map != nullptr && message.getTypeId() == ZKAMsg::AttentionEventGenerated)
+        {
+            events.push_back(map->getVal()->getInt(kAttentionEventTypeToken, -1));
+        }
+        if (map != nullptr && message.getTypeId() == JVRMsg::AdjustNeed)
+        {
+            needs.emplace_back(map->getVal()->getInt(kNeedToAdjustToken, -1),
+                               map->getVal()->getFloat(kVarValueFloatToken, 0.0f));
+        }
+        if (auto const* const sound = dynamic_cast<ZKUMsgPlaySoundFromEntity const*>(&message))
+        {
+            sounds.emplace_back(sound->getSoundEvent().getStr().c_str());
+        }
+    }
+    long count(unsigned int type) const { return std::ranges::count(types, type); }
+
+    std::vector<unsigned int> types;
+    std::vector<int> events;
+    std::vector<std::pair<int, float>> needs;
+    std::vector<std::string> sounds;
 };
 
 class PerceptionTest : public AITest
