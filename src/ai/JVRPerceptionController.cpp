@@ -1,5 +1,6 @@
 #include "ai/JVRPerceptionController.h"
 
+#include "ai/JVRAIReport.h"
 #include "ai/JVRInterestMessage.h"
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
@@ -797,8 +798,50 @@ void JVRPerceptionController::readSplash()
     }
 }
 
+char const* JVRPerceptionController::attentionEventName(int type)
+{
+    using namespace JVRPerceptionControllerEvents;
+    static std::pair<int, char const*> const names[] = {
+        {kCursorOver, "CursorOverEvent"},
+        {kCursorOverWithToy, "CursorOverWithToyEvent"},
+        {kCursorOverWithFood, "CursorOverWithFoodEvent"},
+        {kCursorNotOver, "CursorNotOverEvent"},
+        {kHitByToy, "HitByToyEvent"},
+        {kHitByBigToy, "HitByBigToyEvent"},
+        {kHitByFood, "HitByFoodEvent"},
+        {kPlayerTouchingMe, "PlayerTouchingMeEvent"},
+        {kPlayerSolicitingMe, "PlayerSolicitingMeEvent"},
+        {kPlayerPlayingWithMe, "PlayerPlayingWithMeEvent"},
+        {kPlayerGroomingMe, "PlayerGroomingMeEvent"},
+        {kPlayerWashingMe, "PlayerWashingMeEvent"},
+        {kAnimalScaringMe, "AnimalScaringMeEvent"},
+        {kEnterExhibit, "EnterExhibitEvent"},
+        {kFalling, "Falling"},
+        {kLanded, "Landed"},
+        {kPushedByAnimal, "PushedByAnimal"},
+        {kPlayerTookMyStuff, "PlayerTookMyStuff"},
+        {kPlayerScanningMe, "PlayerScanningMe"},
+        {kUnableToReachDestination, "UnableToReachDestination"},
+        {kPlayerTouchingMeWithTool, "PlayerTouchingMeWithTool"},
+    };
+    for (auto const& [value, name] : names)
+    {
+        if (value == type)
+        {
+            return name;
+        }
+    }
+    return "?";
+}
+
 void JVRPerceptionController::sendAttentionEventToMe(int type, ZKPerceptionInfo const* record)
 {
+    if (mServices.reports != nullptr)
+    {
+        ZKString what;
+        what.printf("attention event %s", attentionEventName(type));
+        jvrReportAI(mServices.reports, mEntity, what.c_str());
+    }
     constexpr eAllocBucket bucket = JVRAllocBuckets::kPerception;
     mAttentionEventMap->setProperty(kAttentionEventTypeToken, type, bucket);
     mAttentionEventMap->setProperty(kInitiatorToken, mEntity, bucket);

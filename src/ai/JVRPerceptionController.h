@@ -36,7 +36,9 @@ class ZKUMsgCollision;
 // falls, clicks and proxies are handled here, and so are the objects that change hands: what the
 // player picks up and puts down, the food the animal eats and the objects it steals, offers and
 // drops, chosen by weight from its "EntitiesToSteal", "EntitiesToOffer" and "EntitiesToPoop".
-// Outgoing payload maps are made once and reused; a receiver that keeps one clones it.
+// Outgoing payload maps are made once and reused; a receiver that keeps one clones it. Each
+// attention event raised here is reported ("AI <animal>: attention event <name>") when the
+// controller has a report writer.
 class JVRPerceptionController final : public ZKController
 {
 public:
@@ -108,6 +110,8 @@ private:
         Handler handler;
     };
 
+    // The name of an attention event this controller raises, for the report.
+    static char const* attentionEventName(int type);
     void subscribe();
     void buildMaps();
     void readSplash();

@@ -138,6 +138,7 @@ TEST_F(JVRPerceptionEventsTest, BumpsAreSuppressedForTwoSecondsAfterTheLast)
     bump(animal, ball, 3.8f); // 1.9 after the last: suppressed again
     bump(animal, ball, 5.9f); // 2.1 after the last
     EXPECT_EQ(heard.events, (std::vector<int>{7, 7}));
+    EXPECT_EQ(std::ranges::count(reports.lines, "AI Perceiver: attention event HitByToyEvent"), 2);
     EXPECT_STREQ(tableOf(animal).getStringToken(kLastToyDescriptionToken, ZKStringToken()).getStr().c_str(),
                  "Objects/Ball");
 
@@ -370,6 +371,7 @@ TEST_F(JVRPerceptionEventsTest, AReceiverThatKeepsAnAttentionEventKeepsItsOwnCop
 
 TEST_F(JVRPerceptionEventsTest, AFrameOfCollisionsAndPointerMessagesAllocatesNothing)
 {
+    withReports = false;
     IZKEntity& animal = perceiver();
     tableOf(animal).setProperty(ksolicitHungerNeedAdjustmentToken, 0.2f, kAllocBucketGeneral);
     IZKEntity& food = object(80, "Food", ePerceptionInfo_Food);

@@ -375,9 +375,9 @@ protected:
         if (!mFactory)
         {
             mFactory = std::make_unique<JVRPerceptionControllerFactory>(
-                mBus,
-                JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation,
-                                                         mGUIDs, points, mErrors, &reports});
+                mBus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions,
+                                                               navigation, mGUIDs, points, mErrors,
+                                                               withReports ? &reports : nullptr});
         }
         return *mFactory;
     }
@@ -407,6 +407,8 @@ protected:
     }
 
     PerceptionTestGraph* graph = nullptr;
+    // Off where a test counts allocations: the report lines are text made as they are written.
+    bool withReports = true;
     PerceptionTestClock clock;
     PerceptionTestNavigation navigation;
     PerceptionTestInteractions interactions;
