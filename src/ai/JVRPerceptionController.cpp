@@ -1036,7 +1036,8 @@ void JVRPerceptionController::handleCollision(ZKUMsgCollision const& collision)
     mCollisions.recordCollision(other, now);
     if (event == kPushedByAnimal)
     {
-        float const own = mEntity.getConst()->getFloat(kEntityScaleToken, 1.0f);
+        IZKEntity const* const me = mEntity.getConst();
+        float const own = me != nullptr ? me->getFloat(kEntityScaleToken, 1.0f) : 1.0f;
         float const theirs = them.getFloat(kEntityScaleToken, 1.0f);
         // Of two animals of one size only the one with the smaller GUID reacts.
         bool const equal = std::fabs(own - theirs) <= kNeedEpsilon;
@@ -1519,12 +1520,15 @@ void JVRPerceptionController::putDownEntity(unsigned int guid, bool silent)
         return;
     }
     mPickedUp.erase(held);
-    if (ZKPerceptionInfo* const record = findKnownEntityInfo(guid))
+    ZKPerceptionInfo* record = findKnownEntityInfo(guid);
+    if (record != nullptr && !silent && record->type == ePerceptionInfo_Toy)
     {
-        if (!silent && record->type == ePerceptionInfo_Toy)
-        {
-            sendAttentionEventToMe(JVRPerceptionControllerEvents::kPlayerPlayingWithMe, record);
-        }
+        sendAttentionEventToMe(JVRPerceptionControllerEvents::kPlayerPlayingWithMe, record);
+        // The event's receivers may have removed the toy.
+        record = findKnownEntityInfo(guid);
+    }
+    if (record != nullptr)
+    {
         setEntityPickedUp(*record, false);
     }
 }
@@ -1661,13 +1665,13 @@ void JVRPerceptionController::dropFoodCluster(ZKPerceptionInfo const& food)
 void JVRPerceptionController::onCheckAttachFood(ZKUMessage const&)
 {
     static ZKStringToken const stop("Stop");
-    ZKPerceptionInfo* const food = foodRecord();
-    if (food == nullptr)
+    if (ZKPerceptionInfo* const food = foodRecord())
     {
-        return;
+        dropFoodCluster(*food);
     }
-    dropFoodCluster(*food);
-    if (food->attachable && !food->attachedToMe)
+    // The throw's receivers may have removed the food.
+    ZKPerceptionInfo const* const food = foodRecord();
+    if (food != nullptr && food->attachable && !food->attachedToMe)
     {
         graphEvent(stop);
     }
@@ -1677,12 +1681,16 @@ void JVRPerceptionController::onFoodAboutToBeEaten(ZKUMessage const&)
 {
     static ZKStringToken const stop("Stop");
     static ZKStringToken const disable("AttachmentDisable");
+    if (ZKPerceptionInfo* const thrown = foodRecord())
+    {
+        dropFoodCluster(*thrown);
+    }
+    // The throw's receivers may have removed the food.
     ZKPerceptionInfo* const food = foodRecord();
     if (food == nullptr)
     {
         return;
     }
-    dropFoodCluster(*food);
     bool const notHeld = food->attachable && !mVariableTable.getBool(kInWaterToken, false) &&
                          !food->heldByPlayer && !food->attachedToMe;
     if (!food->interacting || notHeld)
@@ -1691,17 +1699,19 @@ void JVRPerceptionController::onFoodAboutToBeEaten(ZKUMessage const&)
         return;
     }
     graphEvent(disable);
-    IZKEntity const* const object = food->object.getConst();
+    ZKEntityHandle const eatenFood = food->object;
+    IZKEntity const* const object = eatenFood.getConst();
     mVariableTable.setProperty(kLastFoodDescriptionToken,
                                object != nullptr ? object->getDescriptionName() : ZKUnicodeString(),
                                kAllocBucketGeneral);
     mVariableTable.setProperty(kBehaviorSucceededToken, true, kAllocBucketGeneral);
     sendToMe(ZKAMsg::FoodBeingEaten);
-    mInteractionMap->setProperty(kSecondEntityToken, food->object, JVRAllocBuckets::kPerception);
+    mInteractionMap->setProperty(kSecondEntityToken, eatenFood, JVRAllocBuckets::kPerception);
     mServices.bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EatingFood, mInteractionMap));
     mServices.bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EndEntityInteraction, mInteractionMap));
     // The receivers may have removed the food; its record is looked up again.
-    if (ZKPerceptionInfo* const eaten = foodRecord(); eaten == food)
+    if (ZKPerceptionInfo* const eaten = foodRecord();
+        eaten != nullptr && eaten->object.getGUID() == eatenFood.getGUID())
     {
         eaten->interacting = false;
     }

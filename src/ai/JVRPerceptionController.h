@@ -9,6 +9,7 @@
 #include "core/math/ZKUVector3.h"
 #include "core/string/ZKStringToken.h"
 #include "entity/ZKController.h"
+#include "property/value/IZKPropertyMap.h"
 
 class IZKBehaviorComponent;
 class IZKErrorHandler;
