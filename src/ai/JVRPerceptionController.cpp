@@ -955,7 +955,7 @@ void JVRPerceptionController::onNavRepChanged(ZKUMessage const&)
 void JVRPerceptionController::onSettingActivated(ZKUMessage const&)
 {
     mInitialBehaviorTimer = 1.0f;
-    ZKStringToken const& initial = mVariableTable.getStringToken(kInitialBehaviorToken, ZKStringToken());
+    ZKStringToken const initial = mVariableTable.getStringToken(kInitialBehaviorToken, ZKStringToken());
     if (!initial.getStr().empty())
     {
         graphEvent(initial);
