@@ -996,7 +996,8 @@ void JVRPerceptionController::handleCollision(ZKUMsgCollision const& collision)
     ZKEntityHandle const& first = collision.getFirstParty().mEntity;
     ZKEntityHandle const& second = collision.getSecondParty().mEntity;
     unsigned int const self = mEntity.getGUID();
-    if (first.isNull() || second.isNull() || (first.getGUID() != self && second.getGUID() != self))
+    // Most collisions a broadcast brings are other entities'; they are let go before any lookup.
+    if ((first.getGUID() != self && second.getGUID() != self) || first.isNull() || second.isNull())
     {
         return;
     }
