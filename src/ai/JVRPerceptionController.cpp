@@ -396,13 +396,13 @@ void JVRPerceptionController::removePending()
 void JVRPerceptionController::processMessage(ZKUMessage const& message)
 {
     unsigned int const type = message.getTypeId();
-    for (Route const& route : mRoutes)
+    Route const* const first = mRoutes.data();
+    Route const* const last = first + mRoutes.size();
+    Route const* const found =
+        std::lower_bound(first, last, type, [](Route const& route, unsigned int t) { return route.type < t; });
+    if (found != last && found->type == type)
     {
-        if (route.type == type)
-        {
-            (this->*route.handler)(message);
-            return;
-        }
+        (this->*found->handler)(message);
     }
 }
 
@@ -672,7 +672,6 @@ private:
 void JVRPerceptionController::subscribe()
 {
     using C = JVRPerceptionController;
-    // The most frequent messages come first.
     Route const broadcast[] = {
         {ZKUMsg::CollisionDetected, &C::onCollision},
         {ZKAMsg::EntityAddedToWorld, &C::onEntityAdded},
@@ -750,6 +749,8 @@ void JVRPerceptionController::subscribe()
             mRoutes.push_back(route);
         }
     }
+    // Sorted by type for the look-up of every message.
+    std::ranges::sort(mRoutes, {}, &Route::type);
 }
 
 void JVRPerceptionController::buildMaps()
