@@ -1,6 +1,7 @@
 #include "ai/JVRAIController.h"
 
 #include "ai/JVRBehaviorRecorder.h"
+#include "core/message/ZKUListener.h"
 #include "property/value/IZKPropertyMap.h"
 
 #include <utility>
@@ -33,6 +34,8 @@ JVRAIController::~JVRAIController()
         delete *part;
         *part = nullptr;
     }
+    delete mParts.interactionConverter;
+    mParts.interactionConverter = nullptr;
     delete mpRecorder;
     mpRecorder = nullptr;
 }

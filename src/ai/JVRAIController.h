@@ -8,6 +8,7 @@
 
 class IZKPropertyMap;
 class JVRBehaviorRecorder;
+class ZKUListener;
 
 // An animal's whole AI: it owns the sub-controllers and runs them once a frame, the list in its
 // order first, then its own parts (environmental response, environmental analysis, needs, thought
@@ -27,6 +28,8 @@ public:
         IZKUpdateable* needs = nullptr;
         // Staged: made by the thought-bubble subsystem.
         IZKUpdateable* thoughtBubbles = nullptr;
+        // Listens only: turns the animal's own clicks into the player's interaction.
+        ZKUListener* interactionConverter = nullptr;
     };
 
     // Takes the list's entries (null entries are dropped), the parts and the recorder.

@@ -2,6 +2,7 @@
 
 #include "ai/IJVRBehaviorStateMachineFactory.h"
 #include "ai/JVRAllocBuckets.h"
+#include "ai/JVRAnimalToPlayerInteractionConverter.h"
 #include "ai/JVRBehaviorRecorder.h"
 #include "ai/JVRDriftControllerFactory.h"
 #include "ai/JVREnergyController.h"
@@ -161,6 +162,8 @@ IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus,
     // The needs first: the rows read the need variables they make the animal's own.
     JVRAIController::OwnParts parts;
     createInnerParts(bus, entity, *animal.variableTable, parts);
+    parts.interactionConverter =
+        new (JVRAllocBuckets::kAI) JVRAnimalToPlayerInteractionConverter(entity, bus, animal.perception);
     Built built;
     built.list.reserve(10);
     addRow(mStaged.perception, "perception", args, map, nullptr, built);
@@ -201,7 +204,7 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
                                                 Animal const& animal, Built const& built,
                                                 JVRAIController::OwnParts const& parts)
 {
-    // Staged: the interaction converter, thought bubbles and environmental response and analysis
+    // Staged: thought bubbles and environmental response and analysis
     // come with their subsystems; until then the controller runs its list and the needs.
     JVRBehaviorRecorder* const recorder = new (JVRAllocBuckets::kAI)
         JVRBehaviorRecorder(entity, *animal.variableTable, bus, mErrors, mpReports);
@@ -213,6 +216,7 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
         delete recorder;
         delete parts.needs;
         delete parts.thoughtBubbles;
+        delete parts.interactionConverter;
         for (IZKUpdateable* const entry : built.list)
         {
             delete entry;

@@ -10,4 +10,6 @@ struct JVRAllocBuckets
     static constexpr eAllocBucket kControllers = kAllocBucketGeneral;
     // Entries written into descriptions for their factories.
     static constexpr eAllocBucket kDescriptions = kAllocBucketLoading;
+    // The perception's outgoing payload maps and its collision records.
+    static constexpr eAllocBucket kPerception = static_cast<eAllocBucket>(49);
 };

@@ -1,35 +1,94 @@
 #include "ai/JVRPerceptionController.h"
 
+#include "ai/JVRAIReport.h"
+#include "ai/JVRInterestMessage.h"
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
+#include "ai/JVRWorldTouchMessage.h"
 #include "animation/IZKBehaviorComponent.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUTimekeeper.h"
+#include "core/math/ZKURandom.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
+#include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUEntityHandleMessage.h"
+#include "core/message/ZKUGUIDMessage.h"
 #include "core/message/ZKUIntMessage.h"
 #include "core/message/ZKUMsg.h"
+#include "core/message/ZKUMsgCollision.h"
+#include "core/message/ZKUMsgPlaySoundFromEntity.h"
+#include "core/message/ZKUParticleAtTransformEventMessage.h"
+#include "core/message/ZKUParticleAttachmentEventMessage.h"
+#include "core/message/ZKUStringTokenMessage.h"
 #include "core/platform/ISALReportWriter.h"
 #include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
+#include "entity/IZKEntityCollector.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/IZKEntityOperator.h"
 #include "entity/IZKMovementInfo.h"
+#include "entity/ZKGroundFinder.h"
+#include "entity/ZKInstanceCappedEntityManager.h"
 #include "entity/ZKPerceptionInfo.h"
 #include "entity/ZKPerceptionInfoContainer.h"
 #include "entity/ZKPerceptionInfoFactory.h"
+#include "entity/attachment/IZKEntityAttachmentComponent.h"
 #include "entity/render/ZKCameraBase.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
+#include "logic/IZKPropertyMapOperator.h"
+#include "physics/IZKWorldRayCast.h"
+#include "physics/ZKRayPickOutput.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
+#include "property/value/ZKPropertyCopierVisitorShallow.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace JVRPerceptionControllerEvents
+{
+// Attention events this controller raises, by their values.
+enum : int
+{
+    kCursorOver = 3,
+    kCursorOverWithToy = 4,
+    kCursorOverWithFood = 5,
+    kCursorNotOver = 6,
+    kHitByToy = 7,
+    kHitByBigToy = 8,
+    kHitByFood = 9,
+    kPlayerTouchingMe = 10,
+    kPlayerSolicitingMe = 17,
+    kPlayerPlayingWithMe = 18,
+    kPlayerGroomingMe = 23,
+    kPlayerWashingMe = 24,
+    kAnimalScaringMe = 30,
+    kEnterExhibit = 39,
+    kFalling = 43,
+    kLanded = 44,
+    kPushedByAnimal = 45,
+    kPlayerTookMyStuff = 50,
+    kPlayerScanningMe = 51,
+    kUnableToReachDestination = 52,
+    kPlayerTouchingMeWithTool = 54,
+};
+enum : int
+{
+    kNeedHunger = 1,
+    kNeedPlay = 2,
+};
+constexpr float kNeedEpsilon = 0.0055f;
+constexpr float kAlertTrust = 0.3f;
+constexpr float kPartialPathCountdown = 5.0f;
+constexpr float kIncomingSpeed = 1.0f;
+} // namespace JVRPerceptionControllerEvents
 
 // Makes every perceivable entity of the setting but the animal a known entity.
 class JVRPerceptionController::KnownEntityFinder final : public IZKEntityOperator
@@ -82,18 +141,12 @@ JVRPerceptionController::JVRPerceptionController(Services const& services, unsig
       mCleanAmount(variableTable.getInt(kcleanAmountWhileInWaterToken, 5)),
       mFallThreshold(variableTable.getFloat(kdistanceYRequiredForFallToken, 1.0f))
 {
-    unsigned int const guid = mEntity.getGUID();
-    for (unsigned int const type :
-         {ZKAMsg::EntityAddedToWorld, ZKAMsg::EntityRemovedFromWorld, ZKAMsg::SettingActivated,
-          ZKAMsg::NavRepChanged})
-    {
-        services.bus.subscribeToMessage(type, &getListener());
-    }
-    for (unsigned int const type :
-         {JVRMsg::AddPerceptionInfoUpdateTypes, JVRMsg::RemovePerceptionInfoUpdateTypes, ZKUMsg::StartFall})
-    {
-        services.bus.subscribeToTargetedMessage(guid, type, &getListener());
-    }
+    mStealBone = variableTable.getStringToken(kstolenEntityBoneToken, ZKStringToken());
+    mOfferBone = variableTable.getStringToken(kofferedEntityBoneToken, ZKStringToken());
+    mPoopBone = variableTable.getStringToken(kpoopEntityBoneToken, ZKStringToken());
+    readSplash();
+    buildMaps();
+    subscribe();
     mRecords.reserve(kReservedRecords);
     mLastRefreshed.reserve(kReservedRecords);
     mPendingRemovals.reserve(16);
@@ -108,6 +161,15 @@ JVRPerceptionController::JVRPerceptionController(Services const& services, unsig
     KnownEntityFinder finder(*this, entities);
     entities.operateOnEntities(finder);
     placeProxies();
+    mPickedUp.reserve(8);
+    mAttached.reserve(8);
+    mOperators.reserve(4);
+    if (IZKEntity const* const animal = mEntity.getConst())
+    {
+        mStealList.fill(*animal, kEntitiesToStealToken);
+        mOfferList.fill(*animal, kEntitiesToOfferToken);
+        mPoopList.fill(*animal, kEntitiesToPoopToken);
+    }
 }
 
 JVRPerceptionController::~JVRPerceptionController()
@@ -293,6 +355,7 @@ void JVRPerceptionController::clearKnownEntity(ZKEntityHandle const& entity)
             ++i;
             continue;
         }
+        putDownEntity(guid, true);
         mRecords.erase(mRecords.begin() + static_cast<std::ptrdiff_t>(i));
         destroyRecord(record);
     }
@@ -333,35 +396,13 @@ void JVRPerceptionController::removePending()
 void JVRPerceptionController::processMessage(ZKUMessage const& message)
 {
     unsigned int const type = message.getTypeId();
-    if (type == ZKAMsg::EntityAddedToWorld)
+    Route const* const first = mRoutes.data();
+    Route const* const last = first + mRoutes.size();
+    Route const* const found =
+        std::lower_bound(first, last, type, [](Route const& route, unsigned int t) { return route.type < t; });
+    if (found != last && found->type == type)
     {
-        ZKEntityHandle const& added = static_cast<ZKUEntityHandleMessage const&>(message).getEntity();
-        if (added.getGUID() != mEntity.getGUID())
-        {
-            addKnownEntity(added);
-        }
-    }
-    else if (type == ZKAMsg::EntityRemovedFromWorld)
-    {
-        clearKnownEntity(static_cast<ZKUEntityHandleMessage const&>(message).getEntity());
-    }
-    else if (type == ZKAMsg::NavRepChanged)
-    {
-        // Every record's reachability is found again at the next refresh.
-        mNavigationChanged = true;
-    }
-    else if (type == ZKAMsg::SettingActivated)
-    {
-        mSettingActivated = true;
-        finalizePerceptionInfo();
-    }
-    else if (type == JVRMsg::AddPerceptionInfoUpdateTypes || type == JVRMsg::RemovePerceptionInfoUpdateTypes)
-    {
-        changeUpdateTypes(message, type == JVRMsg::AddPerceptionInfoUpdateTypes);
-    }
-    else if (type == ZKUMsg::StartFall)
-    {
-        startFall();
+        (this->*found->handler)(message);
     }
 }
 
@@ -423,13 +464,16 @@ void JVRPerceptionController::update()
         mReported = true;
         reportKnown();
     }
+    restoreSavedScale();
     updateThingsThatNeedAnotherHome(dt);
+    updateCursorOver();
     updatePerceptionInfo(dt);
     updateInWater(dt);
     if (mpAttention != nullptr)
     {
         mpAttention->update(mRecords, mUpdateFlags);
     }
+    mCollisions.removeDeadEntries(mServices.time.getTimeSinceStartup());
     updateFallingState();
     updateCamera();
 }
@@ -470,6 +514,14 @@ void JVRPerceptionController::updateThingsThatNeedAnotherHome(float dt)
             mpBehaviour->setVariableValueInt(dirtLevel, isDirty ? 1 : 0);
         }
         mLastDirt = *dirt;
+    }
+    if (mInitialBehaviorTimer >= 0.0f)
+    {
+        mInitialBehaviorTimer -= dt;
+        if (mInitialBehaviorTimer < 0.0f)
+        {
+            sendAttentionEventToMe(JVRPerceptionControllerEvents::kEnterExhibit, nullptr);
+        }
     }
     if (float* const countdown = mVariableTable.getPropertyPointer<float>(kPartialPathCountdownToken);
         countdown != nullptr && *countdown > 0.0f)
@@ -580,12 +632,7 @@ void JVRPerceptionController::updateFallingState()
     if (mVariableTable.getBool(kSlidingToken, false) || drop > mFallThreshold)
     {
         *falling = true;
-        ZKURefCountedPtr<IZKPropertyMap> const event =
-            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
-        event->setProperty(kAttentionEventTypeToken, 43, kAllocBucketGeneral);
-        event->setProperty(kInitiatorToken, mEntity, kAllocBucketGeneral);
-        mServices.bus.dispatchTargetedMessage(mEntity.getGUID(),
-                                              ZKPropertyMapMessage(ZKAMsg::AttentionEventGenerated, event));
+        sendAttentionEventToMe(JVRPerceptionControllerEvents::kFalling, nullptr);
     }
 }
 
@@ -601,4 +648,1214 @@ void JVRPerceptionController::updateCamera()
         proxy->setWorldTranslation(active->getPosition());
     }
     mContainer->setPerceptionInfo(ePerceptionInfo_Camera, mProxyRecords[camera]);
+}
+
+// Messages: subscriptions, outgoing maps and attention events.
+
+// Collects the GUIDs of the entities attached to one.
+class JVRPerceptionController::AttachedCollector final : public IZKEntityCollector
+{
+public:
+    explicit AttachedCollector(Indices& out) : mOut(out) {}
+    void add(IZKEntity* entity) override
+    {
+        if (entity != nullptr)
+        {
+            mOut.push_back(entity->getId());
+        }
+    }
+
+private:
+    Indices& mOut;
+};
+
+void JVRPerceptionController::subscribe()
+{
+    using C = JVRPerceptionController;
+    Route const broadcast[] = {
+        {ZKUMsg::CollisionDetected, &C::onCollision},
+        {ZKAMsg::EntityAddedToWorld, &C::onEntityAdded},
+        {ZKAMsg::EntityRemovedFromWorld, &C::onEntityRemoved},
+        {ZKAMsg::EntityPutInGraveyard, &C::onEntityPutInGraveyard},
+        {ZKUMsg::ObjectPickedUp, &C::onObjectPickedUp},
+        {ZKUMsg::ObjectPutDown, &C::onObjectPutDown},
+        {JVRMsg::WorldWasTouched, &C::onWorldWasTouched},
+        {ZKAMsg::SettingActivated, &C::onSettingActivated},
+        {ZKAMsg::AboutToSaveEntities, &C::onAboutToSaveEntities},
+        {JVRMsg::EnterTugOfWar, &C::onTugOfWar},
+        {JVRMsg::GrabAttachedObject, &C::onGrabAttachedObject},
+        {ZKAMsg::MagicMomentStarted, &C::onMagicMoment},
+        {ZKAMsg::SwitchToStageViewCamera, &C::onMagicMoment},
+        {ZKAMsg::NavRepChanged, &C::onNavRepChanged},
+        {ZKAMsg::BroadcastDynamicBoolVarChange, &C::onBoolVarChange},
+        {JVRMsg::ExitingExhibit, &C::onExitingExhibit},
+        {ZKAMsg::SetupAnimalsForChallenge, &C::onChallenge},
+    };
+    Route const targeted[] = {
+        {JVRMsg::CursorIsOverEntity, &C::onCursorIsOverEntity},
+        {ZKAMsg::PlayerClickedSleepThoughtBubble, &C::onSleepThoughtBubble},
+        {JVRMsg::EntityLookingAtMe, &C::onLookingAtMe},
+        {JVRMsg::EntityNotLookingAtMe, &C::onLookingAtMe},
+        {ZKUMsg::IncomingObject, &C::onIncomingObject},
+        {JVRMsg::ActivatePointOfInterest, &C::onPointOfInterest},
+        {JVRMsg::DeactivatePointOfInterest, &C::onPointOfInterest},
+        {JVRMsg::ActivateLocomotionStartPoint, &C::onLocomotionStartPoint},
+        {JVRMsg::DeactivateLocomotionStartPoint, &C::onLocomotionStartPoint},
+        {JVRMsg::AttentionActivated, &C::onAttentionActivated},
+        {ZKAMsg::SolicitGrooming, &C::onSolicit},
+        {ZKAMsg::SolicitWashing, &C::onSolicit},
+        {ZKAMsg::PlayerClickedGeneral, &C::onPlayerClicked},
+        {ZKAMsg::PlayerClickedScanning, &C::onPlayerClicked},
+        {ZKAMsg::PlayerClickedWithTool, &C::onPlayerClicked},
+        {ZKUMsg::StartFall, &C::onStartFall},
+        {ZKUMsg::EndFall, &C::onEndFall},
+        {ZKAMsg::EntityInWater, &C::onWater},
+        {ZKAMsg::EntityOutOfWater, &C::onWater},
+        {JVRMsg::TouchWorld, &C::onTouchWorld},
+        {JVRMsg::EntityBuiltOn, &C::onEntityBuiltOn},
+        {ZKAMsg::CheckAttachFood, &C::onCheckAttachFood},
+        {ZKAMsg::FoodAboutToBeEaten, &C::onFoodAboutToBeEaten},
+        {ZKAMsg::SpawnStolenEntity, &C::onSpawnStolenEntity},
+        {ZKAMsg::SpawnOfferedEntity, &C::onSpawnOfferedEntity},
+        {ZKAMsg::SpawnPoopEntity, &C::onSpawnPoopEntity},
+        {JVRMsg::DeleteAttachedObject, &C::onDeleteAttachedObject},
+        {JVRMsg::AddPerceptionInfoUpdateTypes, &C::onUpdateTypes},
+        {JVRMsg::RemovePerceptionInfoUpdateTypes, &C::onUpdateTypes},
+        {JVRMsg::OperateOnMe, &C::onOperateOnMe},
+        {JVRMsg::TopNeedIsCritical, &C::onTopNeedIsCritical},
+        {ZKAMsg::PlayerAccept, &C::onMagicMoment},
+        {ZKAMsg::AnimalShakingToy, &C::onAnimalShakingToy},
+        {JVRMsg::SetDockingDistancesFromObject, &C::onDockingDistances},
+        {JVRMsg::EnableGrabOffering, &C::onEnableGrabOffering},
+        {JVRMsg::EnableGrabPerceptionObject, &C::onEnableGrabPerceptionObject},
+        {JVRMsg::ShowOfferingResults, &C::onShowOfferingResults},
+        {ZKAMsg::PartialRouteComplete, &C::onPartialRouteComplete},
+        {ZKAMsg::TriggerAnimalScare, &C::onTriggerAnimalScare},
+        // Collisions also come targeted at the animal (from the other party's proxy).
+        {ZKUMsg::CollisionDetected, &C::onCollision},
+    };
+    IZKUMessageHandler& bus = mServices.bus;
+    mRoutes.reserve(std::size(broadcast) + std::size(targeted));
+    for (Route const& route : broadcast)
+    {
+        bus.subscribeToMessage(route.type, &getListener());
+        mRoutes.push_back(route);
+    }
+    for (Route const& route : targeted)
+    {
+        bus.subscribeToTargetedMessage(mEntity.getGUID(), route.type, &getListener());
+        if (route.type != ZKUMsg::CollisionDetected)
+        {
+            mRoutes.push_back(route);
+        }
+    }
+    // Sorted by type for the look-up of every message.
+    std::ranges::sort(mRoutes, {}, &Route::type);
+}
+
+void JVRPerceptionController::buildMaps()
+{
+    constexpr eAllocBucket bucket = JVRAllocBuckets::kPerception;
+    auto const make = []
+    { return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(bucket)); };
+    mPopUpMap = make();
+    mPopUpMap->setProperty(kDialogTypeToken, ZKStringToken("Offering"), bucket);
+    mPopUpMap->setProperty(kGUIDToken, mEntity.getGUID(), bucket);
+    mInteractionMap = make();
+    mInteractionMap->setProperty(kFirstEntityToken, mEntity, bucket);
+    mInteractionMap->setProperty(kSecondEntityToken, ZKEntityHandle(), bucket);
+    mInteractionMap->setProperty(kEntityInteractionTypeToken, 0, bucket);
+    mNeedAdjustMap = make();
+    mNeedAdjustMap->setProperty(kVarValueFloatToken, 0.0f, bucket);
+    mNeedAdjustMap->setProperty(kNeedToAdjustToken, 0, bucket);
+    mEntityMap = make();
+    mEntityMap->setProperty(kEntityHandleToken, ZKEntityHandle(), bucket);
+    mThrowMap = make();
+    mThrowMap->setProperty(kImpulseToken, ZKUVector3(), bucket);
+    mThrowMap->setProperty(kEntityHandleToken, ZKEntityHandle(), bucket);
+    mAttentionEventMap = make();
+    mAttentionEventMap->setProperty(kAttentionEventTypeToken, 0, bucket);
+    mAttentionEventMap->setProperty(kInitiatorToken, ZKEntityHandle(), bucket);
+    mAttentionEventMap->setProperty(kSecondEntityToken, ZKEntityHandle(), bucket);
+    mSpawnMap = make();
+    mSpawnMap->setProperty(kNameToken, ZKStringToken(), bucket);
+    mSpawnMap->setProperty(kTransformToken, ZKUTransform(), bucket);
+    mSpawnMap->setProperty(kDescriptionToken, ZKStringToken(), bucket);
+}
+
+void JVRPerceptionController::readSplash()
+{
+    if (auto const* const wide =
+            mVariableTable.getPropertyPointerConst<ZKUnicodeStringToken>(ksplashParticleSystemNameToken))
+    {
+        mSplash = ZKUResourceName(*wide);
+    }
+    else if (auto const* const narrow =
+                 mVariableTable.getPropertyPointerConst<ZKStringToken>(ksplashParticleSystemNameToken))
+    {
+        ZKUnicodeString text;
+        text.convert(narrow->getStr().c_str());
+        mSplash = ZKUResourceName(text);
+    }
+}
+
+char const* JVRPerceptionController::attentionEventName(int type)
+{
+    using namespace JVRPerceptionControllerEvents;
+    static std::pair<int, char const*> const names[] = {
+        {kCursorOver, "CursorOverEvent"},
+        {kCursorOverWithToy, "CursorOverWithToyEvent"},
+        {kCursorOverWithFood, "CursorOverWithFoodEvent"},
+        {kCursorNotOver, "CursorNotOverEvent"},
+        {kHitByToy, "HitByToyEvent"},
+        {kHitByBigToy, "HitByBigToyEvent"},
+        {kHitByFood, "HitByFoodEvent"},
+        {kPlayerTouchingMe, "PlayerTouchingMeEvent"},
+        {kPlayerSolicitingMe, "PlayerSolicitingMeEvent"},
+        {kPlayerPlayingWithMe, "PlayerPlayingWithMeEvent"},
+        {kPlayerGroomingMe, "PlayerGroomingMeEvent"},
+        {kPlayerWashingMe, "PlayerWashingMeEvent"},
+        {kAnimalScaringMe, "AnimalScaringMeEvent"},
+        {kEnterExhibit, "EnterExhibitEvent"},
+        {kFalling, "Falling"},
+        {kLanded, "Landed"},
+        {kPushedByAnimal, "PushedByAnimal"},
+        {kPlayerTookMyStuff, "PlayerTookMyStuff"},
+        {kPlayerScanningMe, "PlayerScanningMe"},
+        {kUnableToReachDestination, "UnableToReachDestination"},
+        {kPlayerTouchingMeWithTool, "PlayerTouchingMeWithTool"},
+    };
+    for (auto const& [value, name] : names)
+    {
+        if (value == type)
+        {
+            return name;
+        }
+    }
+    return "?";
+}
+
+void JVRPerceptionController::sendAttentionEventToMe(int type, ZKPerceptionInfo const* record)
+{
+    if (mServices.reports != nullptr)
+    {
+        ZKString what;
+        what.printf("attention event %s", attentionEventName(type));
+        jvrReportAI(mServices.reports, mEntity, what.c_str());
+    }
+    constexpr eAllocBucket bucket = JVRAllocBuckets::kPerception;
+    mAttentionEventMap->setProperty(kAttentionEventTypeToken, type, bucket);
+    mAttentionEventMap->setProperty(kInitiatorToken, mEntity, bucket);
+    mAttentionEventMap->setProperty(kSecondEntityToken, record != nullptr ? record->object : ZKEntityHandle(),
+                                    bucket);
+    mServices.bus.dispatchTargetedMessage(
+        mEntity.getGUID(), ZKPropertyMapMessage(ZKAMsg::AttentionEventGenerated, mAttentionEventMap));
+}
+
+void JVRPerceptionController::sendAttentionEventToOther(unsigned int guid, int type,
+                                                        ZKPerceptionInfo const& record)
+{
+    constexpr eAllocBucket bucket = JVRAllocBuckets::kPerception;
+    mAttentionEventMap->setProperty(kAttentionEventTypeToken, type, bucket);
+    mAttentionEventMap->setProperty(kInitiatorToken, record.object, bucket);
+    mAttentionEventMap->setProperty(kSecondEntityToken, mEntity, bucket);
+    mServices.bus.dispatchTargetedMessage(
+        guid, ZKPropertyMapMessage(ZKAMsg::AttentionEventGenerated, mAttentionEventMap));
+}
+
+void JVRPerceptionController::sendCollisionEvent(int type, int direction)
+{
+    static ZKStringToken const bumpDirection("BumpDirection");
+    if (type == JVRPerceptionControllerEvents::kPushedByAnimal && mpBehaviour != nullptr)
+    {
+        mpBehaviour->setVariableValueInt(bumpDirection, direction);
+    }
+    sendAttentionEventToMe(type, nullptr);
+}
+
+void JVRPerceptionController::adjustNeed(int need, float amount)
+{
+    if (std::fabs(amount) <= JVRPerceptionControllerEvents::kNeedEpsilon)
+    {
+        return;
+    }
+    mNeedAdjustMap->setProperty(kVarValueFloatToken, amount, JVRAllocBuckets::kPerception);
+    mNeedAdjustMap->setProperty(kNeedToAdjustToken, need, JVRAllocBuckets::kPerception);
+    mServices.bus.dispatchTargetedMessage(mEntity.getGUID(),
+                                          ZKPropertyMapMessage(JVRMsg::AdjustNeed, mNeedAdjustMap));
+}
+
+void JVRPerceptionController::graphEvent(ZKStringToken const& name)
+{
+    if (mpBehaviour != nullptr)
+    {
+        mpBehaviour->addEvent(name);
+    }
+}
+
+void JVRPerceptionController::sendToMe(unsigned int type)
+{
+    mServices.bus.dispatchTargetedMessage(mEntity.getGUID(), ZKUMessage(type));
+}
+
+ZKPerceptionInfo* JVRPerceptionController::slotRecord(int slot, char const* message) const
+{
+    if (slot < 0 || static_cast<unsigned int>(slot) >= kNumTypes)
+    {
+        ZKString text;
+        text.printf("AI: \"%s\" names perception type %d (0-31); it is ignored", message, slot);
+        mServices.errors.report(text.c_str());
+        return nullptr;
+    }
+    return mContainer->getPerceptionInfo(static_cast<ePerceptionInfoTypes>(slot));
+}
+
+IZKEntity* JVRPerceptionController::entityOf(unsigned int guid) const
+{
+    IZKSetting* const setting = mServices.settings.getSetting();
+    IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+    return guid != 0 && entities != nullptr ? entities->getEntityByGUID(guid) : nullptr;
+}
+
+ZKEntityHandle JVRPerceptionController::handleOf(IZKEntity* entity) const
+{
+    IZKSetting* const setting = mServices.settings.getSetting();
+    return entity != nullptr && setting != nullptr ? ZKEntityHandle(entity, setting->getEntityManager())
+                                                   : ZKEntityHandle();
+}
+
+IZKPropertyMap const* JVRPerceptionController::propertyMapOf(ZKUMessage const& message) const
+{
+    auto const* const map = dynamic_cast<ZKPropertyMapMessage const*>(&message);
+    return map != nullptr ? map->getVal().get() : nullptr;
+}
+
+void JVRPerceptionController::onEntityAdded(ZKUMessage const& message)
+{
+    if (auto const* const added = dynamic_cast<ZKUEntityHandleMessage const*>(&message);
+        added != nullptr && added->getEntity().getGUID() != mEntity.getGUID())
+    {
+        addKnownEntity(added->getEntity());
+    }
+}
+
+void JVRPerceptionController::onEntityRemoved(ZKUMessage const& message)
+{
+    if (auto const* const removed = dynamic_cast<ZKUEntityHandleMessage const*>(&message))
+    {
+        clearKnownEntity(removed->getEntity());
+    }
+}
+
+void JVRPerceptionController::onNavRepChanged(ZKUMessage const&)
+{
+    // Every record's reachability is found again at the next refresh.
+    mNavigationChanged = true;
+}
+
+void JVRPerceptionController::onSettingActivated(ZKUMessage const&)
+{
+    mInitialBehaviorTimer = 1.0f;
+    ZKStringToken const initial = mVariableTable.getStringToken(kInitialBehaviorToken, ZKStringToken());
+    if (!initial.getStr().empty())
+    {
+        graphEvent(initial);
+        mInitialBehaviorTimer = ZKURandom().getRandomFloat(2.0f, 5.0f);
+    }
+    finalizePerceptionInfo();
+    mSettingActivated = true;
+}
+
+void JVRPerceptionController::onUpdateTypes(ZKUMessage const& message)
+{
+    changeUpdateTypes(message, message.getTypeId() == JVRMsg::AddPerceptionInfoUpdateTypes);
+}
+
+void JVRPerceptionController::onStartFall(ZKUMessage const&)
+{
+    startFall();
+}
+
+void JVRPerceptionController::onEndFall(ZKUMessage const&)
+{
+    mVariableTable.setProperty(kFallingToken, false, kAllocBucketGeneral);
+    mFalling = false;
+    sendAttentionEventToMe(JVRPerceptionControllerEvents::kLanded, nullptr);
+}
+
+void JVRPerceptionController::onCollision(ZKUMessage const& message)
+{
+    if (auto const* const collision = dynamic_cast<ZKUMsgCollision const*>(&message))
+    {
+        handleCollision(*collision);
+    }
+}
+
+void JVRPerceptionController::handleCollision(ZKUMsgCollision const& collision)
+{
+    using namespace JVRPerceptionControllerEvents;
+    ZKEntityHandle const& first = collision.getFirstParty().mEntity;
+    ZKEntityHandle const& second = collision.getSecondParty().mEntity;
+    unsigned int const self = mEntity.getGUID();
+    // Most collisions a broadcast brings are other entities'; they are let go before any lookup.
+    if ((first.getGUID() != self && second.getGUID() != self) || first.isNull() || second.isNull())
+    {
+        return;
+    }
+    ZKEntityHandle const& other = first.getGUID() == self ? second : first;
+    float const now = mServices.time.getTimeSinceStartup();
+    if (mCollisions.hadRecentCollision(other, now))
+    {
+        return;
+    }
+    ZKPerceptionInfo* const record = findKnownEntityInfo(other.getGUID());
+    if (record != nullptr)
+    {
+        record->timeSinceMouseOver = 0.0f;
+    }
+    IZKEntity const& them = *other.getConst();
+    int const* const type = them.getPropertyPointerConst<int>(kPerceptionInfoTypeToken);
+    if (type == nullptr)
+    {
+        return;
+    }
+    int event = 0;
+    if (*type == ePerceptionInfo_Toy || *type == ePerceptionInfo_ScaryToy)
+    {
+        event = record != nullptr && record->bigObject ? kHitByBigToy : kHitByToy;
+        ZKString name;
+        name.convert(them.getDescriptionName().c_str());
+        mVariableTable.setProperty(kLastToyDescriptionToken, ZKStringToken(name), kAllocBucketGeneral);
+    }
+    else if (*type == ePerceptionInfo_Food)
+    {
+        event = kHitByFood;
+    }
+    else if (*type == ePerceptionInfo_Animal)
+    {
+        event = kPushedByAnimal;
+    }
+    mCollisions.recordCollision(other, now);
+    if (event == kPushedByAnimal)
+    {
+        IZKEntity const* const me = mEntity.getConst();
+        float const own = me != nullptr ? me->getFloat(kEntityScaleToken, 1.0f) : 1.0f;
+        float const theirs = them.getFloat(kEntityScaleToken, 1.0f);
+        // Of two animals of one size only the one with the smaller GUID reacts.
+        bool const equal = std::fabs(own - theirs) <= kNeedEpsilon;
+        event = own > theirs || (equal && self > other.getGUID()) ? 0 : event;
+    }
+    if (event != 0)
+    {
+        sendCollisionEvent(event, collision.getBumpCategory());
+    }
+}
+
+void JVRPerceptionController::onWorldWasTouched(ZKUMessage const& message)
+{
+    auto const* const touch = dynamic_cast<JVRWorldTouchMessage const*>(&message);
+    if (ZKPerceptionInfo* const record = touch != nullptr ? findKnownEntityInfo(touch->getGUID()) : nullptr)
+    {
+        record->activationCount = static_cast<float>(touch->getValue());
+    }
+}
+
+void JVRPerceptionController::onAboutToSaveEntities(ZKUMessage const&)
+{
+    IZKSetting* const setting = mServices.settings.getSetting();
+    ZKURefCountedConstPtr<IZKPropertyMap> const data =
+        setting != nullptr ? setting->getSettingData() : nullptr;
+    float const scale = mVariableTable.getFloat(kNurseryAnimalScaleToken, 0.0f);
+    IZKEntity* const animal = mEntity.isValid() ? mEntity.operator->() : nullptr;
+    float* const live = animal != nullptr ? animal->getPropertyPointer<float>(kEntityScaleToken) : nullptr;
+    if (!data || !data->getBool(kAdultsProhibitedFromExhibitToken, false) ||
+        std::fabs(scale) <= JVRPerceptionControllerEvents::kNeedEpsilon || live == nullptr ||
+        mScaleDividedForSave)
+    {
+        return;
+    }
+    // The save sees the unscaled size; the live animal gets its scale back at its next update.
+    mLiveScale = *live;
+    mScaleDividedForSave = true;
+    *live /= scale;
+}
+
+void JVRPerceptionController::restoreSavedScale()
+{
+    IZKEntity* const animal = mEntity.isValid() ? mEntity.operator->() : nullptr;
+    float* const live = animal != nullptr ? animal->getPropertyPointer<float>(kEntityScaleToken) : nullptr;
+    if (mScaleDividedForSave && live != nullptr)
+    {
+        *live = mLiveScale;
+    }
+    mScaleDividedForSave = false;
+}
+
+void JVRPerceptionController::onMagicMoment(ZKUMessage const& message)
+{
+    unsigned int const type = message.getTypeId();
+    if (type == ZKAMsg::MagicMomentStarted)
+    {
+        if (!mVariableTable.getBool(kInMagicMomentToken, false))
+        {
+            mVariableTable.setProperty(kOtherAnimalInMagicMomentToken, true, kAllocBucketGeneral);
+        }
+        return;
+    }
+    bool const accepted = type == ZKAMsg::PlayerAccept;
+    mVariableTable.setProperty(kInMagicMomentToken, accepted, kAllocBucketGeneral);
+    if (!accepted)
+    {
+        mVariableTable.setProperty(kOtherAnimalInMagicMomentToken, false, kAllocBucketGeneral);
+    }
+}
+
+void JVRPerceptionController::onBoolVarChange(ZKUMessage const& message)
+{
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    ZKPropertyKey const* const key =
+        map != nullptr ? map->getPropertyPointerConst<ZKPropertyKey>(kVarToSetToken) : nullptr;
+    // Without a variable to set there is nothing to write.
+    if (key == nullptr || *key == ZKPropertyKey())
+    {
+        return;
+    }
+    mVariableTable.setProperty(*key, map->getBool(kVarValueBoolToken, true), kAllocBucketGeneral);
+}
+
+void JVRPerceptionController::onExitingExhibit(ZKUMessage const&)
+{
+    mExitingExhibit = true;
+}
+
+void JVRPerceptionController::onChallenge(ZKUMessage const& message)
+{
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    int const* const type =
+        map != nullptr ? map->getPropertyPointerConst<int>(kPerformanceTypeToken) : nullptr;
+    if (type == nullptr)
+    {
+        return;
+    }
+    static ZKStringToken const challenges[] = {ZKStringToken(), ZKStringToken("Grooming"),
+                                               ZKStringToken("Healing"), ZKStringToken("ScavengerHunt")};
+    ZKStringToken const& challenge = *type >= 1 && *type <= 3 ? challenges[*type] : challenges[0];
+    mVariableTable.setProperty(kCurrentChallengeToken, challenge, kAllocBucketGeneral);
+}
+
+void JVRPerceptionController::onSleepThoughtBubble(ZKUMessage const&)
+{
+    static ZKStringToken const forceSleep("ForceSleep");
+    mServices.bus.dispatchTargetedMessage(mEntity.getGUID(),
+                                          ZKUStringTokenMessage(ZKAMsg::TriggerReaction, forceSleep));
+}
+
+void JVRPerceptionController::onCursorIsOverEntity(ZKUMessage const& message)
+{
+    using namespace JVRPerceptionControllerEvents;
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    bool const* const over = map != nullptr ? map->getPropertyPointerConst<bool>(kCursorOverToken) : nullptr;
+    if (over == nullptr)
+    {
+        return;
+    }
+    IZKEntity const* held = nullptr;
+    ZKPerceptionInfo* record = nullptr;
+    if (unsigned int const* const guid = map->getPropertyPointerConst<unsigned int>(kEntityInHandGUIDToken))
+    {
+        held = entityOf(*guid);
+        record = held != nullptr ? findKnownEntityInfo(*guid) : nullptr;
+    }
+    if (held == nullptr)
+    {
+        record = mContainer->getPerceptionInfo(ePerceptionInfo_Cursor);
+        held = record != nullptr ? record->object.getConst() : nullptr;
+    }
+    if (!*over || !map->getBool(kButtonIsDownToken, false))
+    {
+        if (record != nullptr)
+        {
+            record->underCursor = false;
+        }
+        mCursorOverMe = false;
+        return;
+    }
+    static ZKStringToken const plain("CursorOver");
+    static ZKStringToken const withFood("CursorOverWithFood");
+    static ZKStringToken const withToy("CursorOverWithToy");
+    ZKStringToken const* event = &plain;
+    if (held != nullptr)
+    {
+        if (record != nullptr)
+        {
+            record->timeSinceMouseOver = 0.0f;
+            record->underCursor = true;
+        }
+        mSolicitingWithToy = false;
+        mSolicitingWithFood = false;
+        int const type = held->getInt(kPerceptionInfoTypeToken, ePerceptionInfo_None);
+        if (type == ePerceptionInfo_Food)
+        {
+            event = &withFood;
+            float const h = mVariableTable.getFloat(ksolicitHungerNeedAdjustmentToken, 0.0f);
+            adjustNeed(kNeedHunger, h);
+            adjustNeed(kNeedPlay, -0.1f * h);
+            sendToMe(JVRMsg::ReevaluateNeeds);
+            mSolicitingWithFood = true;
+        }
+        else if (type == ePerceptionInfo_Toy)
+        {
+            event = &withToy;
+            sendAttentionEventToMe(kPlayerSolicitingMe, record);
+            float const p = mVariableTable.getFloat(ksolicitPlayNeedAdjustmentToken, 0.0f);
+            adjustNeed(kNeedPlay, p);
+            adjustNeed(kNeedHunger, -0.1f * p);
+            sendToMe(JVRMsg::ReevaluateNeeds);
+            mSolicitingWithToy = true;
+        }
+    }
+    mCursorOverMe = true;
+    graphEvent(*event);
+}
+
+void JVRPerceptionController::updateCursorOver()
+{
+    using namespace JVRPerceptionControllerEvents;
+    if (mCursorOverMe == mCursorOverLastFrame)
+    {
+        return;
+    }
+    if (bool* const variable = mVariableTable.getPropertyPointer<bool>(kCursorOverToken))
+    {
+        *variable = mCursorOverMe;
+    }
+    int const event = !mCursorOverMe        ? kCursorNotOver
+                      : mSolicitingWithToy  ? kCursorOverWithToy
+                      : mSolicitingWithFood ? kCursorOverWithFood
+                                            : kCursorOver;
+    sendAttentionEventToMe(event, nullptr);
+    mCursorOverLastFrame = mCursorOverMe;
+}
+
+void JVRPerceptionController::onLookingAtMe(ZKUMessage const& message)
+{
+    auto const* const guid = dynamic_cast<ZKUGUIDMessage const*>(&message);
+    if (ZKPerceptionInfo* const record = guid != nullptr ? findKnownEntityInfo(guid->getGUID()) : nullptr)
+    {
+        record->lookingAtMe = message.getTypeId() == JVRMsg::EntityLookingAtMe;
+    }
+}
+
+void JVRPerceptionController::onIncomingObject(ZKUMessage const& message)
+{
+    auto const* const entity = dynamic_cast<ZKUEntityHandleMessage const*>(&message);
+    if (ZKPerceptionInfo* const record =
+            entity != nullptr ? findKnownEntityInfo(entity->getEntity().getGUID()) : nullptr)
+    {
+        record->incoming = record->speed >= JVRPerceptionControllerEvents::kIncomingSpeed;
+    }
+}
+
+void JVRPerceptionController::onPointOfInterest(ZKUMessage const& message)
+{
+    ZKPerceptionInfo* const proxy = mProxyRecords[0];
+    if (message.getTypeId() == JVRMsg::DeactivatePointOfInterest)
+    {
+        mContainer->setPerceptionInfo(ePerceptionInfo_PointOfInterest, nullptr);
+        mContainer->setPerceptionInfo(ePerceptionInfo_FleePoint, nullptr);
+        mUpdateFlags[ePerceptionInfo_PointOfInterest] = false;
+        return;
+    }
+    auto const* const interest = dynamic_cast<JVRInterestMessage const*>(&message);
+    ZKPerceptionInfo* const source =
+        interest != nullptr ? slotRecord(interest->getInterestType(), "ActivatePointOfInterest") : nullptr;
+    IZKEntity const* const at = source != nullptr ? source->object.getConst() : nullptr;
+    if (at == nullptr || proxy == nullptr || !mProxies[0].isValid())
+    {
+        return;
+    }
+    mProxies[0]->setWorldTranslation(at->getWorldTranslation());
+    mContainer->setPerceptionInfo(ePerceptionInfo_PointOfInterest, proxy);
+    mUpdateFlags[ePerceptionInfo_PointOfInterest] = true;
+    proxy->reachabilityDirty = true;
+}
+
+void JVRPerceptionController::onLocomotionStartPoint(ZKUMessage const& message)
+{
+    ZKPerceptionInfo* const proxy = mProxyRecords[1];
+    if (message.getTypeId() == JVRMsg::DeactivateLocomotionStartPoint)
+    {
+        mContainer->setPerceptionInfo(ePerceptionInfo_LocomotionStartPoint, nullptr);
+        mUpdateFlags[ePerceptionInfo_LocomotionStartPoint] = false;
+        return;
+    }
+    auto const* const interest = dynamic_cast<JVRInterestMessage const*>(&message);
+    ePerceptionInfoTypes const type =
+        interest != nullptr ? interest->getInterestType() : ePerceptionInfo_None;
+    ZKPerceptionInfo* const source =
+        interest != nullptr ? slotRecord(type, "ActivateLocomotionStartPoint") : nullptr;
+    IZKEntity const* const at = source != nullptr ? source->object.getConst() : nullptr;
+    if (at == nullptr || proxy == nullptr || !mProxies[1].isValid())
+    {
+        return;
+    }
+    ZKUVector3 const position = type == ePerceptionInfo_Self && mpBehaviour != nullptr
+                                    ? mpBehaviour->getHeadBoneTransform().getTranslation()
+                                    : at->getWorldTranslation();
+    mProxies[1]->setWorldTranslation(position);
+    proxy->distanceSq = 0.0f;
+    proxy->headDistanceSq = 0.0f;
+    proxy->headDistanceIgnoreYSq = 0.0f;
+    proxy->headDistanceProjectedSq = 0.0f;
+    mContainer->setPerceptionInfo(ePerceptionInfo_LocomotionStartPoint, proxy);
+    mUpdateFlags[ePerceptionInfo_LocomotionStartPoint] = true;
+}
+
+void JVRPerceptionController::onAttentionActivated(ZKUMessage const&)
+{
+    static ZKUResourceName const alert(u"Particles/Alert_noloop.psys");
+    IZKEntity const* const animal = mEntity.getConst();
+    if (animal == nullptr ||
+        mVariableTable.getFloat(kTrustToken, 0.0f) > JVRPerceptionControllerEvents::kAlertTrust)
+    {
+        return;
+    }
+    if (auto const* const bone =
+            animal->getPropertyPointerConst<ZKStringToken>(kAttentionParticleBoneNameToken))
+    {
+        mServices.bus.dispatchMessage(
+            ZKUParticleAttachmentEventMessage(mEntity.getGUID(), *bone, alert, false));
+        return;
+    }
+    mServices.bus.dispatchMessage(
+        ZKUParticleAtTransformEventMessage(animal->getWorldTransform(), alert, false));
+}
+
+void JVRPerceptionController::onSolicit(ZKUMessage const& message)
+{
+    using namespace JVRPerceptionControllerEvents;
+    sendAttentionEventToMe(
+        message.getTypeId() == ZKAMsg::SolicitGrooming ? kPlayerGroomingMe : kPlayerWashingMe, nullptr);
+}
+
+void JVRPerceptionController::onPlayerClicked(ZKUMessage const& message)
+{
+    using namespace JVRPerceptionControllerEvents;
+    if (mVariableTable.getBool(kOtherAnimalInMagicMomentToken, false))
+    {
+        return;
+    }
+    unsigned int const type = message.getTypeId();
+    int const event = type == ZKAMsg::PlayerClickedGeneral    ? kPlayerTouchingMe
+                      : type == ZKAMsg::PlayerClickedScanning ? kPlayerScanningMe
+                                                              : kPlayerTouchingMeWithTool;
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    if (IZKEntity* const animal = mEntity.isValid() ? mEntity.operator->() : nullptr;
+        animal != nullptr && map != nullptr)
+    {
+        animal->setProperty(kLastPlayerClickedToken, map->getInt(kPlayerIDToken, 0), kAllocBucketGeneral);
+    }
+    sendAttentionEventToMe(event, nullptr);
+}
+
+void JVRPerceptionController::onWater(ZKUMessage const& message)
+{
+    static ZKStringToken const splash("Play_WaterFX_Splash_Medium");
+    static ZKStringToken const emerge("Play_WaterFX_Emerge");
+    bool const inWater = mVariableTable.getBool(kInWaterToken, false);
+    unsigned int const self = mEntity.getGUID();
+    if (message.getTypeId() == ZKAMsg::EntityOutOfWater)
+    {
+        if (inWater)
+        {
+            mServices.bus.dispatchTargetedMessage(self, ZKUMsgPlaySoundFromEntity(emerge, ZKStringToken()));
+        }
+        mVariableTable.setProperty(kInWaterToken, false, kAllocBucketGeneral);
+        return;
+    }
+    IZKEntity const* const animal = mEntity.getConst();
+    if (!inWater && mSplash.isValid() && mpBehaviour != nullptr && animal != nullptr)
+    {
+        ZKUTransform at;
+        at.setTranslation(waterSurfaceAbove(animal->getWorldTranslation()));
+        mServices.bus.dispatchMessage(ZKUParticleAtTransformEventMessage(at, mSplash, false));
+        mServices.bus.dispatchTargetedMessage(self, ZKUMsgPlaySoundFromEntity(splash, ZKStringToken()));
+    }
+    mVariableTable.setProperty(kInWaterToken, true, kAllocBucketGeneral);
+}
+
+ZKUVector3 JVRPerceptionController::waterSurfaceAbove(ZKUVector3 const& point)
+{
+    constexpr float searchHeight = 10.0f;
+    IZKSetting* const setting = mServices.settings.getSetting();
+    IZKWorldRayCast const* const rays = setting != nullptr ? setting->getRayCast() : nullptr;
+    ZKRayPickOutput hit;
+    if (rays != nullptr &&
+        rays->castRay(kCollisionLayerWaterSurface, point, point + ZKUVector3(0.0f, searchHeight, 0.0f), hit))
+    {
+        return hit.position;
+    }
+    return point;
+}
+
+void JVRPerceptionController::onTouchWorld(ZKUMessage const& message)
+{
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    IZKEntity const* const animal = mEntity.getConst();
+    if (map == nullptr || animal == nullptr)
+    {
+        return;
+    }
+    ZKPropertyCopierVisitorShallow copier(*mPopUpMap);
+    map->acceptPropertyVisitor(copier);
+    mPopUpMap->setProperty(kPositionToken, animal->getWorldTranslation(), JVRAllocBuckets::kPerception);
+    mServices.bus.dispatchMessage(ZKPropertyMapMessage(JVRMsg::TouchWorld, mPopUpMap));
+}
+
+void JVRPerceptionController::onEntityBuiltOn(ZKUMessage const& message)
+{
+    static ZKStringToken const stand("JVR_TransitionStand");
+    static ZKStringToken const idle("Idle");
+    if (mpBehaviour == nullptr)
+    {
+        return;
+    }
+    sendToMe(ZKAMsg::EnableAllBehaviorEvents);
+    auto const* const token = dynamic_cast<ZKUStringTokenMessage const*>(&message);
+    if (token == nullptr || token->getValue().getStr().empty())
+    {
+        graphEvent(stand);
+        graphEvent(idle);
+        return;
+    }
+    graphEvent(token->getValue());
+}
+
+void JVRPerceptionController::onOperateOnMe(ZKUMessage const& message)
+{
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    IZKEntity* const animal = mEntity.isValid() ? mEntity.operator->() : nullptr;
+    auto const* const op =
+        map != nullptr
+            ? map->getPropertyPointerConst<ZKURefCountedPtr<IZKPropertyMapOperator>>(kOperatorToken)
+            : nullptr;
+    if (op != nullptr && *op && animal != nullptr)
+    {
+        (*op)->operate(*animal);
+    }
+}
+
+void JVRPerceptionController::onTopNeedIsCritical(ZKUMessage const& message)
+{
+    auto const* const critical = dynamic_cast<ZKUBoolMessage const*>(&message);
+    bool const on = critical != nullptr && critical->getValue();
+    mUpdateFlags[ePerceptionInfo_NeedSatisfyingAmbient] = on;
+    if (!on)
+    {
+        mContainer->setPerceptionInfo(ePerceptionInfo_NeedSatisfyingAmbient, nullptr);
+    }
+}
+
+void JVRPerceptionController::onDockingDistances(ZKUMessage const& message)
+{
+    auto const* const interest = dynamic_cast<JVRInterestMessage const*>(&message);
+    ZKPerceptionInfo* const record =
+        interest != nullptr ? slotRecord(interest->getInterestType(), "SetDockingDistancesFromObject")
+                            : nullptr;
+    IZKEntity const* const object = record != nullptr ? record->object.getConst() : nullptr;
+    if (object == nullptr)
+    {
+        return;
+    }
+    mVariableTable.setProperty(kObjectDockingDistanceToken,
+                               object->getFloat(kObjectDockingDistanceToken, 0.0f), kAllocBucketGeneral);
+    float const redock = mVariableTable.getFloat(kdefaultRedockDistanceSqrToken, 4.0f);
+    mVariableTable.setProperty(kObjectRedockDistanceSqrToken,
+                               object->getFloat(kObjectRedockDistanceSqrToken, redock), kAllocBucketGeneral);
+}
+
+void JVRPerceptionController::onPartialRouteComplete(ZKUMessage const&)
+{
+    ZKPerceptionInfo const* const target = mContainer->getPerceptionInfo(ePerceptionInfo_MoveTarget);
+    bool const near = target != nullptr &&
+                      (target->type == ePerceptionInfo_Food || target->type == ePerceptionInfo_Toy) &&
+                      target->headDistanceIgnoreYSq <= target->reachabilityValue * target->reachabilityValue;
+    if (near)
+    {
+        return;
+    }
+    sendAttentionEventToMe(JVRPerceptionControllerEvents::kUnableToReachDestination, nullptr);
+    mVariableTable.setProperty(kPartialPathCountdownToken,
+                               JVRPerceptionControllerEvents::kPartialPathCountdown, kAllocBucketGeneral);
+}
+
+void JVRPerceptionController::onTriggerAnimalScare(ZKUMessage const&)
+{
+    ZKPerceptionInfo const* const animal = mContainer->getPerceptionInfo(ePerceptionInfo_Animal);
+    if (animal != nullptr && animal->object.isValid())
+    {
+        sendAttentionEventToOther(animal->object.getGUID(), JVRPerceptionControllerEvents::kAnimalScaringMe,
+                                  *animal);
+    }
+}
+
+// Objects that change hands.
+
+void JVRPerceptionController::pickUpEntity(unsigned int guid)
+{
+    if (guid == 0)
+    {
+        return;
+    }
+    mPickedUp.push_back(guid);
+    if (ZKPerceptionInfo* const record = findKnownEntityInfo(guid))
+    {
+        setEntityPickedUp(*record, true);
+    }
+}
+
+void JVRPerceptionController::putDownEntity(unsigned int guid, bool silent)
+{
+    auto const held = std::ranges::find(mPickedUp, guid);
+    if (guid == 0 || held == mPickedUp.end())
+    {
+        return;
+    }
+    mPickedUp.erase(held);
+    ZKPerceptionInfo* record = findKnownEntityInfo(guid);
+    if (record != nullptr && !silent && record->type == ePerceptionInfo_Toy)
+    {
+        sendAttentionEventToMe(JVRPerceptionControllerEvents::kPlayerPlayingWithMe, record);
+        // The event's receivers may have removed the toy.
+        record = findKnownEntityInfo(guid);
+    }
+    if (record != nullptr)
+    {
+        setEntityPickedUp(*record, false);
+    }
+}
+
+void JVRPerceptionController::setEntityPickedUp(ZKPerceptionInfo& record, bool on)
+{
+    if (record.heldByPlayer != on)
+    {
+        record.timeHeldByPlayer = 0.0f;
+    }
+    record.playerInteracting = on;
+    record.heldByPlayer = on;
+}
+
+void JVRPerceptionController::collectWithAttached(ZKEntityHandle const& entity)
+{
+    mAttached.clear();
+    IZKEntity const* const object = entity.getConst();
+    if (object == nullptr)
+    {
+        return;
+    }
+    mAttached.push_back(entity.getGUID());
+    using Component = ZKURefCountedPtr<IZKEntityAttachmentComponent>;
+    if (auto const* const component = object->getCheckedPointer<Component>(kAttachmentComponentToken);
+        component != nullptr && *component)
+    {
+        AttachedCollector collector(mAttached);
+        (*component)->collectEntitiesAttachedTo(collector);
+    }
+}
+
+void JVRPerceptionController::onObjectPickedUp(ZKUMessage const& message)
+{
+    auto const* const entity = dynamic_cast<ZKUEntityHandleMessage const*>(&message);
+    if (entity == nullptr)
+    {
+        return;
+    }
+    collectWithAttached(entity->getEntity());
+    // An index walk: a receiver of what a pick-up sends may pick up more.
+    for (std::size_t i = 0; i < mAttached.size(); ++i)
+    {
+        pickUpEntity(mAttached[i]);
+    }
+}
+
+void JVRPerceptionController::onObjectPutDown(ZKUMessage const& message)
+{
+    auto const* const entity = dynamic_cast<ZKUEntityHandleMessage const*>(&message);
+    if (entity == nullptr)
+    {
+        return;
+    }
+    collectWithAttached(entity->getEntity());
+    if (mAttached.empty())
+    {
+        // A handle that no longer resolves still puts its GUID down.
+        putDownEntity(entity->getEntity().getGUID(), false);
+        return;
+    }
+    for (std::size_t i = 0; i < mAttached.size(); ++i)
+    {
+        putDownEntity(mAttached[i], false);
+    }
+}
+
+bool JVRPerceptionController::isAttachedToMe(unsigned int guid) const
+{
+    ZKPerceptionInfo const* const record = findKnownEntityInfo(guid);
+    return record != nullptr && record->attachedToMe;
+}
+
+void JVRPerceptionController::onEntityPutInGraveyard(ZKUMessage const& message)
+{
+    static ZKStringToken const disable("AttachmentDisable");
+    auto const* const entity = dynamic_cast<ZKUEntityHandleMessage const*>(&message);
+    ZKPerceptionInfo const* const held = mContainer->getPerceptionInfo(static_cast<ePerceptionInfoTypes>(30));
+    if (entity != nullptr && held != nullptr && held->object.getGUID() != 0 &&
+        held->object.getGUID() == entity->getEntity().getGUID())
+    {
+        graphEvent(disable);
+    }
+}
+
+void JVRPerceptionController::onTugOfWar(ZKUMessage const& message)
+{
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    if (map == nullptr || !isAttachedToMe(map->getUnsignedInt(kGUIDToken, 0u)))
+    {
+        return;
+    }
+    if (mVariableTable.getBool(kInMagicMomentToken, false))
+    {
+        sendToMe(JVRMsg::PlayerGrabbingAttachedObject);
+    }
+    sendAttentionEventToMe(JVRPerceptionControllerEvents::kPlayerTookMyStuff, nullptr);
+}
+
+void JVRPerceptionController::onGrabAttachedObject(ZKUMessage const& message)
+{
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    if (map != nullptr && mVariableTable.getBool(kInMagicMomentToken, false) &&
+        isAttachedToMe(map->getUnsignedInt(kGUIDToken, 0u)))
+    {
+        sendToMe(JVRMsg::PlayerGrabbingAttachedObject);
+    }
+}
+
+ZKPerceptionInfo* JVRPerceptionController::foodRecord() const
+{
+    ZKPerceptionInfo* const food = mContainer->getPerceptionInfo(ePerceptionInfo_Food);
+    return food != nullptr && food->object.getGUID() != 0 ? food : nullptr;
+}
+
+void JVRPerceptionController::dropFoodCluster(ZKPerceptionInfo const& food)
+{
+    IZKEntity const* const object = food.object.getConst();
+    unsigned int const parentGUID = object != nullptr ? object->getUnsignedInt(kParentGUIDToken, 0u) : 0u;
+    IZKEntity* const parent = entityOf(parentGUID);
+    if (parent == nullptr || !parent->getBool(kIsFoodClusterToken, false))
+    {
+        return;
+    }
+    IZKSetting* const setting = mServices.settings.getSetting();
+    IZKBackdropCameraManager* const cameras = setting != nullptr ? setting->getCameraManager() : nullptr;
+    ZKCameraBase const* const camera = cameras != nullptr ? cameras->getActiveCamera() : nullptr;
+    ZKUVector3 const direction = camera != nullptr ? camera->getViewDir() : ZKUVector3();
+    mThrowMap->setProperty(kImpulseToken, direction, JVRAllocBuckets::kPerception);
+    mThrowMap->setProperty(kEntityHandleToken, handleOf(parent), JVRAllocBuckets::kPerception);
+    mServices.bus.dispatchMessage(ZKPropertyMapMessage(JVRMsg::ThrowItem, mThrowMap));
+}
+
+void JVRPerceptionController::onCheckAttachFood(ZKUMessage const&)
+{
+    static ZKStringToken const stop("Stop");
+    if (ZKPerceptionInfo* const food = foodRecord())
+    {
+        dropFoodCluster(*food);
+    }
+    // The throw's receivers may have removed the food.
+    ZKPerceptionInfo const* const food = foodRecord();
+    if (food != nullptr && food->attachable && !food->attachedToMe)
+    {
+        graphEvent(stop);
+    }
+}
+
+void JVRPerceptionController::onFoodAboutToBeEaten(ZKUMessage const&)
+{
+    static ZKStringToken const stop("Stop");
+    static ZKStringToken const disable("AttachmentDisable");
+    if (ZKPerceptionInfo* const thrown = foodRecord())
+    {
+        dropFoodCluster(*thrown);
+    }
+    // The throw's receivers may have removed the food.
+    ZKPerceptionInfo* const food = foodRecord();
+    if (food == nullptr)
+    {
+        return;
+    }
+    bool const notHeld = food->attachable && !mVariableTable.getBool(kInWaterToken, false) &&
+                         !food->heldByPlayer && !food->attachedToMe;
+    if (!food->interacting || notHeld)
+    {
+        graphEvent(stop);
+        return;
+    }
+    graphEvent(disable);
+    ZKEntityHandle const eatenFood = food->object;
+    IZKEntity const* const object = eatenFood.getConst();
+    mVariableTable.setProperty(kLastFoodDescriptionToken,
+                               object != nullptr ? object->getDescriptionName() : ZKUnicodeString(),
+                               kAllocBucketGeneral);
+    mVariableTable.setProperty(kBehaviorSucceededToken, true, kAllocBucketGeneral);
+    sendToMe(ZKAMsg::FoodBeingEaten);
+    mInteractionMap->setProperty(kSecondEntityToken, eatenFood, JVRAllocBuckets::kPerception);
+    mServices.bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EatingFood, mInteractionMap));
+    mServices.bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EndEntityInteraction, mInteractionMap));
+    // The receivers may have removed the food; its record is looked up again.
+    if (ZKPerceptionInfo* const eaten = foodRecord();
+        eaten != nullptr && eaten->object.getGUID() == eatenFood.getGUID())
+    {
+        eaten->interacting = false;
+    }
+}
+
+bool JVRPerceptionController::calculateSpawnInfo(JVRSpawnList const& list, ZKStringToken const& bone,
+                                                 long long draw)
+{
+    JVRSpawnList::Entry const* const entry =
+        list.getTotal() > 0 ? list.choose(draw % list.getTotal()) : nullptr;
+    ZKUTransform at;
+    if (entry == nullptr || mpBehaviour == nullptr || !mpBehaviour->getBoneTransform(bone, at))
+    {
+        return false;
+    }
+    mSpawnMap->setProperty(kTransformToken, at, JVRAllocBuckets::kPerception);
+    mSpawnMap->setProperty(kDescriptionToken, entry->description, JVRAllocBuckets::kPerception);
+    return true;
+}
+
+ZKEntityHandle JVRPerceptionController::spawnEntity(JVRSpawnList const& list, ZKStringToken const& bone)
+{
+    IZKSetting* const setting = mServices.settings.getSetting();
+    IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+    if (entities == nullptr || !calculateSpawnInfo(list, bone, ZKURandom().getRandomInteger()))
+    {
+        return ZKEntityHandle();
+    }
+    return entities->createEntity(mSpawnMap, ZKIdentifier(), 0u);
+}
+
+void JVRPerceptionController::spawnPoop()
+{
+    IZKSetting* const setting = mServices.settings.getSetting();
+    if (!calculateSpawnInfo(mPoopList, mPoopBone, ZKURandom().getRandomInteger()))
+    {
+        return;
+    }
+    if (IZKWorldRayCast const* const rays = setting != nullptr ? setting->getRayCast() : nullptr)
+    {
+        ZKUTransform& at = mSpawnMap->getProperty<ZKUTransform>(kTransformToken);
+        ZKGroundFinder(*rays).moveTransformToGround(at);
+    }
+    mServices.poop.tryCreateEntity(mSpawnMap->getStringToken(kDescriptionToken, ZKStringToken()), mSpawnMap);
+}
+
+void JVRPerceptionController::onSpawnStolenEntity(ZKUMessage const&)
+{
+    spawnEntity(mStealList, mStealBone);
+}
+
+void JVRPerceptionController::onSpawnOfferedEntity(ZKUMessage const&)
+{
+    mOfferedEntity = spawnEntity(mOfferList, mOfferBone);
+    if (!mOfferedEntity.isValid())
+    {
+        return;
+    }
+    mOfferedDescriptionId =
+        mOfferedEntity.getConst()->getStringToken(kDescriptionLocIDToken, ZKStringToken());
+    mServices.bus.dispatchMessage(ZKUEntityHandleMessage(ZKAMsg::EntityOffered, mOfferedEntity));
+    // The receivers may have removed it.
+    if (mOfferedEntity.isValid())
+    {
+        mOfferedEntity->setProperty(kGrabObjectEnabledToken, false, kAllocBucketGeneral);
+    }
+}
+
+void JVRPerceptionController::onSpawnPoopEntity(ZKUMessage const&)
+{
+    spawnPoop();
+}
+
+void JVRPerceptionController::onEnableGrabOffering(ZKUMessage const& message)
+{
+    auto const* const enable = dynamic_cast<ZKUBoolMessage const*>(&message);
+    if (enable == nullptr || mOfferedEntity.getGUID() == 0)
+    {
+        return;
+    }
+    if (mOfferedEntity.isValid())
+    {
+        mOfferedEntity->setProperty(kGrabObjectEnabledToken, enable->getValue(), kAllocBucketGeneral);
+    }
+    mOfferedEntity = ZKEntityHandle();
+}
+
+void JVRPerceptionController::onEnableGrabPerceptionObject(ZKUMessage const& message)
+{
+    IZKPropertyMap const* const map = propertyMapOf(message);
+    int const type =
+        map != nullptr ? map->getInt(kPerceptionInfoTypeToken, ePerceptionInfo_None) : ePerceptionInfo_None;
+    ZKPerceptionInfo* const record =
+        type != ePerceptionInfo_None ? slotRecord(type, "EnableGrabPerceptionObject") : nullptr;
+    if (record != nullptr && record->object.isValid())
+    {
+        record->object->setProperty(kGrabObjectEnabledToken, map->getBool(kBoolValueToken, true),
+                                    kAllocBucketGeneral);
+    }
+}
+
+void JVRPerceptionController::onShowOfferingResults(ZKUMessage const&)
+{
+    if (mOfferedDescriptionId.getStr().empty())
+    {
+        return;
+    }
+    mPopUpMap->setProperty(kDescriptionLocIDToken, mOfferedDescriptionId, JVRAllocBuckets::kPerception);
+    mServices.bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::ShowTextPopUp, mPopUpMap));
+}
+
+void JVRPerceptionController::onDeleteAttachedObject(ZKUMessage const&)
+{
+    static ZKStringToken const disable("AttachmentDisable");
+    ZKPerceptionInfo const* const held = mContainer->getPerceptionInfo(static_cast<ePerceptionInfoTypes>(30));
+    if (mExitingExhibit || held == nullptr || held->object.getGUID() == 0)
+    {
+        return;
+    }
+    unsigned int const guid = held->object.getGUID();
+    graphEvent(disable);
+    mServices.bus.dispatchMessage(ZKUGUIDMessage(ZKAMsg::RemoveSpawnedEntity, guid));
+}
+
+void JVRPerceptionController::onAnimalShakingToy(ZKUMessage const&)
+{
+    ZKPerceptionInfo* const held = mContainer->getPerceptionInfo(static_cast<ePerceptionInfoTypes>(30));
+    IZKEntity* const toy = held != nullptr && held->object.isValid() ? held->object.operator->() : nullptr;
+    if (toy == nullptr)
+    {
+        return;
+    }
+    mOperators.clear();
+    toy->getProperties(kOnAnimalShakeOperatorToken, mOperators);
+    for (ZKPropertyValue const* const value : mOperators)
+    {
+        auto const* const op =
+            value != nullptr ? value->tryGet<ZKURefCountedPtr<IZKPropertyMapOperator>>() : nullptr;
+        if (op != nullptr && *op)
+        {
+            (*op)->operate(*toy);
+        }
+    }
+    mOperators.clear();
 }

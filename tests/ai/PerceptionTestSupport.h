@@ -5,10 +5,13 @@
 // every animal.
 #include "AITestSupport.h"
 #include "ai/JVRAnimalRecordFactory.h"
+#include "ai/JVRMsg.h"
 #include "ai/JVRPerceptionController.h"
 #include "ai/JVRPerceptionControllerFactory.h"
 #include "ai/JVRPerformancePointManager.h"
 #include "core/math/IZKUTimekeeper.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMsgPlaySoundFromEntity.h"
 #include "entity/IZKEntityInteraction.h"
 #include "entity/IZKHeadlookInfo.h"
 #include "entity/ZKHeadlookInfoFactory.h"
@@ -17,7 +20,9 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 #include "physics/IZKNavigationManager.h"
+#include "property/value/ZKPropertyMapMessage.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,16 +72,42 @@ public:
     std::function<void()> onAsk;
 };
 
-// Records the graph's integer variables as they are set.
+// Records the graph's integer variables and events as they are set; knows the bones it is given,
+// each at its own place.
 class PerceptionTestGraph final : public AITestBehaviorComponent
 {
 public:
     void setVariableValueInt(ZKStringToken const& name, int value) override
     {
-        ints.emplace_back(name.getStr().c_str(), value);
+        if (recording)
+        {
+            ints.emplace_back(name.getStr().c_str(), value);
+        }
+    }
+    void addEvent(ZKStringToken const& name) override
+    {
+        if (recording)
+        {
+            events.emplace_back(name.getStr().c_str());
+        }
+    }
+    bool getBoneTransform(ZKStringToken const& name, ZKUTransform& out) const override
+    {
+        auto const found = bones.find(name.getStr().c_str());
+        if (found == bones.end())
+        {
+            return false;
+        }
+        out = ZKUTransform();
+        out.setTranslation(found->second);
+        return true;
     }
 
     std::vector<std::pair<std::string, int>> ints;
+    std::vector<std::string> events;
+    std::map<std::string, ZKUVector3> bones;
+    // Off where a test counts allocations.
+    bool recording = true;
 };
 
 class PerceptionTestInteraction final : public IZKEntityInteraction
@@ -173,6 +204,10 @@ public:
             {"LocomotionStartPointProxy", ePerceptionInfo_LocomotionStartPoint},
             {"ActiveCameraProxy", ePerceptionInfo_Camera}};
         std::string const name = creation->getStringToken(kNameToken, ZKStringToken()).getStr().c_str();
+        if (!types.contains(name))
+        {
+            return createSpawned(*creation);
+        }
         ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, name.c_str());
         entity->setProperty(kPerceivableToken, !unperceivable.contains(name), kAllocBucketGeneral);
         entity->setProperty(kPerceptionInfoTypeToken, types.at(name), kAllocBucketGeneral);
@@ -180,10 +215,12 @@ public:
         mManager.addEntityToWorld(*entity);
         return ZKEntityHandle(entity.get(), this);
     }
-    ZKEntityHandle createEntityAddToGroup(ZKURefCountedPtr<IZKPropertyMap>, ZKIdentifier const&,
-                                          IZKEntityGroup&, unsigned int const&) override
+    ZKEntityHandle createEntityAddToGroup(ZKURefCountedPtr<IZKPropertyMap> creation, ZKIdentifier const&,
+                                          IZKEntityGroup& group, unsigned int const&) override
     {
-        return ZKEntityHandle::Null;
+        ZKEntityHandle made = createSpawned(*creation);
+        group.addEntityToGroup(made.operator->());
+        return made;
     }
     void destroyNavInfoAssociatedWithEntity(ZKEntityHandle&) override {}
     void destroyEntity(IZKEntity const* entity) override { mManager.destroyEntity(entity); }
@@ -193,8 +230,25 @@ public:
     ZKEntityRedirectGroup& getEntityRedirectGroup() override { return mManager.getEntityRedirectGroup(); }
 
     std::set<std::string> unperceivable;
+    // What was made from other descriptions, by description and place.
+    std::vector<std::pair<std::string, ZKUVector3>> spawned;
 
 private:
+    ZKEntityHandle createSpawned(IZKPropertyMap const& creation)
+    {
+        std::string const description =
+            creation.getStringToken(kDescriptionToken, ZKStringToken()).getStr().c_str();
+        ZKUTransform const at = creation.getZKUTransform(kTransformToken, ZKUTransform());
+        spawned.emplace_back(description, at.getTranslation());
+        ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, description.c_str());
+        entity->setWorldTransform(at, false);
+        entity->setProperty(kDescriptionLocIDToken, ZKStringToken(("Loc" + description).c_str()),
+                            kAllocBucketGeneral);
+        mManager.adopt(entity);
+        mManager.addEntityToWorld(*entity);
+        return ZKEntityHandle(entity.get(), this);
+    }
+
     TestEntityMgr& mManager;
     std::function<ZKURefCountedPtr<ZKEntity>(unsigned int, char const*)> mBuild;
     unsigned int mNextGUID = 9000;
@@ -207,12 +261,14 @@ public:
     IZKEntityMgr* getEntityManager() const override { return &mEntities; }
     IZKBackdropCameraManager* getCameraManager() const override { return nullptr; }
     IZKWorldRayCast const* getRayCast() const override { return nullptr; }
-    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return data; }
     ZKIdentifier getInstanceID() const override { return {}; }
     IZKWater* getWater() const override { return nullptr; }
     std::span<ZKEntityHandle const> getEntitiesInWater() const override { return {}; }
     IZKSetting* getSetting() const override { return const_cast<PerceptionTestSetting*>(this); }
     bool hasSetting() const override { return true; }
+
+    ZKURefCountedPtr<IZKPropertyMap> data;
 
 private:
     IZKEntityMgr& mEntities;
@@ -229,6 +285,51 @@ public:
     }
 
     ZKURefCountedPtr<IZKPropertyMap> poop;
+};
+
+// What the animal and the world hear: message types in order, the attention events and the need
+// adjustments.
+class PerceptionEventsRecorder final : public ZKUListener
+{
+public:
+    PerceptionEventsRecorder(IZKUMessageHandler& bus, unsigned int animal,
+                             std::initializer_list<unsigned int> targeted,
+                             std::initializer_list<unsigned int> broadcast = {})
+        : ZKUListener(bus)
+    {
+        for (unsigned int const type : targeted)
+        {
+            bus.subscribeToTargetedMessage(animal, type, this);
+        }
+        for (unsigned int const type : broadcast)
+        {
+            bus.subscribeToMessage(type, this);
+        }
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        types.push_back(message.getTypeId());
+        auto const* const map = dynamic_cast<ZKPropertyMapMessage const*>(&message);
+        if (map != nullptr && message.getTypeId() == ZKAMsg::AttentionEventGenerated)
+        {
+            events.push_back(map->getVal()->getInt(kAttentionEventTypeToken, -1));
+        }
+        if (map != nullptr && message.getTypeId() == JVRMsg::AdjustNeed)
+        {
+            needs.emplace_back(map->getVal()->getInt(kNeedToAdjustToken, -1),
+                               map->getVal()->getFloat(kVarValueFloatToken, 0.0f));
+        }
+        if (auto const* const sound = dynamic_cast<ZKUMsgPlaySoundFromEntity const*>(&message))
+        {
+            sounds.emplace_back(sound->getSoundEvent().getStr().c_str());
+        }
+    }
+    long count(unsigned int type) const { return std::ranges::count(types, type); }
+
+    std::vector<unsigned int> types;
+    std::vector<int> events;
+    std::vector<std::pair<int, float>> needs;
+    std::vector<std::string> sounds;
 };
 
 class PerceptionTest : public AITest
@@ -257,10 +358,10 @@ protected:
         return *entity;
     }
     // The perceiving animal at the origin, facing +z, with the records the entity factory gives it.
-    IZKEntity& perceiver(bool withGraph = true)
+    IZKEntity& perceiver(bool withGraph = true, unsigned int guid = 1)
     {
         graph = withGraph ? new PerceptionTestGraph() : nullptr;
-        IZKEntity& entity = animal(1, "Perceiver", newMap(), graph);
+        IZKEntity& entity = animal(guid, "Perceiver", newMap(), graph);
         auto const container = entity.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
             kPerceptionInfoContainerToken);
         JVRAnimalRecordFactory().addRecords(entity, container);
@@ -274,9 +375,9 @@ protected:
         if (!mFactory)
         {
             mFactory = std::make_unique<JVRPerceptionControllerFactory>(
-                mBus,
-                JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions, navigation,
-                                                         mGUIDs, points, mErrors, &reports});
+                mBus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions,
+                                                               navigation, mGUIDs, points, mErrors,
+                                                               withReports ? &reports : nullptr});
         }
         return *mFactory;
     }
@@ -306,6 +407,8 @@ protected:
     }
 
     PerceptionTestGraph* graph = nullptr;
+    // Off where a test counts allocations: the report lines are text made as they are written.
+    bool withReports = true;
     PerceptionTestClock clock;
     PerceptionTestNavigation navigation;
     PerceptionTestInteractions interactions;

@@ -1202,6 +1202,10 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
                   1)
             << prefix;
     }
+    // Entering the exhibit raises EnterExhibitEvent once; the contacts of the animal's proxy with
+    // the ground and the scenery, which it does not perceive, raise nothing.
+    EXPECT_EQ(linesStartingWith(run, "AI Animal: attention event "),
+              std::vector<std::string>{"AI Animal: attention event EnterExhibitEvent"});
 }
 } // namespace
 
