@@ -5,6 +5,7 @@
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
 
 namespace
 {
