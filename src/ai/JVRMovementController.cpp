@@ -109,11 +109,12 @@ bool* jvrMovementBind(IZKPropertyMap& table, ZKPropertyKey const& key, IZKErrorH
     return own != nullptr ? own : &detached;
 }
 
-IZKPropertyMap const& jvrMovementEntityMap(ZKEntityHandle const& entity)
+// The entity's value, bound by reference; the fallback (a constant) while there is no entity.
+template <class T>
+T const& jvrMovementEntityValue(ZKEntityHandle const& entity, ZKPropertyKey const& key, T const& fallback)
 {
-    static ZKURefCountedPtr<IZKPropertyMap> const empty(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     IZKEntity const* const animal = entity.getConst();
-    return animal != nullptr ? static_cast<IZKPropertyMap const&>(*animal) : *empty;
+    return animal != nullptr ? animal->getPropertyConst<T>(key, fallback) : fallback;
 }
 } // namespace
 
@@ -125,8 +126,8 @@ JVRMovementController::JVRMovementController(IZKUMessageHandler& bus, unsigned i
                                              IZKErrorHandler& errors, ISALReportWriter* reports)
     : ZKController(bus, id), mBus(bus), mTime(time), mInfo(std::move(info)), mGraph(std::move(graph)),
       mNavigation(navigation), mVariableTable(variableTable), mVariableTableHold(&variableTable), mEntity(entity), mpReports(reports),
-      mApplyBuoyancy(jvrMovementEntityMap(entity).getBool(kApplyBuoyancyToken, false)),
-      mUseTransitionDocking(jvrMovementEntityMap(entity).getBool(kUseTransitionDockingToken, false)),
+      mApplyBuoyancy(jvrMovementEntityValue(entity, kApplyBuoyancyToken, kJVRMovementFalse)),
+      mUseTransitionDocking(jvrMovementEntityValue(entity, kUseTransitionDockingToken, kJVRMovementFalse)),
       mIsBiped(variableTable.getBool(kisBipedForLocomotionToken, false)),
       mHasEmergencyGoTo(variableTable.getBool(khasEmergencyGoToLocomotionToken, false)),
       mpInTransitionVar(jvrMovementBind(variableTable, kInTransitionToken, errors, mDetached[0])),
@@ -136,9 +137,9 @@ JVRMovementController::JVRMovementController(IZKUMessageHandler& bus, unsigned i
       mTerrainBiasAmount(variableTable.getFloat(kTerrainBiasAmountToken, kJVRMovementDefaultBiasAmount)),
       mAnimalSize(variableTable.getInt(kAnimalSizeToken, kJVRMovementZeroInt)),
       mObjectDockingDistance(variableTable.getFloat(kObjectDockingDistanceToken, kJVRMovementZeroFloat)),
-      mEntityScale(jvrMovementEntityMap(entity).getFloat(kEntityScaleToken, kJVRMovementDefaultScale)),
-      mStandRadius(jvrMovementEntityMap(entity).getFloat(kStandRadiusToken, kJVRMovementDefaultStandRadius)),
-      mUseTargetedJumping(jvrMovementEntityMap(entity).getBool(kUseTargetedJumpingToken, kJVRMovementFalse)),
+      mEntityScale(jvrMovementEntityValue(entity, kEntityScaleToken, kJVRMovementDefaultScale)),
+      mStandRadius(jvrMovementEntityValue(entity, kStandRadiusToken, kJVRMovementDefaultStandRadius)),
+      mUseTargetedJumping(jvrMovementEntityValue(entity, kUseTargetedJumpingToken, kJVRMovementFalse)),
       mPlanner(navigation, mGraph.get(), variableTable, bus, entity, mStandRadius, mUseTargetedJumping),
       mTwist(mGraph.get(), ZKUVector3(0, 0, 1), ZKUVector3(0, 1, 0))
 {
@@ -439,7 +440,7 @@ void JVRMovementController::calculatePathingPosAndDirection(ZKUVector3& position
     ZKUTransform const& world = self->getWorldTransform();
     ZKUVector3 const entityPosition = world.getTranslation();
     ZKUTransform base;
-    bool const hasBase = mGraph && mGraph->getBaseBoneTransform(base);
+    bool const hasBase = mGraph && mGraph->getBaseBoneWorldTransform(base);
     if ((mIsBiped && !tableBool(kInWaterToken)) || !hasBase)
     {
         position = entityPosition;

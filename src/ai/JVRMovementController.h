@@ -15,6 +15,8 @@ class IZKPropertyMap;
 class IZKUTimekeeper;
 class ISALReportWriter;
 class ZKNavigationManager;
+class ZKPropertyKey;
+class IZKErrorHandler;
 struct JVRMovementTriple;
 
 // Turns an animal's move request (its movement record) into locomotion: it samples the target,

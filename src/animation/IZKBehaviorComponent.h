@@ -60,7 +60,7 @@ public:
         return false;
     }
     // The base bone's world transform; false without one.
-    virtual bool getBaseBoneTransform(ZKUTransform& out) const
+    virtual bool getBaseBoneWorldTransform(ZKUTransform& out) const
     {
         (void)out;
         return false;
