@@ -67,6 +67,7 @@ public:
     void update() override;
 
     JVRAIPlanner const& getPlanner() const { return mPlanner; }
+    JVRAIPlanner& getPlanner() { return mPlanner; }
     bool isMoving() const { return mMoving; }
     bool isInTransition() const { return mInTransition; }
     bool isAligning() const { return mAligning; }

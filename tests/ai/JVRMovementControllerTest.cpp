@@ -4,6 +4,8 @@
 #include "MovementTestSupport.h"
 #include "ai/JVRMovementController.h"
 #include "ai/JVRMovementControllerFactory.h"
+#include "core/message/ZKUMsgGamePhysics.h"
+#include "navigation/ZKNavShape.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,48 @@ protected:
     {
         return static_cast<IZKPropertyMap const&>(tableOf(animal)).getFloat(key, -1.0f);
     }
+    // A route laid by hand from the circle at the origin over a bridge of the kind to a circle
+    // holding end, where the animal's food stands.
+    void layRoute(JVRMovementController& movement, eNavRepBridgeType type, ZKUVector3 const& end)
+    {
+        ZKNavRouteSnapShot& route = movement.getPlanner().getRoute();
+        ZKNavShape* const shapes[] = {shape({0, 0, 0}), shape(end)};
+        for (ZKNavShape* const each : shapes)
+        {
+            route.addShape(each, kNavShapeLand);
+        }
+        route.setRouteState(kNavRouteFollow);
+        route.setExitPos(end);
+        mBridges.push_back(std::make_unique<ZKNavRepBridge>());
+        mBridges.back()->updateBridge(type, shapes[0], shapes[1], {0, 0, 0}, end, false);
+        mBridges.back()->mAvailable = false;
+        route.addBridgeToRoute(mBridges.back().get(), kNavRelationForward, 1);
+    }
+    ZKNavShape* shape(ZKUVector3 const& centre)
+    {
+        mShapes.push_back(std::make_unique<ZKNavShape>(centre, 1.0f, ZKEntityHandle(), ZKEntityHandle(),
+                                                       kNavShapeLand, static_cast<int>(mShapes.size())));
+        mShapes.back()->mInteractable = true;
+        return mShapes.back().get();
+    }
+
+    std::vector<std::unique_ptr<ZKNavShape>> mShapes;
+    std::vector<std::unique_ptr<ZKNavRepBridge>> mBridges;
+};
+
+// Counts the "CollisionOn" requests the animal gets.
+class MovementCollisionLog : public ZKUListener
+{
+public:
+    MovementCollisionLog(IZKUMessageHandler& bus, unsigned int animal) : ZKUListener(bus)
+    {
+        bus.subscribeToTargetedMessage(animal, ZKUMsg::GamePhysics, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        collisionsOn += static_cast<ZKUMsgGamePhysics const&>(message).getCommand() == ZKStringToken("CollisionOn");
+    }
+    int collisionsOn = 0;
 };
 
 TEST_F(JVRMovementControllerTest, TheFirstFrameWithATargetStartsAMoveAlongTheRoute)
@@ -206,5 +250,66 @@ TEST_F(JVRMovementControllerTest, AnAnimalWithoutItsRecordsGetsNoMovementAndADel
     frames(*movement, 3);
     EXPECT_FALSE(mGraph.floats.contains("TargetX"));
     EXPECT_EQ(mErrors.reports.size(), 1u);
+}
+
+TEST_F(JVRMovementControllerTest, JumpsAreChosenByTheirHeightAndCollisionsComeBackOnceAfterwards)
+{
+    struct Case
+    {
+        float endHeight;
+        bool targeted;
+        char const* event;
+    };
+    unsigned int guid = 10;
+    for (Case const c : {Case{1.0f, false, "JumpUp"}, Case{-1.0f, false, "JumpDown"}, Case{0.1f, false, "JumpOver"},
+                         Case{-0.1f, false, "JumpOver"}, Case{1.0f, true, "PreciseJumpUp"},
+                         Case{-1.0f, true, "PreciseJumpDown"}})
+    {
+        IZKEntity& animal = movingAnimal({0, 0, 0}, guid);
+        animal.setProperty(kUseTargetedJumpingToken, c.targeted, kAllocBucketGeneral);
+        ZKUVector3 const end(4, c.endHeight, 0);
+        place(animal, ePerceptionInfo_Food, guid + 1, "FoodBowl", end);
+        movementOf(animal)->setMoveTargetType(ePerceptionInfo_Food);
+        MovementCollisionLog collisions(mBus, guid);
+        auto movement = controller(animal);
+        layRoute(*movement, kNavBridgeJump, end);
+        frames(*movement, 1);
+        EXPECT_EQ(mGraph.events, std::vector<std::string>{c.event}) << c.endHeight << " " << c.targeted;
+        EXPECT_TRUE(movement->isInTransition());
+        EXPECT_TRUE(boolOf(animal, kInTransitionToken));
+        // The landing ends the jump; collisions come back 0.2 s later, once.
+        mBus.dispatchTargetedMessage(guid, ZKUMessage(ZKAMsg::TransitionStand));
+        EXPECT_FALSE(boolOf(animal, kInTransitionToken));
+        EXPECT_EQ(mGraph.count("GoBackLocomotion"), 1);
+        frames(*movement, 1);
+        EXPECT_EQ(collisions.collisionsOn, 0);
+        frames(*movement, 15);
+        EXPECT_EQ(collisions.collisionsOn, 1);
+        guid += 2;
+        movement.reset();
+        mGraph.events.clear();
+    }
+}
+
+TEST_F(JVRMovementControllerTest, ATeleportWaitsThenMovesTheAnimalHalfASecondLater)
+{
+    IZKEntity& animal = movingAnimal({0, 0, 0});
+    ZKUVector3 const end(4, 0, 0);
+    place(animal, ePerceptionInfo_Food, 2, "FoodBowl", end);
+    movementOf(animal)->setMoveTargetType(ePerceptionInfo_Food);
+    InnerStateLog sounds(mBus, 1);
+    auto const movement = controller(animal);
+    layRoute(*movement, kNavBridgeTeleport, end);
+    frames(*movement, 1);
+    EXPECT_EQ(mGraph.events, std::vector<std::string>{"Wait"});
+    EXPECT_EQ(sounds.lines, std::vector<std::string>{"PlaySoundFromEntity Play_Teleport_Start"});
+    frames(*movement, 3);
+    EXPECT_EQ(animal.getWorldTranslation(), ZKUVector3(0, 0, 0));
+    frames(*movement, 3);
+    EXPECT_EQ(animal.getWorldTranslation(), end);
+    EXPECT_TRUE(animal.getBool(kJustTeleportedToken, false));
+    EXPECT_EQ(mGraph.events, (std::vector<std::string>{"Wait", "GoBackLocomotion"}));
+    EXPECT_EQ(sounds.lines, (std::vector<std::string>{"PlaySoundFromEntity Play_Teleport_Start",
+                                                      "PlaySoundFromEntity Play_Teleport_End"}));
 }
 } // namespace
