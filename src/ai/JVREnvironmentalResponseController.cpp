@@ -1,5 +1,6 @@
 #include "ai/JVREnvironmentalResponseController.h"
 
+#include "ai/JVRAIReport.h"
 #include "ai/JVRAllocBuckets.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -10,8 +11,9 @@
 #include "property/value/ZKPropertyMapMessage.h"
 
 JVREnvironmentalResponseController::JVREnvironmentalResponseController(ZKEntityHandle const& entity,
-                                                                       IZKUMessageHandler& handler)
-    : ZKUListener(handler), mEntity(entity), mHandler(handler)
+                                                                       IZKUMessageHandler& handler,
+                                                                       ISALReportWriter* reports)
+    : ZKUListener(handler), mEntity(entity), mHandler(handler), mpReports(reports)
 {
     handler.subscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::ApproachingTerrtainVertDown, this);
     handler.subscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::ApproachingTerrtainVertUp, this);
@@ -28,6 +30,7 @@ void JVREnvironmentalResponseController::processMessage(ZKUMessage const& messag
 
 void JVREnvironmentalResponseController::handleTerrainChange()
 {
+    jvrReportAI(mpReports, mEntity, "terrain change ahead");
     ZKURefCountedPtr<IZKPropertyMap> const event = ZKPropertyMapFactory().createPropertyMap(JVRAllocBuckets::kAI);
     if (!event)
     {

@@ -4,14 +4,16 @@
 #include "core/message/IZKUpdateable.h"
 #include "core/message/ZKUListener.h"
 
-class IZKPropertyMap;
+class ISALReportWriter;
 
 // Turns "ApproachingTerrainVertDown" and "ApproachingTerrainVertUp" to the animal into the
-// attention event UpcomingTerrainChange.
+// attention event UpcomingTerrainChange, with a "terrain change ahead" line for the animal's report.
 class JVREnvironmentalResponseController final : public ZKUListener, public IZKUpdateable
 {
 public:
-    JVREnvironmentalResponseController(ZKEntityHandle const& entity, IZKUMessageHandler& handler);
+    // reports may be null.
+    JVREnvironmentalResponseController(ZKEntityHandle const& entity, IZKUMessageHandler& handler,
+                                       ISALReportWriter* reports);
 
     void processMessage(ZKUMessage const& message) override;
     void update() override {}
@@ -21,4 +23,5 @@ private:
 
     ZKEntityHandle mEntity;
     IZKUMessageHandler& mHandler;
+    ISALReportWriter* mpReports;
 };

@@ -6,5 +6,5 @@
 
 IZKUpdateable* JVREnvironmentalResponseControllerFactory::createController(Args const& args)
 {
-    return new (JVRAllocBuckets::kAI) JVREnvironmentalResponseController(args.entity, args.bus);
+    return new (JVRAllocBuckets::kAI) JVREnvironmentalResponseController(args.entity, args.bus, mpReports);
 }

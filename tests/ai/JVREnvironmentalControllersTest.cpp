@@ -6,6 +6,7 @@
 #include "core/message/ZKUMsg.h"
 #include "physics/PhysicsTestSupport.h"
 #include "property/keys/ZKAttentionEventTypes.h"
+#include "support/RecordingReportWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,8 @@ protected:
     ZKURefCountedPtr<IZKPropertyMap> mTable = newMap();
     InnerStateClock mStep;
     EnvironmentLog mLog{mBus, 1};
-    JVREnvironmentalResponseController mResponse{ZKEntityHandle(&mAnimal, &mManager), mBus};
+    RecordingReportWriter mLines;
+    JVREnvironmentalResponseController mResponse{ZKEntityHandle(&mAnimal, &mManager), mBus, &mLines};
 };
 
 TEST_F(JVREnvironmentalControllersTest, ADropAheadIsReportedAtTheSecondAgreeingSamplingThenNotForFiveSeconds)
@@ -98,6 +100,7 @@ TEST_F(JVREnvironmentalControllersTest, ADropAheadIsReportedAtTheSecondAgreeingS
     run(analysis, 1.2f);
     EXPECT_EQ(mLog.drops, 1);
     EXPECT_EQ(mLog.events, std::vector<int>{ZKAttentionEventTypes::kUpcomingTerrainChange});
+    EXPECT_EQ(mLines.lines, std::vector<std::string>{"AI Animal: terrain change ahead"});
     run(analysis, 4.8f);
     EXPECT_EQ(mLog.drops, 1) << "quiet after a report";
     run(analysis, 0.5f);

@@ -195,7 +195,7 @@ void QXSetting::createMovement()
     }
     if (mServices.physicsWorld != nullptr)
     {
-        mEnvironmentalResponse = std::make_unique<JVREnvironmentalResponseControllerFactory>();
+        mEnvironmentalResponse = std::make_unique<JVREnvironmentalResponseControllerFactory>(mServices.reports);
         mEnvironmentalAnalysis = std::make_unique<JVREnvironmentalAnalysisControllerFactory>(
             mServices.gameTime, *mServices.physicsWorld->getWorld(), *mEntities, mServices.errors);
     }
