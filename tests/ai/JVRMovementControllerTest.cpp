@@ -312,4 +312,40 @@ TEST_F(JVRMovementControllerTest, ATeleportWaitsThenMovesTheAnimalHalfASecondLat
     EXPECT_EQ(sounds.lines, (std::vector<std::string>{"PlaySoundFromEntity Play_Teleport_Start",
                                                       "PlaySoundFromEntity Play_Teleport_End"}));
 }
+
+TEST_F(JVRMovementControllerTest, DynamicDockingTakesADockWithinTenTurnRadiiButNotInTheFrameAMoveStarts)
+{
+    // The last turn radius is 0.5: docks within 5 are in reach.
+    struct Case
+    {
+        float distance;
+        bool docks;
+    };
+    unsigned int guid = 10;
+    for (Case const c : {Case{4.9f, true}, Case{5.1f, false}})
+    {
+        IZKEntity& animal = movingAnimal({2, 0, 0}, guid);
+        tableOf(animal).setProperty(kTempDynamicDockingEnabledToken, true, kAllocBucketGeneral);
+        place(animal, ePerceptionInfo_Food, guid + 1, "FoodBowl", {2 + c.distance, 0, 0});
+        place(animal, ePerceptionInfo_Toy, guid + 2, "Mat", {2 + c.distance, 0, 0});
+        movementOf(animal)->setMoveTargetType(ePerceptionInfo_Food);
+        movementOf(animal)->setAlignmentTargetType(ePerceptionInfo_Toy);
+        movementOf(animal)->setMoveMode(ZKMovementModeTypes::kDockOrientAsAlignTarget);
+        auto movement = controller(animal);
+        frames(*movement, 1);
+        EXPECT_FALSE(mGraph.floats.contains("DockSplineTargetX")) << c.distance;
+        frames(*movement, 1);
+        EXPECT_EQ(mGraph.floats.contains("DockSplineTargetX"), c.docks) << c.distance;
+        EXPECT_EQ(mGraph.count("GoBackLocomotion"), c.docks ? 1 : 0) << c.distance;
+        if (c.docks)
+        {
+            EXPECT_FLOAT_EQ(mGraph.floats.at("DockSplineTargetX"), 2 + c.distance);
+            EXPECT_FLOAT_EQ(mGraph.floats.at("DockSplineDirectionZ"), 1.0f);
+        }
+        guid += 3;
+        movement.reset();
+        mGraph.events.clear();
+        mGraph.floats.clear();
+    }
+}
 } // namespace

@@ -35,12 +35,25 @@ public:
         head.setTranslation(headPosition);
         return head;
     }
+    // A docking spline straight from the pose to the dock.
+    bool generateDockingPath(ZKUVector3 const& from, ZKUVector3 const&, ZKUVector3 const& dockPoint, ZKUVector3 const&,
+                             float&, float) override
+    {
+        spline = {from, dockPoint};
+        return true;
+    }
+    int getNumControlPoints() const override { return static_cast<int>(spline.size()); }
+    bool getControlPoint(int index, ZKUVector3& out) const override
+    {
+        return index >= 0 && index < getNumControlPoints() && (out = spline[static_cast<std::size_t>(index)], true);
+    }
     int count(std::string const& event) const { return static_cast<int>(std::ranges::count(events, event)); }
 
     std::map<std::string, bool> bools;
     bool hasTurnRadius = false;
     float turnRadius = 0.5f;
     ZKUVector3 headPosition;
+    std::vector<ZKUVector3> spline;
 };
 
 class MovementTest : public AITest
