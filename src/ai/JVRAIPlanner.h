@@ -1,7 +1,6 @@
 #pragma once
 #include "core/math/ZKEntityHandle.h"
 #include "core/message/ZKUListener.h"
-#include "navigation/ZKNavRouteCircleOverlap.h"
 #include "navigation/ZKNavRouteSnapShot.h"
 
 class IZKBehaviorComponent;
@@ -40,7 +39,6 @@ public:
     void moveTo(ZKUVector3 const& from, ZKUVector3 const& to, eNavShapeType type, int terrainBias,
                 float terrainBiasAmount, int animalSize, ZKUVector3 const& facing);
     void terminateRoute() { mRoute.setRouteState(kNavRouteFinished); }
-    void smoothRoute(ZKUVector3 const& target) { mSmoother.smooth(mRoute, target); }
     bool getNextTransitionInfo(ZKUVector3& point, ZKUVector3& direction, eNavSegmentTransitionType& kind) const
     {
         return mRoute.getNextTransitionInfo(point, direction, kind);
@@ -57,14 +55,12 @@ public:
 
     ZKNavRouteSnapShot& getRoute() { return mRoute; }
     ZKNavRouteSnapShot const& getRoute() const { return mRoute; }
-    bool isFacingThrottleDisabled() const { return mFacingThrottleDisabled; }
 
 private:
     ZKNavigationManager& mNavigation;
     IZKUMessageHandler& mHandler;
     ZKNavRouteSnapShot mRoute;
     IZKBehaviorComponent* mpBehaviour;
-    ZKNavRouteCircleOverlap mSmoother;
     ZKEntityHandle mEntity;
     bool mFacingThrottleDisabled = false;
 };

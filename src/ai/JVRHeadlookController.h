@@ -51,9 +51,6 @@ public:
     // The record's target, else its ambient target (isAmbient then true), else null.
     IZKEntity const* getCurrentTarget(bool& isAmbient) const;
     eLookAtModeType getLookAtMode() const { return mMode; }
-    ZKUVector3 const& getSmoothedLookAtPoint() const { return mSmoothed; }
-    ZKUVector2 const& getPanAndTilt() const { return mPanTilt; }
-    bool isEnabled() const { return mEnabled; }
     static float modeSpeedFactor(eLookAtModeType mode);
     static int directionOf(float pan);
 
