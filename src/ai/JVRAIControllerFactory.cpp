@@ -178,6 +178,12 @@ IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus,
            &kAttentionEventReactionControllerDescriptionToken, built);
     addRow(mStaged.headlook, "head-look", args, map, &kHeadlookControllerDescriptionToken, built);
     addRow(mStaged.movement, "movement", args, map, nullptr, built);
+    // After the movement, whose "CurrentlyMoving" the analysis reads.
+    if (mStaged.environmentalResponse != nullptr && mStaged.environmentalAnalysis != nullptr)
+    {
+        parts.environmentalResponse = mStaged.environmentalResponse->createController(args);
+        parts.environmentalAnalysis = mStaged.environmentalAnalysis->createController(args);
+    }
     return finish(bus, entity, animal, built, parts);
 }
 
@@ -204,8 +210,8 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
                                                 Animal const& animal, Built const& built,
                                                 JVRAIController::OwnParts const& parts)
 {
-    // Staged: thought bubbles and environmental response and analysis
-    // come with their subsystems; until then the controller runs its list and the needs.
+    // Staged: the thought bubbles come with the screen services they need; until then the controller
+    // runs its list and its own parts.
     JVRBehaviorRecorder* const recorder = new (JVRAllocBuckets::kAI)
         JVRBehaviorRecorder(entity, *animal.variableTable, bus, mErrors, mpReports);
     JVRAIController* const controller = new (JVRAllocBuckets::kControllers)
@@ -217,6 +223,8 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
         delete parts.needs;
         delete parts.thoughtBubbles;
         delete parts.interactionConverter;
+        delete parts.environmentalResponse;
+        delete parts.environmentalAnalysis;
         for (IZKUpdateable* const entry : built.list)
         {
             delete entry;
@@ -227,9 +235,10 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
     {
         IZKEntity const* const named = entity.getConst();
         ZKString line;
-        line.printf("AI %s: controller [%s]%s%s", named != nullptr ? named->getName().getStr().c_str() : "?",
+        line.printf("AI %s: controller [%s]%s%s%s", named != nullptr ? named->getName().getStr().c_str() : "?",
                     built.names.c_str(), parts.needs != nullptr ? " and needs" : "",
-                    parts.thoughtBubbles != nullptr ? ", thought bubbles" : "");
+                    parts.thoughtBubbles != nullptr ? ", thought bubbles" : "",
+                    parts.environmentalAnalysis != nullptr ? ", environment" : "");
         mpReports->addReportLine(line.c_str());
     }
     return controller;

@@ -45,6 +45,9 @@ public:
         IJVRAISubControllerFactory* headlook = nullptr;
         // Staged: the movement subsystem.
         IJVRAISubControllerFactory* movement = nullptr;
+        // The parts run after the list: environmental response and analysis.
+        IJVRAISubControllerFactory* environmentalResponse = nullptr;
+        IJVRAISubControllerFactory* environmentalAnalysis = nullptr;
     };
 
     // What the animal's inner state is built with: trust and energy rows (unless staged rows

@@ -51,4 +51,44 @@ public:
         (void)generator, (void)out, (void)direction, (void)target;
         return false;
     }
+    // Movement's view of the graph; the defaults are those of a graph without locomotion,
+    // docking or climbing nodes.
+    // The bool graph variable of the name; false, out untouched, when the graph has none.
+    virtual bool getVariableValueBool(ZKStringToken const& name, bool& out) const
+    {
+        (void)name, (void)out;
+        return false;
+    }
+    // The base bone's world transform; false without one.
+    virtual bool getBaseBoneWorldTransform(ZKUTransform& out) const
+    {
+        (void)out;
+        return false;
+    }
+    // The turn radius the current locomotion modifier reports; false when none reports one.
+    virtual bool getTurnRadiusFromCurrentModifier(float& radius) const
+    {
+        (void)radius;
+        return false;
+    }
+    virtual bool anyActiveLocomotionModifiers() const { return false; }
+    virtual void resetPlannerForClimbing(ZKStringToken const& boneName, float reach) { (void)boneName, (void)reach; }
+    virtual void generatePathForClimbing(ZKUVector3 const& from, ZKUVector3 const& to) { (void)from, (void)to; }
+    // Puts the character at position facing direction at once.
+    virtual void snapTo(ZKUVector3 const& position, ZKUVector3 const& direction) { (void)position, (void)direction; }
+    // A docking spline from the pose to the dock; turnBias in and out. False when none is made.
+    virtual bool generateDockingPath(ZKUVector3 const& from, ZKUVector3 const& facing, ZKUVector3 const& dockPoint,
+                                     ZKUVector3 const& dockFacing, float& turnBias, float scale)
+    {
+        (void)from, (void)facing, (void)dockPoint, (void)dockFacing, (void)turnBias, (void)scale;
+        return false;
+    }
+    // The docking spline's control points.
+    virtual int getNumControlPoints() const { return 0; }
+    virtual bool isUsingInterpolate() const { return false; }
+    virtual bool getControlPoint(int index, ZKUVector3& out) const
+    {
+        (void)index, (void)out;
+        return false;
+    }
 };

@@ -460,6 +460,16 @@ void ZKBehaviorComponentBase::setVariableValueBool(ZKStringToken const& name, bo
     setVariableValueBool(name.getStr().c_str(), value);
 }
 
+bool ZKBehaviorComponentBase::getVariableValueBool(ZKStringToken const& name, bool& out) const
+{
+    return getVariableValueBool(name.getStr().c_str(), out);
+}
+
+bool ZKBehaviorComponentBase::getBaseBoneWorldTransform(ZKUTransform& out) const
+{
+    return getBoneTransform(mBaseBone, out);
+}
+
 void ZKBehaviorComponentBase::setVarFromStr(std::string_view text)
 {
     std::string_view parts[2];

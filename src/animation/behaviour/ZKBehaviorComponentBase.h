@@ -58,6 +58,8 @@ public:
     void setVariableValue(ZKStringToken const& name, float value) override;
     void setVariableValueInt(ZKStringToken const& name, int value) override;
     void setVariableValueBool(ZKStringToken const& name, bool value) override;
+    bool getVariableValueBool(ZKStringToken const& name, bool& out) const override;
+    bool getBaseBoneWorldTransform(ZKUTransform& out) const override;
     void addEvent(ZKStringToken const& name) override;
     void update(float deltaSeconds) override;
     // Walks the root graph's active path only, allocating nothing once its stack has grown.

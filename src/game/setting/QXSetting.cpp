@@ -2,6 +2,10 @@
 
 #include "ai/JVRAIControllerFactoryFactory.h"
 #include "ai/JVRPerceptionControllerFactory.h"
+#include "ai/JVREnvironmentalAnalysisControllerFactory.h"
+#include "ai/JVREnvironmentalResponseControllerFactory.h"
+#include "ai/JVRHeadlookControllerFactory.h"
+#include "ai/JVRMovementControllerFactory.h"
 #include "ai/JVRPerformancePointManager.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
@@ -136,6 +140,11 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     createPerception(creation);
     JVRAIControllerFactory::StagedRows staged;
     staged.perception = mPerception.get();
+    createMovement();
+    staged.movement = mMovement.get();
+    staged.headlook = mHeadlook.get();
+    staged.environmentalResponse = mEnvironmentalResponse.get();
+    staged.environmentalAnalysis = mEnvironmentalAnalysis.get();
     std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
         services.behaviorStateMachines == nullptr
             ? nullptr
@@ -181,6 +190,25 @@ void QXSetting::createPerception(IQXSettingFactory::Creation const& creation)
         mServices.gameTime, creation.settings,   mServices.resources, *mInteractions,   *mServices.navigation,
         mServices.guids,    *mPerformancePoints, mServices.errors,    mServices.reports};
     mPerception = std::make_unique<JVRPerceptionControllerFactory>(mBus, perception);
+}
+
+// Movement stands on the navigation graph, the terrain watch on the physics world; head-look on
+// neither.
+void QXSetting::createMovement()
+{
+    mHeadlook = std::make_unique<JVRHeadlookControllerFactory>(mServices.gameTime, mServices.guids, mServices.errors,
+                                                               mServices.reports);
+    if (mServices.navigation != nullptr)
+    {
+        mMovement = std::make_unique<JVRMovementControllerFactory>(mServices.gameTime, *mServices.navigation,
+                                                                   mServices.guids, mServices.errors, mServices.reports);
+    }
+    if (mServices.physicsWorld != nullptr)
+    {
+        mEnvironmentalResponse = std::make_unique<JVREnvironmentalResponseControllerFactory>(mServices.reports);
+        mEnvironmentalAnalysis = std::make_unique<JVREnvironmentalAnalysisControllerFactory>(
+            mServices.gameTime, *mServices.physicsWorld->getWorld(), *mEntities, mServices.errors);
+    }
 }
 
 QXSetting::~QXSetting()

@@ -18,6 +18,7 @@ class IZKAnimalRecordFactory;
 class IZKVariableTableFactory;
 class IZKBehaviorKit;
 class JVRPerceptionControllerFactory;
+class IJVRAISubControllerFactory;
 class JVRPerformancePointManager;
 class QXInteractionManager;
 class QXHavokFactory;
@@ -191,6 +192,7 @@ private:
     void deleteEntityServices();
     void takeWaterMeshes();
     void createPerception(IQXSettingFactory::Creation const& creation);
+    void createMovement();
 
     Services mServices;
     IZKUMessageHandler& mBus;
@@ -229,6 +231,11 @@ private:
     std::unique_ptr<QXInteractionManager> mInteractions;
     std::unique_ptr<JVRPerformancePointManager> mPerformancePoints;
     std::unique_ptr<JVRPerceptionControllerFactory> mPerception;
+    // The animals' movement, head-look and environmental response and analysis rows.
+    std::unique_ptr<IJVRAISubControllerFactory> mMovement;
+    std::unique_ptr<IJVRAISubControllerFactory> mHeadlook;
+    std::unique_ptr<IJVRAISubControllerFactory> mEnvironmentalResponse;
+    std::unique_ptr<IJVRAISubControllerFactory> mEnvironmentalAnalysis;
     bool mDeleted = false;
     int mDeletionPhase = 0;
 };

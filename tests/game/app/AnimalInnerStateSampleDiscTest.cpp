@@ -104,8 +104,8 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         ASSERT_NE(animal, nullptr);
         std::vector<std::string> const& lines = start.writer.lines;
         // The AI builds trust and energy rows and the needs, which start with hunger on top.
-        EXPECT_EQ(countOf(lines, "AI Animal: controller [perception, behaviour state machine, trust, energy, variable table] "
-                                 "and needs"),
+        EXPECT_EQ(countOf(lines, "AI Animal: controller [perception, behaviour state machine, trust, energy, variable table, "
+                                 "head-look, movement] and needs, environment"),
                   1);
         EXPECT_EQ(countOf(lines, "AI Animal: top need Hunger (Hunger 0.50 Play 0.30 Rest 0.30)"), 1);
         EXPECT_EQ(countOf(lines, "AI Animal: TopNeedIsCritical true"), 1);
@@ -140,6 +140,15 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         EXPECT_TRUE((*graph)->getVariableValue(ZKStringToken("Energy"), energy));
         EXPECT_EQ(topNeed, 1);
         EXPECT_NEAR(energy, table->getFloat(kEnergyToken), 1e-5f);
+
+        // Its movement runs over the exhibit's navigation graph: one move to its food, started
+        // and still under way, in its table.
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [](std::string const& line)
+                                        { return line.starts_with("AI Animal: moving to FoodBowl (route "); }),
+                  1);
+        EXPECT_TRUE(table->getBool(kCurrentlyMovingToken, false));
+        EXPECT_FALSE(table->getBool(kPathCompleteToken, true));
 
         // A food in the animal's Food slot, eaten: from hunger h it pays floor(5 h) hearts (the
         // default most) and trust 0.02 (1 - h) + 0.1 h; the food takes 0.6 of hunger and gives 0.1

@@ -1118,10 +1118,10 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     // The exhibit's animal gets its AI controller, perception first among the rows built so far,
-    // then its needs.
+    // head-look and movement last, then its needs and its watch on the ground ahead.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
               std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, trust, energy, "
-                                       "variable table] and needs"});
+                                       "variable table, head-look, movement] and needs, environment"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
     {
@@ -1206,6 +1206,15 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
     // the ground and the scenery, which it does not perceive, raise nothing.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: attention event "),
               std::vector<std::string>{"AI Animal: attention event EnterExhibitEvent"});
+
+    // Idle, it heads for its food over the exhibit's graph, once, and looks at the player, once.
+    std::vector<std::string> const moves = linesStartingWith(run, "AI Animal: moving to ");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_TRUE(moves[0].starts_with("AI Animal: moving to FoodBowl (route ")) << moves[0];
+    EXPECT_TRUE(moves[0].ends_with(" shapes)")) << moves[0];
+    EXPECT_NE(moves[0], "AI Animal: moving to FoodBowl (route 0 shapes)");
+    EXPECT_EQ(linesStartingWith(run, "AI Animal: head-look at "),
+              std::vector<std::string>{"AI Animal: head-look at ActiveCameraProxy"});
 }
 } // namespace
 
