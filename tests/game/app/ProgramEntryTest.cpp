@@ -1263,7 +1263,9 @@ TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKil
 // idles stroll round half circles of radius 0.25 (0.77 of root motion each, four chords of the
 // circle): in ten seconds two whole strolls, which bring it back to its spot, and the first steps of
 // a third. The proxy takes it where the root motion asks, on the ground and far inside the fence
-// (its edge at +/-14.5). On land its proxy hears every step that it is out of the water.
+// (its edge at +/-14.5). On land its proxy hears every step that it is out of the water; its bump
+// shape meets another of the exhibit's entities twice on the way, once dead ahead (category 0) and
+// once in category 5.
 TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
 {
     ScratchDiscCopy const disc;
@@ -1271,7 +1273,7 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     ProgramRun const run = runProgram("--frames 300 --clock-step 33",
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
                                           "' ZK_TRACE_MESSAGES=PostGenerate,EntityInWater,EntityOutOfWater,"
-                                          "StartFall,EndFall,TeleportAgent,AnimalOnSlide");
+                                          "StartFall,EndFall,TeleportAgent,AnimalOnSlide,CollisionDetected");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     std::string const record = lastLineAfter(run, "Behaviour Animal: full component, ");
@@ -1317,4 +1319,8 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     EXPECT_EQ(countLines(run, "Message AnimalOnSlide"), 0);
     EXPECT_EQ(countLines(run, "Message EntityOutOfWater"), static_cast<long>(generated));
     EXPECT_EQ(countLines(run, "Message EntityInWater"), 0);
+    std::vector<std::string> bumps = linesStartingWith(run, "Message CollisionDetected {bump ");
+    std::ranges::sort(bumps);
+    EXPECT_EQ(bumps,
+              (std::vector<std::string>{"Message CollisionDetected {bump 0}", "Message CollisionDetected {bump 5}"}));
 }
