@@ -1,5 +1,7 @@
 #include "ai/JVREnvironmentalAnalysisController.h"
 
+#include "core/message/ZKUMessage.h"
+
 #include "core/math/IZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMsg.h"

@@ -351,7 +351,7 @@ void JVRMovementController::update()
         IZKEntity const* const self = animal();
         if (mClimbPathPending && mGraph && self != nullptr)
         {
-            mGraph->resetPlannerForClimbing(jvrMovementNames().baseFrame, kClimbReach);
+            mGraph->resetPlannerForClimbing(jvrMovementNames().baseFrame.getStr().c_str(), kClimbReach);
             mGraph->generatePathForClimbing(self->getWorldTranslation(), mClimbTarget);
             mClimbPathPending = false;
         }

@@ -72,13 +72,23 @@ public:
         return false;
     }
     virtual bool anyActiveLocomotionModifiers() const { return false; }
-    virtual void resetPlannerForClimbing(ZKStringToken const& boneName, float reach) { (void)boneName, (void)reach; }
-    virtual void generatePathForClimbing(ZKUVector3 const& from, ZKUVector3 const& to) { (void)from, (void)to; }
+    // Readies climbing over the named frame within radius; false when the graph cannot climb there.
+    virtual bool resetPlannerForClimbing(char const* name, float radius)
+    {
+        (void)name, (void)radius;
+        return false;
+    }
+    // False without a successful reset before.
+    virtual bool generatePathForClimbing(ZKUVector3 const& from, ZKUVector3 const& to)
+    {
+        (void)from, (void)to;
+        return false;
+    }
     // Puts the character at position facing direction at once.
     virtual void snapTo(ZKUVector3 const& position, ZKUVector3 const& direction) { (void)position, (void)direction; }
-    // A docking spline from the pose to the dock; turnBias in and out. False when none is made.
+    // A docking spline from the pose to the dock, bent by turnBias. False when none is made.
     virtual bool generateDockingPath(ZKUVector3 const& from, ZKUVector3 const& facing, ZKUVector3 const& dockPoint,
-                                     ZKUVector3 const& dockFacing, float& turnBias, float scale)
+                                     ZKUVector3 const& dockFacing, float turnBias, float scale)
     {
         (void)from, (void)facing, (void)dockPoint, (void)dockFacing, (void)turnBias, (void)scale;
         return false;

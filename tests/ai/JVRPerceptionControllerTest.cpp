@@ -2,6 +2,7 @@
 // five frames, fills them through its filler, and refuses bad data and entities with a report.
 #include "PerceptionTestSupport.h"
 #include "ai/JVRMsg.h"
+#include "core/math/ZKURandom.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUEntityHandleMessage.h"

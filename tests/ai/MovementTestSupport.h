@@ -37,7 +37,7 @@ public:
     }
     // A docking spline straight from the pose to the dock.
     bool generateDockingPath(ZKUVector3 const& from, ZKUVector3 const&, ZKUVector3 const& dockPoint, ZKUVector3 const&,
-                             float&, float) override
+                             float, float) override
     {
         spline = {from, dockPoint};
         return true;

@@ -570,14 +570,16 @@ bool ZKHavokBehaviorComponent::isUsingInterpolate() const
     return docking != nullptr && docking->isUsingInterpolate();
 }
 
-void ZKHavokBehaviorComponent::getControlPoint(int index, ZKUVector3& out) const
+bool ZKHavokBehaviorComponent::getControlPoint(int index, ZKUVector3& out) const
 {
     IZKDockingPath const* const docking = getCurrentDockingModifier();
     hkVector4 point;
-    if (docking != nullptr && docking->getControlPoint(index, point))
+    if (docking == nullptr || !docking->getControlPoint(index, point))
     {
-        out = ZKHavokUtil::toEngine(point);
+        return false;
     }
+    out = ZKHavokUtil::toEngine(point);
+    return true;
 }
 
 void ZKHavokBehaviorComponent::testForTroubleDuringDynamicDocking(ZKUVector3 const& expected,

@@ -63,27 +63,28 @@ public:
                       ZKUVector3 const& target) override;
 
     // The next generate places the entity at position facing direction (taken flat).
-    void snapTo(ZKUVector3 const& position, ZKUVector3 const& direction);
+    void snapTo(ZKUVector3 const& position, ZKUVector3 const& direction) override;
     // The full name of the deepest marked mirror-tree node, empty before any.
     ZKStringToken getLongestActiveBehavior() const;
-    bool getTurnRadiusFromCurrentModifier(float& out) const;
-    bool anyActiveLocomotionModifiers() const;
+    bool getTurnRadiusFromCurrentModifier(float& out) const override;
+    bool anyActiveLocomotionModifiers() const override;
     // out = the centre of the turning circle of radius on the target's side, whatever the answer.
     bool targetIsReachable(ZKUVector3 const& target, float radius, ZKUVector3& out) const;
 
     bool getHandleForClimbing(char const* name, float radius, ClimbHandle& handle) const;
-    bool resetPlannerForClimbing(char const* name, float radius);
+    bool resetPlannerForClimbing(char const* name, float radius) override;
     // False without a successful reset before.
-    bool generatePathForClimbing(ZKUVector3 const& from, ZKUVector3 const& to);
+    bool generatePathForClimbing(ZKUVector3 const& from, ZKUVector3 const& to) override;
     // True on arrival at the last waypoint, which adds "ClimbArrived" even while events are blocked.
     bool getNextWaypointForClimbing(ZKUVector3 const& position, ZKUVector3& out);
 
     bool generateDockingPath(ZKUVector3 const& entryPos, ZKUVector3 const& entryTangent,
                              ZKUVector3 const& exitPos, ZKUVector3 const& exitDir, float entryTurnBias,
-                             float scale);
-    int getNumControlPoints() const;
-    bool isUsingInterpolate() const;
-    void getControlPoint(int index, ZKUVector3& out) const;
+                             float scale) override;
+    int getNumControlPoints() const override;
+    bool isUsingInterpolate() const override;
+    // False, out untouched, without a docking spline or past its points.
+    bool getControlPoint(int index, ZKUVector3& out) const override;
     // While the graph docks, a proxy held back from the expected place sends the entity "Idle".
     void testForTroubleDuringDynamicDocking(ZKUVector3 const& expected, ZKUVector3 const& reached);
     // The world transform of the ragdoll's first bone; the identity without a ragdoll.

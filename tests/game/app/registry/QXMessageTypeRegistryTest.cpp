@@ -371,7 +371,8 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ErrorMessageDeactivate", &QXMessageTypes::ErrorMessageDeactivate},
         {"ZKAMsg::EnterZoo", &ZKAMsg::EnterZoo},
         {"ZKAMsg::SendDelayedMessage", &ZKAMsg::SendDelayedMessage},
-        {"ZKUMsg::PostGenerate", &ZKUMsg::PostGenerate}};
+        {"ZKUMsg::PostGenerate", &ZKUMsg::PostGenerate},
+        {"QXMessageTypes::LoadSavedUserSettings", &QXMessageTypes::LoadSavedUserSettings}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
