@@ -508,6 +508,7 @@ void QXServiceLayer::createSettingServices()
     services.reports = &mReportWriter;
     services.behaviorKit = mpBehaviorKit;
     services.waterMeshes = &mWaterMeshes;
+    services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));

@@ -2,6 +2,7 @@
 
 #include "ai/JVRAIControllerFactoryFactory.h"
 #include "ai/JVRPerceptionControllerFactory.h"
+#include "ai/JVRPerformanceControllerFactory.h"
 #include "ai/JVRPerformancePointManager.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
@@ -126,6 +127,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     createPerception(creation);
     JVRAIControllerFactory::StagedRows staged;
     staged.perception = mPerception.get();
+    staged.performance = mPerformance.get();
+    staged.attentionEventReactions = services.attentionEventReactions;
     std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
         services.behaviorStateMachines == nullptr
             ? nullptr
@@ -163,6 +166,8 @@ void QXSetting::createPerception(IQXSettingFactory::Creation const& creation)
 {
     mInteractions = std::make_unique<QXInteractionManager>();
     mPerformancePoints = std::make_unique<JVRPerformancePointManager>(mBus, *mInteractions);
+    mPerformance = std::make_unique<JVRPerformanceControllerFactory>(
+        mServices.guids, JVRPerformanceController::Services{*mInteractions, mServices.gameTime, mServices.reports});
     if (mServices.navigation == nullptr || mServices.behaviorStateMachines == nullptr)
     {
         return;
@@ -279,6 +284,7 @@ void QXSetting::deleteEntityServices()
     mTeleporter.reset();
     mControllers.reset();
     mPerception.reset();
+    mPerformance.reset();
     mPerformancePoints.reset();
     mInteractions.reset();
 }

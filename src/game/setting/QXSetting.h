@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class IJVRAISubControllerFactory;
 class IJVRBehaviorStateMachineFactory;
 class ISALReportWriter;
 class IZKActionFactoryManager;
@@ -18,6 +19,7 @@ class IZKAnimalRecordFactory;
 class IZKVariableTableFactory;
 class IZKBehaviorKit;
 class JVRPerceptionControllerFactory;
+class JVRPerformanceControllerFactory;
 class JVRPerformancePointManager;
 class QXInteractionManager;
 class QXHavokFactory;
@@ -122,6 +124,8 @@ public:
         QXEconomyManager* economy = nullptr;
         // The scenes' water meshes this place's water draws; null without a renderer.
         ZKWaterMeshExtractor const* waterMeshes = nullptr;
+        // The animals' attention-event reaction row; null without the AI.
+        IJVRAISubControllerFactory* attentionEventReactions = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -222,6 +226,7 @@ private:
     std::unique_ptr<QXInteractionManager> mInteractions;
     std::unique_ptr<JVRPerformancePointManager> mPerformancePoints;
     std::unique_ptr<JVRPerceptionControllerFactory> mPerception;
+    std::unique_ptr<JVRPerformanceControllerFactory> mPerformance;
     bool mDeleted = false;
     int mDeletionPhase = 0;
 };

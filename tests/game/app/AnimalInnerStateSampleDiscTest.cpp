@@ -104,8 +104,8 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         ASSERT_NE(animal, nullptr);
         std::vector<std::string> const& lines = start.writer.lines;
         // The AI builds trust and energy rows and the needs, which start with hunger on top.
-        EXPECT_EQ(countOf(lines, "AI Animal: controller [perception, behaviour state machine, trust, energy, variable table] "
-                                 "and needs"),
+        EXPECT_EQ(countOf(lines, "AI Animal: controller [perception, behaviour state machine, trust, energy, variable table, "
+                                 "performance, attention-event reactions] and needs"),
                   1);
         EXPECT_EQ(countOf(lines, "AI Animal: top need Hunger (Hunger 0.50 Play 0.30 Rest 0.30)"), 1);
         EXPECT_EQ(countOf(lines, "AI Animal: TopNeedIsCritical true"), 1);
