@@ -213,3 +213,15 @@ TEST_F(PerformanceControllerTest, OnlyTheEngagedPointsParentMakesTheAnimalReactT
     raise(kPost);
     EXPECT_EQ(mGraph->events, std::vector<std::string>{"ReactToObject"});
 }
+
+TEST_F(PerformanceControllerTest, EatingBeginsWithTheFoodInTheFoodSlotOnly)
+{
+    mBus.dispatchTargetedMessage(kAnimal, ZKUMessage(ZKAMsg::BeginEatingPerformance));
+    EXPECT_TRUE(mLog.lines.empty()) << "no food perceived";
+    ZKPerceptionInfo food(ZKEntityHandle(kPoint, &mManager), nullptr, mClock);
+    records()->setPerceptionInfo(ePerceptionInfo_Food, &food);
+    mBus.dispatchTargetedMessage(kAnimal, ZKUMessage(ZKAMsg::BeginEatingPerformance));
+    records()->setPerceptionInfo(ePerceptionInfo_Food, nullptr);
+    EXPECT_EQ(mLog.lines, std::vector<std::string>{"BeginEntityInteraction 8 0"});
+    EXPECT_TRUE(food.interacting);
+}
