@@ -1,7 +1,8 @@
 // The program's own loop on the baked sample disc: the exhibit's animal perceives the scratching
 // post's performance point. Driven through the program's services, a performance there at full
-// play need pays the point's heart to the economy and the sample task, and a collision of the
-// animal reaches its collision-callback manager, which broadcasts it as "ObjectCollision".
+// play need pays the point's heart to the economy and the sample task, and the animal's collisions,
+// those of its proxy in the world and one handed to its physics component, reach its
+// collision-callback manager, which broadcasts each as "ObjectCollision".
 #include "ai/JVRCollisionCallbackManager.h"
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
@@ -129,6 +130,7 @@ TEST(PerformanceSampleDiscTest, APerformanceAtTheScratchingPostPaysItsHeartAndCo
         ASSERT_NE(physics, nullptr);
         EXPECT_TRUE(physics->hasCollisionCallback(manager));
         int const collisionsBefore = watch.counts[ZKUMsg::ObjectCollision];
+        EXPECT_GT(collisionsBefore, 0) << "the animal's contacts in the world went out already";
         ZKUMsgCollision bump(ZKUMsg::CollisionDetected);
         bump.getFirstParty().mEntity = point->parent;
         bump.getSecondParty().mEntity = watch.animal;
