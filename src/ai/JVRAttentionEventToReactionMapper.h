@@ -1,5 +1,5 @@
 #pragma once
-#include "core/math/ZKURefCountedPtr.h"
+#include "core/memory/eAllocBucket.h"
 #include "core/string/ZKIdentifier.h"
 #include "property/keys/ZKAttentionEventTypes.h"
 

@@ -24,6 +24,7 @@
 #include "property/value/ZKPropertyMapMessage.h"
 
 #include <cmath>
+#include <utility>
 
 namespace
 {
