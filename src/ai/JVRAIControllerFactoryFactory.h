@@ -11,9 +11,8 @@ class ISALReportWriter;
 
 // A setting's maker of AI controller factories, over the services its factories use. With the
 // game's timekeeper the animals get trust, energy and needs. The sub-controller factories of the
-// subsystems still to come (perception, emotion, head-look, movement, performance, attention-event
-// reactions) join with them, with the services they take (navigation, physics world and ray casts,
-// behavioural attachments, cursor motion, interactions, performance points).
+// subsystems still to come (emotion, head-look, movement) join with them, with the services they
+// take (navigation, physics world and ray casts, behavioural attachments, cursor motion).
 class JVRAIControllerFactoryFactory final : public IJVRAIControllerFactoryFactory
 {
 public:

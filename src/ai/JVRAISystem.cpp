@@ -8,7 +8,8 @@ JVRAISystem::JVRAISystem(IZKComparisonActionContainerBuilderFactory& builders,
                          IZKUPropertyMapCache& cache, IZKUGUIDGenerator& guids,
                          ZKActionMapFactory& actionMaps, IZKErrorHandler& errors, ISALReportWriter* reports)
     : mTestToActions(builders, containers, errors), mStates(cache, timekeeper, mTestToActions, errors),
-      mStateMachines(mStates, guids, errors, reports), mActionMaps(actionMaps)
+      mStateMachines(mStates, guids, errors, reports), mActionMaps(actionMaps),
+      mAttentionEventReactions(actionMaps, guids, reports)
 {
     if (ZKUMessageTypeManager const* const types = ZKUMessageTypeManager::getMessageTypeManager())
     {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ai/JVRAnimalRecordFactory.h"
+#include "ai/JVRAttentionEventReactionControllerFactory.h"
 #include "ai/JVRBehaviorControllerComponentTestToActionFactory.h"
 #include "ai/JVRBehaviorStateFactory.h"
 #include "ai/JVRBehaviorStateMachineFactory.h"
@@ -7,7 +8,7 @@
 class ZKActionMapFactory;
 
 // The AI services of the whole run: the behaviour state machine factory and the factories it
-// builds on. (The attention-event reaction controller factory joins with its subsystem.) Made
+// builds on, and the attention-event reaction row of every AI controller. Made
 // after the message registries ran, it reports the engine message names it subscribes to that no
 // registry registered.
 class JVRAISystem
@@ -26,6 +27,7 @@ public:
     ZKActionMapFactory& getActionMapFactory() const { return mActionMaps; }
     // Gives every animal its movement and touch-reaction records.
     IZKAnimalRecordFactory& getAnimalRecordFactory() { return mAnimalRecords; }
+    IJVRAISubControllerFactory& getAttentionEventReactionControllerFactory() { return mAttentionEventReactions; }
 
 private:
     JVRBehaviorControllerComponentTestToActionFactory mTestToActions;
@@ -33,4 +35,5 @@ private:
     JVRBehaviorStateMachineFactory mStateMachines;
     ZKActionMapFactory& mActionMaps;
     JVRAnimalRecordFactory mAnimalRecords;
+    JVRAttentionEventReactionControllerFactory mAttentionEventReactions;
 };

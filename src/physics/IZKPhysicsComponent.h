@@ -9,9 +9,13 @@
 #include "physics/IZKPhysicsConstraint.h"
 #include "resource/eControllerType.h"
 
+#include <algorithm>
+#include <vector>
+
 class IZKGSceneCameras;
 class IZKGScenePhysics;
 class IZKBehaviorComponent;
+class IZKCollisionCallbackHandler;
 class IZKEntityMgr;
 class IZKHavokPhysicsWorld;
 class IZKPhysicsEntityAction;
@@ -24,6 +28,7 @@ class IZKWorldRayCast;
 class ZKULineSegment;
 class ZKUTransform;
 class ZKUVector3;
+class ZKUMsgCollision;
 
 // The rigid bodies of one entity in the physics world, held in the entity's "PhysicsComponent"
 // property.
@@ -103,5 +108,50 @@ public:
     virtual void applyConstraint(IZKPhysicsConstraint&) {}
     // The constraint lets go; harmless when it holds nothing.
     virtual void removeConstraint(IZKPhysicsConstraint& constraint) { constraint.removeConstraint(); }
+
+    // Every kind of component keeps its entity's collision handlers alike. A handler registers once;
+    // one that is not registered is not removed. The handler stays the caller's.
+    void addCollisionCallback(IZKCollisionCallbackHandler* handler)
+    {
+        if (handler != nullptr && std::find(mCollisionHandlers.begin(), mCollisionHandlers.end(), handler) ==
+                                      mCollisionHandlers.end())
+        {
+            mCollisionHandlers.push_back(handler);
+        }
+    }
+    void removeCollisionCallback(IZKCollisionCallbackHandler* handler)
+    {
+        auto const found = std::find(mCollisionHandlers.begin(), mCollisionHandlers.end(), handler);
+        if (found != mCollisionHandlers.end())
+        {
+            mCollisionHandlers.erase(found);
+        }
+    }
+    bool hasCollisionCallback(IZKCollisionCallbackHandler const* handler) const
+    {
+        return std::find(mCollisionHandlers.begin(), mCollisionHandlers.end(), handler) != mCollisionHandlers.end();
+    }
+    // Hands a collision whose second party is this component's entity to every handler; a handler
+    // may remove itself or others meanwhile.
+    void handleCollision(ZKUMsgCollision const& collision);
+
+private:
+    std::vector<IZKCollisionCallbackHandler*> mCollisionHandlers;
 };
+
+#include "physics/IZKCollisionCallbackHandler.h"
+
+inline void IZKPhysicsComponent::handleCollision(ZKUMsgCollision const& collision)
+{
+    for (std::size_t i = 0; i < mCollisionHandlers.size(); ++i)
+    {
+        IZKCollisionCallbackHandler* const handler = mCollisionHandlers[i];
+        handler->handleCollision(collision);
+        // A handler that went away takes its slot along: the next one now stands there.
+        if (i < mCollisionHandlers.size() && mCollisionHandlers[i] != handler)
+        {
+            --i;
+        }
+    }
+}
 

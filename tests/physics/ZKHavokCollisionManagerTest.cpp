@@ -1,7 +1,9 @@
 // The setting's collision rules: the group filter from "CollisionMatrix", collision groups,
 // triggers, the kill plane and collision messages.
 #include "physics/havok/ZKHavokCollisionManager.h"
+#include "physics/IZKCollisionCallbackHandler.h"
 #include "physics/IZKCollisionGroup.h"
+#include "physics/IZKPhysicsComponent.h"
 #include "physics/PhysicsTestSupport.h"
 #include "physics/havok/ZKHavokCollisionGroupFactory.h"
 #include "physics/havok/ZKPhysicsCollisionUtilities.h"
@@ -164,6 +166,43 @@ TEST_F(CollisionManagerTest, ContactsBetweenEntitiesAreReportedAndWithinOneEntit
     }
     // At rest on the box: slow contacts whose point stands still.
     EXPECT_EQ(collisions.collisions.back().getCollisionType(), ZKUMsgCollision::kCollisionSlowStill);
+}
+
+TEST_F(CollisionManagerTest, EachEntitysCollisionHandlersSeeItsContactsWithItAsTheSecondParty)
+{
+    struct Handler : IZKCollisionCallbackHandler
+    {
+        void handleCollision(ZKUMsgCollision const& collision) override { seen.push_back(collision); }
+        std::vector<ZKUMsgCollision> seen;
+    };
+    IZKEntity& ball = spawn(40, "Ball");
+    IZKEntity& ground = spawn(41, "Ground");
+    makeManager(setting(496));
+    PhysicsMessageLog const collisions(mBus, ZKUMsg::CollisionDetected);
+    Handler ofBall;
+    Handler ofGround;
+    Handler gone;
+    IZKPhysicsComponent::of(ball)->addCollisionCallback(&ofBall);
+    IZKPhysicsComponent::of(ball)->addCollisionCallback(&ofBall);
+    IZKPhysicsComponent::of(ground)->addCollisionCallback(&ofGround);
+    IZKPhysicsComponent::of(ground)->addCollisionCallback(&gone);
+    IZKPhysicsComponent::of(ground)->removeCollisionCallback(&gone);
+    addBox({0.0f, -0.5f, 0.0f, 0.0f}, {1.0f, 0.5f, 1.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15, ground.getId());
+    addSphere({0.0f, 0.6f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, 4, ball.getId());
+    frames(10);
+
+    ASSERT_FALSE(collisions.collisions.empty());
+    EXPECT_EQ(ofBall.seen.size(), collisions.collisions.size()) << "registered once, told once a contact";
+    EXPECT_EQ(ofGround.seen.size(), collisions.collisions.size());
+    EXPECT_TRUE(gone.seen.empty());
+    for (std::size_t i = 0; i < ofBall.seen.size() && i < ofGround.seen.size(); ++i)
+    {
+        EXPECT_EQ(ofBall.seen[i].getSecondParty().mEntity.getGUID(), ball.getId());
+        EXPECT_EQ(ofBall.seen[i].getFirstParty().mEntity.getGUID(), ground.getId());
+        EXPECT_EQ(ofGround.seen[i].getSecondParty().mEntity.getGUID(), ground.getId());
+        // Each sees the contact's normal from its own side.
+        EXPECT_FLOAT_EQ(ofBall.seen[i].getNormal().y, -ofGround.seen[i].getNormal().y);
+    }
 }
 
 TEST_F(CollisionManagerTest, TheKillPlaneDestroysWhatTouchesItAfterTheStepAndSendsNoCollision)

@@ -524,6 +524,8 @@ void QXServiceLayer::createSettingServices()
     services.waterMeshes = &mWaterMeshes;
     services.particles = mpParticleManager;
     services.surfaces = &mSurfaces;
+
+    services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));

@@ -6,6 +6,8 @@
 #include "ai/JVREnvironmentalResponseControllerFactory.h"
 #include "ai/JVRHeadlookControllerFactory.h"
 #include "ai/JVRMovementControllerFactory.h"
+
+#include "ai/JVRPerformanceControllerFactory.h"
 #include "ai/JVRPerformancePointManager.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
@@ -145,6 +147,9 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     staged.headlook = mHeadlook.get();
     staged.environmentalResponse = mEnvironmentalResponse.get();
     staged.environmentalAnalysis = mEnvironmentalAnalysis.get();
+
+    staged.performance = mPerformance.get();
+    staged.attentionEventReactions = services.attentionEventReactions;
     std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
         services.behaviorStateMachines == nullptr
             ? nullptr
@@ -182,6 +187,8 @@ void QXSetting::createPerception(IQXSettingFactory::Creation const& creation)
 {
     mInteractions = std::make_unique<QXInteractionManager>();
     mPerformancePoints = std::make_unique<JVRPerformancePointManager>(mBus, *mInteractions);
+    mPerformance = std::make_unique<JVRPerformanceControllerFactory>(
+        mServices.guids, JVRPerformanceController::Services{*mInteractions, mServices.gameTime, mServices.reports});
     if (mServices.navigation == nullptr || mServices.behaviorStateMachines == nullptr)
     {
         return;
@@ -318,6 +325,7 @@ void QXSetting::deleteEntityServices()
     mTeleporter.reset();
     mControllers.reset();
     mPerception.reset();
+    mPerformance.reset();
     mPerformancePoints.reset();
     mInteractions.reset();
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class IJVRAISubControllerFactory;
 class IJVRBehaviorStateMachineFactory;
 class ISALReportWriter;
 class IZKActionFactoryManager;
@@ -19,6 +20,8 @@ class IZKVariableTableFactory;
 class IZKBehaviorKit;
 class JVRPerceptionControllerFactory;
 class IJVRAISubControllerFactory;
+
+class JVRPerformanceControllerFactory;
 class JVRPerformancePointManager;
 class QXInteractionManager;
 class QXHavokFactory;
@@ -129,6 +132,9 @@ public:
         // Both null without a renderer: the place then plays no particle systems.
         ZKRParticleManager* particles = nullptr;
         ZKSurfaceTypeAttributeMapper const* surfaces = nullptr;
+
+        // The animals' attention-event reaction row; null without the AI.
+        IJVRAISubControllerFactory* attentionEventReactions = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -236,6 +242,8 @@ private:
     std::unique_ptr<IJVRAISubControllerFactory> mHeadlook;
     std::unique_ptr<IJVRAISubControllerFactory> mEnvironmentalResponse;
     std::unique_ptr<IJVRAISubControllerFactory> mEnvironmentalAnalysis;
+
+    std::unique_ptr<JVRPerformanceControllerFactory> mPerformance;
     bool mDeleted = false;
     int mDeletionPhase = 0;
 };

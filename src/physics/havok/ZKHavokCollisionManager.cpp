@@ -9,6 +9,7 @@
 #include "core/string/ZKStringToken.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
+#include "physics/IZKPhysicsComponent.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physics/havok/ZKHavokUtil.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -232,6 +234,20 @@ void ZKHavokCollisionManager::sendCollisionMessage(hkpRigidBody const& a, hkpRig
                                                     message.getSecondParty().mLinearVelocity, a, b, position,
                                                     absoluteSpeed));
     mHandler.dispatchMessage(message);
+    // Each party's own handlers see the contact with their entity as the second party.
+    callCollisionHandlers(guidB, message);
+    std::swap(message.getFirstParty(), message.getSecondParty());
+    message.setContact(position, -normal, absoluteSpeed, trigger);
+    callCollisionHandlers(guidA, message);
+}
+
+void ZKHavokCollisionManager::callCollisionHandlers(unsigned int guid, ZKUMsgCollision const& message)
+{
+    IZKEntity* const entity = guid != 0 ? mEntities.getEntityByGUID(guid) : nullptr;
+    if (IZKPhysicsComponent* const physics = entity != nullptr ? IZKPhysicsComponent::of(*entity) : nullptr)
+    {
+        physics->handleCollision(message);
+    }
 }
 
 int ZKHavokCollisionManager::calculateCollisionType(ZKUVector3 const& firstVelocity,

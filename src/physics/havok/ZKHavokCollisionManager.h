@@ -12,6 +12,7 @@ class IZKErrorHandler;
 class IZKPropertyMap;
 class IZKUMessageHandler;
 class ZKHavokPhysicsWorld;
+class ZKUMsgCollision;
 class ZKUVector3;
 class hkpRigidBody;
 
@@ -59,6 +60,8 @@ private:
     bool killPlaneCollision(hkpRigidBody const& a, hkpRigidBody const& b);
     void sendCollisionMessage(hkpRigidBody const& a, hkpRigidBody const& b, ZKUVector3 const& position,
                               ZKUVector3 const& normal, float speed, bool newContact, bool trigger);
+    // The handlers registered with the physics component of the entity with that GUID, if any.
+    void callCollisionHandlers(unsigned int guid, ZKUMsgCollision const& message);
 
     IZKUMessageHandler& mHandler;
     IZKEntityMgr& mEntities;

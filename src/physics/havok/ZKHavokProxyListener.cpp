@@ -3,12 +3,16 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMsg.h"
 #include "core/message/ZKUMsgCollision.h"
+#include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
+#include "physics/IZKPhysicsComponent.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "physkit/hkpCharacterProxy.h"
 #include "physkit/hkpCollidable.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpShapePhantom.h"
+
+#include <utility>
 
 ZKHavokProxyListener::ZKHavokProxyListener(ZKEntityHandle const& owner, IZKUMessageHandler& handler,
                                            IZKEntityMgr const& entities)
@@ -59,4 +63,15 @@ void ZKHavokProxyListener::send(hkpCharacterProxy const& proxy, hkpWorldObject c
     message.setContact(ZKHavokUtil::toEngine(position), ZKHavokUtil::toEngine(normal), 0.0f, false);
     message.setFlags(ZKUMsgCollision::kProxyMessageFlag);
     mHandler.dispatchMessage(message);
+    // Each party's own handlers see the contact with their entity as the second party.
+    if (IZKPhysicsComponent* const theirs = IZKPhysicsComponent::of(*them))
+    {
+        theirs->handleCollision(message);
+    }
+    std::swap(message.getFirstParty(), message.getSecondParty());
+    message.setContact(ZKHavokUtil::toEngine(position), -ZKHavokUtil::toEngine(normal), 0.0f, false);
+    if (IZKPhysicsComponent* const mine = IZKPhysicsComponent::of(*self))
+    {
+        mine->handleCollision(message);
+    }
 }

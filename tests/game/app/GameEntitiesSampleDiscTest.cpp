@@ -2,9 +2,12 @@
 // from their descriptions, by the setting's entity factory, with the animal's controllers run frame
 // by frame.
 #include "ai/JVRAIController.h"
+#include "ai/JVRAttentionEventReactionController.h"
 #include "ai/JVRBehaviorStateMachine.h"
-#include "ai/JVRPerceptionController.h"
+#include "ai/JVRCollisionCallbackManager.h"
 #include "ai/JVREnergyController.h"
+#include "ai/JVRPerceptionController.h"
+#include "ai/JVRPerformanceController.h"
 #include "ai/JVRTrustController.h"
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -108,24 +111,28 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Three controllers in all: the toy ball's entity updater, which follows its body, and the
-    // animal's two: its actor updater, which plays its behaviour graph and runs a periodic and a
-    // proximity action, and its AI controller, whose list starts with its perception, then its
-    // behaviour state machine.
+    // Four controllers in all: the toy ball's entity updater, which follows its body, and the
+    // animal's three: its actor updater, which plays its behaviour graph and runs a periodic and a
+    // proximity action, its AI controller, whose list starts with its perception, then its
+    // behaviour state machine, and its collision-callback manager.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 3u);
+    EXPECT_EQ(controllers.getNumControllers(), 4u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 2u);
+    ASSERT_EQ(own->size(), 3u);
+    EXPECT_NE(dynamic_cast<JVRCollisionCallbackManager const*>((*own)[2]), nullptr);
     auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
     ASSERT_NE(ai, nullptr);
-    // The perception, the state machine, trust, energy and the variable table.
-    ASSERT_EQ(ai->getList().size(), 5u);
+    // The perception, the state machine, trust, energy, the variable table, the performance and
+    // the attention-event reactions.
+    ASSERT_EQ(ai->getList().size(), 7u);
     EXPECT_NE(dynamic_cast<JVRPerceptionController const*>(ai->getList()[0]), nullptr);
     EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[1]), nullptr);
     EXPECT_NE(dynamic_cast<JVRTrustController const*>(ai->getList()[2]), nullptr);
     EXPECT_NE(dynamic_cast<JVREnergyController const*>(ai->getList()[3]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRPerformanceController const*>(ai->getList()[5]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRAttentionEventReactionController const*>(ai->getList()[6]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

@@ -1125,7 +1125,7 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     // head-look and movement last, then its needs and its watch on the ground ahead.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
               std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, trust, energy, "
-                                       "variable table, head-look, movement] and needs, environment"});
+                                       "variable table, performance, attention-event reactions, head-look, movement] and needs, environment"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
     {
@@ -1178,6 +1178,20 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
         EXPECT_TRUE(line.starts_with("Particles: 1 systems [hearts], ")) << line;
         EXPECT_FALSE(line.ends_with(" 0 particles")) << line;
     }
+
+    // Happy, it performs at the scratching post's point it attends, paid as it leaves the state (one
+    // heart at full play need, none at the play need it has); grooming, it wants to solicit, which
+    // its reactions answer and track.
+    std::vector<std::string> rounds = linesStartingWith(run, "AI Animal: ");
+    std::erase_if(rounds, [](std::string const& line)
+                  { return !line.starts_with("AI Animal: exited Root_Happy") && !line.starts_with("AI Animal: performed ") &&
+                           !line.starts_with("AI Animal: entered Root_Groom") && !line.starts_with("AI Animal: reaction "); });
+    std::vector<std::string> const performedAndReacted{
+        "AI Animal: exited Root_Happy", "AI Animal: performed Scratch (+0 hearts)", "AI Animal: entered Root_Groom",
+        "AI Animal: reaction Solicit (tracked)"};
+    std::vector<std::string> twice = performedAndReacted;
+    twice.insert(twice.end(), performedAndReacted.begin(), performedAndReacted.end());
+    EXPECT_EQ(rounds, twice);
 }
 TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
 {

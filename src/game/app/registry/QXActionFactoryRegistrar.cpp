@@ -1,5 +1,6 @@
 #include "game/app/registry/QXActionFactoryRegistrar.h"
 
+#include "ai/JVRCollisionMessageActionFactory.h"
 #include "ai/JVRSetMovementInfoFactory.h"
 #include "ai/JVRSetTouchingReactionFactory.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -80,7 +81,8 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
         new (kAllocBucketGeneral) ZKSetPerceptionInfoHidePointEvalTimeActionFactory(timekeeper));
     add(kSetMovementInfo, new (kAllocBucketGeneral) JVRSetMovementInfoFactory(errors));
     add(kSetTouchingReaction, new (kAllocBucketGeneral) JVRSetTouchingReactionFactory());
-    // AddCollisionMessage and RemoveCollisionMessage wait.
+    add(kAddCollisionMessage, new (kAllocBucketGeneral) JVRCollisionMessageActionFactory(true));
+    add(kRemoveCollisionMessage, new (kAllocBucketGeneral) JVRCollisionMessageActionFactory(false));
     add(kHavokFloatWaveInterpolator,
         new (kAllocBucketGeneral) ZKHavokFloatWaveInterpolatorFactory(timekeeper));
     add(kFloatRangedInterpolationPropertyUpdater,

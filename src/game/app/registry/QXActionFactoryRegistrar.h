@@ -24,9 +24,9 @@ public:
                              ZKEntityMeshTransformModifier& meshModifiers, IZKErrorHandler* errors = nullptr);
 
     // The kinds whose factories come with services the program does not have yet (pointer
-    // interactions, the animals' behaviour), by name; they build nothing.
+    // interactions), by name; they build nothing.
     static char const* getWaitingNames()
     {
-        return "SendInteractionMessage, AddCollisionMessage, RemoveCollisionMessage";
+        return "SendInteractionMessage";
     }
 };

@@ -2,6 +2,10 @@
 
 #include "ai/IJVRAIControllerFactoryFactory.h"
 #include "ai/JVRBehaviorResponseControllerFactory.h"
+#include "ai/JVRCollisionCallbackManager.h"
+#include "ai/JVRCollisionControllerFactory.h"
+#include "ai/JVRCollisionReactionBehaviorEventSender.h"
+#include "ai/JVRCollisionReactionBlendSpaceAngleSetter.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
@@ -55,6 +59,12 @@ void QXControllerFactoryRegistrar::Register() const
     {
         add(kAIController, mpAI->createAIControllerFactory());
     }
+    add(kCollisionReactionBehaviorEventSender,
+        new (kAllocBucketGeneral) JVRCollisionControllerFactory<JVRCollisionReactionBehaviorEventSender>(mGUIDGenerator));
+    add(kCollisionReactionBlendSpaceAngleSetter,
+        new (kAllocBucketGeneral) JVRCollisionControllerFactory<JVRCollisionReactionBlendSpaceAngleSetter>(mGUIDGenerator));
+    add(kCollisionCallbackManager,
+        new (kAllocBucketGeneral) JVRCollisionControllerFactory<JVRCollisionCallbackManager>(mGUIDGenerator));
     add(kMessageResponder, new (kAllocBucketGeneral) ZKAMessageResponderFactory(mGUIDGenerator, mErrors));
     add(kResourcePrecacher, new (kAllocBucketGeneral) ZKResourcePrecacherFactory(mResources, mGUIDGenerator));
     add(kBounceController,

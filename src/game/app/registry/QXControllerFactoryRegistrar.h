@@ -37,8 +37,7 @@ public:
     static char const* getWaitingNames()
     {
         return "Dirt, TouchReactionController, "
-               "CollisionReactionBehaviorEventSender, CollisionReactionBlendSpaceAngleSetter, "
-               "CollisionCallbackManager, CollisionTrigger, FootstepParticleSpawner, "
+               "CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "FloatingBubbleController, InWaterEffects, "
                "DelayedEffectController, TreasureController, BuildEntityWithTag, "

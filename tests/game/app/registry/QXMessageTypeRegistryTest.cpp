@@ -372,7 +372,8 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::EnterZoo", &ZKAMsg::EnterZoo},
         {"ZKAMsg::SendDelayedMessage", &ZKAMsg::SendDelayedMessage},
         {"ZKUMsg::PostGenerate", &ZKUMsg::PostGenerate},
-        {"QXMessageTypes::LoadSavedUserSettings", &QXMessageTypes::LoadSavedUserSettings}};
+        {"QXMessageTypes::LoadSavedUserSettings", &QXMessageTypes::LoadSavedUserSettings},
+        {"ZKAMsg::TrackedBehavior", &ZKAMsg::TrackedBehavior}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;

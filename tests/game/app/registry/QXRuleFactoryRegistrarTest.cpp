@@ -4,6 +4,7 @@
 
 #include "ai/JVRHandFeedingTracker.h"
 #include "ai/JVRNumberOfAnimalsHandFeedingComparison.h"
+#include "ai/JVRCollisionMessageAction.h"
 #include "ai/JVRSetMovementInfo.h"
 #include "ai/JVRSetTouchingReaction.h"
 #include "core/message/IZKUMessageFactory.h"
@@ -272,8 +273,8 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
         KIND(SetPerceptionInfoHidePointEvalTimeAction, ZKSetPerceptionInfoHidePointEvalTimeAction),
         KIND(SetMovementInfo, JVRSetMovementInfo),
         KIND(SetTouchingReaction, JVRSetTouchingReaction),
-        NONE(AddCollisionMessage),
-        NONE(RemoveCollisionMessage),
+        KIND(AddCollisionMessage, JVRCollisionMessageAction),
+        KIND(RemoveCollisionMessage, JVRCollisionMessageAction),
         KIND(HavokFloatWaveInterpolator, ZKHavokFloatWaveInterpolator),
         KIND(FloatInterpolationPropertyUpdater, ZKFloatInterpolationPropertyUpdater),
         KIND(FloatScalerPropertyUpdater, ZKFloatScalerPropertyUpdater),
