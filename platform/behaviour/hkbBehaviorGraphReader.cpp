@@ -764,6 +764,11 @@ bool hkbBehaviorGraphReader::readMember(hkXmlDocument::Element const& element, h
             return fail(element, (what + "is out of range").c_str());
         *static_cast<hkInt16*>(field) = static_cast<hkInt16>(value);
         return true;
+    case hkClassMember::TYPE_UINT16:
+        if (value < 0 || value > std::numeric_limits<hkUint16>::max())
+            return fail(element, (what + "is out of range").c_str());
+        *static_cast<hkUint16*>(field) = static_cast<hkUint16>(value);
+        return true;
     case hkClassMember::TYPE_INT32:
         if (value < std::numeric_limits<hkInt32>::min() || value > std::numeric_limits<hkInt32>::max())
             return fail(element, (what + "is out of range").c_str());

@@ -1,6 +1,6 @@
+#include "animation/nodes/ZKAlignGenerator.h"
 #include "NodesTestCharacter.h"
 #include "NodesTestClip.h"
-#include "animation/nodes/ZKAlignGenerator.h"
 #include "animation/nodes/ZKGraphNodeClasses.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorGraphReader.h"

@@ -1,5 +1,5 @@
-#include "NodesTestCharacter.h"
 #include "animation/nodes/ZKAlignSurfaceModifier.h"
+#include "NodesTestCharacter.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpRigidBodyCinfo.h"
@@ -60,9 +60,11 @@ TEST(ZKAlignSurfaceModifierTest, TheBodySettlesOnTheGroundUnderItsFeetButNeverOn
         hkpWorld* world = c.world ? ZKAlignSurfaceTestSlope(c.slopeDegrees) : nullptr;
         character.m_context.m_world = world;
         character.m_worldFromModel.m_translation = {0.0f, 2.0f, 0.0f, 0.0f};
-        character.m_worldFromModel.m_rotation.setAxisAngle({1.0f, 0.0f, 0.0f, 0.0f}, c.startPitchDegrees * 0.0174533f);
+        character.m_worldFromModel.m_rotation.setAxisAngle({1.0f, 0.0f, 0.0f, 0.0f},
+                                                           c.startPitchDegrees * 0.0174533f);
         ZKAlignSurfaceModifier modifier;
-        // Front feet at the ribcage (1 m ahead), rear feet at the pelvis; rays long enough to reach the ground.
+        // Front feet at the ribcage (1 m ahead), rear feet at the pelvis; rays long enough to reach the
+        // ground.
         modifier.m_leftFrontFootIndex = modifier.m_rightFrontFootIndex = 2;
         modifier.m_leftRearFootIndex = modifier.m_rightRearFootIndex = 0;
         modifier.m_raycastDistanceDown = 5.0f;
@@ -81,7 +83,8 @@ TEST(ZKAlignSurfaceModifierTest, TheBodySettlesOnTheGroundUnderItsFeetButNeverOn
         EXPECT_NEAR(ZKAlignSurfaceTestTilt(character, up), c.expectedTiltDegrees, 1.0f) << c.what;
         if (c.expectedTiltDegrees > 0.0f)
         {
-            EXPECT_LT(ZKAlignSurfaceTestTilt(character, normal), 1.0f) << c.what << ": toward the slope's normal";
+            EXPECT_LT(ZKAlignSurfaceTestTilt(character, normal), 1.0f)
+                << c.what << ": toward the slope's normal";
         }
         EXPECT_NEAR(character.m_worldFromModel.m_translation.y, 2.0f, 1e-3f) << c.what << ": height kept";
         EXPECT_EQ(modifier.m_inContact, c.world && !c.override) << c.what;

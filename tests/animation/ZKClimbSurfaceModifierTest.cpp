@@ -1,7 +1,7 @@
+#include "animation/nodes/ZKClimbSurfaceModifier.h"
 #include "NodesTestCharacter.h"
 #include "NodesTestClip.h"
 #include "animation/nodes/ZKBSplineUtils.h"
-#include "animation/nodes/ZKClimbSurfaceModifier.h"
 #include "animation/nodes/ZKGraphNodeClasses.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorGraphReader.h"
@@ -107,7 +107,8 @@ TEST(ZKClimbSurfaceModifierTest, PlansOfFewerThanTwoPointsAndClimbsWithoutAPlanD
     EXPECT_FALSE(climb.setPlan({{0.0f, 1.0f, 0.5f, 0.0f}}));
     EXPECT_FALSE(climb.setPlan({}));
     EXPECT_FALSE(climb.m_validPlan);
-    EXPECT_EQ(reports.ids, (std::vector<int>{ZKClimbSurfaceModifier::kPlanReportId, ZKClimbSurfaceModifier::kPlanReportId}));
+    EXPECT_EQ(reports.ids, (std::vector<int>{ZKClimbSurfaceModifier::kPlanReportId,
+                                             ZKClimbSurfaceModifier::kPlanReportId}));
     climb.startClimbing({0.0f, 0.0f, 0.0f, 0.0f});
     climb.activate(character.m_context);
     EXPECT_EQ(climb.m_climbState, ZKClimbSurfaceModifier::CM_MODE_OFF);
@@ -169,8 +170,8 @@ TEST(ZKClimbSurfaceModifierTest, OnlyWallsWithinTwentyDegreesOfVerticalAreClimba
     {
         hkReal degreesFromUp;
         bool climbable;
-    } const cases[] = {{0.0f, false}, {180.0f, false}, {90.0f, true}, {71.0f, true}, {109.0f, true},
-                       {69.0f, false}, {111.0f, false}};
+    } const cases[] = {{0.0f, false},  {180.0f, false}, {90.0f, true},  {71.0f, true},
+                       {109.0f, true}, {69.0f, false},  {111.0f, false}};
     for (Case const& c : cases)
     {
         hkReal const a = c.degreesFromUp * 0.0174533f;

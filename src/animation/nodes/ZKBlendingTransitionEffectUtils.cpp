@@ -4,7 +4,6 @@
 #include "animation/nodes/ZKCommonUtils.h"
 #include "animation/nodes/ZKLocomotionUtils.h"
 #include "animation/nodes/ZKNodeMath.h"
-#include "behaviour/hkbCharacter.h"
 #include "behaviour/hkbContext.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
@@ -74,15 +73,9 @@ void ZKBlendingTransitionEffectUtils::interpolatePosition(
     hkVector4 const target = ZKNodeMath::add(
         setup.m_startPositionWS,
         ZKNodeMath::mul(ZKNodeMath::sub(setup.m_endPositionWS, setup.m_startPositionWS), setup.m_weight));
-    hkQuaternion r;
-    r.setIdentity();
-    if (context.m_character)
-    {
-        hkQuaternion inverse;
-        inverse.setInverse(world.m_rotation);
-        r.setMul(context.m_character->getWorldFromModel().m_rotation, inverse);
-    }
-    hkVector4 delta = r.rotate(ZKNodeMath::sub(target, ribcageWS));
+    // The output's world-from-model is the character's placement in the world, so the correction is made
+    // in world space: turning it by the output's new heading would miss the end position.
+    hkVector4 delta = ZKNodeMath::sub(target, ribcageWS);
     delta.y = 0.0f;
     world.m_translation = ZKNodeMath::add(world.m_translation, delta);
 }
