@@ -53,7 +53,8 @@ void ZKAlignGenerator::equalizeTurnIfNeeded(hkVector4& dirMS) const
 {
     if (!m_equalizeTurns || !(std::fabs(m_angleToTarget) > std::fabs(m_maxAngularDisplacement)))
         return;
-    // angleToTarget is negative toward +x, where turns about up are positive: half the turn toward the target.
+    // angleToTarget is negative toward +x, where turns about up are positive: half the turn toward the
+    // target.
     dirMS = ZKNodeMath::rotated(m_characterForwardMS, {0.0f, 1.0f, 0.0f, 0.0f},
                                 -0.5f * m_angleToTarget / ZKNodeMath::kRadToDeg);
 }
