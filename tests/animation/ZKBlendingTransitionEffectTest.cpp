@@ -147,6 +147,21 @@ TEST(ZKBlendingTransitionEffectTest, SelfTransitionsAndTransitionsOfNoDurationAr
     EXPECT_EQ(g.machine->getCurrentStateId(), 0);
 }
 
+TEST(ZKBlendingTransitionEffectTest, AnUnsyncedToGeneratorStartsAtItsFractionOfItsCycle)
+{
+    ZKBlendingTestGraph g(ZKBlendingTestRead(ZKBlendingTestText()));
+    auto* effect = static_cast<ZKBlendingTransitionEffect*>(g.machine->getStates()[0].m_transitions[0].m_transition);
+    effect->m_flags = ZKBlendingTransitionEffect::FLAG_NONE;
+    effect->m_toGeneratorStartTimeFraction = 0.5f;
+    // A walk cycle of two seconds starts one second in.
+    NodesTestClip longWalk(2.0f, 2.0f);
+    auto* walk = static_cast<hkbClipGenerator*>(ZKBlendingTestFind(*g.graph, "Walk"));
+    longWalk.bind(walk);
+    g.frame(0.125f);
+    g.frame(0.125f, "ToWalk");
+    EXPECT_NEAR(walk->getLocalTime(), 1.0f + 0.125f, 1e-4f);
+}
+
 TEST(ZKBlendingTransitionEffectTest, SyncingAPairWithoutCyclesGivesTheEmptySyncInfo)
 {
     NodesTestCharacter character;
