@@ -113,7 +113,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
     hkbBehaviorGraph const& graph = *behavior->getPrimaryGraph();
     EXPECT_EQ(graph.getName(), "TapirBehavior");
     EXPECT_EQ(behavior->getLoadedBehaviors().size(), 1u);
-    EXPECT_EQ(disc.kit.getNumRegisteredClasses(), 17);
+    EXPECT_EQ(disc.kit.getNumRegisteredClasses(), 22);
 
     hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
     ASSERT_NE(character.getSetup()->m_animationSkeleton, nullptr);
