@@ -127,17 +127,19 @@ protected:
     void setWorldFromModel(ZKUTransform const& transform) const;
     IZKEntity const* getEntity() const { return mEntity.getConst(); }
     IZKHavokPhysicsWorld& getPhysicsWorld() const { return mWorld; }
+    IZKPhysicsComponent& getPhysics() const { return mPhysics; }
     int getRagdollBoneCount() const { return mRagdollBones; }
+    // The entity's scale, head and ear scales into the graph's scale modifier.
+    void setEntityScale();
+    static ZKUTransform toEngine(hkQsTransform const& transform);
 
 private:
     void processEventQueue();
     void routeEvent(std::string_view name);
     int getEventIndexFromSymbolList(char const* name);
     void createScaleModifier(bool alreadyInserted);
-    void setEntityScale();
     void poseRagdoll(hkbSimpleCharacter& character) const;
     void growGraphQueue(int capacity);
-    static ZKUTransform toEngine(hkQsTransform const& transform);
     static bool setGraphWord(hkbBehaviorGraph* graph, char const* name, int kind, float real, int integer);
     int findVariable(char const* name) const;
     void markActivePath(hkbGenerator const* node, ZKBehaviorNode* tree, int depth);

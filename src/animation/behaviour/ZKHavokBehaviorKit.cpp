@@ -1,6 +1,7 @@
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
 
 #include "animation/behaviour/ZKHavokBehavior.h"
+#include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/nodes/ZKGraphNodeClasses.h"
 #include "core/file/ZKRawResource.h"
@@ -9,8 +10,8 @@
 #include "core/string/ZKString.h"
 #include "resource/IZKUResourceManager.h"
 
-ZKHavokBehaviorKit::ZKHavokBehaviorKit(IZKErrorHandler& errors)
-    : mErrors(errors), mRegisteredClasses(ZKGraphNodeClasses::getNumClasses()), mControllers(errors)
+ZKHavokBehaviorKit::ZKHavokBehaviorKit(IZKErrorHandler& errors, ISALReportWriter* reports)
+    : mErrors(errors), mpReports(reports), mRegisteredClasses(ZKGraphNodeClasses::getNumClasses()), mControllers(errors)
 {
     ZKGraphNodeClasses::registerClasses();
     ZKHavokControllerFactory::setSkeletonControllerMaker(&mControllers);
@@ -44,5 +45,11 @@ ZKURefCountedPtr<IZKBehavior> ZKHavokBehaviorKit::loadBehavior(IZKUResourceManag
 
 IZKBehaviorComponent* ZKHavokBehaviorKit::createBehaviorComponent(ComponentArgs const& args)
 {
-    return new ZKLightWeightBehaviorComponent(args);
+    if (args.controllerType == kControllerLightWeight)
+    {
+        return new ZKLightWeightBehaviorComponent(args);
+    }
+    auto* const component = new ZKHavokBehaviorComponent(args);
+    component->setReportWriter(mpReports);
+    return component;
 }

@@ -3,16 +3,18 @@
 #include "animation/behaviour/ZKCharacterControllerMaker.h"
 
 class IZKErrorHandler;
+class ISALReportWriter;
 
 // The animation kit as the game's physics-kit factory sees it: behaviours read from their project
-// files and the components that play them. Interim until the full component (root motion,
-// climbing, docking) is built: every controller type gets the light-weight component. Making the
-// kit registers the engine's graph-node classes, so graph files can name them, and installs the
+// files and the components that play them: light-weight entities get the light-weight component,
+// every other controller type the full one (root motion through the proxy, climbing, docking). Making
+// the kit registers the engine's graph-node classes, so graph files can name them, and installs the
 // maker of the skeleton entities' physics controllers for the entity physics data factory while it lives.
 class ZKHavokBehaviorKit : public IZKBehaviorKit
 {
 public:
-    explicit ZKHavokBehaviorKit(IZKErrorHandler& errors);
+    // reports (may be null) hears each full component's line when it ends.
+    explicit ZKHavokBehaviorKit(IZKErrorHandler& errors, ISALReportWriter* reports = nullptr);
     ~ZKHavokBehaviorKit() override;
     ZKHavokBehaviorKit(ZKHavokBehaviorKit const&) = delete;
     ZKHavokBehaviorKit& operator=(ZKHavokBehaviorKit const&) = delete;
@@ -27,6 +29,7 @@ public:
 
 private:
     IZKErrorHandler& mErrors;
+    ISALReportWriter* mpReports;
     int mRegisteredClasses;
     ZKCharacterControllerMaker mControllers;
 };

@@ -287,7 +287,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
                                  ZKHavokRadialForceApplier(*mpPhysicsWorld->getWorld(), *mpMessageManager, mErrors));
     mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
     // The animation kit: the engine's graph-node classes join the kit's registry here.
-    mpBehaviorKit = required(new (kAllocBucketGeneral) ZKHavokBehaviorKit(mErrors));
+    mpBehaviorKit = required(new (kAllocBucketGeneral) ZKHavokBehaviorKit(mErrors, &mReportWriter));
     ZKString line;
     line.printf("Behaviour graphs: %d engine node classes registered", mpBehaviorKit->getNumRegisteredClasses());
     mReportWriter.addReportLine(line.c_str());

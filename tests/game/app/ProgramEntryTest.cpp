@@ -294,13 +294,15 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         saveFiles += isSaveFiles ? 1 : 0;
         // Loading the exhibit saves what changed, as every change of setting does.
         bool const isSaved = line.starts_with("Save game: slot 0 saved: ");
+        // The animal's behaviour component sums up its frames when it ends.
+        bool const isBehaviour = line.starts_with("Behaviour Animal: full component, ");
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
-                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved)
+                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";

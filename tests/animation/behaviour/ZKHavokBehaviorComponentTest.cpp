@@ -1,0 +1,440 @@
+#include "animation/behaviour/ZKHavokBehaviorComponent.h"
+
+#include "animation/NodesTestClip.h"
+#include "animation/ZKGAnimationController.h"
+#include "animation/ZKRSkeleton.h"
+#include "animation/behaviour/RecordingBus.h"
+#include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animkit/hkaAnimationContainer.h"
+#include "animkit/hkaBone.h"
+#include "animkit/hkaSkeleton.h"
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbBehaviorGraphReader.h"
+#include "behaviour/hkbCharacterSetup.h"
+#include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbUtils.h"
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMsg.h"
+#include "core/message/ZKUStringTokenMessage.h"
+#include "entity/EntityFakes.h"
+#include "entity/ZKEntity.h"
+#include "physics/IZKHavokPhysicsWorld.h"
+#include "physkit/hkSimpleLocalFrame.h"
+#include "physkit/hkpRigidBody.h"
+#include "physkit/hkpRigidBodyCinfo.h"
+#include "physkit/hkpSphereShape.h"
+#include "physkit/hkpWorld.h"
+#include "physkit/hkpWorldCinfo.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class FullComponentTestWorld : public IZKHavokPhysicsWorld
+{
+public:
+    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
+    void update() override {}
+    void addPhysicsEntity(hkpEntity*) override {}
+    void removePhysicsEntity(hkpEntity*) override {}
+    hkpWorld* getWorld() const override { return world; }
+    void processPhysics() override {}
+    void processVisualDebugger() override {}
+    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
+    void updateCollisionFilterOnEntity(hkpEntity*) override {}
+    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
+
+    hkpWorld* world = nullptr;
+};
+
+// A proxy that stops `held` short of (or beyond) where it is asked to go.
+class FullComponentTestProxy : public FakePhysicsComponent
+{
+public:
+    struct Step
+    {
+        ZKUVector3 desired;
+        ZKUVector3 velocity;
+        float deltaSeconds;
+    };
+    FullComponentTestProxy() { characterProxy = true; }
+    ZKUVector3 integrateCharacterProxy(ZKUVector3 const& desired, ZKUVector3 const& velocity,
+                                       float deltaSeconds) override
+    {
+        steps.push_back({desired, velocity, deltaSeconds});
+        return desired + held;
+    }
+
+    std::vector<Step> steps;
+    ZKUVector3 held;
+};
+
+// The full-component graph over a character of a root and a ribcage `ribcage` ahead of it; the walk
+// carries the character 1 m a second along its model z.
+class FullComponentTestBehavior : public IZKBehavior
+{
+public:
+    explicit FullComponentTestBehavior(float ribcage)
+    {
+        mBones[0].m_name = "Root";
+        mBones[1].m_name = "Ribcage";
+        mReference[0].setIdentity();
+        mReference[1].setIdentity();
+        mReference[1].m_translation = {0.0f, 0.0f, ribcage, 0.0f};
+        mSkeleton.m_parentIndices = mParents;
+        mSkeleton.m_numParentIndices = 2;
+        mSkeleton.m_bones = mBonePointers;
+        mSkeleton.m_numBones = 2;
+        mSkeleton.m_referencePose = mReference;
+        mSkeleton.m_numReferencePose = 2;
+        auto* const setup = new hkbCharacterSetup();
+        setup->m_animationSkeleton = &mSkeleton;
+        mCharacter.setSetup(setup);
+        setup->removeReference();
+        std::ifstream in(std::string(ZK_BEHAVIOUR_FIXTURES) + "/FullComponent.xml", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string const file = text.str();
+        mGraph = hkbBehaviorGraphReader::read(file.data(), file.size(), "FullComponent.xml");
+        std::vector<hkbGenerator*> nodes;
+        hkbUtils::collectNodesLeafFirst(mGraph->getRootGenerator(), 0, nodes);
+        for (hkbGenerator* node : nodes)
+        {
+            if (auto* clip = dynamic_cast<hkbClipGenerator*>(node))
+            {
+                (clip->getName() == "Walk" ? mWalk : mStill).bind(clip);
+            }
+        }
+        mGraphs.push_back(mGraph);
+    }
+    ~FullComponentTestBehavior() override { mGraph->removeReference(); }
+
+    bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&,
+                                        ZKUnicodeString const&, ZKStringToken const&,
+                                        ZKEntityHandle const&) override
+    {
+        return true;
+    }
+    ZKURefCountedPtr<IZKBehavior> clone(IZKUResourceManager const&, ZKEntityHandle const&, bool) override
+    {
+        return nullptr;
+    }
+    hkbBehaviorGraph* getPrimaryGraph() const override { return mGraph; }
+    hkbBehaviorGraph* getRootGraph() const override { return mGraph; }
+    hkbSimpleCharacter* getCharacterForBehavior() const override { return &mCharacter; }
+    std::vector<hkbBehaviorGraph*> const& getLoadedBehaviors() const override { return mGraphs; }
+
+    bool stillActive() const
+    {
+        for (hkbGenerator const* node : mGraph->getActiveNodes())
+        {
+            if (node->getName() == "Still")
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    hkaBone mBones[2];
+    hkaBone* mBonePointers[2] = {&mBones[0], &mBones[1]};
+    hkInt16 mParents[2] = {-1, 0};
+    hkQsTransform mReference[2];
+    hkaSkeleton mSkeleton;
+    mutable hkbSimpleCharacter mCharacter;
+    NodesTestClip mWalk{1.0f, 1.0f};
+    NodesTestClip mStill{1.0f, 0.0f};
+    hkbBehaviorGraph* mGraph = nullptr;
+    std::vector<hkbBehaviorGraph*> mGraphs;
+};
+
+class ZKHavokBehaviorComponentTest : public ::testing::Test
+{
+protected:
+    static constexpr unsigned int kGUID = 9u;
+
+    // An entity of that scale at placement whose model is skinned with the character's skeleton.
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> make(float entityScale = 1.0f,
+                                                    ZKUTransform const& placement = ZKUTransform::identity(),
+                                                    float ribcage = 0.2f)
+    {
+        mBehavior = new FullComponentTestBehavior(ribcage);
+        ZKURefCountedPtr<IZKPropertyMap> const map = mMaps.createPropertyMap(kAllocBucketGeneral);
+        map->setProperty(kEntityScaleToken, entityScale, kAllocBucketGeneral);
+        map->setProperty(kGUIDToken, kGUID, kAllocBucketGeneral);
+        mEntity = new ZKEntity(map);
+        mEntity->setWorldTransform(placement, false);
+        mModel = new ZKGModel(mContainer, &mBehavior->mSkeleton, kControllerBehavior);
+        dropControllers();
+        mSkeleton.getAnimationControllers().push_back(new ZKGAnimationController(mModel.get()));
+        mAnimation = new FakeAnimationComponent();
+        mAnimation->skeleton = &mSkeleton;
+        mEntity->setProperty(kAnimationComponentToken,
+                             ZKURefCountedPtr<IZKAnimationComponent>(mAnimation.get()), kAllocBucketGeneral);
+        return ZKURefCountedPtr<ZKHavokBehaviorComponent>(new ZKHavokBehaviorComponent(
+            {mBus, mMaps, mBehavior, mProxy, mWorld, nullptr, kControllerBehavior,
+             ZKEntityHandle(mEntity.get(), nullptr), false, nullptr}));
+    }
+    ~ZKHavokBehaviorComponentTest() override { dropControllers(); }
+    void dropControllers()
+    {
+        for (ZKGAnimationController* controller : mSkeleton.getAnimationControllers())
+        {
+            delete controller;
+        }
+        mSkeleton.getAnimationControllers().clear();
+    }
+    int sent(unsigned int type, unsigned int target = 0) const
+    {
+        int count = 0;
+        for (RecordingBus::Sent const& s : mBus.mSent)
+        {
+            count += s.message->getTypeId() == type && s.target == target ? 1 : 0;
+        }
+        return count;
+    }
+    // One frame of the walk: update, then generate from the entity's placement.
+    ZKUTransform frame(ZKHavokBehaviorComponent& component, float deltaSeconds = 0.1f)
+    {
+        component.update(deltaSeconds);
+        ZKUTransform transform = mEntity->getWorldTransform();
+        component.generate(deltaSeconds, transform);
+        mEntity->setWorldTransform(transform, false);
+        return transform;
+    }
+
+    RecordingBus mBus;
+    ZKPropertyMapFactory mMaps;
+    FullComponentTestProxy mProxy;
+    FullComponentTestWorld mWorld;
+    ZKURefCountedPtr<FullComponentTestBehavior> mBehavior;
+    hkaAnimationContainer mContainer;
+    ZKURefCountedPtr<ZKGModel> mModel;
+    ZKRSkeleton mSkeleton;
+    ZKURefCountedPtr<FakeAnimationComponent> mAnimation;
+    ZKURefCountedPtr<ZKEntity> mEntity;
+};
+
+TEST_F(ZKHavokBehaviorComponentTest, RootMotionScaledByTheEntityGoesThroughTheProxy)
+{
+    struct Case
+    {
+        float entityScale;
+        float moved;
+    };
+    // A scale within 0.0055 of 1 leaves the root motion as the animation made it.
+    for (Case const c : {Case{1.0f, 0.1f}, Case{2.0f, 0.2f}, Case{1.004f, 0.1f}, Case{0.5f, 0.05f}})
+    {
+        SCOPED_TRACE(c.entityScale);
+        mProxy.steps.clear();
+        mBus.mSent.clear();
+        ZKURefCountedPtr<ZKHavokBehaviorComponent> const component = make(c.entityScale);
+        ZKUTransform still = mEntity->getWorldTransform();
+        component->generate(0.0f, still);
+        EXPECT_EQ(still.getTranslation(), ZKUVector3());
+        EXPECT_TRUE(mProxy.steps.empty());
+        EXPECT_EQ(sent(ZKUMsg::PostGenerate), 0);
+
+        ZKUTransform const moved = frame(*component);
+        EXPECT_NEAR(moved.getTranslation().z, c.moved, 1e-5f);
+        ASSERT_EQ(mProxy.steps.size(), 1u);
+        EXPECT_NEAR(mProxy.steps[0].desired.z, c.moved, 1e-5f);
+        EXPECT_NEAR(mProxy.steps[0].velocity.z, c.moved / 0.1f, 1e-4f);
+        EXPECT_EQ(mProxy.steps[0].deltaSeconds, 0.1f);
+        EXPECT_EQ(sent(ZKUMsg::PostGenerate), 1);
+        EXPECT_EQ(component->getRecord().proxySteps, 1u);
+    }
+}
+
+TEST_F(ZKHavokBehaviorComponentTest, TheProxyDecidesWhereTheEntityEndsUp)
+{
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> const component = make();
+    mProxy.held = {0.0f, 0.0f, -0.04f};
+    EXPECT_NEAR(frame(*component).getTranslation().z, 0.06f, 1e-5f);
+    // Without a proxy the entity goes where its animation takes it.
+    mProxy.characterProxy = false;
+    EXPECT_NEAR(frame(*component).getTranslation().z, 0.16f, 1e-5f);
+    EXPECT_EQ(mProxy.steps.size(), 1u);
+    EXPECT_EQ(component->getRecord().generated, 2u);
+    EXPECT_NEAR(component->getRecord().travelled, 0.16f, 1e-5f);
+}
+
+TEST_F(ZKHavokBehaviorComponentTest, ATiltedModelIsStoodUprightAndANearlyUprightOneLeftAlone)
+{
+    struct Case
+    {
+        float degrees;
+        bool corrected;
+    };
+    for (Case const c : {Case{30.0f, true}, Case{-30.0f, true}, Case{0.2f, false}})
+    {
+        SCOPED_TRACE(c.degrees);
+        ZKUTransform tilted;
+        tilted.set(c.degrees * 0.0174533f, {1.0f, 0.0f, 0.0f});
+        ZKURefCountedPtr<ZKHavokBehaviorComponent> const component = make(1.0f, tilted);
+        ZKUTransform const out = frame(*component);
+        ZKUVector3 const up{out(0, 1), out(1, 1), out(2, 1)};
+        EXPECT_NEAR(up.y, c.corrected ? 1.0f : std::cos(c.degrees * 0.0174533f), 1e-5f);
+    }
+}
+
+TEST_F(ZKHavokBehaviorComponentTest, ASnapPlacesAndTurnsTheEntityOnce)
+{
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> const component = make();
+    component->snapTo({3.0f, 0.0f, 4.0f}, {1.0f, 0.5f, 0.0f});
+    ZKUTransform const snapped = frame(*component);
+    ZKUVector3 forward;
+    snapped.getAxisForward(forward);
+    EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
+    // The walk of the frame goes on from the snapped place along the new heading.
+    EXPECT_NEAR(snapped.getTranslation().x, 3.1f, 1e-4f);
+    EXPECT_NEAR(snapped.getTranslation().z, 4.0f, 1e-4f);
+    EXPECT_NEAR(frame(*component).getTranslation().x, 3.2f, 1e-4f);
+}
+
+TEST_F(ZKHavokBehaviorComponentTest, MessagesAtTheEntitySendEventsSetVariablesAndBlockEvents)
+{
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> const component = make();
+    component->processMessage(
+        ZKUStringTokenMessage(ZKAMsg::SetBehaviorVar, ZKStringToken("PickBestTolerance 3")));
+    float tolerance = 0.0f;
+    EXPECT_TRUE(component->getVariableValue("PickBestTolerance", tolerance));
+    EXPECT_EQ(tolerance, 3.0f);
+
+    component->processMessage(ZKUMessage(ZKAMsg::DisableAllBehaviorEvents));
+    component->processMessage(ZKUStringTokenMessage(ZKAMsg::SendBehaviorEvent, ZKStringToken("Idle")));
+    EXPECT_EQ(component->getQueuedEventCount(), 0);
+    component->processMessage(ZKUMessage(ZKAMsg::EnableAllBehaviorEvents));
+    component->processMessage(ZKUStringTokenMessage(ZKAMsg::SendBehaviorEvent, ZKStringToken("Idle")));
+    EXPECT_EQ(component->getQueuedEventCount(), 1);
+    frame(*component);
+    EXPECT_TRUE(mBehavior->stillActive());
+}
+
+TEST_F(ZKHavokBehaviorComponentTest, ADockingAnimalHeldBackBeyondItsToleranceGoesIdle)
+{
+    struct Case
+    {
+        bool docking;
+        float ribcage;
+        float miss;
+        int idles;
+    };
+    // The tolerance is a quarter of the ribcage's distance from the model origin, at least 0.1.
+    for (Case const c : {Case{true, 0.2f, 0.15f, 1}, Case{true, 1.0f, 0.15f, 0}, Case{true, 1.0f, 0.3f, 1},
+                         Case{true, 0.2f, 0.05f, 0}, Case{false, 0.2f, 0.5f, 0}})
+    {
+        SCOPED_TRACE(::testing::Message() << c.ribcage << " " << c.miss);
+        mBus.mSent.clear();
+        ZKURefCountedPtr<ZKHavokBehaviorComponent> const component =
+            make(1.0f, ZKUTransform::identity(), c.ribcage);
+        component->setVariableValueBool("DynamicDockingInProgress", c.docking);
+        // The first frame poses the model; the second is held back.
+        frame(*component);
+        mProxy.held = {c.miss, 0.0f, 0.0f};
+        frame(*component);
+        mProxy.held = {};
+        EXPECT_EQ(sent(ZKAMsg::SendBehaviorEvent, kGUID), c.idles);
+    }
+}
+
+// A post at (1, 0, 0) carrying a frame tree "Trunk" with a frame 1 m up.
+class FullComponentTestPost
+{
+public:
+    FullComponentTestPost()
+    {
+        hkpRigidBodyCinfo info;
+        info.m_shape = new hkpSphereShape(0.25f);
+        info.m_position = {1.0f, 0.0f, 0.0f, 0.0f};
+        info.m_motionType = hkpMotion::MOTION_FIXED;
+        auto* const post = new hkpRigidBody(info);
+        info.m_shape->removeReference();
+        world->addEntity(post);
+        auto* const trunk = new hkSimpleLocalFrame();
+        trunk->setName("Trunk");
+        auto* const top = new hkSimpleLocalFrame();
+        top->setName("Top");
+        hkTransform up;
+        up.setTranslation({0.0f, 1.0f, 0.0f, 0.0f});
+        top->setTransform(up);
+        trunk->addChildFrame(top);
+        top->removeReference();
+        post->setLocalFrame(trunk);
+        trunk->removeReference();
+        post->removeReference();
+    }
+    ~FullComponentTestPost() { world->removeReference(); }
+    FullComponentTestPost(FullComponentTestPost const&) = delete;
+    FullComponentTestPost& operator=(FullComponentTestPost const&) = delete;
+
+    hkpWorld* world = new hkpWorld(hkpWorldCinfo());
+};
+
+TEST_F(ZKHavokBehaviorComponentTest, AClimbIsPlannedOverTheNearestFrameAndItsArrivalPassesBlockedEvents)
+{
+    FullComponentTestPost const post;
+    mWorld.world = post.world;
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> component = make();
+    ZKUVector3 waypoint{7.0f, 7.0f, 7.0f};
+    // Nothing is planned before a reset finds a frame.
+    EXPECT_FALSE(component->generatePathForClimbing({}, {1.0f, 1.0f, 0.0f}));
+    EXPECT_FALSE(component->getNextWaypointForClimbing({}, waypoint));
+    EXPECT_FALSE(component->resetPlannerForClimbing("Trunk", 0.5f)) << "out of reach";
+    EXPECT_FALSE(component->resetPlannerForClimbing("Branch", 5.0f));
+    EXPECT_FALSE(component->resetPlannerForClimbing("", 5.0f));
+    float origin = -1.0f;
+    component->getVariableValue("ClimbOriginX", origin);
+    EXPECT_EQ(origin, 0.0f);
+
+    ASSERT_TRUE(component->resetPlannerForClimbing("Trunk", 5.0f));
+    component->getVariableValue("ClimbOriginX", origin);
+    EXPECT_EQ(origin, 1.0f);
+    ZKUVector3 const target{1.5f, 1.2f, 0.0f};
+    ASSERT_TRUE(component->generatePathForClimbing({1.0f, 0.6f, 0.5f}, target));
+    component->setEventsBlocked(true);
+    // The animal faces each frame on the trunk from half a metre in front, then stands on the target.
+    ZKUVector3 position{1.0f, 0.6f, 0.5f};
+    bool arrived = false;
+    for (int step = 0; step < 8 && !arrived; ++step)
+    {
+        arrived = component->getNextWaypointForClimbing(position, waypoint);
+        position = waypoint == target ? target : waypoint + ZKUVector3(0.0f, 0.0f, 0.5f);
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(waypoint, target);
+    float tolerance = -1.0f;
+    component->getVariableValue("PickBestTolerance", tolerance);
+    EXPECT_EQ(tolerance, 0.0f);
+    EXPECT_TRUE(component->areEventsBlocked()) << "the block stands for everything else";
+    EXPECT_EQ(component->getQueuedEventCount(), 1);
+    frame(*component);
+    EXPECT_TRUE(mBehavior->stillActive());
+    component = nullptr;
+}
+
+TEST_F(ZKHavokBehaviorComponentTest, WithoutDockingNodeOrSamplersTheQuestionsAnswerNothing)
+{
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> const component = make();
+    EXPECT_FALSE(component->generateDockingPath({}, {0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f},
+                                                {0.0f, 0.0f, 1.0f}, 1.0f, 1.0f));
+    EXPECT_EQ(component->getNumControlPoints(), 0);
+    EXPECT_FALSE(component->isUsingInterpolate());
+    ZKUVector3 point{5.0f, 5.0f, 5.0f};
+    component->getControlPoint(0, point);
+    EXPECT_EQ(point, (ZKUVector3{5.0f, 5.0f, 5.0f}));
+    EXPECT_FALSE(component->accessSample("Jump", point, {0.0f, 0.0f, 1.0f}, {}));
+    EXPECT_FALSE(component->accessSample(nullptr, point, {0.0f, 0.0f, 1.0f}, {}));
+    EXPECT_EQ(point, (ZKUVector3{5.0f, 5.0f, 5.0f}));
+    float radius = 1.0f;
+    EXPECT_FALSE(component->getTurnRadiusFromCurrentModifier(radius));
+    EXPECT_FALSE(component->anyActiveLocomotionModifiers());
+    EXPECT_EQ(component->getRagdollTransform().getTranslation(), ZKUVector3());
+}
