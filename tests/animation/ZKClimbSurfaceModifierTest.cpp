@@ -58,7 +58,8 @@ TEST(ZKClimbSurfaceModifierTest, ThePlanSetsTheCylinderAndThePathThroughItsWaypo
     ZKClimbSurfaceModifier climb;
     climb.m_climbOrigin = {3.0f, 1.0f, 0.0f, 0.0f};
     climb.m_climbTarget = {3.0f, 1.0f, 0.0f, 0.0f};
-    ASSERT_TRUE(climb.setPlan({{0.0f, 0.0f, -0.5f, 0.0f}, {0.0f, 2.0f, -0.5f, 0.0f}}));
+    climb.setPlan({{0.0f, 0.0f, -0.5f, 0.0f}, {0.0f, 2.0f, -0.5f, 0.0f}});
+    ASSERT_TRUE(climb.m_validPlan);
     EXPECT_FLOAT_EQ(climb.m_climbRadius, 0.5f);
     ASSERT_EQ(climb.m_wayPoints3D.size(), 2u);
     EXPECT_FLOAT_EQ(climb.m_wayPoints3D[1].y, 3.0f);
@@ -83,7 +84,7 @@ TEST(ZKClimbSurfaceModifierTest, PointsOnTheCylinderMapToTheirCoordinatesAndBack
 {
     ZKClimbSurfaceModifier climb;
     climb.m_climbOrigin = {1.0f, 2.0f, -1.0f, 0.0f};
-    ASSERT_TRUE(climb.setPlan({{0.0f, 0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}}));
+    climb.setPlan({{0.0f, 0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}});
     ASSERT_FLOAT_EQ(climb.m_climbRadius, 0.5f);
     for (hkReal const degrees : {0.0f, 45.0f, -60.0f, 120.0f, -170.0f})
     {
@@ -104,8 +105,11 @@ TEST(ZKClimbSurfaceModifierTest, PlansOfFewerThanTwoPointsAndClimbsWithoutAPlanD
     ZKClimbTestReports reports;
     NodesTestCharacter character;
     ZKClimbSurfaceModifier climb;
-    EXPECT_FALSE(climb.setPlan({{0.0f, 1.0f, 0.5f, 0.0f}}));
-    EXPECT_FALSE(climb.setPlan({}));
+    climb.setPlan({{0.0f, 1.0f, 0.5f, 0.0f}, {0.0f, 2.0f, 0.5f, 0.0f}});
+    ASSERT_TRUE(climb.m_validPlan);
+    climb.setPlan({{0.0f, 1.0f, 0.5f, 0.0f}});
+    EXPECT_FALSE(climb.m_validPlan) << "a refused plan leaves none";
+    climb.setPlan({});
     EXPECT_FALSE(climb.m_validPlan);
     EXPECT_EQ(reports.ids, (std::vector<int>{ZKClimbSurfaceModifier::kPlanReportId,
                                              ZKClimbSurfaceModifier::kPlanReportId}));
@@ -131,8 +135,11 @@ TEST(ZKClimbSurfaceModifierTest, TheAnimalClimbsThePlanAtItsRootSpeedAndArrivesO
     NodesTestCharacter character;
     character.m_worldFromModel.m_translation = {0.0f, 0.0f, -0.5f, 0.0f};
     // A pole at the origin: straight up its near side, 2 m.
-    climb->m_climbTarget = {0.0f, 2.0f, 0.0f, 0.0f};
-    ASSERT_TRUE(climb->setPlan({{0.0f, 0.0f, -0.5f, 0.0f}, {0.0f, 2.0f, -0.5f, 0.0f}}));
+    IZKClimbSurface& surface = *climb;
+    surface.setClimbOrigin({0.0f, 0.0f, 0.0f, 0.0f});
+    surface.setClimbTarget({0.0f, 2.0f, 0.0f, 0.0f});
+    surface.setPlan({{0.0f, 0.0f, -0.5f, 0.0f}, {0.0f, 2.0f, -0.5f, 0.0f}});
+    ASSERT_TRUE(climb->m_validPlan);
     graph->activate(character.m_context);
     ASSERT_EQ(climb->m_climbState, ZKClimbSurfaceModifier::CM_MODE_CLIMBING);
     int arrived = 0;

@@ -44,7 +44,7 @@ TEST(ZKDynamicDockingModifierTest, TheAnimalWalksACurveOntoItsDockAndSaysSoOnce)
         hkInt32 const docked = graph->getData().findEvent("Docked");
         NodesTestCharacter character;
         graph->activate(character.m_context);
-        EXPECT_TRUE(dock->isActive());
+        EXPECT_TRUE(dock->isDockingActive()) << "active in its graph";
         graph->handleEvent(character.m_context, hkbEvent(graph->getData().findEvent("StartDocking")));
         int events = 0;
         int frames = 0;
@@ -73,7 +73,7 @@ TEST(ZKDynamicDockingModifierTest, TheAnimalWalksACurveOntoItsDockAndSaysSoOnce)
         EXPECT_GT(facing.z, 0.98f) << ribcage;
         EXPECT_LE(maxTwist, ZKDynamicDockingModifier::kMaxTwistDegrees);
         graph->deactivate(character.m_context);
-        EXPECT_FALSE(dock->isActive());
+        EXPECT_FALSE(dock->isDockingActive());
         graph->removeReference();
     }
 }
@@ -96,8 +96,16 @@ TEST(ZKDynamicDockingModifierTest, CurvesScaleTheirTurnsAndEndShortForTheSlowDow
     EXPECT_NEAR(dock.m_dynamicDockingExitWS.x, 3.0f, 1e-5f);
     EXPECT_NEAR(dock.m_dynamicDockingExitWS.y, 0.5f, 1e-5f) << "flat at the entry's height";
     EXPECT_NEAR(dock.m_dynamicDockingExitWS.z, 6.0f - 0.7f, 1e-5f) << "0.2 x 3.5 short along the heading";
-    EXPECT_GT(dock.getNumControlPoints(), 0);
-    EXPECT_TRUE(dock.isUsingInterpolate() || dock.getNumControlPoints() >= 4);
+    int const count = dock.getNumControlPoints();
+    EXPECT_GT(count, 0);
+    EXPECT_TRUE(dock.isUsingInterpolate() || count >= 4);
+    hkVector4 last{7.0f, 7.0f, 7.0f, 0.0f};
+    EXPECT_TRUE(dock.getControlPoint(count - 1, last));
+    EXPECT_NEAR(last.z, 5.3f, 1e-4f) << "the curve ends at the shortened exit";
+    hkVector4 untouched = last;
+    EXPECT_FALSE(dock.getControlPoint(count, untouched));
+    EXPECT_FALSE(dock.getControlPoint(-1, untouched));
+    EXPECT_EQ(untouched.z, last.z);
 }
 
 TEST(ZKDynamicDockingModifierTest, TheSpineTwistStopsAt140DegreesWhileTheRateKeepsTheWholeAngle)

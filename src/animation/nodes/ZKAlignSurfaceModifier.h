@@ -1,4 +1,5 @@
 #pragma once
+#include "animation/nodes/IZKSurfaceAligner.h"
 #include "behaviour/hkbModifier.h"
 #include "hkbase/hkVector4.h"
 
@@ -12,7 +13,7 @@ struct hkaSkeleton;
 // damped), keeping the character's height. A surface steeper than kMaxSlopeDegrees counts as a miss; four
 // misses align toward world up. A foot that moved less than the rear feet's width since its last contact
 // keeps it.
-class ZKAlignSurfaceModifier : public hkbModifier
+class ZKAlignSurfaceModifier : public hkbModifier, public IZKSurfaceAligner
 {
 public:
     enum Foot

@@ -50,14 +50,14 @@ void ZKClimbSurfaceModifier::ensureFeet()
     m_surfacePositionsWS.assign(ZKAlignSurfaceModifier::NUM_FEET, hkVector4{});
 }
 
-bool ZKClimbSurfaceModifier::setPlan(std::vector<hkVector4> const& points)
+void ZKClimbSurfaceModifier::setPlan(std::vector<hkVector4> const& points)
 {
     if (points.size() < 2)
     {
         // The second waypoint gives the cylinder's reference direction.
         m_validPlan = false;
         hkError::report(kPlanReportId, "climb plan refused: it needs at least two waypoints");
-        return false;
+        return;
     }
     ensureSpline();
     m_climbRadius = calculateImplicitRadius(points);
@@ -70,7 +70,6 @@ bool ZKClimbSurfaceModifier::setPlan(std::vector<hkVector4> const& points)
             {w.x + m_climbOrigin.x, w.y + m_climbOrigin.y, w.z + m_climbOrigin.z, m_climbOrigin.w});
     }
     m_validPlan = true;
-    return true;
 }
 
 hkReal ZKClimbSurfaceModifier::calculateImplicitRadius(std::vector<hkVector4> const& points)

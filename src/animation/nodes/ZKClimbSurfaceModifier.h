@@ -1,4 +1,6 @@
 #pragma once
+#include "animation/nodes/IZKClimbSurface.h"
+#include "animation/nodes/IZKSurfaceAligner.h"
 #include "animation/nodes/ZKAlignSurfaceModifier.h"
 #include "behaviour/hkbModifier.h"
 #include "hkbase/hkVector4.h"
@@ -13,7 +15,7 @@ class hkbGeneratorOutput;
 // spline through them in cylinder coordinates (arc length around the axis, height), advances along it by
 // the distance the root motion covers, places the character on the cylinder and tilts the body toward the
 // surface that rays from its feet find. climbArrivedEvent goes out on the update after arrival.
-class ZKClimbSurfaceModifier : public hkbModifier
+class ZKClimbSurfaceModifier : public hkbModifier, public IZKClimbSurface, public IZKSurfaceAligner
 {
 public:
     enum Mode : hkInt16
@@ -50,9 +52,11 @@ public:
     void modify(hkbContext const& context, hkbGeneratorOutput& output) override;
     void updateWithQueue(hkbContext const& context, hkReal timestep, hkbEventQueue& queue) override;
 
+    void setClimbOrigin(hkVector4 const& origin) override { m_climbOrigin = origin; }
+    void setClimbTarget(hkVector4 const& target) override { m_climbTarget = target; }
     // Waypoints relative to climbOrigin (set it and climbTarget first). A plan of fewer than two points is
-    // refused with a report: false, and no plan is valid.
-    bool setPlan(std::vector<hkVector4> const& points);
+    // refused with a report, leaving no valid plan.
+    void setPlan(std::vector<hkVector4> const& points) override;
     static hkReal calculateImplicitRadius(std::vector<hkVector4> const& points);
     void startClimbing(hkVector4 const& position);
     void generatePathOnSurface(hkVector4 const& start);

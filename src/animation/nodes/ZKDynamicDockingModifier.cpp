@@ -155,10 +155,12 @@ int ZKDynamicDockingModifier::getNumControlPoints() const
     return m_spline ? m_spline->getNumControlPoints() : 0;
 }
 
-void ZKDynamicDockingModifier::getControlPoint(int index, hkVector4& out) const
+bool ZKDynamicDockingModifier::getControlPoint(int index, hkVector4& out) const
 {
-    if (m_spline)
-        m_spline->getControlPoint(index, out);
+    if (index < 0 || index >= getNumControlPoints())
+        return false;
+    m_spline->getControlPoint(index, out);
+    return true;
 }
 
 bool ZKDynamicDockingModifier::isUsingInterpolate() const

@@ -1,4 +1,5 @@
 #pragma once
+#include "animation/nodes/IZKDockingPath.h"
 #include "animkit/hkQsTransform.h"
 #include "behaviour/hkbModifier.h"
 #include "hkbase/hkVector4.h"
@@ -12,7 +13,7 @@ class hkbGeneratorOutput;
 // toward the path ahead while the hips follow the reference length behind, warps the world-from-model onto
 // the path and sends dynamicDockingArrivedEvent on arrival. The behaviour component also lays curves on it
 // and reads their control points.
-class ZKDynamicDockingModifier : public hkbModifier
+class ZKDynamicDockingModifier : public hkbModifier, public IZKDockingPath
 {
 public:
     enum Mode : hkInt16
@@ -52,11 +53,14 @@ public:
     // the blend shortening by scale).
     void generateCurve(hkQsTransform const& worldFromModel, hkVector4 const& entryPos,
                        hkVector4 const& entryTangent, hkVector4 const& exitPos, hkVector4 const& exitDir,
-                       hkReal scale, hkReal entryTurnBias);
-    int getNumControlPoints() const;
-    void getControlPoint(int index, hkVector4& out) const;
-    bool isUsingInterpolate() const;
+                       hkReal scale, hkReal entryTurnBias) override;
+    int getNumControlPoints() const override;
+    // False, out unchanged, for an index outside the curve's points.
+    bool getControlPoint(int index, hkVector4& out) const override;
+    bool isUsingInterpolate() const override;
+    // The node is active in its graph: its curve is the one the behaviour component works with.
     bool isActive() const;
+    bool isDockingActive() const override { return isActive(); }
     bool isDynamicDockingActive() const { return m_dynamicDockingMode != DD_MODE_OFF; }
     // The diameter of the curve's turns for a character of that scale: smaller characters turn tighter.
     hkReal getTurnDiameter(hkReal scale) const;
