@@ -93,6 +93,7 @@ void ZKHavokBehaviorComponent::gatherModifiers()
         return;
     }
     ZKLocomotionUtils::initializeInfo(*graph, mLocomotionModifiers);
+    mDockingVariable = graph->getData().findVariable("DynamicDockingInProgress");
     std::vector<hkbGenerator*> nodes;
     hkbUtils::collectNodesLeafFirst(graph->getRootGenerator(), 0, nodes);
     for (hkbGenerator* node : nodes)
@@ -582,8 +583,8 @@ void ZKHavokBehaviorComponent::getControlPoint(int index, ZKUVector3& out) const
 void ZKHavokBehaviorComponent::testForTroubleDuringDynamicDocking(ZKUVector3 const& expected,
                                                                   ZKUVector3 const& reached)
 {
-    bool docking = false;
-    if (!getVariableValueBool("DynamicDockingInProgress", docking) || !docking)
+    hkbBehaviorGraph const* const graph = getPrimaryGraph();
+    if (graph == nullptr || mDockingVariable < 0 || !graph->getData().getVariableBool(mDockingVariable))
     {
         return;
     }

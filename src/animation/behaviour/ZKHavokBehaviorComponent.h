@@ -118,6 +118,8 @@ private:
     std::unique_ptr<ZKLocalFramePlanner> mpPlanner;
     IZKClimbSurface* mpClimbModifier = nullptr;
     bool mHasSurfaceAligner = false;
+    // The graph's "DynamicDockingInProgress", looked up once: names are not matched in generate.
+    int mDockingVariable = -1;
     bool mSnapPending = false;
     ZKUVector3 mSnapPosition;
     ZKUVector3 mSnapDirection;

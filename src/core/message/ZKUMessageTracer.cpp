@@ -5,6 +5,7 @@
 #include "core/message/ZKUIntMessage.h"
 #include "core/message/ZKUMessage.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "core/message/ZKUMsgCollision.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "core/string/ZKIdentifier.h"
 #include "property/value/IZKPropertyVisitor.h"
@@ -57,7 +58,8 @@ private:
 void ZKUMessageTracer::trace(ZKUMessage const& message)
 {
     // Read once: the names are compared as text, so types registered later are traced too.
-    static std::string const names = [] {
+    static std::string const names = []
+    {
         char const* const value = std::getenv("ZK_TRACE_MESSAGES");
         return value != nullptr && *value != 0 ? "," + std::string(value) + "," : std::string();
     }();
@@ -80,6 +82,9 @@ void ZKUMessageTracer::trace(ZKUMessage const& message)
         payload = " {" + std::to_string(real->getValue()) + "}";
     else if (auto const* token = dynamic_cast<ZKUStringTokenMessage const*>(&message))
         payload = std::string(" {") + token->getValue().getStr().c_str() + "}";
+    else if (auto const* collision = dynamic_cast<ZKUMsgCollision const*>(&message);
+             collision != nullptr && (collision->getFlags() & ZKUMsgCollision::kProxyMessageFlag) != 0)
+        payload = " {bump " + std::to_string(collision->getBumpCategory()) + "}";
     else if (auto const* mapMessage = dynamic_cast<ZKPropertyMapMessage const*>(&message);
              mapMessage != nullptr && mapMessage->getVal())
     {

@@ -5,6 +5,9 @@
 #include "animation/ZKRSkeleton.h"
 #include "animation/behaviour/RecordingBus.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/nodes/IZKClimbSurface.h"
+#include "animation/nodes/IZKDockingPath.h"
+#include "animation/nodes/IZKSurfaceAligner.h"
 #include "animkit/hkaAnimationContainer.h"
 #include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
@@ -12,6 +15,8 @@
 #include "behaviour/hkbBehaviorGraphReader.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbModifier.h"
+#include "behaviour/hkbModifierGenerator.h"
 #include "behaviour/hkbUtils.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsg.h"
@@ -75,12 +80,60 @@ public:
     ZKUVector3 held;
 };
 
+// An engine node as the component sees one: it climbs, docks and aligns to the surface, and keeps
+// what it is handed.
+class FullComponentTestNode : public hkbModifier,
+                              public IZKClimbSurface,
+                              public IZKDockingPath,
+                              public IZKSurfaceAligner
+{
+public:
+    void modify(hkbContext const&, hkbGeneratorOutput&) override {}
+    void setClimbOrigin(hkVector4 const& origin) override { climbOrigin = origin; }
+    void setClimbTarget(hkVector4 const& target) override { climbTarget = target; }
+    void setPlan(std::vector<hkVector4> const& points) override { plan = points; }
+    bool isDockingActive() const override { return docking; }
+    void generateCurve(hkQsTransform const& worldFromModel, hkVector4 const& entryPos, hkVector4 const&,
+                       hkVector4 const& exitPos, hkVector4 const&, hkReal scale,
+                       hkReal entryTurnBias) override
+    {
+        curveFrom = worldFromModel.m_translation;
+        curveEntry = entryPos;
+        curveExit = exitPos;
+        curveScale = scale;
+        curveBias = entryTurnBias;
+    }
+    int getNumControlPoints() const override { return 3; }
+    bool isUsingInterpolate() const override { return true; }
+    bool getControlPoint(int index, hkVector4& out) const override
+    {
+        if (index != 1)
+        {
+            return false;
+        }
+        out = {1.0f, 2.0f, 3.0f, 0.0f};
+        return true;
+    }
+
+    bool docking = false;
+    hkVector4 climbOrigin;
+    hkVector4 climbTarget;
+    std::vector<hkVector4> plan;
+    hkVector4 curveFrom;
+    hkVector4 curveEntry;
+    hkVector4 curveExit;
+    hkReal curveScale = 0.0f;
+    hkReal curveBias = 0.0f;
+};
+
 // The full-component graph over a character of a root and a ribcage `ribcage` ahead of it; the walk
 // carries the character 1 m a second along its model z.
 class FullComponentTestBehavior : public IZKBehavior
 {
 public:
-    explicit FullComponentTestBehavior(float ribcage)
+    // With nodes, each is put over the graph's root in a modifier generator of its own.
+    explicit FullComponentTestBehavior(float ribcage,
+                                       std::vector<FullComponentTestNode*> const& engineNodes = {})
     {
         mBones[0].m_name = "Root";
         mBones[1].m_name = "Ribcage";
@@ -110,6 +163,12 @@ public:
             {
                 (clip->getName() == "Walk" ? mWalk : mStill).bind(clip);
             }
+        }
+        for (FullComponentTestNode* node : engineNodes)
+        {
+            auto* const wrapper = new hkbModifierGenerator(mGraph->getRootGenerator(), node);
+            mGraph->setRootGenerator(wrapper);
+            wrapper->removeReference();
         }
         mGraphs.push_back(mGraph);
     }
@@ -162,9 +221,10 @@ protected:
     // An entity of that scale at placement whose model is skinned with the character's skeleton.
     ZKURefCountedPtr<ZKHavokBehaviorComponent> make(float entityScale = 1.0f,
                                                     ZKUTransform const& placement = ZKUTransform::identity(),
-                                                    float ribcage = 0.2f)
+                                                    float ribcage = 0.2f,
+                                                    std::vector<FullComponentTestNode*> const& nodes = {})
     {
-        mBehavior = new FullComponentTestBehavior(ribcage);
+        mBehavior = new FullComponentTestBehavior(ribcage, nodes);
         ZKURefCountedPtr<IZKPropertyMap> const map = mMaps.createPropertyMap(kAllocBucketGeneral);
         map->setProperty(kEntityScaleToken, entityScale, kAllocBucketGeneral);
         map->setProperty(kGUIDToken, kGUID, kAllocBucketGeneral);
@@ -437,4 +497,48 @@ TEST_F(ZKHavokBehaviorComponentTest, WithoutDockingNodeOrSamplersTheQuestionsAns
     EXPECT_FALSE(component->getTurnRadiusFromCurrentModifier(radius));
     EXPECT_FALSE(component->anyActiveLocomotionModifiers());
     EXPECT_EQ(component->getRagdollTransform().getTranslation(), ZKUVector3());
+}
+
+TEST_F(ZKHavokBehaviorComponentTest, TheGraphsEngineNodesGetTheClimbAndTheDockingAndAlignTheModelThemselves)
+{
+    FullComponentTestPost const post;
+    mWorld.world = post.world;
+    // Held by the test until the end, and by the graph.
+    auto* const first = new FullComponentTestNode();
+    auto* const second = new FullComponentTestNode();
+    ZKUTransform tilted;
+    tilted.set(30.0f * 0.0174533f, {1.0f, 0.0f, 0.0f});
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> component = make(1.0f, tilted, 0.2f, {first, second});
+    // A node that aligns the model to the ground keeps the component from standing it upright.
+    ZKUTransform const out = frame(*component);
+    EXPECT_NEAR(out(1, 1), std::cos(30.0f * 0.0174533f), 1e-4f);
+
+    ASSERT_TRUE(component->resetPlannerForClimbing("Trunk", 5.0f));
+    ASSERT_TRUE(component->generatePathForClimbing({1.0f, 0.6f, 0.5f}, {1.5f, 1.2f, 0.0f}));
+    // The first climbing node of the graph gets the origin, the target and the plan.
+    FullComponentTestNode const* const climbing = first->climbOrigin.x == 1.0f ? first : second;
+    EXPECT_EQ(climbing->climbTarget.y, 1.2f);
+    ASSERT_GE(climbing->plan.size(), 2u);
+    EXPECT_EQ(climbing->plan.back().x, 0.5f) << "relative to the origin";
+
+    // Docking follows the one active docking node; two at once are none.
+    EXPECT_FALSE(component->generateDockingPath({}, {0.0f, 0.0f, 1.0f}, {}, {}, 1.0f, 2.0f));
+    first->docking = true;
+    ASSERT_TRUE(component->generateDockingPath({4.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {5.0f, 0.0f, 1.0f},
+                                               {0.0f, 0.0f, 1.0f}, 1.0f, 2.0f));
+    EXPECT_EQ(first->curveFrom.x, 4.0f);
+    EXPECT_EQ(first->curveExit.x, 5.0f);
+    EXPECT_EQ(first->curveScale, 2.0f);
+    EXPECT_EQ(first->curveBias, 1.0f);
+    EXPECT_EQ(component->getNumControlPoints(), 3);
+    EXPECT_TRUE(component->isUsingInterpolate());
+    ZKUVector3 point;
+    component->getControlPoint(1, point);
+    EXPECT_EQ(point, (ZKUVector3{1.0f, 2.0f, 3.0f}));
+    second->docking = true;
+    EXPECT_EQ(component->getNumControlPoints(), 0);
+    component = nullptr;
+    mBehavior = nullptr;
+    first->removeReference();
+    second->removeReference();
 }

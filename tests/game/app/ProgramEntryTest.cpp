@@ -1089,8 +1089,9 @@ TEST(ProgramEntryTest, AnInputScriptTurnsAndZoomsTheStageView)
     ASSERT_TRUE(readPng(std::string(ZK_GOLDEN_DIR) + "/sample_exhibit.png", home));
     ASSERT_EQ(turned.rgb.size(), home.rgb.size());
     EXPECT_GE(differing(home, turned, kWaterBox).second, 20000u) << "two seconds turn the view";
-    // Three seconds more change only the water's ripples, which have moved out of their box.
-    EXPECT_LE(differing(turned, held, kWaterBox).second, 3000u) << "the turn stopped at the side margin";
+    // Three seconds more change only the water's ripples, which have moved out of their box, and the
+    // animal, which strolls.
+    EXPECT_LE(differing(turned, held, kWaterBox).second, 6000u) << "the turn stopped at the side margin";
 
     std::string const zoom = std::to_string(kFlightLanded) + " 0 point 320 240\n" +
                              std::to_string(kFlightLanded + 5) + " 0 press B\n" +
@@ -1255,4 +1256,65 @@ TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKil
     EXPECT_EQ(lastLineAfter(fourth, loaded), secondSave);
     EXPECT_FALSE(hasLineWith(fourth, "Save files created: "));
     EXPECT_FALSE(hasLineWith(fourth, "Flash storage: ")) << "no storage failure";
+}
+
+// The animal walks through its character proxy. Its full behaviour component generates in every
+// frame the animal runs, integrating the proxy and broadcasting "PostGenerate" once each time. Its
+// idles stroll round half circles of radius 0.25 (0.77 of root motion each, four chords of the
+// circle): in ten seconds two whole strolls, which bring it back to its spot, and the first steps of
+// a third. The proxy takes it where the root motion asks, on the ground and far inside the fence
+// (its edge at +/-14.5). On land its proxy hears every step that it is out of the water.
+TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    ProgramRun const run = runProgram("--frames 300 --clock-step 33",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
+                                          "' ZK_TRACE_MESSAGES=PostGenerate,EntityInWater,EntityOutOfWater,"
+                                          "StartFall,EndFall,TeleportAgent,AnimalOnSlide");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    std::string const record = lastLineAfter(run, "Behaviour Animal: full component, ");
+    unsigned long generated = 0;
+    unsigned long proxySteps = 0;
+    unsigned long postGenerates = 0;
+    float rootMotion = 0.0f;
+    float moved = 0.0f;
+    float from[3] = {};
+    float to[3] = {};
+    float low[3] = {};
+    float high[3] = {};
+    ASSERT_EQ(std::sscanf(record.c_str(),
+                          "%lu frames generated, %lu proxy steps, %lu PostGenerate, root motion %f, moved %f from "
+                          "(%f %f %f) to (%f %f %f), x %f..%f, y %f..%f, z %f..%f",
+                          &generated, &proxySteps, &postGenerates, &rootMotion, &moved, &from[0], &from[1], &from[2],
+                          &to[0], &to[1], &to[2], &low[0], &high[0], &low[1], &high[1], &low[2], &high[2]),
+              17)
+        << record;
+    EXPECT_GE(generated, 250u);
+    EXPECT_EQ(proxySteps, generated);
+    EXPECT_EQ(postGenerates, generated);
+    EXPECT_EQ(countLines(run, "Message PostGenerate"), static_cast<long>(generated));
+
+    constexpr float kStroll = 0.765f;
+    EXPECT_GE(rootMotion, 2.0f * kStroll - 0.02f);
+    EXPECT_LE(rootMotion, 2.5f * kStroll);
+    EXPECT_NEAR(moved, rootMotion, 0.1f) << "the proxy follows the root motion";
+    EXPECT_LT(std::hypot(to[0] - from[0], to[2] - from[2]), 0.2f) << "back at its spot";
+    // The two half circles close a circle of diameter 0.5.
+    EXPECT_NEAR(high[0] - low[0], 0.5f, 0.05f);
+    EXPECT_NEAR(high[2] - low[2], 0.5f, 0.05f);
+    for (int axis : {0, 2})
+    {
+        EXPECT_GT(low[axis], -14.5f);
+        EXPECT_LT(high[axis], 14.5f);
+    }
+    EXPECT_GT(low[1], -0.1f) << "supported on the ground";
+    EXPECT_LT(high[1], 0.15f);
+    EXPECT_EQ(countLines(run, "Message StartFall"), 0);
+    EXPECT_EQ(countLines(run, "Message EndFall"), 0);
+    EXPECT_EQ(countLines(run, "Message TeleportAgent"), 0);
+    EXPECT_EQ(countLines(run, "Message AnimalOnSlide"), 0);
+    EXPECT_EQ(countLines(run, "Message EntityOutOfWater"), static_cast<long>(generated));
+    EXPECT_EQ(countLines(run, "Message EntityInWater"), 0);
 }
