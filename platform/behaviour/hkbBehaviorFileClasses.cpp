@@ -107,6 +107,7 @@ constexpr hkClassMember kHkbTransitionFileMembers[] = {
     {"event", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID, offsetof(hkbTransitionFileRecord, m_event)},
     {"toState", nullptr, hkbFileMember::TYPE_INT32, hkbFileMember::TYPE_VOID, offsetof(hkbTransitionFileRecord, m_toState)},
     {"blendTime", nullptr, hkbFileMember::TYPE_REAL, hkbFileMember::TYPE_VOID, offsetof(hkbTransitionFileRecord, m_blendTime)},
+    {"effect", nullptr, hkbFileMember::TYPE_CSTRING, hkbFileMember::TYPE_VOID, offsetof(hkbTransitionFileRecord, m_effect)},
 };
 // Without fromState a transition is a wildcard one.
 struct hkbTransitionFileDefaults
@@ -114,9 +115,9 @@ struct hkbTransitionFileDefaults
     hkInt32 m_fromState;
 };
 constexpr hkbTransitionFileDefaults kHkbTransitionFileDefaults = {-1};
-constexpr int kHkbTransitionFileDefaultOffsets[] = {offsetof(hkbTransitionFileDefaults, m_fromState), -1, -1, -1};
+constexpr int kHkbTransitionFileDefaultOffsets[] = {offsetof(hkbTransitionFileDefaults, m_fromState), -1, -1, -1, -1};
 constexpr hkClass kHkbTransitionFileClass("transition", nullptr, sizeof(hkbTransitionFileRecord),
-                                          kHkbTransitionFileMembers, 4, 0, 0, nullptr, 0, &kHkbTransitionFileDefaults,
+                                          kHkbTransitionFileMembers, 5, 0, 0, nullptr, 0, &kHkbTransitionFileDefaults,
                                           kHkbTransitionFileDefaultOffsets);
 
 constexpr hkClassMember kHkbTriggerFileMembers[] = {

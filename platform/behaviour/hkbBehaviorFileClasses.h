@@ -74,6 +74,8 @@ struct hkbTransitionFileRecord
     char const* m_event;
     hkInt32 m_toState;
     hkReal m_blendTime;
+    // The id of a transition effect object (version 2), or null for the plain blend.
+    char const* m_effect;
 };
 
 struct hkbTriggerFileRecord

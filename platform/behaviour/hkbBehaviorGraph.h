@@ -1,6 +1,7 @@
 #pragma once
 #include "behaviour/hkbBehaviorGraphData.h"
 #include "behaviour/hkbGenerator.h"
+#include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbSymbolIdMap.h"
 
 #include <memory>
@@ -9,7 +10,6 @@
 struct hkbContext;
 struct hkbEvent;
 class hkbEventQueue;
-class hkbGeneratorOutput;
 
 // A behaviour graph: a root generator and the graph's variables and events. The graph keeps the
 // list of active nodes (those getChildren(FLAG_ACTIVE_ONLY) reaches from the root) and runs them

@@ -11,6 +11,7 @@
 #include "behaviour/hkbObjectArray.h"
 #include "behaviour/hkbRoleAttribute.h"
 #include "behaviour/hkbStateMachine.h"
+#include "behaviour/hkbTransitionEffect.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkCustomAttributes.h"
@@ -553,7 +554,11 @@ hkbGenerator* hkbBehaviorGraphReader::buildStateMachine(hkXmlDocument::Element c
             return nullptr;
         if (!(transition.m_blendTime >= 0.0f))
             return fail(inner, "transition's blend time is negative"), nullptr;
-        transitions.push_back({transition.m_fromState, {event, transition.m_toState, transition.m_blendTime}, transition.m_fromState < 0});
+        hkbTransitionEffect* effect = nullptr;
+        if (transition.m_effect && !readTransitionEffect(inner, transition.m_effect, effect))
+            return nullptr;
+        transitions.push_back({transition.m_fromState, {event, transition.m_toState, transition.m_blendTime, effect},
+                               transition.m_fromState < 0});
     }
     auto* machine = new hkbStateMachine();
     machine->setName(record.m_name ? record.m_name : "");
@@ -595,6 +600,16 @@ hkbGenerator* hkbBehaviorGraphReader::buildStateMachine(hkXmlDocument::Element c
         return nullptr;
     }
     return machine;
+}
+
+bool hkbBehaviorGraphReader::readTransitionEffect(hkXmlDocument::Element const& inner, char const* id,
+                                                  hkbTransitionEffect*& effectOut)
+{
+    if (!needsVersion2(inner))
+        return false;
+    hkReferencedObject* object = buildObject(inner, id);
+    effectOut = dynamic_cast<hkbTransitionEffect*>(object);
+    return effectOut || (object && fail(inner, ("refers to '" + std::string(id) + "', which is no transition effect").c_str()));
 }
 
 hkbGenerator* hkbBehaviorGraphReader::buildReference(hkXmlDocument::Element const& element)
@@ -748,6 +763,11 @@ bool hkbBehaviorGraphReader::readMember(hkXmlDocument::Element const& element, h
         if (value < std::numeric_limits<hkInt16>::min() || value > std::numeric_limits<hkInt16>::max())
             return fail(element, (what + "is out of range").c_str());
         *static_cast<hkInt16*>(field) = static_cast<hkInt16>(value);
+        return true;
+    case hkClassMember::TYPE_UINT16:
+        if (value < 0 || value > std::numeric_limits<hkUint16>::max())
+            return fail(element, (what + "is out of range").c_str());
+        *static_cast<hkUint16*>(field) = static_cast<hkUint16>(value);
         return true;
     case hkClassMember::TYPE_INT32:
         if (value < std::numeric_limits<hkInt32>::min() || value > std::numeric_limits<hkInt32>::max())

@@ -13,6 +13,7 @@ class hkbBehaviorGraph;
 class hkbGenerator;
 class hkbVariableBindingSet;
 class hkbModifier;
+class hkbTransitionEffect;
 
 // Reads a behaviour file (docs/behaviour-format.md): the graph's variables and events, then its
 // nodes, each an element named by its class whose attributes are members found through the class
@@ -73,6 +74,8 @@ private:
     hkbGenerator* buildBlender(hkXmlDocument::Element const& element);
     hkbGenerator* buildStateMachine(hkXmlDocument::Element const& element);
     hkbGenerator* buildReference(hkXmlDocument::Element const& element);
+    // The transition's effect: an object of the file that is a transition effect (version 2).
+    bool readTransitionEffect(hkXmlDocument::Element const& inner, char const* id, hkbTransitionEffect*& effectOut);
     bool checkChildren(hkXmlDocument::Element const& element, char const* allowed);
 
     std::string m_fileName;

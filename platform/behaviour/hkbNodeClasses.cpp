@@ -2,6 +2,7 @@
 
 #include "behaviour/hkbGenerator.h"
 #include "behaviour/hkbModifier.h"
+#include "behaviour/hkbTransitionEffect.h"
 #include "physkit/hkClass.h"
 
 hkClass const hkReferencedObjectClass("hkReferencedObject", nullptr, sizeof(hkReferencedObject), nullptr, 0,
@@ -23,3 +24,26 @@ hkClass const hkbModifierClass("hkbModifier", &hkbNodeClass, sizeof(hkbModifier)
                                hkbModifierClassDefaultOffsets, nullptr, true);
 hkClass const hkbGeneratorClass("hkbGenerator", &hkbNodeClass, sizeof(hkbGenerator), nullptr, 0, 0, 0,
                                 nullptr, 0, nullptr, nullptr, nullptr, true);
+
+constexpr hkClassEnum::Item hkbTransitionEffectClassSelfTransitionModeItems[] = {
+    {hkbTransitionEffect::SELF_TRANSITION_MODE_CONTINUE_IF_CYCLIC_BLEND_IF_ACYCLIC,
+     "SELF_TRANSITION_MODE_CONTINUE_IF_CYCLIC_BLEND_IF_ACYCLIC"},
+    {hkbTransitionEffect::SELF_TRANSITION_MODE_CONTINUE, "SELF_TRANSITION_MODE_CONTINUE"},
+    {hkbTransitionEffect::SELF_TRANSITION_MODE_RESET, "SELF_TRANSITION_MODE_RESET"},
+    {hkbTransitionEffect::SELF_TRANSITION_MODE_BLEND, "SELF_TRANSITION_MODE_BLEND"}};
+constexpr hkClassEnum::Item hkbTransitionEffectClassEventModeItems[] = {
+    {hkbTransitionEffect::EVENT_MODE_DEFAULT, "EVENT_MODE_DEFAULT"},
+    {hkbTransitionEffect::EVENT_MODE_PROCESS_ALL, "EVENT_MODE_PROCESS_ALL"},
+    {hkbTransitionEffect::EVENT_MODE_IGNORE_FROM_GENERATOR, "EVENT_MODE_IGNORE_FROM_GENERATOR"},
+    {hkbTransitionEffect::EVENT_MODE_IGNORE_TO_GENERATOR, "EVENT_MODE_IGNORE_TO_GENERATOR"}};
+constexpr hkClassEnum hkbTransitionEffectClassEnums[] = {
+    {"SelfTransitionMode", hkbTransitionEffectClassSelfTransitionModeItems, 4},
+    {"EventMode", hkbTransitionEffectClassEventModeItems, 4}};
+hkClassMember const hkbTransitionEffectClassMembers[] = {
+    {"selfTransitionMode", nullptr, hkClassMember::TYPE_ENUM, hkClassMember::TYPE_INT8,
+     hkbMemberOffset(&hkbTransitionEffect::m_selfTransitionMode), 0, &hkbTransitionEffectClassEnums[0]},
+    {"eventMode", nullptr, hkClassMember::TYPE_ENUM, hkClassMember::TYPE_INT8,
+     hkbMemberOffset(&hkbTransitionEffect::m_eventMode), 0, &hkbTransitionEffectClassEnums[1]}};
+hkClass const hkbTransitionEffectClass("hkbTransitionEffect", &hkbGeneratorClass, sizeof(hkbTransitionEffect),
+                                       hkbTransitionEffectClassMembers, 2, 0, 0, hkbTransitionEffectClassEnums, 2,
+                                       nullptr, nullptr, nullptr, true);

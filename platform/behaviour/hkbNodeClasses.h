@@ -3,11 +3,13 @@
 class hkClass;
 
 // The class records of the kit's node bases, the parents of the engine's node classes: a counted
-// object, a node, a modifier (its member `enable`) and a generator.
+// object, a node, a modifier (its member `enable`), a generator and a transition effect (its
+// members `selfTransitionMode` and `eventMode`).
 extern hkClass const hkReferencedObjectClass;
 extern hkClass const hkbNodeClass;
 extern hkClass const hkbModifierClass;
 extern hkClass const hkbGeneratorClass;
+extern hkClass const hkbTransitionEffectClass;
 
 // The byte offset of a member in objects of its class, for member records of classes that are not
 // plain records (offsetof covers only those).

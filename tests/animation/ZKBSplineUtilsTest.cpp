@@ -135,6 +135,11 @@ TEST(ZKBSplineUtilsTest, DistanceWalkAndItsEnds)
     // Forward past the end: 1, at the end sample.
     EXPECT_EQ(line.estimateT(0.9f, 0.05f, 5.0f, point, tangent, travelled), 1.0f);
     EXPECT_NEAR(point.z, 3.0f, 1e-3f);
+    // The docking modifier's step crosses the whole curve within the bound; a finer one stops at it.
+    EXPECT_EQ(line.estimateT(0.0f, 0.0005f, 5.0f, point, tangent, travelled), 1.0f);
+    hkReal const fine = line.estimateT(0.5f, 1e-6f, 5.0f, point, tangent, travelled);
+    EXPECT_NEAR(fine, 0.5f + ZKBSplineUtils::kMaxEstimateSteps * 1e-6f, 1e-4f);
+    EXPECT_NEAR(point.z, 3.0f * fine, 1e-3f);
 }
 
 TEST(ZKBSplineUtilsTest, SimpleInterpolationTurnsTheHeadingAndNudgesOppositeDirections)

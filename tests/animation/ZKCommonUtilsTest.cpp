@@ -1,10 +1,13 @@
 #include "animation/nodes/ZKCommonUtils.h"
 #include "NodesTestCharacter.h"
 #include "animation/nodes/ZKLocomotionUtils.h"
+#include "behaviour/hkbBehaviorGraph.h"
+#include "physkit/hkError.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -146,4 +149,30 @@ TEST(ZKLocomotionUtilsTest, DistancesSidesAndReachability)
     EXPECT_FALSE(ZKLocomotionUtils::targetIsReachable(placement, {7.0f, 0.0f, 0.0f, 0.0f}, 1.5f, centre));
     EXPECT_FLOAT_EQ(centre.x, 8.5f);
     EXPECT_TRUE(ZKLocomotionUtils::targetIsReachable(placement, {10.0f, 0.0f, 0.01f, 0.0f}, 1.0f, centre));
+}
+
+TEST(ZKCommonUtilsTest, NodeEventsOutsideTheGraphsTableAreReportedNotSent)
+{
+    NodesTestCharacter character;
+    hkbBehaviorGraph graph;
+    graph.getData().addEvent("Arrived");
+    graph.getData().addEvent("Left");
+    character.m_context.m_behavior = &graph;
+    std::vector<int> reports;
+    hkError::setHandler([](void* context, int id, char const*) { static_cast<std::vector<int>*>(context)->push_back(id); },
+                        &reports);
+    struct Case
+    {
+        hkInt32 id;
+        bool sent, reported;
+    } const cases[] = {{-1, false, false}, {1, true, false}, {2, false, true}, {-7, false, true}};
+    for (Case const& c : cases)
+    {
+        hkbEventQueue queue;
+        reports.clear();
+        EXPECT_EQ(ZKCommonUtils::sendEvent(character.m_context, queue, c.id), c.sent) << c.id;
+        EXPECT_EQ(queue.contains(c.id), c.sent) << c.id;
+        EXPECT_EQ(reports == std::vector<int>{ZKCommonUtils::kBadEventReportId}, c.reported) << c.id;
+    }
+    hkError::setHandler(nullptr, nullptr);
 }

@@ -91,8 +91,9 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
         "ZKSampleGenerator2",    "ZKSamplePositionGenerator", "ZKHeadlookModifier",
         "ZKHeadlookModifierTwo", "ZKScaleModifier",           "ZKThreshold",
         "ZKEnergyModifier",      "ZKRagdollController",       "ZKRagdollModifier",
-        "ZKExtractRagdollPoseModifier", "ZKSpeedMatchingModifier", "ZKLocomotionModifierTwo",
-        "ZKJumpModifier",        "ZKRagdollSpeedTrigger"};
+        "ZKExtractRagdollPoseModifier", "ZKBlendingTransitionEffect", "ZKAlignGenerator",
+        "ZKAlignSurfaceModifier", "ZKSpeedMatchingModifier", "ZKLocomotionModifierTwo",
+        "ZKClimbSurfaceModifier", "ZKJumpModifier", "ZKRagdollSpeedTrigger", "ZKDynamicDockingModifier"};
     auto previous = names.begin();
     for (char const* name : order)
     {
@@ -103,7 +104,7 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
         previous = found;
         EXPECT_STREQ(registry.getTypeInfoByName(name)->getTypeName(), name);
     }
-    EXPECT_EQ(ZKGraphNodeClasses::getNumClasses(), 17);
+    EXPECT_EQ(ZKGraphNodeClasses::getNumClasses(), 22);
 
     struct Counts
     {
@@ -117,7 +118,10 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
           Counts{&ZKPickBestGeneratorClass, 19, 5}, Counts{&ZKSampleGeneratorClass, 14, 8},
           Counts{&ZKSampleGenerator2Class, 17, 11}, Counts{&ZKSamplePositionGeneratorClass, 20, 9},
           Counts{&ZKSpeedMatchingModifierClass, 15, 5}, Counts{&ZKJumpModifierClass, 17, 6},
-          Counts{&ZKRagdollSpeedTriggerClass, 10, 6}, Counts{&ZKScaleModifierClass, 10, 0}})
+          Counts{&ZKRagdollSpeedTriggerClass, 10, 6}, Counts{&ZKScaleModifierClass, 10, 0},
+          Counts{&ZKAlignGeneratorClass, 18, 11}, Counts{&ZKAlignSurfaceModifierClass, 13, 6},
+          Counts{&ZKBlendingTransitionEffectClass, 23, 11}, Counts{&ZKClimbSurfaceModifierClass, 25, 10},
+          Counts{&ZKDynamicDockingModifierClass, 29, 13}})
     {
         ASSERT_EQ(c.klass->getNumDeclaredMembers(), c.members) << c.klass->getName();
         int runtime = 0;
@@ -140,6 +144,15 @@ TEST(ZKGraphNodeFileTest, ClassesJoinTheRegistryInTheBuiltInOrderWithTheirRecord
     int play = -1;
     EXPECT_TRUE(ZKSpeedMatchingModifierClass.getDeclaredEnum(0).getValueOfName("MODE_PLAY", play));
     EXPECT_EQ(play, 1);
+    EXPECT_EQ(ZKBlendingTransitionEffectClass.getParent()->getName(), std::string("hkbTransitionEffect"));
+    EXPECT_EQ(ZKBlendingTransitionEffectClass.getDescribedVersion(), 4);
+    int climbing = -1;
+    int arrivedAfterBlend = -1;
+    EXPECT_TRUE(ZKClimbSurfaceModifierClass.getDeclaredEnum(0).getValueOfName("CM_MODE_CLIMBING", climbing));
+    EXPECT_TRUE(ZKDynamicDockingModifierClass.getDeclaredEnum(0).getValueOfName("DD_MODE_ARRIVED_AFTER_BLEND",
+                                                                               arrivedAfterBlend));
+    EXPECT_EQ(climbing, 3);
+    EXPECT_EQ(arrivedAfterBlend, 5);
 
     // A live node's exact class is found (through a base with a virtual table only); the finish
     // hook on null does nothing.

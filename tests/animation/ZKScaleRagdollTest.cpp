@@ -1,5 +1,6 @@
 #include "animation/nodes/ZKScaleModifierUtils.h"
 #include "animkit/hkQsTransform.h"
+#include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
 #include "physkit/hkSimpleLocalFrame.h"
 #include "physkit/hkaRagdollInstance.h"

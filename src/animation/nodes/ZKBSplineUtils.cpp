@@ -85,9 +85,17 @@ hkReal ZKBSplineUtils::estimateT(hkReal t, hkReal step, hkReal distance, hkVecto
         return t1;
     hkVector4 previous = start;
     hkVector4 p;
-    hkVector4 d;
+    hkVector4 d = tangent;
+    int steps = 0;
     while (step > 0.0f ? t1 <= 1.0f : t1 >= 0.0f)
     {
+        // A step too fine to get there within the bound stops where the walk has come.
+        if (steps++ == kMaxEstimateSteps)
+        {
+            point = previous;
+            tangent = d;
+            return t1 - step;
+        }
         computePtOnPath(t1, p, d);
         hkReal const chord = ZKBSplineMath::length(ZKBSplineMath::sub(p, previous));
         travelled += chord;

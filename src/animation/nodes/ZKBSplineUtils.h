@@ -35,6 +35,8 @@ public:
     static constexpr hkReal kSimpleLength = 0.4f;
     static constexpr hkReal kKinkSimpleLength = 1.0f;
     static constexpr hkReal kEndParameter = 0.9999f;
+    // estimateT takes at most this many steps.
+    static constexpr int kMaxEstimateSteps = 2000;
 
     // Returns the entry side used (+1 or -1; a side of 0 asks the curve to choose).
     hkReal generateCurve(hkQsTransform const& worldFromModel, hkVector4 const& startPosition,
@@ -44,7 +46,8 @@ public:
 
     // Point and derivative (with respect to the knot parameter) at t in [0, 1], clamped.
     void computePtOnPath(hkReal t, hkVector4& point, hkVector4& tangent) const;
-    // Walks from t in parameter steps until the chord length walked passes |distance|.
+    // Walks from t in parameter steps until the chord length walked passes |distance| (at most
+    // kMaxEstimateSteps steps).
     hkReal estimateT(hkReal t, hkReal step, hkReal distance, hkVector4& point, hkVector4& tangent,
                      hkReal& travelled) const;
     // Advances the simple interpolation by a distance; returns the fraction done.

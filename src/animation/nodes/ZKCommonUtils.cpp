@@ -3,14 +3,18 @@
 #include "animation/nodes/ZKNodeMath.h"
 #include "animkit/hkaSkeleton.h"
 #include "animkit/hkaSkeletonUtils.h"
+#include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbCharacter.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbContext.h"
+#include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
+#include "physkit/hkError.h"
 
 #include <cmath>
+#include <string>
 
 hkClass const* ZKCommonUtils::getInstanceClass(hkClass const* base, hkReferencedObject const* object)
 {
@@ -207,4 +211,22 @@ hkReal ZKCommonUtils::calculateRateOfTurnUsingPIDController(hkReal error, hkReal
     hkReal const u = kP * error + kD * derivative + integral;
     hkReal const change = ZKNodeMath::clamp(u * dt, -maxDelta * dt, maxDelta * dt);
     return ZKNodeMath::clamp(rate + change, -maxRate, maxRate);
+}
+
+bool ZKCommonUtils::sendEvent(hkbContext const& context, hkbEventQueue& queue, hkInt32 eventId)
+{
+    if (eventId == -1)
+        return false;
+    if (eventId < 0 || (context.m_behavior && eventId >= context.m_behavior->getData().getNumEvents()))
+    {
+        hkError::report(kBadEventReportId,
+                        ("graph node event " + std::to_string(eventId) + " is not one of the graph's events").c_str());
+        return false;
+    }
+    return queue.enqueue(eventId);
+}
+
+bool ZKCommonUtils::isBoneInPose(hkaSkeleton const* skeleton, int numPoseLocal, int bone)
+{
+    return skeleton && bone >= 0 && bone < skeleton->m_numBones && bone < numPoseLocal;
 }

@@ -4,6 +4,7 @@
 
 class hkClass;
 class hkReferencedObject;
+class hkbEventQueue;
 class hkbGeneratorOutput;
 struct hkaSkeleton;
 struct hkbContext;
@@ -21,6 +22,8 @@ public:
     static constexpr hkReal kMinDt = 0.005f;
     // A previous error of this value means none yet (no derivative kick).
     static constexpr hkReal kNoPreviousError = 1000.0f;
+    // The report id of a node's event that the graph cannot raise.
+    static constexpr int kBadEventReportId = 0x5a4b4e45;
 
     // The object's exact class when the registry knows it and base has a virtual table, else base.
     static hkClass const* getInstanceClass(hkClass const* base, hkReferencedObject const* object);
@@ -49,6 +52,12 @@ public:
     // kAcceptableTwist hands its share on to the next bone (the last bone is limited instead).
     static void applyTwist(hkbContext const& context, hkbGeneratorOutput& output, hkInt16 startBone,
                            hkInt16 endBone, hkReal angleDegrees, hkVector4 const& axis, int axisIndex);
+
+    // Raises one of the graph's events on the queue. -1 (none) is dropped; an id outside the event
+    // table of the context's graph (a node member from a file) is dropped with a report. True when sent.
+    static bool sendEvent(hkbContext const& context, hkbEventQueue& queue, hkInt32 eventId);
+    // Whether the bone lies in the skeleton and in a pose of numPoseLocal bones.
+    static bool isBoneInPose(hkaSkeleton const* skeleton, int numPoseLocal, int bone);
 
     static void smoothAngle(hkReal& angle, hkReal oldRate, hkReal newRate, hkReal dt, hkReal signChangeWeight,
                             hkReal sameSignWeight);

@@ -1,5 +1,10 @@
 #include "animation/nodes/ZKGraphNodeClasses.h"
 
+#include "animation/nodes/ZKAlignGenerator.h"
+#include "animation/nodes/ZKAlignSurfaceModifier.h"
+#include "animation/nodes/ZKBlendingTransitionEffect.h"
+#include "animation/nodes/ZKClimbSurfaceModifier.h"
+#include "animation/nodes/ZKDynamicDockingModifier.h"
 #include "animation/nodes/ZKEnergyModifier.h"
 #include "animation/nodes/ZKExtractRagdollPoseModifier.h"
 #include "animation/nodes/ZKHeadlookModifier.h"
@@ -30,7 +35,7 @@ struct ZKGraphNodeClassesEntry
     std::type_info const* m_type;
 };
 
-// The built-in order; the engine's other node classes take their places among these as they join.
+// The built-in order.
 ZKGraphNodeClassesEntry const ZKGraphNodeClassesOrder[] = {
     {&ZKPickBestGeneratorClass, &ZKPickBestGeneratorTypeInfo, &typeid(ZKPickBestGenerator)},
     {&ZKLocomotionModifierClass, &ZKLocomotionModifierTypeInfo, &typeid(ZKLocomotionModifier)},
@@ -46,10 +51,15 @@ ZKGraphNodeClassesEntry const ZKGraphNodeClassesOrder[] = {
     {&ZKRagdollModifierClass, &ZKRagdollModifierTypeInfo, &typeid(ZKRagdollModifier)},
     {&ZKExtractRagdollPoseModifierClass, &ZKExtractRagdollPoseModifierTypeInfo,
      &typeid(ZKExtractRagdollPoseModifier)},
+    {&ZKBlendingTransitionEffectClass, &ZKBlendingTransitionEffectTypeInfo, &typeid(ZKBlendingTransitionEffect)},
+    {&ZKAlignGeneratorClass, &ZKAlignGeneratorTypeInfo, &typeid(ZKAlignGenerator)},
+    {&ZKAlignSurfaceModifierClass, &ZKAlignSurfaceModifierTypeInfo, &typeid(ZKAlignSurfaceModifier)},
     {&ZKSpeedMatchingModifierClass, &ZKSpeedMatchingModifierTypeInfo, &typeid(ZKSpeedMatchingModifier)},
     {&ZKLocomotionModifierTwoClass, &ZKLocomotionModifierTwoTypeInfo, &typeid(ZKLocomotionModifierTwo)},
+    {&ZKClimbSurfaceModifierClass, &ZKClimbSurfaceModifierTypeInfo, &typeid(ZKClimbSurfaceModifier)},
     {&ZKJumpModifierClass, &ZKJumpModifierTypeInfo, &typeid(ZKJumpModifier)},
     {&ZKRagdollSpeedTriggerClass, &ZKRagdollSpeedTriggerTypeInfo, &typeid(ZKRagdollSpeedTrigger)},
+    {&ZKDynamicDockingModifierClass, &ZKDynamicDockingModifierTypeInfo, &typeid(ZKDynamicDockingModifier)},
 };
 
 void ZKGraphNodeClasses::registerClasses()

@@ -22,6 +22,11 @@ extern hkClass const ZKLocomotionModifierClass;
 extern hkClass const ZKLocomotionModifierTwoClass;
 extern hkClass const ZKHeadlookModifierClass;
 extern hkClass const ZKHeadlookModifierTwoClass;
+extern hkClass const ZKBlendingTransitionEffectClass;
+extern hkClass const ZKAlignGeneratorClass;
+extern hkClass const ZKAlignSurfaceModifierClass;
+extern hkClass const ZKClimbSurfaceModifierClass;
+extern hkClass const ZKDynamicDockingModifierClass;
 extern hkTypeInfo const ZKThresholdTypeInfo;
 extern hkTypeInfo const ZKPickBestGeneratorTypeInfo;
 extern hkTypeInfo const ZKSampleGeneratorTypeInfo;
@@ -39,6 +44,11 @@ extern hkTypeInfo const ZKLocomotionModifierTypeInfo;
 extern hkTypeInfo const ZKLocomotionModifierTwoTypeInfo;
 extern hkTypeInfo const ZKHeadlookModifierTypeInfo;
 extern hkTypeInfo const ZKHeadlookModifierTwoTypeInfo;
+extern hkTypeInfo const ZKBlendingTransitionEffectTypeInfo;
+extern hkTypeInfo const ZKAlignGeneratorTypeInfo;
+extern hkTypeInfo const ZKAlignSurfaceModifierTypeInfo;
+extern hkTypeInfo const ZKClimbSurfaceModifierTypeInfo;
+extern hkTypeInfo const ZKDynamicDockingModifierTypeInfo;
 
 class ZKGraphNodeClasses
 {

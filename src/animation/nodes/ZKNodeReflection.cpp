@@ -32,6 +32,7 @@ void ZKNodeReflection::copyAuthoredMembers(void const* from, void* to, hkClass c
             size = 2;
             break;
         case hkClassMember::TYPE_INT32:
+        case hkClassMember::TYPE_UINT32:
         case hkClassMember::TYPE_REAL:
             size = 4;
             break;

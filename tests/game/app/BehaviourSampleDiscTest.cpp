@@ -19,6 +19,10 @@
 #include "behaviour/hkbCharacterData.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbModifier.h"
+#include "behaviour/hkbModifierGenerator.h"
+#include "behaviour/hkbStateMachine.h"
+#include "behaviour/hkbTransitionEffect.h"
 #include "behaviour/hkbUtils.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUTimekeeper.h"
@@ -30,6 +34,8 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "physics/IZKHavokPhysicsWorld.h"
+#include "physkit/hkBuiltinTypeRegistry.h"
+#include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpRigidBody.h"
 #include "property/keys/ZKPropKeys.h"
@@ -45,6 +51,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,7 +120,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
     hkbBehaviorGraph const& graph = *behavior->getPrimaryGraph();
     EXPECT_EQ(graph.getName(), "TapirBehavior");
     EXPECT_EQ(behavior->getLoadedBehaviors().size(), 1u);
-    EXPECT_EQ(disc.kit.getNumRegisteredClasses(), 17);
+    EXPECT_EQ(disc.kit.getNumRegisteredClasses(), 22);
 
     hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
     ASSERT_NE(character.getSetup()->m_animationSkeleton, nullptr);
@@ -394,4 +401,69 @@ TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWit
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Root_Idle", "Root_Happy", "Root_Groom"}));
     EXPECT_TRUE(disc.errors.reports.empty());
+}
+
+// The class name the kit's registry gives a live node ("" for the kit's own classes).
+std::string BehaviourSampleDiscClassName(hkReferencedObject const& node)
+{
+    hkClass const* klass = hkBuiltinTypeRegistry::getInstance().getClassOfInstance(node);
+    return klass ? klass->getName() : "";
+}
+
+TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineEffectOnTheGround)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKPropertyMapFactory maps;
+    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
+    ZKEntityHandle const handle(entity.get(), nullptr);
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    hkbBehaviorGraph const& graph = *behavior->getPrimaryGraph();
+
+    // By class name in the loaded graph: the idle machine's two transitions run the blending effect and
+    // the stroll runs under the align-surface modifier.
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
+    int blendingTransitions = 0;
+    int alignSurfaces = 0;
+    hkbStateMachine* idleMachine = nullptr;
+    for (hkbGenerator* node : nodes)
+    {
+        if (auto* machine = dynamic_cast<hkbStateMachine*>(node))
+        {
+            idleMachine = machine->getName() == "Idle" ? machine : idleMachine;
+            for (hkbStateMachine::StateInfo const& state : machine->getStates())
+                for (hkbStateMachine::TransitionInfo const& transition : state.m_transitions)
+                    blendingTransitions += transition.m_transition != nullptr &&
+                                           BehaviourSampleDiscClassName(*transition.m_transition) ==
+                                               "ZKBlendingTransitionEffect";
+        }
+        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node))
+            alignSurfaces += BehaviourSampleDiscClassName(*wrapper->getModifier()) == "ZKAlignSurfaceModifier";
+    }
+    EXPECT_EQ(blendingTransitions, 2);
+    EXPECT_EQ(alignSurfaces, 1);
+    ASSERT_NE(idleMachine, nullptr);
+
+    // Played: the idle goes into the stroll and the stroll into the idle after it, each through the effect.
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    BehaviourSampleDiscWorld world;
+    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
+        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ASSERT_TRUE(component);
+    std::set<std::pair<int, int>> blended;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        component->update(1.0f / 30.0f);
+        ZKUTransform placement = entity->getWorldTransform();
+        component->generate(1.0f / 30.0f, placement);
+        hkbStateMachine::ActiveTransitionInfo const& active = idleMachine->getActiveTransition();
+        if (idleMachine->isTransitionActive() && active.m_transitionEffect != nullptr &&
+            BehaviourSampleDiscClassName(*active.m_transitionEffect) == "ZKBlendingTransitionEffect")
+            blended.insert({active.m_fromStateId, active.m_toStateId});
+    }
+    EXPECT_EQ(blended, (std::set<std::pair<int, int>>{{0, 1}, {1, 2}}));
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
 }

@@ -287,7 +287,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The animal's AI says what it built and which states it runs (information, not reports).
         bool const isAI = line.starts_with("AI Animal: ");
         // The animation kit knows the engine's own graph-node classes.
-        bool const isGraphNodes = line == "Behaviour graphs: 17 engine node classes registered";
+        bool const isGraphNodes = line == "Behaviour graphs: 22 engine node classes registered";
         graphNodes += isGraphNodes ? 1 : 0;
         // The run's empty flash storage gets the registered save files and the banner.
         bool const isSaveFiles = line == kSaveFilesLine;
