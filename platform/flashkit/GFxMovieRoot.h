@@ -59,6 +59,16 @@ private:
     struct Node
     {
         GFxMovieElement const* element = nullptr;
+        // The placement in the parent, the element's until a script changes it.
+        float x = 0.0f;
+        float y = 0.0f;
+        float scale = 1.0f;
+        float rotation = 0.0f;
+        // The mouse whose position the element takes; -1 for none.
+        int followMouse = -1;
+        // A bitmap's image once a script replaced the movie's own (null: none shown).
+        bool imageReplaced = false;
+        GPtr<GImageInfoBase> image;
         bool visible = true;
         float alpha = 1.0f;
         std::string rawText;
@@ -95,6 +105,11 @@ private:
     void FlushTexts(std::vector<Node>& nodes);
     void FlushTexts();
 
+    static GMatrix2D PlacementOf(Node const& node);
+    void ChangeElement(Node& node, GFxMovieAction const& action, Frame const& frame, std::string const& first);
+    void SetImage(Node& node, std::string const& name);
+    void MoveFollowers(unsigned mouseIndex, float stageX, float stageY);
+
     bool ToStage(float viewportX, float viewportY, float& stageX, float& stageY) const;
     Node* HitButton(std::vector<Node>& nodes, GMatrix2D const& parent, float x, float y);
     bool HitShape(std::vector<Node> const& nodes, GMatrix2D const& parent, float x, float y) const;
@@ -119,6 +134,8 @@ private:
     std::vector<GFxMovieVariable> mVariables;
     // The text fields that show a variable, so setting one does not walk the tree.
     std::vector<Node*> mBoundTexts;
+    // The elements that follow a mouse.
+    std::vector<Node*> mFollowers;
     std::vector<std::string> mReported;
     GViewport mViewport;
     ScaleModeType mScaleMode = SM_NoScale;

@@ -297,7 +297,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
+                    line == "GUI layouts: 4 precached [MainMenu, LoadingScreen, WiiStrapScreen, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes || isSaveFiles || isSaved)
