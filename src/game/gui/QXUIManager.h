@@ -78,8 +78,6 @@ public:
     void addGUIUpdateReceiver(IZKUpdateable* receiver);
     void removeGUIUpdateReceiver(IZKUpdateable* receiver);
     unsigned long getGUIInputHandlerCount() const { return mInputHandlers.size(); }
-    // Null only when it could not be made.
-    ZKAGUICursorHandler* getCursorHandler() const { return mpCursorHandler; }
     // "GUI layouts: N precached [names]".
     ZKString describe() const;
 
