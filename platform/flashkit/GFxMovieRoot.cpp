@@ -922,14 +922,16 @@ GFxGlyphFont::Glyph const* GFxMovieRoot::GlyphOf(GFxGlyphFont const& font, char1
 void GFxMovieRoot::LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& element, std::u16string const& text,
                                float scale)
 {
-    mTextLines.assign(1, std::u16string());
+    // The lines are cleared and refilled rather than made anew, so unchanged text takes no memory.
+    mLineCount = 0;
+    std::u16string* line = &NextLine();
     float lineWidth = 0.0f;
     std::size_t start = 0;
     while (start <= text.size())
     {
         std::size_t end = text.find_first_of(u" \n", start);
         end = end == std::u16string::npos ? text.size() : end;
-        std::u16string const word = text.substr(start, end - start);
+        std::u16string_view const word(text.data() + start, end - start);
         float wordWidth = 0.0f;
         for (char16_t c : word)
         {
@@ -937,29 +939,40 @@ void GFxMovieRoot::LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& 
         }
         GFxGlyphFont::Glyph const* const space = font.Find(u' ');
         float const spaceWidth = (space != nullptr ? space->advance : 0) * scale;
-        std::u16string& line = mTextLines.back();
-        if (element.wrap && !line.empty() && lineWidth + spaceWidth + wordWidth > element.width)
+        if (element.wrap && !line->empty() && lineWidth + spaceWidth + wordWidth > element.width)
         {
-            mTextLines.push_back(word);
+            line = &NextLine();
+            line->assign(word);
             lineWidth = wordWidth;
         }
         else
         {
-            if (!line.empty() || (start > 0 && text[start - 1] == u' '))
+            if (!line->empty() || (start > 0 && text[start - 1] == u' '))
             {
-                line += u' ';
+                *line += u' ';
                 lineWidth += spaceWidth;
             }
-            line += word;
+            line->append(word);
             lineWidth += wordWidth;
         }
         if (end < text.size() && text[end] == u'\n')
         {
-            mTextLines.emplace_back();
+            line = &NextLine();
             lineWidth = 0.0f;
         }
         start = end + 1;
     }
+}
+
+std::u16string& GFxMovieRoot::NextLine()
+{
+    if (mLineCount == mTextLines.size())
+    {
+        mTextLines.emplace_back();
+    }
+    std::u16string& line = mTextLines[mLineCount++];
+    line.clear();
+    return line;
 }
 
 void GFxMovieRoot::DrawText(GRenderer& renderer, Node const& node, GMatrix2D const& matrix)
@@ -982,8 +995,9 @@ void GFxMovieRoot::DrawText(GRenderer& renderer, Node const& node, GMatrix2D con
     auto const atlasWidth = static_cast<float>(font->AtlasWidth);
     auto const atlasHeight = static_cast<float>(font->AtlasHeight);
     float baseline = static_cast<float>(font->Ascent) * scale;
-    for (std::u16string const& line : mTextLines)
+    for (std::size_t index = 0; index < mLineCount; ++index)
     {
+        std::u16string const& line = mTextLines[index];
         float lineWidth = 0.0f;
         for (char16_t c : line)
         {

@@ -121,6 +121,8 @@ private:
     // The text's lines, wrapped at spaces to the box's width when the field wraps.
     void LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& element, std::u16string const& text,
                      float scale);
+    // The next line of the text being laid out, emptied.
+    std::u16string& NextLine();
     GFxGlyphFont::Glyph const* GlyphOf(GFxGlyphFont const& font, char16_t code);
 
     GFxLog* Log() const;
@@ -156,4 +158,5 @@ private:
     // Reused by every text drawn, so a frame of unchanged text takes no memory.
     std::vector<GRenderer::BitmapDesc> mGlyphQuads;
     std::vector<std::u16string> mTextLines;
+    std::size_t mLineCount = 0;
 };

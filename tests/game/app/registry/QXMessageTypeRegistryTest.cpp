@@ -370,7 +370,9 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::CreateGameFilesNow", &QXMessageTypes::CreateGameFilesNow},
         {"QXMessageTypes::ErrorMessageDeactivate", &QXMessageTypes::ErrorMessageDeactivate},
         {"ZKAMsg::EnterZoo", &ZKAMsg::EnterZoo},
-        {"ZKAMsg::SendDelayedMessage", &ZKAMsg::SendDelayedMessage}};
+        {"ZKAMsg::SendDelayedMessage", &ZKAMsg::SendDelayedMessage},
+        {"ZKUIMessageVals::PopCursor", &ZKUIMessageVals::PopCursor},
+        {"ZKAMsg::SetCursorOpacity", &ZKAMsg::SetCursorOpacity}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
