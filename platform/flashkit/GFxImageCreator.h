@@ -25,6 +25,9 @@ public:
         // The size the movie draws the image at; 0 for the image's own.
         int TargetWidth = 0;
         int TargetHeight = 0;
+        // A file that is not there may give a stand-in image; a movie replacing an image it
+        // shows asks for none, so that the image it had stays.
+        bool StandInForMissing = true;
     };
 
     GFxImageCreator() : GFxState(State_ImageCreator) {}

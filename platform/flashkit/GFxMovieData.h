@@ -31,9 +31,13 @@ struct GFxMovieAction
         Op_GotoLabel = 4,   // target: frame label
         Op_CallGame = 5,    // target: external-interface method; arguments; result: variable for the answer
         Op_CallFunction = 6, // target: function; arguments
-        Op_SetAlpha = 7,    // target: element path; argument 0: alpha 0-1
+        Op_SetAlpha = 7,    // target: element path; argument 0: alpha 0-1, or over argument 1 when given
         Op_Return = 8,      // argument 0: the function's result
         Op_Stop = 9,        // the timeline stops at the current frame
+        Op_SetImage = 10,   // target: bitmap path; argument 0: image file, "" for none
+        Op_FollowMouse = 11, // target: element path; argument 0: mouse index, -1 to stop following
+        Op_SetScale = 12,   // target: element path; argument 0: scale of both axes
+        Op_SetRotation = 13, // target: element path; argument 0: degrees, clockwise on screen
         Op_Count
     };
     Op op = Op_SetVariable;

@@ -4,6 +4,8 @@
 #include "flashkit/GFxLog.h"
 #include "flashkit/GFxRenderConfig.h"
 #include "flashkit/GFxFontLib.h"
+#include "flashkit/GFxImageCreator.h"
+#include "flashkit/GFxURLBuilder.h"
 #include "flashkit/GFxText.h"
 #include "flashkit/GFxTranslator.h"
 
@@ -65,6 +67,7 @@ void GFxMovieRoot::Restart()
     int bitmapIndex = 0;
     Build(mNodes, data.elements, bitmapIndex);
     mBoundTexts.clear();
+    mFollowers.clear();
     CollectBoundTexts(mNodes);
     mVariables = data.variables;
     mTime = 0.0f;
@@ -83,6 +86,8 @@ void GFxMovieRoot::Build(std::vector<Node>& nodes, std::vector<GFxMovieElement> 
         GFxMovieElement const& element = elements[i];
         Node& node = nodes[i];
         node.element = &element;
+        node.x = element.x;
+        node.y = element.y;
         node.visible = element.visible;
         node.alpha = element.alpha / 255.0f;
         node.rawText = element.text;
@@ -276,16 +281,13 @@ bool GFxMovieRoot::RunAction(GFxMovieAction const& action, Frame const& frame, u
     case GFxMovieAction::Op_Show:
     case GFxMovieAction::Op_Hide:
     case GFxMovieAction::Op_SetAlpha:
+    case GFxMovieAction::Op_SetImage:
+    case GFxMovieAction::Op_FollowMouse:
+    case GFxMovieAction::Op_SetScale:
+    case GFxMovieAction::Op_SetRotation:
         if (Node* node = Find(target))
         {
-            if (action.op == GFxMovieAction::Op_SetAlpha)
-            {
-                node->alpha = std::clamp(static_cast<float>(std::atof(first.c_str())), 0.0f, 1.0f);
-            }
-            else
-            {
-                node->visible = action.op == GFxMovieAction::Op_Show;
-            }
+            ChangeElement(*node, action, frame, first);
         }
         else
         {
@@ -330,6 +332,106 @@ bool GFxMovieRoot::RunAction(GFxMovieAction const& action, Frame const& frame, u
         break;
     }
     return true;
+}
+
+void GFxMovieRoot::ChangeElement(Node& node, GFxMovieAction const& action, Frame const& frame, std::string const& first)
+{
+    float const number = static_cast<float>(std::atof(first.c_str()));
+    switch (action.op)
+    {
+    case GFxMovieAction::Op_SetAlpha:
+    {
+        float const over = action.arguments.size() > 1
+                               ? static_cast<float>(std::atof(Expand(action.arguments[1].text, frame).c_str()))
+                               : 1.0f;
+        node.alpha = over > 0.0f ? std::clamp(number / over, 0.0f, 1.0f) : 0.0f;
+        break;
+    }
+    case GFxMovieAction::Op_SetImage:
+        SetImage(node, first);
+        break;
+    case GFxMovieAction::Op_FollowMouse:
+        node.followMouse = static_cast<int>(number);
+        if (std::find(mFollowers.begin(), mFollowers.end(), &node) == mFollowers.end())
+        {
+            mFollowers.push_back(&node);
+        }
+        break;
+    case GFxMovieAction::Op_SetScale:
+        node.scale = std::isfinite(number) ? number : 1.0f;
+        break;
+    case GFxMovieAction::Op_SetRotation:
+        node.rotation = std::isfinite(number) ? std::fmod(number, 360.0f) : 0.0f;
+        break;
+    default:
+        node.visible = action.op == GFxMovieAction::Op_Show;
+        break;
+    }
+}
+
+// The image is made as the movie's own bitmaps are, but a file that is not there leaves the image
+// shown as it was; an empty name shows none.
+void GFxMovieRoot::SetImage(Node& node, std::string const& name)
+{
+    if (node.element->kind != GFxMovieElement::Kind_Bitmap)
+    {
+        ReportOnce("GFx: %s: not a bitmap\n", node.element->name);
+        return;
+    }
+    if (name.empty())
+    {
+        node.imageReplaced = true;
+        node.image = GPtr<GImageInfoBase>();
+        return;
+    }
+    std::string const movie = mDef->GetFileURL();
+    std::size_t const slash = movie.find_last_of("/\\");
+    GFxURLBuilder::LocationInfo location;
+    location.Use = GFxURLBuilder::File_ImageImport;
+    location.FileName = name;
+    location.ParentPath = slash == std::string::npos ? std::string() : movie.substr(0, slash + 1);
+    std::string url;
+    if (auto* const builder = mStates.Get<GFxURLBuilder>(GFxState::State_URLBuilder))
+    {
+        builder->BuildURL(&url, location);
+    }
+    else
+    {
+        GFxURLBuilder().BuildURL(&url, location);
+    }
+    auto* const creator = mStates.Get<GFxImageCreator>(GFxState::State_ImageCreator);
+    GFxImageCreator::ImageCreateInfo info;
+    info.Type = GFxImageCreator::Input_File;
+    info.pFileName = url.c_str();
+    info.TargetWidth = static_cast<int>(node.element->width);
+    info.TargetHeight = static_cast<int>(node.element->height);
+    info.StandInForMissing = false;
+    GImageInfoBase* const image = creator != nullptr ? creator->CreateImage(info) : nullptr;
+    if (image == nullptr)
+    {
+        Report("GFx: image \"%s\" cannot be made; the bitmap keeps its image\n", name);
+        return;
+    }
+    node.imageReplaced = true;
+    node.image = GPtr<GImageInfoBase>::Adopt(image);
+}
+
+void GFxMovieRoot::MoveFollowers(unsigned mouseIndex, float stageX, float stageY)
+{
+    for (Node* node : mFollowers)
+    {
+        if (node->followMouse == static_cast<int>(mouseIndex))
+        {
+            node->x = stageX;
+            node->y = stageY;
+        }
+    }
+}
+
+GMatrix2D GFxMovieRoot::PlacementOf(Node const& node)
+{
+    GFxMovieElement const& element = *node.element;
+    return GMatrix2D::Placement(node.x, node.y, element.scaleX * node.scale, element.scaleY * node.scale, node.rotation);
 }
 
 void GFxMovieRoot::CallGame(GFxMovieAction const& action, Frame const& frame)
@@ -577,8 +679,7 @@ bool GFxMovieRoot::HitShape(std::vector<Node> const& nodes, GMatrix2D const& par
             continue;
         }
         GFxMovieElement const& element = *node.element;
-        GMatrix2D const matrix =
-            parent.Prepend(GMatrix2D::Placement(element.x, element.y, element.scaleX, element.scaleY));
+        GMatrix2D const matrix = parent.Prepend(PlacementOf(node));
         if (element.kind == GFxMovieElement::Kind_Clip)
         {
             if (HitShape(node.children, matrix, x, y))
@@ -620,8 +721,7 @@ GFxMovieRoot::Node* GFxMovieRoot::HitButton(std::vector<Node>& nodes, GMatrix2D 
             continue;
         }
         GFxMovieElement const& element = *node.element;
-        GMatrix2D const matrix =
-            parent.Prepend(GMatrix2D::Placement(element.x, element.y, element.scaleX, element.scaleY));
+        GMatrix2D const matrix = parent.Prepend(PlacementOf(node));
         if (element.kind == GFxMovieElement::Kind_Clip)
         {
             if (Node* const inner = HitButton(node.children, matrix, x, y))
@@ -663,6 +763,7 @@ void GFxMovieRoot::NotifyMouseState(float x, float y, unsigned, unsigned mouseIn
     float stageX;
     float stageY;
     ToStage(x - static_cast<float>(mViewport.Left), y - static_cast<float>(mViewport.Top), stageX, stageY);
+    MoveFollowers(mouseIndex, stageX, stageY);
     ClearHover(mNodes);
     if (Node* const over = HitButton(mNodes, GMatrix2D(), stageX, stageY))
     {
@@ -684,6 +785,7 @@ void GFxMovieRoot::HandleMouse(GFxMouseEvent const& event)
     Node*& pressed = mPressed[event.MouseIndex];
     if (event.Type == GFxEvent::MouseMove)
     {
+        MoveFollowers(event.MouseIndex, stageX, stageY);
         ClearHover(mNodes);
         if (over != nullptr)
         {
@@ -759,8 +861,7 @@ void GFxMovieRoot::Draw(GRenderer& renderer, std::vector<Node> const& nodes, GMa
             continue;
         }
         GFxMovieElement const& element = *node.element;
-        GMatrix2D const matrix =
-            parent.Prepend(GMatrix2D::Placement(element.x, element.y, element.scaleX, element.scaleY));
+        GMatrix2D const matrix = parent.Prepend(PlacementOf(node));
         float const nodeAlpha = alpha * node.alpha;
         if (element.kind == GFxMovieElement::Kind_Clip)
         {
@@ -783,7 +884,9 @@ void GFxMovieRoot::Draw(GRenderer& renderer, std::vector<Node> const& nodes, GMa
             DrawQuad(renderer, element.width, element.height);
             break;
         case GFxMovieElement::Kind_Bitmap:
-            if (GImageInfoBase* const image = mDef->GetBitmapImage(static_cast<unsigned>(node.bitmapIndex)))
+            if (GImageInfoBase* const image = node.imageReplaced
+                                                  ? node.image.GetPtr()
+                                                  : mDef->GetBitmapImage(static_cast<unsigned>(node.bitmapIndex)))
             {
                 // The whole image stretched over the element, as one bitmap quad.
                 if (GTexture const* const texture = image->GetTexture(&renderer))
@@ -819,14 +922,16 @@ GFxGlyphFont::Glyph const* GFxMovieRoot::GlyphOf(GFxGlyphFont const& font, char1
 void GFxMovieRoot::LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& element, std::u16string const& text,
                                float scale)
 {
-    mTextLines.assign(1, std::u16string());
+    // The lines are cleared and refilled rather than made anew, so unchanged text takes no memory.
+    mLineCount = 0;
+    std::u16string* line = &NextLine();
     float lineWidth = 0.0f;
     std::size_t start = 0;
     while (start <= text.size())
     {
         std::size_t end = text.find_first_of(u" \n", start);
         end = end == std::u16string::npos ? text.size() : end;
-        std::u16string const word = text.substr(start, end - start);
+        std::u16string_view const word(text.data() + start, end - start);
         float wordWidth = 0.0f;
         for (char16_t c : word)
         {
@@ -834,29 +939,40 @@ void GFxMovieRoot::LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& 
         }
         GFxGlyphFont::Glyph const* const space = font.Find(u' ');
         float const spaceWidth = (space != nullptr ? space->advance : 0) * scale;
-        std::u16string& line = mTextLines.back();
-        if (element.wrap && !line.empty() && lineWidth + spaceWidth + wordWidth > element.width)
+        if (element.wrap && !line->empty() && lineWidth + spaceWidth + wordWidth > element.width)
         {
-            mTextLines.push_back(word);
+            line = &NextLine();
+            line->assign(word);
             lineWidth = wordWidth;
         }
         else
         {
-            if (!line.empty() || (start > 0 && text[start - 1] == u' '))
+            if (!line->empty() || (start > 0 && text[start - 1] == u' '))
             {
-                line += u' ';
+                *line += u' ';
                 lineWidth += spaceWidth;
             }
-            line += word;
+            line->append(word);
             lineWidth += wordWidth;
         }
         if (end < text.size() && text[end] == u'\n')
         {
-            mTextLines.emplace_back();
+            line = &NextLine();
             lineWidth = 0.0f;
         }
         start = end + 1;
     }
+}
+
+std::u16string& GFxMovieRoot::NextLine()
+{
+    if (mLineCount == mTextLines.size())
+    {
+        mTextLines.emplace_back();
+    }
+    std::u16string& line = mTextLines[mLineCount++];
+    line.clear();
+    return line;
 }
 
 void GFxMovieRoot::DrawText(GRenderer& renderer, Node const& node, GMatrix2D const& matrix)
@@ -879,8 +995,9 @@ void GFxMovieRoot::DrawText(GRenderer& renderer, Node const& node, GMatrix2D con
     auto const atlasWidth = static_cast<float>(font->AtlasWidth);
     auto const atlasHeight = static_cast<float>(font->AtlasHeight);
     float baseline = static_cast<float>(font->Ascent) * scale;
-    for (std::u16string const& line : mTextLines)
+    for (std::size_t index = 0; index < mLineCount; ++index)
     {
+        std::u16string const& line = mTextLines[index];
         float lineWidth = 0.0f;
         for (char16_t c : line)
         {

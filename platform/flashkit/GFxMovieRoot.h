@@ -59,6 +59,16 @@ private:
     struct Node
     {
         GFxMovieElement const* element = nullptr;
+        // The placement in the parent, the element's until a script changes it.
+        float x = 0.0f;
+        float y = 0.0f;
+        float scale = 1.0f;
+        float rotation = 0.0f;
+        // The mouse whose position the element takes; -1 for none.
+        int followMouse = -1;
+        // A bitmap's image once a script replaced the movie's own (null: none shown).
+        bool imageReplaced = false;
+        GPtr<GImageInfoBase> image;
         bool visible = true;
         float alpha = 1.0f;
         std::string rawText;
@@ -95,6 +105,11 @@ private:
     void FlushTexts(std::vector<Node>& nodes);
     void FlushTexts();
 
+    static GMatrix2D PlacementOf(Node const& node);
+    void ChangeElement(Node& node, GFxMovieAction const& action, Frame const& frame, std::string const& first);
+    void SetImage(Node& node, std::string const& name);
+    void MoveFollowers(unsigned mouseIndex, float stageX, float stageY);
+
     bool ToStage(float viewportX, float viewportY, float& stageX, float& stageY) const;
     Node* HitButton(std::vector<Node>& nodes, GMatrix2D const& parent, float x, float y);
     bool HitShape(std::vector<Node> const& nodes, GMatrix2D const& parent, float x, float y) const;
@@ -106,6 +121,8 @@ private:
     // The text's lines, wrapped at spaces to the box's width when the field wraps.
     void LayOutLines(GFxGlyphFont const& font, GFxMovieElement const& element, std::u16string const& text,
                      float scale);
+    // The next line of the text being laid out, emptied.
+    std::u16string& NextLine();
     GFxGlyphFont::Glyph const* GlyphOf(GFxGlyphFont const& font, char16_t code);
 
     GFxLog* Log() const;
@@ -119,6 +136,8 @@ private:
     std::vector<GFxMovieVariable> mVariables;
     // The text fields that show a variable, so setting one does not walk the tree.
     std::vector<Node*> mBoundTexts;
+    // The elements that follow a mouse.
+    std::vector<Node*> mFollowers;
     std::vector<std::string> mReported;
     GViewport mViewport;
     ScaleModeType mScaleMode = SM_NoScale;
@@ -139,4 +158,5 @@ private:
     // Reused by every text drawn, so a frame of unchanged text takes no memory.
     std::vector<GRenderer::BitmapDesc> mGlyphQuads;
     std::vector<std::u16string> mTextLines;
+    std::size_t mLineCount = 0;
 };

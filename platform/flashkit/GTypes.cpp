@@ -1,5 +1,7 @@
 #include "flashkit/GTypes.h"
 
+#include <cmath>
+
 GMatrix2D GMatrix2D::Prepend(GMatrix2D const& other) const
 {
     GMatrix2D out;
@@ -18,6 +20,25 @@ GMatrix2D GMatrix2D::Placement(float x, float y, float scaleX, float scaleY)
     out.M[0][0] = scaleX;
     out.M[0][2] = x;
     out.M[1][1] = scaleY;
+    out.M[1][2] = y;
+    return out;
+}
+
+GMatrix2D GMatrix2D::Placement(float x, float y, float scaleX, float scaleY, float degrees)
+{
+    if (degrees == 0.0f)
+    {
+        return Placement(x, y, scaleX, scaleY);
+    }
+    float const radians = degrees * 3.14159265f / 180.0f;
+    float const c = std::cos(radians);
+    float const s = std::sin(radians);
+    GMatrix2D out;
+    out.M[0][0] = scaleX * c;
+    out.M[0][1] = -scaleY * s;
+    out.M[0][2] = x;
+    out.M[1][0] = scaleX * s;
+    out.M[1][1] = scaleY * c;
     out.M[1][2] = y;
     return out;
 }

@@ -12,6 +12,8 @@ struct GMatrix2D
     // This matrix applied after other.
     GMatrix2D Prepend(GMatrix2D const& other) const;
     static GMatrix2D Placement(float x, float y, float scaleX, float scaleY);
+    // Scaled, then turned by degrees (clockwise with y down), then moved.
+    static GMatrix2D Placement(float x, float y, float scaleX, float scaleY, float degrees);
     void Transform(float& x, float& y) const;
     // False when the matrix cannot be inverted.
     bool Invert(GMatrix2D& out) const;

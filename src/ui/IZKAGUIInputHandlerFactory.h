@@ -1,15 +1,19 @@
 #pragma once
+class IIALInputState;
 class IZKAInputHandler;
 class IZKGUIManager;
+class ZKA2DScreenCursorHandler;
+class ZKAGUICursorHandler;
+class ZKAInputModeMgr;
 class ZKGUIMouseUpdater;
 
-// Makes the GUI input handler of one pointer, which feeds that pointer to the GUI manager, and
-// registers it with the input manager; destroyGUIInputHandler takes it out again and deletes it.
+// Makes the GUI input handler of one player, which feeds that player's pointer and buttons to the
+// GUI; the caller owns it and registers it with the input manager.
 class IZKAGUIInputHandlerFactory
 {
 public:
     virtual ~IZKAGUIInputHandlerFactory() = default;
-    virtual IZKAInputHandler* createGUIInputHandler(IZKGUIManager& manager, ZKGUIMouseUpdater& pointers,
-                                                    int player) = 0;
-    virtual void destroyGUIInputHandler(IZKAInputHandler* handler) = 0;
+    virtual IZKAInputHandler* create(IZKGUIManager& gui, ZKGUIMouseUpdater& pointers, ZKAGUICursorHandler& cursors,
+                                     ZKA2DScreenCursorHandler const& screenCursor, IIALInputState& state,
+                                     unsigned int player, ZKAInputModeMgr const& modes) const = 0;
 };

@@ -46,6 +46,11 @@ GImageInfoBase* ZKGFxImageCreator::CreateImage(ImageCreateInfo const& info)
     }
     ZKURefCountedPtr<IZKRTexture> texture =
         mResources.loadTyped<IZKRTexture>(ZKUResourceName(path), true, IZKRTexture::getStaticResourceType());
+    if (!texture && !info.StandInForMissing)
+    {
+        OSReport("The movie image %s is not on the disc; the image shown stays.\n", info.pFileName);
+        return nullptr;
+    }
     if (!texture)
     {
         OSReport("The movie bitmap %s is not on the disc; the missing texture stands in.\n", info.pFileName);

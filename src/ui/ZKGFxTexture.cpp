@@ -1,6 +1,7 @@
 #include "ui/ZKGFxTexture.h"
 
 #include "core/file/ZKUResourceName.h"
+#include "core/message/IZKUMessageHandler.h"
 #include "core/string/ZKUnicodeString.h"
 #include "flashkit/GImage.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"

@@ -29,6 +29,8 @@ constexpr UIMovieBuilderOp kUIMovieActionOps[] = {
     {"GotoLabel", GFxMovieAction::Op_GotoLabel},     {"CallGame", GFxMovieAction::Op_CallGame},
     {"CallFunction", GFxMovieAction::Op_CallFunction}, {"SetAlpha", GFxMovieAction::Op_SetAlpha},
     {"Return", GFxMovieAction::Op_Return},           {"Stop", GFxMovieAction::Op_Stop},
+    {"SetImage", GFxMovieAction::Op_SetImage},       {"FollowMouse", GFxMovieAction::Op_FollowMouse},
+    {"SetScale", GFxMovieAction::Op_SetScale},       {"SetRotation", GFxMovieAction::Op_SetRotation},
 };
 constexpr char const* kUIMovieArgumentKinds[] = {"string", "number", "bool", "widestring"};
 constexpr char const* kUIMovieAlignments[] = {"left", "center", "right"};

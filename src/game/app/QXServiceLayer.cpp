@@ -81,6 +81,7 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueToPrimitiveFactoryRegistrar.h"
 #include "game/app/render/QXRenderingSystem.h"
 #include "game/gui/QXUIManager.h"
+#include "ui/ZKAWiiGUIInputHandlerFactory.h"
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
@@ -592,9 +593,8 @@ void QXServiceLayer::createRenderingSystem()
     mpFrameSkipper = required(new (kAllocBucketGeneral) QXFrameSkipper(*mpMessageManager, *mpAppRenderer));
 }
 
-// The input initializer's UI manager. Until the input core stands there is no GUI input handler
-// factory (no handler is made, as with no pointer) and the Flash renderer is not built (movies run
-// without drawing).
+// The input initializer's UI manager, with one GUI input handler per player on the input root's
+// pointers, and over its GUI the players' cursor stacks.
 void QXServiceLayer::createUIManager()
 {
     if (mRendererMissing || mpWindow == nullptr)
@@ -606,7 +606,19 @@ void QXServiceLayer::createUIManager()
                                          *mpPropertyMapFactory, *mpRealTime, *mpGameTime, *mpUserSettings};
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
-    mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(services, nullptr, mpUIRenderer, 0));
+    mpGUIInputHandlerFactory = required(new (static_cast<eAllocBucket>(4)) ZKAWiiGUIInputHandlerFactory());
+    if (mpInputInitializer != nullptr)
+    {
+        QXUIManager::Pointers const pointers{mpInputInitializer->getInputMgr(), mpInputInitializer->getScreenCursors(),
+                                             mpInputInitializer->getInputStates(),
+                                             mpInputInitializer->getInputModeMgrs()};
+        mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(
+            services, mpGUIInputHandlerFactory, mpUIRenderer, mpInputInitializer->getNumPlayers(), &pointers));
+    }
+    else
+    {
+        mpUIManager = required(new (QXUIManager::kAllocBucketUI) QXUIManager(services, nullptr, mpUIRenderer, 0));
+    }
     if (mpUIManager != nullptr)
     {
         mReportWriter.addReportLine(mpUIManager->describe().c_str());
@@ -680,7 +692,12 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSelectionFactory);
     destroy(mpMultiSelectionGraphics);
     destroy(mpSelectionGraphics);
+    if (mpInputInitializer != nullptr)
+    {
+        mpInputInitializer->setUIManager(nullptr);
+    }
     destroy(mpUIManager);
+    destroy(mpGUIInputHandlerFactory);
     destroy(mpUIRenderer);
     ZKPhysicsCollisionUtilities::setEnableFlag(nullptr);
     destroy(mpInputInitializer);

@@ -51,6 +51,7 @@ class IZKUForceFeedbackManager;
 class IZKUForceFeedbackManagerFactory;
 class IZKUInputConfigurerFactory;
 class QXUIManager;
+class IZKAGUIInputHandlerFactory;
 class ZKGFxRendererCreator;
 class ZKAWindow;
 class QXCameraFactory;
@@ -421,6 +422,7 @@ private:
     QXCurrentSettingData* mpCurrentSettingData = nullptr;
     ZKGFxRendererCreator* mpUIRenderer = nullptr;
     QXUIManager* mpUIManager = nullptr;
+    IZKAGUIInputHandlerFactory* mpGUIInputHandlerFactory = nullptr;
     ZKRBumpCallback* mpBumpCallback = nullptr;
     QXRenderingSystem* mpRenderingSystem = nullptr;
     QXFrameSkipper* mpFrameSkipper = nullptr;

@@ -6,7 +6,10 @@
 #include "render/device/RALSetupInfo.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "ui/IZKAGUIInputHandlerFactory.h"
+#include "input/IZKAInputHandler.h"
+#include "input/ZKAInputMgr.h"
 #include "ui/IZKGUILayout.h"
+#include "ui/ZKAGUICursorHandler.h"
 #include "ui/ZKGUIManager.h"
 #include "ui/ZKGUIManagerFactory.h"
 #include "ui/ZKGUIMouseUpdater.h"
@@ -14,13 +17,13 @@
 #include <algorithm>
 
 QXUIManager::QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* inputHandlers,
-                         IZKGFxRendererCreator* renderer, int pointerCount)
-    : mpInputHandlerFactory(inputHandlers), mConsoleHandler(services.handler, services.commands),
+                         IZKGFxRendererCreator* renderer, int pointerCount, Pointers const* pointers)
+    : mConsoleHandler(services.handler, services.commands),
       mLocale(services.userSettings.getLocale().getToken().getStr().c_str()),
       mWindow{0, 0, static_cast<int>(services.setup.width), static_cast<int>(services.setup.height)}
 {
-    unsigned int const pointers = pointerCount > 0 ? static_cast<unsigned int>(pointerCount) : 0;
-    mpPointers = new (kAllocBucketUI) ZKGUIMouseUpdater(pointers);
+    unsigned int const count = pointerCount > 0 ? static_cast<unsigned int>(pointerCount) : 0;
+    mpPointers = new (kAllocBucketUI) ZKGUIMouseUpdater(count);
     std::vector<IZKGUIURLImageLoader*> urlLoaders;
     for (char const* type : {"thumbnail", "photo", "editor"})
     {
@@ -45,23 +48,40 @@ QXUIManager::QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* i
     {
         return;
     }
-    for (unsigned int player = 0; mpInputHandlerFactory != nullptr && player < pointers; ++player)
+    mpCursorHandler = new (static_cast<eAllocBucket>(4))
+        ZKAGUICursorHandler(services.handler, *mpGUIManager, static_cast<int>(count));
+    if (inputHandlers != nullptr && pointers != nullptr && mpCursorHandler != nullptr)
     {
-        if (IZKAInputHandler* const handler =
-                mpInputHandlerFactory->createGUIInputHandler(*mpGUIManager, *mpPointers, static_cast<int>(player)))
-        {
-            mInputHandlers.push_back(handler);
-        }
+        createGUIInputHandlers(*inputHandlers, *pointers, count);
     }
     mpGUIManager->precacheAllLayoutData();
+}
+
+// Each handler goes live with the input manager's next update, in every mode.
+void QXUIManager::createGUIInputHandlers(IZKAGUIInputHandlerFactory& factory, Pointers const& pointers,
+                                         unsigned int count)
+{
+    mpInputs = &pointers.inputs;
+    for (unsigned int player = 0; player < count; ++player)
+    {
+        if (IZKAInputHandler* const handler =
+                factory.create(*mpGUIManager, *mpPointers, *mpCursorHandler, *pointers.screenCursors[player],
+                               *pointers.states[player], player, *pointers.modes[player]))
+        {
+            mInputHandlers.push_back(handler);
+            mpInputs->addInputHandler(handler);
+        }
+    }
 }
 
 QXUIManager::~QXUIManager()
 {
     for (IZKAInputHandler* handler : mInputHandlers)
     {
-        mpInputHandlerFactory->destroyGUIInputHandler(handler);
+        mpInputs->removeInputHandler(handler);
+        delete handler;
     }
+    delete mpCursorHandler;
     delete mpGUIManager;
     delete mpPointers;
 }

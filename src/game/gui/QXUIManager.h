@@ -15,7 +15,12 @@ class IZKGFxRendererCreator;
 class IZKGUIManager;
 class IZKUResourceManager;
 class IZKUTimekeeper;
+class IIALInputState;
+class ZKA2DScreenCursorHandler;
+class ZKAGUICursorHandler;
 class ZKAGameUserSettings;
+class ZKAInputMgr;
+class ZKAInputModeMgr;
 class ZKGUIMouseUpdater;
 class ZKPropertyMapFactory;
 class ZKUCommandRegistry;
@@ -41,9 +46,18 @@ public:
         IZKUTimekeeper const& gameTime;
         ZKAGameUserSettings const& userSettings;
     };
-    // inputHandlers may be null: no GUI input handler is made. renderer may be null: nothing draws.
+    // The input root's per-player objects the GUI input handlers read, pointerCount of each.
+    struct Pointers
+    {
+        ZKAInputMgr& inputs;
+        ZKA2DScreenCursorHandler* const* screenCursors;
+        IIALInputState* const* states;
+        ZKAInputModeMgr* const* modes;
+    };
+    // inputHandlers or pointers may be null: no GUI input handler is made. renderer may be null:
+    // nothing draws.
     QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* inputHandlers, IZKGFxRendererCreator* renderer,
-                int pointerCount);
+                int pointerCount, Pointers const* pointers = nullptr);
     ~QXUIManager() override;
     QXUIManager(QXUIManager const&) = delete;
     QXUIManager& operator=(QXUIManager const&) = delete;
@@ -68,7 +82,9 @@ public:
     ZKString describe() const;
 
 private:
-    IZKAGUIInputHandlerFactory* mpInputHandlerFactory;
+    void createGUIInputHandlers(IZKAGUIInputHandlerFactory& factory, Pointers const& pointers, unsigned int count);
+
+    ZKAInputMgr* mpInputs = nullptr;
     std::vector<IZKAInputHandler*, ZKAllocator<IZKAInputHandler*, kAllocBucketUI>> mInputHandlers;
     std::vector<IZKUpdateable*, ZKAllocator<IZKUpdateable*, kAllocBucketUI>> mUpdateReceivers;
     ZKUIConsoleHandler mConsoleHandler;
@@ -76,4 +92,5 @@ private:
     ZKURect mWindow;
     ZKGUIMouseUpdater* mpPointers = nullptr;
     IZKGUIManager* mpGUIManager = nullptr;
+    ZKAGUICursorHandler* mpCursorHandler = nullptr;
 };

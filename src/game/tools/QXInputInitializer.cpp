@@ -19,19 +19,27 @@
 #include "core/string/ZKUnicodeString.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/setting/IQXSettingManager.h"
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
 #include "game/tools/QXCursorMotionAnalyzer.h"
 #include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXCursorToolWellSwitcher.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
+#include "game/gui/QXUIManager.h"
+#include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
+#include "game/tools/QXInputModeCursorSwitcher.h"
+#include "game/tools/QXKeyHeldCursorSwitcher.h"
+#include "game/tools/QXModalOpacityHandler.h"
 #include "game/tools/QXRayPickOutputFinder.h"
 #include "game/tools/ZKCursorPickingRay.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/IZKAInputHandler.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUInputConfigurer.h"
+#include "input/ZKA2DScreenCursorHandler.h"
 #include "input/ZKAHotkeyInputHandlerFactory.h"
+#include "input/ZKAScreenCursorHideHandler.h"
 #include "input/ZKAInputMgr.h"
 #include "input/ZKAInputModeChangeListener.h"
 #include "input/ZKAInputStateFiller.h"
@@ -61,9 +69,11 @@
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "resource/IZKUResourceManager.h"
+#include "ui/ZKUICursorManager.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 QXInputInitializer::QXInputInitializer(Services const& services)
@@ -94,7 +104,9 @@ QXInputInitializer::QXInputInitializer(Services const& services)
 QXInputInitializer::~QXInputInitializer()
 {
     PAL::clearInputEventReporter();
-    // Deactivates every live handler.
+    delete mpCursorManager;
+    // Shown screen cursors leave the input manager, which then deactivates every live handler.
+    deleteAll(mScreenCursors);
     delete mpInputMgr;
     deleteAll(mAllHandlers);
     deleteAll(mInteractionTriggers);
@@ -131,24 +143,16 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "interactable collision, "
-           "on-cursor effect listener, screen cursor, entity tracker, ray-pick output, output setter, "
-           "interaction-mode switcher, using-object handler, cursor hide handler, rollover particles, "
-           "strong rollover particles, light wobbler, strong wobbler, rollover cursor, "
-           "world interactions, camera force applier, force-from-camera controller, entity-on-cursor "
-           "handler, "
-           "throw handler, on-cursor touch, tool-well spawner, build cursor, "
-           "build opacity listener, delete cursor, inspection cursor, "
-           "lock-on input, lock-on cycle, editor rotator, touch-mode touch, petting, bottle petting, "
-           "scanning handler, inactive cursor, general cursor, photo cursor, photo handler, "
-           "hose and smoke cursor particles, attack handler, hose rollover particles, caller cursors, "
-           "caller sender, repellent cursors, repellent sender, bottle cursors, bottle button, bubble gun, "
-           "bubble cursor, brush grooming, brush cursors, hose handler, hose cursors, matching-tag build, "
-           "modal cursor, modal opacity, muddy grooming, muddy cursors, poop vacuum, poop cursors, poop "
-           "sender, "
-           "sleep tool, sleep cursors, sleep particles, smoke canister, smoke cursors, soapy grooming, "
-           "soapy cursors, treasure finder, treasure cursors, camera input handler, UI sound responders, "
-           "UI cursor manager";
+    return "interactable collision, on-cursor effect listener, entity tracker, ray-pick output, "
+           "output setter, interaction-mode switcher, using-object handler, rollover particles, "
+           "strong rollover particles, light wobbler, strong wobbler, world interactions, "
+           "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
+           "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
+           "editor rotator, touch-mode touch, petting, bottle petting, scanning handler, photo handler, "
+           "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
+           "repellent sender, bottle button, bubble gun, brush grooming, hose handler, matching-tag build, "
+           "muddy grooming, poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
+           "soapy grooming, treasure finder, camera input handler, UI sound responders";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -346,44 +350,62 @@ QXInputInitializer::createSettingParameterizedPropertyMap(ZKUResourceName const&
     return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucket));
 }
 
+namespace
+{
+// In the order the tools' rows read them; the maps stay registered for the setting overrides.
+constexpr char16_t const* kQXInputInitializerDataFiles[] = {
+    u"Input/InteractionParameters.xml",
+    u"Input/TouchTheWorld.xml",
+    u"Input/Hose.xml",
+    u"Input/Brush.xml",
+    u"Input/SoapyBrush.xml",
+    u"Input/BubbleGun.xml",
+    u"Input/Bottle.xml",
+    u"Input/MuddyHand.xml",
+    u"Input/PoopVac.xml",
+    u"Input/AttackAnimalHandler.xml",
+    u"Input/TreasureFinder.xml",
+    u"Input/HypnoHand.xml",
+    u"Input/SmokeCanister.xml",
+    u"Throwing/ThrowData.xml",
+    u"Input/OnCursorTouch.xml",
+    u"Input/RolloverMode.xml",
+    u"Input/BuildMode.xml",
+    u"Input/DeleteMode.xml",
+    u"Input/InactiveMode.xml",
+    u"Input/GeneralMode.xml",
+    u"Input/Camera.xml",
+    u"Input/AnimalCaller.xml",
+    u"Input/AnimalRepellent.xml",
+};
+} // namespace
+
 void QXInputInitializer::loadDataMaps()
 {
-    // In the order the tools' rows read them; the maps stay registered for the setting overrides.
-    static constexpr char16_t const* kDataFiles[] = {
-        u"Input/InteractionParameters.xml",
-        u"Input/TouchTheWorld.xml",
-        u"Input/Hose.xml",
-        u"Input/Brush.xml",
-        u"Input/SoapyBrush.xml",
-        u"Input/BubbleGun.xml",
-        u"Input/Bottle.xml",
-        u"Input/MuddyHand.xml",
-        u"Input/PoopVac.xml",
-        u"Input/AttackAnimalHandler.xml",
-        u"Input/TreasureFinder.xml",
-        u"Input/HypnoHand.xml",
-        u"Input/SmokeCanister.xml",
-        u"Throwing/ThrowData.xml",
-        u"Input/OnCursorTouch.xml",
-        u"Input/RolloverMode.xml",
-        u"Input/BuildMode.xml",
-        u"Input/DeleteMode.xml",
-        u"Input/InactiveMode.xml",
-        u"Input/GeneralMode.xml",
-        u"Input/Camera.xml",
-        u"Input/AnimalCaller.xml",
-        u"Input/AnimalRepellent.xml",
-    };
-    for (char16_t const* file : kDataFiles)
+    for (char16_t const* file : kQXInputInitializerDataFiles)
     {
-        ZKURefCountedPtr<IZKPropertyMap> map = createSettingParameterizedPropertyMap(ZKUResourceName(file));
-        if (file == kDataFiles[0])
-        {
-            mInteractionParameters = std::move(map);
-        }
+        mDataMaps.push_back(createSettingParameterizedPropertyMap(ZKUResourceName(file)));
     }
+    mInteractionParameters = mDataMaps.front();
     mPhysicsConfig =
         createSettingParameterizedPropertyMap(ZKUResourceName(u"Config/Physics/PhysicsConfig.xml"));
+    mIdleMap = ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(static_cast<eAllocBucket>(4)));
+    if (mIdleMap)
+    {
+        mIdleMap->setProperty(kIdleCursorToken, ZKStringToken("General"), static_cast<eAllocBucket>(4));
+    }
+}
+
+ZKURefCountedPtr<IZKPropertyMap> QXInputInitializer::dataMap(char16_t const* file) const
+{
+    for (std::size_t i = 0; i < mDataMaps.size(); ++i)
+    {
+        if (std::u16string_view(kQXInputInitializerDataFiles[i]) == file)
+        {
+            return mDataMaps[i];
+        }
+    }
+    return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucket));
 }
 
 void QXInputInitializer::applyPenetrationKillFlag()
@@ -436,7 +458,11 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     for (int player = 0; player < mPlayers; ++player)
     {
         createPlayerHandlers(bus, forceFeedback, player);
+        createCursorSwitchers(bus, player);
     }
+    // The handlers keep the maps they were given.
+    mDataMaps.clear();
+    mIdleMap = ZKURefCountedPtr<IZKPropertyMap>();
 }
 
 void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
@@ -553,6 +579,92 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         modes.addModeHandler(mode, toolPlane);
     }
     addHandlerToBasicModes(toolPlane, modes);
+}
+
+IZKAInputHandler* QXInputInitializer::createBasicIdleCursorSwitcher(IZKUMessageHandler& bus, int player,
+                                                                  ZKURefCountedPtr<IZKPropertyMap> const& map,
+                                                                  int opacity)
+{
+    return own(new (kAllocBucket) QXInputModeCursorSwitcher(map, bus, player, opacity));
+}
+
+IZKAInputHandler* QXInputInitializer::createPrimaryButtonHeldCursorSwitcher(
+    IZKUMessageHandler& bus, int player, ZKURefCountedPtr<IZKPropertyMap> const& map)
+{
+    auto* const switcher = new (kAllocBucket) QXKeyHeldCursorSwitcher(*mInputStates[player], map, bus, player);
+    switcher->getCommandInterpreter().addCommandTrigger(kCommandPrimary, IALButton::Wii_A);
+    switcher->getCommandInterpreter().addCommandTrigger(kCommandPrimary, static_cast<IALButton>(256));
+    return own(switcher);
+}
+
+// Each mode's cursors in the mode table's order: a mode cursor pushes the mode's idle cursor while
+// the mode is live, a key-held cursor the tool's active cursor while the action button is held.
+void QXInputInitializer::createCursorSwitchers(IZKUMessageHandler& bus, int player)
+{
+    ZKAInputModeMgr& modes = *mModeMgrs[player];
+    auto* const screenCursor = new (kAllocBucket) ZKA2DScreenCursorHandler(*mpInputMgr, bus, *mInputStates[player], player);
+    mScreenCursors.push_back(screenCursor);
+    modes.addModeHandler(ZKIM_TOUCH, own(new (kAllocBucket) ZKAScreenCursorHideHandler(*screenCursor, mSimulationTime)));
+    auto const idle = [&](int mode, char16_t const* file, int opacity)
+    { modes.addModeHandler(mode, createBasicIdleCursorSwitcher(bus, player, dataMap(file), opacity)); };
+    auto const held = [&](int mode, char16_t const* file)
+    { modes.addModeHandler(mode, createPrimaryButtonHeldCursorSwitcher(bus, player, dataMap(file))); };
+    idle(ZKIM_ROLLOVER, u"Input/RolloverMode.xml", 100);
+    idle(ZKIM_BUILD, u"Input/BuildMode.xml", QXBuildModeCursorOpacityListener::kDimmed);
+    modes.addModeHandler(ZKIM_BUILD, own(new (kAllocBucket) QXBuildModeCursorOpacityListener(bus, player)));
+    idle(ZKIM_DELETE, u"Input/DeleteMode.xml", 100);
+    idle(ZKIM_INACTIVE, u"Input/InactiveMode.xml", 40);
+    IZKAInputHandler* const general =
+        createBasicIdleCursorSwitcher(bus, player, dataMap(u"Input/GeneralMode.xml"), 100);
+    for (eZKInputMode const mode : {ZKIM_GENERAL, ZKIM_MAGICMOMENT, ZKIM_ATTACKMAGICMOMENT})
+    {
+        modes.addModeHandler(mode, general);
+    }
+    idle(ZKIM_PHOTO, u"Input/Camera.xml", 100);
+    for (auto const& [mode, file] : {std::pair{ZKIM_ANIMALCALLER, u"Input/AnimalCaller.xml"},
+                                     std::pair{ZKIM_ANIMALREPELLENT, u"Input/AnimalRepellent.xml"},
+                                     std::pair{ZKIM_BOTTLE, u"Input/Bottle.xml"}})
+    {
+        idle(mode, file, 100);
+        held(mode, file);
+    }
+    idle(ZKIM_BUBBLES, u"Input/BubbleGun.xml", 100);
+    held(ZKIM_GROOM, u"Input/Brush.xml");
+    idle(ZKIM_GROOM, u"Input/Brush.xml", 100);
+    idle(ZKIM_HOSE, u"Input/Hose.xml", 100);
+    held(ZKIM_HOSE, u"Input/Hose.xml");
+    if (player != 0)
+    {
+        modes.addModeHandler(ZKIM_MODAL, own(new (kAllocBucket) QXModalOpacityHandler(bus, player, 40)));
+    }
+    modes.addModeHandler(ZKIM_MODAL, createBasicIdleCursorSwitcher(bus, player, mIdleMap, 100));
+    for (auto const& [mode, file] : {std::pair{ZKIM_MUDDYHAND, u"Input/MuddyHand.xml"},
+                                     std::pair{ZKIM_POOPVAC, u"Input/PoopVac.xml"},
+                                     std::pair{ZKIM_ANIMALSLEEPTOOL, u"Input/HypnoHand.xml"},
+                                     std::pair{ZKIM_SMOKECANISTER, u"Input/SmokeCanister.xml"},
+                                     std::pair{ZKIM_SOAPYBRUSH, u"Input/SoapyBrush.xml"},
+                                     std::pair{ZKIM_TREASUREFINDER, u"Input/TreasureFinder.xml"}})
+    {
+        idle(mode, file, 100);
+        held(mode, file);
+    }
+}
+
+void QXInputInitializer::setUIManager(QXUIManager* ui)
+{
+    delete mpCursorManager;
+    mpCursorManager = nullptr;
+    mpUIManager = ui;
+    initializeCursorStacks(getMessageHandler());
+}
+
+void QXInputInitializer::initializeCursorStacks(IZKUMessageHandler& bus)
+{
+    if (mpUIManager != nullptr && mpUIManager->getGUIManager() != nullptr)
+    {
+        mpCursorManager =
+            new (kAllocBucket) ZKUICursorManager(bus, *mpUIManager->getGUIManager(), mResources, mPlayers);
+    }
 }
 
 IZKAInputHandler* QXInputInitializer::createCursorPicking(IZKUMessageHandler& bus,

@@ -41,6 +41,9 @@ class ZKAWindow;
 class ZKPointerFreezer;
 class ZKPointerInterpreter;
 class ZKButtonHeldInputHandler;
+class QXUIManager;
+class ZKA2DScreenCursorHandler;
+class ZKUICursorManager;
 class ZKIdentifier;
 class ZKUKeyToMessageMap;
 class ZKUResourceName;
@@ -93,8 +96,9 @@ public:
 
     // Once a frame: pointers, handlers, the end of every player's input frame, then the UI manager.
     void update() override;
-    // The UI manager, which ends every input frame; null for none.
-    void setUIManager(IZKUpdateable* ui) { mpUIManager = ui; }
+    // The UI manager, which ends every input frame, and over its GUI the players' cursor stacks;
+    // null for none, which also drops the cursor stacks.
+    void setUIManager(QXUIManager* ui);
     // A setting's load finished.
     void reset() {}
     // Takes a handler built elsewhere (null is ignored): live from the next update in every mode,
@@ -125,12 +129,18 @@ public:
     ZKInteractionModeType& getInteractionMode(int player) const { return *mInteractionModes[player]; }
     // Where the player's tools act, and how the player's pointer moved last frame.
     ZKToolPlaneCursorLocationHandler const& getToolPlaneCursor(int player) const { return *mToolPlaneCursors[player]; }
+    // Whether the player's 2-D cursor is shown, one per player.
+    ZKA2DScreenCursorHandler* const* getScreenCursors() const { return mScreenCursors.data(); }
+    IIALInputState* const* getInputStates() const { return mInputStates.data(); }
+    ZKAInputModeMgr* const* getInputModeMgrs() const { return mModeMgrs.data(); }
+    // Null until the UI manager is set.
+    ZKUICursorManager const* getCursorManager() const { return mpCursorManager; }
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
     // The per-player rows not built for want of their classes, for the start-up line.
     static char const* getWaitingNames();
 
 private:
-    IZKUpdateable* mpUIManager = nullptr;
+    QXUIManager* mpUIManager = nullptr;
     template <class T> using List = std::vector<T*, ZKAllocator<T*, kAllocBucket>>;
     // Without a platform window there is nothing to clamp to.
     class Unclamped : public IIALScreenCoordsModifier
@@ -155,6 +165,16 @@ private:
     IZKAInputHandler* createCursorPicking(IZKUMessageHandler& bus, ZKURefCountedPtr<IZKPropertyMap> const& cursorPick,
                                           int player);
     ZKURefCountedPtr<IZKPropertyMap> createSettingParameterizedPropertyMap(ZKUResourceName const& name);
+    // The loaded data file of that name; an empty map for a name the tools do not read.
+    ZKURefCountedPtr<IZKPropertyMap> dataMap(char16_t const* file) const;
+    // The player's mode cursors and key-held cursors, registered into their modes; the screen
+    // cursor and its hide handler.
+    void createCursorSwitchers(IZKUMessageHandler& bus, int player);
+    IZKAInputHandler* createBasicIdleCursorSwitcher(IZKUMessageHandler& bus, int player,
+                                                    ZKURefCountedPtr<IZKPropertyMap> const& map, int opacity);
+    IZKAInputHandler* createPrimaryButtonHeldCursorSwitcher(IZKUMessageHandler& bus, int player,
+                                                            ZKURefCountedPtr<IZKPropertyMap> const& map);
+    void initializeCursorStacks(IZKUMessageHandler& bus);
     // Joins the all-handlers set, which deletes it.
     template <class T> T* own(T* handler);
     ZKButtonHeldInputHandler* createButtonHeldHandler(int player);
@@ -199,6 +219,12 @@ private:
     ZKCursorMotionInfoContainer mMotionInfos;
     List<QXCursorMotionAnalyzer> mMotionAnalyzers;
     List<ZKToolPlaneCursorLocationHandler> mToolPlaneCursors;
+    List<ZKA2DScreenCursorHandler> mScreenCursors;
+    ZKUICursorManager* mpCursorManager = nullptr;
+    // The tools' data files in the order they are read; the idle map feeds the modal cursor.
+    std::vector<ZKURefCountedPtr<IZKPropertyMap>, ZKAllocator<ZKURefCountedPtr<IZKPropertyMap>, kAllocBucket>>
+        mDataMaps;
+    ZKURefCountedPtr<IZKPropertyMap> mIdleMap;
     // Each player's ray-pick operators, owned; none are made yet.
     List<IZKRayPickOutputFinder::Operators> mRayPickOperators;
     // The physics configuration, kept for its flag.

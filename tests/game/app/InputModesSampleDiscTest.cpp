@@ -110,28 +110,28 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
 {
     ASSERT_EQ(input.getNumPlayers(), 4);
     EXPECT_EQ(input.getDataMapsLoaded(), 24);
-    // Before any mode: each player's global hotkeys and rumble handler, and the stage view's two
-    // pointer handlers, which the first player's pointer always drives.
+    // Before any mode: each player's global hotkeys, rumble handler and GUI input handler, and the
+    // stage view's two pointer handlers, which the first player's pointer always drives.
     input.getInputMgr().update();
-    EXPECT_EQ(live(), 10u);
+    EXPECT_EQ(live(), 14u);
     // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button; every
     // player's basic modes its tool-plane cursor; the hand's mode each player's entity interaction
-    // handler.
+    // handler and its mode cursor.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 23u);
+    EXPECT_EQ(live(), 31u);
     // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 10u);
-    // The brush adds its tool list; the hose its list and the build-cursor switcher; the exit button,
-    // the in-world hotkeys, the tool-plane cursor and the entity interaction handler, shared by the
-    // three, stay.
+    EXPECT_EQ(live(), 14u);
+    // The brush adds its tool list and its two cursors; the hose its list, the build-cursor switcher
+    // and its two cursors; the exit button, the in-world hotkeys, the tool-plane cursor and the entity
+    // interaction handler, shared by the three, stay.
     setMode(ZKIM_GROOM, {0});
-    EXPECT_EQ(live(), 18u);
+    EXPECT_EQ(live(), 24u);
     setMode(ZKIM_HOSE, {0});
-    EXPECT_EQ(live(), 19u);
+    EXPECT_EQ(live(), 25u);
     setMode(ZKIM_BUILD, {1});
-    EXPECT_EQ(live(), 25u) << "build's activators, its button, the build-cursor switcher, entity interaction and "
-                              "the tool-plane cursor";
+    EXPECT_EQ(live(), 33u) << "build's cursor, opacity listener, activators, its button, the build-cursor switcher, "
+                              "entity interaction and the tool-plane cursor";
 
     // In the rollover mode, the action button's release sends the player back to the hand.
     setMode(ZKIM_ROLLOVER, {2});

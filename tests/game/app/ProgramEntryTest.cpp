@@ -300,7 +300,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
+                    line == "GUI layouts: 4 precached [MainMenu, LoadingScreen, WiiStrapScreen, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles)
@@ -1361,4 +1361,59 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     std::ranges::sort(bumps);
     EXPECT_EQ(bumps,
               (std::vector<std::string>{"Message CollisionDetected {bump 0}", "Message CollisionDetected {bump 5}"}));
+
+namespace
+{
+// Pixels of the hand cursor's skin colour inside the box and outside it.
+std::pair<std::uint32_t, std::uint32_t> handCursorPixels(GoldenPicture const& picture, Box const& box)
+{
+    std::pair<std::uint32_t, std::uint32_t> count{0, 0};
+    for (std::uint32_t y = 0; y < picture.height; ++y)
+        for (std::uint32_t x = 0; x < picture.width; ++x)
+        {
+            std::uint8_t const* rgb = &picture.rgb[3 * (y * picture.width + x)];
+            bool const skin = std::abs(rgb[0] - 0xf2) <= 20 && std::abs(rgb[1] - 0xc9) <= 20 && std::abs(rgb[2] - 0xa0) <= 20;
+            (inside(box, x, y) ? count.first : count.second) += skin ? 1 : 0;
+        }
+    return count;
+}
+} // namespace
+
+// Once the opening has put every player in the hand's mode and shown the 2-D cursor, the hand
+// cursor is drawn at the pointer over the exhibit, and nowhere else. Player 0's stack: the game's
+// base cursor, the hand; 2 swaps the hand for the brush; A held shows the brush's active cursor
+// until it is released. The script's (200, 150) is (200, 142) of the 640 x 456 screenshot.
+TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileATurnsItActive)
+{
+    ScratchDiscCopy const disc;
+    ProgramRun shown;
+    GoldenPicture const hand = exhibitAfterScript(disc, "0 0 point 200 150\n", kFlightLanded + 20, shown);
+    EXPECT_TRUE(matchesGolden("hand_cursor", hand, kGoldenTolerance, kGoldenDiffering));
+    auto const [atPointer, elsewhere] = handCursorPixels(hand, Box{190, 132, 232, 174});
+    EXPECT_GE(atPointer, 150u);
+    EXPECT_EQ(elsewhere, 0u);
+
+    ProgramRun const run = playScript("0 0 point 200 150\n300 0 press 2\n303 0 release 2\n"
+                                      "330 0 press A\n360 0 release A\n",
+                                      400, "PushCursor,PopCursor,");
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> player0;
+    std::ranges::copy_if(run.lines, std::back_inserter(player0),
+                         [](std::string const& line)
+                         {
+                             return line.starts_with("Message P") && line.find("Cursor") != std::string::npos &&
+                                    (line.find("PlayerID") == std::string::npos ||
+                                     line.find("PlayerID 0") != std::string::npos);
+                         });
+    EXPECT_EQ(player0, (std::vector<std::string>{
+                           "Message PushCursor {CursorName General}",
+                           "Message PushCursor {CursorName Hand, PlayerID 0}",
+                           "Message PopCursor {CursorName Hand, PlayerID 0}",
+                           "Message PushCursor {CursorName Brush, PlayerID 0}",
+                           "Message PushCursor {CursorName BrushActive, PlayerID 0}",
+                           "Message PopCursor {PlayerID 0}",
+                           "Message PopCursor {CursorName Brush, PlayerID 0}",
+                       }))
+        << "the last pop is the brush mode's end as the program shuts down";
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 }

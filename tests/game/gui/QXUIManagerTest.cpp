@@ -1,9 +1,10 @@
-// The UI manager on the program's services over the baked disc: without a GUI input handler factory
-// it makes no handler and the GUI still updates; update receivers are kept once and run in order.
+// The UI manager on the program's services over the baked disc: one GUI input handler for each of
+// the input root's players, and the GUI updates; update receivers are kept once and run in order.
 #include "core/message/IZKUpdateable.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/gui/QXUIManager.h"
+#include "game/tools/QXInputInitializer.h"
 #include "ui/IZKGUIManager.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,14 @@ struct UIManagerTestReceiver : IZKUpdateable
 };
 } // namespace
 
-TEST(QXUIManagerTest, ReceiversAreKeptOnceAndUpdatedInOrderAfterTheGUIWithoutInputHandlers)
+TEST(QXUIManagerTest, ReceiversAreKeptOnceAndUpdatedInOrderAfterTheGUIBesideOneInputHandlerAPlayer)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     QXUIManager* const ui = services.getUIManager();
     ASSERT_NE(ui, nullptr);
     ASSERT_NE(ui->getGUIManager(), nullptr);
-    EXPECT_EQ(ui->getGUIInputHandlerCount(), 0u);
+    EXPECT_EQ(ui->getGUIInputHandlerCount(), static_cast<unsigned long>(services.getInputInitializer().getNumPlayers()));
 
     std::string log;
     UIManagerTestReceiver a(log, 'a');

@@ -373,7 +373,9 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::SendDelayedMessage", &ZKAMsg::SendDelayedMessage},
         {"ZKUMsg::PostGenerate", &ZKUMsg::PostGenerate},
         {"QXMessageTypes::LoadSavedUserSettings", &QXMessageTypes::LoadSavedUserSettings},
-        {"ZKAMsg::TrackedBehavior", &ZKAMsg::TrackedBehavior}};
+        {"ZKAMsg::TrackedBehavior", &ZKAMsg::TrackedBehavior},
+        {"ZKUIMessageVals::PopCursor", &ZKUIMessageVals::PopCursor},
+        {"ZKAMsg::SetCursorOpacity", &ZKAMsg::SetCursorOpacity}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
