@@ -250,6 +250,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int starAnimals = 0;
     int graphNodes = 0;
     int saveFiles = 0;
+    int instancesPrepared = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -294,13 +295,16 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         saveFiles += isSaveFiles ? 1 : 0;
         // Loading the exhibit saves what changed, as every change of setting does.
         bool const isSaved = line.starts_with("Save game: slot 0 saved: ");
+        // The exhibit's animal gets its own coat and model before its entity is made.
+        bool const isInstancesPrepared = line == "Instances prepared: 1 animal, 1 packfile, textures 2, models 1";
+        instancesPrepared += isInstancesPrepared ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 3 precached [MainMenu, LoadingScreen, WiiStrapScreen]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
-                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved)
+                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isInstancesPrepared)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
@@ -313,6 +317,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(animalFamilies, 1);
     EXPECT_EQ(starAnimals, 1);
     EXPECT_EQ(graphNodes, 1);
+    EXPECT_EQ(instancesPrepared, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
