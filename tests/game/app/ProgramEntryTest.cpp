@@ -1092,8 +1092,9 @@ TEST(ProgramEntryTest, AnInputScriptTurnsAndZoomsTheStageView)
     ASSERT_TRUE(readPng(std::string(ZK_GOLDEN_DIR) + "/sample_exhibit.png", home));
     ASSERT_EQ(turned.rgb.size(), home.rgb.size());
     EXPECT_GE(differing(home, turned, kWaterBox).second, 20000u) << "two seconds turn the view";
-    // Three seconds more change only the water's ripples, which have moved out of their box.
-    EXPECT_LE(differing(turned, held, kWaterBox).second, 3000u) << "the turn stopped at the side margin";
+    // Three seconds more change only the water's ripples, which have moved out of their box, and the
+    // animal, whose blotched coat shows its steps.
+    EXPECT_LE(differing(turned, held, kWaterBox).second, 3200u) << "the turn stopped at the side margin";
 
     std::string const zoom = std::to_string(kFlightLanded) + " 0 point 320 240\n" +
                              std::to_string(kFlightLanded + 5) + " 0 press B\n" +
