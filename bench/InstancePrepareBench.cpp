@@ -38,7 +38,8 @@ struct InstancePrepareBenchProgram
     SALWii sal;
     bool installed = install(sal);
     SALReportWriter reportWriter{sal};
-    QXStartupArgs startupArgs = [] {
+    QXStartupArgs startupArgs = []
+    {
         QXStartupArgs args;
         args.parseStartupArgs(ZKString::kEmpty);
         return args;
@@ -61,7 +62,8 @@ void BM_PrepareAnimals(benchmark::State& state)
     std::vector<ZKURefCountedPtr<IZKPropertyMap>> animals;
     for (long i = 0; i < state.range(0); ++i)
     {
-        animals.push_back(services.getAnimalInstanceGenerator().createInstanceDataForNewAnimal(ZKStringToken("StrongHoofed")));
+        animals.push_back(services.getAnimalInstanceGenerator().createInstanceDataForNewAnimal(
+            ZKStringToken("StrongHoofed")));
         if (!animals.back() || services.getRenderer() == nullptr)
         {
             state.SkipWithError("no animal of the sample family could be made");
@@ -84,8 +86,9 @@ void BM_PrepareAnimals(benchmark::State& state)
         state.SkipWithError("not every animal got its two textures and its model");
     }
     services.getGraphicsCache().clear();
-    state.counters["seconds_per_animal"] = benchmark::Counter(
-        static_cast<double>(animals.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["seconds_per_animal"] =
+        benchmark::Counter(static_cast<double>(animals.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PrepareAnimals)->Unit(benchmark::kMillisecond)->ArgName("animals")->Arg(1)->Arg(4)->Arg(16);
 

@@ -10,7 +10,8 @@ void QXActiveTextureLayerCollector::collect(QXActiveTextureLayerSet& set) const
     for (unsigned long i = 0; i < mSelections.getPartCount(); ++i)
     {
         QXAnimalPart const part = mSelections.getPartAt(i);
-        QXTextureOption(mEditorData.getTextureOption(part.getBodyPart(), part.getTexturePackage())).outputUnsorted(set);
+        QXTextureOption(mEditorData.getTextureOption(part.getBodyPart(), part.getTexturePackage()))
+            .outputUnsorted(set);
     }
     set.sort();
 }

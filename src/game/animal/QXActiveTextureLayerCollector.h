@@ -8,7 +8,8 @@ class QXAnimalPartSelections;
 class QXActiveTextureLayerCollector
 {
 public:
-    QXActiveTextureLayerCollector(QXAnimalEditorData const& editorData, QXAnimalPartSelections const& selections)
+    QXActiveTextureLayerCollector(QXAnimalEditorData const& editorData,
+                                  QXAnimalPartSelections const& selections)
         : mEditorData(editorData), mSelections(selections)
     {
     }

@@ -10,7 +10,9 @@
 class QXAnimalPart
 {
 public:
-    explicit QXAnimalPart(ZKURefCountedConstPtr<IZKPropertyMap> selection) : mSelection(std::move(selection)) {}
+    explicit QXAnimalPart(ZKURefCountedConstPtr<IZKPropertyMap> selection) : mSelection(std::move(selection))
+    {
+    }
 
     ZKStringToken const& getBodyPart() const { return token(kAnimalPartSelectionBodyPartToken); }
     ZKStringToken const& getMorphPackage() const { return token(kAnimalPartSelectionMorphPackageToken); }
@@ -21,7 +23,8 @@ public:
 private:
     ZKStringToken const& token(ZKPropertyKey const& key) const
     {
-        return mSelection ? mSelection->getStringToken(key, ZKStringToken::sEmptyString) : ZKStringToken::sEmptyString;
+        return mSelection ? mSelection->getStringToken(key, ZKStringToken::sEmptyString)
+                          : ZKStringToken::sEmptyString;
     }
 
     ZKURefCountedConstPtr<IZKPropertyMap> mSelection;

@@ -16,17 +16,20 @@ QXEntityInstanceDataCopier::QXEntityInstanceDataCopier(IZKUResourceManager const
 
 ZKURefCountedPtr<IZKPropertyMap> QXEntityInstanceDataCopier::copy(IZKPropertyMap const& source)
 {
-    ZKURefCountedPtr<IZKPropertyMap> const copy(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    ZKURefCountedPtr<IZKPropertyMap> const copy(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     if (!copy)
     {
         return nullptr;
     }
-    copy->setProperty(kDescriptionNameToken, mResources.getDescriptionName(source).getStr(), kAllocBucketGeneral);
+    copy->setProperty(kDescriptionNameToken, mResources.getDescriptionName(source).getStr(),
+                      kAllocBucketGeneral);
     copySelected(source, kSaveToInstanceDataToken, *copy);
     return copy;
 }
 
-void QXEntityInstanceDataCopier::copyFromTemplate(IZKPropertyMap const& source, IZKPropertyMap& destination) const
+void QXEntityInstanceDataCopier::copyFromTemplate(IZKPropertyMap const& source,
+                                                  IZKPropertyMap& destination) const
 {
     copySelected(source, kCopyFromTemplateDataToken, destination);
 }
@@ -39,7 +42,8 @@ void QXEntityInstanceDataCopier::copySelected(IZKPropertyMap const& source, ZKPr
     ZKPropertyKeyList keys;
     for (ZKPropertyValue const* value : lists)
     {
-        auto const* const list = value != nullptr ? value->tryGet<ZKURefCountedPtr<IZKPropertyVector>>() : nullptr;
+        auto const* const list =
+            value != nullptr ? value->tryGet<ZKURefCountedPtr<IZKPropertyVector>>() : nullptr;
         for (unsigned long i = 0; list != nullptr && *list && i < (*list)->size(); ++i)
         {
             ZKPropertyValue const* const element = (**list)[i];

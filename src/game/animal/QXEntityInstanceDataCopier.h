@@ -20,7 +20,8 @@ public:
     void copyFromTemplate(IZKPropertyMap const& source, IZKPropertyMap& destination) const;
 
 private:
-    void copySelected(IZKPropertyMap const& source, ZKPropertyKey const& listKey, IZKPropertyMap& destination) const;
+    void copySelected(IZKPropertyMap const& source, ZKPropertyKey const& listKey,
+                      IZKPropertyMap& destination) const;
 
     ZKPropertyKeyToTypeMap mKeyTypes;
     ZKPropertyCopierVisitorFactory mCopiers;

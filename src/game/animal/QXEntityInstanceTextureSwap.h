@@ -10,7 +10,9 @@ class QXEntityInstanceTextureSwap : public IZKRMaterialOp
 {
 public:
     // textures outlives the swap.
-    explicit QXEntityInstanceTextureSwap(QXEntityInstanceTexturesInfo const& textures) : mTextures(textures) {}
+    explicit QXEntityInstanceTextureSwap(QXEntityInstanceTexturesInfo const& textures) : mTextures(textures)
+    {
+    }
 
     // The material to draw with instead: the given one when it has no colour texture, the instance
     // no texture for it, or it cannot be copied.

@@ -10,7 +10,8 @@ void QXEntityInstanceTexturesInfo::addTexture(ZKURefCountedPtr<ZKRTexture> const
     }
 }
 
-ZKURefCountedPtr<ZKRTexture> QXEntityInstanceTexturesInfo::findTexture(ZKUResourceName const& materialName) const
+ZKURefCountedPtr<ZKRTexture>
+QXEntityInstanceTexturesInfo::findTexture(ZKUResourceName const& materialName) const
 {
     // Material resources carry the extension, the names they are filed under do not. A name of any
     // length is looked up whole: one that is filed nowhere falls back to the default.

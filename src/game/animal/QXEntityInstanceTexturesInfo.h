@@ -33,5 +33,6 @@ private:
     std::map<ZKUResourceName, ZKURefCountedPtr<ZKRTexture>, std::less<ZKUResourceName>,
              ZKAllocator<Entry, kAllocBucket>>
         mByName;
-    std::vector<ZKURefCountedPtr<ZKRTexture>, ZKAllocator<ZKURefCountedPtr<ZKRTexture>, kAllocBucket>> mTextures;
+    std::vector<ZKURefCountedPtr<ZKRTexture>, ZKAllocator<ZKURefCountedPtr<ZKRTexture>, kAllocBucket>>
+        mTextures;
 };

@@ -10,6 +10,7 @@ void QXModelDataUpdater::update(IQXMorphDataUpdater& updater) const
     for (unsigned long i = 0; i < mSelections.getPartCount(); ++i)
     {
         QXAnimalPart const part = mSelections.getPartAt(i);
-        updater.update(QXMorphOption(mEditorData.getMorphOption(part.getBodyPart(), part.getMorphPackage())), part);
+        updater.update(QXMorphOption(mEditorData.getMorphOption(part.getBodyPart(), part.getMorphPackage())),
+                       part);
     }
 }

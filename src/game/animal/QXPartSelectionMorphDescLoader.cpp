@@ -3,8 +3,8 @@
 #include "game/animal/QXAnimalEditorData.h"
 #include "game/animal/QXAnimalPartSelections.h"
 #include "game/animal/QXDirectMorphDescUpdater.h"
-#include "game/animal/QXModelDataUpdater.h"
 #include "game/animal/QXInstanceResourceName.h"
+#include "game/animal/QXModelDataUpdater.h"
 
 bool QXPartSelectionMorphDescLoader::load(IZKPropertyMap const& instanceData, IZKRMorphDesc& desc) const
 {

@@ -7,7 +7,8 @@
 #include "game/animal/QXColorIndex.h"
 #include "game/animal/QXTextureGenDescUpdater.h"
 
-void QXPartSelectionTextureGenDescUpdater::update(IZKPropertyVector& descriptions, ZKUResourceName const& editorLayout,
+void QXPartSelectionTextureGenDescUpdater::update(IZKPropertyVector& descriptions,
+                                                  ZKUResourceName const& editorLayout,
                                                   IZKPropertyVector const& partSelections,
                                                   IZKPropertyMap const& instanceData)
 {

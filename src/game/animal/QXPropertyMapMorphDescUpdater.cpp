@@ -9,7 +9,8 @@ QXPropertyMapMorphDescUpdater::QXPropertyMapMorphDescUpdater(ZKURefCountedPtr<IZ
 {
     for (unsigned long i = 0; mMorphData && i < mMorphData->size(); ++i)
     {
-        if (ZKURefCountedPtr<IZKPropertyMap> const entry = ZKAPropertyMapList::elementMap(*mMorphData->getTypeValuePair(i)))
+        if (ZKURefCountedPtr<IZKPropertyMap> const entry =
+                ZKAPropertyMapList::elementMap(*mMorphData->getTypeValuePair(i)))
         {
             entry->setProperty(kMorphWeightToken, 0.0f, kAllocBucketLoading);
         }

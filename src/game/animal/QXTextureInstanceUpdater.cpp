@@ -8,8 +8,8 @@
 
 #include <string>
 
-void QXTextureInstanceUpdater::update(QXEntityInstanceTexturesInfo& textures, IRALDevice& device, bool convert,
-                                      IZKRTextureGeneratorsSet& generators)
+void QXTextureInstanceUpdater::update(QXEntityInstanceTexturesInfo& textures, IRALDevice& device,
+                                      bool convert, IZKRTextureGeneratorsSet& generators)
 {
     RALRuntimeTextureConverter converter(kRALSurfaceFormat_RGBA8, kRALSurfaceFormat_DXT1);
     unsigned long const count = generators.getNumberTextures();
@@ -25,7 +25,8 @@ void QXTextureInstanceUpdater::update(QXEntityInstanceTexturesInfo& textures, IR
         }
         if (!generators.generateTexture(i, texture) || !texture)
         {
-            mErrors.report(("An instance texture could not be generated: texture " + std::to_string(i)).c_str());
+            mErrors.report(
+                ("An instance texture could not be generated: texture " + std::to_string(i)).c_str());
             continue;
         }
         if (convert && !converter.convertTexture(texture->getRALTexture(), device))

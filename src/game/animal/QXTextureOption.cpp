@@ -13,7 +13,8 @@ void QXTextureOption::outputUnsorted(QXActiveTextureLayerSet& set) const
     for (unsigned long i = 0; list && i < list->size(); ++i)
     {
         ZKPropertyValue const* const element = (*list)[i];
-        auto const* const pair = element != nullptr ? element->tryGet<ZKURefCountedPtr<IZKPropertyPair>>() : nullptr;
+        auto const* const pair =
+            element != nullptr ? element->tryGet<ZKURefCountedPtr<IZKPropertyPair>>() : nullptr;
         if (pair == nullptr || !*pair)
         {
             continue;
@@ -21,7 +22,8 @@ void QXTextureOption::outputUnsorted(QXActiveTextureLayerSet& set) const
         ZKPropertyValue const* const layer = (*pair)->first();
         ZKPropertyValue const* const description = (*pair)->second();
         auto const* const layerName = layer != nullptr ? layer->tryGet<ZKStringToken>() : nullptr;
-        auto const* const descriptionName = description != nullptr ? description->tryGet<ZKStringToken>() : nullptr;
+        auto const* const descriptionName =
+            description != nullptr ? description->tryGet<ZKStringToken>() : nullptr;
         if (layerName != nullptr && descriptionName != nullptr)
         {
             set.addUnsorted(*layerName, *descriptionName);

@@ -10,8 +10,8 @@
 #include "game/animal/QXPartSelectionTextureGenDescUpdater.h"
 #include "game/animal/QXPropertyMapMorphDescUpdater.h"
 #include "game/animal/QXTextureInstanceUpdater.h"
-#include "game/app/render/QXAttachmentsInstancePreparer.h"
 #include "game/app/QXInterimMeshTransformModifierFactory.h"
+#include "game/app/render/QXAttachmentsInstancePreparer.h"
 #include "property/value/ZKPropertyPair.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/material/IZKRTextureGenerator.h"
@@ -31,12 +31,15 @@ protected:
     {
         // Body: "Wide" drives the morph "BodyWide" and shows spots; Head: "Hat" shows an attachment
         // and, like "Wide", the spots.
-        ZKURefCountedPtr<IZKPropertyMap> const body = with(category("Body"), kEditorPartListToken,
-            list({with(option(kEditorPartNameToken, "Wide"), kEditorBaseMorphToken,
-                       with(newMap(), kEditorMorphNameToken, ZKStringToken("BodyWide")))}));
+        ZKURefCountedPtr<IZKPropertyMap> const body =
+            with(category("Body"), kEditorPartListToken,
+                 list({with(option(kEditorPartNameToken, "Wide"), kEditorBaseMorphToken,
+                            with(newMap(), kEditorMorphNameToken, ZKStringToken("BodyWide")))}));
         with(body, kEditorTextureGroupListToken, list({layers("Spotted", {{"Spots", "Default"}})}));
-        ZKURefCountedPtr<IZKPropertyMap> const head = with(category("Head"), kEditorPartListToken,
-            list({with(option(kEditorPartNameToken, "Hat"), kEditorAttachmentNameToken, ZKStringToken("StrawHat"))}));
+        ZKURefCountedPtr<IZKPropertyMap> const head =
+            with(category("Head"), kEditorPartListToken,
+                 list({with(option(kEditorPartNameToken, "Hat"), kEditorAttachmentNameToken,
+                            ZKStringToken("StrawHat"))}));
         with(head, kEditorTextureGroupListToken, list({layers("Dotted", {{"Spots", "Default"}})}));
         add(u"Editor/Tapir", with(newMap(), kEditorCategoryListToken, list({body, head})));
     }
@@ -58,11 +61,14 @@ protected:
         {
             ZKURefCountedPtr<IZKPropertyPair> const pair(new ZKPropertyPair(
                 kPropertyType_stringtoken,
-                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, ZKStringToken(layer)),
+                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral,
+                                                                       ZKStringToken(layer)),
                 kPropertyType_stringtoken,
-                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, ZKStringToken(description))));
-            textureList->addProperty(kPropertyType_propertypair,
-                                     ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, pair));
+                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral,
+                                                                       ZKStringToken(description))));
+            textureList->addProperty(
+                kPropertyType_propertypair,
+                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, pair));
         }
         return with(option(kEditorTextureNameToken, name), kEditorTextureListToken, textureList);
     }
@@ -76,14 +82,16 @@ protected:
     // Wide body at half strength, the hat, and a selection of no part at all.
     ZKURefCountedPtr<IZKPropertyMap> animal()
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map = with(newMap(), kEditorLayoutDataToken, resource(u"Editor/Tapir"));
+        ZKURefCountedPtr<IZKPropertyMap> const map =
+            with(newMap(), kEditorLayoutDataToken, resource(u"Editor/Tapir"));
         return with(map, kAnimalPartSelectionListToken,
                     list({with(selection("Body", "Wide", "Spotted"), kMorphWeightToken, 0.5f),
                           selection("Head", "Hat", "Dotted"), selection("Tail", "", "")}));
     }
     static ZKURefCountedPtr<IZKPropertyMap> operation(char const* name, int colorID)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        ZKURefCountedPtr<IZKPropertyMap> const map(
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         map->setProperty(kNameToken, ZKStringToken(name), kAllocBucketGeneral);
         map->setProperty(kTextureColorIDToken, colorID, kAllocBucketGeneral);
         map->setProperty(kLayerBlenderColorToken, ZKUVector3(0.3f, 0.3f, 0.3f), kAllocBucketGeneral);
@@ -115,10 +123,10 @@ TEST_F(QXAppearanceUpdatersTest, PartSelectionsBecomeMorphWeightsAndAttachments)
     }
 
     // The animal's own morph data: every target restarts at 0, the first "BodyWide" gets the weight.
-    ZKURefCountedPtr<IZKPropertyVector> const morphData =
-        list({with(with(newMap(), kMorphTargetNameToken, ZKStringToken("BodyWide")), kMorphWeightToken, 0.9f),
-              with(with(newMap(), kMorphTargetNameToken, ZKStringToken("BodyNarrow")), kMorphWeightToken, 0.3f),
-              with(with(newMap(), kMorphTargetNameToken, ZKStringToken("BodyWide")), kMorphWeightToken, 0.7f)});
+    ZKURefCountedPtr<IZKPropertyVector> const morphData = list(
+        {with(with(newMap(), kMorphTargetNameToken, ZKStringToken("BodyWide")), kMorphWeightToken, 0.9f),
+         with(with(newMap(), kMorphTargetNameToken, ZKStringToken("BodyNarrow")), kMorphWeightToken, 0.3f),
+         with(with(newMap(), kMorphTargetNameToken, ZKStringToken("BodyWide")), kMorphWeightToken, 0.7f)});
     QXAnimalEditorData const editorData(mResources, resource(u"Editor/Tapir"), mErrors);
     QXAnimalPartSelections const selections(*chosen);
     QXPropertyMapMorphDescUpdater morphUpdater(morphData);
@@ -126,7 +134,8 @@ TEST_F(QXAppearanceUpdatersTest, PartSelectionsBecomeMorphWeightsAndAttachments)
     std::vector<float> weights;
     for (unsigned long i = 0; i < morphData->size(); ++i)
     {
-        weights.push_back((*morphData)[i]->get<ZKURefCountedPtr<IZKPropertyMap>>()->getFloat(kMorphWeightToken));
+        weights.push_back(
+            (*morphData)[i]->get<ZKURefCountedPtr<IZKPropertyMap>>()->getFloat(kMorphWeightToken));
     }
     EXPECT_EQ(weights, (std::vector<float>{0.5f, 0.0f, 0.0f}));
 
@@ -153,13 +162,14 @@ TEST_F(QXAppearanceUpdatersTest, ChosenTexturesSwitchLayersOnAndColourIDsColourT
     ZKURefCountedPtr<IZKPropertyMap> const spots =
         with(operation("Spots", 0), kTextureColorModifierToken, ZKUVector3(0.2f, -0.6f, 0.0f));
     ZKURefCountedPtr<IZKPropertyMap> const stripes = with(operation("Stripes", 1), kActiveToken, true);
-    ZKURefCountedPtr<IZKPropertyVector> const descriptions = list(
-        {with(with(newMap(), kNameToken, ZKStringToken("Default")), kTextureGenOpsToken, list({base, spots, stripes})),
-         with(newMap(), kNameToken, ZKStringToken("NoLayers"))});
+    ZKURefCountedPtr<IZKPropertyVector> const descriptions =
+        list({with(with(newMap(), kNameToken, ZKStringToken("Default")), kTextureGenOpsToken,
+                   list({base, spots, stripes})),
+              with(newMap(), kNameToken, ZKStringToken("NoLayers"))});
 
     QXPartSelectionTextureGenDescUpdater(mResources, mErrors)
-        .update(*descriptions, resource(u"Editor/Tapir"), *chosen->getPropertyVector(kAnimalPartSelectionListToken),
-                *chosen);
+        .update(*descriptions, resource(u"Editor/Tapir"),
+                *chosen->getPropertyVector(kAnimalPartSelectionListToken), *chosen);
 
     struct Case
     {
@@ -221,9 +231,15 @@ public:
         }
         return true;
     }
-    MaterialList const& getDestinationMaterials(unsigned long index) const override { return mMaterials[index]; }
+    MaterialList const& getDestinationMaterials(unsigned long index) const override
+    {
+        return mMaterials[index];
+    }
     IZKRTextureGenerator* getTextureGenerator(unsigned long index) override { return &mGenerators[index]; }
-    IZKRTextureGenerator const* getTextureGenerator(unsigned long index) const override { return &mGenerators[index]; }
+    IZKRTextureGenerator const* getTextureGenerator(unsigned long index) const override
+    {
+        return &mGenerators[index];
+    }
 
     unsigned long failing = ~0ul;
     int generated = 0;

@@ -8,8 +8,8 @@
 #include "core/message/ZKUMessageManager.h"
 #include "entity/ZKEntity.h"
 #include "entity/render/ViewFakes.h"
-#include "render/model/ZKRMorphDesc.h"
 #include "render/model/MorphMaps.h"
+#include "render/model/ZKRMorphDesc.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,10 @@ public:
                            : ZKURefCountedPtr<IZKRMaterial>(
                                  new CoatMaterial(getResourceName().getStr().c_str(), mDiffuse, mClones));
     }
-    IZKRTexture const* diffuse() const { return mDiffuse ? getTexture(getTextureHandle(ZKString(mDiffuse))) : nullptr; }
+    IZKRTexture const* diffuse() const
+    {
+        return mDiffuse ? getTexture(getTextureHandle(ZKString(mDiffuse))) : nullptr;
+    }
     IZKRTexture const* other() const { return getTexture(0); }
 
 private:
@@ -102,12 +105,12 @@ TEST_F(QXEntityInstanceGraphicsTest, MaterialsFindTheirTextureByNameElseTheDefau
         std::u16string material;
         ZKRTexture* expected;
     } const cases[] = {
-        {u"models/animal/collar.zkmat", collar.get()}, // the extension is not part of the filed name
-        {u"models/animal/mane", coat.get()},            // a name without it is looked up whole
+        {u"models/animal/collar.zkmat", collar.get()},   // the extension is not part of the filed name
+        {u"models/animal/mane", coat.get()},             // a name without it is looked up whole
         {u"models/animal/coat.zkmat.zkmat", coat.get()}, // cut at the first extension
-        {u"models/animal/hoof.zkmat", coat.get()},     // nothing filed: the default
-        {longName + u".zkmat", coat.get()},            // an over-long name matches nothing
-        {u"models/animal/COAT.zkmat", coat.get()},     // names are case-sensitive
+        {u"models/animal/hoof.zkmat", coat.get()},       // nothing filed: the default
+        {longName + u".zkmat", coat.get()},              // an over-long name matches nothing
+        {u"models/animal/COAT.zkmat", coat.get()},       // names are case-sensitive
     };
     for (Case const& c : cases)
     {
@@ -201,7 +204,8 @@ TEST_F(QXEntityInstanceGraphicsCacheTest, AnEntityWithACachedGUIDGetsThatVeryMod
     EXPECT_EQ(mCache.getTexture(5, true), textures);
 
     int clones = 0;
-    second->materials = {ZKURefCountedPtr<IZKRMaterial>(new CoatMaterial(u"models/animal/coat", "texture0", &clones))};
+    second->materials = {
+        ZKURefCountedPtr<IZKRMaterial>(new CoatMaterial(u"models/animal/coat", "texture0", &clones))};
     mCache.modifyModelForEntity(*entity, second, true);
     EXPECT_EQ(clones, 0); // no texture yet: no swap
 

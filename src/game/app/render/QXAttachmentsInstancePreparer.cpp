@@ -5,8 +5,8 @@
 #include "game/animal/QXDefaultAttachmentUpdater.h"
 #include "game/animal/QXInstanceResourceName.h"
 #include "game/animal/QXModelDataUpdater.h"
-#include "render/model/ZKRModelAttachmentsInfo.h"
 #include "render/IZKRModel.h"
+#include "render/model/ZKRModelAttachmentsInfo.h"
 #include "render/model/ZKRModelMeshList.h"
 #include "render/scene/ZKGHKXResource.h"
 #include "resource/IZKUResourceManager.h"
@@ -32,10 +32,12 @@ ZKURefCountedPtr<IZKRModel> QXAttachmentsInstancePreparer::prepare(IZKPropertyMa
     ZKURefCountedConstPtr<IZKPropertyMap> const attachments =
         mResources.loadTypedConst<IZKPropertyMap>(attachmentsName, true, kResourceTypePMap);
     ZKURefCountedConstPtr<ZKGHKXResource> const scene =
-        attachments ? mResources.loadTypedConst<ZKGHKXResource>(modelName, true, ZKGHKXResource::getStaticResourceType())
+        attachments ? mResources.loadTypedConst<ZKGHKXResource>(modelName, true,
+                                                                ZKGHKXResource::getStaticResourceType())
                     : nullptr;
     ZKURefCountedConstPtr<IZKRModel> const shared =
-        scene ? mResources.loadTypedConst<IZKRModel>(modelName, true, IZKRModel::getStaticResourceType()) : nullptr;
+        scene ? mResources.loadTypedConst<IZKRModel>(modelName, true, IZKRModel::getStaticResourceType())
+              : nullptr;
     // The instance's own copy of its model, the chosen attachment meshes added to it.
     ZKURefCountedPtr<IZKRModel> const model = shared ? shared->clone() : nullptr;
     auto* const list = dynamic_cast<ZKRModelMeshList*>(model.get());
@@ -50,7 +52,8 @@ ZKURefCountedPtr<IZKRModel> QXAttachmentsInstancePreparer::prepare(IZKPropertyMa
     return model;
 }
 
-QXAttachmentListUpdater::Names QXAttachmentsInstancePreparer::collectAttachmentNames(IZKPropertyMap const& instanceData) const
+QXAttachmentListUpdater::Names
+QXAttachmentsInstancePreparer::collectAttachmentNames(IZKPropertyMap const& instanceData) const
 {
     QXAttachmentListUpdater::Names names;
     QXDefaultAttachmentUpdater(names).update(instanceData);

@@ -16,7 +16,8 @@ class QXAttachmentsInstancePreparer : public IQXAttachmentsInstancePreparer
 {
 public:
     // All outlive the preparer.
-    QXAttachmentsInstancePreparer(IZKUResourceManager const& resources, IZKGBoundingVolumesLoader const& bounds,
+    QXAttachmentsInstancePreparer(IZKUResourceManager const& resources,
+                                  IZKGBoundingVolumesLoader const& bounds,
                                   IZKMeshTransformModifierFactory& modifiers, IZKErrorHandler& errors);
 
     // Null without "MeshInstanceAttachmentsDesc", or when the attachment description, the model

@@ -2,6 +2,7 @@
 
 #include "core/math/IZKCallback.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/math/IZKUGUIDGenerator.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUnicodeStringTokenMessage.h"
@@ -13,21 +14,23 @@
 #include "game/setting/IQXEntityInstanceDataLoadCompleter.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
 
 #include <algorithm>
 #include <string>
 
-QXEntityInstancePreparer::QXEntityInstancePreparer(IZKUMessageHandler& handler, IZKUResourceManager const& resources,
-                                                   IRALDevice& device, QXEntityInstanceGraphicsCache& cache,
+QXEntityInstancePreparer::QXEntityInstancePreparer(IZKUMessageHandler& handler,
+                                                   IZKUResourceManager const& resources, IRALDevice& device,
+                                                   QXEntityInstanceGraphicsCache& cache,
                                                    IZKGBoundingVolumesLoader const& bounds,
                                                    IZKMeshTransformModifierFactory& modifiers,
-                                                   IQXFamilyDataSource const& families, IZKErrorHandler& errors,
-                                                   ISALReportWriter& report)
+                                                   IQXFamilyDataSource const& families,
+                                                   IZKErrorHandler& errors, ISALReportWriter& report)
     : ZKUListener(handler), mCache(cache), mFamilies(families), mResources(resources), mErrors(errors),
-      mReport(report), mDescUpdater(resources, errors), mTextureUpdater(errors), mMorphDescLoader(resources, errors),
-      mAttachments(resources, bounds, modifiers, errors),
+      mReport(report), mDescUpdater(resources, errors), mTextureUpdater(errors),
+      mMorphDescLoader(resources, errors), mAttachments(resources, bounds, modifiers, errors),
       mTexturePreparer(resources, device, cache, mDescUpdater, mTextureUpdater),
       mModelPreparer(cache, resources, mMorphDescLoader, mAttachments), mPrecache(handler)
 {
@@ -39,13 +42,15 @@ QXEntityInstancePreparer::~QXEntityInstancePreparer()
     getMessageHandler().unsubscribeToMessage(QXMessageTypes::EntityInstancePreparerLoad, this);
 }
 
-void QXEntityInstancePreparer::prepareEntities(IZKCallback& callback, ZKURefCountedPtr<IZKPropertyVector> entities,
+void QXEntityInstancePreparer::prepareEntities(IZKCallback& callback,
+                                               ZKURefCountedPtr<IZKPropertyVector> entities,
                                                IQXEntityInstanceDataLoadCompleter& completer)
 {
     if (isPreparing())
     {
-        mErrors.report("Entity instance preparer: a preparation is already waiting for its packfiles; the new "
-                       "one is refused.");
+        mErrors.report(
+            "Entity instance preparer: a preparation is already waiting for its packfiles; the new "
+            "one is refused.");
         return;
     }
     mpCallback = &callback;
@@ -66,6 +71,11 @@ void QXEntityInstancePreparer::prepareEntities(IZKCallback& callback, ZKURefCoun
 
 void QXEntityInstancePreparer::prepare(IZKPropertyMap const& instance)
 {
+    // Without a GUID nothing could be cached: nothing is built.
+    if (instance.getUnsignedInt(kGUIDToken, IZKUGUIDGenerator::kInvalidGUID) == IZKUGUIDGenerator::kInvalidGUID)
+    {
+        return;
+    }
     mTexturePreparer.prepare(instance);
     mModelPreparer.prepare(instance);
 }
@@ -91,17 +101,21 @@ void QXEntityInstancePreparer::collectPreloadingPackfiles(IZKPropertyVector cons
 {
     for (unsigned long i = 0; i < entities.size(); ++i)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const instance = ZKAPropertyMapList::elementMap(*entities.getTypeValuePair(i));
+        ZKURefCountedPtr<IZKPropertyMap> const instance =
+            ZKAPropertyMapList::elementMap(*entities.getTypeValuePair(i));
         if (!instance)
         {
             continue;
         }
-        ZKURefCountedPtr<IZKPropertyVector> list = instance->getPropertyVector(kPreloadingPackfileListToken, nullptr);
-        ZKStringToken const* const family = instance->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken);
+        ZKURefCountedPtr<IZKPropertyVector> list =
+            instance->getPropertyVector(kPreloadingPackfileListToken, nullptr);
+        ZKStringToken const* const family =
+            instance->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken);
         if (!list && family != nullptr)
         {
             ZKURefCountedConstPtr<IZKPropertyMap> const familyData = mFamilies.getFamilyData(*family);
-            list = familyData ? familyData->getPropertyVector(kPreloadingPackfileListToken, nullptr) : nullptr;
+            list =
+                familyData ? familyData->getPropertyVector(kPreloadingPackfileListToken, nullptr) : nullptr;
         }
         if (list)
         {
@@ -130,8 +144,9 @@ void QXEntityInstancePreparer::addPackfileListToPrecacheList(IZKPropertyVector c
                            path.find(ZKUnicodeString(u".."), 0, true) < 0;
         if (!plain)
         {
-            mErrors.report("Entity instance preparer: a preloading packfile name is not a plain bundle name; it "
-                           "is skipped.");
+            mErrors.report(
+                "Entity instance preparer: a preloading packfile name is not a plain bundle name; it "
+                "is skipped.");
             continue;
         }
         if (std::find(mPackfiles.begin(), mPackfiles.end(), name) == mPackfiles.end())
@@ -145,7 +160,8 @@ void QXEntityInstancePreparer::precachePackfiles()
 {
     for (std::size_t i = 0; i + 1 < mPackfiles.size(); ++i)
     {
-        getMessageHandler().dispatchMessage(ZKUnicodeStringTokenMessage(ZKAMsg::AddResourceBundle, mPackfiles[i]));
+        getMessageHandler().dispatchMessage(
+            ZKUnicodeStringTokenMessage(ZKAMsg::AddResourceBundle, mPackfiles[i]));
     }
     mPrecache.addResourceBundle(mPackfiles.back(), ZKStringToken("EntityInstancePreparerLoad"));
 }
@@ -156,10 +172,12 @@ void QXEntityInstancePreparer::handleLoad()
     mPending = mpCompleter != nullptr ? mpCompleter->completeInstanceDataLoad() : nullptr;
     for (unsigned long i = 0; mPending && i < mPending->size(); ++i)
     {
-        if (ZKURefCountedPtr<IZKPropertyMap> const instance = ZKAPropertyMapList::elementMap(*mPending->getTypeValuePair(i)))
+        if (ZKURefCountedPtr<IZKPropertyMap> const instance =
+                ZKAPropertyMapList::elementMap(*mPending->getTypeValuePair(i)))
         {
             prepare(*instance);
-            animals += instance->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) != nullptr ? 1 : 0;
+            animals +=
+                instance->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) != nullptr ? 1 : 0;
         }
     }
     mPending = nullptr;
@@ -191,9 +209,9 @@ void QXEntityInstancePreparer::done()
 void QXEntityInstancePreparer::writeSummary(unsigned long animals) const
 {
     unsigned long const textures = mCache.getTextureTotal();
-    std::string const line = "Instances prepared: " + std::to_string(animals) + (animals == 1 ? " animal, " : " animals, ") +
-                             std::to_string(mPackfilesRequested) +
-                             (mPackfilesRequested == 1 ? " packfile, " : " packfiles, ") + "textures " +
-                             std::to_string(textures) + ", models " + std::to_string(mCache.getModelCount());
+    std::string const line =
+        "Instances prepared: " + std::to_string(animals) + (animals == 1 ? " animal, " : " animals, ") +
+        std::to_string(mPackfilesRequested) + (mPackfilesRequested == 1 ? " packfile, " : " packfiles, ") +
+        "textures " + std::to_string(textures) + ", models " + std::to_string(mCache.getModelCount());
     mReport.addReportLine(line.c_str());
 }

@@ -27,8 +27,9 @@ public:
     static constexpr eAllocBucket kAllocBucket = kAllocBucketGeneral;
 
     // All outlive the preparer.
-    QXEntityInstancePreparer(IZKUMessageHandler& handler, IZKUResourceManager const& resources, IRALDevice& device,
-                             QXEntityInstanceGraphicsCache& cache, IZKGBoundingVolumesLoader const& bounds,
+    QXEntityInstancePreparer(IZKUMessageHandler& handler, IZKUResourceManager const& resources,
+                             IRALDevice& device, QXEntityInstanceGraphicsCache& cache,
+                             IZKGBoundingVolumesLoader const& bounds,
                              IZKMeshTransformModifierFactory& modifiers, IQXFamilyDataSource const& families,
                              IZKErrorHandler& errors, ISALReportWriter& report);
     ~QXEntityInstancePreparer() override;
@@ -36,7 +37,7 @@ public:
     // Refused, with a report, while a preparation waits for its packfiles.
     void prepareEntities(IZKCallback& callback, ZKURefCountedPtr<IZKPropertyVector> entities,
                          IQXEntityInstanceDataLoadCompleter& completer) override;
-    // Textures, then the model, of one instance, at once.
+    // Textures, then the model, of one instance, at once; nothing for an instance without a GUID.
     void prepare(IZKPropertyMap const& instance) override;
     // Empties the graphics cache; a preparation under way is abandoned.
     void reset() override;

@@ -2,6 +2,7 @@
 // loaded once each, the last one's load resumes the preparation, which prepares the completed
 // instances, unloads the packfiles and calls back; and instance data copied from entities and
 // templates.
+#include "game/app/render/QXEntityInstancePreparer.h"
 #include "core/math/IZKCallback.h"
 #include "core/message/MessageTestSupport.h"
 #include "core/message/ZKAMsg.h"
@@ -13,7 +14,6 @@
 #include "game/app/QXInterimMeshTransformModifierFactory.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/registry/QXMessageTypes.h"
-#include "game/app/render/QXEntityInstancePreparer.h"
 #include "game/setting/IQXEntityInstanceDataLoadCompleter.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
@@ -102,8 +102,8 @@ class QXEntityInstancePreparerTest : public MessageTest
 protected:
     QXEntityInstancePreparerTest()
     {
-        QXMessageRegistrationManager().registerAllMessageTypes(*ZKUMessageTypeManager::getMessageTypeManager(),
-                                                               *ZKUMessageFactory::getMessageFactory());
+        QXMessageRegistrationManager().registerAllMessageTypes(
+            *ZKUMessageTypeManager::getMessageTypeManager(), *ZKUMessageFactory::getMessageFactory());
         IZKUMessageHandler::setMessageManager(&mBus);
         mFamilies.families["Tapir"] = withPackfiles(newMap(), {u"Family.pkg", u"Shared.pkg"});
     }
@@ -116,8 +116,9 @@ protected:
         ZKURefCountedPtr<IZKPropertyVector> const list(new ZKPropertyVector);
         for (char16_t const* name : names)
         {
-            list->addProperty(kPropertyType_unicodestring, ZKPropertyValueFactory::private_create_calledFromMacro(
-                                                               kAllocBucketGeneral, ZKUnicodeString(name)));
+            list->addProperty(kPropertyType_unicodestring,
+                              ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral,
+                                                                                     ZKUnicodeString(name)));
         }
         map->setProperty(kPreloadingPackfileListToken, list, kAllocBucketGeneral);
         return map;
@@ -128,17 +129,22 @@ protected:
         map->setProperty(kAnimalFamilyToken, ZKStringToken(family), kAllocBucketGeneral);
         return map;
     }
-    static ZKURefCountedPtr<IZKPropertyVector> listOf(std::initializer_list<ZKURefCountedPtr<IZKPropertyMap>> maps)
+    static ZKURefCountedPtr<IZKPropertyVector>
+    listOf(std::initializer_list<ZKURefCountedPtr<IZKPropertyMap>> maps)
     {
         ZKURefCountedPtr<IZKPropertyVector> const list(new ZKPropertyVector);
         for (ZKURefCountedPtr<IZKPropertyMap> const& map : maps)
         {
-            list->addProperty(kPropertyType_propertymap,
-                              ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map));
+            list->addProperty(
+                kPropertyType_propertymap,
+                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map));
         }
         return list;
     }
-    void loaded() { mBus.dispatchMessage(ZKUnicodeStringTokenMessage(QXMessageTypes::EntityInstancePreparerLoad)); }
+    void loaded()
+    {
+        mBus.dispatchMessage(ZKUnicodeStringTokenMessage(QXMessageTypes::EntityInstancePreparerLoad));
+    }
 
     ZKUMessageManager mBus;
     PreparerBundleLog mLog{mBus};
@@ -149,8 +155,8 @@ protected:
     QXInterimMeshTransformModifierFactory mModifiers;
     PreparerFamilies mFamilies;
     RecordingReportWriter mReport;
-    QXEntityInstancePreparer mPreparer{mBus, mResources, mDevice, mCache, mBounds, mModifiers, mFamilies, mErrors,
-                                       mReport};
+    QXEntityInstancePreparer mPreparer{mBus,       mResources, mDevice, mCache, mBounds,
+                                       mModifiers, mFamilies,  mErrors, mReport};
     PreparerCaller mCaller;
 };
 
@@ -159,12 +165,13 @@ TEST_F(QXEntityInstancePreparerTest, EachPackfileLoadsOnceAndTheLastOnesLoadResu
     // An instance's own list wins over its family's; two animals of a family add its list once;
     // names that would leave the packfiles folder are refused.
     mCaller.completed = listOf({ofFamily("Tapir"), ofFamily("Tapir")});
-    mPreparer.prepareEntities(
-        mCaller,
-        listOf({withPackfiles(ofFamily("Tapir"), {u"Own.pkg", u"../../Escape.pkg"}), ofFamily("Tapir"), ofFamily("Tapir"),
-                ofFamily("Unknown"), newMap(), withPackfiles(newMap(), {u"sub/Deep.pkg", u"Own.pkg"})}),
-        mCaller);
-    EXPECT_EQ(mLog.calls, (std::vector<std::string>{"add Own.pkg", "add Family.pkg", "add Shared.pkg", "wait Shared.pkg"}));
+    mPreparer.prepareEntities(mCaller,
+                              listOf({withPackfiles(ofFamily("Tapir"), {u"Own.pkg", u"../../Escape.pkg"}),
+                                      ofFamily("Tapir"), ofFamily("Tapir"), ofFamily("Unknown"), newMap(),
+                                      withPackfiles(newMap(), {u"sub/Deep.pkg", u"Own.pkg"})}),
+                              mCaller);
+    EXPECT_EQ(mLog.calls, (std::vector<std::string>{"add Own.pkg", "add Family.pkg", "add Shared.pkg",
+                                                    "wait Shared.pkg"}));
     EXPECT_EQ(mErrors.reports.size(), 2u);
     EXPECT_EQ(mCaller.callbacks, 0);
     EXPECT_TRUE(mPreparer.isPreparing());
@@ -179,8 +186,10 @@ TEST_F(QXEntityInstancePreparerTest, EachPackfileLoadsOnceAndTheLastOnesLoadResu
     loaded();
     EXPECT_EQ(mCaller.completions, 1);
     EXPECT_EQ(mCaller.callbacks, 1);
-    EXPECT_EQ(mLog.calls, (std::vector<std::string>{"remove Own.pkg", "remove Family.pkg", "remove Shared.pkg"}));
-    EXPECT_EQ(mReport.lines, (std::vector<std::string>{"Instances prepared: 2 animals, 3 packfiles, textures 0, models 0"}));
+    EXPECT_EQ(mLog.calls,
+              (std::vector<std::string>{"remove Own.pkg", "remove Family.pkg", "remove Shared.pkg"}));
+    EXPECT_EQ(mReport.lines,
+              (std::vector<std::string>{"Instances prepared: 2 animals, 3 packfiles, textures 0, models 0"}));
     EXPECT_FALSE(mPreparer.isPreparing());
 
     // The message when nothing waits for it changes nothing and calls nobody back.
@@ -233,8 +242,9 @@ TEST_F(QXEntityInstancePreparerTest, CopiesHoldTheListedPropertiesDeepAndNothing
         ZKURefCountedPtr<IZKPropertyVector> const list(new ZKPropertyVector);
         for (char const* name : names)
         {
-            list->addProperty(kPropertyType_stringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
-                                                             kAllocBucketGeneral, ZKStringToken(name)));
+            list->addProperty(kPropertyType_stringtoken,
+                              ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral,
+                                                                                     ZKStringToken(name)));
         }
         return list;
     };
