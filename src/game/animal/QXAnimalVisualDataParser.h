@@ -46,7 +46,7 @@ public:
     static void matchAnimalTextureSelectionData(IZKPropertyMap const& source, IZKPropertyMap& target);
     static void matchPartPropertyInSelectionData(IZKPropertyMap const& source, IZKPropertyMap& target,
                                                  ZKPropertyKey const& key);
-
-private:
+    // The operation's "LayerBlenderColor" becomes its palette colour plus its modifier, clamped to
+    // 0..1; nothing when its "TextureColorID" is outside the palette.
     static void updateOperationColor(IZKPropertyMap& operation, IZKPropertyVector const& palette);
 };

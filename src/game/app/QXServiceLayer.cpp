@@ -134,6 +134,9 @@
 #include "game/setting/QXPropertyMapCachePopulator.h"
 #include "game/camera/QXBackdropLoader.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
+#include "game/animal/QXEntityInstanceGraphicsCache.h"
+#include "game/app/QXInterimMeshTransformModifierFactory.h"
+#include "game/app/render/QXEntityInstancePreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "game/setting/QXZooData.h"
@@ -326,8 +329,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     // Impulses rise and decay with the game time, so they hold still while the game is paused.
     mpMeshModifiers =
         required(new (kAllocBucketGeneral) ZKEntityMeshTransformModifier(*mpMessageManager, *mpGameTime));
+    mpGraphicsCache = required(new (kAllocBucketGeneral) QXEntityInstanceGraphicsCache());
+    mpInstanceMeshModifiers = required(new (kAllocBucketGeneral) QXInterimMeshTransformModifierFactory());
     mpViewRenderer = required(new (kAllocBucketGeneral) ZKViewRenderer(
-        *mpMessageManager, mpResourceSystem->getResourceManager(), nullptr, *mpMeshModifiers, mErrors));
+        *mpMessageManager, mpResourceSystem->getResourceManager(), mpGraphicsCache, *mpMeshModifiers, mErrors));
     // Empty until a backdrop registers its effects.
     mpEnvironmentalMgr = required(new (kAllocBucketGeneral) QXEnvironmentalMgr());
     mpCameraMgr = required(new (kAllocBucketGeneral) QXCameraMgr(*mpGameTime));
@@ -552,7 +557,16 @@ void QXServiceLayer::createSettingServices()
     mpStarAnimals = required(new (kAllocBucketGeneral) QXStarAnimalInstanceDataManager(
         resources, *mpPropertyKeyToTypeMap, *mpStarAnimalLoads, mErrors, mReportWriter));
     mpInstanceData->setStarAnimals(mpStarAnimals);
-    mpEntityPreparer = required(new (kAllocBucketGeneral) QXImmediateSettingEntityPreparer());
+    if (mRendererMissing)
+    {
+        mpEntityPreparer = required(new (kAllocBucketGeneral) QXImmediateSettingEntityPreparer());
+    }
+    else
+    {
+        mpEntityPreparer = required(new (QXEntityInstancePreparer::kAllocBucket) QXEntityInstancePreparer(
+            *mpMessageManager, resources, *mpRenderer->getRALDevice(), *mpGraphicsCache, *mpBoundingVolumesLoader,
+            *mpInstanceMeshModifiers, *mpAnimalGameData, mErrors, mReportWriter));
+    }
 }
 
 void QXServiceLayer::createVideo()
@@ -735,6 +749,11 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpParticleCensus);
     destroy(mpSaveGameSystem);
     destroy(mpEntityPreparer);
+    // The animals' own models and textures go with the exhibit's, below.
+    if (mpGraphicsCache != nullptr)
+    {
+        mpGraphicsCache->clear();
+    }
     mThumbnailsHandle.set(nullptr);
     destroy(mpInstanceData);
     destroy(mpStarAnimals);
@@ -774,6 +793,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpEnvironmentalMgr);
     // The entity models go before the service their mesh modifiers leave.
     destroy(mpViewRenderer);
+    destroy(mpInstanceMeshModifiers);
+    destroy(mpGraphicsCache);
     destroy(mpMeshModifiers);
     destroy(mpHomeMenu);
     destroy(mpExternalMenus);

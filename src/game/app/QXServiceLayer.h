@@ -67,7 +67,9 @@ class QXSettingFactory;
 class QXSettingLoadListener;
 class QXSettingManager;
 class QXSettingCensus;
-class QXImmediateSettingEntityPreparer;
+class IQXSettingEntityPreparer;
+class QXEntityInstanceGraphicsCache;
+class QXInterimMeshTransformModifierFactory;
 class ZKASavableTextureMap;
 class ZKATextureCompressor;
 class ZKGSceneLoader;
@@ -230,6 +232,9 @@ public:
     IQXAppRenderer* getAppRenderer() const;
     // Null without a renderer.
     QXUIManager* getUIManager() const { return mpUIManager; }
+    // The per-instance graphics of the setting's animals; the view renderer draws them.
+    QXEntityInstanceGraphicsCache& getGraphicsCache() const { return *mpGraphicsCache; }
+    IQXSettingEntityPreparer& getEntityPreparer() const { return *mpEntityPreparer; }
 
 private:
     void createGame();
@@ -356,6 +361,9 @@ private:
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;
     ZKViewRenderer* mpViewRenderer = nullptr;
+    QXEntityInstanceGraphicsCache* mpGraphicsCache = nullptr;
+    // Handed to the attachment meshes of instances.
+    QXInterimMeshTransformModifierFactory* mpInstanceMeshModifiers = nullptr;
     QXEnvironmentalMgr* mpEnvironmentalMgr = nullptr;
     QXCameraMgr* mpCameraMgr = nullptr;
     QXCameraFactory* mpCameraFactory = nullptr;
@@ -391,7 +399,8 @@ private:
     QXInstanceDataManager* mpInstanceData = nullptr;
     QXFullyLoadStarAnimalFactory* mpStarAnimalLoads = nullptr;
     QXStarAnimalInstanceDataManager* mpStarAnimals = nullptr;
-    QXImmediateSettingEntityPreparer* mpEntityPreparer = nullptr;
+    // The animals' own preparer over the graphics cache; without a renderer one that prepares nothing.
+    IQXSettingEntityPreparer* mpEntityPreparer = nullptr;
     QXSettingManager* mpSettingManager = nullptr;
     QXSettingCensus* mpSettingCensus = nullptr;
     QXParticleCensus* mpParticleCensus = nullptr;

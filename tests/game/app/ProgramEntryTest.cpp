@@ -250,6 +250,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int starAnimals = 0;
     int graphNodes = 0;
     int saveFiles = 0;
+    int instancesPrepared = 0;
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -297,13 +298,17 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isParticles = line.starts_with("Particles: ");
         // The animal's behaviour component sums up its frames when it ends.
         bool const isBehaviour = line.starts_with("Behaviour Animal: full component, ");
+        // The exhibit's animal gets its own coat and model before its entity is made.
+        bool const isInstancesPrepared = line == "Instances prepared: 1 animal, 1 packfile, textures 2, models 1";
+        instancesPrepared += isInstancesPrepared ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
                     line == "GUI layouts: 4 precached [MainMenu, LoadingScreen, WiiStrapScreen, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
-                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles)
+                    isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles ||
+                    isInstancesPrepared)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
@@ -316,6 +321,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(animalFamilies, 1);
     EXPECT_EQ(starAnimals, 1);
     EXPECT_EQ(graphNodes, 1);
+    EXPECT_EQ(instancesPrepared, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -1091,7 +1097,7 @@ TEST(ProgramEntryTest, AnInputScriptTurnsAndZoomsTheStageView)
     ASSERT_EQ(turned.rgb.size(), home.rgb.size());
     EXPECT_GE(differing(home, turned, kWaterBox).second, 20000u) << "two seconds turn the view";
     // Three seconds more change only the water's ripples, which have moved out of their box, and the
-    // animal, which strolls.
+    // animal, which strolls in its blotched coat.
     EXPECT_LE(differing(turned, held, kWaterBox).second, 6000u) << "the turn stopped at the side margin";
 
     std::string const zoom = std::to_string(kFlightLanded) + " 0 point 320 240\n" +

@@ -41,6 +41,7 @@ public:
     };
 
     FakeMaterial() : IZKRMaterial(ZKUResourceName()) {}
+    explicit FakeMaterial(ZKUResourceName const& name) : IZKRMaterial(name) {}
 
     // A texture slot that callbacks and getTextureHandle find by name.
     void addTexture(char const* name)

@@ -3,7 +3,7 @@
 #include "core/math/IZKUGUIDGenerator.h"
 #include "game/animal/IQXAttachmentsInstancePreparer.h"
 #include "game/animal/QXEntityInstanceGraphicsCache.h"
-#include "game/app/render/QXInstanceResourceName.h"
+#include "game/animal/QXInstanceResourceName.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"

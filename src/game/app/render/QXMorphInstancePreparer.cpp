@@ -2,7 +2,7 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/registry/QXPropKeys.h"
-#include "game/app/render/QXInstanceResourceName.h"
+#include "game/animal/QXInstanceResourceName.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"

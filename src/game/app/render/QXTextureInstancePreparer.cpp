@@ -5,7 +5,7 @@
 #include "game/animal/IQXTextureInstanceUpdater.h"
 #include "game/animal/QXEntityInstanceGraphicsCache.h"
 #include "game/app/registry/QXPropKeys.h"
-#include "game/app/render/QXInstanceResourceName.h"
+#include "game/animal/QXInstanceResourceName.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
 #include "render/material/ZKRTextureGeneratorsSet.h"

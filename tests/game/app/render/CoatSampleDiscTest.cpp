@@ -1,28 +1,61 @@
 // The program's real services on the baked sample disc: the fence's run-length texture loads by
-// name and decodes to the fence's picture, and the sample tapir's instance data prepares a cloned
-// model of the animal's scene file, its morph description and its generated coat, compared with a
-// golden picture.
-#include "InstancePreparerFakes.h"
+// name and decodes to the fence's picture, and the program's instance preparer makes, from the
+// sample tapir's instance data, a cloned model of the animal's scene file, its morph description
+// and its generated, compressed coat in the graphics cache, compared with a golden picture.
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKEntityMsg.h"
+#include "core/string/ZKIdentifier.h"
+#include "core/string/ZKString.h"
+#include "entity/TestEntityMgr.h"
+#include "entity/ZKEntity.h"
+#include "entity/render/IZKEntityRenderer.h"
+#include "entity/render/ZKAddEntityToViewMsg.h"
+#include "entity/render/ZKViewRenderer.h"
+#include "game/animal/QXAnimalGameData.h"
+#include "game/animal/QXAnimalInstanceGenerator.h"
+#include "game/animal/QXAnimalTemplate.h"
+#include "game/animal/QXEntityInstanceGraphicsCache.h"
+#include "game/animal/QXEntityInstanceTexturesInfo.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
-#include "game/app/render/QXModelInstancePreparer.h"
-#include "game/app/render/QXTextureInstancePreparer.h"
+#include "game/setting/IQXSettingEntityPreparer.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
+#include "property/value/ZKPropertyCopierVisitorDeep.h"
+#include "property/value/ZKPropertyMapFactory.h"
 #include "render/ZKRRenderer.h"
 #include "render/device/IRALEncodedTexture.h"
 #include "render/device/RALTextureCopierARGB.h"
 #include "render/material/IZKRMaterial.h"
+#include "render/model/IZKRModelOp.h"
+#include "render/model/ZKRMorphDesc.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
+// A new animal of the sample family with the template's look, as the game makes one.
+ZKURefCountedPtr<IZKPropertyMap> coatSampleDiscAnimal(QXServiceLayer& services, QXAnimalTemplate const& adopted)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const animal =
+        services.getAnimalInstanceGenerator().createInstanceDataForNewAnimal(ZKStringToken("StrongHoofed"));
+    if (animal)
+    {
+        ZKPropertyCopierVisitorDeep copier(*animal, services.getPropertyKeyToTypeMap());
+        adopted.getTemplateInstanceData()->acceptPropertyVisitor(copier);
+    }
+    return animal;
+}
+
 // The level-0 texels of a 32-bit RGBA device texture as a picture.
 GoldenPicture pictureOf(IRALTexture& texture)
 {
@@ -70,41 +103,189 @@ TEST(CoatSampleDiscTest, TheRunLengthFenceLoadsAndDecodesToItsPicture)
     EXPECT_EQ(picture.rgb, source.rgb); // run lengths lose nothing
 }
 
+// The texels of a compressed device texture (tiles of 2 x 2 blocks, colours big-endian, each index
+// row from the high bits) as a picture.
+GoldenPicture coatSampleDiscCompressedPicture(IRALTexture& texture)
+{
+    RALTextureInfo const info = texture.getTextureInfo();
+    unsigned int pitch = 0;
+    unsigned char const* const tiles = texture.lock(pitch, 0, kRALCubemapFace_None);
+    GoldenPicture picture;
+    picture.width = info.width;
+    picture.height = info.height;
+    picture.rgb.assign(3ul * info.width * info.height, 0);
+    auto const expand = [](unsigned int c)
+    {
+        return std::array<int, 3>{int((c >> 11 & 31) * 255 / 31), int((c >> 5 & 63) * 255 / 63), int((c & 31) * 255 / 31)};
+    };
+    unsigned int const tilesAcross = info.width / 8;
+    for (unsigned int tile = 0; tiles != nullptr && tile < tilesAcross * (info.height / 8); ++tile)
+    {
+        for (unsigned int k = 0; k < 4; ++k)
+        {
+            unsigned char const* const block = tiles + tile * 32 + k * 8;
+            unsigned int const c0 = block[0] << 8 | block[1];
+            unsigned int const c1 = block[2] << 8 | block[3];
+            std::array<std::array<int, 3>, 4> palette{expand(c0), expand(c1), {}, {}};
+            for (int ch = 0; ch < 3; ++ch)
+            {
+                palette[2][ch] = c0 > c1 ? (2 * palette[0][ch] + palette[1][ch]) / 3 : (palette[0][ch] + palette[1][ch]) / 2;
+                palette[3][ch] = c0 > c1 ? (palette[0][ch] + 2 * palette[1][ch]) / 3 : 0;
+            }
+            unsigned int const x0 = (tile % tilesAcross) * 8 + (k % 2) * 4;
+            unsigned int const y0 = (tile / tilesAcross) * 8 + (k / 2) * 4;
+            for (unsigned int y = 0; y < 4; ++y)
+            {
+                for (unsigned int x = 0; x < 4; ++x)
+                {
+                    std::array<int, 3> const& colour = palette[block[4 + y] >> (6 - 2 * x) & 3];
+                    for (int ch = 0; ch < 3; ++ch)
+                    {
+                        picture.rgb[3ul * ((y0 + y) * info.width + x0 + x) + ch] = static_cast<unsigned char>(colour[ch]);
+                    }
+                }
+            }
+        }
+    }
+    texture.unlock();
+    return picture;
+}
+
+// The coat an instance got, as drawn: compressed when the device compresses.
+GoldenPicture coatSampleDiscCoat(ZKRTexture& texture)
+{
+    IRALTexture& device = *texture.getRALTexture();
+    return texture.getRalInfo().surfaceFormat == kRALSurfaceFormat_DXT1 ? coatSampleDiscCompressedPicture(device)
+                                                                        : pictureOf(device);
+}
+
 TEST(CoatSampleDiscTest, TheSampleTapirGetsItsModelMorphAndGeneratedCoat)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getRenderer(), nullptr);
-    IRALDevice& device = *services.getRenderer()->getRALDevice();
     IZKUResourceManager const& resources = services.getResourceSystem().getResourceManager();
     ZKURefCountedConstPtr<IZKPropertyMap> const instance = resources.loadTypedConst<IZKPropertyMap>(
         ZKUResourceName(u"Animals/Tapir/TapirInstance.pmp"), true, kResourceTypePMap);
     ASSERT_TRUE(instance);
 
-    FakeGraphicsCache cache;
-    FakeAttachments attachments;
-    FakePartSelectionLoader partSelections;
-    FakeDescUpdater descUpdater;
-    FakeTextureUpdater textureUpdater;
-    QXTextureInstancePreparer(resources, device, cache, descUpdater, textureUpdater).prepare(*instance);
-    QXModelInstancePreparer(cache, resources, partSelections, attachments).prepare(*instance);
-
-    ASSERT_EQ(cache.models.count(1001), 1u);
-    IZKRModel const& model = *cache.models[1001].model;
-    EXPECT_EQ(model.getResourceName(), ZKUResourceName(u"models/animal/animal"));
+    services.getEntityPreparer().prepare(*instance);
+    QXEntityInstanceGraphicsCache const& cache = services.getGraphicsCache();
+    ZKURefCountedPtr<IZKRModel> const model = cache.getModel(1001);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->getResourceName(), ZKUResourceName(u"models/animal/animal"));
     ZKURefCountedConstPtr<IZKRModel> const shared = resources.loadTypedConst<IZKRModel>(
         ZKUResourceName(u"models/animal/animal"), true, kResourceTypeRenderModel);
-    EXPECT_NE(&model, shared.get());                  // the instance's own copy
-    ASSERT_NE(cache.models[1001].morphDesc, nullptr); // over the tapir's morph space
+    EXPECT_NE(model.get(), shared.get());       // the instance's own copy
+    ASSERT_NE(cache.getMorphDesc(1001), nullptr); // its body option over the tapir's morph space
+    float weight = 0.0f;
+    EXPECT_TRUE(cache.getMorphDesc(1001)->getMorphTargetWeight(ZKStringToken("BodyWide"), weight));
 
-    ASSERT_EQ(cache.textures.count(1001), 1u);
-    QXEntityInstanceTexturesInfo const& coat = cache.textures[1001];
-    ASSERT_EQ(coat.textures.size(), 1u);
-    EXPECT_EQ(textureUpdater.names, std::vector<ZKStringToken>{ZKStringToken("Default")});
-    ASSERT_EQ(coat.materials[0].size(), 1u);
-    EXPECT_EQ(coat.materials[0][0], ZKUResourceName(u"models/animal/coat"));
-    EXPECT_TRUE(resources.loadTypedConst<IZKRMaterial>(coat.materials[0][0], true, kResourceTypeMat));
-    ASSERT_EQ(coat.textures[0]->getRalInfo().width, 256u);
-    EXPECT_TRUE(matchesGolden("coat_generated", pictureOf(*coat.textures[0]->getRALTexture()), 1, 0));
+    QXEntityInstanceTexturesInfo const* const coat = cache.getTexture(1001);
+    ASSERT_NE(coat, nullptr);
+    ASSERT_EQ(coat->getNumberTextures(), 1u);
+    EXPECT_EQ(coat->getDefaultTextureIndex(), 0u);
+    ZKURefCountedPtr<ZKRTexture> const texture = coat->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"));
+    ASSERT_EQ(texture, coat->getTexture(0));
+    EXPECT_TRUE(resources.loadTypedConst<IZKRMaterial>(ZKUResourceName(u"models/animal/coat"), true, kResourceTypeMat));
+    ASSERT_EQ(texture->getRalInfo().width, 256u);
+    EXPECT_EQ(texture->getRalInfo().surfaceFormat, kRALSurfaceFormat_DXT1); // compressed for drawing
+    EXPECT_TRUE(matchesGolden("coat_generated", coatSampleDiscCoat(*texture), 24, 0));
+}
+
+// Each of the family's two template animals, prepared by the program's preparer, gets its own coat
+// (its colour-ID colour in the blotches) and its own eyes.
+TEST(CoatSampleDiscTest, TheTwoTemplateAnimalsGetCoatsOfTheirOwn)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    QXAnimalGameData::Templates const& templates =
+        services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed"));
+    ASSERT_EQ(templates.size(), 2u);
+    std::vector<GoldenPicture> coats;
+    for (QXAnimalTemplate const* adopted : templates)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const data = coatSampleDiscAnimal(services, *adopted);
+        ASSERT_TRUE(data);
+        unsigned int const guid = data->getUnsignedInt(kGUIDToken, 0u);
+        ASSERT_NE(guid, 0u);
+        services.getEntityPreparer().prepare(*data);
+        QXEntityInstanceTexturesInfo const* const textures = services.getGraphicsCache().getTexture(guid);
+        ASSERT_NE(textures, nullptr);
+        EXPECT_EQ(textures->getNumberTextures(), 2u) << "coat and eyes";
+        EXPECT_NE(textures->findTexture(ZKUResourceName(u"models/animal/eyes.zkmat")),
+                  textures->findTexture(ZKUResourceName(u"models/animal/coat.zkmat")));
+        coats.push_back(coatSampleDiscCoat(*textures->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"))));
+    }
+    EXPECT_TRUE(matchesGolden("coat_template_lowland", coats[0], 4, 0));
+    EXPECT_TRUE(matchesGolden("coat_template_mountain", coats[1], 4, 0));
+    EXPECT_NE(coats[0].rgb, coats[1].rgb);
+    EXPECT_EQ(services.getReportCount(), 0u);
+}
+
+// An entity of a prepared instance is drawn by the view renderer with the cached model itself, its
+// coat material a copy holding the instance's coat, the material resource left alone.
+TEST(CoatSampleDiscTest, TheViewRendererDrawsThePreparedAnimalWithTheCachesModelAndCoat)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    QXAnimalTemplate const& adopted =
+        *services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed")).front();
+    ZKURefCountedPtr<IZKPropertyMap> const data = coatSampleDiscAnimal(services, adopted);
+    ASSERT_TRUE(data);
+    unsigned int const guid = data->getUnsignedInt(kGUIDToken, 0u);
+    services.getEntityPreparer().prepare(*data);
+    QXEntityInstanceGraphicsCache const& cache = services.getGraphicsCache();
+    ASSERT_TRUE(cache.getModel(guid));
+
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    TestEntityMgr entities{bus};
+    ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
+    map->setProperty(kModelNameToken, ZKUResourceName(u"models/animal/animal"), kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const animal(new (kAllocBucketGeneral) ZKEntity(map));
+    entities.adopt(animal);
+    entities.addEntityToWorld(*animal);
+    bus.dispatchMessage(ZKAddEntityToViewMsg(animal.get(), ZKIdentifier(ZKStringToken("Animals"))));
+    IZKEntityRenderer* const renderer = services.getViewRenderer().getRendererForEntity(*animal);
+    ASSERT_NE(renderer, nullptr);
+    struct Capture : IZKRModelOp
+    {
+        ZKURefCountedPtr<IZKRModel> operate(ZKURefCountedPtr<IZKRModel> model) override
+        {
+            drawn = model;
+            return model;
+        }
+        ZKURefCountedPtr<IZKRModel> drawn;
+    } capture;
+    ASSERT_TRUE(renderer->runModelOp(capture));
+    EXPECT_EQ(capture.drawn, cache.getModel(guid));
+
+    IZKRModel::Materials materials;
+    capture.drawn->findMaterials(materials);
+    ZKURefCountedPtr<ZKRTexture> const coat =
+        cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"));
+    IZKUResourceManager const& resources = services.getResourceSystem().getResourceManager();
+    ZKURefCountedConstPtr<IZKRMaterial> const shared =
+        resources.loadTypedConst<IZKRMaterial>(ZKUResourceName(u"models/animal/coat"), true, kResourceTypeMat);
+    ASSERT_TRUE(shared);
+    int coats = 0;
+    for (ZKURefCountedPtr<IZKRMaterial> const& material : materials)
+    {
+        unsigned int const slot = material->getTextureHandle(ZKString("texture0"));
+        if (material->getTexture(slot) == coat.get())
+        {
+            ++coats;
+            EXPECT_NE(material.get(), shared.get());
+        }
+    }
+    EXPECT_GT(coats, 0);
+    EXPECT_NE(shared->getTexture(shared->getTextureHandle(ZKString("texture0"))), coat.get());
+    // Out of view before the services go, as a setting's entities are.
+    bus.dispatchMessage(ZKEntityMsg(ZKAMsg::RemoveEntityFromView, animal.get()));
+    entities.removeEntityFromWorld(*animal);
 }
 } // namespace
+

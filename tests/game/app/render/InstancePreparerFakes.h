@@ -1,12 +1,13 @@
 #pragma once
-// Stand-ins for the animals subsystem's side of instance preparation: the graphics cache and its
-// textures records, the attachments preparer, the part-selection morph loader, the description
-// updater and the texture updater, plus a model that clones and morphs one mesh source.
+// Stand-ins for the animals subsystem's side of instance preparation: the attachments preparer, the
+// part-selection morph loader, the description updater and the texture updater, plus a model that
+// clones and morphs one mesh source.
 #include "core/math/ZKURefCountedPtr.h"
 #include "game/animal/IQXAttachmentsInstancePreparer.h"
 #include "game/animal/IQXTextureGenDescUpdater.h"
 #include "game/animal/IQXTextureInstanceUpdater.h"
 #include "game/animal/QXEntityInstanceGraphicsCache.h"
+#include "game/animal/QXEntityInstanceTexturesInfo.h"
 #include "render/IZKRMeshSourceProcessor.h"
 #include "render/IZKRModel.h"
 #include "render/material/IZKRTextureGenerator.h"
@@ -16,43 +17,8 @@
 #include "render/model/PositionMeshSource.h"
 #include "render/model/ZKRMorphDesc.h"
 
-#include <map>
 #include <string>
 #include <vector>
-
-// The animals subsystem's textures record, as far as the fake updater fills it.
-class QXEntityInstanceTexturesInfo
-{
-public:
-    std::vector<ZKURefCountedPtr<ZKRTexture>> textures;
-    std::vector<IZKRTextureGeneratorsSet::MaterialList> materials;
-};
-
-class FakeGraphicsCache : public QXEntityInstanceGraphicsCache
-{
-public:
-    struct Entry
-    {
-        ZKURefCountedPtr<IZKRModel> model;
-        ZKRMorphDesc* morphDesc = nullptr;
-    };
-    void saveModel(unsigned int guid, ZKURefCountedPtr<IZKRModel> model, ZKRMorphDesc* morphDesc) override
-    {
-        models[guid] = Entry{model, morphDesc};
-        ++saves;
-    }
-    QXEntityInstanceTexturesInfo* getTexture(unsigned int guid, bool create) override
-    {
-        if (textures.count(guid) == 0 && !create)
-        {
-            return nullptr;
-        }
-        return &textures[guid];
-    }
-    std::map<unsigned int, Entry> models;
-    std::map<unsigned int, QXEntityInstanceTexturesInfo> textures;
-    int saves = 0;
-};
 
 // A model of one morphable mesh source; clones share nothing but the source's vertices.
 class FakeModel : public IZKRModel
@@ -129,8 +95,8 @@ public:
             ZKURefCountedPtr<ZKRTexture> texture;
             if (set.generateTexture(i, texture))
             {
-                record.textures.push_back(texture);
-                record.materials.push_back(set.getDestinationMaterials(i));
+                IZKRTextureGeneratorsSet::MaterialList const& materials = set.getDestinationMaterials(i);
+                record.addTexture(texture, std::vector<ZKUResourceName>(materials.begin(), materials.end()));
                 names.push_back(set.getTextureGenerator(i)->getName());
             }
         }

@@ -66,8 +66,7 @@ protected:
 
     ~QXInstancePreparerTest() override
     {
-        mCache.models.clear();
-        mCache.textures.clear();
+        mCache.clear();
         mTextureUpdater.names.clear();
         IZKUMessageHandler::setMessageManager(nullptr);
     }
@@ -81,7 +80,7 @@ protected:
     ZKUMessageManager mBus;
     ZKURefCountedPtr<FakeModel> mModel{new FakeModel(u"models/animal")};
     NamedResources mResources;
-    FakeGraphicsCache mCache;
+    QXEntityInstanceGraphicsCache mCache;
     FakeAttachments mAttachments;
     FakePartSelectionLoader mLoader;
     FakeDescUpdater mDescUpdater;
@@ -95,15 +94,16 @@ TEST_F(QXInstancePreparerTest, AnAnimalGetsAClonedModelItsMorphAndItsCoat)
 {
     MapPtr const instance = animal(7);
     prepare(*instance);
-    ASSERT_EQ(mCache.models.count(7), 1u);
-    auto const* const model = dynamic_cast<FakeModel const*>(mCache.models[7].model.get());
+    auto const* const model = dynamic_cast<FakeModel const*>(mCache.getModel(7).get());
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->clonedFrom, mModel.get());
-    ASSERT_NE(mCache.models[7].morphDesc, nullptr);
-    EXPECT_EQ(mCache.models[7].morphDesc->getNumWeightedMorphTargets(), 1u);
+    ASSERT_NE(mCache.getMorphDesc(7), nullptr);
+    EXPECT_EQ(mCache.getMorphDesc(7)->getNumWeightedMorphTargets(), 1u);
     EXPECT_NE(model->source->getName(), ZKStringToken()); // the morphable source over the original
-    ASSERT_EQ(mCache.textures[7].textures.size(), 1u);
-    EXPECT_EQ(mCache.textures[7].textures[0]->getRalInfo().width, 256u);
+    QXEntityInstanceTexturesInfo const* const coat = mCache.getTexture(7);
+    ASSERT_NE(coat, nullptr);
+    ASSERT_EQ(coat->getNumberTextures(), 1u);
+    EXPECT_EQ(coat->getTexture(0)->getRalInfo().width, 256u);
     EXPECT_EQ(mTextureUpdater.names.front(), ZKStringToken("Default"));
     EXPECT_TRUE(mTextureUpdater.converted);
     // Without "EditorLayoutData" the descriptions are used as stored.
@@ -111,8 +111,8 @@ TEST_F(QXInstancePreparerTest, AnAnimalGetsAClonedModelItsMorphAndItsCoat)
 
     // A second instance of the GUID replaces the first.
     prepare(*animal(7));
-    EXPECT_EQ(mCache.saves, 2);
-    EXPECT_NE(mCache.models[7].model.get(), model);
+    EXPECT_EQ(mCache.getModelCount(), 1u);
+    EXPECT_NE(mCache.getModel(7).get(), model);
 }
 
 TEST_F(QXInstancePreparerTest, MissingPiecesAreLeftOut)
@@ -150,18 +150,16 @@ TEST_F(QXInstancePreparerTest, MissingPiecesAreLeftOut)
     for (Case const& c : cases)
     {
         SCOPED_TRACE(c.what);
-        mCache.models.clear();
+        mCache.clear();
         mModels.prepare(*c.instance);
-        EXPECT_EQ(mCache.models.count(3), c.cached ? 1u : 0u);
-        if (c.cached)
-        {
-            EXPECT_EQ(mCache.models[3].morphDesc != nullptr, c.morphed);
-        }
+        EXPECT_EQ(mCache.getModel(3) != nullptr, c.cached);
+        EXPECT_EQ(mCache.getMorphDesc(3) != nullptr, c.morphed);
     }
     // A loader that fails leaves the description out; the model is still cached.
     mLoader.succeed = false;
     mModels.prepare(*animal(3));
-    EXPECT_EQ(mCache.models[3].morphDesc, nullptr);
+    EXPECT_NE(mCache.getModel(3), nullptr);
+    EXPECT_EQ(mCache.getMorphDesc(3), nullptr);
 }
 
 TEST_F(QXInstancePreparerTest, AttachmentModelsComeFirstAndWithoutAGuidNothingIsGenerated)
@@ -169,10 +167,11 @@ TEST_F(QXInstancePreparerTest, AttachmentModelsComeFirstAndWithoutAGuidNothingIs
     ZKURefCountedPtr<FakeModel> const withAttachments(new FakeModel(u"attached"));
     mAttachments.model = withAttachments;
     prepare(*animal(0));
-    ASSERT_EQ(mCache.models.count(0), 1u); // cached under the invalid GUID
-    EXPECT_EQ(mCache.models[0].model.get(), withAttachments.get());
-    EXPECT_TRUE(mCache.textures.empty());
+    EXPECT_EQ(mCache.getModelCount(), 0u); // the invalid GUID is no instance
+    EXPECT_EQ(mCache.getTextureTotal(), 0u);
     EXPECT_TRUE(mTextureUpdater.names.empty());
+    prepare(*animal(4));
+    EXPECT_EQ(mCache.getModel(4).get(), withAttachments.get());
 }
 
 TEST_F(QXInstancePreparerTest, DescriptionsAreUpdatedInPlaceWithSelectionsAndEditorData)
@@ -182,12 +181,13 @@ TEST_F(QXInstancePreparerTest, DescriptionsAreUpdatedInPlaceWithSelectionsAndEdi
     ASSERT_EQ(mDescUpdater.layouts.size(), 1u);
     EXPECT_EQ(mDescUpdater.layouts[0], ZKUResourceName(u"Animals/Layout.pmp"));
     EXPECT_EQ(mDescUpdater.updated, instance->getPropertyVector(kTextureGenDescsToken).get());
-    EXPECT_EQ(mCache.textures[9].textures.size(), 1u);
+    ASSERT_NE(mCache.getTexture(9), nullptr);
+    EXPECT_EQ(mCache.getTexture(9)->getNumberTextures(), 1u);
 
     // Without descriptions nothing is asked of the cache.
     MapPtr const bare = with(::newMap(), kGUIDToken, 10u);
     mTextures.prepare(*bare);
-    EXPECT_EQ(mCache.textures.count(10), 0u);
+    EXPECT_EQ(mCache.getTexture(10), nullptr);
 }
 
 TEST(QXLetterboxGeometryControllerTest, ResetOnAFreshControllerChangesNothing)

@@ -2,6 +2,7 @@
 // the saved economy and missing economy data.
 #include "game/setting/economy/EconomyManagerTestSupport.h"
 
+#include "core/math/ZKEntityHandle.h"
 #include "core/message/ZKUIntMessage.h"
 #include "core/message/ZKUMessage.h"
 #include "entity/ZKEntity.h"
