@@ -8,6 +8,10 @@ bool ZKRParticleSortData::bind(ZKRParticleStream* stream)
 {
     mpStream = stream;
     mpPosition = stream != nullptr ? stream->getAsOutput<ZKUVector3>("position") : nullptr;
+    // Room for a small system's particles up front, so that sorting while drawing does not grow
+    // the lists frame by frame as a new system fills.
+    mItems.reserve(kReservedItems);
+    mWhere.reserve(kReservedItems);
     return mpPosition != nullptr;
 }
 

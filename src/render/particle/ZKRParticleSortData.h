@@ -19,6 +19,8 @@ public:
         float key;
     };
 
+    static constexpr std::size_t kReservedItems = 64;
+
     virtual ~ZKRParticleSortData() = default;
     // Requests the positions as an output, so a sorting renderer always has them.
     virtual bool bind(ZKRParticleStream* stream);

@@ -1367,6 +1367,7 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     std::ranges::sort(bumps);
     EXPECT_EQ(bumps,
               (std::vector<std::string>{"Message CollisionDetected {bump 0}", "Message CollisionDetected {bump 5}"}));
+}
 
 namespace
 {
