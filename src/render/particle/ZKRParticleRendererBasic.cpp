@@ -34,8 +34,6 @@ bool ZKRParticleRendererBasic::bind(ZKRParticleStream* stream)
     mpTileU = stream->getAsInput<unsigned char>("tileu", 0);
     mpTileV = stream->getAsInput<unsigned char>("tilev", 0);
     mSortData.bind(stream);
-    // The material is found when the system is made rather than at its first drawing.
-    checkMaterial();
     return mpPosition != nullptr && mpColour != nullptr;
 }
 
