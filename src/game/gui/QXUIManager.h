@@ -13,6 +13,7 @@ class IZKAGUIInputHandlerFactory;
 class IZKAInputHandler;
 class IZKGFxRendererCreator;
 class IZKGUIManager;
+class IZKGUIURLImageLoader;
 class IZKUResourceManager;
 class IZKUTimekeeper;
 class ZKAGameUserSettings;
@@ -40,6 +41,8 @@ public:
         IZKUTimekeeper const& realTime;
         IZKUTimekeeper const& gameTime;
         ZKAGameUserSettings const& userSettings;
+        // The game's own image loaders, taken over; types without one show nothing until theirs stands.
+        std::vector<IZKGUIURLImageLoader*> imageLoaders;
     };
     // inputHandlers may be null: no GUI input handler is made. renderer may be null: nothing draws.
     QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* inputHandlers, IZKGFxRendererCreator* renderer,

@@ -25,6 +25,7 @@
 #include "game/tools/QXCursorToolWellSwitcher.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
+#include "game/tools/QXPhotoInputHander.h"
 #include "game/tools/QXRayPickOutputFinder.h"
 #include "game/tools/ZKCursorPickingRay.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
@@ -140,7 +141,7 @@ char const* QXInputInitializer::getWaitingNames()
            "throw handler, on-cursor touch, tool-well spawner, build cursor, "
            "build opacity listener, delete cursor, inspection cursor, "
            "lock-on input, lock-on cycle, editor rotator, touch-mode touch, petting, bottle petting, "
-           "scanning handler, inactive cursor, general cursor, photo cursor, photo handler, "
+           "scanning handler, inactive cursor, general cursor, photo cursor, "
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller cursors, "
            "caller sender, repellent cursors, repellent sender, bottle cursors, bottle button, bubble gun, "
            "bubble cursor, brush grooming, brush cursors, hose handler, hose cursors, matching-tag build, "
@@ -553,6 +554,8 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         modes.addModeHandler(mode, toolPlane);
     }
     addHandlerToBasicModes(toolPlane, modes);
+    modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
+                                                                               kCommandPrimary, bus, player)));
 }
 
 IZKAInputHandler* QXInputInitializer::createCursorPicking(IZKUMessageHandler& bus,
