@@ -168,6 +168,7 @@ public:
 
     IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
     ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
+    ZKADelayTimer& getDelayTimer() const { return *mpDelayTimer; }
     QXInputInitializer& getInputInitializer() const { return *mpInputInitializer; }
     QXTimeHandler& getGameTime() const { return *mpGameTime; }
     ZKAGameUserSettings const& getUserSettings() const { return *mpUserSettings; }
