@@ -216,6 +216,7 @@ public:
     QXSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
     QXPhotoSystem& getPhotoSystem() const { return *mpPhotoSystem; }
     QXGUIPhotoFreezeMode& getPhotoFreeze() const { return *mpPhotoFreeze; }
+    QXScreenShotGenerator& getScreenShotGenerator() const { return *mpScreenShots; }
     QXZooData& getZooData() const { return *mpZooData; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
     QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
