@@ -5,6 +5,7 @@
 #include "core/string/ZKString.h"
 #include "game/setting/economy/IQXEconomyManager.h"
 #include "game/setting/economy/IQXRankView.h"
+#include "game/setting/save/IQXPhotoSaveSystem.h"
 #include "logic/IZKConstUnaryFunction.h"
 #include "logic/progress/ZKATieredValue.h"
 #include "game/app/registry/QXMessageTypes.h"
@@ -23,11 +24,17 @@ QXSaveGameSystem::QXSaveGameSystem(Services const& services)
       mUserSettings(mSerializer, mFiles, services.userSettings, services.sound),
       mZooDataFile(mSerializer, mFiles, mFactory),
       mThumbnailsFile(mSerializer, mFiles, services.thumbnails, services.thumbnails, services.instanceData),
-      mManager(mSerializer.getNumberOfSaveSlots(), mIndex, mZooDataFile, nullptr, mThumbnailsFile),
+      mpPhotosFile(services.photos != nullptr
+                       ? std::make_unique<QXSaveGamePhotosFile>(mSerializer, mFiles, *services.photos)
+                       : nullptr),
+      mManager(mSerializer.getNumberOfSaveSlots(), mIndex, mZooDataFile, mpPhotosFile.get(), mThumbnailsFile),
       mAutoSaver(mManager, services.time)
 {
     QXSaveGameRegistrar(mFactory, QXSaveGameObjects{services.zoo, services.guids, services.instanceData,
-                                                    services.economy, services.tasks, nullptr, services.playTime,
+                                                    services.economy, services.tasks,
+                                                    services.photos != nullptr ? &services.photos->getSerializable()
+                                                                               : nullptr,
+                                                    services.playTime,
                                                     mTutorialShown});
     services.bus.subscribeToMessage(QXMessageTypes::ForceSaveGame, this);
     services.bus.subscribeToMessage(QXMessageTypes::UnloadSettingAndSaveToExit, this);

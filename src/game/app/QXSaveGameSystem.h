@@ -9,13 +9,16 @@
 #include "game/setting/save/QXSaveGameFileSerializer.h"
 #include "game/setting/save/QXSaveGameIndex.h"
 #include "game/setting/save/QXSaveGameManager.h"
+#include "game/setting/save/QXSaveGamePhotosFile.h"
 #include "game/setting/save/QXSaveGameRegistrar.h"
 #include "game/setting/save/QXSaveGameThumbnailsFile.h"
 #include "game/setting/save/QXSavedUserSettings.h"
 
+#include <memory>
 #include <string>
 
 class IQXEconomyManager;
+class IQXPhotoSaveSystem;
 class IZKAResourceSystem;
 class IZKInstanceDataManager;
 class IZKSoundManager;
@@ -48,6 +51,8 @@ public:
         ZKAGameUserSettings& userSettings;
         // May be null: a loaded volume then stays in the user settings.
         IZKSoundManager* sound;
+        // May be null: slots then have no photographs file and the zoo data no photo count.
+        IQXPhotoSaveSystem* photos;
     };
 
     explicit QXSaveGameSystem(Services const& services);
@@ -82,6 +87,7 @@ private:
     QXSavedUserSettings mUserSettings;
     QXSaveGameDataFile mZooDataFile;
     QXSaveGameThumbnailsFile mThumbnailsFile;
+    std::unique_ptr<QXSaveGamePhotosFile> mpPhotosFile;
     QXSaveGameManager mManager;
     QXAutoSaver mAutoSaver;
     unsigned int mSaves = 0;

@@ -69,6 +69,12 @@
 #include "ai/JVRHandFeedingTracker.h"
 #include "entity/particle/ZKDirectionalParticleSweeper.h"
 #include "game/app/QXSaveGameSystem.h"
+#include "game/app/render/QXScreenShotGenerator.h"
+#include "game/photo/QXGUIPhotoFreezeMode.h"
+#include "game/photo/QXPhotoImageUrlLoader.h"
+#include "game/photo/QXPhotoSystem.h"
+#include "game/photo/QXThumbnailImageUrlLoader.h"
+#include "game/photo/QXThumbnailGenerator.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/registry/QXActionFactoryRegistrar.h"
 #include "game/app/registry/QXComparisonFactoryRegistrar.h"
@@ -128,6 +134,7 @@
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
+#include "render/material/ZKRMissingTexture.h"
 #include "resource/ZKATextureDecompressor.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
@@ -210,12 +217,13 @@ template <class T> void destroy(T*& service)
 //   start-up packages are still requested and waited for at its place), force feedback, build size
 //   sounds, emitters, contact sounds (before the token initialiser); hand feeding (before the
 //   comparison registrar), input handler factories, attachment factories,
-//   collision groups (before the economy), screenshots, photos, editor icons, vocal performances,
+//   collision groups (before the economy), editor icons, vocal performances,
 //   current setting data, play time (it reads the current setting data), string tables, exporters,
 //   sound player (before the selection); game state (it needs the save system's serializer), GUI
 //   state machine and listeners (before the automation system); build slots and build mode (between
-//   it and the video). The input initializer ends its frame with the UI manager's update; once the
-//   last loading package is in, slot 0's saved game is loaded, or else the new game's zoo data,
+//   it and the video). The screenshot generator and the photo system stand just before the input
+//   root, which takes photos through them. The input initializer ends its frame with the UI
+//   manager's update; once the last loading package is in, slot 0's saved game is loaded, or else the new game's zoo data,
 //   tasks and starting instances (an interim choice until the screens choose a slot). The setting
 //   manager loads no setting itself: the opening story asks for the exhibit once the game runs.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
@@ -440,7 +448,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpSaveGameSystem = required(new (kAllocBucketGeneral) QXSaveGameSystem(
         {*mpMessageManager, *mpResourceSystem, mErrors, mReportWriter, *mpRealTime, *mpZooData, *mpGUIDGeneratorB,
          *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, nullptr, *mpUserSettings,
-         getSoundManager()}));
+         getSoundManager(), mpPhotoSystem}));
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
@@ -615,9 +623,20 @@ void QXServiceLayer::createUIManager()
     {
         return;
     }
-    QXUIManager::Services const services{*mpMessageManager, *mpCommandRegistry, *mpRenderer->getRALDevice(),
-                                         *mpRenderSetupInfo, mpResourceSystem->getResourceManager(),
-                                         *mpPropertyMapFactory, *mpRealTime, *mpGameTime, *mpUserSettings};
+    mpMissingTexture = required(new (kAllocBucketGeneral) ZKRMissingTexture(*mpRenderer->getRALDevice()));
+    QXUIManager::Services const services{
+        *mpMessageManager,
+        *mpCommandRegistry,
+        *mpRenderer->getRALDevice(),
+        *mpRenderSetupInfo,
+        mpResourceSystem->getResourceManager(),
+        *mpPropertyMapFactory,
+        *mpRealTime,
+        *mpGameTime,
+        *mpUserSettings,
+        {required(new (QXUIManager::kAllocBucketUI) QXPhotoImageUrlLoader(mpPhotoSystem->getPhotoRegistry())),
+         required(new (QXUIManager::kAllocBucketUI)
+                      QXThumbnailImageUrlLoader(*mpInstanceData, mpMissingTexture->getTexture()))}};
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
     mpGUIInputHandlerFactory = required(new (static_cast<eAllocBucket>(4)) ZKAWiiGUIInputHandlerFactory());
@@ -712,6 +731,7 @@ QXServiceLayer::~QXServiceLayer()
     }
     destroy(mpUIManager);
     destroy(mpGUIInputHandlerFactory);
+    destroy(mpMissingTexture);
     destroy(mpUIRenderer);
     ZKPhysicsCollisionUtilities::setEnableFlag(nullptr);
     destroy(mpInputInitializer);
@@ -748,6 +768,10 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSettingManager);
     destroy(mpParticleCensus);
     destroy(mpSaveGameSystem);
+    destroy(mpThumbnailGenerator);
+    destroy(mpPhotoFreeze);
+    destroy(mpPhotoSystem);
+    destroy(mpScreenShots);
     destroy(mpEntityPreparer);
     // The animals' own models and textures go with the exhibit's, below.
     if (mpGraphicsCache != nullptr)
@@ -1008,6 +1032,13 @@ void QXServiceLayer::createInput()
     mpInputConfigurerFactory = required(mFactoryFactory.createInputConfigurerFactory(*mpMessageManager));
     mpCurrentSettingData =
         required(new (kAllocBucketGeneral) QXCurrentSettingData(*mpSettingManager, *mpInstanceData, resources));
+    mpScreenShots = required(
+        new (kAllocBucketGeneral) QXScreenShotGenerator(mpTextureFactory, mpAppRenderer, *mpSettingManager, mErrors));
+    mpPhotoSystem = required(new (kAllocBucketGeneral) QXPhotoSystem(
+        *mpScreenShots, *mpMessageManager, *mpGUIDGeneratorB, *mpThumbnailDecompressor, resources));
+    mpPhotoFreeze = required(new (kAllocBucketGeneral) QXGUIPhotoFreezeMode(*mpMessageManager, *mpDelayTimer));
+    mpThumbnailGenerator =
+        required(new (kAllocBucketGeneral) QXThumbnailGenerator(*mpScreenShots, *mpMessageManager));
     mpInputInitializer = required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(
         {resources, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpWindow, *mpRenderSetupInfo,
          *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,

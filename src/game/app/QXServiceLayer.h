@@ -62,6 +62,11 @@ class QXInstanceDataManager;
 class QXFullyLoadStarAnimalFactory;
 class QXStarAnimalInstanceDataManager;
 class QXSaveGameSystem;
+class QXPhotoSystem;
+class QXGUIPhotoFreezeMode;
+class QXThumbnailGenerator;
+class ZKRMissingTexture;
+class QXScreenShotGenerator;
 class QXZooData;
 class QXSettingFactory;
 class QXSettingLoadListener;
@@ -166,6 +171,7 @@ public:
 
     IZKUMessageHandler& getMessageHandler() const { return *mpMessageManager; }
     ZKUTimekeeper& getRealTime() const { return *mpRealTime; }
+    ZKADelayTimer& getDelayTimer() const { return *mpDelayTimer; }
     QXInputInitializer& getInputInitializer() const { return *mpInputInitializer; }
     QXTimeHandler& getGameTime() const { return *mpGameTime; }
     ZKAGameUserSettings const& getUserSettings() const { return *mpUserSettings; }
@@ -211,6 +217,9 @@ public:
     ZKNavigationManager& getNavigation() const { return *mpNavigation; }
     QXSettingLoadListener& getSettingLoadListener() const { return *mpSettingLoadListener; }
     QXSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
+    QXPhotoSystem& getPhotoSystem() const { return *mpPhotoSystem; }
+    QXGUIPhotoFreezeMode& getPhotoFreeze() const { return *mpPhotoFreeze; }
+    QXScreenShotGenerator& getScreenShotGenerator() const { return *mpScreenShots; }
     QXZooData& getZooData() const { return *mpZooData; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
     QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
@@ -408,6 +417,13 @@ private:
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
     QXZooData* mpZooData = nullptr;
     QXSaveGameSystem* mpSaveGameSystem = nullptr;
+    // Made before the input root; the photo system outlives the save system, which saves its photos.
+    QXScreenShotGenerator* mpScreenShots = nullptr;
+    QXPhotoSystem* mpPhotoSystem = nullptr;
+    QXGUIPhotoFreezeMode* mpPhotoFreeze = nullptr;
+    QXThumbnailGenerator* mpThumbnailGenerator = nullptr;
+    // The placeholder of thumbnails movies ask for and the game has not got.
+    ZKRMissingTexture* mpMissingTexture = nullptr;
     QXPropertyMapCachePopulator* mpMapCachePopulator = nullptr;
     QXCameraSwitcher* mpCameraSwitcher = nullptr;
     // The frame renderer, the bump callback, the rendering system and the frame skipper draw with

@@ -24,7 +24,7 @@ QXUIManager::QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* i
 {
     unsigned int const count = pointerCount > 0 ? static_cast<unsigned int>(pointerCount) : 0;
     mpPointers = new (kAllocBucketUI) ZKGUIMouseUpdater(count);
-    std::vector<IZKGUIURLImageLoader*> urlLoaders;
+    std::vector<IZKGUIURLImageLoader*> urlLoaders = services.imageLoaders;
     for (char const* type : {"thumbnail", "photo", "editor"})
     {
         if (auto* const loader = new (kAllocBucketUI) QXPendingImageUrlLoader(type))

@@ -13,6 +13,7 @@ class IZKAGUIInputHandlerFactory;
 class IZKAInputHandler;
 class IZKGFxRendererCreator;
 class IZKGUIManager;
+class IZKGUIURLImageLoader;
 class IZKUResourceManager;
 class IZKUTimekeeper;
 class IIALInputState;
@@ -45,6 +46,8 @@ public:
         IZKUTimekeeper const& realTime;
         IZKUTimekeeper const& gameTime;
         ZKAGameUserSettings const& userSettings;
+        // The game's own image loaders, taken over; types without one show nothing until theirs stands.
+        std::vector<IZKGUIURLImageLoader*> imageLoaders;
     };
     // The input root's per-player objects the GUI input handlers read, pointerCount of each.
     struct Pointers

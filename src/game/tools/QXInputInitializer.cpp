@@ -31,6 +31,7 @@
 #include "game/tools/QXInputModeCursorSwitcher.h"
 #include "game/tools/QXKeyHeldCursorSwitcher.h"
 #include "game/tools/QXModalOpacityHandler.h"
+#include "game/tools/QXPhotoInputHander.h"
 #include "game/tools/QXRayPickOutputFinder.h"
 #include "game/tools/ZKCursorPickingRay.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
@@ -148,7 +149,7 @@ char const* QXInputInitializer::getWaitingNames()
            "strong rollover particles, light wobbler, strong wobbler, world interactions, "
            "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
            "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
-           "editor rotator, touch-mode touch, petting, bottle petting, scanning handler, photo handler, "
+           "editor rotator, touch-mode touch, petting, bottle petting, scanning handler, "
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
            "repellent sender, bottle button, bubble gun, brush grooming, hose handler, matching-tag build, "
            "muddy grooming, poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
@@ -579,6 +580,8 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         modes.addModeHandler(mode, toolPlane);
     }
     addHandlerToBasicModes(toolPlane, modes);
+    modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
+                                                                               kCommandPrimary, bus, player)));
 }
 
 IZKAInputHandler* QXInputInitializer::createBasicIdleCursorSwitcher(IZKUMessageHandler& bus, int player,

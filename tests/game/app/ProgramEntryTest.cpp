@@ -57,11 +57,11 @@ constexpr char kExhibitBodiesLine[] =
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
     "1 water, 1 teleport, 0 climb.";
-// Empty flash storage at start: the index, each slot's zoo data and thumbnails, and the banner,
-// made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
+// Empty flash storage at start: the index, each slot's zoo data, photographs and thumbnails, and the
+// banner, made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
 constexpr char kSaveFilesLine[] =
-    "Save files created: 9 [ZooIndex, Locale, ZooInfo0, ZooThmb0, ZooInfo1, ZooThmb1, ZooInfo2, ZooThmb2, "
-    "banner.bin], 7110656 bytes of flash storage";
+    "Save files created: 12 [ZooIndex, Locale, ZooInfo0, ZooPhot0, ZooThmb0, ZooInfo1, ZooPhot1, ZooThmb1, "
+    "ZooInfo2, ZooPhot2, ZooThmb2, banner.bin], 9863168 bytes of flash storage";
 // Golden comparisons: a channel may differ by this much, and this many pixels by more, which is what
 // the compilers' floating point moves in a picture drawn on a stepped clock.
 constexpr int kGoldenTolerance = 4;
@@ -1284,8 +1284,9 @@ TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKil
     };
     for (std::size_t at = 28; at + 10 <= 24 + u32at(20); at += 6 + u32at(at + 2))
         blocks.push_back((std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]));
-    EXPECT_EQ(blocks, (std::vector<int>{7, 15, 2, 6, 5, 18}));
+    EXPECT_EQ(blocks, (std::vector<int>{7, 15, 2, 6, 5, 14, 18}));
     for (auto const& [name, size] : {std::pair{"ZooIndex", 0x4000u}, std::pair{"ZooThmb0", 0x140000u},
+                                     std::pair{"ZooPhot0", 0xE0000u},
                                      std::pair{"banner.bin", 43168u}})
         EXPECT_EQ(std::filesystem::file_size(files / name), size) << name;
 

@@ -14,12 +14,17 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/QXErrorMessageManager.h"
+#include "game/photo/QXPhotoSystem.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
 #include "game/setting/QXZooData.h"
 #include "game/setting/save/QXSaveGameFileSerializer.h"
 #include "game/setting/save/QXSavedUserSettings.h"
+#include "core/message/ZKUIntMessage.h"
 #include "resource/IZKGameDataSaver.h"
+#include "resource/IZKPhoto.h"
+#include "resource/IZKPhotoInfo.h"
+#include "resource/SaveDataTestSupport.h"
 #include "resource/IZKStreamWriter.h"
 #include "resource/ZKAGameUserSettings.h"
 #include "sound/IZKSoundManager.h"
@@ -216,9 +221,10 @@ TEST_F(SaveGameSampleDiscTest, EmptyStorageGetsItsFilesAndBannerBehindTheCreatin
         std::size_t size;
     };
     for (Expected const& file : {Expected{"ZooIndex", 0x4000}, Expected{"Locale", 1024}, Expected{"ZooInfo0", 0xFC000},
-                                 Expected{"ZooThmb0", 0x140000}, Expected{"ZooInfo1", 0xFC000},
+                                 Expected{"ZooPhot0", 0xE0000}, Expected{"ZooThmb0", 0x140000},
+                                 Expected{"ZooInfo1", 0xFC000}, Expected{"ZooPhot1", 0xE0000},
                                  Expected{"ZooThmb1", 0x140000}, Expected{"ZooInfo2", 0xFC000},
-                                 Expected{"ZooThmb2", 0x140000}})
+                                 Expected{"ZooPhot2", 0xE0000}, Expected{"ZooThmb2", 0x140000}})
     {
         std::string const bytes = fileBytes(file.name);
         EXPECT_EQ(bytes.size(), file.size) << file.name;
@@ -230,8 +236,9 @@ TEST_F(SaveGameSampleDiscTest, EmptyStorageGetsItsFilesAndBannerBehindTheCreatin
     EXPECT_EQ(title, std::string("\0P\0e\0l\0l\0a\0m\0o\0r", 16));
     EXPECT_NE(banner.substr(160, 24576), std::string(24576, '\0')) << "the banner texture's texels";
     EXPECT_EQ(banner.substr(160 + 24576, 4608), banner.substr(160 + 24576 + 3 * 4608, 4608));
-    EXPECT_TRUE(program.reported("Save files created: 9 [ZooIndex, Locale, ZooInfo0, ZooThmb0, ZooInfo1, "
-                                 "ZooThmb1, ZooInfo2, ZooThmb2, banner.bin], 7110656 bytes"));
+    EXPECT_TRUE(program.reported("Save files created: 12 [ZooIndex, Locale, ZooInfo0, ZooPhot0, ZooThmb0, "
+                                 "ZooInfo1, ZooPhot1, ZooThmb1, ZooInfo2, ZooPhot2, ZooThmb2, banner.bin], "
+                                 "9863168 bytes"));
     EXPECT_EQ(program.services->getReportCount(), 0u);
 
     // Everything there at full size: nothing to show, the game goes on at once.
@@ -263,8 +270,8 @@ TEST_F(SaveGameSampleDiscTest, ASavedZooLoadsAgainInTheSameProgramAndTheNext)
         std::string const bytes = fileBytes("ZooInfo0");
         EXPECT_EQ(bytes.size(), 0xFC000u);
         EXPECT_EQ(bytes.substr(0, 18), std::string("10KZ\0\x04\0\0\0\x08\0\0\0\x02\0\0\0\x0B", 18));
-        EXPECT_EQ(saveGameDiscBlockTypes(bytes), (std::vector<int>{7, 15, 2, 6, 5, 18}))
-            << "photo slots and play time join once their services stand";
+        EXPECT_EQ(saveGameDiscBlockTypes(bytes), (std::vector<int>{7, 15, 2, 6, 5, 14, 18}))
+            << "the play time joins once its service stands";
 
         // Back to a new game's state, then the slot's game again.
         zoo.loadFromPropertyMap(*saveGameDiscMap(), 0);
@@ -416,7 +423,7 @@ TEST_F(SaveGameSampleDiscTest, StorageFailuresAtPreparationShowTheirDialogsAndBu
 
     // Busy storage when asked for room (after the check's two calls per file: a left temporary
     // file and the file itself): Retry prepares again, Cancel plays on without saving.
-    constexpr u32 kCheckCalls = 18;
+    constexpr u32 kCheckCalls = 24;
     program.dialogs->texts.clear();
     NANDStandInFailCall(kCheckCalls, kNANDResultBusy);
     EXPECT_FALSE(serializer.prepareSaveData());
@@ -613,4 +620,62 @@ TEST_F(SaveGameSampleDiscTest, SavedUserSettingsTakeWhatTheirBlockVersionHolds)
         EXPECT_FLOAT_EQ(settings.getVolume(), c.volume) << c.what;
         EXPECT_FLOAT_EQ(sound->getGlobalVolumeLevel(), c.volume) << c.what;
     }
+}
+
+// Photos taken in the exhibit go to the slot's photographs file with the next save, and only once
+// they are on storage do they leave memory; a later setting that asks for them gets them back as
+// they were, and the zoo data counts them for the gallery.
+TEST_F(SaveGameSampleDiscTest, PhotosReachTheirFileBeforeLeavingMemoryAndComeBackWhenAskedFor)
+{
+    std::vector<Bytes> taken;
+    {
+        Program program(mFlash);
+        program.prepareAndCreate();
+        QXPhotoSystem& photos = program.services->getPhotoSystem();
+        IZKUMessageHandler& bus = program.services->getMessageHandler();
+        for (int i = 0; i < 2; ++i)
+        {
+            bus.dispatchMessage(ZKUIntMessage(QXMessageTypes::TakePhoto, 0));
+            bus.dispatchMessage(ZKUMessage(QXMessageTypes::PhotoFreezeEnded));
+        }
+        IZKPhotoCollection& album = photos.getPhotoCollection();
+        ASSERT_EQ(album.getPhotoCount(), 2u);
+        album.getPhotoAt(0)->getPhotoInfo().setLabel(u"Hilltop");
+        album.getPhotoAt(1)->getPhotoInfo().setFavorite(true);
+        for (unsigned long i = 0; i < 2; ++i)
+            taken.push_back(writeWith([&](IZKStreamWriter& w) { w.writeBlock(*album.getPhotoAt(i)); }, 32768));
+
+        // The storage refuses the photographs: they stay, still to be saved.
+        std::filesystem::path const blocked = mFlash.path() / "tmp" / "ZooPhot0" / "taken";
+        std::filesystem::create_directories(blocked);
+        QXSaveGameManager& manager = program.saves->getManager();
+        EXPECT_TRUE(manager.wouldNextSaveBeOneMegabyte(IQXSaveGameManager::kSaveChanged));
+        manager.save();
+        EXPECT_TRUE(program.reported("ZooPhot0 is not saved"));
+        EXPECT_EQ(album.getPhotoCount(), 2u);
+        EXPECT_TRUE(photos.isDirty());
+        EXPECT_EQ(photos.getGallerySlots().getUsedSlots(), 0u) << "the gallery counts only photos on storage";
+
+        std::filesystem::remove_all(blocked.parent_path());
+        manager.save();
+        EXPECT_EQ(album.getPhotoCount(), 0u) << "the photos left with the setting";
+        EXPECT_FALSE(photos.isDirty());
+        EXPECT_EQ(photos.getGallerySlots().getUsedSlots(), 2u);
+        EXPECT_EQ(fileBytes("ZooPhot0").substr(0, 18), std::string("10KZ\0\x04\0\0\0\x08\0\0\0\x02\0\0\0\x01", 18));
+
+        ZKURefCountedPtr<IZKPropertyMap> const gallery = saveGameDiscMap();
+        gallery->setProperty(kLoadPhotosToken, true, kAllocBucketGeneral);
+        manager.saveAndPrepareForNextSetting(IQXSaveGameManager::kSaveChanged, gallery);
+        ASSERT_EQ(album.getPhotoCount(), 2u);
+        for (unsigned long i = 0; i < 2; ++i)
+            EXPECT_TRUE(writeWith([&](IZKStreamWriter& w) { w.writeBlock(*album.getPhotoAt(i)); }, 32768) ==
+                        taken[i])
+                << "id, picture, label and favourite of photo " << i;
+        ASSERT_TRUE(album.getPhotoAt(0)->getTexture());
+        EXPECT_EQ(album.getPhotoAt(0)->getTexture()->getRalInfo().width, 320u);
+        EXPECT_FALSE(photos.isDirty()) << "loaded photos are not changes";
+    }
+    Program second(mFlash);
+    EXPECT_EQ(second.services->getPhotoSystem().getGallerySlots().getUsedSlots(), 2u);
+    EXPECT_EQ(second.services->getPhotoSystem().getExhibitSlots().getTotalSlots(), 10u);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/setting/economy/QXStatSource.h"
+#include "property/value/IZKPropertyMap.h"
 
 // The whole zoo's statistics: total play time, hearts, and unlocks, medals and achievements each
 // against how many there are; its list comes from the map it was made with.

@@ -1,0 +1,98 @@
+// The camera on the program's services over the sample exhibit: a photo asked for by message is
+// taken of the exhibit's view, the game holds still for a second, and the album holds the photo.
+#include "console/OS.h"
+#include "core/math/ZKUTimekeeper.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUIntMessage.h"
+#include "core/message/ZKUMsg.h"
+#include "game/app/GameAppTestSupport.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/app/render/IQXAppRenderer.h"
+#include "game/photo/QXPhotoSystem.h"
+#include "logic/ZKADelayTimer.h"
+#include "render/material/IZKRTexture.h"
+#include "resource/IZKPhoto.h"
+#include "resource/SaveDataTestSupport.h"
+#include "support/SteppedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace
+{
+TEST(PhotoSampleDiscTest, APhotoOfTheExhibitIsTakenOncePerFreezeAndKept)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    // The frames left undrawn after the exhibit's activation go by first, as in the game.
+    QXSettingManager& view = services.getSettingManager();
+    skipSampleExhibitActivationFrames(services,
+                                      [&]
+                                      {
+                                          services.getAppRenderer()->drawApp(
+                                              true, view.getLightRig(), nullptr, nullptr, nullptr,
+                                              view.getBackdropName(), view.getSetting()->getWater(), false,
+                                              false);
+                                      });
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    HeardMessages heard(bus, {QXMessageTypes::PhotoTaken, QXMessageTypes::PhotoFailed, ZKUMsg::Pause,
+                              QXMessageTypes::HideExhibitPlay, ZKUMsg::UnPause,
+                              QXMessageTypes::PhotoFreezeEnded, QXMessageTypes::ShowExhibitPlay});
+
+    // Frames of 20 ms of the console's clock, as far as the delay timer sees them.
+    SteppedClock const clock(20);
+    auto const frames = [&](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            OSStandInPump();
+            services.getRealTime().update();
+            services.getDelayTimer().update();
+        }
+    };
+    frames(1);
+    bus.dispatchMessage(ZKUIntMessage(QXMessageTypes::TakePhoto, 0));
+    frames(20);
+    bus.dispatchMessage(ZKUIntMessage(QXMessageTypes::TakePhoto, 0));
+    // The freeze hears the photo first.
+    EXPECT_EQ(heard.types, (std::vector<unsigned int>{ZKUMsg::Pause, QXMessageTypes::HideExhibitPlay,
+                                                      QXMessageTypes::PhotoTaken}))
+        << "the second photo waits for the freeze to end";
+    frames(25);
+    EXPECT_EQ(heard.types.size(), 3u) << "still held 900 ms after the photo";
+    frames(10);
+    EXPECT_EQ(heard.types.size(), 6u) << "free again about 1000 ms after the photo";
+    EXPECT_EQ(heard.types.back(), QXMessageTypes::ShowExhibitPlay);
+
+    IZKPhotoCollection& album = services.getPhotoSystem().getPhotoCollection();
+    ASSERT_EQ(album.getPhotoCount(), 1u);
+    IZKPhoto& photo = *album.getPhotoAt(0);
+    SaveBuffer file({}, 32768);
+    unsigned int const jpegBytes = photo.writeToFile(file.stream());
+    EXPECT_GT(jpegBytes, 0u);
+    EXPECT_LE(jpegBytes, 20480u) << "the picture fits its block";
+    ZKURefCountedPtr<IZKRTexture> const picture = photo.getTexture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getRalInfo().width, 320u);
+    EXPECT_EQ(picture->getRalInfo().height, 240u);
+    unsigned int pitch = 0;
+    if (unsigned char const* const texels = picture->lock(pitch, 0, eRALCubemapFace{}))
+    {
+        std::set<unsigned int> colours;
+        for (unsigned int y = 0; y < 240; y += 8)
+            for (unsigned int x = 0; x < 320; x += 8)
+            {
+                unsigned char const* const p = texels + y * pitch + 4 * x;
+                colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+            }
+        picture->unlock();
+        EXPECT_GT(colours.size(), 20u) << "the exhibit's view, not an empty picture";
+    }
+}
+} // namespace
