@@ -322,7 +322,7 @@ constexpr Prototype kPrototypes[] = {
     {&ZKAMsg::ShowTextPopUp, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::TeleportEntity, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::SwitchCamera, kPropertyMap, kAllocBucketGeneral},
-    {&ZKAMsg::SwitchToSnapshotThumbnailMode, kPlain, kAllocBucketGeneral},
+    {&ZKAMsg::SwitchToSnapshotThumbnailMode, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::SwitchToSnapshotButtonMode, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::SwitchToSnapshotFullBodyMode, kPlain, kAllocBucketGeneral},
     {&ZKAMsg::RevertFromSnapshotMode, kPlain, kAllocBucketGeneral},

@@ -124,9 +124,9 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     EXPECT_NE(dynamic_cast<JVRCollisionCallbackManager const*>((*own)[2]), nullptr);
     auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
     ASSERT_NE(ai, nullptr);
-    // The perception, the state machine, trust, energy, the variable table, the performance and
-    // the attention-event reactions.
-    ASSERT_EQ(ai->getList().size(), 7u);
+    // The perception, the state machine, trust, energy, the variable table, the performance, the
+    // attention-event reactions, the head-look and the movement.
+    ASSERT_EQ(ai->getList().size(), 9u);
     EXPECT_NE(dynamic_cast<JVRPerceptionController const*>(ai->getList()[0]), nullptr);
     EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[1]), nullptr);
     EXPECT_NE(dynamic_cast<JVRTrustController const*>(ai->getList()[2]), nullptr);

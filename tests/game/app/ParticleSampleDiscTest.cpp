@@ -11,6 +11,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "platform/console/GXDrawing.h"
+#include "render/particle/ZKRParticleMath.h"
 #include "render/ZKRBatchedRenderList.h"
 #include "render/ZKRPerspectiveCamera.h"
 #include "render/ZKRRenderProcessList.h"
@@ -40,6 +41,9 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
     IRALDevice& device = *renderer.getRALDevice();
     IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
     ZKRParticleManager& manager = renderer.getParticleManager();
+    // The particles' random sequence is shared by the whole process: earlier tests that played
+    // particles must not move this picture.
+    ZKRParticleMath::resetSeed();
 
     struct Placed
     {

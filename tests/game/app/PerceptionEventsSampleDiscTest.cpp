@@ -15,6 +15,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/setting/QXSetting.h"
+#include "property/keys/ZKAttentionEventTypes.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -90,6 +91,8 @@ TEST(PerceptionEventsSampleDiscTest, TheAnimalHearsBumpsAndFoodHeldOverItThrough
     bump();
     frames(64);
     bump();
+    // The groom state's wish to solicit may fall in between; only the bumps count here.
+    std::erase(heard.events, static_cast<int>(ZKAttentionEventTypes::kWantSolicit));
     EXPECT_EQ(heard.events, (std::vector<int>{9, 9}));
 
     // The bowl held over the animal with the button down: CursorOverWithFoodEvent once, the next

@@ -1191,13 +1191,17 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     std::vector<std::string> rounds = linesStartingWith(run, "AI Animal: ");
     std::erase_if(rounds, [](std::string const& line)
                   { return !line.starts_with("AI Animal: exited Root_Happy") && !line.starts_with("AI Animal: performed ") &&
-                           !line.starts_with("AI Animal: entered Root_Groom") && !line.starts_with("AI Animal: reaction "); });
+                           !line.starts_with("AI Animal: entered Root_Groom") &&
+                                  !line.starts_with("AI Animal: reaction Solicit"); });
     std::vector<std::string> const performedAndReacted{
         "AI Animal: exited Root_Happy", "AI Animal: performed Scratch (+0 hearts)", "AI Animal: entered Root_Groom",
         "AI Animal: reaction Solicit (tracked)"};
     std::vector<std::string> twice = performedAndReacted;
     twice.insert(twice.end(), performedAndReacted.begin(), performedAndReacted.end());
     EXPECT_EQ(rounds, twice);
+    // On its way to its food it looks down at each change of ground ahead, which its reactions track.
+    EXPECT_EQ(countLines(run, "AI Animal: reaction LookDown (tracked)"),
+              countLines(run, "AI Animal: terrain change ahead"));
 }
 TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
 {

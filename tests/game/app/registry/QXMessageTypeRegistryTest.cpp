@@ -375,7 +375,24 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::LoadSavedUserSettings", &QXMessageTypes::LoadSavedUserSettings},
         {"ZKAMsg::TrackedBehavior", &ZKAMsg::TrackedBehavior},
         {"ZKUIMessageVals::PopCursor", &ZKUIMessageVals::PopCursor},
-        {"ZKAMsg::SetCursorOpacity", &ZKAMsg::SetCursorOpacity}};
+        {"ZKAMsg::SetCursorOpacity", &ZKAMsg::SetCursorOpacity},
+        {"ZKAMsg::PartialRouteComplete", &ZKAMsg::PartialRouteComplete},
+        {"QXMessageTypes::TakePhoto", &QXMessageTypes::TakePhoto},
+        {"QXMessageTypes::ShowExhibitPlay", &QXMessageTypes::ShowExhibitPlay},
+        {"QXMessageTypes::PhotoFreezeEnded", &QXMessageTypes::PhotoFreezeEnded},
+        {"QXMessageTypes::HideExhibitPlay", &QXMessageTypes::HideExhibitPlay},
+        {"ZKUIMessageVals::PlayCursorAnimation", &ZKUIMessageVals::PlayCursorAnimation},
+        {"QXMessageTypes::PhotoTaken", &QXMessageTypes::PhotoTaken},
+        {"QXMessageTypes::PhotoFailed", &QXMessageTypes::PhotoFailed},
+        {"ZKAMsg::RevertFromSnapshotMode", &ZKAMsg::RevertFromSnapshotMode},
+        {"ZKAMsg::SwitchToSnapshotThumbnailMode", &ZKAMsg::SwitchToSnapshotThumbnailMode},
+        {"ZKAMsg::EntityOffered", &ZKAMsg::EntityOffered},
+        {"ZKAMsg::EndEntityInteraction", &ZKAMsg::EndEntityInteraction},
+        {"ZKAMsg::EatingFood", &ZKAMsg::EatingFood},
+        {"JVRMsg::ThrowItem", &JVRMsg::ThrowItem},
+        {"JVRMsg::TouchWorld", &JVRMsg::TouchWorld},
+        {"JVRMsg::AdjustNeed", &JVRMsg::AdjustNeed},
+        {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
