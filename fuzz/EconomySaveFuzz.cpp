@@ -88,8 +88,8 @@ class EconomySaveFuzzReader : public IZKConstUnaryFunction<IQXRankView>
 public:
     void execute(IQXRankView const& economy) override
     {
-        total += economy.getStarCount() + economy.getStarsToRank().getValue() + economy.getToStars().getValue() +
-                 economy.getRankCount();
+        total += economy.getStarCount() + economy.getStarsToRank().getValue() +
+                 economy.getToStars().getValue() + economy.getRankCount();
     }
     unsigned long total = 0;
 };
@@ -131,13 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     }
     unsigned int const version = data[0] & 0x0Fu;
     QXEconomyManager economy(QXEconomyManager::Services{sWorld->bus, sWorld->resources, sWorld->animals,
-                                                        sWorld->tokenConstants, sWorld->lines, sWorld->errors});
+                                                        sWorld->tokenConstants, sWorld->lines,
+                                                        sWorld->errors});
     economy.loadFromPropertyMap(*saved, version);
     ZKURefCountedPtr<IZKPropertyMap> const again = economySaveFuzzNewMap();
     economy.saveToPropertyMap(*again);
     economy.loadFromPropertyMap(*again, version);
 
-    sWorld->bus.dispatchMessage(ZKUIdentifierMessage(ZKAMsg::SettingActivated, ZKIdentifier(ZKStringToken("Pen"))));
+    sWorld->bus.dispatchMessage(
+        ZKUIdentifierMessage(ZKAMsg::SettingActivated, ZKIdentifier(ZKStringToken("Pen"))));
     ZKURefCountedPtr<IZKPropertyMap> const hearts = economySaveFuzzNewMap();
     hearts->setProperty(kIntValueToken, 40, kAllocBucketGeneral);
     sWorld->bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::EarnedHearts, hearts));

@@ -49,6 +49,9 @@
 #include "input/IZKUForceFeedbackManagerFactory.h"
 #include "input/IZKUInputConfigurer.h"
 #include "input/ZKAWindow.h"
+#include "resource/IZKPhotoExporter.h"
+#include "ui/IZKGUIManager.h"
+#include "ui/IZKVirtualKeyboardHandler.h"
 #include "ui/ZKGFxRendererCreator.h"
 #include "entity/ZKWindowCreator.h"
 #include "game/app/QXNoDeviceTextureDecompressor.h"
@@ -70,7 +73,13 @@
 #include "entity/particle/ZKDirectionalParticleSweeper.h"
 #include "game/app/QXSaveGameSystem.h"
 #include "game/app/render/QXScreenShotGenerator.h"
+#include "game/photo/IQXAnimalExporter.h"
+#include "game/photo/QXAnimalExporterFactory.h"
+#include "game/photo/QXEditorIconUrlLoader.h"
+#include "game/photo/QXEditorIcons.h"
 #include "game/photo/QXGUIPhotoFreezeMode.h"
+#include "game/photo/QXPhotoExporterFactory.h"
+#include "game/photo/QXVirtualKeyboardHandlerFactory.h"
 #include "game/photo/QXPhotoImageUrlLoader.h"
 #include "game/photo/QXPhotoSystem.h"
 #include "game/photo/QXThumbnailImageUrlLoader.h"
@@ -636,7 +645,9 @@ void QXServiceLayer::createUIManager()
         *mpUserSettings,
         {required(new (QXUIManager::kAllocBucketUI) QXPhotoImageUrlLoader(mpPhotoSystem->getPhotoRegistry())),
          required(new (QXUIManager::kAllocBucketUI)
-                      QXThumbnailImageUrlLoader(*mpInstanceData, mpMissingTexture->getTexture()))}};
+                      QXThumbnailImageUrlLoader(*mpInstanceData, mpMissingTexture->getTexture())),
+         required(new (QXUIManager::kAllocBucketUI)
+                      QXEditorIconUrlLoader(*mpEditorIcons, mpMissingTexture->getTexture()))}};
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
     mpGUIInputHandlerFactory = required(new (static_cast<eAllocBucket>(4)) ZKAWiiGUIInputHandlerFactory());
@@ -655,11 +666,32 @@ void QXServiceLayer::createUIManager()
     if (mpUIManager != nullptr)
     {
         mReportWriter.addReportLine(mpUIManager->describe().c_str());
+        createExporters();
+        if (IZKGUIManager* const gui = mpUIManager->getGUIManager())
+        {
+            mpVirtualKeyboard = required(QXVirtualKeyboardHandlerFactory().createVirtualKeyboardHandler(
+                *mpMessageManager, *gui, mpResourceSystem->getResourceManager(), *mpUserSettings, mErrors));
+        }
         if (mpInputInitializer != nullptr)
         {
             mpInputInitializer->setUIManager(mpUIManager);
         }
     }
+}
+
+// The platform's exporters of photos and animals, which write their texts through the UI's localiser.
+void QXServiceLayer::createExporters()
+{
+    IZKUITextLocalizer const* const texts =
+        mpUIManager->getGUIManager() != nullptr ? mpUIManager->getGUIManager()->getLocalizedStringManager() : nullptr;
+    if (texts == nullptr)
+    {
+        return;
+    }
+    mpPhotoExporter = required(QXPhotoExporterFactory().createExporter(*texts));
+    mpAnimalExporter = required(QXAnimalExporterFactory().createExporter(
+        getResourceSystem(), *mpInstanceData, *mpThumbnailDecompressor, *mpAnimalGameData, *texts, *mpGUIDGeneratorA,
+        *mpGUIDGeneratorB));
 }
 
 void QXServiceLayer::createSelection()
@@ -729,6 +761,9 @@ QXServiceLayer::~QXServiceLayer()
     {
         mpInputInitializer->setUIManager(nullptr);
     }
+    destroy(mpVirtualKeyboard);
+    destroy(mpAnimalExporter);
+    destroy(mpPhotoExporter);
     destroy(mpUIManager);
     destroy(mpGUIInputHandlerFactory);
     destroy(mpMissingTexture);
@@ -768,6 +803,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSettingManager);
     destroy(mpParticleCensus);
     destroy(mpSaveGameSystem);
+    destroy(mpEditorIcons);
     destroy(mpThumbnailGenerator);
     destroy(mpPhotoFreeze);
     destroy(mpPhotoSystem);
@@ -1039,6 +1075,7 @@ void QXServiceLayer::createInput()
     mpPhotoFreeze = required(new (kAllocBucketGeneral) QXGUIPhotoFreezeMode(*mpMessageManager, *mpDelayTimer));
     mpThumbnailGenerator =
         required(new (kAllocBucketGeneral) QXThumbnailGenerator(*mpScreenShots, *mpMessageManager));
+    mpEditorIcons = required(new (QXEditorIcons::kAllocBucket) QXEditorIcons(*mpScreenShots));
     mpInputInitializer = required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(
         {resources, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpWindow, *mpRenderSetupInfo,
          *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,

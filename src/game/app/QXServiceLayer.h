@@ -67,6 +67,10 @@ class QXGUIPhotoFreezeMode;
 class QXThumbnailGenerator;
 class ZKRMissingTexture;
 class QXScreenShotGenerator;
+class QXEditorIcons;
+class IQXAnimalExporter;
+class IZKPhotoExporter;
+class IZKVirtualKeyboardHandler;
 class QXZooData;
 class QXSettingFactory;
 class QXSettingLoadListener;
@@ -220,6 +224,12 @@ public:
     QXPhotoSystem& getPhotoSystem() const { return *mpPhotoSystem; }
     QXGUIPhotoFreezeMode& getPhotoFreeze() const { return *mpPhotoFreeze; }
     QXScreenShotGenerator& getScreenShotGenerator() const { return *mpScreenShots; }
+    QXEditorIcons& getEditorIcons() const { return *mpEditorIcons; }
+    // Null without the UI's text localiser.
+    IZKPhotoExporter* getPhotoExporter() const { return mpPhotoExporter; }
+    IQXAnimalExporter* getAnimalExporter() const { return mpAnimalExporter; }
+    // Null without the UI manager.
+    IZKVirtualKeyboardHandler* getVirtualKeyboard() const { return mpVirtualKeyboard; }
     QXZooData& getZooData() const { return *mpZooData; }
     QXCameraMgr& getCameraMgr() const { return *mpCameraMgr; }
     QXCameraFactory& getCameraFactory() const { return *mpCameraFactory; }
@@ -274,6 +284,7 @@ private:
     // The selection stores, their factory and listener; none without a renderer.
     void createSelection();
     void createUIManager();
+    void createExporters();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void createInput();
@@ -422,6 +433,11 @@ private:
     QXPhotoSystem* mpPhotoSystem = nullptr;
     QXGUIPhotoFreezeMode* mpPhotoFreeze = nullptr;
     QXThumbnailGenerator* mpThumbnailGenerator = nullptr;
+    QXEditorIcons* mpEditorIcons = nullptr;
+    // Made over the UI's text localiser once the UI manager stands.
+    IZKPhotoExporter* mpPhotoExporter = nullptr;
+    IQXAnimalExporter* mpAnimalExporter = nullptr;
+    IZKVirtualKeyboardHandler* mpVirtualKeyboard = nullptr;
     // The placeholder of thumbnails movies ask for and the game has not got.
     ZKRMissingTexture* mpMissingTexture = nullptr;
     QXPropertyMapCachePopulator* mpMapCachePopulator = nullptr;

@@ -304,7 +304,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
-                    line == "GUI layouts: 4 precached [MainMenu, LoadingScreen, WiiStrapScreen, PlayerCursor]" ||
+                    line == "GUI layouts: 5 precached [MainMenu, LoadingScreen, WiiStrapScreen, "
+                            "VirtualKeyboardOverlay, PlayerCursor]" ||
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles ||
@@ -636,6 +637,64 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                           "Message ToggleQuitChallengeScreen",
                       }));
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}
+
+// The camera key Z puts player 0 in the camera's mode and A takes a photo of the exhibit: the view
+// holds still for a second, so the A pressed again 20 frames later takes none. The HOME menu's return
+// to the console menu then saves the zoo, and slot 0's photographs file holds the one photo, a JPEG
+// of 320 x 240.
+TEST(ProgramEntryTest, TheCameraKeyAndATakeOnePhotoThatTheSaveKeeps)
+{
+    StandInFolder flash;
+    char home[kNANDHomeDirCapacity];
+    std::string const previousRoot = NANDStandInGetRoot();
+    NANDStandInSetRoot(flash.path().string().c_str());
+    NANDGetHomeDir(home);
+    NANDStandInSetRoot(previousRoot.c_str());
+    std::filesystem::path const script =
+        std::filesystem::temp_directory_path() / ("zoo-camera-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(script) << "0 0 point 320 240\n300 0 press Z\n303 0 release Z\n330 0 press A\n333 0 release A\n"
+                             "350 0 press A\n353 0 release A\n400 0 press Home\n403 0 release Home\n"
+                             "440 0 press A\n443 0 release A\n";
+    ProgramRun const run = runProgram("--frames 1000 --clock-step 33 --input '" + script.string() + "'",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                          "' ZK_NAND_ROOT='" + flash.path().string() +
+                                          "' ZK_TRACE_MESSAGES=SetInputMode,TakePhoto,PhotoTaken,PhotoFailed,Pause,"
+                                          "UnPause,HideExhibitPlay,PhotoFreezeEnded");
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line) { return line.starts_with("Message "); });
+    auto const camera = std::ranges::find(traced, "Message SetInputMode {InputMode 26, PlayerID 0}");
+    ASSERT_NE(camera, traced.end()) << "the camera's mode";
+    EXPECT_EQ(std::vector<std::string>(camera + 1, traced.end()), (std::vector<std::string>{
+                                                                      "Message TakePhoto {0}",
+                                                                      "Message PhotoTaken",
+                                                                      "Message Pause",
+                                                                      "Message HideExhibitPlay",
+                                                                      "Message TakePhoto {0}",
+                                                                      "Message UnPause",
+                                                                      "Message PhotoFreezeEnded",
+                                                                      // The HOME menu.
+                                                                      "Message Pause",
+                                                                  }));
+    EXPECT_EQ(countLines(run, "Message PhotoTaken"), 1);
+    EXPECT_TRUE(hasLineWith(run, "Save game: slot 0 saved: "));
+
+    std::string const photos = readFile(flash.path() / std::string(home).substr(1) / "ZooPhot0");
+    ASSERT_EQ(photos.size(), 0xE0000u);
+    std::string const jpegStart = "\xFF\xD8\xFF";
+    std::vector<std::size_t> pictures;
+    for (std::size_t at = photos.find(jpegStart); at != std::string::npos; at = photos.find(jpegStart, at + 1))
+        pictures.push_back(at);
+    ASSERT_EQ(pictures.size(), 1u) << "one JPEG";
+    std::size_t const frame = photos.find("\xFF\xC0", pictures.front());
+    ASSERT_NE(frame, std::string::npos);
+    auto const u16at = [&](std::size_t at)
+    { return (int(std::uint8_t(photos[at])) << 8) | int(std::uint8_t(photos[at + 1])); };
+    EXPECT_EQ(u16at(frame + 5), 240) << "height";
+    EXPECT_EQ(u16at(frame + 7), 320) << "width";
 }
 
 // The hand points at the exhibit's animal once the opening flight has landed, clicks it with A and

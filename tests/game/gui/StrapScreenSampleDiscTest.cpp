@@ -118,7 +118,8 @@ TEST(StrapScreenSampleDiscTest, TheStartUpStoryOpensTheStrapScreenWhichClosesIts
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         EXPECT_NE(std::find(start.writer.lines.begin(), start.writer.lines.end(),
-                            "GUI layouts: 4 precached [MainMenu, LoadingScreen, WiiStrapScreen, PlayerCursor]"),
+                            "GUI layouts: 5 precached [MainMenu, LoadingScreen, WiiStrapScreen, "
+                            "VirtualKeyboardOverlay, PlayerCursor]"),
                   start.writer.lines.end());
         IZKGUILayout* const strap = strapScreenOf(services);
         ASSERT_NE(strap, nullptr);
