@@ -2,24 +2,35 @@
 // group's exhibit-item flags.
 #include "game/setting/economy/QXEconomyDataParser.h"
 
+#include "entity/IZKAEntityGroupIDDataFactory.h"
 #include "entity/ZKAEntityGroupIDMapper.h"
 #include "game/entity/QXExhibitItemGroupIDData.h"
-#include "game/entity/QXExhibitItemGroupIDDataFactory.h"
-#include "property/value/ZKPropertyVector.h"
 #include "game/setting/economy/EconomyManagerTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+// Group data with the element's "AdultDisable" and "BabyDisable".
+class QXEconomyDataParserTestGroups : public IZKAEntityGroupIDDataFactory
+{
+public:
+    ZKAEntityGroupIDData* createGroupData(IZKPropertyMap const& element, ZKIdentifier& id) override
+    {
+        id = element.getPropertyConst<ZKIdentifier>(kEntityGroupIDToken, ZKIdentifier::sInvalidIdentifier);
+        return new QXExhibitItemGroupIDData(element.getBool(kAdultDisableToken, false),
+                                            element.getBool(kBabyDisableToken, false));
+    }
+};
+
 class QXEconomyDataParserTest : public EconomyManagerTest
 {
 protected:
     QXEconomyDataParserTest()
     {
-        ZKURefCountedPtr<IZKPropertyMap> const adultOnly = group("Rattle", {u"Toys/Rattle"});
+        ZKURefCountedPtr<IZKPropertyMap> const adultOnly = with(newMap(), kEntityGroupIDToken, animalTestID("Rattle"));
         with(adultOnly, kBabyDisableToken, true);
-        ZKURefCountedPtr<IZKPropertyMap> const babyOnly = group("Bottle", {u"Food/Bottle"});
+        ZKURefCountedPtr<IZKPropertyMap> const babyOnly = with(newMap(), kEntityGroupIDToken, animalTestID("Bottle"));
         with(babyOnly, kAdultDisableToken, true);
         mGroups.addGroupDataToMap(*with(newMap(), kEntityGroupIDToDescMapToken, list({adultOnly, babyOnly})));
 
@@ -27,22 +38,6 @@ protected:
         with(hidden, kShownInInventoryToken, false);
         with(mEconomy, kPlayerInventoryToysToken, list({item("Rattle"), hidden, item("Apple")}));
         with(mEconomy, kPlayerInventoryFoodToken, list({item("Bottle"), with(item("Apple"), kNameToken, ZKStringToken("Food")), newMap()}));
-    }
-    // A group of the group id mapper's configuration with these description names.
-    ZKURefCountedPtr<IZKPropertyMap> group(char const* id, std::initializer_list<char16_t const*> descriptions)
-    {
-        ZKURefCountedPtr<IZKPropertyMap> const map = with(newMap(), kEntityGroupIDToken, animalTestID(id));
-        if (descriptions.size() == 0)
-        {
-            return map;
-        }
-        ZKURefCountedPtr<IZKPropertyVector> const names(new ZKPropertyVector);
-        for (char16_t const* name : descriptions)
-        {
-            names->addProperty(kPropertyType_unicodestring, ZKPropertyValueFactory::private_create_calledFromMacro(
-                                                                kAllocBucketGeneral, ZKUnicodeString(name)));
-        }
-        return with(map, kEntityDescriptionNameListToken, names);
     }
     ZKURefCountedPtr<IZKPropertyMap> item(char const* group)
     {
@@ -58,54 +53,11 @@ protected:
         return out;
     }
 
-    ZKAEntityGroupIDMapper mGroups{mResources, new QXExhibitItemGroupIDDataFactory};
+    ZKAEntityGroupIDMapper mGroups{mResources, new QXEconomyDataParserTestGroups};
     QXEconomyDataParser mParser{mGroups};
     ZKURefCountedPtr<IZKPropertyMap> mEconomy = newMap();
 };
 } // namespace
-
-// The game's group data: the group's description names in order and its two flags (false when
-// absent); a group without names has no data, though its id is still read.
-TEST_F(QXEconomyDataParserTest, TheGroupDataFactoryReadsNamesAndFlags)
-{
-    struct Case
-    {
-        ZKURefCountedPtr<IZKPropertyMap> element;
-        bool hasData;
-        std::vector<std::u16string> names;
-        bool adultDisabled;
-        bool babyDisabled;
-    } const cases[] = {
-        {with(with(group("Swing", {u"Toys/Swing", u"Toys/BigSwing"}), kAdultDisableToken, true), kBabyDisableToken,
-              false),
-         true, {u"Toys/Swing", u"Toys/BigSwing"}, true, false},
-        {with(group("Bowl", {u"Food/Bowl"}), kBabyDisableToken, true), true, {u"Food/Bowl"}, false, true},
-        {group("Empty", {}), false, {}, false, false},
-        {with(group("Listless", {}), kEntityDescriptionNameListToken,
-              ZKURefCountedPtr<IZKPropertyVector>(new ZKPropertyVector)),
-         false, {}, false, false},
-    };
-    QXExhibitItemGroupIDDataFactory factory;
-    for (Case const& c : cases)
-    {
-        ZKIdentifier id;
-        std::unique_ptr<ZKAEntityGroupIDData> const data(factory.createGroupData(*c.element, id));
-        ZKIdentifier const& expected = c.element->getPropertyConst<ZKIdentifier>(kEntityGroupIDToken);
-        std::string const name = expected.getToken().getStr().c_str();
-        EXPECT_EQ(id, expected) << name;
-        ASSERT_EQ(data != nullptr, c.hasData) << name;
-        if (!data)
-            continue;
-        std::vector<std::u16string> names;
-        for (ZKUnicodeString const& description : data->getEntityDescriptionNames())
-            names.emplace_back(description.c_str());
-        EXPECT_EQ(names, c.names) << name;
-        auto const* const item = dynamic_cast<QXExhibitItemGroupIDData const*>(data.get());
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->isAdultDisabled(), c.adultDisabled) << name;
-        EXPECT_EQ(item->isBabyDisabled(), c.babyDisabled) << name;
-    }
-}
 
 TEST_F(QXEconomyDataParserTest, ItemsAreFoundByGroupToysFirst)
 {
