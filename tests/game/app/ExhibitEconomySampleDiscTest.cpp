@@ -1,13 +1,15 @@
 // The program's own loop on the baked sample disc, on a stepped clock: the opening story's hearts
 // and its award of 20 earn the exhibit its first rank through the economy the service layer built,
 // the exhibit's setting shows the unlocks through its unlock data helper, and the exhibit's
-// statistics, listed by its setting's stat resource, read the game's variables.
+// statistics, listed by its setting's stat resource, read the game's variables; the screens' rank
+// widget, achievement lists, category completion and title read what the story earned.
 #include "core/math/ZKTimeProvider.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
 #include "core/string/ZKString.h"
+#include "core/string/ZKUnicodeString.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -16,12 +18,17 @@
 #include "game/setting/QXSettingManager.h"
 #include "game/setting/economy/IQXStat.h"
 #include "game/setting/economy/IQXStatHandler.h"
+#include "game/setting/economy/QXAchievementFilters.h"
+#include "game/setting/economy/QXBaseRankDisplay.h"
 #include "game/setting/economy/QXEconomyManager.h"
 #include "game/setting/economy/QXExhibitStatSource.h"
 #include "game/setting/economy/QXStatCalculatorFactory.h"
+#include "game/setting/economy/QXTaskCategoryCompletion.h"
+#include "game/setting/economy/QXTaskCategoryTitle.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
 #include "game/setting/economy/QXUnlockDisplayData.h"
 #include "logic/progress/ZKARank.h"
+#include "logic/tasks/IZKAGameTask.h"
 #include "logic/tasks/ZKATaskSystem.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKCurrentSettingPropertyMapFetcher.h"
@@ -172,6 +179,38 @@ TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStat
                                                            "SampleStatTasksDone 1"}));
         EXPECT_EQ(run.visits, 8);
         EXPECT_TRUE(errors.reports.empty());
+
+        // What the screens read of it. The rank widget: rank 2 of 3 wants five stars of 20 hearts,
+        // and holds the nine hearts towards its first star.
+        unsigned int needed = 0;
+        unsigned int collected = 0;
+        QXBaseRankDisplay().getRange(exhibit, needed, collected);
+        EXPECT_EQ(needed, 100u);
+        EXPECT_EQ(collected, 9u);
+        EXPECT_EQ(exhibit.getRankCount(), 3u);
+        // The achievement browser over the disc's one category: the first-hearts achievement is in
+        // it, recently completed, awards a star and opens one unlockable.
+        ZKATaskSystem& tasks = services.getTaskSystem();
+        QXAchievementFilters filters(tasks, tasks.getRecentTasks(), economy.getUnlockManager());
+        filters.setCategory(sampleID("Zookeeping"));
+        for (unsigned int filter = 0; filter < QXAchievementFilters::kFilterCount; ++filter)
+        {
+            IZKProducer<IZKAGameTask>::Items listed;
+            filters.getAchievements(filter, listed);
+            std::vector<std::string> ids;
+            for (IZKAGameTask* task : listed)
+                ids.emplace_back(task->getID().getToken().getStr().c_str());
+            EXPECT_EQ(ids, filter == 3 ? std::vector<std::string>{} : std::vector<std::string>{"SampleFirstHearts"})
+                << "filter " << filter;
+        }
+        unsigned int total = 0;
+        unsigned int complete = 0;
+        QXTaskCategoryCompletion(tasks).getCompletion(sampleID("Zookeeping"), total, complete);
+        EXPECT_EQ(total, 1u);
+        EXPECT_EQ(complete, 1u);
+        ZKUnicodeString title;
+        QXTaskCategoryTitle(services.getAnimalGameData()).getTitle(sampleID("Global"), title);
+        EXPECT_EQ(std::u16string(title.c_str()), u"{id:AC_ZOO_AWARDS_TITLE}");
     }
     SAL::setInstance(&start.sal);
 }
