@@ -1,9 +1,11 @@
 #include "ai/JVRAIControllerFactory.h"
 
 #include "ai/IJVRBehaviorStateMachineFactory.h"
+#include "ai/JVRAIDevText.h"
 #include "ai/JVRAllocBuckets.h"
 #include "ai/JVRAnimalToPlayerInteractionConverter.h"
 #include "ai/JVRBehaviorRecorder.h"
+#include "ai/JVRBehaviorStateMachine.h"
 #include "ai/JVRDriftControllerFactory.h"
 #include "ai/JVREnergyController.h"
 #include "ai/JVRNeedsController.h"
@@ -167,8 +169,13 @@ IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus,
     Built built;
     built.list.reserve(10);
     addRow(mStaged.perception, "perception", args, map, nullptr, built);
-    built.add(mStateMachines.create(entity, animal.stateMachine, *animal.variableTable),
-              "behaviour state machine");
+    IZKUpdateable* const states = mStateMachines.create(entity, animal.stateMachine, *animal.variableTable);
+    built.add(states, "behaviour state machine");
+    if (mInner && mInner->screen != nullptr)
+    {
+        parts.devText = new (JVRAllocBuckets::kAI) JVRAIDevText(
+            bus, entity, *animal.variableTable, dynamic_cast<JVRBehaviorStateMachine const*>(states), *mInner->screen);
+    }
     addRow(mStaged.emotion, "emotion", args, map, nullptr, built);
     addRow(mStaged.trust, "trust", args, map, nullptr, built);
     addRow(mStaged.energy, "energy", args, map, nullptr, built);
@@ -210,8 +217,6 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
                                                 Animal const& animal, Built const& built,
                                                 JVRAIController::OwnParts const& parts)
 {
-    // Staged: the thought bubbles come with the screen services they need; until then the controller
-    // runs its list and its own parts.
     JVRBehaviorRecorder* const recorder = new (JVRAllocBuckets::kAI)
         JVRBehaviorRecorder(entity, *animal.variableTable, bus, mErrors, mpReports);
     JVRAIController* const controller = new (JVRAllocBuckets::kControllers)
@@ -223,6 +228,7 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
         delete parts.needs;
         delete parts.thoughtBubbles;
         delete parts.interactionConverter;
+        delete parts.devText;
         delete parts.environmentalResponse;
         delete parts.environmentalAnalysis;
         for (IZKUpdateable* const entry : built.list)

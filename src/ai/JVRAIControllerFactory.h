@@ -52,7 +52,8 @@ public:
 
     // What the animal's inner state is built with: trust and energy rows (unless staged rows
     // give them) and the needs place. groups (may be null) names the favourites' descriptions.
-    // The thought bubbles' place is filled when unlocks, screen and setting are all given.
+    // The thought bubbles' place is filled when unlocks, screen and setting are all given; the
+    // animal's developer-text lines when the screen is.
     struct InnerState
     {
         IZKUTimekeeper const& time;

@@ -51,7 +51,9 @@
 #include "input/ZKAWindow.h"
 #include "ui/ZKGFxRendererCreator.h"
 #include "entity/ZKWindowCreator.h"
+#include "entity/ZKAEntityGroupIDMapper.h"
 #include "game/app/QXNoDeviceTextureDecompressor.h"
+#include "game/entity/QXExhibitItemGroupIDDataFactory.h"
 #include "game/app/QXSettingCensus.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
@@ -376,6 +378,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
+    mpEntityGroups = required(new (kAllocBucketGeneral) ZKAEntityGroupIDMapper(
+        mpResourceSystem->getResourceManager(), new (kAllocBucketGeneral) QXExhibitItemGroupIDDataFactory()));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)
     {
@@ -482,6 +486,7 @@ void QXServiceLayer::createAnimalFamilies()
     mpAnimalGameData->setTemplateFactory(mpAnimalTemplateFactory);
     mpAnimalGameData->initialize(mpUserSettings->getAnimalFamilyManifests());
     mReportWriter.addReportLine(mpAnimalGameData->describe().c_str());
+    mpEntityGroups->initializeFromData();
 }
 
 IZKSoundManager* QXServiceLayer::getSoundManager() const
@@ -540,6 +545,8 @@ void QXServiceLayer::createSettingServices()
     services.surfaces = &mSurfaces;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
+    services.entityGroups = mpEntityGroups;
+    services.renderer = mRendererMissing ? nullptr : mpRenderer;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -798,6 +805,7 @@ QXServiceLayer::~QXServiceLayer()
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
+    destroy(mpEntityGroups);
     destroy(mpTaskSystem);
     destroy(mpAnimalGenerator);
     destroy(mpAnimalGameData);
