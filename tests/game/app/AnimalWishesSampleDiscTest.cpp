@@ -45,8 +45,8 @@ struct WishesClockSAL : SampleDiscServices::PumpingSAL
     unsigned int now = 0;
 };
 
-// The exhibit's animal, the tool-well panel's requests ("<layout> <function> <icon> <template>"
-// and the head's screen point), the hearts paid and the favourites found.
+// The exhibit's animal, the tool-well panel's thought-bubble requests ("<layout> <function> <icon>
+// <template>" and the head's screen point), the hearts paid and the favourites found.
 class WishesWatch : public ZKUListener
 {
 public:
@@ -94,8 +94,12 @@ private:
     void panel(ZKGUIMessage const& gui)
     {
         ZKURefCountedPtr<IZKPropertyMap> const action = gui.getVal();
-        std::string line = std::string(gui.getGUILayoutName().getStr().c_str()) + " " +
-                           action->getString(kGUIActionToForceToken).c_str();
+        std::string const function = action->getString(kGUIActionToForceToken).c_str();
+        if (!function.ends_with("ThoughtBubble"))
+        {
+            return;
+        }
+        std::string line = std::string(gui.getGUILayoutName().getStr().c_str()) + " " + function;
         ZKURefCountedPtr<IZKPropertyVector> const parameters = action->getPropertyVector(kGUIActionToForceParametersToken);
         if (parameters && parameters->size() == 7)
         {
@@ -182,7 +186,9 @@ TEST(AnimalWishesSampleDiscTest, TheHungryAnimalWishesForItsFavouriteFoodAndShow
         ASSERT_NE(food->object.getConst(), nullptr);
         EXPECT_EQ(food->object.getConst()->getName(), ZKStringToken("FoodBowl"));
         float const hunger = table->getFloat(kHungerNeedToken);
+        watch.hearts = 0;
         bus.dispatchTargetedMessage(guid, ZKUMessage(ZKAMsg::FoodBeingEaten));
+        ASSERT_GT(hunger, 0.2f);
         EXPECT_EQ(watch.hearts, 2 * static_cast<int>(std::floor(5.0f * hunger)));
         EXPECT_EQ(watch.favourites, 1);
         bus.dispatchTargetedMessage(guid, ZKUMessage(ZKAMsg::FoodBeingEaten));
