@@ -13,6 +13,6 @@ IZKControllerFactory* JVRAIControllerFactoryFactory::createAIControllerFactory()
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createSimpleAIControllerFactory()
 {
-    return new (JVRAllocBuckets::kControllers)
-        JVRSimpleAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports);
+    return new (JVRAllocBuckets::kControllers) JVRSimpleAIControllerFactory(
+        mStateMachines, mGUIDs, mErrors, mpReports, mStaged, mInner ? &*mInner : nullptr);
 }
