@@ -8,6 +8,7 @@
 #include "animation/tree/ZKBehaviorTree.h"
 #include "core/math/ZKUTransform.h"
 #include "logic/rules/IZKResettableAction.h"
+#include "support/NullBehaviorComponent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,20 +34,10 @@ private:
 };
 
 // Marks the root, one group and one leaf; the leaf moves on every frame.
-class AIFrameBenchGraph final : public IZKBehaviorComponent
+class AIFrameBenchGraph final : public NullBehaviorComponent
 {
 public:
-    bool getBoneTransform(ZKStringToken const&, ZKUTransform&) const override { return false; }
-    bool getBoneTransform(int, ZKUTransform&) const override { return false; }
     ZKUTransform getHeadBoneTransform() const override;
-    bool getVariableValue(ZKStringToken const&, float&) const override { return false; }
-    bool getVariableValueInt(ZKStringToken const&, int&) const override { return false; }
-    void setVariableValue(ZKStringToken const&, float) override {}
-    void setVariableValueInt(ZKStringToken const&, int) override {}
-    void setVariableValueBool(ZKStringToken const&, bool) override {}
-    void addEvent(ZKStringToken const&) override {}
-    void update(float) override {}
-    void generate(float, ZKUTransform&) override {}
     void updateBehaviorTree(ZKBehaviorNode* root) override
     {
         mStep = (mStep + 1) % (kGroups * kLeaves);

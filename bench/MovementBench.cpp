@@ -13,7 +13,6 @@
 #include "ai/JVRMovementControllerFactory.h"
 #include "ai/JVRPropKeys.h"
 #include "ai/JVRVariableTableFactory.h"
-#include "animation/IZKBehaviorComponent.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUTransform.h"
@@ -39,6 +38,7 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "support/ArenaAllocations.h"
+#include "support/NullBehaviorComponent.h"
 #include "support/PropertyRuntime.h"
 #include "support/RecordingErrorHandler.h"
 
@@ -53,22 +53,6 @@ namespace
 constexpr unsigned int kAnimals = 20;
 constexpr unsigned int kWarmFrames = 40;
 constexpr float kFrameSeconds = 1.0f / 30.0f;
-
-class MovementBenchGraph final : public IZKBehaviorComponent
-{
-public:
-    bool getBoneTransform(ZKStringToken const&, ZKUTransform&) const override { return false; }
-    bool getBoneTransform(int, ZKUTransform&) const override { return false; }
-    ZKUTransform getHeadBoneTransform() const override { return {}; }
-    bool getVariableValue(ZKStringToken const&, float&) const override { return false; }
-    bool getVariableValueInt(ZKStringToken const&, int&) const override { return false; }
-    void setVariableValue(ZKStringToken const&, float) override {}
-    void setVariableValueInt(ZKStringToken const&, int) override {}
-    void setVariableValueBool(ZKStringToken const&, bool) override {}
-    void addEvent(ZKStringToken const&) override {}
-    void update(float) override {}
-    void generate(float, ZKUTransform&) override {}
-};
 
 class MovementBenchClock final : public IZKUTimekeeper
 {
@@ -215,7 +199,7 @@ struct MovementBenchWorld
         entity->setWorldTransform(world, false);
         ZKURefCountedPtr<ZKPerceptionInfoContainer> const container(ZKPerceptionInfoContainerFactory().create());
         entity->setProperty(kPerceptionInfoContainerToken, container, kAllocBucketGeneral);
-        entity->setProperty(kBehaviorComponentToken, ZKURefCountedPtr<IZKBehaviorComponent>(new MovementBenchGraph),
+        entity->setProperty(kBehaviorComponentToken, ZKURefCountedPtr<IZKBehaviorComponent>(new NullBehaviorComponent),
                             kAllocBucketGeneral);
         ZKURefCountedPtr<IZKHeadlookInfo> const headlookInfo(ZKHeadlookInfoFactory().create());
         entity->setProperty(kHeadlookInfoToken, headlookInfo, kAllocBucketGeneral);

@@ -8,7 +8,6 @@
 #include "ai/JVRPerformancePointManager.h"
 #include "ai/JVRPropKeys.h"
 #include "ai/JVRVariableTableFactory.h"
-#include "animation/IZKBehaviorComponent.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/message/ZKAMessageTypeRegistry.h"
@@ -34,6 +33,7 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "support/ArenaAllocations.h"
+#include "support/NullBehaviorComponent.h"
 #include "support/NullResourceManager.h"
 #include "support/PropertyRuntime.h"
 #include "support/RecordingErrorHandler.h"
@@ -45,22 +45,6 @@
 constexpr unsigned int kAnimals = 20;
 constexpr unsigned int kObjects = 100;
 constexpr unsigned int kWarmFrames = 25;
-
-class PerceptionBenchGraph final : public IZKBehaviorComponent
-{
-public:
-    bool getBoneTransform(ZKStringToken const&, ZKUTransform&) const override { return false; }
-    bool getBoneTransform(int, ZKUTransform&) const override { return false; }
-    ZKUTransform getHeadBoneTransform() const override { return {}; }
-    bool getVariableValue(ZKStringToken const&, float&) const override { return false; }
-    bool getVariableValueInt(ZKStringToken const&, int&) const override { return false; }
-    void setVariableValue(ZKStringToken const&, float) override {}
-    void setVariableValueInt(ZKStringToken const&, int) override {}
-    void setVariableValueBool(ZKStringToken const&, bool) override {}
-    void addEvent(ZKStringToken const&) override {}
-    void update(float) override {}
-    void generate(float, ZKUTransform&) override {}
-};
 
 class PerceptionBenchClock final : public IZKUTimekeeper
 {
@@ -189,7 +173,7 @@ struct PerceptionBenchWorld
             ZKPerceptionInfoContainerFactory().create());
         entity->setProperty(kPerceptionInfoContainerToken, container, kAllocBucketGeneral);
         entity->setProperty(kBehaviorComponentToken,
-                            ZKURefCountedPtr<IZKBehaviorComponent>(new PerceptionBenchGraph),
+                            ZKURefCountedPtr<IZKBehaviorComponent>(new NullBehaviorComponent),
                             kAllocBucketGeneral);
         entity->setProperty(kHeadlookInfoToken,
                             ZKURefCountedPtr<IZKHeadlookInfo>(ZKHeadlookInfoFactory().create()),

@@ -36,6 +36,8 @@ JVRAIController::~JVRAIController()
     }
     delete mParts.interactionConverter;
     mParts.interactionConverter = nullptr;
+    delete mParts.devText;
+    mParts.devText = nullptr;
     delete mpRecorder;
     mpRecorder = nullptr;
 }

@@ -30,6 +30,8 @@ public:
         IZKUpdateable* thoughtBubbles = nullptr;
         // Listens only: turns the animal's own clicks into the player's interaction.
         ZKUListener* interactionConverter = nullptr;
+        // Listens only: the animal's lines in the developer text.
+        ZKUListener* devText = nullptr;
     };
 
     // Takes the list's entries (null entries are dropped), the parts and the recorder.

@@ -1,9 +1,11 @@
 #include "ai/JVRAIControllerFactory.h"
 
 #include "ai/IJVRBehaviorStateMachineFactory.h"
+#include "ai/JVRAIDevText.h"
 #include "ai/JVRAllocBuckets.h"
 #include "ai/JVRAnimalToPlayerInteractionConverter.h"
 #include "ai/JVRBehaviorRecorder.h"
+#include "ai/JVRBehaviorStateMachine.h"
 #include "ai/JVRDriftControllerFactory.h"
 #include "ai/JVREnergyController.h"
 #include "ai/JVRNeedsController.h"
@@ -60,20 +62,22 @@ JVRAIControllerFactory::JVRAIControllerFactory(IJVRBehaviorStateMachineFactory& 
 
 JVRAIControllerFactory::~JVRAIControllerFactory() = default;
 
-void JVRAIControllerFactory::createInnerParts(IZKUMessageHandler& bus, ZKEntityHandle& entity,
-                                              IZKPropertyMap& variableTable, JVRAIController::OwnParts& parts)
+void JVRAIControllerFactory::createPartsBeforeList(IJVRAISubControllerFactory::Args const& args,
+                                                   JVRAIController::OwnParts& parts)
 {
-    if (!mInner)
+    if (mInner)
     {
-        return;
+        parts.needs = new (JVRAllocBuckets::kAI) JVRNeedsController(args.bus, args.entity, mInner->time, args.variableTable,
+                                                                    mInner->groups, mErrors, mpReports);
+        if (mInner->unlocks != nullptr && mInner->screen != nullptr && mInner->setting != nullptr)
+        {
+            parts.thoughtBubbles = new (JVRAllocBuckets::kAI)
+                JVRThoughtBubbleController(args.bus, mInner->time, *mInner->unlocks, args.entity, args.variableTable,
+                                           *mInner->screen, *mInner->setting);
+        }
     }
-    parts.needs = new (JVRAllocBuckets::kAI)
-        JVRNeedsController(bus, entity, mInner->time, variableTable, mInner->groups, mErrors, mpReports);
-    if (mInner->unlocks != nullptr && mInner->screen != nullptr && mInner->setting != nullptr)
-    {
-        parts.thoughtBubbles = new (JVRAllocBuckets::kAI) JVRThoughtBubbleController(
-            bus, mInner->time, *mInner->unlocks, entity, variableTable, *mInner->screen, *mInner->setting);
-    }
+    parts.interactionConverter =
+        new (JVRAllocBuckets::kAI) JVRAnimalToPlayerInteractionConverter(args.entity, args.bus, args.perception);
 }
 
 bool JVRAIControllerFactory::readAnimal(ZKEntityHandle& entity,
@@ -151,46 +155,19 @@ void JVRAIControllerFactory::addRow(IJVRAISubControllerFactory* row, char const*
 IZKController* JVRAIControllerFactory::createController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
                                                         ZKURefCountedPtr<IZKPropertyMap> description)
 {
-    Animal animal;
-    if (!readAnimal(entity, description, animal))
-    {
-        return nullptr;
-    }
-    IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
-                                                nullptr};
-    IZKPropertyMap const& map = *animal.description;
-    // The needs first: the rows read the need variables they make the animal's own.
-    JVRAIController::OwnParts parts;
-    createInnerParts(bus, entity, *animal.variableTable, parts);
-    parts.interactionConverter =
-        new (JVRAllocBuckets::kAI) JVRAnimalToPlayerInteractionConverter(entity, bus, animal.perception);
-    Built built;
-    built.list.reserve(10);
-    addRow(mStaged.perception, "perception", args, map, nullptr, built);
-    built.add(mStateMachines.create(entity, animal.stateMachine, *animal.variableTable),
-              "behaviour state machine");
-    addRow(mStaged.emotion, "emotion", args, map, nullptr, built);
-    addRow(mStaged.trust, "trust", args, map, nullptr, built);
-    addRow(mStaged.energy, "energy", args, map, nullptr, built);
-    built.add(mVariableTables.createController(bus, entity, *animal.variableTable), "variable table");
-    addRow(mStaged.performance, "performance", args, map, nullptr, built);
-    addRow(mStaged.attentionEventReactions, "attention-event reactions", args, map,
-           &kAttentionEventReactionControllerDescriptionToken, built);
-    addRow(mStaged.headlook, "head-look", args, map, &kHeadlookControllerDescriptionToken, built);
-    addRow(mStaged.movement, "movement", args, map, nullptr, built);
-    // After the movement, whose "CurrentlyMoving" the analysis reads.
-    if (mStaged.environmentalResponse != nullptr && mStaged.environmentalAnalysis != nullptr)
-    {
-        parts.environmentalResponse = mStaged.environmentalResponse->createController(args);
-        parts.environmentalAnalysis = mStaged.environmentalAnalysis->createController(args);
-    }
-    return finish(bus, entity, animal, built, parts);
+    return create(bus, entity, description, false);
 }
 
 JVRAIController* JVRAIControllerFactory::createSimpleController(IZKUMessageHandler& bus,
                                                                 ZKEntityHandle& entity,
                                                                 ZKURefCountedPtr<IZKPropertyMap> description)
 {
+    return create(bus, entity, description, true);
+}
+
+JVRAIController* JVRAIControllerFactory::create(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                                                ZKURefCountedPtr<IZKPropertyMap> const& description, bool simple)
+{
     Animal animal;
     if (!readAnimal(entity, description, animal))
     {
@@ -198,20 +175,65 @@ JVRAIController* JVRAIControllerFactory::createSimpleController(IZKUMessageHandl
     }
     IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
                                                 nullptr};
+    // The needs first: the rows read the need variables they make the animal's own.
+    JVRAIController::OwnParts parts;
+    createPartsBeforeList(args, parts);
     Built built;
-    built.add(mStateMachines.create(entity, animal.stateMachine, *animal.variableTable),
-              "behaviour state machine");
-    addRow(mStaged.headlook, "head-look", args, *animal.description, &kHeadlookControllerDescriptionToken,
-           built);
-    return finish(bus, entity, animal, built, {});
+    built.list.reserve(10);
+    IZKUpdateable* const states = simple ? addSimpleList(args, animal, built) : addList(args, animal, built);
+    createPartsAfterList(args, states, parts);
+    return finish(bus, entity, animal, built, parts);
+}
+
+IZKUpdateable* JVRAIControllerFactory::addList(IJVRAISubControllerFactory::Args const& args, Animal const& animal,
+                                               Built& built)
+{
+    IZKPropertyMap const& map = *animal.description;
+    addRow(mStaged.perception, "perception", args, map, nullptr, built);
+    IZKUpdateable* const states = mStateMachines.create(args.entity, animal.stateMachine, args.variableTable);
+    built.add(states, "behaviour state machine");
+    addRow(mStaged.emotion, "emotion", args, map, nullptr, built);
+    addRow(mStaged.trust, "trust", args, map, nullptr, built);
+    addRow(mStaged.energy, "energy", args, map, nullptr, built);
+    built.add(mVariableTables.createController(args.bus, args.entity, args.variableTable), "variable table");
+    addRow(mStaged.performance, "performance", args, map, nullptr, built);
+    addRow(mStaged.attentionEventReactions, "attention-event reactions", args, map,
+           &kAttentionEventReactionControllerDescriptionToken, built);
+    addRow(mStaged.headlook, "head-look", args, map, &kHeadlookControllerDescriptionToken, built);
+    addRow(mStaged.movement, "movement", args, map, nullptr, built);
+    return states;
+}
+
+IZKUpdateable* JVRAIControllerFactory::addSimpleList(IJVRAISubControllerFactory::Args const& args,
+                                                     Animal const& animal, Built& built)
+{
+    IZKUpdateable* const states = mStateMachines.create(args.entity, animal.stateMachine, args.variableTable);
+    built.add(states, "behaviour state machine");
+    addRow(mStaged.headlook, "head-look", args, *animal.description, &kHeadlookControllerDescriptionToken, built);
+    return states;
+}
+
+void JVRAIControllerFactory::createPartsAfterList(IJVRAISubControllerFactory::Args const& args,
+                                                  IZKUpdateable* states, JVRAIController::OwnParts& parts)
+{
+    // After the movement, whose "CurrentlyMoving" the analysis reads.
+    if (mStaged.environmentalResponse != nullptr && mStaged.environmentalAnalysis != nullptr)
+    {
+        parts.environmentalResponse = mStaged.environmentalResponse->createController(args);
+        parts.environmentalAnalysis = mStaged.environmentalAnalysis->createController(args);
+    }
+    if (mInner && mInner->screen != nullptr)
+    {
+        parts.devText = new (JVRAllocBuckets::kAI)
+            JVRAIDevText(args.bus, args.entity, args.variableTable, dynamic_cast<JVRBehaviorStateMachine const*>(states),
+                         *mInner->screen);
+    }
 }
 
 JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntityHandle& entity,
                                                 Animal const& animal, Built const& built,
                                                 JVRAIController::OwnParts const& parts)
 {
-    // Staged: the thought bubbles come with the screen services they need; until then the controller
-    // runs its list and its own parts.
     JVRBehaviorRecorder* const recorder = new (JVRAllocBuckets::kAI)
         JVRBehaviorRecorder(entity, *animal.variableTable, bus, mErrors, mpReports);
     JVRAIController* const controller = new (JVRAllocBuckets::kControllers)
@@ -223,6 +245,7 @@ JVRAIController* JVRAIControllerFactory::finish(IZKUMessageHandler& bus, ZKEntit
         delete parts.needs;
         delete parts.thoughtBubbles;
         delete parts.interactionConverter;
+        delete parts.devText;
         delete parts.environmentalResponse;
         delete parts.environmentalAnalysis;
         for (IZKUpdateable* const entry : built.list)

@@ -52,7 +52,8 @@ public:
 
     // What the animal's inner state is built with: trust and energy rows (unless staged rows
     // give them) and the needs place. groups (may be null) names the favourites' descriptions.
-    // The thought bubbles' place is filled when unlocks, screen and setting are all given.
+    // The thought bubbles' place is filled when unlocks, screen and setting are all given; the
+    // animal's developer-text lines when the screen is.
     struct InnerState
     {
         IZKUTimekeeper const& time;
@@ -75,7 +76,8 @@ public:
     IZKController* createController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
                                     ZKURefCountedPtr<IZKPropertyMap> description) override;
 
-    // The simple variant's list: the state machine, then head-look when the description holds its map.
+    // The simple variant's list: the state machine, then head-look when the description holds its map;
+    // its own parts are those of the full controller.
     JVRAIController* createSimpleController(IZKUMessageHandler& bus, ZKEntityHandle& entity,
                                             ZKURefCountedPtr<IZKPropertyMap> description);
 
@@ -100,9 +102,18 @@ private:
                        ZKPropertyKey const* key, Built& built);
     JVRAIController* finish(IZKUMessageHandler& bus, ZKEntityHandle& entity, Animal const& animal,
                             Built const& built, JVRAIController::OwnParts const& parts);
-    // The animal's needs and thought bubbles, when the inner state gives what they take.
-    void createInnerParts(IZKUMessageHandler& bus, ZKEntityHandle& entity, IZKPropertyMap& variableTable,
-                          JVRAIController::OwnParts& parts);
+    JVRAIController* create(IZKUMessageHandler& bus, ZKEntityHandle& entity,
+                            ZKURefCountedPtr<IZKPropertyMap> const& description, bool simple);
+    // The list of the full controller, or the simple one's; each returns the state machine.
+    IZKUpdateable* addList(IJVRAISubControllerFactory::Args const& args, Animal const& animal, Built& built);
+    IZKUpdateable* addSimpleList(IJVRAISubControllerFactory::Args const& args, Animal const& animal, Built& built);
+    // Before the list: the animal's needs and thought bubbles (when the inner state gives what they
+    // take), then its interaction converter.
+    void createPartsBeforeList(IJVRAISubControllerFactory::Args const& args, JVRAIController::OwnParts& parts);
+    // After the list: the environmental response and analysis (when both rows stand) and the
+    // developer-text lines (with a screen); states is the animal's state machine.
+    void createPartsAfterList(IJVRAISubControllerFactory::Args const& args, IZKUpdateable* states,
+                              JVRAIController::OwnParts& parts);
 
     IJVRBehaviorStateMachineFactory& mStateMachines;
     IZKUGUIDGenerator& mGUIDs;

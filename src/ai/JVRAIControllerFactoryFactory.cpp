@@ -7,18 +7,12 @@
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createAIControllerFactory()
 {
-    if (mpTime == nullptr)
-    {
-        return new (JVRAllocBuckets::kControllers)
-            JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports, mStaged);
-    }
-    JVRAIControllerFactory::InnerState const inner{*mpTime, mpGroups};
-    return new (JVRAllocBuckets::kControllers)
-        JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports, mStaged, &inner);
+    return new (JVRAllocBuckets::kControllers) JVRAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports,
+                                                                      mStaged, mInner ? &*mInner : nullptr);
 }
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createSimpleAIControllerFactory()
 {
-    return new (JVRAllocBuckets::kControllers)
-        JVRSimpleAIControllerFactory(mStateMachines, mGUIDs, mErrors, mpReports);
+    return new (JVRAllocBuckets::kControllers) JVRSimpleAIControllerFactory(
+        mStateMachines, mGUIDs, mErrors, mpReports, mStaged, mInner ? &*mInner : nullptr);
 }

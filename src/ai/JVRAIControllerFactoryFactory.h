@@ -2,29 +2,32 @@
 #include "ai/IJVRAIControllerFactoryFactory.h"
 #include "ai/JVRAIControllerFactory.h"
 
+#include <optional>
+
 class IJVRBehaviorStateMachineFactory;
 class IZKErrorHandler;
 class IZKUGUIDGenerator;
-class IZKUTimekeeper;
-class ZKAEntityGroupIDMapper;
 class ISALReportWriter;
 
 // A setting's maker of AI controller factories, over the services its factories use. With the
-// game's timekeeper the animals get trust, energy and needs. The sub-controller factories of the
-// subsystems still to come (emotion, head-look, movement) join with them, with the services they
-// take (navigation, physics world and ray casts, behavioural attachments, cursor motion).
+// inner state's services the animals get trust, energy, needs, favourites and thought bubbles. The
+// sub-controller factories of the subsystems still to come (emotion) join with them, with the
+// services they take.
 class JVRAIControllerFactoryFactory final : public IJVRAIControllerFactoryFactory
 {
 public:
     // staged: the rows of the subsystems that stand, handed to every AI controller factory made;
-    // time and groups may be null (no inner state; no favourites).
+    // without inner there is no inner state.
     JVRAIControllerFactoryFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
                                   IZKErrorHandler& errors, ISALReportWriter* reports,
                                   JVRAIControllerFactory::StagedRows const& staged = {},
-                                  IZKUTimekeeper const* time = nullptr, ZKAEntityGroupIDMapper const* groups = nullptr)
-        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports), mStaged(staged),
-          mpTime(time), mpGroups(groups)
+                                  JVRAIControllerFactory::InnerState const* inner = nullptr)
+        : mStateMachines(stateMachines), mGUIDs(guids), mErrors(errors), mpReports(reports), mStaged(staged)
     {
+        if (inner != nullptr)
+        {
+            mInner.emplace(*inner);
+        }
     }
 
     IZKControllerFactory* createAIControllerFactory() override;
@@ -36,6 +39,5 @@ private:
     IZKErrorHandler& mErrors;
     ISALReportWriter* mpReports;
     JVRAIControllerFactory::StagedRows mStaged;
-    IZKUTimekeeper const* mpTime;
-    ZKAEntityGroupIDMapper const* mpGroups;
+    std::optional<JVRAIControllerFactory::InnerState> mInner;
 };

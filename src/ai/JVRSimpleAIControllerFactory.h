@@ -4,14 +4,16 @@
 #include <utility>
 
 // Makes the AI controllers of "SimpleAIController" animals: the behaviour state machine and, when
-// the description holds its map, head-look.
+// the description holds its map, head-look; the needs, thought bubbles and the other own parts as
+// for the full controller.
 class JVRSimpleAIControllerFactory final : public IZKControllerFactory
 {
 public:
     JVRSimpleAIControllerFactory(IJVRBehaviorStateMachineFactory& stateMachines, IZKUGUIDGenerator& guids,
                                  IZKErrorHandler& errors, ISALReportWriter* reports,
-                                 JVRAIControllerFactory::StagedRows const& staged = {})
-        : mFactory(stateMachines, guids, errors, reports, staged)
+                                 JVRAIControllerFactory::StagedRows const& staged = {},
+                                 JVRAIControllerFactory::InnerState const* inner = nullptr)
+        : mFactory(stateMachines, guids, errors, reports, staged, inner)
     {
     }
 

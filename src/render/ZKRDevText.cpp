@@ -6,6 +6,7 @@
 #include "render/device/IRALDevice.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
 #include "render/device/RALMsg.h"
+#include "render/device/RALViewport.h"
 
 ZKRDevText::ZKRDevText(IZKUMessageHandler& handler, IRALDevice& device)
     : ZKUListener(handler), mDevice(device), mpDevText(device.createDevText())
@@ -62,6 +63,20 @@ bool ZKRDevText::printString(char const* text)
     bool const printed = mpDevText->addString(text, ZKUColor::kRed, kLeftMargin, mNextY);
     mNextY += kLineHeight;
     return printed;
+}
+
+bool ZKRDevText::printStringAt(char const* text, float unitX, float unitY, int linesUp)
+{
+    if (!mInsideFrame || !mpDevText->isValid())
+    {
+        return false;
+    }
+    RALViewport viewport;
+    mDevice.getViewport(viewport);
+    int const x = static_cast<int>(viewport.x) + static_cast<int>(unitX * static_cast<float>(viewport.width));
+    int const y = static_cast<int>(viewport.y) + static_cast<int>(unitY * static_cast<float>(viewport.height)) -
+                  linesUp * kLineHeight;
+    return mpDevText->addString(text, ZKUColor::kRed, x, y);
 }
 
 void ZKRDevText::addSeparationLine()

@@ -24,6 +24,9 @@ public:
     bool end();
     // Prints nothing (false) outside a text frame or without a valid device text.
     bool printString(char const* text);
+    // Prints at a point of the viewport given in unit coordinates ((0, 0) top left, (1, 1) bottom
+    // right), lines counted upward from it; the next line of printString does not move.
+    bool printStringAt(char const* text, float unitX, float unitY, int linesUp);
 
     void addReportLine(char const* line) override { printString(line); }
     void addSeparationLine() override;

@@ -25,6 +25,7 @@
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/value/ZKPropertyVector.h"
+#include "support/NullBehaviorComponent.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingReportWriter.h"
 
@@ -34,20 +35,9 @@
 #include <vector>
 
 // Marks the mirror nodes whose full names are in active, as the graph marks its active path.
-class AITestBehaviorComponent : public IZKBehaviorComponent
+class AITestBehaviorComponent : public NullBehaviorComponent
 {
 public:
-    bool getBoneTransform(ZKStringToken const&, ZKUTransform&) const override { return false; }
-    bool getBoneTransform(int, ZKUTransform&) const override { return false; }
-    ZKUTransform getHeadBoneTransform() const override { return {}; }
-    bool getVariableValue(ZKStringToken const&, float&) const override { return false; }
-    bool getVariableValueInt(ZKStringToken const&, int&) const override { return false; }
-    void setVariableValue(ZKStringToken const&, float) override {}
-    void setVariableValueInt(ZKStringToken const&, int) override {}
-    void setVariableValueBool(ZKStringToken const&, bool) override {}
-    void addEvent(ZKStringToken const&) override {}
-    void update(float) override {}
-    void generate(float, ZKUTransform&) override {}
     void updateBehaviorTree(ZKBehaviorNode* root) override { mark(root); }
 
     std::set<std::string> active;

@@ -267,7 +267,7 @@ public:
 
 // With the game's clock the factory gives the animal trust and energy rows, its needs and, with
 // the unlocks, screen and setting, its thought bubbles; the needs drift with the controller.
-TEST_F(JVRAIControllerTest, WithTheInnerStateTheAnimalGetsTrustEnergyNeedsAndThoughtBubbles)
+TEST_F(JVRAIControllerTest, WithTheInnerStateTheAnimalGetsTrustEnergyNeedsAndThoughtBubblesSimpleOrNot)
 {
     ZKATokenConstants const tokenConstants;
     ZKAUnlockManager const unlocks(mBus, tokenConstants, mErrors);
@@ -283,18 +283,27 @@ TEST_F(JVRAIControllerTest, WithTheInnerStateTheAnimalGetsTrustEnergyNeedsAndTho
     struct Case
     {
         JVRAIControllerFactory::InnerState inner;
+        bool simple;
         char const* line;
     } const cases[] = {
-        {{clock}, "AI Tapir: controller [behaviour state machine, trust, energy, variable table] and needs"},
+        {{clock}, false, "AI Tapir: controller [behaviour state machine, trust, energy, variable table] and needs"},
         {{clock, nullptr, &unlocks, &screen, &setting},
+         false,
          "AI Tapir: controller [behaviour state machine, trust, energy, variable table] and needs, thought bubbles"},
+        // The simple controller keeps to its list, but its own parts are the same.
+        {{clock, nullptr, &unlocks, &screen, &setting},
+         true,
+         "AI Tapir: controller [behaviour state machine] and needs, thought bubbles"},
     };
     for (Case const& c : cases)
     {
         reports.lines.clear();
         JVRAIControllerFactory factory(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports, {},
                                        &c.inner);
-        std::unique_ptr<JVRAIController> const controller = create(factory, tapir, description());
+        JVRSimpleAIControllerFactory simple(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports, {},
+                                            &c.inner);
+        std::unique_ptr<JVRAIController> const controller =
+            create(c.simple ? static_cast<IZKControllerFactory&>(simple) : factory, tapir, description());
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(std::ranges::count(reports.lines, c.line), 1) << c.line;
         controller->update();

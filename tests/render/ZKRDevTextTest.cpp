@@ -3,11 +3,11 @@
 #include "core/math/ZKUColor.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUListener.h"
+#include "render/RecordingDevText.h"
 #include "render/StartedRendererTest.h"
 #include "render/TwoLinePrinter.h"
 #include "render/ZKRDevTextMessage.h"
 #include "render/ZKRMsg.h"
-#include "render/device/IRALDevText.h"
 #include "render/device/RALDeviceLostOrResetMessage.h"
 
 #include <string>
@@ -15,44 +15,6 @@
 
 namespace
 {
-// Writes every call of the device text into a log that outlives it.
-class RecordingDevText : public IRALDevText
-{
-public:
-    explicit RecordingDevText(std::vector<std::string>& log) : mLog(log) {}
-
-    bool init(char const* name, unsigned int size, int) override
-    {
-        mLog.push_back("init " + std::string(name) + " " + std::to_string(size));
-        mValid = true;
-        return true;
-    }
-    void shutdown() override { mValid = false; }
-    bool addString(char const* text, ZKUColor const& colour, int x, int y) override
-    {
-        mLog.push_back(std::string(colour == ZKUColor::kRed ? "red " : "") + std::to_string(x) + "," +
-                       std::to_string(y) + " " + text);
-        return true;
-    }
-    bool isValid() const override { return mValid; }
-    bool begin() override { return true; }
-    bool end() override { return true; }
-    bool onDeviceLost() override
-    {
-        mLog.push_back("lost");
-        return true;
-    }
-    bool onDeviceReset() override
-    {
-        mLog.push_back("reset");
-        return true;
-    }
-
-private:
-    std::vector<std::string>& mLog;
-    bool mValid = false;
-};
-
 class ZKRDevTextTest : public StartedRendererTest
 {
 protected:
@@ -83,6 +45,19 @@ TEST_F(ZKRDevTextTest, LinesGoDownTheScreenFromTheTopOfEachFrame)
                          "red 30,40 **************************"}));
     EXPECT_EQ(mpDevice->calls,
               (Log{"resetDeviceStates", "resetDeviceStates", "resetDeviceStates", "resetDeviceStates"}));
+}
+
+TEST_F(ZKRDevTextTest, PlacedLinesSitAboveTheirPointOfTheViewportAndLeaveTheNextLineAlone)
+{
+    mLog.clear();
+    EXPECT_FALSE(text().printStringAt("before", 0.5f, 0.5f, 1));
+    mpDevice->setViewport(RALViewport{20, 10, 320, 240});
+    ASSERT_TRUE(text().begin());
+    EXPECT_TRUE(text().printStringAt("head", 0.5f, 0.25f, 2));
+    EXPECT_TRUE(text().printStringAt("neck", 0.5f, 0.25f, 1));
+    EXPECT_TRUE(text().printString("top"));
+    text().end();
+    EXPECT_EQ(mLog, (std::vector<std::string>{"red 180,30 head", "red 180,50 neck", "red 30,20 top"}));
 }
 
 TEST_F(ZKRDevTextTest, LinesBelowTheScreenAreStillHandedOn)

@@ -54,7 +54,9 @@
 #include "ui/IZKVirtualKeyboardHandler.h"
 #include "ui/ZKGFxRendererCreator.h"
 #include "entity/ZKWindowCreator.h"
+#include "entity/ZKAEntityGroupIDMapper.h"
 #include "game/app/QXNoDeviceTextureDecompressor.h"
+#include "game/entity/QXExhibitItemGroupIDDataFactory.h"
 #include "game/app/QXSettingCensus.h"
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
@@ -385,6 +387,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
+    mpEntityGroups = required(new (kAllocBucketGeneral) ZKAEntityGroupIDMapper(
+        mpResourceSystem->getResourceManager(), new (kAllocBucketGeneral) QXExhibitItemGroupIDDataFactory()));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
     if (mpTextureFactory != nullptr)
     {
@@ -491,6 +495,7 @@ void QXServiceLayer::createAnimalFamilies()
     mpAnimalGameData->setTemplateFactory(mpAnimalTemplateFactory);
     mpAnimalGameData->initialize(mpUserSettings->getAnimalFamilyManifests());
     mReportWriter.addReportLine(mpAnimalGameData->describe().c_str());
+    mpEntityGroups->initializeFromData();
 }
 
 IZKSoundManager* QXServiceLayer::getSoundManager() const
@@ -549,6 +554,8 @@ void QXServiceLayer::createSettingServices()
     services.surfaces = &mSurfaces;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
+    services.entityGroups = mpEntityGroups;
+    services.renderer = mRendererMissing ? nullptr : mpRenderer;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -834,6 +841,7 @@ QXServiceLayer::~QXServiceLayer()
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
+    destroy(mpEntityGroups);
     destroy(mpTaskSystem);
     destroy(mpAnimalGenerator);
     destroy(mpAnimalGameData);

@@ -117,6 +117,7 @@ class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
 class ZKATaskSystem;
+class ZKAEntityGroupIDMapper;
 class ZKATokenConstants;
 class ZKActionFactoryManager;
 class ZKComparisonActionContainerFactory;
@@ -401,6 +402,8 @@ private:
     QXAnimalInstanceGenerator* mpAnimalGenerator = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
+    // The groups of entity descriptions that favourites and inventories name.
+    ZKAEntityGroupIDMapper* mpEntityGroups = nullptr;
     ZKEntitySelectionGraphics* mpSelectionGraphics = nullptr;
     ZKEntityMultiSelectionGraphics* mpMultiSelectionGraphics = nullptr;
     ZKEntitySelectionFactory* mpSelectionFactory = nullptr;

@@ -23,6 +23,7 @@
 #include "entity/IZKEntityOperator.h"
 #include "entity/ZKInstanceCap.h"
 #include "entity/ZKIsAnimalOperator.h"
+#include "entity/render/ZKWorldToScreenCalculator.h"
 #include "entity/gameplay/ZKEntityTeleporter.h"
 #include "game/app/registry/QXControllerFactoryRegistrar.h"
 #include "game/app/registry/QXPropKeys.h"
@@ -80,6 +81,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
       mInstanceID(creation.instanceID), mUpdateables(creation.updateables)
 {
     mControllers = std::make_unique<QXControllerManager>(mBus, services.controllerFactories, services.clock);
+    if (services.renderer != nullptr)
+    {
+        mScreen = std::make_unique<ZKWorldToScreenCalculator>(*services.renderer);
+    }
     QXEntityFactory::Services optional;
     if (services.physicsWorld != nullptr)
     {
@@ -150,12 +155,14 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
 
     staged.performance = mPerformance.get();
     staged.attentionEventReactions = services.attentionEventReactions;
+    JVRAIControllerFactory::InnerState const inner{
+        services.gameTime, services.entityGroups,
+        services.economy != nullptr ? &services.economy->getUnlockManager() : nullptr, mScreen.get(), &mCurrentData};
     std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
         services.behaviorStateMachines == nullptr
             ? nullptr
             : std::make_unique<JVRAIControllerFactoryFactory>(*services.behaviorStateMachines, services.guids,
-                                                              services.errors, services.reports, staged,
-                                                              &services.gameTime);
+                                                              services.errors, services.reports, staged, &inner);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors, ai.get());

@@ -67,6 +67,9 @@ class ZKPropertyMapFactory;
 class ZKRGlobalCallbackManager;
 class ZKUTimekeeper;
 class ZKUUniqueID;
+class ZKAEntityGroupIDMapper;
+class ZKRRenderer;
+class ZKWorldToScreenCalculator;
 
 // One loaded place: it owns what lives only while the place is loaded (the entity factory and
 // manager, the controller manager and the controller factories registered for it, the backdrops,
@@ -135,6 +138,10 @@ public:
 
         // The animals' attention-event reaction row; null without the AI.
         IJVRAISubControllerFactory* attentionEventReactions = nullptr;
+        // The groups the animals' favourites name; null: no favourites.
+        ZKAEntityGroupIDMapper const* entityGroups = nullptr;
+        // Places the animals' thought bubbles on the screen; null without a renderer: no bubbles.
+        ZKRRenderer const* renderer = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -203,6 +210,8 @@ private:
     Services mServices;
     IZKUMessageHandler& mBus;
     std::unique_ptr<QXControllerManager> mControllers;
+    // Null without a renderer.
+    std::unique_ptr<ZKWorldToScreenCalculator> mScreen;
     std::unique_ptr<ZKWater> mWater;
     // How many of the water mesh extractor's meshes the water has.
     std::size_t mWaterMeshesTaken = 0;

@@ -1,29 +1,20 @@
-#include "animation/IZKBehaviorComponent.h"
 #include "animation/behaviour/ZKHavokDirectionTwist.h"
 #include "animation/behaviour/ZKHavokHeadLookTwist.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKUTransform.h"
 #include "property/value/IZKPropertyMap.h"
+#include "support/NullBehaviorComponent.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 // A head bone ("Head", index 0) at the model's origin, looking along the model's z.
-class TwistTestComponent : public IZKBehaviorComponent
+class TwistTestComponent : public NullBehaviorComponent
 {
 public:
     bool getBoneTransform(ZKStringToken const&, ZKUTransform& out) const override { return (out = {}, true); }
     bool getBoneTransform(int, ZKUTransform& out) const override { return (out = {}, true); }
-    ZKUTransform getHeadBoneTransform() const override { return {}; }
-    bool getVariableValue(ZKStringToken const&, float&) const override { return false; }
-    bool getVariableValueInt(ZKStringToken const&, int&) const override { return false; }
-    void setVariableValue(ZKStringToken const&, float) override {}
-    void setVariableValueInt(ZKStringToken const&, int) override {}
-    void setVariableValueBool(ZKStringToken const&, bool) override {}
-    void addEvent(ZKStringToken const&) override {}
-    void update(float) override {}
-    void generate(float, ZKUTransform&) override {}
     int findBoneByName(ZKStringToken const& name) const override
     {
         ++lookups;

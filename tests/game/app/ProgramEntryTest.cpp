@@ -1187,10 +1187,10 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     // The exhibit's animal gets its AI controller, perception first among the rows built so far,
-    // head-look and movement last, then its needs and its watch on the ground ahead.
+    // head-look and movement last, then its needs, its thought bubbles and its watch on the ground ahead.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
               std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, trust, energy, "
-                                       "variable table, performance, attention-event reactions, head-look, movement] and needs, environment"});
+                                       "variable table, performance, attention-event reactions, head-look, movement] and needs, thought bubbles, environment"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
     {
