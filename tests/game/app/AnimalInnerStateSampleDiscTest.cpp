@@ -145,7 +145,8 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         EXPECT_NEAR(energy, table->getFloat(kEnergyToken), 1e-5f);
 
         // Its movement runs over the exhibit's navigation graph: one move to its food, which it has
-        // reached and docked at (its route complete in its table), eating but not fed yet.
+        // reached and docked at (its route complete in its table); it stopped there to eat and is not
+        // fed yet.
         EXPECT_EQ(std::ranges::count_if(lines,
                                         [](std::string const& line)
                                         { return line.starts_with("AI Animal: moving to FoodBowl (route "); }),
@@ -153,7 +154,7 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         EXPECT_EQ(countOf(lines, "AI Animal: arrived FoodBowl"), 1);
         EXPECT_EQ(countOf(lines, "AI Animal: entered Root_Eat"), 1);
         EXPECT_FALSE(std::ranges::any_of(lines, [](std::string const& line) { return line.starts_with("AI Animal: ate "); }));
-        EXPECT_TRUE(table->getBool(kCurrentlyMovingToken, false));
+        EXPECT_FALSE(table->getBool(kCurrentlyMovingToken, true));
         EXPECT_TRUE(table->getBool(kPathCompleteToken, false));
 
         // A food in the animal's Food slot, eaten: from hunger h it pays floor(5 h) hearts (the

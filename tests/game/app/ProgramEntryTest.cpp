@@ -1407,6 +1407,9 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
                                              "entered Root_Sleep"}));
     // Each leg is walked in the graph's Move state: three moves.
     EXPECT_EQ(countLines(run, "AI Animal: entered Root_Move"), 3);
+    // Arrived, it stops: asleep it no longer watches the ground ahead.
+    auto const asleepFrom = std::ranges::find(run.lines, "AI Animal: entered Root_Sleep");
+    EXPECT_EQ(std::count(asleepFrom, run.lines.end(), "AI Animal: terrain change ahead"), 0);
 
     // Eating takes the bowl's 0.6 off its hunger, which stays below its rest from then on.
     float hungerAfterEating = 1.0f;
