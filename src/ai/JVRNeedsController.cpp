@@ -360,6 +360,9 @@ void JVRNeedsController::eat()
     }
     mPostEatingReaction = food->getStringToken(kPostEatingReactionToken, ZKStringToken("ForceSolicit"));
     triggerHearts(h, hearts, favourite);
+    ZKString text;
+    text.printf("ate %s (+%d hearts, Hunger %.2f)", food->getName().getStr().c_str(), hearts, mNeeds[0]->getVal());
+    report(text.c_str());
 }
 
 void JVRNeedsController::foodEaten()
@@ -401,6 +404,9 @@ void JVRNeedsController::play()
 void JVRNeedsController::sleep()
 {
     mNeeds[2]->adjustVal(*mTuning.sleepRestDelta);
+    ZKString text;
+    text.printf("sleep cycle (Rest %.2f)", mNeeds[2]->getVal());
+    report(text.c_str());
     if (mNeeds[2]->getVal() < *mTuning.sleepMinRestForRewards)
     {
         return;

@@ -1,8 +1,9 @@
 // The program's own loop on the baked sample disc, on a stepped clock: the exhibit's animal gets
 // hungry and tired as its family's variables say. Its hunger leads from the start and turns
-// critical once, its needs and energy in its variable table follow the drift from the disc's
-// values, and its graph holds the top need and the energy the AI wrote. Then it eats a food put in
-// its perception: the program's services pay its hearts to the economy and the sample task.
+// critical once, sending it to its bowl; its needs and energy in its variable table follow the
+// drift from the disc's values, and its graph holds the top need and the energy the AI wrote. Then
+// it eats a food put in its perception: the program's services pay its hearts to the economy and
+// the sample task.
 #include "ai/JVRPropKeys.h"
 #include "animation/IZKBehaviorComponent.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -95,7 +96,9 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         InnerStateAnimalWatch watch(services.getMessageHandler(), services.getGameTime());
 
-        OSStandInSetFrameLimit(900);
+        // About 15 s of the animal's life: hunger has turned critical and sent it walking to its
+        // bowl, where it now eats (the meal itself comes at the end of its eat clip, after 16 s).
+        OSStandInSetFrameLimit(580);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
 
@@ -121,7 +124,7 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         // rest from 0.3 up by 0.01, energy from 0.9 down by 0.01 toward one half.
         float const seconds = services.getGameTime().getTimeSinceStartup() - watch.bornAt;
         ASSERT_GT(seconds, 12.5f) << "long enough for hunger to turn critical";
-        ASSERT_LT(seconds, 40.0f) << "short enough for rest to be on its way";
+        ASSERT_LT(seconds, 16.0f) << "short enough for its meal to be still to come";
         auto const table = animal->getPropertyConst<ZKURefCountedPtr<IZKPropertyMap>>(kVariableTableToken);
         ASSERT_TRUE(table);
         EXPECT_NEAR(table->getFloat(kHungerNeedToken), std::min(1.0f, 0.5f + 0.02f * seconds), 0.01f);
@@ -141,14 +144,18 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         EXPECT_EQ(topNeed, 1);
         EXPECT_NEAR(energy, table->getFloat(kEnergyToken), 1e-5f);
 
-        // Its movement runs over the exhibit's navigation graph: one move to its food, started
-        // and still under way, in its table.
+        // Its movement runs over the exhibit's navigation graph: one move to its food, which it has
+        // reached and docked at (its route complete in its table); it stopped there to eat and is not
+        // fed yet.
         EXPECT_EQ(std::ranges::count_if(lines,
                                         [](std::string const& line)
                                         { return line.starts_with("AI Animal: moving to FoodBowl (route "); }),
                   1);
-        EXPECT_TRUE(table->getBool(kCurrentlyMovingToken, false));
-        EXPECT_FALSE(table->getBool(kPathCompleteToken, true));
+        EXPECT_EQ(countOf(lines, "AI Animal: arrived FoodBowl"), 1);
+        EXPECT_EQ(countOf(lines, "AI Animal: entered Root_Eat"), 1);
+        EXPECT_FALSE(std::ranges::any_of(lines, [](std::string const& line) { return line.starts_with("AI Animal: ate "); }));
+        EXPECT_FALSE(table->getBool(kCurrentlyMovingToken, true));
+        EXPECT_TRUE(table->getBool(kPathCompleteToken, false));
 
         // A food in the animal's Food slot, eaten: from hunger h it pays floor(5 h) hearts (the
         // default most) and trust 0.02 (1 - h) + 0.1 h; the food takes 0.6 of hunger and gives 0.1

@@ -147,10 +147,11 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
     }
     std::sort(names.begin(), names.end());
     // The idle plays in two clips, before and after the stroll.
-    EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Groom_Reaction", "Tapir_Happy_Jump", "Tapir_Idle_Loop",
-                                               "Tapir_Idle_Loop", "Tapir_Run_Loop", "Tapir_Walk_Loop",
+    EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
+                                               "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
+                                               "Tapir_Run_Loop", "Tapir_Sleep_Loop", "Tapir_Walk_Loop",
                                                "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 7);
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 10);
     EXPECT_EQ(footstepTriggers, 5);
 
     // A clone shares the animations and has its own graph and character.
@@ -399,7 +400,8 @@ TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWit
     {
         names.emplace_back(child.name.getStr().c_str());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Root_Idle", "Root_Happy", "Root_Groom"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Root_Idle", "Root_Happy", "Root_Groom", "Root_Move", "Root_Eat",
+                                               "Root_Drink", "Root_Sleep"}));
     EXPECT_TRUE(disc.errors.reports.empty());
 }
 

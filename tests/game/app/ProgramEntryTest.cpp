@@ -1433,6 +1433,87 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
               (std::vector<std::string>{"Message CollisionDetected {bump 0}", "Message CollisionDetected {bump 5}"}));
 }
 
+// The animal's needs take it round its exhibit. Hungry enough, it walks from its idle to its food
+// bowl, steered by its graph toward the target its movement writes, docks there and eats, which
+// takes most of its hunger away; it walks on to its drinking spot by the water and drinks; tired
+// now, it walks to its sleeping hollow, lies down there and sleeps, each sleep cycle resting it. The
+// last frame shows it asleep in the hollow.
+TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    ProgramRun run;
+    GoldenPicture const asleep = exhibitAfter(disc, 1800, &run);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
+
+    // Its needs, its moves and its states on the way, in order.
+    std::vector<std::string> way;
+    for (std::string const& line : linesStartingWith(run, "AI Animal: "))
+    {
+        std::string const what = line.substr(std::string("AI Animal: ").size());
+        for (char const* kept : {"top need ", "moving to ", "arrived ", "entered Root_Move", "entered Root_Eat",
+                                 "entered Root_Drink", "entered Root_Sleep", "ate "})
+        {
+            if (what.starts_with(kept))
+                way.push_back(what.substr(0, what.find(" (")));
+        }
+    }
+    std::erase(way, "entered Root_Move");
+    EXPECT_EQ(way, (std::vector<std::string>{"top need Hunger", "moving to FoodBowl", "arrived FoodBowl",
+                                             "entered Root_Eat", "ate FoodBowl", "moving to DrinkingSpot",
+                                             "arrived DrinkingSpot", "entered Root_Drink", "top need Rest",
+                                             "moving to SleepingHollow", "arrived SleepingHollow",
+                                             "entered Root_Sleep"}));
+    // Each leg is walked in the graph's Move state: three moves.
+    EXPECT_EQ(countLines(run, "AI Animal: entered Root_Move"), 3);
+    // Arrived, it stops: asleep it no longer watches the ground ahead.
+    auto const asleepFrom = std::ranges::find(run.lines, "AI Animal: entered Root_Sleep");
+    EXPECT_EQ(std::count(asleepFrom, run.lines.end(), "AI Animal: terrain change ahead"), 0);
+
+    // Eating takes the bowl's 0.6 off its hunger, which stays below its rest from then on.
+    float hungerAfterEating = 1.0f;
+    ASSERT_EQ(std::sscanf(lastLineAfter(run, "AI Animal: ate FoodBowl (").c_str(), "+%*d hearts, Hunger %f",
+                          &hungerAfterEating),
+              1);
+    EXPECT_LT(hungerAfterEating, 0.35f);
+    float hunger = 0.0f;
+    float play = 0.0f;
+    float rest = 0.0f;
+    ASSERT_EQ(std::sscanf(lastLineAfter(run, "AI Animal: top need Rest (").c_str(), "Hunger %f Play %f Rest %f",
+                          &hunger, &play, &rest),
+              3);
+    EXPECT_LT(hunger, rest);
+    // Asleep, every cycle takes 0.2 off its rest, which rises 0.01 a second in between (and never
+    // above its baseline, 0.7).
+    std::vector<std::string> const cycles = linesStartingWith(run, "AI Animal: sleep cycle (Rest ");
+    ASSERT_FALSE(cycles.empty());
+    rest = 0.7f;
+    for (std::string const& cycle : cycles)
+    {
+        float after = 0.0f;
+        ASSERT_EQ(std::sscanf(cycle.c_str(), "AI Animal: sleep cycle (Rest %f)", &after), 1) << cycle;
+        EXPECT_LT(after, rest - 0.1f) << cycle;
+        rest = after;
+    }
+
+    // It lies where it docked: within its stand radius (0.4) and half a unit of the hollow (6 0 -9),
+    // on the ground, having walked its three legs on its own root motion.
+    std::string const record = lastLineAfter(run, "Behaviour Animal: full component, ");
+    float rootMotion = 0.0f;
+    float moved = 0.0f;
+    float to[3] = {};
+    ASSERT_EQ(std::sscanf(record.c_str(), "%*u frames generated, %*u proxy steps, %*u PostGenerate, root motion %f, "
+                                          "moved %f from (%*f %*f %*f) to (%f %f %f)",
+                          &rootMotion, &moved, &to[0], &to[1], &to[2]),
+              5)
+        << record;
+    EXPECT_LT(std::hypot(to[0] - 6.0f, to[2] + 9.0f), 0.4f + 0.5f) << record;
+    EXPECT_NEAR(to[1], 0.0f, 0.35f) << record;
+    EXPECT_GT(rootMotion, 25.0f) << "bowl, water and hollow lie 2, 7 and 19 apart";
+    EXPECT_NEAR(moved, rootMotion, 0.1f * rootMotion) << "the proxy follows the root motion";
+    EXPECT_TRUE(matchesGolden("animal_asleep_in_hollow", asleep, kGoldenTolerance, kGoldenDiffering));
+}
+
 namespace
 {
 // Pixels of the hand cursor's skin colour inside the box and outside it.
