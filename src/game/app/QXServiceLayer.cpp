@@ -540,6 +540,7 @@ void QXServiceLayer::createSettingServices()
     services.surfaces = &mSurfaces;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
+    services.renderer = mRendererMissing ? nullptr : mpRenderer;
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));

@@ -1,6 +1,7 @@
 #include "game/setting/QXSetting.h"
 
 #include "ai/JVRAIControllerFactoryFactory.h"
+#include "ai/JVREmotionControllerFactory.h"
 #include "ai/JVRPerceptionControllerFactory.h"
 #include "ai/JVREnvironmentalAnalysisControllerFactory.h"
 #include "ai/JVREnvironmentalResponseControllerFactory.h"
@@ -51,6 +52,7 @@
 #include "physics/havok/ZKHavokWorldRayCast.h"
 #include "physics/havok/ZKPhysicsShapePool.h"
 #include "entity/particle/ZKParticleEventTriggerer.h"
+#include "entity/render/ZKWorldToScreenCalculator.h"
 #include "physics/havok/ZKWater.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
@@ -150,6 +152,12 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
 
     staged.performance = mPerformance.get();
     staged.attentionEventReactions = services.attentionEventReactions;
+    if (services.renderer != nullptr)
+    {
+        mScreen = std::make_unique<ZKWorldToScreenCalculator>(*services.renderer);
+        mEmotion = std::make_unique<JVREmotionControllerFactory>(services.guids, *mScreen, mCurrentData);
+        staged.emotion = mEmotion.get();
+    }
     std::unique_ptr<JVRAIControllerFactoryFactory> const ai =
         services.behaviorStateMachines == nullptr
             ? nullptr
@@ -327,6 +335,8 @@ void QXSetting::deleteEntityServices()
     mControllers.reset();
     mPerception.reset();
     mPerformance.reset();
+    mEmotion.reset();
+    mScreen.reset();
     mPerformancePoints.reset();
     mInteractions.reset();
 }

@@ -21,7 +21,10 @@ class IZKBehaviorKit;
 class JVRPerceptionControllerFactory;
 class IJVRAISubControllerFactory;
 
+class JVREmotionControllerFactory;
 class JVRPerformanceControllerFactory;
+class ZKRRenderer;
+class ZKWorldToScreenCalculator;
 class JVRPerformancePointManager;
 class QXInteractionManager;
 class QXHavokFactory;
@@ -135,6 +138,9 @@ public:
 
         // The animals' attention-event reaction row; null without the AI.
         IJVRAISubControllerFactory* attentionEventReactions = nullptr;
+        // Where the animals' displays stand on the screen; null without a renderer, and the animals
+        // then show no emotion displays.
+        ZKRRenderer const* renderer = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -244,6 +250,9 @@ private:
     std::unique_ptr<IJVRAISubControllerFactory> mEnvironmentalAnalysis;
 
     std::unique_ptr<JVRPerformanceControllerFactory> mPerformance;
+    // With a renderer: the animals' emotion displays over the screen position of their heads.
+    std::unique_ptr<ZKWorldToScreenCalculator> mScreen;
+    std::unique_ptr<JVREmotionControllerFactory> mEmotion;
     bool mDeleted = false;
     int mDeletionPhase = 0;
 };

@@ -1130,7 +1130,7 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     // The exhibit's animal gets its AI controller, perception first among the rows built so far,
     // head-look and movement last, then its needs and its watch on the ground ahead.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
-              std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, trust, energy, "
+              std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, "
                                        "variable table, performance, attention-event reactions, head-look, movement] and needs, environment"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
