@@ -2,6 +2,7 @@
 
 #include "ai/JVRAIControllerFactoryFactory.h"
 #include "ai/JVREmotionControllerFactory.h"
+#include "ai/JVRWorldTouchListener.h"
 #include "ai/JVRPerceptionControllerFactory.h"
 #include "ai/JVREnvironmentalAnalysisControllerFactory.h"
 #include "ai/JVREnvironmentalResponseControllerFactory.h"
@@ -179,6 +180,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
+    // Staged: built entities are announced once the input work gives the interactable-entity finder.
+    mWorldTouch = std::make_unique<JVRWorldTouchListener>(mBus, creation.settings, services.gameTime, services.errors);
     if (services.economy != nullptr)
     {
         mUnlockData = std::make_unique<QXUnlockDataHelper>(services.economy->getUnlockManager(),
@@ -303,6 +306,7 @@ void QXSetting::deleteServices()
     {
         mServices.navigation->purgeNavRep();
     }
+    mWorldTouch.reset();
     mOcclusion.reset();
     mUnlockData.reset();
     mInWater.reset();

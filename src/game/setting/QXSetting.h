@@ -22,6 +22,7 @@ class JVRPerceptionControllerFactory;
 class IJVRAISubControllerFactory;
 
 class JVREmotionControllerFactory;
+class JVRWorldTouchListener;
 class JVRPerformanceControllerFactory;
 class ZKRRenderer;
 class ZKWorldToScreenCalculator;
@@ -86,7 +87,7 @@ class ZKUUniqueID;
 // Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
 // the behavioural attachment manager (behaviour graphs); the
 // particle event triggerer and the particle manager's clearing (particles and surface types); the
-// performance points and world-touch listener (animal AI); the
+// performance points (animal AI); the
 // input initializer, animal world-touch handler and GUI game operators (input and screens); the
 // entity spawner, interaction controller, tool-plane pusher, physics message handler and build
 // escape handler (building).
@@ -253,6 +254,8 @@ private:
     // With a renderer: the animals' emotion displays over the screen position of their heads.
     std::unique_ptr<ZKWorldToScreenCalculator> mScreen;
     std::unique_ptr<JVREmotionControllerFactory> mEmotion;
+    // Turns the player's touches on the world into places the animals perceive.
+    std::unique_ptr<JVRWorldTouchListener> mWorldTouch;
     bool mDeleted = false;
     int mDeletionPhase = 0;
 };
