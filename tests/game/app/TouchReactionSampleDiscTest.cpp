@@ -3,9 +3,15 @@
 // hand's kind, the head's zone and a point on it) for three seconds, then the hand leaves (zone 0,
 // the point's x at -1000). Its touch reactions start, name the head, complete a petting cycle each
 // "pettingCycleTime", end a second after the hand left and end long 0.3 s later; the trusting
-// animal's needs pay hearts for each cycle.
+// animal's needs pay hearts for each cycle. Then two light taps on the ground, as the pointer sends
+// them, 0.4 s apart once the touch has ended: the tapped-location proxy goes there, announced with counts 1 and 2.
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
+#include "ai/JVRWorldTouchMessage.h"
+#include "core/math/ZKUTransform.h"
+#include "entity/IZKEntityMgr.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/QXSettingManager.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/math/ZKUVector3.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -36,16 +42,20 @@ constexpr int kHeadZone = 5;
 constexpr float kSettleSeconds = 2.0f;
 constexpr float kPettingSeconds = 3.0f;
 constexpr float kAfterSeconds = 2.0f;
+// When the two taps on the ground come, from the animal's arrival.
+constexpr float kTapSeconds[] = {6.5f, 6.9f};
 
 // Keeps the exhibit's animal, pets it on a timetable of game time from its arrival, logs what its
 // touch reactions send, and ends the game when the timetable is over.
 class PettingHand : public ZKUListener
 {
 public:
-    PettingHand(IZKUMessageHandler& bus, ZKUTimekeeper const& time) : ZKUListener(bus), mTime(time)
+    PettingHand(IZKUMessageHandler& bus, ZKUTimekeeper const& time, QXSettingManager const& settings)
+        : ZKUListener(bus), mTime(time), mSettings(settings)
     {
         for (unsigned int const type : {ZKAMsg::EntityAddedToWorld, ZKAMsg::EarnedHearts,
-                                        JVRMsg::PlayerIsInteractingWithEntity, JVRMsg::PlayerTouchAtZone})
+                                        JVRMsg::PlayerIsInteractingWithEntity, JVRMsg::PlayerTouchAtZone,
+                                        JVRMsg::WorldWasTouched})
         {
             bus.subscribeToMessage(type, this);
         }
@@ -91,6 +101,15 @@ public:
         {
             cycles.push_back(now());
         }
+        else if (type == JVRMsg::WorldWasTouched)
+        {
+            auto const& touch = static_cast<JVRWorldTouchMessage const&>(message);
+            IZKEntity const* const proxy =
+                mSettings.getSetting()->getEntityManager()->getEntityByGUID(touch.getGUID());
+            log(std::string("touched ") + (proxy != nullptr ? proxy->getName().getStr().c_str() : "?") + " " +
+                std::to_string(touch.getValue()) + " at " +
+                std::to_string(static_cast<int>(proxy != nullptr ? proxy->getWorldTransform().getTranslation().x : 0)));
+        }
     }
 
     // Once a frame, before the game's: writes the hand's slot as the timetable says.
@@ -125,6 +144,18 @@ public:
         {
             leftAt = t;
         }
+        for (std::size_t i = 0; i < std::size(kTapSeconds); ++i)
+        {
+            if (t >= kTapSeconds[i] && mTaps == i)
+            {
+                ZKUTransform where;
+                where.setTranslation(ZKUVector3(3.0f, 0.0f, 1.0f));
+                ZKPropertyMapMessage tap(JVRMsg::WorldWasTapped, nullptr);
+                tap.getVal()->setProperty(kClickTransformToken, where, kAllocBucketGeneral);
+                getMessageHandler().dispatchMessage(tap);
+                ++mTaps;
+            }
+        }
         if (t >= kSettleSeconds + kPettingSeconds + kAfterSeconds)
         {
             getMessageHandler().dispatchMessage(ZKUMessage(ZKUMsg::ExitApp));
@@ -142,6 +173,8 @@ public:
 
 private:
     ZKUTimekeeper const& mTime;
+    QXSettingManager const& mSettings;
+    std::size_t mTaps = 0;
     float mArrivedAt = 0.0f;
     bool mTrusting = false;
 };
@@ -179,7 +212,7 @@ TEST(TouchReactionSampleDiscTest, PettingTheAnimalsHeadRunsItsTouchReactionsAndP
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        PettingHand hand(services.getMessageHandler(), services.getGameTime());
+        PettingHand hand(services.getMessageHandler(), services.getGameTime(), services.getSettingManager());
         clock.hand = &hand;
         OSStandInSetFrameLimit(2400);
         EXPECT_EQ(services.createAndRunGame(), 0);
@@ -195,7 +228,9 @@ TEST(TouchReactionSampleDiscTest, PettingTheAnimalsHeadRunsItsTouchReactionsAndP
                   (std::vector<std::string>{"AI Animal: graph event TouchStopLong", "AI Animal: graph event TouchStart",
                                             "AI Animal: touched Head", "AI Animal: graph event TouchStop",
                                             "AI Animal: graph event TouchStopLong"}));
-        EXPECT_EQ(hand.entries, (std::vector<std::string>{"interacting Animal", "at zone Head", "interacting none"}));
+        EXPECT_EQ(hand.entries,
+                  (std::vector<std::string>{"interacting Animal", "at zone Head", "interacting none",
+                                            "touched TappedLocationProxy 1 at 3", "touched TappedLocationProxy 2 at 3"}));
         // A petting cycle each "pettingCycleTime" (1 s by default) of touching: the three seconds
         // of the hand and the second it is waited for.
         ASSERT_EQ(hand.cycles.size(), 3u);
