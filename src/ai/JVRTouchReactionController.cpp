@@ -293,8 +293,13 @@ void JVRTouchReactionController::sendStopTouchZoneEvent()
     sendZoneEvent(mParts.info->getEventPrefixStopTouch(), mParts.table->getNameFromIndex(mLastZone));
 }
 
+// A zone the table does not name has no body part to send an event for: a bare prefix would name none.
 void JVRTouchReactionController::sendZoneEvent(ZKStringToken const& prefix, ZKStringToken const& bodyPart)
 {
+    if (bodyPart.empty())
+    {
+        return;
+    }
     unsigned long const prefixLength = prefix.length();
     unsigned long const partLength = bodyPart.length();
     if (prefixLength + partLength >= kEventNameCapacity)

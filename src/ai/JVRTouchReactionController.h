@@ -82,7 +82,8 @@ private:
     void sendStartTouchZoneEvent();
     void sendStopTouchZoneEvent();
     void touchRemoved();
-    // The graph event prefix + body part; refused with a report when the two do not fit.
+    // The graph event prefix + body part; none for a zone without a body part, and refused with a
+    // report when the two do not fit.
     void sendZoneEvent(ZKStringToken const& prefix, ZKStringToken const& bodyPart);
     // Touch starts and ends and the first-time event are reported; the frequent events are not.
     void sendGraphEvent(ZKStringToken const& name, bool reported);

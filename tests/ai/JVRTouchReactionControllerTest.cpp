@@ -463,8 +463,8 @@ TEST_F(JVRTouchReactionControllerTest, ZoneNamesThatDoNotFitOrDoNotExistSendNoBo
         // 251 + "Head" is 255 characters: it fits.
         {std::string(251, 'p'), kTouchHead, {std::string(251, 'p') + "Head"}, 1, 0},
         {std::string(252, 'p'), kTouchHead, {}, 1, 1},
-        // A zone no range holds: the bare prefix, "at zone" with the empty name, no region event.
-        {"Start", 30, {"Start"}, 0, 0},
+        // A zone no range holds: no body part, so no zone event and no region event.
+        {"Start", 30, {}, 0, 0},
     };
     for (Case const& c : cases)
     {
