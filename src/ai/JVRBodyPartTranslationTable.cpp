@@ -5,6 +5,10 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/PropertyTypeValuePair.h"
+#include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
+#include "core/memory/ZKMemoryOperators.h"
 
 void JVRBodyPartTranslationTable::addTranslation(int const& minIndex, int const& maxIndex,
                                                  ZKStringToken const& bodyPart,
@@ -51,4 +55,24 @@ JVRBodyPartTranslationTable::Value const& JVRBodyPartTranslationTable::getValueF
         }
     }
     return mDefault;
+}
+
+ZKURefCountedPtr<IZKPropertyVector> JVRBodyPartTranslationTable::makeRows(eAllocBucket bucket) const
+{
+    ZKURefCountedPtr<IZKPropertyVector> const rows(new (bucket) ZKPropertyVector);
+    for (auto const& [range, translation] : mTranslations)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const row(ZKPropertyMapFactory().createPropertyMap(bucket));
+        if (!rows || !row)
+        {
+            return nullptr;
+        }
+        row->setProperty(kMinIndexToken, range.first, bucket);
+        row->setProperty(kMaxIndexToken, range.second, bucket);
+        row->setProperty(kBodyPartToken, translation.bodyPart, bucket);
+        row->setProperty(kBodyRegionToken, translation.region, bucket);
+        rows->addProperty(kPropertyType_propertymap,
+                          ZKPropertyValueFactory::private_create_calledFromMacro(bucket, row));
+    }
+    return rows;
 }

@@ -43,6 +43,9 @@ public:
         return getValueFromIndex(index).region;
     }
     Translations const& getTranslations() const { return mTranslations; }
+    // One map of "MinIndex", "MaxIndex", "BodyPart" and "BodyRegion" per translation, in range order,
+    // as the table is stored; null when no memory can be had.
+    ZKURefCountedPtr<IZKPropertyVector> makeRows(eAllocBucket bucket) const;
 
 private:
     Translations mTranslations;

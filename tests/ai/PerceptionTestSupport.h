@@ -230,6 +230,8 @@ public:
     ZKEntityRedirectGroup& getEntityRedirectGroup() override { return mManager.getEntityRedirectGroup(); }
 
     std::set<std::string> unperceivable;
+    // Descriptions that do not load: nothing is made from them.
+    std::set<std::string> missing;
     // What was made from other descriptions, by description and place.
     std::vector<std::pair<std::string, ZKUVector3>> spawned;
 
@@ -238,6 +240,10 @@ private:
     {
         std::string const description =
             creation.getStringToken(kDescriptionToken, ZKStringToken()).getStr().c_str();
+        if (missing.contains(description))
+        {
+            return {};
+        }
         ZKUTransform const at = creation.getZKUTransform(kTransformToken, ZKUTransform());
         spawned.emplace_back(description, at.getTranslation());
         ZKURefCountedPtr<ZKEntity> const entity = mBuild(mNextGUID++, description.c_str());

@@ -9,6 +9,8 @@
 // name), vectors and pairs are converted as well as plain values. A key of a type the binary form cannot
 // hold, a key without a declared type, an element whose type is not its key's, and anything the loaders and
 // savers report make the conversion fail.
+#include "ai/JVRBodyPartTranslationTableLoaderXML.h"
+#include "ai/JVRBodyPartTranslationTableSaverXML.h"
 #include "ai/JVRRegisterPropertyTypes.h"
 #include "core/file/IZKUFileSystem.h"
 #include "core/file/IZKUSynchronousFile.h"
@@ -27,6 +29,8 @@
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/registry/QXEnumeratedPropertyTypes.h"
 #include "game/app/registry/QXRegisterPropertyTypes.h"
+#include "game/app/registry/ZKBodyPartTranslationTableFromPrimitiveFactory.h"
+#include "game/app/registry/ZKBodyPartTranslationTableToPrimitiveFactory.h"
 #include "logic/IZKPropertyMapPredicateFactory.h"
 #include "property/binary/IZKUPropertyMapLoadSerializer.h"
 #include "property/binary/ZKPropertyDeserializer.h"
@@ -70,6 +74,7 @@
 #include "property/xml/ZKBasicTypesSaverRegistrarXML.h"
 #include "property/xml/ZKBinaryPropertyHeader.h"
 #include "property/xml/ZKPropertyLoaderXMLResource.h"
+#include "property/xml/ZKPropertyLoaderXMLPropertyVector.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
 #include "property/xml/ZKPropertySaverXMLResource.h"
 #include "property/xml/ZKPropertyXML.h"
@@ -262,6 +267,13 @@ public:
         mLoaders.registerLoader(kPropertyType_Resource, new ZKPropertyLoaderXMLResource);
         mXMLSaver.addPropertySaver(kPropertyType_Resource, new ZKPropertySaverXMLResource);
         QXEnumeratedPropertyTypes::registerXML(mLoaders, mXMLSaver);
+        mLoaders.registerLoader(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                                new JVRBodyPartTranslationTableLoaderXML(
+                                    *dynamic_cast<ZKPropertyLoaderXMLPropertyVector*>(
+                                        mLoaders.findLoader(kPropertyType_propertyvector)),
+                                    mErrors));
+        mXMLSaver.addPropertySaver(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                                   new JVRBodyPartTranslationTableSaverXML(mXMLSaver));
         registerConverters();
     }
     ~Converter()
@@ -351,8 +363,15 @@ private:
         mpToTypes->registerMapping(kPropertyType_propertymap, new ZKPropertyMapToPrimitiveFactory(*mpToKeys));
         mpFromTypes->registerMapping(kPropertyType_propertyvector,
                                      new ZKPropertyVectorFromPrimitiveFactory(*mpFromTypes));
-        mpToTypes->registerMapping(kPropertyType_propertyvector,
-                                   new ZKPropertyVectorToPrimitiveFactory(*mpToTypes));
+        auto* const vectors = new ZKPropertyVectorToPrimitiveFactory(*mpToTypes);
+        mpToTypes->registerMapping(kPropertyType_propertyvector, vectors);
+        // An animal's body-part table is stored as its rows.
+        mpFromTypes->registerMapping(
+            kPropertyType_JVRBodyPartTranslationTableSmPtr,
+            new ZKBodyPartTranslationTableFromPrimitiveFactory(new ZKPropertyVectorFromPrimitiveFactory(*mpFromTypes),
+                                                               mErrors));
+        mpToTypes->registerMapping(kPropertyType_JVRBodyPartTranslationTableSmPtr,
+                                   new ZKBodyPartTranslationTableToPrimitiveFactory(*vectors));
         mpFromTypes->registerMapping(kPropertyType_propertypair,
                                      new ZKPropertyPairFromPrimitiveFactory(*mpFromTypes));
         mpToTypes->registerMapping(kPropertyType_propertypair,

@@ -9,6 +9,7 @@ class IQXSetting;
 class IZKPropertyMap;
 class IZKInstanceDataManager;
 class IZKSettingManager;
+class ZKASymptomManagerMap;
 class ZKUpdateableComposite;
 
 // Builds the setting a change loads, with the services that outlive settings.
@@ -26,6 +27,8 @@ public:
         // Null when the collision-layer file does not load: the default layers then.
         ZKURefCountedConstPtr<IZKPropertyMap> collisionLayers;
         ZKUpdateableComposite& updateables;
+        // The animals' symptom managers, kept across settings; null: the animals react to no touch.
+        ZKASymptomManagerMap* symptoms = nullptr;
     };
 
     virtual ~IQXSettingFactory() = default;

@@ -1,6 +1,8 @@
 #include "game/setting/QXSetting.h"
 
 #include "ai/JVRAIControllerFactoryFactory.h"
+#include "ai/JVREmotionControllerFactory.h"
+#include "ai/JVRWorldTouchListener.h"
 #include "ai/JVRPerceptionControllerFactory.h"
 #include "ai/JVREnvironmentalAnalysisControllerFactory.h"
 #include "ai/JVREnvironmentalResponseControllerFactory.h"
@@ -52,6 +54,7 @@
 #include "physics/havok/ZKHavokWorldRayCast.h"
 #include "physics/havok/ZKPhysicsShapePool.h"
 #include "entity/particle/ZKParticleEventTriggerer.h"
+#include "entity/render/ZKWorldToScreenCalculator.h"
 #include "physics/havok/ZKWater.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
@@ -155,6 +158,11 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
 
     staged.performance = mPerformance.get();
     staged.attentionEventReactions = services.attentionEventReactions;
+    if (mScreen != nullptr)
+    {
+        mEmotion = std::make_unique<JVREmotionControllerFactory>(services.guids, *mScreen, mCurrentData);
+        staged.emotion = mEmotion.get();
+    }
     JVRAIControllerFactory::InnerState const inner{
         services.gameTime, services.entityGroups,
         services.economy != nullptr ? &services.economy->getUnlockManager() : nullptr, mScreen.get(), &mCurrentData};
@@ -165,7 +173,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                                               services.errors, services.reports, staged, &inner);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
-                                 services.actions, mEnabler, services.errors, ai.get());
+                                 services.actions, mEnabler, services.errors, ai.get(), creation.symptoms,
+                                 services.reports);
     if (services.physicsWorld != nullptr)
     {
         mCollisions = std::make_unique<ZKHavokCollisionManager>(mBus, *mEntities, *services.physicsWorld,
@@ -177,6 +186,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
+    // Staged: built entities are announced once the input work gives the interactable-entity finder.
+    mWorldTouch = std::make_unique<JVRWorldTouchListener>(mBus, creation.settings, services.gameTime, services.errors);
     if (services.economy != nullptr)
     {
         mUnlockData = std::make_unique<QXUnlockDataHelper>(services.economy->getUnlockManager(),
@@ -301,6 +312,7 @@ void QXSetting::deleteServices()
     {
         mServices.navigation->purgeNavRep();
     }
+    mWorldTouch.reset();
     mOcclusion.reset();
     mUnlockData.reset();
     mInWater.reset();
@@ -333,6 +345,8 @@ void QXSetting::deleteEntityServices()
     mControllers.reset();
     mPerception.reset();
     mPerformance.reset();
+    mEmotion.reset();
+    mScreen.reset();
     mPerformancePoints.reset();
     mInteractions.reset();
 }

@@ -21,7 +21,11 @@ class IZKBehaviorKit;
 class JVRPerceptionControllerFactory;
 class IJVRAISubControllerFactory;
 
+class JVREmotionControllerFactory;
+class JVRWorldTouchListener;
 class JVRPerformanceControllerFactory;
+class ZKRRenderer;
+class ZKWorldToScreenCalculator;
 class JVRPerformancePointManager;
 class QXInteractionManager;
 class QXHavokFactory;
@@ -86,7 +90,7 @@ class ZKWorldToScreenCalculator;
 // Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
 // the behavioural attachment manager (behaviour graphs); the
 // particle event triggerer and the particle manager's clearing (particles and surface types); the
-// performance points and world-touch listener (animal AI); the
+// performance points (animal AI); the
 // input initializer, animal world-touch handler and GUI game operators (input and screens); the
 // entity spawner, interaction controller, tool-plane pusher, physics message handler and build
 // escape handler (building).
@@ -140,7 +144,8 @@ public:
         IJVRAISubControllerFactory* attentionEventReactions = nullptr;
         // The groups the animals' favourites name; null: no favourites.
         ZKAEntityGroupIDMapper const* entityGroups = nullptr;
-        // Places the animals' thought bubbles on the screen; null without a renderer: no bubbles.
+        // Places the animals' thought bubbles and emotion displays on the screen; null without a
+        // renderer: no bubbles and no emotion displays.
         ZKRRenderer const* renderer = nullptr;
     };
 
@@ -253,6 +258,10 @@ private:
     std::unique_ptr<IJVRAISubControllerFactory> mEnvironmentalAnalysis;
 
     std::unique_ptr<JVRPerformanceControllerFactory> mPerformance;
+    // With a renderer: the animals' emotion displays over the screen position of their heads.
+    std::unique_ptr<JVREmotionControllerFactory> mEmotion;
+    // Turns the player's touches on the world into places the animals perceive.
+    std::unique_ptr<JVRWorldTouchListener> mWorldTouch;
     bool mDeleted = false;
     int mDeletionPhase = 0;
 };

@@ -411,7 +411,7 @@ void QXSettingManager::createSetting()
                "layers are used.");
     }
     mSetting = mFactory.createSetting(
-        {*this, mInstances, mSharedSettingData, mInstanceID, mSettingBehaviorKey, layers, mUpdateables});
+        {*this, mInstances, mSharedSettingData, mInstanceID, mSettingBehaviorKey, layers, mUpdateables, &mSymptomManagers});
     if (!mSetting)
     {
         report("Setting manager: the setting could not be made; no setting is loaded.");

@@ -107,7 +107,7 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         ASSERT_NE(animal, nullptr);
         std::vector<std::string> const& lines = start.writer.lines;
         // The AI builds trust and energy rows and the needs, which start with hunger on top.
-        EXPECT_EQ(countOf(lines, "AI Animal: controller [perception, behaviour state machine, trust, energy, variable table, "
+        EXPECT_EQ(countOf(lines, "AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, variable table, "
                                  "performance, attention-event reactions, head-look, movement] and needs, thought bubbles, environment"),
                   1);
         EXPECT_EQ(countOf(lines, "AI Animal: top need Hunger (Hunger 0.50 Play 0.30 Rest 0.30)"), 1);

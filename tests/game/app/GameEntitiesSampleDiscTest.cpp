@@ -5,9 +5,11 @@
 #include "ai/JVRAttentionEventReactionController.h"
 #include "ai/JVRBehaviorStateMachine.h"
 #include "ai/JVRCollisionCallbackManager.h"
+#include "ai/JVREmotionController.h"
 #include "ai/JVREnergyController.h"
 #include "ai/JVRPerceptionController.h"
 #include "ai/JVRPerformanceController.h"
+#include "ai/JVRTouchReactionController.h"
 #include "ai/JVRTrustController.h"
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -70,7 +72,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
 
     // Every entity by name, in the order made, each with a GUID of its own: the backdrop's, the
     // setting's scenery, the three location proxies the animal's perception places as its
-    // controllers are made, then the instance's animal; only the fence's boulder and the scratching
+    // controllers are made, then the instance's animal, then the two places of touches on the world
+    // made when the setting is activated; only the fence's boulder and the scratching
     // post's performance point have a parent, the fence and the post.
     struct Expected
     {
@@ -93,7 +96,9 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"PointOfInterestProxy", nullptr},
                                  {"LocomotionStartPointProxy", nullptr},
                                  {"ActiveCameraProxy", nullptr},
-                                 {"Animal", nullptr}};
+                                 {"Animal", nullptr},
+                                 {"TappedLocationProxy", nullptr},
+                                 {"BashedLocationProxy", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();
     ASSERT_EQ(world.getNumEntities(), std::size(expected));
     std::vector<unsigned int> guids;
@@ -111,28 +116,30 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Four controllers in all: the toy ball's entity updater, which follows its body, and the
-    // animal's three: its actor updater, which plays its behaviour graph and runs a periodic and a
+    // Five controllers in all: the toy ball's entity updater, which follows its body, and the
+    // animal's four: its actor updater, which plays its behaviour graph and runs a periodic and a
     // proximity action, its AI controller, whose list starts with its perception, then its
-    // behaviour state machine, and its collision-callback manager.
+    // behaviour state machine, its touch reactions and its collision-callback manager.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 4u);
+    EXPECT_EQ(controllers.getNumControllers(), 5u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 3u);
-    EXPECT_NE(dynamic_cast<JVRCollisionCallbackManager const*>((*own)[2]), nullptr);
+    ASSERT_EQ(own->size(), 4u);
+    EXPECT_NE(dynamic_cast<JVRTouchReactionController const*>((*own)[2]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRCollisionCallbackManager const*>((*own)[3]), nullptr);
     auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
     ASSERT_NE(ai, nullptr);
-    // The perception, the state machine, trust, energy, the variable table, the performance, the
-    // attention-event reactions, the head-look and the movement.
-    ASSERT_EQ(ai->getList().size(), 9u);
+    // The perception, the state machine, the emotion displays, trust, energy, the variable table, the
+    // performance, the attention-event reactions, the head-look and the movement.
+    ASSERT_EQ(ai->getList().size(), 10u);
     EXPECT_NE(dynamic_cast<JVRPerceptionController const*>(ai->getList()[0]), nullptr);
     EXPECT_NE(dynamic_cast<JVRBehaviorStateMachine const*>(ai->getList()[1]), nullptr);
-    EXPECT_NE(dynamic_cast<JVRTrustController const*>(ai->getList()[2]), nullptr);
-    EXPECT_NE(dynamic_cast<JVREnergyController const*>(ai->getList()[3]), nullptr);
-    EXPECT_NE(dynamic_cast<JVRPerformanceController const*>(ai->getList()[5]), nullptr);
-    EXPECT_NE(dynamic_cast<JVRAttentionEventReactionController const*>(ai->getList()[6]), nullptr);
+    EXPECT_NE(dynamic_cast<JVREmotionController const*>(ai->getList()[2]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRTrustController const*>(ai->getList()[3]), nullptr);
+    EXPECT_NE(dynamic_cast<JVREnergyController const*>(ai->getList()[4]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRPerformanceController const*>(ai->getList()[6]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRAttentionEventReactionController const*>(ai->getList()[7]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

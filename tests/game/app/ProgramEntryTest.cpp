@@ -40,11 +40,13 @@ constexpr char kExhibitLine[] =
     "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
 // scratching post's performance point), the three location proxies the animal's perception places
-// as its controllers are made, the instance's animal; and the camera it is seen through, its stage view.
+// as its controllers are made, the instance's animal, the two places of touches on the world made
+// when the setting is activated; and the camera it is seen through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 17 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
+    "Setting entities: 19 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
     "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
-    "LocomotionStartPointProxy, ActiveCameraProxy, Animal]; camera ExhibitCamera (StageView)";
+    "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
+    "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
@@ -1189,7 +1191,7 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     // The exhibit's animal gets its AI controller, perception first among the rows built so far,
     // head-look and movement last, then its needs, its thought bubbles and its watch on the ground ahead.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: controller "),
-              std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, trust, energy, "
+              std::vector<std::string>{"AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, "
                                        "variable table, performance, attention-event reactions, head-look, movement] and needs, thought bubbles, environment"});
     // The AI kinds are registered: no start-up line names them as waiting.
     for (char const* kind : {" AIController", " SimpleAIController"})
@@ -1270,11 +1272,13 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
-    // Exactly the exhibit's perceivable objects and the three location proxies, by name.
+    // Exactly the exhibit's perceivable objects, the three location proxies and the two places of
+    // touches on the world, by name.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: knows "),
-              std::vector<std::string>{"AI Animal: knows 8 entities [FoodBowl, DrinkingSpot, SleepingHollow, "
+              std::vector<std::string>{"AI Animal: knows 10 entities [FoodBowl, DrinkingSpot, SleepingHollow, "
                                        "ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
-                                       "LocomotionStartPointProxy, ActiveCameraProxy]"});
+                                       "LocomotionStartPointProxy, ActiveCameraProxy, TappedLocationProxy, "
+                                       "BashedLocationProxy]"});
     // Its food, water and bed each take their slot once and keep it: no later line empties or
     // changes those slots.
     std::vector<std::string> const attends = linesStartingWith(run, "AI Animal: attends ");

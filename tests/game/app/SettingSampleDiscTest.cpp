@@ -1,6 +1,7 @@
 // The sample exhibit loaded as a setting on the baked sample disc, through the program's own
 // services: the opening story asks for it, the program's setting manager runs its states one per
 // frame, and a save and quit takes it apart again for the start-up setting.
+#include "ai/JVRTouchReactionController.h"
 #include "console/OS.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUGUIDGenerator.h"
@@ -186,11 +187,12 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     for (char const* name :
          {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "ToyBall", "Animal",
           "FoodBowl", "DrinkingSpot", "SleepingHollow", "ScratchingPost", "ScratchingPostPoint",
-          "PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy"})
+          "PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy",
+          "BashedLocationProxy"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 17u);
+    EXPECT_EQ(setting->entityCount(), 19u);
     // The instance's animal is a strong-hoofed one: its instance data was completed over its
     // family's instance data, and reads the family's look beneath its own values.
     ZKURefCountedPtr<IZKPropertyMap> const tapir =
@@ -208,7 +210,9 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     std::vector<IZKController*> const* own =
         place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 3u); // its actor updater, its AI controller, its collision-callback manager
+    // Its actor updater, its AI controller, its touch reactions, its collision-callback manager.
+    ASSERT_EQ(own->size(), 4u);
+    EXPECT_NE(dynamic_cast<JVRTouchReactionController const*>((*own)[2]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);
@@ -257,7 +261,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(setting->saves.getSaveCount(), 2u) << "every change saves, the first one too";
     EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
     EXPECT_TRUE(manager.hasSetting());
-    EXPECT_EQ(setting->entityCount(), 0u) << "the start-up setting has no entities";
+    EXPECT_EQ(setting->entityCount(), 2u) << "the start-up setting has only the two places of touches on the world";
     // Before the save the star was stripped to what a save keeps; the start-up setting restores nothing.
     ASSERT_TRUE(settingSampleDiscStar(instances));
     EXPECT_EQ(settingSampleDiscKeys(*settingSampleDiscStar(instances)), kSettingSampleDiscShortStar);

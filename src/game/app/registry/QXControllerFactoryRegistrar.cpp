@@ -6,6 +6,7 @@
 #include "ai/JVRCollisionControllerFactory.h"
 #include "ai/JVRCollisionReactionBehaviorEventSender.h"
 #include "ai/JVRCollisionReactionBlendSpaceAngleSetter.h"
+#include "ai/JVRTouchReactionControllerFactory.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKControllerFactoryManager.h"
@@ -29,10 +30,11 @@ QXControllerFactoryRegistrar::QXControllerFactoryRegistrar(
     IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator, ZKATaskSystem& taskSystem,
     IZKEntityTypeCache& candidates, IZKPhysicsEntityActionFactory& physicsActions,
     IZKActionFactoryManager& actions, ZKEnabler const& enabler, IZKErrorHandler& errors,
-    IJVRAIControllerFactoryFactory* ai)
+    IJVRAIControllerFactoryFactory* ai, ZKASymptomManagerMap* symptoms, ISALReportWriter* reports)
     : mManager(manager), mTimekeeper(timekeeper), mResources(resources), mGUIDGenerator(guidGenerator),
       mTaskSystem(taskSystem), mCandidates(candidates), mPhysicsActions(physicsActions), mActions(actions),
-      mEnabler(enabler), mErrors(errors), mpAI(ai)
+      mEnabler(enabler), mErrors(errors), mpAI(ai),
+      mpSymptoms(symptoms), mpReports(reports)
 {
     Register();
 }
@@ -55,6 +57,11 @@ void QXControllerFactoryRegistrar::Register() const
     { mManager.addControllerFactory(type, factory); };
     add(kActor, new (kAllocBucketGeneral) QXActorUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator, mErrors));
     add(kEntity, new (kAllocBucketGeneral) QXEntityUpdaterFactory(mManager, mTimekeeper, mGUIDGenerator));
+    if (mpSymptoms != nullptr)
+    {
+        add(kTouchReactionController, new (kAllocBucketGeneral) JVRTouchReactionControllerFactory(
+                                          mTimekeeper, mGUIDGenerator, *mpSymptoms, mErrors, mpReports));
+    }
     if (mpAI != nullptr)
     {
         add(kAIController, mpAI->createAIControllerFactory());

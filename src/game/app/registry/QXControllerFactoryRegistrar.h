@@ -8,6 +8,8 @@ class IZKErrorHandler;
 class IZKPhysicsEntityActionFactory;
 class IZKUGUIDGenerator;
 class IZKUResourceManager;
+class ISALReportWriter;
+class ZKASymptomManagerMap;
 class ZKATaskSystem;
 class ZKEnabler;
 class ZKUTimekeeper;
@@ -20,13 +22,15 @@ class QXControllerFactoryRegistrar
 public:
     // The proximity controllers search candidates; new bounce controllers start at once while the
     // enabler is on. Controllers that decline a description report why to errors. Without ai the
-    // AI controller kinds build nothing.
+    // AI controller kinds build nothing; without symptoms neither do touch reactions, whose lines go
+    // to reports (may be null).
     QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, ZKUTimekeeper const& timekeeper,
                                  IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator,
                                  ZKATaskSystem& taskSystem, IZKEntityTypeCache& candidates,
                                  IZKPhysicsEntityActionFactory& physicsActions,
                                  IZKActionFactoryManager& actions, ZKEnabler const& enabler,
-                                 IZKErrorHandler& errors, IJVRAIControllerFactoryFactory* ai = nullptr);
+                                 IZKErrorHandler& errors, IJVRAIControllerFactoryFactory* ai = nullptr,
+                                 ZKASymptomManagerMap* symptoms = nullptr, ISALReportWriter* reports = nullptr);
 
     // Takes back the factories that work with the setting's own animal cache and enabler, so none
     // outlives them: their kinds build nothing until the next setting registers its own.
@@ -36,8 +40,7 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "Dirt, TouchReactionController, "
-               "CollisionTrigger, FootstepParticleSpawner, "
+        return "Dirt, CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "FloatingBubbleController, InWaterEffects, "
                "DelayedEffectController, TreasureController, BuildEntityWithTag, "
@@ -62,4 +65,6 @@ private:
     ZKEnabler const& mEnabler;
     IZKErrorHandler& mErrors;
     IJVRAIControllerFactoryFactory* mpAI;
+    ZKASymptomManagerMap* mpSymptoms;
+    ISALReportWriter* mpReports;
 };

@@ -391,6 +391,9 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::EatingFood", &ZKAMsg::EatingFood},
         {"JVRMsg::ThrowItem", &JVRMsg::ThrowItem},
         {"JVRMsg::TouchWorld", &JVRMsg::TouchWorld},
+        {"ZKAMsg::PettingCycleComplete", &ZKAMsg::PettingCycleComplete},
+        {"JVRMsg::PlayerIsInteractingWithEntity", &JVRMsg::PlayerIsInteractingWithEntity},
+        {"JVRMsg::PlayerTouchAtZone", &JVRMsg::PlayerTouchAtZone},
         {"JVRMsg::AdjustNeed", &JVRMsg::AdjustNeed},
         {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown}};
     std::vector<Send> const sends = sendsInTheSources();
