@@ -80,6 +80,7 @@ class ZKATextureCompressor;
 class ZKGSceneLoader;
 class ZKHavokCollisionGroupFactory;
 class ZKHavokManager;
+class ZKAScreenCursorFactory;
 class ZKHavokBehaviorKit;
 class ZKHavokPhysicsWorld;
 class ZKHavokRadialForceApplier;
@@ -332,6 +333,7 @@ private:
     ZKAResourceSystem* mpResourceSystem = nullptr;
     ZKFullscreenErrorDisplayer* mpErrorDisplayer = nullptr;
     RALSetupInfo* mpRenderSetupInfo = nullptr;
+    ZKAScreenCursorFactory* mpScreenCursorFactory = nullptr;
     ZKHavokManager* mpPhysicsKit = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;

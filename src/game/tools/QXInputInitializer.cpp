@@ -605,7 +605,8 @@ IZKAInputHandler* QXInputInitializer::createPrimaryButtonHeldCursorSwitcher(
 void QXInputInitializer::createCursorSwitchers(IZKUMessageHandler& bus, int player)
 {
     ZKAInputModeMgr& modes = *mModeMgrs[player];
-    auto* const screenCursor = new (kAllocBucket) ZKA2DScreenCursorHandler(*mpInputMgr, bus, *mInputStates[player], player);
+    auto* const screenCursor = new (kAllocBucket) ZKA2DScreenCursorHandler(
+        *mpInputMgr, bus, mSettings, mResources, *mInputStates[player], mToolPlaneCursors[player]->getPosition(), player);
     mScreenCursors.push_back(screenCursor);
     modes.addModeHandler(ZKIM_TOUCH, own(new (kAllocBucket) ZKAScreenCursorHideHandler(*screenCursor, mSimulationTime)));
     auto const idle = [&](int mode, char16_t const* file, int opacity)

@@ -2,6 +2,7 @@
 // interaction handler of player 0 over the real setting, and interactions sent by message.
 #include "console/OS.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
@@ -9,13 +10,21 @@
 #include "core/platform/IIALInputState.h"
 #include "core/string/ZKIdentifier.h"
 #include "entity/IZKEntity.h"
+#include "entity/IZKEntityMgr.h"
+#include "entity/IZKEntityOperator.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
 #include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXInputInitializer.h"
+#include "game/tools/QXRayPickOutputFinder.h"
+#include "game/tools/ZKCursorTransformFinder.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
+#include "input/ZKA2DScreenCursorHandler.h"
+#include "input/ZKCreatableEntityWrapper.h"
+#include "input/ZKCursorRayHitTransformFinder.h"
+#include "input/ZKInWorldCursor.h"
 #include "input/ZKInteractableEntityFinderOperator.h"
 #include "input/ZKInteractionModeType.h"
 #include "input/ZKInteractionTrigger.h"
@@ -24,6 +33,7 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "support/SteppedClock.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +57,23 @@ public:
     }
 
     std::vector<std::string> sounds;
+};
+
+// Counts the world's entities of one name.
+class PointerNamedEntityCount : public IZKEntityOperator
+{
+public:
+    explicit PointerNamedEntityCount(char const* name) : mName(name) {}
+    bool operateOnEnt(IZKEntity& entity) override
+    {
+        count += entity.getName() == mName ? 1 : 0;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    ZKStringToken mName;
 };
 
 // The exhibit after its opening flight, on the stepped clock of the scripted runs.
@@ -86,6 +113,14 @@ protected:
     }
 
     void checkInteractionsByMessage(IZKEntity* animal);
+    void checkTransformFinders(bool animalUnderCursor);
+
+    int countEntities(char const* name)
+    {
+        PointerNamedEntityCount counter(name);
+        services.getSettingManager().getSetting()->getEntityManager()->operateOnEntities(counter);
+        return counter.count;
+    }
 
     SteppedClock const stepped{33};
     SampleDiscServices start;
@@ -121,6 +156,7 @@ TEST_F(PointerSampleDiscTest, TheCursorPicksTheAnimalAndInteractionsReachItsResp
     EXPECT_EQ(input.getInteractionTrigger(0).getInteractionEnt(), animal);
     pointAt(true, kAnimalX, kAnimalY);
     EXPECT_EQ(log.sounds, std::vector<std::string>{"Sample_Activate"}) << "activated once while it stays";
+    checkTransformFinders(true);
 
     // Off the screen there is no ray: nothing is under the cursor and the animal is let go.
     pointAt(false);
@@ -128,7 +164,40 @@ TEST_F(PointerSampleDiscTest, TheCursorPicksTheAnimalAndInteractionsReachItsResp
     EXPECT_EQ(input.getClosestEntityFinder(0).getClosest({}), nullptr);
     EXPECT_EQ(input.getInteractionTrigger(0).getInteractionEnt(), nullptr);
     EXPECT_EQ(log.sounds, (std::vector<std::string>{"Sample_Activate", "Sample_Deactivate"}));
+    checkTransformFinders(false);
     checkInteractionsByMessage(animal);
+}
+
+// The transforms the cursor's effects are placed at: the tool-plane point, always; the nearest hit
+// under the cursor, turned to its normal when asked, only while there is one.
+void PointerSampleDiscTest::checkTransformFinders(bool animalUnderCursor)
+{
+    QXInputInitializer const& input = services.getInputInitializer();
+    ZKUTransform atCursor;
+    atCursor.setTranslation(ZKUVector3(9.0f, 9.0f, 9.0f));
+    EXPECT_TRUE(ZKCursorTransformFinder(input.getToolPlaneCursor(0)).findTransform(atCursor));
+    EXPECT_LT((atCursor.getTranslation() - input.getToolPlaneCursor(0).getPosition()).length(), 1e-5f);
+    EXPECT_EQ(atCursor.transformDirection(ZKUVector3(0.0f, 0.0f, 1.0f)), ZKUVector3(0.0f, 0.0f, 1.0f));
+
+    QXRayPickOutputFinder const picks(input.getCursorRayPicker(0));
+    ZKUTransform const untouched;
+    for (bool const orient : {false, true})
+    {
+        ZKUTransform atHit;
+        bool const found = ZKCursorRayHitTransformFinder(picks, orient).findTransform(atHit);
+        ASSERT_EQ(found, animalUnderCursor) << orient;
+        if (!found)
+        {
+            EXPECT_EQ(atHit.getTranslation(), untouched.getTranslation());
+            continue;
+        }
+        ZKRayPickOutput const& hit = input.getCursorRayPicker(0).getOutputs().front();
+        EXPECT_LT((atHit.getTranslation() - hit.position).length(), 1e-5f);
+        ZKUTransform facing;
+        facing.setOrientation(hit.normal);
+        ZKUVector3 const up(0.0f, 1.0f, 0.0f);
+        EXPECT_LT((atHit.transformDirection(up) - (orient ? facing.transformDirection(up) : up)).length(), 1e-5f);
+    }
 }
 
 // Interactions by message reach the animal's responses of their mode, on the same exhibit: the
@@ -152,4 +221,37 @@ void PointerSampleDiscTest::checkInteractionsByMessage(IZKEntity* animal)
     byName->setProperty(kStringTokenValueToken, ZKStringToken("Activate"), kAllocBucketGeneral);
     services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::TriggerInteraction, byName));
     EXPECT_EQ(log.sounds.back(), "Sample_Activate");
+}
+
+TEST_F(PointerSampleDiscTest, TheInWorldCursorIsMadeOnceAndFollowsTheToolPlanePointWhileTheCursorShows)
+{
+    QXInputInitializer& input = services.getInputInitializer();
+    ZKA2DScreenCursorHandler& cursor = *input.getScreenCursors()[0];
+    ASSERT_TRUE(cursor.isShown()) << "the opening shows the cursor";
+    // Two frames at each place: the cursor may follow the tool-plane point a frame late.
+    pointAt(true, 100, 80);
+    pointAt(true, 100, 80);
+    ASSERT_EQ(countEntities("InWorldCursorEntity"), 1);
+    IZKEntity* const entity = cursor.getInWorldCursor().getWrapper().getEntity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getInt(kPlayerIDToken, -1), 0);
+    ZKUVector3 const first = input.getToolPlaneCursor(0).getPosition();
+    EXPECT_LT((entity->getWorldTranslation() - first).length(), 1e-4f);
+
+    // Hidden, it stays where it was; shown again it moves, and is not made a second time.
+    services.getMessageHandler().dispatchMessage(ZKUBoolMessage(ZKUIMessageVals::Show2DCursor, false));
+    pointAt(true, 500, 400);
+    EXPECT_LT((entity->getWorldTranslation() - first).length(), 1e-4f);
+    services.getMessageHandler().dispatchMessage(ZKUBoolMessage(ZKUIMessageVals::Show2DCursor, true));
+    pointAt(true, 500, 400);
+    pointAt(true, 500, 400);
+    EXPECT_EQ(countEntities("InWorldCursorEntity"), 1);
+    EXPECT_EQ(cursor.getInWorldCursor().getWrapper().getEntity(), entity);
+    ZKUVector3 const second = input.getToolPlaneCursor(0).getPosition();
+    EXPECT_GT((second - first).length(), 0.5f);
+    EXPECT_LT((entity->getWorldTranslation() - second).length(), 1e-4f);
+
+    // Off the screen it is not visible and stays put.
+    pointAt(false);
+    EXPECT_LT((entity->getWorldTranslation() - second).length(), 1e-4f);
 }
