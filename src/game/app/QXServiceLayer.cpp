@@ -406,7 +406,6 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
                              *mpMeshModifiers, &mErrors);
-    writeWaitingLine("Actions", QXActionFactoryRegistrar::getWaitingNames());
     createPropertyServices();
 
     // The sound set-up's packages: requested, then waited for before the sound manager starts.
@@ -426,8 +425,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
                             mpUserSettings->getAnimalFamilyManifests());
     mpHandFeeding = required(serviceFactory.createHandFeedingTracker(*mpMessageManager));
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
-                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors, mpHandFeeding);
-    writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
+                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, *mpCameraMgr, mErrors,
+                                 mpHandFeeding);
     mpParticleSweeper =
         required(new (kAllocBucketGeneral) ZKDirectionalParticleSweeper(*mpMessageManager, *mpCameraMgr));
     mpCollisionGroups =

@@ -525,3 +525,8 @@ ZKIdentifier QXSetting::getBackdropName() const
     IZKBackdrop* const main = mBackdrops ? mBackdrops->getMainBackdrop() : nullptr;
     return main != nullptr ? main->getName() : ZKIdentifier::sInvalidIdentifier;
 }
+
+IZKInteractionManager* QXSetting::getInteractionManager() const
+{
+    return mInteractions.get();
+}

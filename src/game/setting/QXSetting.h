@@ -180,7 +180,7 @@ public:
     ZKEnabler const& getEnabler() const { return mEnabler; }
     ZKPhysicsShapePool* getShapePool() const { return mShapePool.get(); }
     int getDeletionPhase() const { return mDeletionPhase; }
-    QXInteractionManager* getInteractionManager() const { return mInteractions.get(); }
+    IZKInteractionManager* getInteractionManager() const override;
     JVRPerformancePointManager* getPerformancePointManager() const { return mPerformancePoints.get(); }
     // Null without a navigation manager or the animal AI: the animals then perceive nothing.
     JVRPerceptionControllerFactory* getPerceptionFactory() const { return mPerception.get(); }
