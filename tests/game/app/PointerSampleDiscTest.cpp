@@ -25,6 +25,9 @@
 #include "input/ZKCreatableEntityWrapper.h"
 #include "input/ZKCursorRayHitTransformFinder.h"
 #include "input/ZKInWorldCursor.h"
+#include "input/IZKSwipeEvaluator.h"
+#include "input/IZKTouch.h"
+#include "input/ZKTouchObjectHandler.h"
 #include "input/ZKInteractableEntityFinderOperator.h"
 #include "input/ZKInteractionModeType.h"
 #include "input/ZKInteractionTrigger.h"
@@ -38,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -57,6 +61,49 @@ public:
     }
 
     std::vector<std::string> sounds;
+};
+
+// A gesture that happens when told to, counting its checks and resets.
+class PointerScriptedTouch : public IZKTouch
+{
+public:
+    explicit PointerScriptedTouch(int& checks) : mChecks(checks) {}
+    void reset() override { ++resets; }
+    bool checkTouchHappened(ZKURefCountedPtr<IZKPropertyMap> const& results) override
+    {
+        ++mChecks;
+        if (fire)
+        {
+            results->setProperty(ZKPropertyKey(ZKStringToken("SwipeMagnitude")), 2.0f, kAllocBucketGeneral);
+        }
+        return std::exchange(fire, false);
+    }
+
+    bool fire = false;
+    int resets = 0;
+
+private:
+    int& mChecks;
+};
+
+struct PointerNoSwipes : IZKSwipeEvaluator
+{
+    bool evaluateSwipe(ZKASwipe const&) const override { return false; }
+};
+
+// One poke gesture and one evaluator, handed to the handler that owns them.
+class PointerTouchList : public IZKTouchInitializer
+{
+public:
+    void initializeTouches(Touches& touches, Evaluators& evaluators) const override
+    {
+        poke = new PointerScriptedTouch(checks);
+        touches.push_back({poke, ZKInteractionType::ActionButtonClick});
+        evaluators.push_back(new PointerNoSwipes);
+    }
+
+    mutable PointerScriptedTouch* poke = nullptr;
+    mutable int checks = 0;
 };
 
 // Counts the world's entities of one name.
@@ -114,6 +161,7 @@ protected:
 
     void checkInteractionsByMessage(IZKEntity* animal);
     void checkTransformFinders(bool animalUnderCursor);
+    void checkTouches(IZKEntity* animal);
 
     int countEntities(char const* name)
     {
@@ -166,6 +214,7 @@ TEST_F(PointerSampleDiscTest, TheCursorPicksTheAnimalAndInteractionsReachItsResp
     EXPECT_EQ(log.sounds, (std::vector<std::string>{"Sample_Activate", "Sample_Deactivate"}));
     checkTransformFinders(false);
     checkInteractionsByMessage(animal);
+    checkTouches(animal);
 }
 
 // The transforms the cursor's effects are placed at: the tool-plane point, always; the nearest hit
@@ -198,6 +247,33 @@ void PointerSampleDiscTest::checkTransformFinders(bool animalUnderCursor)
         ZKUVector3 const up(0.0f, 1.0f, 0.0f);
         EXPECT_LT((atHit.transformDirection(up) - (orient ? facing.transformDirection(up) : up)).length(), 1e-5f);
     }
+}
+
+// A gesture on the touched animal reaches its responses of the hand's mode; with no live entity
+// touched it sends nothing, yet is still checked every frame.
+void PointerSampleDiscTest::checkTouches(IZKEntity* animal)
+{
+    PointerTouchList list;
+    ZKTouchObjectHandler handler(ZKInteractionModeType::GeneralMode, list, 0, nullptr);
+    ASSERT_NE(list.poke, nullptr);
+    PointerSoundLog const log(services.getMessageHandler());
+    handler.activate();
+    EXPECT_EQ(list.poke->resets, 1) << "a gesture half done before the mode is forgotten";
+    list.poke->fire = true;
+    handler.update();
+    EXPECT_TRUE(log.sounds.empty()) << "nothing is touched";
+
+    ZKURefCountedPtr<IZKPropertyMap> const spot(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    handler.setTouchParameters(ZKEntityHandle(animal, nullptr), *spot);
+    list.poke->fire = true;
+    handler.update();
+    handler.update();
+    EXPECT_EQ(log.sounds, std::vector<std::string>{"Play_Animal_Poke"});
+    handler.setCurrentEntity(ZKEntityHandle(0xDEADu, services.getSettingManager().getSetting()->getEntityManager()));
+    list.poke->fire = true;
+    handler.update();
+    EXPECT_EQ(log.sounds.size(), 1u) << "a touched entity that is gone is dropped";
+    EXPECT_EQ(list.checks, 4);
 }
 
 // Interactions by message reach the animal's responses of their mode, on the same exhibit: the
