@@ -13,6 +13,8 @@
 #include "entity/IZKEntityMgr.h"
 #include "entity/IZKEntityOperator.h"
 #include "game/app/QXServiceLayer.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
@@ -22,7 +24,9 @@
 #include "game/tools/ZKCursorTransformFinder.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/ZKA2DScreenCursorHandler.h"
+#include "input/ZKCreatableEntityActivationHandler.h"
 #include "input/ZKCreatableEntityWrapper.h"
+#include "input/ZKPointerInterpreter.h"
 #include "input/ZKCursorRayHitTransformFinder.h"
 #include "input/ZKInWorldCursor.h"
 #include "input/IZKSwipeEvaluator.h"
@@ -162,6 +166,7 @@ protected:
     void checkInteractionsByMessage(IZKEntity* animal);
     void checkTransformFinders(bool animalUnderCursor);
     void checkTouches(IZKEntity* animal);
+    void checkCreatableEntities();
 
     int countEntities(char const* name)
     {
@@ -330,4 +335,68 @@ TEST_F(PointerSampleDiscTest, TheInWorldCursorIsMadeOnceAndFollowsTheToolPlanePo
     // Off the screen it is not visible and stays put.
     pointAt(false);
     EXPECT_LT((entity->getWorldTranslation() - second).length(), 1e-4f);
+    checkCreatableEntities();
+}
+
+// Named creatable entities, one shown at a time while their handler is active, at its placement;
+// it holds the pointer captured meanwhile and puts it back where it was.
+void PointerSampleDiscTest::checkCreatableEntities()
+{
+    constexpr unsigned int kShowMarker = 41001;
+    IZKSettingManager const& settings = services.getSettingManager();
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    IZKEntityMgr& entities = *services.getSettingManager().getSetting()->getEntityManager();
+    auto const wrapper = [&](char const* name)
+    {
+        return ZKURefCountedPtr<ZKCreatableEntityWrapper>(new ZKCreatableEntityWrapper(
+            settings, resources, ZKInWorldCursor::kDescription, ZKStringToken(name), services.getMessageHandler()));
+    };
+    auto const shown = [&]
+    {
+        entities.update();
+        return std::to_string(countEntities("Default")) + std::to_string(countEntities("Marker"));
+    };
+    auto const choose = [&](int player, char const* name)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        map->setProperty(kPlayerIDToken, player, kAllocBucketGeneral);
+        map->setProperty(kNameToken, ZKStringToken(name), kAllocBucketGeneral);
+        services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(kShowMarker, map));
+    };
+    ZKUTransform placement;
+    placement.setTranslation(ZKUVector3(1.0f, 2.0f, 3.0f));
+    QXInputInitializer& input = services.getInputInitializer();
+    ZKPointerInterpreter& pointer = input.getPointerInterpreter(0);
+    IIALInputState& state = input.getInputState(0);
+    ZKCreatableEntityActivationHandler handler(services.getMessageHandler(), state, pointer, kShowMarker, placement, 0);
+    handler.addEntity(wrapper("Default"), ZKStringToken("Default"));
+    handler.addEntity(wrapper("Marker"), ZKStringToken("Marker"));
+
+    choose(0, "Marker");
+    EXPECT_EQ(shown(), "00") << "chosen while inactive, shown at the next activation";
+    state.setPointerPosition(120, 90);
+    handler.activate();
+    EXPECT_EQ(shown(), "01");
+    EXPECT_EQ(pointer.getCaptureCount(), 1);
+    ZKEntityHandle const marker = entities.getEntity(ZKStringToken("Marker"));
+    ASSERT_NE(marker.getConst(), nullptr);
+    EXPECT_LT((marker.getConst()->getWorldTranslation() - ZKUVector3(1.0f, 2.0f, 3.0f)).length(), 1e-4f);
+    choose(1, "Default");
+    EXPECT_EQ(shown(), "01") << "another player's choice";
+    choose(0, "Default");
+    EXPECT_EQ(shown(), "10");
+    choose(0, "Nothing");
+    EXPECT_EQ(shown(), "00") << "a name without an entity shows none";
+
+    state.setPointerPosition(400, 300);
+    handler.deactivate();
+    EXPECT_EQ(pointer.getCaptureCount(), 0);
+    int x = 0;
+    int y = 0;
+    state.getPointerPosition(x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(120, 90)) << "the pointer is back where it was";
+    handler.handleDelayCallback(0);
+    EXPECT_EQ(shown(), "10") << "stopping went back to the default";
+    handler.deactivate();
+    EXPECT_EQ(shown(), "00");
 }
