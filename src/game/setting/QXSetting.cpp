@@ -530,3 +530,8 @@ IZKInteractionManager* QXSetting::getInteractionManager() const
 {
     return mInteractions.get();
 }
+
+IZKRayPickedBodyInfoCache* QXSetting::getPickedBodyCache() const
+{
+    return mPickedBodies.get();
+}

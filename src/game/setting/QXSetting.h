@@ -54,6 +54,7 @@ class ZKGSceneLoader;
 class ZKHavokCollisionManager;
 class ZKHavokEntityActionFactory;
 class ZKHavokPhysicsWorld;
+class IZKRayPickedBodyInfoCache;
 class ZKHavokRayPickedBodyInfoCache;
 class ZKHavokWorldRayCast;
 class ZKNavigationManager;
@@ -181,6 +182,8 @@ public:
     ZKPhysicsShapePool* getShapePool() const { return mShapePool.get(); }
     int getDeletionPhase() const { return mDeletionPhase; }
     IZKInteractionManager* getInteractionManager() const override;
+    // The body records of this frame's pick rays, emptied at the end of each update.
+    IZKRayPickedBodyInfoCache* getPickedBodyCache() const;
     JVRPerformancePointManager* getPerformancePointManager() const { return mPerformancePoints.get(); }
     // Null without a navigation manager or the animal AI: the animals then perceive nothing.
     JVRPerceptionControllerFactory* getPerceptionFactory() const { return mPerception.get(); }
