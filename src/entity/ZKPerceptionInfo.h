@@ -77,6 +77,9 @@ public:
     bool heldByPlayer = false;
     bool playerInteracting = false;
     bool interacting = false;
+    // An interaction with the object that the perceiver announced itself and has not yet ended;
+    // written by the interaction-message action only.
+    bool ownInteraction = false;
     bool underCursor = false;
     bool lookingAtMe = false;
     bool incoming = false;

@@ -1,14 +1,22 @@
 #include "input/ZKA2DScreenCursorHandler.h"
 
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "core/platform/IIALInputState.h"
 #include "input/ZKAInputMgr.h"
+#include "input/ZKInWorldCursor.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 ZKA2DScreenCursorHandler::ZKA2DScreenCursorHandler(ZKAInputMgr& inputs, IZKUMessageHandler& bus,
-                                                   IIALInputState const& state, int player)
-    : ZKUListener(bus), mInputs(inputs), mState(state), mPlayer(player)
+                                                   IZKSettingManager const& settings,
+                                                   IZKUResourceManager& resources,
+                                                   IIALInputState const& state,
+                                                   ZKUVector3 const& toolPlanePoint, int player)
+    : ZKUListener(bus), mInputs(inputs), mState(state),
+      mInWorldCursor(new (static_cast<eAllocBucket>(64))
+                         ZKInWorldCursor(*this, settings, resources, bus, toolPlanePoint, player)),
+      mPlayer(player)
 {
     bus.subscribeToMessage(ZKUIMessageVals::Show2DCursor, this);
 }
@@ -47,6 +55,7 @@ bool ZKA2DScreenCursorHandler::isVisible() const
 
 void ZKA2DScreenCursorHandler::update()
 {
+    mInWorldCursor->update();
     mVisible = mShown && mState.getPointerValid();
     mState.getPointerPosition(mX, mY);
 }

@@ -4,7 +4,9 @@
 
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKURect.h"
+#include "core/math/ZKUVector3.h"
 #include "core/platform/IIALScreenCoordsModifier.h"
+#include "entity/SettingFakes.h"
 #include "input/IZKWindow.h"
 #include "input/ZKA2DScreenCursorHandler.h"
 #include "input/ZKAInputMgr.h"
@@ -15,6 +17,7 @@
 #include "input/ZKAWindow.h"
 #include "input/ZKPointerInterpreter.h"
 #include "render/device/RALSetupInfo.h"
+#include "support/NullResourceManager.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +91,10 @@ TEST(ZKAScreenCursorTest, TheTwoDCursorIsLiveOnlyWhileShownAndItsHideHandlerHide
     InputTestBus bus;
     ZKAInputMgr inputs;
     ZKAInputState state;
-    ZKA2DScreenCursorHandler cursor(inputs, bus, state, 0);
+    FakeSettingManager settings;
+    NullResourceManager resources;
+    ZKUVector3 const toolPlane;
+    ZKA2DScreenCursorHandler cursor(inputs, bus, settings, resources, state, toolPlane, 0);
     state.setPointerValid(true);
     inputs.update();
     EXPECT_EQ(inputs.getNumActiveHandlers(), 0u);

@@ -5,13 +5,16 @@
 #include "ui/GUITestSupport.h"
 #include "input/InputTestSupport.h"
 
+#include "core/math/ZKUVector3.h"
 #include "core/message/ZKUIntMessage.h"
+#include "entity/SettingFakes.h"
 #include "input/ZKA2DScreenCursorHandler.h"
 #include "input/ZKAInputMgr.h"
 #include "input/ZKAInputModeMgr.h"
 #include "input/ZKAInputState.h"
 #include "input/eZKInputMode.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "support/NullResourceManager.h"
 #include "ui/ZKAGUICursorHandler.h"
 #include "ui/ZKAWiiGUIInputHandlerFactory.h"
 #include "ui/ZKGUIMouseUpdater.h"
@@ -63,7 +66,10 @@ protected:
     ZKAInputModeMgr modes{inputs};
     CallLog calls;
     LoggingHandler idle{"idle", calls};
-    ZKA2DScreenCursorHandler screenCursor{inputs, bus, state, 0};
+    FakeSettingManager settings;
+    NullResourceManager resources;
+    ZKUVector3 const toolPlane;
+    ZKA2DScreenCursorHandler screenCursor{inputs, bus, settings, resources, state, toolPlane, 0};
     std::unique_ptr<IZKAInputHandler> handler{
         ZKAWiiGUIInputHandlerFactory().create(gui, pointers, cursors, screenCursor, state, 0, modes)};
 };

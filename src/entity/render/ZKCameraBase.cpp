@@ -51,3 +51,9 @@ void ZKCameraBase::setName(ZKString const& name)
 {
     mName = ZKStringToken(name);
 }
+
+float ZKCameraBase::toolPlaneDistanceOf(ZKRCamera const& camera)
+{
+    auto const* const described = dynamic_cast<ZKCameraBase const*>(&camera);
+    return described != nullptr ? described->getToolPlaneDistance() : kDefaultToolPlaneDistance;
+}

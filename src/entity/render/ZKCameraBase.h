@@ -49,6 +49,9 @@ public:
     unsigned int getFlags() const { return mFlags; }
     void setFlags(unsigned int flags) { mFlags = flags; }
     float getToolPlaneDistance() const { return mToolPlaneDistance; }
+    // The depth at which the player's tools act before the camera: its own where it was made from a
+    // description, a description's default for any other camera.
+    static float toolPlaneDistanceOf(ZKRCamera const& camera);
 
 private:
     // What a description gives when it names none.

@@ -181,6 +181,7 @@
 #include "navigation/ZKNavigationManager.h"
 #include "physics/havok/ZKHavokCollisionGroupFactory.h"
 #include "physics/havok/ZKHavokManager.h"
+#include "input/ZKAScreenCursorFactory.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physics/havok/ZKPhysicsCollisionUtilities.h"
 #include "physics/havok/ZKHavokRadialForceApplier.h"
@@ -216,8 +217,8 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
-//   water mesh extractor (before the random source); screen cursor factory (before the physics
-//   kit); interactions (around the property-map factory);
+//   water mesh extractor (before the random source); interactions (around the property-map
+//   factory);
 //   main window (the start time is still taken at its place); cursor motions (after the controller
 //   factories),
 //   surface types (after the morph-description loader; an interim mapper without attributes serves
@@ -303,6 +304,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpErrorDisplayer = required(new (kAllocBucketGeneral) ZKFullscreenErrorDisplayer(mpOpticalDisc));
     // Filled from the user settings when the renderer is made; the device keeps the renderer's copy.
     mpRenderSetupInfo = required(new (kAllocBucketGeneral) RALSetupInfo());
+    mpScreenCursorFactory = required(new (static_cast<eAllocBucket>(14)) ZKAScreenCursorFactory());
     // The physics kit starts here; it also keeps the skinned meshes' shared pool.
     mpPhysicsKit = required(new (kAllocBucketGeneral) ZKHavokManager(mErrors));
     mpUniqueIDs = required(new (kAllocBucketGeneral) ZKUUniqueID());
@@ -417,7 +419,6 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     QXActionFactoryRegistrar(*mpActionFactories, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
                              *mpGameTime, mpTaskSystem->getDataSources(), *mpControllerFactories,
                              *mpMeshModifiers, &mErrors);
-    writeWaitingLine("Actions", QXActionFactoryRegistrar::getWaitingNames());
     createPropertyServices();
 
     // The sound set-up's packages: requested, then waited for before the sound manager starts.
@@ -437,8 +438,8 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
                             mpUserSettings->getAnimalFamilyManifests());
     mpHandFeeding = required(serviceFactory.createHandFeedingTracker(*mpMessageManager));
     QXComparisonFactoryRegistrar(*mpComparisonFactories, mpTaskSystem->getDataSources(), *mpMessageManager,
-                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, mErrors, mpHandFeeding);
-    writeWaitingLine("Comparisons", QXComparisonFactoryRegistrar::getWaitingNames());
+                                 *mpGameTime, mDataSourceRegistry, *mpSettingManager, *mpCameraMgr, mErrors,
+                                 mpHandFeeding);
     mpParticleSweeper =
         required(new (kAllocBucketGeneral) ZKDirectionalParticleSweeper(*mpMessageManager, *mpCameraMgr));
     mpCollisionGroups =
@@ -896,6 +897,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpUniqueIDs);
     // Last of the physics: it stops the kit and frees the skinned meshes' pool.
     destroy(mpPhysicsKit);
+    destroy(mpScreenCursorFactory);
     destroy(mpRenderSetupInfo);
     destroy(mpErrorDisplayer);
     // The system before the factory whose serialisation objects it uses.

@@ -84,6 +84,7 @@ class ZKATextureCompressor;
 class ZKGSceneLoader;
 class ZKHavokCollisionGroupFactory;
 class ZKHavokManager;
+class ZKAScreenCursorFactory;
 class ZKHavokBehaviorKit;
 class ZKHavokPhysicsWorld;
 class ZKHavokRadialForceApplier;
@@ -344,6 +345,7 @@ private:
     ZKAResourceSystem* mpResourceSystem = nullptr;
     ZKFullscreenErrorDisplayer* mpErrorDisplayer = nullptr;
     RALSetupInfo* mpRenderSetupInfo = nullptr;
+    ZKAScreenCursorFactory* mpScreenCursorFactory = nullptr;
     ZKHavokManager* mpPhysicsKit = nullptr;
     ZKUUniqueID* mpUniqueIDs = nullptr;
     ZKHavokPhysicsWorld* mpPhysicsWorld = nullptr;

@@ -7,6 +7,7 @@
 
 class IZKBackdropCameraManager;
 class IZKEntityMgr;
+class IZKInteractionManager;
 class IZKPropertyMap;
 class IZKWater;
 class IZKWorldRayCast;
@@ -27,6 +28,8 @@ public:
     virtual ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const = 0;
     // Which instance of the setting this is.
     virtual ZKIdentifier getInstanceID() const = 0;
+    // The interactions between the setting's entities; null where the setting keeps none.
+    virtual IZKInteractionManager* getInteractionManager() const { return nullptr; }
     // The setting's water; null when it has none.
     virtual IZKWater* getWater() const = 0;
     // The entities the last physics step found touching the water, kept by the setting's

@@ -546,3 +546,13 @@ ZKIdentifier QXSetting::getBackdropName() const
     IZKBackdrop* const main = mBackdrops ? mBackdrops->getMainBackdrop() : nullptr;
     return main != nullptr ? main->getName() : ZKIdentifier::sInvalidIdentifier;
 }
+
+IZKInteractionManager* QXSetting::getInteractionManager() const
+{
+    return mInteractions.get();
+}
+
+IZKRayPickedBodyInfoCache* QXSetting::getPickedBodyCache() const
+{
+    return mPickedBodies.get();
+}

@@ -58,6 +58,7 @@ class ZKGSceneLoader;
 class ZKHavokCollisionManager;
 class ZKHavokEntityActionFactory;
 class ZKHavokPhysicsWorld;
+class IZKRayPickedBodyInfoCache;
 class ZKHavokRayPickedBodyInfoCache;
 class ZKHavokWorldRayCast;
 class ZKNavigationManager;
@@ -192,7 +193,9 @@ public:
     ZKEnabler const& getEnabler() const { return mEnabler; }
     ZKPhysicsShapePool* getShapePool() const { return mShapePool.get(); }
     int getDeletionPhase() const { return mDeletionPhase; }
-    QXInteractionManager* getInteractionManager() const { return mInteractions.get(); }
+    IZKInteractionManager* getInteractionManager() const override;
+    // The body records of this frame's pick rays, emptied at the end of each update.
+    IZKRayPickedBodyInfoCache* getPickedBodyCache() const;
     JVRPerformancePointManager* getPerformancePointManager() const { return mPerformancePoints.get(); }
     // Null without a navigation manager or the animal AI: the animals then perceive nothing.
     JVRPerceptionControllerFactory* getPerceptionFactory() const { return mPerception.get(); }

@@ -29,6 +29,7 @@
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
+#include "game/tools/QXInteractionModeSwitcher.h"
 #include "game/tools/QXKeyHeldCursorSwitcher.h"
 #include "game/tools/QXModalOpacityHandler.h"
 #include "game/tools/QXPhotoInputHander.h"
@@ -145,7 +146,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 char const* QXInputInitializer::getWaitingNames()
 {
     return "interactable collision, on-cursor effect listener, entity tracker, ray-pick output, "
-           "output setter, interaction-mode switcher, using-object handler, rollover particles, "
+           "output setter, using-object handler, rollover particles, "
            "strong rollover particles, light wobbler, strong wobbler, world interactions, "
            "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
            "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
@@ -516,6 +517,7 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
                                 static_cast<eAllocBucket>(4));
     }
     IZKAInputHandler* const entityInteraction = createCursorPicking(bus, cursorPick, player);
+    mListeners.push_back(new (kAllocBucket) QXInteractionModeSwitcher(*mInteractionModes[player], bus, player));
     IZKAInputHandler* const buildCursorSwitcher = own(new (kAllocBucket) ZKPropertySwitcherInputActivator(
         cursorPick, kCollisionLayerToken,
         ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucket, kCollisionLayerBuildCursor)));
@@ -605,7 +607,8 @@ IZKAInputHandler* QXInputInitializer::createPrimaryButtonHeldCursorSwitcher(
 void QXInputInitializer::createCursorSwitchers(IZKUMessageHandler& bus, int player)
 {
     ZKAInputModeMgr& modes = *mModeMgrs[player];
-    auto* const screenCursor = new (kAllocBucket) ZKA2DScreenCursorHandler(*mpInputMgr, bus, *mInputStates[player], player);
+    auto* const screenCursor = new (kAllocBucket) ZKA2DScreenCursorHandler(
+        *mpInputMgr, bus, mSettings, mResources, *mInputStates[player], mToolPlaneCursors[player]->getPosition(), player);
     mScreenCursors.push_back(screenCursor);
     modes.addModeHandler(ZKIM_TOUCH, own(new (kAllocBucket) ZKAScreenCursorHideHandler(*screenCursor, mSimulationTime)));
     auto const idle = [&](int mode, char16_t const* file, int opacity)

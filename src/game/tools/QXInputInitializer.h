@@ -112,6 +112,7 @@ public:
     ZKAInputMgr& getInputMgr() const { return *mpInputMgr; }
     ZKInputCommandInterpreter const& getCommandInterpreter() const { return mCommandInterpreter; }
     ZKPointerFreezer& getPointerFreezer(int player) const { return *mPointerFreezers[player]; }
+    ZKPointerInterpreter& getPointerInterpreter(int player) const { return *mPointerInterpreters[player]; }
     ZKAInputModeMgr& getInputModeMgr(int player) const { return *mModeMgrs[player]; }
     // The physics configuration's "PenetrationKillEnabled", for the collision utilities; null
     // without a physics configuration.

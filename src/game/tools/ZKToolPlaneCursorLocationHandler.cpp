@@ -27,11 +27,7 @@ void ZKToolPlaneCursorLocationHandler::getTargetPosition(int x, int y, ZKUVector
     }
     ZKULineSegment ray;
     camera->getPickingRay(x, y, ray, 1.0f);
-    // Cameras from descriptions carry their tool plane; any other camera has the default one.
-    auto const* const described = dynamic_cast<ZKCameraBase const*>(camera);
-    float const distance =
-        described != nullptr ? described->getToolPlaneDistance() : kDefaultToolPlaneDistance;
-    out = camera->getPosition() + ray.getDirection() * distance;
+    out = camera->getPosition() + ray.getDirection() * ZKCameraBase::toolPlaneDistanceOf(*camera);
 }
 
 void ZKToolPlaneCursorLocationHandler::calculateValidStartingPosition(ZKUVector3& out) const

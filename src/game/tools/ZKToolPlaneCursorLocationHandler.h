@@ -13,9 +13,6 @@ class IZKWindow;
 class ZKToolPlaneCursorLocationHandler : public IZKAInputHandler
 {
 public:
-    // A camera that is not made from a description acts at a camera description's default depth.
-    static constexpr float kDefaultToolPlaneDistance = 4.5f;
-
     // Without a camera manager the position stays where it is.
     ZKToolPlaneCursorLocationHandler(IZKSettingManager const& settings, IZKRCameraMgr const* cameras,
                                      IZKWindow const& window, IIALInputState const& state)

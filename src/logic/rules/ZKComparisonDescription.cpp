@@ -1,7 +1,10 @@
 #include "logic/rules/ZKComparisonDescription.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
+
+#include <string>
 
 ZKEntityHandle const& ZKComparisonDescription::readEntity(IZKPropertyMap const& description)
 {
@@ -18,4 +21,18 @@ IZKEntity* ZKComparisonDescription::readLiveEntity(IZKPropertyMap const& descrip
 {
     ZKEntityHandle entity = readEntity(description);
     return entity.isValid() ? entity.operator->() : nullptr;
+}
+
+bool ZKComparisonDescription::canBuild(IZKPropertyMap const& description, char const* kind, char const* missing,
+                                       IZKErrorHandler* errors)
+{
+    if (missing == nullptr && readLiveEntity(description) == nullptr)
+    {
+        missing = "a live \"TransientEntityHandle\"";
+    }
+    if (missing != nullptr && errors != nullptr)
+    {
+        errors->report((std::string("Rules: \"") + kind + "\" without " + missing + "; built nothing").c_str());
+    }
+    return missing == nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+class IZKErrorHandler;
 class IZKPropertyMap;
 class ZKPropertyKey;
 
@@ -21,6 +22,10 @@ public:
     static void writeEntity(IZKPropertyMap const& description, ZKEntityHandle const& entity);
     // The entity the description names while it lives; null otherwise.
     static IZKEntity* readLiveEntity(IZKPropertyMap const& description);
+    // Whether a rule node of that kind can be built: without a missing requirement (null) and with a
+    // live entity. Otherwise it reports the kind and what it lacks (when errors is not null).
+    static bool canBuild(IZKPropertyMap const& description, char const* kind, char const* missing,
+                         IZKErrorHandler* errors);
 
     // The shared component (behaviour graph, perception records) that the description's live
     // entity holds under key; null without a live entity or such a component.

@@ -9,12 +9,15 @@
 #include "core/platform/IIALInputState.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/registry/QXPropKeys.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXInputInitializer.h"
 #include "input/eZKInputMode.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
 #include "support/HostAllocations.h"
 #include "ui/IZKGUILayout.h"
 #include "ui/IZKGUIManager.h"
@@ -24,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 namespace
 {
@@ -74,5 +79,52 @@ TEST(CursorSampleDiscTest, AShownCursorFollowsAMovingPointerWithoutTakingMemory)
     CursorMemory const before = cursorMemoryNow();
     frames(100, 20);
     EXPECT_EQ(cursorMemoryNow(), before);
+}
+
+// Every tool's and mode's idle and active cursor is in each player's name map, and its image is on
+// the disc beside the cursor layout's movie.
+TEST(CursorSampleDiscTest, EveryToolsCursorsHaveImagesForEveryPlayer)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ZKUICursorManager const* const cursors = services.getInputInitializer().getCursorManager();
+    ASSERT_NE(cursors, nullptr);
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    std::filesystem::path const images =
+        std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/UI/Flash/PlayerCursor/00_Retail";
+    int named = 0;
+    for (char16_t const* file :
+         {u"Input/GeneralMode.xml", u"Input/RolloverMode.xml", u"Input/BuildMode.xml", u"Input/DeleteMode.xml",
+          u"Input/InactiveMode.xml", u"Input/Camera.xml", u"Input/AnimalCaller.xml", u"Input/AnimalRepellent.xml",
+          u"Input/Bottle.xml", u"Input/BubbleGun.xml", u"Input/Brush.xml", u"Input/Hose.xml", u"Input/MuddyHand.xml",
+          u"Input/PoopVac.xml", u"Input/HypnoHand.xml", u"Input/SmokeCanister.xml", u"Input/SoapyBrush.xml",
+          u"Input/TreasureFinder.xml"})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const data =
+            resources.loadTyped<IZKPropertyMap>(ZKUResourceName(file), true, kResourceTypePMap);
+        ASSERT_TRUE(data);
+        for (ZKPropertyKey const& key : {kIdleCursorToken, kActiveCursorToken})
+        {
+            ZKStringToken const* const name = data->getCheckedPointer<ZKStringToken>(key);
+            if (name == nullptr)
+            {
+                continue;
+            }
+            ++named;
+            for (unsigned long player = 0; player < 4; ++player)
+            {
+                ZKUnicodeString const image = cursors->getFilename(*name, player);
+                std::string bytes;
+                for (char16_t const c : std::u16string_view(image.c_str(), image.length()))
+                {
+                    bytes += static_cast<char>(c);
+                }
+                ASSERT_FALSE(bytes.empty()) << name->getStr().c_str() << " of player " << player;
+                std::filesystem::path const baked = images / bytes;
+                EXPECT_TRUE(std::filesystem::exists(baked)) << baked;
+            }
+        }
+    }
+    EXPECT_EQ(named, 29) << "18 idle cursors and 11 active ones";
 }
 } // namespace

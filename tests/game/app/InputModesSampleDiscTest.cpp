@@ -13,6 +13,7 @@
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUForceFeedbackManagerFactory.h"
 #include "input/ZKAInputMgr.h"
+#include "input/ZKInteractionModeType.h"
 #include "input/eZKInputMode.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -136,8 +137,21 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     // In the rollover mode, the action button's release sends the player back to the hand.
     setMode(ZKIM_ROLLOVER, {2});
     EXPECT_EQ(modeOf(2), ZKIM_ROLLOVER);
+    // Each player's interactions follow its own mode: the hose's tool is ready, build builds, the
+    // rollover rolls over; the fourth player is still in the hand's.
+    auto const interactionModes = [&]
+    {
+        std::vector<std::string> names;
+        for (int player = 0; player < 4; ++player)
+        {
+            names.emplace_back(input.getInteractionMode(player).getToken().getToken().getStr().c_str());
+        }
+        return names;
+    };
+    EXPECT_EQ(interactionModes(), (std::vector<std::string>{"toolready", "build", "rollover", "general"}));
     input.getInputMgr().update();
     EXPECT_EQ(modeOf(2), ZKIM_GENERAL);
+    EXPECT_EQ(interactionModes()[2], "general");
 
     // A modal layout makes everyone modal and gives each back its mode.
     services.getMessageHandler().dispatchMessage(ZKUMessage(ZKUIMessageVals::ActivateModalUI));

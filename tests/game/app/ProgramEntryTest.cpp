@@ -314,7 +314,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     isInstancesPrepared)
             << "unexpected report: " << line;
     }
-    EXPECT_EQ(waiting, 3) << "one line each for the controllers, the actions and the comparisons";
+    EXPECT_EQ(waiting, 1) << "one line for the controllers: every action and comparison has its factory";
     EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);

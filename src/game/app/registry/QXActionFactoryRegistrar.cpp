@@ -33,6 +33,7 @@
 #include "logic/rules/ZKSetPerceptionInfoActionFactory.h"
 #include "logic/rules/ZKSetPerceptionInfoValueAction.h"
 #include "logic/rules/ZKTrackedBehaviorActionFactory.h"
+#include "logic/tasks/ZKSendInteractionMessageActionFactory.h"
 
 namespace
 {
@@ -64,7 +65,7 @@ QXActionFactoryRegistrar::QXActionFactoryRegistrar(IZKActionFactoryManager& mana
             ZKSetPerceptionInfoActionFactory<ZKSetPerceptionInfoTimeSinceMouseOverAction>(timekeeper));
     add(kSendHavokEvent, new (kAllocBucketGeneral) ZKSendHavokEventActionFactory());
     add(kSendTargetedMessage, new (kAllocBucketGeneral) ZKSendTargetedMessageActionFactory(bus, messages));
-    // SendInteractionMessage waits (see getWaitingNames).
+    add(kSendInteractionMessage, new (kAllocBucketGeneral) ZKSendInteractionMessageActionFactory(bus, errors));
     add(kSendAttentionEvent,
         new (kAllocBucketGeneral) ZKSendAttentionEventActionFactory(kAllocBucketAttentionEvents, bus));
     add(kSetPerceptionInfoIncomingObject,

@@ -22,11 +22,4 @@ public:
                              IZKDataSourceContainer const& dataSources,
                              IZKControllerFactoryManager& controllers,
                              ZKEntityMeshTransformModifier& meshModifiers, IZKErrorHandler* errors = nullptr);
-
-    // The kinds whose factories come with services the program does not have yet (pointer
-    // interactions), by name; they build nothing.
-    static char const* getWaitingNames()
-    {
-        return "SendInteractionMessage";
-    }
 };

@@ -15,6 +15,7 @@
 #include "logic/rules/ZKDynamicStringComparisonFactory.h"
 #include "logic/rules/ZKGameStatePropertyComparisonFactory.h"
 #include "logic/rules/ZKHavokVariableComparisonFactory.h"
+#include "logic/rules/ZKInteractionExistenceComparisonFactory.h"
 #include "logic/rules/ZKMessageReceivedComparisonFactory.h"
 #include "logic/rules/ZKObjectTagComparisonFactory.h"
 #include "logic/rules/ZKOrGroupComparisonFactory.h"
@@ -29,6 +30,7 @@
 #include "logic/rules/ZKRandomChanceComparisonFactory.h"
 #include "logic/rules/ZKRandomCountdownComparisonFactory.h"
 #include "logic/rules/ZKTimeOutComparisonFactory.h"
+#include "logic/rules/ZKToolPlaneDistanceComparisonFactory.h"
 #include "property/keys/ZKUPropKeys.h"
 
 namespace
@@ -44,7 +46,8 @@ IZKComparisonFactory* newProperty(ZKPropertyKey const& valueKey, IZKDataSourceCo
 QXComparisonFactoryRegistrar::QXComparisonFactoryRegistrar(
     IZKComparisonFactoryManager& manager, IZKDataSourceContainer const& dataSources, IZKUMessageHandler& bus,
     ZKUTimekeeper const& timekeeper, ZKEntityDataSourceRegistry const& registry,
-    IZKSettingManager const& settings, IZKErrorHandler& errors, JVRHandFeedingTracker const* handFeeding)
+    IZKSettingManager const& settings, IZKRCameraMgr const& cameras, IZKErrorHandler& errors,
+    JVRHandFeedingTracker const* handFeeding)
 {
     using namespace ZKComparisonFactoryTypes;
     auto const add = [&manager](eFactoryTypes type, IZKComparisonFactory* factory)
@@ -140,7 +143,8 @@ QXComparisonFactoryRegistrar::QXComparisonFactoryRegistrar(
             ZKPerceptionInfoFloatComparisonFactory<ZKPerceptionInfoActivationCountComparison>(timekeeper));
     add(kPerceptionInfoOrientationComparison,
         new (kAllocBucketGeneral) ZKPerceptionInfoOrientationComparisonFactory());
-    // InteractionExistenceComparison waits (see getWaitingNames).
+    add(kInteractionExistenceComparison,
+        new (kAllocBucketGeneral) ZKInteractionExistenceComparisonFactory(settings, &errors));
     add(kPerceptionInfoReachableComparison,
         new (kAllocBucketGeneral)
             ZKPerceptionInfoBoolComparisonFactory<ZKPerceptionInfoReachableComparison>(timekeeper));
@@ -182,5 +186,6 @@ QXComparisonFactoryRegistrar::QXComparisonFactoryRegistrar(
             new (kAllocBucketGeneral)
                 JVRNumberOfAnimalsHandFeedingComparisonFactory(timekeeper, *handFeeding));
     }
-    // ToolPlaneDistanceComparison waits.
+    add(kToolPlaneDistanceComparison,
+        new (kAllocBucketGeneral) ZKToolPlaneDistanceComparisonFactory(settings, cameras, timekeeper, &errors));
 }

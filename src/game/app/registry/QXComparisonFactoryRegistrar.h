@@ -3,6 +3,7 @@
 class IZKComparisonFactoryManager;
 class IZKDataSourceContainer;
 class IZKErrorHandler;
+class IZKRCameraMgr;
 class IZKSettingManager;
 class JVRHandFeedingTracker;
 class IZKUMessageHandler;
@@ -19,13 +20,7 @@ public:
     QXComparisonFactoryRegistrar(IZKComparisonFactoryManager& manager,
                                  IZKDataSourceContainer const& dataSources, IZKUMessageHandler& bus,
                                  ZKUTimekeeper const& timekeeper, ZKEntityDataSourceRegistry const& registry,
-                                 IZKSettingManager const& settings, IZKErrorHandler& errors,
+                                 IZKSettingManager const& settings, IZKRCameraMgr const& cameras,
+                                 IZKErrorHandler& errors,
                                  JVRHandFeedingTracker const* handFeeding = nullptr);
-
-    // The kinds whose factories come with services the program does not have yet (pointer
-    // interactions, the player tools), by name; they build nothing.
-    static char const* getWaitingNames()
-    {
-        return "InteractionExistenceComparison, ToolPlaneDistanceComparison";
-    }
 };

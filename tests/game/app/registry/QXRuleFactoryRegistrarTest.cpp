@@ -12,6 +12,7 @@
 #include "entity/ZKEntityDataSourceRegistry.h"
 #include "entity/controller/ZKEntityWobbleAction.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
+#include "game/camera/IZKRCameraMgr.h"
 #include "logic/gamestate/IZKDataSourceContainer.h"
 #include "logic/rules/PerceptionTestSupport.h"
 #include "logic/rules/ZKActionFactoryManager.h"
@@ -31,6 +32,7 @@
 #include "logic/rules/ZKHavokFloatWaveInterpolator.h"
 #include "logic/rules/ZKHavokVariableComparison.h"
 #include "logic/rules/ZKHighLevelBehaviorComparison.h"
+#include "logic/rules/ZKInteractionExistenceComparison.h"
 #include "logic/rules/ZKMessageReceivedComparison.h"
 #include "logic/rules/ZKNullAction.h"
 #include "logic/rules/ZKObjectTagComparison.h"
@@ -73,8 +75,10 @@
 #include "logic/rules/ZKSetPerceptionInfoValueAction.h"
 #include "logic/rules/ZKTimeOutComparison.h"
 #include "logic/rules/ZKTopNeedComparison.h"
+#include "logic/rules/ZKToolPlaneDistanceComparison.h"
 #include "logic/rules/ZKTrackedBehaviorAction.h"
 #include "logic/rules/ZKTriggerReactionAction.h"
+#include "logic/tasks/ZKSendInteractionMessageAction.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyConstant.h"
 #include "support/RecordingErrorHandler.h"
@@ -99,6 +103,12 @@ public:
     ZKUMessage* createMessage(IZKPropertyMap const&) const override { return nullptr; }
 };
 
+class NoCameras final : public IZKRCameraMgr
+{
+public:
+    ZKRCamera* getCurrentCamera() const override { return nullptr; }
+};
+
 using DynamicBool = ZKDynamicComparison<bool, ZKBoolComparison>;
 using DynamicFloat = ZKDynamicComparison<float, ZKFloatComparison>;
 using DynamicInt = ZKDynamicComparison<int, ZKFloatComparison>;
@@ -117,9 +127,10 @@ class QXRuleFactoryRegistrarTest : public PerceptionTest
 protected:
     QXRuleFactoryRegistrarTest()
     {
-        QXComparisonFactoryRegistrar(mComparisons, mSources, mBus, mTime, mRegistry, mSettings, mErrors,
+        QXComparisonFactoryRegistrar(mComparisons, mSources, mBus, mTime, mRegistry, mSettings, mCameras, mErrors,
                                      &mHandFeeding);
-        QXActionFactoryRegistrar(mActions, mBus, mMessages, mTime, mSources, mControllers, mMeshModifiers);
+        QXActionFactoryRegistrar(mActions, mBus, mMessages, mTime, mSources, mControllers, mMeshModifiers,
+                                 &mErrors);
     }
 
     // A description of the kind named, on the animal's Food slot, with every entry a kind
@@ -135,6 +146,9 @@ protected:
         {
             description->setProperty(key, ZKPropertyKey(ZKStringToken("Hearts")), kAllocBucketGeneral);
         }
+        description->setProperty(kEntityInteractionMessageTypeToken, ZKInteractionMessageType::kBegin,
+                                 kAllocBucketGeneral);
+        description->setProperty(kEntityInteractionTypeToken, ZKEntityInteractionType::kUse, kAllocBucketGeneral);
         return description;
     }
 
@@ -143,6 +157,7 @@ protected:
     NoMessages mMessages;
     ZKEntityDataSourceRegistry mRegistry;
     FakeSettingManager mSettings;
+    NoCameras mCameras;
     ZKComparisonFactoryManager mComparisons;
     ZKActionFactoryManager mActions;
     QXControllerFactoryManager mControllers;
@@ -207,7 +222,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryComparisonNameBuildsItsTestOrNothing)
         KIND(PerceptionInfoPeekDirectionComparison, ZKPerceptionInfoPeekDirectionComparison),
         KIND(PerceptionInfoActivationCountComparison, ZKPerceptionInfoActivationCountComparison),
         KIND(PerceptionInfoOrientationComparison, ZKPerceptionInfoOrientationComparison),
-        NONE(InteractionExistenceComparison),
+        KIND(InteractionExistenceComparison, ZKInteractionExistenceComparison),
         KIND(PerceptionInfoReachableComparison, ZKPerceptionInfoReachableComparison),
         KIND(PerceptionInfoAttachedComparison, ZKPerceptionInfoAttachedComparison),
         KIND(PerceptionInfoIncomingComparison, ZKPerceptionInfoIncomingComparison),
@@ -229,7 +244,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryComparisonNameBuildsItsTestOrNothing)
         KIND(DefaultCameraComparison, ZKDefaultCameraComparison),
         KIND(NumberOfAnimalsHandFeedingComparison, JVRNumberOfAnimalsHandFeedingComparison),
         KIND(CameraSuitableForMagicMomentComparison, ZKCameraSuitableForMagicMomentComparison),
-        NONE(ToolPlaneDistanceComparison),
+        KIND(ToolPlaneDistanceComparison, ZKToolPlaneDistanceComparison),
     };
     ZKUPropertyEnumDesc const& kinds =
         ZKUPropertyTraits<ZKComparisonFactoryTypes::eFactoryTypes>::getEnumDesc();
@@ -262,7 +277,7 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
         KIND(SetPerceptionInfoTimeSinceMouseOver, ZKSetPerceptionInfoTimeSinceMouseOverAction),
         KIND(SendHavokEvent, ZKSendHavokEventAction),
         KIND(SendMessage, ZKSendMessageAction),
-        NONE(SendInteractionMessage),
+        KIND(SendInteractionMessage, ZKSendInteractionMessageAction),
         KIND(SendTargetedMessage, ZKSendTargetedMessageAction),
         KIND(SendAttentionEvent, ZKSendAttentionEventAction),
         KIND(SetPerceptionInfoIncomingObject, ZKSetPerceptionInfoIncomingObjectAction),
@@ -306,4 +321,5 @@ TEST_F(QXRuleFactoryRegistrarTest, EveryActionNameBuildsItsActionOrNothing)
         ASSERT_NE(built, nullptr) << expected.name;
         EXPECT_EQ(typeid(*built), *expected.built) << expected.name;
     }
+    EXPECT_TRUE(mErrors.reports.empty());
 }

@@ -1,0 +1,188 @@
+// Four players pointing at the sample exhibit's animal: each player's cursor ray picker, interaction
+// trigger and entity interaction handler updated once a frame, on the program's services over the
+// baked sample disc; beside the bare cursor ray casts they make. Each frame ends as the setting's
+// update does, emptying the frame's pick records. The memory manager's unit-heap blocks taken per
+// warm frame and the expanded heaps' growth over the run are reported (both should be 0).
+#include "ProgramBenchSetUp.h"
+#include "core/math/ZKULineSegment.h"
+#include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
+#include "core/memory/ZKMemoryOperators.h"
+#include "core/platform/IIALInputState.h"
+#include "core/platform/SALReportWriter.h"
+#include "core/platform/SALWii.h"
+#include "core/string/ZKString.h"
+#include "game/app/QXFactoryFactoryWii.h"
+#include "game/app/QXServiceFactory.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/QXStartupArgs.h"
+#include "game/app/QXTimeHandler.h"
+#include "game/app/SampleExhibitSetting.h"
+#include "game/camera/QXCameraMgr.h"
+#include "game/setting/QXSetting.h"
+#include "game/tools/QXCursorRayPicker.h"
+#include "game/tools/QXInputInitializer.h"
+#include "game/tools/QXRayPickOutputFinder.h"
+#include "game/tools/ZKCursorPickingRay.h"
+#include "input/ZKAEntityInteractionInputHandler.h"
+#include "input/ZKInteractionModeType.h"
+#include "input/ZKInteractionTrigger.h"
+#include "physics/IZKRayPickedBodyInfoCache.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+constexpr int kCursorPickPlayers = 4;
+// A render-target pixel on the animal once the opening flight has landed.
+constexpr int kAnimalX = 266;
+constexpr int kAnimalY = 198;
+
+// Unit-heap blocks taken and expanded-heap bytes in use, so far.
+std::pair<unsigned long, unsigned long> cursorPickMemoryNow()
+{
+    auto const& console =
+        *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+    std::pair<unsigned long, unsigned long> now{0, 0};
+    for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
+    {
+        now.first += console.getUnitHeaps().getUnitHeap(heap).allocationCount;
+    }
+    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+    {
+        now.second -= console.getHeap(heap).getFreeMemory();
+    }
+    return now;
+}
+
+// One player's cursor as the input root builds it: the picking ray, the picker over the cursor's
+// collision layer, the trigger on the nearest pick and the button interactions.
+struct CursorPickPlayer
+{
+    CursorPickPlayer(QXServiceLayer& services, int player, ZKURefCountedPtr<IZKPropertyMap> const& layer)
+        : state(services.getInputInitializer().getInputState(player)), ray(state, &services.getCameraMgr()),
+          picker(ray, services.getSettingManager(), 7000u + static_cast<unsigned int>(player), layer),
+          picks(picker), trigger(picks, mode, services.getMessageHandler(), player, operators, nullptr),
+          interactions(state, services.getGameTime(), ZKURefCountedPtr<IZKPropertyMap>(), trigger)
+    {
+        state.setPointerValid(true);
+        state.setPointerPosition(kAnimalX, kAnimalY);
+    }
+
+    IIALInputState& state;
+    ZKInteractionModeType mode{ZKInteractionModeType::GeneralMode.getToken()};
+    IZKRayPickOutputFinder::Operators operators;
+    ZKCursorPickingRay ray;
+    QXCursorRayPicker picker;
+    QXRayPickOutputFinder picks;
+    ZKInteractionTrigger trigger;
+    ZKAEntityInteractionInputHandler interactions;
+};
+
+void pointAtTheAnimal(benchmark::State& state, bool bareCasts)
+{
+    SALWii sal;
+    SAL::setInstance(&sal);
+    {
+        SALReportWriter reportWriter(sal);
+        QXStartupArgs startupArgs;
+        startupArgs.parseStartupArgs(ZKString::kEmpty);
+        QXFactoryFactoryWii factoryFactory;
+        QXServiceFactory serviceFactory;
+        QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
+        if (!loadSampleExhibitSetting(services))
+        {
+            state.SkipWithError("the sample exhibit could not be shown");
+        }
+        else
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const layer(
+                ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+            layer->setProperty(kCollisionLayerToken, kCollisionLayerCollidesWithVisibleAndPicking,
+                               kAllocBucketGeneral);
+            std::vector<std::unique_ptr<CursorPickPlayer>> players;
+            for (int player = 0; player < kCursorPickPlayers; ++player)
+            {
+                players.push_back(std::make_unique<CursorPickPlayer>(services, player, layer));
+            }
+            IZKSetting const& setting = *services.getSettingManager().getSetting();
+            IZKWorldRayCast const& casts = *setting.getCursorPickingRayCast();
+            // The setting empties the frame's pick records at the end of its update.
+            auto const* const exhibit = dynamic_cast<QXSetting const*>(&setting);
+            IZKRayPickedBodyInfoCache* const records =
+                exhibit != nullptr ? exhibit->getPickedBodyCache() : nullptr;
+            IZKWorldRayCast::Hits hits;
+            hits.reserve(8);
+            auto const frame = [&]
+            {
+                for (auto const& player : players)
+                {
+                    if (bareCasts)
+                    {
+                        ZKULineSegment ray;
+                        player->ray.getRay(ray);
+                        hits.clear();
+                        casts.castRay(kCollisionLayerCollidesWithVisibleAndPicking, ray.getOrigin(),
+                                      ray.getOrigin() + ray.getDirection() * QXCursorRayPicker::kPickLength,
+                                      &hits);
+                        benchmark::DoNotOptimize(hits.data());
+                        continue;
+                    }
+                    player->picker.update();
+                    player->interactions.update();
+                }
+                if (records != nullptr)
+                {
+                    records->emptyCache();
+                }
+            };
+            frame();
+            if (!bareCasts && players.front()->trigger.getInteractionEnt() == nullptr)
+            {
+                state.SkipWithError("the cursor does not reach the animal");
+            }
+            auto const before = cursorPickMemoryNow();
+            long frames = 0;
+            for (auto _ : state)
+            {
+                frame();
+                ++frames;
+            }
+            auto const after = cursorPickMemoryNow();
+            state.counters["blocks_per_frame"] =
+                frames > 0 ? static_cast<double>(after.first - before.first) / static_cast<double>(frames)
+                           : 0.0;
+            state.counters["heap_bytes_grown"] =
+                static_cast<double>(static_cast<long>(after.second - before.second));
+        }
+    }
+    SAL::setInstance(nullptr);
+}
+
+void BM_FourPlayersPickTriggerAndInteract(benchmark::State& state)
+{
+    pointAtTheAnimal(state, false);
+}
+BENCHMARK(BM_FourPlayersPickTriggerAndInteract)->Unit(benchmark::kMicrosecond);
+
+void BM_FourBareCursorRayCasts(benchmark::State& state)
+{
+    pointAtTheAnimal(state, true);
+}
+BENCHMARK(BM_FourBareCursorRayCasts)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setUpProgramBench();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
