@@ -386,8 +386,11 @@ TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
     EXPECT_FALSE(blotches->getBool(kActiveToken, true));
     EXPECT_EQ(coatSampleDiscCoat(*cachedCoat).rgb, blotched.rgb);
     modifier.generateTexture();
-    EXPECT_NE(coatSampleDiscCoat(*cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"))).rgb,
-              blotched.rgb);
+    auto const coatNow = [&]
+    { return coatSampleDiscCoat(*cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"))); };
+    GoldenPicture const plain = coatNow();
+    EXPECT_NE(plain.rgb, blotched.rgb);
+    EXPECT_TRUE(std::equal(plain.rgb.begin() + 3, plain.rgb.end(), plain.rgb.begin())) << "the sandy fill alone";
 
     // Small layer textures for the icons, generated into the modifier's own record and drawn.
     auto const layerName = [&]
