@@ -15,8 +15,6 @@
 
 ZKRParticleEmitterCone::ZKRParticleEmitterCone()
 {
-    // Room for a swell of births, so that a system playing on does not grow it frame by frame.
-    mSpawnPositions.reserve(kReservedSpawnPositions);
     ZKRParticleEmitterCone::setEmitterToWorld(ZKUTransform::identity());
 }
 

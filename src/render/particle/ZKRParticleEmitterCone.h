@@ -5,7 +5,6 @@
 #include "render/particle/ZKRParticleChannel.h"
 #include "render/particle/ZKRParticleEmitter.h"
 
-#include <cstddef>
 #include <vector>
 
 class ZKUColor;
@@ -17,8 +16,6 @@ class ZKRParticleEmitterCone : public ZKRParticleEmitter
 {
 public:
     // Placed at the identity until its file's transform or its simulator places it.
-    static constexpr std::size_t kReservedSpawnPositions = 32;
-
     ZKRParticleEmitterCone();
 
     bool bind(ZKRParticleStream* stream) override;
