@@ -12,18 +12,19 @@ class IZKPropertyMap;
 class IQXAttachmentSetManager
 {
 public:
-    // One attachment an entity asks for: the entity and its description map.
-    struct Record
+    // One attachment an entity asks for: its description map and the entity that owns it.
+    struct AttachmentData
     {
-        IZKEntity* entity;
-        ZKURefCountedConstPtr<IZKPropertyMap> description;
+        ZKURefCountedPtr<IZKPropertyMap> description;
+        IZKEntity* parent;
     };
-    using Records = std::vector<Record>;
+    using AttachmentList = std::vector<AttachmentData>;
 
     virtual ~IQXAttachmentSetManager() = default;
-    // Appends a record for every map of the entity's "AttachmentDescriptionList" vectors.
-    virtual void addEntityAttachments(IZKEntity& entity, Records& out) = 0;
-    // For each record, parents the group's entity named by its "AttachmentName" that is not yet
-    // "Attached".
-    virtual void applyAttachments(IZKEntityGroup& group, Records const& records) = 0;
+    // Appends every map of the entity's "AttachmentDescriptionList" vectors (one sound emitter at
+    // most).
+    virtual void addEntityAttachments(IZKEntity& entity, AttachmentList& out) = 0;
+    // Makes each collected attachment; an entity attachment takes the group's first entity named
+    // by its "AttachmentName" that is not yet "Attached".
+    virtual void applyAttachments(IZKEntityGroup& group, AttachmentList const& list) = 0;
 };

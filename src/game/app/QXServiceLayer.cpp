@@ -542,6 +542,7 @@ void QXServiceLayer::createSettingServices()
                                  *mpBackdropLoader,
                                  mErrors};
     services.attachments = mpAttachmentMgr;
+    services.meshModifiers = mpMeshModifiers;
     services.physicsWorld = mpPhysicsWorld;
     services.physics = mpPhysicsComponents;
     services.navigation = mpNavigation;

@@ -60,7 +60,7 @@ ZKEntityHandle QXEntityMgr::createEntityAddToGroup(ZKURefCountedPtr<IZKPropertyM
                                                    unsigned int const& parentGUID)
 {
     IZKEntity* const top = mFactory.createEntity(std::move(description), groupId, group, parentGUID, *this);
-    IQXAttachmentSetManager::Records attachments;
+    IQXAttachmentSetManager::AttachmentList attachments;
     // Adding to the world may send messages whose receivers walk the group: the members are read first.
     std::vector<IZKEntity*> members;
     for (IZKEntity* entity = group.getFirstEntity(); entity != nullptr; entity = group.getNextEntity())

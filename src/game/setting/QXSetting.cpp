@@ -27,6 +27,10 @@
 #include "entity/ZKIsAnimalOperator.h"
 #include "entity/render/ZKWorldToScreenCalculator.h"
 #include "entity/gameplay/ZKEntityTeleporter.h"
+#include "entity/attachment/ZKAttachmentFactoryFactory.h"
+#include "game/animal/QXAttachmentSetManager.h"
+#include "game/animal/QXEntityInstanceDataCopier.h"
+#include "game/animal/QXEntityMeshModifierHelpersLoader.h"
 #include "game/app/registry/QXControllerFactoryRegistrar.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKBackdrop.h"
@@ -110,6 +114,12 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                                   services.behaviorKit, services.errors);
     }
     optional.attachments = services.attachments;
+    if (services.meshModifiers != nullptr)
+    {
+        mMeshModifierHelpers = std::make_unique<QXEntityMeshModifierHelpersLoader>(
+            services.resources, *services.meshModifiers, mBus);
+        optional.meshModifierHelpers = mMeshModifierHelpers.get();
+    }
     optional.havok = mHavok.get();
     optional.shapePool = mShapePool.get();
     optional.water = mWater.get();
@@ -125,6 +135,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         services.resources, creation.behaviorKey, services.errors));
     QXEntityMgr::Services entityServices;
     entityServices.instanceData = &creation.instances;
+    mInstanceDataCopier = std::make_unique<QXEntityInstanceDataCopier>(services.resources, services.keyTypes);
+    entityServices.instanceDataCopier = mInstanceDataCopier.get();
+    createAttachmentSets();
+    entityServices.attachmentSets = mAttachmentSets.get();
     entityServices.water = mWater.get();
     if (services.navigation != nullptr)
     {
@@ -198,6 +212,25 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         mOcclusion = std::make_unique<QXWaterOcclusionMaterialCallback>(*services.uniqueIDs,
                                                                         *services.materialCallbacks);
     }
+}
+
+void QXSetting::createAttachmentSets()
+{
+    if (mServices.attachments == nullptr)
+    {
+        return;
+    }
+    mAttachmentSets = std::make_unique<QXAttachmentSetManager>(*mServices.attachments);
+    if (mServices.particles == nullptr)
+    {
+        return;
+    }
+    ZKAttachmentFactoryFactory const factories(mBus, mServices.messages, *mServices.attachments,
+                                               mServices.resources, *mServices.particles);
+    mAttachmentSets->addAttachmentFactory(kAttachmentTypeParticleSystem,
+                                          factories.createParticleAttachmentFactory());
+    mAttachmentSets->addAttachmentFactory(kAttachmentTypeExistenceStateChangeResponse,
+                                          factories.createExistenceStateChangeResponseAttachmentFactory());
 }
 
 // The animals' perception stands on the navigation graph and the AI's state machines.
@@ -333,10 +366,13 @@ void QXSetting::deleteEntityServices()
         mServices.navigation->setCurrentSetting(nullptr);
     }
     mEntities.reset();
+    mAttachmentSets.reset();
+    mInstanceDataCopier.reset();
     mCursorRayCast.reset();
     mRayCast.reset();
     mPickedBodies.reset();
     mFactory.reset();
+    mMeshModifierHelpers.reset();
     mParticleTriggerer.reset();
     mShapePool.reset();
     mWater.reset();

@@ -38,12 +38,15 @@ class IZKUGUIDGenerator;
 class IZKUMessageFactory;
 class IZKUMessageHandler;
 class IZKUResourceManager;
+class QXAttachmentSetManager;
 class QXBackdropLoader;
 class QXBackdropMgr;
 class QXControllerManager;
 class QXEconomyManager;
 class QXEntitiesInWaterManager;
 class QXEntityFactory;
+class QXEntityInstanceDataCopier;
+class QXEntityMeshModifierHelpersLoader;
 class QXHavokFactory;
 class QXEntityMgr;
 class QXInstanceCappedEntityManager;
@@ -53,6 +56,7 @@ class QXUnlockDataHelper;
 class QXWaterOcclusionMaterialCallback;
 class ZKADirectedMessageMapper;
 class ZKATaskSystem;
+class ZKEntityMeshTransformModifier;
 class ZKEntityTeleporter;
 class ZKGSceneLoader;
 class ZKHavokCollisionManager;
@@ -86,7 +90,10 @@ class ZKWorldToScreenCalculator;
 // the scenes' water meshes), its physics shape pool (updated first every frame), the physics-kit
 // factory, the collision manager, built with the collision layers, and the two ray casts (the cursor's keeps its picked bodies in a cache emptied every frame); with a
 // navigation manager it hands the manager its entities and itself at load completion, updates it
-// every frame and purges its graph when the place is taken apart.
+// every frame and purges its graph when the place is taken apart. With the attachment manager its
+// entity manager makes the attachments its entities describe (particle systems and existence-state
+// responses through the engine's factories, once the renderer's particle manager stands) and saves
+// entities into the place's instance data through the instance-data copier.
 //
 // Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
 // the behavioural attachment manager (behaviour graphs); the
@@ -118,6 +125,8 @@ public:
         QXBackdropLoader& backdrops;
         IZKErrorHandler& errors;
         IZKEntityAttachmentMgr* attachments = nullptr;
+        // Drives the effects entities play as their meshes deform; null: none are made.
+        ZKEntityMeshTransformModifier* meshModifiers = nullptr;
         // Both null without a renderer: there is no water occlusion then.
         ZKUUniqueID* uniqueIDs = nullptr;
         ZKRGlobalCallbackManager* materialCallbacks = nullptr;
@@ -213,6 +222,7 @@ private:
     void deleteEntityServices();
     void takeWaterMeshes();
     void createPerception(IQXSettingFactory::Creation const& creation);
+    void createAttachmentSets();
     void createMovement();
 
     Services mServices;
@@ -227,8 +237,12 @@ private:
     std::unique_ptr<ZKParticleEventTriggerer> mParticleTriggerer;
     std::unique_ptr<QXHavokFactory> mHavok;
     std::unique_ptr<ZKHavokEntityActionFactory> mPhysicsActions;
+    std::unique_ptr<QXEntityMeshModifierHelpersLoader> mMeshModifierHelpers;
     std::unique_ptr<QXEntityFactory> mFactory;
     std::unique_ptr<QXNavRepRemover> mNavRepRemover;
+    // Both used by the entity manager, so they outlive it.
+    std::unique_ptr<QXAttachmentSetManager> mAttachmentSets;
+    std::unique_ptr<QXEntityInstanceDataCopier> mInstanceDataCopier;
     std::unique_ptr<QXEntityMgr> mEntities;
     std::unique_ptr<ZKHavokRayPickedBodyInfoCache> mPickedBodies;
     std::unique_ptr<ZKHavokWorldRayCast> mRayCast;

@@ -53,10 +53,11 @@ public:
     // True when there are meshes and every one of them answered true; each is asked.
     bool collectWorldSpaceBounds(ZKUTransform const& world, IZKRMeshBounds& out) const override;
     void getMeshTransformModifiers(TransformModifiers& out) override;
+    // Whether the mesh was hidden by hand (setMeshVisible).
+    bool isHiddenMesh(ZKRModelMesh const& mesh) const;
 
 private:
     bool isMeshCurrentlyRenderable(ZKRModelMesh const& mesh) const;
-    bool isHiddenMesh(ZKRModelMesh const& mesh) const;
     void rayPickMesh(ZKRModelMesh const& mesh, ZKUTransform const& world, ZKRSkeleton const* skeleton,
                      ZKULineSegment const& segment, ZKRCollisionResult& result) const;
 

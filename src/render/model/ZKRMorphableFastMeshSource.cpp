@@ -4,6 +4,7 @@
 #include "render/ZKRFastVertexComponentFetch.h"
 #include "render/model/ZKRMorphMeshSection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -42,7 +43,8 @@ void ZKRMorphableFastMeshSource::morphVertices() const
     {
         return;
     }
-    // The copy spans the bytes the position attribute of the base's vertices covers.
+    // The copy spans the base's vertices from the first position on: the device reads a rigid
+    // mesh's interleaved stream from the position buffer, the last vertex's later attributes too.
     Format::BufferAttributes const& position = base->GetVertexFormat()[Format::VE_Position];
     auto const* const positions = static_cast<unsigned char const*>(base->GetRawBuffer(Format::VE_Position));
     unsigned int const count = base->getVertexCount();
@@ -50,8 +52,10 @@ void ZKRMorphableFastMeshSource::morphVertices() const
     {
         return;
     }
-    unsigned long const bytes =
-        static_cast<unsigned long>(count - 1) * position.stride + position.GetFullSize();
+    unsigned long const lastVertex =
+        position.stride > position.offset ? std::max(position.GetFullSize(), position.stride - position.offset)
+                                          : position.GetFullSize();
+    unsigned long const bytes = static_cast<unsigned long>(count - 1) * position.stride + lastVertex;
     if (!gatherBaseData(bytes, positions))
     {
         return;

@@ -182,7 +182,10 @@ void ZKGRenderMeshesLoader::loadMeshGroup(Context const& context, hkxMesh* mesh,
 {
     hkaMeshBinding const* const skin = findSkin(context.container, mesh);
     hkaBoneAttachment const* const attachment = findAttachment(context.container, mesh);
-    if (skin == nullptr && skinnedOnly)
+    // A skinned model is drawn by its skins; its rigid meshes on bones are attachment meshes, loaded
+    // only when an instance chooses them.
+    bool const chosenAttachment = attachment != nullptr && context.attachments.info != nullptr;
+    if (skin == nullptr && skinnedOnly && !chosenAttachment)
     {
         return;
     }

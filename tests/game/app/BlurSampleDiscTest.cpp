@@ -153,8 +153,9 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     draw();
     EXPECT_EQ(blurCaptures(GXStandInGetRecord()), 2);
     EXPECT_EQ(std::ranges::count_if(GXStandInGetRecord(), isBlurDraw), 1 + mainPasses);
-    // Over it, in each main pass, the animal's two meshes (the coat's and the eyes' sections).
-    EXPECT_EQ(drawsOverTheBlur(GXStandInGetRecord()), 2 * mainPasses);
+    // Over it, in each main pass, the animal's three meshes (the coat's and the eyes' sections and
+    // its collar).
+    EXPECT_EQ(drawsOverTheBlur(GXStandInGetRecord()), 3 * mainPasses);
     GXStandInSetRecording(false);
     // The refinement leaves the offset one texel of the blur texture across.
     std::vector<float> const offset = valueOf(material, "UVOffset");

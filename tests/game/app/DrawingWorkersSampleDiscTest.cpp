@@ -7,6 +7,7 @@
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "render/particle/ZKRParticleMath.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ private:
 std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, unsigned int frames)
 {
     SteppedClock const clock(QXGame::kFrameRateCap);
+    // The pond's bubbles draw on the particles' random sequence, which the whole process shares:
+    // each run starts it afresh.
+    ZKRParticleMath::resetSeed();
     GXStandInSetDrawingThreads(workers);
     SampleDiscServices start;
     DVDStandInSetRoot(disc.c_str());

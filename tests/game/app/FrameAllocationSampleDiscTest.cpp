@@ -53,7 +53,7 @@ struct DrawingTaken
     unsigned long host = 0;
     unsigned long unit = 0;
     unsigned int heapsLowered = 0;
-    // A particle system was alive while the frame drew.
+    // A particle system besides the pond's bubbles was alive while the frame drew.
     bool particles = false;
 
     unsigned long total() const { return host + unit + heapsLowered; }
@@ -152,7 +152,8 @@ private:
         {
             taken.heapsLowered += consoleAllocator().getHeap(heap).lowestFree < mFreeAtDrawing[heap] ? 1 : 0;
         }
-        taken.particles = !mParticles.getSystems().empty();
+        // The pond's bubbles play throughout; any other system is a new one.
+        taken.particles = mParticles.getSystems().size() > 1;
     }
 
     ZKRParticleManager const& mParticles;
@@ -173,11 +174,13 @@ private:
 
 // The frame renderer skips the frames right after the exhibit's setting is activated; the exhibit's
 // first frame drawn makes the device meshes and the first frame's lists, the second the shadow
-// pass's; the window starts after them. The frames of the water's animated texture, each
-// first drawn within its one-second cycle, fall inside the window.
+// pass's; the window starts after them and after the pond's bubbles have settled.
 TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
 {
-    constexpr unsigned int kWarmUpFrames = QXFrameSkipper::kFramesSkippedAfterActivation + 2;
+    // The pond's bubbles play on from the exhibit's first frame: their system settles once its
+    // first particles have lived their longest (2.5 s).
+    constexpr unsigned int kBubblesSettleFrames = 75;
+    constexpr unsigned int kWarmUpFrames = QXFrameSkipper::kFramesSkippedAfterActivation + 2 + kBubblesSettleFrames;
     constexpr unsigned int kFrames = 100;
 
     SampleDiscServices start;
@@ -202,7 +205,8 @@ TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
     {
         DrawingTaken const& t = watcher.taken(frame);
         // The animal's hearts are a new particle system each time, whose first drawings make its
-        // device texture and grow the draw lists: frames drawing particles are left out.
+        // device texture and grow the draw lists: frames drawing them beside the pond's bubbles are
+        // left out.
         if (t.particles)
         {
             continue;
@@ -215,7 +219,7 @@ TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
                   << t.heapsLowered << " heaps lowered;";
         }
     }
-    EXPECT_GE(measured, kFrames / 2) << "most frames draw no particles";
+    EXPECT_GE(measured, kFrames / 2) << "most frames draw no hearts";
     EXPECT_EQ(total, 0u) << "the exhibit's first frame was " << watcher.getFirstExhibitFrame() << "; taken in"
                          << taken.str();
 }

@@ -1235,16 +1235,20 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                              [](std::string const& line) { return line.starts_with("AI Animal: entered "); });
     ASSERT_NE(lastEntered, states.rend());
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
-    // Each jump for joy sends hearts up from the animal's head through the setting's particle
-    // triggerer; the census names them once a second while they rise, and they are gone before the
-    // next jump.
+    // The pond's bubbles, its particle attachment, rise throughout. Each jump for joy sends hearts
+    // up from the animal's head through the setting's particle triggerer; the census names them once
+    // a second while they rise, and they are gone before the next jump.
     std::vector<std::string> const particles = linesStartingWith(run, "Particles: ");
-    EXPECT_GE(particles.size(), 2u);
+    long hearts = 0;
     for (std::string const& line : particles)
     {
-        EXPECT_TRUE(line.starts_with("Particles: 1 systems [hearts], ")) << line;
+        bool const rising = line.starts_with("Particles: 2 systems [bubbles, hearts], ");
+        hearts += rising ? 1 : 0;
+        EXPECT_TRUE(rising || line.starts_with("Particles: 1 systems [bubbles], ")) << line;
         EXPECT_FALSE(line.ends_with(" 0 particles")) << line;
     }
+    EXPECT_GE(hearts, 2);
+    EXPECT_GE(particles.size() - static_cast<unsigned long>(hearts), 2u) << "bubbles alone between the jumps";
 
     // Happy, it performs at the scratching post's point it attends, paid as it leaves the state (one
     // heart at full play need, none at the play need it has); grooming, it wants to solicit, which

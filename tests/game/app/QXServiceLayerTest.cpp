@@ -490,15 +490,20 @@ TEST(QXServiceLayerTest, TheTapirsAttachmentInformationLoadsFromTheDisc)
         std::unique_ptr<ZKRModelAttachmentsInfo> const info(
             ZKRModelAttachmentsInfo::loadForEntity(*entity, resources, errors));
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->getNumGroups(), 1u);
+        EXPECT_EQ(info->getNumGroups(), 2u) << "hats and collars";
         ZKRModelAttachmentGroup const* const hats = info->getGroup(ZKStringToken("Hats"));
         ASSERT_NE(hats, nullptr);
         EXPECT_TRUE(hats->isOptional());
         EXPECT_EQ(hats->getRigidBoneName(), ZKStringToken("Head"));
         ZKRModelAttachmentGroup::Names all;
         info->getAllAttachments(all);
-        EXPECT_EQ(all, (ZKRModelAttachmentGroup::Names{ZKStringToken("TapirStrawHat"),
-                                                       ZKStringToken("TapirFlowerCrown")}));
+        EXPECT_EQ(hats->getAttachments(), (ZKRModelAttachmentGroup::Names{ZKStringToken("TapirStrawHat"),
+                                                                          ZKStringToken("TapirFlowerCrown")}));
+        ZKRModelAttachmentGroup const* const collars = info->getGroup(ZKStringToken("Collars"));
+        ASSERT_NE(collars, nullptr);
+        EXPECT_EQ(collars->getRigidBoneName(), ZKStringToken("Neck"));
+        EXPECT_EQ(collars->getAttachments(), (ZKRModelAttachmentGroup::Names{ZKStringToken("TapirCollar")}));
+        EXPECT_EQ(all.size(), 3u);
 
         entity->setProperty(
             kMeshAttachmentsToken,

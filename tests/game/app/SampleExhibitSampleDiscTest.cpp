@@ -240,11 +240,13 @@ TEST(SampleExhibitSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalIn
     IZKEntityRenderer* const renderer = services.getViewRenderer().getRendererForEntity(animal);
     ASSERT_NE(renderer, nullptr);
     IZKRModel const& model = *static_cast<ZKEntityRendererModel*>(renderer)->getModel();
-    ASSERT_EQ(model.getNumMeshes(), 2u) << "the coat's and the eyes' sections";
-    for (unsigned int i = 0; i < model.getNumMeshes(); ++i)
+    ASSERT_EQ(model.getNumMeshes(), 3u) << "the coat's and the eyes' sections, and the collar";
+    for (unsigned int i = 0; i < 2; ++i)
     {
         auto const* skinned = dynamic_cast<ZKGModelMeshSkinned const*>(model.getMesh(i).get());
         ASSERT_NE(skinned, nullptr);
         EXPECT_EQ(skinned->getLastPreparedFrame(), frames.getCurrentFrameID());
     }
+    EXPECT_EQ(model.getMesh(2)->getName(), ZKStringToken("TapirCollar"));
+    EXPECT_EQ(dynamic_cast<ZKGModelMeshSkinned const*>(model.getMesh(2).get()), nullptr) << "it rides the neck bone";
 }

@@ -90,10 +90,10 @@ TEST(SceneFileSampleDiscTest, EveryExhibitSceneLoadsOnceWithItsMaterialsFoundByN
          0},
         {u"models/animal/animal",
          u"models/animal/",
-         {"Animal", "HIDDEN_Reach"},
-         2,
-         {u"models/animal/coat", u"models/animal/eyes", u"models/animal/coat"},
-         2,
+         {"Animal", "HIDDEN_Reach", "TapirCollar"},
+         3,
+         {u"models/animal/coat", u"models/animal/eyes", u"models/animal/collar", u"models/animal/coat"},
+         3,
          0},
     };
     RecordingErrorHandler materialErrors;

@@ -100,7 +100,7 @@ TEST(ShadowSampleDiscTest, TheShadowSystemSetsUpWithTheDiscsDepthMaterial)
     EXPECT_EQ(depth->getEffect()->getResourceName(), ZKUResourceName(u"effects/shadows_depthmap.xml"));
 }
 
-// By name: the ground, the fence, the three rocks and the animal's two meshes take shadows on
+// By name: the ground, the fence, the three rocks and the animal's three meshes (coat, eyes, collar) take shadows on
 // decon_shadows, the fence, rocks and animal cast them; the sky and the water do neither. By count,
 // in one frame's record of the graphics calls: the depth pass draws the six casters, untextured,
 // before the depth is copied into the shadow texture, and the first main pass draws the seven
@@ -134,10 +134,10 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
         }
     }
     EXPECT_EQ(receivers,
-              (std::map<std::string, int>{{"Ground", 1}, {"Fence", 1}, {"Rocks", 3}, {"Animal", 2}}));
+              (std::map<std::string, int>{{"Ground", 1}, {"Fence", 1}, {"Rocks", 3}, {"Animal", 3}}));
     EXPECT_EQ(casters,
               (std::map<std::string, int>{
-                  {"Sky", 0}, {"Ground", 0}, {"Fence", 1}, {"Rocks", 3}, {"Water", 0}, {"Animal", 2}}));
+                  {"Sky", 0}, {"Ground", 0}, {"Fence", 1}, {"Rocks", 3}, {"Water", 0}, {"Animal", 3}}));
 
     IQXAppRenderer& frames = *services.getAppRenderer();
     auto draw = [&]
@@ -186,10 +186,10 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
     // The fence's boulder is the rocks' three meshes again: all cast, and from where the stage
     // view's opening flight starts (the clock stands still), high above its home, all are in view;
     // the toy ball casts and receives.
-    EXPECT_EQ(depthDraws, 10) << "the casters";
+    EXPECT_EQ(depthDraws, 11) << "the casters";
     EXPECT_EQ(depthLoads, 0) << "the depth material is untextured";
-    EXPECT_EQ(mainDraws, 13) << "the exhibit's meshes";
-    EXPECT_EQ(receiverDraws, 11) << "the receivers";
+    EXPECT_EQ(mainDraws, 14) << "the exhibit's meshes";
+    EXPECT_EQ(receiverDraws, 12) << "the receivers";
 
     float const e = 0.75f / 512.0f;
     for (IZKRMaterial const* material : receiving)

@@ -1,7 +1,14 @@
 // The game's attachment component, registry and manager.
 #include "entity/EntityTestSupport.h"
 #include "entity/attachment/Placements.h"
+#include "entity/ZKEntityVectorGroup.h"
+#include "entity/attachment/IZKAttachmentFactory.h"
 #include "entity/attachment/ZKEntityAttachment.h"
+#include "game/animal/QXAttachmentSetManager.h"
+#include "game/app/registry/QXPropKeys.h"
+#include "property/PropertyTestSupport.h"
+#include "property/keys/AttachmentType.h"
+#include "property/value/ZKPropertyVector.h"
 #include "game/entity/QXEntityAttachmentComponent.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/entity/QXEntityAttachmentRegistry.h"
@@ -292,4 +299,134 @@ TEST_F(QXEntityAttachmentTest, UpdatingInTheSteadyStateAllocatesNothing)
     EXPECT_EQ(counter.allocations(), 0u);
     EXPECT_EQ(children.back()->getWorldTranslation().x, 4.0f);
     EXPECT_EQ(children.back()->getWorldTranslation().y, 1.0f);
+}
+
+// Makes logging attachments of one kind and records what it was asked for.
+class QXRecordingAttachmentFactory : public IZKAttachmentFactory
+{
+public:
+    QXRecordingAttachmentFactory(IZKEntityAttachmentRegistry& registry, std::vector<std::string>& created,
+                                 std::vector<std::string>& log, int& deleted)
+        : mRegistry(registry), mCreated(created), mLog(log), mDeleted(deleted)
+    {
+    }
+    ~QXRecordingAttachmentFactory() override { ++mDeleted; }
+
+    IZKAttachment* create(ZKStringToken const& name, ZKStringToken const& bone, ZKURefCountedPtr<IZKPropertyMap>,
+                          IZKEntity const* entity) override
+    {
+        mCreated.push_back( std::string(name.getStr().c_str()) + "@" + bone.getStr().c_str() + " on " +
+                       entity->getName().getStr().c_str());
+        return new QXLoggingAttachment(mRegistry, IZKAttachment::kParticle, name.getStr().c_str(), mLog, entity);
+    }
+
+private:
+    IZKEntityAttachmentRegistry& mRegistry;
+    std::vector<std::string>& mCreated;
+    std::vector<std::string>& mLog;
+    int& mDeleted;
+};
+
+class QXAttachmentSetManagerTest : public QXEntityAttachmentTest
+{
+protected:
+    static ZKURefCountedPtr<IZKPropertyMap> description(AttachmentType type, char const* name,
+                                                        char const* bone = nullptr)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> map = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        map->setProperty(kAttachmentTypeToken, type, kAllocBucketGeneral);
+        map->setProperty(kAttachmentNameToken, ZKStringToken(name), kAllocBucketGeneral);
+        if (bone != nullptr)
+        {
+            map->setProperty(kBoneNameToken, ZKStringToken(bone), kAllocBucketGeneral);
+        }
+        return map;
+    }
+    static void describe(IZKEntity& entity, std::initializer_list<ZKURefCountedPtr<IZKPropertyMap>> descriptions)
+    {
+        ZKURefCountedPtr<IZKPropertyVector> const list(new ZKPropertyVector);
+        for (ZKURefCountedPtr<IZKPropertyMap> const& map : descriptions)
+        {
+            list->addProperty(kPropertyType_propertymap, makeValue(map));
+        }
+        entity.setProperty(kAttachmentDescriptionListToken, list, kAllocBucketGeneral);
+    }
+    QXRecordingAttachmentFactory* factory()
+    {
+        return new QXRecordingAttachmentFactory(mAttachments.getRegistry(), mCreated, mLog, mDeletedFactories);
+    }
+    // Collects the group's attachments and makes them, as the entity manager does.
+    void create(ZKEntityVectorGroup& group)
+    {
+        QXAttachmentSetManager::AttachmentList list;
+        for (IZKEntity* entity = group.getFirstEntity(); entity != nullptr; entity = group.getNextEntity())
+        {
+            mSets.addEntityAttachments(*entity, list);
+        }
+        mSets.applyAttachments(group, list);
+        mAttachments.update();
+    }
+
+    std::vector<std::string> mCreated;
+    int mDeletedFactories = 0;
+    QXAttachmentSetManager mSets{mAttachments};
+};
+
+TEST_F(QXAttachmentSetManagerTest, EachEntityAttachmentTakesTheNextFreeNamedMemberAndKeepsItWhereTheDescriptionSays)
+{
+    IZKEntity& owner = parent(1, "Owner");
+    owner.setWorldTransform(at(1, 2, 3), false);
+    IZKEntity& first = child(2, kMotionFixed, "Tag");
+    IZKEntity& second = child(3, kMotionDynamic, "Tag");
+    IZKEntity& loose = child(4, kMotionKeyframed, "Loose");
+    loose.setWorldTransform(at(7, 0, 0), false);
+    ZKURefCountedPtr<IZKPropertyMap> const third = description(kAttachmentTypeEntity, "Tag", "Hand");
+    describe(owner, {description(kAttachmentTypeEntity, "Tag", "Hand"), description(kAttachmentTypeEntity, "Tag", "Hand"),
+                     third, description(kAttachmentTypeEntity, "Loose"), description(kAttachmentTypeEntity, "Nobody")});
+    ZKEntityVectorGroup group(mBus);
+    for (IZKEntity* entity : {&owner, &first, &second, &loose})
+    {
+        group.addEntityToGroup(entity);
+    }
+
+    create(group);
+
+    for (IZKEntity* hung : {&first, &second, &loose})
+    {
+        ZKEntityAttachment* const attachment = mAttachments.findEntityAttachmentForChild(*hung);
+        ASSERT_NE(attachment, nullptr) << hung->getId();
+        EXPECT_EQ(attachment->getParentEntity(), &owner);
+        EXPECT_TRUE(hung->getBool(kPhysicsDisabledToken, false)) << hung->getId();
+    }
+    EXPECT_EQ(componentOf(owner).getFirstAttachment(IZKAttachment::kEntity) != nullptr, true);
+    EXPECT_NEAR(loose.getWorldTransform().getTranslation().x, 8.0f, 1e-4f)
+        << "without a bone the child keeps its world place, now relative to its parent";
+    EXPECT_TRUE(mReports.reports.empty()) << "a third \"Tag\" and \"Nobody\" find no child and are dropped silently";
+}
+
+TEST_F(QXAttachmentSetManagerTest, OtherKindsComeFromTheirTypesFactoryAndOneSoundEmitterIsTakenPerEntity)
+{
+    mSets.addAttachmentFactory(kAttachmentTypeParticleSystem, factory());
+    mSets.addAttachmentFactory(kAttachmentTypeSoundEmitter, factory());
+    mSets.addAttachmentFactory(kAttachmentTypeParticleSystem, factory());
+    EXPECT_EQ(mDeletedFactories, 1) << "a replaced factory is deleted";
+    EXPECT_EQ(mSets.getNumFactories(), 2u);
+    IZKEntity& pond = parent(1, "Pond");
+    IZKEntity& rock = parent(2, "Rock");
+    describe(pond, {description(kAttachmentTypeParticleSystem, "Bubbles", "Spot"),
+                    description(kAttachmentTypeSoundEmitter, "Splash"), description(kAttachmentTypeSoundEmitter, "Drip"),
+                    description(kAttachmentTypeExistenceStateChangeResponse, "NoFactory"), nullptr});
+    describe(rock, {description(kAttachmentTypeSoundEmitter, "Echo")});
+    ZKEntityVectorGroup group(mBus);
+    group.addEntityToGroup(&pond);
+    group.addEntityToGroup(&rock);
+
+    create(group);
+
+    EXPECT_EQ(mCreated, (std::vector<std::string>{"Bubbles@Spot on Pond", "Splash@ on Pond", "Echo@ on Rock"}));
+    EXPECT_NE(componentOf(pond).getFirstAttachment(ZKStringToken("Bubbles")), nullptr);
+    EXPECT_NE(componentOf(rock).getFirstAttachment(ZKStringToken("Echo")), nullptr);
+    QXAttachmentSetManager::AttachmentList list;
+    EXPECT_FALSE(mSets.addAttachment(pond, nullptr, list));
+    EXPECT_TRUE(list.empty());
 }

@@ -66,6 +66,27 @@ TEST_F(MorphableSourceTest, ATargetAddsItsDifferencesRelativeToItsBase)
     EXPECT_EQ(mBase->bytes(), mBaseBytes);
 }
 
+// The device reads a rigid mesh's vertices as one interleaved stream from the position buffer, so
+// the morphed copy must hold every attribute of the last vertex too, not only its position.
+TEST_F(MorphableSourceTest, TheMorphedStreamHoldsTheLastVertexWhole)
+{
+    ZKURefCountedPtr<ZKRMorphableFastMeshSource> const source = morphable();
+    describe("Wide", 1.0f);
+    ASSERT_EQ(elementOf(*source, 3), ZKUVector3(7, 0, 0));
+    Format stream = *source->getFastVertexFormat();
+    Format::BufferAttributes const& position = stream.GetVertexFormat()[Format::VE_Position];
+    Format::BufferAttributes const& normal = stream.GetVertexFormat()[Format::VE_Normal];
+    auto* const positions = static_cast<unsigned char*>(stream.GetRawBuffer(Format::VE_Position));
+    stream.PointAtNewBuffer(Format::VE_Normal, positions - position.offset + normal.offset);
+    for (unsigned int v = 0; v < 4; ++v)
+    {
+        EXPECT_EQ(elementOf(*mBase, v, Format::VE_Normal), ZKUVector3(0, 1, 0));
+        ZKUVector3 read(-99, -99, -99);
+        EXPECT_TRUE(stream.GetElementAsUserType(v, Format::VE_Normal, read));
+        EXPECT_EQ(read, ZKUVector3(0, 1, 0)) << v;
+    }
+}
+
 TEST_F(MorphableSourceTest, EveryLayoutRequestMorphsAfreshWithTheCurrentWeights)
 {
     ZKURefCountedPtr<ZKRMorphableFastMeshSource> const source = morphable();

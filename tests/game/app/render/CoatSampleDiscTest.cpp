@@ -14,6 +14,8 @@
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalTemplate.h"
+#include "game/animal/QXAnimalVisualDataParser.h"
+#include "game/animal/QXAnimalVisualModifier.h"
 #include "game/animal/QXEntityInstanceGraphicsCache.h"
 #include "game/animal/QXEntityInstanceTexturesInfo.h"
 #include "game/app/QXServiceLayer.h"
@@ -24,18 +26,24 @@
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyCopierVisitorDeep.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
 #include "render/ZKRRenderer.h"
 #include "render/device/IRALEncodedTexture.h"
 #include "render/device/RALTextureCopierARGB.h"
 #include "render/material/IZKRMaterial.h"
 #include "render/model/IZKRModelOp.h"
+#include "render/model/ZKRModelMeshList.h"
 #include "render/model/ZKRMorphDesc.h"
+#include "render/model/ZKRPropKeys.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/GoldenImage.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -177,6 +185,8 @@ TEST(CoatSampleDiscTest, TheSampleTapirGetsItsModelMorphAndGeneratedCoat)
     ZKURefCountedConstPtr<IZKRModel> const shared = resources.loadTypedConst<IZKRModel>(
         ZKUResourceName(u"models/animal/animal"), true, kResourceTypeRenderModel);
     EXPECT_NE(model.get(), shared.get());       // the instance's own copy
+    EXPECT_FALSE(model->findMesh(ZKStringToken("TapirCollar"))) << "this instance chooses no attachment";
+    EXPECT_EQ(model->getNumMeshes(), shared->getNumMeshes());
     ASSERT_NE(cache.getMorphDesc(1001), nullptr); // its body option over the tapir's morph space
     float weight = 0.0f;
     EXPECT_TRUE(cache.getMorphDesc(1001)->getMorphTargetWeight(ZKStringToken("BodyWide"), weight));
@@ -203,6 +213,10 @@ TEST(CoatSampleDiscTest, TheTwoTemplateAnimalsGetCoatsOfTheirOwn)
     QXAnimalGameData::Templates const& templates =
         services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed"));
     ASSERT_EQ(templates.size(), 2u);
+    ZKURefCountedConstPtr<IZKRModel> const shared =
+        services.getResourceSystem().getResourceManager().loadTypedConst<IZKRModel>(
+            ZKUResourceName(u"models/animal/animal"), true, kResourceTypeRenderModel);
+    ASSERT_TRUE(shared);
     std::vector<GoldenPicture> coats;
     for (QXAnimalTemplate const* adopted : templates)
     {
@@ -217,6 +231,11 @@ TEST(CoatSampleDiscTest, TheTwoTemplateAnimalsGetCoatsOfTheirOwn)
         EXPECT_NE(textures->findTexture(ZKUResourceName(u"models/animal/eyes.zkmat")),
                   textures->findTexture(ZKUResourceName(u"models/animal/coat.zkmat")));
         coats.push_back(coatSampleDiscCoat(*textures->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"))));
+        // The family's look puts its collar on: one attachment mesh more than the shared model.
+        ZKURefCountedPtr<IZKRModel> const model = services.getGraphicsCache().getModel(guid);
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(model->findMesh(ZKStringToken("TapirCollar")));
+        EXPECT_EQ(model->getNumMeshes(), shared->getNumMeshes() + 1);
     }
     EXPECT_TRUE(matchesGolden("coat_template_lowland", coats[0], 4, 0));
     EXPECT_TRUE(matchesGolden("coat_template_mountain", coats[1], 4, 0));
@@ -284,6 +303,159 @@ TEST(CoatSampleDiscTest, TheViewRendererDrawsThePreparedAnimalWithTheCachesModel
     EXPECT_GT(coats, 0);
     EXPECT_NE(shared->getTexture(shared->getTextureHandle(ZKString("texture0"))), coat.get());
     // Out of view before the services go, as a setting's entities are.
+    bus.dispatchMessage(ZKEntityMsg(ZKAMsg::RemoveEntityFromView, animal.get()));
+    entities.removeEntityFromWorld(*animal);
+}
+
+// The model a renderer draws.
+ZKURefCountedPtr<IZKRModel> coatSampleDiscDrawnModel(IZKEntityRenderer& renderer)
+{
+    struct Capture : IZKRModelOp
+    {
+        ZKURefCountedPtr<IZKRModel> operate(ZKURefCountedPtr<IZKRModel> model) override
+        {
+            drawn = model;
+            return model;
+        }
+        ZKURefCountedPtr<IZKRModel> drawn;
+    } capture;
+    renderer.runModelOp(capture);
+    return capture.drawn;
+}
+
+// The coat texture the drawn model's materials hold; null when they hold none or several.
+ZKRTexture const* coatSampleDiscDrawnCoat(IZKEntityRenderer& renderer, ZKRTexture const* either,
+                                          ZKRTexture const* other)
+{
+    IZKRModel::Materials materials;
+    coatSampleDiscDrawnModel(renderer)->findMaterials(materials);
+    ZKRTexture const* found = nullptr;
+    for (ZKURefCountedPtr<IZKRMaterial> const& material : materials)
+    {
+        IZKRTexture const* const texture = material->getTexture(material->getTextureHandle(ZKString("texture0")));
+        if (texture == either || texture == other)
+        {
+            found = static_cast<ZKRTexture const*>(texture);
+        }
+    }
+    return found;
+}
+
+// The animal editor's way with the animal on screen: its coat regenerated after a layer is switched
+// off, its layer textures switched to their small variants and back (the small coat drawn meanwhile,
+// the cached coat untouched), nothing generated while the device is lost, its collar chosen once
+// and hidden.
+TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    QXAnimalTemplate const& adopted =
+        *services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed")).front();
+    ZKURefCountedPtr<IZKPropertyMap> const data = coatSampleDiscAnimal(services, adopted);
+    ASSERT_TRUE(data);
+    unsigned int const guid = data->getUnsignedInt(kGUIDToken, 0u);
+    services.getEntityPreparer().prepare(*data);
+    QXEntityInstanceGraphicsCache& cache = services.getGraphicsCache();
+    ZKURefCountedPtr<ZKRTexture> const cachedCoat =
+        cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"));
+    ASSERT_TRUE(cachedCoat);
+    GoldenPicture const blotched = coatSampleDiscCoat(*cachedCoat);
+
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    TestEntityMgr entities{bus};
+    data->setProperty(kModelNameToken, ZKUResourceName(u"models/animal/animal"), kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const animal(new (kAllocBucketGeneral) ZKEntity(data));
+    entities.adopt(animal);
+    entities.addEntityToWorld(*animal);
+    bus.dispatchMessage(ZKAddEntityToViewMsg(animal.get(), ZKIdentifier(ZKStringToken("Animals"))));
+    IZKEntityRenderer* const renderer = services.getViewRenderer().getRendererForEntity(*animal);
+    ASSERT_NE(renderer, nullptr);
+    IZKUResourceManager const& resources = services.getResourceSystem().getResourceManager();
+    RecordingErrorHandler reports;
+    QXAnimalVisualModifier modifier(cache, services.getMorphDescLoader(), services.getViewRenderer(), resources,
+                                    *services.getRenderer()->getRALDevice(), reports);
+    modifier.generateTexture(); // no target: nothing
+    modifier.setTargetAnimal(animal.get());
+
+    // A layer switched off: written into the data; the coat is drawn again only when asked.
+    ZKURefCountedPtr<IZKPropertyMap> const blotches =
+        QXAnimalVisualDataParser::getTextureMaskData(*animal, ZKStringToken("Default"), ZKStringToken("Blotches"));
+    ASSERT_TRUE(blotches);
+    modifier.updateAnimalTextureData(ZKStringToken("Default"), ZKStringToken("Blotches"), 1.0f, false);
+    EXPECT_FALSE(blotches->getBool(kActiveToken, true));
+    EXPECT_EQ(coatSampleDiscCoat(*cachedCoat).rgb, blotched.rgb);
+    modifier.generateTexture();
+    auto const coatNow = [&]
+    { return coatSampleDiscCoat(*cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"))); };
+    GoldenPicture const plain = coatNow();
+    EXPECT_NE(plain.rgb, blotched.rgb);
+    EXPECT_TRUE(std::equal(plain.rgb.begin() + 3, plain.rgb.end(), plain.rgb.begin())) << "the sandy fill alone";
+
+    // Small layer textures for the icons, generated into the modifier's own record and drawn.
+    auto const layerName = [&]
+    { return blotches->getUnicodeStringToken(kLayerBlenderTextureToken, ZKUnicodeStringToken()); };
+    modifier.useSmallTextures(true);
+    modifier.useSmallTextures(true);
+    EXPECT_EQ(layerName(), ZKUnicodeStringToken(u"textures/coatmask_256")) << "appended once";
+    QXEntityInstanceTexturesInfo* const small = modifier.getTextureInfo();
+    ASSERT_NE(small, cache.getTexture(guid));
+    // Nothing is generated while the device is lost, until it is reset.
+    modifier.onDeviceLost();
+    modifier.generateTexture();
+    EXPECT_EQ(small->getNumberTextures(), 0u);
+    modifier.onDeviceReset(*services.getRenderer()->getRALDevice());
+    modifier.generateTexture();
+    ASSERT_EQ(small->getNumberTextures(), 2u);
+    ZKRTexture const* const smallCoat = small->findTexture(ZKUResourceName(u"models/animal/coat.zkmat")).get();
+    ZKRTexture const* const fullCoat = cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat")).get();
+    EXPECT_EQ(coatSampleDiscDrawnCoat(*renderer, smallCoat, fullCoat), smallCoat);
+    modifier.useSmallTextures(false);
+    EXPECT_EQ(layerName(), ZKUnicodeStringToken(u"textures/coatmask"));
+    EXPECT_EQ(coatSampleDiscDrawnCoat(*renderer, smallCoat, fullCoat), fullCoat);
+    EXPECT_TRUE(reports.reports.empty());
+
+    // The collar: listed once, taken off the list, and its mesh hidden and shown.
+    ZKStringToken const collar("TapirCollar");
+    modifier.setAttachmentState(collar, true);
+    ASSERT_TRUE(QXAnimalVisualDataParser::getAttachmentData(*animal));
+    EXPECT_EQ(QXAnimalVisualDataParser::getAttachmentData(*animal)->size(), 1u) << "already worn";
+    modifier.setAttachmentState(collar, false);
+    EXPECT_EQ(QXAnimalVisualDataParser::getAttachmentData(*animal)->size(), 0u);
+    modifier.setAttachmentState(collar, false);
+    auto* const meshes = dynamic_cast<ZKRModelMeshList*>(coatSampleDiscDrawnModel(*renderer).get());
+    ASSERT_NE(meshes, nullptr);
+    ZKURefCountedPtr<ZKRModelMesh> const collarMesh = meshes->findMesh(collar);
+    ASSERT_TRUE(collarMesh);
+    modifier.updateAttachmentVisibility(collar, false);
+    EXPECT_TRUE(meshes->isHiddenMesh(*collarMesh));
+    modifier.updateAttachmentVisibility(collar, true);
+    EXPECT_FALSE(meshes->isHiddenMesh(*collarMesh));
+
+    // A morph weight changes the model only when the changes are applied.
+    ZKURefCountedPtr<IZKPropertyMap> const wide = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+    wide->setProperty(kMorphTargetNameToken, ZKStringToken("BodyWide"), kAllocBucketGeneral);
+    wide->setProperty(kMorphWeightToken, 0.75f, kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyVector> const morphs(new ZKPropertyVector);
+    morphs->addProperty(kPropertyType_propertymap,
+                        ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, wide));
+    animal->setProperty(kMorphInstanceDescToken, morphs, kAllocBucketGeneral);
+    modifier.updateAnimalMorphData(ZKStringToken("BodyWide"), 0.25f);
+    modifier.updateAnimalMorphData(ZKStringToken(), 0.5f);
+    modifier.updateAnimalMorphData(ZKStringToken("BodyNarrow"), 0.5f);
+    float weight = 0.0f;
+    ASSERT_TRUE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyWide"), weight));
+    EXPECT_EQ(weight, 0.75f);
+    modifier.applyMorphChangesNow();
+    EXPECT_TRUE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyWide"), weight));
+    EXPECT_EQ(weight, 0.25f);
+    EXPECT_FALSE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyNarrow"), weight));
+
+    modifier.setAnimalScale(0.8f);
+    EXPECT_EQ(animal->getFloat(kEntityScaleToken, 0.0f), 0.8f);
+    modifier.setTargetAnimal(nullptr);
+    modifier.setAnimalScale(2.0f);
+    EXPECT_EQ(animal->getFloat(kEntityScaleToken, 0.0f), 0.8f) << "no target, no change";
     bus.dispatchMessage(ZKEntityMsg(ZKAMsg::RemoveEntityFromView, animal.get()));
     entities.removeEntityFromWorld(*animal);
 }
