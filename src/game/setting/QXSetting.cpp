@@ -158,7 +158,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                                               &services.gameTime);
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
-                                 services.actions, mEnabler, services.errors, ai.get());
+                                 services.actions, mEnabler, services.errors, ai.get(), services.dirt);
     if (services.physicsWorld != nullptr)
     {
         mCollisions = std::make_unique<ZKHavokCollisionManager>(mBus, *mEntities, *services.physicsWorld,

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/tools/QXDirtControllerFactory.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKStringToken.h"
@@ -135,6 +136,8 @@ public:
 
         // The animals' attention-event reaction row; null without the AI.
         IJVRAISubControllerFactory* attentionEventReactions = nullptr;
+        // What the animals' dirt controllers work with; null without a render device.
+        QXDirtControllerFactory::Services const* dirt = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.

@@ -29,10 +29,10 @@ QXControllerFactoryRegistrar::QXControllerFactoryRegistrar(
     IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator, ZKATaskSystem& taskSystem,
     IZKEntityTypeCache& candidates, IZKPhysicsEntityActionFactory& physicsActions,
     IZKActionFactoryManager& actions, ZKEnabler const& enabler, IZKErrorHandler& errors,
-    IJVRAIControllerFactoryFactory* ai)
+    IJVRAIControllerFactoryFactory* ai, QXDirtControllerFactory::Services const* dirt)
     : mManager(manager), mTimekeeper(timekeeper), mResources(resources), mGUIDGenerator(guidGenerator),
       mTaskSystem(taskSystem), mCandidates(candidates), mPhysicsActions(physicsActions), mActions(actions),
-      mEnabler(enabler), mErrors(errors), mpAI(ai)
+      mEnabler(enabler), mErrors(errors), mpAI(ai), mpDirt(dirt)
 {
     Register();
 }
@@ -58,6 +58,10 @@ void QXControllerFactoryRegistrar::Register() const
     if (mpAI != nullptr)
     {
         add(kAIController, mpAI->createAIControllerFactory());
+    }
+    if (mpDirt != nullptr)
+    {
+        add(kDirt, new (kAllocBucketGeneral) QXDirtControllerFactory(*mpDirt));
     }
     add(kCollisionReactionBehaviorEventSender,
         new (kAllocBucketGeneral) JVRCollisionControllerFactory<JVRCollisionReactionBehaviorEventSender>(mGUIDGenerator));

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/tools/QXDirtControllerFactory.h"
 
 class IJVRAIControllerFactoryFactory;
 class IZKActionFactoryManager;
@@ -20,13 +21,14 @@ class QXControllerFactoryRegistrar
 public:
     // The proximity controllers search candidates; new bounce controllers start at once while the
     // enabler is on. Controllers that decline a description report why to errors. Without ai the
-    // AI controller kinds build nothing.
+    // AI controller kinds build nothing; without dirt animals get no dirt controller.
     QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, ZKUTimekeeper const& timekeeper,
                                  IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator,
                                  ZKATaskSystem& taskSystem, IZKEntityTypeCache& candidates,
                                  IZKPhysicsEntityActionFactory& physicsActions,
                                  IZKActionFactoryManager& actions, ZKEnabler const& enabler,
-                                 IZKErrorHandler& errors, IJVRAIControllerFactoryFactory* ai = nullptr);
+                                 IZKErrorHandler& errors, IJVRAIControllerFactoryFactory* ai = nullptr,
+                                 QXDirtControllerFactory::Services const* dirt = nullptr);
 
     // Takes back the factories that work with the setting's own animal cache and enabler, so none
     // outlives them: their kinds build nothing until the next setting registers its own.
@@ -36,7 +38,7 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "Dirt, TouchReactionController, "
+        return "TouchReactionController, "
                "CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "FloatingBubbleController, InWaterEffects, "
@@ -62,4 +64,5 @@ private:
     ZKEnabler const& mEnabler;
     IZKErrorHandler& mErrors;
     IJVRAIControllerFactoryFactory* mpAI;
+    QXDirtControllerFactory::Services const* mpDirt;
 };
