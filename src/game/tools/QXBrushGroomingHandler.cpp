@@ -13,8 +13,8 @@ QXBrushGroomingHandler::QXBrushGroomingHandler(IQXBrushPositionerFactory const& 
                                                QXClosestEntityUnderCursorFinder const& finder, IZKErrorHandler& errors)
     : QXBrushHandler(positioners, state, type, motion, finder)
 {
-    addEffectHandler(new (kAllocBucket) QXBrushTargetReactionHandler(getBrushState(), player, 0.0f));
+    addEffectHandler(new (kAllocBucket) QXBrushTargetReactionHandler(brushState(), player, 0.0f));
     addEffectHandler(QXBrushDirtCleaner::create(
-        getBrushState(), time, QXDirtRemovalCalculatorFactory::createDirtRemovalCalculator(type, getBrushState()),
+        brushState(), time, QXDirtRemovalCalculatorFactory::createDirtRemovalCalculator(type, brushState()),
         std::move(config), errors));
 }

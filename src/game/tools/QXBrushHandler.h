@@ -38,7 +38,7 @@ protected:
     static constexpr eAllocBucket kAllocBucket = static_cast<eAllocBucket>(13);
     // Owned from now on; told of the brush after those added before it.
     void addEffectHandler(IQXBrushEffectHandler* effect);
-    QXBrushState& getBrushState() { return mBrush; }
+    QXBrushState& brushState() { return mBrush; }
     IIALInputState const& getInputState() const { return mState; }
 
 private:

@@ -12,8 +12,8 @@ QXBrushHoseHandler::QXBrushHoseHandler(IQXBrushPositionerFactory const& position
                                        ZKCursorMotionInfo const& motion, IZKErrorHandler& errors)
     : QXBrushHandler(positioners, state, QXBrushState::Hose, motion, finder)
 {
-    addEffectHandler(new (kAllocBucket) QXBrushTargetReactionHandler(getBrushState(), player, 0.0f));
-    addEffectHandler(QXBrushDirtCleaner::create(getBrushState(), time,
-                                                new (kAllocBucket) QXHoseDirtRemovalCalculator(getBrushState()),
+    addEffectHandler(new (kAllocBucket) QXBrushTargetReactionHandler(brushState(), player, 0.0f));
+    addEffectHandler(QXBrushDirtCleaner::create(brushState(), time,
+                                                new (kAllocBucket) QXHoseDirtRemovalCalculator(brushState()),
                                                 std::move(config), errors));
 }

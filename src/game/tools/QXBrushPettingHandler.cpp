@@ -9,10 +9,10 @@ QXBrushPettingHandler::QXBrushPettingHandler(IQXBrushPositionerFactory const& po
                                              IZKUMessageHandler& bus, bool swapCursor, ZKCursorMotionInfo const& motion)
     : QXBrushHandler(positioners, state, QXBrushState::Bristled, motion, finder)
 {
-    addEffectHandler(new (kAllocBucket) QXBrushTargetReactionHandler(getBrushState(), player, 0.0f));
+    addEffectHandler(new (kAllocBucket) QXBrushTargetReactionHandler(brushState(), player, 0.0f));
     if (swapCursor)
     {
         addEffectHandler(new (kAllocBucket)
-                             QXCursorSwapOnBrushHandler(getBrushState(), ZKStringToken("Pet"), player, bus));
+                             QXCursorSwapOnBrushHandler(brushState(), ZKStringToken("Pet"), player, bus));
     }
 }

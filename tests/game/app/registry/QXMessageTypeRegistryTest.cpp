@@ -392,7 +392,9 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"JVRMsg::ThrowItem", &JVRMsg::ThrowItem},
         {"JVRMsg::TouchWorld", &JVRMsg::TouchWorld},
         {"JVRMsg::AdjustNeed", &JVRMsg::AdjustNeed},
-        {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown}};
+        {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown},
+        {"JVRMsg::EntityIsClean", &JVRMsg::EntityIsClean},
+        {"ZKAMsg::DirtRemovedFromAnimal", &ZKAMsg::DirtRemovedFromAnimal}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
