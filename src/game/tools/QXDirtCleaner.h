@@ -2,13 +2,13 @@
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCounted.h"
 #include "core/math/ZKURefCountedPtr.h"
+#include "render/material/ZKRTexture.h"
 
 class IRALDevice;
 class IZKEntity;
 class IZKErrorHandler;
 class IZKPropertyMap;
 class IZKUMessageHandler;
-class ZKRTexture;
 class ZKUVector2;
 
 // The dirt of one animal: its own dirt texture ("DirtyTexture", one byte per texel channel, made as

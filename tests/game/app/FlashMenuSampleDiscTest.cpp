@@ -12,6 +12,7 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "property/value/ZKPropertyVector.h"
+#include "render/ZKRRenderer.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "ui/ZKFlashLogging.h"
