@@ -152,28 +152,15 @@ void QXDirtCleaner::setDirtLevel(unsigned char level, bool force)
 
 void QXDirtCleaner::addDirtLevel(unsigned char level)
 {
-    unsigned char const* full = nullptr;
-    unsigned int bytes = 0;
-    unsigned char* const dirt = level != 0 ? lockTextures(full, bytes) : nullptr;
-    if (dirt == nullptr)
-    {
-        return;
-    }
-    float const scale = static_cast<float>(level) / 100.0f;
-    mDirtSum = 0;
-    for (unsigned int i = 0; i < bytes; ++i)
-    {
-        int const change = static_cast<int>(scale * static_cast<float>(full[i]));
-        dirt[i] = 255 - dirt[i] < change ? 255 : static_cast<unsigned char>(dirt[i] + change);
-        mDirtSum += dirt[i];
-    }
-    increaseMaxDirtAmoutWhenLimitExceeded();
-    mPctDirty = fraction(mDirtSum);
-    unlockTextures();
-    sendDirtAmountUpdatedMessage(0.0f);
+    changeDirtLevel(level, true);
 }
 
 void QXDirtCleaner::subtractDirtLevel(unsigned char level)
+{
+    changeDirtLevel(level, false);
+}
+
+void QXDirtCleaner::changeDirtLevel(unsigned char level, bool add)
 {
     unsigned char const* full = nullptr;
     unsigned int bytes = 0;
@@ -187,7 +174,8 @@ void QXDirtCleaner::subtractDirtLevel(unsigned char level)
     for (unsigned int i = 0; i < bytes; ++i)
     {
         int const change = static_cast<int>(scale * static_cast<float>(full[i]));
-        dirt[i] = dirt[i] < change ? 0 : static_cast<unsigned char>(dirt[i] - change);
+        int const changed = add ? dirt[i] + change : dirt[i] - change;
+        dirt[i] = static_cast<unsigned char>(changed > 255 ? 255 : (changed < 0 ? 0 : changed));
         mDirtSum += dirt[i];
     }
     increaseMaxDirtAmoutWhenLimitExceeded();

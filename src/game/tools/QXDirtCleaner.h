@@ -53,6 +53,8 @@ private:
     // not lock.
     unsigned char* lockTextures(unsigned char const*& fully, unsigned int& bytes);
     void unlockTextures();
+    // Each byte moves by level percent of the fully-dirty byte, within 0..255.
+    void changeDirtLevel(unsigned char level, bool add);
     void createInstanceDirtTexture(IRALDevice& device, IZKEntity& animal);
     // The sum against the maximum; 0 while there is no maximum.
     float fraction(int amount) const;
