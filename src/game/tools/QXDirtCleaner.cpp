@@ -17,6 +17,7 @@
 #include "render/material/ZKRTexture.h"
 #include "render/material/ZKRTextureManipulator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -46,7 +47,8 @@ QXDirtCleaner::QXDirtCleaner(IRALDevice& device, IZKUMessageHandler& bus, IZKEnt
         mpMessageMap->setProperty(kGUIDToken, handle.getGUID(), kQXDirtCleanerBucket);
     }
     createInstanceDirtTexture(device, animal);
-    setDirtLevel(static_cast<unsigned char>(100.0f * mPctDirty), true);
+    // A fraction outside 0..1 in the data starts the animal clean or fully dirty.
+    setDirtLevel(static_cast<unsigned char>(std::clamp(100.0f * mPctDirty, 0.0f, 100.0f)), true);
 }
 
 bool QXDirtCleaner::canClean(IZKEntity const& animal)

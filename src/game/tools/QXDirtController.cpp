@@ -139,8 +139,8 @@ void QXDirtController::addSettingDirt()
     float const exponent = mRandom.getRandomFloat(0.0f, mExponentUpperLimit);
     // 1.5 ^ 100 is far beyond an int: clamp as a float first.
     float const extra = std::clamp(std::trunc(mAdd + std::pow(mBase, exponent)), 0.0f, 100.0f);
-    int const current = static_cast<int>(100.0f * animal->getFloat(kPctDirtyToken, 0.0f));
-    mpCleaner->setDirtLevel(qxPercent(static_cast<int>(extra) + current), false);
+    float const current = std::clamp(100.0f * animal->getFloat(kPctDirtyToken, 0.0f), 0.0f, 100.0f);
+    mpCleaner->setDirtLevel(qxPercent(static_cast<int>(extra) + static_cast<int>(current)), false);
 }
 
 void QXDirtController::handleAddDirtAtPoint(IZKPropertyMap const& request)
