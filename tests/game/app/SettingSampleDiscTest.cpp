@@ -208,7 +208,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     std::vector<IZKController*> const* own =
         place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 3u); // its actor updater, its AI controller, its collision-callback manager
+    ASSERT_EQ(own->size(), 4u); // its actor updater, its AI and dirt controllers, its collision-callback manager
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);
