@@ -218,6 +218,7 @@ constexpr JVRMessageTypeRegistryPrototype kJVRMessagePrototypes[] = {
     {&JVRMsg::EnableGrabPerceptionObject, ZKUMessageRegistryTable::kPropertyMap, JVRAllocBuckets::kAI},
     {&JVRMsg::ScannerActivated, ZKUMessageRegistryTable::kPlain, JVRAllocBuckets::kAI},
     {&JVRMsg::ScannerDeactivated, ZKUMessageRegistryTable::kPlain, JVRAllocBuckets::kAI},
+    {&JVRMsg::EntityIsClean, ZKUMessageRegistryTable::kEntityHandle, JVRAllocBuckets::kAI},
     {&JVRMsg::ExitingExhibit, ZKUMessageRegistryTable::kPlain, JVRAllocBuckets::kAI},
     {&JVRMsg::ThrowItem, ZKUMessageRegistryTable::kPropertyMap, JVRAllocBuckets::kAI},
 };

@@ -373,6 +373,7 @@ constexpr Prototype kPrototypes[] = {
     {&ZKAMsg::SubtractFromEntityDirtLevel, kInt, kAllocBucketGeneral},
     {&ZKAMsg::AddDirtAtPoint, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::InitializeCleaningChallengeDirtLevel, kPlain, kAllocBucketGeneral},
+    {&ZKAMsg::DirtRemovedFromAnimal, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::EarnedHearts, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::EarnedTokens, kInt, kAllocBucketGeneral},
     {&ZKAMsg::NewItemUsed, kPropertyMap, kAllocBucketGeneral},

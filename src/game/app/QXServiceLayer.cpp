@@ -150,6 +150,7 @@
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "game/setting/QXPropertyMapCachePopulator.h"
+#include "property/cache/IZKUPropertyMapCache.h"
 #include "game/camera/QXBackdropLoader.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/animal/QXEntityInstanceGraphicsCache.h"
@@ -558,6 +559,12 @@ void QXServiceLayer::createSettingServices()
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.entityGroups = mpEntityGroups;
     services.renderer = mRendererMissing ? nullptr : mpRenderer;
+    if (IRALDevice* const device = mRendererMissing ? nullptr : mpRenderer->getRALDevice())
+    {
+        mpDirtServices = required(new (kAllocBucketGeneral) QXDirtControllerFactory::Services{
+            *device, *mpGUIDGeneratorB, resources, *mpRandom, *mpRayPickerFactory, mErrors});
+        services.dirt = mpDirtServices;
+    }
     services.uniqueIDs = mpUniqueIDs;
     services.materialCallbacks = mRendererMissing ? nullptr : &mpRenderer->getGlobalCallbackManager();
     mpSettingFactory = required(new (kAllocBucketGeneral) QXSettingFactory(services));
@@ -839,7 +846,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPhysicsComponents);
     destroy(mpSceneLoader);
     destroy(mpMapCachePopulator);
-    // The exhibit's models and materials are unused now: they go while the renderer stands.
+    // The exhibit's models and materials are unused now: they go while the renderer stands, and so
+    // do the textures that cached descriptions name.
+    mpResourceSystem->getResourceManager().getPropertyMapCache().clearCache();
     mpResourceSystem->getResourceManager().evictUnusedResources();
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
@@ -854,6 +863,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpVariableTables);
     destroy(mpAttachmentMgr);
     destroy(mpRayPickerFactory);
+    destroy(mpDirtServices);
     destroy(mpCacheScheduler);
     destroy(mpDelayTimerHandler);
     destroy(mpDelayTimer);
@@ -1087,11 +1097,16 @@ void QXServiceLayer::createInput()
     mpThumbnailGenerator =
         required(new (kAllocBucketGeneral) QXThumbnailGenerator(*mpScreenShots, *mpMessageManager));
     mpEditorIcons = required(new (QXEditorIcons::kAllocBucket) QXEditorIcons(*mpScreenShots));
-    mpInputInitializer = required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(
-        {resources, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpWindow, *mpRenderSetupInfo,
-         *mpGameTime, *mpGUIDGeneratorA, mReportWriter, *mpSettingManager, *mpForceFeedback,
-         *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap, *mpCurrentSettingData,
-         SAL::getInstance()->getNumInputDevices(), mStartupArgs.getAutomate(), mpCameraMgr}));
+    QXInputInitializer::Services inputServices{resources, *mpMessageManager, *ZKUMessageFactory::getMessageFactory(),
+                                               *mpWindow, *mpRenderSetupInfo, *mpGameTime, *mpGUIDGeneratorA,
+                                               mReportWriter, *mpSettingManager, *mpForceFeedback,
+                                               *mpInputConfigurerFactory, *mpPropertyKeyToTypeMap,
+                                               *mpCurrentSettingData, SAL::getInstance()->getNumInputDevices(),
+                                               mStartupArgs.getAutomate(), mpCameraMgr};
+    inputServices.rayPickers = mpRayPickerFactory;
+    inputServices.errors = &mErrors;
+    mpInputInitializer =
+        required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.
     if (mpInputInitializer->getNumPlayers() > 0)
     {

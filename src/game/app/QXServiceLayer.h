@@ -4,6 +4,7 @@
 #include "game/app/QXNullSurfaceTypeMapper.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
+#include "game/tools/QXDirtControllerFactory.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
 #include "property/value/ZKPropertyValue.h"
@@ -395,6 +396,8 @@ private:
     ZKADelayTimerMessageHandler* mpDelayTimerHandler = nullptr;
     ZKRoundRobinScheduler* mpCacheScheduler = nullptr;
     ZKEntityRendererRayPickerFactory* mpRayPickerFactory = nullptr;
+    // What the animals' dirt controllers work with; null without a render device.
+    QXDirtControllerFactory::Services* mpDirtServices = nullptr;
     QXEntityAttachmentMgr* mpAttachmentMgr = nullptr;
     QXControllerFactoryManager* mpControllerFactories = nullptr;
     ZKRMorphDescLoader* mpMorphDescLoader = nullptr;

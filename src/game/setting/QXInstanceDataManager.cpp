@@ -6,6 +6,7 @@
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeStringToken.h"
+#include "game/animal/QXRemoveForNonMatchingFamiles.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/QXStarAnimalInstanceDataManager.h"
 #include "logic/IZKPropertyMapOperator.h"
@@ -492,21 +493,8 @@ void QXInstanceDataManager::restrictThumbnailsToInstance(ZKStringToken const& id
 
 void QXInstanceDataManager::restrictThumbnailsToFamily(ZKStringToken const& family)
 {
-    for (Entry const& entry : mInstances)
-    {
-        for (unsigned long index = 0; entry.second->entities && index < entry.second->entities->size(); ++index)
-        {
-            ZKURefCountedPtr<IZKPropertyMap> const entity =
-                ZKAPropertyMapList::elementMap(*entry.second->entities->getTypeValuePair(index));
-            unsigned int const* const guid = entity ? entity->getPropertyPointerConst<unsigned int>(kGUIDToken) : nullptr;
-            ZKStringToken const* const own =
-                entity ? entity->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) : nullptr;
-            if (guid != nullptr && own != nullptr && !(*own == family))
-            {
-                mThumbnails.remove(*guid);
-            }
-        }
-    }
+    QXRemoveForNonMatchingFamiles remove(mThumbnails, family);
+    operateOnEntityInstances(remove);
 }
 
 void QXInstanceDataManager::operateOnEntityInstances(ZKStringToken const& id, IZKPropertyMapOperator& op)

@@ -188,7 +188,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     QXControllerFactoryRegistrar(services.controllerFactories, services.gameTime, services.resources,
                                  services.guids, services.tasks, mAnimalCache, *mPhysicsActions,
                                  services.actions, mEnabler, services.errors, ai.get(), creation.symptoms,
-                                 services.reports);
+                                 services.reports, services.dirt);
     if (services.physicsWorld != nullptr)
     {
         mCollisions = std::make_unique<ZKHavokCollisionManager>(mBus, *mEntities, *services.physicsWorld,

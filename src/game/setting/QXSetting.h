@@ -1,4 +1,5 @@
 #pragma once
+#include "game/tools/QXDirtControllerFactory.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKStringToken.h"
@@ -157,6 +158,8 @@ public:
         // Places the animals' thought bubbles and emotion displays on the screen; null without a
         // renderer: no bubbles and no emotion displays.
         ZKRRenderer const* renderer = nullptr;
+        // What the animals' dirt controllers work with; null without a render device.
+        QXDirtControllerFactory::Services const* dirt = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.

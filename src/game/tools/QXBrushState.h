@@ -4,7 +4,8 @@
 #include "core/math/ZKUVector2.h"
 #include "core/math/ZKUVector3.h"
 
-class ZKEntity;
+class IZKEntity;
+class IZKUTimekeeper;
 struct ZKCursorMotionInfo;
 
 // What a care tool's brush is doing this frame: its brush handler writes it once a frame, and the
@@ -22,6 +23,13 @@ struct QXBrushState
 
     QXBrushState(BrushType type, ZKCursorMotionInfo const& motionInfo) : brushType(type), cursorMotion(motionInfo) {}
 
+    // The brush is not in the world: no target, nothing touched or held, the transform identity.
+    void resetBrushState();
+    // This frame's brush: touch started when it touches now and did not at the last update; the
+    // motion comes from the player's cursor motion record, the time from the timekeeper.
+    void updateBrushState(ZKUVector3 const& newPosition, ZKUVector3 const& newNormal, bool isTouching,
+                          ZKUVector2 const& uv, ZKUColor const& newColour, IZKUTimekeeper const& clock);
+
     ZKUVector3 position;
     // The pointer's motion of this frame in world axes.
     ZKUVector3 motion;
@@ -32,7 +40,7 @@ struct QXBrushState
     // Seconds since start-up at the last update.
     float time = 0.0f;
     // The groomable entity under the pointer; not owned.
-    ZKEntity* target = nullptr;
+    IZKEntity* target = nullptr;
     ZKUVector2 textureCoordinate;
     bool touching = false;
     bool touchStarted = false;

@@ -26,6 +26,11 @@
 #include "game/tools/QXCursorToolWellSwitcher.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
 #include "game/gui/QXUIManager.h"
+#include "game/tools/QXBrushGroomingHandler.h"
+#include "game/tools/QXBrushGroomingHandlerFactory.h"
+#include "game/tools/QXBrushHoseHandler.h"
+#include "game/tools/QXBrushPettingHandler.h"
+#include "game/tools/QXBrushPositionerFactory.h"
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
@@ -100,6 +105,14 @@ QXInputInitializer::QXInputInitializer(Services const& services)
         PAL::setInputEventReporter(*mInputEventListeners.front());
     }
     bindToolCommands();
+    if (mpCameras != nullptr && services.rayPickers != nullptr && services.errors != nullptr)
+    {
+        mpBrushPositioners =
+            new (kAllocBucket) QXBrushPositionerFactory(*mpCameras, *services.rayPickers, mSimulationTime);
+        mpGroomingFactory = new (kAllocBucket)
+            QXBrushGroomingHandlerFactory(*mpBrushPositioners, mSimulationTime, mMotionInfos, *services.errors);
+        mpErrors = services.errors;
+    }
     initializeInputHandling(services.bus, services.forceFeedback);
 }
 
@@ -111,6 +124,8 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mScreenCursors);
     delete mpInputMgr;
     deleteAll(mAllHandlers);
+    delete mpGroomingFactory;
+    delete mpBrushPositioners;
     deleteAll(mInteractionTriggers);
     deleteAll(mMotionAnalyzers);
     deleteAll(mClosestEntityFinders);
@@ -150,11 +165,11 @@ char const* QXInputInitializer::getWaitingNames()
            "strong rollover particles, light wobbler, strong wobbler, world interactions, "
            "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
            "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
-           "editor rotator, touch-mode touch, petting, bottle petting, scanning handler, "
+           "editor rotator, touch-mode touch, scanning handler, "
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
-           "repellent sender, bottle button, bubble gun, brush grooming, hose handler, matching-tag build, "
-           "muddy grooming, poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
-           "soapy grooming, treasure finder, camera input handler, UI sound responders";
+           "repellent sender, bottle button, bubble gun, matching-tag build, "
+           "poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
+           "treasure finder, camera input handler, UI sound responders";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -316,6 +331,38 @@ template <class T> T* QXInputInitializer::own(T* handler)
     return handler;
 }
 
+// Petting in the general, rollover and magic-moment modes (without the cursor swap with the bottle),
+// the grooming tools and the hose in their own modes.
+void QXInputInitializer::createBrushTools(IZKUMessageHandler& bus, int player)
+{
+    if (mpGroomingFactory == nullptr || static_cast<unsigned long>(player) >= mMotionInfos.size())
+    {
+        return;
+    }
+    IIALInputState const& state = *mInputStates[player];
+    QXClosestEntityUnderCursorFinder const& finder = *mClosestEntityFinders[player];
+    ZKCursorMotionInfo const& motion = mMotionInfos.get(player);
+    ZKAInputModeMgr& modes = *mModeMgrs[player];
+    IZKAInputHandler* const petting =
+        own(new (kAllocBucket) QXBrushPettingHandler(*mpBrushPositioners, state, finder, player, bus, true, motion));
+    for (eZKInputMode const mode : {ZKIM_GENERAL, ZKIM_ROLLOVER, ZKIM_MAGICMOMENT})
+    {
+        modes.addModeHandler(mode, petting);
+    }
+    modes.addModeHandler(ZKIM_BOTTLE, own(new (kAllocBucket) QXBrushPettingHandler(*mpBrushPositioners, state, finder,
+                                                                                   player, bus, false, motion)));
+    for (auto const& [mode, file] : {std::pair{ZKIM_GROOM, u"Input/Brush.xml"},
+                                     std::pair{ZKIM_MUDDYHAND, u"Input/MuddyHand.xml"},
+                                     std::pair{ZKIM_SOAPYBRUSH, u"Input/SoapyBrush.xml"}})
+    {
+        modes.addModeHandler(mode, own(mpGroomingFactory->createHandler(state, finder, player, dataMap(file),
+                                                                        QXBrushState::Hose)));
+    }
+    modes.addModeHandler(ZKIM_HOSE, own(new (kAllocBucket) QXBrushHoseHandler(*mpBrushPositioners, mSimulationTime, state,
+                                                                              finder, player, dataMap(u"Input/Hose.xml"),
+                                                                              motion, *mpErrors)));
+}
+
 void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager)
 {
     static constexpr eZKInputMode kBasicModes[] = {
@@ -460,6 +507,7 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     for (int player = 0; player < mPlayers; ++player)
     {
         createPlayerHandlers(bus, forceFeedback, player);
+        createBrushTools(bus, player);
         createCursorSwitchers(bus, player);
     }
     // The handlers keep the maps they were given.

@@ -20,6 +20,10 @@ class IQXSettingManager;
 class ISALReportWriter;
 class IZKAInputHandler;
 class IZKCurrentSettingPropertyMapFetcher;
+class IZKEntityRayPickerFactory;
+class IZKErrorHandler;
+class QXBrushGroomingHandlerFactory;
+class QXBrushPositionerFactory;
 class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKUForceFeedbackManager;
@@ -87,6 +91,10 @@ public:
         bool automate;
         // The cursors pick through its current camera; without one nothing is under any cursor.
         IZKRCameraMgr const* cameras = nullptr;
+        // The care tools rest on the animals through them; without them and the cameras there are
+        // no care tools.
+        IZKEntityRayPickerFactory const* rayPickers = nullptr;
+        IZKErrorHandler* errors = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -182,6 +190,9 @@ private:
     IZKAInputHandler* createToolList(IZKUMessageHandler& bus, IZKAInputHandler* toolReady,
                                      ZKIdentifier const& heldMode, int player);
     void addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager);
+    // The player's brush tools (petting, grooming, hose) into their modes; none without the
+    // services they rest on.
+    void createBrushTools(IZKUMessageHandler& bus, int player);
     template <class T> static void deleteAll(List<T>& list);
 
     int mPlayers;
@@ -231,4 +242,8 @@ private:
     // The physics configuration, kept for its flag.
     ZKURefCountedPtr<IZKPropertyMap> mPhysicsConfig;
     int mDataMapsLoaded = 0;
+    // Both null without cameras, ray pickers or errors.
+    QXBrushPositionerFactory* mpBrushPositioners = nullptr;
+    QXBrushGroomingHandlerFactory* mpGroomingFactory = nullptr;
+    IZKErrorHandler* mpErrors = nullptr;
 };

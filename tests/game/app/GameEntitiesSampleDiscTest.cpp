@@ -21,6 +21,7 @@
 #include "entity/controller/ZKPeriodicActionController.h"
 #include "entity/controller/ZKProximityActionController.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/tools/QXDirtController.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
@@ -116,18 +117,20 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Five controllers in all: the toy ball's entity updater, which follows its body, and the
-    // animal's four: its actor updater, which plays its behaviour graph and runs a periodic and a
+    // Six controllers in all: the toy ball's entity updater, which follows its body, and the
+    // animal's five: its actor updater, which plays its behaviour graph and runs a periodic and a
     // proximity action, its AI controller, whose list starts with its perception, then its
-    // behaviour state machine, its touch reactions and its collision-callback manager.
+    // behaviour state machine, its touch reactions, its dirt controller and its collision-callback
+    // manager.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 5u);
+    EXPECT_EQ(controllers.getNumControllers(), 6u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
-    ASSERT_EQ(own->size(), 4u);
+    ASSERT_EQ(own->size(), 5u);
     EXPECT_NE(dynamic_cast<JVRTouchReactionController const*>((*own)[2]), nullptr);
-    EXPECT_NE(dynamic_cast<JVRCollisionCallbackManager const*>((*own)[3]), nullptr);
+    EXPECT_NE(dynamic_cast<QXDirtController const*>((*own)[3]), nullptr);
+    EXPECT_NE(dynamic_cast<JVRCollisionCallbackManager const*>((*own)[4]), nullptr);
     auto const* ai = dynamic_cast<JVRAIController const*>((*own)[1]);
     ASSERT_NE(ai, nullptr);
     // The perception, the state machine, the emotion displays, trust, energy, the variable table, the

@@ -1577,3 +1577,48 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
         << "the last pop is the brush mode's end as the program shuts down";
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 }
+
+// The care tools in the running program, on the stepped clock: the setting's activation makes the
+// animal dirty; 2 takes the brush, and A held on the standing animal for 90 frames strokes it, each
+// frame's dirt taken away announced; C takes the hand, and A held on the animal shows the petting
+// cursor while it touches. Read from the traced messages: the dirt before and after, and the cursors.
+TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
+{
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zoo-care-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "0 0 point 281 213\n300 0 press 2\n303 0 release 2\n330 0 press A\n420 0 release A\n"
+                           "430 0 press C\n433 0 release C\n460 0 press A\n490 0 release A\n";
+    ProgramRun const run = runProgram("--frames 500 --clock-step 33 --input '" + file.string() + "'",
+                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                          "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor");
+    std::filesystem::remove(file);
+    EXPECT_EQ(run.exitCode, 0);
+    // "Message DirtRemovedFromAnimal {GUID g, PctDirty p, PercentDirtRemoved r}": p and r.
+    std::vector<std::pair<float, float>> dirt;
+    for (std::string const& line : run.lines)
+    {
+        float pct = 0.0f;
+        float removed = 0.0f;
+        std::size_t const at = line.find("PctDirty ");
+        if (line.starts_with("Message DirtRemovedFromAnimal") && at != std::string::npos &&
+            std::sscanf(line.c_str() + at, "PctDirty %f, PercentDirtRemoved %f", &pct, &removed) == 2)
+        {
+            dirt.emplace_back(pct, removed);
+        }
+    }
+    ASSERT_GE(dirt.size(), 3u);
+    // The cleaner's first fill, then the activation's dirt: all of it, since 1.5 ^ r rarely stays
+    // under 100 for r up to 100.
+    EXPECT_FLOAT_EQ(dirt[1].first, 1.0f);
+    EXPECT_FLOAT_EQ(dirt[1].second, 0.0f);
+    long const strokes = std::count_if(dirt.begin() + 2, dirt.end(), [](auto const& d) { return d.second > 0.0f; });
+    EXPECT_GE(strokes, 60) << "most of the 90 frames take dirt away";
+    EXPECT_LE(dirt.back().first, dirt[1].first - 0.1f);
+    EXPECT_EQ(std::ranges::count(run.lines, std::string("Message PushCursor {CursorName BrushActive, PlayerID 0}")), 1);
+    EXPECT_GE(std::ranges::count(run.lines, std::string("Message PushCursor {CursorName Pet, PlayerID 0}")), 1)
+        << "the hand touched the animal";
+    EXPECT_EQ(std::ranges::count_if(run.lines, [](std::string const& line)
+                                    { return line.starts_with("Message EntityIsClean"); }),
+              0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}

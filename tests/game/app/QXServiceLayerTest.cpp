@@ -397,12 +397,17 @@ TEST(QXServiceLayerTest, BuildsItsServicesAndLoadsTheStartUpContentInOrder)
         ASSERT_NE(controllerAction, nullptr);
         controllerAction->execute();
         EXPECT_EQ(updates, 1);
-        // The cache scheduler marks what is added to it, one per update.
+        // The cache scheduler marks what is added to it, one per update, after the entries it
+        // already holds (the care tools' ray pickers).
         ZKCacheable first;
         ZKCacheable second;
+        unsigned long const held = services.getCacheScheduler().getEntryCount();
         services.getCacheScheduler().add(&first);
         services.getCacheScheduler().add(&second);
-        services.getCacheScheduler().update();
+        for (unsigned long update = 0; update <= held && !first.isDirty(); ++update)
+        {
+            services.getCacheScheduler().update();
+        }
         EXPECT_TRUE(first.isDirty());
         EXPECT_FALSE(second.isDirty());
 

@@ -2,6 +2,7 @@
 // services: the opening story asks for it, the program's setting manager runs its states one per
 // frame, and a save and quit takes it apart again for the start-up setting.
 #include "ai/JVRTouchReactionController.h"
+#include "game/tools/QXDirtController.h"
 #include "console/OS.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUGUIDGenerator.h"
@@ -210,9 +211,11 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     std::vector<IZKController*> const* own =
         place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
     ASSERT_NE(own, nullptr);
-    // Its actor updater, its AI controller, its touch reactions, its collision-callback manager.
-    ASSERT_EQ(own->size(), 4u);
+    // Its actor updater, its AI controller, its touch reactions, its dirt controller, its
+    // collision-callback manager.
+    ASSERT_EQ(own->size(), 5u);
     EXPECT_NE(dynamic_cast<JVRTouchReactionController const*>((*own)[2]), nullptr);
+    EXPECT_NE(dynamic_cast<QXDirtController const*>((*own)[3]), nullptr);
     auto const* updater = dynamic_cast<QXActorUpdater const*>(own->front());
     ASSERT_NE(updater, nullptr);
     ASSERT_EQ(updater->getSubControllers().size(), 2u);

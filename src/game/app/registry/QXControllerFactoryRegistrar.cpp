@@ -30,11 +30,12 @@ QXControllerFactoryRegistrar::QXControllerFactoryRegistrar(
     IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator, ZKATaskSystem& taskSystem,
     IZKEntityTypeCache& candidates, IZKPhysicsEntityActionFactory& physicsActions,
     IZKActionFactoryManager& actions, ZKEnabler const& enabler, IZKErrorHandler& errors,
-    IJVRAIControllerFactoryFactory* ai, ZKASymptomManagerMap* symptoms, ISALReportWriter* reports)
+    IJVRAIControllerFactoryFactory* ai, ZKASymptomManagerMap* symptoms, ISALReportWriter* reports,
+    QXDirtControllerFactory::Services const* dirt)
     : mManager(manager), mTimekeeper(timekeeper), mResources(resources), mGUIDGenerator(guidGenerator),
       mTaskSystem(taskSystem), mCandidates(candidates), mPhysicsActions(physicsActions), mActions(actions),
       mEnabler(enabler), mErrors(errors), mpAI(ai),
-      mpSymptoms(symptoms), mpReports(reports)
+      mpSymptoms(symptoms), mpReports(reports), mpDirt(dirt)
 {
     Register();
 }
@@ -65,6 +66,10 @@ void QXControllerFactoryRegistrar::Register() const
     if (mpAI != nullptr)
     {
         add(kAIController, mpAI->createAIControllerFactory());
+    }
+    if (mpDirt != nullptr)
+    {
+        add(kDirt, new (kAllocBucketGeneral) QXDirtControllerFactory(*mpDirt));
     }
     add(kCollisionReactionBehaviorEventSender,
         new (kAllocBucketGeneral) JVRCollisionControllerFactory<JVRCollisionReactionBehaviorEventSender>(mGUIDGenerator));

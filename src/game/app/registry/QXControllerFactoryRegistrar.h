@@ -1,4 +1,5 @@
 #pragma once
+#include "game/tools/QXDirtControllerFactory.h"
 
 class IJVRAIControllerFactoryFactory;
 class IZKActionFactoryManager;
@@ -23,14 +24,15 @@ public:
     // The proximity controllers search candidates; new bounce controllers start at once while the
     // enabler is on. Controllers that decline a description report why to errors. Without ai the
     // AI controller kinds build nothing; without symptoms neither do touch reactions, whose lines go
-    // to reports (may be null).
+    // to reports (may be null); without dirt animals get no dirt controller.
     QXControllerFactoryRegistrar(IZKControllerFactoryManager& manager, ZKUTimekeeper const& timekeeper,
                                  IZKUResourceManager const& resources, IZKUGUIDGenerator& guidGenerator,
                                  ZKATaskSystem& taskSystem, IZKEntityTypeCache& candidates,
                                  IZKPhysicsEntityActionFactory& physicsActions,
                                  IZKActionFactoryManager& actions, ZKEnabler const& enabler,
                                  IZKErrorHandler& errors, IJVRAIControllerFactoryFactory* ai = nullptr,
-                                 ZKASymptomManagerMap* symptoms = nullptr, ISALReportWriter* reports = nullptr);
+                                 ZKASymptomManagerMap* symptoms = nullptr, ISALReportWriter* reports = nullptr,
+                                 QXDirtControllerFactory::Services const* dirt = nullptr);
 
     // Takes back the factories that work with the setting's own animal cache and enabler, so none
     // outlives them: their kinds build nothing until the next setting registers its own.
@@ -40,7 +42,7 @@ public:
     // order they are registered; they build nothing.
     static char const* getWaitingNames()
     {
-        return "Dirt, CollisionTrigger, FootstepParticleSpawner, "
+        return "CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
                "FloatingBubbleController, InWaterEffects, "
                "DelayedEffectController, TreasureController, BuildEntityWithTag, "
@@ -67,4 +69,5 @@ private:
     IJVRAIControllerFactoryFactory* mpAI;
     ZKASymptomManagerMap* mpSymptoms;
     ISALReportWriter* mpReports;
+    QXDirtControllerFactory::Services const* mpDirt;
 };

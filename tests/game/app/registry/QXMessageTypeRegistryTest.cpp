@@ -395,7 +395,9 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"JVRMsg::PlayerIsInteractingWithEntity", &JVRMsg::PlayerIsInteractingWithEntity},
         {"JVRMsg::PlayerTouchAtZone", &JVRMsg::PlayerTouchAtZone},
         {"JVRMsg::AdjustNeed", &JVRMsg::AdjustNeed},
-        {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown}};
+        {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown},
+        {"JVRMsg::EntityIsClean", &JVRMsg::EntityIsClean},
+        {"ZKAMsg::DirtRemovedFromAnimal", &ZKAMsg::DirtRemovedFromAnimal}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
