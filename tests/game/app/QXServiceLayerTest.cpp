@@ -26,6 +26,7 @@
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXGame.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXTimeHandler.h"
@@ -655,6 +656,7 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
         IZKUMessageHandler& bus = services.getMessageHandler();
         Arrivals starts(bus, ZKAMsg::StartGameSimulation, services.getRealTime());
         Arrivals hearts(bus, ZKAMsg::EarnedHearts, services.getRealTime());
+        SlotZeroChooser const chooser(bus);
         unsigned int const begun = services.getRealTime().getGameTime();
         OSStandInSetFrameLimit(240); // the intro plays first
         EXPECT_EQ(services.createAndRunGame(), 0);
@@ -1077,9 +1079,10 @@ TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
 
         TaskMessages heard(bus);
         // The stories the game starts at start-up: the intro, whose end (the movie stopped here)
-        // starts the opening.
+        // opens the main menu, whose choice of slot 0 starts the opening.
         services.getStoryManager().initialize(ZKStringToken("RetailStartupGameStories"));
         bus.dispatchMessage(ZKUMessage(ZKUMsg::StopMovie));
+        bus.dispatchMessage(slotZeroChoice());
         auto const visit = [&]
         {
             ZKURefCountedPtr<IZKPropertyMap> const go = newMap();

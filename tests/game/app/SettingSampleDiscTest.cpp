@@ -17,6 +17,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/SettingSampleDiscManager.h"
 #include "game/setting/QXSettingLoadListener.h"
 #include "game/animal/QXAnimalEditorData.h"
@@ -149,8 +150,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(settingSampleDiscLines(start.writer, "Star animals: "),
               std::vector<std::string>{"Star animals: 1 placed in Gallery_Repository [StrongHoofed]"});
 
-    // The opening story's first state asks for the exhibit.
-    services.getStoryManager().initialize(ZKStringToken("FastIntroGameStories"));
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
     ASSERT_EQ(manager.getState(), 2) << "LoadSetting was heard";
     std::map<int, int> frames = setting->run(200);
     ASSERT_EQ(manager.getState(), 0);

@@ -392,7 +392,13 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"JVRMsg::ThrowItem", &JVRMsg::ThrowItem},
         {"JVRMsg::TouchWorld", &JVRMsg::TouchWorld},
         {"JVRMsg::AdjustNeed", &JVRMsg::AdjustNeed},
-        {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown}};
+        {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown},
+        {"QXMessageTypes::UIStateTransition", &QXMessageTypes::UIStateTransition},
+        {"QXMessageTypes::ActivateZooHubScreen", &QXMessageTypes::ActivateZooHubScreen},
+        {"QXMessageTypes::ActivateLoadingScreen", &QXMessageTypes::ActivateLoadingScreen},
+        {"QXMessageTypes::ShowLoadingHint", &QXMessageTypes::ShowLoadingHint},
+        {"QXMessageTypes::LoadSetting", &QXMessageTypes::LoadSetting},
+        {"ZKAMsg::StopStory", &ZKAMsg::StopStory}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
