@@ -70,19 +70,23 @@ protected:
         mScreen.emplace(mBus, mGUI, mFiles, mInstances, mRandom);
     }
 
-    // A hint file of these groups of loc ids.
+    static ZKURefCountedPtr<IZKPropertyVector> group(std::vector<char const*> const& ids)
+    {
+        ZKURefCountedPtr<IZKPropertyVector> const vector(new ZKPropertyVector);
+        for (char const* id : ids)
+            vector->addProperty(kPropertyType_stringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
+                                                               kAllocBucketGeneral, ZKStringToken(id)));
+        return vector;
+    }
+    // A hint file whose "HintList" holds these groups of loc ids.
     void hints(std::vector<std::vector<char const*>> const& groups)
     {
+        ZKURefCountedPtr<IZKPropertyVector> const list(new ZKPropertyVector);
+        for (std::vector<char const*> const& ids : groups)
+            list->addProperty(kPropertyType_propertyvector,
+                              ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, group(ids)));
         ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
-        for (std::vector<char const*> const& group : groups)
-        {
-            ZKURefCountedPtr<IZKPropertyVector> const ids(new ZKPropertyVector);
-            for (char const* id : group)
-                ids->addProperty(kPropertyType_stringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
-                                                                kAllocBucketGeneral, ZKStringToken(id)));
-            map->addProperty(kHintListToken,
-                             ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, ids));
-        }
+        map->setProperty(kHintListToken, list, kAllocBucketGeneral);
         mFiles.files[u"Hints.xml"] = map;
     }
     void showHint(char const* instance)
@@ -118,6 +122,17 @@ TEST_F(QXGUILoadingScreenListenerTest, ActivationOpensTheLayoutAndAHintIsPickedG
     showHint("Exhibit");
     EXPECT_EQ(mRandom.bounds, (std::vector<int>{2, 3}));
     EXPECT_EQ(mLayout.commands, (std::vector<std::string>{"displayLoadMessage({id:HINT_C})", "updateUI()"}));
+
+    // A "HintList" that is one group of loc ids.
+    ZKURefCountedPtr<IZKPropertyMap> const single = newMap();
+    single->setProperty(kHintListToken, group({"HINT_X", "HINT_Y"}), kAllocBucketGeneral);
+    mFiles.files[u"Hints.xml"] = single;
+    mLayout.commands.clear();
+    mRandom.bounds.clear();
+    mRandom.picks = {0, 1};
+    showHint("Exhibit");
+    EXPECT_EQ(mRandom.bounds, (std::vector<int>{1, 2}));
+    EXPECT_EQ(mLayout.commands.front(), "displayLoadMessage({id:HINT_Y})");
 }
 
 // Every missing link shows nothing and leaves the text shown; empty groups are never picked, so a
@@ -127,6 +142,7 @@ TEST_F(QXGUILoadingScreenListenerTest, MissingLinksAndEmptyGroupsShowNoHint)
     hints({{}, {"HINT_ONLY"}, {}});
     showHint("Exhibit");
     EXPECT_EQ(mRandom.bounds, (std::vector<int>{1, 1})) << "only the group with an entry";
+    ASSERT_FALSE(mLayout.commands.empty());
     EXPECT_EQ(mLayout.commands.front(), "displayLoadMessage({id:HINT_ONLY})");
 
     struct Case

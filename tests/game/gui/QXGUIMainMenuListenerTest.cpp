@@ -69,7 +69,8 @@ protected:
 } // namespace
 
 // Opening lists every slot with its zoo's name and whether it holds one, preselects the slot used
-// last once a run, and keeps the player's later choice when the menu opens again.
+// last once a run, and keeps the player's later choice when the menu opens again; its actions are
+// heard only while it is open, and once however often it opened.
 TEST_F(QXGUIMainMenuListenerTest, OpeningListsTheSlotsAndPreselectsTheLastSlotOnce)
 {
     mIndex.used = {false, true, false};
@@ -89,6 +90,8 @@ TEST_F(QXGUIMainMenuListenerTest, OpeningListsTheSlotsAndPreselectsTheLastSlotOn
     mLayout.commands.clear();
     open();
     EXPECT_EQ(mLayout.commands.at(4), "setInitialZoo(2)") << "the player's slot stays";
+    act("ZooDeleted", 0);
+    EXPECT_EQ(mSlots.cleared.size(), 1u) << "opened twice, the action is heard once";
 }
 
 // Choosing a slot loads its zoo, or starts a new one from the starting instances, and moves the flow

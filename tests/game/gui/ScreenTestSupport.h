@@ -1,7 +1,6 @@
 #pragma once
 // Screens' layouts as recordings of the commands they are sent, a GUI manager that knows them by
 // name (or none), and save slots and an index held in memory.
-#include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "game/setting/save/IQXSaveGameIndex.h"
 #include "game/setting/save/IQXSaveGameSlots.h"
@@ -25,9 +24,9 @@ public:
             entry += i == 0 ? "" : ",";
             if (element.type == kPropertyType_unicodestring)
             {
-                ZKString text;
-                text.convert(element.value->get<ZKUnicodeString>().c_str());
-                entry += text.c_str();
+                // The tests' texts are ASCII.
+                for (char16_t const* c = element.value->get<ZKUnicodeString>().c_str(); *c != 0; ++c)
+                    entry += static_cast<char>(*c);
             }
             else if (element.type == kPropertyType_bool)
             {

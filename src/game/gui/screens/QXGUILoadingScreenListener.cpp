@@ -97,7 +97,7 @@ void QXGUILoadingScreenListener::handleActivate()
 
 void QXGUILoadingScreenListener::handleShowLoadingHint(IZKPropertyMap const& request)
 {
-    ZKStringToken const& instance = request.getStringToken(kInstanceNameToken, ZKStringToken());
+    ZKStringToken const instance = request.getStringToken(kInstanceNameToken, ZKStringToken());
     ZKURefCountedConstPtr<IZKPropertyMap> const instanceData = mInstances.getSettingInstanceData(ZKIdentifier(instance));
     ZKURefCountedConstPtr<IZKPropertyMap> const setting = instanceData ? loadMap((*instanceData)[kSettingToken]) : nullptr;
     ZKURefCountedConstPtr<IZKPropertyMap> const hints =

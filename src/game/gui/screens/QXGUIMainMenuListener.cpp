@@ -110,7 +110,7 @@ void QXGUIMainMenuListener::handleMainMenuGUIAction(IZKPropertyMap const& action
 {
     static ZKStringToken const sZooSelected("ZooSelected");
     static ZKStringToken const sZooDeleted("ZooDeleted");
-    ZKStringToken const& name = action.getStringToken(kUIActionToken, ZKStringToken());
+    ZKStringToken const name = action.getStringToken(kUIActionToken, ZKStringToken());
     unsigned int slot = 0;
     if (name == sZooSelected && readSlot(action, slot))
     {
