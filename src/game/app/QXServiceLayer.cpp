@@ -682,7 +682,8 @@ void QXServiceLayer::createScreens()
     mpGUIStateMachine = required(QXGUIStateMachineFactory::createGUIStateMachine(*mpMessageManager));
     mpListenerManager = required(new (QXGUIStateMachine::kAllocBucket) QXGUIListenerManager(
         {*mpMessageManager, *gui, mpResourceSystem->getResourceManager(), *mpInstanceData,
-         mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors}));
+         mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
+         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily()}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 

@@ -1,6 +1,7 @@
 #include "game/gui/screens/QXGUIListenerManager.h"
 
 #include "core/math/ZKURandom.h"
+#include "core/message/ZKAMsg.h"
 #include "core/message/ZKUIntMessage.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/registry/QXMessageTypes.h"
@@ -32,6 +33,8 @@ protected:
     QXGUIStateMachine* mFlow = QXGUIStateMachineFactory::createGUIStateMachine(mBus);
     ZKURandom mRandom;
     RecordingErrorHandler mErrors;
+    ScreenTestEconomy mEconomy;
+    ZKStringToken mFamily;
 };
 } // namespace
 
@@ -41,13 +44,14 @@ protected:
 // loading screen and the sample exhibit.
 TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLayouts)
 {
-    QXGUIListenerManager const manager({mBus, mGUI, mFiles, mInstances, mIndex, mSlots, *mFlow, mRandom, mErrors});
+    QXGUIListenerManager const manager(
+        {mBus, mGUI, mFiles, mInstances, mIndex, mSlots, *mFlow, mRandom, mErrors, mEconomy, mEconomy, mFamily});
     std::vector<char const*> const& steps = QXGUIListenerManager::getStepNames();
     ASSERT_EQ(steps.size(), 37u);
     EXPECT_STREQ(steps.back(), "QXErrorMessageManager");
     std::vector<std::string> const& built = manager.getBuiltSteps();
     EXPECT_EQ(built, (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener",
-                                               "QXGUIZooHubListener"}));
+                                               "QXGUIExhibitRankListener", "QXGUIZooHubListener"}));
     auto const position = [&](std::string const& name)
     { return std::ranges::find_if(steps, [&](char const* step) { return name == step; }) - steps.begin(); };
     EXPECT_TRUE(std::ranges::is_sorted(built, {}, position)) << "built in step order";
@@ -60,6 +64,9 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
 
     HeardMessages heard(mBus, {QXMessageTypes::ActivateLoadingScreen, QXMessageTypes::ShowLoadingHint,
                                QXMessageTypes::LoadSetting});
+    mBus.dispatchMessage(ZKUIntMessage(ZKAMsg::EarnedHearts, 1));
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::ActivateToolWellScreen));
+    mBus.update();
     mBus.dispatchMessage(ZKUMessage(QXMessageTypes::ActivateMainMenu));
     ZKURefCountedPtr<IZKPropertyMap> const action = newMap();
     action->setProperty(kUIActionToken, ZKStringToken("ZooSelected"), kAllocBucketGeneral);

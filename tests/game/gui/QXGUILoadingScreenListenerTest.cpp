@@ -9,6 +9,7 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/ScreenTestSupport.h"
+#include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -67,7 +68,7 @@ protected:
         mSetting = newMap();
         mSetting->setProperty(kLoadingHintResourceToken, ZKUResourceName(u"Hints.xml"), kAllocBucketGeneral);
         mFiles.files[u"Exhibit.pmp"] = mSetting;
-        mScreen.emplace(mBus, mGUI, mFiles, mInstances, mRandom);
+        mScreen.emplace(mBus, mGUI, mFiles, mInstances, mRandom, mRanks);
     }
 
     static ZKURefCountedPtr<IZKPropertyVector> group(std::vector<char const*> const& ids)
@@ -103,12 +104,15 @@ protected:
     Instances mInstances;
     QueuedRandom mRandom;
     ZKURefCountedPtr<IZKPropertyMap> mSetting;
+    ScreenTestEconomy mEconomy;
+    ZKStringToken mFamily;
+    QXGUIRankUpdater mRanks{mEconomy, mEconomy, mFamily};
     std::optional<QXGUILoadingScreenListener> mScreen;
     HeardMessages mHeard{mBus, {ZKUIMessageVals::OpenGUI}};
 };
 } // namespace
 
-// Activation opens the layout; a hint is picked among the groups, then among the group's entries,
+// Activation opens the layout (with no family, no banner data); a hint is picked among the groups, then among the group's entries,
 // and shown localised with "updateUI".
 TEST_F(QXGUILoadingScreenListenerTest, ActivationOpensTheLayoutAndAHintIsPickedGroupThenEntry)
 {
@@ -181,7 +185,7 @@ TEST_F(QXGUILoadingScreenListenerTest, TheSavingNoticeShowsWhileOpenAndNothingIs
 
     ScreenTestGUIManager empty;
     hints({{"HINT_ONE"}});
-    QXGUILoadingScreenListener const bare(mBus, empty, mFiles, mInstances, mRandom);
+    QXGUILoadingScreenListener const bare(mBus, empty, mFiles, mInstances, mRandom, mRanks);
     mLayout.commands.clear();
     mBus.dispatchMessage(ZKUMessage(QXMessageTypes::ActivateLoadingScreen));
     showHint("Exhibit");

@@ -1,7 +1,10 @@
 #pragma once
 // Screens' layouts as recordings of the commands they are sent, a GUI manager that knows them by
-// name (or none), and save slots and an index held in memory.
+// name (or none), save slots and an index held in memory, and an economy and families of nothing.
+#include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
+#include "game/animal/IQXFamilyDataSource.h"
+#include "game/setting/economy/IQXEconomyManager.h"
 #include "game/setting/save/IQXSaveGameIndex.h"
 #include "game/setting/save/IQXSaveGameSlots.h"
 #include "ui/CursorTestSupport.h"
@@ -31,6 +34,14 @@ public:
             else if (element.type == kPropertyType_bool)
             {
                 entry += element.value->get<bool>() ? "true" : "false";
+            }
+            else if (element.type == kPropertyType_stringtoken)
+            {
+                entry += element.value->get<ZKStringToken>().getStr().c_str();
+            }
+            else if (element.type == kPropertyType_string)
+            {
+                entry += element.value->get<ZKString>().c_str();
             }
             else if (element.type == kPropertyType_UnsignedInt)
             {
@@ -111,4 +122,16 @@ public:
 
 private:
     ScreenTestIndex& mIndex;
+};
+
+// No exhibit economy, no tokens, no family data.
+class ScreenTestEconomy : public IQXEconomyManager, public IQXFamilyDataSource
+{
+public:
+    IQXRankView const* getEconomyForCurrentExhibit() override { return nullptr; }
+    IQXRankView const* getEconomyForExhibit(ZKIdentifier const&) override { return nullptr; }
+    void forEachEconomy(IZKConstUnaryFunction<IQXRankView>&) const override {}
+    void unlockAll() override {}
+    unsigned int getTokenUnlocksAvailable() const override { return 0; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getFamilyData(ZKStringToken const&) const override { return nullptr; }
 };

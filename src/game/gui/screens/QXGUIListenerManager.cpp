@@ -24,11 +24,14 @@ std::vector<char const*> const& QXGUIListenerManager::getStepNames()
 
 // The photo freeze mode of step 28 stands with the input root, which needs it first.
 QXGUIListenerManager::QXGUIListenerManager(Services const& services)
+    : mRankUpdater(services.economy, services.families, services.currentFamily)
 {
     build("QXGUIMainMenuListener", mMainMenu, services.bus,
           QXGUIMainMenuListener::Services{services.gui, services.index, services.slots, services.instances,
                                           services.flow, services.errors});
-    build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources, services.instances, services.random);
+    build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
+          services.instances, services.random, mRankUpdater);
+    build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
     build("QXGUIZooHubListener", mZooHub, services.bus);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
+#include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
+#include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
 
 #include <optional>
@@ -25,6 +27,10 @@ public:
         QXGUIStateMachine& flow;
         IZKURandom const& random;
         IZKErrorHandler& errors;
+        IQXEconomyManager& economy;
+        IQXFamilyDataSource const& families;
+        // The family the family screens show.
+        ZKStringToken const& currentFamily;
     };
 
     // The 37 construction steps' objects, in order.
@@ -42,8 +48,11 @@ private:
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
 
     std::vector<std::string> mBuilt;
+    // The shared helpers, before every screen.
+    QXGUIRankUpdater mRankUpdater;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
+    std::optional<QXGUIExhibitRankListener> mExhibitRank;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
 };

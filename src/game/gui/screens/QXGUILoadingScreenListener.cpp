@@ -7,6 +7,7 @@
 #include "core/string/ZKUnicodeStringToken.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXScreenArguments.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "property/keys/ZKPropKeys.h"
@@ -60,8 +61,9 @@ void addGroups(IZKPropertyVector const* value, std::vector<IZKPropertyVector con
 
 QXGUILoadingScreenListener::QXGUILoadingScreenListener(IZKUMessageHandler& bus, IZKGUIManager& gui,
                                                        IZKUResourceManager& resources,
-                                                       IZKInstanceDataManager& instances, IZKURandom const& random)
-    : ZKUListener(bus), mResources(resources), mInstances(instances), mRandom(random),
+                                                       IZKInstanceDataManager& instances, IZKURandom const& random,
+                                                       QXGUIRankUpdater& ranks)
+    : ZKUListener(bus), mResources(resources), mInstances(instances), mRandom(random), mRanks(ranks),
       mpLayout(gui.findUILayoutByName(loadingScreenName())),
       mHint(QXScreenArguments::make({kPropertyType_unicodestring})), mSavingNoticeLayout(mpLayout),
       mSavingMessage(bus, mSavingNoticeLayout)
@@ -91,6 +93,7 @@ void QXGUILoadingScreenListener::handleActivate()
     getMessageHandler().dispatchMessage(ZKGUIMessage(ZKUIMessageVals::OpenGUI, loadingScreenName()));
     if (mpLayout != nullptr)
     {
+        mRanks.sendAnimalLayoutData(*mpLayout, ZKUnicodeString());
         mpLayout->sendCommand("updateUI", nullptr);
     }
 }

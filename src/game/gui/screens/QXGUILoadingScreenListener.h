@@ -10,10 +10,11 @@ class IZKGUIManager;
 class IZKInstanceDataManager;
 class IZKUResourceManager;
 class IZKURandom;
+class QXGUIRankUpdater;
 class ZKStringToken;
 
-// The "LoadingScreen" layout: opened on "ActivateLoadingScreen" (closing it is the business of
-// whoever knows the load is over), and on "ShowLoadingHint" shows one hint picked at random from the
+// The "LoadingScreen" layout: opened on "ActivateLoadingScreen" with the family banner's data
+// (closing it is the business of whoever knows the load is over), and on "ShowLoadingHint" shows one hint picked at random from the
 // "HintList" groups of the file the instance's setting names under "LoadingHintResource" (each
 // value a group of loc ids, or a vector of groups). Each pick is among the non-empty groups and then among the group's entries; with none there is no hint, as
 // with every other missing link. It also carries the saving notice.
@@ -21,7 +22,7 @@ class QXGUILoadingScreenListener final : public ZKUListener
 {
 public:
     QXGUILoadingScreenListener(IZKUMessageHandler& bus, IZKGUIManager& gui, IZKUResourceManager& resources,
-                               IZKInstanceDataManager& instances, IZKURandom const& random);
+                               IZKInstanceDataManager& instances, IZKURandom const& random, QXGUIRankUpdater& ranks);
 
     void processMessage(ZKUMessage const& message) override;
 
@@ -47,6 +48,7 @@ private:
     IZKUResourceManager& mResources;
     IZKInstanceDataManager& mInstances;
     IZKURandom const& mRandom;
+    QXGUIRankUpdater& mRanks;
     IZKGUILayout* mpLayout;
     ZKURefCountedPtr<IZKPropertyVector> mHint;
     SavingNoticeLayout mSavingNoticeLayout;

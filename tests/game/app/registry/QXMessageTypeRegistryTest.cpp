@@ -398,7 +398,8 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ActivateLoadingScreen", &QXMessageTypes::ActivateLoadingScreen},
         {"QXMessageTypes::ShowLoadingHint", &QXMessageTypes::ShowLoadingHint},
         {"QXMessageTypes::LoadSetting", &QXMessageTypes::LoadSetting},
-        {"ZKAMsg::StopStory", &ZKAMsg::StopStory}};
+        {"ZKAMsg::StopStory", &ZKAMsg::StopStory},
+        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
