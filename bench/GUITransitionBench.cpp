@@ -1,6 +1,7 @@
 // The screen flow's transitions: doTransition over the 95 transitions of the state table, each from
 // its state and announced to one receiver, beside a std::map look-up of the same (state, event)
 // pairs giving the same action and target.
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMessageManager.h"
 #include "game/app/registry/QXMessageTypes.h"
@@ -40,12 +41,17 @@ struct Move
     QXGUITransitionEvents::QXGUITransitionEventTypesEnum event;
 };
 
-struct FlowSetup
+// The announcement's type, given before anything subscribes to it.
+struct TransitionType
+{
+    TransitionType() { QXMessageTypes::UIStateTransition = 1; }
+};
+
+struct FlowSetup : TransitionType
 {
     FlowSetup()
     {
         IZKPropertyMapAllocator::sSingleton = allocator.get();
-        QXMessageTypes::UIStateTransition = 1;
         machine = QXGUIStateMachineFactory::createGUIStateMachine(bus);
         machine->forEachState(
             [&](QXGUIState const& state)
@@ -68,7 +74,7 @@ struct FlowSetup
     }
 
     ZKPropertyValue::ScopedPropertyValuePoolManager pools{true};
-    std::unique_ptr<ZKPooledPropertyMapAllocator<4>> allocator = std::make_unique<ZKPooledPropertyMapAllocator<4>>();
+    std::unique_ptr<ZKPooledPropertyMapAllocator<4>> allocator{new (kAllocBucketGeneral) ZKPooledPropertyMapAllocator<4>};
     ZKUMessageManager bus;
     TransitionReceiver receiver{bus};
     QXGUIStateMachine* machine = nullptr;
@@ -89,7 +95,7 @@ void BM_GUIStateMachineTransitions(benchmark::State& state)
         }
     }
     benchmark::DoNotOptimize(actions);
-    if (setup.moves.size() != 95 || setup.receiver.heard != state.iterations() * 95)
+    if (setup.moves.size() != 95 || setup.receiver.heard != static_cast<unsigned long>(state.iterations()) * 95)
         state.SkipWithError("not every transition was taken and announced");
     state.SetItemsProcessed(state.iterations() * static_cast<long>(setup.moves.size()));
 }
