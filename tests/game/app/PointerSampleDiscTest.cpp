@@ -9,6 +9,8 @@
 #include "core/platform/IIALInputState.h"
 #include "core/string/ZKIdentifier.h"
 #include "entity/IZKEntity.h"
+#include "game/app/SlotZeroChoice.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
@@ -59,6 +61,8 @@ protected:
 
     PointerSampleDiscTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
     {
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         OSStandInSetFrameLimit(300);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
