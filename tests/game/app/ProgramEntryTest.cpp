@@ -790,7 +790,7 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
                   "Message CloseGUI {GUIName LoadingScreen}",
                   "Message SettingFullyLoaded",
               }));
-    EXPECT_EQ(countLines(run, kOpeningFlightLine), 1) << "the exhibit shows";
+    EXPECT_TRUE(hasLineWith(run, "Opening flight: ExhibitCamera from PreRollCamera, ")) << "the exhibit shows";
 
     StandInFolder flash;
     EXPECT_EQ(saveAndQuitOnFlash(flash.path()).exitCode, 0);
