@@ -650,7 +650,8 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
 {
     constexpr int kFrames = 300 + kMenuFrames;
     constexpr unsigned kFrameSamples = 48 * 33;
-    constexpr unsigned kPressed[] = {kClickFrame, 150 + kMenuFrames, 240 + kMenuFrames};
+    // The menu's movie hears the press of A in the frame after it, and plays the click then.
+    constexpr unsigned kPressed[] = {kClickFrame + 1, 150 + kMenuFrames, 240 + kMenuFrames};
     std::string const stem =
         (std::filesystem::temp_directory_path() / ("zoo-chimes-" + std::to_string(getpid()))).string();
     std::filesystem::path const script = stem + ".txt";
@@ -709,7 +710,8 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
             << clips[i];
         double const peak = *std::max_element(windows.begin() + onsets[i], windows.begin() + onsets[i] + 50);
         double const clipPeak = *std::max_element(clipWindows.begin(), clipWindows.end());
-        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), 0.0, 2.0) << clips[i];
+        // At the clip's own gain; the click is short enough for the windows to blunt its peak a little.
+        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), clip->volumeDb, i == 0 ? 3.0 : 2.0) << clips[i];
     }
     // Silence before, between and after the sounds.
     std::vector<std::pair<unsigned, unsigned>> silences;

@@ -8,6 +8,7 @@
 #include "core/platform/ResetShutdownHandler.h"
 #include "core/string/ZKString.h"
 #include "game/animal/QXAnimalGameData.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXSaveGameSystem.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -146,6 +147,7 @@ protected:
         {
             NANDStandInSetRoot(flash.path().string().c_str());
             services.emplace(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+            loadSlotZeroZoo(*services);
             saves = &services->getSaveGameSystem();
             dialogs.emplace(services->getMessageHandler());
         }

@@ -143,6 +143,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     QXSettingManager& manager = setting->manager;
     SettingSampleDiscMessages messages(services.getMessageHandler());
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("None")));
+    // The main menu's choice of slot 0 starts a new game and has the screens ask for the exhibit.
+    startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
     // The new game placed the catalog's star tapir in the gallery, in its short form.
     QXInstanceDataManager& instances = manager.getInstanceDataManager();
     ASSERT_TRUE(settingSampleDiscStar(instances));
@@ -150,8 +152,6 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(settingSampleDiscLines(start.writer, "Star animals: "),
               std::vector<std::string>{"Star animals: 1 placed in Gallery_Repository [StrongHoofed]"});
 
-    // The main menu's choice of slot 0 has the screens ask for the exhibit.
-    startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
     ASSERT_EQ(manager.getState(), 2) << "LoadSetting was heard";
     std::map<int, int> frames = setting->run(200);
     ASSERT_EQ(manager.getState(), 0);

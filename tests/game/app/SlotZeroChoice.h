@@ -36,3 +36,14 @@ public:
     }
     void processMessage(ZKUMessage const&) override { getMessageHandler().enqueueMessage(slotZeroChoice().clone()); }
 };
+
+// What choosing slot 0 does to the game, without the screens: its zoo loads, or a new zoo starts
+// from the starting instances.
+template <class Services> void loadSlotZeroZoo(Services& services)
+{
+    services.getSaveGameSystem().setSaveSlot(0);
+    if (!services.getSaveGameSystem().loadCurrentSlot())
+    {
+        services.getSettingManager().getInstanceDataManager().loadGameStartingInstancesConfig();
+    }
+}
