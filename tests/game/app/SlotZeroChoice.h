@@ -42,7 +42,7 @@ public:
 template <class Services> void loadSlotZeroZoo(Services& services)
 {
     services.getSaveGameSystem().setSaveSlot(0);
-    if (!services.getSaveGameSystem().loadCurrentSlot())
+    if (services.getSaveGameSystem().slotIsEmpty() || !services.getSaveGameSystem().loadCurrentSlot())
     {
         services.getSettingManager().getInstanceDataManager().loadGameStartingInstancesConfig();
     }

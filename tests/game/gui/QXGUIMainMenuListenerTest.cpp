@@ -119,13 +119,16 @@ TEST_F(QXGUIMainMenuListenerTest, ChoosingASlotLoadsOrStartsTheZooAndHandsOverTo
         mLayout.commands.clear();
         open();
         act("ZooSelected", 2);
-        EXPECT_EQ(mSlots.loaded, (std::vector<unsigned int>{2}));
+        EXPECT_EQ(mSlots.loaded, (c.used ? std::vector<unsigned int>{2} : std::vector<unsigned int>{}))
+            << "an empty slot is not read";
         EXPECT_EQ(mInstances.loads, c.startingInstanceLoads);
         EXPECT_EQ(mFlow->getCurrentState()->getID(), c.state);
         EXPECT_EQ(mHeard.types, (std::vector<unsigned int>{QXMessageTypes::UIStateTransition, ZKAMsg::StopStory,
                                                            QXMessageTypes::ActivateZooHubScreen}));
+        std::size_t const loads = mSlots.loaded.size();
+        mIndex.used[1] = true;
         act("ZooSelected", 1);
-        EXPECT_EQ(mSlots.loaded.size(), 1u) << "handed over: no longer heard";
+        EXPECT_EQ(mSlots.loaded.size(), loads) << "handed over: no longer heard";
     }
 }
 

@@ -151,8 +151,9 @@ bool QXGUIMainMenuListener::readSlot(IZKPropertyMap const& action, unsigned int&
 void QXGUIMainMenuListener::selectZoo(unsigned int slot)
 {
     mServices.slots.setSaveSlot(slot);
+    // An empty slot is not read: its missing files would be reported as a failed load.
     bool const wasEmpty = mServices.slots.slotIsEmpty();
-    if (!mServices.slots.loadCurrentSlot())
+    if (wasEmpty || !mServices.slots.loadCurrentSlot())
     {
         mServices.instances.loadGameStartingInstancesConfig();
     }

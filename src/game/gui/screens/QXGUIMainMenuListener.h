@@ -14,7 +14,8 @@ class IZKPropertyMap;
 class QXGUIStateMachine;
 
 // The "MainMenu" screen: lists the save slots with their zoos' names, preselects the slot used last
-// (once a run), loads or starts the zoo picked ("ZooSelected"), erases one ("ZooDeleted") and hands
+// (once a run), loads the zoo picked ("ZooSelected") or, for an empty slot or one whose zoo does not
+// load, starts a new one, erases one ("ZooDeleted") and hands
 // over to the zoo hub through the screen flow. A slot index missing or out of range is ignored, so
 // a malformed action never erases or loads another slot's zoo.
 class QXGUIMainMenuListener final : public QXGUIListenerBase
