@@ -157,8 +157,9 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     ASSERT_EQ(manager.getState(), 0);
     EXPECT_EQ(manager.getStatesStepped(), "1 2 3 4 5 6 7 8 9 11 12 14 15 16 17 18 19 20 0");
     EXPECT_EQ(frames[18], 2) << "the animal, one frame, then the end of the list";
-    // The change's messages each once, in order; the exhibit's story, started by "StartStory",
-    // runs the simulation again (its message is heard within the dispatch of "StartStory").
+    // The opening the menu's choice started, then the change's messages each once, in order; the
+    // exhibit's story, started by "StartStory", runs the simulation again (its message is heard
+    // within the dispatch of "StartStory").
     std::vector<std::string> change;
     std::size_t restarted = 0;
     for (std::size_t i = 0; i < messages.heard.size(); ++i)
@@ -172,7 +173,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
             ++restarted;
         }
     }
-    EXPECT_EQ(change, (std::vector<std::string>{"SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
+    EXPECT_EQ(change, (std::vector<std::string>{"StartStory", "SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
                                                 "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated",
                                                 "StartStory", "SettingFullyLoaded"}));
     EXPECT_GE(restarted, 1u);

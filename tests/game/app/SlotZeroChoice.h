@@ -37,10 +37,11 @@ public:
     void processMessage(ZKUMessage const&) override { getMessageHandler().enqueueMessage(slotZeroChoice().clone()); }
 };
 
-// What choosing slot 0 does to the game, without the screens: its zoo loads, or a new zoo starts
-// from the starting instances.
+// What opening the main menu and choosing slot 0 do to the game, without the screens: the index is
+// read, and the slot's zoo loads, or a new zoo starts from the starting instances.
 template <class Services> void loadSlotZeroZoo(Services& services)
 {
+    services.getSaveGameSystem().getIndex().load();
     services.getSaveGameSystem().setSaveSlot(0);
     if (services.getSaveGameSystem().slotIsEmpty() || !services.getSaveGameSystem().loadCurrentSlot())
     {
