@@ -147,7 +147,13 @@ protected:
         {
             NANDStandInSetRoot(flash.path().string().c_str());
             services.emplace(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-            loadSlotZeroZoo(*services);
+            // The main menu's choice of slot 0: on storage without the index yet, a new zoo.
+            char home[kNANDHomeDirCapacity];
+            NANDGetHomeDir(home);
+            if (std::filesystem::exists(flash.path() / std::string(home).substr(1) / "ZooIndex"))
+                loadSlotZeroZoo(*services);
+            else
+                services->getSettingManager().getInstanceDataManager().loadGameStartingInstancesConfig();
             saves = &services->getSaveGameSystem();
             dialogs.emplace(services->getMessageHandler());
         }
