@@ -66,6 +66,9 @@ public:
     bool hasManifest(ZKStringToken const& name) const;
     ZKURefCountedConstPtr<IZKPropertyMap> getFamilyData(ZKStringToken const& name) const override;
     ZKURefCountedConstPtr<IZKPropertyMap> getFamilyData(ZKIdentifier const& family) const;
+    // The family the family screens show; empty when none.
+    ZKStringToken const& getCurrentFamily() const { return mCurrentFamily; }
+    void setCurrentFamily(ZKStringToken const& family) { mCurrentFamily = family; }
     ZKURefCountedConstPtr<IZKPropertyMap> getInstanceDataForAnimalByFamilyName(ZKStringToken const& name) const;
     // The map named under key by the family's instance data, loaded.
     ZKURefCountedConstPtr<IZKPropertyMap> getDataByFamilyName(ZKStringToken const& name,
@@ -124,6 +127,7 @@ private:
     std::vector<QXBasicAnimalFamily> mUnmatched;
     Templates mTemplates;
     ZKStringToken mTemplatesFamily;
+    ZKStringToken mCurrentFamily;
     IZKNamer& mNamer;
     ZKPropertyCopierVisitorFactory mCopiers;
     // Sorted by family: binary searches.

@@ -7,6 +7,7 @@
 #include "game/setting/save/QXSaveGameDataFile.h"
 #include "game/setting/save/QXSaveGameFactory.h"
 #include "game/setting/save/QXSaveGameFileSerializer.h"
+#include "game/setting/save/IQXSaveGameSlots.h"
 #include "game/setting/save/QXSaveGameIndex.h"
 #include "game/setting/save/QXSaveGameManager.h"
 #include "game/setting/save/QXSaveGamePhotosFile.h"
@@ -30,7 +31,7 @@ class ZKASavableTextureMap;
 // the manager, with the automatic save between settings in front of it. "ForceSaveGame" and the
 // save on the way out of the game make the next save write everything. "LoadSavedUserSettings"
 // reads the player's language and volume.
-class QXSaveGameSystem final : public ZKUListener, public IQXSaveGameManager
+class QXSaveGameSystem final : public ZKUListener, public IQXSaveGameManager, public IQXSaveGameSlots
 {
 public:
     struct Services
@@ -69,8 +70,13 @@ public:
     QXTutorialShown& getTutorialShown() { return mTutorialShown; }
     QXSavedUserSettings& getSavedUserSettings() { return mUserSettings; }
     unsigned int getSaveCount() const { return mSaves; }
-    // Loads the current slot; true with a line describing what was loaded.
-    bool loadCurrentSlot();
+    unsigned int getSlotCount() const override { return mManager.getSlotCount(); }
+    void setSaveSlot(unsigned int slot) override { mManager.setSaveSlot(slot); }
+    unsigned int getSaveSlot() const override { return mManager.getSaveSlot(); }
+    bool slotIsEmpty() const override { return mManager.slotIsEmpty(); }
+    // True with a line describing what was loaded.
+    bool loadCurrentSlot() override;
+    void clearCurrentSlot() override { mManager.clear(); }
     // The zoo, its exhibits' economies, the tokens and the setting instances with their entities.
     std::string describeGame() const;
 

@@ -165,6 +165,10 @@
 #include "game/setting/QXSettingFactory.h"
 #include "game/setting/QXSettingLoadListener.h"
 #include "game/setting/QXSettingManager.h"
+#include "game/gui/screens/QXGUIListenerManager.h"
+#include "game/gui/screens/QXGUIStateMachine.h"
+#include "game/gui/screens/QXGUIStateMachineFactory.h"
+#include "sound/ZKAGUISoundResponder.h"
 #include "render/scene/ZKGSceneLoader.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKATextureCompressor.h"
@@ -232,13 +236,12 @@ template <class T> void destroy(T*& service)
 //   comparison registrar), input handler factories, attachment factories,
 //   collision groups (before the economy), editor icons, vocal performances,
 //   current setting data, play time (it reads the current setting data), string tables, exporters,
-//   sound player (before the selection); game state (it needs the save system's serializer), GUI
-//   state machine and listeners (before the automation system); build slots and build mode (between
-//   it and the video). The screenshot generator and the photo system stand just before the input
+//   sound player (before the selection); game state (it needs the save system's serializer); build slots and build mode (between the
+//   automation system and the video). The screenshot generator and the photo system stand just before the input
 //   root, which takes photos through them. The input initializer ends its frame with the UI
-//   manager's update; once the last loading package is in, slot 0's saved game is loaded, or else the new game's zoo data,
-//   tasks and starting instances (an interim choice until the screens choose a slot). The setting
-//   manager loads no setting itself: the opening story asks for the exhibit once the game runs.
+//   manager's update; once the last loading package is in, the save files are checked and the game
+//   stands new until the main menu loads or starts the zoo of the slot the player picks. The setting
+//   manager loads no setting itself: the screens ask for the exhibit once a zoo is chosen.
 //   The view renderer makes entity models without the per-instance graphics cache of the animals,
 //   which joins its model creation once it exists.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
@@ -465,6 +468,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
          *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, nullptr, *mpUserSettings,
          getSoundManager(), mpPhotoSystem}));
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
+    createScreens();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
 
@@ -478,7 +482,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     waitForContent();
     mpPropertyMapPool->outputStats();
     mSettingManagerHandle.set(mpSettingManager);
-    loadSavedOrNewGame();
+    prepareSaveGames();
     mRenderDeviceHandle.set(mpTextureFactory);
     if (mpExternalMenus != nullptr)
     {
@@ -649,7 +653,7 @@ void QXServiceLayer::createUIManager()
         return;
     }
     mpMissingTexture = required(new (kAllocBucketGeneral) ZKRMissingTexture(*mpRenderer->getRALDevice()));
-    QXUIManager::Services const services{
+    QXUIManager::Services services{
         *mpMessageManager,
         *mpCommandRegistry,
         *mpRenderer->getRALDevice(),
@@ -664,6 +668,11 @@ void QXServiceLayer::createUIManager()
                       QXThumbnailImageUrlLoader(*mpInstanceData, mpMissingTexture->getTexture())),
          required(new (QXUIManager::kAllocBucketUI)
                       QXEditorIconUrlLoader(*mpEditorIcons, mpMissingTexture->getTexture()))}};
+    if (IZKSoundManager* const sound = getSoundManager())
+    {
+        services.guiSounds = required(new (ZKAGUISoundResponder::kAllocBucket) ZKAGUISoundResponder(
+            *mpMessageManager, *sound, mpResourceSystem->getResourceManager()));
+    }
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
     mpGUIInputHandlerFactory = required(new (static_cast<eAllocBucket>(4)) ZKAWiiGUIInputHandlerFactory());
@@ -708,6 +717,22 @@ void QXServiceLayer::createExporters()
     mpAnimalExporter = required(QXAnimalExporterFactory().createExporter(
         getResourceSystem(), *mpInstanceData, *mpThumbnailDecompressor, *mpAnimalGameData, *texts, *mpGUIDGeneratorA,
         *mpGUIDGeneratorB));
+}
+
+// The screen flow, started in the main menu, and the screens over the UI manager's GUI.
+void QXServiceLayer::createScreens()
+{
+    IZKGUIManager* const gui = mpUIManager != nullptr ? mpUIManager->getGUIManager() : nullptr;
+    if (gui == nullptr)
+    {
+        return;
+    }
+    mpGUIStateMachine = required(QXGUIStateMachineFactory::createGUIStateMachine(*mpMessageManager));
+    mpListenerManager = required(new (QXGUIStateMachine::kAllocBucket) QXGUIListenerManager(
+        {*mpMessageManager, *gui, mpResourceSystem->getResourceManager(), *mpInstanceData,
+         mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
+         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily()}));
+    mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 
 void QXServiceLayer::createSelection()
@@ -818,6 +843,9 @@ QXServiceLayer::~QXServiceLayer()
     // Takes the current setting apart at once, while everything it used stands.
     destroy(mpSettingManager);
     destroy(mpParticleCensus);
+    destroy(mpListenerManager);
+    QXGUIStateMachineFactory::destroyGUIStateMachine(mpGUIStateMachine);
+    mpGUIStateMachine = nullptr;
     destroy(mpSaveGameSystem);
     destroy(mpEditorIcons);
     destroy(mpThumbnailGenerator);
@@ -1009,27 +1037,15 @@ void QXServiceLayer::writeDefaultMaterialLine()
     mReportWriter.addReportLine(line.c_str());
 }
 
-void QXServiceLayer::loadSavedOrNewGame()
+void QXServiceLayer::prepareSaveGames()
 {
-    // Interim, until the GUI screens choose a slot: slot 0's game when the index names one there,
-    // else a new game. The save files are checked first; missing ones are created once the game runs.
-    QXSaveGameSystem& saves = *mpSaveGameSystem;
-    if (!mContentMissing && saves.getSerializer().prepareSaveData())
+    // The save files are checked first; missing ones are created once the game runs. Until the main
+    // menu loads or starts a zoo, the game stands new.
+    if (!mContentMissing && mpSaveGameSystem->getSerializer().prepareSaveData())
     {
         mpMessageManager->dispatchMessage(ZKUMessage(QXMessageTypes::LoadSavedUserSettings));
-        saves.getIndex().load();
-        saves.getManager().setSaveSlot(0);
-        if (saves.getIndex().gameExists(0) && saves.loadCurrentSlot())
-        {
-            return;
-        }
     }
     loadNewGame();
-    // The new game's setting instances, which name the settings the stories ask for.
-    if (!mContentMissing)
-    {
-        mpInstanceData->loadGameStartingInstancesConfig();
-    }
 }
 
 void QXServiceLayer::loadNewGame()

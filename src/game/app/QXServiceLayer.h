@@ -80,6 +80,8 @@ class QXSettingCensus;
 class IQXSettingEntityPreparer;
 class QXEntityInstanceGraphicsCache;
 class QXInterimMeshTransformModifierFactory;
+class QXGUIListenerManager;
+class QXGUIStateMachine;
 class ZKASavableTextureMap;
 class ZKATextureCompressor;
 class ZKGSceneLoader;
@@ -266,8 +268,8 @@ private:
     void createPropertyServices();
     // The resource types whose loaders take the services' own objects: light rigs and morph spaces.
     void registerResourceTypes();
-    // Interim: slot 0's saved game, or a new game.
-    void loadSavedOrNewGame();
+    // Checks the save files and reads the player's settings; the game stands new.
+    void prepareSaveGames();
     // Loads the zoo data and the task system as a new game does, with nothing saved.
     void loadNewGame();
     // False, with a report line, when the renderer cannot be made or started.
@@ -285,6 +287,7 @@ private:
     // The bump callback, the rendering system and the frame skipper, after the frame renderer.
     void createRenderingSystem();
     // The selection stores, their factory and listener; none without a renderer.
+    void createScreens();
     void createSelection();
     void createUIManager();
     void createExporters();
@@ -436,6 +439,8 @@ private:
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
     QXZooData* mpZooData = nullptr;
     QXSaveGameSystem* mpSaveGameSystem = nullptr;
+    QXGUIStateMachine* mpGUIStateMachine = nullptr;
+    QXGUIListenerManager* mpListenerManager = nullptr;
     // Made before the input root; the photo system outlives the save system, which saves its photos.
     QXScreenShotGenerator* mpScreenShots = nullptr;
     QXPhotoSystem* mpPhotoSystem = nullptr;

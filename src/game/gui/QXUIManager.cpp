@@ -5,6 +5,7 @@
 #include "game/gui/QXPendingImageUrlLoader.h"
 #include "render/device/RALSetupInfo.h"
 #include "resource/ZKAGameUserSettings.h"
+#include "sound/ZKAGUISoundResponder.h"
 #include "ui/IZKAGUIInputHandlerFactory.h"
 #include "input/IZKAInputHandler.h"
 #include "input/ZKAInputMgr.h"
@@ -18,7 +19,7 @@
 
 QXUIManager::QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* inputHandlers,
                          IZKGFxRendererCreator* renderer, int pointerCount, Pointers const* pointers)
-    : mConsoleHandler(services.handler, services.commands),
+    : mpGUISounds(services.guiSounds), mConsoleHandler(services.handler, services.commands),
       mLocale(services.userSettings.getLocale().getToken().getStr().c_str()),
       mWindow{0, 0, static_cast<int>(services.setup.width), static_cast<int>(services.setup.height)}
 {
@@ -76,6 +77,7 @@ void QXUIManager::createGUIInputHandlers(IZKAGUIInputHandlerFactory& factory, Po
 
 QXUIManager::~QXUIManager()
 {
+    delete mpGUISounds;
     for (IZKAInputHandler* handler : mInputHandlers)
     {
         mpInputs->removeInputHandler(handler);

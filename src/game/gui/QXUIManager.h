@@ -19,6 +19,7 @@ class IZKUTimekeeper;
 class IIALInputState;
 class ZKA2DScreenCursorHandler;
 class ZKAGUICursorHandler;
+class ZKAGUISoundResponder;
 class ZKAGameUserSettings;
 class ZKAInputMgr;
 class ZKAInputModeMgr;
@@ -48,6 +49,8 @@ public:
         ZKAGameUserSettings const& userSettings;
         // The game's own image loaders, taken over; types without one show nothing until theirs stands.
         std::vector<IZKGUIURLImageLoader*> imageLoaders;
+        // Taken over; may be null: the GUI actions play no sound.
+        ZKAGUISoundResponder* guiSounds = nullptr;
     };
     // The input root's per-player objects the GUI input handlers read, pointerCount of each.
     struct Pointers
@@ -87,6 +90,7 @@ public:
 private:
     void createGUIInputHandlers(IZKAGUIInputHandlerFactory& factory, Pointers const& pointers, unsigned int count);
 
+    ZKAGUISoundResponder* mpGUISounds = nullptr;
     ZKAInputMgr* mpInputs = nullptr;
     std::vector<IZKAInputHandler*, ZKAllocator<IZKAInputHandler*, kAllocBucketUI>> mInputHandlers;
     std::vector<IZKUpdateable*, ZKAllocator<IZKUpdateable*, kAllocBucketUI>> mUpdateReceivers;

@@ -15,6 +15,7 @@
 #include "entity/ZKEntity.h"
 #include "entity/ZKPerceptionInfo.h"
 #include "entity/ZKPerceptionInfoContainer.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
@@ -94,6 +95,8 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         InnerStateAnimalWatch watch(services.getMessageHandler(), services.getGameTime());
 
         // About 15 s of the animal's life: hunger has turned critical and sent it walking to its

@@ -3,6 +3,7 @@
 #include "console/OS.h"
 #include "core/string/ZKStringToken.h"
 #include "entity/attachment/IZKAttachment.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/entity/IZKEntityAttachmentRegistry.h"
@@ -27,6 +28,8 @@ TEST(AttachmentStepSampleDiscTest, TheGameLoopUpdatesTheProgramsAttachmentsEvery
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser(services.getMessageHandler());
     AttachmentStepCounter counter;
     IZKEntityAttachmentRegistry& registry = services.getAttachmentMgr().getRegistry();
     registry.registerAttachment(&counter);

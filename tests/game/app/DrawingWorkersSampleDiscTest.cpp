@@ -4,6 +4,7 @@
 #include "console/DVD.h"
 #include "console/GXStandInDrawing.h"
 #include "console/VI.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -55,6 +56,8 @@ std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, 
     SampleDiscServices start;
     DVDStandInSetRoot(disc.c_str());
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser(services.getMessageHandler());
     SteppingSAL stepping(frames);
     SAL::setInstance(&stepping);
     EXPECT_EQ(services.createAndRunGame(), 0);

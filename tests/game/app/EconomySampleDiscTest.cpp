@@ -5,6 +5,7 @@
 #include "core/message/ZKUListener.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/setting/economy/IQXRankView.h"
 #include "game/setting/economy/QXEconomyManager.h"
 #include "logic/progress/IZKUnlockable.h"
@@ -83,7 +84,7 @@ TEST(EconomySampleDiscTest, TheFirstHeartsAchievementOpensTheSampleBenchAndMarks
     setting->setProperty(kSettingIDToken, id("SampleZoo"), kAllocBucketGeneral);
     setting->setProperty(kAnimalFamilyToken, id("SampleFamily"), kAllocBucketGeneral);
     tasks.activateSettingTasks(*setting);
-    services.getStoryManager().initialize(ZKStringToken("FastIntroGameStories"));
+    startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
     for (int visit = 0; visit < 3; ++visit)
     {
         EXPECT_TRUE(events.ids.empty()) << visit;

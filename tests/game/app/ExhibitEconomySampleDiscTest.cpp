@@ -10,6 +10,7 @@
 #include "core/message/ZKUMsg.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -130,6 +131,8 @@ TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStat
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
         ExhibitEconomySetting const setting(services.getSettingManager(), resources);
         ZKTimeProvider const time;

@@ -13,6 +13,7 @@
 #include "core/message/ZKUMsg.h"
 #include "core/string/ZKStringToken.h"
 #include "entity/IZKEntity.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
@@ -99,6 +100,8 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser(services.getMessageHandler());
     IZKUMessageHandler& bus = services.getMessageHandler();
     ExhibitPhysicsCount const steps(bus, ZKUMsg::PrePhysicsSimStep);
     ExhibitPhysicsCount const navChanges(bus, ZKAMsg::NavRepChanged);
@@ -310,6 +313,8 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalStandsOnItsProxyAndFallsOntoTheGroun
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser(services.getMessageHandler());
     IZKUMessageHandler& bus = services.getMessageHandler();
     ExhibitAnimalFalls falls(bus);
     OSStandInSetFrameLimit(200);

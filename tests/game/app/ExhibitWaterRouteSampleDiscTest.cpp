@@ -2,6 +2,7 @@
 // once the exhibit has loaded: it crosses the shore's water bridge into the pond's circles.
 #include "console/OS.h"
 #include "core/math/ZKUVector3.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/setting/IZKSetting.h"
@@ -21,6 +22,8 @@ TEST(ExhibitWaterRouteSampleDiscTest, ARouteIntoThePondCrossesTheShoresWaterBrid
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser(services.getMessageHandler());
     OSStandInSetFrameLimit(200);
     ASSERT_EQ(services.createAndRunGame(), 0);
     OSStandInSetFrameLimit(0);

@@ -5,6 +5,7 @@
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -103,6 +104,8 @@ TEST(FirstHeartsSampleDiscTest, TheRealLoopCompletesTheFirstHeartsAndScoresTheHe
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         StoryLog log(services.getMessageHandler());
         IZKAGameTask* const firstHearts =
             services.getTaskSystem().findTaskByID(ZKIdentifier(ZKStringToken("SampleFirstHearts")));

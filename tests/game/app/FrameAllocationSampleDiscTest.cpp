@@ -7,6 +7,7 @@
 #include "core/message/IZKUpdateable.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUpdateablesSet.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "core/message/ZKAMsg.h"
 #include "game/app/QXFrameSkipper.h"
@@ -185,6 +186,8 @@ TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
 
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser(services.getMessageHandler());
     ASSERT_NE(services.getRenderer(), nullptr);
     DrawingWatcher watcher(services.getMessageHandler(), services.getRenderer()->getParticleManager(), kWarmUpFrames,
                            kFrames);

@@ -15,6 +15,7 @@
 #include "entity/IZKEntity.h"
 #include "entity/ZKPerceptionInfo.h"
 #include "entity/ZKPerceptionInfoContainer.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -84,6 +85,8 @@ TEST(PerformanceSampleDiscTest, APerformanceAtTheScratchingPostPaysItsHeartAndCo
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         IZKUMessageHandler& bus = services.getMessageHandler();
         PerformanceWatch watch(bus);
 

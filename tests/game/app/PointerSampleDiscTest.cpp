@@ -12,6 +12,7 @@
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/IZKEntityOperator.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceLayer.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
@@ -137,6 +138,8 @@ protected:
 
     PointerSampleDiscTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
     {
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         OSStandInSetFrameLimit(300);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);

@@ -1,5 +1,12 @@
 // Starts the game program and checks, through the console stand-in's call trace, that it brings the
 // platform up and down in order and ends in the console menu.
+//
+// Every run goes past the main menu into the sample exhibit: runProgram (and playScript, and the
+// save-and-quit runs) merge slot 0's click into the run's input script, or give it that script
+// alone: the pointer onto slot 0's "New zoo"/"Play" button, A pressed at frame 200 and released at
+// 203, then the script's own pointer back at 204 (or the pointer off the screen, where the script
+// set none). The exhibit thus starts kMenuFrames later than
+// the intro's end would start it. A run that looks at the menu itself passes MenuStart::Stay.
 #include "game/app/SoundWavReading.h"
 #include "platform/console/StandInFolder.h"
 
@@ -69,6 +76,91 @@ constexpr char kSaveFilesLine[] =
 constexpr int kGoldenTolerance = 4;
 constexpr std::uint32_t kGoldenDiffering = 100;
 
+// Slot 0's click, and what it adds before the exhibit starts: the opening began as the intro ended,
+// in frame 129; now it begins with the click's release.
+constexpr char kSlotZeroButton[] = "440 142";
+constexpr int kClickFrame = 200;
+constexpr int kReleaseFrame = 203;
+constexpr int kMenuFrames = 74;
+// Without the intro movie the opening began at once; now the click starts it that much later.
+constexpr int kMenuFramesWithoutIntro = 205;
+
+enum class MenuStart
+{
+    PlaySlotZero,
+    Stay,
+};
+
+// The frame of a script line, or -1 for a comment, a blank or a line that does not start with one.
+long scriptFrame(std::string const& line)
+{
+    std::istringstream words(line);
+    long frame = -1;
+    return (words >> frame) ? frame : -1;
+}
+
+// The script with slot 0's click merged in by frame, the script's lines kept in their order (so a
+// bad line keeps its number when it comes before the click). The pointer the script had set by the
+// release is set again after it; without one the pointer leaves the screen.
+std::string withSlotZeroPlayed(std::string const& script)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(script);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    std::string pointer;
+    for (std::string const& line : lines)
+    {
+        long const frame = scriptFrame(line);
+        if (frame >= 0 && frame <= kReleaseFrame && line.find(" 0 point ") != std::string::npos)
+            pointer = line.substr(line.find(" point ") + 1);
+    }
+    std::string const click = std::to_string(kClickFrame) + " 0 point " + kSlotZeroButton + "\n" +
+                              std::to_string(kClickFrame) + " 0 press A\n" + std::to_string(kReleaseFrame) +
+                              " 0 release A\n";
+    std::string const restore =
+        std::to_string(kReleaseFrame + 1) + " 0 " + (pointer.empty() ? "point off" : pointer) + "\n";
+    std::string merged;
+    bool clicked = false;
+    bool restored = false;
+    for (std::string const& line : lines)
+    {
+        long const frame = scriptFrame(line);
+        if (!clicked && frame > kClickFrame)
+        {
+            merged += click;
+            clicked = true;
+        }
+        if (!restored && frame > kReleaseFrame + 1)
+        {
+            merged += clicked ? restore : click + restore;
+            clicked = restored = true;
+        }
+        merged += line + "\n";
+    }
+    return merged + (clicked ? "" : click) + (restored ? "" : restore);
+}
+
+// A scratch file named after the process and a count, removed with the object.
+class ScratchScript
+{
+public:
+    explicit ScratchScript(std::string const& text)
+        : mPath(std::filesystem::temp_directory_path() /
+                ("zoo-script-" + std::to_string(getpid()) + "-" + std::to_string(sCount++) + ".txt"))
+    {
+        std::ofstream(mPath) << text;
+    }
+    ~ScratchScript() { std::filesystem::remove(mPath); }
+    ScratchScript(ScratchScript const&) = delete;
+    ScratchScript& operator=(ScratchScript const&) = delete;
+    std::string path() const { return mPath.string(); }
+
+private:
+    static inline int sCount = 0;
+    std::filesystem::path mPath;
+};
+
 struct ProgramRun
 {
     int exitCode = -1;
@@ -95,9 +187,29 @@ double childCpuSeconds()
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-ProgramRun runProgram(std::string const& arguments, std::string const& environment = "")
+ProgramRun runProgram(std::string arguments, std::string const& environment = "",
+                      MenuStart menu = MenuStart::PlaySlotZero)
 {
     ProgramRun run;
+    // The run's own script, with slot 0's click merged in, or that click alone, first.
+    std::optional<ScratchScript> script;
+    if (menu == MenuStart::PlaySlotZero)
+    {
+        std::size_t const input = arguments.find("--input '");
+        if (input != std::string::npos)
+        {
+            std::size_t const from = input + 9;
+            std::size_t const to = arguments.find('\'', from);
+            std::ifstream in(arguments.substr(from, to - from));
+            script.emplace(withSlotZeroPlayed(std::string(std::istreambuf_iterator<char>(in), {})));
+            arguments.replace(from, to - from, script->path());
+        }
+        else
+        {
+            script.emplace(withSlotZeroPlayed(""));
+            arguments = "--input '" + script->path() + "' " + arguments;
+        }
+    }
     // A run without a flash folder of its own gets an empty one, removed after it.
     std::optional<StandInFolder> flash;
     std::string flashRoot;
@@ -218,8 +330,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     // Start-up requests its packages from the disc and goes on without those it does not hold.
     std::filesystem::path const report =
         std::filesystem::temp_directory_path() / ("zoo-memory-" + std::to_string(getpid()) + ".csv");
-    ProgramRun const run = runProgram("--frames 300", "ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                                                          "' ZK_MEMORY_REPORT='" + report.string() + "'");
+    ProgramRun const run =
+        runProgram("--frames " + std::to_string(300 + kMenuFrames),
+                   "ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "' ZK_MEMORY_REPORT='" + report.string() + "'");
     EXPECT_EQ(run.exitCode, 0);
 
     // Start-up says what it did, and every start-up package and property map is in.
@@ -253,6 +366,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     int graphNodes = 0;
     int saveFiles = 0;
     int instancesPrepared = 0;
+    int screensWaiting = 0;
+    std::string const drawn = "Drawing: " + std::to_string(298 + kMenuFrames) + " frames shown; game thread ";
     for (std::string const& line : run.lines)
     {
         bool const isWaiting =
@@ -274,7 +389,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isRank = line.starts_with("Exhibit rank earned: SampleExhibit, rank index 1, ");
         // At the end, what the frames cost the game thread and the drawing workers.
         // The frame renderer skips the two frames after the exhibit's setting is activated.
-        bool const isDrawing = line.starts_with("Drawing: 298 frames shown; game thread ");
+        bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's two banks; headless, no device is opened.
         bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 9 events, output none";
@@ -303,6 +418,9 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The exhibit's animal gets its own coat and model before its entity is made.
         bool const isInstancesPrepared = line == "Instances prepared: 1 animal, 1 packfile, textures 2, models 1";
         instancesPrepared += isInstancesPrepared ? 1 : 0;
+        // The screens not built yet, named once.
+        bool const isScreensWaiting = line.starts_with("Screens waiting: ");
+        screensWaiting += isScreensWaiting ? 1 : 0;
         // The audio stand-in takes no PCM, which the video player says once.
         EXPECT_TRUE(line.starts_with("Start-up: ") || isAI || line.starts_with("Property-map pool: ") ||
                     line == "No missing resources." ||
@@ -311,7 +429,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
                     line == "ZKBink: Unable to switch to AX as output layer" || isWaiting || isInputWaiting ||
                     isDefaultMaterial || isExhibit || isRank || isDrawing || isSound || isAnimalFamilies ||
                     isStarAnimals || isGraphNodes || isSaveFiles || isSaved || isBehaviour || isParticles ||
-                    isInstancesPrepared)
+                    isInstancesPrepared || isScreensWaiting)
             << "unexpected report: " << line;
     }
     EXPECT_EQ(waiting, 1) << "one line for the controllers: every action and comparison has its factory";
@@ -325,6 +443,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(starAnimals, 1);
     EXPECT_EQ(graphNodes, 1);
     EXPECT_EQ(instancesPrepared, 1);
+    EXPECT_EQ(screensWaiting, 1);
     // Not asserted: how long start-up takes and how busy the idle frame loop keeps one core.
     double const loopSeconds = run.seconds - run.secondsToSummary;
     std::printf("[ program  ] start-up to the first frame: %.2f s; 300 idle frames: %.2f s; processor "
@@ -412,7 +531,8 @@ namespace
 {
 // Writes the script to a scratch file and plays it headless on the baked disc, tracing the input
 // and HOME messages and those named in traced (each followed by a comma).
-ProgramRun playScript(std::string const& script, int frames, std::string const& traced = "")
+ProgramRun playScript(std::string const& script, int frames, std::string const& traced = "",
+                      MenuStart menu = MenuStart::PlaySlotZero)
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-input-" + std::to_string(getpid()) + ".txt");
@@ -420,7 +540,8 @@ ProgramRun playScript(std::string const& script, int frames, std::string const& 
     ProgramRun run = runProgram("--frames " + std::to_string(frames) + " --input '" + file.string() + "'",
                                 "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
                                     "' ZK_TRACE_MESSAGES=" + traced +
-                                    "InputGainedFocus,InputLostFocus,HomeButtonPressed");
+                                    "InputGainedFocus,InputLostFocus,HomeButtonPressed",
+                                menu);
     std::filesystem::remove(file);
     return run;
 }
@@ -433,8 +554,8 @@ ProgramRun saveAndQuitOnFlash(std::filesystem::path const& root, std::string con
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-save-input-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(file) << "260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
-                           "300 0 press A\n303 0 release A\n";
+    std::ofstream(file) << withSlotZeroPlayed("260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
+                                              "300 0 press A\n303 0 release A\n");
     ProgramRun run;
     std::string const command = "echo \"PID $$\"; ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
                                 "' ZK_NAND_ROOT='" + root.string() + "' " + extraEnvironment +
@@ -523,20 +644,23 @@ TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
     EXPECT_LT(std::stoi(drawing->substr(9)), 1000) << "it ended before its frame limit";
 }
 
-// HOME pressed at frame 150 and the menu closed with B at frame 240, headless on a clock of 33 ms a
-// frame, the sound rendered into a WAV: the traces name the menu's chimes once each and the remotes'
-// motors stopped, and the WAV holds each chime from its frame, as long and as loud as its clip, with
-// silence elsewhere.
-TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
+// The main menu's click on slot 0 at frame 200, then HOME pressed once the opening runs and the
+// menu closed with B 90 frames later, headless on a clock of 33 ms a frame, the sound rendered into
+// a WAV: the traces name the click of the menu's "Select" row and the HOME menu's chimes once each
+// and the remotes' motors stopped, and the WAV holds each sound from its frame, as long and as loud
+// as its clip, with silence elsewhere.
+TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoTheRenderedSound)
 {
-    constexpr int kFrames = 300;
+    constexpr int kFrames = 300 + kMenuFrames;
     constexpr unsigned kFrameSamples = 48 * 33;
-    constexpr unsigned kPressed[] = {150, 240};
+    // The menu's movie hears the press of A in the frame after it, and plays the click then.
+    constexpr unsigned kPressed[] = {kClickFrame + 1, 150 + kMenuFrames, 240 + kMenuFrames};
     std::string const stem =
         (std::filesystem::temp_directory_path() / ("zoo-chimes-" + std::to_string(getpid()))).string();
     std::filesystem::path const script = stem + ".txt";
     std::filesystem::path const wav = stem + ".wav";
-    std::ofstream(script) << "150 0 press Home\n153 0 release Home\n240 0 press B\n243 0 release B\n";
+    std::ofstream(script) << kPressed[1] << " 0 press Home\n" << kPressed[1] + 3 << " 0 release Home\n"
+                          << kPressed[2] << " 0 press B\n" << kPressed[2] + 3 << " 0 release B\n";
     ProgramRun const run =
         runProgram("--frames " + std::to_string(kFrames) + " --clock-step 33 --input '" + script.string() +
                        "' --audio-out '" + wav.string() + "'",
@@ -546,14 +670,15 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 
-    // The menu opened and closed once each; the only events posted are its chimes and the pause and
-    // resume of the game's sound, in that order; each time every remote's motor is stopped.
+    // The click, then the HOME menu opened and closed once each; the only events posted are the
+    // click, the chimes and the pause and resume of the game's sound, in that order; each time every remote's motor is stopped.
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced), [](std::string const& line)
                          { return line.starts_with("Message ") || line.starts_with("Sound post "); });
     for (std::string& line : traced)
         line = line.substr(0, line.find(" object "));
-    EXPECT_EQ(traced, (std::vector<std::string>{"Message HomeButtonMenuActivation {true}",
+    EXPECT_EQ(traced, (std::vector<std::string>{"Sound post Play_UI_Click",
+                                                "Message HomeButtonMenuActivation {true}",
                                                 "Sound post HomeMenuActivated", "Sound post Pause_All",
                                                 "Message HomeButtonMenuActivation {false}",
                                                 "Sound post HomeMenuClosed", "Sound post Resume_All"}));
@@ -567,15 +692,15 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
     EXPECT_NEAR(static_cast<double>(pcm.frames()), kFrames * kFrameSamples, kFrameSamples);
     std::vector<double> const windows = soundWavWindows(pcm);
     std::vector<unsigned> const onsets = soundWavOnsets(windows, 0.01);
-    ASSERT_EQ(onsets.size(), 2u);
+    ASSERT_EQ(onsets.size(), 3u);
 
     std::ifstream bankFile(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk",
                            std::ios::binary);
     std::vector<unsigned char> const bank{std::istreambuf_iterator<char>(bankFile), std::istreambuf_iterator<char>()};
     SoundKitBank ui;
     ASSERT_EQ(ui.read(bank.data(), bank.size()), "");
-    char const* const clips[] = {"ChimeUp", "ChimeDown"};
-    for (unsigned i = 0; i < 2; ++i)
+    char const* const clips[] = {"Click", "ChimeUp", "ChimeDown"};
+    for (unsigned i = 0; i < 3; ++i)
     {
         SoundKitClip const* const clip = ui.findClip(AK::SoundEngine::GetIDFromString(clips[i]));
         ASSERT_NE(clip, nullptr) << clips[i];
@@ -588,31 +713,116 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheHomeMenusChimesIntoTheRenderedSound)
             << clips[i];
         double const peak = *std::max_element(windows.begin() + onsets[i], windows.begin() + onsets[i] + 50);
         double const clipPeak = *std::max_element(clipWindows.begin(), clipWindows.end());
-        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), 0.0, 2.0) << clips[i];
+        // At the clip's own gain; the click is short enough for the windows to blunt its peak a little.
+        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), clip->volumeDb, i == 0 ? 3.0 : 2.0) << clips[i];
     }
-    // Silence before, between and after the chimes.
-    unsigned const firstOver = onsets[0] + soundWavAudibleWindows(windows, onsets[0], 0.001);
-    unsigned const secondOver = onsets[1] + soundWavAudibleWindows(windows, onsets[1], 0.001);
-    for (auto [from, to] : {std::pair{0u, onsets[0]}, std::pair{firstOver, onsets[1]},
-                            std::pair{secondOver, static_cast<unsigned>(windows.size())}})
+    // Silence before, between and after the sounds.
+    std::vector<std::pair<unsigned, unsigned>> silences;
+    unsigned quiet = 0;
+    for (unsigned const onset : onsets)
+    {
+        silences.emplace_back(quiet, onset);
+        quiet = onset + soundWavAudibleWindows(windows, onset, 0.001);
+    }
+    silences.emplace_back(quiet, static_cast<unsigned>(windows.size()));
+    for (auto const& [from, to] : silences)
     {
         ASSERT_LT(from, to);
         EXPECT_LT(*std::max_element(windows.begin() + from, windows.begin() + to), 0.001) << from << " to " << to;
     }
 }
 
-// The remote's free buttons pick player 0's tools through the tool well once the opening has put
-// every player in the hand's mode; before that no mode is live and they do nothing. The minus
+namespace
+{
+// The picture shown after frames on the baked disc, taken on the stepped clock.
+GoldenPicture screenAfter(int frames, MenuStart menu)
+{
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zoo-screen-" + std::to_string(getpid()) + ".png");
+    ProgramRun const run =
+        runProgram("--frames " + std::to_string(frames) + " --clock-step 33 --screenshot '" + shot.string() + "'",
+                   "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'", menu);
+    EXPECT_EQ(run.exitCode, 0);
+    GoldenPicture picture;
+    EXPECT_TRUE(readPng(shot.string(), picture));
+    std::filesystem::remove(shot);
+    return picture;
+}
+
+// The screens' messages of a run, without the strap screen's and the cursor layout's.
+std::vector<std::string> screenMessages(ProgramRun const& run)
+{
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line)
+                         {
+                             return line.starts_with("Message ") && line.find("WiiStrapScreen") == std::string::npos &&
+                                    line.find("PlayerCursor") == std::string::npos &&
+                                    !line.starts_with("Message Input") && line != "Message HomeButtonPressed";
+                         });
+    return traced;
+}
+
+constexpr char kScreenTrace[] = "OpenGUI,CloseGUI,UIStateTransition,MainMenuGUIAction,ActivateZooHubScreen,"
+                                "ActivateLoadingScreen,ShowLoadingHint,LoadSetting,SettingFullyLoaded,";
+} // namespace
+
+// The intro ends in the main menu: three empty slots, the first highlighted. Slot 0's "New zoo"
+// chooses it: the flow moves once from the menu to the zoo hub's first visit, the menu closes, the
+// zoo hub's place shows the loading screen with the exhibit's hints and asks for the exhibit, whose
+// ready story closes the loading screen as the setting completes. On the same flash storage, once
+// the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to the zoo hub itself.
+TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen)
+{
+    EXPECT_TRUE(matchesGolden("main_menu", screenAfter(180, MenuStart::Stay), kGoldenTolerance, kGoldenDiffering));
+    EXPECT_TRUE(matchesGolden("loading_screen", screenAfter(215, MenuStart::PlaySlotZero), kGoldenTolerance,
+                              kGoldenDiffering));
+
+    ProgramRun const run = playScript("", 400, kScreenTrace);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    EXPECT_EQ(screenMessages(run),
+              (std::vector<std::string>{
+                  "Message OpenGUI {GUIName MainMenu}",
+                  "Message MainMenuGUIAction {IntValue 0, UIAction ZooSelected}",
+                  "Message UIStateTransition {NextUIState 2, PreviousUIState 1}",
+                  "Message CloseGUI {GUIName MainMenu}",
+                  "Message ActivateZooHubScreen {0}",
+                  "Message ActivateLoadingScreen",
+                  "Message OpenGUI {GUIName LoadingScreen}",
+                  "Message ShowLoadingHint {InstanceName SampleExhibit}",
+                  "Message LoadSetting {InstanceName SampleExhibit, Setting, StoryID SampleExhibitReady}",
+                  "Message CloseGUI {GUIName LoadingScreen}",
+                  "Message SettingFullyLoaded",
+              }));
+    EXPECT_TRUE(hasLineWith(run, "Opening flight: ExhibitCamera from PreRollCamera, ")) << "the exhibit shows";
+
+    StandInFolder flash;
+    EXPECT_EQ(saveAndQuitOnFlash(flash.path()).exitCode, 0);
+    ProgramRun const second =
+        runProgram("--frames 260 --clock-step 33",
+                   "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "' ZK_NAND_ROOT='" +
+                       flash.path().string() + "' ZK_TRACE_MESSAGES=" + kScreenTrace);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(countLines(second, "Message UIStateTransition {NextUIState 3, PreviousUIState 1}"), 1);
+    EXPECT_EQ(countLines(second, "Message UIStateTransition {NextUIState 2, PreviousUIState 1}"), 0);
+    EXPECT_TRUE(hasLineWith(second, "Save game: slot 0 loaded: "));
+}
+
+// The remote's free buttons pick player 0's tools through the tool well once the main menu and then
+// the opening have put every player in the hand's mode; before that no mode is live and they do
+// nothing. The minus
 // button is the exit soft key: the opening's heart challenge is up by then, so each press toggles
 // the quit-challenge screen.
 TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
 {
-    ProgramRun const run = playScript("0 0 point 320 240\n20 0 press 2\n23 0 release 2\n"
-                                      "30 0 press Minus\n33 0 release Minus\n"
-                                      "300 0 press 2\n303 0 release 2\n320 0 press Plus\n323 0 release Plus\n"
-                                      "340 0 press C\n343 0 release C\n"
-                                      "380 0 press Minus\n383 0 release Minus\n390 0 press Minus\n393 0 release Minus\n",
-                                      400,
+    std::ostringstream script;
+    script << "0 0 point 320 240\n20 0 press 2\n23 0 release 2\n30 0 press Minus\n33 0 release Minus\n";
+    for (auto const& [frame, button] : {std::pair{300, "2"}, std::pair{320, "Plus"}, std::pair{340, "C"},
+                                        std::pair{380, "Minus"}, std::pair{390, "Minus"}})
+        script << frame + kMenuFrames << " 0 press " << button << "\n"
+               << frame + kMenuFrames + 3 << " 0 release " << button << "\n";
+    ProgramRun const run = playScript(script.str(), 400 + kMenuFrames,
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
@@ -623,6 +833,7 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                          [](std::string const& line)
                          { return line.starts_with("Message ") && !line.starts_with("Message Input"); });
     EXPECT_EQ(traced, (std::vector<std::string>{
+                          "Message SetInputMode {InputMode 2}",
                           "Message SetInputMode {InputMode 2}",
                           "Message ToolWellCursorClicked {PlayerID 0, ToolID Brush}",
                           "Message SetInputMode {InputMode 5, PlayerID 0}",
@@ -706,8 +917,10 @@ TEST(ProgramEntryTest, AScriptedClickOnTheAnimalReachesItsInteractionResponses)
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-pointer-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(file) << "300 0 point 280 208\n310 0 press A\n315 0 release A\n350 0 point off\n";
-    ProgramRun const run = runProgram("--frames 400 --clock-step 33 --input '" + file.string() + "'",
+    std::ofstream(file) << 300 + kMenuFrames << " 0 point 280 208\n" << 310 + kMenuFrames << " 0 press A\n"
+                        << 315 + kMenuFrames << " 0 release A\n" << 350 + kMenuFrames << " 0 point off\n";
+    ProgramRun const run = runProgram("--frames " + std::to_string(400 + kMenuFrames) + " --clock-step 33 --input '" +
+                                          file.string() + "'",
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
                                           "' ZK_TRACE_MESSAGES=PlayUISound");
     std::filesystem::remove(file);
@@ -852,13 +1065,13 @@ constexpr Box kAnimalBox{255, 180, 300, 228};
 constexpr Box kWaterBox{385, 148, 540, 187};
 // The animal with its shadow on the grass to its left.
 constexpr Box kAnimalAndShadowBox{200, 180, 300, 250};
-// Frames after start-up by which the strap screen, which covers the view while it shows, has
-// faded out and closed.
-constexpr int kStrapScreenGone = 120;
+// The frame by which the exhibit stands as it stood 120 frames into a run without the intro before
+// the main menu came, the strap screen gone.
+constexpr int kExhibitShown = 120 + kMenuFramesWithoutIntro;
 // With the intro movie on the disc, a frame during the stage view's opening flight and one after
 // it has landed.
-constexpr int kFlightSeen = 170;
-constexpr int kFlightLanded = 240;
+constexpr int kFlightSeen = 170 + kMenuFrames;
+constexpr int kFlightLanded = 240 + kMenuFrames;
 
 bool inside(Box const& box, std::uint32_t x, std::uint32_t y)
 {
@@ -941,7 +1154,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun run;
     GoldenPicture const picture =
-        exhibitAfter(disc, kStrapScreenGone, &run, "",
+        exhibitAfter(disc, kExhibitShown, &run, "",
                      "ZK_TRACE_MESSAGES=LoadSetting,SettingIsChanging,StopGameSimulation,SettingDeactivated,"
                      "SettingFullyUnloaded,ExhibitPlayReset,SettingActivated,StartStory,SettingFullyLoaded,"
                      "TriggerHit,PlaySoundFromEntity,EnableAttentionTargetTracking ");
@@ -999,7 +1212,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
     // 33 ms, through three frames) and its ripples have scrolled; the animal has moved on in its
     // graph; nothing else moves.
-    GoldenPicture const later = exhibitAfter(disc, kStrapScreenGone + 66);
+    GoldenPicture const later = exhibitAfter(disc, kExhibitShown + 66);
     ASSERT_EQ(later.rgb.size(), picture.rgb.size());
     auto const [water, outsideWater] = differing(picture, later, kWaterBox);
     std::uint32_t const animal = differing(picture, later, kAnimalAndShadowBox).first;
@@ -1026,7 +1239,7 @@ TEST(ProgramEntryTest, TheExhibitEarnsItsFirstRankAsTheStoryRuns)
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun run;
-    exhibitAfter(disc, 300, &run, "",
+    exhibitAfter(disc, 300 + kMenuFramesWithoutIntro, &run, "",
                  "ZK_TRACE_MESSAGES=EarnedHearts,StartChallengeTask,EndChallengeTask,UnlockEvent,EarnedTokens,"
                  "EarnedExhibitRank ");
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
@@ -1083,8 +1296,8 @@ TEST(ProgramEntryTest, TheExhibitIsTheSameWithAndWithoutDrawingWorkers)
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun threaded;
     ProgramRun serial;
-    GoldenPicture const withWorkers = exhibitAfter(disc, kStrapScreenGone, &threaded, "3");
-    GoldenPicture const withoutWorkers = exhibitAfter(disc, kStrapScreenGone, &serial, "0");
+    GoldenPicture const withWorkers = exhibitAfter(disc, kExhibitShown, &threaded, "3");
+    GoldenPicture const withoutWorkers = exhibitAfter(disc, kExhibitShown, &serial, "0");
     EXPECT_EQ(threaded.exitCode, 0);
     EXPECT_EQ(serial.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(threaded), "drawing workers"), 3);
@@ -1184,7 +1397,7 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     // Headless, without the intro, on the stand-in clock that moves one frame a turn.
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
-    ProgramRun const run = runProgram("--frames 300 --clock-step 33",
+    ProgramRun const run = runProgram("--frames " + std::to_string(300 + kMenuFramesWithoutIntro) + " --clock-step 33",
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
@@ -1272,7 +1485,7 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
 {
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
-    ProgramRun const run = runProgram("--frames 300 --clock-step 33",
+    ProgramRun const run = runProgram("--frames " + std::to_string(300 + kMenuFramesWithoutIntro) + " --clock-step 33",
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
@@ -1386,7 +1599,7 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
 {
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
-    ProgramRun const run = runProgram("--frames 300 --clock-step 33",
+    ProgramRun const run = runProgram("--frames " + std::to_string(300 + kMenuFramesWithoutIntro) + " --clock-step 33",
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() +
                                           "' ZK_TRACE_MESSAGES=PostGenerate,EntityInWater,EntityOutOfWater,"
                                           "StartFall,EndFall,TeleportAgent,AnimalOnSlide,CollisionDetected");
@@ -1553,9 +1766,10 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
     EXPECT_GE(atPointer, 150u);
     EXPECT_EQ(elsewhere, 0u);
 
-    ProgramRun const run = playScript("0 0 point 200 150\n300 0 press 2\n303 0 release 2\n"
-                                      "330 0 press A\n360 0 release A\n",
-                                      400, "PushCursor,PopCursor,");
+    std::ostringstream script;
+    script << "0 0 point 200 150\n" << 300 + kMenuFrames << " 0 press 2\n" << 303 + kMenuFrames << " 0 release 2\n"
+           << 330 + kMenuFrames << " 0 press A\n" << 360 + kMenuFrames << " 0 release A\n";
+    ProgramRun const run = playScript(script.str(), 400 + kMenuFrames, "PushCursor,PopCursor,");
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> player0;
     std::ranges::copy_if(run.lines, std::back_inserter(player0),

@@ -26,6 +26,7 @@
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXGame.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceFactory.h"
 #include "game/app/QXStartupArgs.h"
 #include "game/app/QXTimeHandler.h"
@@ -665,13 +666,15 @@ TEST(QXServiceLayerTest, TheSampleOpeningStoryStartsTheSimulationAndEarnsAHeartA
         IZKUMessageHandler& bus = services.getMessageHandler();
         Arrivals starts(bus, ZKAMsg::StartGameSimulation, services.getRealTime());
         Arrivals hearts(bus, ZKAMsg::EarnedHearts, services.getRealTime());
+        SlotZeroChooser const chooser(bus);
         unsigned int const begun = services.getRealTime().getGameTime();
         OSStandInSetFrameLimit(240); // the intro plays first
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
-        // The intro's story, the opening it starts, then the exhibit's ready story, which the opening
-        // asks for with the exhibit: starting it, and its first state.
-        ASSERT_EQ(starts.times.size(), 4u) << "the intro's story, the opening, the exhibit's ready story";
+        // The intro's story, the main menu's it starts, the opening the menu's choice starts, then
+        // the exhibit's ready story, which the screens ask for with the exhibit: starting it, and its
+        // first state.
+        ASSERT_EQ(starts.times.size(), 5u) << "the intro's, the menu's, the opening, the exhibit's ready story";
         // The visits' hearts, one each; the award of 20 after the challenge is not a visit's.
         std::vector<unsigned int> visits;
         for (std::size_t i = 0; i < hearts.times.size(); ++i)
@@ -729,13 +732,14 @@ public:
 
 // The retail start on the program's services: the intro story starts the baked intro, which pauses
 // the game, shows its frames scaled to the screen and ends; then the opening story runs.
-TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheOpeningStory)
+TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheMainMenuAndTheOpeningStory)
 {
     ScratchDisc const disc;
     StartUp startUp(disc);
     {
         QXServiceLayer services(startUp.args, startUp.writer, startUp.factoryFactory, startUp.serviceFactory);
         IntroWatcher watcher(services.getMessageHandler());
+        SlotZeroChooser const chooser(services.getMessageHandler());
         // The intro plays in real time, so it lasts more frames the faster they draw, at most its 130.
         OSStandInSetFrameLimit(200);
         EXPECT_EQ(services.createAndRunGame(), 0);
@@ -746,6 +750,8 @@ TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheOpeningStory)
                                                    "StopMovie",
                                                    "UnPause",
                                                    "MovieNowOver",
+                                                   // the main menu's story, then the opening it starts
+                                                   "StartGameSimulation",
                                                    "StartGameSimulation",
                                                    "OkayToGenerateHomeButtonMessages",
                                                    // the exhibit's ready story: its start, its state
@@ -979,9 +985,10 @@ TEST(QXServiceLayerTest, TheHomeButtonOpensTheMenuOverThePausedGameAndItsChoices
                                     startUp.serviceFactory);
             ASSERT_NE(services.getExternalMenus(), nullptr);
             RemotePlayer player(services.getMessageHandler(), services.getGameTime(), c.x);
+            SlotZeroChooser const chooser(services.getMessageHandler());
             // The intro plays in real time, so it lasts more frames the faster they draw, at most
-            // its 130; the exhibit loads within a few dozen and the menu's steps follow within a few
-            // dozen more.
+            // its 130; the main menu's choice follows at once, the exhibit loads within a few dozen
+            // and the menu's steps follow within a few dozen more.
             OSStandInSetFrameLimit(260);
             EXPECT_EQ(services.createAndRunGame(), 0);
             OSStandInSetFrameLimit(0);
@@ -1087,9 +1094,10 @@ TEST(QXServiceLayerTest, TheSampleTasksAndChallengeRunOnTheProgramsTaskSystem)
 
         TaskMessages heard(bus);
         // The stories the game starts at start-up: the intro, whose end (the movie stopped here)
-        // starts the opening.
+        // opens the main menu, whose choice of slot 0 starts the opening.
         services.getStoryManager().initialize(ZKStringToken("RetailStartupGameStories"));
         bus.dispatchMessage(ZKUMessage(ZKUMsg::StopMovie));
+        bus.dispatchMessage(slotZeroChoice());
         auto const visit = [&]
         {
             ZKURefCountedPtr<IZKPropertyMap> const go = newMap();

@@ -10,6 +10,8 @@
 #include "entity/render/ZKEntityRendererRayPickerFactory.h"
 #include "entity/render/ZKViewRenderer.h"
 #include "entity/render/ZKViewRendererModel.h"
+#include "game/app/SlotZeroChoice.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "property/keys/ZKPropKeys.h"
@@ -28,6 +30,8 @@ TEST(RenderGlueSampleDiscTest, TheProgramsViewMeshModifiersAndRayPickersAreWired
     SampleDiscServices start;
     QXServiceLayer services{start.args, start.writer, start.factoryFactory, start.serviceFactory};
     IZKUMessageHandler& bus = services.getMessageHandler();
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser{bus};
     TestEntityMgr entities{bus};
     ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     map->setProperty(kGUIDToken, 5u, kAllocBucketGeneral);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/app/SlotZeroChoice.h"
 // The sample exhibit loaded as the running program loads it: the opening story asks for it and the
 // program's setting manager runs its states, one a frame, until the change is complete. Nothing
 // pumps, so a stepped clock stands still while it loads.
@@ -18,7 +19,7 @@
 inline bool loadSampleExhibitSetting(QXServiceLayer& services, int limit = 400)
 {
     QXSettingManager& manager = services.getSettingManager();
-    services.getStoryManager().initialize(ZKStringToken("FastIntroGameStories"));
+    startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
     for (int frame = 0; frame < limit && manager.getState() != 0; ++frame)
     {
         manager.update();

@@ -8,6 +8,7 @@
 #include "core/platform/ResetShutdownHandler.h"
 #include "core/string/ZKString.h"
 #include "game/animal/QXAnimalGameData.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXSaveGameSystem.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -146,6 +147,13 @@ protected:
         {
             NANDStandInSetRoot(flash.path().string().c_str());
             services.emplace(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+            // The main menu's choice of slot 0: on storage without the index yet, a new zoo.
+            char home[kNANDHomeDirCapacity];
+            NANDGetHomeDir(home);
+            if (std::filesystem::exists(flash.path() / std::string(home).substr(1) / "ZooIndex"))
+                loadSlotZeroZoo(*services);
+            else
+                services->getSettingManager().getInstanceDataManager().loadGameStartingInstancesConfig();
             saves = &services->getSaveGameSystem();
             dialogs.emplace(services->getMessageHandler());
         }

@@ -19,6 +19,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/SettingSampleDiscManager.h"
 #include "game/setting/QXSettingLoadListener.h"
 #include "game/animal/QXAnimalEditorData.h"
@@ -144,6 +145,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     QXSettingManager& manager = setting->manager;
     SettingSampleDiscMessages messages(services.getMessageHandler());
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("None")));
+    // The main menu's choice of slot 0 starts a new game and has the screens ask for the exhibit.
+    startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
     // The new game placed the catalog's star tapir in the gallery, in its short form.
     QXInstanceDataManager& instances = manager.getInstanceDataManager();
     ASSERT_TRUE(settingSampleDiscStar(instances));
@@ -151,15 +154,14 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(settingSampleDiscLines(start.writer, "Star animals: "),
               std::vector<std::string>{"Star animals: 1 placed in Gallery_Repository [StrongHoofed]"});
 
-    // The opening story's first state asks for the exhibit.
-    services.getStoryManager().initialize(ZKStringToken("FastIntroGameStories"));
     ASSERT_EQ(manager.getState(), 2) << "LoadSetting was heard";
     std::map<int, int> frames = setting->run(200);
     ASSERT_EQ(manager.getState(), 0);
     EXPECT_EQ(manager.getStatesStepped(), "1 2 3 4 5 6 7 8 9 11 12 14 15 16 17 18 19 20 0");
     EXPECT_EQ(frames[18], 2) << "the animal, one frame, then the end of the list";
-    // The change's messages each once, in order; the exhibit's story, started by "StartStory",
-    // runs the simulation again (its message is heard within the dispatch of "StartStory").
+    // The opening the menu's choice started, then the change's messages each once, in order; the
+    // exhibit's story, started by "StartStory", runs the simulation again (its message is heard
+    // within the dispatch of "StartStory").
     std::vector<std::string> change;
     std::size_t restarted = 0;
     for (std::size_t i = 0; i < messages.heard.size(); ++i)
@@ -173,7 +175,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
             ++restarted;
         }
     }
-    EXPECT_EQ(change, (std::vector<std::string>{"SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
+    EXPECT_EQ(change, (std::vector<std::string>{"StartStory", "SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
                                                 "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated",
                                                 "StartStory", "SettingFullyLoaded"}));
     EXPECT_GE(restarted, 1u);

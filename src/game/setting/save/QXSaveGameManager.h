@@ -26,6 +26,7 @@ public:
     void setSaveSlot(unsigned int slot);
     bool slotIsEmpty() const;
     unsigned int getSaveSlot() const { return mSlot; }
+    unsigned int getSlotCount() const { return mSlotCount; }
     // Whether the last save wrote the zoo data and the index.
     bool wasLastSaveWritten() const { return mLastSaveWritten; }
 

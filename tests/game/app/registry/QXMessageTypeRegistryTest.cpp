@@ -397,7 +397,14 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"JVRMsg::AdjustNeed", &JVRMsg::AdjustNeed},
         {"ZKUMsg::ApproachingTerrtainVertDown", &ZKUMsg::ApproachingTerrtainVertDown},
         {"JVRMsg::EntityIsClean", &JVRMsg::EntityIsClean},
-        {"ZKAMsg::DirtRemovedFromAnimal", &ZKAMsg::DirtRemovedFromAnimal}};
+        {"ZKAMsg::DirtRemovedFromAnimal", &ZKAMsg::DirtRemovedFromAnimal},
+        {"QXMessageTypes::UIStateTransition", &QXMessageTypes::UIStateTransition},
+        {"QXMessageTypes::ActivateZooHubScreen", &QXMessageTypes::ActivateZooHubScreen},
+        {"QXMessageTypes::ActivateLoadingScreen", &QXMessageTypes::ActivateLoadingScreen},
+        {"QXMessageTypes::ShowLoadingHint", &QXMessageTypes::ShowLoadingHint},
+        {"QXMessageTypes::LoadSetting", &QXMessageTypes::LoadSetting},
+        {"ZKAMsg::StopStory", &ZKAMsg::StopStory},
+        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;

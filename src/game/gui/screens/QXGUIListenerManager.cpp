@@ -1,0 +1,58 @@
+#include "game/gui/screens/QXGUIListenerManager.h"
+
+#include "core/message/IZKUMessageHandler.h"
+
+#include <algorithm>
+
+std::vector<char const*> const& QXGUIListenerManager::getStepNames()
+{
+    static std::vector<char const*> const sSteps = {
+        "QXGUIExhibitAnimalInfoListener", "QXGUIToolWellListener", "QXGUIMainMenuListener",
+        "QXGUIZooMapLaunchScreenListener", "QXGUIAnimalEditorListener", "QXGUILoadingScreenListener",
+        "QXGUILetterboxListener", "QXGUIChallengeTitleUpdater", "QXGUIChallengeOverlayListener",
+        "QXGUIChallengeBrowserListener", "QXGUIChallengeResultsListener", "QXGUIExhibitPauseMenuListener",
+        "QXGUIAchievementNotificationListener", "QXGUIAchievementBrowserListener", "QXGUIFernwoldCardsListener",
+        "QXGUIExhibitRankListener", "QXGUITextPopUpListener", "VirtualKeyboardHandler", "QXGUIHintScreenListener",
+        "QXGUIPhotoBrowserListener", "QXGUIPhotoOverlayListener", "QXGUIStatScreenListener",
+        "QXGUIOpenLayoutListener", "QXGUILanguageSelectionListener", "QXGUIAnimalImportListener",
+        "QXGUIAnimalInfoScreenListener", "QXGUIKeeperPromotionListener", "QXGUIPhotoFreezeMode",
+        "QXGUIAutoTrackingListener", "QXGUIZooHubListener", "QXGUIFamilyHubListener", "QXGUIExhibitHubListener",
+        "QXGUIAnimalGalleryListener", "QXGUIMagicMomentsListener", "QXGUITutorialHubListener",
+        "QXLostInputFocusHandler", "QXErrorMessageManager"};
+    return sSteps;
+}
+
+// The photo freeze mode of step 28 stands with the input root, which needs it first.
+QXGUIListenerManager::QXGUIListenerManager(Services const& services)
+    : mRankUpdater(services.economy, services.families, services.currentFamily)
+{
+    build("QXGUIMainMenuListener", mMainMenu, services.bus,
+          QXGUIMainMenuListener::Services{services.gui, services.index, services.slots, services.instances,
+                                          services.flow, services.errors});
+    build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
+          services.instances, services.random, mRankUpdater);
+    build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
+    build("QXGUIZooHubListener", mZooHub, services.bus);
+}
+
+template <class T, class... Arguments>
+void QXGUIListenerManager::build(char const* step, std::optional<T>& member, Arguments&&... arguments)
+{
+    member.emplace(std::forward<Arguments>(arguments)...);
+    mBuilt.emplace_back(step);
+}
+
+std::string QXGUIListenerManager::describeWaiting() const
+{
+    std::string line = "Screens waiting: ";
+    bool first = true;
+    for (char const* step : getStepNames())
+    {
+        if (std::ranges::find(mBuilt, step) == mBuilt.end())
+        {
+            line += (first ? "" : ", ") + std::string(step);
+            first = false;
+        }
+    }
+    return line;
+}

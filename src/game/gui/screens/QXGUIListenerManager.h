@@ -1,0 +1,58 @@
+#pragma once
+#include "game/gui/screens/QXGUIExhibitRankListener.h"
+#include "game/gui/screens/QXGUILoadingScreenListener.h"
+#include "game/gui/screens/QXGUIMainMenuListener.h"
+#include "game/gui/screens/QXGUIRankUpdater.h"
+#include "game/gui/screens/QXInterimZooHubListener.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Builds, wires and owns every screen listener, once, in the fixed order of its construction steps
+// (which is also the order they join the bus), and takes them down in reverse. Steps whose screen
+// is not built yet wait in the table: they are skipped and named by describeWaiting(). Everything
+// is held in place, so no listener is ever handed a missing object.
+class QXGUIListenerManager
+{
+public:
+    struct Services
+    {
+        IZKUMessageHandler& bus;
+        IZKGUIManager& gui;
+        IZKUResourceManager& resources;
+        IZKInstanceDataManager& instances;
+        IQXSaveGameIndex& index;
+        IQXSaveGameSlots& slots;
+        QXGUIStateMachine& flow;
+        IZKURandom const& random;
+        IZKErrorHandler& errors;
+        IQXEconomyManager& economy;
+        IQXFamilyDataSource const& families;
+        // The family the family screens show.
+        ZKStringToken const& currentFamily;
+    };
+
+    // The 37 construction steps' objects, in order.
+    static std::vector<char const*> const& getStepNames();
+
+    explicit QXGUIListenerManager(Services const& services);
+
+    // The names of the steps built, in the order they were built.
+    std::vector<std::string> const& getBuiltSteps() const { return mBuilt; }
+    // "Screens waiting: " and the steps not built yet.
+    std::string describeWaiting() const;
+
+private:
+    template <class T, class... Arguments>
+    void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
+
+    std::vector<std::string> mBuilt;
+    // The shared helpers, before every screen.
+    QXGUIRankUpdater mRankUpdater;
+    std::optional<QXGUIMainMenuListener> mMainMenu;
+    std::optional<QXGUILoadingScreenListener> mLoadingScreen;
+    std::optional<QXGUIExhibitRankListener> mExhibitRank;
+    // At the zoo hub's step.
+    std::optional<QXInterimZooHubListener> mZooHub;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/math/ZKURefCountedPtr.h"
+#include "property/keys/ZKPropertyType.h"
+#include "property/value/IZKPropertyVector.h"
+
+#include <initializer_list>
+
+// The argument vectors screens keep for their movie commands: made once with the element types a
+// movie function expects (each at its empty value) and overwritten element by element before each
+// send.
+class QXScreenArguments
+{
+public:
+    // Types: int, UnsignedInt, bool, string, stringtoken, unicodestring. Null when there is no memory.
+    static ZKURefCountedPtr<IZKPropertyVector> make(std::initializer_list<ZKPropertyType> types);
+};
