@@ -13,6 +13,7 @@
 #include "entity/ZKPerceptionInfoContainer.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/SampleDiscServices.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -120,6 +121,8 @@ TEST(AnimalWishesSampleDiscTest, TheHungryAnimalWishesForItsFavouriteFoodAndShow
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         IZKUMessageHandler& bus = services.getMessageHandler();
         WishesWatch watch(bus);
 
@@ -130,7 +133,7 @@ TEST(AnimalWishesSampleDiscTest, TheHungryAnimalWishesForItsFavouriteFoodAndShow
         IZKEntity const* const animal = watch.animal.getConst();
         ASSERT_NE(animal, nullptr);
         EXPECT_EQ(std::ranges::count(start.writer.lines,
-                                     "AI Animal: controller [perception, behaviour state machine, trust, energy, "
+                                     "AI Animal: controller [perception, behaviour state machine, emotion, trust, energy, "
                                      "variable table, performance, attention-event reactions, head-look, movement] "
                                      "and needs, thought bubbles, environment"),
                   1);

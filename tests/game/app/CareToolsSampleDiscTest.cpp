@@ -10,6 +10,7 @@
 #include "core/platform/IIALInputState.h"
 #include "entity/IZKEntity.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXPropKeys.h"
@@ -104,6 +105,8 @@ protected:
     SteppedClock const stepped{33};
     SampleDiscServices start;
     QXServiceLayer services;
+    // The main menu's choice of slot 0 has the screens ask for the exhibit.
+    SlotZeroChooser const chooser{services.getMessageHandler()};
 };
 } // namespace
 

@@ -866,10 +866,16 @@ TEST(ProgramEntryTest, TheCameraKeyAndATakeOnePhotoThatTheSaveKeeps)
     NANDStandInSetRoot(previousRoot.c_str());
     std::filesystem::path const script =
         std::filesystem::temp_directory_path() / ("zoo-camera-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(script) << "0 0 point 320 240\n300 0 press Z\n303 0 release Z\n330 0 press A\n333 0 release A\n"
-                             "350 0 press A\n353 0 release A\n400 0 press Home\n403 0 release Home\n"
-                             "440 0 press A\n443 0 release A\n";
-    ProgramRun const run = runProgram("--frames 1000 --clock-step 33 --input '" + script.string() + "'",
+    std::ofstream out(script);
+    out << "0 0 point 320 240\n";
+    for (auto const& [frame, event] : {std::pair{300, "press Z"}, {303, "release Z"}, {330, "press A"},
+                                       {333, "release A"}, {350, "press A"}, {353, "release A"},
+                                       {400, "press Home"}, {403, "release Home"}, {440, "press A"},
+                                       {443, "release A"}})
+        out << frame + kMenuFrames << " 0 " << event << "\n";
+    out.close();
+    ProgramRun const run = runProgram("--frames " + std::to_string(1000 + kMenuFrames) + " --clock-step 33 --input '" +
+                                          script.string() + "'",
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
                                           "' ZK_NAND_ROOT='" + flash.path().string() +
                                           "' ZK_TRACE_MESSAGES=SetInputMode,TakePhoto,PhotoTaken,PhotoFailed,Pause,"
@@ -1664,7 +1670,7 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun run;
-    GoldenPicture const asleep = exhibitAfter(disc, 1800, &run);
+    GoldenPicture const asleep = exhibitAfter(disc, 1800 + kMenuFramesWithoutIntro, &run);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
 
     // Its needs, its moves and its states on the way, in order.
@@ -1800,9 +1806,15 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-care-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(file) << "0 0 point 281 213\n300 0 press 2\n303 0 release 2\n330 0 press A\n420 0 release A\n"
-                           "430 0 press C\n433 0 release C\n460 0 press A\n490 0 release A\n";
-    ProgramRun const run = runProgram("--frames 500 --clock-step 33 --input '" + file.string() + "'",
+    std::ofstream out(file);
+    out << "0 0 point 281 213\n";
+    for (auto const& [frame, event] : {std::pair{300, "press 2"}, {303, "release 2"}, {330, "press A"},
+                                       {420, "release A"}, {430, "press C"}, {433, "release C"},
+                                       {460, "press A"}, {490, "release A"}})
+        out << frame + kMenuFrames << " 0 " << event << "\n";
+    out.close();
+    ProgramRun const run = runProgram("--frames " + std::to_string(500 + kMenuFrames) + " --clock-step 33 --input '" +
+                                          file.string() + "'",
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
                                           "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor");
     std::filesystem::remove(file);

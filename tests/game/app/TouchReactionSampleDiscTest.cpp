@@ -22,6 +22,7 @@
 #include "entity/IZKEntity.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "property/keys/ZKPropKeys.h"
@@ -212,6 +213,8 @@ TEST(TouchReactionSampleDiscTest, PettingTheAnimalsHeadRunsItsTouchReactionsAndP
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        // The main menu's choice of slot 0 has the screens ask for the exhibit.
+        SlotZeroChooser const chooser(services.getMessageHandler());
         PettingHand hand(services.getMessageHandler(), services.getGameTime(), services.getSettingManager());
         clock.hand = &hand;
         OSStandInSetFrameLimit(2400);

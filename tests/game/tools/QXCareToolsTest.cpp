@@ -6,6 +6,7 @@
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
 #include "core/math/IZKURandom.h"
+#include "core/math/IZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKEntityMsg.h"
 #include "core/message/ZKUEntityHandleMessage.h"

@@ -557,7 +557,7 @@ TEST(SceneFileLoaderTest, TheExhibitFilesLoadWithWhatTheSceneNeeds)
         {"exhibit/00_Retail/ground.hkx", 1, 0, 0, 0}, {"exhibit/00_Retail/fence.hkx", 1, 0, 0, 0},
         {"exhibit/00_Retail/rocks.hkx", 3, 0, 0, 0},  {"exhibit/00_Retail/water.hkx", 1, 0, 0, 0},
         {"exhibit/00_Retail/sky.hkx", 1, 0, 0, 0},    {"exhibit/00_Retail/exhibit.hkx", 0, 4, 1, 1},
-        {"animal/00_Retail/animal.hkx", 2, 0, 1, 22},
+        {"animal/00_Retail/animal.hkx", 3, 0, 1, 22}, // body, eyes and the collar an instance may wear
     };
     for (Expect const& e : files)
     {
