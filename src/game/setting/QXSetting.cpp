@@ -4,6 +4,8 @@
 #include "ai/JVREmotionControllerFactory.h"
 #include "ai/JVRWorldTouchListener.h"
 #include "ai/JVRPerceptionControllerFactory.h"
+#include "input/ZKInteractableEntityFinderOperator.h"
+#include "input/ZKInteractionModeType.h"
 #include "ai/JVREnvironmentalAnalysisControllerFactory.h"
 #include "ai/JVREnvironmentalResponseControllerFactory.h"
 #include "ai/JVRHeadlookControllerFactory.h"
@@ -200,8 +202,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
-    // Staged: built entities are announced once the input work gives the interactable-entity finder.
-    mWorldTouch = std::make_unique<JVRWorldTouchListener>(mBus, creation.settings, services.gameTime, services.errors);
+    // Built entities the player can interact with in the general mode are announced as touches.
+    mInteractable = std::make_unique<ZKInteractableEntityFinderOperator>(ZKInteractionModeType::GeneralMode);
+    mWorldTouch = std::make_unique<JVRWorldTouchListener>(mBus, creation.settings, services.gameTime, services.errors,
+                                                          mInteractable.get());
     if (services.economy != nullptr)
     {
         mUnlockData = std::make_unique<QXUnlockDataHelper>(services.economy->getUnlockManager(),
@@ -346,6 +350,7 @@ void QXSetting::deleteServices()
         mServices.navigation->purgeNavRep();
     }
     mWorldTouch.reset();
+    mInteractable.reset();
     mOcclusion.reset();
     mUnlockData.reset();
     mInWater.reset();

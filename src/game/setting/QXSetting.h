@@ -24,6 +24,7 @@ class IJVRAISubControllerFactory;
 
 class JVREmotionControllerFactory;
 class JVRWorldTouchListener;
+class ZKInteractableEntityFinderOperator;
 class JVRPerformanceControllerFactory;
 class ZKRRenderer;
 class ZKWorldToScreenCalculator;
@@ -280,6 +281,8 @@ private:
     std::unique_ptr<JVRPerformanceControllerFactory> mPerformance;
     // With a renderer: the animals' emotion displays over the screen position of their heads.
     std::unique_ptr<JVREmotionControllerFactory> mEmotion;
+    // Which built entities the world-touch listener announces.
+    std::unique_ptr<ZKInteractableEntityFinderOperator> mInteractable;
     // Turns the player's touches on the world into places the animals perceive.
     std::unique_ptr<JVRWorldTouchListener> mWorldTouch;
     bool mDeleted = false;

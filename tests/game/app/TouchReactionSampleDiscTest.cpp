@@ -4,7 +4,8 @@
 // the point's x at -1000). Its touch reactions start, name the head, complete a petting cycle each
 // "pettingCycleTime", end a second after the hand left and end long 0.3 s later; the trusting
 // animal's needs pay hearts for each cycle. Then two light taps on the ground, as the pointer sends
-// them, 0.4 s apart once the touch has ended: the tapped-location proxy goes there, announced with counts 1 and 2.
+// them, 0.4 s apart once the touch has ended: the tapped-location proxy goes there, announced with counts 1 and 2;
+// then the animal announced as built, which the player can interact with, moves it once more (count 3).
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
 #include "ai/JVRWorldTouchMessage.h"
@@ -155,11 +156,28 @@ public:
                 tap.getVal()->setProperty(kClickTransformToken, where, kAllocBucketGeneral);
                 getMessageHandler().dispatchMessage(tap);
                 ++mTaps;
+                if (mTaps == std::size(kTapSeconds))
+                    announceBuilt();
             }
         }
         if (t >= kSettleSeconds + kPettingSeconds + kAfterSeconds)
         {
             getMessageHandler().dispatchMessage(ZKUMessage(ZKUMsg::ExitApp));
+        }
+    }
+    // The animal, which answers the general mode's interactions, and the tapped proxy, which does
+    // not, each announced as built at x = 5: only the animal's counts as a touch there.
+    void announceBuilt()
+    {
+        IZKEntityMgr& entities = *mSettings.getSetting()->getEntityManager();
+        for (char const* name : {"Animal", "TappedLocationProxy"})
+        {
+            ZKPropertyMapMessage built(JVRMsg::EntityBuilt, nullptr);
+            ZKUTransform where;
+            where.setTranslation(ZKUVector3(5.0f, 0.0f, 2.0f));
+            built.getVal()->setProperty(kEntityHandleToken, entities.getEntity(ZKStringToken(name)), kAllocBucketGeneral);
+            built.getVal()->setProperty(kTransformToken, where, kAllocBucketGeneral);
+            getMessageHandler().dispatchMessage(built);
         }
     }
     float now() const { return mTime.getTimeSinceStartup() - mArrivedAt; }
@@ -233,7 +251,8 @@ TEST(TouchReactionSampleDiscTest, PettingTheAnimalsHeadRunsItsTouchReactionsAndP
                                             "AI Animal: graph event TouchStopLong"}));
         EXPECT_EQ(hand.entries,
                   (std::vector<std::string>{"interacting Animal", "at zone Head", "interacting none",
-                                            "touched TappedLocationProxy 1 at 3", "touched TappedLocationProxy 2 at 3"}));
+                                            "touched TappedLocationProxy 1 at 3", "touched TappedLocationProxy 2 at 3",
+                                            "touched TappedLocationProxy 3 at 5"}));
         // A petting cycle each "pettingCycleTime" (1 s by default) of touching: the three seconds
         // of the hand and the second it is waited for.
         ASSERT_EQ(hand.cycles.size(), 3u);
