@@ -856,14 +856,24 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
 // holds still for a second, so the A pressed again 20 frames later takes none. The HOME menu's return
 // to the console menu then saves the zoo, and slot 0's photographs file holds the one photo, a JPEG
 // of 320 x 240.
-TEST(ProgramEntryTest, TheCameraKeyAndATakeOnePhotoThatTheSaveKeeps)
+namespace
 {
-    StandInFolder flash;
+// The folder of the game's own files in a flash folder: its home directory there.
+std::filesystem::path gameFilesIn(StandInFolder const& flash)
+{
     char home[kNANDHomeDirCapacity];
     std::string const previousRoot = NANDStandInGetRoot();
     NANDStandInSetRoot(flash.path().string().c_str());
     NANDGetHomeDir(home);
     NANDStandInSetRoot(previousRoot.c_str());
+    return flash.path() / std::string(home).substr(1);
+}
+} // namespace
+
+TEST(ProgramEntryTest, TheCameraKeyAndATakeOnePhotoThatTheSaveKeeps)
+{
+    StandInFolder flash;
+    std::filesystem::path const files = gameFilesIn(flash);
     std::filesystem::path const script =
         std::filesystem::temp_directory_path() / ("zoo-camera-" + std::to_string(getpid()) + ".txt");
     std::ofstream out(script);
@@ -901,7 +911,7 @@ TEST(ProgramEntryTest, TheCameraKeyAndATakeOnePhotoThatTheSaveKeeps)
     EXPECT_EQ(countLines(run, "Message PhotoTaken"), 1);
     EXPECT_TRUE(hasLineWith(run, "Save game: slot 0 saved: "));
 
-    std::string const photos = readFile(flash.path() / std::string(home).substr(1) / "ZooPhot0");
+    std::string const photos = readFile(files / "ZooPhot0");
     ASSERT_EQ(photos.size(), 0xE0000u);
     std::string const jpegStart = "\xFF\xD8\xFF";
     std::vector<std::size_t> pictures;
@@ -1539,12 +1549,7 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
 TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKilledMidWrite)
 {
     StandInFolder flash;
-    char home[kNANDHomeDirCapacity];
-    std::string const previousRoot = NANDStandInGetRoot();
-    NANDStandInSetRoot(flash.path().string().c_str());
-    NANDGetHomeDir(home);
-    NANDStandInSetRoot(previousRoot.c_str());
-    std::filesystem::path const files = flash.path() / std::string(home).substr(1);
+    std::filesystem::path const files = gameFilesIn(flash);
     std::string const saved = "Save game: slot 0 saved: ";
     std::string const loaded = "Save game: slot 0 loaded: ";
 
