@@ -37,10 +37,11 @@ function(zk_add_library name)
   target_link_libraries(${name} ${scope} ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
 endfunction()
 
-# One test executable per subsystem, gathering every .cpp below the given folders.
-#   zk_add_test_suite(<name> DIRS <dirs>... LIBS <targets>...)
+# One test executable per subsystem, gathering every .cpp below the given folders. A suite with
+# SHARDS n runs as n CTest tests, each taking every n-th case, so a long suite runs in parallel.
+#   zk_add_test_suite(<name> [SHARDS <n>] DIRS <dirs>... LIBS <targets>...)
 function(zk_add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -49,8 +50,18 @@ function(zk_add_test_suite name)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "ZK_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
+  set(fixtures "ZK_TEST_FIXTURES=${PROJECT_SOURCE_DIR}/tests/fixtures")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${fixtures}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}_${index} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_${index} PROPERTIES ENVIRONMENT
+      "${fixtures};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # Paths of this build that a target reads or starts, as macros naming strings: each string is
