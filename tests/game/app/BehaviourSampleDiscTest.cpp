@@ -10,6 +10,7 @@
 #include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
@@ -554,4 +555,65 @@ TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndIts
     }
     EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 1}));
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// Jumping for joy, the tapir's neck and head turn toward the AI's head-look target, 30 degrees to
+// its side and up, within the node's limits; with the AI's switch off they stay straight.
+TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWithinItsLimits)
+{
+    for (bool const on : {true, false})
+    {
+        BehaviourSampleDiscLoad disc;
+        ZKPropertyMapFactory maps;
+        ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+        ZKEntityHandle const handle(entity.get(), nullptr);
+        ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+        ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+        std::vector<hkbGenerator*> nodes;
+        hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
+        ZKHeadlookModifierTwo* headlook = nullptr;
+        for (hkbGenerator* node : nodes)
+            if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node); wrapper != nullptr && headlook == nullptr)
+                headlook = dynamic_cast<ZKHeadlookModifierTwo*>(wrapper->getModifier());
+        ASSERT_NE(headlook, nullptr);
+
+        RecordingBus bus;
+        FakePhysicsComponent physics;
+        BehaviourSampleDiscWorld world;
+        ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
+            {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+        ASSERT_TRUE(component);
+        // The head stands at (0, 1.55, 0.8) of the animal facing +z: the target lies 5 ahead of it
+        // and tan 30 degrees of that to the side and up.
+        float const side = 5.0f * std::tan(30.0f * 3.14159265f / 180.0f);
+        component->setVariableValue(ZKStringToken("TargetHeadlookX"), -side);
+        component->setVariableValue(ZKStringToken("TargetHeadlookY"), 1.55f + side);
+        component->setVariableValue(ZKStringToken("TargetHeadlookZ"), 5.8f);
+        component->setVariableValueBool(ZKStringToken("HeadlookSwitch"), on);
+        component->addEvent(ZKStringToken("TouchStart"));
+        float largestPan = 0.0f;
+        float largestTilt = 0.0f;
+        for (int frame = 0; frame < 27; ++frame)
+        {
+            component->update(1.0f / 30.0f);
+            ZKUTransform placement = entity->getWorldTransform();
+            component->generate(1.0f / 30.0f, placement);
+            largestPan = std::max(largestPan, std::abs(headlook->m_anglePan));
+            largestTilt = std::max(largestTilt, std::abs(headlook->m_angleTilt));
+        }
+        if (on)
+        {
+            // Within the jump's 0.9 s it turns most of the way, never past the target.
+            EXPECT_GT(std::abs(headlook->m_anglePan), 15.0f);
+            EXPECT_LE(largestPan, 35.0f);
+            EXPECT_GT(std::abs(headlook->m_angleTilt), 10.0f);
+            EXPECT_LE(largestTilt, 30.0f);
+        }
+        else
+        {
+            EXPECT_EQ(largestPan, 0.0f);
+            EXPECT_EQ(largestTilt, 0.0f);
+        }
+        EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+    }
 }
