@@ -498,7 +498,7 @@ hkbGenerator* hkbBehaviorGraphReader::buildBlender(hkXmlDocument::Element const&
 {
     hkbBlenderGeneratorFileRecord record{};
     if (!readRecord(element, hkbBehaviorFileClasses::blenderGenerator(), &record, true) ||
-        !checkChildren(element, " child "))
+        !checkChildren(element, m_version >= 2 ? " child bind " : " child "))
         return nullptr;
     auto* blender = new hkbBlenderGenerator();
     blender->setName(record.m_name ? record.m_name : "");
@@ -509,6 +509,15 @@ hkbGenerator* hkbBehaviorGraphReader::buildBlender(hkXmlDocument::Element const&
     for (int child : element.m_children)
     {
         hkXmlDocument::Element const& inner = m_document.getElement(child);
+        if (inner.m_name == "bind")
+        {
+            if (!readBinding(inner, hkbBlenderGeneratorClass, blender->m_variableBindings))
+            {
+                blender->removeReference();
+                return nullptr;
+            }
+            continue;
+        }
         hkbBlenderChildFileRecord entry{};
         hkbGenerator* generator = readRecord(inner, hkbBehaviorFileClasses::blenderChild(), &entry, false)
                                       ? build(inner, entry.m_generator)

@@ -26,6 +26,7 @@ hkbBlenderGenerator* hkbBlenderGenerator::clone(hkbNodeCloneMap& map) const
     copy->m_blendParameter = m_blendParameter;
     copy->m_minCyclicBlendParameter = m_minCyclicBlendParameter;
     copy->m_maxCyclicBlendParameter = m_maxCyclicBlendParameter;
+    copy->m_variableBindings = m_variableBindings;
     for (Child const& child : m_children)
         if (hkbGenerator* generator = map.getClone(child.m_generator))
             copy->addChild(generator, child.m_weight);

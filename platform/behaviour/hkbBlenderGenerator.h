@@ -6,7 +6,8 @@
 // Blends the poses of its children by weight. Parametric: the children's weights are their places
 // on a line, ascending, and the blend parameter picks the two neighbours around it. Synced: the
 // children run through their cycles at one shared rate, so their phases stay aligned. The weights
-// are taken at activation and each update; the graph runs the children of positive weight.
+// are taken at activation and each update; the graph runs the children of positive weight. A graph
+// variable bound to the blend parameter moves the blend as the variable changes.
 class hkbBlenderGenerator : public hkbGenerator
 {
 public:

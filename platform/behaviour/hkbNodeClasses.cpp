@@ -1,5 +1,6 @@
 #include "behaviour/hkbNodeClasses.h"
 
+#include "behaviour/hkbBlenderGenerator.h"
 #include "behaviour/hkbGenerator.h"
 #include "behaviour/hkbModifier.h"
 #include "behaviour/hkbTransitionEffect.h"
@@ -24,6 +25,13 @@ hkClass const hkbModifierClass("hkbModifier", &hkbNodeClass, sizeof(hkbModifier)
                                hkbModifierClassDefaultOffsets, nullptr, true);
 hkClass const hkbGeneratorClass("hkbGenerator", &hkbNodeClass, sizeof(hkbGenerator), nullptr, 0, 0, 0,
                                 nullptr, 0, nullptr, nullptr, nullptr, true);
+
+hkClassMember const hkbBlenderGeneratorClassMembers[] = {{"blendParameter", nullptr, hkClassMember::TYPE_REAL,
+                                                          hkClassMember::TYPE_VOID,
+                                                          hkbMemberOffset(&hkbBlenderGenerator::m_blendParameter)}};
+hkClass const hkbBlenderGeneratorClass("hkbBlenderGenerator", &hkbGeneratorClass, sizeof(hkbBlenderGenerator),
+                                       hkbBlenderGeneratorClassMembers, 1, 0, 0, nullptr, 0, nullptr, nullptr,
+                                       nullptr, true);
 
 constexpr hkClassEnum::Item hkbTransitionEffectClassSelfTransitionModeItems[] = {
     {hkbTransitionEffect::SELF_TRANSITION_MODE_CONTINUE_IF_CYCLIC_BLEND_IF_ACYCLIC,

@@ -10,6 +10,8 @@ extern hkClass const hkbNodeClass;
 extern hkClass const hkbModifierClass;
 extern hkClass const hkbGeneratorClass;
 extern hkClass const hkbTransitionEffectClass;
+// The blender's members a graph variable can drive (its blend parameter); the reader binds by it.
+extern hkClass const hkbBlenderGeneratorClass;
 
 // The byte offset of a member in objects of its class, for member records of classes that are not
 // plain records (offsetof covers only those).

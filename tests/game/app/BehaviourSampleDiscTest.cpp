@@ -10,12 +10,14 @@
 #include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
 #include "animkit/hkaAnimationContainer.h"
 #include "animkit/hkaSkeleton.h"
 #include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbBlenderGenerator.h"
 #include "behaviour/hkbCharacterData.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
@@ -146,12 +148,14 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
         }
     }
     std::sort(names.begin(), names.end());
-    // The idle plays in two clips, before and after the stroll.
+    // The idle plays in two clips, before and after the stroll, the first blended with the tired
+    // idle; the sleep loop plays in the first sleep and in both cycle states.
     EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
                                                "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
-                                               "Tapir_Run_Loop", "Tapir_Sleep_Loop", "Tapir_Walk_Loop",
+                                               "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
+                                               "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Walk_Loop",
                                                "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 10);
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 13);
     EXPECT_EQ(footstepTriggers, 5);
 
     // A clone shares the animations and has its own graph and character.
@@ -468,4 +472,148 @@ TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineE
     }
     EXPECT_EQ(blended, (std::set<std::pair<int, int>>{{0, 1}, {1, 2}}));
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// The tapir's energy on the disc's graph: it tires the idle (a blend of the alert and the tired
+// stand), and on the move it chooses the walk or, above 0.9, the run. Asleep, each loop of the
+// sleep clip enters the next of the two cycle states, which the AI's states follow.
+TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndItsSleepLoopsEndCycles)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKPropertyMapFactory maps;
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+    ZKEntityHandle const handle(entity.get(), nullptr);
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
+    // A clip may share its machine's name: the machine is the one found.
+    auto const named = [&nodes]<class Node>(char const* name, Node*)
+    {
+        for (hkbGenerator* node : nodes)
+            if (auto* found = dynamic_cast<Node*>(node); found != nullptr && node->getName() == name)
+                return found;
+        return static_cast<Node*>(nullptr);
+    };
+    auto* const idle = named("IdleByEnergy", static_cast<hkbBlenderGenerator*>(nullptr));
+    auto* const move = named("Move", static_cast<hkbStateMachine*>(nullptr));
+    auto* const sleep = named("Sleep", static_cast<hkbStateMachine*>(nullptr));
+    ASSERT_TRUE(idle != nullptr && move != nullptr && sleep != nullptr);
+
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    BehaviourSampleDiscWorld world;
+    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
+        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ASSERT_TRUE(component);
+    ZKStringToken const energy("Energy");
+    auto const play = [&](float seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds * 30.0f + 0.5f); ++frame)
+        {
+            component->update(1.0f / 30.0f);
+            ZKUTransform placement = entity->getWorldTransform();
+            component->generate(1.0f / 30.0f, placement);
+        }
+    };
+
+    // The tired stand's share: all of it at 0.1 and below, none from 0.4.
+    struct Tiredness
+    {
+        float energy;
+        float tired;
+    } const idling[] = {{0.05f, 1.0f}, {0.25f, 0.5f}, {0.9f, 0.0f}};
+    std::vector<hkReal> weights;
+    for (Tiredness const& step : idling)
+    {
+        component->setVariableValue(energy, step.energy);
+        play(0.1f);
+        idle->computeEffectiveWeights(weights);
+        ASSERT_EQ(weights.size(), 2u);
+        EXPECT_NEAR(weights[0], step.tired, 1e-4f) << step.energy;
+    }
+
+    // Moving: walking at 0.9, running above it, walking again once its energy falls.
+    component->addEvent(ZKStringToken("ToMove"));
+    play(1.0f);
+    EXPECT_EQ(move->getCurrentStateId(), 0);
+    component->setVariableValue(energy, 0.95f);
+    play(1.0f);
+    EXPECT_EQ(move->getCurrentStateId(), 1);
+    component->setVariableValue(energy, 0.6f);
+    play(1.0f);
+    EXPECT_EQ(move->getCurrentStateId(), 0);
+
+    // Asleep: a cycle state for every 4 s loop of the sleep clip, alternating.
+    component->addEvent(ZKStringToken("ToSleep"));
+    std::vector<int> states;
+    for (int second = 0; second < 13; ++second)
+    {
+        play(1.0f);
+        if (states.empty() || states.back() != sleep->getCurrentStateId())
+            states.push_back(sleep->getCurrentStateId());
+    }
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 1}));
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// Jumping for joy, the tapir's neck and head turn toward the AI's head-look target, 30 degrees to
+// its side and up, within the node's limits; with the AI's switch off they stay straight.
+TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWithinItsLimits)
+{
+    for (bool const on : {true, false})
+    {
+        BehaviourSampleDiscLoad disc;
+        ZKPropertyMapFactory maps;
+        ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+        ZKEntityHandle const handle(entity.get(), nullptr);
+        ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+        ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+        std::vector<hkbGenerator*> nodes;
+        hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
+        ZKHeadlookModifierTwo* headlook = nullptr;
+        for (hkbGenerator* node : nodes)
+            if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node); wrapper != nullptr && headlook == nullptr)
+                headlook = dynamic_cast<ZKHeadlookModifierTwo*>(wrapper->getModifier());
+        ASSERT_NE(headlook, nullptr);
+
+        RecordingBus bus;
+        FakePhysicsComponent physics;
+        BehaviourSampleDiscWorld world;
+        ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
+            {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+        ASSERT_TRUE(component);
+        // The head stands at (0, 1.55, 0.8) of the animal facing +z: the target lies 5 ahead of it
+        // and tan 30 degrees of that to the side and up.
+        float const side = 5.0f * std::tan(30.0f * 3.14159265f / 180.0f);
+        component->setVariableValue(ZKStringToken("TargetHeadlookX"), -side);
+        component->setVariableValue(ZKStringToken("TargetHeadlookY"), 1.55f + side);
+        component->setVariableValue(ZKStringToken("TargetHeadlookZ"), 5.8f);
+        component->setVariableValueBool(ZKStringToken("HeadlookSwitch"), on);
+        component->addEvent(ZKStringToken("TouchStart"));
+        float largestPan = 0.0f;
+        float largestTilt = 0.0f;
+        for (int frame = 0; frame < 27; ++frame)
+        {
+            component->update(1.0f / 30.0f);
+            ZKUTransform placement = entity->getWorldTransform();
+            component->generate(1.0f / 30.0f, placement);
+            largestPan = std::max(largestPan, std::abs(headlook->m_anglePan));
+            largestTilt = std::max(largestTilt, std::abs(headlook->m_angleTilt));
+        }
+        if (on)
+        {
+            // Within the jump's 0.9 s it turns most of the way, never past the target.
+            EXPECT_GT(std::abs(headlook->m_anglePan), 15.0f);
+            EXPECT_LE(largestPan, 35.0f);
+            EXPECT_GT(std::abs(headlook->m_angleTilt), 10.0f);
+            EXPECT_LE(largestTilt, 30.0f);
+        }
+        else
+        {
+            EXPECT_EQ(largestPan, 0.0f);
+            EXPECT_EQ(largestTilt, 0.0f);
+        }
+        EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+    }
 }

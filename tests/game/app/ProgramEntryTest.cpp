@@ -1691,6 +1691,9 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
         }
     }
     std::erase(way, "entered Root_Move");
+    // Asleep, each loop of the sleep clip enters the graph's next cycle state.
+    long const cycleStates = std::erase_if(way, [](std::string const& step)
+                                           { return step.starts_with("entered Root_Sleep_SleepCycle"); });
     EXPECT_EQ(way, (std::vector<std::string>{"top need Hunger", "moving to FoodBowl", "arrived FoodBowl",
                                              "entered Root_Eat", "ate FoodBowl", "moving to DrinkingSpot",
                                              "arrived DrinkingSpot", "entered Root_Drink", "top need Rest",
@@ -1718,7 +1721,8 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
     // Asleep, every cycle takes 0.2 off its rest, which rises 0.01 a second in between (and never
     // above its baseline, 0.7).
     std::vector<std::string> const cycles = linesStartingWith(run, "AI Animal: sleep cycle (Rest ");
-    ASSERT_FALSE(cycles.empty());
+    EXPECT_GE(cycles.size(), 2u);
+    EXPECT_EQ(static_cast<long>(cycles.size()), cycleStates) << "one cycle for each loop of the sleep clip";
     rest = 0.7f;
     for (std::string const& cycle : cycles)
     {

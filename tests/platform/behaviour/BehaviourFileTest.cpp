@@ -219,3 +219,63 @@ TEST(BehaviourFileTest, TapirGraphRunsOverTheTapirsClipsOnTheDisc)
     graph->deactivate(context);
     graph->removeReference();
 }
+
+TEST(BehaviourFileTest, ABlendParameterBoundToAVariableFollowsIt)
+{
+    std::string const text = R"(<behaviour version="2" root="r"><variable name="Energy" type="REAL" value="0"/>)"
+                             R"(<variable name="Awake" type="BOOL" value="1"/>)"
+                             R"(<hkbBlenderGenerator id="r" name="Blend" flags="FLAG_PARAMETRIC_BLEND">)"
+                             R"(<child generator="tired" weight="0.1"/><child generator="alert" weight="0.4"/>)"
+                             R"(<bind member="blendParameter" variable="Energy"/></hkbBlenderGenerator>)"
+                             R"(<hkbClipGenerator id="tired" name="Tired"/><hkbClipGenerator id="alert" name="Alert"/>)"
+                             R"(</behaviour>)";
+    hkbBehaviorGraph* read = readBehaviourText(text);
+    ASSERT_NE(read, nullptr);
+    // Each animal runs a clone of the graph read once: the binding goes with it.
+    hkbBehaviorGraph* graph = read->clone(true, true);
+    read->removeReference();
+    ASSERT_NE(graph, nullptr);
+    BehaviourTestClip tired(1.0f, 0.0f);
+    BehaviourTestClip alert(1.0f, 10.0f);
+    static_cast<hkbClipGenerator*>(findBehaviourNode(*graph, "Tired"))->setAnimationControl(tired.generator->getAnimationControl());
+    static_cast<hkbClipGenerator*>(findBehaviourNode(*graph, "Alert"))->setAnimationControl(alert.generator->getAnimationControl());
+    auto* blend = static_cast<hkbBlenderGenerator*>(graph->getRootGenerator());
+    int const energy = graph->getData().findVariable("Energy");
+    hkbContext context;
+    context.m_behavior = graph;
+    hkbEventQueue queue;
+    graph->activate(context);
+    // Below the first place all tired, between them a share of each, above the last all alert.
+    struct Step
+    {
+        hkReal energy;
+        hkReal tiredWeight;
+    } const steps[] = {{0.0f, 1.0f}, {0.25f, 0.5f}, {0.9f, 0.0f}, {0.1f, 1.0f}};
+    std::vector<hkReal> weights;
+    for (Step const& step : steps)
+    {
+        graph->getData().setVariableReal(energy, step.energy);
+        graph->update(context, 0.1f, queue);
+        EXPECT_FLOAT_EQ(blend->m_blendParameter, step.energy);
+        blend->computeEffectiveWeights(weights);
+        ASSERT_EQ(weights.size(), 2u);
+        EXPECT_NEAR(weights[0], step.tiredWeight, 1e-5f) << step.energy;
+        EXPECT_NEAR(weights[1], 1.0f - step.tiredWeight, 1e-5f) << step.energy;
+    }
+    graph->deactivate(context);
+    graph->removeReference();
+
+    // A bound blender needs a version 2 file, a member that is there and a variable of its type.
+    std::string const bad[] = {
+        R"(<behaviour version="1" root="r"><variable name="Energy" type="REAL"/><hkbBlenderGenerator id="r"><child generator="c"/><bind member="blendParameter" variable="Energy"/></hkbBlenderGenerator><hkbClipGenerator id="c"/></behaviour>)",
+        R"(<behaviour version="2" root="r"><variable name="Energy" type="REAL"/><hkbBlenderGenerator id="r"><child generator="c"/><bind member="flags" variable="Energy"/></hkbBlenderGenerator><hkbClipGenerator id="c"/></behaviour>)",
+        R"(<behaviour version="2" root="r"><variable name="Awake" type="BOOL"/><hkbBlenderGenerator id="r"><child generator="c"/><bind member="blendParameter" variable="Awake"/></hkbBlenderGenerator><hkbClipGenerator id="c"/></behaviour>)",
+        R"(<behaviour version="2" root="r"><hkbBlenderGenerator id="r"><child generator="c"/><bind member="blendParameter" variable="Energy"/></hkbBlenderGenerator><hkbClipGenerator id="c"/></behaviour>)",
+    };
+    for (std::string const& file : bad)
+    {
+        BehaviourFileReports reports;
+        EXPECT_EQ(readBehaviourText(file), nullptr) << file;
+        EXPECT_EQ(reports.messages.size(), 1u) << file;
+    }
+}

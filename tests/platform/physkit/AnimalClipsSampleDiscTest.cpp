@@ -36,6 +36,7 @@ TEST(AnimalClipsSampleDiscTest, EveryClipLoadsWithItsNameDurationAndBones)
         {"Run", "Tapir_Run_Loop", 0.6f, 5},      {"Eat", "Tapir_Eat_Grass", 2.5f, 2},
         {"Drink", "Tapir_Drink_Water", 3.0f, 2}, {"Sleep", "Tapir_Sleep_Loop", 4.0f, 2},
         {"Happy", "Tapir_Happy_Jump", 1.0f, 2},  {"Groom", "Tapir_Groom_Reaction", 1.5f, 2},
+        {"Idle", "Tapir_Idle_Tired", 2.0f, 2},
     };
     for (Clip const& c : clips)
     {
