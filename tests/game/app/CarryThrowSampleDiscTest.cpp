@@ -175,6 +175,17 @@ protected:
         services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::TriggerInteractionByID, map));
     }
 
+    // A new entity of the setting from the description, at the place.
+    IZKEntity* spawn(char const* description, ZKUVector3 const& at)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const creation(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+        creation->setProperty(kDescriptionToken, ZKStringToken(description), kAllocBucketGeneral);
+        creation->setProperty(kPositionToken, at, kAllocBucketGeneral);
+        ZKEntityHandle made = services.getSettingManager().getSetting()->getEntityManager()->createEntity(
+            creation, ZKIdentifier(ZKStringToken("Toys")), 0);
+        return made.operator->();
+    }
+
     void frame(int x, int y, bool held)
     {
         IIALInputState& state = services.getInputInitializer().getInputState(0);
@@ -191,8 +202,6 @@ protected:
         OSStandInSetFrameLimit(0);
     }
 
-    IZKEntityMgr& entities() const { return *services.getSettingManager().getSetting()->getEntityManager(); }
-
     SteppedClock const stepped{33};
     SampleDiscServices start;
     QXServiceLayer services;
@@ -201,73 +210,108 @@ protected:
 };
 } // namespace
 
-TEST_F(CarryThrowSampleDiscTest, TheHandPicksUpTheBallCarriesItAboveTheGroundAndFlicksItToTheRight)
+// One run carries both: the ball is flicked first, then a bundle whose throw releases its
+// attachments is carried and flicked the same way.
+TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAndTheBundleReleasesInstead)
 {
-    // The script: the pointer onto the ball, A pressed, the pointer 200 px to the right over 10 frames
-    // while held, then released; afterwards the ball flies free for 30 frames.
-    IZKEntity* ball = nullptr;
-    int x = 0;
-    int y = 0;
-    float lowestCarried = 1e30f;
-    ZKUVector3 released;
-    ZKUVector3 afterRelease;
-    ZKUVector3 later;
+    // Each carry: the pointer onto the item, A pressed, the pointer 200 px to the right over 10 frames
+    // while held, then released; the item then flies free for 30 frames.
+    struct Carry
+    {
+        IZKEntity* item = nullptr;
+        int x = 0;
+        int y = 0;
+        int press = 0;
+        float lowest = 1e30f;
+        int mode = -1;
+        ZKUVector3 released;
+        ZKUVector3 afterRelease;
+        ZKUVector3 later;
+        std::vector<std::string> lines;
+    };
+    Carry carries[2];
+    carries[0].press = kSettled + 1;
+    carries[1].press = kSettled + 50;
     ZKUVector3 right;
-    int modeWhileCarried = -1;
-    constexpr int kPress = kSettled + 1;
-    constexpr int kRelease = kPress + 10;
     CarryScript const script(services.getMessageHandler(), [&](int step) {
         if (step == kSettled)
         {
-            ball = sampleExhibitEntity(services, "ToyBall");
             ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();
-            if (ball == nullptr || camera == nullptr)
+            carries[0].item = sampleExhibitEntity(services, "ToyBall");
+            if (carries[0].item == nullptr || camera == nullptr)
             {
-                ball = nullptr;
+                carries[0].item = nullptr;
                 return;
             }
-            log.watchHeld(ball->getUnsignedInt(kGUIDToken, 0u));
-            pixelOf(*camera, ball->getWorldTranslation(), x, y);
+            carries[1].item = spawn("Objects/Exhibit/ToyBundle.dsc", carries[0].item->getWorldTranslation() +
+                                                                            ZKUVector3(-1.5f, 0.0f, 0.0f));
+            for (Carry& carry : carries)
+            {
+                if (carry.item != nullptr)
+                {
+                    pixelOf(*camera, carry.item->getWorldTranslation(), carry.x, carry.y);
+                }
+            }
             right = camera->getViewDir().cross(ZKUVector3(0.0f, 1.0f, 0.0f));
         }
-        if (step < kSettled || ball == nullptr)
+        for (Carry& carry : carries)
         {
-            return;
+            if (step < carry.press || step > carry.press + 41 || carry.item == nullptr)
+            {
+                continue;
+            }
+            int const release = carry.press + 10;
+            if (step > carry.press && step <= release)
+            {
+                carry.lowest = std::min(carry.lowest, carry.item->getWorldTranslation().y);
+                carry.mode = services.getInputInitializer().getInputModeMgr(0).getCurrentMode();
+            }
+            frame(carry.x + std::min(step - carry.press, 10) * 20, carry.y, step < release);
+            if (step == carry.press)
+            {
+                log.lines.clear();
+                log.watchHeld(carry.item->getUnsignedInt(kGUIDToken, 0u));
+                pressOn(*carry.item);
+            }
+            else if (step == release + 1)
+            {
+                carry.released = carry.item->getWorldTranslation();
+            }
+            else if (step == release + 2)
+            {
+                carry.afterRelease = carry.item->getWorldTranslation();
+            }
+            else if (step == release + 31)
+            {
+                carry.later = carry.item->getWorldTranslation();
+                carry.lines = log.lines;
+            }
         }
-        if (step > kPress && step <= kRelease)
+        if (step == carries[1].press + 42)
         {
-            lowestCarried = std::min(lowestCarried, ball->getWorldTranslation().y);
-            modeWhileCarried = services.getInputInitializer().getInputModeMgr(0).getCurrentMode();
-        }
-        frame(x + std::clamp(step - kPress, 0, 10) * 20, y, step >= kPress && step < kRelease);
-        if (step == kPress)
-        {
-            log.lines.clear();
-            pressOn(*ball);
-        }
-        else if (step == kRelease + 1)
-        {
-            released = ball->getWorldTranslation();
-        }
-        else if (step == kRelease + 2)
-        {
-            afterRelease = ball->getWorldTranslation();
-        }
-        else if (step == kRelease + 31)
-        {
-            later = ball->getWorldTranslation();
             services.getMessageHandler().dispatchMessage(ZKUBoolMessage(ZKUMsg::ExitApp, true));
         }
     });
     run(1200);
 
-    ASSERT_NE(ball, nullptr);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"PutEntityOnCursor", "EntityBeingHeld true", "ObjectPickedUp",
-                                                   "SetInputMode 10", "SetInputMode 2", "ObjectPutDown",
-                                                   "EntityBeingHeld false", "TakeEntityOffCursor"}));
-    EXPECT_EQ(modeWhileCarried, ZKIM_THROW);
-    EXPECT_GE(lowestCarried, 0.2f);
-    EXPECT_GT((afterRelease - released).length(), 0.0f) << "it moves once released";
-    EXPECT_GT((later - released).dot(right), 0.0f) << "to the right of where it was let go";
-    EXPECT_FALSE(ball->getBool(kOnCursorToken, true));
+    Carry const& ball = carries[0];
+    ASSERT_NE(ball.item, nullptr);
+    EXPECT_EQ(ball.lines, (std::vector<std::string>{"PutEntityOnCursor", "EntityBeingHeld true", "ObjectPickedUp",
+                                                    "SetInputMode 10", "SetInputMode 2", "ObjectPutDown",
+                                                    "EntityBeingHeld false", "TakeEntityOffCursor"}));
+    EXPECT_EQ(ball.mode, ZKIM_THROW);
+    EXPECT_GE(ball.lowest, 0.2f);
+    EXPECT_GT((ball.later - ball.released).dot(right), 0.0f) << "to the right of where it was let go";
+    EXPECT_FALSE(ball.item->getBool(kOnCursorToken, true));
+
+    Carry const& bundle = carries[1];
+    ASSERT_NE(bundle.item, nullptr);
+    std::string const guid = std::to_string(bundle.item->getUnsignedInt(kGUIDToken, 0u));
+    EXPECT_EQ(bundle.lines, (std::vector<std::string>{"PutEntityOnCursor", "EntityBeingHeld true", "ObjectPickedUp",
+                                                      "SetInputMode 10", "SetInputMode 2", "ObjectPutDown",
+                                                      "EntityBeingHeld false", "TakeEntityOffCursor",
+                                                      "ReleaseAttachments " + guid, "RemoveSpawnedEntity " + guid}));
+    // Both were dragged alike; only the ball took the flick's impulse.
+    EXPECT_GT((ball.afterRelease - ball.released).length(), 1.0f) << "metres in the frame after release";
+    EXPECT_LT((bundle.afterRelease - bundle.released).length(), 0.1f) << "it only drops";
 }
