@@ -13,7 +13,6 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
-#include <utility>
 
 QXEntityApplyForceFromCameraController::QXEntityApplyForceFromCameraController(IZKUMessageHandler& handler,
                                                                                IZKSettingManager const& settings,
@@ -43,10 +42,8 @@ void QXEntityApplyForceFromCameraController::processMessage(ZKUMessage const& me
 
 void QXEntityApplyForceFromCameraController::applyForce(IZKEntity& entity, ZKUVector3 const& force)
 {
-    auto const* const physics =
-        std::as_const(entity).getPropertyPointerConst<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
-    if (physics != nullptr && *physics)
+    if (IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(entity))
     {
-        (*physics)->applyImpulse(force);
+        physics->applyImpulse(force);
     }
 }

@@ -29,13 +29,6 @@
 
 namespace
 {
-IZKPhysicsComponent* physicsOf(IZKEntity& entity)
-{
-    auto const* const physics =
-        std::as_const(entity).getPropertyPointerConst<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
-    return physics != nullptr ? physics->get() : nullptr;
-}
-
 IZKEntityMgr* entitiesOf(IZKSettingManager const& settings)
 {
     IZKSetting const* const setting = settings.getSetting();
@@ -141,7 +134,7 @@ void QXEntityOnCursorHandler::addItemToHandler(IZKEntity* entity)
     sendBeingHeld(*entity, true);
     getMessageHandler().dispatchMessage(
         ZKUEntityHandleMessage(ZKUMsg::ObjectPickedUp, ZKEntityHandle(entity, entitiesOf(mSettings))));
-    IZKPhysicsComponent* const physics = physicsOf(*entity);
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*entity);
     if (physics != nullptr && mpConstraint != nullptr)
     {
         physics->removeConstraint(*mpConstraint);
@@ -180,7 +173,7 @@ void QXEntityOnCursorHandler::moveItemToTargetPosition(IZKEntity* entity, ZKUVec
         entity->setWorldTranslation(target);
         mConstraintTarget.setTranslation(target);
     }
-    IZKPhysicsComponent* const physics = physicsOf(*entity);
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*entity);
     if (physics != nullptr && mpConstraint != nullptr)
     {
         physics->applyConstraint(*mpConstraint);
@@ -228,7 +221,7 @@ void QXEntityOnCursorHandler::removeItemFromHandler()
         effect->handleEntityRemoved();
     }
     getMessageHandler().dispatchMessage(ZKUEntityHandleMessage(ZKUMsg::ObjectPutDown, handle));
-    IZKPhysicsComponent* const physics = physicsOf(*entity);
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*entity);
     if (physics != nullptr && mpConstraint != nullptr)
     {
         physics->removeConstraint(*mpConstraint);

@@ -121,11 +121,9 @@ void QXThrowItemHandler::throwItem(ZKUVector3 const& impulse)
         held->onThrow(*entity, impulse);
         return;
     }
-    auto const* const physics =
-        std::as_const(*entity).getPropertyPointerConst<ZKURefCountedPtr<IZKPhysicsComponent>>(kPhysicsComponentToken);
-    if (physics != nullptr && *physics)
+    if (IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*entity))
     {
-        (*physics)->applyImpulse(impulse);
+        physics->applyImpulse(impulse);
     }
 }
 
