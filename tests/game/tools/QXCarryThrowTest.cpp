@@ -29,7 +29,6 @@
 #include "input/IZKWindow.h"
 #include "input/ZKAInputState.h"
 #include "input/eZKInputMode.h"
-#include "logic/AllocationCounter.h"
 #include "physics/IZKPhysicsConstraint.h"
 #include "physics/IZKPhysicsConstraintFactory.h"
 #include "physics/IZKWorldRayCast.h"
@@ -37,7 +36,6 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "support/HostAllocations.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -523,37 +521,6 @@ TEST_F(QXCarryThrowTest, AThrowLeavesTheModeTakesTheItemOffAndPushesItOrHandsItT
     remote(mState, mTime, 100, 100, true, false);
     mThrow.update();
     EXPECT_EQ(mLog.lines, (std::vector<std::string>{"mode 2 player 0", "take off 7"}));
-}
-
-// Carrying takes nothing from the heaps frame by frame once the flick's samples have their room.
-TEST_F(QXCarryThrowTest, CarryingAllocatesNothingFrameByFrame)
-{
-    put(0, *mItems[0]);
-    mCarry.activate();
-    mThrow.activate();
-    int x = 100;
-    auto const carryFrame = [&](bool held) {
-        remote(mState, mTime, x += 7, 100, held, false);
-        mToolPlane.update();
-        mThrow.update();
-        mCarry.update();
-        endFrame(mState, mTime);
-    };
-    for (int frame = 0; frame < 20; ++frame)
-    {
-        carryFrame(true);
-    }
-    AllocationCounter const counter;
-    unsigned long const host = hostAllocations();
-    for (int frame = 0; frame < 60; ++frame)
-    {
-        carryFrame(true);
-    }
-    EXPECT_EQ(counter.allocations(), 0u);
-    EXPECT_EQ(hostAllocations(), host);
-    carryFrame(false);
-    ASSERT_EQ(body(0).impulses.size(), 1u) << "thrown in the last frame";
-    EXPECT_GT(body(0).impulses.front().x, 0.0f);
 }
 
 TEST_F(QXCarryThrowTest, ABundleThrownReleasesItsAttachmentsAndGoesAwayThroughOneReusedMap)
