@@ -9,7 +9,7 @@ class IZKSettingManager;
 class ZKEntityTracker
 {
 public:
-    explicit ZKEntityTracker(IZKSettingManager& settings) : mSettings(settings) {}
+    explicit ZKEntityTracker(IZKSettingManager const& settings) : mSettings(settings) {}
 
     // Tracks the entity through the current setting's entity manager (none without a setting).
     void setEntity(IZKEntity* entity);
@@ -23,7 +23,7 @@ public:
     void update();
 
 private:
-    IZKSettingManager& mSettings;
+    IZKSettingManager const& mSettings;
     ZKEntityHandle mTracked = ZKEntityHandle::Null;
     ZKEntityHandle mReleased = ZKEntityHandle::Null;
     unsigned int mUpdatesSinceRelease = 0;

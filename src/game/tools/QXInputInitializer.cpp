@@ -17,6 +17,7 @@
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
+#include "entity/ZKEntityTracker.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IQXSettingManager.h"
@@ -24,6 +25,8 @@
 #include "game/tools/QXCursorMotionAnalyzer.h"
 #include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXCursorToolWellSwitcher.h"
+#include "game/tools/QXEntityApplyForceFromCameraController.h"
+#include "game/tools/QXEntityOnCursorHandler.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushGroomingHandler.h"
@@ -39,6 +42,7 @@
 #include "game/tools/QXModalOpacityHandler.h"
 #include "game/tools/QXPhotoInputHander.h"
 #include "game/tools/QXRayPickOutputFinder.h"
+#include "game/tools/QXThrowItemHandler.h"
 #include "game/tools/ZKCursorPickingRay.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/IZKAInputHandler.h"
@@ -90,7 +94,7 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
       mParameterization(services.keyTypes, services.currentSetting),
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
-      mGUIDs(services.guids), mWindow(services.window)
+      mGUIDs(services.guids), mWindow(services.window), mpConstraints(services.constraints)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -123,7 +127,9 @@ QXInputInitializer::~QXInputInitializer()
     // Shown screen cursors leave the input manager, which then deactivates every live handler.
     deleteAll(mScreenCursors);
     delete mpInputMgr;
+    deleteAll(mForceFromCameraControllers);
     deleteAll(mAllHandlers);
+    deleteAll(mEntityTrackers);
     delete mpGroomingFactory;
     delete mpBrushPositioners;
     deleteAll(mInteractionTriggers);
@@ -160,11 +166,10 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "interactable collision, on-cursor effect listener, entity tracker, ray-pick output, "
+    return "interactable collision, on-cursor effect listener, ray-pick output, "
            "output setter, using-object handler, rollover particles, "
            "strong rollover particles, light wobbler, strong wobbler, world interactions, "
-           "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
-           "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
+           "camera force applier, on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
            "editor rotator, touch-mode touch, scanning handler, "
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
            "repellent sender, bottle button, bubble gun, matching-tag build, "
@@ -296,6 +301,7 @@ void QXInputInitializer::bindToolCommands()
 
 void QXInputInitializer::update()
 {
+    std::for_each(mEntityTrackers.begin(), mEntityTrackers.end(), [](ZKEntityTracker* tracker) { tracker->update(); });
     std::for_each(mCursorRayPickers.begin(), mCursorRayPickers.end(),
                   [](QXCursorRayPicker* picker) { picker->update(); });
     std::for_each(mPointerInterpreters.begin(), mPointerInterpreters.end(),
@@ -311,6 +317,11 @@ void QXInputInitializer::update()
     {
         mpUIManager->update();
     }
+}
+
+void QXInputInitializer::reset()
+{
+    std::for_each(mEntityTrackers.begin(), mEntityTrackers.end(), [](ZKEntityTracker* tracker) { tracker->reset(); });
 }
 
 void QXInputInitializer::processMessage(ZKUMessage const& message)
@@ -495,6 +506,8 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     loadDataMaps();
     applyPenetrationKillFlag();
     mInteractionModes.reserve(mPlayers);
+    mEntityTrackers.reserve(mPlayers);
+    mRayPickOutputs.reserve(mPlayers);
     for (int player = 0; player < mPlayers; ++player)
     {
         mInteractionModes.push_back(new (kAllocBucket) ZKInteractionModeType());
@@ -595,6 +608,9 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     IZKAInputHandler* const groomList = createToolList(bus, toolReady, groomMode, player);
     IZKAInputHandler* const hoseList = createToolList(bus, toolReady, washMode, player);
     IZKAInputHandler* const magicMoment = activator(magicMomentMode);
+    IZKAInputHandler* carry = nullptr;
+    IZKAInputHandler* thrower = nullptr;
+    createCarryingHandlers(bus, forceFeedback, player, carry, thrower);
 
     // The mode table, mode by mode in the table's registration order.
     modes.addModeHandler(ZKIM_ATTACKMAGICMOMENT, loopingRumble);
@@ -625,13 +641,43 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         modes.addModeHandler(mode, entityInteraction);
     }
+    for (eZKInputMode const mode : {ZKIM_THROW, ZKIM_USINGOBJECT})
+    {
+        modes.addModeHandler(mode, thrower);
+    }
     for (eZKInputMode const mode : {ZKIM_ROLLOVER, ZKIM_THROW, ZKIM_USINGOBJECT, ZKIM_TOUCH})
     {
         modes.addModeHandler(mode, toolPlane);
     }
+    for (eZKInputMode const mode : {ZKIM_THROW, ZKIM_USINGOBJECT})
+    {
+        modes.addModeHandler(mode, carry);
+    }
     addHandlerToBasicModes(toolPlane, modes);
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));
+}
+
+void QXInputInitializer::createCarryingHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback,
+                                                int player, IZKAInputHandler*& carry, IZKAInputHandler*& thrower)
+{
+    auto* const tracker = new (kAllocBucket) ZKEntityTracker(mSettings);
+    mEntityTrackers.push_back(tracker);
+    mRayPickOutputs.emplace_back();
+    mForceFromCameraControllers.push_back(
+        new (kAllocBucket) QXEntityApplyForceFromCameraController(bus, mSettings, mRayPickOutputs.back()));
+    if (mpConstraints == nullptr)
+    {
+        return;
+    }
+    carry = own(new (kAllocBucket) QXEntityOnCursorHandler(bus, forceFeedback, mSettings, *tracker, *mpConstraints,
+                                                           *mToolPlaneCursors[player], player));
+    if (mpCameras != nullptr)
+    {
+        thrower = own(new (kAllocBucket) QXThrowItemHandler(bus, *mpCameras, mSimulationTime,
+                                                            dataMap(u"Throwing/ThrowData.xml"), *tracker,
+                                                            *mInputStates[player], player, mWindow));
+    }
 }
 
 IZKAInputHandler* QXInputInitializer::createBasicIdleCursorSwitcher(IZKUMessageHandler& bus, int player,

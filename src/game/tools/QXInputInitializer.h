@@ -5,6 +5,7 @@
 #include "core/message/ZKUListener.h"
 #include "core/platform/IIALScreenCoordsModifier.h"
 #include "entity/IZKRayPickOutputFinder.h"
+#include "physics/ZKRayPickOutput.h"
 #include "input/ZKAInputModeMgr.h"
 #include "input/ZKAInputStateFactory.h"
 #include "input/ZKCursorMotionInfoContainer.h"
@@ -27,6 +28,9 @@ class QXBrushPositionerFactory;
 class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKUForceFeedbackManager;
+class IZKPhysicsConstraintFactory;
+class QXEntityApplyForceFromCameraController;
+class ZKEntityTracker;
 class QXClosestEntityUnderCursorFinder;
 class QXCursorMotionAnalyzer;
 class ZKToolPlaneCursorLocationHandler;
@@ -95,6 +99,8 @@ public:
         // no care tools.
         IZKEntityRayPickerFactory const* rayPickers = nullptr;
         IZKErrorHandler* errors = nullptr;
+        // Carrying on the pointer pins bodies with its constraints; without it nothing is carried.
+        IZKPhysicsConstraintFactory* constraints = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -107,8 +113,8 @@ public:
     // The UI manager, which ends every input frame, and over its GUI the players' cursor stacks;
     // null for none, which also drops the cursor stacks.
     void setUIManager(QXUIManager* ui);
-    // A setting's load finished.
-    void reset() {}
+    // A setting's load finished: every entity tracker forgets its entities.
+    void reset();
     // Takes a handler built elsewhere (null is ignored): live from the next update in every mode,
     // reinitialized when a setting is activated, deleted with the input root.
     void adoptHandler(IZKAInputHandler* handler);
@@ -138,6 +144,8 @@ public:
     ZKInteractionModeType& getInteractionMode(int player) const { return *mInteractionModes[player]; }
     // Where the player's tools act, and how the player's pointer moved last frame.
     ZKToolPlaneCursorLocationHandler const& getToolPlaneCursor(int player) const { return *mToolPlaneCursors[player]; }
+    // What the player carries on the pointer, shared by the carrying and throwing handlers.
+    ZKEntityTracker& getEntityTracker(int player) const { return *mEntityTrackers[player]; }
     // Whether the player's 2-D cursor is shown, one per player.
     ZKA2DScreenCursorHandler* const* getScreenCursors() const { return mScreenCursors.data(); }
     IIALInputState* const* getInputStates() const { return mInputStates.data(); }
@@ -193,6 +201,10 @@ private:
     // The player's brush tools (petting, grooming, hose) into their modes; none without the
     // services they rest on.
     void createBrushTools(IZKUMessageHandler& bus, int player);
+    // The player's pushing, carrying and throwing: the force applier, and the on-cursor and throw
+    // handlers (null without a constraint factory, and the throw handler without cameras).
+    void createCarryingHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player,
+                                IZKAInputHandler*& carry, IZKAInputHandler*& thrower);
     template <class T> static void deleteAll(List<T>& list);
 
     int mPlayers;
@@ -231,6 +243,12 @@ private:
     ZKCursorMotionInfoContainer mMotionInfos;
     List<QXCursorMotionAnalyzer> mMotionAnalyzers;
     List<ZKToolPlaneCursorLocationHandler> mToolPlaneCursors;
+    List<ZKEntityTracker> mEntityTrackers;
+    List<QXEntityApplyForceFromCameraController> mForceFromCameraControllers;
+    // Each player's pick under the pointer, for the force appliers; reserved once, so the
+    // references handed out stay valid.
+    std::vector<ZKRayPickOutput, ZKAllocator<ZKRayPickOutput, kAllocBucket>> mRayPickOutputs;
+    IZKPhysicsConstraintFactory* mpConstraints;
     List<ZKA2DScreenCursorHandler> mScreenCursors;
     ZKUICursorManager* mpCursorManager = nullptr;
     // The tools' data files in the order they are read; the idle map feeds the modal cursor.

@@ -5,6 +5,8 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKStaticUnicodeString.h"
 #include "core/string/ZKStringToken.h"
+#include "property/cache/ZKArchetypeExpander.h"
+#include "property/cache/ZKArchetypePropertyMap.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVisitor.h"
@@ -67,6 +69,11 @@ ZKURefCountedPtr<IZKPropertyMap> ZKUPropertyMapCache::load(ZKUnicodeStringToken 
     }
     ZKURefCountedPtr<IZKPropertyMap> map =
         mManager.loadTyped<IZKPropertyMap>(ZKUResourceName(key), true, kResourceTypePMap);
+    // The XML loader expands the archetypes it reads; a binary description comes unexpanded.
+    if (map && dynamic_cast<ZKArchetypePropertyMap*>(map.get()) == nullptr)
+    {
+        map = ZKURefCountedPtr<IZKPropertyMap>(ZKArchetypeExpander(*this).expandArchetypes(map.get(), ZKUResourceName(key)));
+    }
     mLoading.erase(key);
     if (map)
     {

@@ -404,7 +404,12 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ShowLoadingHint", &QXMessageTypes::ShowLoadingHint},
         {"QXMessageTypes::LoadSetting", &QXMessageTypes::LoadSetting},
         {"ZKAMsg::StopStory", &ZKAMsg::StopStory},
-        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI}};
+        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI},
+        {"ZKUMsg::ObjectPickedUp", &ZKUMsg::ObjectPickedUp},
+        {"ZKUMsg::ObjectPutDown", &ZKUMsg::ObjectPutDown},
+        {"ZKAMsg::EntityBeingHeld", &ZKAMsg::EntityBeingHeld},
+        {"ZKAMsg::TakeEntityOffCursor", &ZKAMsg::TakeEntityOffCursor},
+        {"ZKAMsg::ReleaseAttachments", &ZKAMsg::ReleaseAttachments}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
