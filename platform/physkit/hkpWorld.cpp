@@ -639,15 +639,18 @@ void hkpWorld::getPenetrations(hkpCollidable const* collidable, hkpCollisionInpu
     if (!collidable)
         return;
     hkpCollidable const* reported = nullptr;
-    hkpCollidableQuery::closestPoints(*this, *collidable, 0.0f,
-                                      [&](hkpCollidable const& other, hkContactPoint const& contact) {
-                                          if (contact.getDistance() < 0.0f && reported != &other)
-                                          {
-                                              reported = &other;
-                                              collector.addCdBodyPair(*collidable, other);
-                                          }
-                                          return !collector.getEarlyOut();
-                                      });
+    auto const penetrating = [&](hkpCollidable const& other, hkContactPoint const& contact) {
+        if (contact.getDistance() < 0.0f && reported != &other)
+        {
+            reported = &other;
+            collector.addCdBodyPair(*collidable, other);
+        }
+        return !collector.getEarlyOut();
+    };
+    hkpCollidableQuery::closestPoints(*this, *collidable, 0.0f, penetrating);
+    // A phantom overlaps the phantoms it may meet too (two animals' proxies shove each other).
+    if (!collector.getEarlyOut())
+        hkpCollidableQuery::closestPhantomPoints(*this, *collidable, 0.0f, penetrating);
 }
 
 btDiscreteDynamicsWorld* hkpWorld::getBulletWorld() const

@@ -238,6 +238,22 @@ TEST_F(ZKCharacterControllerTest, OverlappingAnimalsShoveApartUntilTold)
     EXPECT_FLOAT_EQ(a->preStep({}).x, 0.0f);
 }
 
+// Two animals' proxies overlapping push each other apart, each away from the other.
+TEST_F(ZKCharacterControllerTest, TwoAnimalsProxiesShoveEachOtherApart)
+{
+    IZKEntity& first = animal(7, {0.0f, 0.0f, 0.0f});
+    IZKEntity& second = animal(8, {0.3f, 0.0f, 0.0f});
+    auto const a = controller(first);
+    auto const b = controller(second);
+    a->syncIntoPhysics();
+    b->syncIntoPhysics();
+    ZKUVector3 const pushedA = a->preStep({});
+    ZKUVector3 const pushedB = b->preStep({});
+    EXPECT_NEAR(pushedA.x, -0.3f, 1e-4f);
+    EXPECT_NEAR(pushedB.x, 0.3f, 1e-4f);
+    EXPECT_FLOAT_EQ(pushedA.z, 0.0f);
+}
+
 // The graph's physics commands, each only where it changes something; a command for another
 // entity is ignored.
 TEST_F(ZKCharacterControllerTest, GraphCommandsSwitchTheProxy)
