@@ -15,12 +15,14 @@
 #include "physkit/hkpSimpleShapePhantom.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
+#include "support/NullBehaviorComponent.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -37,6 +39,19 @@ public:
         hkStepInfo const step(0.0f, kProxyTestStep);
         preIntegrate(velocity, step);
         return velocity;
+    }
+
+    // Where a test puts the ragdoll's root; none when unset.
+    std::optional<ZKUVector3> ragdollAt;
+
+protected:
+    bool trackedRagdollPosition(ZKUVector3& out) const override
+    {
+        if (ragdollAt)
+        {
+            out = *ragdollAt;
+        }
+        return ragdollAt.has_value();
     }
 };
 
@@ -254,6 +269,51 @@ TEST_F(ZKCharacterControllerTest, TwoAnimalsProxiesShoveEachOtherApart)
     EXPECT_FLOAT_EQ(pushedA.z, 0.0f);
 }
 
+// After the first read-back the proxy faces along the body's line from pelvis to head, turned about
+// the vertical only; the entity keeps its own rotation.
+TEST_F(ZKCharacterControllerTest, TheProxyTurnsAlongThePelvisToHeadLine)
+{
+    struct Body final : NullBehaviorComponent
+    {
+        bool getBoneTransform(ZKStringToken const& bone, ZKUTransform& out) const override
+        {
+            out = ZKUTransform::identity();
+            out.setTranslation(bone == ZKStringToken("Head") ? pelvis + toHead : pelvis);
+            return true;
+        }
+        ZKUVector3 pelvis{0.0f, 1.0f, -0.6f};
+        ZKUVector3 toHead;
+    };
+    struct Case
+    {
+        ZKUVector3 toHead;
+        ZKUVector3 facing;
+    };
+    float const h = std::sqrt(0.5f);
+    unsigned int guid = 10;
+    for (Case const& k : {Case{{1.0f, 0.0f, 1.0f}, {h, 0.0f, h}}, Case{{-1.0f, 0.3f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+                          Case{{0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}}, Case{{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}})
+    {
+        // Each case its own animal, apart from the others.
+        IZKEntity& entity = animal(guid, {static_cast<float>(guid) * 3.0f - 40.0f, 0.0f, 0.0f});
+        ++guid;
+        auto* const body = new Body;
+        body->toHead = k.toHead;
+        entity.setProperty(kBehaviorComponentToken, ZKURefCountedPtr<IZKBehaviorComponent>(body), kAllocBucketGeneral);
+        auto const c = controller(entity);
+        frame(*c, entity, {});
+        c->syncIntoPhysics();
+        hkTransform const& placed = c->getGuidancePhantom()->getTransform();
+        hkVector4 const ahead = placed.transformPoint({0.0f, 0.0f, 1.0f, 0.0f});
+        EXPECT_NEAR(ahead.x - placed.m_translation.x, k.facing.x, 1e-4f) << k.toHead.x << " " << k.toHead.z;
+        EXPECT_NEAR(ahead.y - placed.m_translation.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(ahead.z - placed.m_translation.z, k.facing.z, 1e-4f) << k.toHead.x << " " << k.toHead.z;
+        ZKUVector3 forward;
+        entity.getWorldTransform().getAxisForward(forward);
+        EXPECT_NEAR(forward.z, 1.0f, 1e-5f);
+    }
+}
+
 // The graph's physics commands, each only where it changes something; a command for another
 // entity is ignored.
 TEST_F(ZKCharacterControllerTest, GraphCommandsSwitchTheProxy)
@@ -295,6 +355,43 @@ TEST_F(ZKCharacterControllerTest, GraphCommandsSwitchTheProxy)
     command(7, "TrackRagdollOn");
     command(7, "TrackRagdollOff");
     EXPECT_FALSE(c->isTrackingRagdoll());
+}
+
+// While the ragdoll is tracked, the water is judged at the ragdoll: in only a quarter metre or more
+// under a surface; the bump shape goes with the ragdoll. Untracked, the proxy's own flag decides.
+TEST_F(ZKCharacterControllerTest, ATrackedRagdollIsInTheWaterOnlyWellUnderItsSurface)
+{
+    // A pond's surface whose underside lies at y = 2.
+    addBody(new hkpBoxShape({4.0f, 0.05f, 4.0f, 0.0f}, 0.0f), {0.0f, 2.05f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED,
+            kCollisionLayerWaterSurface)
+        ->addProperty(kSurfaceTypeProperty, hkpPropertyValue(4));
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    PhysicsMessageLog const in(mBus, ZKAMsg::EntityInWater, 7);
+    PhysicsMessageLog const out(mBus, ZKAMsg::EntityOutOfWater, 7);
+    auto const c = controller(entity, true);
+    c->syncIntoPhysics();
+    c->preStep({});
+    EXPECT_EQ(out.count, 1) << "the proxy's own flag, not in water";
+    command(7, "TrackRagdollOn");
+    struct Case
+    {
+        ZKUVector3 ragdoll;
+        bool inWater;
+    };
+    for (Case const& k : {Case{{0.0f, 1.0f, 0.0f}, true}, Case{{0.0f, 1.8f, 0.0f}, false},
+                          Case{{1.0f, 1.7f, 0.0f}, true}, Case{{30.0f, 1.0f, 0.0f}, false}})
+    {
+        c->ragdollAt = k.ragdoll;
+        int const inBefore = in.count;
+        int const outBefore = out.count;
+        c->syncIntoPhysics();
+        c->preStep({});
+        EXPECT_EQ(in.count - inBefore, k.inWater ? 1 : 0) << k.ragdoll.x << " " << k.ragdoll.y;
+        EXPECT_EQ(out.count - outBefore, k.inWater ? 0 : 1) << k.ragdoll.x << " " << k.ragdoll.y;
+        hkVector4 const bump = c->getBumpPhantom()->getTransform().m_translation;
+        EXPECT_NEAR(bump.x, k.ragdoll.x, 1e-5f);
+        EXPECT_NEAR(bump.y, k.ragdoll.y, 1e-5f);
+    }
 }
 
 // Dragged by hand, the proxy's speed towards a steady offset is smoothed by halves.

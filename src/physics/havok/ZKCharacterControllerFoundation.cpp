@@ -75,7 +75,7 @@ ZKCharacterControllerFoundation::ZKCharacterControllerFoundation(
     eControllerType type, hkpShape const* proxyShape, hkTransform const& proxyTransform, hkpShape const* bumpShape,
     hkTransform const& bumpTransform, IZKGSceneAnimation* sceneAnimation)
     : ZKHavokEntityPhysicsData(type, entity), ZKUListener(handler), mTriggers(handler), mWorld(world),
-      mEntities(entities), mpSourceShape(proxyShape), mpSceneAnimation(sceneAnimation), mpBumpSource(bumpShape),
+      mEntities(entities), mSurfaces(entities, world), mpSourceShape(proxyShape), mpSceneAnimation(sceneAnimation), mpBumpSource(bumpShape),
       mBumpTransform(bumpTransform), mProxyTransform(proxyTransform), mBumpEnabled(bumpShape != nullptr)
 {
     subscribe(true);
@@ -417,7 +417,12 @@ void ZKCharacterControllerFoundation::syncIntoPhysics()
         return;
     }
     hkTransform const old = mpPhantom->getTransform();
-    hkTransform target = ZKHavokUtil::toKit(owner->getWorldTransform());
+    ZKUTransform placed = owner->getWorldTransform();
+    if (mReadBack && !teleported)
+    {
+        turnAlongBody(placed);
+    }
+    hkTransform target = ZKHavokUtil::toKit(placed);
     target.m_rotation.renormalize();
     mpPhantom->setTransform(target);
     if (mApplyBuoyancy)
@@ -456,8 +461,38 @@ void ZKCharacterControllerFoundation::syncIntoPhysics()
     {
         hkTransform bump = mSynced;
         bump.m_translation = ZKHavokUtil::toKit(ZKHavokUtil::toEngine(mSynced.m_translation) + mBumpOffset);
+        ZKUVector3 ragdoll;
+        if (mRagdollTracking && trackedRagdollPosition(ragdoll))
+        {
+            bump = hkTransform::getIdentity();
+            bump.m_translation = ZKHavokUtil::toKit(ragdoll);
+        }
         mpBumpPhantom->setTransform(bump);
     }
+}
+
+void ZKCharacterControllerFoundation::turnAlongBody(ZKUTransform& transform) const
+{
+    static ZKStringToken const sHead("Head");
+    static ZKStringToken const sPelvis("Pelvis");
+    ZKUTransform head;
+    ZKUTransform pelvis;
+    if (mpBehavior == nullptr || !mpBehavior->getBoneTransform(sHead, head) ||
+        !mpBehavior->getBoneTransform(sPelvis, pelvis))
+    {
+        return;
+    }
+    ZKUVector3 forward;
+    transform.getAxisForward(forward);
+    ZKUVector3 body = head.getTranslation() - pelvis.getTranslation();
+    forward.y = 0.0f;
+    body.y = 0.0f;
+    if (forward.lengthSqr() < kEpsilon * kEpsilon || body.lengthSqr() < kEpsilon * kEpsilon)
+    {
+        return;
+    }
+    // Signed about the up axis: the same turn as 2 pi minus the angle when the axis points down.
+    transform.rotate(std::atan2(forward.cross(body).y, forward.dot(body)), 0.0f, 0.0f);
 }
 
 float ZKCharacterControllerFoundation::deepestPenetration(bool* killPlane) const
@@ -496,6 +531,7 @@ void ZKCharacterControllerFoundation::syncFromPhysics()
     owner->setWorldTransform(transform, false);
     mControllerTransform = transform;
     mLastReadBack = now;
+    mReadBack = true;
 }
 
 ZKUVector3 ZKCharacterControllerFoundation::integrateProxy(ZKUVector3 const& desiredPosition,
@@ -692,6 +728,17 @@ void ZKCharacterControllerFoundation::applyWaterVelocity(ZKUVector3& velocity, f
 
 void ZKCharacterControllerFoundation::sendInWaterMessages()
 {
+    ZKUVector3 ragdoll;
+    if (mRagdollTracking && trackedRagdollPosition(ragdoll))
+    {
+        float depth = 0.0f;
+        ZKUVector3 const surface = mSurfaces.findSurfaceFromPoint(ragdoll, depth);
+        ZKUVector3 const d = surface - ragdoll;
+        bool const noSurface =
+            FloatEqual(d.x, 0.0f, kEpsilon) && FloatEqual(d.y, 0.0f, kEpsilon) && FloatEqual(d.z, 0.0f, kEpsilon);
+        dispatchToOwner(noSurface || depth < kRagdollInWaterDepth ? ZKAMsg::EntityOutOfWater : ZKAMsg::EntityInWater);
+        return;
+    }
     if (!mpPhantom->hasProperty(kInWaterProperty))
     {
         return;

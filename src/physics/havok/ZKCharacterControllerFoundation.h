@@ -4,6 +4,7 @@
 #include "core/message/ZKUListener.h"
 #include "physics/havok/ZKHavokEntityPhysicsData.h"
 #include "physics/havok/ZKHavokTriggerMessageSender.h"
+#include "physics/havok/ZKWaterSurfaceFinder.h"
 #include "physkit/hkStepInfo.h"
 #include "physkit/hkTransform.h"
 
@@ -42,6 +43,8 @@ public:
     static constexpr float kPenetrationLimit = 0.1f;
     static constexpr float kFloatDepth = 0.7f;
     static constexpr float kInWaterTimerMax = 0.5f;
+    // A tracked ragdoll less deep than this under the water's surface is out of the water.
+    static constexpr float kRagdollInWaterDepth = 0.25f;
     static constexpr float kVerticalRequest = 0.01f;
     static constexpr unsigned int kSettlingSyncs = 5;
     static constexpr unsigned int kTeleportGraceSteps = 120;
@@ -99,6 +102,12 @@ protected:
     virtual void postIntegrate(ZKUVector3& velocity, hkStepInfo const& step);
     virtual void isCharacterSupported(bool& needsDownwardPush, bool& supported);
     virtual bool okToSendSlideMessageWhenFalling() const { return true; }
+    // Where the ragdoll's root is while it is tracked; false when there is no ragdoll to ask.
+    virtual bool trackedRagdollPosition(ZKUVector3& out) const
+    {
+        (void)out;
+        return false;
+    }
     virtual bool shouldHandleSupportAsBiped() const { return false; }
 
     // A copy of shape scaled by scale (one reference for the caller), never the shape itself:
@@ -142,16 +151,21 @@ private:
     // The deepest penetration of the phantom (negative inside), and whether it touches a kill plane.
     float deepestPenetration(bool* killPlane) const;
     void handleSlide(hkContactPoint const& contact);
+    // Turns the transform about the vertical so that its forward axis follows the body's line from
+    // pelvis to head; unchanged without a behaviour component or either bone.
+    void turnAlongBody(ZKUTransform& transform) const;
 
     hkpCharacterProxy* mpProxy = nullptr;
     ZKHavokProxyListener* mpListener = nullptr;
     ZKHavokTriggerMessageSender mTriggers;
     hkpWorld& mWorld;
     IZKEntityMgr const& mEntities;
+    ZKWaterSurfaceFinder mSurfaces;
     hkpSimpleShapePhantom* mpPhantom = nullptr;
     bool mGuidanceDisabled = false;
     ZKUTransform mControllerTransform;
     hkTransform mLastReadBack;
+    bool mReadBack = false;
     hkpShape* mpStandingShape = nullptr;
     hkpShape const* mpCurrentShape = nullptr;
     hkpShape const* mpSourceShape = nullptr;
