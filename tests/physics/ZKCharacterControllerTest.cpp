@@ -11,6 +11,9 @@
 #include "physics/havok/ZKHavokControllerFactory.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "physkit/hkpCapsuleShape.h"
+#include "animkit/hkaPose.h"
+#include "animkit/hkaSkeleton.h"
+#include "render/scene/IZKGSceneAnimation.h"
 #include "physkit/hkpCharacterProxy.h"
 #include "physkit/hkpSimpleShapePhantom.h"
 #include "property/keys/ZKPropKeys.h"
@@ -22,6 +25,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
+#include <utility>
 #include <optional>
 
 namespace
@@ -267,6 +272,71 @@ TEST_F(ZKCharacterControllerTest, TwoAnimalsProxiesShoveEachOtherApart)
     EXPECT_NEAR(pushedA.x, -0.3f, 1e-4f);
     EXPECT_NEAR(pushedB.x, 0.3f, 1e-4f);
     EXPECT_FLOAT_EQ(pushedA.z, 0.0f);
+}
+
+// A buoyant animal swims in its standing capsule carried by its root bone: asked to rise or sink
+// (as in water) the capsule follows the root bone, out of it the standing capsule comes back, and a
+// capsule that would sink into the ground is refused.
+TEST_F(ZKCharacterControllerTest, ABuoyantAnimalSwimsInACapsuleCarriedByItsRootBone)
+{
+    struct Animation final : IZKGSceneAnimation
+    {
+        explicit Animation(hkaSkeleton const* skeleton) : pose(skeleton) { pose.setToReferencePose(); }
+        void createAnimationControllers(ZKRSkeleton::Controllers&) override {}
+        hkaPose* getBasePose() override { return &pose; }
+        hkaPose const* getBasePose() const override { return &pose; }
+        void placeRoot(hkVector4 const& at, float rollRadians)
+        {
+            hkQsTransform root;
+            root.setIdentity();
+            root.m_translation = at;
+            root.m_rotation.setAxisAngle({0.0f, 0.0f, 1.0f, 0.0f}, rollRadians);
+            pose.setBoneModelSpace(0, root);
+        }
+        hkaPose pose;
+    };
+    hkInt16 parents[1] = {-1};
+    hkQsTransform reference[1];
+    reference[0].setIdentity();
+    hkaSkeleton skeleton;
+    skeleton.m_parentIndices = parents;
+    skeleton.m_numBones = skeleton.m_numParentIndices = skeleton.m_numReferencePose = 1;
+    skeleton.m_referencePose = reference;
+    Animation animation(&skeleton);
+    animation.placeRoot({0.0f, 0.8f, 0.0f, 0.0f}, 0.0f);
+
+    IZKEntity& entity = animal(7, {0.0f, 0.05f, 0.0f});
+    entity.setProperty(kApplyBuoyancyToken, true, kAllocBucketGeneral);
+    auto const c = std::make_unique<ProxyTestController>(mBus, ZKEntityHandle(&entity, &mManager), mManager, mWorld,
+                                                         &animation, kControllerBehavior, mCapsule,
+                                                         hkTransform::getIdentity(), nullptr,
+                                                         hkTransform::getIdentity());
+    hkpSimpleShapePhantom const& phantom = *c->getGuidancePhantom();
+    hkpShape const* const standing = c->getCurrentShape();
+    auto ends = [&] {
+        EXPECT_EQ(phantom.getCollidable()->getShape(), c->getCurrentShape());
+        auto const& capsule = static_cast<hkpCapsuleShape const&>(*c->getCurrentShape());
+        return std::pair{capsule.getVertex(0), capsule.getVertex(1)};
+    };
+    c->syncIntoPhysics();
+    c->preStep({});
+    EXPECT_NE(c->getCurrentShape(), standing) << "the first swim capsule is made at once";
+    c->preStep({});
+    EXPECT_EQ(c->getCurrentShape(), standing) << "out of the water it stands again";
+
+    animation.placeRoot({0.0f, 0.8f, 0.0f, 0.0f}, std::numbers::pi_v<float> / 2.0f);
+    c->preStep({0.0f, 1.0f, 0.0f});
+    auto const [a, b] = ends();
+    EXPECT_NEAR(a.x, 0.4f, 1e-4f) << "lying along the rolled root bone";
+    EXPECT_NEAR(b.x, -0.4f, 1e-4f);
+    EXPECT_NEAR(a.y, 0.8f, 1e-4f);
+    EXPECT_NEAR(b.y, 0.8f, 1e-4f);
+    c->preStep({});
+    EXPECT_EQ(c->getCurrentShape(), standing);
+
+    animation.placeRoot({0.0f, -1.0f, 0.0f, 0.0f}, std::numbers::pi_v<float> / 2.0f);
+    c->preStep({0.0f, -1.0f, 0.0f});
+    EXPECT_EQ(c->getCurrentShape(), standing) << "a capsule deep in the ground is refused";
 }
 
 // After the first read-back the proxy faces along the body's line from pelvis to head, turned about

@@ -34,6 +34,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "render/scene/IZKGSceneAnimation.h"
+#include "animkit/hkQsTransform.h"
 #include "animkit/hkaPose.h"
 
 #include <algorithm>
@@ -573,6 +574,7 @@ void ZKCharacterControllerFoundation::preIntegrate(ZKUVector3& velocity, hkStepI
         applyWaterVelocity(velocity, step.m_deltaTime, swimRequest);
     }
     sendInWaterMessages();
+    updateSwimShape(swimRequest);
     gatherGuidanceProxyCollisions();
     if (!mGuidanceDisabled)
     {
@@ -745,6 +747,58 @@ void ZKCharacterControllerFoundation::sendInWaterMessages()
     }
     dispatchToOwner(mpPhantom->getProperty(kInWaterProperty).getInt() == 1 ? ZKAMsg::EntityInWater
                                                                             : ZKAMsg::EntityOutOfWater);
+}
+
+void ZKCharacterControllerFoundation::updateSwimShape(bool swimRequest)
+{
+    if (!mApplyBuoyancy || mpStandingShape == nullptr || mpStandingShape->getType() != HK_SHAPE_CAPSULE)
+    {
+        return;
+    }
+    if (!mInWater && !swimRequest && !mSwimShapeUninitialised)
+    {
+        if (mpCurrentShape != mpStandingShape)
+        {
+            trySetShape(*mpStandingShape);
+        }
+        return;
+    }
+    hkaPose* const pose = mpSceneAnimation != nullptr ? mpSceneAnimation->getBasePose() : nullptr;
+    if (pose == nullptr || pose->getNumBones() == 0)
+    {
+        return;
+    }
+    hkQsTransform const root = pose->getBoneModelSpace(0);
+    if (mSwimShapeUninitialised)
+    {
+        auto const& standing = static_cast<hkpCapsuleShape const&>(*mpStandingShape);
+        hkQsTransform toRoot;
+        toRoot.setInverse(root);
+        mSwimEnds[0] = toRoot.transformPosition(standing.getVertex(0));
+        mSwimEnds[1] = toRoot.transformPosition(standing.getVertex(1));
+        mSwimRadius = standing.getRadius();
+        mSwimShapeUninitialised = false;
+    }
+    auto* const swim =
+        new hkpCapsuleShape(root.transformPosition(mSwimEnds[0]), root.transformPosition(mSwimEnds[1]), mSwimRadius);
+    trySetShape(*swim);
+    swim->removeReference();
+}
+
+void ZKCharacterControllerFoundation::trySetShape(hkpShape const& shape)
+{
+    hkpShape const* const previous = mpPhantom->getCollidable()->getShape();
+    previous->addReference();
+    mpPhantom->setShape(&shape);
+    if (deepestPenetration(nullptr) < -kPenetrationLimit)
+    {
+        mpPhantom->setShape(previous);
+    }
+    else
+    {
+        mpCurrentShape = &shape;
+    }
+    previous->removeReference();
 }
 
 void ZKCharacterControllerFoundation::gatherGuidanceProxyCollisions()

@@ -144,6 +144,11 @@ private:
     void applyFallTransitions(bool standing, ZKUVector3 const& incoming, ZKUVector3& velocity);
     void applyWaterVelocity(ZKUVector3& velocity, float dt, bool swimRequest);
     void sendInWaterMessages();
+    // A buoyant animal with its own capsule swims in a capsule carried by its root bone, and gets
+    // its standing capsule back out of the water; a shape that would sink into the world is refused.
+    void updateSwimShape(bool swimRequest);
+    // Puts shape on the phantom unless it then penetrates deeper than the limit.
+    void trySetShape(hkpShape const& shape);
     void gatherGuidanceProxyCollisions();
     void gatherBumpCollisions();
     bool nothingUnderFoot() const;
@@ -176,6 +181,10 @@ private:
     float mInWaterTimer = 0.0f;
     float mDepthError = 0.0f;
     bool mApplyBuoyancy = false;
+    bool mSwimShapeUninitialised = true;
+    // The swim capsule's ends in the root bone's model-space frame, and its radius.
+    hkVector4 mSwimEnds[2];
+    float mSwimRadius = 0.0f;
     float mWaterVerticalVelocity = 0.0f;
     IZKGSceneAnimation* mpSceneAnimation = nullptr;
     hkpShape const* mpBumpSource = nullptr;
