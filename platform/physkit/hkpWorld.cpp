@@ -252,7 +252,7 @@ void hkpWorld::removeNow(hkpRigidBody* body)
                 removeConstraintNow(constraint);
         m_contacts.forgetBody(body);
         for (hkpPhantom* phantom : m_phantoms)
-            phantom->forgetBody(body);
+            phantom->forgetCollidable(body->getCollidable());
         m_pendingRefilters.erase(std::remove(m_pendingRefilters.begin(), m_pendingRefilters.end(), body),
                                  m_pendingRefilters.end());
         m_simulation->dynamics.removeRigidBody(body->getBulletBody());
@@ -304,6 +304,8 @@ void hkpWorld::removePhantomNow(hkpPhantom* phantom)
         m_pendingPhantomAdds.erase(pending);
     else
         m_phantoms.erase(std::find(m_phantoms.begin(), m_phantoms.end(), phantom));
+    for (hkpPhantom* other : m_phantoms)
+        other->forgetCollidable(phantom->getCollidable());
     phantom->clearOverlaps();
     phantom->setWorld(nullptr);
     phantom->removeReference();

@@ -83,6 +83,46 @@ TEST(PhysicsQueryTest, APhantomsOverlapsStartAndStopOnceEach)
     world->removeReference();
 }
 
+// A phantom overlaps other phantoms too (a pond's volume meets an animal's proxy): one moving in
+// starts an overlap, one leaving the world stops it; the filter keeps phantoms apart as it does bodies.
+TEST(PhysicsQueryTest, APhantomOverlapsOtherPhantoms)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    auto* filter = new hkpGroupFilter;
+    filter->disableCollisionsBetween(2, 5);
+    world->setCollisionFilter(filter);
+    filter->removeReference();
+    auto* pond = new hkpAabbPhantom({{-1.0f, -1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}, 2);
+    OverlapLog log;
+    pond->addPhantomOverlapListener(&log);
+    world->addPhantom(pond);
+    auto* sphere = new hkpSphereShape(0.25f);
+    hkTransform away = hkTransform::getIdentity();
+    away.m_translation = {5.0f, 0.0f, 0.0f, 0.0f};
+    auto* proxy = new hkpSimpleShapePhantom(sphere, away, 3);
+    proxy->setName("proxy");
+    auto* kept = new hkpSimpleShapePhantom(sphere, hkTransform::getIdentity(), 5);
+    kept->setName("kept apart");
+    sphere->removeReference();
+    world->addPhantom(proxy);
+    world->addPhantom(kept);
+    world->stepDeltaTime(kStep);
+    EXPECT_TRUE(log.lines.empty());
+    proxy->setPosition({0.5f, 0.0f, 0.0f, 0.0f});
+    world->stepDeltaTime(kStep);
+    EXPECT_EQ(pond->getOverlappingCollidables().size(), 1u);
+    world->removePhantom(proxy);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"start proxy", "stop proxy"}));
+    EXPECT_TRUE(pond->getOverlappingCollidables().empty());
+    for (hkpPhantom* phantom : {static_cast<hkpPhantom*>(pond), static_cast<hkpPhantom*>(kept)})
+    {
+        world->removePhantom(phantom);
+        phantom->removeReference();
+    }
+    proxy->removeReference();
+    world->removeReference();
+}
+
 TEST(PhysicsQueryTest, ClosestPointsAndPenetrationsOfAShapePhantom)
 {
     auto* world = new hkpWorld(hkpWorldCinfo());
