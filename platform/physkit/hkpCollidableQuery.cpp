@@ -4,6 +4,7 @@
 #include "physkit/hkpCollidable.h"
 #include "physkit/hkpCollisionFilter.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpShapePhantom.h"
 #include "physkit/hkpShape.h"
 #include "physkit/hkpWorld.h"
 
@@ -92,6 +93,44 @@ void hkpCollidableQuery::closestPoints(hkpWorld const& world, hkpCollidable cons
         world.getBulletWorld()->contactPairTest(&query, body->getBulletBody(), callback);
         for (hkContactPoint const& contact : callback.points)
             if (!visit(*body->getCollidable(), contact))
+                return;
+    }
+}
+
+void hkpCollidableQuery::closestPhantomPoints(hkpWorld const& world, hkpCollidable const& collidable, hkReal tolerance,
+                                              Visit const& visit)
+{
+    hkpShape const* shape = collidable.getShape();
+    if (!shape || !shape->getBulletShape())
+        return;
+    hkAabb aabb;
+    shape->getAabb(collidable.getTransform(), tolerance, aabb);
+    btCollisionObject query;
+    query.setCollisionShape(shape->getBulletShape());
+    query.setWorldTransform(hkpToBullet(collidable.getTransform()));
+    hkpCollisionFilter const* filter = world.getCollisionFilter();
+    for (hkpPhantom const* phantom : world.getPhantoms())
+    {
+        if (phantom->getType() == HK_PHANTOM_AABB || phantom->getCollidable() == &collidable)
+            continue;
+        auto const& other = static_cast<hkpShapePhantom const&>(*phantom);
+        hkpShape const* otherShape = other.getCollidable()->getShape();
+        if (!otherShape || !otherShape->getBulletShape() ||
+            (filter && !filter->isCollisionEnabled(collidable.getCollisionFilterInfo(), other.getCollisionFilterInfo())))
+            continue;
+        hkAabb box;
+        other.calcAabb(box);
+        bool const apart = box.m_min.x > aabb.m_max.x || box.m_max.x < aabb.m_min.x || box.m_min.y > aabb.m_max.y ||
+                           box.m_max.y < aabb.m_min.y || box.m_min.z > aabb.m_max.z || box.m_max.z < aabb.m_min.z;
+        if (apart)
+            continue;
+        btCollisionObject target;
+        target.setCollisionShape(otherShape->getBulletShape());
+        target.setWorldTransform(hkpToBullet(other.getTransform()));
+        PointCallback callback(&query, tolerance);
+        world.getBulletWorld()->contactPairTest(&query, &target, callback);
+        for (hkContactPoint const& contact : callback.points)
+            if (!visit(*other.getCollidable(), contact))
                 return;
     }
 }

@@ -28,4 +28,7 @@ public:
     // normal points from the body to the collidable.
     static void closestPoints(hkpWorld const& world, hkpCollidable const& collidable, hkReal tolerance,
                               Visit const& visit);
+    // The same against the world's shape phantoms (but the asking one), in the order they entered.
+    static void closestPhantomPoints(hkpWorld const& world, hkpCollidable const& collidable, hkReal tolerance,
+                                     Visit const& visit);
 };

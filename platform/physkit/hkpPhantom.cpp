@@ -1,6 +1,7 @@
 #include "physkit/hkpPhantom.h"
 
 #include "physkit/hkpCollidableQuery.h"
+#include "physkit/hkpCollisionFilter.h"
 #include "physkit/hkpPhantomOverlapListener.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpWorld.h"
@@ -35,35 +36,66 @@ void hkpPhantom::updateOverlaps()
     calcAabb(aabb);
     // The scratch lists are taken for the refresh, so a listener that moves the phantom again gets
     // lists of its own.
-    std::vector<hkpRigidBody*> now = std::move(m_scratchNow);
-    hkpCollidableQuery::bodiesInAabb(*getWorld(), aabb, getCollisionFilterInfo(), getCollidable(), now);
+    std::vector<hkpRigidBody*> bodies = std::move(m_scratchBodies);
+    hkpCollidableQuery::bodiesInAabb(*getWorld(), aabb, getCollisionFilterInfo(), getCollidable(), bodies);
+    std::vector<hkpCollidable*> now = std::move(m_scratchNow);
+    now.clear();
+    for (hkpRigidBody* body : bodies)
+        now.push_back(body->getCollidableRw());
+    // Then the other phantoms whose boxes overlap this one's, as the filter allows.
+    hkpCollisionFilter const* filter = getWorld()->getCollisionFilter();
+    for (hkpPhantom* other : getWorld()->getPhantoms())
+    {
+        if (other == this)
+            continue;
+        hkAabb box;
+        other->calcAabb(box);
+        bool const meets =
+            (!filter || filter->isCollisionEnabled(getCollisionFilterInfo(), other->getCollisionFilterInfo())) &&
+            box.m_min.x <= aabb.m_max.x && box.m_max.x >= aabb.m_min.x && box.m_min.y <= aabb.m_max.y &&
+            box.m_max.y >= aabb.m_min.y && box.m_min.z <= aabb.m_max.z && box.m_max.z >= aabb.m_min.z;
+        if (meets)
+            now.push_back(other->getCollidableRw());
+        // The overlap is mutual: the other phantom learns of it at once too.
+        other->noteOverlap(getCollidableRw(), meets);
+    }
     std::vector<hkpCollidable*> before = std::move(m_scratchBefore);
     before.assign(m_overlapping.begin(), m_overlapping.end());
     for (hkpCollidable* gone : before)
-        if (std::none_of(now.begin(), now.end(), [gone](hkpRigidBody* b) { return b->getCollidable() == gone; }))
-            forgetBody(static_cast<hkpRigidBody*>(gone->getOwner()));
-    for (hkpRigidBody* body : now)
-    {
-        hkpCollidable* collidable = body->getCollidableRw();
-        if (std::find(before.begin(), before.end(), collidable) != before.end())
-            continue;
-        hkpCollidableAddedEvent event{this, collidable};
-        for (hkpPhantomOverlapListener* listener : std::vector<hkpPhantomOverlapListener*>(m_listeners))
-            listener->collidableAddedCallback(event);
-        if (event.m_collidableAccept == HK_COLLIDABLE_ACCEPT)
-            m_overlapping.push_back(collidable);
-    }
+        if (std::find(now.begin(), now.end(), gone) == now.end())
+            forgetCollidable(gone);
+    for (hkpCollidable* collidable : now)
+        if (std::find(before.begin(), before.end(), collidable) == before.end())
+            noteOverlap(collidable, true);
+    m_scratchBodies = std::move(bodies);
     m_scratchNow = std::move(now);
     m_scratchBefore = std::move(before);
 }
 
-void hkpPhantom::forgetBody(hkpRigidBody const* body)
+void hkpPhantom::noteOverlap(hkpCollidable* collidable, bool overlapping)
 {
-    auto found = std::find(m_overlapping.begin(), m_overlapping.end(), body->getCollidable());
+    bool const listed = std::find(m_overlapping.begin(), m_overlapping.end(), collidable) != m_overlapping.end();
+    if (!overlapping)
+    {
+        forgetCollidable(collidable);
+        return;
+    }
+    if (listed)
+        return;
+    hkpCollidableAddedEvent event{this, collidable};
+    for (hkpPhantomOverlapListener* listener : std::vector<hkpPhantomOverlapListener*>(m_listeners))
+        listener->collidableAddedCallback(event);
+    if (event.m_collidableAccept == HK_COLLIDABLE_ACCEPT)
+        m_overlapping.push_back(collidable);
+}
+
+void hkpPhantom::forgetCollidable(hkpCollidable const* collidable)
+{
+    auto found = std::find(m_overlapping.begin(), m_overlapping.end(), collidable);
     if (found == m_overlapping.end())
         return;
     m_overlapping.erase(found);
-    tellRemoved(body->getCollidable());
+    tellRemoved(collidable);
 }
 
 void hkpPhantom::clearOverlaps()

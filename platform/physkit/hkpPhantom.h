@@ -14,9 +14,10 @@ enum hkpPhantomType
     HK_PHANTOM_CACHING_SHAPE = 2,
 };
 
-// A world object that is never simulated: it keeps the list of bodies whose boxes overlap its box
-// (as the filter allows), brought up to date after each step and whenever it moves, and tells its
-// listeners when one starts or stops overlapping, each once, in the order of the bodies' uids.
+// A world object that is never simulated: it keeps the list of bodies, then of other phantoms, whose
+// boxes overlap its box (as the filter allows), brought up to date after each step and whenever it
+// moves, and tells its listeners when one starts or stops overlapping, each once, bodies in the order
+// of their uids, phantoms in the order they entered the world.
 class hkpPhantom : public hkpWorldObject
 {
 public:
@@ -33,7 +34,10 @@ public:
 
     // Internal to the kit.
     void updateOverlaps();
-    void forgetBody(hkpRigidBody const* body);
+    // Another phantom's word that it does or does not overlap this one now.
+    void noteOverlap(hkpCollidable* collidable, bool overlapping);
+    // A body or phantom that left the world.
+    void forgetCollidable(hkpCollidable const* collidable);
     void clearOverlaps();
 
 protected:
@@ -47,6 +51,7 @@ private:
     std::vector<hkpCollidable*> m_overlapping;
     std::vector<hkpPhantomOverlapListener*> m_listeners;
     // Reused by every refresh of the overlaps, so a phantom that moves each frame allocates nothing.
-    std::vector<hkpRigidBody*> m_scratchNow;
+    std::vector<hkpRigidBody*> m_scratchBodies;
+    std::vector<hkpCollidable*> m_scratchNow;
     std::vector<hkpCollidable*> m_scratchBefore;
 };

@@ -252,7 +252,7 @@ void hkpWorld::removeNow(hkpRigidBody* body)
                 removeConstraintNow(constraint);
         m_contacts.forgetBody(body);
         for (hkpPhantom* phantom : m_phantoms)
-            phantom->forgetBody(body);
+            phantom->forgetCollidable(body->getCollidable());
         m_pendingRefilters.erase(std::remove(m_pendingRefilters.begin(), m_pendingRefilters.end(), body),
                                  m_pendingRefilters.end());
         m_simulation->dynamics.removeRigidBody(body->getBulletBody());
@@ -304,6 +304,8 @@ void hkpWorld::removePhantomNow(hkpPhantom* phantom)
         m_pendingPhantomAdds.erase(pending);
     else
         m_phantoms.erase(std::find(m_phantoms.begin(), m_phantoms.end(), phantom));
+    for (hkpPhantom* other : m_phantoms)
+        other->forgetCollidable(phantom->getCollidable());
     phantom->clearOverlaps();
     phantom->setWorld(nullptr);
     phantom->removeReference();
@@ -639,15 +641,18 @@ void hkpWorld::getPenetrations(hkpCollidable const* collidable, hkpCollisionInpu
     if (!collidable)
         return;
     hkpCollidable const* reported = nullptr;
-    hkpCollidableQuery::closestPoints(*this, *collidable, 0.0f,
-                                      [&](hkpCollidable const& other, hkContactPoint const& contact) {
-                                          if (contact.getDistance() < 0.0f && reported != &other)
-                                          {
-                                              reported = &other;
-                                              collector.addCdBodyPair(*collidable, other);
-                                          }
-                                          return !collector.getEarlyOut();
-                                      });
+    auto const penetrating = [&](hkpCollidable const& other, hkContactPoint const& contact) {
+        if (contact.getDistance() < 0.0f && reported != &other)
+        {
+            reported = &other;
+            collector.addCdBodyPair(*collidable, other);
+        }
+        return !collector.getEarlyOut();
+    };
+    hkpCollidableQuery::closestPoints(*this, *collidable, 0.0f, penetrating);
+    // A phantom overlaps the phantoms it may meet too (two animals' proxies shove each other).
+    if (!collector.getEarlyOut())
+        hkpCollidableQuery::closestPhantomPoints(*this, *collidable, 0.0f, penetrating);
 }
 
 btDiscreteDynamicsWorld* hkpWorld::getBulletWorld() const

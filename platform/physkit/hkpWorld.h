@@ -109,6 +109,7 @@ public:
     hkpCollisionInput const* getCollisionInput() const { return &m_collisionInput; }
     void getClosestPoints(hkpCollidable const* collidable, hkpCollisionInput const& input,
                           hkpCdPointCollector& collector) const;
+    // Bodies first, then the shape phantoms the filter lets the collidable meet.
     void getPenetrations(hkpCollidable const* collidable, hkpCollisionInput const& input,
                          hkpCdBodyPairCollector& collector) const;
 

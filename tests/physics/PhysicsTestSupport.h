@@ -6,6 +6,7 @@
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsgCollision.h"
 #include "entity/EntityTestSupport.h"
+#include "physics/IZKGScenePhysics.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physkit/hkpBoxShape.h"
@@ -86,6 +87,37 @@ public:
 private:
     unsigned int mType;
     unsigned int mTarget;
+};
+
+// The bodies of a scene, as templates that are never simulated themselves.
+class PhysicsTestScene final : public IZKGScenePhysics
+{
+public:
+    ~PhysicsTestScene() override
+    {
+        for (hkpRigidBody* body : bodies)
+        {
+            body->removeReference();
+        }
+    }
+    void loadPhysicsData(hkRootLevelContainer const&) override {}
+    void unload() override {}
+    hkpRigidBody* findRigidBody(ZKStringToken const&) const override { return nullptr; }
+    hkpRigidBody* getRigidBody(unsigned int index) const override
+    {
+        return index < bodies.size() ? bodies[index] : nullptr;
+    }
+    unsigned int getRigidBodyCount() const override { return static_cast<unsigned int>(bodies.size()); }
+    bool getZKCustomShapeList(BodyList&, ZKCustomShapeProperties) const override { return false; }
+    bool getShapeList(ShapeMap&, eZKCollisionLayer) const override { return false; }
+    unsigned int getConstraintCount() const override { return 0; }
+    hkpConstraintInstance* getConstraintInstance(unsigned int) const override { return nullptr; }
+    float getVolume() const override { return 0.0f; }
+    ZKUVector3 getAABBHalfExtents() const override { return {}; }
+    hkaRagdollInstance* getRagdollInstance() const override { return ragdoll; }
+
+    std::vector<hkpRigidBody*> bodies;
+    hkaRagdollInstance* ragdoll = nullptr;
 };
 
 class PhysicsTest : public EntityTest

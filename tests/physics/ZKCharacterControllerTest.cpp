@@ -11,6 +11,9 @@
 #include "physics/havok/ZKHavokControllerFactory.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "physkit/hkpCapsuleShape.h"
+#include "animkit/hkaPose.h"
+#include "animkit/hkaSkeleton.h"
+#include "render/scene/IZKGSceneAnimation.h"
 #include "physkit/hkpCharacterProxy.h"
 #include "physkit/hkpSimpleShapePhantom.h"
 #include "property/keys/ZKPropKeys.h"
@@ -21,6 +24,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
+#include <utility>
+#include <optional>
 
 namespace
 {
@@ -37,6 +43,19 @@ public:
         hkStepInfo const step(0.0f, kProxyTestStep);
         preIntegrate(velocity, step);
         return velocity;
+    }
+
+    // Where a test puts the ragdoll's root; none when unset.
+    std::optional<ZKUVector3> ragdollAt;
+
+protected:
+    bool trackedRagdollPosition(ZKUVector3& out) const override
+    {
+        if (ragdollAt)
+        {
+            out = *ragdollAt;
+        }
+        return ragdollAt.has_value();
     }
 };
 
@@ -238,6 +257,87 @@ TEST_F(ZKCharacterControllerTest, OverlappingAnimalsShoveApartUntilTold)
     EXPECT_FLOAT_EQ(a->preStep({}).x, 0.0f);
 }
 
+// Two animals' proxies overlapping push each other apart, each away from the other.
+TEST_F(ZKCharacterControllerTest, TwoAnimalsProxiesShoveEachOtherApart)
+{
+    IZKEntity& first = animal(7, {0.0f, 0.0f, 0.0f});
+    IZKEntity& second = animal(8, {0.3f, 0.0f, 0.0f});
+    auto const a = controller(first);
+    auto const b = controller(second);
+    a->syncIntoPhysics();
+    b->syncIntoPhysics();
+    ZKUVector3 const pushedA = a->preStep({});
+    ZKUVector3 const pushedB = b->preStep({});
+    EXPECT_NEAR(pushedA.x, -0.3f, 1e-4f);
+    EXPECT_NEAR(pushedB.x, 0.3f, 1e-4f);
+    EXPECT_FLOAT_EQ(pushedA.z, 0.0f);
+}
+
+// A buoyant animal swims in its standing capsule carried by its root bone: asked to rise or sink
+// (as in water) the capsule follows the root bone, out of it the standing capsule comes back, and a
+// capsule that would sink into the ground is refused.
+TEST_F(ZKCharacterControllerTest, ABuoyantAnimalSwimsInACapsuleCarriedByItsRootBone)
+{
+    struct Animation final : IZKGSceneAnimation
+    {
+        explicit Animation(hkaSkeleton const* skeleton) : pose(skeleton) { pose.setToReferencePose(); }
+        void createAnimationControllers(ZKRSkeleton::Controllers&) override {}
+        hkaPose* getBasePose() override { return &pose; }
+        hkaPose const* getBasePose() const override { return &pose; }
+        void placeRoot(hkVector4 const& at, float rollRadians)
+        {
+            hkQsTransform root;
+            root.setIdentity();
+            root.m_translation = at;
+            root.m_rotation.setAxisAngle({0.0f, 0.0f, 1.0f, 0.0f}, rollRadians);
+            pose.setBoneModelSpace(0, root);
+        }
+        hkaPose pose;
+    };
+    hkInt16 parents[1] = {-1};
+    hkQsTransform reference[1];
+    reference[0].setIdentity();
+    hkaSkeleton skeleton;
+    skeleton.m_parentIndices = parents;
+    skeleton.m_numBones = skeleton.m_numParentIndices = skeleton.m_numReferencePose = 1;
+    skeleton.m_referencePose = reference;
+    Animation animation(&skeleton);
+    animation.placeRoot({0.0f, 0.8f, 0.0f, 0.0f}, 0.0f);
+
+    IZKEntity& entity = animal(7, {0.0f, 0.05f, 0.0f});
+    entity.setProperty(kApplyBuoyancyToken, true, kAllocBucketGeneral);
+    auto const c = std::make_unique<ProxyTestController>(mBus, ZKEntityHandle(&entity, &mManager), mManager, mWorld,
+                                                         &animation, kControllerBehavior, mCapsule,
+                                                         hkTransform::getIdentity(), nullptr,
+                                                         hkTransform::getIdentity());
+    hkpSimpleShapePhantom const& phantom = *c->getGuidancePhantom();
+    hkpShape const* const standing = c->getCurrentShape();
+    auto ends = [&] {
+        EXPECT_EQ(phantom.getCollidable()->getShape(), c->getCurrentShape());
+        auto const& capsule = static_cast<hkpCapsuleShape const&>(*c->getCurrentShape());
+        return std::pair{capsule.getVertex(0), capsule.getVertex(1)};
+    };
+    c->syncIntoPhysics();
+    c->preStep({});
+    EXPECT_NE(c->getCurrentShape(), standing) << "the first swim capsule is made at once";
+    c->preStep({});
+    EXPECT_EQ(c->getCurrentShape(), standing) << "out of the water it stands again";
+
+    animation.placeRoot({0.0f, 0.8f, 0.0f, 0.0f}, std::numbers::pi_v<float> / 2.0f);
+    c->preStep({0.0f, 1.0f, 0.0f});
+    auto const [a, b] = ends();
+    EXPECT_NEAR(a.x, 0.4f, 1e-4f) << "lying along the rolled root bone";
+    EXPECT_NEAR(b.x, -0.4f, 1e-4f);
+    EXPECT_NEAR(a.y, 0.8f, 1e-4f);
+    EXPECT_NEAR(b.y, 0.8f, 1e-4f);
+    c->preStep({});
+    EXPECT_EQ(c->getCurrentShape(), standing);
+
+    animation.placeRoot({0.0f, -1.0f, 0.0f, 0.0f}, std::numbers::pi_v<float> / 2.0f);
+    c->preStep({0.0f, -1.0f, 0.0f});
+    EXPECT_EQ(c->getCurrentShape(), standing) << "a capsule deep in the ground is refused";
+}
+
 // The graph's physics commands, each only where it changes something; a command for another
 // entity is ignored.
 TEST_F(ZKCharacterControllerTest, GraphCommandsSwitchTheProxy)
@@ -279,6 +379,43 @@ TEST_F(ZKCharacterControllerTest, GraphCommandsSwitchTheProxy)
     command(7, "TrackRagdollOn");
     command(7, "TrackRagdollOff");
     EXPECT_FALSE(c->isTrackingRagdoll());
+}
+
+// While the ragdoll is tracked, the water is judged at the ragdoll: in only a quarter metre or more
+// under a surface; the bump shape goes with the ragdoll. Untracked, the proxy's own flag decides.
+TEST_F(ZKCharacterControllerTest, ATrackedRagdollIsInTheWaterOnlyWellUnderItsSurface)
+{
+    // A pond's surface whose underside lies at y = 2.
+    addBody(new hkpBoxShape({4.0f, 0.05f, 4.0f, 0.0f}, 0.0f), {0.0f, 2.05f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED,
+            kCollisionLayerWaterSurface)
+        ->addProperty(kSurfaceTypeProperty, hkpPropertyValue(4));
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    PhysicsMessageLog const in(mBus, ZKAMsg::EntityInWater, 7);
+    PhysicsMessageLog const out(mBus, ZKAMsg::EntityOutOfWater, 7);
+    auto const c = controller(entity, true);
+    c->syncIntoPhysics();
+    c->preStep({});
+    EXPECT_EQ(out.count, 1) << "the proxy's own flag, not in water";
+    command(7, "TrackRagdollOn");
+    struct Case
+    {
+        ZKUVector3 ragdoll;
+        bool inWater;
+    };
+    for (Case const& k : {Case{{0.0f, 1.0f, 0.0f}, true}, Case{{0.0f, 1.8f, 0.0f}, false},
+                          Case{{1.0f, 1.7f, 0.0f}, true}, Case{{30.0f, 1.0f, 0.0f}, false}})
+    {
+        c->ragdollAt = k.ragdoll;
+        int const inBefore = in.count;
+        int const outBefore = out.count;
+        c->syncIntoPhysics();
+        c->preStep({});
+        EXPECT_EQ(in.count - inBefore, k.inWater ? 1 : 0) << k.ragdoll.x << " " << k.ragdoll.y;
+        EXPECT_EQ(out.count - outBefore, k.inWater ? 0 : 1) << k.ragdoll.x << " " << k.ragdoll.y;
+        hkVector4 const bump = c->getBumpPhantom()->getTransform().m_translation;
+        EXPECT_NEAR(bump.x, k.ragdoll.x, 1e-5f);
+        EXPECT_NEAR(bump.y, k.ragdoll.y, 1e-5f);
+    }
 }
 
 // Dragged by hand, the proxy's speed towards a steady offset is smoothed by halves.

@@ -7,6 +7,7 @@
 #include "physics/PhysicsTestSupport.h"
 #include "physics/havok/ZKHavokCollisionGroupFactory.h"
 #include "physics/havok/ZKPhysicsCollisionUtilities.h"
+#include "hkbase/hkMonitorStream.h"
 #include "physkit/hkpGroupFilter.h"
 #include "property/value/ZKPropertyLists.h"
 
@@ -289,4 +290,29 @@ TEST_F(CollisionManagerTest, ABodySunkIntoTheLayerIsEmbeddedOnlyWhilePenetration
     ZKPhysicsCollisionUtilities::removeExistingEmbeddedObject(deep, mManager);
     EXPECT_EQ(graveyard.count, 1);
     ZKPhysicsCollisionUtilities::setEnableFlag(nullptr);
+}
+
+// With room on the thread's timer stream, each contact pair the step processes is timed as one
+// closed section under the manager's name; without room nothing is written.
+TEST_F(CollisionManagerTest, ContactProcessingIsTimedWhileTheTimerStreamHasRoom)
+{
+    makeManager(setting(496));
+    addBox({0.0f, -0.5f, 0.0f, 0.0f}, {1.0f, 0.5f, 1.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    addSphere({0.0f, 0.45f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, 4);
+    hkMonitorStream& stream = hkMonitorStream::getInstance();
+    frames(1);
+    EXPECT_TRUE(stream.getMarkers().empty());
+    stream.resize(64);
+    frames(3);
+    std::vector<hkMonitorStream::Marker> const markers = stream.getMarkers();
+    stream.resize(0);
+    ASSERT_GE(markers.size(), 2u);
+    ASSERT_EQ(markers.size() % 2, 0u);
+    for (std::size_t i = 0; i < markers.size(); i += 2)
+    {
+        ASSERT_EQ(markers[i].kind, hkMonitorStream::Kind::Begin);
+        EXPECT_STREQ(markers[i].name, "TtZK ZKHavokCollisionManager");
+        EXPECT_EQ(markers[i + 1].kind, hkMonitorStream::Kind::End);
+        EXPECT_LE(markers[i].ticks, markers[i + 1].ticks);
+    }
 }

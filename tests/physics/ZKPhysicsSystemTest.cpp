@@ -27,34 +27,6 @@
 
 namespace
 {
-// The bodies of a scene, as templates that are never simulated themselves.
-class PhysicsSystemTestScene final : public IZKGScenePhysics
-{
-public:
-    ~PhysicsSystemTestScene() override
-    {
-        for (hkpRigidBody* body : bodies)
-        {
-            body->removeReference();
-        }
-    }
-    void loadPhysicsData(hkRootLevelContainer const&) override {}
-    void unload() override {}
-    hkpRigidBody* findRigidBody(ZKStringToken const&) const override { return nullptr; }
-    hkpRigidBody* getRigidBody(unsigned int index) const override { return bodies[index]; }
-    unsigned int getRigidBodyCount() const override { return static_cast<unsigned int>(bodies.size()); }
-    bool getZKCustomShapeList(BodyList&, ZKCustomShapeProperties) const override { return false; }
-    bool getShapeList(ShapeMap&, eZKCollisionLayer) const override { return false; }
-    unsigned int getConstraintCount() const override { return 0; }
-    hkpConstraintInstance* getConstraintInstance(unsigned int) const override { return nullptr; }
-    float getVolume() const override { return 0.0f; }
-    ZKUVector3 getAABBHalfExtents() const override { return {}; }
-    hkaRagdollInstance* getRagdollInstance() const override { return ragdoll; }
-
-    std::vector<hkpRigidBody*> bodies;
-    hkaRagdollInstance* ragdoll = nullptr;
-};
-
 class ZKPhysicsSystemTest : public PhysicsTest
 {
 protected:
@@ -94,7 +66,7 @@ protected:
 
     hkaAnimationContainer mContainer;
     hkxScene mFile;
-    std::unique_ptr<PhysicsSystemTestScene> mScenePhysics = std::make_unique<PhysicsSystemTestScene>();
+    std::unique_ptr<PhysicsTestScene> mScenePhysics = std::make_unique<PhysicsTestScene>();
     IZKEntity* mEntity = nullptr;
     std::unique_ptr<ZKControllingPhysicsSystem> mSystem;
 };

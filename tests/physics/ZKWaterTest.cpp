@@ -139,6 +139,26 @@ TEST_F(ZKWaterTest, AProxyPhantomIsInWaterOnlyAboveFivePercent)
     }
 }
 
+// A proxy phantom wading in is measured at once, and is out of the water as soon as it leaves the
+// volume (or the world).
+TEST_F(ZKWaterTest, AProxyPhantomIsInTheWaterWhileItOverlapsTheVolume)
+{
+    addVolume({0.0f, -5.0f, 0.0f, 0.0f}, {5.0f, 5.0f, 5.0f, 0.0f}, kCollisionLayerWater, 9);
+    auto* const proxy = new hkpAabbPhantom(hkAabb{{10.0f, -0.5f, -0.5f, 0.0f}, {11.0f, 0.5f, 0.5f, 0.0f}});
+    proxy->addProperty(kInWaterProperty, hkpPropertyValue(0));
+    mWorld.getWorld()->addPhantom(proxy);
+    EXPECT_EQ(proxy->getProperty(kInWaterProperty).getInt(), 0);
+    proxy->setAabb({{-0.5f, -0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}});
+    EXPECT_EQ(proxy->getProperty(kInWaterProperty).getInt(), 1) << "measured as it wades in";
+    EXPECT_NEAR(proxy->getProperty(kSubmersionProperty).getReal(), 0.5f, 1e-5f);
+    proxy->setAabb({{10.0f, -0.5f, -0.5f, 0.0f}, {11.0f, 0.5f, 0.5f, 0.0f}});
+    EXPECT_EQ(proxy->getProperty(kInWaterProperty).getInt(), 0) << "out as it leaves";
+    proxy->setAabb({{-0.5f, -0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}});
+    mWorld.getWorld()->removePhantom(proxy);
+    EXPECT_EQ(proxy->getProperty(kInWaterProperty).getInt(), 0) << "out as it leaves the world";
+    proxy->removeReference();
+}
+
 TEST_F(ZKWaterTest, PointQueriesCountOnlyTheWaterLayer)
 {
     addVolume({0.0f, -5.0f, 0.0f, 0.0f}, {5.0f, 5.0f, 5.0f, 0.0f}, kCollisionLayerWaterSurface, 9);

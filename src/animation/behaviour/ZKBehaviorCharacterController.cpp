@@ -241,6 +241,16 @@ hkQsTransform ZKBehaviorCharacterController::ragdollRootTransform() const
     return root;
 }
 
+bool ZKBehaviorCharacterController::trackedRagdollPosition(ZKUVector3& out) const
+{
+    if (mpRagdoll == nullptr || mpRagdoll->getNumBones() == 0)
+    {
+        return false;
+    }
+    out = ZKHavokUtil::toEngine(ragdollRootTransform().m_translation);
+    return true;
+}
+
 void ZKBehaviorCharacterController::beginRagdollTracking()
 {
     hkbSimpleCharacter* const simple = character();

@@ -54,6 +54,7 @@ protected:
     void isCharacterSupported(bool& needsDownwardPush, bool& supported) override;
     bool okToSendSlideMessageWhenFalling() const override;
     bool shouldHandleSupportAsBiped() const override;
+    bool trackedRagdollPosition(ZKUVector3& out) const override;
 
 private:
     hkbSimpleCharacter* character() const;

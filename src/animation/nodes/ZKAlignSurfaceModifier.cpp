@@ -10,6 +10,7 @@
 #include "behaviour/hkbDefaultRaycastInterface.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbProjectData.h"
+#include "hkbase/hkMonitorStream.h"
 
 #include <cmath>
 
@@ -44,6 +45,7 @@ void ZKAlignSurfaceModifier::modify(hkbContext const& context, hkbGeneratorOutpu
 {
     if (!context.m_character)
         return;
+    hkMonitorTimer const timer("TtZKAlignSurfaceModifier");
     updateFeetMS(context, output);
     updateSurfaceInfo(context, output);
     alignUpToSurface(context, output);

@@ -7,12 +7,14 @@
 #include "behaviour/hkbContext.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbGeneratorOutputUtils.h"
+#include "hkbase/hkMonitorStream.h"
 
 void ZKBlendingTransitionEffectUtils::generateInternal(ZKBlendingTransitionEffectGenerateSetup const& setup,
                                                        hkbContext const& context,
                                                        hkbGeneratorOutput const* const* childOutputs,
                                                        hkbGeneratorOutput& output, int numChildren)
 {
+    hkMonitorTimer const timer("TtZKBlendingTransitionEffectUtils::generateInternal");
     if (numChildren < 1)
         return;
     hkbGeneratorOutput const& to = *childOutputs[0];

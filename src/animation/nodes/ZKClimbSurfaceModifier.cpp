@@ -12,6 +12,7 @@
 #include "behaviour/hkbDefaultRaycastInterface.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbProjectData.h"
+#include "hkbase/hkMonitorStream.h"
 #include "physkit/hkError.h"
 
 #include <algorithm>
@@ -158,6 +159,7 @@ void ZKClimbSurfaceModifier::modify(hkbContext const& context, hkbGeneratorOutpu
 {
     if (!context.m_character)
         return;
+    hkMonitorTimer const timer("TtZKClimbSurfaceModifier");
     if (m_climbState == CM_MODE_CLIMBING)
         climb(context, output);
     updateFeetMS(context, output);

@@ -11,6 +11,7 @@
 #include "behaviour/hkbContext.h"
 #include "behaviour/hkbEvent.h"
 #include "behaviour/hkbGeneratorOutput.h"
+#include "hkbase/hkMonitorStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,7 @@ void ZKDynamicDockingModifier::modify(hkbContext const& context, hkbGeneratorOut
         m_dynamicDockingMode = DD_MODE_OFF;
     if (!isDynamicDockingActive())
         return;
+    hkMonitorTimer const timer("TtZK Dynamic Docking");
     m_angle = 0.0f;
     hkReal const length = getReferenceLength(context, output);
     hkQsTransform unused;

@@ -38,6 +38,7 @@ WaterPhantom::WaterPhantom(hkAabb const& volume, eZKCollisionLayer layer, float 
     : hkpAabbPhantom(volume, static_cast<hkUint32>(layer)), mSurfaceLevel(surfaceLevel), mDensity(density),
       mBus(bus), mErrors(errors), mLayer(layer), mTimeStep(timeStep)
 {
+    addPhantomOverlapListener(this);
 }
 
 void WaterPhantom::addToWorld(hkpWorld& world)
@@ -100,6 +101,23 @@ void WaterPhantom::postSimulationCallback(hkpWorld*)
         {
             updateProxyPhantom(*phantom);
         }
+    }
+}
+
+void WaterPhantom::collidableAddedCallback(hkpCollidableAddedEvent const& event)
+{
+    if (auto* const phantom = dynamic_cast<hkpPhantom*>(event.m_collidable->getOwner()))
+    {
+        updateProxyPhantom(*phantom);
+    }
+}
+
+void WaterPhantom::collidableRemovedCallback(hkpCollidableRemovedEvent const& event)
+{
+    auto* const phantom = dynamic_cast<hkpPhantom*>(event.m_collidable->getOwner());
+    if (phantom != nullptr && phantom->hasProperty(kInWaterProperty))
+    {
+        phantom->editProperty(kInWaterProperty, hkpPropertyValue(0));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "physkit/hkpAabbPhantom.h"
+#include "physkit/hkpPhantomOverlapListener.h"
 #include "physkit/hkpWorldPostSimulationListener.h"
 #include "property/keys/eZKCollisionLayer.h"
 
@@ -12,8 +13,9 @@ class hkpRigidBody;
 // One axis-aligned volume of water. After every step it floats the movable bodies inside it
 // (buoyancy and drag) and tells the animals' proxy phantoms how deep they are in it, through their
 // world-object properties. Water-layer volumes announce what they hold with
-// "EntityCollidesWithWaterVolume" every step.
-class WaterPhantom : public hkpAabbPhantom, public hkpWorldPostSimulationListener
+// "EntityCollidesWithWaterVolume" every step. A proxy phantom is measured as soon as it starts to
+// overlap the volume, and is out of the water as soon as it stops.
+class WaterPhantom : public hkpAabbPhantom, public hkpWorldPostSimulationListener, public hkpPhantomOverlapListener
 {
 public:
     static constexpr float kInWaterThreshold = 0.05f;
@@ -29,6 +31,8 @@ public:
     void removeFromWorld();
 
     void postSimulationCallback(hkpWorld* world) override;
+    void collidableAddedCallback(hkpCollidableAddedEvent const& event) override;
+    void collidableRemovedCallback(hkpCollidableRemovedEvent const& event) override;
 
     int getUpAxis() const { return mUpAxis; }
     // Along the up axis.

@@ -34,6 +34,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "render/scene/IZKGSceneAnimation.h"
+#include "animkit/hkQsTransform.h"
 #include "animkit/hkaPose.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ ZKCharacterControllerFoundation::ZKCharacterControllerFoundation(
     eControllerType type, hkpShape const* proxyShape, hkTransform const& proxyTransform, hkpShape const* bumpShape,
     hkTransform const& bumpTransform, IZKGSceneAnimation* sceneAnimation)
     : ZKHavokEntityPhysicsData(type, entity), ZKUListener(handler), mTriggers(handler), mWorld(world),
-      mEntities(entities), mpSourceShape(proxyShape), mpSceneAnimation(sceneAnimation), mpBumpSource(bumpShape),
+      mEntities(entities), mSurfaces(entities, world), mpSourceShape(proxyShape), mpSceneAnimation(sceneAnimation), mpBumpSource(bumpShape),
       mBumpTransform(bumpTransform), mProxyTransform(proxyTransform), mBumpEnabled(bumpShape != nullptr)
 {
     subscribe(true);
@@ -456,6 +457,12 @@ void ZKCharacterControllerFoundation::syncIntoPhysics()
     {
         hkTransform bump = mSynced;
         bump.m_translation = ZKHavokUtil::toKit(ZKHavokUtil::toEngine(mSynced.m_translation) + mBumpOffset);
+        ZKUVector3 ragdoll;
+        if (mRagdollTracking && trackedRagdollPosition(ragdoll))
+        {
+            bump = hkTransform::getIdentity();
+            bump.m_translation = ZKHavokUtil::toKit(ragdoll);
+        }
         mpBumpPhantom->setTransform(bump);
     }
 }
@@ -537,6 +544,7 @@ void ZKCharacterControllerFoundation::preIntegrate(ZKUVector3& velocity, hkStepI
         applyWaterVelocity(velocity, step.m_deltaTime, swimRequest);
     }
     sendInWaterMessages();
+    updateSwimShape(swimRequest);
     gatherGuidanceProxyCollisions();
     if (!mGuidanceDisabled)
     {
@@ -692,12 +700,75 @@ void ZKCharacterControllerFoundation::applyWaterVelocity(ZKUVector3& velocity, f
 
 void ZKCharacterControllerFoundation::sendInWaterMessages()
 {
+    ZKUVector3 ragdoll;
+    if (mRagdollTracking && trackedRagdollPosition(ragdoll))
+    {
+        float depth = 0.0f;
+        ZKUVector3 const surface = mSurfaces.findSurfaceFromPoint(ragdoll, depth);
+        ZKUVector3 const d = surface - ragdoll;
+        bool const noSurface =
+            FloatEqual(d.x, 0.0f, kEpsilon) && FloatEqual(d.y, 0.0f, kEpsilon) && FloatEqual(d.z, 0.0f, kEpsilon);
+        dispatchToOwner(noSurface || depth < kRagdollInWaterDepth ? ZKAMsg::EntityOutOfWater : ZKAMsg::EntityInWater);
+        return;
+    }
     if (!mpPhantom->hasProperty(kInWaterProperty))
     {
         return;
     }
     dispatchToOwner(mpPhantom->getProperty(kInWaterProperty).getInt() == 1 ? ZKAMsg::EntityInWater
                                                                             : ZKAMsg::EntityOutOfWater);
+}
+
+void ZKCharacterControllerFoundation::updateSwimShape(bool swimRequest)
+{
+    if (!mApplyBuoyancy || mpStandingShape == nullptr || mpStandingShape->getType() != HK_SHAPE_CAPSULE)
+    {
+        return;
+    }
+    if (!mInWater && !swimRequest && !mSwimShapeUninitialised)
+    {
+        if (mpCurrentShape != mpStandingShape)
+        {
+            trySetShape(*mpStandingShape);
+        }
+        return;
+    }
+    hkaPose* const pose = mpSceneAnimation != nullptr ? mpSceneAnimation->getBasePose() : nullptr;
+    if (pose == nullptr || pose->getNumBones() == 0)
+    {
+        return;
+    }
+    hkQsTransform const root = pose->getBoneModelSpace(0);
+    if (mSwimShapeUninitialised)
+    {
+        auto const& standing = static_cast<hkpCapsuleShape const&>(*mpStandingShape);
+        hkQsTransform toRoot;
+        toRoot.setInverse(root);
+        mSwimEnds[0] = toRoot.transformPosition(standing.getVertex(0));
+        mSwimEnds[1] = toRoot.transformPosition(standing.getVertex(1));
+        mSwimRadius = standing.getRadius();
+        mSwimShapeUninitialised = false;
+    }
+    auto* const swim =
+        new hkpCapsuleShape(root.transformPosition(mSwimEnds[0]), root.transformPosition(mSwimEnds[1]), mSwimRadius);
+    trySetShape(*swim);
+    swim->removeReference();
+}
+
+void ZKCharacterControllerFoundation::trySetShape(hkpShape const& shape)
+{
+    hkpShape const* const previous = mpPhantom->getCollidable()->getShape();
+    previous->addReference();
+    mpPhantom->setShape(&shape);
+    if (deepestPenetration(nullptr) < -kPenetrationLimit)
+    {
+        mpPhantom->setShape(previous);
+    }
+    else
+    {
+        mpCurrentShape = &shape;
+    }
+    previous->removeReference();
 }
 
 void ZKCharacterControllerFoundation::gatherGuidanceProxyCollisions()

@@ -4,6 +4,7 @@
 #include "core/message/ZKUListener.h"
 #include "physics/havok/ZKHavokEntityPhysicsData.h"
 #include "physics/havok/ZKHavokTriggerMessageSender.h"
+#include "physics/havok/ZKWaterSurfaceFinder.h"
 #include "physkit/hkStepInfo.h"
 #include "physkit/hkTransform.h"
 
@@ -42,6 +43,8 @@ public:
     static constexpr float kPenetrationLimit = 0.1f;
     static constexpr float kFloatDepth = 0.7f;
     static constexpr float kInWaterTimerMax = 0.5f;
+    // A tracked ragdoll less deep than this under the water's surface is out of the water.
+    static constexpr float kRagdollInWaterDepth = 0.25f;
     static constexpr float kVerticalRequest = 0.01f;
     static constexpr unsigned int kSettlingSyncs = 5;
     static constexpr unsigned int kTeleportGraceSteps = 120;
@@ -99,6 +102,12 @@ protected:
     virtual void postIntegrate(ZKUVector3& velocity, hkStepInfo const& step);
     virtual void isCharacterSupported(bool& needsDownwardPush, bool& supported);
     virtual bool okToSendSlideMessageWhenFalling() const { return true; }
+    // Where the ragdoll's root is while it is tracked; false when there is no ragdoll to ask.
+    virtual bool trackedRagdollPosition(ZKUVector3& out) const
+    {
+        (void)out;
+        return false;
+    }
     virtual bool shouldHandleSupportAsBiped() const { return false; }
 
     // A copy of shape scaled by scale (one reference for the caller), never the shape itself:
@@ -135,6 +144,11 @@ private:
     void applyFallTransitions(bool standing, ZKUVector3 const& incoming, ZKUVector3& velocity);
     void applyWaterVelocity(ZKUVector3& velocity, float dt, bool swimRequest);
     void sendInWaterMessages();
+    // A buoyant animal with its own capsule swims in a capsule carried by its root bone, and gets
+    // its standing capsule back out of the water; a shape that would sink into the world is refused.
+    void updateSwimShape(bool swimRequest);
+    // Puts shape on the phantom unless it then penetrates deeper than the limit.
+    void trySetShape(hkpShape const& shape);
     void gatherGuidanceProxyCollisions();
     void gatherBumpCollisions();
     bool nothingUnderFoot() const;
@@ -148,6 +162,7 @@ private:
     ZKHavokTriggerMessageSender mTriggers;
     hkpWorld& mWorld;
     IZKEntityMgr const& mEntities;
+    ZKWaterSurfaceFinder mSurfaces;
     hkpSimpleShapePhantom* mpPhantom = nullptr;
     bool mGuidanceDisabled = false;
     ZKUTransform mControllerTransform;
@@ -162,6 +177,10 @@ private:
     float mInWaterTimer = 0.0f;
     float mDepthError = 0.0f;
     bool mApplyBuoyancy = false;
+    bool mSwimShapeUninitialised = true;
+    // The swim capsule's ends in the root bone's model-space frame, and its radius.
+    hkVector4 mSwimEnds[2];
+    float mSwimRadius = 0.0f;
     float mWaterVerticalVelocity = 0.0f;
     IZKGSceneAnimation* mpSceneAnimation = nullptr;
     hkpShape const* mpBumpSource = nullptr;

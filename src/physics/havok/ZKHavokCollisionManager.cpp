@@ -9,6 +9,7 @@
 #include "core/string/ZKStringToken.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
+#include "hkbase/hkMonitorStream.h"
 #include "physics/IZKPhysicsComponent.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physics/havok/ZKHavokPhysicsWorld.h"
@@ -127,6 +128,7 @@ void ZKHavokCollisionManager::contactPointAddedCallback(hkpContactPointAddedEven
 
 void ZKHavokCollisionManager::contactProcessCallback(hkpContactProcessEvent& event)
 {
+    hkMonitorTimer const timer("TtZK ZKHavokCollisionManager");
     hkpRigidBody* const a = ZKHavokCollisionManagerBodyOf(event.m_collidableA);
     hkpRigidBody* const b = ZKHavokCollisionManagerBodyOf(event.m_collidableB);
     if (a == nullptr || b == nullptr)

@@ -388,3 +388,87 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalStandsOnItsProxyAndFallsOntoTheGroun
     EXPECT_NEAR(animal->getWorldTransform().getTranslation().y, ground, tolerance);
     EXPECT_EQ(services.getReportCount(), 0u);
 }
+
+namespace
+{
+// The animal's water messages as runs: one entry each time the answer changes.
+class ExhibitAnimalWater final : public ZKUListener
+{
+public:
+    ExhibitAnimalWater(IZKUMessageHandler& bus, unsigned int guid) : ZKUListener(bus), mGuid(guid)
+    {
+        bus.subscribeToTargetedMessage(mGuid, ZKAMsg::EntityInWater, this);
+        bus.subscribeToTargetedMessage(mGuid, ZKAMsg::EntityOutOfWater, this);
+    }
+    ~ExhibitAnimalWater() override
+    {
+        getMessageHandler().unsubscribeToTargetedMessage(mGuid, ZKAMsg::EntityInWater, this);
+        getMessageHandler().unsubscribeToTargetedMessage(mGuid, ZKAMsg::EntityOutOfWater, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        char const* const answer = message.getTypeId() == ZKAMsg::EntityInWater ? "in" : "out";
+        if (runs.empty() || runs.back() != answer)
+        {
+            runs.emplace_back(answer);
+        }
+        ++steps;
+    }
+
+    std::vector<std::string> runs;
+    int steps = 0;
+
+private:
+    unsigned int mGuid;
+};
+} // namespace
+
+// Walked from the lawn into the pond and out again, one proxy step and one world step a frame, the
+// animal is told every step whether it is in the water: out, then in once it wades in, then out
+// once it has left.
+TEST(ExhibitPhysicsSampleDiscTest, TheAnimalWadesIntoThePondAndOutAgain)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    OSStandInSetFrameLimit(200);
+    EXPECT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*animal);
+    ASSERT_NE(physics, nullptr);
+    IZKSetting* const setting = services.getSettingManager().getSetting();
+    ASSERT_NE(setting, nullptr);
+    hkpWorld& world = *services.getPhysicsWorld().getWorld();
+    ExhibitAnimalWater water(services.getMessageHandler(), animal->getId());
+
+    // From the lawn east of the pond to its middle (-8, 8) and back.
+    ZKUTransform placed = animal->getWorldTransform();
+    placed.setTranslation(ZKUVector3(-1.0f, placed.getTranslation().y, 8.0f));
+    animal->setWorldTransform(placed, false);
+    float const dt = 1.0f / 30.0f;
+    auto walk = [&](float speed, int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            ZKUVector3 const velocity(speed, 0.0f, 0.0f);
+            physics->syncIntoPhysics();
+            physics->integrateCharacterProxy(animal->getWorldTransform().getTranslation() + velocity * dt, velocity,
+                                             dt);
+            physics->syncFromPhysics();
+            world.stepDeltaTime(dt);
+        }
+    };
+    walk(0.0f, 10);
+    walk(-1.5f, 140);
+    float const deepest = animal->getWorldTransform().getTranslation().x;
+    EXPECT_TRUE(setting->getWater()->isPointInWater(animal->getWorldTransform().getTranslation()));
+    walk(1.5f, 140);
+    EXPECT_LT(deepest, -6.0f) << "waded well into the pond";
+    EXPECT_GT(animal->getWorldTransform().getTranslation().x, -3.0f) << "back on the lawn";
+    EXPECT_EQ(water.runs, (std::vector<std::string>{"out", "in", "out"}));
+    EXPECT_EQ(water.steps, 290) << "one answer every step";
+    EXPECT_EQ(services.getReportCount(), 0u);
+}

@@ -1,4 +1,5 @@
 #include "SceneFileTestSupport.h"
+#include "hkbase/hkMonitorStream.h"
 #include "physkit/hkBaseSystem.h"
 #include "physkit/hkMemoryClass.h"
 #include "physkit/hkPoolMemory.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -68,4 +72,29 @@ TEST(BaseSystemTest, ChunksAndTheSimulationsOwnAllocationsLandInThePool)
     EXPECT_EQ(pool->bytes[HK_MEMORY_CLASS_BASE], 0);
     EXPECT_EQ(hkBaseSystem::quit(), HK_SUCCESS);
     EXPECT_FALSE(hkBaseSystem::isInitialized());
+}
+
+// A timed section is written only when its begin, its end and the ends of the sections still open
+// all fit; a thread's stream has no room until it is given some.
+TEST(BaseSystemTest, TheTimerStreamWritesWholeSectionsOnlyWhileTheyFit)
+{
+    hkMonitorStream& stream = hkMonitorStream::getInstance();
+    {
+        hkMonitorTimer const unasked("unasked");
+    }
+    EXPECT_TRUE(stream.getMarkers().empty());
+    stream.resize(3);
+    {
+        hkMonitorTimer const outer("outer");
+        hkMonitorTimer const inner("inner");
+    }
+    std::vector<std::pair<hkMonitorStream::Kind, std::string>> written;
+    for (hkMonitorStream::Marker const& marker : stream.getMarkers())
+    {
+        written.emplace_back(marker.kind, marker.name != nullptr ? marker.name : "");
+    }
+    stream.resize(0);
+    EXPECT_EQ(written, (std::vector<std::pair<hkMonitorStream::Kind, std::string>>{
+                           {hkMonitorStream::Kind::Begin, "outer"}, {hkMonitorStream::Kind::End, ""}}))
+        << "the inner section would have left no room for the outer one's end";
 }

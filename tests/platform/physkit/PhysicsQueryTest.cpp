@@ -83,6 +83,46 @@ TEST(PhysicsQueryTest, APhantomsOverlapsStartAndStopOnceEach)
     world->removeReference();
 }
 
+// A phantom overlaps other phantoms too (a pond's volume meets an animal's proxy): one moving in
+// starts an overlap, one leaving the world stops it; the filter keeps phantoms apart as it does bodies.
+TEST(PhysicsQueryTest, APhantomOverlapsOtherPhantoms)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    auto* filter = new hkpGroupFilter;
+    filter->disableCollisionsBetween(2, 5);
+    world->setCollisionFilter(filter);
+    filter->removeReference();
+    auto* pond = new hkpAabbPhantom({{-1.0f, -1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}, 2);
+    OverlapLog log;
+    pond->addPhantomOverlapListener(&log);
+    world->addPhantom(pond);
+    auto* sphere = new hkpSphereShape(0.25f);
+    hkTransform away = hkTransform::getIdentity();
+    away.m_translation = {5.0f, 0.0f, 0.0f, 0.0f};
+    auto* proxy = new hkpSimpleShapePhantom(sphere, away, 3);
+    proxy->setName("proxy");
+    auto* kept = new hkpSimpleShapePhantom(sphere, hkTransform::getIdentity(), 5);
+    kept->setName("kept apart");
+    sphere->removeReference();
+    world->addPhantom(proxy);
+    world->addPhantom(kept);
+    world->stepDeltaTime(kStep);
+    EXPECT_TRUE(log.lines.empty());
+    proxy->setPosition({0.5f, 0.0f, 0.0f, 0.0f});
+    world->stepDeltaTime(kStep);
+    EXPECT_EQ(pond->getOverlappingCollidables().size(), 1u);
+    world->removePhantom(proxy);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"start proxy", "stop proxy"}));
+    EXPECT_TRUE(pond->getOverlappingCollidables().empty());
+    for (hkpPhantom* phantom : {static_cast<hkpPhantom*>(pond), static_cast<hkpPhantom*>(kept)})
+    {
+        world->removePhantom(phantom);
+        phantom->removeReference();
+    }
+    proxy->removeReference();
+    world->removeReference();
+}
+
 TEST(PhysicsQueryTest, ClosestPointsAndPenetrationsOfAShapePhantom)
 {
     auto* world = new hkpWorld(hkpWorldCinfo());
@@ -117,6 +157,51 @@ TEST(PhysicsQueryTest, ClosestPointsAndPenetrationsOfAShapePhantom)
     }
     world->removePhantom(phantom);
     phantom->removeReference();
+    world->removeReference();
+}
+
+// A shape phantom's penetrations include the shape phantoms it overlaps and may meet, after the
+// bodies; never itself, a box-only phantom or one the filter keeps apart.
+TEST(PhysicsQueryTest, AShapePhantomPenetratesOtherShapePhantoms)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    auto* filter = new hkpGroupFilter;
+    filter->disableCollisionsBetween(2, 5);
+    world->setCollisionFilter(filter);
+    filter->removeReference();
+    addBody(*world, new hkpSphereShape(0.5f), {0.0f, -0.8f, 0.0f, 0.0f}, hkpMotion::MOTION_FIXED, 2, "ground");
+    std::vector<hkpPhantom*> phantoms;
+    auto addPhantom = [&](hkpPhantom* phantom, char const* name) {
+        phantom->setName(name);
+        world->addPhantom(phantom);
+        phantoms.push_back(phantom);
+        return phantom;
+    };
+    auto* sphere = new hkpSphereShape(0.5f);
+    auto* asking = static_cast<hkpSimpleShapePhantom*>(
+        addPhantom(new hkpSimpleShapePhantom(sphere, hkTransform::getIdentity(), 2), "asking"));
+    hkTransform at = hkTransform::getIdentity();
+    at.m_translation = {0.6f, 0.0f, 0.0f, 0.0f};
+    addPhantom(new hkpSimpleShapePhantom(sphere, at, 2), "other");
+    addPhantom(new hkpSimpleShapePhantom(sphere, at, 5), "filtered");
+    at.m_translation = {2.0f, 0.0f, 0.0f, 0.0f};
+    addPhantom(new hkpSimpleShapePhantom(sphere, at, 2), "apart");
+    addPhantom(new hkpAabbPhantom({{-1.0f, -1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}, 2), "box only");
+    sphere->removeReference();
+
+    hkpAllCdBodyPairCollector all;
+    asking->getPenetrations(all);
+    std::vector<std::string> names;
+    for (int i = 0; i < all.getNumHits(); ++i)
+    {
+        names.emplace_back(all.getHit(i).m_rootCollidableB->getOwner()->getName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"ground", "other"}));
+    for (hkpPhantom* phantom : phantoms)
+    {
+        world->removePhantom(phantom);
+        phantom->removeReference();
+    }
     world->removeReference();
 }
 
