@@ -45,6 +45,7 @@ void ZKRParticleManager::add(ZKURefCountedPtr<ZKRParticleSystem> const& system)
 {
     if (system != nullptr)
     {
+        system->prepareStreams();
         mSystems.push_back(system);
     }
 }

@@ -28,7 +28,8 @@ public:
 
     // Steps every system with the frame delta; nothing while it is 0 or less (paused).
     void update() override;
-    // Null is ignored; a system added twice is stepped twice.
+    // Null is ignored; a system added twice is stepped twice. The system's streams are made here, as
+    // it is taken on, rather than in its first step.
     virtual void add(ZKURefCountedPtr<ZKRParticleSystem> const& system);
     // Removes the first entry of the system; nothing when it is not held.
     virtual void removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> const& system);
