@@ -46,12 +46,13 @@ constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
     "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
-// scratching post's performance point), the three location proxies the animal's perception places
-// as its controllers are made, the instance's animal, the two places of touches on the world made
-// when the setting is activated; and the camera it is seen through, its stage view.
+// scratching post's performance point) and the keeper of its particle effects, the three location
+// proxies the animal's perception places as its controllers are made, the instance's animal, the two
+// places of touches on the world made when the setting is activated; and the camera it is seen
+// through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 19 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
-    "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
+    "Setting entities: 20 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
+    "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
