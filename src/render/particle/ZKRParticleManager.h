@@ -35,6 +35,8 @@ public:
     virtual void removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> const& system);
     // Adds the frame's particle geometry of the drawn systems to the list.
     virtual void collectGeometryData(IZKRProcessList& list);
+    // The segments the last collection added: each a run of one renderer's particles in view.
+    int getSegmentsCollected() const { return mSegmentsCollected; }
     void clear() { mSystems.clear(); }
     Systems const& getSystems() const { return mSystems; }
 
@@ -44,4 +46,5 @@ private:
     ZKRParticleRendererFactory::Map mRendererFactories;
     ZKRParticleModifierFactory::Map mModifierFactories;
     Systems mSystems;
+    int mSegmentsCollected = 0;
 };

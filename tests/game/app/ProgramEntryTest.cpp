@@ -1467,7 +1467,8 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
     // The pond's bubbles, its particle attachment, rise throughout. Each jump for joy sends hearts
     // up from the animal's head through the setting's particle triggerer; the census names them once
-    // a second while they rise, and they are gone before the next jump.
+    // a second while they rise, and they are gone before the next jump. Each system is drawn as one
+    // segment.
     std::vector<std::string> const particles = linesStartingWith(run, "Particles: ");
     long hearts = 0;
     for (std::string const& line : particles)
@@ -1475,7 +1476,8 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
         bool const rising = line.starts_with("Particles: 2 systems [bubbles, hearts], ");
         hearts += rising ? 1 : 0;
         EXPECT_TRUE(rising || line.starts_with("Particles: 1 systems [bubbles], ")) << line;
-        EXPECT_FALSE(line.ends_with(" 0 particles")) << line;
+        EXPECT_EQ(line.find(" 0 particles"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with(rising ? " particles, 2 segments drawn" : " particles, 1 segments drawn")) << line;
     }
     EXPECT_GE(hearts, 2);
     EXPECT_GE(particles.size() - static_cast<unsigned long>(hearts), 2u) << "bubbles alone between the jumps";
