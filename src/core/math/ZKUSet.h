@@ -19,6 +19,7 @@ public:
     }
     bool contains(T const& value) const { return std::binary_search(mItems.begin(), mItems.end(), value); }
     void clear() { mItems.clear(); }
+    void reserve(unsigned int count) { mItems.reserve(count); }
     unsigned int size() const { return static_cast<unsigned int>(mItems.size()); }
     bool empty() const { return mItems.empty(); }
     T const& operator[](unsigned int index) const { return mItems[index]; }

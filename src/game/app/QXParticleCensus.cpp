@@ -42,6 +42,7 @@ void QXParticleCensus::update()
         particles += system->getLiveCount();
     }
     std::string const line = "Particles: " + std::to_string(systems.size()) + " systems [" + names.describe() +
-                             "], " + std::to_string(particles) + " particles";
+                             "], " + std::to_string(particles) + " particles, " +
+                             std::to_string(mParticles.getSegmentsCollected()) + " segments drawn";
     mReport.addReportLine(line.c_str());
 }

@@ -6,8 +6,8 @@ class IZKUTimekeeper;
 class ZKRParticleManager;
 
 // Says once a second of game time, while any particle system lives, which systems the particle
-// manager holds and how many particles they have: "Particles: 3 systems [Bubbles, Hearts x2], 40
-// particles".
+// manager holds, how many particles they have and how many segments of them the last frame drew:
+// "Particles: 3 systems [Bubbles, Hearts x2], 40 particles, 3 segments drawn".
 class QXParticleCensus final : public IZKUpdateable
 {
 public:

@@ -23,6 +23,8 @@ bool ZKRParticleEmitterCone::bind(ZKRParticleStream* stream)
     ZKRParticleEmitter::bind(stream);
     mpPosition = stream->getAsOutput<ZKUVector3>("position");
     mpVelocity = stream->getAsOutput<ZKUVector3>("velocity");
+    // Room for a batch of births, so that the first steps' spawn positions take nothing more.
+    mSpawnPositions.reserve(ZKRParticleSimulator::kBatchSize);
     return mpPosition != nullptr && mpVelocity != nullptr;
 }
 

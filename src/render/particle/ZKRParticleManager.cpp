@@ -1,6 +1,34 @@
 #include "render/particle/ZKRParticleManager.h"
 
 #include "core/math/IZKUTimekeeper.h"
+#include "render/IZKRProcessList.h"
+
+namespace
+{
+// Passes a frame's geometry on to the scene's list, counting the pieces.
+class ZKRCountingProcessList final : public IZKRProcessList
+{
+public:
+    explicit ZKRCountingProcessList(IZKRProcessList& list) : mList(list) {}
+
+    void Process() override { mList.Process(); }
+    void Add(ZKRProcessListEntry const& entry) override
+    {
+        ++mAdded;
+        mList.Add(entry);
+    }
+    bool IsEmpty() const override { return mList.IsEmpty(); }
+    void Reset() override { mList.Reset(); }
+    void BindCamera(ZKRCamera const* camera) override { mList.BindCamera(camera); }
+    ZKRCamera const* GetCamera() const override { return mList.GetCamera(); }
+    void DeleteContainer() override { mList.DeleteContainer(); }
+    int getAdded() const { return mAdded; }
+
+private:
+    IZKRProcessList& mList;
+    int mAdded = 0;
+};
+} // namespace
 
 ZKRParticleManager::ZKRParticleManager(IZKUTimekeeper const& timekeeper) : mTimekeeper(timekeeper)
 {
@@ -45,6 +73,7 @@ void ZKRParticleManager::add(ZKURefCountedPtr<ZKRParticleSystem> const& system)
 {
     if (system != nullptr)
     {
+        system->prepareStreams();
         mSystems.push_back(system);
     }
 }
@@ -63,11 +92,13 @@ void ZKRParticleManager::removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> con
 
 void ZKRParticleManager::collectGeometryData(IZKRProcessList& list)
 {
+    ZKRCountingProcessList counted(list);
     for (ZKURefCountedPtr<ZKRParticleSystem> const& system : mSystems)
     {
         if (system->isDrawn())
         {
-            system->collectGeometryData(list);
+            system->collectGeometryData(counted);
         }
     }
+    mSegmentsCollected = counted.getAdded();
 }

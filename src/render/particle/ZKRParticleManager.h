@@ -28,12 +28,15 @@ public:
 
     // Steps every system with the frame delta; nothing while it is 0 or less (paused).
     void update() override;
-    // Null is ignored; a system added twice is stepped twice.
+    // Null is ignored; a system added twice is stepped twice. The system's streams are made here, as
+    // it is taken on, rather than in its first step.
     virtual void add(ZKURefCountedPtr<ZKRParticleSystem> const& system);
     // Removes the first entry of the system; nothing when it is not held.
     virtual void removeIfPresent(ZKURefCountedPtr<ZKRParticleSystem> const& system);
     // Adds the frame's particle geometry of the drawn systems to the list.
     virtual void collectGeometryData(IZKRProcessList& list);
+    // The segments the last collection added: each a run of one renderer's particles in view.
+    int getSegmentsCollected() const { return mSegmentsCollected; }
     void clear() { mSystems.clear(); }
     Systems const& getSystems() const { return mSystems; }
 
@@ -43,4 +46,5 @@ private:
     ZKRParticleRendererFactory::Map mRendererFactories;
     ZKRParticleModifierFactory::Map mModifierFactories;
     Systems mSystems;
+    int mSegmentsCollected = 0;
 };

@@ -11,6 +11,7 @@
 #include "render/particle/ZKRParticleStream.h"
 #include "render/particle/ZKRParticleSystem.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -54,9 +55,14 @@ void ZKRParticleSimulator::getParameters(ZKRParticleParameter::List& out)
     out.push_back(parameter);
 }
 
+bool ZKRParticleSimulator::prepareStream()
+{
+    return mpStream != nullptr || rebuildStream();
+}
+
 bool ZKRParticleSimulator::update(float dt)
 {
-    if (mpStream == nullptr && !rebuildStream())
+    if (!prepareStream())
     {
         return false;
     }
@@ -116,8 +122,18 @@ bool ZKRParticleSimulator::rebuildStream()
         delete mEmitters[i];
         mEmitters.erase(i);
     }
-    mpStream->allocate(static_cast<unsigned int>((mLiveCount + kBatchSize - 1) / kBatchSize * kBatchSize));
+    growStream(std::max(kBatchSize, (mLiveCount + kBatchSize - 1) / kBatchSize * kBatchSize));
     return true;
+}
+
+void ZKRParticleSimulator::growStream(int count)
+{
+    mpStream->allocate(static_cast<unsigned int>(count));
+    // Every live particle may die in one step: the shared dead set has room for them all.
+    if (spParticleSimulatorScratch != nullptr)
+    {
+        spParticleSimulatorScratch->dead.reserve(mpStream->getCapacity());
+    }
 }
 
 void ZKRParticleSimulator::modifierStep(float dt)
@@ -197,7 +213,7 @@ int ZKRParticleSimulator::addParticle()
     }
     if (static_cast<unsigned int>(index) >= mpStream->getCapacity())
     {
-        mpStream->allocate(static_cast<unsigned int>((index + kBatchSize) / kBatchSize * kBatchSize));
+        growStream((index + kBatchSize) / kBatchSize * kBatchSize);
     }
     // A stream that could not grow has no record for the particle: refuse it rather than write
     // past the buffer.

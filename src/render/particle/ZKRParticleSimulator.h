@@ -39,6 +39,10 @@ public:
 
     // One frame; false when the simulator is dead.
     bool update(float dt);
+    // Binds the simulator's parts to a stream with room for a first batch of particles, unless it
+    // has one; false when that fails. The manager does this as it takes a system on, so that the
+    // first frames of a new system take nothing from the heaps while they are drawn.
+    bool prepareStream();
     // The new particle's index, or -1 when the simulator is full (reported once) or the stream
     // could not grow to hold it.
     int addParticle();
@@ -93,6 +97,8 @@ public:
 
 private:
     bool rebuildStream();
+    // Lets the stream hold count particles.
+    void growStream(int count);
     void modifierStep(float dt);
     void emitterStep(float dt);
     void initializeParticles(ZKRParticleEmitter& emitter, int first, int end, float dt);

@@ -31,9 +31,14 @@ ZKRParticleChannelBase* ZKRParticleStream::find(char const* name) const
 
 bool ZKRParticleStream::allocate(unsigned int count)
 {
-    std::stable_sort(mChannels.begin(), mChannels.end(),
-                     [](ZKRParticleChannelBase const* a, ZKRParticleChannelBase const* b)
-                     { return a->getTypeSize() > b->getTypeSize(); });
+    // Widest channels first, channels of one width in the order they were added. An insertion sort
+    // over the few channels: std::stable_sort would take a buffer from the host heap each time.
+    auto const wider = [](ZKRParticleChannelBase const* a, ZKRParticleChannelBase const* b)
+    { return a->getTypeSize() > b->getTypeSize(); };
+    for (auto it = mChannels.begin(); it != mChannels.end(); ++it)
+    {
+        std::rotate(std::upper_bound(mChannels.begin(), it, *it, wider), it, it + 1);
+    }
     unsigned int stride = 0;
     for (ZKRParticleChannelBase const* channel : mChannels)
     {

@@ -25,6 +25,14 @@ bool ZKRParticleSystem::update(float dt)
     return !mSimulators.empty();
 }
 
+void ZKRParticleSystem::prepareStreams()
+{
+    for (ZKRParticleSimulator* simulator : mSimulators)
+    {
+        simulator->prepareStream();
+    }
+}
+
 void ZKRParticleSystem::setTransform(ZKUTransform const& transform)
 {
     mTransform = transform;

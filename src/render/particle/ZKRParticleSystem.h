@@ -32,6 +32,8 @@ public:
 
     // Steps every simulator and drops the ones that end; false once none is left.
     bool update(float dt);
+    // Gives every simulator its stream ahead of its first step.
+    void prepareStreams();
     virtual void setTransform(ZKUTransform const& transform);
     // A system that dies when empty is dropped by the manager once its last particle is gone.
     virtual void setDieWhenEmpty(bool dieWhenEmpty);

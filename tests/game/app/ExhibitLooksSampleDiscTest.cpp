@@ -23,6 +23,9 @@
 #include "render/model/IZKRModelOp.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleSystem.h"
+#include "resource/ZKResourcePrecacher.h"
+#include "game/setting/QXSetting.h"
+#include "game/entity/QXControllerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -130,5 +133,33 @@ TEST(ExhibitLooksSampleDiscTest, AnEntitysMeshModificationEffectsBecomeParticleH
     EXPECT_NEAR(at.x, ballAt.x, 1e-4f);
     EXPECT_NEAR(at.y, ballAt.y + 1.0f, 1e-4f);
     EXPECT_NEAR(at.z, ballAt.z, 1e-4f);
+}
+// The exhibit keeps its particle effects and their materials loaded from its load on, through one
+// entity's resource precacher, so that the first hearts read nothing from the disc while it plays.
+TEST(ExhibitLooksSampleDiscTest, TheExhibitKeepsItsParticleEffectsAndMaterialsLoaded)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getRenderer(), nullptr);
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    IZKEntity* const keeper = sampleExhibitEntity(services, "ParticlePrecacher");
+    ASSERT_NE(keeper, nullptr);
+    auto const& setting = static_cast<QXSetting const&>(*services.getSettingManager().getSetting());
+    std::vector<IZKController*> const* const controllers =
+        setting.getControllerManager()->getEntityControllers(keeper->getUnsignedInt(kGUIDToken, 0u));
+    ASSERT_NE(controllers, nullptr);
+    ASSERT_EQ(controllers->size(), 1u);
+    auto const* const precacher = dynamic_cast<ZKResourcePrecacher const*>(controllers->front());
+    ASSERT_NE(precacher, nullptr);
+    std::vector<std::string> held;
+    for (ZKURefCountedConstPtr<IZKUResource> const& resource : precacher->getResources())
+    {
+        ZKString name;
+        name.convert(resource->getResourceName().getStr().c_str());
+        held.emplace_back(name.c_str());
+    }
+    EXPECT_EQ(held, (std::vector<std::string>{"particles/hearts.psys", "particles/watersplash.psys",
+                                              "particles/dust.psys", "materials/heart_particle",
+                                              "materials/default_particle"}));
 }
 } // namespace

@@ -54,7 +54,8 @@ struct DrawingTaken
     unsigned long host = 0;
     unsigned long unit = 0;
     unsigned int heapsLowered = 0;
-    // A particle system besides the pond's bubbles was alive while the frame drew.
+    // A particle system besides the pond's bubbles (the animal's hearts) was alive while the frame
+    // drew.
     bool particles = false;
 
     unsigned long total() const { return host + unit + heapsLowered; }
@@ -175,13 +176,11 @@ private:
 
 // The frame renderer skips the frames right after the exhibit's setting is activated; the exhibit's
 // first frame drawn makes the device meshes and the first frame's lists, the second the shadow
-// pass's; the window starts after them and after the pond's bubbles have settled.
+// pass's; the window starts after them. In it the pond's bubbles lose their first particles and the
+// animal's first hearts are born and drawn.
 TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
 {
-    // The pond's bubbles play on from the exhibit's first frame: their system settles once its
-    // first particles have lived their longest (2.5 s).
-    constexpr unsigned int kBubblesSettleFrames = 75;
-    constexpr unsigned int kWarmUpFrames = QXFrameSkipper::kFramesSkippedAfterActivation + 2 + kBubblesSettleFrames;
+    constexpr unsigned int kWarmUpFrames = QXFrameSkipper::kFramesSkippedAfterActivation + 2;
     constexpr unsigned int kFrames = 100;
 
     SampleDiscServices start;
@@ -203,18 +202,11 @@ TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
     ASSERT_EQ(watcher.getLastFrame(), first + kFrames - 1);
     std::ostringstream taken;
     unsigned long total = 0;
-    unsigned int measured = 0;
+    unsigned int newSystems = 0;
     for (unsigned int frame = first; frame <= watcher.getLastFrame(); ++frame)
     {
         DrawingTaken const& t = watcher.taken(frame);
-        // The animal's hearts are a new particle system each time, whose first drawings make its
-        // device texture and grow the draw lists: frames drawing them beside the pond's bubbles are
-        // left out.
-        if (t.particles)
-        {
-            continue;
-        }
-        ++measured;
+        newSystems += t.particles && !watcher.taken(frame - 1).particles ? 1 : 0;
         total += t.total();
         if (t.total() > 0)
         {
@@ -222,7 +214,7 @@ TEST(FrameAllocationSampleDiscTest, DrawingTheExhibitAllocatesNothing)
                   << t.heapsLowered << " heaps lowered;";
         }
     }
-    EXPECT_GE(measured, kFrames / 2) << "most frames draw no hearts";
+    EXPECT_GE(newSystems, 1u) << "the window sees the first frames of a new hearts system";
     EXPECT_EQ(total, 0u) << "the exhibit's first frame was " << watcher.getFirstExhibitFrame() << "; taken in"
                          << taken.str();
 }

@@ -72,7 +72,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     auto& entities = static_cast<QXEntityMgr&>(*setting.getEntityManager());
 
     // Every entity by name, in the order made, each with a GUID of its own: the backdrop's, the
-    // setting's scenery, the three location proxies the animal's perception places as its
+    // setting's scenery and the keeper of its particle effects, the three location proxies the animal's perception places as its
     // controllers are made, then the instance's animal, then the two places of touches on the world
     // made when the setting is activated; only the fence's boulder and the scratching
     // post's performance point have a parent, the fence and the post.
@@ -94,6 +94,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"SleepingHollow", nullptr},
                                  {"ScratchingPost", nullptr},
                                  {"ScratchingPostPoint", "ScratchingPost"},
+                                 {"ParticlePrecacher", nullptr},
                                  {"PointOfInterestProxy", nullptr},
                                  {"LocomotionStartPointProxy", nullptr},
                                  {"ActiveCameraProxy", nullptr},
@@ -117,13 +118,13 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Six controllers in all: the toy ball's entity updater, which follows its body, and the
-    // animal's five: its actor updater, which plays its behaviour graph and runs a periodic and a
-    // proximity action, its AI controller, whose list starts with its perception, then its
-    // behaviour state machine, its touch reactions, its dirt controller and its collision-callback
-    // manager.
+    // Seven controllers in all: the toy ball's entity updater, which follows its body, the particle
+    // keeper's resource precacher, and the animal's five: its actor updater, which plays its
+    // behaviour graph and runs a periodic and a proximity action, its AI controller, whose list
+    // starts with its perception, then its behaviour state machine, its touch reactions, its dirt
+    // controller and its collision-callback manager.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 6u);
+    EXPECT_EQ(controllers.getNumControllers(), 7u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);

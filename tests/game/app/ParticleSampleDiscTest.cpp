@@ -102,6 +102,7 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
     device.clearBuffers(true, true, true, ZKUColor(0.1f, 0.15f, 0.25f, 1.0f), 1.0f, 0);
     manager.collectGeometryData(scene);
     EXPECT_EQ(list.size(), 4u) << "one segment a system";
+    EXPECT_EQ(manager.getSegmentsCollected(), 4);
     EXPECT_FALSE(scene.IsEmpty());
     GXStandInSetRecording(true);
     scene.Process();

@@ -46,12 +46,13 @@ constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
     "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
-// scratching post's performance point), the three location proxies the animal's perception places
-// as its controllers are made, the instance's animal, the two places of touches on the world made
-// when the setting is activated; and the camera it is seen through, its stage view.
+// scratching post's performance point) and the keeper of its particle effects, the three location
+// proxies the animal's perception places as its controllers are made, the instance's animal, the two
+// places of touches on the world made when the setting is activated; and the camera it is seen
+// through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 19 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
-    "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
+    "Setting entities: 20 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
+    "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
@@ -1466,7 +1467,8 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
     // The pond's bubbles, its particle attachment, rise throughout. Each jump for joy sends hearts
     // up from the animal's head through the setting's particle triggerer; the census names them once
-    // a second while they rise, and they are gone before the next jump.
+    // a second while they rise, and they are gone before the next jump. Each system is drawn as one
+    // segment.
     std::vector<std::string> const particles = linesStartingWith(run, "Particles: ");
     long hearts = 0;
     for (std::string const& line : particles)
@@ -1474,7 +1476,8 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
         bool const rising = line.starts_with("Particles: 2 systems [bubbles, hearts], ");
         hearts += rising ? 1 : 0;
         EXPECT_TRUE(rising || line.starts_with("Particles: 1 systems [bubbles], ")) << line;
-        EXPECT_FALSE(line.ends_with(" 0 particles")) << line;
+        EXPECT_EQ(line.find(" 0 particles"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with(rising ? " particles, 2 segments drawn" : " particles, 1 segments drawn")) << line;
     }
     EXPECT_GE(hearts, 2);
     EXPECT_GE(particles.size() - static_cast<unsigned long>(hearts), 2u) << "bubbles alone between the jumps";

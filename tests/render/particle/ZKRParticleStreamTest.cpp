@@ -1,6 +1,7 @@
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUVector3.h"
 #include "render/particle/ZKRParticleStream.h"
+#include "support/HostAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,18 @@ TEST(ZKRParticleStreamTest, ChannelsAreLaidOutWidestFirstWithTheStrideRaisedToFo
     auto* const life = stream.getAsOutput<float>("life");
     auto* const tile = stream.getAsOutput<unsigned char>("tileu");
     auto* const position = stream.getAsOutput<ZKUVector3>("position");
+    auto* const size = stream.getAsOutput<float>("size");
     auto* const colour = stream.getAsOutput<ZKUColor>("color");
+    unsigned long const hostBefore = hostAllocations();
     ASSERT_TRUE(stream.allocate(100));
-    EXPECT_EQ(stream.getStride(), 36u);
+    EXPECT_EQ(hostAllocations(), hostBefore) << "laying the channels out takes nothing from the host heap";
+    EXPECT_EQ(stream.getStride(), 40u);
     auto const offset = [&](void const* element) { return static_cast<unsigned char const*>(element) - reinterpret_cast<unsigned char const*>(&(*colour)[0]); };
     EXPECT_EQ(offset(&(*position)[0]), 16);
     EXPECT_EQ(offset(&(*life)[0]), 28);
-    EXPECT_EQ(offset(&(*tile)[0]), 32);
-    EXPECT_EQ(offset(&(*tile)[1]), 36 + 32);
+    EXPECT_EQ(offset(&(*size)[0]), 32) << "channels of one width keep the order they were added in";
+    EXPECT_EQ(offset(&(*tile)[0]), 36);
+    EXPECT_EQ(offset(&(*tile)[1]), 40 + 36);
 }
 
 TEST(ZKRParticleStreamTest, GrowingKeepsTheRecordsAndOnlyConstantChannelsStoreNothing)

@@ -12,7 +12,10 @@
 #include "render/particle/ZKRParticleRendererBasic.h"
 #include "render/particle/ZKRParticleSimulator.h"
 #include "render/particle/ZKRParticleSystemDesc.h"
+#include "render/particle/ZKRParticleStream.h"
 #include "render/particle/ZKRParticleSystemDescLoader.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 #include "support/NullResourceManager.h"
 #include "support/OfflinePropertyServices.h"
 #include "support/RecordingErrorHandler.h"
@@ -192,6 +195,30 @@ TEST_F(ZKRParticleSystemTest, TheManagerStepsWithTheFrameTimeAndDropsFinishedSys
     EXPECT_EQ(manager.getSystems().size(), 2u) << "one entry of the twice-held system goes";
     manager.clear();
     EXPECT_TRUE(manager.getSystems().empty());
+}
+
+// A new system is taken on while the game updates and first stepped while a frame is drawn: the
+// manager gives it its streams as it takes it on, so its first births and deaths take nothing.
+TEST_F(ZKRParticleSystemTest, ASystemTakenOnHasItsStreamsAndItsFirstBirthsAndDeathsTakeNothing)
+{
+    ZKURefCountedPtr<ZKRParticleSystem> const system = make(kSteadySimulator);
+    ASSERT_EQ(system->getSimulators().size(), 1u);
+    ZKRParticleSimulator const& simulator = *system->getSimulators()[0];
+    EXPECT_EQ(simulator.getStream(), nullptr);
+    manager.add(system);
+    ASSERT_NE(simulator.getStream(), nullptr);
+    EXPECT_EQ(simulator.getStream()->getCapacity(), static_cast<unsigned int>(ZKRParticleSimulator::kBatchSize));
+
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        manager.update();
+    }
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
+    EXPECT_GT(simulator.getLiveCount(), 5) << "particles were born";
+    EXPECT_LT(simulator.getLiveCount(), 20) << "and the first of them died";
 }
 
 TEST_F(ZKRParticleSystemTest, BirthRatesPastWhatASimulatorHoldsAreCappedWithOneReport)

@@ -44,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <memory>
 #include <string>
@@ -251,7 +252,7 @@ TEST(CoatSampleDiscTest, TheViewRendererDrawsThePreparedAnimalWithTheCachesModel
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getRenderer(), nullptr);
     QXAnimalTemplate const& adopted =
-        *services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed")).front();
+        *services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed")).back();
     ZKURefCountedPtr<IZKPropertyMap> const data = coatSampleDiscAnimal(services, adopted);
     ASSERT_TRUE(data);
     unsigned int const guid = data->getUnsignedInt(kGUIDToken, 0u);
@@ -341,17 +342,29 @@ ZKRTexture const* coatSampleDiscDrawnCoat(IZKEntityRenderer& renderer, ZKRTextur
     return found;
 }
 
-// The animal editor's way with the animal on screen: its coat regenerated after a layer is switched
-// off, its layer textures switched to their small variants and back (the small coat drawn meanwhile,
-// the cached coat untouched), nothing generated while the device is lost, its collar chosen once
-// and hidden.
+// The largest difference of one colour channel between two pictures of the same size.
+int coatSampleDiscLargestDifference(GoldenPicture const& a, GoldenPicture const& b)
+{
+    int largest = 0;
+    for (std::size_t i = 0; i < a.rgb.size() && i < b.rgb.size(); ++i)
+    {
+        largest = std::max(largest, std::abs(int(a.rgb[i]) - int(b.rgb[i])));
+    }
+    return largest;
+}
+
+// The animal editor's way with the animal on screen (the mountain template, whose dark blotches show
+// on its sandy fill): its coat regenerated unchanged keeps the blotches, regenerated after that layer
+// is switched off is the fill alone, its layer textures switched to their small variants and back
+// (the small coat drawn meanwhile, the cached coat untouched), nothing generated while the device is
+// lost, its collar chosen once and hidden.
 TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getRenderer(), nullptr);
     QXAnimalTemplate const& adopted =
-        *services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed")).front();
+        *services.getAnimalGameData().getAnimalTemplateListByFamilyName(ZKStringToken("StrongHoofed")).back();
     ZKURefCountedPtr<IZKPropertyMap> const data = coatSampleDiscAnimal(services, adopted);
     ASSERT_TRUE(data);
     unsigned int const guid = data->getUnsignedInt(kGUIDToken, 0u);
@@ -361,6 +374,7 @@ TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
         cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"));
     ASSERT_TRUE(cachedCoat);
     GoldenPicture const blotched = coatSampleDiscCoat(*cachedCoat);
+    ASSERT_FALSE(std::equal(blotched.rgb.begin() + 3, blotched.rgb.end(), blotched.rgb.begin())) << "blotches show";
 
     IZKUMessageHandler& bus = services.getMessageHandler();
     TestEntityMgr entities{bus};
@@ -377,19 +391,25 @@ TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
                                     *services.getRenderer()->getRALDevice(), reports);
     modifier.generateTexture(); // no target: nothing
     modifier.setTargetAnimal(animal.get());
+    auto const coatNow = [&]
+    { return coatSampleDiscCoat(*cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"))); };
+
+    // Regenerated as it is, the coat keeps its blotches; it differs from the prepared one only by the
+    // prepared coat's compression.
+    modifier.generateTexture();
+    EXPECT_LE(coatSampleDiscLargestDifference(coatNow(), blotched), 12);
 
     // A layer switched off: written into the data; the coat is drawn again only when asked.
     ZKURefCountedPtr<IZKPropertyMap> const blotches =
         QXAnimalVisualDataParser::getTextureMaskData(*animal, ZKStringToken("Default"), ZKStringToken("Blotches"));
     ASSERT_TRUE(blotches);
+    GoldenPicture const regenerated = coatNow();
     modifier.updateAnimalTextureData(ZKStringToken("Default"), ZKStringToken("Blotches"), 1.0f, false);
     EXPECT_FALSE(blotches->getBool(kActiveToken, true));
-    EXPECT_EQ(coatSampleDiscCoat(*cachedCoat).rgb, blotched.rgb);
+    EXPECT_EQ(coatNow().rgb, regenerated.rgb);
     modifier.generateTexture();
-    auto const coatNow = [&]
-    { return coatSampleDiscCoat(*cache.getTexture(guid)->findTexture(ZKUResourceName(u"models/animal/coat.zkmat"))); };
     GoldenPicture const plain = coatNow();
-    EXPECT_NE(plain.rgb, blotched.rgb);
+    EXPECT_GT(coatSampleDiscLargestDifference(plain, blotched), 64) << "the blotches are gone";
     EXPECT_TRUE(std::equal(plain.rgb.begin() + 3, plain.rgb.end(), plain.rgb.begin())) << "the sandy fill alone";
 
     // Small layer textures for the icons, generated into the modifier's own record and drawn.
@@ -444,12 +464,14 @@ TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
     modifier.updateAnimalMorphData(ZKStringToken(), 0.5f);
     modifier.updateAnimalMorphData(ZKStringToken("BodyNarrow"), 0.5f);
     float weight = 0.0f;
-    ASSERT_TRUE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyWide"), weight));
-    EXPECT_EQ(weight, 0.75f);
+    EXPECT_FALSE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyWide"), weight));
+    ASSERT_TRUE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyNarrow"), weight));
+    EXPECT_EQ(weight, 0.5f) << "the template's own body until the changes are applied";
     modifier.applyMorphChangesNow();
     EXPECT_TRUE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyWide"), weight));
     EXPECT_EQ(weight, 0.25f);
-    EXPECT_FALSE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyNarrow"), weight));
+    ASSERT_TRUE(cache.getMorphDesc(guid)->getMorphTargetWeight(ZKStringToken("BodyNarrow"), weight));
+    EXPECT_EQ(weight, 0.5f) << "the chosen body part stays";
 
     modifier.setAnimalScale(0.8f);
     EXPECT_EQ(animal->getFloat(kEntityScaleToken, 0.0f), 0.8f);
