@@ -25,6 +25,9 @@
 #include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXCursorToolWellSwitcher.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
+#include "game/tools/QXFindInteractableRayCollision.h"
+#include "game/tools/QXLockOnCycleHandler.h"
+#include "game/tools/QXLockOnInputHandler.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushGroomingHandler.h"
 #include "game/tools/QXBrushGroomingHandlerFactory.h"
@@ -132,6 +135,10 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mRayPickOutputFinders);
     deleteAll(mCursorRayPickers);
     deleteAll(mPickingRays);
+    for (IZKRayPickOutputFinder::Operators* const operators : mRayPickOperators)
+    {
+        std::for_each(operators->begin(), operators->end(), [](IZKRayPickOutputOperator* op) { delete op; });
+    }
     deleteAll(mRayPickOperators);
     deleteAll(mKeyMaps);
     deleteAll(mModeMgrs);
@@ -160,11 +167,11 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "interactable collision, on-cursor effect listener, entity tracker, ray-pick output, "
+    return "on-cursor effect listener, entity tracker, ray-pick output, "
            "output setter, using-object handler, rollover particles, "
            "strong rollover particles, light wobbler, strong wobbler, world interactions, "
            "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
-           "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
+           "on-cursor touch, tool-well spawner, inspection cursor, "
            "editor rotator, touch-mode touch, scanning handler, "
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
            "repellent sender, bottle button, bubble gun, matching-tag build, "
@@ -363,6 +370,27 @@ void QXInputInitializer::createBrushTools(IZKUMessageHandler& bus, int player)
                                                                               motion, *mpErrors)));
 }
 
+// Player 0 alone locks the camera on: the sounds where the pointer acts on the world, the pad in
+// every basic mode and while throwing.
+void QXInputInitializer::createLockOnHandlers(IZKUMessageHandler& bus, ZKAInputModeMgr& modes)
+{
+    auto* const sounds = own(new (kAllocBucket) QXLockOnInputHandler(mResources, bus));
+    if (!sounds->hasConfiguration())
+    {
+        mReport.addReportLine("Lock-on configuration input/lockon.pmp is missing: locking on plays no sound.");
+    }
+    modes.addModeHandler(ZKIM_GENERAL, sounds);
+    modes.addModeHandler(ZKIM_MAGICMOMENT, sounds);
+    if (mpCameras == nullptr)
+    {
+        return;
+    }
+    IZKAInputHandler* const cycle = own(new (kAllocBucket) QXLockOnCycleHandler(
+        *mpCameras, *mInputStates.front(), *mPickingRays.front(), mSettings, bus));
+    addHandlerToBasicModes(cycle, modes);
+    modes.addModeHandler(ZKIM_THROW, cycle);
+}
+
 void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager)
 {
     static constexpr eZKInputMode kBasicModes[] = {
@@ -499,6 +527,9 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     {
         mInteractionModes.push_back(new (kAllocBucket) ZKInteractionModeType());
         mRayPickOperators.push_back(new (kAllocBucket) IZKRayPickOutputFinder::Operators());
+        // The cursor picks only what answers the player's interaction mode.
+        mRayPickOperators.back()->push_back(new (kAllocBucket)
+                                                QXFindInteractableRayCollision(*mInteractionModes.back()));
     }
     if (mPlayers > 0)
     {
@@ -630,6 +661,10 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         modes.addModeHandler(mode, toolPlane);
     }
     addHandlerToBasicModes(toolPlane, modes);
+    if (player == 0)
+    {
+        createLockOnHandlers(bus, modes);
+    }
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));
 }

@@ -190,6 +190,7 @@ private:
     IZKAInputHandler* createToolList(IZKUMessageHandler& bus, IZKAInputHandler* toolReady,
                                      ZKIdentifier const& heldMode, int player);
     void addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager);
+    void createLockOnHandlers(IZKUMessageHandler& bus, ZKAInputModeMgr& modes);
     // The player's brush tools (petting, grooming, hose) into their modes; none without the
     // services they rest on.
     void createBrushTools(IZKUMessageHandler& bus, int player);
@@ -237,7 +238,7 @@ private:
     std::vector<ZKURefCountedPtr<IZKPropertyMap>, ZKAllocator<ZKURefCountedPtr<IZKPropertyMap>, kAllocBucket>>
         mDataMaps;
     ZKURefCountedPtr<IZKPropertyMap> mIdleMap;
-    // Each player's ray-pick operators, owned; none are made yet.
+    // Each player's ray-pick operators, owned with the lists.
     List<IZKRayPickOutputFinder::Operators> mRayPickOperators;
     // The physics configuration, kept for its flag.
     ZKURefCountedPtr<IZKPropertyMap> mPhysicsConfig;
