@@ -1121,6 +1121,9 @@ void QXServiceLayer::createInput()
                                                mStartupArgs.getAutomate(), mpCameraMgr};
     inputServices.rayPickers = mpRayPickerFactory;
     inputServices.errors = &mErrors;
+    inputServices.sound = getSoundManager();
+    inputServices.meshModifiers = mpMeshModifiers;
+    inputServices.surfaces = &mSurfaces;
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.
