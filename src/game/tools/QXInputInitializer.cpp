@@ -461,6 +461,10 @@ void QXInputInitializer::createRolloverTools(IZKUMessageHandler& bus, QXToolInpu
     ZKURefCountedPtr<IZKPropertyMap> const sleep = dataMap(u"Input/HypnoHand.xml");
     modes.addModeHandler(ZKIM_ANIMALSLEEPTOOL,
                          own(factory.createSleepTool(finder, sleep, state, kCommandPrimary)));
+    if (player == 0 && (*sleep)[kCursorPSysNameToken].getBaseValue() == nullptr)
+    {
+        mReport.addReportLine("Input/HypnoHand.xml gives no CursorPSysName: the sleep tool shows no particles.");
+    }
     loadCursorParticles(bus, sleep, ZKIM_ANIMALSLEEPTOOL, player);
     ZKButtonHeldInputHandler* const treasure =
         factory.createTreasureFinder(finder, dataMap(u"Input/TreasureFinder.xml"), state, kCommandPrimary, player);

@@ -93,16 +93,24 @@ public:
     ZKURefCountedPtr<IZKPropertyMap> config = lockOnMap();
 };
 
-class QXLockOnTest : public ::testing::Test
+// The message types, set before the handlers subscribe.
+struct LockOnMessageTypes
 {
-protected:
-    void SetUp() override
+    LockOnMessageTypes()
     {
         ZKAMsg::StartAutoTracking = 90;
         ZKAMsg::StopAutoTracking = 91;
         ZKAMsg::AutoTrackingStarted = 92;
         ZKAMsg::AutoTrackingEnded = 93;
         ZKUMsg::PlayUISound = 94;
+    }
+};
+
+class QXLockOnTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
         settings.setting = &setting;
         // The camera at the origin looks along +z (y is up); the pointer ray goes the same way.
         cameras.camera.setView(ZKUVector3(0, 0, 0), ZKUVector3(0, 0, 1), ZKUVector3(0, 1, 0), false);
@@ -138,6 +146,7 @@ protected:
         bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::AutoTrackingStarted, map));
     }
 
+    LockOnMessageTypes const types;
     LockOnBus bus;
     FakeSetting setting;
     FakeSettingManager settings;

@@ -15,6 +15,7 @@
 #include "game/camera/IZKRCameraMgr.h"
 #include "game/tools/IQXRolloverInputResponse.h"
 #include "game/tools/QXDelayedRolloverResponseHandler.h"
+#include "game/tools/QXRolloverBuildMatchingTagResponse.h"
 #include "game/tools/QXRolloverEntityWobbler.h"
 #include "game/tools/QXToolInputHandlerFactory.h"
 #include "input/IZKUForceFeedbackManager.h"
@@ -27,6 +28,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyMapMessage.h"
 #include "render/model/IZKRMeshTransformModifier.h"
 #include "sound/ZKSoundMgrNull.h"
 #include "support/NullResourceManager.h"
@@ -382,4 +384,29 @@ TEST_F(QXRolloverTest, TheWobblerBendsAMarkedEntityOnlyOnAFastSweep)
         EXPECT_NEAR(info->getPendingAmount(), c.amount, 1e-6f) << c.speed << c.marked;
         modifiers.unregisterTransformModifier(pick.entity.getGUID(), &mesh);
     }
+}
+
+TEST_F(QXRolloverTest, TheMatchingTagResponseAsksBuildModeForTheTagInThePickedSlot)
+{
+    struct BuildLog : InputTestBus
+    {
+        void dispatchMessage(ZKUMessage const& message) override
+        {
+            auto const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+            sent.push_back(std::to_string(map->getInt(kPlayerIDToken, -1)) + " " +
+                           map->getStringToken(kMatchingTagToken).getStr().c_str() + " " +
+                           std::to_string(map->getEntityHandle(kBuildSlotToken).getGUID()));
+        }
+        std::vector<std::string> sent;
+    } bus;
+    ZKURefCountedPtr<IZKPropertyMap> const map = rolloverMap();
+    map->setProperty(kMatchingTagToken, ZKStringToken("Smoke"), kAllocBucketGeneral);
+    QXRolloverBuildMatchingTagResponse response(bus, map, 2);
+    ZKRayPickOutput slot = pickOf(11);
+    response.doResponse(slot);
+    map->setProperty(kMatchingTagToken, ZKStringToken("Tree"), kAllocBucketGeneral);
+    response.reinitialize();
+    slot = pickOf(12);
+    response.doResponse(slot);
+    EXPECT_EQ(bus.sent, (std::vector<std::string>{"2 Smoke 11", "2 Tree 12"}));
 }

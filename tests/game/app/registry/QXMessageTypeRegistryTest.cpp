@@ -404,7 +404,12 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ShowLoadingHint", &QXMessageTypes::ShowLoadingHint},
         {"QXMessageTypes::LoadSetting", &QXMessageTypes::LoadSetting},
         {"ZKAMsg::StopStory", &ZKAMsg::StopStory},
-        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI}};
+        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI},
+        {"ZKAMsg::StartAutoTracking", &ZKAMsg::StartAutoTracking},
+        {"ZKAMsg::StopAutoTracking", &ZKAMsg::StopAutoTracking},
+        {"ZKUMsg::RegisterParticleSystem", &ZKUMsg::RegisterParticleSystem},
+        {"ZKUMsg::UnregisterParticleSystem", &ZKUMsg::UnregisterParticleSystem},
+        {"QXMessageTypes::BuildNextMatchingItem", &QXMessageTypes::BuildNextMatchingItem}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
