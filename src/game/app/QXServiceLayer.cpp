@@ -1122,6 +1122,9 @@ void QXServiceLayer::createInput()
     inputServices.rayPickers = mpRayPickerFactory;
     inputServices.errors = &mErrors;
     inputServices.constraints = mpConstraintFactory;
+    inputServices.sound = getSoundManager();
+    inputServices.meshModifiers = mpMeshModifiers;
+    inputServices.surfaces = &mSurfaces;
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.

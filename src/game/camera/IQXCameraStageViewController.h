@@ -1,5 +1,8 @@
 #pragma once
 #include "core/math/ZKUCoord2D.h"
+#include "entity/IZKCameraController.h"
+#include "entity/render/ZKCameraBase.h"
+#include "game/camera/IZKRCameraMgr.h"
 
 // What the stage-view pointer handlers ask of a stage-view camera's controller.
 class IQXCameraStageViewController
@@ -22,4 +25,16 @@ public:
     virtual bool isTracking() const = 0;
     // The rotation turns only where the panel's bitmap mask says so.
     virtual bool usesBitmapRotationMask() const = 0;
+
+    // The controller of the manager's current camera when it is a stage view (type 3), else null.
+    static IQXCameraStageViewController* findCurrent(IZKRCameraMgr const& cameras)
+    {
+        constexpr int kStageView = 3;
+        auto* const camera = dynamic_cast<ZKCameraBase*>(cameras.getCurrentCamera());
+        if (camera == nullptr || camera->getCameraType() != kStageView)
+        {
+            return nullptr;
+        }
+        return dynamic_cast<IQXCameraStageViewController*>(camera->getController());
+    }
 };

@@ -3,7 +3,6 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/platform/IIALInputState.h"
-#include "entity/render/ZKCameraBase.h"
 #include "game/camera/IQXCameraStageViewController.h"
 #include "game/camera/IZKRCameraMgr.h"
 #include "game/camera/QXCameraStageViewPanelMessage.h"
@@ -20,20 +19,9 @@ QXCameraStageViewPanner::~QXCameraStageViewPanner()
     getMessageHandler().unsubscribeToMessage(ZKAMsg::ResetCameraController, this);
 }
 
-IQXCameraStageViewController* QXCameraStageViewPanner::findController(IZKRCameraMgr const& cameras)
-{
-    constexpr int kStageView = 3;
-    auto* const camera = dynamic_cast<ZKCameraBase*>(cameras.getCurrentCamera());
-    if (camera == nullptr || camera->getCameraType() != kStageView)
-    {
-        return nullptr;
-    }
-    return dynamic_cast<IQXCameraStageViewController*>(camera->getController());
-}
-
 void QXCameraStageViewPanner::activate()
 {
-    mpController = findController(mCameras);
+    mpController = IQXCameraStageViewController::findCurrent(mCameras);
     mMaskTracking = mpController != nullptr && mpController->usesBitmapRotationMask();
     if (mMaskTracking)
     {
@@ -43,7 +31,7 @@ void QXCameraStageViewPanner::activate()
 
 void QXCameraStageViewPanner::deactivate()
 {
-    if (mpController != nullptr && mpController == QXCameraStageViewPanner::findController(mCameras))
+    if (mpController != nullptr && mpController == IQXCameraStageViewController::findCurrent(mCameras))
     {
         if (mMaskTracking)
         {
@@ -63,7 +51,7 @@ void QXCameraStageViewPanner::reinitialize()
 void QXCameraStageViewPanner::update()
 {
     // A camera that is no longer current may be gone with its setting: its controller is dropped.
-    if (mpController != QXCameraStageViewPanner::findController(mCameras))
+    if (mpController != IQXCameraStageViewController::findCurrent(mCameras))
     {
         mpController = nullptr;
     }

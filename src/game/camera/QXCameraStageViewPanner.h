@@ -27,9 +27,6 @@ public:
 
     bool isBound() const { return mpController != nullptr; }
 
-    // The controller of the manager's current camera when it is a stage view, else null.
-    static IQXCameraStageViewController* findController(IZKRCameraMgr const& cameras);
-
 private:
     void sendMaskTracking(char const* action) const;
 

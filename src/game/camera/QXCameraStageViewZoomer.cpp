@@ -4,7 +4,6 @@
 #include "core/message/ZKAMsg.h"
 #include "core/platform/IIALInputState.h"
 #include "game/camera/IQXCameraStageViewController.h"
-#include "game/camera/QXCameraStageViewPanner.h"
 #include "render/device/RALSetupInfo.h"
 
 #include <limits>
@@ -35,14 +34,14 @@ QXCameraStageViewZoomer::~QXCameraStageViewZoomer()
 
 void QXCameraStageViewZoomer::activate()
 {
-    mpController = QXCameraStageViewPanner::findController(mCameras);
+    mpController = IQXCameraStageViewController::findCurrent(mCameras);
     mTracking = mpController != nullptr && mpController->isTracking();
     mArmed = 0;
 }
 
 void QXCameraStageViewZoomer::deactivate()
 {
-    if (mpController != nullptr && mpController == QXCameraStageViewPanner::findController(mCameras))
+    if (mpController != nullptr && mpController == IQXCameraStageViewController::findCurrent(mCameras))
     {
         mpController->stopRotation();
     }
@@ -59,7 +58,7 @@ void QXCameraStageViewZoomer::reinitialize()
 void QXCameraStageViewZoomer::update()
 {
     // A camera that is no longer current may be gone with its setting: its controller is dropped.
-    if (mpController != QXCameraStageViewPanner::findController(mCameras))
+    if (mpController != IQXCameraStageViewController::findCurrent(mCameras))
     {
         mpController = nullptr;
     }

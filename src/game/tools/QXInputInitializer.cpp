@@ -28,6 +28,15 @@
 #include "game/tools/QXEntityApplyForceFromCameraController.h"
 #include "game/tools/QXEntityOnCursorHandler.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
+#include "game/tools/QXFindInteractableRayCollision.h"
+#include "game/tools/QXLockOnCycleHandler.h"
+#include "game/tools/QXRolloverEntityWobbler.h"
+#include "game/tools/QXRolloverParticleSpawner.h"
+#include "game/tools/QXToolInputHandlerFactory.h"
+#include "game/tools/ZKButtonHeldParticlesHandler.h"
+#include "game/tools/ZKCursorTransformFinder.h"
+#include "input/ZKCursorRayHitTransformFinder.h"
+#include "game/tools/QXLockOnInputHandler.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushGroomingHandler.h"
 #include "game/tools/QXBrushGroomingHandlerFactory.h"
@@ -94,7 +103,8 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
       mParameterization(services.keyTypes, services.currentSetting),
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
-      mGUIDs(services.guids), mWindow(services.window), mpConstraints(services.constraints)
+      mGUIDs(services.guids), mWindow(services.window), mpConstraints(services.constraints),
+      mParticleLoader(services.resources), mpMeshModifiers(services.meshModifiers), mpSurfaces(services.surfaces)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -117,6 +127,12 @@ QXInputInitializer::QXInputInitializer(Services const& services)
             QXBrushGroomingHandlerFactory(*mpBrushPositioners, mSimulationTime, mMotionInfos, *services.errors);
         mpErrors = services.errors;
     }
+    if (mpCameras != nullptr && services.sound != nullptr && services.errors != nullptr)
+    {
+        mpToolFactory = new (kAllocBucket)
+            QXToolInputHandlerFactory(mCommandInterpreter, mSimulationTime, services.bus, *services.sound,
+                                      services.forceFeedback, mParticleLoader, *mpCameras, *services.errors);
+    }
     initializeInputHandling(services.bus, services.forceFeedback);
 }
 
@@ -130,6 +146,7 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mForceFromCameraControllers);
     deleteAll(mAllHandlers);
     deleteAll(mEntityTrackers);
+    delete mpToolFactory;
     delete mpGroomingFactory;
     delete mpBrushPositioners;
     deleteAll(mInteractionTriggers);
@@ -138,6 +155,10 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mRayPickOutputFinders);
     deleteAll(mCursorRayPickers);
     deleteAll(mPickingRays);
+    for (IZKRayPickOutputFinder::Operators* const operators : mRayPickOperators)
+    {
+        std::for_each(operators->begin(), operators->end(), [](IZKRayPickOutputOperator* op) { delete op; });
+    }
     deleteAll(mRayPickOperators);
     deleteAll(mKeyMaps);
     deleteAll(mModeMgrs);
@@ -166,15 +187,14 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "interactable collision, on-cursor effect listener, ray-pick output, "
-           "output setter, using-object handler, rollover particles, "
-           "strong rollover particles, light wobbler, strong wobbler, world interactions, "
-           "camera force applier, on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
+    return "on-cursor effect listener, ray-pick output, "
+           "output setter, using-object handler, world interactions, "
+           "on-cursor touch, tool-well spawner, inspection cursor, "
            "editor rotator, touch-mode touch, scanning handler, "
-           "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
+           "attack handler, caller sender, "
            "repellent sender, bottle button, bubble gun, matching-tag build, "
-           "poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
-           "treasure finder, camera input handler, UI sound responders";
+           "poop sender, smoke canister, "
+           "camera input handler, UI sound responders";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -374,6 +394,127 @@ void QXInputInitializer::createBrushTools(IZKUMessageHandler& bus, int player)
                                                                               motion, *mpErrors)));
 }
 
+// Player 0 alone locks the camera on: the sounds where the pointer acts on the world, the pad in
+// every basic mode and while throwing.
+void QXInputInitializer::createLockOnHandlers(IZKUMessageHandler& bus, ZKAInputModeMgr& modes)
+{
+    auto* const sounds = own(new (kAllocBucket) QXLockOnInputHandler(mResources, bus));
+    if (!sounds->hasConfiguration())
+    {
+        mReport.addReportLine("Lock-on configuration input/lockon.pmp is missing: locking on plays no sound.");
+    }
+    modes.addModeHandler(ZKIM_GENERAL, sounds);
+    modes.addModeHandler(ZKIM_MAGICMOMENT, sounds);
+    if (mpCameras == nullptr)
+    {
+        return;
+    }
+    IZKAInputHandler* const cycle = own(new (kAllocBucket) QXLockOnCycleHandler(
+        *mpCameras, *mInputStates.front(), *mPickingRays.front(), mSettings, bus));
+    addHandlerToBasicModes(cycle, modes);
+    modes.addModeHandler(ZKIM_THROW, cycle);
+}
+
+void QXInputInitializer::createRolloverTools(IZKUMessageHandler& bus, int player)
+{
+    loadCursorParticles(bus, dataMap(u"Input/Hose.xml"), ZKIM_HOSE, player);
+    loadCursorParticles(bus, dataMap(u"Input/SmokeCanister.xml"), ZKIM_SMOKECANISTER, player);
+    if (mpToolFactory != nullptr)
+    {
+        createRolloverTools(bus, *mpToolFactory, player);
+    }
+    if (static_cast<unsigned long>(player) >= mMotionInfos.size())
+    {
+        return;
+    }
+    IIALInputState const& state = *mInputStates[player];
+    ZKCursorMotionInfo const& motion = mMotionInfos.get(player);
+    IZKRayPickOutputFinder const& finder = *mRayPickOutputFinders[player];
+    ZKAInputModeMgr& modes = *mModeMgrs[player];
+    auto const registerInto = [&](IZKAInputHandler* handler, std::initializer_list<eZKInputMode> into)
+    {
+        for (eZKInputMode const mode : into)
+        {
+            modes.addModeHandler(mode, handler);
+        }
+    };
+    if (mpSurfaces != nullptr)
+    {
+        auto const spawner = [&](ZKPropertyKey const& key)
+        {
+            return own(new (kAllocBucket)
+                           QXRolloverParticleSpawner(bus, mResources, state, motion, finder, *mpSurfaces, key, true));
+        };
+        registerInto(spawner(kRolloverParticlesToken), {ZKIM_GENERAL, ZKIM_MAGICMOMENT, ZKIM_THROW});
+        registerInto(spawner(kStrongRolloverParticlesToken), {ZKIM_ROLLOVER});
+    }
+    if (mpMeshModifiers != nullptr)
+    {
+        registerInto(own(new (kAllocBucket) QXRolloverEntityWobbler(motion, finder, *mpMeshModifiers, 0.00001f)),
+                     {ZKIM_GENERAL, ZKIM_MAGICMOMENT});
+        registerInto(own(new (kAllocBucket) QXRolloverEntityWobbler(motion, finder, *mpMeshModifiers, 1.0f)),
+                     {ZKIM_HOSE, ZKIM_ROLLOVER});
+    }
+}
+
+void QXInputInitializer::createRolloverTools(IZKUMessageHandler& bus, QXToolInputHandlerFactory& factory, int player)
+{
+    static ZKIdentifier const general(ZKStringToken("general"));
+    static ZKIdentifier const treasureFinderMode(ZKStringToken("treasurefinder"));
+    IIALInputState const& state = *mInputStates[player];
+    IZKRayPickOutputFinder const& finder = *mRayPickOutputFinders[player];
+    ZKAInputModeMgr& modes = *mModeMgrs[player];
+    modes.addModeHandler(ZKIM_HOSE, own(factory.createCameraForceApplier(finder, *mRayPickOperators[player],
+                                                                        dataMap(u"Input/Hose.xml"), state,
+                                                                        kCommandPrimary)));
+    modes.addModeHandler(ZKIM_POOPVAC, own(factory.createPoopVac(finder, dataMap(u"Input/PoopVac.xml"), state,
+                                                                 kCommandPrimary, player)));
+    ZKURefCountedPtr<IZKPropertyMap> const sleep = dataMap(u"Input/HypnoHand.xml");
+    modes.addModeHandler(ZKIM_ANIMALSLEEPTOOL,
+                         own(factory.createSleepTool(finder, sleep, state, kCommandPrimary)));
+    if (player == 0 && (*sleep)[kCursorPSysNameToken].getBaseValue() == nullptr)
+    {
+        mReport.addReportLine("Input/HypnoHand.xml gives no CursorPSysName: the sleep tool shows no particles.");
+    }
+    loadCursorParticles(bus, sleep, ZKIM_ANIMALSLEEPTOOL, player);
+    ZKButtonHeldInputHandler* const treasure =
+        factory.createTreasureFinder(finder, dataMap(u"Input/TreasureFinder.xml"), state, kCommandPrimary, player);
+    if (treasure != nullptr)
+    {
+        treasure->addHandler(new (kAllocBucket)
+                                 ZKAInteractionModeSettingActivator(bus, treasureFinderMode, general, player));
+    }
+    modes.addModeHandler(ZKIM_TREASUREFINDER, own(treasure));
+}
+
+void QXInputInitializer::loadCursorParticles(IZKUMessageHandler& bus, ZKURefCountedPtr<IZKPropertyMap> const& map,
+                                             int mode, int player)
+{
+    IIALInputState const& state = *mInputStates[player];
+    auto const name = [](ZKStringToken const& token)
+    {
+        ZKUnicodeString path;
+        path.convert(token.getStr().c_str());
+        return ZKUResourceName(path);
+    };
+    if (ZKStringToken const* const cursor = map->getPropertyPointerConst<ZKStringToken>(kCursorPSysNameToken))
+    {
+        mModeMgrs[player]->addModeHandler(
+            mode, own(new (kAllocBucket) ZKButtonHeldParticlesHandler(
+                      name(*cursor), new (kAllocBucket) ZKCursorTransformFinder(*mToolPlaneCursors[player]),
+                      mParticleLoader, bus, state)));
+    }
+    if (ZKStringToken const* const collision = map->getPropertyPointerConst<ZKStringToken>(kCollisionPSysNameToken))
+    {
+        bool const orient = map->getBool(kApplyOrientationToCollisionParticlesToken, false);
+        mModeMgrs[player]->addModeHandler(
+            mode, own(new (kAllocBucket) ZKButtonHeldParticlesHandler(
+                      name(*collision),
+                      new (kAllocBucket) ZKCursorRayHitTransformFinder(*mRayPickOutputFinders[player], orient),
+                      mParticleLoader, bus, state)));
+    }
+}
+
 void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager)
 {
     static constexpr eZKInputMode kBasicModes[] = {
@@ -490,10 +631,15 @@ ZKButtonHeldInputHandler* QXInputInitializer::createButtonHeldHandler(int player
 // A tool's mode handler: while the action button is held the player's interaction mode is the
 // tool's; the tool-ready activator is shared by every tool's list.
 IZKAInputHandler* QXInputInitializer::createToolList(IZKUMessageHandler& bus, IZKAInputHandler* toolReady,
-                                                     ZKIdentifier const& heldMode, int player)
+                                                     ZKIdentifier const& heldMode, int player,
+                                                     IZKAInputHandler* firstHeld)
 {
     static ZKIdentifier const toolReadyMode(ZKStringToken("toolready"));
     auto* const list = own(new (kAllocBucket) ZKInputModeActivatorList(createButtonHeldHandler(player)));
+    if (firstHeld != nullptr)
+    {
+        list->addButtonHeldHandler(firstHeld);
+    }
     list->addButtonHeldHandler(new (kAllocBucket)
                                    ZKAInteractionModeSettingActivator(bus, heldMode, toolReadyMode, player));
     list->addModeHandler(toolReady, false);
@@ -512,6 +658,9 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     {
         mInteractionModes.push_back(new (kAllocBucket) ZKInteractionModeType());
         mRayPickOperators.push_back(new (kAllocBucket) IZKRayPickOutputFinder::Operators());
+        // The cursor picks only what answers the player's interaction mode.
+        mRayPickOperators.back()->push_back(new (kAllocBucket)
+                                                QXFindInteractableRayCollision(*mInteractionModes.back()));
     }
     if (mPlayers > 0)
     {
@@ -521,6 +670,7 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     {
         createPlayerHandlers(bus, forceFeedback, player);
         createBrushTools(bus, player);
+        createRolloverTools(bus, player);
         createCursorSwitchers(bus, player);
     }
     // The handlers keep the maps they were given.
@@ -606,7 +756,14 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     IZKAInputHandler* const soapyList = createToolList(bus, toolReady, groomMode, player);
     IZKAInputHandler* const muddyList = createToolList(bus, toolReady, groomMode, player);
     IZKAInputHandler* const groomList = createToolList(bus, toolReady, groomMode, player);
-    IZKAInputHandler* const hoseList = createToolList(bus, toolReady, washMode, player);
+    // The hose's own grass bits spawn while it is held, even at rest.
+    IZKAInputHandler* const hoseList = createToolList(
+        bus, toolReady, washMode, player,
+        mpSurfaces != nullptr && static_cast<unsigned long>(player) < mMotionInfos.size()
+            ? new (kAllocBucket) QXRolloverParticleSpawner(
+                                    bus, mResources, state, mMotionInfos.get(player), *mRayPickOutputFinders[player],
+                                    *mpSurfaces, kHoseRolloverParticlesToken, false)
+            : nullptr);
     IZKAInputHandler* const magicMoment = activator(magicMomentMode);
     IZKAInputHandler* carry = nullptr;
     IZKAInputHandler* thrower = nullptr;
@@ -654,6 +811,10 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         modes.addModeHandler(mode, carry);
     }
     addHandlerToBasicModes(toolPlane, modes);
+    if (player == 0)
+    {
+        createLockOnHandlers(bus, modes);
+    }
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));
 }

@@ -9,6 +9,7 @@
 #include "input/ZKAInputModeMgr.h"
 #include "input/ZKAInputStateFactory.h"
 #include "input/ZKCursorMotionInfoContainer.h"
+#include "entity/particle/ZKParticleSystemLoader.h"
 #include "input/ZKInputCommandInterpreter.h"
 #include "resource/ZKSettingParameterizationHandler.h"
 #include "resource/ZKSettingParameterizedLoader.h"
@@ -27,6 +28,10 @@ class QXBrushGroomingHandlerFactory;
 class QXBrushPositionerFactory;
 class IZKPropertyMap;
 class IZKRCameraMgr;
+class IZKSoundManager;
+class QXToolInputHandlerFactory;
+class ZKEntityMeshTransformModifier;
+class ZKSurfaceTypeAttributeMapper;
 class IZKUForceFeedbackManager;
 class IZKPhysicsConstraintFactory;
 class QXEntityApplyForceFromCameraController;
@@ -101,6 +106,12 @@ public:
         IZKErrorHandler* errors = nullptr;
         // Carrying on the pointer pins bodies with its constraints; without it nothing is carried.
         IZKPhysicsConstraintFactory* constraints = nullptr;
+        // The rollover tools play through it; without it, the cameras and errors there are none.
+        IZKSoundManager* sound = nullptr;
+        // The wobblers bend meshes through it; without it there are none.
+        ZKEntityMeshTransformModifier* meshModifiers = nullptr;
+        // The rollover particles find effects through it; without it there are none.
+        ZKSurfaceTypeAttributeMapper const* surfaces = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -195,9 +206,18 @@ private:
     // Joins the all-handlers set, which deletes it.
     template <class T> T* own(T* handler);
     ZKButtonHeldInputHandler* createButtonHeldHandler(int player);
+    // firstHeld (when not null) runs while held before the mode switch.
     IZKAInputHandler* createToolList(IZKUMessageHandler& bus, IZKAInputHandler* toolReady,
-                                     ZKIdentifier const& heldMode, int player);
+                                     ZKIdentifier const& heldMode, int player, IZKAInputHandler* firstHeld = nullptr);
     void addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager);
+    void createLockOnHandlers(IZKUMessageHandler& bus, ZKAInputModeMgr& modes);
+    // The player's rollover particles and wobblers, and the tools that act on what the pointer
+    // rests on, into their modes; each kind only with the services it rests on.
+    void createRolloverTools(IZKUMessageHandler& bus, int player);
+    void createRolloverTools(IZKUMessageHandler& bus, QXToolInputHandlerFactory& factory, int player);
+    // The tool's particles at the cursor and where its ray hits, while the action button is held.
+    void loadCursorParticles(IZKUMessageHandler& bus, ZKURefCountedPtr<IZKPropertyMap> const& map, int mode,
+                             int player);
     // The player's brush tools (petting, grooming, hose) into their modes; none without the
     // services they rest on.
     void createBrushTools(IZKUMessageHandler& bus, int player);
@@ -255,7 +275,7 @@ private:
     std::vector<ZKURefCountedPtr<IZKPropertyMap>, ZKAllocator<ZKURefCountedPtr<IZKPropertyMap>, kAllocBucket>>
         mDataMaps;
     ZKURefCountedPtr<IZKPropertyMap> mIdleMap;
-    // Each player's ray-pick operators, owned; none are made yet.
+    // Each player's ray-pick operators, owned with the lists.
     List<IZKRayPickOutputFinder::Operators> mRayPickOperators;
     // The physics configuration, kept for its flag.
     ZKURefCountedPtr<IZKPropertyMap> mPhysicsConfig;
@@ -264,4 +284,9 @@ private:
     QXBrushPositionerFactory* mpBrushPositioners = nullptr;
     QXBrushGroomingHandlerFactory* mpGroomingFactory = nullptr;
     IZKErrorHandler* mpErrors = nullptr;
+    ZKParticleSystemLoader mParticleLoader;
+    ZKEntityMeshTransformModifier* mpMeshModifiers;
+    ZKSurfaceTypeAttributeMapper const* mpSurfaces;
+    // Null without sound, cameras or errors.
+    QXToolInputHandlerFactory* mpToolFactory = nullptr;
 };

@@ -6,19 +6,8 @@
 #include "game/setting/economy/QXPlayTimeStatCalculator.h"
 #include "game/setting/economy/QXRationalStatCalculator.h"
 #include "game/setting/economy/QXTaskCountStatCalculator.h"
-#include "logic/progress/IZKUnlockable.h"
-#include "logic/progress/IZKUnlockableHandler.h"
+#include "game/tools/QXLockedObjectCount.h"
 #include "logic/progress/ZKAUnlockManager.h"
-
-namespace
-{
-class QXStatCalculatorFactoryLockedCounter final : public IZKUnlockableHandler
-{
-public:
-    void handleUnlockable(IZKUnlockable const& unlockable) override { count += unlockable.isUnlocked() ? 0 : 1; }
-    int count = 0;
-};
-} // namespace
 
 IQXStatCalculator* QXStatCalculatorFactory::createTotalPlayTime() const
 {
@@ -60,7 +49,7 @@ IQXStatCalculator* QXStatCalculatorFactory::createRational(IQXStatCalculator* nu
 
 IQXStatCalculator* QXStatCalculatorFactory::createUnlockableCount() const
 {
-    QXStatCalculatorFactoryLockedCounter locked;
+    QXLockedObjectCount locked;
     mServices.unlocks.outputUnlockables(locked);
-    return new (kAllocBucketGeneral) QXConstantStatCalculator(locked.count);
+    return new (kAllocBucketGeneral) QXConstantStatCalculator(locked.getLockedCount());
 }

@@ -409,7 +409,12 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKUMsg::ObjectPutDown", &ZKUMsg::ObjectPutDown},
         {"ZKAMsg::EntityBeingHeld", &ZKAMsg::EntityBeingHeld},
         {"ZKAMsg::TakeEntityOffCursor", &ZKAMsg::TakeEntityOffCursor},
-        {"ZKAMsg::ReleaseAttachments", &ZKAMsg::ReleaseAttachments}};
+        {"ZKAMsg::ReleaseAttachments", &ZKAMsg::ReleaseAttachments},
+        {"ZKAMsg::StartAutoTracking", &ZKAMsg::StartAutoTracking},
+        {"ZKAMsg::StopAutoTracking", &ZKAMsg::StopAutoTracking},
+        {"ZKUMsg::RegisterParticleSystem", &ZKUMsg::RegisterParticleSystem},
+        {"ZKUMsg::UnregisterParticleSystem", &ZKUMsg::UnregisterParticleSystem},
+        {"QXMessageTypes::BuildNextMatchingItem", &QXMessageTypes::BuildNextMatchingItem}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;

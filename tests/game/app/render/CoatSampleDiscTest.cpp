@@ -2,6 +2,7 @@
 // name and decodes to the fence's picture, and the program's instance preparer makes, from the
 // sample tapir's instance data, a cloned model of the animal's scene file, its morph description
 // and its generated, compressed coat in the graphics cache, compared with a golden picture.
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKEntityMsg.h"
 #include "core/string/ZKIdentifier.h"
