@@ -1121,6 +1121,8 @@ void QXServiceLayer::createInput()
                                                mStartupArgs.getAutomate(), mpCameraMgr};
     inputServices.rayPickers = mpRayPickerFactory;
     inputServices.errors = &mErrors;
+    inputServices.sounds = getSoundManager();
+    inputServices.symptoms = &mpSettingManager->getSymptomManagerMap();
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.

@@ -2,6 +2,7 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/tools/QXBrushGroomingHandler.h"
+#include "game/tools/QXRolloverSoundHandler.h"
 #include "input/ZKCursorMotionInfoContainer.h"
 
 QXBrushGroomingHandler* QXBrushGroomingHandlerFactory::createHandler(IIALInputState const& state,
@@ -13,6 +14,9 @@ QXBrushGroomingHandler* QXBrushGroomingHandlerFactory::createHandler(IIALInputSt
     {
         return nullptr;
     }
-    return new (static_cast<eAllocBucket>(13)) QXBrushGroomingHandler(mPositioners, mTime, state, player,
-                                                                      std::move(config), mMotions.get(player), type, finder, mErrors);
+    constexpr auto bucket = static_cast<eAllocBucket>(13);
+    ZKCursorMotionInfo const& motion = mMotions.get(player);
+    auto* const rollover = new (bucket) QXRolloverSoundHandler(mSounds, motion, config);
+    return new (bucket) QXBrushGroomingHandler(mPositioners, mTime, mRumble, state, player, std::move(config), rollover,
+                                               motion, type, finder, mErrors);
 }

@@ -5,19 +5,23 @@
 class IIALInputState;
 class IQXBrushPositionerFactory;
 class IZKErrorHandler;
+class IZKSoundManager;
+class IZKUForceFeedbackManager;
 class IZKPropertyMap;
 class IZKUTimekeeper;
 class QXBrushGroomingHandler;
 class QXClosestEntityUnderCursorFinder;
 class ZKCursorMotionInfoContainer;
 
-// Builds the grooming tools of every player, each with its player's cursor motion record.
+// Builds the grooming tools of every player, each with its player's cursor motion record and its
+// own rollover sound over the tool's data.
 class QXBrushGroomingHandlerFactory
 {
 public:
     QXBrushGroomingHandlerFactory(IQXBrushPositionerFactory const& positioners, IZKUTimekeeper const& time,
+                                  IZKSoundManager& sounds, IZKUForceFeedbackManager& rumble,
                                   ZKCursorMotionInfoContainer const& motions, IZKErrorHandler& errors)
-        : mPositioners(positioners), mTime(time), mMotions(motions), mErrors(errors)
+        : mPositioners(positioners), mTime(time), mSounds(sounds), mRumble(rumble), mMotions(motions), mErrors(errors)
     {
     }
 
@@ -29,6 +33,8 @@ public:
 private:
     IQXBrushPositionerFactory const& mPositioners;
     IZKUTimekeeper const& mTime;
+    IZKSoundManager& mSounds;
+    IZKUForceFeedbackManager& mRumble;
     ZKCursorMotionInfoContainer const& mMotions;
     IZKErrorHandler& mErrors;
 };

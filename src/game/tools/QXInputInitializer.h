@@ -24,6 +24,8 @@ class IZKEntityRayPickerFactory;
 class IZKErrorHandler;
 class QXBrushGroomingHandlerFactory;
 class QXBrushPositionerFactory;
+class IZKSoundManager;
+class ZKASymptomManagerMap;
 class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKUForceFeedbackManager;
@@ -95,6 +97,11 @@ public:
         // no care tools.
         IZKEntityRayPickerFactory const* rayPickers = nullptr;
         IZKErrorHandler* errors = nullptr;
+        // The care tools' sweeping and spraying sounds; without it there are no care tools.
+        IZKSoundManager* sounds = nullptr;
+        // The animals' symptoms, which the medical scanner finds and cures; without them there is
+        // no scanner.
+        ZKASymptomManagerMap* symptoms = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -190,9 +197,9 @@ private:
     IZKAInputHandler* createToolList(IZKUMessageHandler& bus, IZKAInputHandler* toolReady,
                                      ZKIdentifier const& heldMode, int player);
     void addHandlerToBasicModes(IZKAInputHandler* handler, ZKAInputModeMgr& manager);
-    // The player's brush tools (petting, grooming, hose) into their modes; none without the
-    // services they rest on.
-    void createBrushTools(IZKUMessageHandler& bus, int player);
+    // The player's brush tools (petting, grooming, hose, scanner) and inspection cursor into their
+    // modes; none without the services they rest on.
+    void createBrushTools(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player);
     template <class T> static void deleteAll(List<T>& list);
 
     int mPlayers;
@@ -242,8 +249,10 @@ private:
     // The physics configuration, kept for its flag.
     ZKURefCountedPtr<IZKPropertyMap> mPhysicsConfig;
     int mDataMapsLoaded = 0;
-    // Both null without cameras, ray pickers or errors.
+    // Both null without cameras, ray pickers, errors or sounds.
     QXBrushPositionerFactory* mpBrushPositioners = nullptr;
     QXBrushGroomingHandlerFactory* mpGroomingFactory = nullptr;
     IZKErrorHandler* mpErrors = nullptr;
+    IZKSoundManager* mpSounds = nullptr;
+    ZKASymptomManagerMap* mpSymptoms = nullptr;
 };
