@@ -42,9 +42,10 @@ QXHoseSoundHandler::QXHoseSoundHandler(IZKUMessageHandler& bus, IZKSoundManager&
     {
         for (PropertyTypeValuePair const& element : *list)
         {
-            if (auto const* const surface = element.value->tryGet<eZKSoundSurfaceType>())
+                    ZKPropertyValue const* const value = element.value;
+            if (value != nullptr && value->readsAs<eZKSoundSurfaceType>())
             {
-                mSurfaces.push_back(*surface);
+                mSurfaces.push_back(value->get<eZKSoundSurfaceType>());
             }
         }
     }
