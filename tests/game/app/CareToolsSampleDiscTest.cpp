@@ -23,6 +23,10 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/tools/QXDirtCleaner.h"
 #include "game/tools/QXInputInitializer.h"
+#include "game/camera/QXCameraMgr.h"
+#include "render/ZKRCamera.h"
+#include "core/math/ZKUTransform.h"
+#include "core/math/ZKUVector2.h"
 #include "input/eZKInputMode.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -34,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,9 +135,9 @@ protected:
         map->setProperty(kPlayerIDListToken, ZKPropertyIntList{0}, kAllocBucketGeneral);
         services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
     }
-    // Frames of player 0's input with the pointer on the animal and A held or not; with ticking,
-    // the game's clock moves on a frame each time.
-    void frames(int count, bool held, bool ticking = false)
+    // Frames of player 0's input with the pointer on the animal (its back, or the pixel given) and A
+    // held or not; with ticking, the game's clock moves on a frame each time.
+    void frames(int count, bool held, bool ticking = false, int x = kAnimalX, int y = kAnimalY)
     {
         QXInputInitializer& input = services.getInputInitializer();
         IIALInputState& state = input.getInputState(0);
@@ -144,10 +149,20 @@ protected:
                 services.getGameTime().update();
             }
             state.setPointerValid(true);
-            state.setPointerPosition(kAnimalX, kAnimalY);
+            state.setPointerPosition(x, y);
             state.setButtonState(IALButton::Wii_A, held, 0);
             input.update();
         }
+    }
+    // The pixel the animal's head bone lands on.
+    ZKUVector2 headPixel(IZKEntity const& animal) const
+    {
+        ZKUTransform head;
+        ZKUVector2 pixel(-1.0f, -1.0f);
+        ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();
+        if (camera != nullptr && animal.getAnimatedBoneTransform(ZKStringToken("Head"), head))
+            camera->projectPoint(head.getTranslation(), pixel);
+        return pixel;
     }
     // Player 0's zone, type and x of the position in the animal's touch variables.
     std::vector<float> touch(IZKEntity& animal) const
@@ -177,14 +192,13 @@ TEST_F(CareToolsSampleDiscTest, TheBrushCleansTheDirtyAnimalWhereItStrokesAndThe
     EXPECT_EQ(touch(*animal), (std::vector<float>{0, 0, -1000}));
 
     // The brush (the grooming tools report the hose's type): while A is held it rests on the
-    // animal, whose zone is one of the four of its sensitivity map.
+    // animal's back, zone 2 of its sensitivity map.
     CareDirtLog const log(services.getMessageHandler());
     setMode(ZKIM_GROOM);
     frames(90, true);
     std::vector<float> const brushed = touch(*animal);
     ASSERT_EQ(brushed.size(), 3u);
-    EXPECT_GE(brushed[0], 1.0f);
-    EXPECT_LE(brushed[0], 4.0f);
+    EXPECT_EQ(brushed[0], 2.0f);
     EXPECT_EQ(brushed[1], 1.0f);
     EXPECT_NE(brushed[2], -1000.0f);
     EXPECT_GE(log.removed.size(), 30u);
@@ -192,14 +206,18 @@ TEST_F(CareToolsSampleDiscTest, TheBrushCleansTheDirtyAnimalWhereItStrokesAndThe
     frames(1, false);
     EXPECT_EQ(touch(*animal), (std::vector<float>{0, 0, -1000})) << "released, the touch is cleared";
 
-    // The hand: a bristled touch (type 0, as cleared), told apart by its zone and position.
+    // The hand on its head (zone 1): a bristled touch (type 0, as cleared), told apart by its zone
+    // and position.
+    ZKUVector2 const head = headPixel(*animal);
+    int const headX = static_cast<int>(std::lround(head.x));
+    int const headY = static_cast<int>(std::lround(head.y));
     setMode(ZKIM_GENERAL);
-    frames(5, true);
+    frames(5, true, false, headX, headY);
     std::vector<float> const petted = touch(*animal);
-    EXPECT_GE(petted[0], 1.0f);
+    EXPECT_EQ(petted[0], 1.0f) << "at " << headX << " " << headY;
     EXPECT_EQ(petted[1], 0.0f);
     EXPECT_NE(petted[2], -1000.0f);
-    frames(1, false);
+    frames(1, false, false, headX, headY);
     EXPECT_EQ(touch(*animal), (std::vector<float>{0, 0, -1000}));
 }
 
