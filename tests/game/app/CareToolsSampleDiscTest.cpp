@@ -25,6 +25,12 @@
 #include "game/tools/QXInputInitializer.h"
 #include "game/camera/QXCameraMgr.h"
 #include "render/ZKRCamera.h"
+#include "entity/render/ZKEntityRendererModel.h"
+#include "entity/render/ZKViewRenderer.h"
+#include "render/material/IZKRMaterial.h"
+#include "render/material/IZKRTexture.h"
+#include "render/IZKRModel.h"
+#include "render/model/ZKRModelMesh.h"
 #include "core/math/ZKUTransform.h"
 #include "core/math/ZKUVector2.h"
 #include "input/eZKInputMode.h"
@@ -189,6 +195,22 @@ TEST_F(CareToolsSampleDiscTest, TheBrushCleansTheDirtyAnimalWhereItStrokesAndThe
     ASSERT_NE(animal, nullptr);
     float const dirty = animal->getFloat(kPctDirtyToken, -1.0f);
     EXPECT_GT(dirty, 0.5f) << "the setting's activation made it dirty";
+    // Its coat draws its dirt: the one material with a dirt map holds the animal's own.
+    auto const* const dirt = animal->getPropertyPointerConst<ZKURefCountedPtr<IZKRTexture>>(kDirtyTextureToken);
+    ASSERT_NE(dirt, nullptr);
+    std::vector<IZKRTexture const*> dirtMaps;
+    IZKRModel const& model =
+        *static_cast<ZKEntityRendererModel*>(services.getViewRenderer().getRendererForEntity(*animal))->getModel();
+    for (unsigned int i = 0; i < model.getNumMeshes(); ++i)
+    {
+        ZKRModelMesh::Materials materials;
+        model.getMesh(i)->getMaterials(materials);
+        for (ZKURefCountedPtr<IZKRMaterial> const& material : materials)
+            if (unsigned int const slot = material->getTextureHandle(ZKString("BlendAlphaMap"));
+                slot != IZKRMaterial::kNoHandle)
+                dirtMaps.push_back(material->getTexture(slot));
+    }
+    EXPECT_EQ(dirtMaps, (std::vector<IZKRTexture const*>{dirt->get()}));
     EXPECT_EQ(touch(*animal), (std::vector<float>{0, 0, -1000}));
 
     // The brush (the grooming tools report the hose's type): while A is held it rests on the
