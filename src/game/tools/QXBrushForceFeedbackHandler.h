@@ -13,8 +13,8 @@ class QXBrushForceFeedbackHandler : public IQXBrushEffectHandler
 {
 public:
     QXBrushForceFeedbackHandler(QXBrushState const& brush, IZKUForceFeedbackManager& rumble,
-                                QXCursorOverSymptomReporter& reporter, int player, ZKIdentifier const& startEvent,
-                                ZKIdentifier const& stopEvent)
+                                QXCursorOverSymptomReporter& reporter, int player,
+                                ZKIdentifier const& startEvent, ZKIdentifier const& stopEvent)
         : mBrush(brush), mRumble(rumble), mReporter(reporter), mStartEvent(startEvent), mStopEvent(stopEvent),
           mPlayer(player)
     {

@@ -11,9 +11,11 @@
 QXBrushGroomingHandler::QXBrushGroomingHandler(IQXBrushPositionerFactory const& positioners,
                                                IZKUTimekeeper const& time, IZKUForceFeedbackManager& rumble,
                                                IIALInputState const& state, int player,
-                                               ZKURefCountedPtr<IZKPropertyMap> config, QXRolloverSoundHandler* rollover,
+                                               ZKURefCountedPtr<IZKPropertyMap> config,
+                                               QXRolloverSoundHandler* rollover,
                                                ZKCursorMotionInfo const& motion, QXBrushState::BrushType type,
-                                               QXClosestEntityUnderCursorFinder const& finder, IZKErrorHandler& errors)
+                                               QXClosestEntityUnderCursorFinder const& finder,
+                                               IZKErrorHandler& errors)
     : QXBrushHandler(positioners, state, type, motion, finder)
 {
     addEffectHandler(new (kAllocBucket) QXBrushSoundHandler(brushState(), rollover));

@@ -21,13 +21,15 @@ public:
     QXBrushGroomingHandlerFactory(IQXBrushPositionerFactory const& positioners, IZKUTimekeeper const& time,
                                   IZKSoundManager& sounds, IZKUForceFeedbackManager& rumble,
                                   ZKCursorMotionInfoContainer const& motions, IZKErrorHandler& errors)
-        : mPositioners(positioners), mTime(time), mSounds(sounds), mRumble(rumble), mMotions(motions), mErrors(errors)
+        : mPositioners(positioners), mTime(time), mSounds(sounds), mRumble(rumble), mMotions(motions),
+          mErrors(errors)
     {
     }
 
     // A new handler the caller owns; null for a player without a motion record.
-    QXBrushGroomingHandler* createHandler(IIALInputState const& state, QXClosestEntityUnderCursorFinder const& finder,
-                                          int player, ZKURefCountedPtr<IZKPropertyMap> config,
+    QXBrushGroomingHandler* createHandler(IIALInputState const& state,
+                                          QXClosestEntityUnderCursorFinder const& finder, int player,
+                                          ZKURefCountedPtr<IZKPropertyMap> config,
                                           QXBrushState::BrushType type) const;
 
 private:

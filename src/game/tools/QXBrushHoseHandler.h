@@ -16,7 +16,7 @@ class QXBrushHoseHandler : public QXBrushHandler
 public:
     QXBrushHoseHandler(IQXBrushPositionerFactory const& positioners, IZKUTimekeeper const& time,
                        IZKWorldRayCast::Hits const& picks, IZKUMessageHandler& bus, IZKSoundManager& sounds,
-                       IIALInputState const& state, QXClosestEntityUnderCursorFinder const& finder, int player,
-                       ZKURefCountedPtr<IZKPropertyMap> config, ZKCursorMotionInfo const& motion,
+                       IIALInputState const& state, QXClosestEntityUnderCursorFinder const& finder,
+                       int player, ZKURefCountedPtr<IZKPropertyMap> config, ZKCursorMotionInfo const& motion,
                        IZKErrorHandler& errors);
 };

@@ -22,10 +22,10 @@
 
 QXBrushScanningHandler::QXBrushScanningHandler(
     IQXBrushPositionerFactory const& positioners, IZKUTimekeeper const& time, IZKRCameraMgr const& cameras,
-    IIALInputState const& state, QXClosestEntityUnderCursorFinder const& finder, int player, IZKUMessageHandler& bus,
-    ZKASymptomManagerMap& symptoms, QXUIManager* const& uiManager, IZKUResourceManager& resources,
-    ZKCursorMotionInfo const& motion, IZKUForceFeedbackManager& rumble, IZKSettingManager const& settings,
-    IZKErrorHandler& errors)
+    IIALInputState const& state, QXClosestEntityUnderCursorFinder const& finder, int player,
+    IZKUMessageHandler& bus, ZKASymptomManagerMap& symptoms, QXUIManager* const& uiManager,
+    IZKUResourceManager& resources, ZKCursorMotionInfo const& motion, IZKUForceFeedbackManager& rumble,
+    IZKSettingManager const& settings, IZKErrorHandler& errors)
     : QXBrushHandler(positioners, state, QXBrushState::Scanner, motion, finder),
       mReporter(getBrushState(), symptoms), mBus(bus)
 {
@@ -43,8 +43,8 @@ QXBrushScanningHandler::QXBrushScanningHandler(
                                  : kDefaultMaximumHealScanTime;
     auto* const cure = new (kAllocBucket) ZKRandomTimeInterval(time, shortest, longest, true);
     auto* const popup = new (kAllocBucket) QXGUITextPopupOpener(bus, ZKStringToken("Scanner"));
-    addEffectHandler(new (kAllocBucket) QXScannerCursorHandler(getBrushState(), player, bus, mReporter, cameras,
-                                                               cursorState, popup, cure, settings, state));
+    addEffectHandler(new (kAllocBucket) QXScannerCursorHandler(
+        getBrushState(), player, bus, mReporter, cameras, cursorState, popup, cure, settings, state));
     addEffectHandler(new (kAllocBucket) QXBrushForceFeedbackHandler(
         getBrushState(), rumble, mReporter, player, ZKIdentifier(ZKStringToken("BeginContinuousRumbleSoft")),
         ZKIdentifier(ZKStringToken("EndContinuousRumbleSoft"))));

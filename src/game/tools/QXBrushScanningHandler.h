@@ -26,10 +26,11 @@ public:
     // gives the default cure times, with a report.
     QXBrushScanningHandler(IQXBrushPositionerFactory const& positioners, IZKUTimekeeper const& time,
                            IZKRCameraMgr const& cameras, IIALInputState const& state,
-                           QXClosestEntityUnderCursorFinder const& finder, int player, IZKUMessageHandler& bus,
-                           ZKASymptomManagerMap& symptoms, QXUIManager* const& uiManager,
-                           IZKUResourceManager& resources, ZKCursorMotionInfo const& motion,
-                           IZKUForceFeedbackManager& rumble, IZKSettingManager const& settings, IZKErrorHandler& errors);
+                           QXClosestEntityUnderCursorFinder const& finder, int player,
+                           IZKUMessageHandler& bus, ZKASymptomManagerMap& symptoms,
+                           QXUIManager* const& uiManager, IZKUResourceManager& resources,
+                           ZKCursorMotionInfo const& motion, IZKUForceFeedbackManager& rumble,
+                           IZKSettingManager const& settings, IZKErrorHandler& errors);
 
     // "ScannerActivated" once the brush is in the world.
     void activate() override;

@@ -26,8 +26,9 @@ ZKStringToken const& hoseDefaultSurface()
 }
 } // namespace
 
-QXHoseSoundHandler::QXHoseSoundHandler(IZKUMessageHandler& bus, IZKSoundManager& sounds, QXBrushState const& brush,
-                                       IZKWorldRayCast::Hits const& picks, ZKURefCountedPtr<IZKPropertyMap> config)
+QXHoseSoundHandler::QXHoseSoundHandler(IZKUMessageHandler& bus, IZKSoundManager& sounds,
+                                       QXBrushState const& brush, IZKWorldRayCast::Hits const& picks,
+                                       ZKURefCountedPtr<IZKPropertyMap> config)
     : mSounds(sounds), mBus(bus), mPicks(picks), mBrush(brush), mSurface(hoseDefaultSurface()),
       mSwitchMap(ZKPropertyMapFactory().createPropertyMap(kQXHoseSoundHandlerBucket))
 {
@@ -38,11 +39,12 @@ QXHoseSoundHandler::QXHoseSoundHandler(IZKUMessageHandler& bus, IZKSoundManager&
     mStartSound = config->getStringToken(kStartSoundToken, ZKStringToken::sEmptyString);
     mStopSound = config->getStringToken(kStopSoundToken, ZKStringToken::sEmptyString);
     mEndSound = config->getStringToken(kEndSoundToken, ZKStringToken::sEmptyString);
-    if (ZKURefCountedPtr<IZKPropertyVector> const list = config->getPropertyVector(kSoundMaterialListToken, nullptr))
+    if (ZKURefCountedPtr<IZKPropertyVector> const list =
+            config->getPropertyVector(kSoundMaterialListToken, nullptr))
     {
         for (PropertyTypeValuePair const& element : *list)
         {
-                    ZKPropertyValue const* const value = element.value;
+            ZKPropertyValue const* const value = element.value;
             if (value != nullptr && value->readsAs<eZKSoundSurfaceType>())
             {
                 mSurfaces.push_back(value->get<eZKSoundSurfaceType>());
@@ -81,7 +83,8 @@ void QXHoseSoundHandler::switchSound()
     auto const type = static_cast<eZKSoundSurfaceType>(mPicks.empty() ? 0u : mPicks.front().surfaceType);
     if (!mPicks.empty() && std::find(mSurfaces.begin(), mSurfaces.end(), type) != mSurfaces.end())
     {
-        if (auto const* const entry = ZKUPropertyTraits<eZKSoundSurfaceType>::getEnumDesc().findEntryFromEnumValue(type))
+        if (auto const* const entry =
+                ZKUPropertyTraits<eZKSoundSurfaceType>::getEnumDesc().findEntryFromEnumValue(type))
         {
             surface = ZKStringToken(entry->name);
         }

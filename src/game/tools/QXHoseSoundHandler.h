@@ -40,6 +40,7 @@ private:
     ZKStringToken mStartSound;
     ZKStringToken mStopSound;
     ZKStringToken mEndSound;
-    std::vector<eZKSoundSurfaceType, ZKAllocator<eZKSoundSurfaceType, static_cast<eAllocBucket>(13)>> mSurfaces;
+    std::vector<eZKSoundSurfaceType, ZKAllocator<eZKSoundSurfaceType, static_cast<eAllocBucket>(13)>>
+        mSurfaces;
     ZKURefCountedPtr<IZKPropertyMap> mSwitchMap;
 };

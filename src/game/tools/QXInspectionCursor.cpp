@@ -15,8 +15,10 @@ namespace
 constexpr eAllocBucket kQXInspectionCursorBucket = static_cast<eAllocBucket>(13);
 } // namespace
 
-QXInspectionCursor::QXInspectionCursor(IZKUMessageHandler& bus, QXClosestEntityUnderCursorFinder const& finder,
-                                       ZKInteractionModeType const& mode, ZKPropertyKey const& cursorKey, int player)
+QXInspectionCursor::QXInspectionCursor(IZKUMessageHandler& bus,
+                                       QXClosestEntityUnderCursorFinder const& finder,
+                                       ZKInteractionModeType const& mode, ZKPropertyKey const& cursorKey,
+                                       int player)
     : ZKUListener(bus), mFinder(finder), mPlayer(player), mInteractable(mode),
       mCursorMap(ZKPropertyMapFactory().createPropertyMap(kQXInspectionCursorBucket)), mCursorKey(cursorKey)
 {
@@ -51,7 +53,8 @@ void QXInspectionCursor::setEntityFound(IZKEntity* entity)
         {
             mPushed = true;
             mCursorMap->setProperty(kCursorNameToken, *cursor, kQXInspectionCursorBucket);
-            getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKUIMessageVals::PushCursor, mCursorMap));
+            getMessageHandler().dispatchMessage(
+                ZKPropertyMapMessage(ZKUIMessageVals::PushCursor, mCursorMap));
         }
     }
     mpFound = entity;

@@ -15,8 +15,8 @@ class IZKPropertyMap;
 class QXInspectionCursor : public ZKUListener, public IZKAInputHandler
 {
 public:
-    QXInspectionCursor(IZKUMessageHandler& bus, QXClosestEntityUnderCursorFinder const& finder, ZKInteractionModeType const& mode,
-                       ZKPropertyKey const& cursorKey, int player);
+    QXInspectionCursor(IZKUMessageHandler& bus, QXClosestEntityUnderCursorFinder const& finder,
+                       ZKInteractionModeType const& mode, ZKPropertyKey const& cursorKey, int player);
     ~QXInspectionCursor() override;
     QXInspectionCursor(QXInspectionCursor const&) = delete;
     QXInspectionCursor& operator=(QXInspectionCursor const&) = delete;

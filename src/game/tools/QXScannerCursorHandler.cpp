@@ -61,7 +61,8 @@ ScannerCursor const& scannerCursor(QXScannerCursorType type)
 
 ZKURefCountedPtr<IZKPropertyMap> playerMap(int player)
 {
-    ZKURefCountedPtr<IZKPropertyMap> map(ZKPropertyMapFactory().createPropertyMap(kQXScannerCursorHandlerBucket));
+    ZKURefCountedPtr<IZKPropertyMap> map(
+        ZKPropertyMapFactory().createPropertyMap(kQXScannerCursorHandlerBucket));
     if (map)
     {
         map->setProperty(kPlayerIDToken, player, kQXScannerCursorHandlerBucket);
@@ -70,14 +71,13 @@ ZKURefCountedPtr<IZKPropertyMap> playerMap(int player)
 }
 } // namespace
 
-QXScannerCursorHandler::QXScannerCursorHandler(QXBrushState const& brush, int player, IZKUMessageHandler& bus,
-                                               QXCursorOverSymptomReporter& reporter, IZKRCameraMgr const& cameras,
-                                               QXCursorStateMessageSender* cursorState, QXGUITextPopupOpener* popup,
-                                               ZKRandomTimeInterval* cureInterval, IZKSettingManager const& settings,
-                                               IIALInputState const& input)
+QXScannerCursorHandler::QXScannerCursorHandler(
+    QXBrushState const& brush, int player, IZKUMessageHandler& bus, QXCursorOverSymptomReporter& reporter,
+    IZKRCameraMgr const& cameras, QXCursorStateMessageSender* cursorState, QXGUITextPopupOpener* popup,
+    ZKRandomTimeInterval* cureInterval, IZKSettingManager const& settings, IIALInputState const& input)
     : mBrush(brush), mPlayer(player), mBus(bus), mCameras(cameras), mCursorState(cursorState), mPopup(popup),
-      mCureInterval(cureInterval), mReporter(reporter), mPushMap(playerMap(player)), mPopMap(playerMap(player)),
-      mSettings(settings), mInput(input)
+      mCureInterval(cureInterval), mReporter(reporter), mPushMap(playerMap(player)),
+      mPopMap(playerMap(player)), mSettings(settings), mInput(input)
 {
 }
 
@@ -108,10 +108,12 @@ void QXScannerCursorHandler::update()
     }
     else if (symptom != nullptr)
     {
-        changed = setCursorType(mReporter.isOnSymptom() ? kScannerCursorCuringSickness : kScannerCursorSicknessPointer);
+        changed = setCursorType(mReporter.isOnSymptom() ? kScannerCursorCuringSickness
+                                                        : kScannerCursorSicknessPointer);
         if (ZKRCamera const* const camera = mCameras.getCurrentCamera())
         {
-            mCursorState->setCursorRotation(symptom->getScreenArrowDirection(*camera, *mBrush.target, mBrush.position));
+            mCursorState->setCursorRotation(
+                symptom->getScreenArrowDirection(*camera, *mBrush.target, mBrush.position));
         }
         if (mType == kScannerCursorCuringSickness && !symptom->requiresMagicMoment)
         {
@@ -136,7 +138,8 @@ void QXScannerCursorHandler::cure(ZKASymptom const& symptom, bool changed, unsig
     if (changed)
     {
         mCureInterval->resume();
-        mBus.dispatchMessage(ZKUParticleAttachmentEventMessage(mParticleAnimal, symptom.boneName, healing, true));
+        mBus.dispatchMessage(
+            ZKUParticleAttachmentEventMessage(mParticleAnimal, symptom.boneName, healing, true));
     }
     else if (mParticleAnimal != oldAnimal)
     {
@@ -211,7 +214,8 @@ void QXScannerCursorHandler::earnHeartsForCuring(IZKEntity& animal)
 {
     IZKSetting const* const setting = mSettings.getSetting();
     ZKEntityHandle const handle(&animal, setting != nullptr ? setting->getEntityManager() : nullptr);
-    ZKSendEarnedHeartsMessageAction(mBus, handle, animal.getInt(kHeartsForCuredMinorSymptomToken, 1)).execute();
+    ZKSendEarnedHeartsMessageAction(mBus, handle, animal.getInt(kHeartsForCuredMinorSymptomToken, 1))
+        .execute();
 }
 
 void QXScannerCursorHandler::removeParticles(bool curing, unsigned int animal)
@@ -220,7 +224,8 @@ void QXScannerCursorHandler::removeParticles(bool curing, unsigned int animal)
     {
         return;
     }
-    ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kQXScannerCursorHandlerBucket));
+    ZKURefCountedPtr<IZKPropertyMap> const map(
+        ZKPropertyMapFactory().createPropertyMap(kQXScannerCursorHandlerBucket));
     if (map)
     {
         map->setProperty(kGUIDToken, animal, kQXScannerCursorHandlerBucket);
@@ -236,7 +241,8 @@ void QXScannerCursorHandler::sendSoundEvent(ZKStringToken const& name)
     }
 }
 
-void QXScannerCursorHandler::sendSoundEvents(bool changed, QXScannerCursorType oldType, QXScannerCursorType newType)
+void QXScannerCursorHandler::sendSoundEvents(bool changed, QXScannerCursorType oldType,
+                                             QXScannerCursorType newType)
 {
     stopLoopingSoundsIfCursorTypeChanged(changed, oldType);
     powerUpIfJustActivatedScanner(oldType, newType);
@@ -263,7 +269,8 @@ void QXScannerCursorHandler::stopLoopingSoundsIfCursorTypeChanged(bool changed, 
     }
 }
 
-void QXScannerCursorHandler::powerUpIfJustActivatedScanner(QXScannerCursorType oldType, QXScannerCursorType newType)
+void QXScannerCursorHandler::powerUpIfJustActivatedScanner(QXScannerCursorType oldType,
+                                                           QXScannerCursorType newType)
 {
     bool const wasOff = oldType == kScannerCursorNone || oldType == kScannerCursorOff;
     bool const isOff = newType == kScannerCursorNone || newType == kScannerCursorOff;

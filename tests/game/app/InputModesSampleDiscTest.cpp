@@ -117,9 +117,9 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     EXPECT_EQ(live(), 14u);
     // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button; every
     // player's basic modes its tool-plane cursor; the hand's mode each player's entity interaction
-    // handler, its petting hand and its mode cursor.
+    // handler, its inspection cursor, its petting hand and its mode cursor.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 35u);
+    EXPECT_EQ(live(), 39u);
     // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
     EXPECT_EQ(live(), 14u);

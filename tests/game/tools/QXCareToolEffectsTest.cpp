@@ -28,11 +28,15 @@ namespace
 class CareEffectsLog : public ZKSoundMgrNull, public ZKUForceFeedbackManagerNull, public ZKUListener
 {
 public:
-    CareEffectsLog(IZKUGUIDGenerator& guids, IZKUMessageHandler& bus) : ZKSoundMgrNull(guids), ZKUListener(bus)
+    CareEffectsLog(IZKUGUIDGenerator& guids, IZKUMessageHandler& bus)
+        : ZKSoundMgrNull(guids), ZKUListener(bus)
     {
         bus.subscribeToMessage(ZKUMsg::TriggerGlobalSoundEvent, this);
     }
-    ~CareEffectsLog() override { getMessageHandler().unsubscribeToMessage(ZKUMsg::TriggerGlobalSoundEvent, this); }
+    ~CareEffectsLog() override
+    {
+        getMessageHandler().unsubscribeToMessage(ZKUMsg::TriggerGlobalSoundEvent, this);
+    }
     void play2DSound(ZKStringToken const& name, bool) override { heard.push_back("play " + text(name)); }
     void setSoundProperty(ZKStringToken const& name, float value) override
     {
@@ -144,8 +148,9 @@ TEST_F(QXCareToolEffectsTest, TheHoseSpraysWithTheSoundOfASupportedSurfaceAndSto
     tool->setProperty(kEndSoundToken, ZKStringToken("End_Hose"), kAllocBucketGeneral);
     tool->setProperty(kSwitchSoundToken, ZKStringToken("Hose_Surface"), kAllocBucketGeneral);
     ZKURefCountedPtr<IZKPropertyVector> const surfaces(new ZKPropertyVector);
-    surfaces->addProperty(kPropertyType_int, ZKPropertyValueFactory::private_create_calledFromMacro(
-                                                 kAllocBucketGeneral, static_cast<int>(kSoundSurfaceTypeWoodSmall)));
+    surfaces->addProperty(kPropertyType_int,
+                          ZKPropertyValueFactory::private_create_calledFromMacro(
+                              kAllocBucketGeneral, static_cast<int>(kSoundSurfaceTypeWoodSmall)));
     tool->setProperty(kSoundMaterialListToken, surfaces, kAllocBucketGeneral);
     IZKWorldRayCast::Hits picks(1);
     picks[0].surfaceType = kSoundSurfaceTypeAnimalMed;
