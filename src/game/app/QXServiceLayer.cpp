@@ -565,9 +565,8 @@ void QXServiceLayer::createSettingServices()
     services.renderer = mRendererMissing ? nullptr : mpRenderer;
     if (IRALDevice* const device = mRendererMissing ? nullptr : mpRenderer->getRALDevice())
     {
-        mpDirtRandom = required(new (kAllocBucketGeneral) ZKURandom());
         mpDirtServices = required(new (kAllocBucketGeneral) QXDirtControllerFactory::Services{
-            *device, *mpGUIDGeneratorB, resources, *mpDirtRandom, *mpRayPickerFactory, mErrors});
+            *device, *mpGUIDGeneratorB, resources, *mpRandom, *mpRayPickerFactory, mErrors});
         services.dirt = mpDirtServices;
     }
     services.uniqueIDs = mpUniqueIDs;
@@ -945,7 +944,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpResourceSystemFactory);
     destroy(mpPredicateFactory);
     destroy(mpRandom);
-    destroy(mpDirtRandom);
     destroy(mpPropertyKeyToTypeMap);
     destroy(mpGameTime);
     destroy(mpBoundingVolumesLoader);

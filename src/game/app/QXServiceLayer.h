@@ -338,9 +338,6 @@ private:
     ZKGBoundingVolumesLoader* mpBoundingVolumesLoader = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
-    // The dirt each setting's activation adds draws from a sequence of its own: the shared one is
-    // drawn from as often as loading takes turns, which the machine decides.
-    ZKURandom* mpDirtRandom = nullptr;
     ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
     // The water meshes of the scenes loaded for the next setting; the registrar's render models
     // hand them over.
