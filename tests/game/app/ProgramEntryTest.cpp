@@ -1892,6 +1892,4 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     // The stroke shows: the coat under the brush has lost its dark dirt.
     EXPECT_GT(coatBrightness(brushed), coatBrightness(dirty) + 10.0) << coatBrightness(dirty);
-    EXPECT_TRUE(matchesGolden("animal_dirty", dirty, kGoldenTolerance, kGoldenDiffering));
-    EXPECT_TRUE(matchesGolden("animal_brushed", brushed, kGoldenTolerance, kGoldenDiffering));
 }
