@@ -457,6 +457,12 @@ SceneFileWriter::Ref SceneBuilder::section(ZKUXMLNode const& element, Skeleton c
                             static_cast<int>(number("rings", 4)), is(e, "dome"), number("inward", 0) != 0);
                     else
                         return;
+                    // A texture region: the shape's coordinates, 0 to 1, mapped into (u0 v0 u1 v1).
+                    float region[4];
+                    if (numbersInto(e, "uv", region))
+                        for (std::size_t v = first; v < vertices.size(); ++v)
+                            for (int k = 0; k < 2; ++k)
+                                vertices[v].uv[k] = region[k] + vertices[v].uv[k] * (region[k + 2] - region[k]);
                     float rgba[4];
                     if (numbersInto(e, "colour", rgba))
                     {

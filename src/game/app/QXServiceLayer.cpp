@@ -1125,6 +1125,7 @@ void QXServiceLayer::createInput()
     inputServices.sound = getSoundManager();
     inputServices.meshModifiers = mpMeshModifiers;
     inputServices.surfaces = &mSurfaces;
+    inputServices.symptoms = &mpSettingManager->getSymptomManagerMap();
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.

@@ -4,15 +4,19 @@
 
 class IZKErrorHandler;
 class IZKPropertyMap;
+class IZKUForceFeedbackManager;
 class IZKUTimekeeper;
+class QXRolloverSoundHandler;
 
-// The brush, soapy brush and muddy hand: a brush that tells the animal where it is touched and
-// cleans (or dirties) it by the tool's data.
+// The brush, soapy brush and muddy hand: a brush that sounds and rumbles as it sweeps over the
+// animal, tells the animal where it is touched and cleans (or dirties) it by the tool's data.
 class QXBrushGroomingHandler : public QXBrushHandler
 {
 public:
+    // Takes the rollover sound handler.
     QXBrushGroomingHandler(IQXBrushPositionerFactory const& positioners, IZKUTimekeeper const& time,
-                           IIALInputState const& state, int player, ZKURefCountedPtr<IZKPropertyMap> config,
+                           IZKUForceFeedbackManager& rumble, IIALInputState const& state, int player,
+                           ZKURefCountedPtr<IZKPropertyMap> config, QXRolloverSoundHandler* rollover,
                            ZKCursorMotionInfo const& motion, QXBrushState::BrushType type,
                            QXClosestEntityUnderCursorFinder const& finder, IZKErrorHandler& errors);
 };

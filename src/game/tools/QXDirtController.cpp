@@ -9,6 +9,7 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKEntityMsg.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKUIntMessage.h"
 #include "entity/IZKEntity.h"
 #include "entity/render/IZKEntityRayPickerFactory.h"

@@ -43,6 +43,8 @@
 #include "game/tools/QXBrushHoseHandler.h"
 #include "game/tools/QXBrushPettingHandler.h"
 #include "game/tools/QXBrushPositionerFactory.h"
+#include "game/tools/QXBrushScanningHandler.h"
+#include "game/tools/QXInspectionCursor.h"
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
@@ -119,13 +121,17 @@ QXInputInitializer::QXInputInitializer(Services const& services)
         PAL::setInputEventReporter(*mInputEventListeners.front());
     }
     bindToolCommands();
-    if (mpCameras != nullptr && services.rayPickers != nullptr && services.errors != nullptr)
+    if (mpCameras != nullptr && services.rayPickers != nullptr && services.errors != nullptr &&
+        services.sound != nullptr)
     {
         mpBrushPositioners =
             new (kAllocBucket) QXBrushPositionerFactory(*mpCameras, *services.rayPickers, mSimulationTime);
-        mpGroomingFactory = new (kAllocBucket)
-            QXBrushGroomingHandlerFactory(*mpBrushPositioners, mSimulationTime, mMotionInfos, *services.errors);
+        mpGroomingFactory = new (kAllocBucket) QXBrushGroomingHandlerFactory(
+            *mpBrushPositioners, mSimulationTime, *services.sound, services.forceFeedback, mMotionInfos,
+            *services.errors);
         mpErrors = services.errors;
+        mpSounds = services.sound;
+        mpSymptoms = services.symptoms;
     }
     if (mpCameras != nullptr && services.sound != nullptr && services.errors != nullptr)
     {
@@ -189,8 +195,8 @@ char const* QXInputInitializer::getWaitingNames()
 {
     return "on-cursor effect listener, ray-pick output, "
            "output setter, using-object handler, world interactions, "
-           "on-cursor touch, tool-well spawner, inspection cursor, "
-           "editor rotator, touch-mode touch, scanning handler, "
+           "on-cursor touch, tool-well spawner, "
+           "editor rotator, touch-mode touch, "
            "attack handler, caller sender, "
            "repellent sender, bottle button, bubble gun, matching-tag build, "
            "poop sender, smoke canister, "
@@ -362,9 +368,11 @@ template <class T> T* QXInputInitializer::own(T* handler)
     return handler;
 }
 
-// Petting in the general, rollover and magic-moment modes (without the cursor swap with the bottle),
-// the grooming tools and the hose in their own modes.
-void QXInputInitializer::createBrushTools(IZKUMessageHandler& bus, int player)
+// The inspection cursor and petting in the general and magic-moment modes, petting in rollover too
+// (without the cursor swap with the bottle), the grooming tools, the hose and the scanner in their
+// own modes.
+void QXInputInitializer::createBrushTools(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback,
+                                          int player)
 {
     if (mpGroomingFactory == nullptr || static_cast<unsigned long>(player) >= mMotionInfos.size())
     {
@@ -374,6 +382,10 @@ void QXInputInitializer::createBrushTools(IZKUMessageHandler& bus, int player)
     QXClosestEntityUnderCursorFinder const& finder = *mClosestEntityFinders[player];
     ZKCursorMotionInfo const& motion = mMotionInfos.get(player);
     ZKAInputModeMgr& modes = *mModeMgrs[player];
+    IZKAInputHandler* const inspection = own(new (kAllocBucket) QXInspectionCursor(
+        bus, finder, ZKInteractionModeType::InspectionMode, kMouseoverCursorNameToken, player));
+    modes.addModeHandler(ZKIM_GENERAL, inspection);
+    modes.addModeHandler(ZKIM_MAGICMOMENT, inspection);
     IZKAInputHandler* const petting =
         own(new (kAllocBucket) QXBrushPettingHandler(*mpBrushPositioners, state, finder, player, bus, true, motion));
     for (eZKInputMode const mode : {ZKIM_GENERAL, ZKIM_ROLLOVER, ZKIM_MAGICMOMENT})
@@ -389,9 +401,17 @@ void QXInputInitializer::createBrushTools(IZKUMessageHandler& bus, int player)
         modes.addModeHandler(mode, own(mpGroomingFactory->createHandler(state, finder, player, dataMap(file),
                                                                         QXBrushState::Hose)));
     }
-    modes.addModeHandler(ZKIM_HOSE, own(new (kAllocBucket) QXBrushHoseHandler(*mpBrushPositioners, mSimulationTime, state,
-                                                                              finder, player, dataMap(u"Input/Hose.xml"),
-                                                                              motion, *mpErrors)));
+    modes.addModeHandler(ZKIM_HOSE, own(new (kAllocBucket) QXBrushHoseHandler(
+                                        *mpBrushPositioners, mSimulationTime, mCursorRayPickers[player]->getOutputs(),
+                                        bus, *mpSounds, state, finder, player, dataMap(u"Input/Hose.xml"), motion,
+                                        *mpErrors)));
+    if (mpSymptoms != nullptr)
+    {
+        modes.addModeHandler(ZKIM_MEDICALSCANNER,
+                             own(new (kAllocBucket) QXBrushScanningHandler(
+                                 *mpBrushPositioners, mSimulationTime, *mpCameras, state, finder, player, bus,
+                                 *mpSymptoms, mpUIManager, mResources, motion, forceFeedback, mSettings, *mpErrors)));
+    }
 }
 
 // Player 0 alone locks the camera on: the sounds where the pointer acts on the world, the pad in
@@ -669,7 +689,7 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     for (int player = 0; player < mPlayers; ++player)
     {
         createPlayerHandlers(bus, forceFeedback, player);
-        createBrushTools(bus, player);
+        createBrushTools(bus, forceFeedback, player);
         createRolloverTools(bus, player);
         createCursorSwitchers(bus, player);
     }

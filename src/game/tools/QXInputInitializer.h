@@ -26,6 +26,8 @@ class IZKEntityRayPickerFactory;
 class IZKErrorHandler;
 class QXBrushGroomingHandlerFactory;
 class QXBrushPositionerFactory;
+class IZKSoundManager;
+class ZKASymptomManagerMap;
 class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKSoundManager;
@@ -112,6 +114,9 @@ public:
         ZKEntityMeshTransformModifier* meshModifiers = nullptr;
         // The rollover particles find effects through it; without it there are none.
         ZKSurfaceTypeAttributeMapper const* surfaces = nullptr;
+        // The animals' symptoms, which the medical scanner finds and cures; without them there is
+        // no scanner.
+        ZKASymptomManagerMap* symptoms = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -218,9 +223,9 @@ private:
     // The tool's particles at the cursor and where its ray hits, while the action button is held.
     void loadCursorParticles(IZKUMessageHandler& bus, ZKURefCountedPtr<IZKPropertyMap> const& map, int mode,
                              int player);
-    // The player's brush tools (petting, grooming, hose) into their modes; none without the
-    // services they rest on.
-    void createBrushTools(IZKUMessageHandler& bus, int player);
+    // The player's brush tools (petting, grooming, hose, scanner) and inspection cursor into their
+    // modes; none without the services they rest on.
+    void createBrushTools(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player);
     // The player's pushing, carrying and throwing: the force applier, and the on-cursor and throw
     // handlers (null without a constraint factory, and the throw handler without cameras).
     void createCarryingHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player,
@@ -280,7 +285,7 @@ private:
     // The physics configuration, kept for its flag.
     ZKURefCountedPtr<IZKPropertyMap> mPhysicsConfig;
     int mDataMapsLoaded = 0;
-    // Both null without cameras, ray pickers or errors.
+    // Both null without cameras, ray pickers, errors or sounds.
     QXBrushPositionerFactory* mpBrushPositioners = nullptr;
     QXBrushGroomingHandlerFactory* mpGroomingFactory = nullptr;
     IZKErrorHandler* mpErrors = nullptr;
@@ -289,4 +294,6 @@ private:
     ZKSurfaceTypeAttributeMapper const* mpSurfaces;
     // Null without sound, cameras or errors.
     QXToolInputHandlerFactory* mpToolFactory = nullptr;
+    IZKSoundManager* mpSounds = nullptr;
+    ZKASymptomManagerMap* mpSymptoms = nullptr;
 };

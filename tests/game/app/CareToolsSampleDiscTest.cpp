@@ -1,12 +1,15 @@
 // The care tools on the sample exhibit, in process on the program's services after the opening
 // flight: the brush strokes the dirty animal through player 0's input (its touch variables read
-// from its own map), the petting hand touches it, and its dirt is cleaned away completely.
+// from its own map), the petting hand touches it, its dirt is cleaned away completely, and the
+// medical scanner finds and cures its symptom.
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
 #include "console/OS.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"
+#include "core/message/ZKUMsg.h"
+#include "core/message/ZKUStringTokenMessage.h"
 #include "core/platform/IIALInputState.h"
 #include "entity/IZKEntity.h"
 #include "game/app/QXServiceLayer.h"
@@ -14,8 +17,22 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/setting/QXSettingManager.h"
+#include "entity/gameplay/ZKASymptomManager.h"
+#include "entity/gameplay/ZKASymptomManagerMap.h"
+#include "game/app/QXTimeHandler.h"
 #include "game/tools/QXDirtCleaner.h"
 #include "game/tools/QXInputInitializer.h"
+#include "game/camera/QXCameraMgr.h"
+#include "render/ZKRCamera.h"
+#include "entity/render/ZKEntityRendererModel.h"
+#include "entity/render/ZKViewRenderer.h"
+#include "render/material/IZKRMaterial.h"
+#include "render/material/IZKRTexture.h"
+#include "render/IZKRModel.h"
+#include "render/model/ZKRModelMesh.h"
+#include "core/math/ZKUTransform.h"
+#include "core/math/ZKUVector2.h"
 #include "input/eZKInputMode.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -23,9 +40,12 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "support/SteppedClock.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -57,6 +77,49 @@ public:
     std::vector<float> removed;
 };
 
+// What the scanner shows and says, in order: "cursor NAME", "sound NAME" (the scanner's own
+// cursors and sounds only), "cured", "popup LOCID", "hearts N".
+class ScannerLog : public ZKUListener
+{
+public:
+    static constexpr unsigned int const* kTypes[] = {&ZKUIMessageVals::PushCursor, &ZKUMsg::PlayUISound,
+                                                     &ZKAMsg::SymptomCured, &ZKAMsg::ShowTextPopUp,
+                                                     &ZKAMsg::EarnedHearts};
+    explicit ScannerLog(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        for (unsigned int const* type : kTypes)
+            bus.subscribeToMessage(*type, this);
+    }
+    ~ScannerLog() override
+    {
+        for (unsigned int const* type : kTypes)
+            getMessageHandler().unsubscribeToMessage(*type, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        unsigned int const type = message.getTypeId();
+        auto const map = [&] { return static_cast<ZKPropertyMapMessage const&>(message).getVal(); };
+        if (type == ZKUIMessageVals::PushCursor)
+            scanner("cursor ", map()->getStringToken(kCursorNameToken).getStr().c_str());
+        else if (type == ZKUMsg::PlayUISound)
+            scanner("sound ", static_cast<ZKUStringTokenMessage const&>(message).getValue().getStr().c_str());
+        else if (type == ZKAMsg::SymptomCured)
+            entries.push_back("cured");
+        else if (type == ZKAMsg::ShowTextPopUp)
+            entries.push_back("popup " +
+                              std::string(map()->getStringToken(kDescriptionLocIDToken).getStr().c_str()));
+        else
+            entries.push_back("hearts " + std::to_string(map()->getInt(kIntValueToken, -1)));
+    }
+    void scanner(std::string const& kind, std::string const& name)
+    {
+        if (name.find("Medical") != std::string::npos)
+            entries.push_back(kind + name);
+    }
+    long count(std::string const& entry) const { return std::count(entries.begin(), entries.end(), entry); }
+    std::vector<std::string> entries;
+};
+
 class CareToolsSampleDiscTest : public testing::Test
 {
 protected:
@@ -78,18 +141,34 @@ protected:
         map->setProperty(kPlayerIDListToken, ZKPropertyIntList{0}, kAllocBucketGeneral);
         services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
     }
-    // Frames of player 0's input with the pointer on the animal and A held or not.
-    void frames(int count, bool held)
+    // Frames of player 0's input with the pointer on the animal (its back, or the pixel given) and A
+    // held or not; with ticking, the game's clock moves on a frame each time.
+    void frames(int count, bool held, bool ticking = false, int x = kAnimalX, int y = kAnimalY)
     {
         QXInputInitializer& input = services.getInputInitializer();
         IIALInputState& state = input.getInputState(0);
         for (int frame = 0; frame < count; ++frame)
         {
+            if (ticking)
+            {
+                OSStandInPump();
+                services.getGameTime().update();
+            }
             state.setPointerValid(true);
-            state.setPointerPosition(kAnimalX, kAnimalY);
+            state.setPointerPosition(x, y);
             state.setButtonState(IALButton::Wii_A, held, 0);
             input.update();
         }
+    }
+    // The pixel the animal's head bone lands on.
+    ZKUVector2 headPixel(IZKEntity const& animal) const
+    {
+        ZKUTransform head;
+        ZKUVector2 pixel(-1.0f, -1.0f);
+        ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();
+        if (camera != nullptr && animal.getAnimatedBoneTransform(ZKStringToken("Head"), head))
+            camera->projectPoint(head.getTranslation(), pixel);
+        return pixel;
     }
     // Player 0's zone, type and x of the position in the animal's touch variables.
     std::vector<float> touch(IZKEntity& animal) const
@@ -116,17 +195,32 @@ TEST_F(CareToolsSampleDiscTest, TheBrushCleansTheDirtyAnimalWhereItStrokesAndThe
     ASSERT_NE(animal, nullptr);
     float const dirty = animal->getFloat(kPctDirtyToken, -1.0f);
     EXPECT_GT(dirty, 0.5f) << "the setting's activation made it dirty";
+    // Its coat draws its dirt: the one material with a dirt map holds the animal's own.
+    auto const* const dirt = animal->getPropertyPointerConst<ZKURefCountedPtr<IZKRTexture>>(kDirtyTextureToken);
+    ASSERT_NE(dirt, nullptr);
+    std::vector<IZKRTexture const*> dirtMaps;
+    IZKRModel const& model =
+        *static_cast<ZKEntityRendererModel*>(services.getViewRenderer().getRendererForEntity(*animal))->getModel();
+    for (unsigned int i = 0; i < model.getNumMeshes(); ++i)
+    {
+        ZKRModelMesh::Materials materials;
+        model.getMesh(i)->getMaterials(materials);
+        for (ZKURefCountedPtr<IZKRMaterial> const& material : materials)
+            if (unsigned int const slot = material->getTextureHandle(ZKString("BlendAlphaMap"));
+                slot != IZKRMaterial::kNoHandle)
+                dirtMaps.push_back(material->getTexture(slot));
+    }
+    EXPECT_EQ(dirtMaps, (std::vector<IZKRTexture const*>{dirt->get()}));
     EXPECT_EQ(touch(*animal), (std::vector<float>{0, 0, -1000}));
 
     // The brush (the grooming tools report the hose's type): while A is held it rests on the
-    // animal, whose zone is one of the four of its sensitivity map.
+    // animal's back, zone 2 of its sensitivity map.
     CareDirtLog const log(services.getMessageHandler());
     setMode(ZKIM_GROOM);
     frames(90, true);
     std::vector<float> const brushed = touch(*animal);
     ASSERT_EQ(brushed.size(), 3u);
-    EXPECT_GE(brushed[0], 1.0f);
-    EXPECT_LE(brushed[0], 4.0f);
+    EXPECT_EQ(brushed[0], 2.0f);
     EXPECT_EQ(brushed[1], 1.0f);
     EXPECT_NE(brushed[2], -1000.0f);
     EXPECT_GE(log.removed.size(), 30u);
@@ -134,14 +228,18 @@ TEST_F(CareToolsSampleDiscTest, TheBrushCleansTheDirtyAnimalWhereItStrokesAndThe
     frames(1, false);
     EXPECT_EQ(touch(*animal), (std::vector<float>{0, 0, -1000})) << "released, the touch is cleared";
 
-    // The hand: a bristled touch (type 0, as cleared), told apart by its zone and position.
+    // The hand on its head (zone 1): a bristled touch (type 0, as cleared), told apart by its zone
+    // and position.
+    ZKUVector2 const head = headPixel(*animal);
+    int const headX = static_cast<int>(std::lround(head.x));
+    int const headY = static_cast<int>(std::lround(head.y));
     setMode(ZKIM_GENERAL);
-    frames(5, true);
+    frames(5, true, false, headX, headY);
     std::vector<float> const petted = touch(*animal);
-    EXPECT_GE(petted[0], 1.0f);
+    EXPECT_EQ(petted[0], 1.0f) << "at " << headX << " " << headY;
     EXPECT_EQ(petted[1], 0.0f);
     EXPECT_NE(petted[2], -1000.0f);
-    frames(1, false);
+    frames(1, false, false, headX, headY);
     EXPECT_EQ(touch(*animal), (std::vector<float>{0, 0, -1000}));
 }
 
@@ -161,4 +259,39 @@ TEST_F(CareToolsSampleDiscTest, CleaningTheWholeCoatAnnouncesACleanAnimalOnceThe
     EXPECT_EQ(log.removed[log.removed.size() - 2], -1.0f) << "clean, then the clearing with nothing removed";
     EXPECT_EQ(log.removed.back(), 0.0f);
     EXPECT_EQ(animal->getFloat(kPctDirtyToken, -1.0f), 0.0f);
+}
+
+TEST_F(CareToolsSampleDiscTest, TheScannerFindsTheAnimalsSymptomAndCuresItAfterTheCureTime)
+{
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    ZKASymptomManager const* const symptoms =
+        services.getSettingManager().getSymptomManagerMap().getSymptomManagerForEntity(animal);
+    ASSERT_NE(symptoms, nullptr);
+    bus.dispatchMessage(ZKUMessage(ZKAMsg::TestGiveSymptom));
+    ASSERT_EQ(symptoms->getActiveSymptoms().size(), 1u) << "the sore back";
+
+    ScannerLog const log(bus);
+    setMode(ZKIM_MEDICALSCANNER);
+    frames(1, false, true);
+    // Held on the animal's back: the scanner rests on the sore and cures it within the two
+    // seconds of "Input/Scanning.pmp", once; released, it powers down.
+    frames(75, true, true);
+    EXPECT_TRUE(symptoms->getActiveSymptoms().empty());
+    frames(1, false, true);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"cursor MedicalScanner_Off",
+                                                     "cursor MedicalScanner_CuringSickness",
+                                                     "sound Play_Tool_Medical_Scanner_PowerUp",
+                                                     "sound Play_Tool_Medical_Scanner_Looping_ScanSound",
+                                                     "popup {id:SymptomSoreBack}",
+                                                     "cured",
+                                                     "hearts 1",
+                                                     "sound Play_Tool_Medical_Scanner_Found",
+                                                     "cursor MedicalScanner_AnimalNotSick",
+                                                     "sound Stop_Tool_Medical_Scanner_Looping_ScanSound",
+                                                     "sound Play_Tool_Medical_Scanner_AllGood",
+                                                     "cursor MedicalScanner_Off",
+                                                     "sound Stop_Tool_Medical_Scanner_AllGood",
+                                                     "sound Play_Tool_Medical_Scanner_PowerDown"}));
 }

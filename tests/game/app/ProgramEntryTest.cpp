@@ -1814,7 +1814,11 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
 // animal dirty; 2 takes the brush, and A held on the standing animal for 90 frames strokes it, each
 // frame's dirt taken away announced; C takes the hand, and A held on the animal shows the petting
 // cursor while it touches. Read from the traced messages: the dirt before and after, and the cursors.
-TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
+namespace
+{
+// The brush (2) stroked over the animal's back with A held for 90 frames from frame 330, then the
+// hand (C) held on it; the run ends after frames, leaving its last picture in shot.
+ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-care-" + std::to_string(getpid()) + ".txt");
@@ -1825,11 +1829,45 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
                                        {460, "press A"}, {490, "release A"}})
         out << frame + kMenuFrames << " 0 " << event << "\n";
     out.close();
-    ProgramRun const run = runProgram("--frames " + std::to_string(500 + kMenuFrames) + " --clock-step 33 --input '" +
-                                          file.string() + "'",
-                                      "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                                          "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor");
+    ProgramRun run = runProgram("--frames " + std::to_string(frames + kMenuFrames) + " --clock-step 33 --input '" +
+                                    file.string() + "' --screenshot '" + shot.string() + "'",
+                                "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
+                                    "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor");
     std::filesystem::remove(file);
+    return run;
+}
+
+// The mean brightness (red + green + blue) of the animal's coat pixels in its box.
+double coatBrightness(GoldenPicture const& picture)
+{
+    double sum = 0.0;
+    std::uint32_t count = 0;
+    for (std::uint32_t y = kAnimalBox.y0; y < kAnimalBox.y1; ++y)
+        for (std::uint32_t x = kAnimalBox.x0; x < kAnimalBox.x1; ++x)
+        {
+            std::uint8_t const* rgb = &picture.rgb[3 * (y * picture.width + x)];
+            if (rgb[0] >= rgb[1])
+            {
+                sum += rgb[0] + rgb[1] + rgb[2];
+                ++count;
+            }
+        }
+    return count != 0 ? sum / count : 0.0;
+}
+} // namespace
+
+TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
+{
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zoo-care-" + std::to_string(getpid()) + ".png");
+    // Just before the stroke the whole coat is dirty.
+    EXPECT_EQ(strokeTheAnimal(329, shot).exitCode, 0);
+    GoldenPicture dirty;
+    EXPECT_TRUE(readPng(shot.string(), dirty));
+    ProgramRun const run = strokeTheAnimal(500, shot);
+    GoldenPicture brushed;
+    EXPECT_TRUE(readPng(shot.string(), brushed));
+    std::filesystem::remove(shot);
     EXPECT_EQ(run.exitCode, 0);
     // "Message DirtRemovedFromAnimal {GUID g, PctDirty p, PercentDirtRemoved r}": p and r.
     std::vector<std::pair<float, float>> dirt;
@@ -1859,4 +1897,6 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
                                     { return line.starts_with("Message EntityIsClean"); }),
               0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    // The stroke shows: the coat under the brush has lost its dark dirt.
+    EXPECT_GT(coatBrightness(brushed), coatBrightness(dirty) + 10.0) << coatBrightness(dirty);
 }

@@ -1444,7 +1444,7 @@ TEST(QXServiceLayerTest, TheExhibitsMaterialsLoadFromTheDisc)
              Case{u"models/exhibit/rock", u"effects/decon_shadows.xml", u"textures/rock", 3, true, false},
              Case{u"models/exhibit/water", u"effects/water.xml", u"textures/water.zkat", 1, false, true},
              Case{u"models/exhibit/sky", u"effects/wiieffect.xml", u"textures/sky", 1, false, false},
-             Case{u"models/animal/coat", u"effects/decon_shadows.xml", u"textures/coat", 3, true, false},
+             Case{u"models/animal/coat", u"effects/decon_dirt.xml", u"textures/coat", 4, true, false},
              Case{u"models/animal/eyes", u"effects/decon_shadows.xml", u"textures/eyes", 3, true, false},
          })
     {

@@ -101,7 +101,7 @@ TEST(ShadowSampleDiscTest, TheShadowSystemSetsUpWithTheDiscsDepthMaterial)
 }
 
 // By name: the ground, the fence, the three rocks and the animal's three meshes (coat, eyes, collar) take shadows on
-// decon_shadows, the fence, rocks and animal cast them; the sky and the water do neither. By count,
+// decon_shadows (the coat on decon_dirt, which adds its dirt), the fence, rocks and animal cast them; the sky and the water do neither. By count,
 // in one frame's record of the graphics calls: the depth pass draws the six casters, untextured,
 // before the depth is copied into the shadow texture, and the first main pass draws the seven
 // receivers with that texture and the ramp loaded. The shadow callback has left its values in the
@@ -125,7 +125,9 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
         for (IZKRMaterial* material : materialsOf(services, *entity))
         {
             ASSERT_NE(material->getEffect(), nullptr) << name;
-            if (material->getEffect()->getResourceName() == ZKUResourceName(u"effects/decon_shadows.xml"))
+            ZKUResourceName const& effect = material->getEffect()->getResourceName();
+            if (effect == ZKUResourceName(u"effects/decon_shadows.xml") ||
+                effect == ZKUResourceName(u"effects/decon_dirt.xml"))
             {
                 ++receivers[name];
                 receiving.push_back(material);
