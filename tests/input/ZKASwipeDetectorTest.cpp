@@ -3,7 +3,9 @@
 #include "input/ZKASwipeDetector.h"
 
 #include "SwipeTestSupport.h"
+#include "console/InputScript.h"
 #include "input/ZKASwipe.h"
+#include "input/ZKHorizontalSwipeRecognizer.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
@@ -160,5 +162,40 @@ TEST_F(ZKASwipeDetectorTest, APredictionNeedsAnEndedSpikeAndOneUnderWay)
     EXPECT_NEAR(predicted.strength, 2.0f * 7.0f, 1e-4f);
     EXPECT_NEAR(predicted.endTime, predicted.secondSpikeStartTime, 1e-5f);
     EXPECT_NEAR(predicted.direction.x, 1.0f, 1e-3f);
+}
+} // namespace
+
+namespace
+{
+TEST(ZKASwipeDetectorScriptTest, EachScriptedSwipeIsOneSwipeOfItsDirection)
+{
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("10 0 swipe left\n20 0 swipe right\n30 0 swipe left 1\n", error)) << error;
+    ZKAInputState input;
+    SwipeTestClock clock;
+    ZKASwipeDetector detector(input, clock, nullptr);
+    ZKHorizontalSwipeRecognizer const horizontal(ZKSwipeStrengthValidator(0.0f));
+    std::vector<float> directions;
+    auto const& events = script.getEvents();
+    std::size_t next = 0;
+    for (u32 frame = 0; frame < 40; ++frame)
+    {
+        input.clearAccelData();
+        for (; next < events.size() && events[next].frame == frame; ++next)
+            input.addAccelEntry(events[next].x, events[next].y, events[next].z);
+        clock.now = static_cast<float>(frame) / 30.0f;
+        IZKSwipeDetector::Swipes swipes;
+        detector.update(swipes);
+        for (ZKASwipe const& swipe : swipes)
+        {
+            EXPECT_TRUE(horizontal.evaluateSwipe(swipe)) << frame;
+            directions.push_back(swipe.direction.x);
+        }
+    }
+    // The weak third swipe stays under the detector's threshold.
+    ASSERT_EQ(directions.size(), 2u);
+    EXPECT_LT(directions[0], 0.0f);
+    EXPECT_GT(directions[1], 0.0f);
 }
 } // namespace
