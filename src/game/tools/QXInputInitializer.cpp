@@ -25,6 +25,8 @@
 #include "game/tools/QXCursorRayPicker.h"
 #include "game/tools/QXCursorToolWellSwitcher.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
+#include "game/tools/QXOnCursorEffectListener.h"
+#include "game/tools/QXTouchModeTouchHandler.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushGroomingHandler.h"
 #include "game/tools/QXBrushGroomingHandlerFactory.h"
@@ -90,7 +92,8 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
       mParameterization(services.keyTypes, services.currentSetting),
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
-      mGUIDs(services.guids), mWindow(services.window)
+      mGUIDs(services.guids), mpWorldTouches(services.worldTouches), mpDelays(services.delays),
+      mWindow(services.window)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -160,12 +163,12 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "interactable collision, on-cursor effect listener, entity tracker, ray-pick output, "
+    return "interactable collision, entity tracker, ray-pick output, "
            "output setter, using-object handler, rollover particles, "
            "strong rollover particles, light wobbler, strong wobbler, world interactions, "
            "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
            "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
-           "editor rotator, touch-mode touch, scanning handler, "
+           "editor rotator, scanning handler, "
            "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
            "repellent sender, bottle button, bubble gun, matching-tag build, "
            "poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
@@ -595,6 +598,14 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     IZKAInputHandler* const groomList = createToolList(bus, toolReady, groomMode, player);
     IZKAInputHandler* const hoseList = createToolList(bus, toolReady, washMode, player);
     IZKAInputHandler* const magicMoment = activator(magicMomentMode);
+    mListeners.push_back(new (kAllocBucket) QXOnCursorEffectListener(bus, *toolPlane, player));
+    IZKAInputHandler* const touchMode =
+        mpWorldTouches != nullptr && mpDelays != nullptr
+            ? own(new (kAllocBucket) QXTouchModeTouchHandler(
+                  bus, *mInteractionModes[player], state, player, mSettings, mSimulationTime,
+                  dataMap(u"Input/TouchTheWorld.xml"), *mpWorldTouches, *mPointerInterpreters[player], *mpDelays,
+                  nullptr))
+            : nullptr;
 
     // The mode table, mode by mode in the table's registration order.
     modes.addModeHandler(ZKIM_ATTACKMAGICMOMENT, loopingRumble);
@@ -618,6 +629,7 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     modes.addModeHandler(ZKIM_ROLLOVER, rolloverActivator);
     modes.addModeHandler(ZKIM_SMOKECANISTER, buildCursorSwitcher);
     modes.addModeHandler(ZKIM_SOAPYBRUSH, soapyList);
+    modes.addModeHandler(ZKIM_TOUCH, touchMode);
     // The entity interaction handler is shared by every mode that touches entities.
     for (eZKInputMode const mode : {ZKIM_BUILD, ZKIM_DELETE, ZKIM_GENERAL, ZKIM_GROOM, ZKIM_MAGICMOMENT,
                                     ZKIM_MEDICALSCANNER, ZKIM_MUDDYHAND, ZKIM_HOSE, ZKIM_ROLLOVER, ZKIM_SOAPYBRUSH,

@@ -27,6 +27,8 @@ class QXBrushPositionerFactory;
 class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKUForceFeedbackManager;
+class IZKWorldTouchFactory;
+class ZKADelayTimer;
 class QXClosestEntityUnderCursorFinder;
 class QXCursorMotionAnalyzer;
 class ZKToolPlaneCursorLocationHandler;
@@ -95,6 +97,10 @@ public:
         // no care tools.
         IZKEntityRayPickerFactory const* rayPickers = nullptr;
         IZKErrorHandler* errors = nullptr;
+        // The remote's gestures on touched objects, and the timer that shows their marker; without
+        // both there is no touch mode.
+        IZKWorldTouchFactory const* worldTouches = nullptr;
+        ZKADelayTimer* delays = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -220,6 +226,8 @@ private:
     IZKRCameraMgr const* mpCameras;
     IQXSettingManager const& mSettings;
     IZKUGUIDGenerator& mGUIDs;
+    IZKWorldTouchFactory const* mpWorldTouches;
+    ZKADelayTimer* mpDelays;
     ZKURefCountedPtr<IZKPropertyMap> mInteractionParameters;
     List<ZKInteractionModeType> mInteractionModes;
     List<ZKCursorPickingRay> mPickingRays;
