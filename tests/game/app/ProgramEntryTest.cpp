@@ -852,6 +852,43 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 }
 
+// Holding A on the animal with the hand starts touching it: the touch mode, in which a swipe of the
+// remote reaches the animal as one horizontal swipe (the swipe right that follows at once is within
+// the gesture's rest), and letting go of A goes back to the hand and ends the touch.
+TEST(ProgramEntryTest, HoldingAOnTheAnimalTouchesItAndASwipeReachesItOnce)
+{
+    std::ostringstream script;
+    script << 300 + kMenuFrames << " 0 point 266 198\n"
+           << 306 + kMenuFrames << " 0 press A\n"
+           << 346 + kMenuFrames << " 0 swipe left\n"
+           << 351 + kMenuFrames << " 0 swipe right\n"
+           << 386 + kMenuFrames << " 0 release A\n";
+    ProgramRun const run = playScript(script.str(), 420 + kMenuFrames, "SetInputMode,TouchObject,TouchEnded,PlayUISound,");
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line) {
+                             return line.starts_with("Message SetInputMode {InputMode 13") ||
+                                    (line.starts_with("Message TouchObject {ClickTransform, GUID ") &&
+                                     line.ends_with(", InputMode 2, PlayerID 0}")) ||
+                                    line == "Message PlayUISound {Sample_Swipe}" ||
+                                    line == "Message PlayUISound {Sample_Chain}" ||
+                                    line.starts_with("Message SetInputMode {InputMode 2, PlayerID 0}") ||
+                                    line.starts_with("Message TouchEnded");
+                         });
+    for (std::string& line : traced)
+        if (line.starts_with("Message TouchObject"))
+            line = "the animal's TouchObject";
+    EXPECT_EQ(traced, (std::vector<std::string>{
+                          "Message SetInputMode {InputMode 13, PlayerID 0}",
+                          "the animal's TouchObject",
+                          "Message PlayUISound {Sample_Swipe}",
+                          "Message SetInputMode {InputMode 2, PlayerID 0}",
+                          "Message TouchEnded {EntityHandle, PlayerID 0}",
+                      }));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}
+
 // The camera key Z puts player 0 in the camera's mode and A takes a photo of the exhibit: the view
 // holds still for a second, so the A pressed again 20 frames later takes none. The HOME menu's return
 // to the console menu then saves the zoo, and slot 0's photographs file holds the one photo, a JPEG
