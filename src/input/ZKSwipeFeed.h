@@ -1,5 +1,6 @@
 #pragma once
 #include "input/IZKSwipeDetector.h"
+#include "input/ZKASwipe.h"
 
 #include <memory>
 

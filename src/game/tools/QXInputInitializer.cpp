@@ -20,6 +20,8 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IQXSettingManager.h"
+#include "game/tools/QXAttackAnimalHandler.h"
+#include "game/tools/QXBottle.h"
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
 #include "game/tools/QXCursorMotionAnalyzer.h"
 #include "game/tools/QXCursorRayPicker.h"
@@ -169,8 +171,8 @@ char const* QXInputInitializer::getWaitingNames()
            "camera force applier, force-from-camera controller, entity-on-cursor handler, throw handler, "
            "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
            "editor rotator, scanning handler, "
-           "hose and smoke cursor particles, attack handler, hose rollover particles, caller sender, "
-           "repellent sender, bottle button, bubble gun, matching-tag build, "
+           "hose and smoke cursor particles, hose rollover particles, caller sender, "
+           "repellent sender, bubble gun, matching-tag build, "
            "poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
            "treasure finder, camera input handler, UI sound responders";
 }
@@ -383,6 +385,26 @@ void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAIn
     }
 }
 
+bool QXInputInitializer::hasRequiredKeys(char16_t const* file, std::initializer_list<ZKPropertyKey const*> keys)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const map = dataMap(file);
+    bool complete = true;
+    for (ZKPropertyKey const* key : keys)
+    {
+        if ((*map)[*key].getBaseValue() != nullptr)
+        {
+            continue;
+        }
+        complete = false;
+        ZKString name;
+        name.convert(file);
+        ZKString line;
+        line.printf("Input data file %s lacks \"%s\": its handler is off.", name.c_str(), key->getToken().getStr().c_str());
+        mReport.addReportLine(line.c_str());
+    }
+    return complete;
+}
+
 // A data file that does not load gives its handlers an empty map of their own, never null, and is
 // reported once.
 ZKURefCountedPtr<IZKPropertyMap>
@@ -497,6 +519,7 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
 {
     loadDataMaps();
     applyPenetrationKillFlag();
+    mAttackPlayable = hasRequiredKeys(u"Input/AttackAnimalHandler.xml", {&kOperatorToken, &kMinSwipeStrengthToken});
     mInteractionModes.reserve(mPlayers);
     for (int player = 0; player < mPlayers; ++player)
     {
@@ -606,13 +629,22 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
                   dataMap(u"Input/TouchTheWorld.xml"), *mpWorldTouches, *mPointerInterpreters[player], *mpDelays,
                   nullptr))
             : nullptr;
+    IZKAInputHandler* const attack =
+        mAttackPlayable && mpWorldTouches != nullptr
+            ? own(new (kAllocBucket) QXAttackAnimalHandler(bus, *mpWorldTouches, mSimulationTime, state,
+                                                           dataMap(u"Input/AttackAnimalHandler.xml")))
+            : nullptr;
+    ZKButtonHeldInputHandler* const bottleButton = own(createButtonHeldHandler(player));
+    bottleButton->addHandler(new (kAllocBucket) QXBottle(bus));
 
     // The mode table, mode by mode in the table's registration order.
+    modes.addModeHandler(ZKIM_ATTACKMAGICMOMENT, attack);
     modes.addModeHandler(ZKIM_ATTACKMAGICMOMENT, loopingRumble);
     for (IZKAInputHandler* handler : {buildActivator, buildMessages, buildButton, buildCursorSwitcher})
     {
         modes.addModeHandler(ZKIM_BUILD, handler);
     }
+    modes.addModeHandler(ZKIM_BOTTLE, bottleButton);
     for (IZKAInputHandler* handler : {deleteActivator, deleteMessages, deleteButton, buildCursorSwitcher})
     {
         modes.addModeHandler(ZKIM_DELETE, handler);

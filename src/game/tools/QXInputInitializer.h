@@ -12,6 +12,7 @@
 #include "resource/ZKSettingParameterizationHandler.h"
 #include "resource/ZKSettingParameterizedLoader.h"
 
+#include <initializer_list>
 #include <vector>
 
 class IIALInputState;
@@ -180,6 +181,8 @@ private:
     IZKAInputHandler* createCursorPicking(IZKUMessageHandler& bus, ZKURefCountedPtr<IZKPropertyMap> const& cursorPick,
                                           int player);
     ZKURefCountedPtr<IZKPropertyMap> createSettingParameterizedPropertyMap(ZKUResourceName const& name);
+    // Whether the loaded data file holds every key; each missing one is reported.
+    bool hasRequiredKeys(char16_t const* file, std::initializer_list<ZKPropertyKey const*> keys);
     // The loaded data file of that name; an empty map for a name the tools do not read.
     ZKURefCountedPtr<IZKPropertyMap> dataMap(char16_t const* file) const;
     // The player's mode cursors and key-held cursors, registered into their modes; the screen
@@ -227,6 +230,8 @@ private:
     IQXSettingManager const& mSettings;
     IZKUGUIDGenerator& mGUIDs;
     IZKWorldTouchFactory const* mpWorldTouches;
+    // The attack data names its operator and swipe strength.
+    bool mAttackPlayable = false;
     ZKADelayTimer* mpDelays;
     ZKURefCountedPtr<IZKPropertyMap> mInteractionParameters;
     List<ZKInteractionModeType> mInteractionModes;
