@@ -1060,15 +1060,23 @@ TEST(ProgramEntryTest, ADamagedOrMissingStartUpPackageEndsStartUpNamingIt)
 }
 
 // A tool's data file or the remotes' configuration missing costs their settings, with one report
-// each; the game starts as ever.
+// each, and attack play without its operator and strength is off, with one report a key; the game
+// starts as ever.
 TEST(ProgramEntryTest, MissingInputDataIsReportedOnceAndTheDefaultsStand)
 {
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/Input/00_Retail/Hose.xml");
+    std::ofstream(disc.root() / "data/00_Retail/Input/00_Retail/AttackAnimalHandler.xml")
+        << "<Property type=\"propertymap\"><Property name=\"Timeout\" type=\"float\" val=\"0.5\" /></Property>\n";
     std::filesystem::remove(disc.root() / "data/00_Retail/Config/UI/00_Retail/InputConfig.xml");
     ProgramRun const run = disc.run();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(countLines(run, "Input data file Input/Hose.xml is missing: its handlers take their defaults."), 1);
+    for (char const* key : {"Operator", "MinSwipeStrength"})
+        EXPECT_EQ(countLines(run, std::string("Input data file Input/AttackAnimalHandler.xml lacks \"") + key +
+                                      "\": its handler is off."),
+                  1)
+            << key;
     EXPECT_EQ(countLines(run, "Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
                               "default sensitivity."),
               1);
