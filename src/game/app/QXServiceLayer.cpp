@@ -1131,6 +1131,7 @@ void QXServiceLayer::createInput()
                                       QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, nullptr));
     inputServices.worldTouches = mpWorldTouchFactory;
     inputServices.delays = mpDelayTimer;
+    inputServices.bubbleGroup = mpCollisionGroups->createCollisionGroup();
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.

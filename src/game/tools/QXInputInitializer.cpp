@@ -22,6 +22,8 @@
 #include "game/setting/IQXSettingManager.h"
 #include "game/tools/QXAttackAnimalHandler.h"
 #include "game/tools/QXBottle.h"
+#include "physics/IZKCollisionGroup.h"
+#include "game/tools/QXBubbleGunHandler.h"
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
 #include "game/tools/QXCursorMotionAnalyzer.h"
 #include "game/tools/QXCursorRayPicker.h"
@@ -95,6 +97,7 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mParameterization(services.keyTypes, services.currentSetting),
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
       mGUIDs(services.guids), mpWorldTouches(services.worldTouches), mpDelays(services.delays),
+      mpBubbleGroup(services.bubbleGroup),
       mWindow(services.window)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
@@ -129,6 +132,7 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mScreenCursors);
     delete mpInputMgr;
     deleteAll(mAllHandlers);
+    delete mpBubbleGroup;
     delete mpGroomingFactory;
     delete mpBrushPositioners;
     deleteAll(mInteractionTriggers);
@@ -172,7 +176,7 @@ char const* QXInputInitializer::getWaitingNames()
            "on-cursor touch, tool-well spawner, inspection cursor, lock-on input, lock-on cycle, "
            "editor rotator, scanning handler, "
            "hose and smoke cursor particles, hose rollover particles, caller sender, "
-           "repellent sender, bubble gun, matching-tag build, "
+           "repellent sender, matching-tag build, "
            "poop vacuum, poop sender, sleep tool, sleep particles, smoke canister, "
            "treasure finder, camera input handler, UI sound responders";
 }
@@ -520,6 +524,7 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     loadDataMaps();
     applyPenetrationKillFlag();
     mAttackPlayable = hasRequiredKeys(u"Input/AttackAnimalHandler.xml", {&kOperatorToken, &kMinSwipeStrengthToken});
+    mBubblesPlayable = hasRequiredKeys(u"Input/BubbleGun.xml", {&kDescriptionsToken});
     mInteractionModes.reserve(mPlayers);
     for (int player = 0; player < mPlayers; ++player)
     {
@@ -634,6 +639,11 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
             ? own(new (kAllocBucket) QXAttackAnimalHandler(bus, *mpWorldTouches, mSimulationTime, state,
                                                            dataMap(u"Input/AttackAnimalHandler.xml")))
             : nullptr;
+    IZKAInputHandler* const bubbleGun =
+        mBubblesPlayable && mpBubbleGroup != nullptr
+            ? own(new (kAllocBucket) QXBubbleGunHandler(state, mSimulationTime, bus, mSettings, mpCameras, *toolPlane,
+                                                        *mpBubbleGroup, dataMap(u"Input/BubbleGun.xml")))
+            : nullptr;
     ZKButtonHeldInputHandler* const bottleButton = own(createButtonHeldHandler(player));
     bottleButton->addHandler(new (kAllocBucket) QXBottle(bus));
 
@@ -645,6 +655,7 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         modes.addModeHandler(ZKIM_BUILD, handler);
     }
     modes.addModeHandler(ZKIM_BOTTLE, bottleButton);
+    modes.addModeHandler(ZKIM_BUBBLES, bubbleGun);
     for (IZKAInputHandler* handler : {deleteActivator, deleteMessages, deleteButton, buildCursorSwitcher})
     {
         modes.addModeHandler(ZKIM_DELETE, handler);

@@ -29,6 +29,7 @@ class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKUForceFeedbackManager;
 class IZKWorldTouchFactory;
+class IZKCollisionGroup;
 class ZKADelayTimer;
 class QXClosestEntityUnderCursorFinder;
 class QXCursorMotionAnalyzer;
@@ -102,6 +103,8 @@ public:
         // both there is no touch mode.
         IZKWorldTouchFactory const* worldTouches = nullptr;
         ZKADelayTimer* delays = nullptr;
+        // The group every bubble collides in, given to the root; without it there is no bubble gun.
+        IZKCollisionGroup* bubbleGroup = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -230,9 +233,11 @@ private:
     IQXSettingManager const& mSettings;
     IZKUGUIDGenerator& mGUIDs;
     IZKWorldTouchFactory const* mpWorldTouches;
-    // The attack data names its operator and swipe strength.
-    bool mAttackPlayable = false;
     ZKADelayTimer* mpDelays;
+    IZKCollisionGroup* mpBubbleGroup;
+    // The attack data names its operator and swipe strength, the bubble gun's its bubbles.
+    bool mAttackPlayable = false;
+    bool mBubblesPlayable = false;
     ZKURefCountedPtr<IZKPropertyMap> mInteractionParameters;
     List<ZKInteractionModeType> mInteractionModes;
     List<ZKCursorPickingRay> mPickingRays;

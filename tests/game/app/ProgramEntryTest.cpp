@@ -852,6 +852,27 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 }
 
+// Once the opening flight has landed, + takes up the bubble gun; held A blows a bubble at once and then one every 0.2 to 0.5 s, none
+// while the pointer is off the picture (10 frames of the 60), each heard.
+TEST(ProgramEntryTest, HoldingAWithTheBubbleGunBlowsBubblesWhileThePointerIsOnThePicture)
+{
+    std::ostringstream script;
+    script << 300 + kMenuFrames << " 0 point 300 300\n"
+           << 300 + kMenuFrames << " 0 press Plus\n"
+           << 303 + kMenuFrames << " 0 release Plus\n"
+           << 310 + kMenuFrames << " 0 press A\n"
+           << 340 + kMenuFrames << " 0 point off\n"
+           << 350 + kMenuFrames << " 0 point 300 300\n"
+           << 370 + kMenuFrames << " 0 release A\n";
+    ProgramRun const run = playScript(script.str(), 400 + kMenuFrames, "BubbleBlown,PlayUISound,");
+    EXPECT_EQ(run.exitCode, 0);
+    long const blown = countLines(run, "Message BubbleBlown");
+    EXPECT_GE(blown, 4);
+    EXPECT_LE(blown, 11);
+    EXPECT_EQ(countLines(run, "Message PlayUISound {Sample_BubbleBlown}"), blown);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}
+
 // Holding A on the animal with the hand starts touching it: the touch mode, in which a swipe of the
 // remote reaches the animal as one horizontal swipe (the swipe right that follows at once is within
 // the gesture's rest), and letting go of A goes back to the hand and ends the touch.
