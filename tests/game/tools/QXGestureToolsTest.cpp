@@ -7,6 +7,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/tools/QXAttackAnimalHandler.h"
 #include "game/tools/QXBottle.h"
+#include "game/tools/QXOnCursorTouchInitializer.h"
 #include "game/tools/QXTouchModeTouchHandler.h"
 #include "game/tools/QXWorldTouchFactoryWii.h"
 #include "input/InputTestSupport.h"
@@ -148,6 +149,28 @@ TEST_F(QXGestureToolsTest, TheTouchTableComesInItsOrderWithTheStrengthsOfItsSubM
         delete touch.touch;
     for (IZKSwipeEvaluator* evaluator : evaluators)
         delete evaluator;
+}
+
+TEST_F(QXGestureToolsTest, WhatRidesOnTheCursorAnswersOneChainOfSwipesAboveItsStrength)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const config = gestureMap();
+    config->setProperty(kMinChainLengthToken, 1, kAllocBucketGeneral);
+    config->setProperty(kTimeoutToken, 10.0f, kAllocBucketGeneral);
+    IZKTouchInitializer::Touches touches;
+    IZKTouchInitializer::Evaluators evaluators;
+    QXOnCursorTouchInitializer(factory, input, clock, config).initializeTouches(touches, evaluators);
+    ASSERT_EQ(touches.size(), 1u);
+    ASSERT_EQ(evaluators.size(), 1u);
+    EXPECT_EQ(touches[0].interaction, ZKInteractionType(ZKStringToken("DirectionlessChain")));
+    // The default strength, 0.01, lets the gentlest swipe count; the chain's keys are the file's.
+    EXPECT_FALSE(evaluators[0]->evaluateSwipe(gestureSwipe(0.01f)));
+    EXPECT_TRUE(evaluators[0]->evaluateSwipe(gestureSwipe(0.02f)));
+    factory.swipes = {0.02f, true};
+    ZKURefCountedPtr<IZKPropertyMap> const results = gestureMap();
+    EXPECT_FALSE(touches[0].touch->checkTouchHappened(results));
+    EXPECT_TRUE(touches[0].touch->checkTouchHappened(results));
+    delete touches[0].touch;
+    delete evaluators[0];
 }
 
 TEST_F(QXGestureToolsTest, TheTouchTogglerIsNamedOrTheActionButton)

@@ -404,7 +404,11 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::ShowLoadingHint", &QXMessageTypes::ShowLoadingHint},
         {"QXMessageTypes::LoadSetting", &QXMessageTypes::LoadSetting},
         {"ZKAMsg::StopStory", &ZKAMsg::StopStory},
-        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI}};
+        {"QXMessageTypes::UpdateExhibitRankUI", &QXMessageTypes::UpdateExhibitRankUI},
+        {"QXMessageTypes::BubbleBlown", &QXMessageTypes::BubbleBlown},
+        {"QXMessageTypes::TouchEnded", &QXMessageTypes::TouchEnded},
+        {"JVRMsg::BottleActivated", &JVRMsg::BottleActivated},
+        {"JVRMsg::BottleDeactivated", &JVRMsg::BottleDeactivated}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
