@@ -31,8 +31,21 @@ constexpr f32 kInputScriptRestX = 0.0f;
 constexpr f32 kInputScriptRestY = -1.0f;
 constexpr f32 kInputScriptRestZ = 0.0f;
 
-// A swipe's spike over its frames, as a share of its strength; the last frame is back at rest.
-constexpr f32 kInputScriptSwipeShape[InputScript::kSwipeFrames] = {0.5f, 1.0f, 0.5f, 0.0f};
+// A swipe as the remote samples it, several times a frame: the hand speeds up along the direction
+// for a frame, slows down for the next, and the remote is back at rest in the third for long enough
+// that a following swipe does not pair up with this one's last spike. Each sample
+// is a frame offset and a share of the strength; no share repeats three times running, so a swipe
+// never passes for a remote held still.
+struct InputScriptSwipeSample
+{
+    u32 frame;
+    f32 share;
+};
+constexpr InputScriptSwipeSample kInputScriptSwipeShape[] = {
+    {0, 0.4f},  {0, 0.7f},  {0, 0.9f},  {0, 1.0f},  {0, 0.9f},  {0, 0.7f},  {0, 0.4f},  {1, -0.4f},
+    {1, -0.7f}, {1, -0.9f}, {1, -1.0f}, {1, -0.9f}, {1, -0.7f}, {1, -0.4f}, {2, 0.0f},
+    {2, 0.0f},  {2, 0.0f},  {2, 0.0f},  {2, 0.0f},  {2, 0.0f},
+};
 
 // Splits a line into words at spaces and tabs.
 std::vector<std::string_view> inputScriptWords(std::string_view line)
@@ -225,11 +238,11 @@ bool InputScript::parseLine(std::string_view line, u32& lastFrame, std::string& 
         if (args == 2 && (!inputScriptNumber(words[4], 0.0f, kMaxAccel, strength) || strength == 0.0f))
             return error = "swipe strength not above 0 and at most 8 g", false;
         event.kind = InputScriptEvent::kAccel;
-        for (u32 i = 0; i < kSwipeFrames; ++i)
+        for (InputScriptSwipeSample const& shape : kInputScriptSwipeShape)
         {
-            f32 const share = strength * kInputScriptSwipeShape[i];
+            f32 const share = strength * shape.share;
             InputScriptEvent sample = event;
-            sample.frame = event.frame + i;
+            sample.frame = event.frame + shape.frame;
             sample.x = kInputScriptRestX + direction->x * share;
             sample.y = kInputScriptRestY + direction->y * share;
             sample.z = kInputScriptRestZ + direction->z * share;

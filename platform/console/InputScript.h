@@ -46,8 +46,7 @@ public:
     static constexpr u32 kMaxFrame = 100000000;
     static constexpr int kPictureWidth = 640;
     static constexpr int kPictureHeight = 480;
-    // Frames a swipe's accelerometer spike lasts, and its strength (g) unless the line gives one.
-    static constexpr u32 kSwipeFrames = 4;
+    // A swipe's strength (g) unless the line gives one.
     static constexpr f32 kDefaultSwipeStrength = 2.0f;
     static constexpr f32 kMaxAccel = 8.0f;
 

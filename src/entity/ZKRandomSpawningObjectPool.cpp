@@ -7,7 +7,7 @@
 #include <utility>
 
 ZKRandomSpawningObjectPool::ZKRandomSpawningObjectPool(IZKUMessageHandler& handler, IZKURandom const& random,
-                                                       IZKSettingManager& settings,
+                                                       IZKSettingManager const& settings,
                                                        IZKUTimekeeper const& time, unsigned long maxSpawns,
                                                        ZKURefCountedPtr<IZKPropertyVector> candidates)
     : mRandom(random), mCandidates(std::move(candidates)), mPool(handler, settings, time, maxSpawns)

@@ -8,7 +8,7 @@ class ZKRandomSpawningObjectPool
 {
 public:
     ZKRandomSpawningObjectPool(IZKUMessageHandler& handler, IZKURandom const& random,
-                               IZKSettingManager& settings, IZKUTimekeeper const& time,
+                               IZKSettingManager const& settings, IZKUTimekeeper const& time,
                                unsigned long maxSpawns, ZKURefCountedPtr<IZKPropertyVector> candidates);
 
     // Nothing without candidates.

@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <utility>
 
-ZKSpawningObjectPool::ZKSpawningObjectPool(IZKUMessageHandler& handler, IZKSettingManager& settings,
+ZKSpawningObjectPool::ZKSpawningObjectPool(IZKUMessageHandler& handler, IZKSettingManager const& settings,
                                            IZKUTimekeeper const& time, unsigned long maxSpawns)
     : ZKUListener(handler), mSettings(settings), mTime(time), mMaxSpawns(maxSpawns)
 {

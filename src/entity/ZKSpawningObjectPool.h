@@ -26,7 +26,7 @@ class ZKSpawningObjectPool : public ZKUListener
 public:
     static constexpr eAllocBucket kAllocBucketCallbacks = static_cast<eAllocBucket>(49);
 
-    ZKSpawningObjectPool(IZKUMessageHandler& handler, IZKSettingManager& settings, IZKUTimekeeper const& time,
+    ZKSpawningObjectPool(IZKUMessageHandler& handler, IZKSettingManager const& settings, IZKUTimekeeper const& time,
                          unsigned long maxSpawns);
     // Forgets the spawned objects; their entities stay in the world.
     ~ZKSpawningObjectPool() override;
@@ -60,7 +60,7 @@ private:
     IZKEntity* create(IZKEntityMgr& entities, ZKURefCountedPtr<IZKPropertyMap> description, Use use);
     void dispatchCountChangeCallbacks(int change);
 
-    IZKSettingManager& mSettings;
+    IZKSettingManager const& mSettings;
     IZKUTimekeeper const& mTime;
     Spawned mSpawned;
     unsigned long mMaxSpawns;

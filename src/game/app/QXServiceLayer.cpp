@@ -43,7 +43,9 @@
 #include "game/animal/QXAnimalTemplateFactory.h"
 #include "game/animal/QXFullyLoadStarAnimalFactory.h"
 #include "game/animal/QXNamer.h"
+#include "game/tools/QXAnimalWorldTouchHandler.h"
 #include "game/tools/QXInputInitializer.h"
+#include "game/tools/QXWorldTouchFactoryWii.h"
 #include "game/setting/QXCurrentSettingData.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUForceFeedbackManagerFactory.h"
@@ -811,6 +813,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpUIRenderer);
     ZKPhysicsCollisionUtilities::setEnableFlag(nullptr);
     destroy(mpInputInitializer);
+    destroy(mpAnimalWorldTouch);
+    destroy(mpWorldTouchFactory);
     destroy(mpCurrentSettingData);
     destroy(mpInputConfigurerFactory);
     destroy(mpForceFeedback);
@@ -1126,6 +1130,13 @@ void QXServiceLayer::createInput()
     inputServices.meshModifiers = mpMeshModifiers;
     inputServices.surfaces = &mSurfaces;
     inputServices.symptoms = &mpSettingManager->getSymptomManagerMap();
+    mpWorldTouchFactory = required(
+        new (QXInputInitializer::kAllocBucket) QXWorldTouchFactoryWii(*mpSettingManager, resources, *mpMessageManager));
+    mpAnimalWorldTouch = required(new (QXInputInitializer::kAllocBucket)
+                                      QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, nullptr));
+    inputServices.worldTouches = mpWorldTouchFactory;
+    inputServices.delays = mpDelayTimer;
+    inputServices.bubbleGroup = mpCollisionGroups->createCollisionGroup();
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.

@@ -117,6 +117,8 @@ class WiiOpticalDisc;
 class ZKAGameUserSettings;
 class ZKBink;
 class ZKADelayTimer;
+class QXWorldTouchFactoryWii;
+class QXAnimalWorldTouchHandler;
 class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
@@ -466,6 +468,9 @@ private:
     QXAnimalFamilyFactory* mpAnimalFamilyFactory = nullptr;
     QXAnimalTemplateFactory* mpAnimalTemplateFactory = nullptr;
     ZKAWindow* mpWindow = nullptr;
+    // The remote's gestures for the touch handlers, and the animals' touches on the world.
+    QXWorldTouchFactoryWii* mpWorldTouchFactory = nullptr;
+    QXAnimalWorldTouchHandler* mpAnimalWorldTouch = nullptr;
     QXInputInitializer* mpInputInitializer = nullptr;
     // The rumble manager the input root's handlers drive, and the factories of it and of the remotes'
     // configurer.

@@ -6,6 +6,7 @@
 #include "core/math/IZKURandom.h"
 #include "core/math/ZKULineSegment.h"
 #include "core/math/ZKUVector2.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKEntityMsg.h"

@@ -21,6 +21,10 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IQXSettingManager.h"
+#include "game/tools/QXAttackAnimalHandler.h"
+#include "game/tools/QXBottle.h"
+#include "physics/IZKCollisionGroup.h"
+#include "game/tools/QXBubbleGunHandler.h"
 #include "game/tools/QXClosestEntityUnderCursorFinder.h"
 #include "game/tools/QXCursorMotionAnalyzer.h"
 #include "game/tools/QXCursorRayPicker.h"
@@ -37,6 +41,8 @@
 #include "game/tools/ZKCursorTransformFinder.h"
 #include "input/ZKCursorRayHitTransformFinder.h"
 #include "game/tools/QXLockOnInputHandler.h"
+#include "game/tools/QXOnCursorEffectListener.h"
+#include "game/tools/QXTouchModeTouchHandler.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushGroomingHandler.h"
 #include "game/tools/QXBrushGroomingHandlerFactory.h"
@@ -105,7 +111,8 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mReport(services.report), mpInputConfigurer(services.inputConfigurers.createInputConfigurer()),
       mParameterization(services.keyTypes, services.currentSetting),
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
-      mGUIDs(services.guids), mWindow(services.window), mpConstraints(services.constraints),
+      mGUIDs(services.guids), mpWorldTouches(services.worldTouches), mpDelays(services.delays),
+      mpBubbleGroup(services.bubbleGroup), mWindow(services.window), mpConstraints(services.constraints),
       mParticleLoader(services.resources), mpMeshModifiers(services.meshModifiers), mpSurfaces(services.surfaces)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
@@ -153,6 +160,7 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mAllHandlers);
     deleteAll(mEntityTrackers);
     delete mpToolFactory;
+    delete mpBubbleGroup;
     delete mpGroomingFactory;
     delete mpBrushPositioners;
     deleteAll(mInteractionTriggers);
@@ -193,13 +201,9 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "on-cursor effect listener, ray-pick output, "
-           "output setter, using-object handler, world interactions, "
-           "on-cursor touch, tool-well spawner, "
-           "editor rotator, touch-mode touch, "
-           "attack handler, caller sender, "
-           "repellent sender, bottle button, bubble gun, matching-tag build, "
-           "poop sender, smoke canister, "
+    return "ray-pick output, output setter, using-object handler, world interactions, "
+           "on-cursor touch, tool-well spawner, editor rotator, caller sender, "
+           "repellent sender, matching-tag build, poop sender, smoke canister, "
            "camera input handler, UI sound responders";
 }
 
@@ -552,6 +556,26 @@ void QXInputInitializer::addHandlerToBasicModes(IZKAInputHandler* handler, ZKAIn
     }
 }
 
+bool QXInputInitializer::hasRequiredKeys(char16_t const* file, std::initializer_list<ZKPropertyKey const*> keys)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const map = dataMap(file);
+    bool complete = true;
+    for (ZKPropertyKey const* key : keys)
+    {
+        if ((*map)[*key].getBaseValue() != nullptr)
+        {
+            continue;
+        }
+        complete = false;
+        ZKString name;
+        name.convert(file);
+        ZKString line;
+        line.printf("Input data file %s lacks \"%s\": its handler is off.", name.c_str(), key->getToken().getStr().c_str());
+        mReport.addReportLine(line.c_str());
+    }
+    return complete;
+}
+
 // A data file that does not load gives its handlers an empty map of their own, never null, and is
 // reported once.
 ZKURefCountedPtr<IZKPropertyMap>
@@ -671,6 +695,8 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
 {
     loadDataMaps();
     applyPenetrationKillFlag();
+    mAttackPlayable = hasRequiredKeys(u"Input/AttackAnimalHandler.xml", {&kOperatorToken, &kMinSwipeStrengthToken});
+    mBubblesPlayable = hasRequiredKeys(u"Input/BubbleGun.xml", {&kDescriptionsToken});
     mInteractionModes.reserve(mPlayers);
     mEntityTrackers.reserve(mPlayers);
     mRayPickOutputs.reserve(mPlayers);
@@ -788,13 +814,36 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     IZKAInputHandler* carry = nullptr;
     IZKAInputHandler* thrower = nullptr;
     createCarryingHandlers(bus, forceFeedback, player, carry, thrower);
+    mListeners.push_back(new (kAllocBucket) QXOnCursorEffectListener(bus, *toolPlane, player));
+    IZKAInputHandler* const touchMode =
+        mpWorldTouches != nullptr && mpDelays != nullptr
+            ? own(new (kAllocBucket) QXTouchModeTouchHandler(
+                  bus, *mInteractionModes[player], state, player, mSettings, mSimulationTime,
+                  dataMap(u"Input/TouchTheWorld.xml"), *mpWorldTouches, *mPointerInterpreters[player], *mpDelays,
+                  nullptr))
+            : nullptr;
+    IZKAInputHandler* const attack =
+        mAttackPlayable && mpWorldTouches != nullptr
+            ? own(new (kAllocBucket) QXAttackAnimalHandler(bus, *mpWorldTouches, mSimulationTime, state,
+                                                           dataMap(u"Input/AttackAnimalHandler.xml")))
+            : nullptr;
+    IZKAInputHandler* const bubbleGun =
+        mBubblesPlayable && mpBubbleGroup != nullptr
+            ? own(new (kAllocBucket) QXBubbleGunHandler(state, mSimulationTime, bus, mSettings, mpCameras, *toolPlane,
+                                                        *mpBubbleGroup, dataMap(u"Input/BubbleGun.xml")))
+            : nullptr;
+    ZKButtonHeldInputHandler* const bottleButton = own(createButtonHeldHandler(player));
+    bottleButton->addHandler(new (kAllocBucket) QXBottle(bus));
 
     // The mode table, mode by mode in the table's registration order.
+    modes.addModeHandler(ZKIM_ATTACKMAGICMOMENT, attack);
     modes.addModeHandler(ZKIM_ATTACKMAGICMOMENT, loopingRumble);
     for (IZKAInputHandler* handler : {buildActivator, buildMessages, buildButton, buildCursorSwitcher})
     {
         modes.addModeHandler(ZKIM_BUILD, handler);
     }
+    modes.addModeHandler(ZKIM_BOTTLE, bottleButton);
+    modes.addModeHandler(ZKIM_BUBBLES, bubbleGun);
     for (IZKAInputHandler* handler : {deleteActivator, deleteMessages, deleteButton, buildCursorSwitcher})
     {
         modes.addModeHandler(ZKIM_DELETE, handler);
@@ -811,6 +860,7 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     modes.addModeHandler(ZKIM_ROLLOVER, rolloverActivator);
     modes.addModeHandler(ZKIM_SMOKECANISTER, buildCursorSwitcher);
     modes.addModeHandler(ZKIM_SOAPYBRUSH, soapyList);
+    modes.addModeHandler(ZKIM_TOUCH, touchMode);
     // The entity interaction handler is shared by every mode that touches entities.
     for (eZKInputMode const mode : {ZKIM_BUILD, ZKIM_DELETE, ZKIM_GENERAL, ZKIM_GROOM, ZKIM_MAGICMOMENT,
                                     ZKIM_MEDICALSCANNER, ZKIM_MUDDYHAND, ZKIM_HOSE, ZKIM_ROLLOVER, ZKIM_SOAPYBRUSH,

@@ -14,6 +14,7 @@
 #include "resource/ZKSettingParameterizationHandler.h"
 #include "resource/ZKSettingParameterizedLoader.h"
 
+#include <initializer_list>
 #include <vector>
 
 class IIALInputState;
@@ -38,6 +39,9 @@ class IZKUForceFeedbackManager;
 class IZKPhysicsConstraintFactory;
 class QXEntityApplyForceFromCameraController;
 class ZKEntityTracker;
+class IZKWorldTouchFactory;
+class IZKCollisionGroup;
+class ZKADelayTimer;
 class QXClosestEntityUnderCursorFinder;
 class QXCursorMotionAnalyzer;
 class ZKToolPlaneCursorLocationHandler;
@@ -117,6 +121,12 @@ public:
         // The animals' symptoms, which the medical scanner finds and cures; without them there is
         // no scanner.
         ZKASymptomManagerMap* symptoms = nullptr;
+        // The remote's gestures on touched objects, and the timer that shows their marker; without
+        // both there is no touch mode.
+        IZKWorldTouchFactory const* worldTouches = nullptr;
+        ZKADelayTimer* delays = nullptr;
+        // The group every bubble collides in, given to the root; without it there is no bubble gun.
+        IZKCollisionGroup* bubbleGroup = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -198,6 +208,8 @@ private:
     IZKAInputHandler* createCursorPicking(IZKUMessageHandler& bus, ZKURefCountedPtr<IZKPropertyMap> const& cursorPick,
                                           int player);
     ZKURefCountedPtr<IZKPropertyMap> createSettingParameterizedPropertyMap(ZKUResourceName const& name);
+    // Whether the loaded data file holds every key; each missing one is reported.
+    bool hasRequiredKeys(char16_t const* file, std::initializer_list<ZKPropertyKey const*> keys);
     // The loaded data file of that name; an empty map for a name the tools do not read.
     ZKURefCountedPtr<IZKPropertyMap> dataMap(char16_t const* file) const;
     // The player's mode cursors and key-held cursors, registered into their modes; the screen
@@ -257,6 +269,12 @@ private:
     IZKRCameraMgr const* mpCameras;
     IQXSettingManager const& mSettings;
     IZKUGUIDGenerator& mGUIDs;
+    IZKWorldTouchFactory const* mpWorldTouches;
+    ZKADelayTimer* mpDelays;
+    IZKCollisionGroup* mpBubbleGroup;
+    // The attack data names its operator and swipe strength, the bubble gun's its bubbles.
+    bool mAttackPlayable = false;
+    bool mBubblesPlayable = false;
     ZKURefCountedPtr<IZKPropertyMap> mInteractionParameters;
     List<ZKInteractionModeType> mInteractionModes;
     List<ZKCursorPickingRay> mPickingRays;

@@ -853,6 +853,64 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 }
 
+// Once the opening flight has landed, + takes up the bubble gun; held A blows a bubble at once and then one every 0.2 to 0.5 s, none
+// while the pointer is off the picture (10 frames of the 60), each heard.
+TEST(ProgramEntryTest, HoldingAWithTheBubbleGunBlowsBubblesWhileThePointerIsOnThePicture)
+{
+    std::ostringstream script;
+    script << 300 + kMenuFrames << " 0 point 300 300\n"
+           << 300 + kMenuFrames << " 0 press Plus\n"
+           << 303 + kMenuFrames << " 0 release Plus\n"
+           << 310 + kMenuFrames << " 0 press A\n"
+           << 340 + kMenuFrames << " 0 point off\n"
+           << 350 + kMenuFrames << " 0 point 300 300\n"
+           << 370 + kMenuFrames << " 0 release A\n";
+    ProgramRun const run = playScript(script.str(), 400 + kMenuFrames, "BubbleBlown,PlayUISound,");
+    EXPECT_EQ(run.exitCode, 0);
+    long const blown = countLines(run, "Message BubbleBlown");
+    EXPECT_GE(blown, 4);
+    EXPECT_LE(blown, 11);
+    EXPECT_EQ(countLines(run, "Message PlayUISound {Sample_BubbleBlown}"), blown);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}
+
+// Holding A on the animal with the hand starts touching it: the touch mode, in which a swipe of the
+// remote reaches the animal as one horizontal swipe (the swipe right that follows at once is within
+// the gesture's rest), and letting go of A goes back to the hand and ends the touch.
+TEST(ProgramEntryTest, HoldingAOnTheAnimalTouchesItAndASwipeReachesItOnce)
+{
+    std::ostringstream script;
+    script << 300 + kMenuFrames << " 0 point 266 198\n"
+           << 306 + kMenuFrames << " 0 press A\n"
+           << 346 + kMenuFrames << " 0 swipe left\n"
+           << 351 + kMenuFrames << " 0 swipe right\n"
+           << 386 + kMenuFrames << " 0 release A\n";
+    ProgramRun const run = playScript(script.str(), 420 + kMenuFrames, "SetInputMode,TouchObject,TouchEnded,PlayUISound,");
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> traced;
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line) {
+                             return line.starts_with("Message SetInputMode {InputMode 13") ||
+                                    (line.starts_with("Message TouchObject {ClickTransform, GUID ") &&
+                                     line.ends_with(", InputMode 2, PlayerID 0}")) ||
+                                    line == "Message PlayUISound {Sample_Swipe}" ||
+                                    line == "Message PlayUISound {Sample_Chain}" ||
+                                    line.starts_with("Message SetInputMode {InputMode 2, PlayerID 0}") ||
+                                    line.starts_with("Message TouchEnded");
+                         });
+    for (std::string& line : traced)
+        if (line.starts_with("Message TouchObject"))
+            line = "the animal's TouchObject";
+    EXPECT_EQ(traced, (std::vector<std::string>{
+                          "Message SetInputMode {InputMode 13, PlayerID 0}",
+                          "the animal's TouchObject",
+                          "Message PlayUISound {Sample_Swipe}",
+                          "Message SetInputMode {InputMode 2, PlayerID 0}",
+                          "Message TouchEnded {EntityHandle, PlayerID 0}",
+                      }));
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+}
+
 // The camera key Z puts player 0 in the camera's mode and A takes a photo of the exhibit: the view
 // holds still for a second, so the A pressed again 20 frames later takes none. The HOME menu's return
 // to the console menu then saves the zoo, and slot 0's photographs file holds the one photo, a JPEG
@@ -1024,15 +1082,23 @@ TEST(ProgramEntryTest, ADamagedOrMissingStartUpPackageEndsStartUpNamingIt)
 }
 
 // A tool's data file or the remotes' configuration missing costs their settings, with one report
-// each; the game starts as ever.
+// each, and attack play without its operator and strength is off, with one report a key; the game
+// starts as ever.
 TEST(ProgramEntryTest, MissingInputDataIsReportedOnceAndTheDefaultsStand)
 {
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/Input/00_Retail/Hose.xml");
+    std::ofstream(disc.root() / "data/00_Retail/Input/00_Retail/AttackAnimalHandler.xml")
+        << "<Property type=\"propertymap\"><Property name=\"Timeout\" type=\"float\" val=\"0.5\" /></Property>\n";
     std::filesystem::remove(disc.root() / "data/00_Retail/Config/UI/00_Retail/InputConfig.xml");
     ProgramRun const run = disc.run();
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(countLines(run, "Input data file Input/Hose.xml is missing: its handlers take their defaults."), 1);
+    for (char const* key : {"Operator", "MinSwipeStrength"})
+        EXPECT_EQ(countLines(run, std::string("Input data file Input/AttackAnimalHandler.xml lacks \"") + key +
+                                      "\": its handler is off."),
+                  1)
+            << key;
     EXPECT_EQ(countLines(run, "Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
                               "default sensitivity."),
               1);

@@ -120,9 +120,15 @@ TEST_F(InputScriptTest, ASwipeIsASpikeAroundTheRestingRemote)
             EXPECT_EQ(event.y, -1.0f);
         }
     }
-    EXPECT_EQ(x, std::vector<float>({1.5f, 3.0f, 1.5f, 0.0f}));
-    // The press keeps its place among the swipe's samples of frame 11.
-    EXPECT_EQ(script.getEvents()[2].kind, InputScriptEvent::kPress);
+    // Speeding up along the direction, slowing down against it, then at rest.
+    std::vector<float> const shares = {0.4f, 0.7f, 0.9f, 1.0f, 0.9f, 0.7f, 0.4f, -0.4f,
+                                       -0.7f, -0.9f, -1.0f, -0.9f, -0.7f, -0.4f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    ASSERT_EQ(x.size(), shares.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        EXPECT_FLOAT_EQ(x[i], 3.0f * shares[i]) << i;
+    // The press keeps its place after the swipe's samples of frame 11.
+    EXPECT_EQ(script.getEvents()[14].kind, InputScriptEvent::kPress);
+    EXPECT_EQ(script.getEvents()[14].frame, 11u);
     script.playUntil(20);
     EXPECT_EQ(WPADProbe(1, nullptr), WPAD_ERR_NO_CONTROLLER);
 }

@@ -16,6 +16,7 @@
 #include "entity/controller/ZKAScaleControllerFactory.h"
 #include "entity/controller/ZKAngularChangeSoundPlayerControllerFactory.h"
 #include "entity/controller/ZKAntiGravityControllerFactory.h"
+#include "game/tools/QXFloatingBubbleControllerFactory.h"
 #include "entity/controller/ZKCollisionResponderControllerFactory.h"
 #include "entity/controller/ZKPeriodicActionControllerFactory.h"
 #include "entity/controller/ZKProximityActionControllerFactory.h"
@@ -86,8 +87,10 @@ void QXControllerFactoryRegistrar::Register() const
         new (kAllocBucketGeneral) ZKABouncyDanceControllerFactory(mGUIDGenerator, mTimekeeper, mErrors));
     add(kCollisionResponder, new (kAllocBucketGeneral)
                                  ZKCollisionResponderControllerFactory(mGUIDGenerator, mTimekeeper, mErrors));
-    add(kAntiGravityController,
-        new (kAllocBucketGeneral) ZKAntiGravityControllerFactory(mGUIDGenerator, mPhysicsActions));
+    auto* const antiGravity = new (kAllocBucketGeneral) ZKAntiGravityControllerFactory(mGUIDGenerator, mPhysicsActions);
+    add(kAntiGravityController, antiGravity);
+    add(kFloatingBubbleController,
+        new (kAllocBucketGeneral) QXFloatingBubbleControllerFactory(mGUIDGenerator, mTimekeeper, *antiGravity));
     add(kAngularChangeSoundPlayer,
         new (kAllocBucketGeneral) ZKAngularChangeSoundPlayerControllerFactory(mGUIDGenerator, mErrors));
     if (mpAI != nullptr)

@@ -44,7 +44,7 @@ public:
     {
         return "CollisionTrigger, FootstepParticleSpawner, "
                "VelocityEffectController, Sponge, MagicMomentController, SmartBallController, "
-               "FloatingBubbleController, InWaterEffects, "
+               "InWaterEffects, "
                "DelayedEffectController, TreasureController, BuildEntityWithTag, "
                "AnimalCleaning, "
                "WeatherMachine, WeatherEffects, SwitchableParticle, SceneNodeSpawner, GoalController, "

@@ -419,7 +419,11 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::StopAutoTracking", &ZKAMsg::StopAutoTracking},
         {"ZKUMsg::RegisterParticleSystem", &ZKUMsg::RegisterParticleSystem},
         {"ZKUMsg::UnregisterParticleSystem", &ZKUMsg::UnregisterParticleSystem},
-        {"QXMessageTypes::BuildNextMatchingItem", &QXMessageTypes::BuildNextMatchingItem}};
+        {"QXMessageTypes::BuildNextMatchingItem", &QXMessageTypes::BuildNextMatchingItem},
+        {"QXMessageTypes::BubbleBlown", &QXMessageTypes::BubbleBlown},
+        {"QXMessageTypes::TouchEnded", &QXMessageTypes::TouchEnded},
+        {"JVRMsg::BottleActivated", &JVRMsg::BottleActivated},
+        {"JVRMsg::BottleDeactivated", &JVRMsg::BottleDeactivated}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
