@@ -1,5 +1,7 @@
 #include "game/tools/QXBubbleGunHandler.h"
 
+#include "core/math/ZKUCoord2D.h"
+
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKUTransform.h"
 #include "core/memory/ZKMemoryOperators.h"
@@ -29,7 +31,7 @@ constexpr auto kBubbleGunLeftMouse = static_cast<IALButton>(256);
 
 QXBubbleGunHandler::QXBubbleGunHandler(IIALInputState const& input, IZKUTimekeeper const& time,
                                        IZKUMessageHandler& bus, IZKSettingManager const& settings,
-                                       IZKRCameraMgr const* cameras, ZKToolPlaneCursorLocationHandler const& cursor,
+                                       IZKRCameraMgr const& cameras, ZKToolPlaneCursorLocationHandler const& cursor,
                                        IZKCollisionGroup& group, ZKURefCountedPtr<IZKPropertyMap> const& config)
     : mInput(input), mTime(time), mCursor(cursor), mBus(bus), mDirections(cameras), mGroup(group), mConfig(config),
       mSettings(settings)
@@ -128,14 +130,15 @@ void QXBubbleGunHandler::sendAwardTrackingMessage()
 void QXBubbleGunHandler::appyImpulse(IZKEntity& bubble)
 {
     IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(bubble);
-    int x = 0;
-    int y = 0;
-    mInput.getPointerPosition(x, y);
-    ZKUVector3 impulse;
-    if (physics != nullptr && mDirections.calculate(ZKUVector3(0.0f, 0.0f, -mSpeed), x, y, impulse))
+    if (physics == nullptr)
     {
-        physics->applyImpulse(impulse);
+        return;
     }
+    ZKUCoord2D screen;
+    mInput.getPointerPosition(screen.x, screen.y);
+    ZKUVector3 impulse(0.0f, 0.0f, -mSpeed);
+    mDirections.convertCameraToWorldDirection(impulse, screen);
+    physics->applyImpulse(impulse);
 }
 
 void QXBubbleGunHandler::playUISound()

@@ -2,7 +2,7 @@
 #include "core/math/ZKURandom.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKStringToken.h"
-#include "game/tools/ZKCameraToWorldDirectionCalculator.h"
+#include "entity/render/ZKCameraToWorldDirectionCalculator.h"
 #include "input/IZKAInputHandler.h"
 #include "input/ZKInputCommandInterpreter.h"
 
@@ -28,7 +28,7 @@ class QXBubbleGunHandler : public IZKAInputHandler
 {
 public:
     QXBubbleGunHandler(IIALInputState const& input, IZKUTimekeeper const& time, IZKUMessageHandler& bus,
-                       IZKSettingManager const& settings, IZKRCameraMgr const* cameras,
+                       IZKSettingManager const& settings, IZKRCameraMgr const& cameras,
                        ZKToolPlaneCursorLocationHandler const& cursor, IZKCollisionGroup& group,
                        ZKURefCountedPtr<IZKPropertyMap> const& config);
     ~QXBubbleGunHandler() override;

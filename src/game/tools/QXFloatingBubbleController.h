@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
+#include "core/math/ZKUVector3.h"
 #include "entity/ZKController.h"
 #include "resource/ZKRandomTimeInterval.h"
 

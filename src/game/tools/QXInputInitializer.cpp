@@ -37,7 +37,7 @@
 #include "game/tools/QXRolloverEntityWobbler.h"
 #include "game/tools/QXRolloverParticleSpawner.h"
 #include "game/tools/QXToolInputHandlerFactory.h"
-#include "game/tools/ZKButtonHeldParticlesHandler.h"
+#include "entity/particle/ZKButtonHeldParticlesHandler.h"
 #include "game/tools/ZKCursorTransformFinder.h"
 #include "input/ZKCursorRayHitTransformFinder.h"
 #include "game/tools/QXLockOnInputHandler.h"
@@ -90,6 +90,7 @@
 #include "input/ZKPropertySwitcherInputActivator.h"
 #include "input/ZKRumbleInputHandler.h"
 #include "input/eZKInputMode.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/eZKCollisionLayer.h"
 #include "property/value/IZKPropertyMap.h"
@@ -828,8 +829,8 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
                                                            dataMap(u"Input/AttackAnimalHandler.xml")))
             : nullptr;
     IZKAInputHandler* const bubbleGun =
-        mBubblesPlayable && mpBubbleGroup != nullptr
-            ? own(new (kAllocBucket) QXBubbleGunHandler(state, mSimulationTime, bus, mSettings, mpCameras, *toolPlane,
+        mBubblesPlayable && mpBubbleGroup != nullptr && mpCameras != nullptr
+            ? own(new (kAllocBucket) QXBubbleGunHandler(state, mSimulationTime, bus, mSettings, *mpCameras, *toolPlane,
                                                         *mpBubbleGroup, dataMap(u"Input/BubbleGun.xml")))
             : nullptr;
     ZKButtonHeldInputHandler* const bottleButton = own(createButtonHeldHandler(player));

@@ -17,6 +17,7 @@
 #include "entity/ZKEntityTracker.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKRCameraMgr.h"
+#include "game/tools/NullToolServices.h"
 #include "game/tools/IQXThrowResponse.h"
 #include "game/tools/QXEntityOnCursorHandler.h"
 #include "game/tools/QXThrowInterpreterFactory.h"
@@ -339,20 +340,6 @@ public:
         return true;
     }
     float obstacle = -1.0f;
-};
-
-class NoRumble : public IZKUForceFeedbackManager
-{
-public:
-    IZKUForceFeedbackDevice* createForceFeedbackDeviceForPlayer(int) override { return nullptr; }
-    IZKUForceFeedbackDevice* getForceFeedbackDeviceForPlayer(int) override { return nullptr; }
-    void sendForceFeedbackEvent(ZKIdentifier const&, int) override {}
-};
-
-class NoCameras : public IZKRCameraMgr
-{
-public:
-    ZKRCamera* getCurrentCamera() const override { return nullptr; }
 };
 
 // Spends the impulse a response is given.

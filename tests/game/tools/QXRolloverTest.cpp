@@ -13,6 +13,7 @@
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKRCameraMgr.h"
+#include "game/tools/NullToolServices.h"
 #include "game/tools/IQXRolloverInputResponse.h"
 #include "game/tools/QXDelayedRolloverResponseHandler.h"
 #include "game/tools/QXRolloverBuildMatchingTagResponse.h"
@@ -144,20 +145,6 @@ public:
 
 private:
     unsigned int mLast = 0;
-};
-
-class NoRumble : public IZKUForceFeedbackManager
-{
-public:
-    IZKUForceFeedbackDevice* createForceFeedbackDeviceForPlayer(int) override { return nullptr; }
-    IZKUForceFeedbackDevice* getForceFeedbackDeviceForPlayer(int) override { return nullptr; }
-    void sendForceFeedbackEvent(ZKIdentifier const&, int) override {}
-};
-
-class NoCameras : public IZKRCameraMgr
-{
-public:
-    ZKRCamera* getCurrentCamera() const override { return nullptr; }
 };
 
 // Counts the amounts it is handed.
