@@ -4,6 +4,7 @@
 #include "core/file/ZKRawResource.h"
 #include "core/file/ZKUBigEndian.h"
 #include "core/memory/ZKMemory.h"
+#include "core/string/ZKString.h"
 #include "resource/IZKUResourceManager.h"
 
 #include <algorithm>
@@ -32,10 +33,14 @@ void ZKUIStringTable::initializeFromFileData(IZKUResourceManager& resourceManage
     clear();
     ZKURefCountedConstPtr<ZKRawResource> const raw =
         resourceManager.loadTypedConst<ZKRawResource>(ZKUResourceName(file), false, kResourceTypeRaw);
-    if (raw)
+    if (!raw)
     {
-        initializeFromBytes(raw->getData(), raw->getResourceSize());
+        ZKString name;
+        name.convert(file.c_str());
+        OSReport("The string table %s does not load; its texts are left out.\n", name.c_str());
+        return;
     }
+    initializeFromBytes(raw->getData(), raw->getResourceSize());
 }
 
 void ZKUIStringTable::initializeFromBytes(unsigned char const* bytes, unsigned int size)

@@ -25,7 +25,7 @@ public:
     ZKUIStringTable& operator=(ZKUIStringTable const&) = delete;
     ~ZKUIStringTable();
 
-    // Empties the table and reads the file; a file that cannot be loaded leaves it empty.
+    // Empties the table and reads the file; a file that cannot be loaded leaves it empty, with a report.
     void initializeFromFileData(IZKUResourceManager& resourceManager, ZKUnicodeString const& file);
     // The same over the file's bytes.
     void initializeFromBytes(unsigned char const* bytes, unsigned int size);

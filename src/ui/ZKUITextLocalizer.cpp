@@ -176,10 +176,7 @@ void ZKUITextLocalizer::cacheFromConfigResource(ZKUMessage const& message)
     if (!config)
     {
         ZKString text;
-        for (char16_t const* c = name->getStr().c_str(); *c != u'\0'; ++c)
-        {
-            text.append(static_cast<char>(*c < 0x80 ? *c : u'?'));
-        }
+        text.convert(name->getStr().c_str());
         OSReport("The localised-text configuration %s does not load; no string tables are added.\n", text.c_str());
         return;
     }
