@@ -35,12 +35,20 @@ void ZKUIStringTable::initializeFromFileData(IZKUResourceManager& resourceManage
         resourceManager.loadTypedConst<ZKRawResource>(ZKUResourceName(file), false, kResourceTypeRaw);
     if (!raw)
     {
-        ZKString name;
-        name.convert(file.c_str());
-        OSReport("The string table %s does not load; its texts are left out.\n", name.c_str());
+        OSReport("The string table %s does not load; its texts are left out.\n", asciiName(file).c_str());
         return;
     }
     initializeFromBytes(raw->getData(), raw->getResourceSize());
+}
+
+ZKString ZKUIStringTable::asciiName(ZKUnicodeString const& file)
+{
+    ZKString text;
+    for (char16_t const* c = file.c_str(); *c != u'\0'; ++c)
+    {
+        text.append(static_cast<char>(*c < 0x80 ? *c : u'?'));
+    }
+    return text;
 }
 
 void ZKUIStringTable::initializeFromBytes(unsigned char const* bytes, unsigned int size)

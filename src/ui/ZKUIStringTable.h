@@ -1,5 +1,6 @@
 #pragma once
 #include "core/memory/ZKAllocator.h"
+#include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUnicodeString.h"
 
@@ -34,6 +35,10 @@ public:
     // false and out untouched.
     bool getStringFromLocID(ZKStringToken const& id, ZKUnicodeString& out) const;
     unsigned int getIdCount() const { return static_cast<unsigned int>(mIds.size()); }
+
+    // A file name for a report line, without the system's text conversion: characters outside
+    // ASCII become '?'.
+    static ZKString asciiName(ZKUnicodeString const& file);
 
 private:
     using IdIndex = std::pair<ZKStringToken, unsigned int>;

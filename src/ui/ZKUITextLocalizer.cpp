@@ -175,9 +175,8 @@ void ZKUITextLocalizer::cacheFromConfigResource(ZKUMessage const& message)
         mResourceManager.loadTypedConst<IZKPropertyMap>(*name, true, kResourceTypePMap);
     if (!config)
     {
-        ZKString text;
-        text.convert(name->getStr().c_str());
-        OSReport("The localised-text configuration %s does not load; no string tables are added.\n", text.c_str());
+        OSReport("The localised-text configuration %s does not load; no string tables are added.\n",
+                 ZKUIStringTable::asciiName(name->getStr()).c_str());
         return;
     }
     ZKUILocalizerInitializer(*this).addStringTables(config);
