@@ -98,7 +98,8 @@ TEST(PhotoSampleDiscTest, APhotoOfTheExhibitIsTakenOncePerFreezeAndKept)
                 colours.insert((rgb[0] >> 4) << 8 | (rgb[1] >> 4) << 4 | (rgb[2] >> 4));
         }
     EXPECT_GT(colours.size(), 20u) << "the exhibit's view, not an empty picture";
-    // The decoded photo as the album keeps it, JPEG's losses and all.
-    EXPECT_TRUE(matchesGolden("exhibit_photo", shot, 6, 200));
+    // The decoded photo as the album keeps it, JPEG's losses and all; the pond's water and bubbles
+    // (about 1,500 pixels) move with the console's clock.
+    EXPECT_TRUE(matchesGolden("exhibit_photo", shot, 6, 1600));
 }
 } // namespace

@@ -771,23 +771,31 @@ std::vector<std::string> screenMessages(ProgramRun const& run)
 
 constexpr char kScreenTrace[] = "OpenGUI,CloseGUI,UIStateTransition,MainMenuGUIAction,ActivateZooHubScreen,"
                                 "ActivateLoadingScreen,ShowLoadingHint,LoadSetting,SettingFullyLoaded,"
-                                "ActivateModalUI,DeactivateModalUI,";
+                                "ActivateModalUI,";
 } // namespace
 
-// The intro ends in the main menu, a modal screen: three empty slots, the first highlighted. Slot
-// 0's "New zoo" chooses it: the flow moves once from the menu to the zoo hub's first visit, the menu
-// closes (its modal state ends at the next update), the zoo hub's place shows the loading screen
-// with the exhibit's hints and asks for the exhibit, whose ready story closes the loading screen as
-// the setting completes. On the same flash storage, once
-// the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to the zoo hub itself.
+// The intro ends in the main menu: three empty slots, the first highlighted. Slot 0's "New zoo"
+// chooses it: the flow moves once from the menu to the zoo hub's first visit, the menu closes, the
+// zoo hub's place shows the loading screen with the exhibit's hints and asks for the exhibit, whose
+// ready story closes the loading screen as the setting completes; no modal layout opens. On the
+// same flash storage, once the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to
+// the zoo hub itself.
 TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen)
 {
     EXPECT_TRUE(matchesGolden("main_menu", screenAfter(180, MenuStart::Stay), kGoldenTolerance, kGoldenDiffering));
-    // The menu is modal: player 0's cursor is the modal "General" at full opacity, at the pointer.
-    EXPECT_TRUE(matchesGolden("main_menu_modal_cursor", screenAfter(180, MenuStart::Stay, "150 0 point 300 380\n"),
-                              kGoldenTolerance, kGoldenDiffering));
-    EXPECT_TRUE(matchesGolden("loading_screen", screenAfter(215, MenuStart::PlaySlotZero), kGoldenTolerance,
-                              kGoldenDiffering));
+    // The hint is picked at random, so its line (rows 240-279) is compared only for holding text, in
+    // the hint's pale green; which hint shows is checked in-process (LoadingScreenSampleDiscTest).
+    GoldenPicture loading = screenAfter(215, MenuStart::PlaySlotZero);
+    unsigned hintPixels = 0;
+    for (std::uint32_t y = 240; y < 280 && y < loading.height; ++y)
+        for (std::uint32_t x = 0; x < loading.width; ++x)
+        {
+            std::uint8_t* const rgb = &loading.rgb[3 * (y * loading.width + x)];
+            hintPixels += rgb[1] > 0x80 ? 1 : 0;
+            std::fill(rgb, rgb + 3, std::uint8_t{0});
+        }
+    EXPECT_GT(hintPixels, 200u) << "a hint is shown";
+    EXPECT_TRUE(matchesGolden("loading_screen", loading, kGoldenTolerance, kGoldenDiffering));
 
     ProgramRun const run = playScript("", 400, kScreenTrace);
     EXPECT_EQ(run.exitCode, 0);
@@ -795,7 +803,6 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
     EXPECT_EQ(screenMessages(run),
               (std::vector<std::string>{
                   "Message OpenGUI {GUIName MainMenu}",
-                  "Message ActivateModalUI",
                   "Message MainMenuGUIAction {IntValue 0, UIAction ZooSelected}",
                   "Message UIStateTransition {NextUIState 2, PreviousUIState 1}",
                   "Message CloseGUI {GUIName MainMenu}",
@@ -804,7 +811,6 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
                   "Message OpenGUI {GUIName LoadingScreen}",
                   "Message ShowLoadingHint {InstanceName SampleExhibit}",
                   "Message LoadSetting {InstanceName SampleExhibit, Setting, StoryID SampleExhibitReady}",
-                  "Message DeactivateModalUI",
                   "Message CloseGUI {GUIName LoadingScreen}",
                   "Message SettingFullyLoaded",
               }));
@@ -1778,7 +1784,7 @@ std::pair<std::uint32_t, std::uint32_t> handCursorPixels(GoldenPicture const& pi
 
 // Once the opening has put every player in the hand's mode and shown the 2-D cursor, the hand
 // cursor is drawn at the pointer over the exhibit, and nowhere else. Player 0's stack: the game's
-// base cursor, the modal cursor over the main menu until the exhibit's mode replaces it, the hand; 2 swaps the hand for the brush; A held shows the brush's active cursor
+// base cursor, the hand; 2 swaps the hand for the brush; A held shows the brush's active cursor
 // until it is released. The script's (200, 150) is (200, 142) of the 640 x 456 screenshot.
 TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileATurnsItActive)
 {
@@ -1805,8 +1811,6 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
                          });
     EXPECT_EQ(player0, (std::vector<std::string>{
                            "Message PushCursor {CursorName General}",
-                           "Message PushCursor {CursorName General, PlayerID 0}",
-                           "Message PopCursor {CursorName General, PlayerID 0}",
                            "Message PushCursor {CursorName Hand, PlayerID 0}",
                            "Message PopCursor {CursorName Hand, PlayerID 0}",
                            "Message PushCursor {CursorName Brush, PlayerID 0}",
