@@ -38,6 +38,11 @@ struct GFxMovieAction
         Op_FollowMouse = 11, // target: element path; argument 0: mouse index, -1 to stop following
         Op_SetScale = 12,   // target: element path; argument 0: scale of both axes
         Op_SetRotation = 13, // target: element path; argument 0: degrees, clockwise on screen
+        // target: element path of the template; argument 0: clip path to add the copy to; 1: the
+        // copy's name; 2, 3: its position; the rest: the values its buttons pass to their functions
+        Op_CloneElement = 14,
+        Op_AppendVariable = 15, // target: variable; argument 0: text added at its end
+        Op_TrimVariable = 16,   // target: variable; its last character is removed
         Op_Count
     };
     Op op = Op_SetVariable;

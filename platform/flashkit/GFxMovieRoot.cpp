@@ -86,6 +86,7 @@ void GFxMovieRoot::Build(std::vector<Node>& nodes, std::vector<GFxMovieElement> 
         GFxMovieElement const& element = elements[i];
         Node& node = nodes[i];
         node.element = &element;
+        node.name = element.name;
         node.x = element.x;
         node.y = element.y;
         node.visible = element.visible;
@@ -116,7 +117,7 @@ GFxMovieRoot::Node const* GFxMovieRoot::Find(std::string_view path) const
         found = nullptr;
         for (Node const& node : *level)
         {
-            if (node.element->name == name)
+            if (node.name == name)
             {
                 found = &node;
                 break;
@@ -136,7 +137,7 @@ GFxMovieRoot::Node* GFxMovieRoot::Find(std::string_view path)
     return const_cast<Node*>(static_cast<GFxMovieRoot const*>(this)->Find(path));
 }
 
-std::string GFxMovieRoot::Expand(std::string const& text, Frame const& frame) const
+std::string GFxMovieRoot::Expand(std::string const& text, Frame const& frame, bool forXml) const
 {
     if (text.find('$') == std::string::npos)
     {
@@ -145,6 +146,25 @@ std::string GFxMovieRoot::Expand(std::string const& text, Frame const& frame) co
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
+        std::size_t const close = text[i] == '$' && i + 1 < text.size() && text[i + 1] == '{'
+                                      ? text.find('}', i + 2)
+                                      : std::string::npos;
+        if (close != std::string::npos)
+        {
+            std::string const* const value = FindVariable(text.substr(i + 2, close - i - 2));
+            for (char const c : value != nullptr ? *value : std::string())
+            {
+                out += !forXml ? std::string(1, c)
+                       : c == '&' ? "&amp;"
+                       : c == '<' ? "&lt;"
+                       : c == '>' ? "&gt;"
+                       : c == '"' ? "&quot;"
+                       : c == '\'' ? "&apos;"
+                                   : std::string(1, c);
+            }
+            i = close;
+            continue;
+        }
         if (text[i] != '$' || i + 1 >= text.size() || text[i + 1] < '1' || text[i + 1] > '9')
         {
             out.push_back(text[i]);
@@ -167,7 +187,7 @@ std::string GFxMovieRoot::Expand(std::string const& text, Frame const& frame) co
 }
 
 bool GFxMovieRoot::MakeValue(GFxMovieArgument const& argument, Frame const& frame, GFxValue& out,
-                             std::string& why) const
+                             std::string& why, bool forXml) const
 {
     // A lone "$n" passes the argument itself, whatever its kind.
     std::string const& text = argument.text;
@@ -181,7 +201,7 @@ bool GFxMovieRoot::MakeValue(GFxMovieArgument const& argument, Frame const& fram
             return true;
         }
     }
-    std::string const expanded = Expand(text, frame);
+    std::string const expanded = Expand(text, frame, forXml);
     switch (argument.kind)
     {
     case GFxMovieArgument::Kind_Number:
@@ -296,6 +316,33 @@ bool GFxMovieRoot::RunAction(GFxMovieAction const& action, Frame const& frame, u
         break;
     case GFxMovieAction::Op_GotoLabel:
         GotoLabel(target, depth);
+        break;
+    case GFxMovieAction::Op_CloneElement:
+        CloneElement(target, action, frame);
+        break;
+    case GFxMovieAction::Op_AppendVariable:
+    {
+        std::string const* const value = FindVariable(target);
+        std::string const joined = (value != nullptr ? *value : std::string()) + first;
+        if (joined.size() > GFxMovieData::kMaxStringBytes)
+        {
+            ReportOnce("GFx: %s: the variable is full; nothing is added\n", target);
+            break;
+        }
+        SetVariable(target, joined);
+        break;
+    }
+    case GFxMovieAction::Op_TrimVariable:
+        if (std::string const* const value = FindVariable(target); value != nullptr && !value->empty())
+        {
+            // The last UTF-8 character: its continuation bytes, then its lead byte.
+            std::size_t end = value->size() - 1;
+            while (end > 0 && (static_cast<unsigned char>((*value)[end]) & 0xC0) == 0x80)
+            {
+                --end;
+            }
+            SetVariable(target, value->substr(0, end));
+        }
         break;
     case GFxMovieAction::Op_CallGame:
         CallGame(action, frame);
@@ -441,7 +488,7 @@ void GFxMovieRoot::CallGame(GFxMovieAction const& action, Frame const& frame)
     for (std::size_t i = 0; i < values.size(); ++i)
     {
         std::string why;
-        if (!MakeValue(action.arguments[i], frame, values[i], why))
+        if (!MakeValue(action.arguments[i], frame, values[i], why, true))
         {
             Report("GFx: call to the game refused: %s\n", method + ": " + why);
             return;
@@ -521,6 +568,101 @@ void GFxMovieRoot::SetVariable(std::string const& name, std::string const& value
         found->value = value;
     }
     MarkBoundTexts(name);
+}
+
+std::string const* GFxMovieRoot::FindVariable(std::string const& name) const
+{
+    for (GFxMovieVariable const& variable : mVariables)
+    {
+        if (variable.name == name)
+        {
+            return &variable.value;
+        }
+    }
+    return nullptr;
+}
+
+void GFxMovieRoot::CloneElement(std::string const& source, GFxMovieAction const& action, Frame const& frame)
+{
+    std::vector<GFxValue> values(action.arguments.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+        std::string why;
+        if (!MakeValue(action.arguments[i], frame, values[i], why))
+        {
+            Report("GFx: %s: argument refused: %s\n", source + " (" + why + ")");
+            return;
+        }
+    }
+    std::string const parentPath = values.size() >= 4 ? values[0].ToText() : std::string();
+    std::string const name = values.size() >= 4 ? values[1].ToText() : std::string();
+    std::string const copyPath = source + " as " + parentPath + "." + name;
+    Node const* const original = Find(source);
+    Node* const parent = Find(parentPath);
+    if (original == nullptr || parent == nullptr || parent->element->kind != GFxMovieElement::Kind_Clip ||
+        name.empty() || name.find('.') != std::string::npos || !values[2].IsNumber() || !values[3].IsNumber())
+    {
+        ReportOnce("GFx: %s: no copy made: a template, a clip, a name without '.' and a position are needed\n",
+                   copyPath);
+        return;
+    }
+    bool const taken = std::any_of(parent->children.begin(), parent->children.end(),
+                                   [&name](Node const& child) { return child.name == name; });
+    if (taken || CountNodes(mNodes) + 1 + CountNodes(original->children) > GFxMovieData::kMaxElements)
+    {
+        ReportOnce("GFx: %s: no copy made: the name is taken or the movie is full\n", copyPath);
+        return;
+    }
+    Node copy = *original;
+    copy.name = name;
+    copy.x = static_cast<float>(values[2].GetNumber());
+    copy.y = static_cast<float>(values[3].GetNumber());
+    copy.visible = true;
+    std::vector<GFxValue> const buttonArgs(values.begin() + 4, values.end());
+    auto const prepare = [&buttonArgs](auto const& self, Node& node) -> void
+    {
+        node.textDirty = node.element->kind == GFxMovieElement::Kind_Text;
+        node.hover = false;
+        node.down = false;
+        if (node.element->kind == GFxMovieElement::Kind_Button)
+        {
+            node.buttonArgs = buttonArgs;
+        }
+        for (Node& child : node.children)
+        {
+            self(self, child);
+        }
+    };
+    prepare(prepare, copy);
+    parent->children.push_back(std::move(copy));
+    mTextsDirty = true;
+    mBoundTexts.clear();
+    CollectBoundTexts(mNodes);
+    mFollowers.clear();
+    CollectFollowers(mNodes);
+    std::fill(std::begin(mPressed), std::end(mPressed), nullptr);
+}
+
+void GFxMovieRoot::CollectFollowers(std::vector<Node>& nodes)
+{
+    for (Node& node : nodes)
+    {
+        if (node.followMouse >= 0)
+        {
+            mFollowers.push_back(&node);
+        }
+        CollectFollowers(node.children);
+    }
+}
+
+unsigned GFxMovieRoot::CountNodes(std::vector<Node> const& nodes)
+{
+    unsigned count = 0;
+    for (Node const& node : nodes)
+    {
+        count += 1 + CountNodes(node.children);
+    }
+    return count;
 }
 
 void GFxMovieRoot::CollectBoundTexts(std::vector<Node>& nodes)
@@ -627,15 +769,13 @@ bool GFxMovieRoot::Invoke(char const* name, GFxValue* result, GFxValue const* ar
 
 bool GFxMovieRoot::GetVariable(GFxValue* out, char const* name) const
 {
-    for (GFxMovieVariable const& variable : mVariables)
+    std::string const* const value = FindVariable(name);
+    if (value == nullptr)
     {
-        if (variable.name == name)
-        {
-            out->SetString(variable.value.c_str());
-            return true;
-        }
+        return false;
     }
-    return false;
+    out->SetString(value->c_str());
+    return true;
 }
 
 bool GFxMovieRoot::GetText(char const* path, std::u16string& out) const
@@ -803,7 +943,8 @@ void GFxMovieRoot::HandleMouse(GFxMouseEvent const& event)
         over->down = true;
         if (!over->element->onPress.empty())
         {
-            RunFunction(over->element->onPress, Frame{nullptr, 0}, 0, nullptr);
+            std::vector<GFxValue> const args = over->buttonArgs;
+            RunFunction(over->element->onPress, Frame{args.data(), static_cast<unsigned>(args.size())}, 0, nullptr);
         }
     }
     else if (event.Type == GFxEvent::MouseUp && pressed != nullptr)
@@ -813,7 +954,10 @@ void GFxMovieRoot::HandleMouse(GFxMouseEvent const& event)
         released->down = false;
         if (released == over && !released->element->onRelease.empty())
         {
-            RunFunction(released->element->onRelease, Frame{nullptr, 0}, 0, nullptr);
+            // A copy: the function may clone elements, which moves the nodes.
+            std::vector<GFxValue> const args = released->buttonArgs;
+            RunFunction(released->element->onRelease, Frame{args.data(), static_cast<unsigned>(args.size())}, 0,
+                        nullptr);
         }
     }
 }

@@ -59,6 +59,10 @@ private:
     struct Node
     {
         GFxMovieElement const* element = nullptr;
+        // The element's name, or the copy's when a script cloned it.
+        std::string name;
+        // What a cloned button passes to its functions.
+        std::vector<GFxValue> buttonArgs;
         // The placement in the parent, the element's until a script changes it.
         float x = 0.0f;
         float y = 0.0f;
@@ -89,8 +93,11 @@ private:
     void Build(std::vector<Node>& nodes, std::vector<GFxMovieElement> const& elements, int& bitmapIndex);
     Node* Find(std::string_view path);
     Node const* Find(std::string_view path) const;
-    std::string Expand(std::string const& text, Frame const& frame) const;
-    bool MakeValue(GFxMovieArgument const& argument, Frame const& frame, GFxValue& out, std::string& why) const;
+    // "$n" becomes the argument, "${name}" the variable's value, with XML's special characters
+    // written as entities when forXml.
+    std::string Expand(std::string const& text, Frame const& frame, bool forXml = false) const;
+    bool MakeValue(GFxMovieArgument const& argument, Frame const& frame, GFxValue& out, std::string& why,
+                   bool forXml = false) const;
 
     bool RunFunction(std::string const& name, Frame const& frame, unsigned depth, GFxValue* result);
     // False when the function is to stop (a return, or the call was stopped).
@@ -100,6 +107,12 @@ private:
     void RunFrameLabels(unsigned depth);
     void BeginCall();
     void SetVariable(std::string const& name, std::string const& value);
+    std::string const* FindVariable(std::string const& name) const;
+    // The copy goes to the clip's end; elements' pointers are collected again, a press under way
+    // is dropped.
+    void CloneElement(std::string const& source, GFxMovieAction const& action, Frame const& frame);
+    void CollectFollowers(std::vector<Node>& nodes);
+    static unsigned CountNodes(std::vector<Node> const& nodes);
     void CollectBoundTexts(std::vector<Node>& nodes);
     void MarkBoundTexts(std::string const& variable);
     void FlushTexts(std::vector<Node>& nodes);

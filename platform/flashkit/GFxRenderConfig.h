@@ -2,7 +2,8 @@
 #include "flashkit/GFxState.h"
 #include "flashkit/GRenderer.h"
 
-// The renderer movies draw through, with the kit's rendering flags.
+// The renderer movies draw through, with the kit's rendering flags and the tolerance, in pixels, to
+// which curves are flattened.
 class GFxRenderConfig : public GFxState
 {
 public:
@@ -14,8 +15,11 @@ public:
     GRenderer* GetRenderer() const { return mRenderer.GetPtr(); }
     void SetRenderFlags(unsigned flags) { mFlags = flags; }
     unsigned GetRenderFlags() const { return mFlags; }
+    void SetMaxCurvePixelError(float error) { mMaxCurvePixelError = error; }
+    float GetMaxCurvePixelError() const { return mMaxCurvePixelError; }
 
 private:
     GPtr<GRenderer> mRenderer;
     unsigned mFlags;
+    float mMaxCurvePixelError = 1.0f;
 };

@@ -1,5 +1,8 @@
 #include "ui/ZKFlashMovieLayout.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/file/ZKUResourceName.h"
 #include "core/file/ZKUResourceType.h"
 #include "core/math/ZKURect.h"
@@ -26,6 +29,12 @@ ZKFlashMovieLayout::ZKFlashMovieLayout(ZKStringToken const& name, ZKPropertyMapF
           new GFxRenderConfig(renderConfig.GetRenderer(), renderConfig.GetRenderFlags()))),
       mpTimekeeper(&timekeeper), mInitParams(std::move(initParams))
 {
+    mRenderConfig->SetMaxCurvePixelError(renderConfig.GetMaxCurvePixelError());
+}
+
+float ZKFlashMovieLayout::clampCurvePixelError(float error, float fallback)
+{
+    return std::isnan(error) ? fallback : std::clamp(error, kMinCurvePixelError, kMaxCurvePixelError);
 }
 
 ZKFlashMovieLayout::~ZKFlashMovieLayout()
@@ -55,6 +64,10 @@ bool ZKFlashMovieLayout::loadFromPropertyMap(ZKURefCountedPtr<IZKPropertyMap> fi
     mPlaySpeed = flash->getFloat(kGUIMoviePlaySpeedToken, 1.0f);
     mUnloadsWhenInactive = flash->getBool(kGUIMovieUnloadsWhenInactiveToken, true);
     mUsesRealTime = flash->getBool(kGUIMovieUsesRealTimeToken, false);
+    if (float const curve = flash->getFloat(kFlashMaxCurvePixelErrorToken, 0.0f); curve > 0.0f)
+    {
+        mRenderConfig->SetMaxCurvePixelError(clampCurvePixelError(curve, mRenderConfig->GetMaxCurvePixelError()));
+    }
     if (ZKUnicodeString const* const actions = flash->getCheckedPointer<ZKUnicodeString>(kGUIInputActionFileNameToken);
         actions != nullptr && !actions->empty())
     {

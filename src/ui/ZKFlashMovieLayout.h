@@ -16,6 +16,9 @@ class ZKFlashMovieLayout : public ZKGUILayout
 {
 public:
     using InputActions = ZKFlashMovieData::InputActions;
+    // The curve tolerance a configuration may set, in pixels.
+    static constexpr float kMinCurvePixelError = 0.000001f;
+    static constexpr float kMaxCurvePixelError = 1000000.0f;
 
     ZKFlashMovieLayout(ZKStringToken const& name, ZKPropertyMapFactory const& maps, IZKUMessageHandler& handler,
                        ZKGUIManager& manager, IZKUTimekeeper const& timekeeper, ZKFlashToGameInterpreter& interpreter,
@@ -54,6 +57,10 @@ public:
     // Null while no movie is loaded.
     GFxMovieView* getMovieView() const { return hasMovie() ? mpMovie->getMovieView() : nullptr; }
     InputActions const& getInputActions() const { return mInputActions; }
+    // The factory's, unless the layout's "FlashMaxCurvePixelError" is above 0.
+    float getMaxCurvePixelError() const { return mRenderConfig->GetMaxCurvePixelError(); }
+    // Within kMinCurvePixelError ... kMaxCurvePixelError; a value that is no number gives fallback.
+    static float clampCurvePixelError(float error, float fallback);
 
 private:
     void checkForLoadingFlashMovie(bool force);

@@ -69,7 +69,7 @@ ZKFlashMovieLayoutFactory::ZKFlashMovieLayoutFactory(Services const& services, C
     mLoader.SetState(GFxState::State_Log, mLog.GetPtr());
     mLoader.SetState(GFxState::State_Translator, mLocalizer.GetPtr());
     mLoader.SetState(GFxState::State_URLBuilder, mURLBuilder.GetPtr());
-    setUpRenderer(renderer);
+    setUpRenderer(renderer, *settings);
     setUpFonts(locale);
     ZKUILocalizerInitializer(*mLocalizer).addStringTables(configs.localizedText);
 }
@@ -97,7 +97,7 @@ unsigned int ZKFlashMovieLayoutFactory::fontStyle(ZKStringToken const& style)
     return 4;
 }
 
-void ZKFlashMovieLayoutFactory::setUpRenderer(IZKGFxRendererCreator* renderer)
+void ZKFlashMovieLayoutFactory::setUpRenderer(IZKGFxRendererCreator* renderer, IZKPropertyMap const& settings)
 {
     GPtr<GRenderer> const made = renderer != nullptr ? renderer->createRenderer() : GPtr<GRenderer>();
     if (!made)
@@ -106,6 +106,8 @@ void ZKFlashMovieLayoutFactory::setUpRenderer(IZKGFxRendererCreator* renderer)
     }
     mRenderConfig->SetRenderer(made.GetPtr());
     mRenderConfig->SetRenderFlags(1);
+    mRenderConfig->SetMaxCurvePixelError(ZKFlashMovieLayout::clampCurvePixelError(
+        settings.getFloat(kFlashMaxCurvePixelErrorToken, kDefaultCurvePixelError), kDefaultCurvePixelError));
     mLoader.SetState(GFxState::State_RenderConfig, mRenderConfig.GetPtr());
 }
 

@@ -32,6 +32,9 @@ struct RALSetupInfo;
 class ZKFlashMovieLayoutFactory : public IZKGUILayoutFactory
 {
 public:
+    // The curve tolerance, in pixels, when the manager configuration names none.
+    static constexpr float kDefaultCurvePixelError = 5.0f;
+
     struct Services
     {
         ZKGUIManager& manager;
@@ -68,7 +71,8 @@ public:
     ZKGUIFlashLocalizer& getLocalizer() const { return *mLocalizer; }
 
 private:
-    void setUpRenderer(IZKGFxRendererCreator* renderer);
+    // The renderer, its flags and the manager configuration's "FlashMaxCurvePixelError".
+    void setUpRenderer(IZKGFxRendererCreator* renderer, IZKPropertyMap const& settings);
     void setUpFonts(ZKULocale const& locale);
 
     Services mServices;

@@ -4,6 +4,7 @@
 #include "core/file/ZKRawResource.h"
 #include "core/file/ZKUBigEndian.h"
 #include "core/memory/ZKMemory.h"
+#include "core/string/ZKString.h"
 #include "resource/IZKUResourceManager.h"
 
 #include <algorithm>
@@ -32,10 +33,22 @@ void ZKUIStringTable::initializeFromFileData(IZKUResourceManager& resourceManage
     clear();
     ZKURefCountedConstPtr<ZKRawResource> const raw =
         resourceManager.loadTypedConst<ZKRawResource>(ZKUResourceName(file), false, kResourceTypeRaw);
-    if (raw)
+    if (!raw)
     {
-        initializeFromBytes(raw->getData(), raw->getResourceSize());
+        OSReport("The string table %s does not load; its texts are left out.\n", asciiName(file).c_str());
+        return;
     }
+    initializeFromBytes(raw->getData(), raw->getResourceSize());
+}
+
+ZKString ZKUIStringTable::asciiName(ZKUnicodeString const& file)
+{
+    ZKString text;
+    for (char16_t const* c = file.c_str(); *c != u'\0'; ++c)
+    {
+        text.append(static_cast<char>(*c < 0x80 ? *c : u'?'));
+    }
+    return text;
 }
 
 void ZKUIStringTable::initializeFromBytes(unsigned char const* bytes, unsigned int size)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/memory/ZKAllocator.h"
+#include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUnicodeString.h"
 
@@ -25,7 +26,7 @@ public:
     ZKUIStringTable& operator=(ZKUIStringTable const&) = delete;
     ~ZKUIStringTable();
 
-    // Empties the table and reads the file; a file that cannot be loaded leaves it empty.
+    // Empties the table and reads the file; a file that cannot be loaded leaves it empty, with a report.
     void initializeFromFileData(IZKUResourceManager& resourceManager, ZKUnicodeString const& file);
     // The same over the file's bytes.
     void initializeFromBytes(unsigned char const* bytes, unsigned int size);
@@ -34,6 +35,10 @@ public:
     // false and out untouched.
     bool getStringFromLocID(ZKStringToken const& id, ZKUnicodeString& out) const;
     unsigned int getIdCount() const { return static_cast<unsigned int>(mIds.size()); }
+
+    // A file name for a report line, without the system's text conversion: characters outside
+    // ASCII become '?'.
+    static ZKString asciiName(ZKUnicodeString const& file);
 
 private:
     using IdIndex = std::pair<ZKStringToken, unsigned int>;

@@ -175,12 +175,8 @@ void ZKUITextLocalizer::cacheFromConfigResource(ZKUMessage const& message)
         mResourceManager.loadTypedConst<IZKPropertyMap>(*name, true, kResourceTypePMap);
     if (!config)
     {
-        ZKString text;
-        for (char16_t const* c = name->getStr().c_str(); *c != u'\0'; ++c)
-        {
-            text.append(static_cast<char>(*c < 0x80 ? *c : u'?'));
-        }
-        OSReport("The localised-text configuration %s does not load; no string tables are added.\n", text.c_str());
+        OSReport("The localised-text configuration %s does not load; no string tables are added.\n",
+                 ZKUIStringTable::asciiName(name->getStr()).c_str());
         return;
     }
     ZKUILocalizerInitializer(*this).addStringTables(config);

@@ -1,6 +1,7 @@
 // Flash layouts made by the real layout factory through the manager factory, playing movies on the
 // kit stand-in: the open and close handshake with the game's pause and modal announcements, a movie
-// that does not load, queued initializers, the calls movies make to the game and forced actions.
+// that does not load, queued initializers, the calls movies make to the game, forced actions and the
+// curve tolerance.
 #include "ui/GUITestSupport.h"
 #include "ui/UITestSupport.h"
 
@@ -14,6 +15,7 @@
 #include "render/FakeRALDevice.h"
 #include "support/HostAllocations.h"
 #include "render/device/RALSetupInfo.h"
+#include "ui/IZKGFxRendererCreator.h"
 #include "ui/IZKGUIURLImageLoader.h"
 #include "ui/ZKFlashMovieLayout.h"
 #include "ui/ZKFlashMovieLayoutFactory.h"
@@ -23,6 +25,9 @@
 #include "ui/ZKGUIMouseUpdater.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 #include <memory>
 
@@ -300,3 +305,51 @@ TEST(ZKFlashMovieLayoutFactoryTest, MoviesAreToldWidescreenOnlyBeyondFourByThree
     EXPECT_EQ(ZKFlashMovieLayoutFactory::fontStyle(ZKStringToken()), 4u);
 }
 } // namespace
+
+namespace
+{
+// A renderer step that always starts.
+class FlashLayoutRendererCreator : public IZKGFxRendererCreator
+{
+public:
+    GPtr<GRenderer> createRenderer() override
+    {
+        return GPtr<GRenderer>::Adopt(new FlashKitRecordingRenderer);
+    }
+};
+} // namespace
+
+// Curves are flattened to the manager configuration's tolerance (5 pixels when it names none), and a
+// layout's own tolerance replaces it when above 0; both are kept within 0.000001 ... 1000000.
+TEST_F(ZKFlashMovieLayoutTest, CurveTolerancesComeFromTheManagerAndTheLayoutWithinTheirBounds)
+{
+    struct Case
+    {
+        float manager;
+        float layout;
+        float expected;
+    };
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    for (Case const c : {Case{-1.0f, 0.0f, 5.0f}, Case{2.0f, 0.0f, 2.0f}, Case{2000000.0f, -3.0f, 1000000.0f},
+                         Case{nan, 0.5f, 0.5f}, Case{2.0f, 2000000.0f, 1000000.0f}, Case{0.0f, nan, 0.000001f}})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const config = guiTestManagerConfig({{"Curve", u"gui/curve.xml"}});
+        if (c.manager >= 0.0f || std::isnan(c.manager))
+            config->setProperty(kFlashMaxCurvePixelErrorToken, c.manager, kGUITestBucket);
+        mResources.maps[u"config/ui/guimanagerconfig.xml"] = config;
+        ZKURefCountedPtr<IZKPropertyMap> const file = guiTestLayoutFile("flash", {}, "UI/test.zuim");
+        if (!std::isnan(c.layout))
+            file->getPropertyMap(kGUIFlashDataToken, nullptr)
+                ->setProperty(kFlashMaxCurvePixelErrorToken, c.layout, kGUITestBucket);
+        mResources.maps[u"gui/curve.xml"] = file;
+        std::vector<IZKGUIURLImageLoader*> none;
+        FlashLayoutRendererCreator renderer;
+        std::unique_ptr<IZKGUIManager> const manager(ZKGUIManagerFactory().createGUIManager(
+            {mBus, mWindow, mDevice, mSetup, mResources, mMaps, mPointers, mTime, mTime}, none, mLocale, &renderer));
+        UIReportCapture noStrapScreen;
+        manager->precacheAllLayoutData();
+        auto const* const layout = dynamic_cast<ZKFlashMovieLayout*>(manager->findUILayoutByName(ZKStringToken("Curve")));
+        ASSERT_NE(layout, nullptr);
+        EXPECT_FLOAT_EQ(layout->getMaxCurvePixelError(), c.expected) << c.manager << " " << c.layout;
+    }
+}

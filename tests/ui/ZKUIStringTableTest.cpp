@@ -75,13 +75,16 @@ TEST(ZKUIStringTableTest, ShortFilesAndIndicesPastTheTextAreaNeverReadOutOfBound
     EXPECT_TRUE(reports.contains("declares 30000 texts but holds 1"));
 }
 
-TEST(ZKUIStringTableTest, AMissingFileGivesAnEmptyTable)
+TEST(ZKUIStringTableTest, AMissingFileGivesAnEmptyTableAndOneReport)
 {
+    UIReportCapture const reports;
     MemoryRawResourceManager resources;
     resources.files[u"ui/text/en/menu.uistr"] = uiStringTableBytes({{"A", 0}}, u"\x0001x");
     ZKUIStringTable const table(resources, ZKUnicodeString(u"UI/Text/en/Menu.uistr"));
     EXPECT_EQ(table.getIdCount(), 1u);
     ZKUIStringTable const missing(resources, ZKUnicodeString(u"UI/Text/en/Other.uistr"));
     EXPECT_EQ(missing.getIdCount(), 0u);
+    EXPECT_EQ(reports.lines(), std::vector<std::string>{
+                                   "The string table UI/Text/en/Other.uistr does not load; its texts are left out.\n"});
 }
 } // namespace

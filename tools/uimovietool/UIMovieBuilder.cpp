@@ -31,6 +31,8 @@ constexpr UIMovieBuilderOp kUIMovieActionOps[] = {
     {"Return", GFxMovieAction::Op_Return},           {"Stop", GFxMovieAction::Op_Stop},
     {"SetImage", GFxMovieAction::Op_SetImage},       {"FollowMouse", GFxMovieAction::Op_FollowMouse},
     {"SetScale", GFxMovieAction::Op_SetScale},       {"SetRotation", GFxMovieAction::Op_SetRotation},
+    {"CloneElement", GFxMovieAction::Op_CloneElement}, {"AppendVariable", GFxMovieAction::Op_AppendVariable},
+    {"TrimVariable", GFxMovieAction::Op_TrimVariable},
 };
 constexpr char const* kUIMovieArgumentKinds[] = {"string", "number", "bool", "widestring"};
 constexpr char const* kUIMovieAlignments[] = {"left", "center", "right"};

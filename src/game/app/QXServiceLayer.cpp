@@ -733,7 +733,7 @@ void QXServiceLayer::createScreens()
     mpListenerManager = required(new (QXGUIStateMachine::kAllocBucket) QXGUIListenerManager(
         {*mpMessageManager, *gui, mpResourceSystem->getResourceManager(), *mpInstanceData,
          mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
-         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily()}));
+         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpVirtualKeyboard, mpPhotoFreeze}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 

@@ -246,6 +246,8 @@ public:
     // The constraints the pointer pins held entities with.
     ZKHavokConstraintFactory& getConstraintFactory() const { return *mpConstraintFactory; }
     QXEconomyManager& getEconomy() const { return *mpEconomy; }
+    // The groups of entity descriptions that favourites and inventories name.
+    ZKAEntityGroupIDMapper& getEntityGroups() const { return *mpEntityGroups; }
     // The animal families, their templates and new animals; the zoo save reads and writes the
     // families' state through the game data.
     QXAnimalGameData& getAnimalGameData() const { return *mpAnimalGameData; }

@@ -10,6 +10,7 @@
 #include "core/message/ZKUMsg.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
+#include "entity/ZKAEntityGroupIDMapper.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
@@ -20,7 +21,10 @@
 #include "game/setting/economy/IQXStat.h"
 #include "game/setting/economy/IQXStatHandler.h"
 #include "game/setting/economy/QXAchievementFilters.h"
+#include "game/gui/ScreenTestSupport.h"
+#include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/setting/economy/QXBaseRankDisplay.h"
+#include "game/setting/economy/QXEconomyDataParser.h"
 #include "game/setting/economy/QXEconomyManager.h"
 #include "game/setting/economy/QXExhibitStatSource.h"
 #include "game/setting/economy/QXStatCalculatorFactory.h"
@@ -191,6 +195,39 @@ TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStat
         EXPECT_EQ(needed, 100u);
         EXPECT_EQ(collected, 9u);
         EXPECT_EQ(exhibit.getRankCount(), 3u);
+        // The screens' rank updater sends the same to a panel's heart meter.
+        ZKStringToken const noFamily;
+        QXGUIRankUpdater updater(economy, services.getAnimalGameData(), noFamily);
+        ScreenTestLayout panel;
+        updater.sendCurrentExhibitRank(panel, QXRankDisplays::kHeartMeter);
+        updater.sendTokenCount(panel);
+        EXPECT_EQ(panel.commands, (std::vector<std::string>{"setUserRank(100,9,2,false,24)", "setTokenCount(2,0)"}));
+        // The inventory the screens offer, read through the disc's entity groups: the toy's group is
+        // kept from babies, the treat has no group.
+        ZKURefCountedPtr<IZKPropertyMap> const inventory = resources.loadTyped<IZKPropertyMap>(
+            ZKUResourceName(u"Economy/Inventory/SampleExhibitInventory.xml"), true, kResourceTypePMap);
+        ASSERT_TRUE(inventory);
+        QXEconomyDataParser const parser(services.getEntityGroups());
+        struct Offer
+        {
+            QXEconomyDataParser::Include include;
+            std::vector<std::string> ids;
+        };
+        for (Offer const& offer : {Offer{{false, false, false}, {"SampleFood"}},
+                                   Offer{{true, false, false}, {"SampleToy", "SampleFood"}}})
+        {
+            QXEconomyDataParser::IDs ids;
+            parser.getEntityGroupIDListFromEconomyList({inventory}, ids, offer.include);
+            std::vector<std::string> names;
+            for (ZKIdentifier const& id : ids)
+                names.emplace_back(id.getToken().getStr().c_str());
+            EXPECT_EQ(names, offer.ids) << "babies " << offer.include.babyDisabled;
+        }
+        ZKURefCountedPtr<IZKPropertyMap> const toy =
+            parser.searchAllCategoriesForEntityByGroupID(*inventory, sampleID("SampleToy"));
+        ASSERT_TRUE(toy);
+        EXPECT_STREQ(toy->getString(ZKPropertyKey(ZKStringToken("PlayerInventoryItemIcon")), ZKString()).c_str(),
+                     "icon_ball.gfx");
         // The achievement browser over the disc's one category: the first-hearts achievement is in
         // it, recently completed, awards a star and opens one unlockable.
         ZKATaskSystem& tasks = services.getTaskSystem();

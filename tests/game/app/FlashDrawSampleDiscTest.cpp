@@ -63,7 +63,7 @@ TEST(FlashDrawSampleDiscTest, TheMainMenuDrawsThroughTheRendererBackend)
         ZKUResourceName(u"Config/UI/GUILocalizedTextConfig.xml"), true, kResourceTypePMap);
     ASSERT_TRUE(textConfig);
 
-    ZKULocale locale("en");
+    ZKULocale locale("US");
     GPtr<ZKGUIFlashLocalizer> const localizer = GPtr<ZKGUIFlashLocalizer>::Adopt(
         new ZKGUIFlashLocalizer(services.getMessageHandler(), resources, locale, textConfig));
     ZKUILocalizerInitializer(*localizer).addStringTables(textConfig);

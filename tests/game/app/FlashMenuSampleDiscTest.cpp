@@ -59,7 +59,7 @@ TEST(FlashMenuSampleDiscTest, TheMainMenuShowsTheGamesSlotInBothLanguagesAndSend
         ZKUResourceName(u"Config/UI/GUILocalizedTextConfig.xml"), true, kResourceTypePMap);
     ASSERT_TRUE(textConfig);
 
-    ZKULocale locale("en");
+    ZKULocale locale("US");
     GPtr<ZKGUIFlashLocalizer> const localizer = GPtr<ZKGUIFlashLocalizer>::Adopt(
         new ZKGUIFlashLocalizer(services.getMessageHandler(), resources, locale, textConfig));
     ZKUILocalizerInitializer(*localizer).addStringTables(textConfig);
@@ -105,7 +105,7 @@ TEST(FlashMenuSampleDiscTest, TheMainMenuShowsTheGamesSlotInBothLanguagesAndSend
     ASSERT_TRUE(view.GetText("slots.row0.label", text));
     EXPECT_EQ(text, u"My Zoo");
 
-    locale.setName("de");
+    locale.setName("DE");
     services.getMessageHandler().dispatchMessage(ZKUMessage(ZKUIMessageVals::ReloadLocalizedStrings));
     movie.sendActionScriptWithParameterList("showSlotContent", flashMenuSlotArguments(u"{id:UI_DEFAULTZOO}"));
     ASSERT_TRUE(view.GetText("slots.row0.label", text));

@@ -16,6 +16,8 @@
 #include "render/material/IZKRTexture.h"
 #include "resource/IZKPhoto.h"
 #include "resource/SaveDataTestSupport.h"
+#include "resource/ZKTextureImageProxy.h"
+#include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -81,18 +83,23 @@ TEST(PhotoSampleDiscTest, APhotoOfTheExhibitIsTakenOncePerFreezeAndKept)
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->getRalInfo().width, 320u);
     EXPECT_EQ(picture->getRalInfo().height, 240u);
-    unsigned int pitch = 0;
-    if (unsigned char const* const texels = picture->lock(pitch, 0, eRALCubemapFace{}))
-    {
-        std::set<unsigned int> colours;
-        for (unsigned int y = 0; y < 240; y += 8)
-            for (unsigned int x = 0; x < 320; x += 8)
-            {
-                unsigned char const* const p = texels + y * pitch + 4 * x;
-                colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
-            }
-        picture->unlock();
-        EXPECT_GT(colours.size(), 20u) << "the exhibit's view, not an empty picture";
-    }
+    // Read through the engine's own texel layout.
+    ZKTextureImageProxy const pixels(*picture);
+    std::set<unsigned int> colours;
+    GoldenPicture shot{320, 240, {}};
+    for (unsigned int y = 0; y < 240; ++y)
+        for (unsigned int x = 0; x < 320; ++x)
+        {
+            unsigned char rgb[3] = {};
+            IZKImageProxy::Color colour{&rgb[0], &rgb[1], &rgb[2], nullptr};
+            pixels.getPixel(x, y, colour);
+            shot.rgb.insert(shot.rgb.end(), rgb, rgb + 3);
+            if (x % 8 == 0 && y % 8 == 0)
+                colours.insert((rgb[0] >> 4) << 8 | (rgb[1] >> 4) << 4 | (rgb[2] >> 4));
+        }
+    EXPECT_GT(colours.size(), 20u) << "the exhibit's view, not an empty picture";
+    // The decoded photo as the album keeps it, JPEG's losses and all; the pond's water and bubbles
+    // (about 1,500 pixels) move with the console's clock.
+    EXPECT_TRUE(matchesGolden("exhibit_photo", shot, 6, 1600));
 }
 } // namespace

@@ -735,14 +735,20 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
 
 namespace
 {
-// The picture shown after frames on the baked disc, taken on the stepped clock.
-GoldenPicture screenAfter(int frames, MenuStart menu)
+// The picture shown after frames on the baked disc, taken on the stepped clock, with the input
+// script when one is given.
+GoldenPicture screenAfter(int frames, MenuStart menu, std::string const& script = "")
 {
     std::filesystem::path const shot =
         std::filesystem::temp_directory_path() / ("zoo-screen-" + std::to_string(getpid()) + ".png");
-    ProgramRun const run =
-        runProgram("--frames " + std::to_string(frames) + " --clock-step 33 --screenshot '" + shot.string() + "'",
-                   "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'", menu);
+    std::optional<ScratchScript> input;
+    std::string arguments = "--frames " + std::to_string(frames) + " --clock-step 33 --screenshot '" + shot.string() + "'";
+    if (!script.empty())
+    {
+        input.emplace(script);
+        arguments += " --input '" + input->path() + "'";
+    }
+    ProgramRun const run = runProgram(arguments, "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'", menu);
     EXPECT_EQ(run.exitCode, 0);
     GoldenPicture picture;
     EXPECT_TRUE(readPng(shot.string(), picture));
@@ -765,19 +771,32 @@ std::vector<std::string> screenMessages(ProgramRun const& run)
 }
 
 constexpr char kScreenTrace[] = "OpenGUI,CloseGUI,UIStateTransition,MainMenuGUIAction,ActivateZooHubScreen,"
-                                "ActivateLoadingScreen,ShowLoadingHint,LoadSetting,SettingFullyLoaded,";
+                                "ActivateLoadingScreen,ShowLoadingHint,LoadSetting,SettingFullyLoaded,"
+                                "ActivateModalUI,";
 } // namespace
 
 // The intro ends in the main menu: three empty slots, the first highlighted. Slot 0's "New zoo"
 // chooses it: the flow moves once from the menu to the zoo hub's first visit, the menu closes, the
 // zoo hub's place shows the loading screen with the exhibit's hints and asks for the exhibit, whose
-// ready story closes the loading screen as the setting completes. On the same flash storage, once
-// the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to the zoo hub itself.
+// ready story closes the loading screen as the setting completes; no modal layout opens. On the
+// same flash storage, once the zoo is saved, the next run's "Play" loads slot 0's zoo and moves to
+// the zoo hub itself.
 TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen)
 {
     EXPECT_TRUE(matchesGolden("main_menu", screenAfter(180, MenuStart::Stay), kGoldenTolerance, kGoldenDiffering));
-    EXPECT_TRUE(matchesGolden("loading_screen", screenAfter(215, MenuStart::PlaySlotZero), kGoldenTolerance,
-                              kGoldenDiffering));
+    // The hint is picked at random, so its line (rows 240-279) is compared only for holding text, in
+    // the hint's pale green; which hint shows is checked in-process (LoadingScreenSampleDiscTest).
+    GoldenPicture loading = screenAfter(215, MenuStart::PlaySlotZero);
+    unsigned hintPixels = 0;
+    for (std::uint32_t y = 240; y < 280 && y < loading.height; ++y)
+        for (std::uint32_t x = 0; x < loading.width; ++x)
+        {
+            std::uint8_t* const rgb = &loading.rgb[3 * (y * loading.width + x)];
+            hintPixels += rgb[1] > 0x80 ? 1 : 0;
+            std::fill(rgb, rgb + 3, std::uint8_t{0});
+        }
+    EXPECT_GT(hintPixels, 200u) << "a hint is shown";
+    EXPECT_TRUE(matchesGolden("loading_screen", loading, kGoldenTolerance, kGoldenDiffering));
 
     ProgramRun const run = playScript("", 400, kScreenTrace);
     EXPECT_EQ(run.exitCode, 0);

@@ -1,6 +1,8 @@
 #include "game/gui/screens/QXGUIListenerManager.h"
 
+#include "core/math/IZKTimeProvider.h"
 #include "core/math/ZKURandom.h"
+#include "core/math/ZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUIntMessage.h"
 #include "game/app/GameAppTestSupport.h"
@@ -8,6 +10,9 @@
 #include "game/gui/ScreenTestSupport.h"
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
+#include "game/photo/QXGUIPhotoFreezeMode.h"
+#include "logic/ZKADelayTimer.h"
+#include "ui/IZKVirtualKeyboardHandler.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "support/RecordingErrorHandler.h"
@@ -44,8 +49,8 @@ protected:
 // loading screen and the sample exhibit.
 TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLayouts)
 {
-    QXGUIListenerManager const manager(
-        {mBus, mGUI, mFiles, mInstances, mIndex, mSlots, *mFlow, mRandom, mErrors, mEconomy, mEconomy, mFamily});
+    QXGUIListenerManager const manager({mBus, mGUI, mFiles, mInstances, mIndex, mSlots, *mFlow, mRandom, mErrors,
+                                        mEconomy, mEconomy, mFamily, nullptr, nullptr});
     std::vector<char const*> const& steps = QXGUIListenerManager::getStepNames();
     ASSERT_EQ(steps.size(), 37u);
     EXPECT_STREQ(steps.back(), "QXErrorMessageManager");
@@ -76,4 +81,28 @@ TEST_F(QXGUIListenerManagerTest, BuildsItsScreensInStepOrderAndRunsThemWithoutLa
     EXPECT_EQ(heard.types, (std::vector<unsigned int>{QXMessageTypes::ActivateLoadingScreen,
                                                       QXMessageTypes::ShowLoadingHint, QXMessageTypes::LoadSetting}));
     EXPECT_TRUE(mErrors.reports.empty());
+}
+
+// The keyboard and the photo freeze mode, made earlier by the service layer, count at their own
+// steps: the start-up line no longer names them as waiting.
+TEST_F(QXGUIListenerManagerTest, TheKeyboardAndThePhotoFreezeMadeElsewhereCountAtTheirSteps)
+{
+    struct Clock final : IZKTimeProvider
+    {
+        unsigned int getCurrentTime() const override { return 0; }
+    } const clock;
+    ZKUTimekeeper const keeper(clock, 0);
+    ZKADelayTimer timer(keeper);
+    QXGUIPhotoFreezeMode const freeze(mBus, timer);
+    struct Keyboard final : IZKVirtualKeyboardHandler
+    {
+    } const keyboard;
+    QXGUIListenerManager const manager({mBus, mGUI, mFiles, mInstances, mIndex, mSlots, *mFlow, mRandom, mErrors,
+                                        mEconomy, mEconomy, mFamily, &keyboard, &freeze});
+    EXPECT_EQ(manager.getBuiltSteps(),
+              (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
+                                        "VirtualKeyboardHandler", "QXGUIPhotoFreezeMode", "QXGUIZooHubListener"}));
+    std::string const waiting = manager.describeWaiting();
+    EXPECT_EQ(waiting.find("VirtualKeyboardHandler"), std::string::npos) << waiting;
+    EXPECT_EQ(waiting.find("QXGUIPhotoFreezeMode"), std::string::npos) << waiting;
 }

@@ -10,7 +10,9 @@
 #include "game/setting/economy/EconomyManagerTestSupport.h"
 #include "game/setting/economy/IQXEconomyManager.h"
 #include "game/setting/economy/QXExhibitEconomy.h"
+#include "logic/AllocationCounter.h"
 #include "logic/progress/ZKARankContainer.h"
+#include "support/HostAllocations.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +128,49 @@ TEST_F(QXGUIRankUpdaterTest, TheExhibitRankPanelBatchesTheAwardsOfAFrame)
     EXPECT_EQ(mLayout.commands[1], "setTokenCount(12,0)");
     mBus.dispatchMessage(ZKUMessage(QXMessageTypes::ActivateKeeperPromotionDialog));
     EXPECT_EQ(mLayout.commands.back(), "setSkipAnimationFlag()");
+}
+
+namespace
+{
+// The tool-well panel, open, counting its commands without keeping them.
+class CountingPanel : public ScreenTestLayout
+{
+public:
+    void sendCommand(char const*, ZKURefCountedPtr<IZKPropertyVector> const*) override { ++count; }
+    unsigned long count = 0;
+};
+} // namespace
+
+// Once warm, the panel's update takes nothing from the game's heaps or the host's; a frame's
+// awards and their batched update take nothing from the host either (the queued request is the
+// bus's own message, given back when it is dispatched).
+TEST_F(QXGUIRankUpdaterTest, TheBatchedRankUpdateAllocatesNothingOnceWarm)
+{
+    ScreenTestGUIManager gui;
+    CountingPanel panel;
+    panel.open = true;
+    gui.layouts["ToolWellPanel"] = &panel;
+    QXGUIExhibitRankListener const listener(mBus, gui, mUpdater);
+    auto const frame = [this]
+    {
+        mBus.dispatchMessage(ZKUIntMessage(ZKAMsg::EarnedHearts, 1));
+        mBus.dispatchMessage(ZKUIntMessage(ZKAMsg::EarnedTokens, 1));
+        mBus.update();
+    };
+    frame();
+    frame();
+    {
+        ZKUMessage const update(QXMessageTypes::UpdateExhibitRankUI);
+        AllocationCounter const counter;
+        unsigned long const host = hostAllocations();
+        for (int i = 0; i < 50; ++i)
+            mBus.dispatchMessage(update);
+        EXPECT_EQ(counter.allocations(), 0u);
+        EXPECT_EQ(hostAllocations(), host);
+    }
+    unsigned long const host = hostAllocations();
+    for (int i = 0; i < 50; ++i)
+        frame();
+    EXPECT_EQ(hostAllocations(), host);
+    EXPECT_EQ(panel.count, 2u * 102u) << "one heart meter and one token count an update";
 }

@@ -22,7 +22,8 @@ std::vector<char const*> const& QXGUIListenerManager::getStepNames()
     return sSteps;
 }
 
-// The photo freeze mode of step 28 stands with the input root, which needs it first.
+// The keyboard of step 18 and the photo freeze mode of step 28 are made by the service layer with
+// the UI manager and the input root, which need them first.
 QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     : mRankUpdater(services.economy, services.families, services.currentFamily)
 {
@@ -32,6 +33,8 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     build("QXGUILoadingScreenListener", mLoadingScreen, services.bus, services.gui, services.resources,
           services.instances, services.random, mRankUpdater);
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
+    countMadeElsewhere("VirtualKeyboardHandler", services.virtualKeyboard);
+    countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     build("QXGUIZooHubListener", mZooHub, services.bus);
 }
 
@@ -40,6 +43,14 @@ void QXGUIListenerManager::build(char const* step, std::optional<T>& member, Arg
 {
     member.emplace(std::forward<Arguments>(arguments)...);
     mBuilt.emplace_back(step);
+}
+
+void QXGUIListenerManager::countMadeElsewhere(char const* step, void const* object)
+{
+    if (object != nullptr)
+    {
+        mBuilt.emplace_back(step);
+    }
 }
 
 std::string QXGUIListenerManager::describeWaiting() const

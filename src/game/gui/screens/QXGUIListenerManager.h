@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+class IZKVirtualKeyboardHandler;
+class QXGUIPhotoFreezeMode;
+
 // Builds, wires and owns every screen listener, once, in the fixed order of its construction steps
 // (which is also the order they join the bus), and takes them down in reverse. Steps whose screen
 // is not built yet wait in the table: they are skipped and named by describeWaiting(). Everything
@@ -31,6 +34,10 @@ public:
         IQXFamilyDataSource const& families;
         // The family the family screens show.
         ZKStringToken const& currentFamily;
+        // The objects of two steps that the service layer makes earlier, because others need them
+        // first: counted as built at their steps when present, and not owned here.
+        IZKVirtualKeyboardHandler const* virtualKeyboard;
+        QXGUIPhotoFreezeMode const* photoFreeze;
     };
 
     // The 37 construction steps' objects, in order.
@@ -46,6 +53,7 @@ public:
 private:
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
+    void countMadeElsewhere(char const* step, void const* object);
 
     std::vector<std::string> mBuilt;
     // The shared helpers, before every screen.
