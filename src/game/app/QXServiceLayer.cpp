@@ -731,7 +731,8 @@ void QXServiceLayer::createScreens()
     mpListenerManager = required(new (QXGUIStateMachine::kAllocBucket) QXGUIListenerManager(
         {*mpMessageManager, *gui, mpResourceSystem->getResourceManager(), *mpInstanceData,
          mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
-         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily()}));
+         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpGraphicsCache, mpMorphDescLoader, mpViewRenderer,
+         mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 

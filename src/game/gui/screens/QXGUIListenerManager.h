@@ -1,4 +1,5 @@
 #pragma once
+#include "game/animal/QXAnimalVisualModifier.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
@@ -31,6 +32,12 @@ public:
         IQXFamilyDataSource const& families;
         // The family the family screens show.
         ZKStringToken const& currentFamily;
+        // What the animal views change the viewed animal's look through; without any of them (no
+        // renderer) there is no visual modifier.
+        QXEntityInstanceGraphicsCache* graphicsCache = nullptr;
+        IZKRMorphDescLoader const* morphs = nullptr;
+        IZKViewRenderer* views = nullptr;
+        IRALDevice* device = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -42,6 +49,8 @@ public:
     std::vector<std::string> const& getBuiltSteps() const { return mBuilt; }
     // "Screens waiting: " and the steps not built yet.
     std::string describeWaiting() const;
+    // The look changer the animal views share; null without a renderer.
+    QXAnimalVisualModifier* getVisualModifier() { return mVisualModifier ? &*mVisualModifier : nullptr; }
 
 private:
     template <class T, class... Arguments>
@@ -50,6 +59,7 @@ private:
     std::vector<std::string> mBuilt;
     // The shared helpers, before every screen.
     QXGUIRankUpdater mRankUpdater;
+    std::optional<QXAnimalVisualModifier> mVisualModifier;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
