@@ -733,7 +733,8 @@ void QXServiceLayer::createScreens()
     mpListenerManager = required(new (QXGUIStateMachine::kAllocBucket) QXGUIListenerManager(
         {*mpMessageManager, *gui, mpResourceSystem->getResourceManager(), *mpInstanceData,
          mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
-         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpVirtualKeyboard, mpPhotoFreeze}));
+         *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpVirtualKeyboard, mpPhotoFreeze, mpGraphicsCache,
+         mpMorphDescLoader, mpViewRenderer, mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 

@@ -262,6 +262,8 @@ public:
     QXUIManager* getUIManager() const { return mpUIManager; }
     // The per-instance graphics of the setting's animals; the view renderer draws them.
     QXEntityInstanceGraphicsCache& getGraphicsCache() const { return *mpGraphicsCache; }
+    // The screens' listeners and their shared helpers; null without a GUI.
+    QXGUIListenerManager* getListenerManager() const { return mpListenerManager; }
     IQXSettingEntityPreparer& getEntityPreparer() const { return *mpEntityPreparer; }
 
 private:

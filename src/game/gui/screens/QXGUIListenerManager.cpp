@@ -27,6 +27,12 @@ std::vector<char const*> const& QXGUIListenerManager::getStepNames()
 QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     : mRankUpdater(services.economy, services.families, services.currentFamily)
 {
+    if (services.graphicsCache != nullptr && services.morphs != nullptr && services.views != nullptr &&
+        services.device != nullptr)
+    {
+        mVisualModifier.emplace(*services.graphicsCache, *services.morphs, *services.views, services.resources,
+                                *services.device, services.errors);
+    }
     build("QXGUIMainMenuListener", mMainMenu, services.bus,
           QXGUIMainMenuListener::Services{services.gui, services.index, services.slots, services.instances,
                                           services.flow, services.errors});

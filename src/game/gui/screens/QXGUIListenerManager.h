@@ -1,4 +1,5 @@
 #pragma once
+#include "game/animal/QXAnimalVisualModifier.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
@@ -38,6 +39,12 @@ public:
         // first: counted as built at their steps when present, and not owned here.
         IZKVirtualKeyboardHandler const* virtualKeyboard;
         QXGUIPhotoFreezeMode const* photoFreeze;
+        // What the animal views change the viewed animal's look through; without any of them (no
+        // renderer) there is no visual modifier.
+        QXEntityInstanceGraphicsCache* graphicsCache = nullptr;
+        IZKRMorphDescLoader const* morphs = nullptr;
+        IZKViewRenderer* views = nullptr;
+        IRALDevice* device = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -49,6 +56,8 @@ public:
     std::vector<std::string> const& getBuiltSteps() const { return mBuilt; }
     // "Screens waiting: " and the steps not built yet.
     std::string describeWaiting() const;
+    // The look changer the animal views share; null without a renderer.
+    QXAnimalVisualModifier* getVisualModifier() { return mVisualModifier ? &*mVisualModifier : nullptr; }
 
 private:
     template <class T, class... Arguments>
@@ -58,6 +67,7 @@ private:
     std::vector<std::string> mBuilt;
     // The shared helpers, before every screen.
     QXGUIRankUpdater mRankUpdater;
+    std::optional<QXAnimalVisualModifier> mVisualModifier;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;

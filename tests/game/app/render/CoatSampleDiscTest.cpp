@@ -40,7 +40,7 @@
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/GoldenImage.h"
-#include "support/RecordingErrorHandler.h"
+#include "game/gui/screens/QXGUIListenerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -354,11 +354,11 @@ int coatSampleDiscLargestDifference(GoldenPicture const& a, GoldenPicture const&
     return largest;
 }
 
-// The animal editor's way with the animal on screen (the mountain template, whose dark blotches show
-// on its sandy fill): its coat regenerated unchanged keeps the blotches, regenerated after that layer
-// is switched off is the fill alone, its layer textures switched to their small variants and back
-// (the small coat drawn meanwhile, the cached coat untouched), nothing generated while the device is
-// lost, its collar chosen once and hidden.
+// The animal editor's way with the animal on screen, through the screens' own visual modifier (the
+// mountain template, whose dark blotches show on its sandy fill): its coat regenerated unchanged
+// keeps the blotches, regenerated after that layer is switched off is the fill alone, its layer
+// textures switched to their small variants and back (the small coat drawn meanwhile, the cached
+// coat untouched), nothing generated while the device is lost, its collar chosen once and hidden.
 TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
 {
     SampleDiscServices start;
@@ -386,10 +386,11 @@ TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
     bus.dispatchMessage(ZKAddEntityToViewMsg(animal.get(), ZKIdentifier(ZKStringToken("Animals"))));
     IZKEntityRenderer* const renderer = services.getViewRenderer().getRendererForEntity(*animal);
     ASSERT_NE(renderer, nullptr);
-    IZKUResourceManager const& resources = services.getResourceSystem().getResourceManager();
-    RecordingErrorHandler reports;
-    QXAnimalVisualModifier modifier(cache, services.getMorphDescLoader(), services.getViewRenderer(), resources,
-                                    *services.getRenderer()->getRALDevice(), reports);
+    // The screens' own modifier, which the animal views share.
+    ASSERT_NE(services.getListenerManager(), nullptr);
+    ASSERT_NE(services.getListenerManager()->getVisualModifier(), nullptr);
+    QXAnimalVisualModifier& modifier = *services.getListenerManager()->getVisualModifier();
+    unsigned int const reportsBefore = services.getReportCount();
     modifier.generateTexture(); // no target: nothing
     modifier.setTargetAnimal(animal.get());
     auto const coatNow = [&]
@@ -434,7 +435,7 @@ TEST(CoatSampleDiscTest, TheVisualModifierChangesTheViewedAnimalsCoatAndCollar)
     modifier.useSmallTextures(false);
     EXPECT_EQ(layerName(), ZKUnicodeStringToken(u"textures/coatmask"));
     EXPECT_EQ(coatSampleDiscDrawnCoat(*renderer, smallCoat, fullCoat), fullCoat);
-    EXPECT_TRUE(reports.reports.empty());
+    EXPECT_EQ(services.getReportCount(), reportsBefore);
 
     // The collar: listed once, taken off the list, and its mesh hidden and shown.
     ZKStringToken const collar("TapirCollar");
