@@ -12,6 +12,7 @@
 #include "core/message/ZKUStringTokenMessage.h"
 #include "core/platform/IIALInputState.h"
 #include "entity/IZKEntity.h"
+#include "game/app/InputModeMessage.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/SampleDiscServices.h"
@@ -134,13 +135,7 @@ protected:
         OSStandInSetFrameLimit(0);
     }
 
-    void setMode(int mode)
-    {
-        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
-        map->setProperty(kInputModeToken, mode, kAllocBucketGeneral);
-        map->setProperty(kPlayerIDListToken, ZKPropertyIntList{0}, kAllocBucketGeneral);
-        services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
-    }
+    void setMode(int mode) { sendInputMode(services.getMessageHandler(), mode, {0}); }
     // Frames of player 0's input with the pointer on the animal (its back, or the pixel given) and A
     // held or not; with ticking, the game's clock moves on a frame each time.
     void frames(int count, bool held, bool ticking = false, int x = kAnimalX, int y = kAnimalY)

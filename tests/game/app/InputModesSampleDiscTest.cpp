@@ -6,6 +6,7 @@
 #include "core/message/ZKAMsg.h"
 #include "core/platform/IIALInputState.h"
 #include "core/string/ZKIdentifier.h"
+#include "game/app/InputModeMessage.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/tools/QXInputInitializer.h"
@@ -90,12 +91,7 @@ class InputModesSampleDiscTest : public ::testing::Test
 protected:
     void setMode(int mode, std::vector<int> const& players)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map(
-            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
-        map->setProperty(kInputModeToken, mode, kAllocBucketGeneral);
-        map->setProperty(kPlayerIDListToken, ZKPropertyIntList(players.begin(), players.end()),
-                         kAllocBucketGeneral);
-        services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
+        sendInputMode(services.getMessageHandler(), mode, players);
         input.getInputMgr().update();
     }
     std::size_t live() const { return input.getInputMgr().getNumActiveHandlers(); }

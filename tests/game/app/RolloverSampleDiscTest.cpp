@@ -4,6 +4,7 @@
 // has rested on it for the blocking time.
 #include "ai/JVRMsg.h"
 #include "console/OS.h"
+#include "game/app/InputModeMessage.h"
 #include "game/app/QXTimeHandler.h"
 #include "core/math/ZKUVector2.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -101,13 +102,7 @@ protected:
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
     }
-    void setMode(int mode)
-    {
-        ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
-        map->setProperty(kInputModeToken, mode, kAllocBucketGeneral);
-        map->setProperty(kPlayerIDListToken, ZKPropertyIntList{0}, kAllocBucketGeneral);
-        services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
-    }
+    void setMode(int mode) { sendInputMode(services.getMessageHandler(), mode, {0}); }
     // One frame of player 0's input with the pointer at the pixel and A held or not.
     void frame(int x, int y, bool held)
     {
