@@ -179,10 +179,5 @@ BENCHMARK(BM_FourBareCursorRayCasts)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    setUpProgramBench();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runProgramBench(argc, argv);
 }

@@ -88,10 +88,5 @@ BENCHMARK(BM_CreateTheToyBallFromItsCachedDescription)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    setUpProgramBench();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runProgramBench(argc, argv);
 }

@@ -84,10 +84,5 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->ArgName(
 
 int main(int argc, char** argv)
 {
-    setUpProgramBench();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runProgramBench(argc, argv);
 }

@@ -100,10 +100,5 @@ BENCHMARK(BM_SettingChangeToTheSampleExhibit)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv)
 {
-    setUpProgramBench();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runProgramBench(argc, argv);
 }
