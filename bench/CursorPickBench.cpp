@@ -9,13 +9,8 @@
 #include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/platform/IIALInputState.h"
-#include "core/platform/SALReportWriter.h"
-#include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
-#include "game/app/QXFactoryFactoryWii.h"
-#include "game/app/QXServiceFactory.h"
 #include "game/app/QXServiceLayer.h"
-#include "game/app/QXStartupArgs.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/camera/QXCameraMgr.h"
@@ -86,15 +81,9 @@ struct CursorPickPlayer
 
 void pointAtTheAnimal(benchmark::State& state, bool bareCasts)
 {
-    SALWii sal;
-    SAL::setInstance(&sal);
     {
-        SALReportWriter reportWriter(sal);
-        QXStartupArgs startupArgs;
-        startupArgs.parseStartupArgs(ZKString::kEmpty);
-        QXFactoryFactoryWii factoryFactory;
-        QXServiceFactory serviceFactory;
-        QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
+        ProgramBenchStart start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         if (!loadSampleExhibitSetting(services))
         {
             state.SkipWithError("the sample exhibit could not be shown");
@@ -161,7 +150,6 @@ void pointAtTheAnimal(benchmark::State& state, bool bareCasts)
                 static_cast<double>(static_cast<long>(after.second - before.second));
         }
     }
-    SAL::setInstance(nullptr);
 }
 
 void BM_FourPlayersPickTriggerAndInteract(benchmark::State& state)

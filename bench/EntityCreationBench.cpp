@@ -4,12 +4,7 @@
 // exhibit keeps its size. The target is under 5 ms a creation (release, on the host).
 #include "ProgramBenchSetUp.h"
 #include "core/message/IZKUMessageHandler.h"
-#include "core/platform/SALReportWriter.h"
-#include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
-#include "game/app/QXFactoryFactoryWii.h"
-#include "game/app/QXServiceFactory.h"
-#include "game/app/QXStartupArgs.h"
 #include "game/app/SettingSampleDiscManager.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
@@ -36,15 +31,9 @@ ZKURefCountedPtr<IZKPropertyMap> entityCreationBenchMap(ZKPropertyMapFactory con
 void BM_CreateTheToyBallFromItsCachedDescription(benchmark::State& state)
 {
     OSStandInSetClockStep(33);
-    SALWii sal;
-    SAL::setInstance(&sal);
     {
-        SALReportWriter reportWriter(sal);
-        QXStartupArgs startupArgs;
-        startupArgs.parseStartupArgs(ZKString::kEmpty);
-        QXFactoryFactoryWii factoryFactory;
-        QXServiceFactory serviceFactory;
-        QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
+        ProgramBenchStart start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         auto setting = std::make_unique<SettingSampleDiscManager>(services);
         ZKPropertyMapFactory const maps;
         ZKURefCountedPtr<IZKPropertyMap> const request(maps.createPropertyMap(kAllocBucketGeneral));
@@ -80,7 +69,6 @@ void BM_CreateTheToyBallFromItsCachedDescription(benchmark::State& state)
         }
         setting.reset();
     }
-    SAL::setInstance(nullptr);
     OSStandInSetClockStep(0);
 }
 BENCHMARK(BM_CreateTheToyBallFromItsCachedDescription)->Unit(benchmark::kMillisecond)->Iterations(50);

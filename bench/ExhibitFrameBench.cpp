@@ -7,13 +7,8 @@
 // the frame drawn; "game_ms" is the game thread's CPU time and "workers_ms" the workers' together, a
 // frame. The target is under 8 ms a frame with 4 workers on the CI machine.
 #include "ProgramBenchSetUp.h"
-#include "core/platform/SALReportWriter.h"
-#include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
-#include "game/app/QXFactoryFactoryWii.h"
-#include "game/app/QXServiceFactory.h"
 #include "game/app/QXServiceLayer.h"
-#include "game/app/QXStartupArgs.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXShadowSystem.h"
@@ -31,15 +26,9 @@ namespace
 void drawFrames(benchmark::State& state, bool exhibit)
 {
     GXStandInSetDrawingThreads(static_cast<u32>(state.range(0)));
-    SALWii sal;
-    SAL::setInstance(&sal);
     {
-        SALReportWriter reportWriter(sal);
-        QXStartupArgs startupArgs;
-        startupArgs.parseStartupArgs(ZKString::kEmpty);
-        QXFactoryFactoryWii factoryFactory;
-        QXServiceFactory serviceFactory;
-        QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
+        ProgramBenchStart start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         QXSettingManager& view = services.getSettingManager();
         IQXAppRenderer* const frames = services.getAppRenderer();
         if (frames == nullptr || !loadSampleExhibitSetting(services))
@@ -66,7 +55,6 @@ void drawFrames(benchmark::State& state, bool exhibit)
             state.counters["workers_ms"] = perFrame(GXStandInDrawingWorkersCpuNanos() - workers);
         }
     }
-    SAL::setInstance(nullptr);
 }
 
 void BM_ExhibitFrame(benchmark::State& state)

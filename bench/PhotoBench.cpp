@@ -3,13 +3,8 @@
 // services over the baked sample disc. Beside it, the JPEG compression alone of the same picture.
 // The target is under 20 ms a photo (release, on the host).
 #include "ProgramBenchSetUp.h"
-#include "core/platform/SALReportWriter.h"
-#include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
-#include "game/app/QXFactoryFactoryWii.h"
-#include "game/app/QXServiceFactory.h"
 #include "game/app/QXServiceLayer.h"
-#include "game/app/QXStartupArgs.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/app/render/QXScreenShotGenerator.h"
@@ -26,15 +21,9 @@ namespace
 {
 void takePhotos(benchmark::State& state, bool drawEach)
 {
-    SALWii sal;
-    SAL::setInstance(&sal);
     {
-        SALReportWriter reportWriter(sal);
-        QXStartupArgs startupArgs;
-        startupArgs.parseStartupArgs(ZKString::kEmpty);
-        QXFactoryFactoryWii factoryFactory;
-        QXServiceFactory serviceFactory;
-        QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
+        ProgramBenchStart start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         QXSettingManager& view = services.getSettingManager();
         IQXAppRenderer* const frames = services.getAppRenderer();
         if (frames == nullptr || !loadSampleExhibitSetting(services))
@@ -70,7 +59,6 @@ void takePhotos(benchmark::State& state, bool drawEach)
             }
         }
     }
-    SAL::setInstance(nullptr);
 }
 
 void BM_PhotoOfTheExhibit(benchmark::State& state)

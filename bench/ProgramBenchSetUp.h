@@ -4,6 +4,12 @@
 #include "core/platform/TALThreadIdWii.h"
 #include "console/DVD.h"
 #include "console/VI.h"
+#include "core/platform/SALReportWriter.h"
+#include "core/platform/SALWii.h"
+#include "core/string/ZKString.h"
+#include "game/app/QXFactoryFactoryWii.h"
+#include "game/app/QXServiceFactory.h"
+#include "game/app/QXStartupArgs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +30,24 @@ inline void setUpProgramBench()
     ResetShutdownHandler::initialize();
     ResetShutdownHandler::enableResetShutdownHandling();
 }
+
+// What a program bench builds the service layer from: the system layer (current while this lives),
+// its report writer, empty start-up arguments and the console's factories.
+struct ProgramBenchStart
+{
+    ProgramBenchStart()
+    {
+        SAL::setInstance(&sal);
+        args.parseStartupArgs(ZKString::kEmpty);
+    }
+    ~ProgramBenchStart() { SAL::setInstance(nullptr); }
+
+    SALWii sal;
+    SALReportWriter writer{sal};
+    QXStartupArgs args;
+    QXFactoryFactoryWii factoryFactory;
+    QXServiceFactory serviceFactory;
+};
 
 // A program bench's whole entry: the set-up above, then the benchmarks the command line picks.
 inline int runProgramBench(int argc, char** argv)

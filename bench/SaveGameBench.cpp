@@ -3,14 +3,9 @@
 // Beside it, the same number of bytes written through the flash stand-in alone. The target is under
 // 50 ms a save (release, on the host).
 #include "ProgramBenchSetUp.h"
-#include "core/platform/SALReportWriter.h"
-#include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
-#include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXSaveGameSystem.h"
-#include "game/app/QXServiceFactory.h"
 #include "game/app/QXServiceLayer.h"
-#include "game/app/QXStartupArgs.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/setting/save/QXSaveGameDataFile.h"
 #include "game/setting/save/QXSaveGameIndex.h"
@@ -42,15 +37,9 @@ void BM_FullSaveOfSlotZero(benchmark::State& state)
 {
     std::filesystem::path const folder = saveGameBenchFolder();
     NANDStandInSetRoot(folder.string().c_str());
-    SALWii sal;
-    SAL::setInstance(&sal);
     {
-        SALReportWriter reportWriter(sal);
-        QXStartupArgs startupArgs;
-        startupArgs.parseStartupArgs(ZKString::kEmpty);
-        QXFactoryFactoryWii factoryFactory;
-        QXServiceFactory serviceFactory;
-        QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
+        ProgramBenchStart start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         QXSaveGameSystem& saves = services.getSaveGameSystem();
         if (!saves.getSerializer().prepareSaveData())
         {
@@ -63,7 +52,6 @@ void BM_FullSaveOfSlotZero(benchmark::State& state)
         }
         state.SetBytesProcessed(static_cast<long>(state.iterations()) * kSaveGameBenchBytes);
     }
-    SAL::setInstance(nullptr);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FullSaveOfSlotZero)->Unit(benchmark::kMillisecond)->Iterations(20);

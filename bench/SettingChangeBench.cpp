@@ -5,12 +5,7 @@
 // untimed. The target is a heaviest step under 33 ms (release, on the host).
 #include "ProgramBenchSetUp.h"
 #include "core/message/IZKUMessageHandler.h"
-#include "core/platform/SALReportWriter.h"
-#include "core/platform/SALWii.h"
 #include "core/string/ZKString.h"
-#include "game/app/QXFactoryFactoryWii.h"
-#include "game/app/QXServiceFactory.h"
-#include "game/app/QXStartupArgs.h"
 #include "game/app/SettingSampleDiscManager.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
@@ -45,15 +40,9 @@ void settingChangeBenchRequestExhibit(IZKUMessageHandler& bus)
 void BM_SettingChangeToTheSampleExhibit(benchmark::State& state)
 {
     OSStandInSetClockStep(33);
-    SALWii sal;
-    SAL::setInstance(&sal);
     {
-        SALReportWriter reportWriter(sal);
-        QXStartupArgs startupArgs;
-        startupArgs.parseStartupArgs(ZKString::kEmpty);
-        QXFactoryFactoryWii factoryFactory;
-        QXServiceFactory serviceFactory;
-        QXServiceLayer services(startupArgs, reportWriter, factoryFactory, serviceFactory);
+        ProgramBenchStart start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         if (services.getRenderer() == nullptr)
         {
             state.SkipWithError("the program's services could not be built");
@@ -92,7 +81,6 @@ void BM_SettingChangeToTheSampleExhibit(benchmark::State& state)
             setting.reset();
         }
     }
-    SAL::setInstance(nullptr);
     OSStandInSetClockStep(0);
 }
 BENCHMARK(BM_SettingChangeToTheSampleExhibit)->Unit(benchmark::kMillisecond)->Iterations(3);
