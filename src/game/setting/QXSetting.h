@@ -17,6 +17,9 @@ class IJVRBehaviorStateMachineFactory;
 class ISALReportWriter;
 class IZKActionFactoryManager;
 class IZKAnimalRecordFactory;
+class IZKSoundEmitterFactory;
+class IZKSoundEmitterManager;
+class IZKSoundManager;
 class IZKVariableTableFactory;
 class IZKBehaviorKit;
 class JVRPerceptionControllerFactory;
@@ -151,6 +154,10 @@ public:
         // Both null without a renderer: the place then plays no particle systems.
         ZKRParticleManager* particles = nullptr;
         ZKSurfaceTypeAttributeMapper const* surfaces = nullptr;
+        // What entities' sound-emitter attachments play through; all three null: no such attachments.
+        IZKSoundManager* sound = nullptr;
+        IZKSoundEmitterManager* soundEmitters = nullptr;
+        IZKSoundEmitterFactory const* soundEmitterFactory = nullptr;
 
         // The animals' attention-event reaction row; null without the AI.
         IJVRAISubControllerFactory* attentionEventReactions = nullptr;

@@ -31,6 +31,7 @@ class IZKSoundManager;
 class ZKASymptomManagerMap;
 class IZKPropertyMap;
 class IZKRCameraMgr;
+class IZKSoundEmitterManager;
 class IZKSoundManager;
 class QXToolInputHandlerFactory;
 class ZKEntityMeshTransformModifier;
@@ -114,6 +115,8 @@ public:
         IZKPhysicsConstraintFactory* constraints = nullptr;
         // The rollover tools play through it; without it, the cameras and errors there are none.
         IZKSoundManager* sound = nullptr;
+        // With the sound it plays the sounds entities name in their data; without both, none.
+        IZKSoundEmitterManager* soundEmitters = nullptr;
         // The wobblers bend meshes through it; without it there are none.
         ZKEntityMeshTransformModifier* meshModifiers = nullptr;
         // The rollover particles find effects through it; without it there are none.
