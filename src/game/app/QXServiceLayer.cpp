@@ -44,6 +44,7 @@
 #include "game/animal/QXFullyLoadStarAnimalFactory.h"
 #include "game/animal/QXNamer.h"
 #include "game/tools/QXAnimalWorldTouchHandler.h"
+#include "game/tools/QXGameUISoundResponder.h"
 #include "game/tools/QXInputInitializer.h"
 #include "game/tools/QXWorldTouchFactoryWii.h"
 #include "game/setting/QXCurrentSettingData.h"
@@ -682,6 +683,10 @@ void QXServiceLayer::createUIManager()
     {
         services.guiSounds = required(new (ZKAGUISoundResponder::kAllocBucket) ZKAGUISoundResponder(
             *mpMessageManager, *sound, mpResourceSystem->getResourceManager()));
+    }
+    if (mpInputInitializer != nullptr)
+    {
+        services.gameSounds = mpInputInitializer->takeGameUISoundResponder();
     }
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));

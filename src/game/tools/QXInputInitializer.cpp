@@ -150,8 +150,8 @@ QXInputInitializer::QXInputInitializer(Services const& services)
     }
     if (services.sound != nullptr && services.soundEmitters != nullptr)
     {
-        mListeners.push_back(new (kAllocBucket) QXGameUISoundResponder(services.bus, *services.sound,
-                                                                       *services.soundEmitters, services.settings));
+        mpGameUISounds = new (kAllocBucket)
+            QXGameUISoundResponder(services.bus, *services.sound, *services.soundEmitters, services.settings);
     }
     initializeInputHandling(services.bus, services.forceFeedback);
 }
@@ -184,6 +184,7 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mKeyMaps);
     deleteAll(mModeMgrs);
     deleteAll(mListeners);
+    delete mpGameUISounds;
     deleteAll(mInteractionModes);
     SAL& sal = *SAL::getInstance();
     sal.setGamePadPollingEnabled(false);

@@ -15,6 +15,7 @@
 #include "resource/ZKSettingParameterizedLoader.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class IIALInputState;
@@ -33,6 +34,7 @@ class IZKPropertyMap;
 class IZKRCameraMgr;
 class IZKSoundEmitterManager;
 class IZKSoundManager;
+class QXGameUISoundResponder;
 class QXToolInputHandlerFactory;
 class ZKEntityMeshTransformModifier;
 class ZKSurfaceTypeAttributeMapper;
@@ -184,6 +186,8 @@ public:
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
     // The per-player rows not built for want of their classes, for the start-up line.
     static char const* getWaitingNames();
+    // The game's UI sound responder, for the UI manager to own; null without sound or once taken.
+    QXGameUISoundResponder* takeGameUISoundResponder() { return std::exchange(mpGameUISounds, nullptr); }
 
 private:
     QXUIManager* mpUIManager = nullptr;
@@ -316,5 +320,7 @@ private:
     // Null without sound, cameras or errors.
     QXToolInputHandlerFactory* mpToolFactory = nullptr;
     IZKSoundManager* mpSounds = nullptr;
+    // Until the UI manager takes it over.
+    QXGameUISoundResponder* mpGameUISounds = nullptr;
     ZKASymptomManagerMap* mpSymptoms = nullptr;
 };
