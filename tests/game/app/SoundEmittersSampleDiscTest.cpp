@@ -136,14 +136,30 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
     EXPECT_EQ(emitters.getFreeOneTimeEmitterCount(), 50u) << "the thud ended within half a second";
     EXPECT_TRUE(soundEmitterPosts().empty());
 
-    // A ball squashed hard, twice within a second: its modification rises past the effect's minimum
-    // force and it thuds once through its own emitter.
-    ZKURefCountedPtr<IZKPropertyMap> const squash = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
-    squash->setProperty(kMeshModificationEffectTypeToken, ZKIdentifier(ZKStringToken("SoundEffect")),
-                        kAllocBucketGeneral);
-    squash->setProperty(kSoundNameToken, ZKStringToken("Play_Toy_Bounce"), kAllocBucketGeneral);
+    // A ball squashed hard, twice within a second: its modification rises past its effects' minimum
+    // forces and each sounds once through the ball's own emitter, the thud by the defaults (a second
+    // apart, above 1.0) and the pop by its own; an effect without a sound name makes no helper.
     ZKURefCountedPtr<IZKPropertyVector> const effects(new ZKPropertyVector);
-    effects->addProperty(kPropertyType_propertymap, makeValue(squash));
+    struct Effect
+    {
+        char const* sound;
+        float delay;
+        float minimumForce;
+    };
+    for (Effect const& effect : {Effect{"Play_Toy_Bounce", -1.0f, -1.0f}, Effect{"", 0.0f, 0.0f},
+                                 Effect{"Play_Toy_PickUp", 5.0f, 0.5f}})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const squash = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        squash->setProperty(kMeshModificationEffectTypeToken, ZKIdentifier(ZKStringToken("SoundEffect")),
+                            kAllocBucketGeneral);
+        squash->setProperty(kSoundNameToken, ZKStringToken(effect.sound), kAllocBucketGeneral);
+        if (effect.delay >= 0.0f)
+        {
+            squash->setProperty(kSoundDelayBetweenSoundsToken, effect.delay, kAllocBucketGeneral);
+            squash->setProperty(kSoundMinimumForceToPlaySoundToken, effect.minimumForce, kAllocBucketGeneral);
+        }
+        effects->addProperty(kPropertyType_propertymap, makeValue(squash));
+    }
     ZKURefCountedPtr<IZKPropertyMap> const creation = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
     creation->setProperty(kDescriptionToken, ZKStringToken("Objects/Exhibit/ToyBall.dsc"), kAllocBucketGeneral);
     creation->setProperty(kPositionToken, ZKUVector3(2, 0, -3), kAllocBucketGeneral);
@@ -156,6 +172,6 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
         services->getMeshTransformModifier().updateModificationAmount(*squashed.operator->(), 60.0f, ZKUVector3(0, -1, 0));
         frames(15);
     }
-    EXPECT_EQ(soundEmitterPosts(), (std::vector<std::string>{"Play_Toy_Bounce"}));
+    EXPECT_EQ(soundEmitterPosts(), (std::vector<std::string>{"Play_Toy_Bounce", "Play_Toy_PickUp"}));
 }
 } // namespace
