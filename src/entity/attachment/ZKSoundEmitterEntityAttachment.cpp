@@ -1,5 +1,6 @@
 #include "entity/attachment/ZKSoundEmitterEntityAttachment.h"
 
+#include "console/OS.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMsg.h"
@@ -57,6 +58,12 @@ ZKSoundEmitterEntityAttachment::ZKSoundEmitterEntityAttachment(
     if (mpEmitter != nullptr)
     {
         mEmitters.addEmitter(mpEmitter, groupOf(mEntityGUID));
+    }
+    else
+    {
+        OSReport("Sound emitter attachment %s of entity %u: its data names no emitter type this game makes; "
+                 "it plays nothing\n",
+                 attachmentName.getStr().c_str(), mEntityGUID);
     }
 }
 

@@ -26,7 +26,7 @@ class ZKSoundEmitterEntityAttachment : public IZKSoundEmitterEntityAttachment, p
 public:
     static constexpr int kPositionAllocBucket = 53;
 
-    // Without an emitter (data of no known emitter type) it plays nothing.
+    // Without an emitter (data of no known emitter type) it plays nothing, which it reports.
     ZKSoundEmitterEntityAttachment(IZKUMessageHandler& bus, IZKEntityAttachmentRegistry& registry,
                                    ZKStringToken const& attachmentName, ZKStringToken const& boneName,
                                    ZKURefCountedPtr<IZKPropertyMap> data, IZKSoundManager& sound,

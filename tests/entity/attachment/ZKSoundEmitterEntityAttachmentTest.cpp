@@ -1,6 +1,7 @@
 // Sound-emitter attachments on an animal: their emitters' names and group, which attachment a
 // targeted sound or sound property reaches, the animal's switches, following the entity; and the
 // mesh-transform sound effect that sounds through them when the entity is squashed.
+#include "console/OS.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUTransform.h"
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
@@ -44,10 +45,11 @@ protected:
     }
 
     // An attachment made by its factory from data naming its spot emitter.
-    std::unique_ptr<IZKAttachment> attach(char const* attachment, char const* emitter, bool defaultBus)
+    std::unique_ptr<IZKAttachment> attach(char const* attachment, char const* emitter, bool defaultBus,
+                                          char const* type = "SpotEmitter")
     {
         ZKURefCountedPtr<IZKPropertyMap> data = newMap();
-        data->setProperty(kTypeToken, ZKStringToken("SpotEmitter"), kAllocBucketGeneral);
+        data->setProperty(kTypeToken, ZKStringToken(type), kAllocBucketGeneral);
         data->setProperty(kNameToken, ZKStringToken(emitter), kAllocBucketGeneral);
         data->setProperty(kDefaultBusToken, defaultBus, kAllocBucketGeneral);
         ZKSoundEmitterEntityAttachmentFactory factory(mBus, mAttachments.getRegistry(), mSound, mEmitters,
@@ -154,5 +156,21 @@ TEST_F(ZKSoundEmitterEntityAttachmentTest, ASquashHarderThanTheMinimumSoundsAtMo
 
     body.reset();
     EXPECT_EQ(mEmitters.getEmitter(ZKStringToken("Voice-Body-42")), nullptr) << "the emitter goes with it";
+}
+
+TEST_F(ZKSoundEmitterEntityAttachmentTest, DataOfNoKnownEmitterTypeIsReportedAndPlaysNothing)
+{
+    static std::vector<std::string> reports;
+    OSStandInReportHandler const previous =
+        OSStandInSetReportHandler([](char const* text) { reports.emplace_back(text); });
+    std::unique_ptr<IZKAttachment> const odd = attach("Body", "Voice", true, "ConeEmitter");
+    mSound.lines.clear();
+    odd->handleEntityAddedToWorld();
+    odd->update();
+    mBus.dispatchTargetedMessage(kAnimal, ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Moo"), ZKStringToken()));
+    OSStandInSetReportHandler(previous);
+    EXPECT_TRUE(mSound.lines.empty());
+    EXPECT_EQ(reports, (std::vector<std::string>{"Sound emitter attachment Body of entity 42: its data names no "
+                                                 "emitter type this game makes; it plays nothing\n"}));
 }
 } // namespace
