@@ -31,7 +31,8 @@ public:
     virtual void setFacingDir(ZKUVector3 const& direction) = 0;
     virtual void setName(ZKStringToken const& name) = 0;
     virtual void setShouldReceiveObstructionUpdates(bool receive) = 0;
-    virtual void setListenerSoundObstructionValues(float obstruction, float occlusion, unsigned int listener) = 0;
+    virtual void setListenerSoundObstructionValues(float obstruction, float occlusion,
+                                                   unsigned int listener) = 0;
     // Replaces the effect there was.
     virtual void setEnvironmentEffect(ZKSoundEnvironmentData const& data) = 0;
     virtual void clearEnvironmentEffects() = 0;

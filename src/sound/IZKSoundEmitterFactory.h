@@ -15,7 +15,8 @@ public:
     virtual ~IZKSoundEmitterFactory() = default;
     // The emitter the data's "Type" names, made from the data; null for a null map or an unknown type.
     virtual IZKSoundEmitter* createEmitterFromPropertyMap(ZKURefCountedPtr<IZKPropertyMap> data,
-                                                          IZKSoundManager& sound, IZKSoundEmitterManager& emitters,
+                                                          IZKSoundManager& sound,
+                                                          IZKSoundEmitterManager& emitters,
                                                           IZKUGUIDGenerator& guids) const = 0;
     // An emitter without data of the type; null for a type that needs data.
     virtual IZKSoundEmitter* createEmitterFromTypeName(ZKStringToken const& type, IZKSoundManager& sound,

@@ -14,7 +14,8 @@ namespace
 constexpr eAllocBucket kFinishedMessageBucket = static_cast<eAllocBucket>(53);
 
 // The elements of the vector under key that hold a T, in order.
-template <class T, class Visit> void forEachElement(IZKPropertyMap const& data, ZKPropertyKey const& key, Visit visit)
+template <class T, class Visit>
+void forEachElement(IZKPropertyMap const& data, ZKPropertyKey const& key, Visit visit)
 {
     auto const* const list = data.getCheckedPointer<ZKURefCountedPtr<IZKPropertyVector>>(key);
     for (unsigned long i = 0; list != nullptr && *list && i < (*list)->size(); ++i)
@@ -111,7 +112,8 @@ void ZKSoundEmitterBase::sendPositionUpdate()
     mSound.update3DSound(mGUID, mWorldPos, mFacingDir);
 }
 
-void ZKSoundEmitterBase::setListenerSoundObstructionValues(float obstruction, float occlusion, unsigned int listener)
+void ZKSoundEmitterBase::setListenerSoundObstructionValues(float obstruction, float occlusion,
+                                                           unsigned int listener)
 {
     mObstruction[listener] = ObstructionData{obstruction, occlusion};
 }
@@ -167,11 +169,13 @@ void ZKSoundEmitterBase::sendEnvironmentEffectValuesToSoundMgr()
     }
     else
     {
-        mSound.setEnvironmentEffect(mGUID, mEnvironmentEffects.front().name, mEnvironmentEffects.front().value);
+        mSound.setEnvironmentEffect(mGUID, mEnvironmentEffects.front().name,
+                                    mEnvironmentEffects.front().value);
     }
 }
 
-void ZKSoundEmitterBase::sendSoundPropertyValueToSoundMgr(ZKStringToken const& name, ZKStringToken const& value)
+void ZKSoundEmitterBase::sendSoundPropertyValueToSoundMgr(ZKStringToken const& name,
+                                                          ZKStringToken const& value)
 {
     mSound.setSoundProperty(name, value, mGUID);
 }
@@ -196,14 +200,15 @@ void ZKSoundEmitterBase::loadDataFromPropertyMap(ZKURefCountedPtr<IZKPropertyMap
         *data, kActivateSoundPropertiesToken,
         [&](ZKURefCountedPtr<IZKPropertyMap> const& property)
         {
-            ZKStringToken const name = property ? property->getStringToken(kSoundPropertyNameToken) : ZKStringToken();
+            ZKStringToken const name =
+                property ? property->getStringToken(kSoundPropertyNameToken) : ZKStringToken();
             if (name.empty())
             {
                 return;
             }
             float const none = 0.0f;
-            mActivationProperties.push_back(SoundPropertyData{
-                name, property->getStringToken(kSoundPropertyStringValueToken),
-                property->getFloat(kSoundPropertyNumerticalValueToken, none)});
+            mActivationProperties.push_back(
+                SoundPropertyData{name, property->getStringToken(kSoundPropertyStringValueToken),
+                                  property->getFloat(kSoundPropertyNumerticalValueToken, none)});
         });
 }

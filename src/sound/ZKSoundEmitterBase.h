@@ -37,7 +37,8 @@ public:
     void setFacingDir(ZKUVector3 const& direction) override;
     void setName(ZKStringToken const& name) override { mName = name; }
     void setShouldReceiveObstructionUpdates(bool receive) override { mReceiveObstructionUpdates = receive; }
-    void setListenerSoundObstructionValues(float obstruction, float occlusion, unsigned int listener) override;
+    void setListenerSoundObstructionValues(float obstruction, float occlusion,
+                                           unsigned int listener) override;
     void setEnvironmentEffect(ZKSoundEnvironmentData const& data) override;
     void clearEnvironmentEffects() override { mEnvironmentEffects.clear(); }
     // With notify-when-finished, a positional sound that sends "SoundFinishedPlaying" with the
@@ -56,9 +57,6 @@ public:
     void setNotifyWhenFinished(bool notify) { mNotifyWhenFinished = notify; }
     // Tells the sound manager where the emitter stands without moving it.
     void sendPositionUpdate();
-
-protected:
-    IZKSoundManager& getSoundManager() const { return mSound; }
 
 private:
     struct ObstructionData

@@ -17,7 +17,8 @@ ZKStringToken const& spotEmitterType()
 } // namespace
 
 IZKSoundEmitter* ZKSoundEmitterFactory::createEmitterFromPropertyMap(ZKURefCountedPtr<IZKPropertyMap> data,
-                                                                     IZKSoundManager& sound, IZKSoundEmitterManager&,
+                                                                     IZKSoundManager& sound,
+                                                                     IZKSoundEmitterManager&,
                                                                      IZKUGUIDGenerator& guids) const
 {
     if (!data || data->getStringToken(kTypeToken) != spotEmitterType())
@@ -27,7 +28,8 @@ IZKSoundEmitter* ZKSoundEmitterFactory::createEmitterFromPropertyMap(ZKURefCount
     return new (static_cast<eAllocBucket>(kAllocBucket)) ZKSoundSpotEmitter(data, sound, guids.generateID());
 }
 
-IZKSoundEmitter* ZKSoundEmitterFactory::createEmitterFromTypeName(ZKStringToken const& type, IZKSoundManager& sound,
+IZKSoundEmitter* ZKSoundEmitterFactory::createEmitterFromTypeName(ZKStringToken const& type,
+                                                                  IZKSoundManager& sound,
                                                                   IZKUGUIDGenerator& guids) const
 {
     if (type != spotEmitterType())

@@ -8,8 +8,8 @@ class ZKSoundEmitterFactory : public IZKSoundEmitterFactory
 public:
     static constexpr int kAllocBucket = 54;
 
-    IZKSoundEmitter* createEmitterFromPropertyMap(ZKURefCountedPtr<IZKPropertyMap> data, IZKSoundManager& sound,
-                                                  IZKSoundEmitterManager& emitters,
+    IZKSoundEmitter* createEmitterFromPropertyMap(ZKURefCountedPtr<IZKPropertyMap> data,
+                                                  IZKSoundManager& sound, IZKSoundEmitterManager& emitters,
                                                   IZKUGUIDGenerator& guids) const override;
     IZKSoundEmitter* createEmitterFromTypeName(ZKStringToken const& type, IZKSoundManager& sound,
                                                IZKUGUIDGenerator& guids) const override;

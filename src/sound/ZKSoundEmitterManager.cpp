@@ -251,7 +251,8 @@ IZKSoundEmitter* ZKSoundEmitterManager::getEmitter(ZKStringToken const& name)
     return nullptr;
 }
 
-IZKSoundEmitterManager::EmitterGroup const* ZKSoundEmitterManager::getEmitterGroupConst(ZKIdentifier const& group) const
+IZKSoundEmitterManager::EmitterGroup const*
+ZKSoundEmitterManager::getEmitterGroupConst(ZKIdentifier const& group) const
 {
     auto const found = mGroups.find(group);
     return found != mGroups.end() ? &found->second : nullptr;

@@ -47,9 +47,11 @@ public:
     }
     void setSoundProperty(ZKStringToken const& name, float value, unsigned int guid) override
     {
-        add("parameter " + emitterText(name) + "=" + std::to_string(int(value)) + " on " + std::to_string(guid));
+        add("parameter " + emitterText(name) + "=" + std::to_string(int(value)) + " on " +
+            std::to_string(guid));
     }
-    void setSoundOcclusionValues(unsigned int guid, unsigned int listener, float occlusion, float obstruction) override
+    void setSoundOcclusionValues(unsigned int guid, unsigned int listener, float occlusion,
+                                 float obstruction) override
     {
         add("obstruct " + std::to_string(guid) + " listener " + std::to_string(listener) + " " +
             std::to_string(int(obstruction * 10)) + "/" + std::to_string(int(occlusion * 10)));
@@ -58,7 +60,10 @@ public:
     {
         add("environment " + emitterText(environment) + " on " + std::to_string(guid));
     }
-    void turnOffEnvironmentEffects(unsigned int guid) override { add("no environment on " + std::to_string(guid)); }
+    void turnOffEnvironmentEffects(unsigned int guid) override
+    {
+        add("no environment on " + std::to_string(guid));
+    }
 
     void add(std::string line) { lines.push_back(std::move(line)); }
 

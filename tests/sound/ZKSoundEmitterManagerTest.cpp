@@ -1,6 +1,7 @@
 // Sound emitters and their manager over a recording sound manager: spot emitters made from data
 // and by type name, activation, obstruction and environment; the manager's groups, its frame
 // update and its pool of one-time emitters handed back by "SoundFinishedPlaying".
+#include "sound/ZKSoundEmitterManager.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUVector3.h"
 #include "core/message/ZKUMessageManager.h"
@@ -16,7 +17,6 @@
 #include "sound/IZKOneTimeSoundListener.h"
 #include "sound/SoundTestFrameTime.h"
 #include "sound/ZKSoundEmitterFactory.h"
-#include "sound/ZKSoundEmitterManager.h"
 #include "sound/ZKSoundMgrNull.h"
 #include "sound/ZKSoundSpotEmitter.h"
 
@@ -45,7 +45,7 @@ protected:
         {
             list->addProperty(kPropertyType_stringtoken,
                               ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral,
-                                                                                      ZKStringToken(text)));
+                                                                                     ZKStringToken(text)));
         }
         return list;
     }
@@ -65,18 +65,22 @@ protected:
             char const* text;
             float number;
         };
-        for (Property const& property : {Property{"Surface", "Grass", 0.0f}, Property{"Wind", nullptr, 3.0f},
-                                         Property{"Rain", nullptr, -1.0f}, Property{nullptr, "Ignored", 5.0f}})
+        for (Property const& property :
+             {Property{"Surface", "Grass", 0.0f}, Property{"Wind", nullptr, 3.0f},
+              Property{"Rain", nullptr, -1.0f}, Property{nullptr, "Ignored", 5.0f}})
         {
             ZKURefCountedPtr<IZKPropertyMap> entry = newMap();
             if (property.name != nullptr)
-                entry->setProperty(kSoundPropertyNameToken, ZKStringToken(property.name), kAllocBucketGeneral);
+                entry->setProperty(kSoundPropertyNameToken, ZKStringToken(property.name),
+                                   kAllocBucketGeneral);
             if (property.text != nullptr)
-                entry->setProperty(kSoundPropertyStringValueToken, ZKStringToken(property.text), kAllocBucketGeneral);
+                entry->setProperty(kSoundPropertyStringValueToken, ZKStringToken(property.text),
+                                   kAllocBucketGeneral);
             if (property.number >= 0.0f)
                 entry->setProperty(kSoundPropertyNumerticalValueToken, property.number, kAllocBucketGeneral);
-            properties->addProperty(kPropertyType_propertymap,
-                                    ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, entry));
+            properties->addProperty(
+                kPropertyType_propertymap,
+                ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, entry));
         }
         data->setProperty(kActivateSoundPropertiesToken, properties, kAllocBucketGeneral);
         return data;
@@ -112,14 +116,16 @@ TEST_F(ZKSoundEmitterTest, ASpotEmitterFromDataIsPlacedAtOnceAndActivatesOnce)
     made->setActive(true);
     made->setActive(true);
     made->setActive(false);
-    EXPECT_EQ(mSound.lines, (std::vector<std::string>{
-                                "place " + guid + " at 4 facing 1", "switch Surface=Grass on " + guid,
-                                "parameter Wind=3 on " + guid, "parameter Rain=0 on " + guid,
-                                "play Play_Hum on " + guid, "play Play_Chirp on " + guid, "play Stop_Hum on " + guid}));
+    EXPECT_EQ(mSound.lines,
+              (std::vector<std::string>{"place " + guid + " at 4 facing 1", "switch Surface=Grass on " + guid,
+                                        "parameter Wind=3 on " + guid, "parameter Rain=0 on " + guid,
+                                        "play Play_Hum on " + guid, "play Play_Chirp on " + guid,
+                                        "play Stop_Hum on " + guid}));
 
     // Without data: nothing sent until moved, and no obstruction updates.
     mSound.lines.clear();
-    std::unique_ptr<IZKSoundEmitter> const bare(mFactory.createEmitterFromTypeName("SpotEmitter", mSound, mGUIDs));
+    std::unique_ptr<IZKSoundEmitter> const bare(
+        mFactory.createEmitterFromTypeName("SpotEmitter", mSound, mGUIDs));
     ASSERT_NE(bare, nullptr);
     EXPECT_FALSE(bare->isSupposedToReceiveObstructionUpdates());
     EXPECT_TRUE(mSound.lines.empty());
@@ -161,7 +167,8 @@ TEST_F(ZKSoundEmitterTest, GroupsHoldOneEmitterPerNameAndTheFirstGroupAnswers)
     // Each emitter counts its own deletion.
     struct Counted : ZKSoundSpotEmitter
     {
-        Counted(IZKSoundManager& sound, char const* name, int& deleted) : ZKSoundSpotEmitter(sound, 1), mDeleted(deleted)
+        Counted(IZKSoundManager& sound, char const* name, int& deleted)
+            : ZKSoundSpotEmitter(sound, 1), mDeleted(deleted)
         {
             setName(ZKStringToken(name));
         }
@@ -214,7 +221,8 @@ TEST_F(ZKSoundEmitterTest, OneTimeEmittersComeBackToThePoolsEndWhenTheirSoundEnd
     IZKSoundEmitter* const first = mEmitters.getOneUseSoundEmitter();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(emitterText(first->getEmitterName()), "OneTimeUseSpotEmitter1");
-    EXPECT_TRUE(mEmitters.isEmitterInGroup(first->getEmitterName(), ZKSoundEmitterManager::getOneTimeGroup()));
+    EXPECT_TRUE(
+        mEmitters.isEmitterInGroup(first->getEmitterName(), ZKSoundEmitterManager::getOneTimeGroup()));
     first->setWorldPos(ZKUVector3(7.0f, 0.0f, 0.0f));
     mSound.lines.clear();
     first->emitSound(ZKStringToken("Play_Splash"));
@@ -229,7 +237,8 @@ TEST_F(ZKSoundEmitterTest, OneTimeEmittersComeBackToThePoolsEndWhenTheirSoundEnd
     EXPECT_EQ(listener.told, (std::vector<std::string>{"OneTimeUseSpotEmitter1"}));
     EXPECT_TRUE(gone.told.empty());
     EXPECT_EQ(mEmitters.getFreeOneTimeEmitterCount(), 50u);
-    EXPECT_FALSE(mEmitters.isEmitterInGroup(first->getEmitterName(), ZKSoundEmitterManager::getOneTimeGroup()));
+    EXPECT_FALSE(
+        mEmitters.isEmitterInGroup(first->getEmitterName(), ZKSoundEmitterManager::getOneTimeGroup()));
 
     // Loans come from the front: the second emitter next, the returned first one last.
     std::vector<std::string> lent;

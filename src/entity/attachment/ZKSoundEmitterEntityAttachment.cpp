@@ -36,8 +36,8 @@ ZKSoundEmitterEntityAttachment::ZKSoundEmitterEntityAttachment(
     IZKUGUIDGenerator& guids)
     : ZKUListener(bus), mRegistry(registry), mEmitters(emitters), mAttachmentName(attachmentName),
       mEntityGUID(entity.getUnsignedInt(kGUIDToken, kNoGUID)), mEntity(entity),
-      mpEmitter(emitterFactory.createEmitterFromPropertyMap(data, sound, emitters, guids)), mpPosition(nullptr),
-      mDefaultBus(false)
+      mpEmitter(emitterFactory.createEmitterFromPropertyMap(data, sound, emitters, guids)),
+      mpPosition(nullptr), mDefaultBus(false)
 {
     std::string const guid = std::to_string(mEntityGUID);
     if (mpEmitter != nullptr)
@@ -49,9 +49,10 @@ ZKSoundEmitterEntityAttachment::ZKSoundEmitterEntityAttachment(
     bool const none = false;
     mDefaultBus = data && data->getBool(kDefaultBusToken, none);
     auto const bucket = static_cast<eAllocBucket>(kPositionAllocBucket);
-    mpPosition = boneName.empty()
-                     ? static_cast<IZKAPositionUpdater*>(new (bucket) ZKAPositionUpdaterByBaseTransform(entity))
-                     : new (bucket) ZKAPositionUpdaterByBone(entity, boneName);
+    mpPosition =
+        boneName.empty()
+            ? static_cast<IZKAPositionUpdater*>(new (bucket) ZKAPositionUpdaterByBaseTransform(entity))
+            : new (bucket) ZKAPositionUpdaterByBone(entity, boneName);
     bus.subscribeToTargetedMessage(mEntityGUID, ZKUMsg::PlaySoundFromEntity, this);
     bus.subscribeToTargetedMessage(mEntityGUID, ZKUMsg::SetSoundPropertyForEntity, this);
     mRegistry.registerAttachment(this);
@@ -139,7 +140,8 @@ void ZKSoundEmitterEntityAttachment::setAnimalSwitches()
                                                    ZKStringToken("VocalPersonality_High")};
     bool const adult = false;
     mpEmitter->sendSoundPropertyValueToSoundMgr(sType, family);
-    mpEmitter->sendSoundPropertyValueToSoundMgr(sAge, mEntity.getBool(kIsBabyAnimalToken, adult) ? sYoung : sAdult);
+    mpEmitter->sendSoundPropertyValueToSoundMgr(sAge,
+                                                mEntity.getBool(kIsBabyAnimalToken, adult) ? sYoung : sAdult);
     int const none = -1;
     int const personality = mEntity.getInt(kPersonalityAudioToken, none);
     if (personality >= 0 && personality < 3)
@@ -169,7 +171,8 @@ void ZKSoundEmitterEntityAttachment::handlePlaySoundFromEntity(ZKUMsgPlaySoundFr
     }
 }
 
-void ZKSoundEmitterEntityAttachment::handleSetSoundPropertyForEntity(ZKUSetSoundPropertyForEntityMessage const& message)
+void ZKSoundEmitterEntityAttachment::handleSetSoundPropertyForEntity(
+    ZKUSetSoundPropertyForEntityMessage const& message)
 {
     if (!isAddressed(message.getAttachmentName()))
     {

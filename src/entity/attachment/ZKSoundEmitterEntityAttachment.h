@@ -1,9 +1,8 @@
 #pragma once
+#include "core/math/ZKURefCountedPtr.h"
 #include "core/message/ZKUListener.h"
 #include "core/string/ZKStringToken.h"
 #include "sound/IZKSoundEmitterEntityAttachment.h"
-
-#include "core/math/ZKURefCountedPtr.h"
 
 class IZKAPositionUpdater;
 class IZKEntityAttachmentRegistry;
@@ -30,8 +29,9 @@ public:
     ZKSoundEmitterEntityAttachment(IZKUMessageHandler& bus, IZKEntityAttachmentRegistry& registry,
                                    ZKStringToken const& attachmentName, ZKStringToken const& boneName,
                                    ZKURefCountedPtr<IZKPropertyMap> data, IZKSoundManager& sound,
-                                   IZKSoundEmitterManager& emitters, IZKSoundEmitterFactory const& emitterFactory,
-                                   IZKEntity const& entity, IZKUGUIDGenerator& guids);
+                                   IZKSoundEmitterManager& emitters,
+                                   IZKSoundEmitterFactory const& emitterFactory, IZKEntity const& entity,
+                                   IZKUGUIDGenerator& guids);
     // Unregisters and has the emitter manager delete the emitter.
     ~ZKSoundEmitterEntityAttachment() override;
 

@@ -12,7 +12,7 @@ IZKAttachment* ZKSoundEmitterEntityAttachmentFactory::create(ZKStringToken const
     {
         return nullptr;
     }
-    return new (kAllocBucketGeneral) ZKSoundEmitterEntityAttachment(mBus, mRegistry, attachmentName, boneName,
-                                                                    description, mSound, mEmitters,
-                                                                    mEmitterFactory, *entity, mGUIDs);
+    return new (kAllocBucketGeneral)
+        ZKSoundEmitterEntityAttachment(mBus, mRegistry, attachmentName, boneName, description, mSound,
+                                       mEmitters, mEmitterFactory, *entity, mGUIDs);
 }

@@ -15,7 +15,8 @@ class ZKSoundEmitterEntityAttachmentFactory : public IZKAttachmentFactory
 public:
     ZKSoundEmitterEntityAttachmentFactory(IZKUMessageHandler& bus, IZKEntityAttachmentRegistry& registry,
                                           IZKSoundManager& sound, IZKSoundEmitterManager& emitters,
-                                          IZKSoundEmitterFactory const& emitterFactory, IZKUGUIDGenerator& guids)
+                                          IZKSoundEmitterFactory const& emitterFactory,
+                                          IZKUGUIDGenerator& guids)
         : mBus(bus), mRegistry(registry), mSound(sound), mEmitters(emitters), mEmitterFactory(emitterFactory),
           mGUIDs(guids)
     {

@@ -13,9 +13,11 @@ ZKStringToken const& impactForceName()
 }
 } // namespace
 
-ZKOnMeshTransformSoundEffect::ZKOnMeshTransformSoundEffect(IZKUMessageHandler& bus, IZKUTimekeeper const& timekeeper,
-                                                           ZKStringToken const& eventName, unsigned int entityGUID,
-                                                           float delayBetweenSounds, float minimumForceToPlay)
+ZKOnMeshTransformSoundEffect::ZKOnMeshTransformSoundEffect(IZKUMessageHandler& bus,
+                                                           IZKUTimekeeper const& timekeeper,
+                                                           ZKStringToken const& eventName,
+                                                           unsigned int entityGUID, float delayBetweenSounds,
+                                                           float minimumForceToPlay)
     : mBus(bus), mTimekeeper(timekeeper), mEventName(eventName), mEntityGUID(entityGUID),
       mPlay(eventName, ZKStringToken()), mImpact(impactForceName(), ZKStringToken(), 0.0f),
       mDelayBetweenSounds(delayBetweenSounds), mMinimumForceToPlay(minimumForceToPlay)

@@ -16,8 +16,8 @@ public:
     static constexpr float kImpactForceScale = 2.0f;
 
     ZKOnMeshTransformSoundEffect(IZKUMessageHandler& bus, IZKUTimekeeper const& timekeeper,
-                                 ZKStringToken const& eventName, unsigned int entityGUID, float delayBetweenSounds,
-                                 float minimumForceToPlay);
+                                 ZKStringToken const& eventName, unsigned int entityGUID,
+                                 float delayBetweenSounds, float minimumForceToPlay);
 
     void updateTransformModification(float force, ZKUVector3 const& direction) override;
     void setModificationParameters(IZKPropertyMap const&) override {}

@@ -1,6 +1,7 @@
 // Sound-emitter attachments on an animal: their emitters' names and group, which attachment a
 // targeted sound or sound property reaches, the animal's switches, following the entity; and the
 // mesh-transform sound effect that sounds through them when the entity is squashed.
+#include "entity/attachment/ZKSoundEmitterEntityAttachment.h"
 #include "console/OS.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUTransform.h"
@@ -8,7 +9,6 @@
 #include "core/message/ZKUSetSoundPropertyForEntityMessage.h"
 #include "entity/EntityTestSupport.h"
 #include "entity/attachment/AttachmentFakes.h"
-#include "entity/attachment/ZKSoundEmitterEntityAttachment.h"
 #include "entity/attachment/ZKSoundEmitterEntityAttachmentFactory.h"
 #include "entity/render/ZKOnMeshTransformSoundEffect.h"
 #include "property/keys/ZKPropKeys.h"
@@ -54,12 +54,14 @@ protected:
         data->setProperty(kDefaultBusToken, defaultBus, kAllocBucketGeneral);
         ZKSoundEmitterEntityAttachmentFactory factory(mBus, mAttachments.getRegistry(), mSound, mEmitters,
                                                       mEmitterFactory, mGUIDs);
-        return std::unique_ptr<IZKAttachment>(factory.create(ZKStringToken(attachment), ZKStringToken(), data, mAnimal));
+        return std::unique_ptr<IZKAttachment>(
+            factory.create(ZKStringToken(attachment), ZKStringToken(), data, mAnimal));
     }
     std::string guidOf(char const* emitter)
     {
         IZKSoundEmitter const* const found = mEmitters.getEmitter(ZKStringToken(emitter));
-        return found != nullptr ? std::to_string(static_cast<ZKSoundEmitterBase const*>(found)->getGUID()) : "none";
+        return found != nullptr ? std::to_string(static_cast<ZKSoundEmitterBase const*>(found)->getGUID())
+                                : "none";
     }
 
     ZKUGUIDGenerator mGUIDs{1000};
@@ -71,7 +73,8 @@ protected:
     IZKEntity* mAnimal = nullptr;
 };
 
-TEST_F(ZKSoundEmitterEntityAttachmentTest, TargetedSoundsReachTheNamedOrTheDefaultAttachmentWithTheAnimalsSwitches)
+TEST_F(ZKSoundEmitterEntityAttachmentTest,
+       TargetedSoundsReachTheNamedOrTheDefaultAttachmentWithTheAnimalsSwitches)
 {
     std::unique_ptr<IZKAttachment> const body = attach("Body", "Voice", true);
     std::unique_ptr<IZKAttachment> const tail = attach("Tail", "Swish", false);
@@ -86,22 +89,25 @@ TEST_F(ZKSoundEmitterEntityAttachmentTest, TargetedSoundsReachTheNamedOrTheDefau
     mSound.lines.clear();
     body->handleEntityAddedToWorld();
     body->update();
-    mBus.dispatchTargetedMessage(kAnimal, ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Moo"), ZKStringToken()));
+    mBus.dispatchTargetedMessage(kAnimal,
+                                 ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Moo"), ZKStringToken()));
     mBus.dispatchTargetedMessage(kAnimal, ZKUMsgPlaySoundFromEntity(77u, ZKStringToken("Tail")));
     ZKURefCountedPtr<IZKPropertyMap> named = newMap();
     named->setProperty(kSoundNameToken, ZKStringToken("Play_Snort"), kAllocBucketGeneral);
     mBus.dispatchTargetedMessage(kAnimal, ZKUMsgPlaySoundFromEntity(named));
     mBus.dispatchTargetedMessage(7, ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Other"), ZKStringToken()));
-    mBus.dispatchTargetedMessage(kAnimal, ZKUSetSoundPropertyForEntityMessage(ZKStringToken("Wind"),
-                                                                              ZKStringToken(), 3.0f));
-    mBus.dispatchTargetedMessage(kAnimal, ZKUSetSoundPropertyForEntityMessage(ZKStringToken("Surface"),
-                                                                              ZKStringToken("Mud"), 0.0f));
-    std::vector<std::string> const switches{"switch Animal_Type=StrongHoofed on ", "switch Animal_Age=Young on ",
+    mBus.dispatchTargetedMessage(
+        kAnimal, ZKUSetSoundPropertyForEntityMessage(ZKStringToken("Wind"), ZKStringToken(), 3.0f));
+    mBus.dispatchTargetedMessage(
+        kAnimal, ZKUSetSoundPropertyForEntityMessage(ZKStringToken("Surface"), ZKStringToken("Mud"), 0.0f));
+    std::vector<std::string> const switches{"switch Animal_Type=StrongHoofed on ",
+                                            "switch Animal_Age=Young on ",
                                             "switch VocalPersonality_Type=VocalPersonality_High on "};
     // Placed where the entity stands, then facing its Z axis.
-    std::vector<std::string> expected{"place " + voice + " at 6 facing 1", "place " + voice + " at 6 facing 0"};
-    for (auto const& [emitter, sound] : {std::pair{voice, "Play_Moo"}, std::pair{swish, "#77"},
-                                          std::pair{voice, "Play_Snort"}})
+    std::vector<std::string> expected{"place " + voice + " at 6 facing 1",
+                                      "place " + voice + " at 6 facing 0"};
+    for (auto const& [emitter, sound] :
+         {std::pair{voice, "Play_Moo"}, std::pair{swish, "#77"}, std::pair{voice, "Play_Snort"}})
     {
         for (std::string const& line : switches)
         {
@@ -130,7 +136,8 @@ TEST_F(ZKSoundEmitterEntityAttachmentTest, ASquashHarderThanTheMinimumSoundsAtMo
         float now;
         float force;
     };
-    for (Push const push : {Push{0.0f, 0.5f}, Push{0.1f, 3.0f}, Push{0.3f, 2.0f}, Push{0.7f, 0.0f}, Push{0.7f, 1.5f}})
+    for (Push const push :
+         {Push{0.0f, 0.5f}, Push{0.1f, 3.0f}, Push{0.3f, 2.0f}, Push{0.7f, 0.0f}, Push{0.7f, 1.5f}})
     {
         mTime.now = push.now;
         effect.updateTransformModification(push.force, ZKUVector3());
@@ -167,10 +174,12 @@ TEST_F(ZKSoundEmitterEntityAttachmentTest, DataOfNoKnownEmitterTypeIsReportedAnd
     mSound.lines.clear();
     odd->handleEntityAddedToWorld();
     odd->update();
-    mBus.dispatchTargetedMessage(kAnimal, ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Moo"), ZKStringToken()));
+    mBus.dispatchTargetedMessage(kAnimal,
+                                 ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Moo"), ZKStringToken()));
     OSStandInSetReportHandler(previous);
     EXPECT_TRUE(mSound.lines.empty());
-    EXPECT_EQ(reports, (std::vector<std::string>{"Sound emitter attachment Body of entity 42: its data names no "
-                                                 "emitter type this game makes; it plays nothing\n"}));
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{"Sound emitter attachment Body of entity 42: its data names no "
+                                        "emitter type this game makes; it plays nothing\n"}));
 }
 } // namespace

@@ -66,7 +66,8 @@ protected:
         SoundTrace()
         {
             setenv("ZK_TRACE_SOUNDS", "1", 1);
-            previous = OSStandInSetReportHandler([](char const* text) { gSoundEmitterReports.emplace_back(text); });
+            previous =
+                OSStandInSetReportHandler([](char const* text) { gSoundEmitterReports.emplace_back(text); });
         }
         ~SoundTrace()
         {
@@ -95,8 +96,8 @@ protected:
     SoundTrace const trace;
     SteppedClock const stepped{33};
     SampleDiscServices start;
-    std::unique_ptr<QXServiceLayer> services{
-        std::make_unique<QXServiceLayer>(start.args, start.writer, start.factoryFactory, start.serviceFactory)};
+    std::unique_ptr<QXServiceLayer> services{std::make_unique<QXServiceLayer>(
+        start.args, start.writer, start.factoryFactory, start.serviceFactory)};
 };
 
 TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndItsSquash)
@@ -115,23 +116,27 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
     soundEmitterPosts();
 
     // The hand picks it up: its pick-up sound, unplaced.
-    ZKURefCountedPtr<IZKPropertyMap> const cursor = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
-    cursor->setProperty(kEntityToken, ZKEntityHandle(ball, services->getSettingManager().getSetting()->getEntityManager()),
+    ZKURefCountedPtr<IZKPropertyMap> const cursor =
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+    cursor->setProperty(kEntityToken,
+                        ZKEntityHandle(ball, services->getSettingManager().getSetting()->getEntityManager()),
                         kAllocBucketGeneral);
     bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::PutEntityOnCursor, cursor));
     // Its bounce at a place, on a one-time emitter that comes back once the thud has ended.
-    ZKURefCountedPtr<IZKPropertyMap> const bounce = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const bounce =
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
     bounce->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
-    bounce->setProperty(kEntitySoundDataKeyToken, kSoundNameToken,
-                        kAllocBucketGeneral);
+    bounce->setProperty(kEntitySoundDataKeyToken, kSoundNameToken, kAllocBucketGeneral);
     ZKUTransform at;
     at.setTranslation(ZKUVector3(1.0f, 0.0f, 2.0f));
     bounce->setProperty(kTransformToken, at, kAllocBucketGeneral);
     bus.dispatchMessage(ZKPropertyMapMessage(ZKUMsg::PlaySoundFromEntityData, bounce));
     EXPECT_EQ(emitters.getFreeOneTimeEmitterCount(), 49u);
     // A sound sent to the ball without an emitter's name plays on its attachment's emitter.
-    bus.dispatchTargetedMessage(guid, ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Toy_Bounce"), ZKStringToken()));
-    EXPECT_EQ(soundEmitterPosts(), (std::vector<std::string>{"Play_Toy_PickUp", "Play_Toy_Bounce", "Play_Toy_Bounce"}));
+    bus.dispatchTargetedMessage(guid,
+                                ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Toy_Bounce"), ZKStringToken()));
+    EXPECT_EQ(soundEmitterPosts(),
+              (std::vector<std::string>{"Play_Toy_PickUp", "Play_Toy_Bounce", "Play_Toy_Bounce"}));
     frames(15);
     EXPECT_EQ(emitters.getFreeOneTimeEmitterCount(), 50u) << "the thud ended within half a second";
     EXPECT_TRUE(soundEmitterPosts().empty());
@@ -149,7 +154,8 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
     for (Effect const& effect : {Effect{"Play_Toy_Bounce", -1.0f, -1.0f}, Effect{"", 0.0f, 0.0f},
                                  Effect{"Play_Toy_PickUp", 5.0f, 0.5f}})
     {
-        ZKURefCountedPtr<IZKPropertyMap> const squash = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> const squash =
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
         squash->setProperty(kMeshModificationEffectTypeToken, ZKIdentifier(ZKStringToken("SoundEffect")),
                             kAllocBucketGeneral);
         squash->setProperty(kSoundNameToken, ZKStringToken(effect.sound), kAllocBucketGeneral);
@@ -160,16 +166,19 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
         }
         effects->addProperty(kPropertyType_propertymap, makeValue(squash));
     }
-    ZKURefCountedPtr<IZKPropertyMap> const creation = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
-    creation->setProperty(kDescriptionToken, ZKStringToken("Objects/Exhibit/ToyBall.dsc"), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const creation =
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+    creation->setProperty(kDescriptionToken, ZKStringToken("Objects/Exhibit/ToyBall.dsc"),
+                          kAllocBucketGeneral);
     creation->setProperty(kPositionToken, ZKUVector3(2, 0, -3), kAllocBucketGeneral);
     creation->setProperty(kEffectsOnMeshModificationToken, effects, kAllocBucketGeneral);
-    ZKEntityHandle squashed =
-        services->getSettingManager().getSetting()->getEntityManager()->createEntity(creation, ZKIdentifier::sInvalidIdentifier, 0u);
+    ZKEntityHandle squashed = services->getSettingManager().getSetting()->getEntityManager()->createEntity(
+        creation, ZKIdentifier::sInvalidIdentifier, 0u);
     ASSERT_NE(squashed.operator->(), nullptr);
     for (int push = 0; push < 2; ++push)
     {
-        services->getMeshTransformModifier().updateModificationAmount(*squashed.operator->(), 60.0f, ZKUVector3(0, -1, 0));
+        services->getMeshTransformModifier().updateModificationAmount(*squashed.operator->(), 60.0f,
+                                                                      ZKUVector3(0, -1, 0));
         frames(15);
     }
     EXPECT_EQ(soundEmitterPosts(), (std::vector<std::string>{"Play_Toy_Bounce", "Play_Toy_PickUp"}));
