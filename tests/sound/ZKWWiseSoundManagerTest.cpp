@@ -11,6 +11,7 @@
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMessageManager.h"
 #include "core/message/ZKUMsg.h"
+#include "sound/SoundTestFrameTime.h"
 #include "sound/ZKSoundMgrNull.h"
 #include "sound/ZKSoundSetManager.h"
 #include "sound/ZKSoundTimer.h"
@@ -44,15 +45,6 @@
 namespace
 {
 constexpr unsigned int kSoundTestDone = 7001;
-
-class SoundTestFrameTime : public IZKUTimekeeper
-{
-public:
-    float getTimeSinceStartup() const override { return 0.0f; }
-    float getFrameDeltaInSeconds() const override { return delta; }
-    void update() override {}
-    float delta = 1.0f / 30.0f;
-};
 
 // Counts the messages of one type the bus delivers.
 class SoundTestHearer : public ZKUListener
@@ -132,7 +124,7 @@ TEST_F(ZKWWiseSoundManagerTest, StartsTheKitOnTheCrucialBanksAndPostsByName)
 {
     ASSERT_TRUE(start());
     EXPECT_EQ(mManager.getBankManager().getLoadedSoundBankNames(), (IZKSoundManager::BankNames{"Init", "UI"}));
-    EXPECT_EQ(kit().eventCount(), 9u);
+    EXPECT_EQ(kit().eventCount(), 11u);
     ASSERT_NE(mManager.getSoundSetManager(), nullptr);
     // The effects: the kit's silence source, then the console's five, the second silence refused.
     std::vector<std::string> const& calls = SoundKitRecorder::calls();
@@ -330,7 +322,7 @@ TEST_F(ZKWWiseSoundManagerTest, BanksAreHeldOnceAndTheInitBankStaysLoaded)
     EXPECT_TRUE(mManager.precachingDone());
     EXPECT_EQ(precached.heard, 1);
     EXPECT_EQ(mResources.bankLoads, 2) << "a bank asked for twice loads once";
-    EXPECT_EQ(kit().eventCount(), 9u);
+    EXPECT_EQ(kit().eventCount(), 11u);
     // Dropping the group unloads the UI bank; the init bank stays in the kit.
     sets.removeSoundSetGroup(exhibit);
     EXPECT_EQ(sets.getSoundSets(exhibit), nullptr);

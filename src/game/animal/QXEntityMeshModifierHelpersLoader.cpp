@@ -8,20 +8,24 @@
 #include "entity/particle/ZKOnMeshTransformParticleEffect.h"
 #include "entity/particle/ZKParameterizableParticleSystem.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
+#include "entity/render/ZKOnMeshTransformSoundEffect.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
 
 QXEntityMeshModifierHelpersLoader::QXEntityMeshModifierHelpersLoader(IZKUResourceManager const& resources,
                                                                      ZKEntityMeshTransformModifier& modifiers,
-                                                                     IZKUMessageHandler& bus)
-    : ZKParticleSystemLoader(resources), mModifiers(modifiers), mBus(bus)
+                                                                     IZKUMessageHandler& bus,
+                                                                     IZKUTimekeeper const& timekeeper)
+    : ZKParticleSystemLoader(resources), mModifiers(modifiers), mBus(bus), mTimekeeper(timekeeper)
 {
 }
 
 void QXEntityMeshModifierHelpersLoader::loadHelpersForEntity(IZKEntity& entity)
 {
     static ZKIdentifier const sParticle{ZKStringToken("Particle")};
+    static ZKIdentifier const sSoundEffect{ZKStringToken("SoundEffect")};
     IZKPropertyMap::PropertyValueList effects;
     entity.getProperties(kEffectsOnMeshModificationToken, effects);
     for (ZKPropertyValue const* value : effects)
@@ -32,11 +36,19 @@ void QXEntityMeshModifierHelpersLoader::loadHelpersForEntity(IZKEntity& entity)
             ZKPropertyValue const* const element = (**list)[i];
             auto const* const description =
                 element != nullptr ? element->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
-            if (description != nullptr && *description &&
-                (*description)->getPropertyConst<ZKIdentifier>(kMeshModificationEffectTypeToken,
-                                                               ZKIdentifier::sInvalidIdentifier) == sParticle)
+            if (description == nullptr || !*description)
+            {
+                continue;
+            }
+            ZKIdentifier const& type = (*description)->getPropertyConst<ZKIdentifier>(
+                kMeshModificationEffectTypeToken, ZKIdentifier::sInvalidIdentifier);
+            if (type == sParticle)
             {
                 loadParticleSystemHelper(**description, entity);
+            }
+            else if (type == sSoundEffect)
+            {
+                loadSoundEffectHelper(**description, entity);
             }
         }
     }
@@ -64,4 +76,19 @@ void QXEntityMeshModifierHelpersLoader::loadParticleSystemHelper(IZKPropertyMap 
     }
     system->setTransform(at);
     mHelpers.push_back(new (kAllocBucketGeneral) ZKOnMeshTransformParticleEffect(mBus, wrapped));
+}
+
+void QXEntityMeshModifierHelpersLoader::loadSoundEffectHelper(IZKPropertyMap const& description,
+                                                              IZKEntity const& entity)
+{
+    ZKStringToken const& sound = description.getStringToken(kSoundNameToken, ZKStringToken::sEmptyString);
+    if (sound.empty())
+    {
+        return;
+    }
+    float const once = 1.0f;
+    mHelpers.push_back(new (kAllocBucketGeneral) ZKOnMeshTransformSoundEffect(
+        mBus, mTimekeeper, sound, entity.getUnsignedInt(kGUIDToken, 0u),
+        description.getFloat(kSoundDelayBetweenSoundsToken, once),
+        description.getFloat(kSoundMinimumForceToPlaySoundToken, once)));
 }

@@ -44,6 +44,7 @@
 #include "game/animal/QXFullyLoadStarAnimalFactory.h"
 #include "game/animal/QXNamer.h"
 #include "game/tools/QXAnimalWorldTouchHandler.h"
+#include "game/tools/QXGameUISoundResponder.h"
 #include "game/tools/QXInputInitializer.h"
 #include "game/tools/QXWorldTouchFactoryWii.h"
 #include "game/setting/QXCurrentSettingData.h"
@@ -171,6 +172,8 @@
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
 #include "sound/ZKAGUISoundResponder.h"
+#include "sound/ZKSoundEmitterFactory.h"
+#include "sound/ZKSoundEmitterManager.h"
 #include "render/scene/ZKGSceneLoader.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKATextureCompressor.h"
@@ -234,7 +237,7 @@ template <class T> void destroy(T*& service)
 //   the camera switcher),
 //   constraints, world touches (after the setting manager); sound (its
 //   start-up packages are still requested and waited for at its place), force feedback, build size
-//   sounds, emitters, contact sounds (before the token initialiser); hand feeding (before the
+//   sounds, contact sounds (before the token initialiser); hand feeding (before the
 //   comparison registrar), input handler factories, attachment factories,
 //   collision groups (before the economy), editor icons, vocal performances,
 //   current setting data, play time (it reads the current setting data), string tables, exporters,
@@ -436,6 +439,12 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpSound = required(new (kAllocBucketGeneral) QXSoundServices(
         *mpMessageManager, *mpGUIDGeneratorB, *mpRealTime, mpResourceSystem->getResourceManager(),
         mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
+    mpSoundEmitterFactory = required(new (static_cast<eAllocBucket>(ZKSoundEmitterFactory::kAllocBucket))
+                                         ZKSoundEmitterFactory());
+    mpSoundEmitters = required(new (static_cast<eAllocBucket>(ZKSoundEmitterManager::kAllocBucket))
+                                   ZKSoundEmitterManager(mpSound->getSoundManager(), *mpMessageManager,
+                                                         *mpGUIDGeneratorB, *mpSoundEmitterFactory, *mpRealTime));
+    mpSettingFactory->setSounds(mpSound->getSoundManager(), *mpSoundEmitters, *mpSoundEmitterFactory);
     mpMapCachePopulator = required(new (kAllocBucketGeneral) QXPropertyMapCachePopulator(
         *mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache()));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
@@ -675,6 +684,10 @@ void QXServiceLayer::createUIManager()
         services.guiSounds = required(new (ZKAGUISoundResponder::kAllocBucket) ZKAGUISoundResponder(
             *mpMessageManager, *sound, mpResourceSystem->getResourceManager()));
     }
+    if (mpInputInitializer != nullptr)
+    {
+        services.gameSounds = mpInputInitializer->takeGameUISoundResponder();
+    }
     mpUIRenderer = required(new (QXUIManager::kAllocBucketUI) ZKGFxRendererCreator(
         *mpWindow, *mpRenderer->getRALDevice(), mpResourceSystem->getResourceManager()));
     mpGUIInputHandlerFactory = required(new (static_cast<eAllocBucket>(4)) ZKAWiiGUIInputHandlerFactory());
@@ -821,7 +834,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpForceFeedback);
     destroy(mpForceFeedbackFactory);
     destroy(mpWindow);
-    destroy(mpSound);
     // The templates go back through their factory while it stands.
     mpAnimalGameData->destroyAnimalTemplates();
     destroy(mpAnimalTemplateFactory);
@@ -847,6 +859,11 @@ QXServiceLayer::~QXServiceLayer()
     }
     // Takes the current setting apart at once, while everything it used stands.
     destroy(mpSettingManager);
+    // The setting's sound attachments hand their emitters back, and their deactivation sounds play,
+    // while the emitters and the sound manager stand.
+    destroy(mpSoundEmitters);
+    destroy(mpSoundEmitterFactory);
+    destroy(mpSound);
     destroy(mpParticleCensus);
     destroy(mpListenerManager);
     QXGUIStateMachineFactory::destroyGUIStateMachine(mpGUIStateMachine);
@@ -1128,6 +1145,7 @@ void QXServiceLayer::createInput()
     inputServices.errors = &mErrors;
     inputServices.constraints = mpConstraintFactory;
     inputServices.sound = getSoundManager();
+    inputServices.soundEmitters = mpSoundEmitters;
     inputServices.meshModifiers = mpMeshModifiers;
     inputServices.surfaces = &mSurfaces;
     inputServices.symptoms = &mpSettingManager->getSymptomManagerMap();
@@ -1192,6 +1210,7 @@ void QXServiceLayer::createGame()
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
     steps.soundMgr = getSoundManager();
+    steps.soundEmitterMgr = mpSoundEmitters;
     steps.inputInitializer = mpInputInitializer;
     steps.renderer = mpRenderer;
     mpGame = required(new (kAllocBucketGeneral)

@@ -55,6 +55,8 @@ class QXUIManager;
 class IZKAGUIInputHandlerFactory;
 class ZKGFxRendererCreator;
 class ZKAWindow;
+class ZKSoundEmitterFactory;
+class ZKSoundEmitterManager;
 class QXCameraFactory;
 class QXCameraMgr;
 class QXCameraSwitcher;
@@ -256,6 +258,7 @@ public:
     ZKEntitySelectionFactory* getSelectionFactory() const { return mpSelectionFactory; }
     // The sound manager the game loop's "updatesoundmgr" step runs; null when it could not be made.
     IZKSoundManager* getSoundManager() const;
+    ZKSoundEmitterManager& getSoundEmitterManager() const { return *mpSoundEmitters; }
     // The game's frame renderer; null without a renderer.
     IQXAppRenderer* getAppRenderer() const;
     // Null without a renderer.
@@ -390,6 +393,9 @@ private:
     QXExternalMenuController* mpExternalMenus = nullptr;
     IZKExternalMenu* mpHomeMenu = nullptr;
     QXSoundServices* mpSound = nullptr;
+    ZKSoundEmitterFactory* mpSoundEmitterFactory = nullptr;
+    // Updated in the game loop's "soundemittermanager" step.
+    ZKSoundEmitterManager* mpSoundEmitters = nullptr;
     // Owned by the resource manager once registered as the light rigs' factory.
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;

@@ -1,6 +1,7 @@
 #include "game/gui/QXUIManager.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/message/ZKUListener.h"
 #include "core/string/ZKIdentifier.h"
 #include "game/gui/QXPendingImageUrlLoader.h"
 #include "render/device/RALSetupInfo.h"
@@ -19,7 +20,7 @@
 
 QXUIManager::QXUIManager(Services const& services, IZKAGUIInputHandlerFactory* inputHandlers,
                          IZKGFxRendererCreator* renderer, int pointerCount, Pointers const* pointers)
-    : mpGUISounds(services.guiSounds), mConsoleHandler(services.handler, services.commands),
+    : mpGUISounds(services.guiSounds), mpGameSounds(services.gameSounds), mConsoleHandler(services.handler, services.commands),
       mLocale(services.userSettings.getLocale().getToken().getStr().c_str()),
       mWindow{0, 0, static_cast<int>(services.setup.width), static_cast<int>(services.setup.height)}
 {
@@ -77,6 +78,7 @@ void QXUIManager::createGUIInputHandlers(IZKAGUIInputHandlerFactory& factory, Po
 
 QXUIManager::~QXUIManager()
 {
+    delete mpGameSounds;
     delete mpGUISounds;
     for (IZKAInputHandler* handler : mInputHandlers)
     {

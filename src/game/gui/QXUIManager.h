@@ -20,6 +20,7 @@ class IIALInputState;
 class ZKA2DScreenCursorHandler;
 class ZKAGUICursorHandler;
 class ZKAGUISoundResponder;
+class ZKUListener;
 class ZKAGameUserSettings;
 class ZKAInputMgr;
 class ZKAInputModeMgr;
@@ -51,6 +52,8 @@ public:
         std::vector<IZKGUIURLImageLoader*> imageLoaders;
         // Taken over; may be null: the GUI actions play no sound.
         ZKAGUISoundResponder* guiSounds = nullptr;
+        // The game's UI sound responder, taken over; may be null: entities' data then plays no sound.
+        ZKUListener* gameSounds = nullptr;
     };
     // The input root's per-player objects the GUI input handlers read, pointerCount of each.
     struct Pointers
@@ -91,6 +94,7 @@ private:
     void createGUIInputHandlers(IZKAGUIInputHandlerFactory& factory, Pointers const& pointers, unsigned int count);
 
     ZKAGUISoundResponder* mpGUISounds = nullptr;
+    ZKUListener* mpGameSounds = nullptr;
     ZKAInputMgr* mpInputs = nullptr;
     std::vector<IZKAInputHandler*, ZKAllocator<IZKAInputHandler*, kAllocBucketUI>> mInputHandlers;
     std::vector<IZKUpdateable*, ZKAllocator<IZKUpdateable*, kAllocBucketUI>> mUpdateReceivers;

@@ -69,6 +69,8 @@
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
+#include <optional>
+
 // Clears "AnimalNewlyAddedToExhibit" on entities that carry it; others are not touched.
 class QXSetting::NewlyAddedClearer final : public IZKEntityOperator
 {
@@ -119,7 +121,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     if (services.meshModifiers != nullptr)
     {
         mMeshModifierHelpers = std::make_unique<QXEntityMeshModifierHelpersLoader>(
-            services.resources, *services.meshModifiers, mBus);
+            services.resources, *services.meshModifiers, mBus, services.gameTime);
         optional.meshModifierHelpers = mMeshModifierHelpers.get();
     }
     optional.havok = mHavok.get();
@@ -229,8 +231,19 @@ void QXSetting::createAttachmentSets()
     {
         return;
     }
+    std::optional<ZKAttachmentFactoryFactory::Sounds> sounds;
+    if (mServices.sound != nullptr && mServices.soundEmitters != nullptr && mServices.soundEmitterFactory != nullptr)
+    {
+        sounds.emplace(*mServices.sound, *mServices.soundEmitters, *mServices.soundEmitterFactory, mServices.guids);
+    }
     ZKAttachmentFactoryFactory const factories(mBus, mServices.messages, *mServices.attachments,
-                                               mServices.resources, *mServices.particles);
+                                               sounds ? &*sounds : nullptr, mServices.resources,
+                                               *mServices.particles);
+    if (sounds)
+    {
+        mAttachmentSets->addAttachmentFactory(kAttachmentTypeSoundEmitter,
+                                              factories.createSoundEmitterAttachmentFactory());
+    }
     mAttachmentSets->addAttachmentFactory(kAttachmentTypeParticleSystem,
                                           factories.createParticleAttachmentFactory());
     mAttachmentSets->addAttachmentFactory(kAttachmentTypeExistenceStateChangeResponse,

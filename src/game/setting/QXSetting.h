@@ -17,6 +17,9 @@ class IJVRBehaviorStateMachineFactory;
 class ISALReportWriter;
 class IZKActionFactoryManager;
 class IZKAnimalRecordFactory;
+class IZKSoundEmitterFactory;
+class IZKSoundEmitterManager;
+class IZKSoundManager;
 class IZKVariableTableFactory;
 class IZKBehaviorKit;
 class JVRPerceptionControllerFactory;
@@ -93,8 +96,9 @@ class ZKWorldToScreenCalculator;
 // factory, the collision manager, built with the collision layers, and the two ray casts (the cursor's keeps its picked bodies in a cache emptied every frame); with a
 // navigation manager it hands the manager its entities and itself at load completion, updates it
 // every frame and purges its graph when the place is taken apart. With the attachment manager its
-// entity manager makes the attachments its entities describe (particle systems and existence-state
-// responses through the engine's factories, once the renderer's particle manager stands) and saves
+// entity manager makes the attachments its entities describe (particle systems, existence-state
+// responses and, given the sounds, sound emitters through the engine's factories, once the
+// renderer's particle manager stands) and saves
 // entities into the place's instance data through the instance-data copier.
 //
 // Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
@@ -151,6 +155,10 @@ public:
         // Both null without a renderer: the place then plays no particle systems.
         ZKRParticleManager* particles = nullptr;
         ZKSurfaceTypeAttributeMapper const* surfaces = nullptr;
+        // What entities' sound-emitter attachments play through; all three null: no such attachments.
+        IZKSoundManager* sound = nullptr;
+        IZKSoundEmitterManager* soundEmitters = nullptr;
+        IZKSoundEmitterFactory const* soundEmitterFactory = nullptr;
 
         // The animals' attention-event reaction row; null without the AI.
         IJVRAISubControllerFactory* attentionEventReactions = nullptr;

@@ -11,6 +11,13 @@ public:
     std::unique_ptr<IQXSetting> createSetting(Creation const& creation) override;
     // The economy is built after the factory; settings made from then on use it.
     void setEconomy(QXEconomyManager* economy) { mServices.economy = economy; }
+    // So are the sounds: settings made from then on give their entities sound-emitter attachments.
+    void setSounds(IZKSoundManager& sound, IZKSoundEmitterManager& emitters, IZKSoundEmitterFactory const& factory)
+    {
+        mServices.sound = &sound;
+        mServices.soundEmitters = &emitters;
+        mServices.soundEmitterFactory = &factory;
+    }
 
 private:
     QXSetting::Services mServices;

@@ -33,6 +33,7 @@
 #include "game/tools/QXEntityOnCursorHandler.h"
 #include "game/tools/QXExclusiveInputModeChangeListener.h"
 #include "game/tools/QXFindInteractableRayCollision.h"
+#include "game/tools/QXGameUISoundResponder.h"
 #include "game/tools/QXLockOnCycleHandler.h"
 #include "game/tools/QXRolloverEntityWobbler.h"
 #include "game/tools/QXRolloverParticleSpawner.h"
@@ -147,6 +148,11 @@ QXInputInitializer::QXInputInitializer(Services const& services)
             QXToolInputHandlerFactory(mCommandInterpreter, mSimulationTime, services.bus, *services.sound,
                                       services.forceFeedback, mParticleLoader, *mpCameras, *services.errors);
     }
+    if (services.sound != nullptr && services.soundEmitters != nullptr)
+    {
+        mpGameUISounds = new (kAllocBucket)
+            QXGameUISoundResponder(services.bus, *services.sound, *services.soundEmitters, services.settings);
+    }
     initializeInputHandling(services.bus, services.forceFeedback);
 }
 
@@ -178,6 +184,7 @@ QXInputInitializer::~QXInputInitializer()
     deleteAll(mKeyMaps);
     deleteAll(mModeMgrs);
     deleteAll(mListeners);
+    delete mpGameUISounds;
     deleteAll(mInteractionModes);
     SAL& sal = *SAL::getInstance();
     sal.setGamePadPollingEnabled(false);
@@ -205,7 +212,7 @@ char const* QXInputInitializer::getWaitingNames()
     return "ray-pick output, output setter, using-object handler, world interactions, "
            "on-cursor touch, tool-well spawner, editor rotator, caller sender, "
            "repellent sender, matching-tag build, poop sender, smoke canister, "
-           "camera input handler, UI sound responders";
+           "camera input handler";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,

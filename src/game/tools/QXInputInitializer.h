@@ -15,6 +15,7 @@
 #include "resource/ZKSettingParameterizedLoader.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class IIALInputState;
@@ -31,7 +32,9 @@ class IZKSoundManager;
 class ZKASymptomManagerMap;
 class IZKPropertyMap;
 class IZKRCameraMgr;
+class IZKSoundEmitterManager;
 class IZKSoundManager;
+class QXGameUISoundResponder;
 class QXToolInputHandlerFactory;
 class ZKEntityMeshTransformModifier;
 class ZKSurfaceTypeAttributeMapper;
@@ -114,6 +117,8 @@ public:
         IZKPhysicsConstraintFactory* constraints = nullptr;
         // The rollover tools play through it; without it, the cameras and errors there are none.
         IZKSoundManager* sound = nullptr;
+        // With the sound it plays the sounds entities name in their data; without both, none.
+        IZKSoundEmitterManager* soundEmitters = nullptr;
         // The wobblers bend meshes through it; without it there are none.
         ZKEntityMeshTransformModifier* meshModifiers = nullptr;
         // The rollover particles find effects through it; without it there are none.
@@ -181,6 +186,8 @@ public:
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
     // The per-player rows not built for want of their classes, for the start-up line.
     static char const* getWaitingNames();
+    // The game's UI sound responder, for the UI manager to own; null without sound or once taken.
+    QXGameUISoundResponder* takeGameUISoundResponder() { return std::exchange(mpGameUISounds, nullptr); }
 
 private:
     QXUIManager* mpUIManager = nullptr;
@@ -313,5 +320,7 @@ private:
     // Null without sound, cameras or errors.
     QXToolInputHandlerFactory* mpToolFactory = nullptr;
     IZKSoundManager* mpSounds = nullptr;
+    // Until the UI manager takes it over.
+    QXGameUISoundResponder* mpGameUISounds = nullptr;
     ZKASymptomManagerMap* mpSymptoms = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "game/app/QXGameUISoundResponder.h"
+#include "game/tools/QXGameUISoundResponder.h"
 #include "core/math/ZKUTransform.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMsg.h"
@@ -11,9 +11,10 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "sound/IZKSoundEmitter.h"
-#include "sound/IZKSoundEmitterManager.h"
 #include "sound/IZKSoundManager.h"
+#include "sound/SoundTestFrameTime.h"
+#include "sound/ZKSoundEmitterFactory.h"
+#include "sound/ZKSoundEmitterManager.h"
 #include "sound/ZKSoundMgrNull.h"
 #include "core/math/ZKUGUIDGenerator.h"
 
@@ -27,24 +28,26 @@ namespace
 {
 ZKUGUIDGenerator sSoundsGUIDs(0);
 
-struct Sounds : ZKSoundMgrNull, IZKSoundEmitterManager, IZKSoundEmitter
+// Records what is played: 2-D sounds, and positional ones with where they stand and face.
+struct Sounds : ZKSoundMgrNull
 {
     Sounds() : ZKSoundMgrNull(sSoundsGUIDs) {}
     using ZKSoundMgrNull::play2DSound;
+    using ZKSoundMgrNull::play3DSoundAndNotify;
     void play2DSound(ZKStringToken const& name, bool) override
     {
         played.push_back(std::string("2D ") + name.getStr().c_str());
     }
-    IZKSoundEmitter* getOneUseSoundEmitter() override { return emitterFree ? this : nullptr; }
-    void setWorldPos(ZKUVector3 const& p) override { position = p; }
-    void setFacingDir(ZKUVector3 const& d) override { facing = d; }
-    void emitSound(ZKStringToken const& name) override
+    void play3DSoundAndNotify(ZKStringToken const& name, ZKUVector3 const& p, ZKUVector3 const& d,
+                              ZKUMessage* message) override
     {
         played.push_back(std::string("at ") + name.getStr().c_str());
+        position = p;
+        facing = d;
+        delete message;
     }
 
     std::vector<std::string> played;
-    bool emitterFree = true;
     ZKUVector3 position{9.0f, 9.0f, 9.0f};
     ZKUVector3 facing;
 };
@@ -98,7 +101,10 @@ protected:
     FakeSettingManager mSettings;
     std::unique_ptr<ZKEntity> mEntity;
     Sounds mSounds;
-    QXGameUISoundResponder mResponder{mBus, mSounds, mSounds, mSettings};
+    ZKSoundEmitterFactory const mEmitterFactory;
+    SoundTestFrameTime const mTime;
+    ZKSoundEmitterManager mEmitters{mSounds, mBus, sSoundsGUIDs, mEmitterFactory, mTime};
+    QXGameUISoundResponder mResponder{mBus, mSounds, mEmitters, mSettings};
 };
 
 TEST_F(QXGameUISoundResponderTest, TheFirstSoundDataMapThatNamesTheSoundPlaysIt)
@@ -120,9 +126,10 @@ TEST_F(QXGameUISoundResponderTest, TheFirstSoundDataMapThatNamesTheSoundPlaysIt)
 
 TEST_F(QXGameUISoundResponderTest, NothingPlaysWithoutAnEmitterAnEntityOrASound)
 {
-    mSounds.emitterFree = false;
+    while (mEmitters.getOneUseSoundEmitter() != nullptr)
+    {
+    }
     send(ZKUMsg::PlaySoundFromEntityData, 7, "Splash");
-    mSounds.emitterFree = true;
     send(ZKUMsg::PlaySoundFromEntityData, 8, "Splash");
     send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, 8, "Splash");
     send(ZKUMsg::PlaySoundFromEntityData, 7, "Roar");

@@ -353,6 +353,7 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKUMsg::PlayUISound", &ZKUMsg::PlayUISound},
         {"ZKUMsg::SetInputConfiguration", &ZKUMsg::SetInputConfiguration},
         {"ZKUMsg::SoundBanksPrecached", &ZKUMsg::SoundBanksPrecached},
+        {"ZKUMsg::SoundFinishedPlaying", &ZKUMsg::SoundFinishedPlaying},
         {"ZKUMsg::StopMovie", &ZKUMsg::StopMovie},
         {"ZKUMsg::ToggleFullscreen", &ZKUMsg::ToggleFullscreen},
         {"ZKUMsg::UnPause", &ZKUMsg::UnPause},

@@ -16,7 +16,7 @@ class QXGameUISoundResponder : public ZKUListener
 {
 public:
     QXGameUISoundResponder(IZKUMessageHandler& bus, IZKSoundManager& sound, IZKSoundEmitterManager& emitters,
-                           IZKSettingManager& settings);
+                           IZKSettingManager const& settings);
 
     void processMessage(ZKUMessage const& message) override;
 
@@ -33,7 +33,7 @@ private:
 
     IZKSoundManager& mSound;
     IZKSoundEmitterManager& mEmitters;
-    IZKSettingManager& mSettings;
+    IZKSettingManager const& mSettings;
     // The entity's sound-data maps, refilled for each question.
     IZKPropertyMap::PropertyValueList mSoundData;
 };

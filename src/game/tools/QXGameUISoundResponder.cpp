@@ -1,4 +1,4 @@
-#include "game/app/QXGameUISoundResponder.h"
+#include "game/tools/QXGameUISoundResponder.h"
 
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKUTransform.h"
@@ -25,7 +25,7 @@ bool hasValue(IZKPropertyMap const& map, ZKPropertyKey const& key)
 } // namespace
 
 QXGameUISoundResponder::QXGameUISoundResponder(IZKUMessageHandler& bus, IZKSoundManager& sound,
-                                               IZKSoundEmitterManager& emitters, IZKSettingManager& settings)
+                                               IZKSoundEmitterManager& emitters, IZKSettingManager const& settings)
     : ZKUListener(bus), mSound(sound), mEmitters(emitters), mSettings(settings)
 {
     for (unsigned int type : {ZKUMsg::PlaySoundFromEntityData, ZKUMsg::ApplyGlobalSoundEventFromEntityData,

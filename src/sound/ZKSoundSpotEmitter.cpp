@@ -1,0 +1,10 @@
+#include "sound/ZKSoundSpotEmitter.h"
+
+ZKSoundSpotEmitter::ZKSoundSpotEmitter(ZKURefCountedPtr<IZKPropertyMap> data, IZKSoundManager& sound,
+                                       unsigned int guid)
+    : ZKSoundEmitterBase(sound, guid)
+{
+    setShouldReceiveObstructionUpdates(true);
+    loadDataFromPropertyMap(std::move(data));
+    sendPositionUpdate();
+}
