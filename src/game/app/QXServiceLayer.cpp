@@ -1138,6 +1138,8 @@ void QXServiceLayer::createInput()
     inputServices.worldTouches = mpWorldTouchFactory;
     inputServices.delays = mpDelayTimer;
     inputServices.bubbleGroup = mpCollisionGroups->createCollisionGroup();
+    inputServices.freeCameras = mpCameraMgr;
+    inputServices.cameraSwitcher = mpCameraSwitcher;
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.

@@ -1,5 +1,6 @@
 #include "game/tools/QXInputInitializer.h"
 
+#include "ai/JVRMsg.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -19,6 +20,7 @@
 #include "core/string/ZKUnicodeString.h"
 #include "entity/ZKEntityTracker.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/camera/QXCameraInputHandler.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IQXSettingManager.h"
 #include "game/tools/QXAttackAnimalHandler.h"
@@ -51,6 +53,7 @@
 #include "game/tools/QXBrushPositionerFactory.h"
 #include "game/tools/QXBrushScanningHandler.h"
 #include "game/tools/QXInspectionCursor.h"
+#include "game/tools/QXInteractableRayPickOutputSetter.h"
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
@@ -59,6 +62,8 @@
 #include "game/tools/QXModalOpacityHandler.h"
 #include "game/tools/QXPhotoInputHander.h"
 #include "game/tools/QXRayPickOutputFinder.h"
+#include "game/tools/QXSendMessageAndPlaySoundInputHandler.h"
+#include "game/tools/QXToolWellObjectSpawner.h"
 #include "game/tools/QXThrowItemHandler.h"
 #include "game/tools/ZKCursorPickingRay.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
@@ -68,6 +73,7 @@
 #include "input/ZKA2DScreenCursorHandler.h"
 #include "input/ZKAHotkeyInputHandlerFactory.h"
 #include "input/ZKAScreenCursorHideHandler.h"
+#include "input/ZKACameraInputStateGamepad.h"
 #include "input/ZKAInputMgr.h"
 #include "input/ZKAInputModeChangeListener.h"
 #include "input/ZKAInputStateFiller.h"
@@ -114,7 +120,7 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
       mGUIDs(services.guids), mpWorldTouches(services.worldTouches), mpDelays(services.delays),
       mpBubbleGroup(services.bubbleGroup), mWindow(services.window), mpConstraints(services.constraints),
-      mParticleLoader(services.resources), mpMeshModifiers(services.meshModifiers), mpSurfaces(services.surfaces)
+      mParticleLoader(services.resources), mpMeshModifiers(services.meshModifiers), mpSurfaces(services.surfaces), mpSounds(services.sound)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -138,7 +144,6 @@ QXInputInitializer::QXInputInitializer(Services const& services)
             *mpBrushPositioners, mSimulationTime, *services.sound, services.forceFeedback, mMotionInfos,
             *services.errors);
         mpErrors = services.errors;
-        mpSounds = services.sound;
         mpSymptoms = services.symptoms;
     }
     if (mpCameras != nullptr && services.sound != nullptr && services.errors != nullptr)
@@ -147,7 +152,20 @@ QXInputInitializer::QXInputInitializer(Services const& services)
             QXToolInputHandlerFactory(mCommandInterpreter, mSimulationTime, services.bus, *services.sound,
                                       services.forceFeedback, mParticleLoader, *mpCameras, *services.errors);
     }
+    createCameraInputHandler(services);
     initializeInputHandling(services.bus, services.forceFeedback);
+}
+
+void QXInputInitializer::createCameraInputHandler(Services const& services)
+{
+    if (mPlayers == 0 || services.freeCameras == nullptr || services.cameraSwitcher == nullptr)
+    {
+        return;
+    }
+    addHandlerToBasicModes(own(new (kAllocBucket) QXCameraInputHandler(*services.freeCameras, *services.cameraSwitcher,
+                                                                       new (kAllocBucket) ZKACameraInputStateGamepad(),
+                                                                       *mInputStates.front())),
+                           *mModeMgrs.front());
 }
 
 QXInputInitializer::~QXInputInitializer()
@@ -202,10 +220,8 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "ray-pick output, output setter, using-object handler, world interactions, "
-           "on-cursor touch, tool-well spawner, editor rotator, caller sender, "
-           "repellent sender, matching-tag build, poop sender, smoke canister, "
-           "camera input handler, UI sound responders";
+    return "using-object handler, world interactions, on-cursor touch, editor rotator, "
+           "matching-tag build, smoke canister, UI sound responders";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -506,6 +522,9 @@ void QXInputInitializer::createRolloverTools(IZKUMessageHandler& bus, QXToolInpu
         factory.createTreasureFinder(finder, dataMap(u"Input/TreasureFinder.xml"), state, kCommandPrimary, player);
     if (treasure != nullptr)
     {
+        treasure->addHandler(new (kAllocBucket) QXInspectionCursor(bus, *mClosestEntityFinders[player],
+                                                                   ZKInteractionModeType::TreasureFinderMode,
+                                                                   kTreasureFinderMouseoverCursorToken, player));
         treasure->addHandler(new (kAllocBucket)
                                  ZKAInteractionModeSettingActivator(bus, treasureFinderMode, general, player));
     }
@@ -895,9 +914,9 @@ void QXInputInitializer::createCarryingHandlers(IZKUMessageHandler& bus, IZKUFor
 {
     auto* const tracker = new (kAllocBucket) ZKEntityTracker(mSettings);
     mEntityTrackers.push_back(tracker);
-    mRayPickOutputs.emplace_back();
+    mListeners.push_back(new (kAllocBucket) QXToolWellObjectSpawner(bus, mSettings, *tracker, player));
     mForceFromCameraControllers.push_back(
-        new (kAllocBucket) QXEntityApplyForceFromCameraController(bus, mSettings, mRayPickOutputs.back()));
+        new (kAllocBucket) QXEntityApplyForceFromCameraController(bus, mSettings, mRayPickOutputs[player]));
     if (mpConstraints == nullptr)
     {
         return;
@@ -953,6 +972,18 @@ void QXInputInitializer::createCursorSwitchers(IZKUMessageHandler& bus, int play
         modes.addModeHandler(mode, general);
     }
     idle(ZKIM_PHOTO, u"Input/Camera.xml", 100);
+    // The toys that call out on the action button: the animal caller, the repellent and the poop
+    // vacuum's own call.
+    auto const sender = [&](int mode, unsigned int message, char const* sound)
+    {
+        if (mpSounds != nullptr)
+        {
+            modes.addModeHandler(mode, own(new (kAllocBucket) QXSendMessageAndPlaySoundInputHandler(
+                                           *mInputStates[player], bus, *mpSounds, message, ZKStringToken(sound))));
+        }
+    };
+    sender(ZKIM_ANIMALCALLER, JVRMsg::AnimalCallerActivated, "Play_Toy_AnimalCaller");
+    sender(ZKIM_ANIMALREPELLENT, JVRMsg::AnimalRepellentActivated, "Play_Toy_AnimalRepellent");
     for (auto const& [mode, file] : {std::pair{ZKIM_ANIMALCALLER, u"Input/AnimalCaller.xml"},
                                      std::pair{ZKIM_ANIMALREPELLENT, u"Input/AnimalRepellent.xml"},
                                      std::pair{ZKIM_BOTTLE, u"Input/Bottle.xml"}})
@@ -980,6 +1011,7 @@ void QXInputInitializer::createCursorSwitchers(IZKUMessageHandler& bus, int play
         idle(mode, file, 100);
         held(mode, file);
     }
+    sender(ZKIM_POOPVAC, JVRMsg::PoopVacActivated, "");
 }
 
 void QXInputInitializer::setUIManager(QXUIManager* ui)
@@ -1011,6 +1043,9 @@ IZKAInputHandler* QXInputInitializer::createCursorPicking(IZKUMessageHandler& bu
     mClosestEntityFinders.push_back(new (kAllocBucket) QXClosestEntityUnderCursorFinder(*picker));
     auto* const finder = new (kAllocBucket) QXRayPickOutputFinder(*picker);
     mRayPickOutputFinders.push_back(finder);
+    mRayPickOutputs.emplace_back();
+    mpInputMgr->addInputHandler(own(new (kAllocBucket) QXInteractableRayPickOutputSetter(
+        mRayPickOutputs.back(), *finder, *mRayPickOperators[player])));
     auto* const trigger = new (kAllocBucket)
         ZKInteractionTrigger(*finder, *mInteractionModes[player], bus, player, *mRayPickOperators[player], nullptr);
     mInteractionTriggers.push_back(trigger);

@@ -19,6 +19,8 @@
 
 class IIALInputState;
 class IPALInputEventListener;
+class IQXCameraMgr;
+class IQXCameraSwitcher;
 class IQXSettingManager;
 class ISALReportWriter;
 class IZKAInputHandler;
@@ -127,6 +129,10 @@ public:
         ZKADelayTimer* delays = nullptr;
         // The group every bubble collides in, given to the root; without it there is no bubble gun.
         IZKCollisionGroup* bubbleGroup = nullptr;
+        // Player 0's pad flies the free camera through them in the basic modes; without both there
+        // is no camera input.
+        IQXCameraMgr* freeCameras = nullptr;
+        IQXCameraSwitcher* cameraSwitcher = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -200,6 +206,7 @@ private:
     void sendInputConfiguration(IZKUMessageHandler& bus);
     void createModeListeners(IZKUMessageHandler& bus);
     void bindToolCommands();
+    void createCameraInputHandler(Services const& services);
     void initializeInputHandling(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback);
     void loadDataMaps();
     void applyPenetrationKillFlag();

@@ -232,8 +232,15 @@ TEST_F(RolloverSampleDiscTest, ThePoopVacuumTakesADroppingAwayOnceAfterTheBlocki
     PoopLog log(services.getMessageHandler());
     for (log.frame = 1; log.frame <= 160; ++log.frame)
         frame(static_cast<int>(at.x), static_cast<int>(at.y), true);
+    // The press itself calls out once (the vacuum's own call plays no sound); the removal, the call
+    // and the chime come once the blocking time has passed.
     std::string const when = std::to_string(expected) + " ";
-    EXPECT_EQ(log.sent, (std::vector<std::string>{when + "Remove " + std::to_string(mound.getGUID()),
+    EXPECT_EQ(log.sent, (std::vector<std::string>{"1 PoopVacActivated",
+                                                  when + "Remove " + std::to_string(mound.getGUID()),
                                                   when + "PoopVacActivated", when + "PlayUISound Play_UI_Chime"}));
     EXPECT_NEAR(step, 1.0f / 30.0f, 0.001f);
+    // The setting's spawner had the mound destroyed: it is gone after the entities' next update.
+    setting->getEntityManager()->update();
+    EXPECT_FALSE(mound.isValid());
+    EXPECT_EQ(setting->getEntityManager()->getEntityByGUID(mound.getGUID()), nullptr);
 }
