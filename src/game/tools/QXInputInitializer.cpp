@@ -20,7 +20,6 @@
 #include "core/string/ZKUnicodeString.h"
 #include "entity/ZKEntityTracker.h"
 #include "game/app/registry/QXMessageTypes.h"
-#include "game/camera/QXCameraInputHandler.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/IQXSettingManager.h"
 #include "game/tools/QXAttackAnimalHandler.h"
@@ -73,7 +72,6 @@
 #include "input/ZKA2DScreenCursorHandler.h"
 #include "input/ZKAHotkeyInputHandlerFactory.h"
 #include "input/ZKAScreenCursorHideHandler.h"
-#include "input/ZKACameraInputStateGamepad.h"
 #include "input/ZKAInputMgr.h"
 #include "input/ZKAInputModeChangeListener.h"
 #include "input/ZKAInputStateFiller.h"
@@ -152,20 +150,7 @@ QXInputInitializer::QXInputInitializer(Services const& services)
             QXToolInputHandlerFactory(mCommandInterpreter, mSimulationTime, services.bus, *services.sound,
                                       services.forceFeedback, mParticleLoader, *mpCameras, *services.errors);
     }
-    createCameraInputHandler(services);
     initializeInputHandling(services.bus, services.forceFeedback);
-}
-
-void QXInputInitializer::createCameraInputHandler(Services const& services)
-{
-    if (mPlayers == 0 || services.freeCameras == nullptr || services.cameraSwitcher == nullptr)
-    {
-        return;
-    }
-    addHandlerToBasicModes(own(new (kAllocBucket) QXCameraInputHandler(*services.freeCameras, *services.cameraSwitcher,
-                                                                       new (kAllocBucket) ZKACameraInputStateGamepad(),
-                                                                       *mInputStates.front())),
-                           *mModeMgrs.front());
 }
 
 QXInputInitializer::~QXInputInitializer()
@@ -335,6 +320,15 @@ void QXInputInitializer::adoptHandler(IZKAInputHandler* handler)
     {
         mAllHandlers.push_back(handler);
         mpInputMgr->addInputHandler(handler);
+    }
+}
+
+void QXInputInitializer::adoptBasicModesHandler(IZKAInputHandler* handler)
+{
+    own(handler);
+    if (handler != nullptr && !mModeMgrs.empty())
+    {
+        addHandlerToBasicModes(handler, *mModeMgrs.front());
     }
 }
 

@@ -19,8 +19,6 @@
 
 class IIALInputState;
 class IPALInputEventListener;
-class IQXCameraMgr;
-class IQXCameraSwitcher;
 class IQXSettingManager;
 class ISALReportWriter;
 class IZKAInputHandler;
@@ -129,10 +127,6 @@ public:
         ZKADelayTimer* delays = nullptr;
         // The group every bubble collides in, given to the root; without it there is no bubble gun.
         IZKCollisionGroup* bubbleGroup = nullptr;
-        // Player 0's pad flies the free camera through them in the basic modes; without both there
-        // is no camera input.
-        IQXCameraMgr* freeCameras = nullptr;
-        IQXCameraSwitcher* cameraSwitcher = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -150,6 +144,8 @@ public:
     // Takes a handler built elsewhere (null is ignored): live from the next update in every mode,
     // reinitialized when a setting is activated, deleted with the input root.
     void adoptHandler(IZKAInputHandler* handler);
+    // The same, but live only in player 0's basic modes (the free camera's pad); null is ignored.
+    void adoptBasicModesHandler(IZKAInputHandler* handler);
     // On SettingActivated every handler is reinitialized.
     void processMessage(ZKUMessage const& message) override;
 
@@ -206,7 +202,6 @@ private:
     void sendInputConfiguration(IZKUMessageHandler& bus);
     void createModeListeners(IZKUMessageHandler& bus);
     void bindToolCommands();
-    void createCameraInputHandler(Services const& services);
     void initializeInputHandling(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback);
     void loadDataMaps();
     void applyPenetrationKillFlag();

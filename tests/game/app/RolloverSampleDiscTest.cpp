@@ -34,9 +34,12 @@
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/ZKRCamera.h"
 #include "render/ZKRRenderer.h"
+#include "render/IZKRModel.h"
 #include "render/model/IZKRMeshTransformModifier.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleSystem.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -79,18 +82,6 @@ private:
     {
         return {ZKAMsg::RemoveSpawnedEntity, JVRMsg::PoopVacActivated, ZKUMsg::PlayUISound};
     }
-};
-
-// A bend registered for the rock: the scene's meshes carry none until the game's mesh modifier
-// factory makes them.
-class RecordedBend : public IZKRMeshTransformModifier
-{
-public:
-    bool applyModifiedTransform(ZKUTransform const&, ZKUTransform&) override { return false; }
-    void updateTransformModification(float, ZKUVector3 const&) override {}
-    void setModificationParameters(IZKPropertyMap const&) override {}
-    void registerWithMeshModifierManager(IZKEntity&, IZKRMeshTransformModifierManager&) override {}
-    IZKRMeshTransformModifier* clone() const override { return new RecordedBend; }
 };
 
 class RolloverSampleDiscTest : public testing::Test
@@ -148,9 +139,13 @@ TEST_F(RolloverSampleDiscTest, AFastSweepThrowsUpGrassWhereItCrossesTheLawnAndWo
 {
     IZKEntity* const rocks = sampleExhibitEntity(services, "Rocks");
     ASSERT_NE(rocks, nullptr);
-    RecordedBend bend;
-    IZKRMeshTransformModifier* const bends[] = {&bend};
-    services.getMeshTransformModifier().addTransformModifiers(*rocks, bends);
+    // The rock by the east fence asks its scene for a wobbler; the rocks' entity carries it.
+    ZKURefCountedPtr<IZKRModel> const model = services.getResourceSystem().getResourceManager().loadTyped<IZKRModel>(
+        ZKUResourceName(u"models/exhibit/rocks"), true, IZKRModel::getStaticResourceType());
+    ASSERT_TRUE(model);
+    IZKRModel::TransformModifiers wobblers;
+    model->getMeshTransformModifiers(wobblers);
+    ASSERT_EQ(wobblers.size(), 1u);
     setMode(ZKIM_GENERAL);
 
     // Across the lawn in the foreground at 30 px a frame: each frame that sees a fast pointer moves
@@ -200,7 +195,16 @@ TEST_F(RolloverSampleDiscTest, AFastSweepThrowsUpGrassWhereItCrossesTheLawnAndWo
         services.getMeshTransformModifier().findModification(rocks->getId());
     ASSERT_NE(after, nullptr);
     EXPECT_GT(after->getPendingAmount() + after->getAmount(), 0.0f);
-    services.getMeshTransformModifier().unregisterTransformModifier(rocks->getId(), &bend);
+    // The frame's mesh-modifier step hands the amount to the wobbler, which rocks the rock.
+    ZKUTransform bent;
+    bool rocking = false;
+    for (int step = 0; step < 5; ++step)
+    {
+        services.getMeshTransformModifier().update();
+        rocking = wobblers.front()->applyModifiedTransform(ZKUTransform::identity(), bent) &&
+                  bent.getRow(0) != ZKUVector3(1.0f, 0.0f, 0.0f);
+    }
+    EXPECT_TRUE(rocking);
 }
 
 TEST_F(RolloverSampleDiscTest, ThePoopVacuumTakesADroppingAwayOnceAfterTheBlockingTime)

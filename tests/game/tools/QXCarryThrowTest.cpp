@@ -15,6 +15,7 @@
 #include "entity/SettingFakes.h"
 #include "entity/ZKEntity.h"
 #include "entity/ZKEntityTracker.h"
+#include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKRCameraMgr.h"
 #include "game/tools/NullToolServices.h"
@@ -25,6 +26,7 @@
 #include "game/tools/QXThrowInterpreterPointDirection.h"
 #include "game/tools/QXThrowItemHandler.h"
 #include "game/tools/QXThrowResponseFactory.h"
+#include "game/tools/QXToolWellObjectSpawner.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKWindow.h"
@@ -533,3 +535,32 @@ TEST_F(QXCarryThrowTest, ABundleThrownReleasesItsAttachmentsAndGoesAwayThroughOn
     EXPECT_TRUE(body(0).impulses.empty() && body(1).impulses.empty()) << "the items themselves are not pushed";
 }
 } // namespace
+
+// Letting go of a tool-well item destroys what the player carries when it came from the tool well;
+// a release for another player, or of an item from the world, leaves it be.
+TEST_F(QXCarryThrowTest, ReleasingAToolWellItemDestroysOnlyTheReleasingPlayersToolWellItem)
+{
+    QXToolWellObjectSpawner const spawners[2] = {{mBus, mSettings, mTrackers[0], 0},
+                                                 {mBus, mSettings, mTrackers[1], 1}};
+    HeardMessages graveyard(mSetting.bus, {ZKAMsg::EntityPutInGraveyard});
+    mItems[0]->setProperty(kToolWellSourceToken, true, kAllocBucketGeneral);
+    mTrackers[0].setEntity(mItems[0].get());
+    mTrackers[1].setEntity(mItems[1].get());
+    auto const release = [&](int player)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        if (player >= 0)
+            map->setProperty(kPlayerIDToken, player, kAllocBucketGeneral);
+        mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::ToolWellItemReleased, map));
+    };
+    release(1);
+    EXPECT_TRUE(graveyard.types.empty()) << "player 1 carries an item of the world";
+    EXPECT_EQ(mTrackers[1].getEntity().getGUID(), 8u);
+    release(0);
+    EXPECT_EQ(graveyard.types.size(), 1u);
+    EXPECT_FALSE(mTrackers[0].getEntity().isValid()) << "let go";
+    EXPECT_EQ(mTrackers[0].getEntityOrReleasedEntity().getGUID(), 7u);
+    // A release for every player: player 1's item still stays.
+    release(-1);
+    EXPECT_EQ(graveyard.types.size(), 1u);
+}
