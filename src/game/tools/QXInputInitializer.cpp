@@ -53,6 +53,7 @@
 #include "game/tools/QXBrushScanningHandler.h"
 #include "game/tools/QXInspectionCursor.h"
 #include "game/tools/QXInteractableRayPickOutputSetter.h"
+#include "game/tools/QXInteractionUsingObjectHandler.h"
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
@@ -205,8 +206,8 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "using-object handler, world interactions, on-cursor touch, editor rotator, "
-           "matching-tag build, smoke canister, UI sound responders";
+    return "world interactions, on-cursor touch, editor rotator, matching-tag build, "
+           "smoke canister, UI sound responders";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -882,8 +883,10 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         modes.addModeHandler(mode, entityInteraction);
     }
+    IZKAInputHandler* const usingObject = createUsingObjectHandler(bus, player);
     for (eZKInputMode const mode : {ZKIM_THROW, ZKIM_USINGOBJECT})
     {
+        modes.addModeHandler(mode, usingObject);
         modes.addModeHandler(mode, thrower);
     }
     for (eZKInputMode const mode : {ZKIM_ROLLOVER, ZKIM_THROW, ZKIM_USINGOBJECT, ZKIM_TOUCH})
@@ -901,6 +904,17 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     }
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));
+}
+
+IZKAInputHandler* QXInputInitializer::createUsingObjectHandler(IZKUMessageHandler& bus, int player)
+{
+    IZKRayPickOutputFinder const& finder = *mRayPickOutputFinders[player];
+    QXRolloverEntityWobbler* const wobbler =
+        mpMeshModifiers != nullptr && static_cast<unsigned long>(player) < mMotionInfos.size()
+            ? new (kAllocBucket) QXRolloverEntityWobbler(mMotionInfos.get(player), finder, *mpMeshModifiers, 0.00001f)
+            : nullptr;
+    return own(new (kAllocBucket) QXInteractionUsingObjectHandler(bus, finder, player, *mRayPickOperators[player],
+                                                                  mSettings, mpSurfaces, wobbler));
 }
 
 void QXInputInitializer::createCarryingHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback,

@@ -244,6 +244,8 @@ private:
     // handlers (null without a constraint factory, and the throw handler without cameras).
     void createCarryingHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player,
                                 IZKAInputHandler*& carry, IZKAInputHandler*& thrower);
+    // What the object on the player's cursor meets, with its own light wobbler.
+    IZKAInputHandler* createUsingObjectHandler(IZKUMessageHandler& bus, int player);
     template <class T> static void deleteAll(List<T>& list);
 
     int mPlayers;

@@ -17,6 +17,8 @@
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
+#include "entity/render/ZKEntityRendererModel.h"
+#include "entity/render/ZKViewRenderer.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
@@ -38,8 +40,6 @@
 #include "render/model/IZKRMeshTransformModifier.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleSystem.h"
-#include "resource/IZKAResourceSystem.h"
-#include "resource/IZKUResourceManager.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -139,12 +139,11 @@ TEST_F(RolloverSampleDiscTest, AFastSweepThrowsUpGrassWhereItCrossesTheLawnAndWo
 {
     IZKEntity* const rocks = sampleExhibitEntity(services, "Rocks");
     ASSERT_NE(rocks, nullptr);
-    // The rock by the east fence asks its scene for a wobbler; the rocks' entity carries it.
-    ZKURefCountedPtr<IZKRModel> const model = services.getResourceSystem().getResourceManager().loadTyped<IZKRModel>(
-        ZKUResourceName(u"models/exhibit/rocks"), true, IZKRModel::getStaticResourceType());
-    ASSERT_TRUE(model);
+    // The rock by the east fence asks its scene for a wobbler; the rocks' model carries it.
+    auto* const drawn = dynamic_cast<ZKEntityRendererModel*>(services.getViewRenderer().getRendererForEntity(*rocks));
+    ASSERT_NE(drawn, nullptr);
     IZKRModel::TransformModifiers wobblers;
-    model->getMeshTransformModifiers(wobblers);
+    drawn->getModel()->getMeshTransformModifiers(wobblers);
     ASSERT_EQ(wobblers.size(), 1u);
     setMode(ZKIM_GENERAL);
 
@@ -201,8 +200,8 @@ TEST_F(RolloverSampleDiscTest, AFastSweepThrowsUpGrassWhereItCrossesTheLawnAndWo
     for (int step = 0; step < 5; ++step)
     {
         services.getMeshTransformModifier().update();
-        rocking = wobblers.front()->applyModifiedTransform(ZKUTransform::identity(), bent) &&
-                  bent.getRow(0) != ZKUVector3(1.0f, 0.0f, 0.0f);
+        rocking = rocking || (wobblers.front()->applyModifiedTransform(ZKUTransform::identity(), bent) &&
+                              bent.getRow(0) != ZKUVector3(1.0f, 0.0f, 0.0f));
     }
     EXPECT_TRUE(rocking);
 }

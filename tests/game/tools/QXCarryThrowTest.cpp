@@ -21,6 +21,7 @@
 #include "game/tools/NullToolServices.h"
 #include "game/tools/IQXThrowResponse.h"
 #include "game/tools/QXEntityOnCursorHandler.h"
+#include "game/tools/QXInteractionUsingObjectHandler.h"
 #include "game/tools/QXThrowInterpreterFactory.h"
 #include "game/tools/QXThrowInterpreterMouse.h"
 #include "game/tools/QXThrowInterpreterPointDirection.h"
@@ -35,6 +36,7 @@
 #include "physics/IZKPhysicsConstraint.h"
 #include "physics/IZKPhysicsConstraintFactory.h"
 #include "physics/IZKWorldRayCast.h"
+#include "physics/ZKRayPickOutput.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -42,6 +44,8 @@
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
@@ -360,6 +364,20 @@ public:
 
 // Two carriable entities in a setting, player 0's carrying and throwing handlers and player 1's
 // carrying handler over it, without cameras: the tool plane stays at the origin.
+// Picks the given entities, nearest first, that every operator accepts.
+class EntityPicks : public IZKRayPickOutputFinder
+{
+public:
+    ZKRayPickOutput const* findRayPickOutput(Operators const& operators) const override
+    {
+        for (ZKRayPickOutput const& pick : picks)
+            if (std::all_of(operators.begin(), operators.end(), [&](auto const* op) { return (*op)(pick); }))
+                return &pick;
+        return nullptr;
+    }
+    std::vector<ZKRayPickOutput> picks;
+};
+
 class QXCarryThrowTest : public GameAppBusTest
 {
 protected:
@@ -563,4 +581,27 @@ TEST_F(QXCarryThrowTest, ReleasingAToolWellItemDestroysOnlyTheReleasingPlayersTo
     // A release for every player: player 1's item still stays.
     release(-1);
     EXPECT_EQ(graveyard.types.size(), 1u);
+}
+
+// While carrying, the cursor follows what the carried object meets, never the object itself; only
+// the carrier's own PutEntityOnCursor names the object.
+TEST_F(QXCarryThrowTest, TheObjectInHandIsNeverTheEntityItMeetsAndItsGUIDGoesWithTheInteractions)
+{
+    EntityPicks picks;
+    for (auto const& item : mItems)
+    {
+        picks.picks.emplace_back();
+        picks.picks.back().entity = ZKEntityHandle(item.get(), &mSetting.entities);
+    }
+    IZKRayPickOutputFinder::Operators const none;
+    QXInteractionUsingObjectHandler usingObject(mBus, picks, 0, none, mSettings, nullptr, nullptr);
+    usingObject.update();
+    EXPECT_EQ(usingObject.getTrigger().getInteractionEnt(), mItems[0].get());
+    put(1, *mItems[0]);
+    usingObject.update();
+    EXPECT_EQ(usingObject.getTrigger().getInteractionEnt(), mItems[0].get()) << "another player's carry";
+    put(0, *mItems[0]);
+    usingObject.update();
+    EXPECT_EQ(usingObject.getTrigger().getInteractionEnt(), mItems[1].get());
+    EXPECT_EQ(usingObject.getTrigger().getParameters()->getUnsignedInt(kEntityInHandGUIDToken, 0u), 7u);
 }
