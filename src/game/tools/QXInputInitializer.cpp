@@ -54,6 +54,7 @@
 #include "game/tools/QXInspectionCursor.h"
 #include "game/tools/QXInteractableRayPickOutputSetter.h"
 #include "game/tools/QXInteractionUsingObjectHandler.h"
+#include "game/tools/QXInteractionsWithWorldHandler.h"
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
@@ -206,8 +207,8 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "world interactions, on-cursor touch, editor rotator, matching-tag build, "
-           "smoke canister, UI sound responders";
+    return "on-cursor touch, editor rotator, matching-tag build, smoke canister, "
+           "UI sound responders";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -902,6 +903,10 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         createLockOnHandlers(bus, modes);
     }
+    // A long press on the world in the hand's mode turns the hand into the rollover hand.
+    modes.addModeHandler(ZKIM_GENERAL, own(new (kAllocBucket) QXInteractionsWithWorldHandler(
+                                           bus, mSimulationTime, *mInteractionTriggers[player], state, player,
+                                           dataMap(u"Input/TouchTheWorld.xml"))));
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));
 }

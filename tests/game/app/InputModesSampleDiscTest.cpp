@@ -114,11 +114,11 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     EXPECT_EQ(live(), 18u);
     // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button; every
     // player's basic modes its tool-plane cursor; the hand's mode each player's entity interaction
-    // handler, its inspection cursor, its petting hand, its rollover particles, its light wobbler and
-    // its mode cursor; player 0's also the lock-on sounds, and the lock-on pad and the free camera's
-    // pad, which every basic mode of player 0 holds.
+    // handler, its inspection cursor, its petting hand, its rollover particles, its light wobbler, its
+    // long press to the rollover hand and its mode cursor; player 0's also the lock-on sounds, and the
+    // lock-on pad and the free camera's pad, which every basic mode of player 0 holds.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 54u);
+    EXPECT_EQ(live(), 58u);
     // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
     EXPECT_EQ(live(), 18u);

@@ -22,6 +22,7 @@
 #include "game/tools/IQXThrowResponse.h"
 #include "game/tools/QXEntityOnCursorHandler.h"
 #include "game/tools/QXInteractionUsingObjectHandler.h"
+#include "game/tools/QXInteractionsWithWorldHandler.h"
 #include "game/tools/QXThrowInterpreterFactory.h"
 #include "game/tools/QXThrowInterpreterMouse.h"
 #include "game/tools/QXThrowInterpreterPointDirection.h"
@@ -32,6 +33,8 @@
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKWindow.h"
 #include "input/ZKAInputState.h"
+#include "input/ZKInteractionTrigger.h"
+#include "input/ZKInteractionModeType.h"
 #include "input/eZKInputMode.h"
 #include "physics/IZKPhysicsConstraint.h"
 #include "physics/IZKPhysicsConstraintFactory.h"
@@ -604,4 +607,40 @@ TEST_F(QXCarryThrowTest, TheObjectInHandIsNeverTheEntityItMeetsAndItsGUIDGoesWit
     usingObject.update();
     EXPECT_EQ(usingObject.getTrigger().getInteractionEnt(), mItems[1].get());
     EXPECT_EQ(usingObject.getTrigger().getParameters()->getUnsignedInt(kEntityInHandGUIDToken, 0u), 7u);
+}
+
+// Held on the world past the click time-out, the action button asks for the rollover hand every
+// frame until it is let go; on an entity that keeps the button for itself it never does.
+TEST_F(QXCarryThrowTest, ALongPressOnTheWorldAsksForTheRolloverHandUntilReleased)
+{
+    EntityPicks picks;
+    picks.picks.emplace_back();
+    picks.picks.back().entity = ZKEntityHandle(mItems[0].get(), &mSetting.entities);
+    ZKInteractionModeType const general{ZKInteractionModeType::GeneralMode.getToken()};
+    IZKRayPickOutputFinder::Operators const none;
+    ZKInteractionTrigger trigger(picks, general, mBus, 0, none, nullptr);
+    ZKURefCountedPtr<IZKPropertyMap> const parameters = newMap();
+    parameters->setProperty(kClickTimeoutToRolloverToken, 0.15f, kAllocBucketGeneral);
+    QXInteractionsWithWorldHandler world(mBus, mTime, trigger, mState, 0, parameters);
+    world.activate();
+    auto const frames = [&](int count, bool held)
+    {
+        mLog.lines.clear();
+        for (int frame = 0; frame < count; ++frame)
+        {
+            mState.setButtonState(IALButton::Wii_A, held, 0);
+            trigger.update();
+            world.update();
+            mState.update(mTime.now);
+            mTime.update();
+        }
+        return mLog.lines;
+    };
+    std::vector<std::string> const rollover{"mode 14 player 0"};
+    EXPECT_EQ(frames(2, true), std::vector<std::string>{}) << "the press, then 0.1 s";
+    EXPECT_EQ(frames(2, true), (std::vector<std::string>{rollover[0], rollover[0]}));
+    EXPECT_EQ(frames(1, false), rollover) << "the frame of the release still asks";
+    EXPECT_EQ(frames(3, false), std::vector<std::string>{});
+    mItems[0]->setProperty(kOverridesActionButtonClickToken, true, kAllocBucketGeneral);
+    EXPECT_EQ(frames(5, true), std::vector<std::string>{}) << "the entity keeps the button";
 }
