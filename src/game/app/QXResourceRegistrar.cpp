@@ -33,14 +33,15 @@ void QXResourceRegistrar::Register(IZKUResourceManager& manager,
     manager.registerResourceType(ZKGHKXResource::getStaticResourceType(),
                                  new (kAllocBucketGeneral) ZKGHKXResourceLoader(mErrors),
                                  new (kAllocBucketGeneral) ZKUTemplatedResourceFactory<ZKGHKXResource>);
-    if (mpBoundsLoader == nullptr)
+    if (mpBoundsLoader == nullptr || mpModifiers == nullptr)
     {
-        mErrors.report("Render models are not registered: there is no bounding-volumes loader.");
+        mErrors.report("Render models are not registered: there is no bounding-volumes loader or mesh "
+                       "modifier factory.");
         return;
     }
     manager.registerResourceType(IZKRModel::getStaticResourceType(),
                                  new (ZKGRenderModelLoader::kAllocBucket)
-                                     ZKGRenderModelLoader(*mpBoundsLoader, mModifiers, mExtractor, mErrors),
+                                     ZKGRenderModelLoader(*mpBoundsLoader, *mpModifiers, mExtractor, mErrors),
                                  new (ZKGRenderModelLoader::kAllocBucket)
                                      ZKUTemplatedResourceFactory<IZKRModel>);
 }

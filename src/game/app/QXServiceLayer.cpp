@@ -51,6 +51,7 @@
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUForceFeedbackManagerFactory.h"
 #include "input/IZKUInputConfigurer.h"
+#include "input/ZKACameraInputStateGamepad.h"
 #include "input/ZKAWindow.h"
 #include "resource/IZKPhotoExporter.h"
 #include "ui/IZKGUIManager.h"
@@ -65,6 +66,7 @@
 #include "game/camera/QXCameraMgr.h"
 #include "core/platform/IIALInputState.h"
 #include "game/camera/QXCameraStageViewPanner.h"
+#include "game/camera/QXCameraInputHandler.h"
 #include "game/camera/QXCameraStageViewZoomer.h"
 #include "game/camera/QXCameraSwitcher.h"
 #include "game/app/QXMessageRegistrationManager.h"
@@ -105,6 +107,7 @@
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
+#include "game/entity/QXMeshTransformModifierFactory.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
@@ -157,7 +160,6 @@
 #include "game/camera/QXBackdropLoader.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/animal/QXEntityInstanceGraphicsCache.h"
-#include "game/app/QXInterimMeshTransformModifierFactory.h"
 #include "game/app/render/QXEntityInstancePreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXStarAnimalInstanceDataManager.h"
@@ -290,6 +292,13 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     {
         mResourceRegistrar.setBoundingVolumesLoader(*mpBoundingVolumesLoader);
     }
+    // The wobble, squash and turn that scene meshes ask for, for the render models and the entity
+    // instances alike.
+    mpMeshModifierFactory = required(new (kAllocBucketGeneral) QXMeshTransformModifierFactory(*mpGameTime));
+    if (mpMeshModifierFactory != nullptr)
+    {
+        mResourceRegistrar.setMeshTransformModifierFactory(*mpMeshModifierFactory);
+    }
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
     // The game's own kinds of predicate come with its derived factory, which takes this place.
@@ -360,7 +369,6 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpMeshModifiers =
         required(new (kAllocBucketGeneral) ZKEntityMeshTransformModifier(*mpMessageManager, *mpGameTime));
     mpGraphicsCache = required(new (kAllocBucketGeneral) QXEntityInstanceGraphicsCache());
-    mpInstanceMeshModifiers = required(new (kAllocBucketGeneral) QXInterimMeshTransformModifierFactory());
     mpViewRenderer = required(new (kAllocBucketGeneral) ZKViewRenderer(
         *mpMessageManager, mpResourceSystem->getResourceManager(), mpGraphicsCache, *mpMeshModifiers, mErrors));
     // Empty until a backdrop registers its effects.
@@ -613,7 +621,7 @@ void QXServiceLayer::createSettingServices()
     {
         mpEntityPreparer = required(new (QXEntityInstancePreparer::kAllocBucket) QXEntityInstancePreparer(
             *mpMessageManager, resources, *mpRenderer->getRALDevice(), *mpGraphicsCache, *mpBoundingVolumesLoader,
-            *mpInstanceMeshModifiers, *mpAnimalGameData, mErrors, mReportWriter));
+            *mpMeshModifierFactory, *mpAnimalGameData, mErrors, mReportWriter));
     }
 }
 
@@ -923,7 +931,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpEnvironmentalMgr);
     // The entity models go before the service their mesh modifiers leave.
     destroy(mpViewRenderer);
-    destroy(mpInstanceMeshModifiers);
     destroy(mpGraphicsCache);
     destroy(mpMeshModifiers);
     destroy(mpHomeMenu);
@@ -967,6 +974,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpPredicateFactory);
     destroy(mpRandom);
     destroy(mpPropertyKeyToTypeMap);
+    destroy(mpMeshModifierFactory);
     destroy(mpGameTime);
     destroy(mpBoundingVolumesLoader);
     destroy(mpTimeFormatter);
@@ -1166,6 +1174,10 @@ void QXServiceLayer::createInput()
                                              QXCameraStageViewPanner(pointer, *mpCameraMgr, *mpMessageManager));
         mpInputInitializer->adoptHandler(new (QXInputInitializer::kAllocBucket) QXCameraStageViewZoomer(
             pointer, *mpCameraMgr, *mpRenderSetupInfo, *mpMessageManager));
+        // Its pad flies the free camera in the basic modes, while the camera switcher is in debug.
+        mpInputInitializer->adoptBasicModesHandler(new (QXInputInitializer::kAllocBucket) QXCameraInputHandler(
+            *mpCameraMgr, *mpCameraSwitcher, new (QXInputInitializer::kAllocBucket) ZKACameraInputStateGamepad(),
+            pointer));
     }
     // The physics configuration the input root loads says whether bodies caught inside others are
     // removed.

@@ -81,7 +81,7 @@ class QXSettingManager;
 class QXSettingCensus;
 class IQXSettingEntityPreparer;
 class QXEntityInstanceGraphicsCache;
-class QXInterimMeshTransformModifierFactory;
+class QXMeshTransformModifierFactory;
 class QXGUIListenerManager;
 class QXGUIStateMachine;
 class ZKASavableTextureMap;
@@ -402,7 +402,7 @@ private:
     ZKViewRenderer* mpViewRenderer = nullptr;
     QXEntityInstanceGraphicsCache* mpGraphicsCache = nullptr;
     // Handed to the attachment meshes of instances.
-    QXInterimMeshTransformModifierFactory* mpInstanceMeshModifiers = nullptr;
+    QXMeshTransformModifierFactory* mpMeshModifierFactory = nullptr;
     QXEnvironmentalMgr* mpEnvironmentalMgr = nullptr;
     QXCameraMgr* mpCameraMgr = nullptr;
     QXCameraFactory* mpCameraFactory = nullptr;

@@ -42,6 +42,7 @@
 #include "game/entity/QXEntitiesInWaterManager.h"
 #include "game/entity/QXEntityFactory.h"
 #include "game/entity/QXEntityMgr.h"
+#include "game/entity/QXEntitySpawner.h"
 #include "game/entity/QXHavokFactory.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
 #include "game/entity/QXInteractionManager.h"
@@ -203,6 +204,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                                  services.backdrops, creation.sharedData);
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
+    mSpawner = std::make_unique<QXEntitySpawner>(mBus, *mEntities);
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
     // Built entities the player can interact with in the general mode are announced as touches.
     mInteractable = std::make_unique<ZKInteractableEntityFinderOperator>(ZKInteractionModeType::GeneralMode);
@@ -367,6 +369,7 @@ void QXSetting::deleteServices()
     mOcclusion.reset();
     mUnlockData.reset();
     mInWater.reset();
+    mSpawner.reset();
     mEntities->saveEntitiesToInstanceData();
     mPlayModes.reset();
     mBackdrops->unloadAllBackdrops();

@@ -54,6 +54,7 @@ class QXEntityInstanceDataCopier;
 class QXEntityMeshModifierHelpersLoader;
 class QXHavokFactory;
 class QXEntityMgr;
+class QXEntitySpawner;
 class QXInstanceCappedEntityManager;
 class QXNavRepRemover;
 class QXSettingPlayModes;
@@ -269,6 +270,8 @@ private:
     std::unique_ptr<QXBackdropMgr> mBackdrops;
     std::unique_ptr<QXInstanceCappedEntityManager> mCapped;
     std::unique_ptr<ZKEntityTeleporter> mTeleporter;
+    // Removes the spawned entities the tools, throws and the world's border ask to be removed.
+    std::unique_ptr<QXEntitySpawner> mSpawner;
     ZKURefCountedConstPtr<IZKPropertyMap> mSettingMap;
     std::unique_ptr<QXSettingPlayModes> mPlayModes;
     std::unique_ptr<QXEntitiesInWaterManager> mInWater;

@@ -1,5 +1,6 @@
 #include "game/tools/QXInputInitializer.h"
 
+#include "ai/JVRMsg.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/math/ZKUTimekeeper.h"
@@ -52,6 +53,9 @@
 #include "game/tools/QXBrushPositionerFactory.h"
 #include "game/tools/QXBrushScanningHandler.h"
 #include "game/tools/QXInspectionCursor.h"
+#include "game/tools/QXInteractableRayPickOutputSetter.h"
+#include "game/tools/QXInteractionUsingObjectHandler.h"
+#include "game/tools/QXInteractionsWithWorldHandler.h"
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXExitButtonHotkeyHandlerFactory.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
@@ -60,6 +64,8 @@
 #include "game/tools/QXModalOpacityHandler.h"
 #include "game/tools/QXPhotoInputHander.h"
 #include "game/tools/QXRayPickOutputFinder.h"
+#include "game/tools/QXSendMessageAndPlaySoundInputHandler.h"
+#include "game/tools/QXToolWellObjectSpawner.h"
 #include "game/tools/QXThrowItemHandler.h"
 #include "game/tools/ZKCursorPickingRay.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
@@ -115,7 +121,7 @@ QXInputInitializer::QXInputInitializer(Services const& services)
       mParameterizedLoader(mParameterization, mResources), mpCameras(services.cameras), mSettings(services.settings),
       mGUIDs(services.guids), mpWorldTouches(services.worldTouches), mpDelays(services.delays),
       mpBubbleGroup(services.bubbleGroup), mWindow(services.window), mpConstraints(services.constraints),
-      mParticleLoader(services.resources), mpMeshModifiers(services.meshModifiers), mpSurfaces(services.surfaces)
+      mParticleLoader(services.resources), mpMeshModifiers(services.meshModifiers), mpSurfaces(services.surfaces), mpSounds(services.sound)
 {
     services.bus.subscribeToMessage(ZKAMsg::SettingActivated, this);
     createPlayerInputSets(services.window, services.setupInfo, services.guids, services.automate);
@@ -139,7 +145,6 @@ QXInputInitializer::QXInputInitializer(Services const& services)
             *mpBrushPositioners, mSimulationTime, *services.sound, services.forceFeedback, mMotionInfos,
             *services.errors);
         mpErrors = services.errors;
-        mpSounds = services.sound;
         mpSymptoms = services.symptoms;
     }
     if (mpCameras != nullptr && services.sound != nullptr && services.errors != nullptr)
@@ -209,10 +214,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "ray-pick output, output setter, using-object handler, world interactions, "
-           "on-cursor touch, tool-well spawner, editor rotator, caller sender, "
-           "repellent sender, matching-tag build, poop sender, smoke canister, "
-           "camera input handler";
+    return "on-cursor touch, editor rotator, matching-tag build, smoke canister";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -326,6 +328,15 @@ void QXInputInitializer::adoptHandler(IZKAInputHandler* handler)
     {
         mAllHandlers.push_back(handler);
         mpInputMgr->addInputHandler(handler);
+    }
+}
+
+void QXInputInitializer::adoptBasicModesHandler(IZKAInputHandler* handler)
+{
+    own(handler);
+    if (handler != nullptr && !mModeMgrs.empty())
+    {
+        addHandlerToBasicModes(handler, *mModeMgrs.front());
     }
 }
 
@@ -513,6 +524,9 @@ void QXInputInitializer::createRolloverTools(IZKUMessageHandler& bus, QXToolInpu
         factory.createTreasureFinder(finder, dataMap(u"Input/TreasureFinder.xml"), state, kCommandPrimary, player);
     if (treasure != nullptr)
     {
+        treasure->addHandler(new (kAllocBucket) QXInspectionCursor(bus, *mClosestEntityFinders[player],
+                                                                   ZKInteractionModeType::TreasureFinderMode,
+                                                                   kTreasureFinderMouseoverCursorToken, player));
         treasure->addHandler(new (kAllocBucket)
                                  ZKAInteractionModeSettingActivator(bus, treasureFinderMode, general, player));
     }
@@ -876,8 +890,10 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         modes.addModeHandler(mode, entityInteraction);
     }
+    IZKAInputHandler* const usingObject = createUsingObjectHandler(bus, player);
     for (eZKInputMode const mode : {ZKIM_THROW, ZKIM_USINGOBJECT})
     {
+        modes.addModeHandler(mode, usingObject);
         modes.addModeHandler(mode, thrower);
     }
     for (eZKInputMode const mode : {ZKIM_ROLLOVER, ZKIM_THROW, ZKIM_USINGOBJECT, ZKIM_TOUCH})
@@ -893,8 +909,23 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     {
         createLockOnHandlers(bus, modes);
     }
+    // A long press on the world in the hand's mode turns the hand into the rollover hand.
+    modes.addModeHandler(ZKIM_GENERAL, own(new (kAllocBucket) QXInteractionsWithWorldHandler(
+                                           bus, mSimulationTime, *mInteractionTriggers[player], state, player,
+                                           dataMap(u"Input/TouchTheWorld.xml"))));
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));
+}
+
+IZKAInputHandler* QXInputInitializer::createUsingObjectHandler(IZKUMessageHandler& bus, int player)
+{
+    IZKRayPickOutputFinder const& finder = *mRayPickOutputFinders[player];
+    QXRolloverEntityWobbler* const wobbler =
+        mpMeshModifiers != nullptr && static_cast<unsigned long>(player) < mMotionInfos.size()
+            ? new (kAllocBucket) QXRolloverEntityWobbler(mMotionInfos.get(player), finder, *mpMeshModifiers, 0.00001f)
+            : nullptr;
+    return own(new (kAllocBucket) QXInteractionUsingObjectHandler(bus, finder, player, *mRayPickOperators[player],
+                                                                  mSettings, mpSurfaces, wobbler));
 }
 
 void QXInputInitializer::createCarryingHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback,
@@ -902,9 +933,9 @@ void QXInputInitializer::createCarryingHandlers(IZKUMessageHandler& bus, IZKUFor
 {
     auto* const tracker = new (kAllocBucket) ZKEntityTracker(mSettings);
     mEntityTrackers.push_back(tracker);
-    mRayPickOutputs.emplace_back();
+    mListeners.push_back(new (kAllocBucket) QXToolWellObjectSpawner(bus, mSettings, *tracker, player));
     mForceFromCameraControllers.push_back(
-        new (kAllocBucket) QXEntityApplyForceFromCameraController(bus, mSettings, mRayPickOutputs.back()));
+        new (kAllocBucket) QXEntityApplyForceFromCameraController(bus, mSettings, mRayPickOutputs[player]));
     if (mpConstraints == nullptr)
     {
         return;
@@ -960,6 +991,18 @@ void QXInputInitializer::createCursorSwitchers(IZKUMessageHandler& bus, int play
         modes.addModeHandler(mode, general);
     }
     idle(ZKIM_PHOTO, u"Input/Camera.xml", 100);
+    // The toys that call out on the action button: the animal caller, the repellent and the poop
+    // vacuum's own call.
+    auto const sender = [&](int mode, unsigned int message, char const* sound)
+    {
+        if (mpSounds != nullptr)
+        {
+            modes.addModeHandler(mode, own(new (kAllocBucket) QXSendMessageAndPlaySoundInputHandler(
+                                           *mInputStates[player], bus, *mpSounds, message, ZKStringToken(sound))));
+        }
+    };
+    sender(ZKIM_ANIMALCALLER, JVRMsg::AnimalCallerActivated, "Play_Toy_AnimalCaller");
+    sender(ZKIM_ANIMALREPELLENT, JVRMsg::AnimalRepellentActivated, "Play_Toy_AnimalRepellent");
     for (auto const& [mode, file] : {std::pair{ZKIM_ANIMALCALLER, u"Input/AnimalCaller.xml"},
                                      std::pair{ZKIM_ANIMALREPELLENT, u"Input/AnimalRepellent.xml"},
                                      std::pair{ZKIM_BOTTLE, u"Input/Bottle.xml"}})
@@ -987,6 +1030,7 @@ void QXInputInitializer::createCursorSwitchers(IZKUMessageHandler& bus, int play
         idle(mode, file, 100);
         held(mode, file);
     }
+    sender(ZKIM_POOPVAC, JVRMsg::PoopVacActivated, "");
 }
 
 void QXInputInitializer::setUIManager(QXUIManager* ui)
@@ -1018,6 +1062,9 @@ IZKAInputHandler* QXInputInitializer::createCursorPicking(IZKUMessageHandler& bu
     mClosestEntityFinders.push_back(new (kAllocBucket) QXClosestEntityUnderCursorFinder(*picker));
     auto* const finder = new (kAllocBucket) QXRayPickOutputFinder(*picker);
     mRayPickOutputFinders.push_back(finder);
+    mRayPickOutputs.emplace_back();
+    mpInputMgr->addInputHandler(own(new (kAllocBucket) QXInteractableRayPickOutputSetter(
+        mRayPickOutputs.back(), *finder, *mRayPickOperators[player])));
     auto* const trigger = new (kAllocBucket)
         ZKInteractionTrigger(*finder, *mInteractionModes[player], bus, player, *mRayPickOperators[player], nullptr);
     mInteractionTriggers.push_back(trigger);

@@ -149,6 +149,8 @@ public:
     // Takes a handler built elsewhere (null is ignored): live from the next update in every mode,
     // reinitialized when a setting is activated, deleted with the input root.
     void adoptHandler(IZKAInputHandler* handler);
+    // The same, but live only in player 0's basic modes (the free camera's pad); null is ignored.
+    void adoptBasicModesHandler(IZKAInputHandler* handler);
     // On SettingActivated every handler is reinitialized.
     void processMessage(ZKUMessage const& message) override;
 
@@ -249,6 +251,8 @@ private:
     // handlers (null without a constraint factory, and the throw handler without cameras).
     void createCarryingHandlers(IZKUMessageHandler& bus, IZKUForceFeedbackManager& forceFeedback, int player,
                                 IZKAInputHandler*& carry, IZKAInputHandler*& thrower);
+    // What the object on the player's cursor meets, with its own light wobbler.
+    IZKAInputHandler* createUsingObjectHandler(IZKUMessageHandler& bus, int player);
     template <class T> static void deleteAll(List<T>& list);
 
     int mPlayers;

@@ -23,6 +23,7 @@ public:
 
 protected:
     ZKUTransform& getModificationTransform() { return mModification; }
+    bool isAtRest() const { return mAtRest; }
     void setAtRest(bool atRest) { mAtRest = atRest; }
 
 private:

@@ -10,7 +10,6 @@
 #include "game/animal/QXPartSelectionTextureGenDescUpdater.h"
 #include "game/animal/QXPropertyMapMorphDescUpdater.h"
 #include "game/animal/QXTextureInstanceUpdater.h"
-#include "game/app/QXInterimMeshTransformModifierFactory.h"
 #include "game/app/render/QXAttachmentsInstancePreparer.h"
 #include "property/value/ZKPropertyPair.h"
 #include "render/device/RALDeviceWii.h"
@@ -19,6 +18,7 @@
 #include "render/material/ZKRTexture.h"
 #include "render/model/ZKRMorphDesc.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
+#include "support/NoMeshModifiers.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,7 @@ TEST_F(QXAppearanceUpdatersTest, PartSelectionsBecomeMorphWeightsAndAttachments)
                                                          kAllocBucketGeneral, ZKStringToken("Collar")));
     with(chosen, kMeshInstanceAttachmentsDescToken, with(newMap(), kMeshInstanceAttachmentsToken, defaults));
     ZKGBoundingVolumesLoader bounds(mErrors);
-    QXInterimMeshTransformModifierFactory modifiers;
+    NoMeshModifiers modifiers;
     QXAttachmentsInstancePreparer const attachments(mResources, bounds, modifiers, mErrors);
     EXPECT_EQ(attachments.collectAttachmentNames(*chosen),
               (QXAttachmentListUpdater::Names{ZKStringToken("Collar"), ZKStringToken("StrawHat")}));

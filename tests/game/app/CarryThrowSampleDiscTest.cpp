@@ -176,14 +176,14 @@ protected:
     }
 
     // A new entity of the setting from the description, at the place.
-    IZKEntity* spawn(char const* description, ZKUVector3 const& at)
+    ZKEntityHandle spawn(char const* description, ZKUVector3 const& at)
     {
         ZKURefCountedPtr<IZKPropertyMap> const creation(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
         creation->setProperty(kDescriptionToken, ZKStringToken(description), kAllocBucketGeneral);
         creation->setProperty(kPositionToken, at, kAllocBucketGeneral);
         ZKEntityHandle made = services.getSettingManager().getSetting()->getEntityManager()->createEntity(
             creation, ZKIdentifier(ZKStringToken("Toys")), 0);
-        return made.operator->();
+        return made;
     }
 
     void frame(int x, int y, bool held)
@@ -218,7 +218,9 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
     // while held, then released; the item then flies free for 30 frames.
     struct Carry
     {
-        IZKEntity* item = nullptr;
+        // Followed by handle: a thrown item may be removed.
+        ZKEntityHandle item;
+        unsigned int guid = 0;
         int x = 0;
         int y = 0;
         int press = 0;
@@ -237,18 +239,19 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
         if (step == kSettled)
         {
             ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();
-            carries[0].item = sampleExhibitEntity(services, "ToyBall");
-            if (carries[0].item == nullptr || camera == nullptr)
+            IZKEntity* const ball = sampleExhibitEntity(services, "ToyBall");
+            if (ball == nullptr || camera == nullptr)
             {
-                carries[0].item = nullptr;
                 return;
             }
+            carries[0].item = ZKEntityHandle(ball, services.getSettingManager().getSetting()->getEntityManager());
             carries[1].item = spawn("Objects/Exhibit/ToyBundle.dsc", carries[0].item->getWorldTranslation() +
                                                                             ZKUVector3(-1.5f, 0.0f, 0.0f));
             for (Carry& carry : carries)
             {
-                if (carry.item != nullptr)
+                if (carry.item.isValid())
                 {
+                    carry.guid = carry.item.getGUID();
                     pixelOf(*camera, carry.item->getWorldTranslation(), carry.x, carry.y);
                 }
             }
@@ -256,34 +259,35 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
         }
         for (Carry& carry : carries)
         {
-            if (step < carry.press || step > carry.press + 41 || carry.item == nullptr)
+            if (step < carry.press || step > carry.press + 41 || carry.guid == 0)
             {
                 continue;
             }
             int const release = carry.press + 10;
-            if (step > carry.press && step <= release)
+            bool const there = carry.item.isValid();
+            if (step > carry.press && step <= release && there)
             {
                 carry.lowest = std::min(carry.lowest, carry.item->getWorldTranslation().y);
                 carry.mode = services.getInputInitializer().getInputModeMgr(0).getCurrentMode();
             }
             frame(carry.x + std::min(step - carry.press, 10) * 20, carry.y, step < release);
-            if (step == carry.press)
+            if (step == carry.press && there)
             {
                 log.lines.clear();
                 log.watchHeld(carry.item->getUnsignedInt(kGUIDToken, 0u));
-                pressOn(*carry.item);
+                pressOn(*carry.item.operator->());
             }
-            else if (step == release + 1)
+            else if (step == release + 1 && there)
             {
                 carry.released = carry.item->getWorldTranslation();
             }
-            else if (step == release + 2)
+            else if (step == release + 2 && there)
             {
                 carry.afterRelease = carry.item->getWorldTranslation();
             }
             else if (step == release + 31)
             {
-                carry.later = carry.item->getWorldTranslation();
+                carry.later = there ? carry.item->getWorldTranslation() : ZKUVector3();
                 carry.lines = log.lines;
             }
         }
@@ -295,23 +299,24 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
     run(1200);
 
     Carry const& ball = carries[0];
-    ASSERT_NE(ball.item, nullptr);
+    ASSERT_TRUE(ball.item.isValid());
     EXPECT_EQ(ball.lines, (std::vector<std::string>{"PutEntityOnCursor", "EntityBeingHeld true", "ObjectPickedUp",
                                                     "SetInputMode 10", "SetInputMode 2", "ObjectPutDown",
                                                     "EntityBeingHeld false", "TakeEntityOffCursor"}));
     EXPECT_EQ(ball.mode, ZKIM_THROW);
     EXPECT_GE(ball.lowest, 0.2f);
     EXPECT_GT((ball.later - ball.released).dot(right), 0.0f) << "to the right of where it was let go";
-    EXPECT_FALSE(ball.item->getBool(kOnCursorToken, true));
+    EXPECT_FALSE(ball.item.getConst()->getBool(kOnCursorToken, true));
 
     Carry const& bundle = carries[1];
-    ASSERT_NE(bundle.item, nullptr);
-    std::string const guid = std::to_string(bundle.item->getUnsignedInt(kGUIDToken, 0u));
+    ASSERT_NE(bundle.guid, 0u);
+    std::string const guid = std::to_string(bundle.guid);
     EXPECT_EQ(bundle.lines, (std::vector<std::string>{"PutEntityOnCursor", "EntityBeingHeld true", "ObjectPickedUp",
                                                       "SetInputMode 10", "SetInputMode 2", "ObjectPutDown",
                                                       "EntityBeingHeld false", "TakeEntityOffCursor",
                                                       "ReleaseAttachments " + guid, "RemoveSpawnedEntity " + guid}));
-    // Both were dragged alike; only the ball took the flick's impulse.
+    // The ball took the flick's impulse; the bundle, once its attachments were let go, was removed
+    // by the setting's spawner.
     EXPECT_GT((ball.afterRelease - ball.released).length(), 1.0f) << "metres in the frame after release";
-    EXPECT_LT((bundle.afterRelease - bundle.released).length(), 0.1f) << "it only drops";
+    EXPECT_FALSE(bundle.item.isValid());
 }

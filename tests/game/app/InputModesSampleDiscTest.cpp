@@ -107,31 +107,32 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
 {
     ASSERT_EQ(input.getNumPlayers(), 4);
     EXPECT_EQ(input.getDataMapsLoaded(), 24);
-    // Before any mode: each player's global hotkeys, rumble handler and GUI input handler, and the
-    // stage view's two pointer handlers, which the first player's pointer always drives.
+    // Before any mode: each player's global hotkeys, rumble handler, GUI input handler and the setter
+    // of its pick under the pointer, and the stage view's two pointer handlers, which the first
+    // player's pointer always drives.
     input.getInputMgr().update();
-    EXPECT_EQ(live(), 14u);
+    EXPECT_EQ(live(), 18u);
     // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button; every
     // player's basic modes its tool-plane cursor; the hand's mode each player's entity interaction
-    // handler, its inspection cursor, its petting hand, its rollover particles, its light wobbler and
-    // its mode cursor; player 0's also the lock-on sounds and the lock-on pad, which every basic mode
-    // of player 0 holds.
+    // handler, its inspection cursor, its petting hand, its rollover particles, its light wobbler, its
+    // long press to the rollover hand and its mode cursor; player 0's also the lock-on sounds, and the
+    // lock-on pad and the free camera's pad, which every basic mode of player 0 holds.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 49u);
+    EXPECT_EQ(live(), 58u);
     // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 14u);
+    EXPECT_EQ(live(), 18u);
     // The brush adds its tool list, its grooming handler and its two cursors; the hose its list, its
     // handler, the build-cursor switcher, its two cursors, its spray and splash, the camera force
     // applier and the strong wobbler; the exit button, the in-world hotkeys,
-    // the tool-plane cursor, the lock-on pad and the entity interaction handler, shared by the three,
-    // stay.
+    // the tool-plane cursor, the lock-on and camera pads and the entity interaction handler, shared
+    // by the three, stay.
     setMode(ZKIM_GROOM, {0});
-    EXPECT_EQ(live(), 26u);
-    setMode(ZKIM_HOSE, {0});
     EXPECT_EQ(live(), 31u);
+    setMode(ZKIM_HOSE, {0});
+    EXPECT_EQ(live(), 36u);
     setMode(ZKIM_BUILD, {1});
-    EXPECT_EQ(live(), 39u) << "build's cursor, opacity listener, activators, its button, the build-cursor switcher, "
+    EXPECT_EQ(live(), 44u) << "build's cursor, opacity listener, activators, its button, the build-cursor switcher, "
                               "entity interaction and the tool-plane cursor";
 
     // In the rollover mode, the action button's release sends the player back to the hand.

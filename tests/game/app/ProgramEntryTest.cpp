@@ -829,6 +829,23 @@ TEST(ProgramEntryTest, TheMainMenusSlotZeroLoadsTheExhibitBehindTheLoadingScreen
     EXPECT_TRUE(hasLineWith(second, "Save game: slot 0 loaded: "));
 }
 
+// In the hand's mode a click on the lawn stays a click; A held on it past the click time-out turns
+// the hand into the rollover hand until A is let go.
+TEST(ProgramEntryTest, HoldingAOnTheLawnTurnsTheHandIntoTheRolloverHandUntilReleased)
+{
+    std::ostringstream script;
+    script << "0 0 point 320 420\n"
+           << 300 + kMenuFrames << " 0 press A\n" << 303 + kMenuFrames << " 0 release A\n"
+           << 330 + kMenuFrames << " 0 press A\n" << 370 + kMenuFrames << " 0 release A\n";
+    ProgramRun const run = playScript(script.str(), 390 + kMenuFrames, "SetInputMode,");
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> modes;
+    std::ranges::copy_if(run.lines, std::back_inserter(modes), [](std::string const& line)
+                         { return line.starts_with("Message SetInputMode {InputMode") && line.ends_with("PlayerID 0}"); });
+    EXPECT_EQ(modes, (std::vector<std::string>{"Message SetInputMode {InputMode 14, PlayerID 0}",
+                                               "Message SetInputMode {InputMode 2, PlayerID 0}"}));
+}
+
 // The remote's free buttons pick player 0's tools through the tool well once the main menu and then
 // the opening have put every player in the hand's mode; before that no mode is live and they do
 // nothing. The minus
@@ -846,7 +863,7 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: ray-pick output, "));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: on-cursor touch, "));
     EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 24 of 24"));
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),

@@ -17,6 +17,8 @@
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
+#include "entity/render/ZKEntityRendererModel.h"
+#include "entity/render/ZKViewRenderer.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
@@ -34,6 +36,7 @@
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/ZKRCamera.h"
 #include "render/ZKRRenderer.h"
+#include "render/IZKRModel.h"
 #include "render/model/IZKRMeshTransformModifier.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleSystem.h"
@@ -79,18 +82,6 @@ private:
     {
         return {ZKAMsg::RemoveSpawnedEntity, JVRMsg::PoopVacActivated, ZKUMsg::PlayUISound};
     }
-};
-
-// A bend registered for the rock: the scene's meshes carry none until the game's mesh modifier
-// factory makes them.
-class RecordedBend : public IZKRMeshTransformModifier
-{
-public:
-    bool applyModifiedTransform(ZKUTransform const&, ZKUTransform&) override { return false; }
-    void updateTransformModification(float, ZKUVector3 const&) override {}
-    void setModificationParameters(IZKPropertyMap const&) override {}
-    void registerWithMeshModifierManager(IZKEntity&, IZKRMeshTransformModifierManager&) override {}
-    IZKRMeshTransformModifier* clone() const override { return new RecordedBend; }
 };
 
 class RolloverSampleDiscTest : public testing::Test
@@ -148,9 +139,12 @@ TEST_F(RolloverSampleDiscTest, AFastSweepThrowsUpGrassWhereItCrossesTheLawnAndWo
 {
     IZKEntity* const rocks = sampleExhibitEntity(services, "Rocks");
     ASSERT_NE(rocks, nullptr);
-    RecordedBend bend;
-    IZKRMeshTransformModifier* const bends[] = {&bend};
-    services.getMeshTransformModifier().addTransformModifiers(*rocks, bends);
+    // The rock by the east fence asks its scene for a wobbler; the rocks' model carries it.
+    auto* const drawn = dynamic_cast<ZKEntityRendererModel*>(services.getViewRenderer().getRendererForEntity(*rocks));
+    ASSERT_NE(drawn, nullptr);
+    IZKRModel::TransformModifiers wobblers;
+    drawn->getModel()->getMeshTransformModifiers(wobblers);
+    ASSERT_EQ(wobblers.size(), 1u);
     setMode(ZKIM_GENERAL);
 
     // Across the lawn in the foreground at 30 px a frame: each frame that sees a fast pointer moves
@@ -200,7 +194,16 @@ TEST_F(RolloverSampleDiscTest, AFastSweepThrowsUpGrassWhereItCrossesTheLawnAndWo
         services.getMeshTransformModifier().findModification(rocks->getId());
     ASSERT_NE(after, nullptr);
     EXPECT_GT(after->getPendingAmount() + after->getAmount(), 0.0f);
-    services.getMeshTransformModifier().unregisterTransformModifier(rocks->getId(), &bend);
+    // The frame's mesh-modifier step hands the amount to the wobbler, which rocks the rock.
+    ZKUTransform bent;
+    bool rocking = false;
+    for (int step = 0; step < 5; ++step)
+    {
+        services.getMeshTransformModifier().update();
+        rocking = rocking || (wobblers.front()->applyModifiedTransform(ZKUTransform::identity(), bent) &&
+                              bent.getRow(0) != ZKUVector3(1.0f, 0.0f, 0.0f));
+    }
+    EXPECT_TRUE(rocking);
 }
 
 TEST_F(RolloverSampleDiscTest, ThePoopVacuumTakesADroppingAwayOnceAfterTheBlockingTime)
@@ -232,8 +235,15 @@ TEST_F(RolloverSampleDiscTest, ThePoopVacuumTakesADroppingAwayOnceAfterTheBlocki
     PoopLog log(services.getMessageHandler());
     for (log.frame = 1; log.frame <= 160; ++log.frame)
         frame(static_cast<int>(at.x), static_cast<int>(at.y), true);
+    // The press itself calls out once (the vacuum's own call plays no sound); the removal, the call
+    // and the chime come once the blocking time has passed.
     std::string const when = std::to_string(expected) + " ";
-    EXPECT_EQ(log.sent, (std::vector<std::string>{when + "Remove " + std::to_string(mound.getGUID()),
+    EXPECT_EQ(log.sent, (std::vector<std::string>{"1 PoopVacActivated",
+                                                  when + "Remove " + std::to_string(mound.getGUID()),
                                                   when + "PoopVacActivated", when + "PlayUISound Play_UI_Chime"}));
     EXPECT_NEAR(step, 1.0f / 30.0f, 0.001f);
+    // The setting's spawner had the mound destroyed: it is gone after the entities' next update.
+    setting->getEntityManager()->update();
+    EXPECT_FALSE(mound.isValid());
+    EXPECT_EQ(setting->getEntityManager()->getEntityByGUID(mound.getGUID()), nullptr);
 }

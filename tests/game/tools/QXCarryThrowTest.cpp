@@ -15,24 +15,31 @@
 #include "entity/SettingFakes.h"
 #include "entity/ZKEntity.h"
 #include "entity/ZKEntityTracker.h"
+#include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKRCameraMgr.h"
 #include "game/tools/NullToolServices.h"
 #include "game/tools/IQXThrowResponse.h"
 #include "game/tools/QXEntityOnCursorHandler.h"
+#include "game/tools/QXInteractionUsingObjectHandler.h"
+#include "game/tools/QXInteractionsWithWorldHandler.h"
 #include "game/tools/QXThrowInterpreterFactory.h"
 #include "game/tools/QXThrowInterpreterMouse.h"
 #include "game/tools/QXThrowInterpreterPointDirection.h"
 #include "game/tools/QXThrowItemHandler.h"
 #include "game/tools/QXThrowResponseFactory.h"
+#include "game/tools/QXToolWellObjectSpawner.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKWindow.h"
 #include "input/ZKAInputState.h"
+#include "input/ZKInteractionTrigger.h"
+#include "input/ZKInteractionModeType.h"
 #include "input/eZKInputMode.h"
 #include "physics/IZKPhysicsConstraint.h"
 #include "physics/IZKPhysicsConstraintFactory.h"
 #include "physics/IZKWorldRayCast.h"
+#include "physics/ZKRayPickOutput.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -40,6 +47,8 @@
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
@@ -358,6 +367,20 @@ public:
 
 // Two carriable entities in a setting, player 0's carrying and throwing handlers and player 1's
 // carrying handler over it, without cameras: the tool plane stays at the origin.
+// Picks the given entities, nearest first, that every operator accepts.
+class EntityPicks : public IZKRayPickOutputFinder
+{
+public:
+    ZKRayPickOutput const* findRayPickOutput(Operators const& operators) const override
+    {
+        for (ZKRayPickOutput const& pick : picks)
+            if (std::all_of(operators.begin(), operators.end(), [&](auto const* op) { return (*op)(pick); }))
+                return &pick;
+        return nullptr;
+    }
+    std::vector<ZKRayPickOutput> picks;
+};
+
 class QXCarryThrowTest : public GameAppBusTest
 {
 protected:
@@ -533,3 +556,91 @@ TEST_F(QXCarryThrowTest, ABundleThrownReleasesItsAttachmentsAndGoesAwayThroughOn
     EXPECT_TRUE(body(0).impulses.empty() && body(1).impulses.empty()) << "the items themselves are not pushed";
 }
 } // namespace
+
+// Letting go of a tool-well item destroys what the player carries when it came from the tool well;
+// a release for another player, or of an item from the world, leaves it be.
+TEST_F(QXCarryThrowTest, ReleasingAToolWellItemDestroysOnlyTheReleasingPlayersToolWellItem)
+{
+    QXToolWellObjectSpawner const spawners[2] = {{mBus, mSettings, mTrackers[0], 0},
+                                                 {mBus, mSettings, mTrackers[1], 1}};
+    HeardMessages graveyard(mSetting.bus, {ZKAMsg::EntityPutInGraveyard});
+    mItems[0]->setProperty(kToolWellSourceToken, true, kAllocBucketGeneral);
+    mTrackers[0].setEntity(mItems[0].get());
+    mTrackers[1].setEntity(mItems[1].get());
+    auto const release = [&](int player)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        if (player >= 0)
+            map->setProperty(kPlayerIDToken, player, kAllocBucketGeneral);
+        mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::ToolWellItemReleased, map));
+    };
+    release(1);
+    EXPECT_TRUE(graveyard.types.empty()) << "player 1 carries an item of the world";
+    EXPECT_EQ(mTrackers[1].getEntity().getGUID(), 8u);
+    release(0);
+    EXPECT_EQ(graveyard.types.size(), 1u);
+    EXPECT_FALSE(mTrackers[0].getEntity().isValid()) << "let go";
+    EXPECT_EQ(mTrackers[0].getEntityOrReleasedEntity().getGUID(), 7u);
+    // A release for every player: player 1's item still stays.
+    release(-1);
+    EXPECT_EQ(graveyard.types.size(), 1u);
+}
+
+// While carrying, the cursor follows what the carried object meets, never the object itself; only
+// the carrier's own PutEntityOnCursor names the object.
+TEST_F(QXCarryThrowTest, TheObjectInHandIsNeverTheEntityItMeetsAndItsGUIDGoesWithTheInteractions)
+{
+    EntityPicks picks;
+    for (auto const& item : mItems)
+    {
+        picks.picks.emplace_back();
+        picks.picks.back().entity = ZKEntityHandle(item.get(), &mSetting.entities);
+    }
+    IZKRayPickOutputFinder::Operators const none;
+    QXInteractionUsingObjectHandler usingObject(mBus, picks, 0, none, mSettings, nullptr, nullptr);
+    usingObject.update();
+    EXPECT_EQ(usingObject.getTrigger().getInteractionEnt(), mItems[0].get());
+    put(1, *mItems[0]);
+    usingObject.update();
+    EXPECT_EQ(usingObject.getTrigger().getInteractionEnt(), mItems[0].get()) << "another player's carry";
+    put(0, *mItems[0]);
+    usingObject.update();
+    EXPECT_EQ(usingObject.getTrigger().getInteractionEnt(), mItems[1].get());
+    EXPECT_EQ(usingObject.getTrigger().getParameters()->getUnsignedInt(kEntityInHandGUIDToken, 0u), 7u);
+}
+
+// Held on the world past the click time-out, the action button asks for the rollover hand every
+// frame until it is let go; on an entity that keeps the button for itself it never does.
+TEST_F(QXCarryThrowTest, ALongPressOnTheWorldAsksForTheRolloverHandUntilReleased)
+{
+    EntityPicks picks;
+    picks.picks.emplace_back();
+    picks.picks.back().entity = ZKEntityHandle(mItems[0].get(), &mSetting.entities);
+    ZKInteractionModeType const general{ZKInteractionModeType::GeneralMode.getToken()};
+    IZKRayPickOutputFinder::Operators const none;
+    ZKInteractionTrigger trigger(picks, general, mBus, 0, none, nullptr);
+    ZKURefCountedPtr<IZKPropertyMap> const parameters = newMap();
+    parameters->setProperty(kClickTimeoutToRolloverToken, 0.15f, kAllocBucketGeneral);
+    QXInteractionsWithWorldHandler world(mBus, mTime, trigger, mState, 0, parameters);
+    world.activate();
+    auto const frames = [&](int count, bool held)
+    {
+        mLog.lines.clear();
+        for (int frame = 0; frame < count; ++frame)
+        {
+            mState.setButtonState(IALButton::Wii_A, held, 0);
+            trigger.update();
+            world.update();
+            mState.update(mTime.now);
+            mTime.update();
+        }
+        return mLog.lines;
+    };
+    std::vector<std::string> const rollover{"mode 14 player 0"};
+    EXPECT_EQ(frames(2, true), std::vector<std::string>{}) << "the press, then 0.1 s";
+    EXPECT_EQ(frames(2, true), (std::vector<std::string>{rollover[0], rollover[0]}));
+    EXPECT_EQ(frames(1, false), rollover) << "the frame of the release still asks";
+    EXPECT_EQ(frames(3, false), std::vector<std::string>{});
+    mItems[0]->setProperty(kOverridesActionButtonClickToken, true, kAllocBucketGeneral);
+    EXPECT_EQ(frames(5, true), std::vector<std::string>{}) << "the entity keeps the button";
+}

@@ -16,8 +16,10 @@
 #include "game/tools/NullToolServices.h"
 #include "game/tools/IQXRolloverInputResponse.h"
 #include "game/tools/QXDelayedRolloverResponseHandler.h"
+#include "game/tools/QXInteractableRayPickOutputSetter.h"
 #include "game/tools/QXRolloverBuildMatchingTagResponse.h"
 #include "game/tools/QXRolloverEntityWobbler.h"
+#include "game/tools/QXSendMessageAndPlaySoundInputHandler.h"
 #include "game/tools/QXToolInputHandlerFactory.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/InputTestSupport.h"
@@ -396,4 +398,68 @@ TEST_F(QXRolloverTest, TheMatchingTagResponseAsksBuildModeForTheTagInThePickedSl
     slot = pickOf(12);
     response.doResponse(slot);
     EXPECT_EQ(bus.sent, (std::vector<std::string>{"2 Smoke 11", "2 Tree 12"}));
+}
+
+// The setter keeps the first pick the player's operators accept, also operators added after it was
+// made; with none, and once its mode goes, the shared pick holds no entity.
+TEST_F(QXRolloverTest, ThePickSetterKeepsTheFirstAcceptedPickAndClearsItWhenNoneOrDeactivated)
+{
+    IZKRayPickOutputFinder::Operators operators;
+    ZKRayPickOutput shared;
+    QXInteractableRayPickOutputSetter setter(shared, finder, operators);
+    ZKRayPickOutput first = pickOf(5);
+    first.normal = ZKUVector3(0.0f, 0.0f, 1.0f);
+    ZKRayPickOutput second = pickOf(6);
+    second.normal = ZKUVector3(1.0f, 0.0f, 0.0f);
+    second.fraction = 0.5f;
+    finder.picks = {first, second};
+    setter.update();
+    EXPECT_EQ(shared.entity.getGUID(), 5u);
+    RejectGUID notFive(5);
+    operators.push_back(&notFive);
+    setter.update();
+    EXPECT_EQ(shared.entity.getGUID(), 6u);
+    EXPECT_EQ(shared.normal, ZKUVector3(1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(shared.fraction, 0.5f);
+    finder.picks = {first};
+    setter.update();
+    EXPECT_FALSE(shared.entity.isValid());
+    EXPECT_EQ(shared.normal, ZKUVector3());
+    finder.picks = {second};
+    setter.update();
+    setter.deactivate();
+    EXPECT_FALSE(shared.entity.isValid());
+}
+
+// A toy's call: the message at once, then its sound, only on the press of A with the pointer on
+// the picture; holding A calls no more; an empty sound plays nothing.
+TEST_F(QXRolloverTest, AToyCallsOutOnceOnThePressOfTheActionButtonWithThePointerOnThePicture)
+{
+    ToolBus bus;
+    CountingGUIDs guids;
+    std::vector<std::string> sounds;
+    RecordingSound sound(guids, sounds);
+    QXSendMessageAndPlaySoundInputHandler caller(state, bus, sound, 77, ZKStringToken("Play_Toy_AnimalCaller"));
+    QXSendMessageAndPlaySoundInputHandler vacuum(state, bus, sound, 78, ZKStringToken());
+    auto const frame = [&]
+    {
+        bus.sent.clear();
+        sounds.clear();
+        caller.update();
+        vacuum.update();
+        state.update(0.0f);
+        return bus.sent;
+    };
+    state.setPointerValid(false);
+    state.setButtonState(IALButton::Wii_A, true, 0);
+    EXPECT_EQ(frame(), std::vector<std::string>{}) << "off the picture";
+    state.setButtonState(IALButton::Wii_A, false, 0);
+    state.setPointerValid(true);
+    state.setButtonState(IALButton::Wii_A, true, 0);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"77", "78"}));
+    EXPECT_EQ(sounds, std::vector<std::string>{"Sound Play_Toy_AnimalCaller"});
+    EXPECT_EQ(frame(), std::vector<std::string>{}) << "held";
+    state.setButtonState(IALButton::Wii_A, false, 0);
+    state.setButtonState(IALButton::Wii_B, true, 0);
+    EXPECT_EQ(frame(), std::vector<std::string>{}) << "another button";
 }

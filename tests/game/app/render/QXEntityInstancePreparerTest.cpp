@@ -11,7 +11,6 @@
 #include "game/animal/IQXFamilyDataSource.h"
 #include "game/animal/QXEntityInstanceDataCopier.h"
 #include "game/animal/QXEntityInstanceGraphicsCache.h"
-#include "game/app/QXInterimMeshTransformModifierFactory.h"
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/setting/IQXEntityInstanceDataLoadCompleter.h"
@@ -24,6 +23,7 @@
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingReportWriter.h"
+#include "support/NoMeshModifiers.h"
 
 #include <gtest/gtest.h>
 
@@ -152,7 +152,7 @@ protected:
     RALDeviceWii mDevice{nullptr};
     QXEntityInstanceGraphicsCache mCache;
     ZKGBoundingVolumesLoader mBounds{mErrors};
-    QXInterimMeshTransformModifierFactory mModifiers;
+    NoMeshModifiers mModifiers;
     PreparerFamilies mFamilies;
     RecordingReportWriter mReport;
     QXEntityInstancePreparer mPreparer{mBus,       mResources, mDevice, mCache, mBounds,
