@@ -99,9 +99,10 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         SlotZeroChooser const chooser(services.getMessageHandler());
         InnerStateAnimalWatch watch(services.getMessageHandler(), services.getGameTime());
 
-        // About 15 s of the animal's life: hunger has turned critical and sent it walking to its
-        // bowl, where it now eats (the meal itself comes at the end of its eat clip, after 16 s).
-        OSStandInSetFrameLimit(580);
+        // About 17 s of the animal's life: hunger has turned critical and sent it, once it had
+        // turned toward its bowl, walking there, where it has stopped and now eats (the meal itself
+        // comes at the end of its eat clip, after 18 s).
+        OSStandInSetFrameLimit(640);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
 
@@ -127,7 +128,7 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         // rest from 0.3 up by 0.01, energy from 0.9 down by 0.01 toward one half.
         float const seconds = services.getGameTime().getTimeSinceStartup() - watch.bornAt;
         ASSERT_GT(seconds, 12.5f) << "long enough for hunger to turn critical";
-        ASSERT_LT(seconds, 16.0f) << "short enough for its meal to be still to come";
+        ASSERT_LT(seconds, 18.0f) << "short enough for its meal to be still to come";
         auto const table = animal->getPropertyConst<ZKURefCountedPtr<IZKPropertyMap>>(kVariableTableToken);
         ASSERT_TRUE(table);
         EXPECT_NEAR(table->getFloat(kHungerNeedToken), std::min(1.0f, 0.5f + 0.02f * seconds), 0.01f);

@@ -11,6 +11,7 @@
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
+#include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
@@ -148,14 +149,15 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
         }
     }
     std::sort(names.begin(), names.end());
-    // The idle plays in two clips, before and after the stroll, the first blended with the tired
-    // idle; the sleep loop plays in the first sleep and in both cycle states.
+    // The idle plays in three clips, before and after the stroll (the first blended with the tired
+    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle states.
     EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
                                                "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
-                                               "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
-                                               "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Walk_Loop",
-                                               "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 13);
+                                               "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
+                                               "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Stop_Long",
+                                               "Tapir_Stop_Mid", "Tapir_Stop_Short", "Tapir_Turn_Left",
+                                               "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Stroll"}));
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 19);
     EXPECT_EQ(footstepTriggers, 5);
 
     // A clone shares the animations and has its own graph and character.
@@ -616,4 +618,102 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
         }
         EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
     }
+}
+
+// Set off toward a target to its left, the tapir (under the full component, its root motion moving
+// it) first turns on the spot until it faces the target, and only then walks. Walking, a target
+// moved to its left again turns its heading through the steering node, never faster than the node's
+// maximum rate, until it faces the target.
+TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSteersWithinItsTurnRate)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKPropertyMapFactory maps;
+    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    map->setProperty(kEntityScaleToken, 1.0f, kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
+    ZKEntityHandle const handle(entity.get(), nullptr);
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
+    hkbStateMachine* move = nullptr;
+    ZKLocomotionModifierTwo* steering = nullptr;
+    for (hkbGenerator* node : nodes)
+    {
+        if (auto* machine = dynamic_cast<hkbStateMachine*>(node); machine != nullptr && node->getName() == "Move")
+            move = machine;
+        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node); wrapper != nullptr && node->getName() == "WalkSteering")
+            steering = dynamic_cast<ZKLocomotionModifierTwo*>(wrapper->getModifier());
+    }
+    ASSERT_TRUE(move != nullptr && steering != nullptr);
+
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    BehaviourSampleDiscWorld world;
+    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
+        {bus, maps, behavior, physics, world, nullptr, kControllerBehavior, handle, false, nullptr}));
+    ASSERT_TRUE(component);
+    hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
+    constexpr float kDegrees = 57.29578f;
+    auto const heading = [&character]
+    {
+        hkVector4 const f = character.getWorldFromModel().m_rotation.rotate({0.0f, 0.0f, 1.0f, 0.0f});
+        return std::atan2(f.x, f.z) * kDegrees;
+    };
+    // The target far off, so that the ribcage's offset from the pelvis hardly matters.
+    auto const facingError = [&](float x, float z)
+    {
+        hkVector4 const at = character.getWorldFromModel().m_translation;
+        return std::remainder(std::atan2(x - at.x, z - at.z) * kDegrees - heading(), 360.0f);
+    };
+    auto const target = [&](float x, float z)
+    {
+        component->setVariableValue(ZKStringToken("TargetX"), x);
+        component->setVariableValue(ZKStringToken("TargetY"), 0.0f);
+        component->setVariableValue(ZKStringToken("TargetZ"), z);
+    };
+    auto const frame = [&]
+    {
+        component->update(1.0f / 30.0f);
+        ZKUTransform placement = entity->getWorldTransform();
+        component->generate(1.0f / 30.0f, placement);
+        entity->setWorldTransform(placement, false);
+    };
+
+    // Facing +z, its left is +x; tired enough to walk.
+    component->setVariableValue(ZKStringToken("Energy"), 0.5f);
+    target(50.0f, 0.0f);
+    component->addEvent(ZKStringToken("ToMove"));
+    int frames = 0;
+    frame();
+    ASSERT_EQ(move->getCurrentStateId(), 2) << "turning first";
+    hkVector4 const start = character.getWorldFromModel().m_translation;
+    while (move->getCurrentStateId() == 2 && frames < 300)
+    {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(move->getCurrentStateId(), 0) << "walking once it faces its target, after " << frames << " frames";
+    EXPECT_GT(frames, 6) << "after a pause";
+    EXPECT_GT(heading(), 60.0f);
+    EXPECT_LT(std::abs(facingError(50.0f, 0.0f)), 5.0f);
+    hkVector4 const turned = character.getWorldFromModel().m_translation;
+    EXPECT_LT(std::hypot(turned.x - start.x, turned.z - start.z), 0.05f) << "on the spot";
+
+    // Walking toward +x, its left is -z: the steering turns it there at no more than its maximum rate.
+    target(turned.x, turned.z - 50.0f);
+    float largestStep = 0.0f;
+    float before = heading();
+    for (int i = 0; i < 150; ++i)
+    {
+        frame();
+        largestStep = std::max(largestStep, std::abs(std::remainder(heading() - before, 360.0f)));
+        before = heading();
+    }
+    EXPECT_EQ(move->getCurrentStateId(), 0);
+    EXPECT_GT(steering->getCachedMaxTurnRate(), 0.0f);
+    EXPECT_GT(largestStep, 0.5f);
+    EXPECT_LE(largestStep, steering->getCachedMaxTurnRate() * kDegrees / 30.0f) << "in radians a second";
+    EXPECT_LT(std::abs(facingError(turned.x, turned.z - 50.0f)), 5.0f) << "settled on its target";
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
 }
