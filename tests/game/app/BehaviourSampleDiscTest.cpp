@@ -13,6 +13,7 @@
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
+#include "animation/nodes/ZKRagdollSpeedTrigger.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
 #include "animkit/hkaAnimationContainer.h"
@@ -22,6 +23,9 @@
 #include "behaviour/hkbCharacterData.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbContext.h"
+#include "behaviour/hkbEventQueue.h"
+#include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbModifier.h"
 #include "behaviour/hkbModifierGenerator.h"
 #include "behaviour/hkbStateMachine.h"
@@ -40,7 +44,11 @@
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
+#include "physkit/hkpBoxShape.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpRigidBodyCinfo.h"
+#include "physkit/hkpWorld.h"
+#include "physkit/hkpWorldCinfo.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "render/scene/ZKGHKXResource.h"
@@ -715,5 +723,85 @@ TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSte
     EXPECT_GT(largestStep, 0.5f);
     EXPECT_LE(largestStep, steering->getCachedMaxTurnRate() * kDegrees / 30.0f) << "in radians a second";
     EXPECT_LT(std::abs(facingError(turned.x, turned.z - 50.0f)), 5.0f) << "settled on its target";
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// Switched to dynamic, the tapir's ragdoll (its rig's, from the disc) falls under gravity onto the
+// ground and comes to rest there; a speed trigger watching it raises its event once it has settled
+// and again a second later.
+TEST(BehaviourSampleDiscTest, TheTapirsRagdollFallsOntoTheGroundAndTheSpeedTriggerSeesItSettle)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(ZKEntityHandle(5u, nullptr));
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
+    ZKRagdollController& controller = *character.getZKRagdollController();
+    hkaRagdollInstance const* const ragdoll = controller.getRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    hkaSkeleton const& skeleton = *character.getSetup()->m_animationSkeleton;
+
+    // The ground: a fixed box whose top lies at height 0.
+    hkpWorld* const world = new hkpWorld(hkpWorldCinfo());
+    hkpRigidBodyCinfo ground;
+    ground.m_shape = new hkpBoxShape({20.0f, 1.0f, 20.0f, 0.0f});
+    ground.m_position = {0.0f, -1.0f, 0.0f, 0.0f};
+    ground.m_motionType = hkpMotion::MOTION_FIXED;
+    auto* const floor = new hkpRigidBody(ground);
+    ground.m_shape->removeReference();
+    world->addEntity(floor);
+    hkbContext context;
+    context.m_character = &character;
+    context.m_world = world;
+    character.getWorldFromModel().setIdentity();
+    character.getWorldFromModel().m_translation = {0.0f, 0.5f, 0.0f, 0.0f};
+    hkbGeneratorOutput output(skeleton.m_numBones);
+    for (int bone = 0; bone < skeleton.m_numBones; ++bone)
+        output.accessPoseLocal()[bone] = skeleton.m_referencePose[bone];
+    output.getWorldFromModel() = character.getWorldFromModel();
+
+    ZKRagdollSpeedTrigger trigger;
+    trigger.m_eventWhenUnderMinThreshold = 0;
+    trigger.activate(context);
+    constexpr float kStep = 1.0f / 30.0f;
+    float highest = -1.0f;
+    float lowest = 10.0f;
+    std::vector<int> rested;
+    float restedAt = -1.0f;
+    for (int frame = 0; frame < 240; ++frame)
+    {
+        controller.preGenerate(kStep, context, output);
+        // Keyframed onto the standing pose for a moment, then let go, as the graph's ragdoll state
+        // lets it go: under the powered controller, with no joint driven.
+        if (frame >= 3)
+        {
+            controller.setPoweredControllerEnabled(true);
+            controller.setRagdollMotionType(hkpMotion::MOTION_DYNAMIC);
+        }
+        controller.postGenerate(kStep, context, output);
+        world->stepDeltaTime(kStep);
+        hkbEventQueue queue;
+        trigger.updateWithQueue(context, kStep, queue);
+        trigger.modify(context, output);
+        float const root = ragdoll->getRigidBodyOfBone(0)->getPosition().y;
+        for (hkbEvent e; queue.dequeue(e);)
+        {
+            restedAt = rested.empty() ? root : restedAt;
+            rested.push_back(frame);
+        }
+        highest = frame == 2 ? root : highest;
+        for (hkpRigidBody const* body : ragdoll->getRigidBodyArray())
+            lowest = std::min(lowest, body->getPosition().y);
+    }
+    EXPECT_EQ(ragdoll->getRigidBodyOfBone(0)->getMotionType(), hkpMotion::MOTION_DYNAMIC);
+    EXPECT_LT(ragdoll->getRigidBodyOfBone(0)->getPosition().y, highest - 0.2f) << "it fell";
+    EXPECT_GT(lowest, -0.1f) << "onto the ground, not through it";
+    ASSERT_GE(rested.size(), 2u);
+    EXPECT_NEAR(restedAt, ragdoll->getRigidBodyOfBone(0)->getPosition().y, 0.02f) << "not before it has settled";
+    EXPECT_NEAR((rested[1] - rested[0]) * kStep, 1.0f, 2.0f * kStep) << "again a second later";
+
+    controller.setControllerEnabled(false);
+    world->removeEntity(floor);
+    floor->removeReference();
+    world->removeReference();
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
 }
