@@ -122,6 +122,25 @@ std::vector<hkbClipGenerator*> BehaviourSampleDiscClips(hkbBehaviorGraph const& 
     return clips;
 }
 
+// The graph's node of that class and name; a modifier goes by the name of the node that carries it.
+template <class Node>
+Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& name)
+{
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(behavior.getPrimaryGraph()->getRootGenerator(), 0, nodes);
+    for (hkbGenerator* node : nodes)
+    {
+        if (node->getName() != name)
+            continue;
+        if (auto* found = dynamic_cast<Node*>(node))
+            return found;
+        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node))
+            if (auto* found = dynamic_cast<Node*>(wrapper->getModifier()))
+                return found;
+    }
+    return nullptr;
+}
+
 TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEveryClip)
 {
     BehaviourSampleDiscLoad disc;
@@ -495,19 +514,10 @@ TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndIts
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
-    std::vector<hkbGenerator*> nodes;
-    hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
     // A clip may share its machine's name: the machine is the one found.
-    auto const named = [&nodes]<class Node>(char const* name, Node*)
-    {
-        for (hkbGenerator* node : nodes)
-            if (auto* found = dynamic_cast<Node*>(node); found != nullptr && node->getName() == name)
-                return found;
-        return static_cast<Node*>(nullptr);
-    };
-    auto* const idle = named("IdleByEnergy", static_cast<hkbBlenderGenerator*>(nullptr));
-    auto* const move = named("Move", static_cast<hkbStateMachine*>(nullptr));
-    auto* const sleep = named("Sleep", static_cast<hkbStateMachine*>(nullptr));
+    auto* const idle = BehaviourSampleDiscFind<hkbBlenderGenerator>(*behavior, "IdleByEnergy");
+    auto* const move = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Move");
+    auto* const sleep = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Sleep");
     ASSERT_TRUE(idle != nullptr && move != nullptr && sleep != nullptr);
 
     RecordingBus bus;
@@ -579,12 +589,7 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
         ZKEntityHandle const handle(entity.get(), nullptr);
         ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
         ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
-        std::vector<hkbGenerator*> nodes;
-        hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
-        ZKHeadlookModifierTwo* headlook = nullptr;
-        for (hkbGenerator* node : nodes)
-            if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node); wrapper != nullptr && headlook == nullptr)
-                headlook = dynamic_cast<ZKHeadlookModifierTwo*>(wrapper->getModifier());
+        auto* const headlook = BehaviourSampleDiscFind<ZKHeadlookModifierTwo>(*behavior, "HappyLooking");
         ASSERT_NE(headlook, nullptr);
 
         RecordingBus bus;
@@ -642,17 +647,8 @@ TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSte
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
-    std::vector<hkbGenerator*> nodes;
-    hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
-    hkbStateMachine* move = nullptr;
-    ZKLocomotionModifierTwo* steering = nullptr;
-    for (hkbGenerator* node : nodes)
-    {
-        if (auto* machine = dynamic_cast<hkbStateMachine*>(node); machine != nullptr && node->getName() == "Move")
-            move = machine;
-        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node); wrapper != nullptr && node->getName() == "WalkSteering")
-            steering = dynamic_cast<ZKLocomotionModifierTwo*>(wrapper->getModifier());
-    }
+    auto* const move = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Move");
+    auto* const steering = BehaviourSampleDiscFind<ZKLocomotionModifierTwo>(*behavior, "WalkSteering");
     ASSERT_TRUE(move != nullptr && steering != nullptr);
 
     RecordingBus bus;
