@@ -24,17 +24,20 @@ void hkaSkeletonMapper::mapPose(hkQsTransform const* poseAModelSpace,
 {
     hkaSkeleton const& skeletonB = *m_mapping.m_skeletonB;
     int const numBones = skeletonB.m_numBones;
-    std::vector<hkQsTransform> localB(originalPoseBLocalSpace, originalPoseBLocalSpace + numBones);
+    // Scratch kept per thread, so that a steady frame allocates nothing.
+    thread_local std::vector<hkQsTransform> localB;
+    thread_local std::vector<char> placed;
+    localB.assign(originalPoseBLocalSpace, originalPoseBLocalSpace + numBones);
     if (source == CURRENT_POSE)
         hkaSkeletonUtils::transformModelPoseToLocalPose(numBones, skeletonB.m_parentIndices,
                                                         poseBModelSpaceInOut, localB.data());
-    std::vector<bool> placed(numBones, false);
+    placed.assign(static_cast<std::size_t>(numBones), 0);
     for (int i = 0; i < m_mapping.m_numSimpleMappings; ++i)
     {
         SimpleMapping const& simple = m_mapping.m_simpleMappings[i];
         poseBModelSpaceInOut[simple.m_boneB].setMul(poseAModelSpace[simple.m_boneA],
                                                     simple.m_aFromBTransform);
-        placed[simple.m_boneB] = true;
+        placed[simple.m_boneB] = 1;
     }
     for (int bone = 0; bone < numBones; ++bone)
     {
@@ -54,9 +57,10 @@ void hkaSkeletonMapper::mapPose(hkQsTransform const* poseAModelSpace,
 
 void hkaSkeletonMapper::solveChain(ChainMapping const& chain, hkQsTransform const* poseAModelSpace,
                                    hkQsTransform const* localB, hkQsTransform* modelB,
-                                   std::vector<bool>& placed) const
+                                   std::vector<char>& placed) const
 {
-    std::vector<hkInt16> bones;
+    thread_local std::vector<hkInt16> bones;
+    bones.clear();
     if (!hkaSkeletonUtils::getBoneChain(*m_mapping.m_skeletonB, chain.m_startBoneB, chain.m_endBoneB, bones))
         return;
     hkQsTransform& start = modelB[bones.front()];
@@ -84,5 +88,5 @@ void hkaSkeletonMapper::solveChain(ChainMapping const& chain, hkQsTransform cons
     if (bones.size() > 1)
         modelB[bones.back()].m_rotation = target.m_rotation;
     for (hkInt16 bone : bones)
-        placed[bone] = true;
+        placed[bone] = 1;
 }

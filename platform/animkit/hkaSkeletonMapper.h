@@ -28,5 +28,5 @@ private:
     using SimpleMapping = hkaSkeletonMapperData::SimpleMapping;
 
     void solveChain(ChainMapping const& chain, hkQsTransform const* poseAModelSpace,
-                    hkQsTransform const* localB, hkQsTransform* modelB, std::vector<bool>& placed) const;
+                    hkQsTransform const* localB, hkQsTransform* modelB, std::vector<char>& placed) const;
 };

@@ -2,6 +2,7 @@
 #include "NodesTestCharacter.h"
 #include "NodesTestClip.h"
 #include "animation/nodes/ZKBSplineUtils.h"
+#include "animation/nodes/ZKCollectAndSampleUtils.h"
 #include "animation/nodes/ZKGraphNodeClasses.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBehaviorGraphReader.h"
@@ -185,4 +186,24 @@ TEST(ZKClimbSurfaceModifierTest, OnlyWallsWithinTwentyDegreesOfVerticalAreClimba
         EXPECT_EQ(ZKClimbSurfaceModifier::maxSlopeCheck({std::sin(a), std::cos(a), 0.0f, 0.0f}), c.climbable)
             << c.degreesFromUp;
     }
+}
+
+TEST(ZKClimbSurfaceModifierTest, TheComponentFindsTheGraphsClimbSurfaceNodeOrNone)
+{
+    hkbBehaviorGraph* graph = ZKClimbTestRead();
+    ASSERT_NE(graph, nullptr);
+    auto* const climbing = dynamic_cast<hkbModifierGenerator*>(graph->getRootGenerator());
+    ASSERT_NE(climbing, nullptr);
+    ZKClimbSurfaceModifier* found = nullptr;
+    ZKCollectAndSampleUtils::collectClimbModifier(graph, &found);
+    EXPECT_EQ(found, climbing->getModifier());
+    ZKCollectAndSampleUtils::collectClimbModifier(nullptr, &found);
+    EXPECT_EQ(found, nullptr) << "a null graph has none";
+
+    // A graph of its clip alone has none.
+    found = static_cast<ZKClimbSurfaceModifier*>(climbing->getModifier());
+    graph->setRootGenerator(climbing->getGenerator());
+    ZKCollectAndSampleUtils::collectClimbModifier(graph, &found);
+    EXPECT_EQ(found, nullptr);
+    graph->removeReference();
 }

@@ -2,6 +2,7 @@
 
 #include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/nodes/IZKClimbSurface.h"
+#include "animation/nodes/ZKClimbSurfaceModifier.h"
 #include "animation/nodes/IZKDockingPath.h"
 #include "animation/nodes/IZKSurfaceAligner.h"
 #include "animation/nodes/ZKCollectAndSampleUtils.h"
@@ -444,21 +445,9 @@ bool ZKHavokBehaviorComponent::resetPlannerForClimbing(char const* name, float r
     }
     if (mpClimbModifier == nullptr)
     {
-        if (hkbBehaviorGraph* const graph = getPrimaryGraph())
-        {
-            std::vector<hkbGenerator*> nodes;
-            hkbUtils::collectNodesLeafFirst(graph->getRootGenerator(), 0, nodes);
-            for (hkbGenerator* node : nodes)
-            {
-                auto* const wrapper = dynamic_cast<hkbModifierGenerator*>(node);
-                mpClimbModifier =
-                    wrapper != nullptr ? dynamic_cast<IZKClimbSurface*>(wrapper->getModifier()) : nullptr;
-                if (mpClimbModifier != nullptr)
-                {
-                    break;
-                }
-            }
-        }
+        ZKClimbSurfaceModifier* climb = nullptr;
+        ZKCollectAndSampleUtils::collectClimbModifier(getPrimaryGraph(), &climb);
+        mpClimbModifier = climb;
     }
     ClimbHandle handle;
     if (!getHandleForClimbing(name, radius, handle) || handle.body == nullptr)

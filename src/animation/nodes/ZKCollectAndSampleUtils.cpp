@@ -1,10 +1,12 @@
 #include "animation/nodes/ZKCollectAndSampleUtils.h"
 
+#include "animation/nodes/ZKClimbSurfaceModifier.h"
 #include "animation/nodes/ZKCommonUtils.h"
 #include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animation/nodes/ZKNodeMath.h"
 #include "animation/nodes/ZKSamplePositionGenerator.h"
 #include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbModifierGenerator.h"
 #include "behaviour/hkbNodeClasses.h"
 #include "behaviour/hkbUtils.h"
 
@@ -43,4 +45,23 @@ bool ZKCollectAndSampleUtils::getTakeoffPoint(std::vector<ZKSamplePositionGenera
     (*found)->getMaxRange(reach);
     out = ZKNodeMath::sub(landingPoint, ZKNodeMath::mul(ZKNodeMath::normalized(direction), reach.z));
     return true;
+}
+
+void ZKCollectAndSampleUtils::collectClimbModifier(hkbBehaviorGraph* graph, ZKClimbSurfaceModifier** out)
+{
+    *out = nullptr;
+    if (!graph)
+        return;
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(graph->getRootGenerator(), 0, nodes);
+    for (hkbGenerator* node : nodes)
+    {
+        auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node);
+        hkbModifier* modifier = wrapper ? wrapper->getModifier() : nullptr;
+        if (modifier && ZKCommonUtils::getInstanceClass(&hkbModifierClass, modifier) == &ZKClimbSurfaceModifierClass)
+        {
+            *out = static_cast<ZKClimbSurfaceModifier*>(modifier);
+            return;
+        }
+    }
 }

@@ -5,11 +5,12 @@
 #include <vector>
 
 class hkbBehaviorGraph;
+class ZKClimbSurfaceModifier;
 class ZKSamplePositionGenerator;
 struct hkbContext;
 
-// What the behaviour component asks of a graph's sample position generators: gathering and sampling them,
-// and where to take off for a jump.
+// What the behaviour component asks of a graph's sample position generators (gathering and sampling them,
+// and where to take off for a jump) and of its climb-surface node.
 class ZKCollectAndSampleUtils
 {
 public:
@@ -21,4 +22,6 @@ public:
     // when the list has no generator of that name.
     static bool getTakeoffPoint(std::vector<ZKSamplePositionGenerator*> const& generators, std::string const& name,
                                 hkVector4 const& landingPoint, hkVector4 const& direction, hkVector4& out);
+    // out = the graph's first climb-surface modifier (by exact class, leaf first), or null.
+    static void collectClimbModifier(hkbBehaviorGraph* graph, ZKClimbSurfaceModifier** out);
 };

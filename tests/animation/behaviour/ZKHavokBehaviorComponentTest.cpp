@@ -5,7 +5,8 @@
 #include "animation/ZKRSkeleton.h"
 #include "animation/behaviour/RecordingBus.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
-#include "animation/nodes/IZKClimbSurface.h"
+#include "animation/nodes/ZKClimbSurfaceModifier.h"
+#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animation/nodes/IZKDockingPath.h"
 #include "animation/nodes/IZKSurfaceAligner.h"
 #include "animkit/hkaAnimationContainer.h"
@@ -80,18 +81,12 @@ public:
     ZKUVector3 held;
 };
 
-// An engine node as the component sees one: it climbs, docks and aligns to the surface, and keeps
-// what it is handed.
-class FullComponentTestNode : public hkbModifier,
-                              public IZKClimbSurface,
-                              public IZKDockingPath,
-                              public IZKSurfaceAligner
+// An engine node as the component sees one: it docks and aligns to the surface, and keeps what it
+// is handed.
+class FullComponentTestNode : public hkbModifier, public IZKDockingPath, public IZKSurfaceAligner
 {
 public:
     void modify(hkbContext const&, hkbGeneratorOutput&) override {}
-    void setClimbOrigin(hkVector4 const& origin) override { climbOrigin = origin; }
-    void setClimbTarget(hkVector4 const& target) override { climbTarget = target; }
-    void setPlan(std::vector<hkVector4> const& points) override { plan = points; }
     bool isDockingActive() const override { return docking; }
     void generateCurve(hkQsTransform const& worldFromModel, hkVector4 const& entryPos, hkVector4 const&,
                        hkVector4 const& exitPos, hkVector4 const&, hkReal scale,
@@ -116,9 +111,6 @@ public:
     }
 
     bool docking = false;
-    hkVector4 climbOrigin;
-    hkVector4 climbTarget;
-    std::vector<hkVector4> plan;
     hkVector4 curveFrom;
     hkVector4 curveEntry;
     hkVector4 curveExit;
@@ -133,7 +125,7 @@ class FullComponentTestBehavior : public IZKBehavior
 public:
     // With nodes, each is put over the graph's root in a modifier generator of its own.
     explicit FullComponentTestBehavior(float ribcage,
-                                       std::vector<FullComponentTestNode*> const& engineNodes = {})
+                                       std::vector<hkbModifier*> const& engineNodes = {})
     {
         mBones[0].m_name = "Root";
         mBones[1].m_name = "Ribcage";
@@ -164,7 +156,7 @@ public:
                 (clip->getName() == "Walk" ? mWalk : mStill).bind(clip);
             }
         }
-        for (FullComponentTestNode* node : engineNodes)
+        for (hkbModifier* node : engineNodes)
         {
             auto* const wrapper = new hkbModifierGenerator(mGraph->getRootGenerator(), node);
             mGraph->setRootGenerator(wrapper);
@@ -222,7 +214,7 @@ protected:
     ZKURefCountedPtr<ZKHavokBehaviorComponent> make(float entityScale = 1.0f,
                                                     ZKUTransform const& placement = ZKUTransform::identity(),
                                                     float ribcage = 0.2f,
-                                                    std::vector<FullComponentTestNode*> const& nodes = {})
+                                                    std::vector<hkbModifier*> const& nodes = {})
     {
         mBehavior = new FullComponentTestBehavior(ribcage, nodes);
         ZKURefCountedPtr<IZKPropertyMap> const map = mMaps.createPropertyMap(kAllocBucketGeneral);
@@ -442,7 +434,10 @@ TEST_F(ZKHavokBehaviorComponentTest, AClimbIsPlannedOverTheNearestFrameAndItsArr
 {
     FullComponentTestPost const post;
     mWorld.world = post.world;
-    ZKURefCountedPtr<ZKHavokBehaviorComponent> component = make();
+    // Held by the test until the end, and by the graph.
+    ZKGraphNodeClasses::registerClasses();
+    auto* const climbing = new ZKClimbSurfaceModifier();
+    ZKURefCountedPtr<ZKHavokBehaviorComponent> component = make(1.0f, ZKUTransform::identity(), 0.2f, {climbing});
     ZKUVector3 waypoint{7.0f, 7.0f, 7.0f};
     // Nothing is planned before a reset finds a frame.
     EXPECT_FALSE(component->generatePathForClimbing({}, {1.0f, 1.0f, 0.0f}));
@@ -459,6 +454,11 @@ TEST_F(ZKHavokBehaviorComponentTest, AClimbIsPlannedOverTheNearestFrameAndItsArr
     EXPECT_EQ(origin, 1.0f);
     ZKUVector3 const target{1.5f, 1.2f, 0.0f};
     ASSERT_TRUE(component->generatePathForClimbing({1.0f, 0.6f, 0.5f}, target));
+    // The graph's climb-surface node gets the origin, the target and the plan (relative to the origin).
+    EXPECT_EQ(climbing->m_climbOrigin.x, 1.0f);
+    EXPECT_EQ(climbing->m_climbTarget.y, 1.2f);
+    ASSERT_TRUE(climbing->m_validPlan);
+    EXPECT_EQ(climbing->m_wayPoints3D.back().x, target.x);
     component->setEventsBlocked(true);
     // The animal faces each frame on the trunk from half a metre in front, then stands on the target.
     ZKUVector3 position{1.0f, 0.6f, 0.5f};
@@ -478,6 +478,8 @@ TEST_F(ZKHavokBehaviorComponentTest, AClimbIsPlannedOverTheNearestFrameAndItsArr
     frame(*component);
     EXPECT_TRUE(mBehavior->stillActive());
     component = nullptr;
+    mBehavior = nullptr;
+    climbing->removeReference();
 }
 
 TEST_F(ZKHavokBehaviorComponentTest, WithoutDockingNodeOrSamplersTheQuestionsAnswerNothing)
@@ -512,14 +514,6 @@ TEST_F(ZKHavokBehaviorComponentTest, TheGraphsEngineNodesGetTheClimbAndTheDockin
     // A node that aligns the model to the ground keeps the component from standing it upright.
     ZKUTransform const out = frame(*component);
     EXPECT_NEAR(out(1, 1), std::cos(30.0f * 0.0174533f), 1e-4f);
-
-    ASSERT_TRUE(component->resetPlannerForClimbing("Trunk", 5.0f));
-    ASSERT_TRUE(component->generatePathForClimbing({1.0f, 0.6f, 0.5f}, {1.5f, 1.2f, 0.0f}));
-    // The first climbing node of the graph gets the origin, the target and the plan.
-    FullComponentTestNode const* const climbing = first->climbOrigin.x == 1.0f ? first : second;
-    EXPECT_EQ(climbing->climbTarget.y, 1.2f);
-    ASSERT_GE(climbing->plan.size(), 2u);
-    EXPECT_EQ(climbing->plan.back().x, 0.5f) << "relative to the origin";
 
     // Docking follows the one active docking node; two at once are none.
     EXPECT_FALSE(component->generateDockingPath({}, {0.0f, 0.0f, 1.0f}, {}, {}, 1.0f, 2.0f));

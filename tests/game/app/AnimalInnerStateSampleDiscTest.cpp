@@ -33,22 +33,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace
 {
+// A frame's time a turn; the run ends once `until` holds.
 struct InnerStateClockSAL : SampleDiscServices::PumpingSAL
 {
     unsigned int getCurrentTime() const override { return now; }
     bool update() override
     {
         now += QXGame::kFrameRateCap;
-        return PumpingSAL::update();
+        return !(until && until()) && PumpingSAL::update();
     }
     unsigned int now = 0;
+    std::function<bool()> until;
 };
 
-// Keeps the exhibit's animal and the game time at which it came into the world.
+// Keeps the exhibit's animal and the game time at which it came into the world, and the camera's proxy.
 class InnerStateAnimalWatch : public ZKUListener
 {
 public:
@@ -66,6 +69,8 @@ public:
             hearts += static_cast<ZKPropertyMapMessage const&>(message).getVal()->getInt(kIntValueToken, 0);
             return;
         }
+        if (entity != nullptr && entity->getName() == ZKStringToken("ActiveCameraProxy"))
+            camera = added->getEntity();
         if (entity != nullptr && entity->getName() == ZKStringToken("Animal"))
         {
             animal = added->getEntity();
@@ -74,6 +79,7 @@ public:
         }
     }
     ZKEntityHandle animal;
+    ZKEntityHandle camera;
     float bornAt = 0.0f;
     int births = 0;
     int hearts = 0;
@@ -99,11 +105,14 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         SlotZeroChooser const chooser(services.getMessageHandler());
         InnerStateAnimalWatch watch(services.getMessageHandler(), services.getGameTime());
 
-        // About 15 s of the animal's life: hunger has turned critical and sent it walking to its
-        // bowl, where it now eats (the meal itself comes at the end of its eat clip, after 16 s).
-        OSStandInSetFrameLimit(580);
+        // 17 s of the animal's life (however long the exhibit took to load): hunger has turned
+        // critical and sent it, once it had turned toward its bowl, walking there, where it has
+        // stopped and now eats (the meal itself comes at the end of its eat clip, after 18 s).
+        clock.until = [&] { return watch.births > 0 && services.getGameTime().getTimeSinceStartup() - watch.bornAt >= 17.0f; };
+        OSStandInSetFrameLimit(900);
         EXPECT_EQ(services.createAndRunGame(), 0);
         OSStandInSetFrameLimit(0);
+        clock.until = nullptr;
 
         ASSERT_EQ(watch.births, 1);
         IZKEntity const* const animal = watch.animal.getConst();
@@ -127,7 +136,7 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         // rest from 0.3 up by 0.01, energy from 0.9 down by 0.01 toward one half.
         float const seconds = services.getGameTime().getTimeSinceStartup() - watch.bornAt;
         ASSERT_GT(seconds, 12.5f) << "long enough for hunger to turn critical";
-        ASSERT_LT(seconds, 16.0f) << "short enough for its meal to be still to come";
+        ASSERT_LT(seconds, 18.0f) << "short enough for its meal to be still to come";
         auto const table = animal->getPropertyConst<ZKURefCountedPtr<IZKPropertyMap>>(kVariableTableToken);
         ASSERT_TRUE(table);
         EXPECT_NEAR(table->getFloat(kHungerNeedToken), std::min(1.0f, 0.5f + 0.02f * seconds), 0.01f);
@@ -146,6 +155,18 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         EXPECT_TRUE((*graph)->getVariableValue(ZKStringToken("Energy"), energy));
         EXPECT_EQ(topNeed, 1);
         EXPECT_NEAR(energy, table->getFloat(kEnergyToken), 1e-5f);
+        // Its head follows the camera's proxy, which has long stood still: the graph's head-look
+        // target is where the proxy stands.
+        IZKEntity const* const camera = watch.camera.getConst();
+        ASSERT_NE(camera, nullptr);
+        ZKUVector3 const proxy = camera->getWorldTransform().getTranslation();
+        float lookAt[3] = {-1.0f, -1.0f, -1.0f};
+        EXPECT_TRUE((*graph)->getVariableValue(ZKStringToken("TargetHeadlookX"), lookAt[0]));
+        EXPECT_TRUE((*graph)->getVariableValue(ZKStringToken("TargetHeadlookY"), lookAt[1]));
+        EXPECT_TRUE((*graph)->getVariableValue(ZKStringToken("TargetHeadlookZ"), lookAt[2]));
+        EXPECT_NEAR(lookAt[0], proxy.x, 0.01f);
+        EXPECT_NEAR(lookAt[1], proxy.y, 0.01f);
+        EXPECT_NEAR(lookAt[2], proxy.z, 0.01f);
 
         // Its movement runs over the exhibit's navigation graph: one move to its food, which it has
         // reached and docked at (its route complete in its table); it stopped there to eat and is not

@@ -11,7 +11,9 @@
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
+#include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
+#include "animation/nodes/ZKRagdollSpeedTrigger.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
 #include "animkit/hkaAnimationContainer.h"
@@ -21,6 +23,9 @@
 #include "behaviour/hkbCharacterData.h"
 #include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
+#include "behaviour/hkbContext.h"
+#include "behaviour/hkbEventQueue.h"
+#include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbModifier.h"
 #include "behaviour/hkbModifierGenerator.h"
 #include "behaviour/hkbStateMachine.h"
@@ -39,7 +44,11 @@
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
+#include "physkit/hkpBoxShape.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpRigidBodyCinfo.h"
+#include "physkit/hkpWorld.h"
+#include "physkit/hkpWorldCinfo.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "render/scene/ZKGHKXResource.h"
@@ -113,6 +122,25 @@ std::vector<hkbClipGenerator*> BehaviourSampleDiscClips(hkbBehaviorGraph const& 
     return clips;
 }
 
+// The graph's node of that class and name; a modifier goes by the name of the node that carries it.
+template <class Node>
+Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& name)
+{
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(behavior.getPrimaryGraph()->getRootGenerator(), 0, nodes);
+    for (hkbGenerator* node : nodes)
+    {
+        if (node->getName() != name)
+            continue;
+        if (auto* found = dynamic_cast<Node*>(node))
+            return found;
+        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node))
+            if (auto* found = dynamic_cast<Node*>(wrapper->getModifier()))
+                return found;
+    }
+    return nullptr;
+}
+
 TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEveryClip)
 {
     BehaviourSampleDiscLoad disc;
@@ -148,14 +176,15 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
         }
     }
     std::sort(names.begin(), names.end());
-    // The idle plays in two clips, before and after the stroll, the first blended with the tired
-    // idle; the sleep loop plays in the first sleep and in both cycle states.
+    // The idle plays in three clips, before and after the stroll (the first blended with the tired
+    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle states.
     EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
                                                "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
-                                               "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
-                                               "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Walk_Loop",
-                                               "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 13);
+                                               "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
+                                               "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Stop_Long",
+                                               "Tapir_Stop_Mid", "Tapir_Stop_Short", "Tapir_Turn_Left",
+                                               "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Stroll"}));
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 19);
     EXPECT_EQ(footstepTriggers, 5);
 
     // A clone shares the animations and has its own graph and character.
@@ -485,19 +514,10 @@ TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndIts
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
-    std::vector<hkbGenerator*> nodes;
-    hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
     // A clip may share its machine's name: the machine is the one found.
-    auto const named = [&nodes]<class Node>(char const* name, Node*)
-    {
-        for (hkbGenerator* node : nodes)
-            if (auto* found = dynamic_cast<Node*>(node); found != nullptr && node->getName() == name)
-                return found;
-        return static_cast<Node*>(nullptr);
-    };
-    auto* const idle = named("IdleByEnergy", static_cast<hkbBlenderGenerator*>(nullptr));
-    auto* const move = named("Move", static_cast<hkbStateMachine*>(nullptr));
-    auto* const sleep = named("Sleep", static_cast<hkbStateMachine*>(nullptr));
+    auto* const idle = BehaviourSampleDiscFind<hkbBlenderGenerator>(*behavior, "IdleByEnergy");
+    auto* const move = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Move");
+    auto* const sleep = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Sleep");
     ASSERT_TRUE(idle != nullptr && move != nullptr && sleep != nullptr);
 
     RecordingBus bus;
@@ -569,12 +589,7 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
         ZKEntityHandle const handle(entity.get(), nullptr);
         ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
         ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
-        std::vector<hkbGenerator*> nodes;
-        hkbUtils::collectNodesLeafFirst(behavior->getPrimaryGraph()->getRootGenerator(), 0, nodes);
-        ZKHeadlookModifierTwo* headlook = nullptr;
-        for (hkbGenerator* node : nodes)
-            if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node); wrapper != nullptr && headlook == nullptr)
-                headlook = dynamic_cast<ZKHeadlookModifierTwo*>(wrapper->getModifier());
+        auto* const headlook = BehaviourSampleDiscFind<ZKHeadlookModifierTwo>(*behavior, "HappyLooking");
         ASSERT_NE(headlook, nullptr);
 
         RecordingBus bus;
@@ -616,4 +631,173 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
         }
         EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
     }
+}
+
+// Set off toward a target to its left, the tapir (under the full component, its root motion moving
+// it) first turns on the spot until it faces the target, and only then walks. Walking, a target
+// moved to its left again turns its heading through the steering node, never faster than the node's
+// maximum rate, until it faces the target.
+TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSteersWithinItsTurnRate)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKPropertyMapFactory maps;
+    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    map->setProperty(kEntityScaleToken, 1.0f, kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
+    ZKEntityHandle const handle(entity.get(), nullptr);
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    auto* const move = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Move");
+    auto* const steering = BehaviourSampleDiscFind<ZKLocomotionModifierTwo>(*behavior, "WalkSteering");
+    ASSERT_TRUE(move != nullptr && steering != nullptr);
+
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    BehaviourSampleDiscWorld world;
+    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
+        {bus, maps, behavior, physics, world, nullptr, kControllerBehavior, handle, false, nullptr}));
+    ASSERT_TRUE(component);
+    hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
+    constexpr float kDegrees = 57.29578f;
+    auto const heading = [&character]
+    {
+        hkVector4 const f = character.getWorldFromModel().m_rotation.rotate({0.0f, 0.0f, 1.0f, 0.0f});
+        return std::atan2(f.x, f.z) * kDegrees;
+    };
+    // The target far off, so that the ribcage's offset from the pelvis hardly matters.
+    auto const facingError = [&](float x, float z)
+    {
+        hkVector4 const at = character.getWorldFromModel().m_translation;
+        return std::remainder(std::atan2(x - at.x, z - at.z) * kDegrees - heading(), 360.0f);
+    };
+    auto const target = [&](float x, float z)
+    {
+        component->setVariableValue(ZKStringToken("TargetX"), x);
+        component->setVariableValue(ZKStringToken("TargetY"), 0.0f);
+        component->setVariableValue(ZKStringToken("TargetZ"), z);
+    };
+    auto const frame = [&]
+    {
+        component->update(1.0f / 30.0f);
+        ZKUTransform placement = entity->getWorldTransform();
+        component->generate(1.0f / 30.0f, placement);
+        entity->setWorldTransform(placement, false);
+    };
+
+    // Facing +z, its left is +x; tired enough to walk.
+    component->setVariableValue(ZKStringToken("Energy"), 0.5f);
+    target(50.0f, 0.0f);
+    component->addEvent(ZKStringToken("ToMove"));
+    int frames = 0;
+    frame();
+    ASSERT_EQ(move->getCurrentStateId(), 2) << "turning first";
+    hkVector4 const start = character.getWorldFromModel().m_translation;
+    while (move->getCurrentStateId() == 2 && frames < 300)
+    {
+        frame();
+        ++frames;
+    }
+    EXPECT_EQ(move->getCurrentStateId(), 0) << "walking once it faces its target, after " << frames << " frames";
+    EXPECT_GT(frames, 6) << "after a pause";
+    EXPECT_GT(heading(), 60.0f);
+    EXPECT_LT(std::abs(facingError(50.0f, 0.0f)), 5.0f);
+    hkVector4 const turned = character.getWorldFromModel().m_translation;
+    EXPECT_LT(std::hypot(turned.x - start.x, turned.z - start.z), 0.05f) << "on the spot";
+
+    // Walking toward +x, its left is -z: the steering turns it there at no more than its maximum rate.
+    target(turned.x, turned.z - 50.0f);
+    float largestStep = 0.0f;
+    float before = heading();
+    for (int i = 0; i < 150; ++i)
+    {
+        frame();
+        largestStep = std::max(largestStep, std::abs(std::remainder(heading() - before, 360.0f)));
+        before = heading();
+    }
+    EXPECT_EQ(move->getCurrentStateId(), 0);
+    EXPECT_GT(steering->getCachedMaxTurnRate(), 0.0f);
+    EXPECT_GT(largestStep, 0.5f);
+    EXPECT_LE(largestStep, steering->getCachedMaxTurnRate() * kDegrees / 30.0f) << "in radians a second";
+    EXPECT_LT(std::abs(facingError(turned.x, turned.z - 50.0f)), 5.0f) << "settled on its target";
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// Switched to dynamic, the tapir's ragdoll (its rig's, from the disc) falls under gravity onto the
+// ground and comes to rest there; a speed trigger watching it raises its event once it has settled
+// and again a second later.
+TEST(BehaviourSampleDiscTest, TheTapirsRagdollFallsOntoTheGroundAndTheSpeedTriggerSeesItSettle)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(ZKEntityHandle(5u, nullptr));
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
+    ZKRagdollController& controller = *character.getZKRagdollController();
+    hkaRagdollInstance const* const ragdoll = controller.getRagdoll();
+    ASSERT_NE(ragdoll, nullptr);
+    hkaSkeleton const& skeleton = *character.getSetup()->m_animationSkeleton;
+
+    // The ground: a fixed box whose top lies at height 0.
+    hkpWorld* const world = new hkpWorld(hkpWorldCinfo());
+    hkpRigidBodyCinfo ground;
+    ground.m_shape = new hkpBoxShape({20.0f, 1.0f, 20.0f, 0.0f});
+    ground.m_position = {0.0f, -1.0f, 0.0f, 0.0f};
+    ground.m_motionType = hkpMotion::MOTION_FIXED;
+    auto* const floor = new hkpRigidBody(ground);
+    ground.m_shape->removeReference();
+    world->addEntity(floor);
+    hkbContext context;
+    context.m_character = &character;
+    context.m_world = world;
+    character.getWorldFromModel().setIdentity();
+    character.getWorldFromModel().m_translation = {0.0f, 0.5f, 0.0f, 0.0f};
+    hkbGeneratorOutput output(skeleton.m_numBones);
+    for (int bone = 0; bone < skeleton.m_numBones; ++bone)
+        output.accessPoseLocal()[bone] = skeleton.m_referencePose[bone];
+    output.getWorldFromModel() = character.getWorldFromModel();
+
+    ZKRagdollSpeedTrigger trigger;
+    trigger.m_eventWhenUnderMinThreshold = 0;
+    trigger.activate(context);
+    constexpr float kStep = 1.0f / 30.0f;
+    float highest = -1.0f;
+    float lowest = 10.0f;
+    std::vector<int> rested;
+    float restedAt = -1.0f;
+    for (int frame = 0; frame < 240; ++frame)
+    {
+        controller.preGenerate(kStep, context, output);
+        // Keyframed onto the standing pose for a moment, then let go, as the graph's ragdoll state
+        // lets it go: under the powered controller, with no joint driven.
+        if (frame >= 3)
+        {
+            controller.setPoweredControllerEnabled(true);
+            controller.setRagdollMotionType(hkpMotion::MOTION_DYNAMIC);
+        }
+        controller.postGenerate(kStep, context, output);
+        world->stepDeltaTime(kStep);
+        hkbEventQueue queue;
+        trigger.updateWithQueue(context, kStep, queue);
+        trigger.modify(context, output);
+        float const root = ragdoll->getRigidBodyOfBone(0)->getPosition().y;
+        for (hkbEvent e; queue.dequeue(e);)
+        {
+            restedAt = rested.empty() ? root : restedAt;
+            rested.push_back(frame);
+        }
+        highest = frame == 2 ? root : highest;
+        for (hkpRigidBody const* body : ragdoll->getRigidBodyArray())
+            lowest = std::min(lowest, body->getPosition().y);
+    }
+    EXPECT_EQ(ragdoll->getRigidBodyOfBone(0)->getMotionType(), hkpMotion::MOTION_DYNAMIC);
+    EXPECT_LT(ragdoll->getRigidBodyOfBone(0)->getPosition().y, highest - 0.2f) << "it fell";
+    EXPECT_GT(lowest, -0.1f) << "onto the ground, not through it";
+    ASSERT_GE(rested.size(), 2u);
+    EXPECT_NEAR(restedAt, ragdoll->getRigidBodyOfBone(0)->getPosition().y, 0.02f) << "not before it has settled";
+    EXPECT_NEAR((rested[1] - rested[0]) * kStep, 1.0f, 2.0f * kStep) << "again a second later";
+
+    controller.setControllerEnabled(false);
+    world->removeEntity(floor);
+    floor->removeReference();
+    world->removeReference();
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
 }

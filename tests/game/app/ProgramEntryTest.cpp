@@ -1770,17 +1770,17 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
               (std::vector<std::string>{"Message CollisionDetected {bump 0}", "Message CollisionDetected {bump 5}"}));
 }
 
-// The animal's needs take it round its exhibit. Hungry enough, it walks from its idle to its food
-// bowl, steered by its graph toward the target its movement writes, docks there and eats, which
-// takes most of its hunger away; it walks on to its drinking spot by the water and drinks; tired
-// now, it walks to its sleeping hollow, lies down there and sleeps, each sleep cycle resting it. The
-// last frame shows it asleep in the hollow.
+// The animal's needs take it round its exhibit. Hungry enough, it turns toward its food bowl and
+// walks there, steered by its graph toward the target its movement writes, stops, docks there and
+// eats, which takes most of its hunger away; it turns and walks on to its drinking spot by the water
+// and drinks; tired now, it walks to its sleeping hollow, lies down there and sleeps, each sleep
+// cycle resting it. The last frame shows it asleep in the hollow.
 TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
 {
     ScratchDiscCopy const disc;
     std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
     ProgramRun run;
-    GoldenPicture const asleep = exhibitAfter(disc, 1800 + kMenuFramesWithoutIntro, &run);
+    GoldenPicture const asleep = exhibitAfter(disc, 2100 + kMenuFramesWithoutIntro, &run);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
 
     // Its needs, its moves and its states on the way, in order.
@@ -1795,7 +1795,26 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
                 way.push_back(what.substr(0, what.find(" (")));
         }
     }
-    std::erase(way, "entered Root_Move");
+    // Each leg sets off with a turn on the spot toward its target, left before the animal walks on,
+    // and ends at its arrival with a stop, which its done event ends.
+    std::vector<std::string> legs;
+    for (std::string const& line : linesStartingWith(run, "AI Animal: "))
+    {
+        std::string const what = line.substr(std::string("AI Animal: ").size());
+        if (what == "entered Root_Move" || what.ends_with("_Turn") || what.ends_with("_Stop") ||
+            what.starts_with("arrived "))
+            legs.push_back(what);
+    }
+    std::vector<std::string> expectedLegs;
+    for (auto const& [place, state] : {std::pair{"FoodBowl", "Eat"}, {"DrinkingSpot", "Drink"}, {"SleepingHollow", "Sleep"}})
+    {
+        std::string const stop = std::string("Root_") + state + "_Stop";
+        expectedLegs.insert(expectedLegs.end(), {"entered Root_Move", "entered Root_Move_Turn", "exited Root_Move_Turn",
+                                                 std::string("arrived ") + place, "entered " + stop, "exited " + stop});
+    }
+    EXPECT_EQ(legs, expectedLegs);
+    std::erase_if(way, [](std::string const& step)
+                  { return step == "entered Root_Move" || step.ends_with("_Turn") || step.ends_with("_Stop"); });
     // Asleep, each loop of the sleep clip enters the graph's next cycle state.
     long const cycleStates = std::erase_if(way, [](std::string const& step)
                                            { return step.starts_with("entered Root_Sleep_SleepCycle"); });
