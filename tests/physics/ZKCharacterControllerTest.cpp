@@ -18,6 +18,7 @@
 #include "physkit/hkpSimpleShapePhantom.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
+#include "support/NullBehaviorComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -336,6 +337,51 @@ TEST_F(ZKCharacterControllerTest, ABuoyantAnimalSwimsInACapsuleCarriedByItsRootB
     animation.placeRoot({0.0f, -1.0f, 0.0f, 0.0f}, std::numbers::pi_v<float> / 2.0f);
     c->preStep({0.0f, -1.0f, 0.0f});
     EXPECT_EQ(c->getCurrentShape(), standing) << "a capsule deep in the ground is refused";
+}
+
+// After the first read-back the proxy faces along the body's line from pelvis to head, turned about
+// the vertical only; the entity keeps its own rotation.
+TEST_F(ZKCharacterControllerTest, TheProxyTurnsAlongThePelvisToHeadLine)
+{
+    struct Body final : NullBehaviorComponent
+    {
+        bool getBoneTransform(ZKStringToken const& bone, ZKUTransform& out) const override
+        {
+            out = ZKUTransform::identity();
+            out.setTranslation(bone == ZKStringToken("Head") ? pelvis + toHead : pelvis);
+            return true;
+        }
+        ZKUVector3 pelvis{0.0f, 1.0f, -0.6f};
+        ZKUVector3 toHead;
+    };
+    struct Case
+    {
+        ZKUVector3 toHead;
+        ZKUVector3 facing;
+    };
+    float const h = std::sqrt(0.5f);
+    unsigned int guid = 10;
+    for (Case const& k : {Case{{1.0f, 0.0f, 1.0f}, {h, 0.0f, h}}, Case{{-1.0f, 0.3f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+                          Case{{0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}}, Case{{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}})
+    {
+        // Each case its own animal, apart from the others.
+        IZKEntity& entity = animal(guid, {static_cast<float>(guid) * 3.0f - 40.0f, 0.0f, 0.0f});
+        ++guid;
+        auto* const body = new Body;
+        body->toHead = k.toHead;
+        entity.setProperty(kBehaviorComponentToken, ZKURefCountedPtr<IZKBehaviorComponent>(body), kAllocBucketGeneral);
+        auto const c = controller(entity);
+        frame(*c, entity, {});
+        c->syncIntoPhysics();
+        hkTransform const& placed = c->getGuidancePhantom()->getTransform();
+        hkVector4 const ahead = placed.transformPoint({0.0f, 0.0f, 1.0f, 0.0f});
+        EXPECT_NEAR(ahead.x - placed.m_translation.x, k.facing.x, 1e-4f) << k.toHead.x << " " << k.toHead.z;
+        EXPECT_NEAR(ahead.y - placed.m_translation.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(ahead.z - placed.m_translation.z, k.facing.z, 1e-4f) << k.toHead.x << " " << k.toHead.z;
+        ZKUVector3 forward;
+        entity.getWorldTransform().getAxisForward(forward);
+        EXPECT_NEAR(forward.z, 1.0f, 1e-5f);
+    }
 }
 
 // The graph's physics commands, each only where it changes something; a command for another

@@ -156,6 +156,9 @@ private:
     // The deepest penetration of the phantom (negative inside), and whether it touches a kill plane.
     float deepestPenetration(bool* killPlane) const;
     void handleSlide(hkContactPoint const& contact);
+    // Turns the transform about the vertical so that its forward axis follows the body's line from
+    // pelvis to head; unchanged without a behaviour component or either bone.
+    void turnAlongBody(ZKUTransform& transform) const;
 
     hkpCharacterProxy* mpProxy = nullptr;
     ZKHavokProxyListener* mpListener = nullptr;
@@ -167,6 +170,7 @@ private:
     bool mGuidanceDisabled = false;
     ZKUTransform mControllerTransform;
     hkTransform mLastReadBack;
+    bool mReadBack = false;
     hkpShape* mpStandingShape = nullptr;
     hkpShape const* mpCurrentShape = nullptr;
     hkpShape const* mpSourceShape = nullptr;
