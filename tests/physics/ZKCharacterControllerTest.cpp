@@ -18,6 +18,7 @@
 #include "physkit/hkpSimpleShapePhantom.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
+#include "support/HostAllocations.h"
 #include "support/NullBehaviorComponent.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,32 @@ TEST_F(ZKCharacterControllerTest, TwoAnimalsProxiesShoveEachOtherApart)
     EXPECT_NEAR(pushedA.x, -0.3f, 1e-4f);
     EXPECT_NEAR(pushedB.x, 0.3f, 1e-4f);
     EXPECT_FLOAT_EQ(pushedA.z, 0.0f);
+}
+
+// Two animals walking into each other and past a rock, with their proxies and bumps, allocate
+// nothing once warm: the kit's queries, proxy steps and the simulation's bookkeeping reuse their
+// room.
+TEST_F(ZKCharacterControllerTest, WarmProxyStepsAllocateNothing)
+{
+    addBox({2.0f, 0.5f, 1.5f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    IZKEntity& first = animal(7, {0.0f, 0.0f, 0.0f});
+    IZKEntity& second = animal(8, {3.0f, 0.0f, 0.5f});
+    auto const a = controller(first, true);
+    auto const b = controller(second, true);
+    auto const walk = [&](int frames) {
+        for (int i = 0; i < frames; ++i)
+        {
+            frame(*a, first, {1.0f, 0.0f, 0.2f});
+            frame(*b, second, {-1.0f, 0.0f, 0.0f});
+        }
+    };
+    // Warm once they have met: their overlap lists have grown to what the meeting needs.
+    walk(60);
+    unsigned long const before = hostAllocations();
+    walk(20);
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_LT(first.getWorldTransform().getTranslation().x, second.getWorldTransform().getTranslation().x)
+        << "the proxies met and kept apart";
 }
 
 // A buoyant animal swims in its standing capsule carried by its root bone: asked to rise or sink
