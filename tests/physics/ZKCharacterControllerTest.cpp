@@ -28,6 +28,7 @@
 #include <memory>
 #include <numbers>
 #include <utility>
+#include <vector>
 #include <optional>
 
 namespace
@@ -275,30 +276,43 @@ TEST_F(ZKCharacterControllerTest, TwoAnimalsProxiesShoveEachOtherApart)
     EXPECT_FLOAT_EQ(pushedA.z, 0.0f);
 }
 
-// Two animals walking into each other and past a rock, with their proxies and bumps, allocate
-// nothing once warm: the kit's queries, proxy steps and the simulation's bookkeeping reuse their
+// A crowd of animals walking into each other around a rock, with their proxies and bumps,
+// allocates nothing once warm: the kit's queries, proxy steps and the simulation's bookkeeping
+// reuse their room, and so do the controllers' overlap lists when a crowd outgrows their inline
 // room.
 TEST_F(ZKCharacterControllerTest, WarmProxyStepsAllocateNothing)
 {
-    addBox({2.0f, 0.5f, 1.5f, 0.0f}, {0.5f, 0.5f, 0.5f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
-    IZKEntity& first = animal(7, {0.0f, 0.0f, 0.0f});
-    IZKEntity& second = animal(8, {3.0f, 0.0f, 0.5f});
-    auto const a = controller(first, true);
-    auto const b = controller(second, true);
+    addBox({0.0f, 0.3f, 0.0f, 0.0f}, {0.3f, 0.3f, 0.3f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    constexpr int kCrowd = 10;
+    std::vector<IZKEntity*> animals;
+    std::vector<std::unique_ptr<ProxyTestController>> controllers;
+    for (int i = 0; i < kCrowd; ++i)
+    {
+        float const angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kCrowd;
+        animals.push_back(&animal(static_cast<unsigned int>(20 + i), {1.2f * std::cos(angle), 0.0f, 1.2f * std::sin(angle)}));
+        controllers.push_back(controller(*animals.back(), true));
+    }
     auto const walk = [&](int frames) {
-        for (int i = 0; i < frames; ++i)
+        for (int f = 0; f < frames; ++f)
         {
-            frame(*a, first, {1.0f, 0.0f, 0.2f});
-            frame(*b, second, {-1.0f, 0.0f, 0.0f});
+            for (int i = 0; i < kCrowd; ++i)
+            {
+                ZKUVector3 const at = animals[static_cast<std::size_t>(i)]->getWorldTransform().getTranslation();
+                frame(*controllers[static_cast<std::size_t>(i)], *animals[static_cast<std::size_t>(i)],
+                      ZKUVector3(-at.x, 0.0f, -at.z));
+            }
         }
     };
-    // Warm once they have met: their overlap lists have grown to what the meeting needs.
+    // Warm once they have met: their lists have grown to what the crowd needs.
     walk(60);
     unsigned long const before = hostAllocations();
     walk(20);
     EXPECT_EQ(hostAllocations(), before);
-    EXPECT_LT(first.getWorldTransform().getTranslation().x, second.getWorldTransform().getTranslation().x)
-        << "the proxies met and kept apart";
+    for (IZKEntity const* a : animals)
+    {
+        ZKUVector3 const at = a->getWorldTransform().getTranslation();
+        EXPECT_GT(at.x * at.x + at.z * at.z, 0.25f) << "the rock and the proxies keep each other from the middle";
+    }
 }
 
 // A buoyant animal swims in its standing capsule carried by its root bone: asked to rise or sink

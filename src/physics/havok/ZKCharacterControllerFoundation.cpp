@@ -808,7 +808,8 @@ void ZKCharacterControllerFoundation::gatherGuidanceProxyCollisions()
     {
         return;
     }
-    hkpAllCdBodyPairCollector collector;
+    hkpAllCdBodyPairCollector& collector = mProxyPairs;
+    collector.reset();
     mpPhantom->getPenetrations(collector);
     ZKUVector3 const own = ZKHavokUtil::toEngine(mpPhantom->getTransform().m_translation);
     for (int i = 0; i < collector.getNumHits(); ++i)
@@ -833,7 +834,8 @@ void ZKCharacterControllerFoundation::gatherBumpCollisions()
     {
         return;
     }
-    hkpAllCdBodyPairCollector collector;
+    hkpAllCdBodyPairCollector& collector = mBumpPairs;
+    collector.reset();
     mpBumpPhantom->getPenetrations(collector);
     ZKUVector3 forward;
     owner->getWorldTransform().getAxisForward(forward);

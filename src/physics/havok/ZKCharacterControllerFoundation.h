@@ -6,6 +6,7 @@
 #include "physics/havok/ZKHavokTriggerMessageSender.h"
 #include "physics/havok/ZKWaterSurfaceFinder.h"
 #include "physkit/hkStepInfo.h"
+#include "physkit/hkpAllCdBodyPairCollector.h"
 #include "physkit/hkTransform.h"
 
 class IZKBehaviorComponent;
@@ -171,6 +172,10 @@ private:
     ZKUTransform mControllerTransform;
     hkTransform mLastReadBack;
     bool mReadBack = false;
+    // The pairs the proxy and the bump overlap, kept between steps so that a crowd larger than
+    // their inline room costs no allocation once met.
+    hkpAllCdBodyPairCollector mProxyPairs;
+    hkpAllCdBodyPairCollector mBumpPairs;
     hkpShape* mpStandingShape = nullptr;
     hkpShape const* mpCurrentShape = nullptr;
     hkpShape const* mpSourceShape = nullptr;
