@@ -84,6 +84,9 @@ TEST(ExhibitClimbSampleDiscTest, TheAnimalRoutesUpTheTreeAndClimbsItsFrames)
     ASSERT_TRUE(held != nullptr && *held);
     auto* const component = dynamic_cast<ZKHavokBehaviorComponent*>(held->get());
     ASSERT_NE(component, nullptr) << "the animal has the full behaviour component";
+    // Where it stands, far from the tree, no climbing frame is within reach, and nothing is planned.
+    EXPECT_FALSE(component->resetPlannerForClimbing("TreeFoot", 1.5f));
+    EXPECT_FALSE(component->generatePathForClimbing(animal->getWorldTransform().getTranslation(), trunk));
     ZKUVector3 const foot = trunk + ZKUVector3(1.2f, 0.0f, 0.0f);
     ZKUTransform atFoot = animal->getWorldTransform();
     atFoot.setTranslation(foot);
