@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -24,6 +25,9 @@ struct Chunks
 {
     std::mutex lock;
     std::map<void*, Chunk> live;
+    // The records of freed chunks, reused for the next chunks so that the simulation's warm
+    // allocations take no host memory for their bookkeeping.
+    std::vector<std::map<void*, Chunk>::node_type> spare;
     std::map<int, std::size_t> bytes; // class -> bytes
 };
 
@@ -72,7 +76,19 @@ void* hkThreadMemory::allocateChunk(int nbytes, int memoryClass)
     if (!p)
         return nullptr;
     std::lock_guard<std::mutex> guard(chunks().lock);
-    chunks().live[p] = {nbytes, memoryClass, m_pool};
+    Chunk const chunk{nbytes, memoryClass, m_pool};
+    if (chunks().spare.empty())
+    {
+        chunks().live[p] = chunk;
+    }
+    else
+    {
+        std::map<void*, Chunk>::node_type record = std::move(chunks().spare.back());
+        chunks().spare.pop_back();
+        record.key() = p;
+        record.mapped() = chunk;
+        chunks().live.insert(std::move(record));
+    }
     chunks().bytes[memoryClass] += static_cast<std::size_t>(nbytes);
     return p;
 }
@@ -93,12 +109,19 @@ void hkThreadMemory::deallocateChunk(void* p, int nbytes, int memoryClass)
     }
     hkPoolMemory* pool = found->second.pool;
     chunks().bytes[memoryClass] -= static_cast<std::size_t>(nbytes);
-    chunks().live.erase(found);
+    chunks().spare.push_back(chunks().live.extract(found));
     guard.unlock();
     if (pool)
         pool->deallocateChunk(p, nbytes, memoryClass);
     else
         std::free(p);
+}
+
+void hkThreadMemory::releaseCachedMemory()
+{
+    std::lock_guard<std::mutex> guard(chunks().lock);
+    chunks().spare.clear();
+    chunks().spare.shrink_to_fit();
 }
 
 void hkThreadMemory::setStackArea(void* buffer, int nbytes)

@@ -31,8 +31,8 @@ public:
     void* getStackArea() const { return m_stack; }
     int getStackSize() const { return m_stackSize; }
 
-    // Nothing is cached between frees here; kept for the callers that ask for it.
-    void releaseCachedMemory() {}
+    // Gives back to the host the bookkeeping kept from freed chunks for the next ones.
+    void releaseCachedMemory();
 
     // Bytes allocated and not yet freed in one memory class.
     std::size_t getAllocatedBytes(int memoryClass) const;

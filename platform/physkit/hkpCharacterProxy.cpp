@@ -168,11 +168,12 @@ void hkpCharacterProxy::integrateWithCollectors(hkStepInfo const& stepInfo, hkVe
     if (!m_info.m_shapePhantom || !(dt > 0.0f) || !hkpFinite::check(gravity, "gravity"))
         return;
     gather(startPointCollector);
-    std::vector<hkpRootCdPoint> starting;
+    std::vector<hkpRootCdPoint> starting = std::move(m_scratchPoints);
+    starting.clear();
     for (int i = 0; i < startPointCollector.getNumHits(); ++i)
         starting.push_back(startPointCollector.getHit(i));
-    for (hkpCharacterProxyListener* listener : std::vector<hkpCharacterProxyListener*>(m_listeners))
-        listener->processConstraintsCallback(this, starting);
+    forEachListener([&](hkpCharacterProxyListener& listener) { listener.processConstraintsCallback(this, starting); });
+    m_scratchPoints = std::move(starting);
     hkVector4 velocity = pushBodies(startPointCollector, m_velocity, dt, gravity);
 
     hkVector4 const move = add({}, velocity, dt);
@@ -224,8 +225,9 @@ hkVector4 hkpCharacterProxy::pushBodies(hkpAllCdPointCollector const& contacts, 
             hkpCharacterObjectInteractionEvent event{hit.m_contact.getPosition(), n, std::min(needed, m_info.m_characterStrength * deltaTime),
                                                      deltaTime, into, body->getMassInv(), body};
             hkpCharacterObjectInteractionResult result{add({}, n, -event.m_objectImpulse), hit.m_contact.getPosition()};
-            for (hkpCharacterProxyListener* listener : std::vector<hkpCharacterProxyListener*>(m_listeners))
-                listener->objectInteractionCallback(this, event, result);
+            forEachListener([&](hkpCharacterProxyListener& listener) {
+                listener.objectInteractionCallback(this, event, result);
+            });
             body->applyPointImpulse(result.m_objectImpulse, result.m_impulsePosition);
             taken = event.m_objectImpulse / needed;
         }
@@ -252,7 +254,8 @@ void hkpCharacterProxy::resolvePenetrations(hkpAllCdPointCollector const& contac
 
 void hkpCharacterProxy::updateManifold(hkpAllCdPointCollector const& contacts)
 {
-    std::vector<hkpRootCdPoint> now;
+    std::vector<hkpRootCdPoint> now = std::move(m_scratchPoints);
+    now.clear();
     for (int i = 0; i < contacts.getNumHits(); ++i)
     {
         hkpRootCdPoint const& hit = contacts.getHit(i);
@@ -266,16 +269,28 @@ void hkpCharacterProxy::updateManifold(hkpAllCdPointCollector const& contacts)
         return std::any_of(list.begin(), list.end(),
                            [&](hkpRootCdPoint const& p) { return p.m_rootCollidableB == point.m_rootCollidableB; });
     };
-    std::vector<hkpCharacterProxyListener*> const listeners = m_listeners;
     for (hkpRootCdPoint const& point : m_manifold)
         if (!has(now, point))
-            for (hkpCharacterProxyListener* listener : listeners)
-                listener->contactPointRemovedCallback(this, point);
+            forEachListener(
+                [&](hkpCharacterProxyListener& listener) { listener.contactPointRemovedCallback(this, point); });
     for (hkpRootCdPoint const& point : now)
         if (!has(m_manifold, point))
-            for (hkpCharacterProxyListener* listener : listeners)
-                listener->contactPointAddedCallback(this, point);
-    m_manifold = now;
+            forEachListener([&](hkpCharacterProxyListener& listener) { listener.contactPointAddedCallback(this, point); });
+    // The old manifold's room serves the next step's points.
+    m_manifold.swap(now);
+    m_scratchPoints = std::move(now);
+}
+
+// The listeners registered when the call begins, each called once, even when one of them adds or
+// removes listeners; the list is copied into kept room, so a warm call allocates nothing.
+template <typename Call>
+void hkpCharacterProxy::forEachListener(Call const& call)
+{
+    std::vector<hkpCharacterProxyListener*> listeners = std::move(m_scratchListeners);
+    listeners.assign(m_listeners.begin(), m_listeners.end());
+    for (hkpCharacterProxyListener* listener : listeners)
+        call(*listener);
+    m_scratchListeners = std::move(listeners);
 }
 
 void hkpCharacterProxy::addCharacterProxyListener(hkpCharacterProxyListener* listener)

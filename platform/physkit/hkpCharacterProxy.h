@@ -56,9 +56,14 @@ private:
                          hkVector4 const& gravity);
     void resolvePenetrations(hkpAllCdPointCollector const& contacts);
     void updateManifold(hkpAllCdPointCollector const& contacts);
+    template <typename Call>
+    void forEachListener(Call const& call);
 
     hkpCharacterProxyCinfo m_info;
     hkVector4 m_velocity;
     std::vector<hkpRootCdPoint> m_manifold;
     std::vector<hkpCharacterProxyListener*> m_listeners;
+    // Room kept between steps (taken while in use, so a nested call gets room of its own).
+    std::vector<hkpRootCdPoint> m_scratchPoints;
+    std::vector<hkpCharacterProxyListener*> m_scratchListeners;
 };

@@ -13,6 +13,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -29,9 +30,13 @@ struct AabbCallback : btBroadphaseAabbCallback
     std::vector<hkpRigidBody*>& found;
 };
 
+// Hands each point to the visit as the simulation finds it, and ignores the rest once the visit
+// has asked to stop.
 struct PointCallback : btCollisionWorld::ContactResultCallback
 {
-    PointCallback(btCollisionObject const* query, hkReal tolerance) : m_query(query)
+    PointCallback(btCollisionObject const* query, hkReal tolerance, hkpCollidable const& other,
+                  hkpCollidableQuery::Visit const& visit)
+        : m_query(query), m_other(other), m_visit(visit)
     {
         m_closestDistanceThreshold = tolerance;
     }
@@ -39,17 +44,25 @@ struct PointCallback : btCollisionWorld::ContactResultCallback
     btScalar addSingleResult(btManifoldPoint& p, btCollisionObjectWrapper const* a, int, int,
                              btCollisionObjectWrapper const*, int, int) override
     {
+        if (m_stopped)
+            return 0.0f;
         bool const queryIsA = a->getCollisionObject() == m_query;
         hkContactPoint contact;
         contact.setPosition(hkpFromBullet(queryIsA ? p.getPositionWorldOnB() : p.getPositionWorldOnA()));
         contact.setNormalAndDistance(hkpFromBullet(queryIsA ? p.m_normalWorldOnB : -p.m_normalWorldOnB), p.getDistance());
-        points.push_back(contact);
+        m_stopped = !m_visit(m_other, contact);
         return 0.0f;
     }
 
     btCollisionObject const* m_query;
-    std::vector<hkContactPoint> points;
+    hkpCollidable const& m_other;
+    hkpCollidableQuery::Visit const& m_visit;
+    bool m_stopped = false;
 };
+
+// The bodies a query visits, kept between queries so that warm queries allocate nothing. A query
+// takes the list and gives it back, so a query started inside a visit gets a list of its own.
+thread_local std::vector<hkpRigidBody*> tQueryBodies;
 } // namespace
 
 std::vector<hkpRigidBody*> hkpCollidableQuery::bodiesInAabb(hkpWorld const& world, hkAabb const& aabb,
@@ -87,14 +100,16 @@ void hkpCollidableQuery::closestPoints(hkpWorld const& world, hkpCollidable cons
     btCollisionObject query;
     query.setCollisionShape(shape->getBulletShape());
     query.setWorldTransform(hkpToBullet(collidable.getTransform()));
-    for (hkpRigidBody* body : bodiesInAabb(world, aabb, collidable.getCollisionFilterInfo(), &collidable))
+    std::vector<hkpRigidBody*> bodies = std::move(tQueryBodies);
+    bodiesInAabb(world, aabb, collidable.getCollisionFilterInfo(), &collidable, bodies);
+    for (hkpRigidBody* body : bodies)
     {
-        PointCallback callback(&query, tolerance);
+        PointCallback callback(&query, tolerance, *body->getCollidable(), visit);
         world.getBulletWorld()->contactPairTest(&query, body->getBulletBody(), callback);
-        for (hkContactPoint const& contact : callback.points)
-            if (!visit(*body->getCollidable(), contact))
-                return;
+        if (callback.m_stopped)
+            break;
     }
+    tQueryBodies = std::move(bodies);
 }
 
 void hkpCollidableQuery::closestPhantomPoints(hkpWorld const& world, hkpCollidable const& collidable, hkReal tolerance,
@@ -127,10 +142,9 @@ void hkpCollidableQuery::closestPhantomPoints(hkpWorld const& world, hkpCollidab
         btCollisionObject target;
         target.setCollisionShape(otherShape->getBulletShape());
         target.setWorldTransform(hkpToBullet(other.getTransform()));
-        PointCallback callback(&query, tolerance);
+        PointCallback callback(&query, tolerance, *other.getCollidable(), visit);
         world.getBulletWorld()->contactPairTest(&query, &target, callback);
-        for (hkContactPoint const& contact : callback.points)
-            if (!visit(*other.getCollidable(), contact))
-                return;
+        if (callback.m_stopped)
+            return;
     }
 }

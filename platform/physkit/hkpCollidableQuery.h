@@ -2,7 +2,7 @@
 #include "physkit/hkAabb.h"
 #include "physkit/hkContactPoint.h"
 
-#include <functional>
+#include <type_traits>
 #include <vector>
 
 class hkpCollidable;
@@ -13,8 +13,29 @@ class hkpWorld;
 class hkpCollidableQuery
 {
 public:
-    // Answers false to stop the query.
-    using Visit = std::function<bool(hkpCollidable const& other, hkContactPoint const& contact)>;
+    // Answers false to stop the query. Borrows the callable it is made from for the one call it is
+    // passed to, so a query copies and allocates nothing for it.
+    class Visit
+    {
+    public:
+        template <typename F>
+            requires(!std::is_same_v<std::remove_cvref_t<F>, Visit>)
+        Visit(F&& visit)
+            : m_callable(const_cast<void*>(static_cast<void const*>(&visit))),
+              m_call([](void* callable, hkpCollidable const& other, hkContactPoint const& contact) {
+                  return (*static_cast<std::remove_reference_t<F>*>(callable))(other, contact);
+              })
+        {
+        }
+        bool operator()(hkpCollidable const& other, hkContactPoint const& contact) const
+        {
+            return m_call(m_callable, other, contact);
+        }
+
+    private:
+        void* m_callable;
+        bool (*m_call)(void*, hkpCollidable const&, hkContactPoint const&);
+    };
 
     // The bodies whose boxes overlap the box and that the filter lets filterInfo meet, in uid
     // order, without the one that owns the collidable asking (if any).

@@ -44,6 +44,7 @@ bool lower(ZKUSequenced const* a, ZKUSequenced const* b)
 ZKRBatchedRenderList::ZKRBatchedRenderList(ZKUUniqueID& ids, IZKRMaterialModeManager& modes)
     : mIds(ids), mModes(modes)
 {
+    mEntries.reserve(kReservedEntries);
 }
 
 void ZKRBatchedRenderList::add(ZKRGeometryData* geometry, IZKRMaterial* material,

@@ -40,6 +40,9 @@ class ZKRBatchedRenderList : public ZKRRenderList
 public:
     // While set, skinned geometry sorts after all other geometry.
     static bool sSkinnedLast;
+    // Room every list starts with, so that a scene's meshes and the particle batches that come and
+    // go between them are added without growing the list while it draws.
+    static constexpr std::size_t kReservedEntries = 64;
 
     ZKRBatchedRenderList(ZKUUniqueID& ids, IZKRMaterialModeManager& modes);
 

@@ -18,6 +18,8 @@
 #include "physkit/hkpSimpleShapePhantom.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
+#include "support/HostAllocations.h"
+#include "support/NullBehaviorComponent.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@
 #include <memory>
 #include <numbers>
 #include <utility>
+#include <vector>
 #include <optional>
 
 namespace
@@ -273,6 +276,45 @@ TEST_F(ZKCharacterControllerTest, TwoAnimalsProxiesShoveEachOtherApart)
     EXPECT_FLOAT_EQ(pushedA.z, 0.0f);
 }
 
+// A crowd of animals walking into each other around a rock, with their proxies and bumps,
+// allocates nothing once warm: the kit's queries, proxy steps and the simulation's bookkeeping
+// reuse their room, and so do the controllers' overlap lists when a crowd outgrows their inline
+// room.
+TEST_F(ZKCharacterControllerTest, WarmProxyStepsAllocateNothing)
+{
+    addBox({0.0f, 0.3f, 0.0f, 0.0f}, {0.3f, 0.3f, 0.3f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    constexpr int kCrowd = 10;
+    std::vector<IZKEntity*> animals;
+    std::vector<std::unique_ptr<ProxyTestController>> controllers;
+    for (int i = 0; i < kCrowd; ++i)
+    {
+        float const angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kCrowd;
+        animals.push_back(&animal(static_cast<unsigned int>(20 + i), {1.2f * std::cos(angle), 0.0f, 1.2f * std::sin(angle)}));
+        controllers.push_back(controller(*animals.back(), true));
+    }
+    auto const walk = [&](int frames) {
+        for (int f = 0; f < frames; ++f)
+        {
+            for (int i = 0; i < kCrowd; ++i)
+            {
+                ZKUVector3 const at = animals[static_cast<std::size_t>(i)]->getWorldTransform().getTranslation();
+                frame(*controllers[static_cast<std::size_t>(i)], *animals[static_cast<std::size_t>(i)],
+                      ZKUVector3(-at.x, 0.0f, -at.z));
+            }
+        }
+    };
+    // Warm once they have met: their lists have grown to what the crowd needs.
+    walk(60);
+    unsigned long const before = hostAllocations();
+    walk(20);
+    EXPECT_EQ(hostAllocations(), before);
+    for (IZKEntity const* a : animals)
+    {
+        ZKUVector3 const at = a->getWorldTransform().getTranslation();
+        EXPECT_GT(at.x * at.x + at.z * at.z, 0.25f) << "the rock and the proxies keep each other from the middle";
+    }
+}
+
 // A buoyant animal swims in its standing capsule carried by its root bone: asked to rise or sink
 // (as in water) the capsule follows the root bone, out of it the standing capsule comes back, and a
 // capsule that would sink into the ground is refused.
@@ -336,6 +378,51 @@ TEST_F(ZKCharacterControllerTest, ABuoyantAnimalSwimsInACapsuleCarriedByItsRootB
     animation.placeRoot({0.0f, -1.0f, 0.0f, 0.0f}, std::numbers::pi_v<float> / 2.0f);
     c->preStep({0.0f, -1.0f, 0.0f});
     EXPECT_EQ(c->getCurrentShape(), standing) << "a capsule deep in the ground is refused";
+}
+
+// After the first read-back the proxy faces along the body's line from pelvis to head, turned about
+// the vertical only; the entity keeps its own rotation.
+TEST_F(ZKCharacterControllerTest, TheProxyTurnsAlongThePelvisToHeadLine)
+{
+    struct Body final : NullBehaviorComponent
+    {
+        bool getBoneTransform(ZKStringToken const& bone, ZKUTransform& out) const override
+        {
+            out = ZKUTransform::identity();
+            out.setTranslation(bone == ZKStringToken("Head") ? pelvis + toHead : pelvis);
+            return true;
+        }
+        ZKUVector3 pelvis{0.0f, 1.0f, -0.6f};
+        ZKUVector3 toHead;
+    };
+    struct Case
+    {
+        ZKUVector3 toHead;
+        ZKUVector3 facing;
+    };
+    float const h = std::sqrt(0.5f);
+    unsigned int guid = 10;
+    for (Case const& k : {Case{{1.0f, 0.0f, 1.0f}, {h, 0.0f, h}}, Case{{-1.0f, 0.3f, 0.0f}, {-1.0f, 0.0f, 0.0f}},
+                          Case{{0.0f, 0.0f, -1.0f}, {0.0f, 0.0f, -1.0f}}, Case{{0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}})
+    {
+        // Each case its own animal, apart from the others.
+        IZKEntity& entity = animal(guid, {static_cast<float>(guid) * 3.0f - 40.0f, 0.0f, 0.0f});
+        ++guid;
+        auto* const body = new Body;
+        body->toHead = k.toHead;
+        entity.setProperty(kBehaviorComponentToken, ZKURefCountedPtr<IZKBehaviorComponent>(body), kAllocBucketGeneral);
+        auto const c = controller(entity);
+        frame(*c, entity, {});
+        c->syncIntoPhysics();
+        hkTransform const& placed = c->getGuidancePhantom()->getTransform();
+        hkVector4 const ahead = placed.transformPoint({0.0f, 0.0f, 1.0f, 0.0f});
+        EXPECT_NEAR(ahead.x - placed.m_translation.x, k.facing.x, 1e-4f) << k.toHead.x << " " << k.toHead.z;
+        EXPECT_NEAR(ahead.y - placed.m_translation.y, 0.0f, 1e-4f);
+        EXPECT_NEAR(ahead.z - placed.m_translation.z, k.facing.z, 1e-4f) << k.toHead.x << " " << k.toHead.z;
+        ZKUVector3 forward;
+        entity.getWorldTransform().getAxisForward(forward);
+        EXPECT_NEAR(forward.z, 1.0f, 1e-5f);
+    }
 }
 
 // The graph's physics commands, each only where it changes something; a command for another

@@ -418,7 +418,12 @@ void ZKCharacterControllerFoundation::syncIntoPhysics()
         return;
     }
     hkTransform const old = mpPhantom->getTransform();
-    hkTransform target = ZKHavokUtil::toKit(owner->getWorldTransform());
+    ZKUTransform placed = owner->getWorldTransform();
+    if (mReadBack && !teleported)
+    {
+        turnAlongBody(placed);
+    }
+    hkTransform target = ZKHavokUtil::toKit(placed);
     target.m_rotation.renormalize();
     mpPhantom->setTransform(target);
     if (mApplyBuoyancy)
@@ -467,6 +472,30 @@ void ZKCharacterControllerFoundation::syncIntoPhysics()
     }
 }
 
+void ZKCharacterControllerFoundation::turnAlongBody(ZKUTransform& transform) const
+{
+    static ZKStringToken const sHead("Head");
+    static ZKStringToken const sPelvis("Pelvis");
+    ZKUTransform head;
+    ZKUTransform pelvis;
+    if (mpBehavior == nullptr || !mpBehavior->getBoneTransform(sHead, head) ||
+        !mpBehavior->getBoneTransform(sPelvis, pelvis))
+    {
+        return;
+    }
+    ZKUVector3 forward;
+    transform.getAxisForward(forward);
+    ZKUVector3 body = head.getTranslation() - pelvis.getTranslation();
+    forward.y = 0.0f;
+    body.y = 0.0f;
+    if (forward.lengthSqr() < kEpsilon * kEpsilon || body.lengthSqr() < kEpsilon * kEpsilon)
+    {
+        return;
+    }
+    // Signed about the up axis: the same turn as 2 pi minus the angle when the axis points down.
+    transform.rotate(std::atan2(forward.cross(body).y, forward.dot(body)), 0.0f, 0.0f);
+}
+
 float ZKCharacterControllerFoundation::deepestPenetration(bool* killPlane) const
 {
     ZKObjectFilteringCollector collector(kTriggerShapeProperty);
@@ -503,6 +532,7 @@ void ZKCharacterControllerFoundation::syncFromPhysics()
     owner->setWorldTransform(transform, false);
     mControllerTransform = transform;
     mLastReadBack = now;
+    mReadBack = true;
 }
 
 ZKUVector3 ZKCharacterControllerFoundation::integrateProxy(ZKUVector3 const& desiredPosition,
@@ -778,7 +808,8 @@ void ZKCharacterControllerFoundation::gatherGuidanceProxyCollisions()
     {
         return;
     }
-    hkpAllCdBodyPairCollector collector;
+    hkpAllCdBodyPairCollector& collector = mProxyPairs;
+    collector.reset();
     mpPhantom->getPenetrations(collector);
     ZKUVector3 const own = ZKHavokUtil::toEngine(mpPhantom->getTransform().m_translation);
     for (int i = 0; i < collector.getNumHits(); ++i)
@@ -803,7 +834,8 @@ void ZKCharacterControllerFoundation::gatherBumpCollisions()
     {
         return;
     }
-    hkpAllCdBodyPairCollector collector;
+    hkpAllCdBodyPairCollector& collector = mBumpPairs;
+    collector.reset();
     mpBumpPhantom->getPenetrations(collector);
     ZKUVector3 forward;
     owner->getWorldTransform().getAxisForward(forward);

@@ -6,6 +6,7 @@
 #include "physics/havok/ZKHavokTriggerMessageSender.h"
 #include "physics/havok/ZKWaterSurfaceFinder.h"
 #include "physkit/hkStepInfo.h"
+#include "physkit/hkpAllCdBodyPairCollector.h"
 #include "physkit/hkTransform.h"
 
 class IZKBehaviorComponent;
@@ -156,6 +157,9 @@ private:
     // The deepest penetration of the phantom (negative inside), and whether it touches a kill plane.
     float deepestPenetration(bool* killPlane) const;
     void handleSlide(hkContactPoint const& contact);
+    // Turns the transform about the vertical so that its forward axis follows the body's line from
+    // pelvis to head; unchanged without a behaviour component or either bone.
+    void turnAlongBody(ZKUTransform& transform) const;
 
     hkpCharacterProxy* mpProxy = nullptr;
     ZKHavokProxyListener* mpListener = nullptr;
@@ -167,6 +171,11 @@ private:
     bool mGuidanceDisabled = false;
     ZKUTransform mControllerTransform;
     hkTransform mLastReadBack;
+    bool mReadBack = false;
+    // The pairs the proxy and the bump overlap, kept between steps so that a crowd larger than
+    // their inline room costs no allocation once met.
+    hkpAllCdBodyPairCollector mProxyPairs;
+    hkpAllCdBodyPairCollector mBumpPairs;
     hkpShape* mpStandingShape = nullptr;
     hkpShape const* mpCurrentShape = nullptr;
     hkpShape const* mpSourceShape = nullptr;

@@ -88,6 +88,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"FenceBoulder", "Fence"},
                                  {"Rocks", nullptr},
                                  {"Water", nullptr},
+                                 {"Tree", nullptr},
                                  {"ToyBall", nullptr},
                                  {"FoodBowl", nullptr},
                                  {"DrinkingSpot", nullptr},

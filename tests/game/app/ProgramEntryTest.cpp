@@ -51,7 +51,7 @@ constexpr char kExhibitLine[] =
 // places of touches on the world made when the setting is activated; and the camera it is seen
 // through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 20 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, ToyBall, FoodBowl, "
+    "Setting entities: 21 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
     "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
@@ -62,11 +62,11 @@ constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRol
 // its character proxy, whose capsule and bump sphere are phantoms, not bodies; its ragdoll's ten
 // bodies, named after their bones, come with its graph's first frames.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 15 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
-    "ToyBall01, ToyBall02, WaterSurface, WaterTrigger]";
+    "Setting bodies: 16 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
+    "ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
-    "Navigation: 48 ground and 4 water circles (7 cut), 37 fillers, 3 culling shapes, 7 blockers; bridges: 0 jump, "
-    "1 water, 1 teleport, 0 climb.";
+    "Navigation: 50 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 0 jump, "
+    "1 water, 1 teleport, 1 climb.";
 // Empty flash storage at start: the index, each slot's zoo data, photographs and thumbnails, and the
 // banner, made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
 constexpr char kSaveFilesLine[] =

@@ -63,7 +63,7 @@
 namespace
 {
 // The exhibit's drawn top-level entities, in the order made.
-constexpr char const* kSampleExhibitDrawn[] = {"Sky", "Ground", "Fence", "Rocks", "Water", "ToyBall", "Animal"};
+constexpr char const* kSampleExhibitDrawn[] = {"Sky", "Ground", "Fence", "Rocks", "Water", "Tree", "ToyBall", "Animal"};
 
 // The names of the entities the view renderer draws in a group.
 std::vector<std::string> namesInGroup(ZKViewRenderer const& viewRenderer, ZKIdentifier const& group)
@@ -105,7 +105,7 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
     }
     // The fence's boulder is made with it, right after it.
     EXPECT_EQ(namesInGroup(services.getViewRenderer(), exhibit),
-              (std::vector<std::string>{"Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "ToyBall",
+              (std::vector<std::string>{"Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall",
                                         "Animal"}));
 
     // The loaded exhibit ends the memory manager's start-up phase: small blocks now come from the

@@ -187,11 +187,11 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
     EXPECT_TRUE(copied);
     // The fence's boulder is the rocks' three meshes again: all cast, and from where the stage
     // view's opening flight starts (the clock stands still), high above its home, all are in view;
-    // the toy ball casts and receives.
-    EXPECT_EQ(depthDraws, 11) << "the casters";
+    // the toy ball and the tree's trunk and crown cast and receive.
+    EXPECT_EQ(depthDraws, 13) << "the casters";
     EXPECT_EQ(depthLoads, 0) << "the depth material is untextured";
-    EXPECT_EQ(mainDraws, 14) << "the exhibit's meshes";
-    EXPECT_EQ(receiverDraws, 12) << "the receivers";
+    EXPECT_EQ(mainDraws, 16) << "the exhibit's meshes";
+    EXPECT_EQ(receiverDraws, 14) << "the receivers";
 
     float const e = 0.75f / 512.0f;
     for (IZKRMaterial const* material : receiving)
