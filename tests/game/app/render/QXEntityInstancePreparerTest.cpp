@@ -102,8 +102,6 @@ class QXEntityInstancePreparerTest : public MessageTest
 protected:
     QXEntityInstancePreparerTest()
     {
-        QXMessageRegistrationManager().registerAllMessageTypes(
-            *ZKUMessageTypeManager::getMessageTypeManager(), *ZKUMessageFactory::getMessageFactory());
         IZKUMessageHandler::setMessageManager(&mBus);
         mFamilies.families["Tapir"] = withPackfiles(newMap(), {u"Family.pkg", u"Shared.pkg"});
     }
@@ -146,6 +144,15 @@ protected:
         mBus.dispatchMessage(ZKUnicodeStringTokenMessage(QXMessageTypes::EntityInstancePreparerLoad));
     }
 
+    // The message types get their ids before the log subscribes to them.
+    struct GameMessageTypes
+    {
+        GameMessageTypes()
+        {
+            QXMessageRegistrationManager().registerAllMessageTypes(
+                *ZKUMessageTypeManager::getMessageTypeManager(), *ZKUMessageFactory::getMessageFactory());
+        }
+    } mTypes;
     ZKUMessageManager mBus;
     PreparerBundleLog mLog{mBus};
     NullResourceManager mResources;
