@@ -202,6 +202,10 @@ class QXSimpleAppRendererTest : public StartedRendererTest
 protected:
     QXSimpleAppRendererTest()
     {
+        // Every message type gets its own id, as in the program: left unregistered, the selection
+        // draw and the magic-moment switch would share id 0.
+        QXMessageRegistrationManager().registerAllMessageTypes(*ZKUMessageTypeManager::getMessageTypeManager(),
+                                                               *ZKUMessageFactory::getMessageFactory());
         start();
         SAL::setInstance(&mSal);
         mSetting.water = &mWater;
