@@ -19,7 +19,8 @@ public:
     virtual void updatePointsOnWaterSurface(SurfaceIndices& surfaceIndex, int first, int count,
                                             ZKRParticleChannel<ZKUVector3> const& positions) const = 0;
     virtual bool isPointNearSurface(ZKUVector3 const& point) const = 0;
-    virtual void getWaterSurface(ZKUPlane& plane, int surface) const = 0;
+    // The plane of the surface numbered surface; false for no such surface.
+    virtual bool getWaterSurface(ZKUPlane& plane, int surface) const = 0;
     // The point of the water below or above in.
     virtual bool projectOnWaterSurface(ZKUVector3 const& in, ZKUVector3& out) const = 0;
     virtual bool projectOnWaterSurface(ZKUVector3 const& in, ZKUVector3& out, int surface) const = 0;

@@ -19,9 +19,10 @@ bool ZKRParticleWaterSurfaceYEqual0::isPointNearSurface(ZKUVector3 const& point)
     return std::fabs(point.y) <= mTolerance;
 }
 
-void ZKRParticleWaterSurfaceYEqual0::getWaterSurface(ZKUPlane& plane, int) const
+bool ZKRParticleWaterSurfaceYEqual0::getWaterSurface(ZKUPlane& plane, int) const
 {
     plane = ZKUPlane(ZKUVector3::kVectorOrigin, ZKUVector3::kVectorAxisY);
+    return true;
 }
 
 bool ZKRParticleWaterSurfaceYEqual0::projectOnWaterSurface(ZKUVector3 const& in, ZKUVector3& out) const

@@ -11,7 +11,7 @@ public:
     void updatePointsOnWaterSurface(SurfaceIndices& surfaceIndex, int first, int count,
                                     ZKRParticleChannel<ZKUVector3> const& positions) const override;
     bool isPointNearSurface(ZKUVector3 const& point) const override;
-    void getWaterSurface(ZKUPlane& plane, int surface) const override;
+    bool getWaterSurface(ZKUPlane& plane, int surface) const override;
     bool projectOnWaterSurface(ZKUVector3 const& in, ZKUVector3& out) const override;
     bool projectOnWaterSurface(ZKUVector3 const& in, ZKUVector3& out, int surface) const override;
 

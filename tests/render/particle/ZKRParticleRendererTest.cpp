@@ -532,9 +532,10 @@ TEST_F(ZKRParticleRendererTest, WaterWakesKeepTheWaterTheyWereMadeWith)
             std::fill(surfaces.begin() + first, surfaces.begin() + first + count, 0);
         }
         bool isPointNearSurface(ZKUVector3 const&) const override { return true; }
-        void getWaterSurface(ZKUPlane& plane, int) const override
+        bool getWaterSurface(ZKUPlane& plane, int) const override
         {
             plane = ZKUPlane(ZKUVector3(), ZKUVector3::kVectorAxisX);
+            return true;
         }
         bool projectOnWaterSurface(ZKUVector3 const& in, ZKUVector3& out) const override
         {
