@@ -206,14 +206,19 @@ bool ZKRParticleRendererBasic::getAxes(ZKUVector3& right, ZKUVector3& up, ZKUVec
     return true;
 }
 
-void ZKRParticleRendererBasic::setVertices(int first, int count, void* dst, ZKUTransform const& transform) const
+void ZKRParticleRendererBasic::getHalfAxes(ZKUVector3& right, ZKUVector3& up, ZKUTransform const& transform) const
 {
-    ZKUVector3 right;
-    ZKUVector3 up;
     ZKUVector3 forward;
     getAxes(right, up, forward, transform);
-    ZKUVector3 const r = right * mWidth;
-    ZKUVector3 const u = up * mHeight;
+    right *= mWidth;
+    up *= mHeight;
+}
+
+void ZKRParticleRendererBasic::setVertices(int first, int count, void* dst, ZKUTransform const& transform) const
+{
+    ZKUVector3 r;
+    ZKUVector3 u;
+    getHalfAxes(r, u, transform);
     writeQuads(first, count, dst, [&](int, ZKUVector3& a, ZKUVector3& b) {
         a = r;
         b = u;

@@ -54,6 +54,8 @@ public:
     ZKRSphere checkBounds(int first, int count) const;
     // The camera's right, up and forward axes in the particles' frame.
     bool getAxes(ZKUVector3& right, ZKUVector3& up, ZKUVector3& forward, ZKUTransform const& transform) const;
+    // The camera's right axis times the width and up axis times the height, in the particles' frame.
+    void getHalfAxes(ZKUVector3& right, ZKUVector3& up, ZKUTransform const& transform) const;
     std::size_t getSegmentCount() const { return mSegments.size(); }
     ZKRParticleSegment const& getSegment(std::size_t index) const { return mSegments[index]; }
 

@@ -18,12 +18,9 @@ bool ZKRParticleRendererOriented::bind(ZKRParticleStream* stream)
 
 void ZKRParticleRendererOriented::setVertices(int first, int count, void* dst, ZKUTransform const& transform) const
 {
-    ZKUVector3 right;
-    ZKUVector3 up;
-    ZKUVector3 forward;
-    getAxes(right, up, forward, transform);
-    ZKUVector3 const r = right * mWidth;
-    ZKUVector3 const u = up * mHeight;
+    ZKUVector3 r;
+    ZKUVector3 u;
+    getHalfAxes(r, u, transform);
     writeQuads(first, count, dst, [&](int i, ZKUVector3& a, ZKUVector3& b) {
         double const angle = (*mpAngle)[i];
         float const s = (*mpSize)[i];

@@ -1,34 +1,15 @@
 #include "render/particle/ZKRParticleRendererVelStretch.h"
 
 #include "render/particle/ZKRParticleMath.h"
-#include "render/particle/ZKRParticleStream.h"
 
 ZKUnicodeStringToken const ZKRParticleRendererVelStretch::skVelStretchRendererDefaultMaterial(
     u"Materials/velocity_particle");
 
 ZKRParticleRendererVelStretch::ZKRParticleRendererVelStretch(IZKUResourceManager const& resources)
-    : ZKRParticleRendererBasic(resources)
+    : ZKRParticleRendererVelocity(resources)
 {
     mWidth = 0.1f;
     mHeight = 0.1f;
-}
-
-bool ZKRParticleRendererVelStretch::bind(ZKRParticleStream* stream)
-{
-    bool const basic = ZKRParticleRendererBasic::bind(stream);
-    if (stream == nullptr)
-    {
-        return false;
-    }
-    mpVelocity = stream->getAsInput<ZKUVector3>("velocity", ZKUVector3(0.0f, 0.0f, 0.0f));
-    mpSize = stream->getAsInput<float>("size", 1.0f);
-    return basic && mpVelocity != nullptr && mpSize != nullptr;
-}
-
-bool ZKRParticleRendererVelStretch::update(float dt)
-{
-    mFrameTime = dt;
-    return true;
 }
 
 void ZKRParticleRendererVelStretch::getParameters(Parameters& out)

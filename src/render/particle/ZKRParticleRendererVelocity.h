@@ -4,7 +4,7 @@
 // A rectangle laid along each particle's motion on screen over the last frame, lengthened by
 // "size" times the height and given a minimum upward extent ("minheight"), so that fast particles
 // become streaks and resting ones still show.
-class ZKRParticleRendererVelocity final : public ZKRParticleRendererBasic
+class ZKRParticleRendererVelocity : public ZKRParticleRendererBasic
 {
 public:
     static ZKUnicodeStringToken const skVelocityRendererDefaultMaterial;
@@ -21,9 +21,11 @@ public:
     ZKUnicodeStringToken defaultMaterial() const override { return skVelocityRendererDefaultMaterial; }
     void setVertices(int first, int count, void* dst, ZKUTransform const& transform) const override;
 
-private:
+protected:
     ZKRParticleChannel<ZKUVector3> const* mpVelocity = nullptr;
     ZKRParticleChannel<float> const* mpSize = nullptr;
-    float mMinHeight = 0.005f;
     float mFrameTime = 0.0f;
+
+private:
+    float mMinHeight = 0.005f;
 };
