@@ -91,7 +91,7 @@ bool ZKRParticleRendererDecal::collectGeometryData(IZKRProcessList& list, ZKUTra
     {
         sortInFrame(mSortData, count, cameraPosition(list), transform);
     }
-    mSegments.clear();
+    mUsedSegments = 0;
     if (VectorEqual(mDecalNormal, ZKUVector3::kVectorOrigin, kEpsilon))
     {
         mDecalNormal = ZKUVector3::kVectorAxisY;
@@ -101,12 +101,12 @@ bool ZKRParticleRendererDecal::collectGeometryData(IZKRProcessList& list, ZKUTra
     {
         first = collectBatch(list, transform, first, count);
     }
-    for (ZKRParticleSegment& segment : mSegments)
+    for (std::size_t k = 0; k < mUsedSegments; ++k)
     {
-        list.Add(ZKRProcessListEntry(&segment, mMaterial.get(), transform, ZKUVector3::kVectorOrigin,
+        list.Add(ZKRProcessListEntry(&mSegments[k], mMaterial.get(), transform, ZKUVector3::kVectorOrigin,
                                      &getCallbacks()));
     }
-    return !mSegments.empty();
+    return mUsedSegments > 0;
 }
 
 int ZKRParticleRendererDecal::batchSize(int first, int total)
@@ -143,8 +143,11 @@ void ZKRParticleRendererDecal::addSegment(IZKRProcessList const& list, ZKUTransf
     {
         return;
     }
-    mSegments.emplace_back();
-    mSegments.back().set(first, count, getVertexDesc(), this, transform);
+    if (mUsedSegments == mSegments.size())
+    {
+        mSegments.emplace_back();
+    }
+    mSegments[mUsedSegments++].set(first, count, getVertexDesc(), this, transform);
 }
 
 ZKRSphere ZKRParticleRendererDecal::checkBounds(int first, int count) const

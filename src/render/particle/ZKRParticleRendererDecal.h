@@ -48,7 +48,7 @@ public:
     static void calculateUpRightVectors(ZKUVector3 const& normal, ZKUVector3& a, ZKUVector3& b, float size);
     ZKRSphere checkBounds(int first, int count) const;
     ZKUVector3 const& getDecalNormal() const { return mDecalNormal; }
-    std::size_t getSegmentCount() const { return mSegments.size(); }
+    std::size_t getSegmentCount() const { return mUsedSegments; }
     ZKRParticleSegment const& getSegment(std::size_t index) const { return mSegments[index]; }
 
 protected:
@@ -68,7 +68,10 @@ protected:
     ZKRParticleChannel<float> const* mpSize = nullptr;
 
 private:
+    // Kept from frame to frame, so that a segment's own lists keep their room; the first
+    // mUsedSegments are this frame's.
     std::vector<ZKRParticleSegment, ZKAllocator<ZKRParticleSegment, static_cast<eAllocBucket>(50)>> mSegments;
+    std::size_t mUsedSegments = 0;
     ZKRParticleChannel<ZKUColor> const* mpColour = nullptr;
     ZKRParticleChannel<float> const* mpUVScale = nullptr;
     ZKRParticleChannel<float> const* mpAngle = nullptr;

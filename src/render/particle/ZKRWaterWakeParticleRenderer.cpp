@@ -9,6 +9,9 @@ ZKRWaterWakeParticleRenderer::ZKRWaterWakeParticleRenderer(IZKUResourceManager c
                                                            IZKRParticleWaterSurface const& water)
     : ZKRParticleRendererDecal(resources), mWater(water)
 {
+    // Room for a small system's particles up front, so that drawing does not grow the list frame
+    // by frame as a new system fills.
+    mSurfaces.reserve(ZKRParticleSortData::kReservedItems);
 }
 
 int ZKRWaterWakeParticleRenderer::collectBatch(IZKRProcessList& list, ZKUTransform const* transform, int first,
