@@ -977,6 +977,10 @@ void GXStandInReset()
     std::fill(context.efbColor.begin(), context.efbColor.end(), 0xFF000000u);
     std::fill(context.efbDepth.begin(), context.efbDepth.end(), 0xFFFFFFu);
     context.textures.invalidateAll();
+    // Room for the largest primitive the console can draw (a 16-bit vertex count), so that a frame
+    // drawing a larger primitive than any before takes nothing from the host.
+    context.vertices.reserve(0xFFFF);
+    context.vertexBytes.reserve(std::size_t{0xFFFF} * sizeof(GXRecordVertex));
 }
 
 void GXStandInSetDrawingThreads(u32 count)

@@ -596,7 +596,7 @@ void JVRPerceptionController::fillPerceptionInfo(ZKPerceptionInfo& record, ZKUTr
             record.speed = std::min(record.speed, cursor->speed);
         }
     }
-    mFiller.fillPerceptionInfo(record, mEntity, player, base, head, headModel);
+    mFiller.fillPerceptionInfo(record, mEntity, player, base, head, headModel, mServices.attachments);
 }
 
 void JVRPerceptionController::updateInWater(float dt)

@@ -12,6 +12,7 @@
 #include "property/value/IZKPropertyMap.h"
 
 class IZKBehaviorComponent;
+class IZKBehavioralAttachmentManager;
 class IZKErrorHandler;
 class IZKMovementInfo;
 class IZKSettingManager;
@@ -61,6 +62,8 @@ public:
         ZKInstanceCappedEntityManager& poop;
         IZKErrorHandler& errors;
         ISALReportWriter* reports;
+        // Null where no behaviour attachments stand: nothing is then known to hold anything.
+        IZKBehavioralAttachmentManager const* attachments = nullptr;
     };
 
     JVRPerceptionController(Services const& services, unsigned int id, ZKEntityHandle const& entity,

@@ -88,7 +88,7 @@ IZKUpdateable* JVRPerceptionControllerFactory::createController(Args const& args
     JVRPerceptionController::Services const services{
         args.bus,         mServices.time,       mServices.settings,          mServices.resources,
         mRecords,         mServices.navigation, mServices.performancePoints, *mPoop,
-        mServices.errors, mServices.reports};
+        mServices.errors, mServices.reports,         mServices.attachments};
     return new (JVRAllocBuckets::kControllers)
         JVRPerceptionController(services, mServices.guids.generateID(), args.entity, args.perception,
                                 *movement, behaviour->get(), args.variableTable, attention);

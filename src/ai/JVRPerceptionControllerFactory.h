@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class IZKBehavioralAttachmentManager;
 class IZKErrorHandler;
 class IZKInteractionManager;
 class IZKNavigationManager;
@@ -37,6 +38,8 @@ public:
         IZKErrorHandler& errors;
         // May be null: the perception and attention lines are then not written.
         ISALReportWriter* reports;
+        // Null where no behaviour attachments stand: nothing is then known to hold anything.
+        IZKBehavioralAttachmentManager const* attachments = nullptr;
     };
 
     JVRPerceptionControllerFactory(IZKUMessageHandler& bus, Services const& services);

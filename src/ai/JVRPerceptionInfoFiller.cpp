@@ -1,5 +1,7 @@
 #include "ai/JVRPerceptionInfoFiller.h"
 
+#include "animation/IZKBehavioralAttachmentManager.h"
+
 #include "ai/JVRInterestEvaluator.h"
 #include "ai/JVRPerformancePointManager.h"
 #include "ai/JVRPropKeys.h"
@@ -276,16 +278,35 @@ void JVRPerceptionInfoFiller::choosePeekDirection(ZKPerceptionInfo& record) cons
     record.peekDirection = choices[JVRInterestEvaluator::sRandomGenerator.getRandomInteger() % count];
 }
 
+void JVRPerceptionInfoFiller::checkAttachment(ZKPerceptionInfo& record, ZKEntityHandle const& animal,
+                                              IZKBehavioralAttachmentManager const& attachments)
+{
+    ZKEntityHandle holder;
+    if (!attachments.entityIsAttachee(record.object, holder))
+    {
+        record.attachedToMe = false;
+        record.attachedToAnotherAnimal = false;
+        return;
+    }
+    record.attachedToMe = holder.getGUID() == animal.getGUID();
+    // A holder that has gone holds nothing any more.
+    record.attachedToAnotherAnimal = !record.attachedToMe && holder.getGUID() != 0 && holder.getConst() != nullptr;
+}
+
 void JVRPerceptionInfoFiller::fillPerceptionInfo(ZKPerceptionInfo& record, ZKEntityHandle const& animal,
                                                  IZKEntity const* playerEntity, ZKUTransform const& base,
-                                                 ZKUTransform const& head,
-                                                 ZKUTransform const& headModel) const
+                                                 ZKUTransform const& head, ZKUTransform const& headModel,
+                                                 IZKBehavioralAttachmentManager const* attachments) const
 {
     IZKEntity const* const animalEntity = animal.getConst();
     IZKEntity const* const entity = record.object.getConst();
     if (animal.getGUID() == 0 || animalEntity == nullptr || entity == nullptr)
     {
         return;
+    }
+    if (record.attachable && attachments != nullptr)
+    {
+        checkAttachment(record, animal, *attachments);
     }
     if (isLocation(record.type))
     {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class IZKBehavioralAttachmentManager;
 class IZKEntity;
 class IZKEntityMgr;
 class IZKErrorHandler;
@@ -16,7 +17,8 @@ class ZKUTransform;
 
 // Fills an animal's perception records: what the object's data declares when the record is made,
 // its parent once the setting is active, its timers and raw speed every frame, and at each full
-// refresh its squared distances from the animal's body, reachability, facing and smoothed speed.
+// refresh who holds it (when it can be held), its squared distances from the animal's body,
+// reachability, facing and smoothed speed.
 // Interest types outside 0-8 are reported and ignored.
 class JVRPerceptionInfoFiller
 {
@@ -32,10 +34,11 @@ public:
     void initPerceptionInfo(ZKPerceptionInfo& record, ZKEntityHandle const& animal);
     void finalizePerceptionInfo(ZKPerceptionInfo& record, JVRPerformancePointManager& points) const;
     void fillPerceptionInfoEveryFrame(ZKPerceptionInfo& record, float dt) const;
-    // The full refresh. base, head: the bones' world transforms; headModel: the head in model space.
+    // The full refresh. base, head: the bones' world transforms; headModel: the head in model space;
+    // attachments: who holds what, or null where no behaviour attachments stand (nothing is asked).
     void fillPerceptionInfo(ZKPerceptionInfo& record, ZKEntityHandle const& animal,
                             IZKEntity const* playerEntity, ZKUTransform const& base, ZKUTransform const& head,
-                            ZKUTransform const& headModel) const;
+                            ZKUTransform const& headModel, IZKBehavioralAttachmentManager const* attachments) const;
     // 1 + 0.1 for each key of the animal's last "PreferencesSetList" entry of the record's type
     // under which the object holds true; 1 without such an entry.
     static float calculatePreferenceScore(ZKPerceptionInfo const& record, ZKEntityHandle const& animal);
@@ -50,6 +53,8 @@ private:
     void readObjectParameters(ZKPerceptionInfo& record);
     void choosePeekDirection(ZKPerceptionInfo& record) const;
     bool checkReachability(ZKPerceptionInfo& record) const;
+    static void checkAttachment(ZKPerceptionInfo& record, ZKEntityHandle const& animal,
+                                IZKBehavioralAttachmentManager const& attachments);
 
     IZKNavigationManager& mNavigation;
     IZKEntityMgr const& mEntities;

@@ -142,6 +142,62 @@ TEST_F(JVRPerceptionControllerTest, FillsDistancesSpeedReachabilityAndPreference
     EXPECT_EQ(navigation.asked, asked + 1);
 }
 
+TEST_F(JVRPerceptionControllerTest, AttachableObjectsKnowWhoHoldsThem)
+{
+    IZKEntity& animal = perceiver();
+    IZKEntity& other = object(20, "OtherAnimal", -1, ZKUVector3(5.0f, 0.0f, 0.0f));
+    IZKEntity& toy = object(10, "Toy", ePerceptionInfo_Toy, ZKUVector3(0.0f, 0.0f, 1.0f));
+    toy.setProperty(kAttachableToken, true, kAllocBucketGeneral);
+    object(11, "Ball", ePerceptionInfo_Toy, ZKUVector3(0.0f, 0.0f, 2.0f));
+    auto const controller = perceive(animal);
+    ASSERT_NE(controller, nullptr);
+    ZKPerceptionInfo& held = *controller->findKnownEntityInfo(10);
+    ZKPerceptionInfo& unheld = *controller->findKnownEntityInfo(11);
+    ASSERT_TRUE(held.attachable);
+    ZKEntityHandle const self(&animal, &mManager);
+    ZKEntityHandle const stranger(&other, &mManager);
+    // The holder by GUID, and what the toy's record says after a full refresh of every record.
+    struct Case
+    {
+        char const* what;
+        ZKEntityHandle holder;
+        bool attached;
+        bool toMe;
+        bool toOther;
+    };
+    Case const cases[] = {
+        {"in the animal's mouth", self, true, true, false},
+        {"in another animal's mouth", stranger, true, false, true},
+        {"held by an entity that has gone", ZKEntityHandle(99, &mManager), true, false, false},
+        {"held by nothing", ZKEntityHandle(), false, false, false},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        attachments.holders.clear();
+        if (c.attached)
+        {
+            attachments.holders[10] = c.holder;
+            // Something that cannot be held is never asked about: its flags stay as they are.
+            attachments.holders[11] = self;
+        }
+        for (unsigned int frame = 0; frame < JVRPerceptionController::kRefreshFrames; ++frame)
+        {
+            controller->update();
+        }
+        EXPECT_EQ(held.attachedToMe, c.toMe);
+        EXPECT_EQ(held.attachedToAnotherAnimal, c.toOther);
+        EXPECT_FALSE(unheld.attachedToMe);
+    }
+    // An object in the animal's mouth fills its slot 30 from the refresh after it is found there.
+    attachments.holders[10] = self;
+    for (unsigned int frame = 0; frame <= JVRPerceptionController::kRefreshFrames; ++frame)
+    {
+        controller->update();
+    }
+    EXPECT_EQ(containerOf(animal).getPerceptionInfo(static_cast<ePerceptionInfoTypes>(30)), &held);
+}
+
 TEST_F(JVRPerceptionControllerTest, EachHidePointPeeksInADirectionOfItsOwn)
 {
     IZKEntity& animal = perceiver();

@@ -9,6 +9,7 @@
 #include "ai/JVRPerceptionController.h"
 #include "ai/JVRPerceptionControllerFactory.h"
 #include "ai/JVRPerformancePointManager.h"
+#include "animation/IZKBehavioralAttachmentManager.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
@@ -38,6 +39,29 @@ public:
 
     float now = 0.0f;
     float dt = 0.1f;
+};
+
+// Who holds what: attachee GUID to its holder.
+class PerceptionTestAttachments final : public IZKBehavioralAttachmentManager
+{
+public:
+    bool entityIsAttacher(ZKEntityHandle const&, ZKEntityHandle& attachee) const override
+    {
+        attachee = ZKEntityHandle();
+        return false;
+    }
+    bool entityIsAttachee(ZKEntityHandle const& attachee, ZKEntityHandle& attacher) const override
+    {
+        auto const found = holders.find(attachee.getGUID());
+        attacher = found != holders.end() ? found->second : ZKEntityHandle();
+        return found != holders.end();
+    }
+    bool attachmentExists(ZKEntityHandle const& attacher, ZKEntityHandle const& attachee) const override
+    {
+        auto const found = holders.find(attachee.getGUID());
+        return found != holders.end() && found->second.getGUID() == attacher.getGUID();
+    }
+    std::map<unsigned int, ZKEntityHandle> holders;
 };
 
 class PerceptionTestNavigation final : public IZKNavigationManager
@@ -383,7 +407,8 @@ protected:
             mFactory = std::make_unique<JVRPerceptionControllerFactory>(
                 mBus, JVRPerceptionControllerFactory::Services{clock, setting, resources, interactions,
                                                                navigation, mGUIDs, points, mErrors,
-                                                               withReports ? &reports : nullptr});
+                                                               withReports ? &reports : nullptr,
+                                                               &attachments});
         }
         return *mFactory;
     }
@@ -417,6 +442,7 @@ protected:
     bool withReports = true;
     PerceptionTestClock clock;
     PerceptionTestNavigation navigation;
+    PerceptionTestAttachments attachments;
     PerceptionTestInteractions interactions;
     JVRPerformancePointManager points{mBus, interactions};
     PerceptionTestEntities entities{mManager, [this](unsigned int guid, char const* name)

@@ -2,6 +2,7 @@
 // what a proxy phantom learns of its depth, point queries and removal by entity.
 #include "PhysicsTestSupport.h"
 
+#include "core/math/ZKUPlane.h"
 #include "core/math/ZKUTransform.h"
 #include "core/message/ZKUGUIDMessage.h"
 #include "core/message/ZKUMsg.h"
@@ -11,6 +12,8 @@
 #include "physkit/hkpAabbPhantom.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -174,6 +177,18 @@ TEST_F(ZKWaterTest, PointQueriesCountOnlyTheWaterLayer)
     ASSERT_TRUE(mWater.projectOnWaterSurface({22.0f, -7.0f, 1.0f}, projected));
     EXPECT_FLOAT_EQ(projected.y, 0.0f);
     EXPECT_FALSE(mWater.projectOnWaterSurface({0.0f, -7.0f, 1.0f}, projected)) << "not the water layer";
+
+    // Particles on the water are numbered by the volume whose top they are near, -1 elsewhere.
+    ZKUVector3 points[3] = {{21.0f, 0.4f, 0.0f}, {0.0f, 0.0f, 0.0f}, {21.0f, 3.0f, 0.0f}};
+    ZKRParticleChannel<ZKUVector3> positions(ZKStringToken("position"), false);
+    positions.setData(reinterpret_cast<unsigned char*>(points), sizeof(ZKUVector3));
+    IZKRParticleWaterSurface const& particlesWater = mWater;
+    IZKRParticleWaterSurface::SurfaceIndices surfaces(3, 9);
+    particlesWater.updatePointsOnWaterSurface(surfaces, 0, 3, positions);
+    EXPECT_EQ(std::vector<int>(surfaces.begin(), surfaces.end()), (std::vector<int>{1, -1, -1}));
+    ZKUPlane plane;
+    ASSERT_TRUE(particlesWater.getWaterSurface(plane, 1));
+    EXPECT_FLOAT_EQ(plane.signedDist(points[0]), 0.4f);
 }
 
 // Only the volumes of the entity removed go; one registered without an entity stays.

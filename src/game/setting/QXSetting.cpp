@@ -61,6 +61,8 @@
 #include "physics/havok/ZKHavokWorldRayCast.h"
 #include "physics/havok/ZKPhysicsShapePool.h"
 #include "entity/particle/ZKParticleEventTriggerer.h"
+#include "render/particle/ZKRParticleManager.h"
+#include "render/particle/ZKRParticleRendererFactory.h"
 #include "entity/render/ZKWorldToScreenCalculator.h"
 #include "physics/havok/ZKWater.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
@@ -103,6 +105,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         mWater = std::make_unique<ZKWater>(*services.physicsWorld->getWorld(), mBus, services.errors,
                                            ZKWaterMeshExtractor::Instances(), true);
         takeWaterMeshes();
+        // Wakes made from now on lie on this setting's water.
+        ZKRParticleRendererFactory::setWaterSurface(mWater.get());
         mShapePool = std::make_unique<ZKPhysicsShapePool>(*services.physicsWorld, creation.settings, mBus,
                                                           services.clock);
     }
@@ -396,6 +400,15 @@ void QXSetting::deleteEntityServices()
     mMeshModifierHelpers.reset();
     mParticleTriggerer.reset();
     mShapePool.reset();
+    if (mWater)
+    {
+        // Systems still playing may lie on the water: they go before it does.
+        if (mServices.particles != nullptr)
+        {
+            mServices.particles->clear();
+        }
+        ZKRParticleRendererFactory::setWaterSurface(nullptr);
+    }
     mWater.reset();
     mHavok.reset();
     mTeleporter.reset();

@@ -102,6 +102,17 @@ bool ZKWater::isPointNearSurface(ZKUVector3 const& point) const
     return isPointOnWaterSurface(point, kNearSurfaceThickness, index);
 }
 
+void ZKWater::updatePointsOnWaterSurface(SurfaceIndices& surfaceIndex, int first, int count,
+                                         ZKRParticleChannel<ZKUVector3> const& positions) const
+{
+    for (int i = first; i < first + count; ++i)
+    {
+        int index = -1;
+        isPointOnWaterSurface(positions[i], kNearSurfaceThickness, index);
+        surfaceIndex[static_cast<std::size_t>(i)] = index;
+    }
+}
+
 bool ZKWater::getWaterSurface(ZKUPlane& out, int index) const
 {
     if (index < 0 || static_cast<unsigned int>(index) >= mBodies.size() || !isWaterVolume(index))

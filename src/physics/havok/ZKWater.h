@@ -1,6 +1,7 @@
 #pragma once
 #include "physics/IZKWater.h"
 #include "physics/havok/ZKWaterMeshExtractor.h"
+#include "render/particle/IZKRParticleWaterSurface.h"
 
 #include <memory>
 #include <vector>
@@ -13,8 +14,9 @@ class hkpWorld;
 
 // A setting's water: the volumes its entities' fluid bodies make, each an axis-aligned phantom that
 // floats the movable bodies in it after every step, and the water meshes its scenes marked, drawn
-// where their entities stand. Point queries count only the volumes of the water layer.
-class ZKWater : public IZKWater
+// where their entities stand. Point queries count only the volumes of the water layer; particles
+// lying on the water ask the same volumes, numbered by their place.
+class ZKWater : public IZKWater, public IZKRParticleWaterSurface
 {
 public:
     static constexpr float kSurfaceLevel = 1.0f;
@@ -39,12 +41,15 @@ public:
 
     // Within thickness / 2 of a volume's top, over its extent; index: the volume's place, -1 for none.
     bool isPointOnWaterSurface(ZKUVector3 const& point, float thickness, int& index) const;
-    bool isPointNearSurface(ZKUVector3 const& point) const;
+    bool isPointNearSurface(ZKUVector3 const& point) const override;
+    // For each position, the volume it is near the surface of, or -1.
+    void updatePointsOnWaterSurface(SurfaceIndices& surfaceIndex, int first, int count,
+                                    ZKRParticleChannel<ZKUVector3> const& positions) const override;
     // The horizontal plane through the top of the volume at index; false for no such volume.
-    bool getWaterSurface(ZKUPlane& out, int index) const;
+    bool getWaterSurface(ZKUPlane& out, int index) const override;
     // The point straight above or below on the surface of the first volume under or over it.
-    bool projectOnWaterSurface(ZKUVector3 const& point, ZKUVector3& out) const;
-    bool projectOnWaterSurface(ZKUVector3 const& point, ZKUVector3& out, int index) const;
+    bool projectOnWaterSurface(ZKUVector3 const& point, ZKUVector3& out) const override;
+    bool projectOnWaterSurface(ZKUVector3 const& point, ZKUVector3& out, int index) const override;
 
     unsigned int getBodyCount() const { return static_cast<unsigned int>(mBodies.size()); }
     ZKWaterBody const& getBody(unsigned int index) const { return *mBodies[index]; }

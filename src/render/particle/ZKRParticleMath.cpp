@@ -1,5 +1,8 @@
 #include "render/particle/ZKRParticleMath.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace
 {
 int sParticleRandomState = ZKRParticleMath::kSeed;
@@ -22,4 +25,11 @@ float ZKRParticleMath::randZeroOne()
 void ZKRParticleMath::resetSeed(int seed)
 {
     sParticleRandomState = seed;
+}
+
+float ZKRParticleMath::invSqrt(float x)
+{
+    auto const i = std::bit_cast<std::int32_t>(x);
+    auto const y = std::bit_cast<float>(static_cast<std::int32_t>(0x5F375A86 - (i >> 1)));
+    return y * (1.5f - 0.5f * x * y * y);
 }

@@ -13,6 +13,9 @@ public:
     static float randPlusMinus() { return 2.0f * randZeroOne() - 1.0f; }
     static float randRange(float a, float b) { return a + (b - a) * randZeroOne(); }
 
+    // The fast approximate 1 / sqrt(x): a bit-pattern guess refined by one Newton step.
+    static float invSqrt(float x);
+
     // Starts the sequence again from its seed; for tests and reproducible runs.
     static void resetSeed(int seed = kSeed);
 };

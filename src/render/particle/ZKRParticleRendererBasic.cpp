@@ -13,8 +13,6 @@
 #include "resource/IZKUResourceManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
 ZKRParticleRendererBasic::ZKRParticleRendererBasic(IZKUResourceManager const& resources)
     : ZKRParticleRendererSegmented(resources)
@@ -141,17 +139,7 @@ bool ZKRParticleRendererBasic::collectGeometryData(IZKRProcessList& list, ZKUTra
     {
         return false;
     }
-    ZKRCamera const* const camera = list.GetCamera();
-    ZKUVector3 cameraPosition;
-    if (camera != nullptr)
-    {
-        cameraPosition = camera->getPosition();
-    }
-    else if (gR != nullptr)
-    {
-        cameraPosition = gR->getTransformCache().getViewI().getTranslation();
-    }
-    if (!checkSort(count, cameraPosition, transform))
+    if (!checkSort(count, cameraPosition(list), transform))
     {
         return false;
     }
@@ -175,22 +163,9 @@ bool ZKRParticleRendererBasic::checkSegments(int count)
     return segments > 0;
 }
 
-bool ZKRParticleRendererBasic::checkSort(int count, ZKUVector3 const& cameraPosition, ZKUTransform const* transform)
+bool ZKRParticleRendererBasic::checkSort(int count, ZKUVector3 const& camera, ZKUTransform const* transform)
 {
-    if (!mSortByDistance)
-    {
-        return true;
-    }
-    // The particles sit in the render transform's frame: the camera is brought there by the
-    // transform's full inverse (the identity leaves it where it is).
-    ZKUVector3 camera = cameraPosition;
-    if (transform != nullptr)
-    {
-        ZKUTransform inverse = *transform;
-        inverse.invert();
-        camera = inverse.transformPosition(cameraPosition);
-    }
-    return mSortData.sort(count, camera);
+    return !mSortByDistance || sortInFrame(mSortData, count, camera, transform);
 }
 
 bool ZKRParticleRendererBasic::collectBatch(IZKRProcessList& list, ZKUTransform const* transform, int first,
@@ -215,18 +190,7 @@ bool ZKRParticleRendererBasic::collectBatch(IZKRProcessList& list, ZKUTransform 
 
 ZKRSphere ZKRParticleRendererBasic::checkBounds(int first, int count) const
 {
-    ZKUVector3 low(1e33f, 1e33f, 1e33f);
-    ZKUVector3 high(-1e33f, -1e33f, -1e33f);
-    for (int i = first; i < first + count; ++i)
-    {
-        ZKUVector3 const& p = (*mpPosition)[i];
-        low = ZKUVector3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
-        high = ZKUVector3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
-    }
-    ZKUVector3 const centre((low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f, (low.z + high.z) * 0.5f);
-    ZKUVector3 const d = high - low;
-    float const squared = d.x * d.x + d.y * d.y + d.z * d.z;
-    return ZKRSphere(centre, squared > 0.0f ? 0.5f * std::sqrt(squared) : 0.0f);
+    return boundsOf(*mpPosition, first, count);
 }
 
 bool ZKRParticleRendererBasic::getAxes(ZKUVector3& right, ZKUVector3& up, ZKUVector3& forward,
@@ -242,44 +206,23 @@ bool ZKRParticleRendererBasic::getAxes(ZKUVector3& right, ZKUVector3& up, ZKUVec
     return true;
 }
 
-void ZKRParticleRendererBasic::setVertices(int first, int count, void* dst, ZKUTransform const& transform) const
+void ZKRParticleRendererBasic::getHalfAxes(ZKUVector3& right, ZKUVector3& up, ZKUTransform const& transform) const
 {
-    ZKUVector3 right;
-    ZKUVector3 up;
     ZKUVector3 forward;
     getAxes(right, up, forward, transform);
-    ZKUVector3 const r = right * mWidth;
-    ZKUVector3 const u = up * mHeight;
-    auto* out = static_cast<unsigned char*>(dst);
-    auto const toByte = [](float value) {
-        return static_cast<unsigned char>(std::clamp(value * 256.0f, 0.0f, 255.0f));
-    };
-    for (int i = first; i < first + count; ++i)
-    {
-        ZKUVector3 const& p = (*mpPosition)[i];
-        ZKUColor const& c = (*mpColour)[i];
-        unsigned char const colour[4] = {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
-        float const ua = static_cast<float>((*mpTileU)[i]) * mTileWidth;
-        float const va = static_cast<float>((*mpTileV)[i]) * mTileHeight;
-        float const ub = ua + mTileWidth;
-        float const vb = va + mTileHeight;
-        struct Corner
-        {
-            ZKUVector3 position;
-            float u;
-            float v;
-        };
-        Corner const corners[4] = {{p - r - u, ua, vb}, {p + r - u, ub, vb}, {p + r + u, ub, va}, {p - r + u, ua, va}};
-        for (Corner const& corner : corners)
-        {
-            float const xyz[3] = {corner.position.x, corner.position.y, corner.position.z};
-            float const uv[2] = {corner.u, corner.v};
-            std::memcpy(out, xyz, sizeof(xyz));
-            std::memcpy(out + 12, colour, sizeof(colour));
-            std::memcpy(out + 16, uv, sizeof(uv));
-            out += 24;
-        }
-    }
+    right *= mWidth;
+    up *= mHeight;
+}
+
+void ZKRParticleRendererBasic::setVertices(int first, int count, void* dst, ZKUTransform const& transform) const
+{
+    ZKUVector3 r;
+    ZKUVector3 u;
+    getHalfAxes(r, u, transform);
+    writeQuads(first, count, dst, [&](int, ZKUVector3& a, ZKUVector3& b) {
+        a = r;
+        b = u;
+    });
 }
 
 void ZKRParticleRendererBasic::setIndices(int, int count, unsigned short baseVertex, unsigned short* dst) const

@@ -54,10 +54,36 @@ public:
     ZKRSphere checkBounds(int first, int count) const;
     // The camera's right, up and forward axes in the particles' frame.
     bool getAxes(ZKUVector3& right, ZKUVector3& up, ZKUVector3& forward, ZKUTransform const& transform) const;
+    // The camera's right axis times the width and up axis times the height, in the particles' frame.
+    void getHalfAxes(ZKUVector3& right, ZKUVector3& up, ZKUTransform const& transform) const;
     std::size_t getSegmentCount() const { return mSegments.size(); }
     ZKRParticleSegment const& getSegment(std::size_t index) const { return mSegments[index]; }
 
 protected:
+    // Writes the rectangles p - a - b, p + a - b, p + a + b, p - a + b of count particles from
+    // first, in each particle's colour and tile; axes(i, a, b) gives particle i's half axes.
+    template <class Axes> void writeQuads(int first, int count, void* dst, Axes const& axes) const
+    {
+        auto* out = static_cast<unsigned char*>(dst);
+        for (int i = first; i < first + count; ++i)
+        {
+            ZKUVector3 a;
+            ZKUVector3 b;
+            axes(i, a, b);
+            ZKUVector3 const& p = (*mpPosition)[i];
+            unsigned char colour[4];
+            colourBytes((*mpColour)[i], colour);
+            float const ua = static_cast<float>((*mpTileU)[i]) * mTileWidth;
+            float const va = static_cast<float>((*mpTileV)[i]) * mTileHeight;
+            float const ub = ua + mTileWidth;
+            float const vb = va + mTileHeight;
+            putVertex(out, p - a - b, colour, ua, vb);
+            putVertex(out, p + a - b, colour, ub, vb);
+            putVertex(out, p + a + b, colour, ub, va);
+            putVertex(out, p - a + b, colour, ua, va);
+        }
+    }
+
     ZKRParticleChannel<ZKUVector3> const* mpPosition = nullptr;
     ZKRParticleChannel<ZKUColor> const* mpColour = nullptr;
     ZKRParticleChannel<unsigned char> const* mpTileU = nullptr;
@@ -67,7 +93,7 @@ protected:
 
 private:
     bool checkSegments(int count);
-    bool checkSort(int count, ZKUVector3 const& cameraPosition, ZKUTransform const* transform);
+    bool checkSort(int count, ZKUVector3 const& camera, ZKUTransform const* transform);
     bool collectBatch(IZKRProcessList& list, ZKUTransform const* transform, int first, int count, int segment);
     static ZKURefCountedPtr<IZKRMaterial> loadMaterial(IZKUResourceManager const& resources,
                                                        ZKUResourceName const& name);

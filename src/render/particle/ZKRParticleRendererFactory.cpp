@@ -2,7 +2,13 @@
 
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleRendererBasic.h"
+#include "render/particle/ZKRParticleRendererDecal.h"
+#include "render/particle/ZKRParticleRendererOriented.h"
 #include "render/particle/ZKRParticleRendererSegmented.h"
+#include "render/particle/ZKRParticleRendererVelStretch.h"
+#include "render/particle/ZKRParticleRendererVelocity.h"
+#include "render/particle/ZKRParticleWaterSurfaceYEqual0.h"
+#include "render/particle/ZKRWaterWakeParticleRenderer.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +21,24 @@ constexpr eAllocBucket kAllocBucketRendererFactories = static_cast<eAllocBucket>
 
 RendererFactoryMap::Map* sRendererFactoryMap = nullptr;
 std::vector<std::unique_ptr<IZKRParticleRendererFactory>> sRendererFactories;
+
+// Gives each water-wake renderer the water set now, or a flat one at height 0 while none is.
+class WaterWakeFactory final : public ZKRParticleRendererFactory::PureFactory<ZKRWaterWakeParticleRenderer>
+{
+public:
+    WaterWakeFactory() : PureFactory("WaterWake") {}
+    ZKRParticleRenderer* create(IZKUResourceManager const& resources) const override
+    {
+        return new (kAllocBucketRendererFactories)
+            ZKRWaterWakeParticleRenderer(resources, mpWater != nullptr ? *mpWater : mDefaultWater);
+    }
+    void setWater(IZKRParticleWaterSurface const* water) { mpWater = water; }
+
+private:
+    IZKRParticleWaterSurface const* mpWater = nullptr;
+    ZKRParticleWaterSurfaceYEqual0 const mDefaultWater{0.01f};
+};
+WaterWakeFactory* sWaterWakeFactory = nullptr;
 } // namespace
 
 void ZKRParticleRendererFactory::setFactoryMap(Map* map)
@@ -28,7 +52,17 @@ void ZKRParticleRendererFactory::setupLowLevelFactoryMaps()
     sRendererFactories.emplace_back(new (kAllocBucketRendererFactories)
                                         PureFactory<ZKRParticleRendererSegmented>("Segmented"));
     sRendererFactories.emplace_back(new (kAllocBucketRendererFactories)
+                                        RendererFactory<ZKRParticleRendererVelStretch>("Velocity Stretch"));
+    sRendererFactories.emplace_back(new (kAllocBucketRendererFactories)
+                                        RendererFactory<ZKRParticleRendererVelocity>("Velocity Align"));
+    sRendererFactories.emplace_back(new (kAllocBucketRendererFactories)
+                                        RendererFactory<ZKRParticleRendererOriented>("Oriented"));
+    sRendererFactories.emplace_back(new (kAllocBucketRendererFactories)
                                         RendererFactory<ZKRParticleRendererBasic>("Basic"));
+    sRendererFactories.emplace_back(new (kAllocBucketRendererFactories)
+                                        RendererFactory<ZKRParticleRendererDecal>("Decal"));
+    sWaterWakeFactory = new (kAllocBucketRendererFactories) WaterWakeFactory;
+    sRendererFactories.emplace_back(sWaterWakeFactory);
     for (auto const& factory : sRendererFactories)
     {
         addFactory(factory.get());
@@ -37,6 +71,9 @@ void ZKRParticleRendererFactory::setupLowLevelFactoryMaps()
 
 void ZKRParticleRendererFactory::teardownLowLevelFactoryMaps()
 {
+    // Renderers made meanwhile keep the water they were given; the factory's own goes first.
+    std::erase_if(sRendererFactories, [](auto const& factory) { return factory.get() == sWaterWakeFactory; });
+    sWaterWakeFactory = nullptr;
     sRendererFactories.clear();
     sRendererFactories.shrink_to_fit();
 }
@@ -44,6 +81,14 @@ void ZKRParticleRendererFactory::teardownLowLevelFactoryMaps()
 void ZKRParticleRendererFactory::addFactory(IZKRParticleRendererFactory const* factory)
 {
     RendererFactoryMap::add(sRendererFactoryMap, factory);
+}
+
+void ZKRParticleRendererFactory::setWaterSurface(IZKRParticleWaterSurface const* water)
+{
+    if (sWaterWakeFactory != nullptr)
+    {
+        sWaterWakeFactory->setWater(water);
+    }
 }
 
 IZKRParticleRendererFactory const* ZKRParticleRendererFactory::getFactory(int type)

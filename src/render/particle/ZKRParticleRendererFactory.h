@@ -3,6 +3,7 @@
 #include "render/particle/IZKRParticleRendererFactory.h"
 #include "render/particle/ZKRParticleFactoryMap.h"
 
+class IZKRParticleWaterSurface;
 class IZKUResourceManager;
 class ZKUXMLNode;
 
@@ -42,6 +43,9 @@ public:
     // A number already present keeps its first factory.
     static void addFactory(IZKRParticleRendererFactory const* factory);
     static IZKRParticleRendererFactory const* getFactory(int type);
+    // The water that water-wake renderers made from now on lie on; null gives them a flat water at
+    // height 0. Ignored while the factories are not set up.
+    static void setWaterSurface(IZKRParticleWaterSurface const* water);
     // Null for an unknown number or a kind that cannot be made.
     static ZKRParticleRenderer* createFromType(int type, IZKUResourceManager const& resources);
     // Null, with a report naming the kind, when the element names no kind that draws.

@@ -32,8 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
+TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers)
 {
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
@@ -45,32 +46,44 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
     // particles must not move this picture.
     ZKRParticleMath::resetSeed();
 
+    // Each system's simulators by renderer kind: the splash's drops are stretched along their motion
+    // over a ripple on the water (the flat water at height 0 while no setting gives one), the dust's
+    // puffs and the hearts are turned and sized, the dust leaves a scuff flat on the ground.
     struct Placed
     {
         char16_t const* name;
         ZKUVector3 at;
         char const* material;
+        std::vector<int> kinds;
     };
-    Placed const placed[] = {{u"Particles/WaterSplash.psys", ZKUVector3(-1.2f, 0, 0), "materials/default_particle"},
-                             {u"Particles/Dust.psys", ZKUVector3(1.2f, 0, 0), "materials/default_particle"},
-                             {u"Particles/Hearts.psys", ZKUVector3(0, 1.1f, 0), "materials/heart_particle"},
-                             {u"Particles/Bubbles.psys", ZKUVector3(0, -0.2f, 0.5f), "materials/default_particle"}};
+    Placed const placed[] = {
+        {u"Particles/WaterSplash.psys", ZKUVector3(-1.2f, -0.02f, 0), "materials/velocity_particle", {4, 7}},
+        {u"Particles/Dust.psys", ZKUVector3(1.2f, 0, 0), "materials/default_particle", {2, 5}},
+        {u"Particles/Hearts.psys", ZKUVector3(0, 1.1f, 0), "materials/heart_particle", {2}},
+        {u"Particles/Bubbles.psys", ZKUVector3(0, -0.2f, 0.5f), "materials/default_particle", {1}}};
     for (Placed const& each : placed)
     {
         ZKURefCountedPtr<ZKRParticleSystemDesc> const description =
             resources.loadTyped<ZKRParticleSystemDesc>(ZKUResourceName(each.name), true, kResourceTypePSys);
         ASSERT_NE(description, nullptr);
         ZKURefCountedPtr<ZKRParticleSystem> const system = description->createSystem(ZKRParticleSystem::kAllocBucket);
-        ASSERT_EQ(system->getSimulators().size(), 1u);
-        ZKRParticleRenderer* const drawer = system->getSimulators()[0]->getRenderer();
-        ASSERT_NE(drawer, nullptr);
-        IZKRMaterial const* const material = static_cast<ZKRParticleRenderer const*>(drawer)->getMaterial();
-        ASSERT_NE(material, nullptr);
+        std::vector<int> kinds;
+        for (ZKRParticleSimulator* const simulator : system->getSimulators())
+        {
+            ZKRParticleRenderer const* const drawer = simulator->getRenderer();
+            ASSERT_NE(drawer, nullptr);
+            kinds.push_back(drawer->getType());
+            IZKRMaterial const* const material = drawer->getMaterial();
+            ASSERT_NE(material, nullptr);
+            ASSERT_NE(material->getEffect(), nullptr);
+            EXPECT_EQ(material->getEffect()->getResourceName(), ZKUResourceName(u"effects/particlebase.xml"));
+        }
+        EXPECT_EQ(kinds, each.kinds);
+        IZKRMaterial const* const material =
+            static_cast<ZKRParticleRenderer const*>(system->getSimulators()[0]->getRenderer())->getMaterial();
         ZKString narrow;
         narrow.convert(material->getResourceName().getStr().c_str());
         std::string const name(narrow.c_str());
-        ASSERT_NE(material->getEffect(), nullptr);
-        EXPECT_EQ(material->getEffect()->getResourceName(), ZKUResourceName(u"effects/particlebase.xml"));
         EXPECT_EQ(name.substr(0, name.find('.')), each.material);
         ZKUTransform place;
         place.setTranslation(each.at);
@@ -92,7 +105,8 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
 
     ZKRPerspectiveCamera camera;
     camera.setProj(0.1f, 100.0f, 640.0f / 456.0f, 0.9f, 0.0f, 0.0f, true);
-    camera.setView(ZKUVector3(0, 0.6f, 4.0f), ZKUVector3(0, 0.5f, 0), ZKUVector3(0, 1, 0), true);
+    // From above, so that what lies flat shows.
+    camera.setView(ZKUVector3(0, 2.2f, 4.0f), ZKUVector3(0, 0.4f, 0), ZKUVector3(0, 1, 0), true);
     camera.updateWorldCameraFrustum();
     ZKUUniqueID ids;
     ZKRBatchedRenderList list(ids, services.getMaterialModeManager());
@@ -101,8 +115,8 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
     GXSetPixelFmt(GX_PF_RGB8_Z24, GX_ZC_LINEAR);
     device.clearBuffers(true, true, true, ZKUColor(0.1f, 0.15f, 0.25f, 1.0f), 1.0f, 0);
     manager.collectGeometryData(scene);
-    EXPECT_EQ(list.size(), 4u) << "one segment a system";
-    EXPECT_EQ(manager.getSegmentsCollected(), 4);
+    EXPECT_EQ(list.size(), 6u) << "one segment a simulator";
+    EXPECT_EQ(manager.getSegmentsCollected(), 6);
     EXPECT_FALSE(scene.IsEmpty());
     GXStandInSetRecording(true);
     scene.Process();
@@ -118,7 +132,7 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawAsBillboards)
         }
     }
     GXStandInSetRecording(false);
-    EXPECT_EQ(billboards, 4);
+    EXPECT_EQ(billboards, 6);
     EXPECT_EQ(GXStandInErrorCount(), 0u);
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
     EXPECT_TRUE(matchesGolden("particles_sample_systems", picture, 4, 200));

@@ -1567,11 +1567,19 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
                              [](std::string const& line) { return line.starts_with("AI Animal: entered "); });
     ASSERT_NE(lastEntered, states.rend());
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
+    // The exhibit opens with a splash at the water's edge (drops and a ripple on the pond) and dust
+    // at the animal's feet (puffs and a scuff), each played once by the story: the census names
+    // them beside the bubbles in its first line, when the drops and puffs have settled and the
+    // ripple and the scuff still lie (one segment each), and they are gone by its second.
+    std::vector<std::string> particles = linesStartingWith(run, "Particles: ");
+    ASSERT_GE(particles.size(), 2u);
+    EXPECT_TRUE(particles.front().starts_with("Particles: 3 systems [bubbles, dust, watersplash], ")) << particles.front();
+    EXPECT_TRUE(particles.front().ends_with(" particles, 3 segments drawn")) << particles.front();
+    particles.erase(particles.begin());
     // The pond's bubbles, its particle attachment, rise throughout. Each jump for joy sends hearts
     // up from the animal's head through the setting's particle triggerer; the census names them once
     // a second while they rise, and they are gone before the next jump. Each system is drawn as one
     // segment.
-    std::vector<std::string> const particles = linesStartingWith(run, "Particles: ");
     long hearts = 0;
     for (std::string const& line : particles)
     {
