@@ -21,6 +21,7 @@
 #include "game/setting/QXZooData.h"
 #include "game/setting/save/QXSaveGameFileSerializer.h"
 #include "game/setting/save/QXSavedUserSettings.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKUIntMessage.h"
 #include "resource/IZKGameDataSaver.h"
 #include "resource/IZKPhoto.h"
