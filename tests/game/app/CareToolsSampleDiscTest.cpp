@@ -55,6 +55,15 @@
 #include "property/value/ZKPropertyMapMessage.h"
 #include "support/SteppedClock.h"
 #include "ui/message/ZKUIMessageVals.h"
+#include "core/file/ZKUResourceName.h"
+#include "core/file/ZKUResourceType.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
+#include "soundkit/AkSoundEngine.h"
+#include "soundkit/SoundKitBank.h"
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -467,4 +476,49 @@ TEST_F(CareToolsSampleDiscTest, TheScannersCurePausesOffTheSoreResumesOnItAndLea
     table->setProperty(kIsInMagicMomentToken, wasInMoment, kAllocBucketGeneral);
     scanner.handleBrushRemovedFromWorld();
     EXPECT_EQ(log.take(), (std::vector<std::string>{"sound Stop_Tool_Medical_Scanner_Bad"}));
+}
+
+// Every sound the care tools name is an event of the disc's interface bank, which the program loads
+// at start:
+// the sweep, spray and end sounds of the tools' data files and the scanner's own.
+TEST(CareToolsSoundTest, EverySoundTheCareToolsNameIsAnEventTheProgramLoads)
+{
+    SampleDiscServices start;
+    QXServiceLayer const services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_EQ(std::ranges::count_if(start.writer.lines, [](std::string const& line)
+                                    { return line.starts_with("Sound: 2 banks loaded [Init, UI], 23 events"); }),
+              1);
+    std::ifstream in(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk", std::ios::binary);
+    std::vector<unsigned char> const bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    SoundKitBank ui;
+    ASSERT_EQ(ui.read(bytes.data(), bytes.size()), "");
+    std::vector<std::string> names = {
+        "Play_Tool_Medical_Scanner_PowerUp", "Play_Tool_Medical_Scanner_PowerDown",
+        "Play_Tool_Medical_Scanner_AllGood", "Stop_Tool_Medical_Scanner_AllGood",
+        "Play_Tool_Medical_Scanner_Bad", "Stop_Tool_Medical_Scanner_Bad",
+        "Play_Tool_Medical_Scanner_Looping_ScanSound", "Stop_Tool_Medical_Scanner_Looping_ScanSound",
+        "Play_Tool_Medical_Scanner_Found"};
+    struct Tool
+    {
+        char16_t const* file;
+        std::vector<ZKPropertyKey const*> keys;
+    };
+    for (Tool const& tool : {Tool{u"Input/Brush.xml", {&kStartSoundToken, &kEndSoundToken}},
+                             Tool{u"Input/SoapyBrush.xml", {&kStartSoundToken, &kEndSoundToken}},
+                             Tool{u"Input/MuddyHand.xml", {&kStartSoundToken, &kEndSoundToken}},
+                             Tool{u"Input/Hose.xml", {&kStartSoundToken, &kStopSoundToken, &kEndSoundToken}}})
+    {
+        ZKURefCountedConstPtr<IZKPropertyMap> const data =
+            services.getResourceSystem().getResourceManager().loadTypedConst<IZKPropertyMap>(ZKUResourceName(tool.file),
+                                                                                            true, kResourceTypePMap);
+        ASSERT_TRUE(data);
+        for (ZKPropertyKey const* key : tool.keys)
+        {
+            std::string const name = data->getStringToken(*key, ZKStringToken::sEmptyString).getStr().c_str();
+            EXPECT_FALSE(name.empty()) << key->getToken().getStr().c_str();
+            names.push_back(name);
+        }
+    }
+    for (std::string const& name : names)
+        EXPECT_NE(ui.findEvent(AK::SoundEngine::GetIDFromString(name.c_str())), nullptr) << name;
 }

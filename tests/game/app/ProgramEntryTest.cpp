@@ -393,7 +393,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's two banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 9 events, output none";
+        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 23 events, output none";
         sound += isSound ? 1 : 0;
         // The one family manifest the disc has, with its two templates.
         bool const isAnimalFamilies =
@@ -501,7 +501,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         char const* soundLine;
         int bankLines;
     };
-    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 9 events, output none", 2},
+    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 23 events, output none", 2},
                           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
