@@ -84,6 +84,11 @@ std::atomic<OSStandInSleepHandler> gSleepHandler{nullptr};
 // monotonic clock, and each pump moves it on by the step.
 std::atomic<s64> gClockStepNanos{0};
 std::atomic<s64> gSteppedNanos{0};
+// A session replayed with a step from the command line reads the same clock in every run: from noon
+// of 2009-06-01 on by its steps alone, so whatever the game takes from the clock at start (its random
+// seed, dates) repeats from run to run.
+constexpr s64 kReplayStartNanosSince2000 = (3439LL * 86400 + 12 * 3600) * 1000000000LL;
+std::atomic<bool> gReplayClock{false};
 
 // The host's debug output: every line to standard error, and appended to the file ZK_LOG names.
 void writeReportToHost(char const* text)
@@ -165,9 +170,9 @@ void endProgram(int exitCode)
 OSTime OSGetTime()
 {
     TimeBase const& base = timeBase();
-    s64 const passed =
-        gClockStepNanos.load() != 0 ? gSteppedNanos.load() : monotonicNanos() - base.monotonicStart;
-    s64 const nanos = base.wallNanosSince2000 + passed;
+    bool const stepped = gClockStepNanos.load() != 0;
+    s64 const passed = stepped ? gSteppedNanos.load() : monotonicNanos() - base.monotonicStart;
+    s64 const nanos = (stepped && gReplayClock.load() ? kReplayStartNanosSince2000 : base.wallNanosSince2000) + passed;
     s64 const seconds = nanos / kNanosPerSecond;
     s64 const rest = nanos % kNanosPerSecond;
     return seconds * OS_TIMER_CLOCK + rest * OS_TIMER_CLOCK / kNanosPerSecond;
@@ -450,6 +455,11 @@ bool OSStandInReadCommandLine(int argc, char const* const* argv)
         }
         ++i;
     }
+    if (OSStandInClockIsStepped())
+    {
+        gSteppedNanos.store(0);
+        gReplayClock.store(true);
+    }
     return true;
 }
 
@@ -460,6 +470,10 @@ void OSStandInSetClockStep(u32 milliseconds)
         gSteppedNanos.store(monotonicNanos() - timeBase().monotonicStart);
     }
     gClockStepNanos.store(static_cast<s64>(milliseconds) * 1000000);
+    if (milliseconds == 0)
+    {
+        gReplayClock.store(false);
+    }
 }
 
 bool OSStandInClockIsStepped()

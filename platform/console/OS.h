@@ -195,7 +195,9 @@ OSStandInSleepHandler OSStandInSetSleepHandler(OSStandInSleepHandler handler);
 // The stand-in's own command-line settings, which the program hands over before anything else:
 // "--frames N" ends the program after N turns of its system pump; "--screenshot FILE" writes the
 // last shown frame to FILE as PNG when the program ends; "--clock-step MS" sets the clock step
-// below. Other words are left alone.
+// below. Other words are left alone. A clock stepped from the command line (a step, or an input
+// script) starts at noon of 2009-06-01 in every run, so a replayed session repeats whatever the
+// game takes from the clock.
 // Returns false, after a message on standard error, when a setting is malformed.
 bool OSStandInReadCommandLine(int argc, char const* const* argv);
 // The program's system pump ends after this many more turns; 0 lifts the limit.

@@ -15,8 +15,10 @@
 #include "core/memory/IZKMemoryQuery.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMessageFactory.h"
 #include "core/message/ZKUMessageTypeManager.h"
+#include "core/message/ZKUStringTokenMessage.h"
 #include "core/platform/ISALReportWriter.h"
 #include "core/platform/SAL.h"
 #include "core/string/ZKString.h"
@@ -149,6 +151,7 @@
 #include "resource/IZKFactoryFactory.h"
 #include "resource/IZKUResourceManager.h"
 #include "resource/ZKAGameUserSettings.h"
+#include "resource/ZKAGameState.h"
 #include "resource/ZKAResourceSystem.h"
 #include "resource/ZKAResourceSystemFactory.h"
 #include "render/material/ZKRMissingTexture.h"
@@ -487,6 +490,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
          *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, nullptr, *mpUserSettings,
          getSoundManager(), mpPhotoSystem}));
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
+    mpGameState = required(new (kAllocBucketGeneral) ZKAGameState(*mpMessageManager, mpSaveGameSystem->getSerializer()));
     createScreens();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
     createVideo();
@@ -876,6 +880,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpListenerManager);
     QXGUIStateMachineFactory::destroyGUIStateMachine(mpGUIStateMachine);
     mpGUIStateMachine = nullptr;
+    destroy(mpGameState);
     destroy(mpSaveGameSystem);
     destroy(mpEditorIcons);
     destroy(mpThumbnailGenerator);
@@ -1069,11 +1074,16 @@ void QXServiceLayer::writeDefaultMaterialLine()
 
 void QXServiceLayer::prepareSaveGames()
 {
-    // The save files are checked first; missing ones are created once the game runs. Until the main
+    // The game state has the save files checked first; missing ones are created once the game runs.
+    // When all were there it has gone on at once, and the saved user settings load. Until the main
     // menu loads or starts a zoo, the game stands new.
-    if (!mContentMissing && mpSaveGameSystem->getSerializer().prepareSaveData())
+    if (!mContentMissing)
     {
-        mpMessageManager->dispatchMessage(ZKUMessage(QXMessageTypes::LoadSavedUserSettings));
+        mpMessageManager->dispatchMessage(ZKUStringTokenMessage(ZKAMsg::PrepareSaveData, ZKStringToken()));
+        if (mpGameState->getState() == ZKAGameState::kStoryStateAdvanced)
+        {
+            mpMessageManager->dispatchMessage(ZKUMessage(QXMessageTypes::LoadSavedUserSettings));
+        }
     }
     loadNewGame();
 }

@@ -65,6 +65,7 @@ class QXInstanceDataManager;
 class QXFullyLoadStarAnimalFactory;
 class QXStarAnimalInstanceDataManager;
 class QXSaveGameSystem;
+class ZKAGameState;
 class QXPhotoSystem;
 class QXGUIPhotoFreezeMode;
 class QXThumbnailGenerator;
@@ -230,6 +231,7 @@ public:
     ZKNavigationManager& getNavigation() const { return *mpNavigation; }
     QXSettingLoadListener& getSettingLoadListener() const { return *mpSettingLoadListener; }
     QXSaveGameSystem& getSaveGameSystem() const { return *mpSaveGameSystem; }
+    ZKAGameState const& getGameState() const { return *mpGameState; }
     QXPhotoSystem& getPhotoSystem() const { return *mpPhotoSystem; }
     QXGUIPhotoFreezeMode& getPhotoFreeze() const { return *mpPhotoFreeze; }
     QXScreenShotGenerator& getScreenShotGenerator() const { return *mpScreenShots; }
@@ -451,6 +453,7 @@ private:
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
     QXZooData* mpZooData = nullptr;
     QXSaveGameSystem* mpSaveGameSystem = nullptr;
+    ZKAGameState* mpGameState = nullptr;
     QXGUIStateMachine* mpGUIStateMachine = nullptr;
     QXGUIListenerManager* mpListenerManager = nullptr;
     // Made before the input root; the photo system outlives the save system, which saves its photos.

@@ -22,7 +22,20 @@
 #include "entity/gameplay/ZKASymptomManager.h"
 #include "entity/gameplay/ZKASymptomManagerMap.h"
 #include "game/app/QXTimeHandler.h"
+#include "game/tools/QXBrushForceFeedbackHandler.h"
+#include "game/tools/QXBrushState.h"
+#include "game/tools/QXCursorOverSymptomReporter.h"
+#include "game/tools/QXCursorStateMessageSender.h"
 #include "game/tools/QXDirtCleaner.h"
+#include "game/tools/QXScannerCursorHandler.h"
+#include "game/gui/QXGUITextPopupOpener.h"
+#include "input/ZKCursorMotionInfo.h"
+#include "input/ZKUForceFeedbackManagerNull.h"
+#include "core/math/IZKUTimekeeper.h"
+#include "core/string/ZKIdentifier.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
+#include "resource/ZKRandomTimeInterval.h"
 #include "game/tools/QXInputInitializer.h"
 #include "game/camera/QXCameraMgr.h"
 #include "render/ZKRCamera.h"
@@ -42,6 +55,15 @@
 #include "property/value/ZKPropertyMapMessage.h"
 #include "support/SteppedClock.h"
 #include "ui/message/ZKUIMessageVals.h"
+#include "core/file/ZKUResourceName.h"
+#include "core/file/ZKUResourceType.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
+#include "soundkit/AkSoundEngine.h"
+#include "soundkit/SoundKitBank.h"
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +141,47 @@ public:
     }
     long count(std::string const& entry) const { return std::count(entries.begin(), entries.end(), entry); }
     std::vector<std::string> entries;
+};
+
+// The scanner's log with its healing particles ("particles on", "particles off") and its rumble
+// ("rumble EVENT"), all of it taken since the last call.
+class ScannerEffectsLog : public ScannerLog, public ZKUForceFeedbackManagerNull
+{
+public:
+    explicit ScannerEffectsLog(IZKUMessageHandler& bus) : ScannerLog(bus)
+    {
+        bus.subscribeToMessage(ZKUMsg::ParticleAttachEvent, this);
+        bus.subscribeToMessage(ZKUMsg::ParticleStopEvent, this);
+    }
+    ~ScannerEffectsLog() override
+    {
+        getMessageHandler().unsubscribeToMessage(ZKUMsg::ParticleAttachEvent, this);
+        getMessageHandler().unsubscribeToMessage(ZKUMsg::ParticleStopEvent, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        if (message.getTypeId() == ZKUMsg::ParticleAttachEvent)
+            entries.push_back("particles on");
+        else if (message.getTypeId() == ZKUMsg::ParticleStopEvent)
+            entries.push_back("particles off");
+        else
+            ScannerLog::processMessage(message);
+    }
+    void sendForceFeedbackEvent(ZKIdentifier const& event, int) override
+    {
+        entries.push_back("rumble " + std::string(event.getToken().getStr().c_str()));
+    }
+    std::vector<std::string> take() { return std::exchange(entries, {}); }
+};
+
+// A clock the test sets.
+class SetClock final : public IZKUTimekeeper
+{
+public:
+    float getTimeSinceStartup() const override { return now; }
+    float getFrameDeltaInSeconds() const override { return 0.033f; }
+    void update() override {}
+    float now = 0.0f;
 };
 
 class CareToolsSampleDiscTest : public testing::Test
@@ -289,4 +352,173 @@ TEST_F(CareToolsSampleDiscTest, TheScannerFindsTheAnimalsSymptomAndCuresItAfterT
                                                      "cursor MedicalScanner_Off",
                                                      "sound Stop_Tool_Medical_Scanner_AllGood",
                                                      "sound Play_Tool_Medical_Scanner_PowerDown"}));
+}
+
+// The scanner's cure over the sample animal's own bones, on a clock the test sets and a cure time
+// of exactly one second, with symptoms of the test's own: the time on the sore pauses while the
+// scanner is off it or released and carries on when it comes back; a symptom that needs a magic
+// moment is shown and scanned but never cured here; the rumble runs while the scanner is on an
+// uncured symptom.
+TEST_F(CareToolsSampleDiscTest, TheScannersCurePausesOffTheSoreResumesOnItAndLeavesMagicMomentSymptoms)
+{
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    ZKUTransform back;
+    ZKUTransform head;
+    ASSERT_TRUE(animal->getAnimatedBoneTransform(ZKStringToken("Spine1"), back));
+    ASSERT_TRUE(animal->getAnimatedBoneTransform(ZKStringToken("Head"), head));
+    auto const symptom = [](char const* name, char const* bone, bool magicMoment)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        map->setProperty(kDescriptionLocIDToken, ZKStringToken(name), kAllocBucketGeneral);
+        map->setProperty(kBoneNameToken, ZKStringToken(bone), kAllocBucketGeneral);
+        map->setProperty(kRadiusToken, 0.2f, kAllocBucketGeneral);
+        map->setProperty(kRequiresMagicMomentToken, magicMoment, kAllocBucketGeneral);
+        return ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, map);
+    };
+    ZKURefCountedPtr<IZKPropertyVector> const list(new (kAllocBucketGeneral) ZKPropertyVector);
+    list->addProperty(kPropertyType_propertymap, symptom("Sore", "Spine1", false));
+    list->addProperty(kPropertyType_propertymap, symptom("Fever", "Head", true));
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    ZKASymptomManagerMap managers;
+    ZKASymptomManager& symptoms = *managers.createSymptomManager(bus, animal, list.get());
+    ASSERT_EQ(symptoms.giveMaxMinorSymptoms(), 1u);
+
+    ZKCursorMotionInfo const motion;
+    QXBrushState brush(QXBrushState::Scanner, motion);
+    brush.target = animal;
+    QXCursorOverSymptomReporter reporter(brush, managers);
+    SetClock clock;
+    QXUIManager* const noScreens = nullptr;
+    ScannerEffectsLog log(bus);
+    QXScannerCursorHandler scanner(brush, 0, bus, reporter, services.getCameraMgr(),
+                                   new QXCursorStateMessageSender(0, noScreens),
+                                   new QXGUITextPopupOpener(bus, ZKStringToken("Scanner")),
+                                   new ZKRandomTimeInterval(clock, 1.0f, 1.0f, true), services.getSettingManager(),
+                                   services.getInputInitializer().getInputState(0));
+    QXBrushForceFeedbackHandler rumble(brush, log, reporter, 0, ZKIdentifier(ZKStringToken("RumbleOn")),
+                                       ZKIdentifier(ZKStringToken("RumbleOff")));
+    ZKUVector3 const offTheSore = back.getTranslation() + ZKUVector3(0.0f, 2.0f, 0.0f);
+    enum Where
+    {
+        Released,
+        OnSore,
+        OffSore,
+        OnHead,
+    };
+    struct Step
+    {
+        float time;
+        Where where;
+        std::vector<std::string> seen;
+    };
+    auto const play = [&](std::vector<Step> const& steps)
+    {
+        for (Step const& step : steps)
+        {
+            clock.now = step.time;
+            brush.actionHeld = brush.touching = step.where != Released;
+            brush.position = step.where == OnHead ? head.getTranslation()
+                             : step.where == OffSore ? offTheSore
+                                                     : back.getTranslation();
+            reporter.update();
+            scanner.update();
+            rumble.update();
+            EXPECT_EQ(log.take(), step.seen) << "at " << step.time;
+        }
+    };
+    // The second of curing runs 0.7 s, loses twice the 0.1 s off the sore (0.6 s), loses 0.1 s more
+    // for the 0.05 s released (0.85 s) and ends 0.2 s later; from the first return it would have
+    // taken until 11.85 s, from the second until 12.15 s.
+    play({
+        {10.0f, OnSore, {"cursor MedicalScanner_CuringSickness", "particles on",
+                         "sound Play_Tool_Medical_Scanner_PowerUp",
+                         "sound Play_Tool_Medical_Scanner_Looping_ScanSound", "rumble RumbleOn"}},
+        {10.7f, OnSore, {}},
+        {10.75f, OffSore, {"cursor MedicalScanner_SicknessPointer", "particles off",
+                           "sound Stop_Tool_Medical_Scanner_Looping_ScanSound", "sound Play_Tool_Medical_Scanner_Bad",
+                           "rumble RumbleOff"}},
+        {10.85f, OnSore, {"cursor MedicalScanner_CuringSickness", "particles on",
+                          "sound Stop_Tool_Medical_Scanner_Bad", "sound Play_Tool_Medical_Scanner_Looping_ScanSound",
+                          "rumble RumbleOn"}},
+        {11.1f, Released, {"cursor MedicalScanner_Off", "particles off",
+                           "sound Stop_Tool_Medical_Scanner_Looping_ScanSound",
+                           "sound Play_Tool_Medical_Scanner_PowerDown", "rumble RumbleOff"}},
+        {11.15f, OnSore, {"cursor MedicalScanner_CuringSickness", "particles on",
+                          "sound Play_Tool_Medical_Scanner_PowerUp",
+                          "sound Play_Tool_Medical_Scanner_Looping_ScanSound", "rumble RumbleOn"}},
+        {11.25f, OnSore, {}},
+        {11.4f, OnSore, {"popup Sore", "cured", "hearts 1", "sound Play_Tool_Medical_Scanner_Found"}},
+        {11.45f, OnSore, {"cursor MedicalScanner_AnimalNotSick", "particles off",
+                          "sound Stop_Tool_Medical_Scanner_Looping_ScanSound",
+                          "sound Play_Tool_Medical_Scanner_AllGood", "rumble RumbleOff"}},
+    });
+    EXPECT_TRUE(symptoms.getActiveSymptoms().empty());
+
+    // The fever needs the magic moment: the scanner rests on it for ten seconds and cures nothing;
+    // once the moment has treated it, the animal still in its moment shows the pointer.
+    ASSERT_EQ(symptoms.generateMagicMomentSymptom().name, ZKStringToken("Fever"));
+    play({
+        {20.0f, OnHead, {"cursor MedicalScanner_CuringSickness", "sound Stop_Tool_Medical_Scanner_AllGood",
+                         "sound Play_Tool_Medical_Scanner_Looping_ScanSound", "rumble RumbleOn"}},
+        {30.0f, OnHead, {}},
+    });
+    EXPECT_EQ(symptoms.getActiveSymptoms().size(), 1u);
+    ZKURefCountedPtr<IZKPropertyMap> const table = animal->getPropertyMap(kVariableTableToken);
+    ASSERT_TRUE(table);
+    bool const wasInMoment = table->getBool(kIsInMagicMomentToken, false);
+    table->setProperty(kIsInMagicMomentToken, true, kAllocBucketGeneral);
+    symptoms.clearMagicMomentSymptom();
+    play({
+        {31.0f, OnHead, {"cursor MedicalScanner_SicknessPointer", "sound Stop_Tool_Medical_Scanner_Looping_ScanSound",
+                         "sound Play_Tool_Medical_Scanner_Bad", "rumble RumbleOff"}},
+    });
+    table->setProperty(kIsInMagicMomentToken, wasInMoment, kAllocBucketGeneral);
+    scanner.handleBrushRemovedFromWorld();
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"sound Stop_Tool_Medical_Scanner_Bad"}));
+}
+
+// Every sound the care tools name is an event of the disc's interface bank, which the program loads
+// at start:
+// the sweep, spray and end sounds of the tools' data files and the scanner's own.
+TEST(CareToolsSoundTest, EverySoundTheCareToolsNameIsAnEventTheProgramLoads)
+{
+    SampleDiscServices start;
+    QXServiceLayer const services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_EQ(std::ranges::count_if(start.writer.lines, [](std::string const& line)
+                                    { return line.starts_with("Sound: 2 banks loaded [Init, UI], 25 events"); }),
+              1);
+    std::ifstream in(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk", std::ios::binary);
+    std::vector<unsigned char> const bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    SoundKitBank ui;
+    ASSERT_EQ(ui.read(bytes.data(), bytes.size()), "");
+    std::vector<std::string> names = {
+        "Play_Tool_Medical_Scanner_PowerUp", "Play_Tool_Medical_Scanner_PowerDown",
+        "Play_Tool_Medical_Scanner_AllGood", "Stop_Tool_Medical_Scanner_AllGood",
+        "Play_Tool_Medical_Scanner_Bad", "Stop_Tool_Medical_Scanner_Bad",
+        "Play_Tool_Medical_Scanner_Looping_ScanSound", "Stop_Tool_Medical_Scanner_Looping_ScanSound",
+        "Play_Tool_Medical_Scanner_Found"};
+    struct Tool
+    {
+        char16_t const* file;
+        std::vector<ZKPropertyKey const*> keys;
+    };
+    for (Tool const& tool : {Tool{u"Input/Brush.xml", {&kStartSoundToken, &kEndSoundToken}},
+                             Tool{u"Input/SoapyBrush.xml", {&kStartSoundToken, &kEndSoundToken}},
+                             Tool{u"Input/MuddyHand.xml", {&kStartSoundToken, &kEndSoundToken}},
+                             Tool{u"Input/Hose.xml", {&kStartSoundToken, &kStopSoundToken, &kEndSoundToken}}})
+    {
+        ZKURefCountedConstPtr<IZKPropertyMap> const data =
+            services.getResourceSystem().getResourceManager().loadTypedConst<IZKPropertyMap>(ZKUResourceName(tool.file),
+                                                                                            true, kResourceTypePMap);
+        ASSERT_TRUE(data);
+        for (ZKPropertyKey const* key : tool.keys)
+        {
+            std::string const name = data->getStringToken(*key, ZKStringToken::sEmptyString).getStr().c_str();
+            EXPECT_FALSE(name.empty()) << key->getToken().getStr().c_str();
+            names.push_back(name);
+        }
+    }
+    for (std::string const& name : names)
+        EXPECT_NE(ui.findEvent(AK::SoundEngine::GetIDFromString(name.c_str())), nullptr) << name;
 }

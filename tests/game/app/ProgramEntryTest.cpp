@@ -393,7 +393,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's two banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 11 events, output none";
+        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 25 events, output none";
         sound += isSound ? 1 : 0;
         // The one family manifest the disc has, with its two templates.
         bool const isAnimalFamilies =
@@ -501,7 +501,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         char const* soundLine;
         int bankLines;
     };
-    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 11 events, output none", 2},
+    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 25 events, output none", 2},
                           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
@@ -1941,12 +1941,14 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
 
 // The care tools in the running program, on the stepped clock: the setting's activation makes the
 // animal dirty; 2 takes the brush, and A held on the standing animal for 90 frames strokes it, each
-// frame's dirt taken away announced; C takes the hand, and A held on the animal shows the petting
-// cursor while it touches. Read from the traced messages: the dirt before and after, and the cursors.
+// frame's dirt taken away announced; C takes the hand, and A held on the animal's head shows the
+// petting cursor while it touches. Read from the traced messages: the dirt before and after, the
+// cursors and the body parts the animal felt touched.
 namespace
 {
 // The brush (2) stroked over the animal's back with A held for 90 frames from frame 330, then the
-// hand (C) held on it; the run ends after frames, leaving its last picture in shot.
+// hand (C) held on its head (it faces the camera, head down in the picture); the run ends after
+// frames, leaving its last picture in shot.
 ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
 {
     std::filesystem::path const file =
@@ -1955,13 +1957,13 @@ ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
     out << "0 0 point 281 213\n";
     for (auto const& [frame, event] : {std::pair{300, "press 2"}, {303, "release 2"}, {330, "press A"},
                                        {420, "release A"}, {430, "press C"}, {433, "release C"},
-                                       {460, "press A"}, {490, "release A"}})
+                                       {455, "point 276 210"}, {460, "press A"}, {490, "release A"}})
         out << frame + kMenuFrames << " 0 " << event << "\n";
     out.close();
     ProgramRun run = runProgram("--frames " + std::to_string(frames + kMenuFrames) + " --clock-step 33 --input '" +
                                     file.string() + "' --screenshot '" + shot.string() + "'",
                                 "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                                    "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor");
+                                    "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor,PlayerTouchAtZone");
     std::filesystem::remove(file);
     return run;
 }
@@ -2022,6 +2024,12 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_EQ(std::ranges::count(run.lines, std::string("Message PushCursor {CursorName BrushActive, PlayerID 0}")), 1);
     EXPECT_GE(std::ranges::count(run.lines, std::string("Message PushCursor {CursorName Pet, PlayerID 0}")), 1)
         << "the hand touched the animal";
+    // The brush's zone of the animal's sensitivity map is its body, the hand's its head (zone 1).
+    std::vector<std::string> touched;
+    std::ranges::copy_if(run.lines, std::back_inserter(touched),
+                         [](std::string const& line) { return line.starts_with("Message PlayerTouchAtZone"); });
+    EXPECT_EQ(touched, (std::vector<std::string>{"Message PlayerTouchAtZone {StringTokenValue Body}",
+                                                 "Message PlayerTouchAtZone {StringTokenValue Head}"}));
     EXPECT_EQ(std::ranges::count_if(run.lines, [](std::string const& line)
                                     { return line.starts_with("Message EntityIsClean"); }),
               0);

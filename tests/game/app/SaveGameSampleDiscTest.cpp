@@ -23,6 +23,8 @@
 #include "game/setting/save/QXSavedUserSettings.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKUIntMessage.h"
+#include "core/message/ZKUStringTokenMessage.h"
+#include "resource/ZKAGameState.h"
 #include "resource/IZKGameDataSaver.h"
 #include "resource/IZKPhoto.h"
 #include "resource/IZKPhotoInfo.h"
@@ -254,6 +256,54 @@ TEST_F(SaveGameSampleDiscTest, EmptyStorageGetsItsFilesAndBannerBehindTheCreatin
     program.dialogs->texts.clear();
     EXPECT_TRUE(program.saves->getSerializer().prepareSaveData());
     EXPECT_TRUE(program.dialogs->texts.empty());
+}
+
+// The story's moves wait for the save files: the game state has them prepared at start-up and lets
+// the story go on (one "GoToStoryState" with the story asked for) only once they are all there; with
+// the files present it goes on at once, in this program and the next.
+TEST_F(SaveGameSampleDiscTest, TheGameStateLetsTheStoryGoOnOnceTheSaveFilesArePrepared)
+{
+    class StoryMoves : public ZKUListener
+    {
+    public:
+        explicit StoryMoves(IZKUMessageHandler& bus) : ZKUListener(bus)
+        {
+            bus.subscribeToMessage(ZKAMsg::GoToStoryState, this);
+        }
+        ~StoryMoves() override { getMessageHandler().unsubscribeToMessage(ZKAMsg::GoToStoryState, this); }
+        void processMessage(ZKUMessage const& message) override
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+            stories.push_back(map->getStringToken(kStoryIDToken).getStr().c_str());
+        }
+        std::vector<std::string> stories;
+    };
+    auto const prepare = [](Program& program, char const* story)
+    {
+        program.services->getMessageHandler().dispatchMessage(
+            ZKUStringTokenMessage(ZKAMsg::PrepareSaveData, ZKStringToken(story)));
+        program.services->getMessageHandler().update();
+    };
+    {
+        Program program(mFlash);
+        ZKAGameState const& state = program.services->getGameState();
+        EXPECT_EQ(state.getState(), ZKAGameState::kPreparingSaveData) << "start-up found no files";
+        EXPECT_EQ(fileBytes("ZooIndex").size(), 0u);
+        StoryMoves const moves(program.services->getMessageHandler());
+        prepare(program, "MainMenu");
+        EXPECT_TRUE(moves.stories.empty()) << "still waiting for the files";
+        program.services->getMessageHandler().dispatchMessage(ZKUMessage(QXMessageTypes::CreateGameFilesNow));
+        program.services->getMessageHandler().update();
+        EXPECT_EQ(state.getState(), ZKAGameState::kStoryStateAdvanced);
+        EXPECT_EQ(moves.stories, (std::vector<std::string>{"MainMenu"}));
+        EXPECT_EQ(fileBytes("ZooIndex").size(), 0x4000u);
+        prepare(program, "SampleOpening");
+        EXPECT_EQ(moves.stories, (std::vector<std::string>{"MainMenu", "SampleOpening"}));
+        EXPECT_TRUE(program.dialogs->texts.empty());
+    }
+    Program next(mFlash);
+    EXPECT_EQ(next.services->getGameState().getState(), ZKAGameState::kStoryStateAdvanced);
+    EXPECT_EQ(next.services->getReportCount(), 0u);
 }
 
 // A full save writes the zoo data before the index; a second program on the same storage loads

@@ -39,8 +39,8 @@
 
 namespace
 {
-// The head bone's index in the animal's rig: its zone in the body-part table.
-constexpr int kHeadZone = 5;
+// The head's zone in the animal's sensitivity map and body-part table.
+constexpr int kHeadZone = 1;
 constexpr float kSettleSeconds = 2.0f;
 constexpr float kPettingSeconds = 3.0f;
 constexpr float kAfterSeconds = 2.0f;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -234,6 +235,14 @@ TEST(OSTest, ASteppedClockMovesOnlyAtThePumpAndByExactlyItsStep)
         // Within the one tick that rounding nanoseconds to ticks may take.
         EXPECT_NEAR(static_cast<double>(OSGetTime() - start), OS_TIMER_CLOCK / 1000.0 * 33 * turn, 1.0);
     }
+    // A replay starts at the same moment in every run, and again when read again.
+    OSCalendarTime calendar{};
+    OSTicksToCalendarTime(start, &calendar);
+    EXPECT_EQ(std::vector<int>({calendar.year, calendar.mon, calendar.mday, calendar.hour, calendar.min,
+                                calendar.sec, calendar.msec}),
+              std::vector<int>({2009, 5, 1, 12, 0, 0, 0}));
+    ASSERT_TRUE(OSStandInReadCommandLine(3, args));
+    EXPECT_EQ(OSGetTime(), start);
     OSStandInSetClockStep(0);
     OSTime const free = OSGetTime();
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -424,7 +424,8 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::BubbleBlown", &QXMessageTypes::BubbleBlown},
         {"QXMessageTypes::TouchEnded", &QXMessageTypes::TouchEnded},
         {"JVRMsg::BottleActivated", &JVRMsg::BottleActivated},
-        {"JVRMsg::BottleDeactivated", &JVRMsg::BottleDeactivated}};
+        {"JVRMsg::BottleDeactivated", &JVRMsg::BottleDeactivated},
+        {"ZKAMsg::PrepareSaveData", &ZKAMsg::PrepareSaveData}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
