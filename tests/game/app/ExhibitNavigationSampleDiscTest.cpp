@@ -18,6 +18,7 @@
 #include "physics/IZKPhysicsShapePool.h"
 #include "physics/IZKWorldRayCast.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyCopierVisitorDeep.h"
 #include "property/value/ZKPropertyMapFactory.h"
