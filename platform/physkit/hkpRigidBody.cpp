@@ -45,6 +45,15 @@ btCollisionShape* shapeOf(hkpRigidBodyCinfo const& info)
     return &empty;
 }
 
+// A damping here is a rate: without other forces a velocity falls to exp(-damping * t) of itself after
+// t seconds, so any rate slows a body but never stops it within a step. Bullet's damping is the
+// share of the velocity taken away over one second (the velocity is multiplied by (1 - share) to the
+// power of the step's seconds), so a rate of 1 or more, given as it stands, stops the body at once.
+btScalar bulletDampingOf(hkReal rate)
+{
+    return static_cast<btScalar>(1.0 - std::exp(-static_cast<double>(rate)));
+}
+
 btRigidBody* makeBody(hkpRigidBodyCinfo const& info)
 {
     btRigidBody::btRigidBodyConstructionInfo construction(0.0f, nullptr, shapeOf(info));
@@ -61,7 +70,9 @@ hkpRigidBody::hkpRigidBody(hkpRigidBodyCinfo const& info)
     setBulletObject(makeBody(info));
     setCollisionFilterInfo(info.m_collisionFilterInfo);
     btRigidBody* body = getBulletBody();
-    body->setDamping(nonNegative(info.m_linearDamping, "damping"), nonNegative(info.m_angularDamping, "damping"));
+    m_linearDamping = nonNegative(info.m_linearDamping, "damping");
+    m_angularDamping = nonNegative(info.m_angularDamping, "damping");
+    applyDamping();
     body->setFriction(nonNegative(info.m_friction, "friction"));
     body->setRestitution(nonNegative(info.m_restitution, "restitution"));
     bool const placed = hkpFinite::check(info.m_position, "body position") &&
@@ -213,22 +224,60 @@ void hkpRigidBody::applyPointImpulse(hkVector4 const& impulse, hkVector4 const& 
     activate();
 }
 
+// A force applied during the step is damped as gravity is, so one that cancels the weight leaves a
+// damped body weightless; an impulse made before the step would be damped once more than gravity.
+bool hkpRigidBody::inSteppingWorld() const
+{
+    return getWorld() != nullptr && getWorld()->isApplyingActions();
+}
+
 void hkpRigidBody::applyForce(hkReal deltaTime, hkVector4 const& force)
 {
-    if (hkpFinite::check(deltaTime, "force time"))
+    if (!hkpFinite::check(deltaTime, "force time"))
+        return;
+    if (!inSteppingWorld())
+    {
         applyLinearImpulse({force.x * deltaTime, force.y * deltaTime, force.z * deltaTime, 0.0f});
+        return;
+    }
+    if (!isFixedOrKeyframed() && hkpFinite::check(force, "force"))
+    {
+        getBulletBody()->applyCentralForce(hkpToBullet(force));
+        activate();
+    }
 }
 
 void hkpRigidBody::applyForce(hkReal deltaTime, hkVector4 const& force, hkVector4 const& point)
 {
-    if (hkpFinite::check(deltaTime, "force time"))
+    if (!hkpFinite::check(deltaTime, "force time"))
+        return;
+    if (!inSteppingWorld())
+    {
         applyPointImpulse({force.x * deltaTime, force.y * deltaTime, force.z * deltaTime, 0.0f}, point);
+        return;
+    }
+    if (!isFixedOrKeyframed() && hkpFinite::check(force, "force") && hkpFinite::check(point, "force point"))
+    {
+        btVector3 const offset = hkpToBullet(point) - getBulletBody()->getWorldTransform().getOrigin();
+        getBulletBody()->applyForce(hkpToBullet(force), offset);
+        activate();
+    }
 }
 
 void hkpRigidBody::applyTorque(hkReal deltaTime, hkVector4 const& torque)
 {
-    if (hkpFinite::check(deltaTime, "torque time"))
+    if (!hkpFinite::check(deltaTime, "torque time"))
+        return;
+    if (!inSteppingWorld())
+    {
         applyAngularImpulse({torque.x * deltaTime, torque.y * deltaTime, torque.z * deltaTime, 0.0f});
+        return;
+    }
+    if (!isFixedOrKeyframed() && hkpFinite::check(torque, "torque"))
+    {
+        getBulletBody()->applyTorque(hkpToBullet(torque));
+        activate();
+    }
 }
 
 bool hkpRigidBody::isActive() const
@@ -283,24 +332,35 @@ void hkpRigidBody::setInertiaLocal(hkMatrix3 const& inertia)
 
 hkReal hkpRigidBody::getLinearDamping() const
 {
-    return getBulletBody()->getLinearDamping();
+    return m_linearDamping;
 }
 
 void hkpRigidBody::setLinearDamping(hkReal damping)
 {
     if (hkpFinite::check(damping, "damping"))
-        getBulletBody()->setDamping(damping, getAngularDamping());
+    {
+        m_linearDamping = nonNegative(damping, "damping");
+        applyDamping();
+    }
 }
 
 hkReal hkpRigidBody::getAngularDamping() const
 {
-    return getBulletBody()->getAngularDamping();
+    return m_angularDamping;
 }
 
 void hkpRigidBody::setAngularDamping(hkReal damping)
 {
     if (hkpFinite::check(damping, "damping"))
-        getBulletBody()->setDamping(getLinearDamping(), damping);
+    {
+        m_angularDamping = nonNegative(damping, "damping");
+        applyDamping();
+    }
+}
+
+void hkpRigidBody::applyDamping()
+{
+    getBulletBody()->setDamping(bulletDampingOf(m_linearDamping), bulletDampingOf(m_angularDamping));
 }
 
 hkReal hkpRigidBody::getFriction() const

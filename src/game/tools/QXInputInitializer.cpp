@@ -42,6 +42,7 @@
 #include "input/ZKCursorRayHitTransformFinder.h"
 #include "game/tools/QXLockOnInputHandler.h"
 #include "game/tools/QXOnCursorEffectListener.h"
+#include "game/tools/QXOnCursorTouchHandler.h"
 #include "game/tools/QXTouchModeTouchHandler.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushGroomingHandler.h"
@@ -203,7 +204,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 char const* QXInputInitializer::getWaitingNames()
 {
     return "ray-pick output, output setter, using-object handler, world interactions, "
-           "on-cursor touch, tool-well spawner, editor rotator, caller sender, "
+           "tool-well spawner, editor rotator, caller sender, "
            "repellent sender, matching-tag build, poop sender, smoke canister, "
            "camera input handler, UI sound responders";
 }
@@ -885,6 +886,13 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     if (player == 0)
     {
         createLockOnHandlers(bus, modes);
+    }
+    if (mpWorldTouches != nullptr)
+    {
+        modes.addModeHandler(ZKIM_THROW, own(new (kAllocBucket) QXOnCursorTouchHandler(
+                                             state, *mpWorldTouches, mSimulationTime,
+                                             dataMap(u"Input/OnCursorTouch.xml"), player, mpSurfaces,
+                                             *mEntityTrackers[player])));
     }
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));

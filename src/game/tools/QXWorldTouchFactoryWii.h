@@ -4,6 +4,7 @@
 class IZKSettingManager;
 class IZKUMessageHandler;
 class IZKUResourceManager;
+class ZKPropertyKey;
 
 // The remote's gestures on a touched object, in this order: "PullAwayFromScreen", "Swipe",
 // "HorizontalChain", "HorizontalSwipe", "VerticalChain", "DirectionlessChain",

@@ -1,4 +1,5 @@
 #include "SceneFileTestSupport.h"
+#include "physkit/hkpAction.h"
 #include "physkit/hkpAllRayHitCollector.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpBroadPhaseBorder.h"
@@ -322,4 +323,68 @@ TEST(PhysicsWorldTest, ABodyLeavingTheBroadPhaseBoxIsReportedOnce)
     EXPECT_EQ(border->left[0], ball);
     EXPECT_EQ(resting->getWorld(), world);
     world->removeReference();
+}
+
+// A damping is a rate: after one second a body keeps exp(-rate) of its speed, whatever the rate, and
+// the body keeps moving; the rate reads back as it was set.
+TEST(PhysicsWorldTest, DampingSlowsABodyByItsRatePerSecondAndNeverStopsIt)
+{
+    for (hkReal const rate : {0.0f, 0.5f, 1.0f, 4.0f})
+    {
+        hkpWorld* world = makeWorld();
+        hkpRigidBody* ball = addBody(*world, new hkpSphereShape(0.5f), {0.0f, 100.0f, 0.0f, 0.0f},
+                                     hkpMotion::MOTION_DYNAMIC, kBallLayer);
+        ball->setLinearDamping(rate);
+        ball->setLinearVelocity({10.0f, 0.0f, 0.0f, 0.0f});
+        step(*world, 30);
+        EXPECT_NEAR(ball->getLinearVelocity().x, 10.0f * std::exp(-rate), 0.01f) << "rate " << rate;
+        EXPECT_GT(ball->getPosition().x, 0.5f) << "rate " << rate;
+        EXPECT_FLOAT_EQ(ball->getLinearDamping(), rate);
+        world->removeReference();
+    }
+}
+
+namespace
+{
+// Holds its body up with amount times its weight, every step.
+class LiftAction : public hkpAction
+{
+public:
+    LiftAction(hkpRigidBody& body, hkReal amount) : m_body(body), m_amount(amount) {}
+    void applyAction(hkStepInfo const& step) override
+    {
+        hkVector4 const& g = getWorld()->getGravity();
+        hkReal const f = -m_body.getMass() * m_amount;
+        m_body.applyForce(step.m_deltaTime, {g.x * f, g.y * f, g.z * f, 0.0f});
+    }
+    bool actsOn(hkpEntity const* entity) const override { return entity == &m_body; }
+
+private:
+    hkpRigidBody& m_body;
+    hkReal m_amount;
+};
+} // namespace
+
+// A force an action applies during the step is damped as gravity is: a damped body held up by its
+// weight floats where it is, and one held up a little more rises at the rate over the damping.
+TEST(PhysicsWorldTest, AnActionsForceIsDampedAsGravityIsSoADampedBodyCanFloat)
+{
+    struct Case
+    {
+        hkReal amount;
+        hkReal speed; // upwards after 10 s, metres per second
+    };
+    for (Case const c : {Case{1.0f, 0.0f}, Case{1.05f, 0.49f}})
+    {
+        hkpWorld* world = makeWorld();
+        hkpRigidBody* ball = addBody(*world, new hkpSphereShape(0.5f), {0.0f, 100.0f, 0.0f, 0.0f},
+                                     hkpMotion::MOTION_DYNAMIC, kBallLayer);
+        ball->setLinearDamping(1.0f);
+        auto* lift = new LiftAction(*ball, c.amount);
+        world->addAction(lift);
+        lift->removeReference();
+        step(*world, 300);
+        EXPECT_NEAR(ball->getLinearVelocity().y, c.speed, 0.01f) << "amount " << c.amount;
+        world->removeReference();
+    }
 }
