@@ -45,15 +45,6 @@ btCollisionShape* shapeOf(hkpRigidBodyCinfo const& info)
     return &empty;
 }
 
-// A damping here is a rate: without other forces a velocity falls to exp(-damping * t) of itself after
-// t seconds, so any rate slows a body but never stops it within a step. Bullet's damping is the
-// share of the velocity taken away over one second (the velocity is multiplied by (1 - share) to the
-// power of the step's seconds), so a rate of 1 or more, given as it stands, stops the body at once.
-btScalar bulletDampingOf(hkReal rate)
-{
-    return static_cast<btScalar>(1.0 - std::exp(-static_cast<double>(rate)));
-}
-
 btRigidBody* makeBody(hkpRigidBodyCinfo const& info)
 {
     btRigidBody::btRigidBodyConstructionInfo construction(0.0f, nullptr, shapeOf(info));
@@ -70,9 +61,7 @@ hkpRigidBody::hkpRigidBody(hkpRigidBodyCinfo const& info)
     setBulletObject(makeBody(info));
     setCollisionFilterInfo(info.m_collisionFilterInfo);
     btRigidBody* body = getBulletBody();
-    m_linearDamping = nonNegative(info.m_linearDamping, "damping");
-    m_angularDamping = nonNegative(info.m_angularDamping, "damping");
-    applyDamping();
+    body->setDamping(nonNegative(info.m_linearDamping, "damping"), nonNegative(info.m_angularDamping, "damping"));
     body->setFriction(nonNegative(info.m_friction, "friction"));
     body->setRestitution(nonNegative(info.m_restitution, "restitution"));
     bool const placed = hkpFinite::check(info.m_position, "body position") &&
@@ -332,35 +321,24 @@ void hkpRigidBody::setInertiaLocal(hkMatrix3 const& inertia)
 
 hkReal hkpRigidBody::getLinearDamping() const
 {
-    return m_linearDamping;
+    return getBulletBody()->getLinearDamping();
 }
 
 void hkpRigidBody::setLinearDamping(hkReal damping)
 {
     if (hkpFinite::check(damping, "damping"))
-    {
-        m_linearDamping = nonNegative(damping, "damping");
-        applyDamping();
-    }
+        getBulletBody()->setDamping(damping, getAngularDamping());
 }
 
 hkReal hkpRigidBody::getAngularDamping() const
 {
-    return m_angularDamping;
+    return getBulletBody()->getAngularDamping();
 }
 
 void hkpRigidBody::setAngularDamping(hkReal damping)
 {
     if (hkpFinite::check(damping, "damping"))
-    {
-        m_angularDamping = nonNegative(damping, "damping");
-        applyDamping();
-    }
-}
-
-void hkpRigidBody::applyDamping()
-{
-    getBulletBody()->setDamping(bulletDampingOf(m_linearDamping), bulletDampingOf(m_angularDamping));
+        getBulletBody()->setDamping(getLinearDamping(), damping);
 }
 
 hkReal hkpRigidBody::getFriction() const

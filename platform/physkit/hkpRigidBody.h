@@ -98,7 +98,6 @@ public:
 private:
     void applyMotion();
     void applyMassProperties();
-    void applyDamping();
     bool inSteppingWorld() const;
 
     hkReal m_mass;
@@ -108,7 +107,5 @@ private:
     hkReal m_maxAngularVelocity;
     hkpMotion::MotionType m_motionType;
     hkpCollidableQualityType m_qualityType;
-    hkReal m_linearDamping = 0.0f;
-    hkReal m_angularDamping = 0.0f;
     hkpRigidBodyDeactivator::DeactivatorType m_deactivator = hkpRigidBodyDeactivator::DEACTIVATOR_SPATIAL;
 };

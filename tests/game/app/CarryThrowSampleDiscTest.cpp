@@ -222,6 +222,7 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
         int x = 0;
         int y = 0;
         int press = 0;
+        unsigned int guid = 0;
         float lowest = 1e30f;
         int mode = -1;
         ZKUVector3 released;
@@ -270,7 +271,8 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
             if (step == carry.press)
             {
                 log.lines.clear();
-                log.watchHeld(carry.item->getUnsignedInt(kGUIDToken, 0u));
+                carry.guid = carry.item->getUnsignedInt(kGUIDToken, 0u);
+                log.watchHeld(carry.guid);
                 pressOn(*carry.item);
             }
             else if (step == release + 1)
@@ -283,7 +285,14 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
             }
             else if (step == release + 31)
             {
-                carry.later = carry.item->getWorldTranslation();
+                // The bundle has left the world by now: only a live item is read.
+                IZKSetting const* const setting = services.getSettingManager().getSetting();
+                if (IZKEntity const* const live =
+                        setting != nullptr ? setting->getEntityManager()->getEntityByGUID(carry.guid)
+                                           : nullptr)
+                {
+                    carry.later = live->getWorldTranslation();
+                }
                 carry.lines = log.lines;
             }
         }
@@ -306,7 +315,7 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
 
     Carry const& bundle = carries[1];
     ASSERT_NE(bundle.item, nullptr);
-    std::string const guid = std::to_string(bundle.item->getUnsignedInt(kGUIDToken, 0u));
+    std::string const guid = std::to_string(bundle.guid);
     EXPECT_EQ(bundle.lines, (std::vector<std::string>{"PutEntityOnCursor", "EntityBeingHeld true", "ObjectPickedUp",
                                                       "SetInputMode 10", "SetInputMode 2", "ObjectPutDown",
                                                       "EntityBeingHeld false", "TakeEntityOffCursor",
