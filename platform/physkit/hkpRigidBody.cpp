@@ -213,22 +213,60 @@ void hkpRigidBody::applyPointImpulse(hkVector4 const& impulse, hkVector4 const& 
     activate();
 }
 
+// A force applied during the step is damped as gravity is, so one that cancels the weight leaves a
+// damped body weightless; an impulse made before the step would be damped once more than gravity.
+bool hkpRigidBody::inSteppingWorld() const
+{
+    return getWorld() != nullptr && getWorld()->isApplyingActions();
+}
+
 void hkpRigidBody::applyForce(hkReal deltaTime, hkVector4 const& force)
 {
-    if (hkpFinite::check(deltaTime, "force time"))
+    if (!hkpFinite::check(deltaTime, "force time"))
+        return;
+    if (!inSteppingWorld())
+    {
         applyLinearImpulse({force.x * deltaTime, force.y * deltaTime, force.z * deltaTime, 0.0f});
+        return;
+    }
+    if (!isFixedOrKeyframed() && hkpFinite::check(force, "force"))
+    {
+        getBulletBody()->applyCentralForce(hkpToBullet(force));
+        activate();
+    }
 }
 
 void hkpRigidBody::applyForce(hkReal deltaTime, hkVector4 const& force, hkVector4 const& point)
 {
-    if (hkpFinite::check(deltaTime, "force time"))
+    if (!hkpFinite::check(deltaTime, "force time"))
+        return;
+    if (!inSteppingWorld())
+    {
         applyPointImpulse({force.x * deltaTime, force.y * deltaTime, force.z * deltaTime, 0.0f}, point);
+        return;
+    }
+    if (!isFixedOrKeyframed() && hkpFinite::check(force, "force") && hkpFinite::check(point, "force point"))
+    {
+        btVector3 const offset = hkpToBullet(point) - getBulletBody()->getWorldTransform().getOrigin();
+        getBulletBody()->applyForce(hkpToBullet(force), offset);
+        activate();
+    }
 }
 
 void hkpRigidBody::applyTorque(hkReal deltaTime, hkVector4 const& torque)
 {
-    if (hkpFinite::check(deltaTime, "torque time"))
+    if (!hkpFinite::check(deltaTime, "torque time"))
+        return;
+    if (!inSteppingWorld())
+    {
         applyAngularImpulse({torque.x * deltaTime, torque.y * deltaTime, torque.z * deltaTime, 0.0f});
+        return;
+    }
+    if (!isFixedOrKeyframed() && hkpFinite::check(torque, "torque"))
+    {
+        getBulletBody()->applyTorque(hkpToBullet(torque));
+        activate();
+    }
 }
 
 bool hkpRigidBody::isActive() const

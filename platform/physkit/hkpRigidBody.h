@@ -38,7 +38,8 @@ public:
     void applyLinearImpulse(hkVector4 const& impulse);
     void applyAngularImpulse(hkVector4 const& impulse);
     void applyPointImpulse(hkVector4 const& impulse, hkVector4 const& point);
-    // A force or torque held over deltaTime, given as the impulse it makes.
+    // A force or torque held over deltaTime. Applied by an action of the world's step, it joins that
+    // step's forces beside gravity; otherwise it is given as the impulse it makes.
     void applyForce(hkReal deltaTime, hkVector4 const& force);
     void applyForce(hkReal deltaTime, hkVector4 const& force, hkVector4 const& point);
     void applyTorque(hkReal deltaTime, hkVector4 const& torque);
@@ -97,6 +98,7 @@ public:
 private:
     void applyMotion();
     void applyMassProperties();
+    bool inSteppingWorld() const;
 
     hkReal m_mass;
     hkMatrix3 m_inertia;

@@ -441,9 +441,11 @@ hkpStepResult hkpWorld::stepDeltaTime(hkReal deltaTime)
     }
     m_simulating = true;
     hkStepInfo const stepInfo(m_currentTime, m_currentTime + deltaTime);
+    m_applyingActions = true;
     for (hkpAction* action : std::vector<hkpAction*>(m_actions))
         if (action->getWorld() == this)
             action->applyAction(stepInfo);
+    m_applyingActions = false;
     for (hkpRigidBody* body : m_bodies)
         if (body->getMotionType() == hkpMotion::MOTION_KEYFRAMED)
             body->integrateKeyframed(deltaTime);

@@ -68,6 +68,8 @@ public:
     hkpStepResult stepDeltaTime(hkReal deltaTime);
     hkReal getCurrentTime() const { return m_currentTime; }
     bool isSimulating() const { return m_simulating; }
+    // Whether the actions of a step are at work (forces they apply act over the step).
+    bool isApplyingActions() const { return m_applyingActions; }
 
     hkVector4 const& getGravity() const { return m_info.m_gravity; }
     void setGravity(hkVector4 const& gravity);
@@ -156,4 +158,5 @@ private:
     hkpBroadPhaseBorder* m_border = nullptr;
     hkReal m_currentTime = 0.0f;
     bool m_simulating = false;
+    bool m_applyingActions = false;
 };

@@ -44,6 +44,7 @@
 #include "input/ZKCursorRayHitTransformFinder.h"
 #include "game/tools/QXLockOnInputHandler.h"
 #include "game/tools/QXOnCursorEffectListener.h"
+#include "game/tools/QXOnCursorTouchHandler.h"
 #include "game/tools/QXTouchModeTouchHandler.h"
 #include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushGroomingHandler.h"
@@ -214,7 +215,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "on-cursor touch, editor rotator, matching-tag build, smoke canister";
+    return "editor rotator, matching-tag build, smoke canister";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -913,6 +914,13 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
     modes.addModeHandler(ZKIM_GENERAL, own(new (kAllocBucket) QXInteractionsWithWorldHandler(
                                            bus, mSimulationTime, *mInteractionTriggers[player], state, player,
                                            dataMap(u"Input/TouchTheWorld.xml"))));
+    if (mpWorldTouches != nullptr)
+    {
+        modes.addModeHandler(ZKIM_THROW, own(new (kAllocBucket) QXOnCursorTouchHandler(
+                                             state, *mpWorldTouches, mSimulationTime,
+                                             dataMap(u"Input/OnCursorTouch.xml"), player, mpSurfaces,
+                                             *mEntityTrackers[player])));
+    }
     modes.addModeHandler(ZKIM_PHOTO, own(new (kAllocBucket) QXPhotoInputHander(state, mCommandInterpreter,
                                                                                kCommandPrimary, bus, player)));
 }

@@ -863,7 +863,7 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: on-cursor touch, "));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: editor rotator, "));
     EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 24 of 24"));
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),

@@ -3,16 +3,20 @@
 #include "ai/JVRMsg.h"
 #include "core/message/ZKUMessage.h"
 #include "entity/ZKEntity.h"
+#include "entity/ZKEntityTracker.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/tools/QXAttackAnimalHandler.h"
 #include "game/tools/QXBottle.h"
+#include "game/tools/QXOnCursorTouchHandler.h"
 #include "game/tools/QXOnCursorTouchInitializer.h"
 #include "game/tools/QXTouchModeTouchHandler.h"
 #include "game/tools/QXWorldTouchFactoryWii.h"
 #include "input/InputTestSupport.h"
 #include "input/IZKSwipeEvaluator.h"
 #include "input/IZKTouch.h"
+#include "input/ZKInteractableEntityProperty.h"
+#include "input/ZKInteractionResponse.h"
 #include "input/SwipeTestSupport.h"
 #include "input/ZKASwipe.h"
 #include "logic/IZKPropertyMapOperator.h"
@@ -171,6 +175,38 @@ TEST_F(QXGestureToolsTest, WhatRidesOnTheCursorAnswersOneChainOfSwipesAboveItsSt
     EXPECT_TRUE(touches[0].touch->checkTouchHappened(results));
     delete touches[0].touch;
     delete evaluators[0];
+}
+
+// The chain reaches the entity the tracker holds when the handler becomes active, as the
+// "DirectionlessChain" interaction of the "OnCursor" mode.
+TEST_F(QXGestureToolsTest, AChainOfSwipesReachesTheEntityOnTheCursor)
+{
+    ZKURefCountedPtr<IZKPropertyMap> const config = gestureMap();
+    config->setProperty(kMinChainLengthToken, 1, kAllocBucketGeneral);
+    config->setProperty(kTimeoutToken, 10.0f, kAllocBucketGeneral);
+    ZKURefCountedPtr<GestureCount> const chains(new GestureCount);
+    ZKURefCountedPtr<IZKPropertyMap> const response = gestureMap();
+    response->setProperty(kinteractionTypeToken, ZKIdentifier(ZKStringToken("OnCursor")), kAllocBucketGeneral);
+    response->setProperty(ZKPropertyKey(ZKStringToken("DirectionlessChain")),
+                          ZKURefCountedPtr<IZKPropertyMapOperator>(chains), kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKInteractableEntityProperty> const interactable(new ZKInteractableEntityProperty);
+    interactable->addResponse(new ZKInteractionResponse(response));
+    ZKURefCountedPtr<IZKPropertyMap> const carried = gestureMap();
+    carried->setProperty(kInteractableToken, interactable, kAllocBucketGeneral);
+    carried->setProperty(kGUIDToken, 7u, kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(carried));
+    ZKEntityTracker tracker(settings);
+    QXOnCursorTouchHandler handler(input, factory, clock, config, 0, nullptr, tracker);
+    factory.swipes = {0.02f, true};
+    // Nothing is carried yet: the chain happens for nobody.
+    handler.activate();
+    handler.update();
+    handler.update();
+    EXPECT_EQ(chains->count, 0);
+    tracker.setEntity(entity.get());
+    handler.activate();
+    handler.update();
+    EXPECT_EQ(chains->count, 1);
 }
 
 TEST_F(QXGestureToolsTest, TheTouchTogglerIsNamedOrTheActionButton)

@@ -1,4 +1,5 @@
 #include "SceneFileTestSupport.h"
+#include "physkit/hkpAction.h"
 #include "physkit/hkpAllRayHitCollector.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpBroadPhaseBorder.h"
@@ -322,4 +323,50 @@ TEST(PhysicsWorldTest, ABodyLeavingTheBroadPhaseBoxIsReportedOnce)
     EXPECT_EQ(border->left[0], ball);
     EXPECT_EQ(resting->getWorld(), world);
     world->removeReference();
+}
+
+namespace
+{
+// Holds its body up with amount times its weight, every step.
+class LiftAction : public hkpAction
+{
+public:
+    LiftAction(hkpRigidBody& body, hkReal amount) : m_body(body), m_amount(amount) {}
+    void applyAction(hkStepInfo const& step) override
+    {
+        hkVector4 const& g = getWorld()->getGravity();
+        hkReal const f = -m_body.getMass() * m_amount;
+        m_body.applyForce(step.m_deltaTime, {g.x * f, g.y * f, g.z * f, 0.0f});
+    }
+    bool actsOn(hkpEntity const* entity) const override { return entity == &m_body; }
+
+private:
+    hkpRigidBody& m_body;
+    hkReal m_amount;
+};
+} // namespace
+
+// A force an action applies during the step is damped as gravity is: a damped body held up by its
+// weight floats where it is, and one held up a little more rises at a steady speed.
+TEST(PhysicsWorldTest, AnActionsForceIsDampedAsGravityIsSoADampedBodyCanFloat)
+{
+    struct Case
+    {
+        hkReal amount;
+        hkReal speed; // upwards after 10 s, metres per second
+    };
+    // Half the speed goes each second: 0.49 m/s² more than the weight balances 0.7 m/s.
+    for (Case const c : {Case{1.0f, 0.0f}, Case{1.05f, 0.7f}})
+    {
+        hkpWorld* world = makeWorld();
+        hkpRigidBody* ball = addBody(*world, new hkpSphereShape(0.5f), {0.0f, 100.0f, 0.0f, 0.0f},
+                                     hkpMotion::MOTION_DYNAMIC, kBallLayer);
+        ball->setLinearDamping(0.5f);
+        auto* lift = new LiftAction(*ball, c.amount);
+        world->addAction(lift);
+        lift->removeReference();
+        step(*world, 300);
+        EXPECT_NEAR(ball->getLinearVelocity().y, c.speed, 0.02f) << "amount " << c.amount;
+        world->removeReference();
+    }
 }
