@@ -62,7 +62,10 @@ TEST(ExhibitLooksSampleDiscTest, ThePondBubblesAtItsSpotAndTheAnimalWearsItsColl
     IZKAttachment* const bubbles = attachments->getFirstAttachment(IZKAttachment::kParticle);
     ASSERT_NE(bubbles, nullptr);
     EXPECT_EQ(bubbles->getAttachmentName(), ZKStringToken("Particles/Bubbles.psys"));
-    ASSERT_EQ(exhibitLooksSystems(services), (std::vector<std::string>{"particles/bubbles.psys"}));
+    // The pond's bubbles, then the opening's splash at the water's edge and dust at the animal.
+    ASSERT_EQ(exhibitLooksSystems(services), (std::vector<std::string>{"particles/bubbles.psys",
+                                                                       "particles/watersplash.psys",
+                                                                       "particles/dust.psys"}));
     ZKUVector3 const at =
         services.getRenderer()->getParticleManager().getSystems().front()->getTransform().getTranslation();
     EXPECT_NEAR(at.x, -7.5f, 1e-4f);
@@ -126,7 +129,8 @@ TEST(ExhibitLooksSampleDiscTest, AnEntitysMeshModificationEffectsBecomeParticleH
     // One helper: a dust system at the ball, a unit up, announced to the particle manager.
     ASSERT_NE(services.getMeshTransformModifier().findModification(ball->getId()), nullptr);
     std::vector<std::string> const systems = exhibitLooksSystems(services);
-    ASSERT_EQ(systems, (std::vector<std::string>{"particles/bubbles.psys", "particles/dust.psys"}));
+    ASSERT_EQ(systems, (std::vector<std::string>{"particles/bubbles.psys", "particles/watersplash.psys",
+                                                 "particles/dust.psys", "particles/dust.psys"}));
     ZKUVector3 const at =
         services.getRenderer()->getParticleManager().getSystems().back()->getTransform().getTranslation();
     ZKUVector3 const ballAt = ball->getWorldTransform().getTranslation();
@@ -160,6 +164,6 @@ TEST(ExhibitLooksSampleDiscTest, TheExhibitKeepsItsParticleEffectsAndMaterialsLo
     }
     EXPECT_EQ(held, (std::vector<std::string>{"particles/hearts.psys", "particles/watersplash.psys",
                                               "particles/dust.psys", "materials/heart_particle",
-                                              "materials/default_particle"}));
+                                              "materials/default_particle", "materials/velocity_particle"}));
 }
 } // namespace

@@ -118,9 +118,11 @@ TEST(FirstHeartsSampleDiscTest, TheRealLoopCompletesTheFirstHeartsAndScoresTheHe
         OSStandInSetFrameLimit(0);
 
         EXPECT_TRUE(firstHearts->isComplete());
-        // A heart at each visit; the third completes the achievement, whose answer starts the
+        // First the start-up's save check, which goes on with no story named (no story takes it).
+        // Then a heart at each visit; the third completes the achievement, whose answer starts the
         // challenge; the visits go on and their hearts count for it, ten points each.
-        std::vector<std::string> const expected = {"story Visit",
+        std::vector<std::string> const expected = {"story ",
+                                                   "story Visit",
                                                    "heart 1",
                                                    "story Visit",
                                                    "heart 1",

@@ -13,6 +13,7 @@
 #include "game/app/render/IQXAppRenderer.h"
 #include "game/photo/QXPhotoSystem.h"
 #include "logic/ZKADelayTimer.h"
+#include "render/ZKRLightRig.h"
 #include "render/material/IZKRTexture.h"
 #include "resource/IZKPhoto.h"
 #include "resource/SaveDataTestSupport.h"
