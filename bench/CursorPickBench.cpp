@@ -5,8 +5,6 @@
 // warm frame and the expanded heaps' growth over the run are reported (both should be 0).
 #include "ProgramBenchSetUp.h"
 #include "core/math/ZKULineSegment.h"
-#include "core/memory/IZKMemoryManager.h"
-#include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/platform/IIALInputState.h"
 #include "core/string/ZKString.h"
@@ -37,23 +35,6 @@ constexpr int kCursorPickPlayers = 4;
 // A render-target pixel on the animal once the opening flight has landed.
 constexpr int kAnimalX = 266;
 constexpr int kAnimalY = 198;
-
-// Unit-heap blocks taken and expanded-heap bytes in use, so far.
-std::pair<unsigned long, unsigned long> cursorPickMemoryNow()
-{
-    auto const& console =
-        *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
-    std::pair<unsigned long, unsigned long> now{0, 0};
-    for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
-    {
-        now.first += console.getUnitHeaps().getUnitHeap(heap).allocationCount;
-    }
-    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
-    {
-        now.second -= console.getHeap(heap).getFreeMemory();
-    }
-    return now;
-}
 
 // One player's cursor as the input root builds it: the picking ray, the picker over the cursor's
 // collision layer, the trigger on the nearest pick and the button interactions.
@@ -135,14 +116,14 @@ void pointAtTheAnimal(benchmark::State& state, bool bareCasts)
             {
                 state.SkipWithError("the cursor does not reach the animal");
             }
-            auto const before = cursorPickMemoryNow();
+            auto const before = programBenchMemoryNow();
             long frames = 0;
             for (auto _ : state)
             {
                 frame();
                 ++frames;
             }
-            auto const after = cursorPickMemoryNow();
+            auto const after = programBenchMemoryNow();
             state.counters["blocks_per_frame"] =
                 frames > 0 ? static_cast<double>(after.first - before.first) / static_cast<double>(frames)
                            : 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/memory/IZKMemoryManager.h"
+#include "core/memory/MemAllocatorWii.h"
 #include "core/platform/ResetShutdownHandler.h"
 #include "core/platform/TALThreadIdWii.h"
 #include "console/DVD.h"
@@ -12,6 +13,8 @@
 #include "game/app/QXStartupArgs.h"
 
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 // What the program's entry does before it builds its services, for benches that run the program's
 // services on the sample disc: the main heap stage, the main thread, the disc, the video and the
@@ -48,6 +51,24 @@ struct ProgramBenchStart
     QXFactoryFactoryWii factoryFactory;
     QXServiceFactory serviceFactory;
 };
+
+// Unit-heap blocks taken and expanded-heap bytes in use, so far: a frame's difference shows what it
+// took from the console's heaps.
+inline std::pair<unsigned long, unsigned long> programBenchMemoryNow()
+{
+    auto const& console =
+        *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+    std::pair<unsigned long, unsigned long> now{0, 0};
+    for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
+    {
+        now.first += console.getUnitHeaps().getUnitHeap(heap).allocationCount;
+    }
+    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+    {
+        now.second -= console.getHeap(heap).getFreeMemory();
+    }
+    return now;
+}
 
 // A program bench's whole entry: the set-up above, then the benchmarks the command line picks.
 inline int runProgramBench(int argc, char** argv)

@@ -5,8 +5,6 @@
 // frame's pick records. The memory manager's unit-heap blocks taken per warm frame and the expanded
 // heaps' growth over the run are reported (both should be 0).
 #include "ProgramBenchSetUp.h"
-#include "core/memory/IZKMemoryManager.h"
-#include "core/memory/MemAllocatorWii.h"
 #include "core/platform/IIALInputState.h"
 #include "game/app/InputModeMessage.h"
 #include "game/app/QXServiceLayer.h"
@@ -35,23 +33,6 @@ constexpr int kLawnY = 400;
 constexpr int kLawnLeft = 20;
 constexpr int kLawnRight = 620;
 constexpr int kSweepStep = 30;
-
-// Unit-heap blocks taken and expanded-heap bytes in use, so far.
-std::pair<unsigned long, unsigned long> rolloverMemoryNow()
-{
-    auto const& console =
-        *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
-    std::pair<unsigned long, unsigned long> now{0, 0};
-    for (int heap = 0; heap < ZKUnitHeapWii::kNumUnitHeaps; ++heap)
-    {
-        now.first += console.getUnitHeaps().getUnitHeap(heap).allocationCount;
-    }
-    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
-    {
-        now.second -= console.getHeap(heap).getFreeMemory();
-    }
-    return now;
-}
 
 void sweepTheLawn(benchmark::State& state, bool picksAlone)
 {
@@ -115,14 +96,14 @@ void sweepTheLawn(benchmark::State& state, bool picksAlone)
         state.SkipWithError("the cursor does not reach the lawn");
         return;
     }
-    auto const before = rolloverMemoryNow();
+    auto const before = programBenchMemoryNow();
     long frames = 0;
     for (auto _ : state)
     {
         frame();
         ++frames;
     }
-    auto const after = rolloverMemoryNow();
+    auto const after = programBenchMemoryNow();
     state.counters["blocks_per_frame"] =
         frames > 0 ? static_cast<double>(after.first - before.first) / static_cast<double>(frames) : 0.0;
     state.counters["heap_bytes_grown"] = static_cast<double>(static_cast<long>(after.second - before.second));
