@@ -173,7 +173,8 @@ TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStat
         EXPECT_EQ(kiosk.cost, 3u);
 
         // Every heart counts for the game's variable, the challenge's too: eight visits of a heart
-        // each and the award; the story has visited once a second.
+        // each and the award. The game's "seconds played" counts every change of story state: the
+        // start-up's save check (which names no story) and the eight visits, one a second.
         ZKTimeFormatter const formatter;
         QXStatCalculatorFactory const calculators({playTime, formatter, services.getTaskSystem().getDataSources(),
                                                    services.getTaskSystem(), economy.getUnlockManager()});
@@ -184,7 +185,7 @@ TEST(ExhibitEconomySampleDiscTest, TheStoryEarnsTheExhibitItsFirstRankAndTheStat
         EXPECT_EQ(handler.lines, (std::vector<std::string>{"SampleStatHearts 28",
                                                            "SampleStatSecondsPlayed " + std::to_string(run.visits),
                                                            "SampleStatTasksDone 1"}));
-        EXPECT_EQ(run.visits, 8);
+        EXPECT_EQ(run.visits, 9);
         EXPECT_TRUE(errors.reports.empty());
 
         // What the screens read of it. The rank widget: rank 2 of 3 wants five stars of 20 hearts,
