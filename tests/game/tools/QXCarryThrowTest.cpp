@@ -51,6 +51,8 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/device/RALSetupInfo.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -756,4 +758,37 @@ TEST_F(QXCarryThrowTest, AimingTheRemoteFreezesThePointerUnderItsCursorUntilBCom
         remoteThrow.update(impulse);
         endFrame(mState, mTime);
     }
+}
+
+// Carrying with A held while aiming the remote with B: past the first frames, in which the flick's
+// sample ring takes its room, no frame takes memory from the host heap or the memory manager.
+TEST_F(QXCarryThrowTest, CarryingAndAimingTakeNoMemoryPerFrameOnceTheSampleRingHasRoom)
+{
+    put(0, *mItems[0]);
+    ASSERT_NE(mConstraints[0].made, nullptr);
+    mConstraints[0].made->pulledTo.reserve(64);
+    std::vector<ZKUVector3> const still(5, kSwipeTestRest);
+    int x = 100;
+    auto const frame = [&] {
+        remote(mState, mTime, x += 20, 100, true, true);
+        swipeTestFrame(mState, still);
+        mCarry.update();
+        mThrow.update();
+        endFrame(mState, mTime);
+    };
+    for (int warmUp = 0; warmUp < 15; ++warmUp)
+    {
+        frame();
+    }
+    unsigned long const host = hostAllocations();
+    auto const manager = memoryManagerUse();
+    // Three times the flick's one-second window: the ring wraps round.
+    for (int carried = 0; carried < 30; ++carried)
+    {
+        frame();
+    }
+    EXPECT_EQ(hostAllocations() - host, 0u);
+    EXPECT_EQ(memoryManagerUse(), manager);
+    EXPECT_EQ(mPointer.freezer.getFreezeCount(), 1) << "still aiming";
+    EXPECT_EQ(mConstraints[0].made->pulledTo.size(), 45u) << "still carried";
 }
