@@ -14,6 +14,7 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 #include "game/tools/QXEntityOnCursorForceFeedbackEffect.h"
+#include "game/tools/QXEntityOnCursorRequest.h"
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "physics/IZKPhysicsComponent.h"
 #include "physics/IZKPhysicsConstraint.h"
@@ -90,18 +91,9 @@ void QXEntityOnCursorHandler::processMessage(ZKUMessage const& message)
     }
 }
 
-// The entity comes as a pointer or a handle under "Entity".
 void QXEntityOnCursorHandler::onPutEntityOnCursor(IZKPropertyMap const& request)
 {
-    IZKEntity const* entity = nullptr;
-    if (IZKEntity* const* const pointer = request.getPropertyPointerConst<IZKEntity*>(kEntityToken))
-    {
-        entity = *pointer;
-    }
-    else
-    {
-        entity = request.getEntityHandle(kEntityToken, ZKEntityHandle::Null).getConst();
-    }
+    IZKEntity const* const entity = QXEntityOnCursorRequest::entity(request);
     unsigned int const guid = entity != nullptr ? entity->getUnsignedInt(kGUIDToken, 0u) : 0u;
     if (request.getInt(kPlayerIDToken, -1) != mPlayer)
     {

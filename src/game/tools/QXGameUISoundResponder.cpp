@@ -9,6 +9,7 @@
 #include "entity/IZKEntityMgr.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
+#include "game/tools/QXEntityOnCursorRequest.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
@@ -91,7 +92,7 @@ IZKEntity* QXGameUISoundResponder::getEntityFromMessageData(IZKPropertyMap const
 void QXGameUISoundResponder::handlePickingUpItem(IZKPropertyMap const& map)
 {
     ZKStringToken sound;
-    if (getSoundPropertyFromEntity(map.getEntityHandle(kEntityToken).getConst(), kEntityPickUpSoundToken,
+    if (getSoundPropertyFromEntity(QXEntityOnCursorRequest::entity(map), kEntityPickUpSoundToken,
                                    sound))
     {
         mSound.play2DSound(sound, false);

@@ -954,7 +954,8 @@ void QXInputInitializer::createCarryingHandlers(IZKUMessageHandler& bus, IZKUFor
     {
         thrower = own(new (kAllocBucket) QXThrowItemHandler(bus, *mpCameras, mSimulationTime,
                                                             dataMap(u"Throwing/ThrowData.xml"), *tracker,
-                                                            *mInputStates[player], player, mWindow));
+                                                            *mInputStates[player], player,
+                                                            *mPointerFreezers[player], mWindow));
     }
 }
 

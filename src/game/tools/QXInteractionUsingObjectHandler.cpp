@@ -7,6 +7,7 @@
 #include "entity/IZKEntityMgr.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
+#include "game/tools/QXEntityOnCursorRequest.h"
 #include "game/tools/QXRayPickOutputEntityIgnorer.h"
 #include "game/tools/QXRolloverEntityWobbler.h"
 #include "input/ZKInteractionModeType.h"
@@ -17,16 +18,6 @@
 namespace
 {
 constexpr eAllocBucket kUsingObjectBucket = static_cast<eAllocBucket>(13);
-
-// The carried entity's GUID: "Entity" is the entity itself or a handle to it; 0 for none.
-unsigned int carriedGUID(IZKPropertyMap const& request)
-{
-    if (IZKEntity* const* const pointer = request.getPropertyPointerConst<IZKEntity*>(kEntityToken))
-    {
-        return *pointer != nullptr ? (*pointer)->getUnsignedInt(kGUIDToken, 0u) : 0u;
-    }
-    return request.getEntityHandle(kEntityToken, ZKEntityHandle::Null).getGUID();
-}
 } // namespace
 
 QXInteractionUsingObjectHandler::QXInteractionUsingObjectHandler(
@@ -72,7 +63,8 @@ void QXInteractionUsingObjectHandler::processMessage(ZKUMessage const& message)
     {
         return;
     }
-    unsigned int const guid = carriedGUID(*map);
+    IZKEntity const* const named = QXEntityOnCursorRequest::entity(*map);
+    unsigned int const guid = named != nullptr ? named->getUnsignedInt(kGUIDToken, 0u) : 0u;
     if (IZKEntity const* const carried = guid != 0 ? entities->getEntityByGUID(guid) : nullptr)
     {
         mpIgnorer->setEntity(carried);

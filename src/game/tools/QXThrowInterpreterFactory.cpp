@@ -2,6 +2,7 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/tools/QXSimultaneousThrowInterpreters.h"
+#include "game/tools/QXThrowInterpreterAccelStrengthOnly.h"
 #include "game/tools/QXThrowInterpreterMouse.h"
 #include "game/tools/QXThrowInterpreterPointDirection.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -12,7 +13,7 @@ constexpr eAllocBucket kQXThrowInterpreterFactoryBucket = static_cast<eAllocBuck
 } // namespace
 
 IQXThrowInterpreter* QXThrowInterpreterFactory::createThrowInterpreter(ZKURefCountedPtr<IZKPropertyMap> const& data,
-                                                                       IIALInputState const& state, int) const
+                                                                       IIALInputState const& state, int player) const
 {
     ZKURefCountedPtr<IZKPropertyMap> const map =
         data ? data : ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kQXThrowInterpreterFactoryBucket));
@@ -24,5 +25,7 @@ IQXThrowInterpreter* QXThrowInterpreterFactory::createThrowInterpreter(ZKURefCou
     set->addThrowInterpreter(new (kQXThrowInterpreterFactoryBucket) QXThrowInterpreterMouse(map, state, mTime));
     set->addThrowInterpreter(new (kQXThrowInterpreterFactoryBucket)
                                  QXThrowInterpreterPointDirection(*map, state, mTime, mWindow));
+    set->addThrowInterpreter(new (kQXThrowInterpreterFactoryBucket)
+                                 QXThrowInterpreterAccelStrengthOnly(mBus, map, state, mTime, mWindow, mFreezer, player));
     return set;
 }

@@ -24,8 +24,8 @@
 QXThrowItemHandler::QXThrowItemHandler(IZKUMessageHandler& handler, IZKRCameraMgr const& cameras,
                                        IZKUTimekeeper const& time, ZKURefCountedPtr<IZKPropertyMap> data,
                                        ZKEntityTracker& tracker, IIALInputState const& state, int player,
-                                       IZKWindow const& window)
-    : ZKUListener(handler), mFactory(time, window), mTracker(tracker), mState(state), mPlayer(player),
+                                       ZKPointerFreezer& freezer, IZKWindow const& window)
+    : ZKUListener(handler), mFactory(handler, time, window, freezer), mTracker(tracker), mState(state), mPlayer(player),
       mDirections(cameras), mData(std::move(data)), mModeMap(ZKPropertyMapFactory().createPropertyMap(kAllocBucket)),
       mTakeOffMap(ZKPropertyMapFactory().createPropertyMap(kAllocBucket))
 {

@@ -12,6 +12,7 @@ class IZKRCameraMgr;
 class IZKUTimekeeper;
 class IZKWindow;
 class ZKEntityTracker;
+class ZKPointerFreezer;
 class ZKUVector3;
 
 // Throws what the player carries on the pointer (the tracker's entity, shared with the on-cursor
@@ -25,7 +26,7 @@ class QXThrowItemHandler : public IZKAInputHandler, public ZKUListener
 public:
     QXThrowItemHandler(IZKUMessageHandler& handler, IZKRCameraMgr const& cameras, IZKUTimekeeper const& time,
                        ZKURefCountedPtr<IZKPropertyMap> data, ZKEntityTracker& tracker, IIALInputState const& state,
-                       int player, IZKWindow const& window);
+                       int player, ZKPointerFreezer& freezer, IZKWindow const& window);
     ~QXThrowItemHandler() override;
     QXThrowItemHandler(QXThrowItemHandler const&) = delete;
     QXThrowItemHandler& operator=(QXThrowItemHandler const&) = delete;

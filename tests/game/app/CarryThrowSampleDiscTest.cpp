@@ -22,6 +22,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
+#include "game/app/SoundPostTrace.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXCameraMgr.h"
 #include "game/setting/IZKSetting.h"
@@ -202,6 +203,7 @@ protected:
         OSStandInSetFrameLimit(0);
     }
 
+    SoundPostTrace const trace;
     SteppedClock const stepped{33};
     SampleDiscServices start;
     QXServiceLayer services;
@@ -230,6 +232,7 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
         ZKUVector3 afterRelease;
         ZKUVector3 later;
         std::vector<std::string> lines;
+        std::vector<std::string> sounds;
     };
     Carry carries[2];
     carries[0].press = kSettled + 1;
@@ -274,6 +277,7 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
             if (step == carry.press && there)
             {
                 log.lines.clear();
+                SoundPostTrace::posts();
                 log.watchHeld(carry.item->getUnsignedInt(kGUIDToken, 0u));
                 pressOn(*carry.item.operator->());
             }
@@ -289,6 +293,7 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
             {
                 carry.later = there ? carry.item->getWorldTranslation() : ZKUVector3();
                 carry.lines = log.lines;
+                carry.sounds = SoundPostTrace::posts();
             }
         }
         if (step == carries[1].press + 42)
@@ -303,6 +308,7 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
     EXPECT_EQ(ball.lines, (std::vector<std::string>{"PutEntityOnCursor", "EntityBeingHeld true", "ObjectPickedUp",
                                                     "SetInputMode 10", "SetInputMode 2", "ObjectPutDown",
                                                     "EntityBeingHeld false", "TakeEntityOffCursor"}));
+    EXPECT_EQ(std::count(ball.sounds.begin(), ball.sounds.end(), "Play_Toy_PickUp"), 1) << "the ball's pick-up sound";
     EXPECT_EQ(ball.mode, ZKIM_THROW);
     EXPECT_GE(ball.lowest, 0.2f);
     EXPECT_GT((ball.later - ball.released).dot(right), 0.0f) << "to the right of where it was let go";

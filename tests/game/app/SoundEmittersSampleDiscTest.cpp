@@ -18,6 +18,7 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
+#include "game/app/SoundPostTrace.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "property/PropertyTestSupport.h"
 #include "property/keys/ZKPropKeys.h"
@@ -33,51 +34,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace
 {
-std::vector<std::string> gSoundEmitterReports;
-
-// The names of the events posted since the last call, in order.
-std::vector<std::string> soundEmitterPosts()
-{
-    std::vector<std::string> posts;
-    for (std::string const& line : gSoundEmitterReports)
-    {
-        if (line.starts_with("Sound post "))
-        {
-            std::string const rest = line.substr(11);
-            posts.push_back(rest.substr(0, rest.find(' ')));
-        }
-    }
-    gSoundEmitterReports.clear();
-    return posts;
-}
-
 class SoundEmittersSampleDiscTest : public testing::Test
 {
 protected:
-    // The kit's trace, on before the program's sound starts and caught from its report lines.
-    struct SoundTrace
-    {
-        SoundTrace()
-        {
-            setenv("ZK_TRACE_SOUNDS", "1", 1);
-            previous =
-                OSStandInSetReportHandler([](char const* text) { gSoundEmitterReports.emplace_back(text); });
-        }
-        ~SoundTrace()
-        {
-            OSStandInSetReportHandler(previous);
-            unsetenv("ZK_TRACE_SOUNDS");
-            gSoundEmitterReports.clear();
-        }
-        OSStandInReportHandler previous = nullptr;
-    };
-
     // Frames of both clocks, the mesh modifications, the sound manager, the emitters and the bus's queue.
     void frames(int count)
     {
@@ -93,7 +57,7 @@ protected:
         }
     }
 
-    SoundTrace const trace;
+    SoundPostTrace const trace;
     SteppedClock const stepped{33};
     SampleDiscServices start;
     std::unique_ptr<QXServiceLayer> services{std::make_unique<QXServiceLayer>(
@@ -113,7 +77,7 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
                                           ZKIdentifier(ZKStringToken(std::to_string(guid).c_str()))));
     EXPECT_TRUE(emitters.getEmitter(ZKStringToken(emitterName.c_str()))->isActive());
     frames(2);
-    soundEmitterPosts();
+    SoundPostTrace::posts();
 
     // The hand picks it up: its pick-up sound, unplaced.
     ZKURefCountedPtr<IZKPropertyMap> const cursor =
@@ -135,11 +99,11 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
     // A sound sent to the ball without an emitter's name plays on its attachment's emitter.
     bus.dispatchTargetedMessage(guid,
                                 ZKUMsgPlaySoundFromEntity(ZKStringToken("Play_Toy_Bounce"), ZKStringToken()));
-    EXPECT_EQ(soundEmitterPosts(),
+    EXPECT_EQ(SoundPostTrace::posts(),
               (std::vector<std::string>{"Play_Toy_PickUp", "Play_Toy_Bounce", "Play_Toy_Bounce"}));
     frames(15);
     EXPECT_EQ(emitters.getFreeOneTimeEmitterCount(), 50u) << "the thud ended within half a second";
-    EXPECT_TRUE(soundEmitterPosts().empty());
+    EXPECT_TRUE(SoundPostTrace::posts().empty());
 
     // A ball squashed hard, twice within a second: its modification rises past its effects' minimum
     // forces and each sounds once through the ball's own emitter, the thud by the defaults (a second
@@ -181,6 +145,6 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
                                                                       ZKUVector3(0, -1, 0));
         frames(15);
     }
-    EXPECT_EQ(soundEmitterPosts(), (std::vector<std::string>{"Play_Toy_Bounce", "Play_Toy_PickUp"}));
+    EXPECT_EQ(SoundPostTrace::posts(), (std::vector<std::string>{"Play_Toy_Bounce", "Play_Toy_PickUp"}));
 }
 } // namespace

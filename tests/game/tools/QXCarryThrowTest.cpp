@@ -6,6 +6,7 @@
 #include "ai/JVRMsg.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKURect.h"
+#include "core/platform/IIALScreenCoordsModifier.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUEntityHandleMessage.h"
@@ -23,6 +24,7 @@
 #include "game/tools/QXEntityOnCursorHandler.h"
 #include "game/tools/QXInteractionUsingObjectHandler.h"
 #include "game/tools/QXInteractionsWithWorldHandler.h"
+#include "game/tools/QXThrowInterpreterAccelStrengthOnly.h"
 #include "game/tools/QXThrowInterpreterFactory.h"
 #include "game/tools/QXThrowInterpreterMouse.h"
 #include "game/tools/QXThrowInterpreterPointDirection.h"
@@ -32,9 +34,13 @@
 #include "game/tools/ZKToolPlaneCursorLocationHandler.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKWindow.h"
+#include "input/SwipeTestSupport.h"
 #include "input/ZKAInputState.h"
+#include "input/ZKAWindow.h"
 #include "input/ZKInteractionTrigger.h"
 #include "input/ZKInteractionModeType.h"
+#include "input/ZKPointerFreezer.h"
+#include "input/ZKPointerInterpreter.h"
 #include "input/eZKInputMode.h"
 #include "physics/IZKPhysicsConstraint.h"
 #include "physics/IZKPhysicsConstraintFactory.h"
@@ -44,6 +50,9 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/device/RALSetupInfo.h"
+#include "support/HostAllocations.h"
+#include "support/MemoryManagerUse.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +79,24 @@ class ThrowWindow : public IZKWindow
 {
 public:
     void getRect(ZKURect& rect) const override { rect = {0, 0, 640, 480}; }
+};
+
+// A player's pointer freezer, over a pointer with no platform window behind it.
+struct ThrowPointer
+{
+    class Unclamped : public IIALScreenCoordsModifier
+    {
+    public:
+        void modifyScreenCoords(int&, int&) const override {}
+    };
+    explicit ThrowPointer(ZKAInputState& state) : interpreter(window, state, setup, unclamped), freezer(interpreter, state)
+    {
+    }
+    ZKAWindow window;
+    RALSetupInfo setup{.width = 640, .height = 480};
+    Unclamped unclamped;
+    ZKPointerInterpreter interpreter;
+    ZKPointerFreezer freezer;
 };
 
 ZKURefCountedPtr<IZKPropertyMap> throwData()
@@ -205,8 +232,10 @@ TEST(QXThrowInterpreterTest, TheFlickIsAskedFirstAndTheClickThrowsWhileAIsHeld)
     ZKAInputState state;
     ThrowClock time;
     ThrowWindow const window;
+    ThrowPointer pointer(state);
+    ZKUMessageManager bus;
     std::unique_ptr<IQXThrowInterpreter> const both(
-        QXThrowInterpreterFactory(time, window).createThrowInterpreter(throwData(), state, 0));
+        QXThrowInterpreterFactory(bus, time, window, pointer.freezer).createThrowInterpreter(throwData(), state, 0));
     ZKUVector3 impulse;
     state.setPointerPosition(320, 400);
     // A held throughout, B clicked: the click throws.
@@ -445,7 +474,8 @@ protected:
     ZKToolPlaneCursorLocationHandler mToolPlane{mSettings, nullptr, mWindow, mState};
     QXEntityOnCursorHandler mCarry{mBus, mRumble, mSettings, mTrackers[0], mConstraints[0], mToolPlane, 0};
     QXEntityOnCursorHandler mOtherCarry{mBus, mRumble, mSettings, mTrackers[1], mConstraints[1], mToolPlane, 1};
-    QXThrowItemHandler mThrow{mBus, mCameras, mTime, throwData(), mTrackers[0], mState, 0, mWindow};
+    ThrowPointer mPointer{mState};
+    QXThrowItemHandler mThrow{mBus, mCameras, mTime, throwData(), mTrackers[0], mState, 0, mPointer.freezer, mWindow};
 };
 
 TEST_F(QXCarryThrowTest, TheCarriedItemIsHeldAboveTheGroundAndStopsShortOfAnObstacle)
@@ -643,4 +673,122 @@ TEST_F(QXCarryThrowTest, ALongPressOnTheWorldAsksForTheRolloverHandUntilReleased
     EXPECT_EQ(frames(3, false), std::vector<std::string>{});
     mItems[0]->setProperty(kOverridesActionButtonClickToken, true, kAllocBucketGeneral);
     EXPECT_EQ(frames(5, true), std::vector<std::string>{}) << "the entity keeps the button";
+}
+
+TEST_F(QXCarryThrowTest, TheRemotesThrowNeedsBHeldAndADownwardSwipeAndGoesAsHardAsTheSwipeTimesTheScale)
+{
+    // The swipe detector measures the test swipe at 15.68.
+    float const swipe = 15.68f;
+    struct Case
+    {
+        char const* name;
+        float scale; // 0: the key is missing
+        int y;
+        ZKUVector3 sensor; // the hand's motion on the remote's sensor; up there is a swipe down
+        bool aiming;
+        bool thrown;
+        ZKUVector3 expected;
+    };
+    Case const cases[] = {
+        {"down at the top edge: forward and up", 0.0f, 0, {0.0f, 1.0f, 0.0f}, true, true,
+         ZKUVector3(0.0f, 0.5f, -1.0f).normalized() * swipe},
+        {"scaled, in the lower half straight ahead", 2.0f, 400, {0.0f, 1.0f, 0.0f}, true, true,
+         {0.0f, 0.0f, -2.0f * swipe}},
+        {"sideways throws nothing", 0.0f, 0, {1.0f, 0.0f, 0.0f}, true, false, {}},
+        {"upward throws nothing", 0.0f, 0, {0.0f, -1.0f, 0.0f}, true, false, {}},
+        {"without B held nothing", 0.0f, 0, {0.0f, 1.0f, 0.0f}, false, false, {}},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZKAInputState state;
+        ThrowClock time;
+        ThrowPointer pointer(state);
+        ZKURefCountedPtr<IZKPropertyMap> const data = throwData();
+        if (c.scale > 0.0f)
+        {
+            data->setProperty(kAccelerometerImpulseScaleToken, c.scale, kAllocBucketGeneral);
+        }
+        QXThrowInterpreterAccelStrengthOnly remoteThrow(mBus, data, state, time, mWindow, pointer.freezer, 0);
+        ZKUVector3 impulse;
+        remote(state, time, 320, c.y, false, c.aiming);
+        EXPECT_FALSE(remoteThrow.update(impulse));
+        endFrame(state, time);
+        remote(state, time, 320, c.y, false, c.aiming);
+        swipeTestFrame(state, swipeTestSamples(c.sensor));
+        ASSERT_EQ(remoteThrow.update(impulse), c.thrown);
+        if (c.thrown)
+        {
+            EXPECT_NEAR((impulse - c.expected).length(), 0.0f, 1e-2f);
+        }
+    }
+}
+
+TEST_F(QXCarryThrowTest, AimingTheRemoteFreezesThePointerUnderItsCursorUntilBComesUpOrAQuietReset)
+{
+    QXThrowInterpreterAccelStrengthOnly remoteThrow(mBus, throwData(), mState, mTime, mWindow, mPointer.freezer, 0);
+    ZKUVector3 impulse;
+    mLog.lines.clear();
+    // B down: the pointer freezes, the cursor shows and the using-object mode is asked for.
+    remote(mState, mTime, 320, 200, false, true);
+    EXPECT_FALSE(remoteThrow.update(impulse));
+    endFrame(mState, mTime);
+    EXPECT_EQ(mLog.lines, (std::vector<std::string>{"push cursor", "mode 11 player 0"}));
+    EXPECT_EQ(mPointer.freezer.getFreezeCount(), 1);
+    remote(mState, mTime, 320, 200, false, true);
+    EXPECT_FALSE(remoteThrow.update(impulse));
+    endFrame(mState, mTime);
+    // Up after any hold without a swipe: back to the throw mode.
+    remote(mState, mTime, 320, 200, false, false);
+    EXPECT_FALSE(remoteThrow.update(impulse));
+    endFrame(mState, mTime);
+    EXPECT_EQ(mLog.lines, (std::vector<std::string>{"push cursor", "mode 11 player 0", "pop cursor", "mode 10 player 0"}));
+    EXPECT_EQ(mPointer.freezer.getFreezeCount(), 0);
+    // Aiming again, then a quiet reset: the pointer is let go without a message; a loud one tells.
+    for (bool const quiet : {true, false})
+    {
+        mLog.lines.clear();
+        remote(mState, mTime, 320, 200, false, true);
+        remoteThrow.update(impulse);
+        endFrame(mState, mTime);
+        remoteThrow.reset(quiet);
+        EXPECT_EQ(mPointer.freezer.getFreezeCount(), 0);
+        EXPECT_EQ(mLog.lines.size(), quiet ? 2u : 4u);
+        remote(mState, mTime, 320, 200, false, false);
+        remoteThrow.update(impulse);
+        endFrame(mState, mTime);
+    }
+}
+
+// Carrying with A held while aiming the remote with B: past the first frames, in which the flick's
+// sample ring takes its room, no frame takes memory from the host heap or the memory manager.
+TEST_F(QXCarryThrowTest, CarryingAndAimingTakeNoMemoryPerFrameOnceTheSampleRingHasRoom)
+{
+    put(0, *mItems[0]);
+    ASSERT_NE(mConstraints[0].made, nullptr);
+    mConstraints[0].made->pulledTo.reserve(64);
+    std::vector<ZKUVector3> const still(5, kSwipeTestRest);
+    int x = 100;
+    auto const frame = [&] {
+        remote(mState, mTime, x += 20, 100, true, true);
+        swipeTestFrame(mState, still);
+        mCarry.update();
+        mThrow.update();
+        endFrame(mState, mTime);
+    };
+    for (int warmUp = 0; warmUp < 15; ++warmUp)
+    {
+        frame();
+    }
+    unsigned long const host = hostAllocations();
+    auto const manager = memoryManagerUse();
+    // Three times the flick's one-second window: the ring wraps round.
+    for (int carried = 0; carried < 30; ++carried)
+    {
+        frame();
+    }
+    EXPECT_EQ(hostAllocations() - host, 0u);
+    EXPECT_EQ(memoryManagerUse(), manager);
+    EXPECT_EQ(mPointer.freezer.getFreezeCount(), 1) << "still aiming";
+    EXPECT_EQ(mConstraints[0].made->pulledTo.size(), 45u) << "still carried";
 }
