@@ -43,7 +43,9 @@ public:
 
 private:
     unsigned int mFramesLeft;
-    unsigned int mClock = SALWii::getCurrentTime();
+    // Every run starts at the same moment: the game seeds its random sequence from this clock, and
+    // the animal's dirt, drawn from that sequence, shows.
+    unsigned int mClock = 1000000;
 };
 
 std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, unsigned int frames)
