@@ -30,6 +30,9 @@ namespace
 {
 TEST(PhotoSampleDiscTest, APhotoOfTheExhibitIsTakenOncePerFreezeAndKept)
 {
+    // Frames of 20 ms of the console's clock, as far as the timekeepers see them, from the start:
+    // however long loading takes, the camera's flight is at the same point when the photo is taken.
+    SteppedClock const clock(20);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_TRUE(loadSampleExhibitSetting(services));
@@ -48,8 +51,6 @@ TEST(PhotoSampleDiscTest, APhotoOfTheExhibitIsTakenOncePerFreezeAndKept)
                               QXMessageTypes::HideExhibitPlay, ZKUMsg::UnPause,
                               QXMessageTypes::PhotoFreezeEnded, QXMessageTypes::ShowExhibitPlay});
 
-    // Frames of 20 ms of the console's clock, as far as the delay timer sees them.
-    SteppedClock const clock(20);
     auto const frames = [&](int count)
     {
         for (int i = 0; i < count; ++i)
