@@ -116,19 +116,7 @@ void pointAtTheAnimal(benchmark::State& state, bool bareCasts)
             {
                 state.SkipWithError("the cursor does not reach the animal");
             }
-            auto const before = programBenchMemoryNow();
-            long frames = 0;
-            for (auto _ : state)
-            {
-                frame();
-                ++frames;
-            }
-            auto const after = programBenchMemoryNow();
-            state.counters["blocks_per_frame"] =
-                frames > 0 ? static_cast<double>(after.first - before.first) / static_cast<double>(frames)
-                           : 0.0;
-            state.counters["heap_bytes_grown"] =
-                static_cast<double>(static_cast<long>(after.second - before.second));
+            runFramesCountingHeaps(state, frame);
         }
     }
 }

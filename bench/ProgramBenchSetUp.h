@@ -70,6 +70,23 @@ inline std::pair<unsigned long, unsigned long> programBenchMemoryNow()
     return now;
 }
 
+// Runs the benchmark's loop over one frame and counts what the frames took from the console's
+// heaps: unit-heap blocks per frame and the expanded heaps' growth.
+template <class Frame> void runFramesCountingHeaps(benchmark::State& state, Frame const& frame)
+{
+    auto const before = programBenchMemoryNow();
+    long frames = 0;
+    for (auto _ : state)
+    {
+        frame();
+        ++frames;
+    }
+    auto const after = programBenchMemoryNow();
+    state.counters["blocks_per_frame"] =
+        frames > 0 ? static_cast<double>(after.first - before.first) / static_cast<double>(frames) : 0.0;
+    state.counters["heap_bytes_grown"] = static_cast<double>(static_cast<long>(after.second - before.second));
+}
+
 // A program bench's whole entry: the set-up above, then the benchmarks the command line picks.
 inline int runProgramBench(int argc, char** argv)
 {
