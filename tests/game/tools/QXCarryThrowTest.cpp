@@ -20,6 +20,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKRCameraMgr.h"
 #include "game/tools/NullToolServices.h"
+#include "game/tools/PickList.h"
 #include "game/tools/IQXThrowResponse.h"
 #include "game/tools/QXEntityOnCursorHandler.h"
 #include "game/tools/QXInteractionUsingObjectHandler.h"
@@ -396,20 +397,6 @@ public:
 
 // Two carriable entities in a setting, player 0's carrying and throwing handlers and player 1's
 // carrying handler over it, without cameras: the tool plane stays at the origin.
-// Picks the given entities, nearest first, that every operator accepts.
-class EntityPicks : public IZKRayPickOutputFinder
-{
-public:
-    ZKRayPickOutput const* findRayPickOutput(Operators const& operators) const override
-    {
-        for (ZKRayPickOutput const& pick : picks)
-            if (std::all_of(operators.begin(), operators.end(), [&](auto const* op) { return (*op)(pick); }))
-                return &pick;
-        return nullptr;
-    }
-    std::vector<ZKRayPickOutput> picks;
-};
-
 class QXCarryThrowTest : public GameAppBusTest
 {
 protected:
@@ -620,7 +607,7 @@ TEST_F(QXCarryThrowTest, ReleasingAToolWellItemDestroysOnlyTheReleasingPlayersTo
 // the carrier's own PutEntityOnCursor names the object.
 TEST_F(QXCarryThrowTest, TheObjectInHandIsNeverTheEntityItMeetsAndItsGUIDGoesWithTheInteractions)
 {
-    EntityPicks picks;
+    PickList picks;
     for (auto const& item : mItems)
     {
         picks.picks.emplace_back();
@@ -643,7 +630,7 @@ TEST_F(QXCarryThrowTest, TheObjectInHandIsNeverTheEntityItMeetsAndItsGUIDGoesWit
 // frame until it is let go; on an entity that keeps the button for itself it never does.
 TEST_F(QXCarryThrowTest, ALongPressOnTheWorldAsksForTheRolloverHandUntilReleased)
 {
-    EntityPicks picks;
+    PickList picks;
     picks.picks.emplace_back();
     picks.picks.back().entity = ZKEntityHandle(mItems[0].get(), &mSetting.entities);
     ZKInteractionModeType const general{ZKInteractionModeType::GeneralMode.getToken()};

@@ -14,6 +14,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKRCameraMgr.h"
 #include "game/tools/NullToolServices.h"
+#include "game/tools/PickList.h"
 #include "game/tools/IQXRolloverInputResponse.h"
 #include "game/tools/QXDelayedRolloverResponseHandler.h"
 #include "game/tools/QXInteractableRayPickOutputSetter.h"
@@ -49,20 +50,6 @@ ZKURefCountedPtr<IZKPropertyMap> rolloverMap()
 {
     return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
 }
-
-// The first of its picks that every operator accepts.
-class PickList : public IZKRayPickOutputFinder
-{
-public:
-    ZKRayPickOutput const* findRayPickOutput(Operators const& operators) const override
-    {
-        for (ZKRayPickOutput const& pick : picks)
-            if (std::all_of(operators.begin(), operators.end(), [&](auto const* op) { return (*op)(pick); }))
-                return &pick;
-        return nullptr;
-    }
-    std::vector<ZKRayPickOutput> picks;
-};
 
 // Rejects the picks of one entity.
 class RejectGUID : public IZKRayPickOutputOperator
