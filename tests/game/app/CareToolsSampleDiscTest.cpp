@@ -13,8 +13,8 @@
 #include "core/platform/IIALInputState.h"
 #include "entity/IZKEntity.h"
 #include "game/app/InputModeMessage.h"
+#include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
-#include "game/app/SlotZeroChoice.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXPropKeys.h"
@@ -53,7 +53,6 @@
 #include "property/value/ZKPropertyLists.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "support/SteppedClock.h"
 #include "ui/message/ZKUIMessageVals.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/file/ZKUResourceType.h"
@@ -184,20 +183,9 @@ public:
     float now = 0.0f;
 };
 
-class CareToolsSampleDiscTest : public testing::Test
+class CareToolsSampleDiscTest : public LandedExhibitTest
 {
 protected:
-    // A render-target pixel on the animal's body once the flight has landed (frame 300).
-    static constexpr int kAnimalX = 266;
-    static constexpr int kAnimalY = 198;
-
-    CareToolsSampleDiscTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
-    {
-        OSStandInSetFrameLimit(300);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-    }
-
     void setMode(int mode) { sendInputMode(services.getMessageHandler(), mode, {0}); }
     // Frames of player 0's input with the pointer on the animal (its back, or the pixel given) and A
     // held or not; with ticking, the game's clock moves on a frame each time.
@@ -238,12 +226,6 @@ protected:
                 static_cast<float>(variables->getInt(kTouchType0Token, -9)),
                 variables->getVector3(kTouchPosition0Token).x};
     }
-
-    SteppedClock const stepped{33};
-    SampleDiscServices start;
-    QXServiceLayer services;
-    // The main menu's choice of slot 0 has the screens ask for the exhibit.
-    SlotZeroChooser const chooser{services.getMessageHandler()};
 };
 } // namespace
 

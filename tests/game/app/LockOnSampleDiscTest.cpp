@@ -9,14 +9,13 @@
 #include "core/message/ZKUStringTokenMessage.h"
 #include "core/platform/IIALInputState.h"
 #include "entity/IZKEntity.h"
+#include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
-#include "game/app/SlotZeroChoice.h"
 #include "game/tools/QXInputInitializer.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -62,19 +61,9 @@ private:
     }
 };
 
-class LockOnSampleDiscTest : public testing::Test
+class LockOnSampleDiscTest : public LandedExhibitTest
 {
 protected:
-    // A render-target pixel on the animal's body once the flight has landed (frame 300).
-    static constexpr int kAnimalX = 266;
-    static constexpr int kAnimalY = 198;
-
-    LockOnSampleDiscTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
-    {
-        OSStandInSetFrameLimit(300);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-    }
     // One frame of player 0's input with the pointer on the animal and Up down or not.
     void frame(bool up)
     {
@@ -85,11 +74,6 @@ protected:
         state.setButtonState(IALButton::UpDir, up, 0);
         input.update();
     }
-
-    SteppedClock const stepped{33};
-    SampleDiscServices start;
-    QXServiceLayer services;
-    SlotZeroChooser const chooser{services.getMessageHandler()};
 };
 } // namespace
 

@@ -12,7 +12,7 @@
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/IZKEntityOperator.h"
-#include "game/app/SlotZeroChoice.h"
+#include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
@@ -40,7 +40,6 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "support/SteppedClock.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -129,22 +128,9 @@ private:
 };
 
 // The exhibit after its opening flight, on the stepped clock of the scripted runs.
-class PointerSampleDiscTest : public testing::Test
+class PointerSampleDiscTest : public LandedExhibitTest
 {
 protected:
-    // A render-target pixel on the animal's body once the flight has landed.
-    static constexpr int kAnimalX = 266;
-    static constexpr int kAnimalY = 198;
-
-    PointerSampleDiscTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
-    {
-        // The main menu's choice of slot 0 has the screens ask for the exhibit.
-        SlotZeroChooser const chooser(services.getMessageHandler());
-        OSStandInSetFrameLimit(300);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-    }
-
     // Player 0's pointer at the pixel (or off the screen), then one input frame.
     void pointAt(bool onScreen, int x = 0, int y = 0)
     {
@@ -177,10 +163,6 @@ protected:
         services.getSettingManager().getSetting()->getEntityManager()->operateOnEntities(counter);
         return counter.count;
     }
-
-    SteppedClock const stepped{33};
-    SampleDiscServices start;
-    QXServiceLayer services;
 };
 } // namespace
 

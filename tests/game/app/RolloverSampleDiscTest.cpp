@@ -19,10 +19,10 @@
 #include "entity/render/ZKEntityMeshTransformModifier.h"
 #include "entity/render/ZKEntityRendererModel.h"
 #include "entity/render/ZKViewRenderer.h"
+#include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
-#include "game/app/SlotZeroChoice.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/camera/QXCameraMgr.h"
 #include "game/setting/IZKSetting.h"
@@ -40,7 +40,6 @@
 #include "render/model/IZKRMeshTransformModifier.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleSystem.h"
-#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -84,15 +83,9 @@ private:
     }
 };
 
-class RolloverSampleDiscTest : public testing::Test
+class RolloverSampleDiscTest : public LandedExhibitTest
 {
 protected:
-    RolloverSampleDiscTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
-    {
-        OSStandInSetFrameLimit(300);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-    }
     void setMode(int mode) { sendInputMode(services.getMessageHandler(), mode, {0}); }
     // One frame of player 0's input with the pointer at the pixel and A held or not.
     void frame(int x, int y, bool held)
@@ -127,11 +120,6 @@ protected:
                 return system.get();
         return nullptr;
     }
-
-    SteppedClock const stepped{33};
-    SampleDiscServices start;
-    QXServiceLayer services;
-    SlotZeroChooser const chooser{services.getMessageHandler()};
 };
 } // namespace
 

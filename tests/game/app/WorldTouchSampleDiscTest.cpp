@@ -12,10 +12,10 @@
 #include "core/platform/IIALInputState.h"
 #include "core/string/ZKIdentifier.h"
 #include "entity/IZKEntity.h"
+#include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
-#include "game/app/SlotZeroChoice.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/tools/QXInputInitializer.h"
 #include "input/eZKInputMode.h"
@@ -23,7 +23,6 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -67,17 +66,9 @@ public:
     std::vector<std::string> entries;
 };
 
-class WorldTouchSampleDiscTest : public testing::Test
+class WorldTouchSampleDiscTest : public LandedExhibitTest
 {
 protected:
-    WorldTouchSampleDiscTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
-    {
-        SlotZeroChooser const chooser(services.getMessageHandler());
-        OSStandInSetFrameLimit(300);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-    }
-
     void touchWorld(ZKUVector3 const& position, char const* type)
     {
         ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
@@ -100,10 +91,6 @@ protected:
         map->setProperty(kInputModeToken, mode, kAllocBucketGeneral);
         services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, map));
     }
-
-    SteppedClock const stepped{33};
-    SampleDiscServices start;
-    QXServiceLayer services;
 };
 
 TEST_F(WorldTouchSampleDiscTest, AnAnimalsTouchReachesTheGroundBelowAndTheTouchModeHoldsItsObject)
