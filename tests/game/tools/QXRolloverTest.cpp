@@ -147,6 +147,27 @@ public:
     IZKRMeshTransformModifier* clone() const override { return new CountingMeshModifier; }
 };
 
+// The tool input handler factory on recording sound and errors, A as the action button, no rumble
+// and no cameras.
+struct ToolFactoryKit
+{
+    ToolFactoryKit(FrameTime const& time, ToolBus& bus)
+        : factory(commands, time, bus, sound, rumble, particles, cameras, errors)
+    {
+        commands.addCommandTrigger(0, IALButton::Wii_A);
+    }
+    ZKInputCommandInterpreter commands;
+    CountingGUIDs guids;
+    std::vector<std::string> sounds;
+    RecordingSound sound{guids, sounds};
+    NoRumble rumble;
+    NullResourceManager resources;
+    ZKParticleSystemLoader const particles{resources};
+    NoCameras cameras;
+    RecordingErrorHandler errors;
+    QXToolInputHandlerFactory factory;
+};
+
 class QXRolloverTest : public ::testing::Test
 {
 protected:
@@ -257,17 +278,10 @@ TEST_F(QXRolloverTest, ThePoopVacuumRemovesTheDroppingBeforeItsSoundMessageAndOp
 {
     ToolBus bus;
     ZKAMsg::SetInputMode = 62;
-    ZKInputCommandInterpreter commands;
-    commands.addCommandTrigger(0, IALButton::Wii_A);
-    CountingGUIDs guids;
-    std::vector<std::string> sounds;
-    RecordingSound sound(guids, sounds);
-    NoRumble rumble;
-    NullResourceManager resources;
-    ZKParticleSystemLoader const particles(resources);
-    NoCameras cameras;
-    RecordingErrorHandler errors;
-    QXToolInputHandlerFactory factory(commands, time, bus, sound, rumble, particles, cameras, errors);
+    ToolFactoryKit kit(time, bus);
+    QXToolInputHandlerFactory& factory = kit.factory;
+    std::vector<std::string>& sounds = kit.sounds;
+    RecordingErrorHandler& errors = kit.errors;
 
     ZKURefCountedPtr<IZKPropertyMap> const map = rolloverMap();
     map->setProperty(kRolloverSoundToken, ZKStringToken("Suck"), kAllocBucketGeneral);
@@ -301,17 +315,9 @@ TEST_F(QXRolloverTest, ThePoopVacuumRemovesTheDroppingBeforeItsSoundMessageAndOp
 TEST_F(QXRolloverTest, TheSleepToolSendsItsMessageToTheAnimalThenToEveryone)
 {
     ToolBus bus;
-    ZKInputCommandInterpreter commands;
-    commands.addCommandTrigger(0, IALButton::Wii_A);
-    CountingGUIDs guids;
-    std::vector<std::string> sounds;
-    RecordingSound sound(guids, sounds);
-    NoRumble rumble;
-    NullResourceManager resources;
-    ZKParticleSystemLoader const particles(resources);
-    NoCameras cameras;
-    RecordingErrorHandler errors;
-    QXToolInputHandlerFactory factory(commands, time, bus, sound, rumble, particles, cameras, errors);
+    ToolFactoryKit kit(time, bus);
+    QXToolInputHandlerFactory& factory = kit.factory;
+    RecordingErrorHandler& errors = kit.errors;
     ZKURefCountedPtr<IZKPropertyMap> const map = rolloverMap();
     map->setProperty(kMinimumBlockingTimeToken, 0.05f, kAllocBucketGeneral);
     map->setProperty(kMessageResponseToken, ZKURefCountedPtr<ZKUMessage>(new ZKUMessage(63)), kAllocBucketGeneral);
