@@ -1,14 +1,19 @@
 #include "animation/behaviour/ZKHavokBehavioralAttachmentManager.h"
 
+#include "animation/behaviour/RecordingBus.h"
 #include "behaviour/hkbAttachmentManager.h"
 #include "core/message/ZKUGUIDMessage.h"
-#include "entity/EntityTestSupport.h"
+#include "entity/TestEntityMgr.h"
+#include "entity/ZKEntity.h"
 #include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physkit/hkMatrix3.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpRigidBodyCinfo.h"
 #include "physkit/hkpSphereShape.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +37,7 @@ public:
 };
 
 // Entities owning one body each (key 800), with their own inertia.
-class ZKHavokBehavioralAttachmentManagerTest : public EntityTest
+class ZKHavokBehavioralAttachmentManagerTest : public testing::Test
 {
 protected:
     ZKHavokBehavioralAttachmentManagerTest() { manager.init(&mManager); }
@@ -46,7 +51,11 @@ protected:
 
     hkpRigidBody* owned(unsigned int guid, float inertia)
     {
-        spawn(guid);
+        ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+        map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
+        ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
+        mManager.adopt(entity);
+        mManager.addEntityToWorld(*entity);
         hkpRigidBodyCinfo info;
         info.m_shape = &shape;
         auto* const body = new hkpRigidBody(info);
@@ -82,6 +91,9 @@ protected:
         return h;
     }
 
+    RecordingBus mBus;
+    TestEntityMgr mManager{mBus};
+    ZKPropertyMapFactory maps;
     hkpSphereShape shape{0.5f};
     std::vector<hkpRigidBody*> bodies;
     AttachmentTestWorld world;
@@ -135,7 +147,7 @@ TEST_F(ZKHavokBehavioralAttachmentManagerTest, CleanUpForgetsFreedEntitiesWithou
     kit.attachHandles(handle(animal), handle(toy));
     manager.update();
     kit.detachAttachee(toy);
-    mBus.dispatchMessage(ZKUGUIDMessage(ZKUMsg::AttachmentCleanup, 2));
+    manager.processMessage(ZKUGUIDMessage(ZKUMsg::AttachmentCleanup, 2));
     EXPECT_TRUE(manager.getAttachedEntities().empty());
     // The entity was forgotten, not restored.
     EXPECT_TRUE(attachedFlag(2));
