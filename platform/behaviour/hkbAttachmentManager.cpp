@@ -7,6 +7,38 @@
 
 #include <algorithm>
 
+namespace
+{
+void hkbAttachmentRetain(hkbHandle const& side)
+{
+    if (side.m_rigidBody)
+        side.m_rigidBody->addReference();
+    if (side.m_character)
+        side.m_character->addReference();
+}
+
+void hkbAttachmentRelease(hkbHandle const& side)
+{
+    if (side.m_rigidBody)
+        side.m_rigidBody->removeReference();
+    if (side.m_character)
+        side.m_character->removeReference();
+}
+} // namespace
+
+hkbAttachmentInstance::hkbAttachmentInstance(hkbHandle const& attacher, hkbHandle const& attachee)
+    : m_attacherHandle(attacher), m_attacheeHandle(attachee)
+{
+    hkbAttachmentRetain(m_attacherHandle);
+    hkbAttachmentRetain(m_attacheeHandle);
+}
+
+hkbAttachmentInstance::~hkbAttachmentInstance()
+{
+    hkbAttachmentRelease(m_attacherHandle);
+    hkbAttachmentRelease(m_attacheeHandle);
+}
+
 hkbAttachmentManager::~hkbAttachmentManager()
 {
     for (hkbAttachmentInstance* const instance : m_attachments)
@@ -20,9 +52,7 @@ hkbAttachmentInstance* hkbAttachmentManager::attachHandles(hkbHandle const& atta
     if (!body)
         return nullptr;
     detachAttachee(body);
-    auto* const instance = new hkbAttachmentInstance();
-    instance->m_attacherHandle = attacher;
-    instance->m_attacheeHandle = attachee;
+    auto* const instance = new hkbAttachmentInstance(attacher, attachee);
     m_attachments.push_back(instance);
     return instance;
 }

@@ -16,12 +16,19 @@ struct hkbHandle
     int m_boneIndex = -1;
 };
 
-// An attachee held by an attacher; the manager keeps the attachee on the attacher's frame.
+// An attachee held by an attacher; the manager keeps the attachee on the attacher's frame. The
+// instance holds a reference on each side's body and character, so a side whose owner goes while
+// it is attached stays valid until the instance is let go.
 class hkbAttachmentInstance : public hkReferencedObject
 {
 public:
-    hkbHandle m_attacherHandle;
-    hkbHandle m_attacheeHandle;
+    hkbAttachmentInstance(hkbHandle const& attacher, hkbHandle const& attachee);
+    ~hkbAttachmentInstance() override;
+    hkbAttachmentInstance(hkbAttachmentInstance const&) = delete;
+    hkbAttachmentInstance& operator=(hkbAttachmentInstance const&) = delete;
+
+    hkbHandle const m_attacherHandle;
+    hkbHandle const m_attacheeHandle;
 };
 
 // The attachments between characters and bodies (an object carried in a jaw). A body is the

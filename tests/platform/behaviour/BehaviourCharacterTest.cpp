@@ -122,6 +122,25 @@ TEST(BehaviourCharacterTest, AttachmentManagerHoldsEachBodyOnOneAttachersFrame)
         body->removeReference();
 }
 
+TEST(BehaviourCharacterTest, AnAttachedBodyOutlivesItsOwnerUntilLetGo)
+{
+    hkpSphereShape shape(0.5f);
+    hkpRigidBody* const jaw = makeBallAt(shape, 2.0f);
+    hkpRigidBody* const toy = makeBallAt(shape, 9.0f);
+    hkbAttachmentManager manager;
+    hkbHandle holder;
+    holder.m_rigidBody = jaw;
+    hkbHandle held;
+    held.m_rigidBody = toy;
+    ASSERT_NE(manager.attachHandles(holder, held), nullptr);
+    // Both owners let go while the attachment stands: the manager still moves the toy safely.
+    jaw->removeReference();
+    toy->removeReference();
+    manager.update(0.033f);
+    EXPECT_FLOAT_EQ(toy->getPosition().x, 2.0f);
+    EXPECT_TRUE(manager.detachAttachee(toy));
+}
+
 TEST(BehaviourCharacterTest, ACharacterWithoutRagdollHasNoBodyToAttach)
 {
     BehaviourTestCharacter character;
