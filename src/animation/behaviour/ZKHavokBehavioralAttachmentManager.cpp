@@ -8,8 +8,10 @@
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "physics/IZKHavokPhysicsWorld.h"
+#include "physics/IZKPhysicsComponent.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physics/havok/ZKHavokUtil.h"
+#include "physics/havok/ZKPhysicsSystem.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpRigidBody.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -157,7 +159,7 @@ void ZKHavokBehavioralAttachmentManager::detachFreedEntities()
             continue;
         }
         entity->setProperty(kIsAttachedToken, false, kAllocBucketAttachedFlag);
-        restoreBody(*mBodies[entry], entry);
+        restoreBody(*entity, *mBodies[entry], entry);
         erase(entry);
     }
 }
@@ -197,12 +199,17 @@ void ZKHavokBehavioralAttachmentManager::attachNewEntities()
     }
 }
 
-// A ragdoll gets its saved inertia back on every body; a plain body its own.
-void ZKHavokBehavioralAttachmentManager::restoreBody(hkpRigidBody& body, std::size_t entry)
+// A ragdoll gets its saved inertia back on every body; a plain body its own, and a physics system
+// its original parameters.
+void ZKHavokBehavioralAttachmentManager::restoreBody(IZKEntity& entity, hkpRigidBody& body, std::size_t entry)
 {
     if (!body.hasProperty(kRagdollProperty))
     {
         body.setInertiaLocal(mInertias[entry]);
+        if (auto* const system = dynamic_cast<ZKPhysicsSystem*>(IZKPhysicsComponent::of(entity)))
+        {
+            system->resetToOriginalParams();
+        }
         return;
     }
     auto const* const ragdoll =

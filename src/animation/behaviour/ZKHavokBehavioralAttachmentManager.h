@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class IZKEntity;
 class IZKHavokPhysicsWorld;
 class IZKUMessageHandler;
 class hkpRigidBody;
@@ -41,7 +42,7 @@ private:
     void updateAttachedEntities();
     void detachFreedEntities();
     void attachNewEntities();
-    void restoreBody(hkpRigidBody& body, std::size_t entry);
+    void restoreBody(IZKEntity& entity, hkpRigidBody& body, std::size_t entry);
     static void calmAttachmentBody(hkpRigidBody& body);
     void erase(std::size_t entry);
 
