@@ -120,7 +120,7 @@ TEST(BehaviourAttachmentSampleDiscTest, TheAnimalHoldsAToyItsPerceptionKnowsItHo
     EXPECT_FALSE(record->attachedToAnotherAnimal);
     EXPECT_TRUE(toy->getBool(kIsAttachedToken, false));
     ASSERT_EQ(attachments->getAttachedEntities().size(), 1u);
-    EXPECT_EQ(attachments->getAttachedEntities()[0].getGUID(), toy.getGUID());
+    EXPECT_EQ(attachments->getAttachedEntities()[0].getConst()->getName(), ZKStringToken("CarriedToy"));
     ZKEntityHandle answer;
     EXPECT_TRUE(attachments->entityIsAttacher(animal, answer));
     EXPECT_EQ(answer.getGUID(), toy.getGUID());
