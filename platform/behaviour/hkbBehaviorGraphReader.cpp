@@ -24,6 +24,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 std::size_t hkbBehaviorGraphReaderSizeOf(hkClassMember const& member);
 hkbRoleAttribute const* hkbBehaviorGraphReaderRoleOf(hkClassMember const& member);
@@ -63,7 +64,8 @@ hkbBehaviorGraph* hkbBehaviorGraphReader::run(char const* text, std::size_t size
 {
     if (!text || size > kMaxFileSize)
     {
-        hkError::report(kReportId, ("behaviour file '" + m_fileName + "': missing or larger than 4 MiB").c_str());
+        hkError::report(kReportId,
+                        ("behaviour file '" + m_fileName + "': missing or larger than 4 MiB").c_str());
         return nullptr;
     }
     if (!m_document.parse(text, size))
@@ -79,7 +81,7 @@ hkbBehaviorGraph* hkbBehaviorGraphReader::run(char const* text, std::size_t size
     if (!readRecord(root, hkbBehaviorFileClasses::behavior(), &header, false))
         return nullptr;
     if (header.m_version < kOldestVersion || header.m_version > kVersion)
-        return fail(root, "version is not 1 or 2"), nullptr;
+        return fail(root, "version is not 1, 2 or 3"), nullptr;
     m_version = header.m_version;
     if (!header.m_root)
         return fail(root, "names no root generator"), nullptr;
@@ -109,7 +111,8 @@ bool hkbBehaviorGraphReader::readTables(hkXmlDocument::Element const& root)
         if (element.m_name == "event")
         {
             hkbEventFileRecord record{};
-            if (!readRecord(element, hkbBehaviorFileClasses::event(), &record, false) || !checkChildren(element, nullptr))
+            if (!readRecord(element, hkbBehaviorFileClasses::event(), &record, false) ||
+                !checkChildren(element, nullptr))
                 return false;
             if (!record.m_name || data.findEvent(record.m_name) >= 0 || data.getNumEvents() >= kMaxEvents)
                 return fail(element, "event without a name, with a name taken, or beyond 1024 events");
@@ -118,9 +121,11 @@ bool hkbBehaviorGraphReader::readTables(hkXmlDocument::Element const& root)
         else if (element.m_name == "variable")
         {
             hkbVariableFileRecord record{};
-            if (!readRecord(element, hkbBehaviorFileClasses::variable(), &record, false) || !checkChildren(element, nullptr))
+            if (!readRecord(element, hkbBehaviorFileClasses::variable(), &record, false) ||
+                !checkChildren(element, nullptr))
                 return false;
-            if (!record.m_name || data.findVariable(record.m_name) >= 0 || data.getNumVariables() >= kMaxVariables)
+            if (!record.m_name || data.findVariable(record.m_name) >= 0 ||
+                data.getNumVariables() >= kMaxVariables)
                 return fail(element, "variable without a name, with a name taken, or beyond 1024 variables");
             auto const type = static_cast<hkbBehaviorGraphData::VariableType>(record.m_type);
             int const index = data.addVariable(record.m_name, type);
@@ -128,9 +133,11 @@ bool hkbBehaviorGraphReader::readTables(hkXmlDocument::Element const& root)
                 data.setVariableReal(index, record.m_value);
             else if (type == hkbBehaviorGraphData::VARIABLE_TYPE_BOOL)
                 data.setVariableBool(index, record.m_value != 0.0f);
-            else if (type != hkbBehaviorGraphData::VARIABLE_TYPE_VECTOR4 && type != hkbBehaviorGraphData::VARIABLE_TYPE_QUATERNION)
+            else if (type != hkbBehaviorGraphData::VARIABLE_TYPE_VECTOR4 &&
+                     type != hkbBehaviorGraphData::VARIABLE_TYPE_QUATERNION)
             {
-                if (!(std::fabs(record.m_value) < 2147483648.0f) || record.m_value != std::floor(record.m_value))
+                if (!(std::fabs(record.m_value) < 2147483648.0f) ||
+                    record.m_value != std::floor(record.m_value))
                     return fail(element, "integer variable's value is not a 32-bit integer");
                 data.setVariableWord(index, static_cast<hkInt32>(record.m_value));
             }
@@ -175,7 +182,8 @@ hkReferencedObject* hkbBehaviorGraphReader::buildObject(hkXmlDocument::Element c
         if (id && candidate.m_id == id)
             object = &candidate;
     if (!object)
-        return fail(from, ("refers to '" + std::string(id ? id : "") + "', which is no object").c_str()), nullptr;
+        return fail(from, ("refers to '" + std::string(id ? id : "") + "', which is no object").c_str()),
+               nullptr;
     if (object->m_node)
         return object->m_node;
     hkXmlDocument::Element const& element = m_document.getElement(object->m_element);
@@ -217,6 +225,11 @@ hkReferencedObject* hkbBehaviorGraphReader::buildNode(hkXmlDocument::Element con
 bool hkbBehaviorGraphReader::needsVersion2(hkXmlDocument::Element const& element)
 {
     return m_version >= 2 || fail(element, "needs a file of version 2");
+}
+
+bool hkbBehaviorGraphReader::needsVersion3(hkXmlDocument::Element const& element)
+{
+    return m_version >= 3 || fail(element, "needs a file of version 3");
 }
 
 hkbGenerator* hkbBehaviorGraphReader::buildModifierGenerator(hkXmlDocument::Element const& element)
@@ -295,13 +308,18 @@ bool hkbBehaviorGraphReader::readObjectMembers(hkXmlDocument::Element const& ele
     return true;
 }
 
-bool hkbBehaviorGraphReader::readObjectMember(hkXmlDocument::Element const& element, hkClassMember const& member,
-                                              char const* text, unsigned char* field)
+bool hkbBehaviorGraphReader::readObjectMember(hkXmlDocument::Element const& element,
+                                              hkClassMember const& member, char const* text,
+                                              unsigned char* field)
 {
     std::string const what = "member '" + std::string(member.getName()) + "' ";
     hkbRoleAttribute const* role = hkbBehaviorGraphReaderRoleOf(member);
+    if (member.getType() == hkClassMember::TYPE_ARRAY && member.getSubType() == hkClassMember::TYPE_REAL)
+        return readRealArray(element, member, text, field);
     if (member.getType() == hkClassMember::TYPE_ARRAY)
         return fail(element, (what + "is given by inner elements").c_str());
+    if (member.getType() == hkClassMember::TYPE_STRUCT)
+        return fail(element, (what + "is given by an inner element").c_str());
     if (role && role->m_role == hkbRoleAttribute::ROLE_EVENT_ID)
     {
         int event = -1;
@@ -339,13 +357,20 @@ bool hkbBehaviorGraphReader::readInnerObjects(hkXmlDocument::Element const& elem
 {
     auto* modifier = dynamic_cast<hkbModifier*>(&object);
     auto* generator = dynamic_cast<hkbGenerator*>(&object);
-    hkbVariableBindingSet* bindings =
-        modifier ? &modifier->m_variableBindings : generator ? &generator->m_variableBindings : nullptr;
+    hkbVariableBindingSet* bindings = modifier    ? &modifier->m_variableBindings
+                                      : generator ? &generator->m_variableBindings
+                                                  : nullptr;
     std::string allowed = bindings ? " bind " : " ";
     for (int i = 0; i < klass.getNumMembers(); ++i)
-        if (klass.getMember(i).getType() == hkClassMember::TYPE_ARRAY &&
-            klass.getMember(i).getSubType() == hkClassMember::TYPE_POINTER && klass.getMember(i).m_class)
-            allowed += std::string(klass.getMember(i).getName()) + " ";
+    {
+        hkClassMember const& member = klass.getMember(i);
+        bool const objects = member.getType() == hkClassMember::TYPE_ARRAY &&
+                             member.getSubType() == hkClassMember::TYPE_POINTER && member.m_class;
+        bool const record = member.getType() == hkClassMember::TYPE_STRUCT && member.m_class &&
+                            !(member.getFlags() & hkClassMember::SERIALIZE_IGNORED);
+        if (objects || record)
+            allowed += std::string(member.getName()) + " ";
+    }
     if (!checkChildren(element, allowed.c_str()))
         return false;
     auto* bytes = reinterpret_cast<unsigned char*>(&object);
@@ -359,7 +384,10 @@ bool hkbBehaviorGraphReader::readInnerObjects(hkXmlDocument::Element const& elem
             continue;
         }
         hkClassMember const& member = *klass.getMemberByNameIncludingParents(inner.m_name.c_str());
-        if (!readArrayItem(inner, member, bytes + member.getOffset()))
+        bool const read = member.getType() == hkClassMember::TYPE_STRUCT
+                              ? readStructMember(inner, member, bytes + member.getOffset())
+                              : readArrayItem(inner, member, bytes + member.getOffset());
+        if (!read)
             return false;
     }
     return true;
@@ -386,13 +414,49 @@ bool hkbBehaviorGraphReader::readArrayItem(hkXmlDocument::Element const& inner, 
     return true;
 }
 
+bool hkbBehaviorGraphReader::readStructMember(hkXmlDocument::Element const& inner,
+                                              hkClassMember const& member, unsigned char* field)
+{
+    return needsVersion3(inner) && checkChildren(inner, nullptr) &&
+           readAttributes(inner, *member.m_class, field, false);
+}
+
+bool hkbBehaviorGraphReader::readRealArray(hkXmlDocument::Element const& element, hkClassMember const& member,
+                                           char const* text, unsigned char* field)
+{
+    if (!needsVersion3(element))
+        return false;
+    std::string const what = "member '" + std::string(member.getName()) + "' ";
+    std::vector<hkReal> values;
+    char const* cursor = text;
+    for (;;)
+    {
+        while (*cursor == ' ')
+            ++cursor;
+        if (*cursor == '\0')
+            break;
+        char* end = nullptr;
+        errno = 0;
+        hkReal const value = std::strtof(cursor, &end);
+        if (end == cursor || (*end != ' ' && *end != '\0') || errno == ERANGE || !std::isfinite(value))
+            return fail(element, (what + "is not a list of finite numbers").c_str());
+        if (values.size() == kMaxChildElements)
+            return fail(element, (what + "holds more than 256 numbers").c_str());
+        values.push_back(value);
+        cursor = end;
+    }
+    *reinterpret_cast<std::vector<hkReal>*>(field) = std::move(values);
+    return true;
+}
+
 bool hkbBehaviorGraphReader::readBinding(hkXmlDocument::Element const& inner, hkClass const& klass,
                                          hkbVariableBindingSet& bindings)
 {
     hkbBindFileRecord record{};
     if (!readRecord(inner, hkbBehaviorFileClasses::bind(), &record, false) || !checkChildren(inner, nullptr))
         return false;
-    hkClassMember const* member = record.m_member ? klass.getMemberByNameIncludingParents(record.m_member) : nullptr;
+    hkClassMember const* member =
+        record.m_member ? klass.getMemberByNameIncludingParents(record.m_member) : nullptr;
     hkbRoleAttribute const* role = member ? hkbBehaviorGraphReaderRoleOf(*member) : nullptr;
     if (!member || (member->getFlags() & hkClassMember::SERIALIZE_IGNORED) ||
         (role && (role->m_flags & hkbRoleAttribute::FLAG_NOT_VARIABLE)))
@@ -430,8 +494,9 @@ bool hkbBehaviorGraphReader::readBinding(hkXmlDocument::Element const& inner, hk
         case hkClassMember::TYPE_INT32:
             binding.m_type = member->getType() == hkClassMember::TYPE_INT8    ? B::BINDING_INT8
                              : member->getType() == hkClassMember::TYPE_INT16 ? B::BINDING_INT16
-                                                                               : B::BINDING_INT32;
-            fits = type == V::VARIABLE_TYPE_INT8 || type == V::VARIABLE_TYPE_INT16 || type == V::VARIABLE_TYPE_INT32;
+                                                                              : B::BINDING_INT32;
+            fits = type == V::VARIABLE_TYPE_INT8 || type == V::VARIABLE_TYPE_INT16 ||
+                   type == V::VARIABLE_TYPE_INT32;
             break;
         case hkClassMember::TYPE_VECTOR4:
             binding.m_type = B::BINDING_VECTOR4;
@@ -461,7 +526,8 @@ bool hkbBehaviorGraphReader::checkChildren(hkXmlDocument::Element const& element
     return true;
 }
 
-bool hkbBehaviorGraphReader::eventIndex(hkXmlDocument::Element const& element, char const* name, int& indexOut)
+bool hkbBehaviorGraphReader::eventIndex(hkXmlDocument::Element const& element, char const* name,
+                                        int& indexOut)
 {
     indexOut = name ? m_graph->getData().findEvent(name) : -1;
     return indexOut >= 0 || fail(element, "names an event the graph does not have");
@@ -483,7 +549,8 @@ hkbGenerator* hkbBehaviorGraphReader::buildClip(hkXmlDocument::Element const& el
         hkXmlDocument::Element const& inner = m_document.getElement(child);
         hkbTriggerFileRecord trigger{};
         int event = -1;
-        if (!readRecord(inner, hkbBehaviorFileClasses::trigger(), &trigger, false) || !eventIndex(inner, trigger.m_event, event) ||
+        if (!readRecord(inner, hkbBehaviorFileClasses::trigger(), &trigger, false) ||
+            !eventIndex(inner, trigger.m_event, event) ||
             (!(trigger.m_localTime >= 0.0f) && !fail(inner, "trigger's local time is negative")))
         {
             clip->removeReference();
@@ -566,7 +633,8 @@ hkbGenerator* hkbBehaviorGraphReader::buildStateMachine(hkXmlDocument::Element c
         hkbTransitionEffect* effect = nullptr;
         if (transition.m_effect && !readTransitionEffect(inner, transition.m_effect, effect))
             return nullptr;
-        transitions.push_back({transition.m_fromState, {event, transition.m_toState, transition.m_blendTime, effect},
+        transitions.push_back({transition.m_fromState,
+                               {event, transition.m_toState, transition.m_blendTime, effect},
                                transition.m_fromState < 0});
     }
     auto* machine = new hkbStateMachine();
@@ -618,7 +686,9 @@ bool hkbBehaviorGraphReader::readTransitionEffect(hkXmlDocument::Element const& 
         return false;
     hkReferencedObject* object = buildObject(inner, id);
     effectOut = dynamic_cast<hkbTransitionEffect*>(object);
-    return effectOut || (object && fail(inner, ("refers to '" + std::string(id) + "', which is no transition effect").c_str()));
+    return effectOut ||
+           (object &&
+            fail(inner, ("refers to '" + std::string(id) + "', which is no transition effect").c_str()));
 }
 
 hkbGenerator* hkbBehaviorGraphReader::buildReference(hkXmlDocument::Element const& element)
@@ -633,8 +703,8 @@ hkbGenerator* hkbBehaviorGraphReader::buildReference(hkXmlDocument::Element cons
     return reference;
 }
 
-bool hkbBehaviorGraphReader::readRecord(hkXmlDocument::Element const& element, hkClass const& klass, void* record,
-                                        bool hasId)
+bool hkbBehaviorGraphReader::readRecord(hkXmlDocument::Element const& element, hkClass const& klass,
+                                        void* record, bool hasId)
 {
     auto* bytes = static_cast<unsigned char*>(record);
     std::memset(bytes, 0, static_cast<std::size_t>(klass.getObjectSize()));
@@ -647,6 +717,12 @@ bool hkbBehaviorGraphReader::readRecord(hkXmlDocument::Element const& element, h
             if (void const* value = c->getDeclaredDefault(i))
                 std::memcpy(bytes + c->getDeclaredMember(i).getOffset(), value,
                             hkbBehaviorGraphReaderSizeOf(c->getDeclaredMember(i)));
+    return readAttributes(element, klass, bytes, hasId);
+}
+
+bool hkbBehaviorGraphReader::readAttributes(hkXmlDocument::Element const& element, hkClass const& klass,
+                                            unsigned char* record, bool hasId)
+{
     for (hkXmlDocument::Attribute const& attribute : element.m_attributes)
     {
         if (hasId && attribute.m_name == "id")
@@ -656,7 +732,7 @@ bool hkbBehaviorGraphReader::readRecord(hkXmlDocument::Element const& element, h
             return fail(element, ("unknown member '" + attribute.m_name + "'").c_str());
         if (member->getFlags() & hkClassMember::SERIALIZE_IGNORED)
             return fail(element, ("member '" + attribute.m_name + "' is never stored").c_str());
-        if (!readMember(element, *member, attribute.m_value.c_str(), bytes + member->getOffset()))
+        if (!readMember(element, *member, attribute.m_value.c_str(), record + member->getOffset()))
             return false;
     }
     return true;
@@ -664,16 +740,17 @@ bool hkbBehaviorGraphReader::readRecord(hkXmlDocument::Element const& element, h
 
 hkbRoleAttribute const* hkbBehaviorGraphReaderRoleOf(hkClassMember const& member)
 {
-    return member.getAttributes()
-               ? static_cast<hkbRoleAttribute const*>(member.getAttributes()->getAttribute("hkb.RoleAttribute"))
-               : nullptr;
+    return member.getAttributes() ? static_cast<hkbRoleAttribute const*>(
+                                        member.getAttributes()->getAttribute("hkb.RoleAttribute"))
+                                  : nullptr;
 }
 
 std::size_t hkbBehaviorGraphReaderSizeOf(hkClassMember const& member)
 {
     hkClassMember::Type const type =
-        member.getType() == hkClassMember::TYPE_ENUM || member.getType() == hkClassMember::TYPE_FLAGS ? member.getSubType()
-                                                                                                      : member.getType();
+        member.getType() == hkClassMember::TYPE_ENUM || member.getType() == hkClassMember::TYPE_FLAGS
+            ? member.getSubType()
+            : member.getType();
     switch (type)
     {
     case hkClassMember::TYPE_BOOL:
@@ -738,9 +815,11 @@ bool hkbBehaviorGraphReader::readMember(hkXmlDocument::Element const& element, h
         for (std::size_t start = 0; start <= flags.size();)
         {
             std::size_t const bar = flags.find('|', start);
-            std::string const name = flags.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+            std::string const name =
+                flags.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
             int bit = 0;
-            if (!name.empty() && (!member.getEnumClass() || !member.getEnumClass()->getValueOfName(name.c_str(), bit)))
+            if (!name.empty() &&
+                (!member.getEnumClass() || !member.getEnumClass()->getValueOfName(name.c_str(), bit)))
                 return fail(element, (what + "names no flag '" + name + "'").c_str());
             value |= bit;
             if (bar == std::string::npos)
@@ -759,8 +838,9 @@ bool hkbBehaviorGraphReader::readMember(hkXmlDocument::Element const& element, h
     }
     }
     hkClassMember::Type const stored =
-        member.getType() == hkClassMember::TYPE_ENUM || member.getType() == hkClassMember::TYPE_FLAGS ? member.getSubType()
-                                                                                                      : member.getType();
+        member.getType() == hkClassMember::TYPE_ENUM || member.getType() == hkClassMember::TYPE_FLAGS
+            ? member.getSubType()
+            : member.getType();
     switch (stored)
     {
     case hkClassMember::TYPE_INT8:

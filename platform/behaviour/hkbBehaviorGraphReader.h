@@ -33,7 +33,7 @@ public:
     static constexpr int kMaxEvents = 1024;
     static constexpr int kMaxChildElements = 256;
     static constexpr int kOldestVersion = 1;
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
 
     // A new graph (one reference for the caller), or null after a report.
     static hkbBehaviorGraph* read(char const* text, std::size_t size, char const* fileName);
@@ -53,7 +53,11 @@ private:
 
     bool fail(hkXmlDocument::Element const& element, char const* what);
     bool readRecord(hkXmlDocument::Element const& element, hkClass const& klass, void* record, bool hasId);
-    bool readMember(hkXmlDocument::Element const& element, hkClassMember const& member, char const* text, void* field);
+    // The element's attributes over the record's members, which keep their values where not named.
+    bool readAttributes(hkXmlDocument::Element const& element, hkClass const& klass, unsigned char* record,
+                        bool hasId);
+    bool readMember(hkXmlDocument::Element const& element, hkClassMember const& member, char const* text,
+                    void* field);
     bool readTables(hkXmlDocument::Element const& root);
     bool collectObjects(hkXmlDocument::Element const& root);
     bool eventIndex(hkXmlDocument::Element const& element, char const* name, int& indexOut);
@@ -61,21 +65,32 @@ private:
     hkReferencedObject* buildObject(hkXmlDocument::Element const& from, char const* id);
     hkReferencedObject* buildNode(hkXmlDocument::Element const& element);
     bool needsVersion2(hkXmlDocument::Element const& element);
+    bool needsVersion3(hkXmlDocument::Element const& element);
     hkbGenerator* buildModifierGenerator(hkXmlDocument::Element const& element);
     hkReferencedObject* buildRegistered(hkXmlDocument::Element const& element, hkClass const& klass,
                                         hkTypeInfo const& info);
-    bool readObjectMembers(hkXmlDocument::Element const& element, hkClass const& klass, hkReferencedObject& object);
-    bool readObjectMember(hkXmlDocument::Element const& element, hkClassMember const& member, char const* text,
+    bool readObjectMembers(hkXmlDocument::Element const& element, hkClass const& klass,
+                           hkReferencedObject& object);
+    bool readObjectMember(hkXmlDocument::Element const& element, hkClassMember const& member,
+                          char const* text, unsigned char* field);
+    bool readInnerObjects(hkXmlDocument::Element const& element, hkClass const& klass,
+                          hkReferencedObject& object);
+    bool readArrayItem(hkXmlDocument::Element const& inner, hkClassMember const& member,
+                       unsigned char* field);
+    // Version 3: an embedded record given by an inner element, and an array of reals by a list.
+    bool readStructMember(hkXmlDocument::Element const& inner, hkClassMember const& member,
                           unsigned char* field);
-    bool readInnerObjects(hkXmlDocument::Element const& element, hkClass const& klass, hkReferencedObject& object);
-    bool readArrayItem(hkXmlDocument::Element const& inner, hkClassMember const& member, unsigned char* field);
-    bool readBinding(hkXmlDocument::Element const& inner, hkClass const& klass, hkbVariableBindingSet& bindings);
+    bool readRealArray(hkXmlDocument::Element const& element, hkClassMember const& member, char const* text,
+                       unsigned char* field);
+    bool readBinding(hkXmlDocument::Element const& inner, hkClass const& klass,
+                     hkbVariableBindingSet& bindings);
     hkbGenerator* buildClip(hkXmlDocument::Element const& element);
     hkbGenerator* buildBlender(hkXmlDocument::Element const& element);
     hkbGenerator* buildStateMachine(hkXmlDocument::Element const& element);
     hkbGenerator* buildReference(hkXmlDocument::Element const& element);
     // The transition's effect: an object of the file that is a transition effect (version 2).
-    bool readTransitionEffect(hkXmlDocument::Element const& inner, char const* id, hkbTransitionEffect*& effectOut);
+    bool readTransitionEffect(hkXmlDocument::Element const& inner, char const* id,
+                              hkbTransitionEffect*& effectOut);
     bool checkChildren(hkXmlDocument::Element const& element, char const* allowed);
 
     std::string m_fileName;

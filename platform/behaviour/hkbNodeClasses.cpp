@@ -1,10 +1,14 @@
 #include "behaviour/hkbNodeClasses.h"
 
+#include "animphys/hkaKeyFrameHierarchyUtility.h"
 #include "behaviour/hkbBlenderGenerator.h"
 #include "behaviour/hkbGenerator.h"
 #include "behaviour/hkbModifier.h"
+#include "behaviour/hkbPoweredRagdollControlData.h"
 #include "behaviour/hkbTransitionEffect.h"
 #include "physkit/hkClass.h"
+
+#include <cstddef>
 
 hkClass const hkReferencedObjectClass("hkReferencedObject", nullptr, sizeof(hkReferencedObject), nullptr, 0,
                                       0, 0, nullptr, 0, nullptr, nullptr, nullptr, true);
@@ -26,9 +30,9 @@ hkClass const hkbModifierClass("hkbModifier", &hkbNodeClass, sizeof(hkbModifier)
 hkClass const hkbGeneratorClass("hkbGenerator", &hkbNodeClass, sizeof(hkbGenerator), nullptr, 0, 0, 0,
                                 nullptr, 0, nullptr, nullptr, nullptr, true);
 
-hkClassMember const hkbBlenderGeneratorClassMembers[] = {{"blendParameter", nullptr, hkClassMember::TYPE_REAL,
-                                                          hkClassMember::TYPE_VOID,
-                                                          hkbMemberOffset(&hkbBlenderGenerator::m_blendParameter)}};
+hkClassMember const hkbBlenderGeneratorClassMembers[] = {
+    {"blendParameter", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     hkbMemberOffset(&hkbBlenderGenerator::m_blendParameter)}};
 hkClass const hkbBlenderGeneratorClass("hkbBlenderGenerator", &hkbGeneratorClass, sizeof(hkbBlenderGenerator),
                                        hkbBlenderGeneratorClassMembers, 1, 0, 0, nullptr, 0, nullptr, nullptr,
                                        nullptr, true);
@@ -53,5 +57,51 @@ hkClassMember const hkbTransitionEffectClassMembers[] = {
     {"eventMode", nullptr, hkClassMember::TYPE_ENUM, hkClassMember::TYPE_INT8,
      hkbMemberOffset(&hkbTransitionEffect::m_eventMode), 0, &hkbTransitionEffectClassEnums[1]}};
 hkClass const hkbTransitionEffectClass("hkbTransitionEffect", &hkbGeneratorClass, sizeof(hkbTransitionEffect),
-                                       hkbTransitionEffectClassMembers, 2, 0, 0, hkbTransitionEffectClassEnums, 2,
-                                       nullptr, nullptr, nullptr, true);
+                                       hkbTransitionEffectClassMembers, 2, 0, 0,
+                                       hkbTransitionEffectClassEnums, 2, nullptr, nullptr, nullptr, true);
+
+// Their members start where the record's own constructor puts them; a file changes the ones it names.
+hkClassMember const hkbPoweredRagdollControlData_Members[] = {
+    {"maxForce", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkbPoweredRagdollControlData, m_maxForce), 0, nullptr, nullptr},
+    {"tau", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkbPoweredRagdollControlData, m_tau), 0, nullptr, nullptr},
+    {"damping", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkbPoweredRagdollControlData, m_damping), 0, nullptr, nullptr},
+    {"proportionalRecoveryVelocity", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkbPoweredRagdollControlData, m_proportionalRecoveryVelocity), 0, nullptr, nullptr},
+    {"constantRecoveryVelocity", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkbPoweredRagdollControlData, m_constantRecoveryVelocity), 0, nullptr, nullptr},
+};
+hkClass const hkbPoweredRagdollControlDataClass("hkbPoweredRagdollControlData", nullptr,
+                                                sizeof(hkbPoweredRagdollControlData),
+                                                hkbPoweredRagdollControlData_Members, 5);
+hkClassMember const hkaKeyFrameHierarchyUtilityControlData_Members[] = {
+    {"hierarchyGain", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_hierarchyGain), 0, nullptr, nullptr},
+    {"velocityDamping", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_velocityDamping), 0, nullptr, nullptr},
+    {"accelerationGain", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_accelerationGain), 0, nullptr, nullptr},
+    {"velocityGain", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_velocityGain), 0, nullptr, nullptr},
+    {"positionGain", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_positionGain), 0, nullptr, nullptr},
+    {"positionMaxLinearVelocity", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_positionMaxLinearVelocity), 0, nullptr, nullptr},
+    {"positionMaxAngularVelocity", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_positionMaxAngularVelocity), 0, nullptr, nullptr},
+    {"snapGain", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_snapGain), 0, nullptr, nullptr},
+    {"snapMaxLinearVelocity", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_snapMaxLinearVelocity), 0, nullptr, nullptr},
+    {"snapMaxAngularVelocity", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_snapMaxAngularVelocity), 0, nullptr, nullptr},
+    {"snapMaxLinearDistance", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_snapMaxLinearDistance), 0, nullptr, nullptr},
+    {"snapMaxAngularDistance", nullptr, hkClassMember::TYPE_REAL, hkClassMember::TYPE_VOID,
+     offsetof(hkaKeyFrameHierarchyUtility::ControlData, m_snapMaxAngularDistance), 0, nullptr, nullptr},
+};
+hkClass const hkaKeyFrameHierarchyUtilityControlDataClass("hkaKeyFrameHierarchyUtilityControlData", nullptr,
+                                                          sizeof(hkaKeyFrameHierarchyUtility::ControlData),
+                                                          hkaKeyFrameHierarchyUtilityControlData_Members, 12);

@@ -12,6 +12,10 @@ extern hkClass const hkbGeneratorClass;
 extern hkClass const hkbTransitionEffectClass;
 // The blender's members a graph variable can drive (its blend parameter); the reader binds by it.
 extern hkClass const hkbBlenderGeneratorClass;
+// Records embedded in the ragdoll nodes: the powered controller's control data and the rigid-body
+// controller's gains (hkaKeyFrameHierarchyUtility::ControlData).
+extern hkClass const hkbPoweredRagdollControlDataClass;
+extern hkClass const hkaKeyFrameHierarchyUtilityControlDataClass;
 
 // The byte offset of a member in objects of its class, for member records of classes that are not
 // plain records (offsetof covers only those).

@@ -45,6 +45,9 @@ public:
 class PerceptionTestAttachments final : public IZKBehavioralAttachmentManager
 {
 public:
+    void update() override {}
+    void init(IZKEntityMgr*) override {}
+    hkbAttachmentManager* getAttachmentManager() override { return nullptr; }
     bool entityIsAttacher(ZKEntityHandle const&, ZKEntityHandle& attachee) const override
     {
         attachee = ZKEntityHandle();

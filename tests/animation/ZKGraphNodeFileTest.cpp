@@ -248,7 +248,7 @@ TEST(ZKGraphNodeFileTest, BadNodeFilesAreRefusedNamingTheNode)
         {"modifier that is no modifier", "modifier=\"steering\"", "modifier=\"walk\"",
          "its modifier is no modifier"},
         {"engine nodes in a version 1 file", "version=\"2\"", "version=\"1\"", "needs a file of version 2"},
-        {"unknown version", "version=\"2\"", "version=\"3\"", "version is not 1 or 2"},
+        {"unknown version", "version=\"2\"", "version=\"4\"", "version is not 1, 2 or 3"},
     };
     std::string const good = ZKGraphNodeFileText();
     for (Case const& c : cases)

@@ -1,6 +1,7 @@
 #include "animation/behaviour/ZKBehaviorComponentBase.h"
 
 #include "animation/IZKAnimationComponent.h"
+#include "animation/IZKBehavioralAttachmentManager.h"
 #include "animation/ZKGAnimationController.h"
 #include "animation/ZKRSkeleton.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
@@ -36,7 +37,7 @@ ZKBehaviorComponentBase::ZKBehaviorComponentBase(IZKBehaviorKit::ComponentArgs c
       mRouter(args.handler, args.propertyMapFactory), mControllerType(args.controllerType), mClone(args.usesClone)
 {
     mpKitWorld = mWorld.getWorld();
-    static_cast<void>(args.attachments);
+    mpAttachmentManager = args.attachments != nullptr ? args.attachments->getAttachmentManager() : nullptr;
     growGraphQueue(kFirstQueueCapacity);
     static ZKStringToken const sHead("Head");
     if (IZKEntity const* const entity = mEntity.getConst())

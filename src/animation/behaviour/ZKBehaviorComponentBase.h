@@ -108,6 +108,8 @@ public:
     bool isRagdollActive() const { return mRagdollActive; }
     hkbBehaviorGraph* getPrimaryGraph() const;
     hkbSimpleCharacter* getCharacter() const;
+    // The kit's attachment manager the graph attaches through; null when none was given.
+    hkbAttachmentManager* getAttachmentManager() const { return mpAttachmentManager; }
     ZKScaleModifier* getScaleModifier() const { return mpScaleModifier; }
     int getAnimationBoneCount() const { return mAnimationBones; }
     // Events queued for the graph and not yet handed to it.

@@ -29,9 +29,9 @@ struct ZKRagdollModifierReflection
 };
 
 hkClassMember const ZKRagdollModifierReflection::modifierMembers[7] = {
-    {"poweredControlData", nullptr, hkClassMember::TYPE_STRUCT, hkClassMember::TYPE_VOID,
+    {"poweredControlData", &hkbPoweredRagdollControlDataClass, hkClassMember::TYPE_STRUCT, hkClassMember::TYPE_VOID,
      hkbMemberOffset(&ZKRagdollModifier::m_poweredControlData), 0, nullptr, nullptr},
-    {"rigidBodyControlData", nullptr, hkClassMember::TYPE_STRUCT, hkClassMember::TYPE_VOID,
+    {"rigidBodyControlData", &hkaKeyFrameHierarchyUtilityControlDataClass, hkClassMember::TYPE_STRUCT, hkClassMember::TYPE_VOID,
      hkbMemberOffset(&ZKRagdollModifier::m_rigidBodyControlData), 0, nullptr, nullptr},
     {"poweredBoneWeights", nullptr, hkClassMember::TYPE_ARRAY, hkClassMember::TYPE_REAL,
      hkbMemberOffset(&ZKRagdollModifier::m_poweredBoneWeights), 0, nullptr, &kWeights},

@@ -44,6 +44,7 @@
 #include "game/entity/QXEntityMgr.h"
 #include "game/entity/QXEntitySpawner.h"
 #include "game/entity/QXHavokFactory.h"
+#include "animation/behaviour/ZKHavokBehavioralAttachmentManager.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
 #include "game/entity/QXInteractionManager.h"
 #include "game/entity/QXNavRepRemover.h"
@@ -118,9 +119,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     }
     if (services.physicsWorld != nullptr)
     {
+        mBehaviorAttachments = std::make_unique<ZKHavokBehavioralAttachmentManager>(*services.physicsWorld, mBus);
         // With the animation kit, it also makes the entities' behaviour components.
-        mHavok = std::make_unique<QXHavokFactory>(mBus, services.resources, *services.physicsWorld, nullptr,
-                                                  services.behaviorKit, services.errors);
+        mHavok = std::make_unique<QXHavokFactory>(mBus, services.resources, *services.physicsWorld,
+                                                  mBehaviorAttachments.get(), services.behaviorKit, services.errors);
     }
     optional.attachments = services.attachments;
     if (services.meshModifiers != nullptr)
@@ -157,6 +159,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
     mEntities = std::make_unique<QXEntityMgr>(mBus, *mFactory, entityServices, mInstanceID, services.clock);
     if (mHavok)
     {
+        mBehaviorAttachments->init(mEntities.get());
         mHavok->init(mEntities.get());
     }
     if (services.physicsWorld != nullptr)
@@ -269,7 +272,8 @@ void QXSetting::createPerception(IQXSettingFactory::Creation const& creation)
     }
     JVRPerceptionControllerFactory::Services const perception{
         mServices.gameTime, creation.settings,   mServices.resources, *mInteractions,   *mServices.navigation,
-        mServices.guids,    *mPerformancePoints, mServices.errors,    mServices.reports};
+        mServices.guids,    *mPerformancePoints, mServices.errors,    mServices.reports,
+        mBehaviorAttachments.get()};
     mPerception = std::make_unique<JVRPerceptionControllerFactory>(mBus, perception);
 }
 
@@ -304,6 +308,10 @@ void QXSetting::update()
         mShapePool->update();
     }
     mControllers->update();
+    if (mBehaviorAttachments)
+    {
+        mBehaviorAttachments->update();
+    }
     mEntities->update();
     if (mServices.navigation != nullptr)
     {
@@ -411,6 +419,8 @@ void QXSetting::deleteEntityServices()
     }
     mWater.reset();
     mHavok.reset();
+    // The behaviour components that attached through it went with the entities.
+    mBehaviorAttachments.reset();
     mTeleporter.reset();
     mControllers.reset();
     mPerception.reset();

@@ -34,6 +34,7 @@ class ZKWorldToScreenCalculator;
 class JVRPerformancePointManager;
 class QXInteractionManager;
 class QXHavokFactory;
+class ZKHavokBehavioralAttachmentManager;
 class IZKControllerFactoryManager;
 class IZKEntityAttachmentMgr;
 class IZKErrorHandler;
@@ -221,6 +222,8 @@ public:
     JVRPerformancePointManager* getPerformancePointManager() const { return mPerformancePoints.get(); }
     // Null without a navigation manager or the animal AI: the animals then perceive nothing.
     JVRPerceptionControllerFactory* getPerceptionFactory() const { return mPerception.get(); }
+    // Who holds what through the behaviour graphs; null without a physics world.
+    ZKHavokBehavioralAttachmentManager* getBehavioralAttachmentManager() const { return mBehaviorAttachments.get(); }
 
 private:
     class NewlyAddedClearer;
@@ -248,6 +251,7 @@ private:
     std::size_t mWaterMeshesTaken = 0;
     std::unique_ptr<ZKPhysicsShapePool> mShapePool;
     std::unique_ptr<ZKParticleEventTriggerer> mParticleTriggerer;
+    std::unique_ptr<ZKHavokBehavioralAttachmentManager> mBehaviorAttachments;
     std::unique_ptr<QXHavokFactory> mHavok;
     std::unique_ptr<ZKHavokEntityActionFactory> mPhysicsActions;
     std::unique_ptr<QXEntityMeshModifierHelpersLoader> mMeshModifierHelpers;

@@ -34,6 +34,8 @@ public:
     hkRootLevelContainer* getRootContainer() const { return mpRootContainer; }
     // The file's animation container, or the one made for its scene; may be null.
     hkaAnimationContainer* getAnimContainer() const { return mpAnimContainer; }
+    // Whether the container is the static skeleton made for a scene that had none.
+    bool hasMadeSkeleton() const { return mMadeAnimData; }
 
     // Frees a container made by the skeleton creation utility: its skeletons with their bones and
     // reference poses, its bone attachments and the container itself.

@@ -200,7 +200,7 @@ void ZKGRenderMeshesLoader::loadMeshGroup(Context const& context, hkxMesh* mesh,
     }
     mMaterialLoader.loadMaterialsForHavokMesh(mesh, context.modelPath, context.manager, mMaterials);
     hkaBoneAttachment const* const kept = attachment != nullptr && context.container != nullptr
-                                              ? meshAttachment(*context.container, attachment)
+                                              ? meshAttachment(*context.hkx, *context.container, attachment)
                                               : nullptr;
     ZKStringToken const token(name != nullptr ? name : "");
     for (int i = 0; i < mesh->m_numSections; ++i)
@@ -258,9 +258,14 @@ bool ZKGRenderMeshesLoader::decideMeshVisibility(char const* name, hkxNode* root
     return true;
 }
 
-hkaBoneAttachment const* ZKGRenderMeshesLoader::meshAttachment(hkaAnimationContainer const& container,
+hkaBoneAttachment const* ZKGRenderMeshesLoader::meshAttachment(ZKGHKXResource const& hkx,
+                                                               hkaAnimationContainer const& container,
                                                                hkaBoneAttachment const* attachment)
 {
+    if (hkx.hasMadeSkeleton())
+    {
+        return nullptr;
+    }
     bool const oneBone = container.m_numSkeletons == 1 && container.m_skeletons[0]->m_numBones == 1;
     return oneBone && attachment->m_boneFromAttachment.isApproximatelyEqual(hkMatrix4::getIdentity(), 0.001f)
                ? nullptr

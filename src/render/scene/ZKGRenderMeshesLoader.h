@@ -77,8 +77,10 @@ private:
     bool isTaken(Context const& context, char const* name) const;
     // Hidden by its name, or given its hidden types.
     bool decideMeshVisibility(char const* name, hkxNode* root, hkxMesh const* mesh) const;
-    // The attachment, unless it is the identity on the only bone of a one-bone skeleton.
-    static hkaBoneAttachment const* meshAttachment(hkaAnimationContainer const& container,
+    // The attachment, unless it is the identity on the only bone of a one-bone skeleton, or hangs
+    // on a static skeleton made for the scene: the scene tool stores such meshes in model space
+    // already, with their node's transform applied.
+    static hkaBoneAttachment const* meshAttachment(ZKGHKXResource const& hkx, hkaAnimationContainer const& container,
                                                    hkaBoneAttachment const* attachment);
     // Null for a section that is dropped.
     ZKURefCountedPtr<ZKGModelMeshHavok> loadSection(Context const& context, hkxMesh& mesh, int section,

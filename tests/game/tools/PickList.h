@@ -1,5 +1,6 @@
 #pragma once
 #include "entity/IZKRayPickOutputFinder.h"
+#include "entity/IZKRayPickOutputOperator.h"
 
 #include <algorithm>
 #include <vector>

@@ -27,7 +27,10 @@ public:
     hkQsTransform* getPoseLocal() override { return &m_pose; }
     hkbEventQueue* getEventQueue() override { return &m_queue; }
     hkbRagdollController* getRagdollController() override { return nullptr; }
-    void getNearbyRigidBodies(hkVector4 const&, hkReal, hkpWorld*, std::vector<hkpRigidBody*>&, bool, bool) override {}
+    void getNearbyRigidBodies(hkVector4 const&, hkReal, hkpWorld*, std::vector<hkpRigidBody*>&, bool,
+                              bool) override
+    {
+    }
     void getNearbyCharacters(hkReal, std::vector<hkbCharacter*>&) override {}
 
     hkbCharacterSetup m_setup;
@@ -42,7 +45,8 @@ class BehaviourTestPlacementModifier : public hkbModifier
 public:
     void modify(hkbContext const& context, hkbGeneratorOutput& output) override
     {
-        output.accessPoseLocal()[0].m_translation.y = context.m_character->getWorldFromModel().m_translation.x;
+        output.accessPoseLocal()[0].m_translation.y =
+            context.m_character->getWorldFromModel().m_translation.x;
     }
 };
 } // namespace
@@ -75,20 +79,76 @@ TEST(BehaviourCharacterTest, NodesReachTheContextsCharacterAndItsSetup)
     EXPECT_FLOAT_EQ(output.getPoseLocal()[0].m_translation.y, 4.0f);
 }
 
-TEST(BehaviourCharacterTest, AttachmentManagerKeepsEachBodyOnOneBone)
+namespace
 {
-    hkbAttachmentManager manager;
-    BehaviourTestCharacter character;
-    hkpSphereShape shape(0.5f);
+hkpRigidBody* makeBallAt(hkpSphereShape const& shape, hkReal x)
+{
     hkpRigidBodyCinfo info;
     info.m_shape = &shape;
-    auto* body = new hkpRigidBody(info);
-    manager.attach(body, &character, 3);
-    manager.attach(body, &character, 5);
+    info.m_position = hkVector4{x, 0.0f, 0.0f, 0.0f};
+    return new hkpRigidBody(info);
+}
+} // namespace
+
+TEST(BehaviourCharacterTest, AttachmentManagerHoldsEachBodyOnOneAttachersFrame)
+{
+    hkpSphereShape shape(0.5f);
+    hkpRigidBody* const jaw = makeBallAt(shape, 2.0f);
+    hkpRigidBody* const other = makeBallAt(shape, -3.0f);
+    hkpRigidBody* const toy = makeBallAt(shape, 9.0f);
+    hkbAttachmentManager manager;
+    hkbHandle held;
+    held.m_rigidBody = toy;
+    hkbHandle holder;
+    holder.m_rigidBody = jaw;
+    holder.m_frame.m_translation = hkVector4{0.0f, 1.0f, 0.0f, 0.0f};
+    ASSERT_NE(manager.attachHandles(holder, held), nullptr);
+    toy->setAngularVelocity(hkVector4{1.0f, 2.0f, 3.0f, 0.0f});
+    manager.update(0.033f);
+    EXPECT_FLOAT_EQ(toy->getPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(toy->getPosition().y, 1.0f);
+    EXPECT_FLOAT_EQ(toy->getAngularVelocity().z, 0.0f);
+
+    // Taken by another attacher, the body leaves the first one.
+    holder.m_rigidBody = other;
+    hkbAttachmentInstance* const taken = manager.attachHandles(holder, held);
     ASSERT_EQ(manager.getAttachments().size(), 1u);
-    EXPECT_EQ(manager.findAttachment(body)->m_boneIndex, 5);
-    EXPECT_TRUE(manager.detach(body));
-    EXPECT_FALSE(manager.detach(body));
-    EXPECT_EQ(manager.findAttachment(body), nullptr);
-    body->removeReference();
+    manager.update(0.033f);
+    EXPECT_FLOAT_EQ(toy->getPosition().x, -3.0f);
+    EXPECT_TRUE(manager.detachAttachee(toy));
+    EXPECT_FALSE(manager.detach(taken));
+    EXPECT_FALSE(manager.detachAttachee(toy));
+    for (hkpRigidBody* body : {jaw, other, toy})
+        body->removeReference();
+}
+
+TEST(BehaviourCharacterTest, AnAttachedBodyOutlivesItsOwnerUntilLetGo)
+{
+    hkpSphereShape shape(0.5f);
+    hkpRigidBody* const jaw = makeBallAt(shape, 2.0f);
+    hkpRigidBody* const toy = makeBallAt(shape, 9.0f);
+    hkbAttachmentManager manager;
+    hkbHandle holder;
+    holder.m_rigidBody = jaw;
+    hkbHandle held;
+    held.m_rigidBody = toy;
+    ASSERT_NE(manager.attachHandles(holder, held), nullptr);
+    // Both owners let go while the attachment stands: the manager still moves the toy safely.
+    jaw->removeReference();
+    toy->removeReference();
+    manager.update(0.033f);
+    EXPECT_FLOAT_EQ(toy->getPosition().x, 2.0f);
+    EXPECT_TRUE(manager.detachAttachee(toy));
+}
+
+TEST(BehaviourCharacterTest, ACharacterWithoutRagdollHasNoBodyToAttach)
+{
+    BehaviourTestCharacter character;
+    hkbHandle side;
+    side.m_character = &character;
+    side.m_boneIndex = 0;
+    hkbAttachmentManager manager;
+    EXPECT_EQ(hkbAttachmentManager::getHandleBody(side), nullptr);
+    EXPECT_EQ(manager.attachHandles(hkbHandle(), side), nullptr);
+    EXPECT_TRUE(manager.getAttachments().empty());
 }

@@ -141,7 +141,7 @@ TEST(BehaviourFileTest, FaultyFilesAreRefusedWithAReportNamingFileAndElement)
         EXPECT_NE(reports.messages[0].find("test.xml"), std::string::npos) << reports.messages[0];
     }
     BehaviourFileReports reports;
-    EXPECT_EQ(readBehaviourText(R"(<behaviour version="3" root="r"><hkbClipGenerator id="r"/></behaviour>)"), nullptr);
+    EXPECT_EQ(readBehaviourText(R"(<behaviour version="4" root="r"><hkbClipGenerator id="r"/></behaviour>)"), nullptr);
     EXPECT_EQ(hkbBehaviorGraphReader::read(nullptr, 0, "none.xml"), nullptr);
     EXPECT_EQ(reports.messages.size(), 2u);
 }
