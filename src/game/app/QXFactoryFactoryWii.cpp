@@ -5,8 +5,8 @@
 #include "sound/kit/ZKWWiseForceFeedbackManager.h"
 #include "sound/kit/ZKWWiseSoundManager.h"
 
-IZKUForceFeedbackManagerFactory* QXFactoryFactoryWii::createForceFeedbackManagerFactory(IZKSoundManager& sound,
-                                                                                        bool useNull) const
+IZKUForceFeedbackManagerFactory*
+QXFactoryFactoryWii::createForceFeedbackManagerFactory(IZKSoundManager& sound, bool useNull) const
 {
     auto* const kit = dynamic_cast<ZKWWiseSoundManager*>(&sound);
     if (useNull || kit == nullptr)

@@ -1141,8 +1141,8 @@ void QXServiceLayer::createInput()
     mpWindow->init(creator, width, height, false, ZKUnicodeString());
     IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
     // Rumble plays as the sound kit's motion events on the remotes, unless the settings ask for none.
-    mpForceFeedbackFactory = required(
-        mFactoryFactory.createForceFeedbackManagerFactory(mpSound->getSoundManager(), mpUserSettings->getForceFeedbackFlag()));
+    mpForceFeedbackFactory = required(mFactoryFactory.createForceFeedbackManagerFactory(
+        mpSound->getSoundManager(), mpUserSettings->getForceFeedbackFlag()));
     mpForceFeedback = required(mpForceFeedbackFactory->create(*mpMessageManager, resources, *mpGUIDGeneratorA, *mpGameTime));
     mpInputConfigurerFactory = required(mFactoryFactory.createInputConfigurerFactory(*mpMessageManager));
     mpCurrentSettingData =

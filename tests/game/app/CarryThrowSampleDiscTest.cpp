@@ -15,7 +15,6 @@
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
 #include "core/platform/IIALInputState.h"
-#include "render/ZKRCamera.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/ZKEntityTracker.h"
@@ -42,6 +41,7 @@
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/ZKRCamera.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -350,7 +350,8 @@ public:
     }
     void processMessage(ZKUMessage const& message) override
     {
-        ZKURefCountedPtr<IZKPropertyMap> const map = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        ZKURefCountedPtr<IZKPropertyMap> const map =
+            static_cast<ZKPropertyMapMessage const&>(message).getVal();
         pushes.push_back(map ? std::to_string(map->getUnsignedInt(kGUIDToken, 0u)) + " " +
                                    std::to_string(map->getFloat(kForceMagnitudeToken, 0.0f))
                              : "no map");
@@ -399,7 +400,8 @@ TEST_F(PushSampleDiscTest, BOnTheBallPushesItAwayFromTheViewerOncePerPress)
         frame(pixel, true);
     frame(pixel, false);
 
-    EXPECT_EQ(log.pushes, (std::vector<std::string>{std::to_string(ball->getUnsignedInt(kGUIDToken, 0u)) + " 3.000000"}));
+    EXPECT_EQ(log.pushes,
+              (std::vector<std::string>{std::to_string(ball->getUnsignedInt(kGUIDToken, 0u)) + " 3.000000"}));
     ZKUVector3 const push = after - before;
     EXPECT_GT(push.length(), 0.1f) << "metres per second the push gave the ball";
     EXPECT_GT(push.dot(camera->getViewDir()), 0.5f * push.length()) << "away from the viewer";

@@ -501,8 +501,9 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         char const* soundLine;
         int bankLines;
     };
-    for (Case const& c : {Case{"--frames 20", "Sound: 3 banks loaded [Init, UI, Motion], 30 events, output none", 3},
-                          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
+    for (Case const& c :
+         {Case{"--frames 20", "Sound: 3 banks loaded [Init, UI, Motion], 30 events, output none", 3},
+          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
                                                            std::string(ZK_SAMPLE_DISC) + "'");
@@ -680,11 +681,11 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
                          { return line.starts_with("Message ") || line.starts_with("Sound post "); });
     for (std::string& line : traced)
         line = line.substr(0, line.find(" object "));
-    EXPECT_EQ(traced, (std::vector<std::string>{"Sound post Play_Rumble_Short_Soft", "Sound post Play_UI_Click",
-                                                "Message HomeButtonMenuActivation {true}",
-                                                "Sound post HomeMenuActivated", "Sound post Pause_All",
-                                                "Message HomeButtonMenuActivation {false}",
-                                                "Sound post HomeMenuClosed", "Sound post Resume_All"}));
+    EXPECT_EQ(traced, (std::vector<std::string>{
+                          "Sound post Play_Rumble_Short_Soft", "Sound post Play_UI_Click",
+                          "Message HomeButtonMenuActivation {true}", "Sound post HomeMenuActivated",
+                          "Sound post Pause_All", "Message HomeButtonMenuActivation {false}",
+                          "Sound post HomeMenuClosed", "Sound post Resume_All"}));
     for (int channel = 0; channel < 4; ++channel)
         EXPECT_EQ(countLines(run, "Sound WPADControlMotor " + std::to_string(channel) + " stop"), 2) << channel;
 
@@ -858,10 +859,10 @@ TEST(ProgramEntryTest, PointingOffThePictureAndBackRumblesTheRemoteTwiceThroughT
     std::ofstream(script) << "0 0 point 320 240\n"
                           << 300 + kMenuFrames << " 0 point off\n"
                           << 320 + kMenuFrames << " 0 point 320 240\n";
-    ProgramRun const run = runProgram("--frames " + std::to_string(340 + kMenuFrames) + " --clock-step 33 --input '" +
-                                          script.string() + "'",
-                                      "ZK_VI_HEADLESS=1 ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                                          "'");
+    ProgramRun const run =
+        runProgram("--frames " + std::to_string(340 + kMenuFrames) + " --clock-step 33 --input '" +
+                       script.string() + "'",
+                   "ZK_VI_HEADLESS=1 ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'");
     std::filesystem::remove(script);
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> motion;
