@@ -1,5 +1,7 @@
 #include "soundkit/AkMotionEngine.h"
 
+#include "soundkit/AkSoundEngine.h"
+#include "soundkit/SoundKitEngine.h"
 #include "soundkit/SoundKitRecorder.h"
 
 #include <cstdio>
@@ -16,6 +18,8 @@ AKRESULT AK::MotionEngine::AddPlayerMotionDevice(u8 player, u32 companyId, u32 d
 {
     SoundKitRecorder::record("motion AddPlayerMotionDevice player " + std::to_string(player) + " company " +
                              std::to_string(companyId) + " device " + std::to_string(deviceId));
+    if (SoundKitEngine* const engine = SoundKitStandInEngine())
+        engine->setPlayerMotionDevice(player, true);
     return AK_Success;
 }
 
@@ -23,12 +27,16 @@ void AK::MotionEngine::RemovePlayerMotionDevice(u8 player, u32 companyId, u32 de
 {
     SoundKitRecorder::record("motion RemovePlayerMotionDevice player " + std::to_string(player) +
                              " company " + std::to_string(companyId) + " device " + std::to_string(deviceId));
+    if (SoundKitEngine* const engine = SoundKitStandInEngine())
+        engine->setPlayerMotionDevice(player, false);
 }
 
 void AK::MotionEngine::SetPlayerListener(u8 player, u8 listener)
 {
     SoundKitRecorder::record("motion SetPlayerListener player " + std::to_string(player) + " listener " +
                              std::to_string(listener));
+    if (SoundKitEngine* const engine = SoundKitStandInEngine())
+        engine->setPlayerListener(player, listener);
 }
 
 void AK::MotionEngine::SetPlayerVolume(u8 player, AkReal32 volume)

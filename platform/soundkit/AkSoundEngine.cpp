@@ -143,13 +143,15 @@ AKRESULT SetListenerPosition(AkListenerPosition const& position, AkUInt32 listen
 
 void SetListenerPipeline(AkUInt32 listenerIndex, bool audio, bool motion)
 {
+    if (sAkSoundEngine)
+        sAkSoundEngine->setListenerPipeline(listenerIndex, motion);
     SoundKitRecorder::record("listener " + std::to_string(listenerIndex) + " pipeline audio " +
                              std::to_string(audio) + " motion " + std::to_string(motion));
 }
 
 AKRESULT SetActiveListeners(AkGameObjectID object, AkUInt32 listenerMask)
 {
-    if (!sAkSoundEngine)
+    if (!sAkSoundEngine || sAkSoundEngine->setActiveListeners(object, listenerMask) != AK_Success)
         return AK_Fail;
     SoundKitRecorder::record("object " + std::to_string(object) + " listeners " +
                              std::to_string(listenerMask));

@@ -2,6 +2,7 @@
 
 #include "console/OS.h"
 #include "soundkit/AkMemoryMgr.h"
+#include "soundkit/SoundKitRecorder.h"
 
 #include <algorithm>
 #include <array>
@@ -230,7 +231,46 @@ AkPlayingID SoundKitEngine::postEvent(AkUniqueID eventId, char const* name, AkGa
     trace("Sound post " + label + " object " + std::to_string(object) + " playing " +
           std::to_string(playing));
     startEvent(playing, eventId, object, 0);
+    playOnMotors(label, object);
     return playing;
+}
+
+AKRESULT SoundKitEngine::setActiveListeners(AkGameObjectID object, u32 listenerMask)
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end())
+        return AK_Fail;
+    found->second.listeners = listenerMask;
+    return AK_Success;
+}
+
+void SoundKitEngine::setListenerPipeline(u32 listener, bool motion)
+{
+    if (listener >= 32)
+        return;
+    u32 const bit = 1u << listener;
+    mMotionListeners = motion ? mMotionListeners | bit : mMotionListeners & ~bit;
+}
+
+void SoundKitEngine::setPlayerMotionDevice(u8 player, bool present)
+{
+    mMotionPlayers[player].device = present;
+}
+
+void SoundKitEngine::setPlayerListener(u8 player, u8 listener)
+{
+    mMotionPlayers[player].listener = listener;
+}
+
+void SoundKitEngine::playOnMotors(std::string const& label, AkGameObjectID object) const
+{
+    auto found = mObjects.find(object);
+    if (found == mObjects.end())
+        return;
+    u32 const routed = found->second.listeners & mMotionListeners;
+    for (auto const& [player, motion] : mMotionPlayers)
+        if (motion.device && motion.listener < 32 && (routed & (1u << motion.listener)) != 0)
+            SoundKitRecorder::record("motion play " + label + " player " + std::to_string(player));
 }
 
 AKRESULT SoundKitEngine::setState(AkStateGroupID group, AkStateID state, char const* text)

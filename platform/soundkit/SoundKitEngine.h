@@ -43,6 +43,15 @@ public:
     AKRESULT setEnvironmentVolume(AkEnvID environment, f32 volume);
     void setListener(AkListenerPosition const& listener);
 
+    // The motion pipeline: the events posted on an object given listeners play on the motors of the
+    // players whose motion device listens to one of those listeners, when that listener's pipeline
+    // carries motion; each such play is recorded ("motion play EVENT player N"). Objects never
+    // given listeners play to the speakers only.
+    AKRESULT setActiveListeners(AkGameObjectID object, u32 listenerMask);
+    void setListenerPipeline(u32 listener, bool motion);
+    void setPlayerMotionDevice(u8 player, bool present);
+    void setPlayerListener(u8 player, u8 listener);
+
     AkPlayingID postEvent(AkUniqueID eventId, char const* name, AkGameObjectID object, u32 flags,
                           AkCallbackFunc callback, void* cookie);
     // The text names the change in the sound trace; null names it by ids.
@@ -75,6 +84,12 @@ private:
         std::map<AkSwitchGroupID, AkSwitchStateID> switches;
         std::map<AkRtpcID, AkRtpcValue> rtpcs;
         std::vector<AkEnvironmentValue> environments;
+        u32 listeners = 0;
+    };
+    struct MotionPlayer
+    {
+        bool device = false;
+        u8 listener = 0;
     };
     struct LoadedBank
     {
@@ -141,6 +156,7 @@ private:
     void updateSends(Voice const& voice, GameObject const& object);
     u32 findReverb(AkEnvID environment) const;
     void endFinishedEvents();
+    void playOnMotors(std::string const& label, AkGameObjectID object) const;
     void trace(std::string const& line) const;
 
     SoundKitMixer mMixer;
@@ -157,6 +173,8 @@ private:
     std::vector<Voice> mVoices;
     std::vector<Pending> mPending;
     AkListenerPosition mListener;
+    u32 mMotionListeners = 0;
+    std::map<u8, MotionPlayer> mMotionPlayers;
     AkPlayingID mNextPlaying = 1;
     u64 mClock = 0;
     OSTime const mStart;

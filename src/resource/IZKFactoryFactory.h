@@ -12,6 +12,7 @@ class IZKRRenderer;
 class IZKUMessageHandler;
 class IZKUResourceManager;
 class IZKMemoryQuery;
+class IZKSoundManager;
 class IZKWebFactory;
 class ISALMemoryAllocatorFactory;
 class ZKAGameUserSettings;
@@ -38,8 +39,9 @@ public:
     // What the resource profile measures memory with.
     virtual IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const = 0;
     virtual IZKByteSwizzler* createByteSwizzler() const = 0;
-    // Makes the rumble manager: the sound kit's, or the silent one.
-    virtual IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const = 0;
+    // Makes the rumble manager: the silent one when useNull is set, else the sound kit's over sound.
+    virtual IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory(IZKSoundManager& sound,
+                                                                               bool useNull) const = 0;
     // Makes what applies SetInputConfiguration on bus to the remotes.
     virtual IZKUInputConfigurerFactory* createInputConfigurerFactory(IZKUMessageHandler& bus) const = 0;
     // The console's HOME menu over the game; null where the platform has none.

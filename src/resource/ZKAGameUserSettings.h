@@ -46,6 +46,7 @@ public:
     bool getSoundFlag() const { return mSoundFlag; }
     bool getBinaryAsXML() const { return mBinaryAsXML; }
     bool getFastIntro() const { return mFastIntro; }
+    // Set: the silent rumble manager stands in for the sound kit's.
     bool getForceFeedbackFlag() const { return mForceFeedbackFlag; }
     ZKStartupLocation const& getStartupLocation() const { return mStartupLocation; }
 

@@ -68,7 +68,8 @@ IZKByteSwizzler* ZKFactoryFactoryWii::createByteSwizzler() const
     return new (kAllocBucketQueries) ZKNullByteSwizzler();
 }
 
-IZKUForceFeedbackManagerFactory* ZKFactoryFactoryWii::createForceFeedbackManagerFactory() const
+IZKUForceFeedbackManagerFactory* ZKFactoryFactoryWii::createForceFeedbackManagerFactory(IZKSoundManager&,
+                                                                                        bool) const
 {
     return new (kAllocBucketLoading) ZKUForceFeedbackManagerNullFactory();
 }

@@ -20,8 +20,9 @@ public:
     IZKMemoryQuery* createMemoryQuery(IZKAUserSettings const& settings) const override;
     // Files already keep the console's byte order.
     IZKByteSwizzler* createByteSwizzler() const override;
-    // The silent manager until rumble plays through the sound bridge.
-    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const override;
+    // The silent manager: the engine's base links no sound kit, so the game's factory makes the kit's.
+    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory(IZKSoundManager& sound,
+                                                                       bool useNull) const override;
     // The remotes' sensitivity through the console's remote library.
     IZKUInputConfigurerFactory* createInputConfigurerFactory(IZKUMessageHandler& bus) const override;
     // The engine has no HOME menu of its own: the game's factory makes it.

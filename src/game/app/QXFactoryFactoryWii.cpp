@@ -2,6 +2,19 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/WiiHomeMenu.h"
+#include "sound/kit/ZKWWiseForceFeedbackManager.h"
+#include "sound/kit/ZKWWiseSoundManager.h"
+
+IZKUForceFeedbackManagerFactory*
+QXFactoryFactoryWii::createForceFeedbackManagerFactory(IZKSoundManager& sound, bool useNull) const
+{
+    auto* const kit = dynamic_cast<ZKWWiseSoundManager*>(&sound);
+    if (useNull || kit == nullptr)
+    {
+        return mEngineFactory.createForceFeedbackManagerFactory(sound, useNull);
+    }
+    return new (kAllocBucketLoading) ZKWWiseForceFeedbackManagerFactory(*kit);
+}
 
 IZKExternalMenu* QXFactoryFactoryWii::createExternalMenu(IZKUMessageHandler& bus,
                                                          IZKUResourceManager& resources,

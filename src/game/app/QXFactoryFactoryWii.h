@@ -30,10 +30,10 @@ public:
         return mEngineFactory.createMemoryQuery(settings);
     }
     IZKByteSwizzler* createByteSwizzler() const override { return mEngineFactory.createByteSwizzler(); }
-    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const override
-    {
-        return mEngineFactory.createForceFeedbackManagerFactory();
-    }
+    // The sound kit's rumble over the kit's sound manager; the engine's silent one when useNull is
+    // set or the sound is not the kit's ("--no-audio").
+    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory(IZKSoundManager& sound,
+                                                                       bool useNull) const override;
     IZKUInputConfigurerFactory* createInputConfigurerFactory(IZKUMessageHandler& bus) const override
     {
         return mEngineFactory.createInputConfigurerFactory(bus);

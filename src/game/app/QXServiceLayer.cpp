@@ -1140,7 +1140,9 @@ void QXServiceLayer::createInput()
     int const height = mpRenderSetupInfo->height != 0 ? static_cast<int>(mpRenderSetupInfo->height) : 480;
     mpWindow->init(creator, width, height, false, ZKUnicodeString());
     IZKUResourceManager& resources = mpResourceSystem->getResourceManager();
-    mpForceFeedbackFactory = required(mFactoryFactory.createForceFeedbackManagerFactory());
+    // Rumble plays as the sound kit's motion events on the remotes, unless the settings ask for none.
+    mpForceFeedbackFactory = required(mFactoryFactory.createForceFeedbackManagerFactory(
+        mpSound->getSoundManager(), mpUserSettings->getForceFeedbackFlag()));
     mpForceFeedback = required(mpForceFeedbackFactory->create(*mpMessageManager, resources, *mpGUIDGeneratorA, *mpGameTime));
     mpInputConfigurerFactory = required(mFactoryFactory.createInputConfigurerFactory(*mpMessageManager));
     mpCurrentSettingData =

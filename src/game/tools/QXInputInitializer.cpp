@@ -150,9 +150,9 @@ QXInputInitializer::QXInputInitializer(Services const& services)
     }
     if (mpCameras != nullptr && services.sound != nullptr && services.errors != nullptr)
     {
-        mpToolFactory = new (kAllocBucket)
-            QXToolInputHandlerFactory(mCommandInterpreter, mSimulationTime, services.bus, *services.sound,
-                                      services.forceFeedback, mParticleLoader, *mpCameras, *services.errors);
+        mpToolFactory = new (kAllocBucket) QXToolInputHandlerFactory(
+            mCommandInterpreter, mSimulationTime, services.bus, *services.sound, services.forceFeedback,
+            mParticleLoader, *mpCameras, *services.errors, services.builds);
     }
     if (services.sound != nullptr && services.soundEmitters != nullptr)
     {
@@ -511,6 +511,11 @@ void QXInputInitializer::createRolloverTools(IZKUMessageHandler& bus, QXToolInpu
     modes.addModeHandler(ZKIM_HOSE, own(factory.createCameraForceApplier(finder, *mRayPickOperators[player],
                                                                         dataMap(u"Input/Hose.xml"), state,
                                                                         kCommandPrimary)));
+    modes.addModeHandler(ZKIM_HOSE, own(factory.createMatchingTagBuildHandler(
+                                        finder, dataMap(u"Input/Hose.xml"), state, kCommandPrimary, player)));
+    modes.addModeHandler(ZKIM_SMOKECANISTER,
+                         own(factory.createSmokeCanister(finder, dataMap(u"Input/SmokeCanister.xml"), state,
+                                                         kCommandPrimary, player)));
     modes.addModeHandler(ZKIM_POOPVAC, own(factory.createPoopVac(finder, dataMap(u"Input/PoopVac.xml"), state,
                                                                  kCommandPrimary, player)));
     ZKURefCountedPtr<IZKPropertyMap> const sleep = dataMap(u"Input/HypnoHand.xml");

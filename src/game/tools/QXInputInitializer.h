@@ -56,6 +56,7 @@ class ZKInteractionTrigger;
 class IZKUInputConfigurer;
 class IZKUInputConfigurerFactory;
 class IZKUMessageFactory;
+class IQXBuildEvaluator;
 class IZKUResourceManager;
 class IZKUGUIDGenerator;
 class ZKAInputMgr;
@@ -132,6 +133,9 @@ public:
         ZKADelayTimer* delays = nullptr;
         // The group every bubble collides in, given to the root; without it there is no bubble gun.
         IZKCollisionGroup* bubbleGroup = nullptr;
+        // Build mode's evaluator, which the matching-tag build and the smoke canister ask; without
+        // it (until build mode stands) those two wait.
+        IQXBuildEvaluator const* builds = nullptr;
     };
 
     explicit QXInputInitializer(Services const& services);
@@ -186,7 +190,8 @@ public:
     // Null until the UI manager is set.
     ZKUICursorManager const* getCursorManager() const { return mpCursorManager; }
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
-    // The per-player rows not built for want of their classes, for the start-up line.
+    // The per-player rows not built for want of their classes or of the services they rest on (the
+    // animal editor's camera, build mode's evaluator), for the start-up line.
     static char const* getWaitingNames();
     // The game's UI sound responder, for the UI manager to own; null without sound or once taken.
     QXGameUISoundResponder* takeGameUISoundResponder() { return std::exchange(mpGameUISounds, nullptr); }

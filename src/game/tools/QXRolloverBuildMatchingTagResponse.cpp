@@ -33,7 +33,8 @@ void QXRolloverBuildMatchingTagResponse::reinitialize()
 
 void QXRolloverBuildMatchingTagResponse::doResponse(ZKRayPickOutput& pick)
 {
-    if (mMessage)
+    // Without a tag there is nothing to ask for.
+    if (mMessage && !mMessage->getStringToken(kMatchingTagToken, ZKStringToken()).empty())
     {
         mMessage->setProperty(kBuildSlotToken, pick.entity, static_cast<eAllocBucket>(4));
         mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::BuildNextMatchingItem, mMessage));

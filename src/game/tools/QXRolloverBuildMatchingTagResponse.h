@@ -6,7 +6,8 @@
 class IZKUMessageHandler;
 
 // Asks build mode for the next item of the map's "MatchingTag" in the picked build slot
-// ("BuildNextMatchingItem" with "PlayerID", "MatchingTag" and "BuildSlot").
+// ("BuildNextMatchingItem" with "PlayerID", "MatchingTag" and "BuildSlot"); without a tag it asks
+// nothing.
 class QXRolloverBuildMatchingTagResponse : public IQXRolloverInputResponse
 {
 public:

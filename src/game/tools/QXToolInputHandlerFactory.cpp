@@ -6,8 +6,10 @@
 #include "entity/ZKEntityMatchesBooleanFlagRayPickOperator.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/tools/QXDelayedRolloverResponseHandler.h"
+#include "game/tools/QXEntityCanBuildMatchingTagRayPickOperator.h"
 #include "game/tools/QXFindPerformancePointRayCollision.h"
 #include "game/tools/QXRolloverApplyForceFromCameraResponse.h"
+#include "game/tools/QXRolloverBuildMatchingTagResponse.h"
 #include "game/tools/QXRolloverDeleteEntityResponse.h"
 #include "game/tools/QXRolloverForceFeedbackResponse.h"
 #include "game/tools/QXRolloverParticleResponse.h"
@@ -28,9 +30,10 @@ QXToolInputHandlerFactory::QXToolInputHandlerFactory(ZKInputCommandInterpreter c
                                                      IZKUTimekeeper const& time, IZKUMessageHandler& bus,
                                                      IZKSoundManager& sound, IZKUForceFeedbackManager& rumble,
                                                      ZKParticleSystemLoader const& particles,
-                                                     IZKRCameraMgr const& cameras, IZKErrorHandler& errors)
+                                                     IZKRCameraMgr const& cameras, IZKErrorHandler& errors,
+                                                     IQXBuildEvaluator const* builds)
     : mCommands(commands), mTime(time), mBus(bus), mSound(sound), mRumble(rumble), mParticles(particles),
-      mCameras(cameras), mErrors(errors)
+      mCameras(cameras), mErrors(errors), mpBuilds(builds)
 {
 }
 
@@ -149,5 +152,55 @@ ZKButtonHeldInputHandler* QXToolInputHandlerFactory::createSleepTool(IZKRayPickO
     tool->addResponse(new (kQXToolInputHandlerFactoryBucket) QXRolloverSoundResponse(mSound, *map), true);
     tool->addResponse(new (kQXToolInputHandlerFactoryBucket) QXRolloverSendMessageResponse(mBus, *map, true), true);
     tool->addResponse(new (kQXToolInputHandlerFactoryBucket) QXRolloverSendMessageResponse(mBus, *map, false), true);
+    return hold(state, command, tool);
+}
+
+QXDelayedRolloverResponseHandler*
+QXToolInputHandlerFactory::buildByTag(IZKRayPickOutputFinder const& finder,
+                                      ZKURefCountedPtr<IZKPropertyMap> const& map,
+                                      IIALInputState const& state, int player, char const* tool)
+{
+    if (!map || mpBuilds == nullptr)
+    {
+        return nullptr;
+    }
+    for (ZKPropertyKey const* key : {&kMatchingTagToken, &kBuildParticlesToken})
+    {
+        require(*map, *key, tool);
+    }
+    QXDelayedRolloverResponseHandler* const handler = rollover(finder, map, state, true);
+    handler->addRayPickOperator(new (kQXToolInputHandlerFactoryBucket)
+                                    ZKEntityMatchesBooleanFlagRayPickOperator(kIsBuildSlotToken, true));
+    handler->addRayPickOperator(
+        new (kQXToolInputHandlerFactoryBucket)
+            QXEntityCanBuildMatchingTagRayPickOperator(*mpBuilds, map->getStringToken(kMatchingTagToken)));
+    handler->addResponse(
+        new (kQXToolInputHandlerFactoryBucket) QXRolloverParticleResponse(mBus, mParticles, *map), false);
+    handler->addResponse(
+        new (kQXToolInputHandlerFactoryBucket) QXRolloverBuildMatchingTagResponse(mBus, map, player), true);
+    return handler;
+}
+
+ZKButtonHeldInputHandler*
+QXToolInputHandlerFactory::createMatchingTagBuildHandler(IZKRayPickOutputFinder const& finder,
+                                                         ZKURefCountedPtr<IZKPropertyMap> const& map,
+                                                         IIALInputState const& state, int command, int player)
+{
+    QXDelayedRolloverResponseHandler* const tool =
+        buildByTag(finder, map, state, player, "matching-tag build");
+    return tool != nullptr ? hold(state, command, tool) : nullptr;
+}
+
+ZKButtonHeldInputHandler*
+QXToolInputHandlerFactory::createSmokeCanister(IZKRayPickOutputFinder const& finder,
+                                               ZKURefCountedPtr<IZKPropertyMap> const& map,
+                                               IIALInputState const& state, int command, int player)
+{
+    QXDelayedRolloverResponseHandler* const tool = buildByTag(finder, map, state, player, "smoke canister");
+    if (tool == nullptr)
+    {
+        return nullptr;
+    }
+    tool->addResponse(new (kQXToolInputHandlerFactoryBucket) QXRolloverSoundResponse(mSound, *map), true);
     return hold(state, command, tool);
 }

@@ -49,6 +49,7 @@ public:
     void enablePass(ZKRProcessEnum slot, bool on) { mPassEnables.slots[slot] = on; }
     bool isPassEnabled(ZKRProcessEnum slot) const { return mPassEnables.slots[slot]; }
     void setLocalMeshCenter(ZKUVector3 const& centre) { mLocalMeshCenter = centre; }
+    ZKUVector3 const& getLocalMeshCenter() const { return mLocalMeshCenter; }
     ZKUVector3 const& getWorldMeshCenter() const { return mWorldMeshCenter; }
     int getSubMaterialIndex() const { return mSubMaterialIndex; }
     void setSubMaterialIndex(int index) { mSubMaterialIndex = index; }

@@ -58,9 +58,21 @@ void ZKGModelMeshRigid::decideMeshTransform(ZKUTransform const& world, ZKRSkelet
     {
         current = &attached;
     }
-    if (mpModifier != nullptr && mpModifier->applyModifiedTransform(*current, mInstanceTransform))
+    if (mpModifier != nullptr)
     {
-        current = &mInstanceTransform;
+        // The scene keeps a rigid mesh's vertices in its model's space: the modifier turns the mesh
+        // about its own centre, not about the model's origin.
+        ZKUTransform toCentre;
+        toCentre.setTranslation(getLocalMeshCenter());
+        ZKUTransform atCentre;
+        toCentre.mult(*current, atCentre);
+        if (mpModifier->applyModifiedTransform(atCentre, mInstanceTransform))
+        {
+            ZKUTransform fromCentre;
+            fromCentre.setTranslation(-getLocalMeshCenter());
+            fromCentre.mult(mInstanceTransform, mInstanceTransform);
+            current = &mInstanceTransform;
+        }
     }
     if (!mBillboard)
     {

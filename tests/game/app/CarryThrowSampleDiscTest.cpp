@@ -1,10 +1,12 @@
-// Carrying and throwing on the sample exhibit, in process on the program's services with the
+// Carrying, throwing and pushing on the sample exhibit, in process on the program's services with the
 // physics world: the hand clicks the toy ball, carries it above the ground and flicks it to the
-// right; a bundle whose throw releases its attachments is removed instead of pushed. The player's
+// right; a bundle whose throw releases its attachments is removed instead of pushed; B on the ball
+// pushes it away from the viewer. The player's
 // input is set inside the game loop, between the physics step and the input step of each frame.
 #include "console/OS.h"
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKULineSegment.h"
+#include "core/math/ZKUVector2.h"
 #include "core/math/ZKUVector3.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -13,16 +15,18 @@
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
 #include "core/platform/IIALInputState.h"
-#include "render/ZKRCamera.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/ZKEntityTracker.h"
 #include "entity/render/ZKCameraBase.h"
+#include "game/app/InputModeMessage.h"
+#include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/SoundPostTrace.h"
+#include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXCameraMgr.h"
 #include "game/setting/IZKSetting.h"
@@ -31,10 +35,13 @@
 #include "game/tools/QXInputInitializer.h"
 #include "input/ZKAInputModeMgr.h"
 #include "input/eZKInputMode.h"
+#include "physics/IZKPhysicsComponent.h"
+#include "physics/havok/ZKGPhysicsComponent.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/ZKRCamera.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -325,4 +332,77 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
     // by the setting's spawner.
     EXPECT_GT((ball.afterRelease - ball.released).length(), 1.0f) << "metres in the frame after release";
     EXPECT_FALSE(bundle.item.isValid());
+}
+
+namespace
+{
+// Every "ApplyPointerForceToObject" as "GUID ForceMagnitude".
+class PushLog : public ZKUListener
+{
+public:
+    explicit PushLog(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(QXMessageTypes::ApplyPointerForceToObject, this);
+    }
+    ~PushLog() override
+    {
+        getMessageHandler().unsubscribeToMessage(QXMessageTypes::ApplyPointerForceToObject, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map =
+            static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        pushes.push_back(map ? std::to_string(map->getUnsignedInt(kGUIDToken, 0u)) + " " +
+                                   std::to_string(map->getFloat(kForceMagnitudeToken, 0.0f))
+                             : "no map");
+    }
+    std::vector<std::string> pushes;
+};
+
+class PushSampleDiscTest : public LandedExhibitTest
+{
+protected:
+    // One frame of player 0's input with the pointer at the pixel and B down or not.
+    void frame(ZKUVector2 const& pixel, bool b)
+    {
+        QXInputInitializer& input = services.getInputInitializer();
+        IIALInputState& state = input.getInputState(0);
+        state.setPointerValid(true);
+        state.setPointerPosition(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        state.setButtonState(IALButton::Wii_B, b, 0);
+        input.update();
+    }
+};
+} // namespace
+
+// B with the hand on the resting ball: its interactions ask the player's force applier to push it,
+// which drives it into the surface under the pointer, away from the viewer; holding B pushes no more.
+TEST_F(PushSampleDiscTest, BOnTheBallPushesItAwayFromTheViewerOncePerPress)
+{
+    IZKEntity* const ball = sampleExhibitEntity(services, "ToyBall");
+    ASSERT_NE(ball, nullptr);
+    auto const* const body = dynamic_cast<ZKGPhysicsComponent const*>(IZKPhysicsComponent::of(*ball));
+    ASSERT_NE(body, nullptr);
+    ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    sendInputMode(services.getMessageHandler(), ZKIM_GENERAL, {0});
+    ZKUVector2 pixel;
+    camera->projectPoint(ball->getWorldTranslation(), pixel);
+    PushLog log(services.getMessageHandler());
+
+    frame(pixel, false);
+    ZKUVector3 before;
+    body->getLinearVelocity(before);
+    frame(pixel, true);
+    ZKUVector3 after;
+    body->getLinearVelocity(after);
+    for (int held = 0; held < 3; ++held)
+        frame(pixel, true);
+    frame(pixel, false);
+
+    EXPECT_EQ(log.pushes,
+              (std::vector<std::string>{std::to_string(ball->getUnsignedInt(kGUIDToken, 0u)) + " 3.000000"}));
+    ZKUVector3 const push = after - before;
+    EXPECT_GT(push.length(), 0.1f) << "metres per second the push gave the ball";
+    EXPECT_GT(push.dot(camera->getViewDir()), 0.5f * push.length()) << "away from the viewer";
 }

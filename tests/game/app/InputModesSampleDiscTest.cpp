@@ -80,7 +80,7 @@ struct InputModesFactories : QXFactoryFactoryWii
             return new InputModesRumbleLog();
         }
     };
-    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory() const override
+    IZKUForceFeedbackManagerFactory* createForceFeedbackManagerFactory(IZKSoundManager&, bool) const override
     {
         return new Rumble();
     }

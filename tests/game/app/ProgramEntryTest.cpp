@@ -392,8 +392,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The frame renderer skips the two frames after the exhibit's setting is activated.
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
-        // The sound manager started on the disc's two banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 25 events, output none";
+        // The sound manager started on the disc's three banks; headless, no device is opened.
+        bool const isSound = line == "Sound: 3 banks loaded [Init, UI, Motion], 30 events, output none";
         sound += isSound ? 1 : 0;
         // The one family manifest the disc has, with its two templates.
         bool const isAnimalFamilies =
@@ -501,8 +501,9 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         char const* soundLine;
         int bankLines;
     };
-    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 25 events, output none", 2},
-                          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
+    for (Case const& c :
+         {Case{"--frames 20", "Sound: 3 banks loaded [Init, UI, Motion], 30 events, output none", 3},
+          Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
                                                            std::string(ZK_SAMPLE_DISC) + "'");
@@ -672,17 +673,19 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 
     // The click, then the HOME menu opened and closed once each; the only events posted are the
-    // click, the chimes and the pause and resume of the game's sound, in that order; each time every remote's motor is stopped.
+    // rumble of the pointer coming onto the picture for the click, which the remote feels and the
+    // speakers do not hear, the click, the chimes and the pause and resume of the game's sound, in
+    // that order; each time every remote's motor is stopped.
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced), [](std::string const& line)
                          { return line.starts_with("Message ") || line.starts_with("Sound post "); });
     for (std::string& line : traced)
         line = line.substr(0, line.find(" object "));
-    EXPECT_EQ(traced, (std::vector<std::string>{"Sound post Play_UI_Click",
-                                                "Message HomeButtonMenuActivation {true}",
-                                                "Sound post HomeMenuActivated", "Sound post Pause_All",
-                                                "Message HomeButtonMenuActivation {false}",
-                                                "Sound post HomeMenuClosed", "Sound post Resume_All"}));
+    EXPECT_EQ(traced, (std::vector<std::string>{
+                          "Sound post Play_Rumble_Short_Soft", "Sound post Play_UI_Click",
+                          "Message HomeButtonMenuActivation {true}", "Sound post HomeMenuActivated",
+                          "Sound post Pause_All", "Message HomeButtonMenuActivation {false}",
+                          "Sound post HomeMenuClosed", "Sound post Resume_All"}));
     for (int channel = 0; channel < 4; ++channel)
         EXPECT_EQ(countLines(run, "Sound WPADControlMotor " + std::to_string(channel) + " stop"), 2) << channel;
 
@@ -844,6 +847,29 @@ TEST(ProgramEntryTest, HoldingAOnTheLawnTurnsTheHandIntoTheRolloverHandUntilRele
                          { return line.starts_with("Message SetInputMode {InputMode") && line.ends_with("PlayerID 0}"); });
     EXPECT_EQ(modes, (std::vector<std::string>{"Message SetInputMode {InputMode 14, PlayerID 0}",
                                                "Message SetInputMode {InputMode 2, PlayerID 0}"}));
+}
+
+// The main menu turns the remotes' rumble on; pointing player 0's remote off the picture and back
+// then gives two short soft rumbles, each played as the sound kit's motion event on that remote's
+// motor alone. Pointing at the picture from the first frame, before the rumble is on, gives none.
+TEST(ProgramEntryTest, PointingOffThePictureAndBackRumblesTheRemoteTwiceThroughTheSoundKit)
+{
+    std::filesystem::path const script =
+        std::filesystem::temp_directory_path() / ("zoo-rumble-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(script) << "0 0 point 320 240\n"
+                          << 300 + kMenuFrames << " 0 point off\n"
+                          << 320 + kMenuFrames << " 0 point 320 240\n";
+    ProgramRun const run =
+        runProgram("--frames " + std::to_string(340 + kMenuFrames) + " --clock-step 33 --input '" +
+                       script.string() + "'",
+                   "ZK_VI_HEADLESS=1 ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(run.exitCode, 0);
+    std::vector<std::string> motion;
+    std::ranges::copy_if(run.lines, std::back_inserter(motion),
+                         [](std::string const& line) { return line.starts_with("Sound motion play "); });
+    EXPECT_EQ(motion, (std::vector<std::string>{"Sound motion play Play_Rumble_Short_Soft player 0",
+                                                "Sound motion play Play_Rumble_Short_Soft player 0"}));
 }
 
 // The remote's free buttons pick player 0's tools through the tool well once the main menu and then

@@ -58,9 +58,10 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
     {
         SampleDiscServices start;
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        EXPECT_NE(std::find(start.writer.lines.begin(), start.writer.lines.end(),
-                            "Sound: 2 banks loaded [Init, UI], 25 events, output loopback " + wav.string()),
-                  start.writer.lines.end());
+        EXPECT_NE(
+            std::find(start.writer.lines.begin(), start.writer.lines.end(),
+                      "Sound: 3 banks loaded [Init, UI, Motion], 30 events, output loopback " + wav.string()),
+            start.writer.lines.end());
         IZKSoundManager* const sound = services.getSoundManager();
         ASSERT_NE(sound, nullptr);
         ASSERT_NE(SoundKitStandInEngine(), nullptr);

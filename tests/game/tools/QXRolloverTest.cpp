@@ -11,11 +11,13 @@
 #include "entity/ZKEntity.h"
 #include "entity/particle/ZKParticleSystemLoader.h"
 #include "entity/render/ZKEntityMeshTransformModifier.h"
+#include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKRCameraMgr.h"
+#include "game/entity/IQXBuildEvaluator.h"
+#include "game/tools/IQXRolloverInputResponse.h"
 #include "game/tools/NullToolServices.h"
 #include "game/tools/PickList.h"
-#include "game/tools/IQXRolloverInputResponse.h"
 #include "game/tools/QXDelayedRolloverResponseHandler.h"
 #include "game/tools/QXInteractableRayPickOutputSetter.h"
 #include "game/tools/QXRolloverBuildMatchingTagResponse.h"
@@ -93,13 +95,19 @@ private:
     std::vector<std::string>& mLog;
 };
 
-// Names what the tools send: "Remove <GUID>", "PlayUISound <name>", "At <GUID> <type>", or the type.
+// Names what the tools send: "Remove <GUID>", "PlayUISound <name>", "At <GUID> <type>", "Build <tag>
+// <slot GUID>", or the type.
 class ToolBus : public InputTestBus
 {
 public:
     void dispatchMessage(ZKUMessage const& message) override
     {
-        if (auto const* guid = dynamic_cast<ZKUGUIDMessage const*>(&message))
+        auto const* const map = dynamic_cast<ZKPropertyMapMessage const*>(&message);
+        if (map != nullptr && message.getTypeId() == QXMessageTypes::BuildNextMatchingItem && map->getVal())
+            sent.push_back(std::string("Build ") +
+                           map->getVal()->getStringToken(kMatchingTagToken).getStr().c_str() + " " +
+                           std::to_string(map->getVal()->getEntityHandle(kBuildSlotToken).getGUID()));
+        else if (auto const* guid = dynamic_cast<ZKUGUIDMessage const*>(&message))
             sent.push_back("Remove " + std::to_string(guid->getGUID()));
         else if (auto const* sound = dynamic_cast<ZKUStringTokenMessage const*>(&message))
             sent.push_back(std::string("PlayUISound ") + sound->getValue().getStr().c_str());
@@ -147,12 +155,23 @@ public:
     IZKRMeshTransformModifier* clone() const override { return new CountingMeshModifier; }
 };
 
+// Build mode's evaluator: the slots that can take a "Smoke" item, all but the one of GUID 22, whose
+// item already is one.
+class SmokeSlots : public IQXBuildEvaluator
+{
+public:
+    bool entityCanBuildTag(IZKEntity const& entity, ZKStringToken const& tag) const override
+    {
+        return tag == ZKStringToken("Smoke") && entity.getUnsignedInt(kGUIDToken, 0u) != 22u;
+    }
+};
+
 // The tool input handler factory on recording sound and errors, A as the action button, no rumble
-// and no cameras.
+// and no cameras; build mode's evaluator when given.
 struct ToolFactoryKit
 {
-    ToolFactoryKit(FrameTime const& time, ToolBus& bus)
-        : factory(commands, time, bus, sound, rumble, particles, cameras, errors)
+    ToolFactoryKit(FrameTime const& time, ToolBus& bus, IQXBuildEvaluator const* builds = nullptr)
+        : factory(commands, time, bus, sound, rumble, particles, cameras, errors, builds)
     {
         commands.addCommandTrigger(0, IALButton::Wii_A);
     }
@@ -390,7 +409,78 @@ TEST_F(QXRolloverTest, TheMatchingTagResponseAsksBuildModeForTheTagInThePickedSl
     response.reinitialize();
     slot = pickOf(12);
     response.doResponse(slot);
+    // Without a tag there is nothing to ask for.
+    map->removeProperty(kMatchingTagToken);
+    response.reinitialize();
+    response.doResponse(slot);
     EXPECT_EQ(bus.sent, (std::vector<std::string>{"2 Smoke 11", "2 Tree 12"}));
+}
+
+// The matching-tag build and the smoke canister ask build mode for the tag's next item in the slot
+// the pointer has rested on for the blocking time, the canister with its sound; an entity that is no
+// slot and a slot build mode refuses are passed over. Without build mode's evaluator neither is
+// built; a map without a tag is reported once per tool and asks for nothing.
+TEST_F(QXRolloverTest, TheToolsThatBuildByTagAskBuildModeForTheItemInASlotThatCanTakeIt)
+{
+    ToolBus bus;
+    QXMessageTypes::BuildNextMatchingItem = 64;
+    SmokeSlots slots;
+    ToolFactoryKit kit(time, bus, &slots);
+    ZKURefCountedPtr<IZKPropertyMap> const map = rolloverMap();
+    map->setProperty(kMatchingTagToken, ZKStringToken("Smoke"), kAllocBucketGeneral);
+    map->setProperty(kRolloverSoundToken, ZKStringToken("Puff"), kAllocBucketGeneral);
+    // Along the ray: an entity that is no slot, the full slot, the open slot; new ones for each tool,
+    // since the time rested on an entity stays on it.
+    auto const lineUp = [&]
+    {
+        finder.picks = {pickOf(21), pickOf(22), pickOf(23)};
+        for (std::size_t slot = entities.size() - 2; slot < entities.size(); ++slot)
+            entities[slot]->setProperty(kIsBuildSlotToken, true, kAllocBucketGeneral);
+    };
+    state.setButtonState(IALButton::Wii_A, true, 0);
+    struct Tool
+    {
+        ZKButtonHeldInputHandler* handler;
+        std::vector<std::string> sounds;
+    };
+    for (Tool const& tool : {Tool{kit.factory.createSmokeCanister(finder, map, state, 0, 1), {"Sound Puff"}},
+                             Tool{kit.factory.createMatchingTagBuildHandler(finder, map, state, 0, 1), {}}})
+    {
+        std::unique_ptr<ZKButtonHeldInputHandler> const held(tool.handler);
+        ASSERT_NE(held, nullptr);
+        lineUp();
+        std::vector<int> asked;
+        for (int frame = 1; frame <= 160; ++frame)
+        {
+            bus.sent.clear();
+            kit.sounds.clear();
+            held->update();
+            if (bus.sent.empty())
+                continue;
+            asked.push_back(frame);
+            EXPECT_EQ(bus.sent, std::vector<std::string>{"Build Smoke 23"});
+            EXPECT_EQ(kit.sounds, tool.sounds);
+        }
+        EXPECT_EQ(asked, (std::vector<int>{152}));
+    }
+
+    ToolFactoryKit withoutBuildMode(time, bus);
+    EXPECT_EQ(withoutBuildMode.factory.createSmokeCanister(finder, map, state, 0, 1), nullptr);
+    EXPECT_EQ(withoutBuildMode.factory.createMatchingTagBuildHandler(finder, map, state, 0, 1), nullptr);
+
+    ZKURefCountedPtr<IZKPropertyMap> const untagged = rolloverMap();
+    untagged->setProperty(kBuildParticlesToken, ZKUResourceName(u"Particles/Smoke.psys"),
+                          kAllocBucketGeneral);
+    std::unique_ptr<ZKButtonHeldInputHandler> const canister(
+        kit.factory.createSmokeCanister(finder, untagged, state, 0, 1));
+    std::unique_ptr<ZKButtonHeldInputHandler> const second(
+        kit.factory.createSmokeCanister(finder, untagged, state, 0, 2));
+    EXPECT_EQ(kit.errors.reports.size(), 3u)
+        << "the tagged map's particles for each tool, the untagged map's tag once";
+    bus.sent.clear();
+    for (int frame = 1; frame <= 160; ++frame)
+        canister->update();
+    EXPECT_TRUE(bus.sent.empty());
 }
 
 // The setter keeps the first pick the player's operators accept, also operators added after it was

@@ -1,6 +1,8 @@
 #include "soundkit/SoundKitEngine.h"
+#include "soundkit/AkMotionEngine.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitBank.h"
+#include "soundkit/SoundKitRecorder.h"
 
 #include "console/OS.h"
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -386,6 +389,40 @@ TEST_F(SoundKitEngineTest, RefusedRequestsGiveNoPlayingIdAndEndlessChainsAreCut)
     AK::SoundEngine::Term();
     EXPECT_EQ(AK::SoundEngine::PostEvent(kPlay, kObject), AK_INVALID_PLAYING_ID);
     EXPECT_EQ(AK::SoundEngine::RenderAudio(), AK_Fail);
+}
+
+// Events posted on an object given listeners play on the motor of each player whose motion device
+// listens to one of them through a pipeline that carries motion; objects never given listeners,
+// listeners without motion and players whose device is gone stay still.
+TEST_F(SoundKitEngineTest, EventsOnAnObjectRoutedToAPlayersMotionListenerPlayOnThatMotor)
+{
+    constexpr AkGameObjectID kMotor = 5;
+    ASSERT_EQ(AK::SoundEngine::RegisterGameObj(kMotor), AK_Success);
+    for (u8 player : {1, 2})
+    {
+        AK::MotionEngine::AddPlayerMotionDevice(player, 0, 7);
+        AK::MotionEngine::SetPlayerListener(player, player);
+    }
+    AK::SoundEngine::SetListenerPipeline(1, true, true);
+    AK::SoundEngine::SetListenerPipeline(2, true, false);
+    EXPECT_EQ(AK::SoundEngine::SetActiveListeners(kMotor, 0b110), AK_Success);
+    EXPECT_EQ(AK::SoundEngine::SetActiveListeners(99, 0b10), AK_Fail);
+    auto const motorPlays = []
+    {
+        std::vector<std::string> plays;
+        for (std::string const& call : SoundKitRecorder::calls())
+            if (call.starts_with("motion play "))
+                plays.push_back(call);
+        SoundKitRecorder::clear();
+        return plays;
+    };
+    SoundKitRecorder::clear();
+    EXPECT_NE(AK::SoundEngine::PostEvent(kPlay, kMotor), AK_INVALID_PLAYING_ID);
+    EXPECT_NE(AK::SoundEngine::PostEvent(kPlay, kObject), AK_INVALID_PLAYING_ID);
+    EXPECT_EQ(motorPlays(), std::vector<std::string>{"motion play " + std::to_string(kPlay) + " player 1"});
+    AK::MotionEngine::RemovePlayerMotionDevice(1, 0, 7);
+    AK::SoundEngine::PostEvent(kPlay, kMotor);
+    EXPECT_TRUE(motorPlays().empty());
 }
 
 TEST(SoundKitIdTest, IdsOfNamesIgnoreCaseAndWidth)

@@ -33,7 +33,9 @@ TEST(SoundKitRecorderTest, StartUpCallsAreCheckedAndRecordedInOrder)
     AK::MotionEngine::AddPlayerMotionDevice(3, 0, 406);
     AK::MotionEngine::SetPlayerListener(3, 3);
     AK::SoundEngine::SetListenerPipeline(3, true, true);
-    EXPECT_EQ(AK::SoundEngine::SetActiveListeners(7, 8), AK_Success);
+    ASSERT_EQ(AK::SoundEngine::RegisterGameObj(8), AK_Success);
+    EXPECT_EQ(AK::SoundEngine::SetActiveListeners(8, 8), AK_Success);
+    EXPECT_EQ(AK::SoundEngine::SetActiveListeners(7, 8), AK_Fail) << "not registered";
     AK::MotionEngine::SetPlayerVolume(0, -96.3f);
     AK::MotionEngine::RemovePlayerMotionDevice(3, 0, 406);
     AkEnvironmentValue cave{AK::SoundEngine::GetIDFromString("Wii_Cave"), 0.5f};
@@ -58,7 +60,7 @@ TEST(SoundKitRecorderTest, StartUpCallsAreCheckedAndRecordedInOrder)
         "motion AddPlayerMotionDevice player 3 company 0 device 406",
         "motion SetPlayerListener player 3 listener 3",
         "listener 3 pipeline audio 1 motion 1",
-        "object 7 listeners 8",
+        "object 8 listeners 8",
         "motion SetPlayerVolume player 0 volume -96.3",
         "motion RemovePlayerMotionDevice player 3 company 0 device 406",
         "environment " + env + " volume 1",

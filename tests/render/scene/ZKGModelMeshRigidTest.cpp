@@ -31,6 +31,20 @@ private:
     int& mCalls;
 };
 
+// Turns the mesh a quarter turn about Z.
+class QuarterTurnModifier : public CountingModifier
+{
+public:
+    using CountingModifier::CountingModifier;
+    bool applyModifiedTransform(ZKUTransform const& in, ZKUTransform& out) override
+    {
+        ZKUTransform turn;
+        turn.set(1.5707964f, ZKUVector3(0, 0, 1));
+        turn.mult(in, out);
+        return true;
+    }
+};
+
 class ZKGModelMeshRigidTest : public ModelMeshTest
 {
 protected:
@@ -72,6 +86,26 @@ TEST_F(ZKGModelMeshRigidTest, OneTransformServesEverySlotOfACollection)
     mesh->setMaterial(nullptr);
     mesh->collectGeometry(2, map, world, nullptr);
     EXPECT_EQ(lists[0].entries.size(), 1u);
+}
+
+// The scene keeps the mesh in its model's space: a modifier turns it about its own centre, which
+// stays where the model puts it, while its corners turn round it.
+TEST_F(ZKGModelMeshRigidTest, AModifierTurnsTheMeshAboutItsOwnCentre)
+{
+    int decisions = 0;
+    ZKURefCountedPtr<ZKGModelMeshRigid> const mesh = makeMesh(new QuarterTurnModifier(decisions));
+    ZKUVector3 const centre(10, 0, 0);
+    mesh->setLocalMeshCenter(centre);
+    ZKUTransform world;
+    world.setTranslation(ZKUVector3(5, 0, 0));
+    mesh->collectGeometry(1, map, world, nullptr);
+
+    ASSERT_EQ(lists[0].entries.size(), 1u);
+    ZKUTransform const& placed = *lists[0].entries[0].transform;
+    ZKUVector3 const placedCentre = placed.transformPosition(centre);
+    EXPECT_NEAR((placedCentre - ZKUVector3(15, 0, 0)).length(), 0.0f, 1e-4f);
+    ZKUVector3 const corner = placed.transformPosition(centre + ZKUVector3(1, 0, 0));
+    EXPECT_NEAR((corner - ZKUVector3(15, 1, 0)).length(), 0.0f, 1e-4f);
 }
 
 // A mesh whose bounds the pass camera does not see is left out of that pass.

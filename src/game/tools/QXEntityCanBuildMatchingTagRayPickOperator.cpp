@@ -1,0 +1,19 @@
+#include "game/tools/QXEntityCanBuildMatchingTagRayPickOperator.h"
+
+#include "entity/IZKEntity.h"
+#include "game/entity/IQXBuildEvaluator.h"
+#include "physics/ZKRayPickOutput.h"
+
+#include <utility>
+
+QXEntityCanBuildMatchingTagRayPickOperator::QXEntityCanBuildMatchingTagRayPickOperator(
+    IQXBuildEvaluator const& evaluator, ZKStringToken tag)
+    : mEvaluator(evaluator), mTag(std::move(tag))
+{
+}
+
+bool QXEntityCanBuildMatchingTagRayPickOperator::operator()(ZKRayPickOutput const& output) const
+{
+    IZKEntity const* const entity = output.entity.getConst();
+    return entity != nullptr && mEvaluator.entityCanBuildTag(*entity, mTag);
+}
