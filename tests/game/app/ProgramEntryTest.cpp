@@ -1746,6 +1746,7 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
     EXPECT_EQ(lastLineAfter(fourth, loaded), secondSave);
     EXPECT_FALSE(hasLineWith(fourth, "Save files created: "));
     EXPECT_FALSE(hasLineWith(fourth, "Flash storage: ")) << "no storage failure";
+    EXPECT_FALSE(std::filesystem::exists(flash.path() / "tmp" / "ZooInfo0")) << "the killed write's file is gone";
 }
 
 // The animal walks through its character proxy. Its full behaviour component generates in every
