@@ -757,6 +757,17 @@ float GFxMovieRoot::Advance(float deltaSeconds, unsigned catchUpFrames)
 
 bool GFxMovieRoot::Invoke(char const* name, GFxValue* result, GFxValue const* args, unsigned argCount)
 {
+    std::string_view const called = name != nullptr ? name : "";
+    auto const counted = std::ranges::find(mInvokeCounts, called,
+                                           [](auto const& entry) { return std::string_view(entry.first); });
+    if (counted != mInvokeCounts.end())
+    {
+        ++counted->second;
+    }
+    else
+    {
+        mInvokeCounts.emplace_back(std::string(called), 1u);
+    }
     BeginCall();
     if (result != nullptr)
     {
@@ -765,6 +776,14 @@ bool GFxMovieRoot::Invoke(char const* name, GFxValue* result, GFxValue const* ar
     bool const found = RunFunction(name != nullptr ? name : "", Frame{args, args != nullptr ? argCount : 0}, 0, result);
     FlushTexts();
     return found;
+}
+
+unsigned GFxMovieRoot::GetInvokeCount(char const* name) const
+{
+    std::string_view const wanted = name != nullptr ? name : "";
+    auto const counted = std::ranges::find(mInvokeCounts, wanted,
+                                           [](auto const& entry) { return std::string_view(entry.first); });
+    return counted != mInvokeCounts.end() ? counted->second : 0u;
 }
 
 bool GFxMovieRoot::GetVariable(GFxValue* out, char const* name) const

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class GFxLog;
@@ -54,6 +55,8 @@ public:
     unsigned GetMouseCursorCount() const { return mMouseCursorCount; }
     unsigned GetCurrentFrame() const { return mFrame; }
     bool HasFocus() const { return mFocused; }
+    // Inspection: how many times the host has invoked the function of that name, found or not.
+    unsigned GetInvokeCount(char const* name) const;
 
 private:
     struct Node
@@ -172,4 +175,6 @@ private:
     std::vector<GRenderer::BitmapDesc> mGlyphQuads;
     std::vector<std::u16string> mTextLines;
     std::size_t mLineCount = 0;
+    // Per function name; a name takes memory only on its first call.
+    std::vector<std::pair<std::string, unsigned>> mInvokeCounts;
 };

@@ -1703,9 +1703,13 @@ void JVRPerceptionController::onFoodAboutToBeEaten(ZKUMessage const&)
     graphEvent(disable);
     ZKEntityHandle const eatenFood = food->object;
     IZKEntity const* const object = eatenFood.getConst();
-    mVariableTable.setProperty(kLastFoodDescriptionToken,
-                               object != nullptr ? object->getDescriptionName() : ZKUnicodeString(),
-                               kAllocBucketGeneral);
+    // Kept as the key's declared string token, so that the animal's variables can be saved.
+    ZKString description;
+    if (object != nullptr)
+    {
+        description.convert(object->getDescriptionName().c_str());
+    }
+    mVariableTable.setProperty(kLastFoodDescriptionToken, ZKStringToken(description), kAllocBucketGeneral);
     mVariableTable.setProperty(kBehaviorSucceededToken, true, kAllocBucketGeneral);
     sendToMe(ZKAMsg::FoodBeingEaten);
     mInteractionMap->setProperty(kSecondEntityToken, eatenFood, JVRAllocBuckets::kPerception);

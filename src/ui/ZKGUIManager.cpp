@@ -302,6 +302,14 @@ void ZKGUIManager::update()
         inputDone = inputDone || (modalOpen && isTop);
     }
     mPointers.endGUIUpdate();
+    // A movie closes once it has answered its stop request, frames after it was asked to: a
+    // full-screen layout gone that way no longer hides the view.
+    if (mpFullScreen != nullptr && !mpFullScreen->isOpen())
+    {
+        IZKGUILayout const& closed = *mpFullScreen;
+        mpFullScreen = nullptr;
+        findNewFullScreen(closed);
+    }
 }
 
 void ZKGUIManager::collectPreGameLayerRendering()

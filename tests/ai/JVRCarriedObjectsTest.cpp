@@ -210,6 +210,8 @@ TEST_F(JVRCarriedObjectsTest, FoodIsEatenOnlyWhileTheAnimalIsAtIt)
     EXPECT_EQ(heard.types, (std::vector<unsigned int>{JVRMsg::ThrowItem, ZKAMsg::FoodBeingEaten,
                                                       ZKAMsg::EatingFood, ZKAMsg::EndEntityInteraction}));
     EXPECT_TRUE(table.getBool(kBehaviorSucceededToken, false));
+    EXPECT_NE(table.getCheckedPointer<ZKStringToken>(kLastFoodDescriptionToken), nullptr)
+        << "the food eaten is named in its key's declared type, which the save can write";
     EXPECT_FALSE(record.interacting);
     toMe(animal, ZKUMessage(ZKAMsg::FoodAboutToBeEaten));
     EXPECT_EQ(graph->events, (std::vector<std::string>{"AttachmentDisable", "Stop"}));

@@ -3,16 +3,20 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/platform/ISALReportWriter.h"
 #include "core/string/ZKString.h"
+#include "game/app/registry/QXMessageTypes.h"
+#include "game/setting/IZKInstanceDataManager.h"
+#include "game/setting/QXZooData.h"
 #include "game/setting/economy/IQXEconomyManager.h"
 #include "game/setting/economy/IQXRankView.h"
 #include "game/setting/save/IQXPhotoSaveSystem.h"
 #include "logic/IZKConstUnaryFunction.h"
+#include "logic/progress/ZKARank.h"
 #include "logic/progress/ZKATieredValue.h"
-#include "game/app/registry/QXMessageTypes.h"
-#include "game/setting/QXZooData.h"
-#include "game/setting/IZKInstanceDataManager.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKASavableTextureMap.h"
+#include "resource/ZKPlayTime.h"
 
 #include <vector>
 
@@ -86,8 +90,11 @@ std::string QXSaveGameSystem::describeGame() const
     {
         void execute(IQXRankView const& economy) override
         {
-            text += (count++ == 0 ? "" : ", ") + std::string("stars ") + std::to_string(economy.getStarCount()) +
-                    " (" + std::to_string(economy.getStarsToRank().getValue()) + " to rank), hearts " +
+            ZKARank const* const rank = economy.getRank();
+            text += (count++ == 0 ? "" : ", ") + std::string("rank ") +
+                    (rank != nullptr ? std::to_string(rank->getIndex()) : std::string("none")) + ", stars " +
+                    std::to_string(economy.getStarCount()) + " (" +
+                    std::to_string(economy.getStarsToRank().getValue()) + " to rank), hearts " +
                     std::to_string(economy.getToStars().getValue());
         }
         std::string text;
@@ -103,12 +110,26 @@ std::string QXSaveGameSystem::describeGame() const
     {
         std::vector<unsigned int> entities;
         mServices.instanceData.getEntityGUIDListForSetting(instance, entities);
+        std::string described;
+        for (unsigned int const guid : entities)
+        {
+            ZKURefCountedPtr<IZKPropertyMap> const entity =
+                mServices.instanceData.getEntityInstanceByGUID(guid);
+            described +=
+                (described.empty() ? "" : ", ") +
+                std::string(entity ? entity->getStringToken(kDescriptionToken).getStr().c_str() : "?");
+        }
         places += (places.empty() ? "" : ", ") + std::string(instance.getStr().c_str()) + " " +
-                  std::to_string(entities.size());
+                  std::to_string(entities.size()) + " (" + described + ")";
     }
+    // Whole seconds: the line is written a moment after the save or load it describes.
+    std::string const played = mServices.playTime != nullptr
+                                   ? std::to_string(mServices.playTime->getTotalPlayTime() / 1000) + " s"
+                                   : "none";
     return "zoo \"" + std::string(zoo.c_str()) + "\", exhibits " + std::to_string(economies.count) + " [" +
-           economies.text + "], tokens " + std::to_string(mServices.economyManager.getTokenUnlocksAvailable()) +
-           ", instances " + std::to_string(instances.size()) + " [" + places + "]";
+           economies.text + "], tokens " +
+           std::to_string(mServices.economyManager.getTokenUnlocksAvailable()) + ", instances " +
+           std::to_string(instances.size()) + " [" + places + "], play time " + played;
 }
 
 void QXSaveGameSystem::processMessage(ZKUMessage const& message)

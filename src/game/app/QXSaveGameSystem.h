@@ -26,6 +26,7 @@ class IZKSoundManager;
 class IZKUTimekeeper;
 class ZKAGameUserSettings;
 class ZKASavableTextureMap;
+class ZKPlayTime;
 
 // The whole save machinery, built once: the flash-storage serializer, the index, the slot files and
 // the manager, with the automatic save between settings in front of it. "ForceSaveGame" and the
@@ -48,7 +49,8 @@ public:
         IQXEconomyManager& economyManager;
         IZKPropertyMapSerializable& economy;
         IZKPropertyMapSerializable& tasks;
-        IZKPropertyMapSerializable* playTime;
+        // May be null: the play time is then neither saved nor described.
+        ZKPlayTime* playTime;
         ZKAGameUserSettings& userSettings;
         // May be null: a loaded volume then stays in the user settings.
         IZKSoundManager* sound;

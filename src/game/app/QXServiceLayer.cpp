@@ -50,6 +50,7 @@
 #include "game/tools/QXInputInitializer.h"
 #include "game/tools/QXWorldTouchFactoryWii.h"
 #include "game/setting/QXCurrentSettingData.h"
+#include "resource/ZKPlayTime.h"
 #include "input/IZKUForceFeedbackManager.h"
 #include "input/IZKUForceFeedbackManagerFactory.h"
 #include "input/IZKUInputConfigurer.h"
@@ -485,9 +486,11 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createRenderingSystem();
     mpSettingLoadListener = required(new (kAllocBucketGeneral) QXSettingLoadListener(*mpMessageManager));
     mpZooData = required(new (kAllocBucketGeneral) QXZooData(*mpAnimalGameData, mErrors));
+    mpPlayTime =
+        required(new (kAllocBucketGeneral) ZKPlayTime(*mpMessageManager, *mpTimeProvider, *mpCurrentSettingData));
     mpSaveGameSystem = required(new (kAllocBucketGeneral) QXSaveGameSystem(
         {*mpMessageManager, *mpResourceSystem, mErrors, mReportWriter, *mpRealTime, *mpZooData, *mpGUIDGeneratorB,
-         *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, nullptr, *mpUserSettings,
+         *mpInstanceData, *mpThumbnails, *mpEconomy, *mpEconomy, *mpTaskSystem, mpPlayTime, *mpUserSettings,
          getSoundManager(), mpPhotoSystem}));
     mpSettingManager->registerSaveGameSystem(mpSaveGameSystem);
     mpGameState = required(new (kAllocBucketGeneral) ZKAGameState(*mpMessageManager, mpSaveGameSystem->getSerializer()));
@@ -882,6 +885,7 @@ QXServiceLayer::~QXServiceLayer()
     mpGUIStateMachine = nullptr;
     destroy(mpGameState);
     destroy(mpSaveGameSystem);
+    destroy(mpPlayTime);
     destroy(mpEditorIcons);
     destroy(mpThumbnailGenerator);
     destroy(mpPhotoFreeze);

@@ -48,6 +48,7 @@ class QXNamer;
 class IZKThumbnailManager;
 class QXInputInitializer;
 class QXCurrentSettingData;
+class ZKPlayTime;
 class IZKUForceFeedbackManager;
 class IZKUForceFeedbackManagerFactory;
 class IZKUInputConfigurerFactory;
@@ -452,6 +453,7 @@ private:
     ZKDirectionalParticleSweeper* mpParticleSweeper = nullptr;
     QXSettingLoadListener* mpSettingLoadListener = nullptr;
     QXZooData* mpZooData = nullptr;
+    ZKPlayTime* mpPlayTime = nullptr;
     QXSaveGameSystem* mpSaveGameSystem = nullptr;
     ZKAGameState* mpGameState = nullptr;
     QXGUIStateMachine* mpGUIStateMachine = nullptr;

@@ -44,7 +44,11 @@ bool ZKPropertyMapSerializer::serialize(ZKPropertyValue const& value, IZKPrimiti
         writer.writeValue(0u);
         return true;
     }
-    return serialize(**map, writer);
+    // A map inside another value keeps what of it can be written: each entry left out is reported,
+    // and dropping the whole map would lose every other entry with it (and with a list of maps,
+    // every other map of the list).
+    serialize(**map, writer);
+    return true;
 }
 
 bool ZKPropertyMapSerializer::serialize(IZKPropertyMap const& map, IZKPrimitiveTypeWriter& writer) const

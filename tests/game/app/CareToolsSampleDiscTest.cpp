@@ -12,6 +12,10 @@
 #include "core/message/ZKUStringTokenMessage.h"
 #include "core/platform/IIALInputState.h"
 #include "entity/IZKEntity.h"
+#include "flashkit/GFxMovieRoot.h"
+#include "game/gui/QXUIManager.h"
+#include "ui/IZKGUIManager.h"
+#include "ui/ZKFlashMovieLayout.h"
 #include "game/app/InputModeMessage.h"
 #include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
@@ -334,6 +338,50 @@ TEST_F(CareToolsSampleDiscTest, TheScannerFindsTheAnimalsSymptomAndCuresItAfterT
                                                      "cursor MedicalScanner_Off",
                                                      "sound Stop_Tool_Medical_Scanner_AllGood",
                                                      "sound Play_Tool_Medical_Scanner_PowerDown"}));
+}
+
+// The scanner's cursor state reaches player 0's clip of the "PlayerCursor" layout: each frame of the
+// cure sends the arrow's rotation and the cure's progress once, and each change of the scanner's
+// cursor sends both back to 0 (to curing, to cured, to off); nothing else sends them.
+TEST_F(CareToolsSampleDiscTest, TheScannersRotationAndProgressReachThePlayerCursorLayoutOnceAFrameOfTheCure)
+{
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    ZKASymptomManager const* const symptoms =
+        services.getSettingManager().getSymptomManagerMap().getSymptomManagerForEntity(animal);
+    ASSERT_NE(symptoms, nullptr);
+    services.getMessageHandler().dispatchMessage(ZKUMessage(ZKAMsg::TestGiveSymptom));
+    ASSERT_EQ(symptoms->getActiveSymptoms().size(), 1u);
+    auto* const layout = dynamic_cast<ZKFlashMovieLayout*>(
+        services.getUIManager()->getGUIManager()->findUILayoutByName(ZKStringToken("PlayerCursor")));
+    ASSERT_NE(layout, nullptr);
+    auto const* const movie = dynamic_cast<GFxMovieRoot const*>(layout->getMovieView());
+    ASSERT_NE(movie, nullptr);
+    auto const calls = [&] {
+        return std::pair{movie->GetInvokeCount("setCursorRotation"),
+                         movie->GetInvokeCount("setCursorProgress")};
+    };
+    ASSERT_EQ(calls(), std::pair(0u, 0u));
+
+    setMode(ZKIM_MEDICALSCANNER);
+    frames(1, false, true);
+    EXPECT_EQ(calls(), std::pair(0u, 0u)) << "the scanner off sends nothing";
+    frames(1, true, true);
+    EXPECT_EQ(calls(), std::pair(0u, 0u)) << "the brush reaches the animal a frame after the press";
+    unsigned int curing = 0;
+    while (!symptoms->getActiveSymptoms().empty() && curing < 300)
+    {
+        frames(1, true, true);
+        ++curing;
+        EXPECT_EQ(calls(), std::pair(curing + 1, curing + 1)) << "frame " << curing << " of the cure";
+    }
+    ASSERT_TRUE(symptoms->getActiveSymptoms().empty());
+    EXPECT_TRUE(movie->GetVisible("cursor0.progress")) << "the ring shows the cure";
+    EXPECT_FALSE(movie->GetVisible("cursor1.progress"));
+    frames(3, true, true);
+    EXPECT_EQ(calls(), std::pair(curing + 2, curing + 2)) << "cured: back to 0 once";
+    frames(2, false, true);
+    EXPECT_EQ(calls(), std::pair(curing + 3, curing + 3)) << "off: back to 0 once";
 }
 
 // The scanner's cure over the sample animal's own bones, on a clock the test sets and a cure time

@@ -1,27 +1,39 @@
 // The players' cursors on the program's services over the baked sample disc: once shown, player
 // 0's cursor follows a moving pointer through the GUI input handler, the UI manager and the cursor
-// layout's movie without taking memory, frame after frame.
+// layout's movie without taking memory, frame after frame; under a modal screen it stays opaque.
+#include "console/VI.h"
 #include "core/memory/IZKMemoryManager.h"
 #include "core/memory/MemAllocatorWii.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUBoolMessage.h"
+#include "core/message/ZKUListener.h"
 #include "core/platform/IIALInputState.h"
+#include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/app/render/IQXAppRenderer.h"
+#include "game/app/render/QXShadowSystem.h"
 #include "game/gui/QXUIManager.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/QXSettingManager.h"
 #include "game/tools/QXInputInitializer.h"
 #include "input/eZKInputMode.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/ZKRShadowMapMgr.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/GoldenImage.h"
 #include "support/HostAllocations.h"
+#include "support/SteppedClock.h"
 #include "ui/IZKGUILayout.h"
 #include "ui/IZKGUIManager.h"
 #include "ui/ZKUICursorManager.h"
+#include "ui/message/ZKGUIMessage.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +41,9 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -79,6 +94,100 @@ TEST(CursorSampleDiscTest, AShownCursorFollowsAMovingPointerWithoutTakingMemory)
     CursorMemory const before = cursorMemoryNow();
     frames(100, 20);
     EXPECT_EQ(cursorMemoryNow(), before);
+}
+
+// The cursor opacities asked for, as (player, opacity).
+class CursorOpacityLog : public ZKUListener
+{
+public:
+    explicit CursorOpacityLog(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKAMsg::SetCursorOpacity, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map =
+            static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        asked.emplace_back(map->getInt(kPlayerIDToken, -1), map->getInt(kIntValueToken, -1));
+    }
+    std::vector<std::pair<int, int>> asked;
+};
+
+// The on-screen keyboard is a modal screen: while it is up every player is in ZKIM_MODAL, the other
+// players' cursors are dimmed to 40 and player 0's modal cursor, the general arrow, is drawn over the
+// keyboard at the pointer (200, 150), (200, 142) of the 640 x 456 picture, at full opacity.
+TEST(CursorSampleDiscTest, UnderAModalScreenPlayerZerosCursorIsDrawnAtFullOpacity)
+{
+    SteppedClock const stepped(QXGame::kFrameRateCap);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_TRUE(loadSampleExhibitSetting(services));
+    QXSettingManager& view = services.getSettingManager();
+    QXUIManager* const ui = services.getUIManager();
+    ASSERT_NE(ui, nullptr);
+    auto const draw = [&]
+    {
+        services.getAppRenderer()->drawApp(
+            true, view.getLightRig(), ui, services.getShadowSystem()->getShadowManager(), nullptr,
+            view.getBackdropName(), view.getSetting()->getWater(), false, false);
+    };
+    skipSampleExhibitActivationFrames(services, draw);
+
+    IZKUMessageHandler& bus = services.getMessageHandler();
+    QXInputInitializer& input = services.getInputInitializer();
+    // As the exhibit's story does once it stands. The main menu, which the loading screen covered,
+    // closes in the same frame; still shown as it goes, it must not be taken for the screen that
+    // hides the view.
+    bus.dispatchMessage(ZKGUIMessage(ZKUIMessageVals::CloseGUI, ZKStringToken("LoadingScreen")));
+    bus.dispatchMessage(ZKUMessage(ZKAMsg::InitializeGUICursors));
+    ZKURefCountedPtr<IZKPropertyMap> const general(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    general->setProperty(kInputModeToken, static_cast<int>(ZKIM_GENERAL), kAllocBucketGeneral);
+    bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SetInputMode, general));
+    bus.dispatchMessage(ZKUBoolMessage(ZKUIMessageVals::Show2DCursor, true));
+    IIALInputState& pointer = input.getInputState(0);
+    pointer.setPointerValid(true);
+    pointer.setPointerPosition(200, 150);
+    auto const frames = [&](int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+        {
+            input.update();
+            ui->update();
+            view.update();
+            draw();
+        }
+    };
+    frames(2);
+    EXPECT_FALSE(ui->isObscuringViewOpen()) << "the menu and the loading screen have closed";
+
+    CursorOpacityLog const opacities(bus);
+    ZKURefCountedPtr<IZKPropertyMap> const request(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    request->setProperty(kGUINameToken, ZKStringToken("MainMenu"), kAllocBucketGeneral);
+    bus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::ShowVirtualKeyboard, request));
+    for (int player = 0; player < 4; ++player)
+        EXPECT_EQ(input.getInputModeMgr(player).getCurrentMode(), ZKIM_MODAL) << "player " << player;
+    frames(3);
+    EXPECT_EQ(opacities.asked, (std::vector<std::pair<int, int>>{{1, 40}, {2, 40}, {3, 40}}));
+
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zk-modal-cursor-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
+    GoldenPicture picture;
+    ASSERT_TRUE(readPng(shot.string(), picture));
+    std::filesystem::remove(shot);
+    EXPECT_TRUE(matchesGolden("modal_cursor", picture, 4, 200));
+    // The modal idle cursor, the arrow, keeps its grey outline (0x6f) over the keyboard's light text
+    // field (0xf5f4ed, from y 140 to 172): dimmed to 40, the outline would be mixed to about 0xbf.
+    unsigned int outline = 0;
+    for (std::uint32_t y = 140; y < 172; ++y)
+        for (std::uint32_t x = 195; x < 240; ++x)
+        {
+            std::uint8_t const* rgb = &picture.rgb[3 * (y * picture.width + x)];
+            outline += rgb[0] < 0x90 && rgb[1] < 0x90 && rgb[2] < 0x90 ? 1 : 0;
+        }
+    EXPECT_GE(outline, 20u);
 }
 
 // Every tool's and mode's idle and active cursor is in each player's name map, and its image is on

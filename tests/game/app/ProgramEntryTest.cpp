@@ -548,20 +548,18 @@ ProgramRun playScript(std::string const& script, int frames, std::string const& 
     return run;
 }
 
-// The HOME menu's return to the console menu, which saves the zoo on the way out, played on the
-// flash storage of root. When killAt is given, the program is killed (SIGKILL) at the first line
-// holding it.
-ProgramRun saveAndQuitOnFlash(std::filesystem::path const& root, std::string const& extraEnvironment = "",
-                              std::string const& killAt = "")
+// The program run with arguments and the script (slot 0's click merged in) on the flash storage of
+// root. When killAt is given, the program is killed (SIGKILL) at the first line holding it.
+ProgramRun runOnFlash(std::filesystem::path const& root, std::string const& arguments, std::string const& script,
+                      std::string const& extraEnvironment = "", std::string const& killAt = "")
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-save-input-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(file) << withSlotZeroPlayed("260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
-                                              "300 0 press A\n303 0 release A\n");
+    std::ofstream(file) << withSlotZeroPlayed(script);
     ProgramRun run;
     std::string const command = "echo \"PID $$\"; ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
                                 "' ZK_NAND_ROOT='" + root.string() + "' " + extraEnvironment +
-                                " exec '" + ZK_GAME_EXECUTABLE + "' --frames 1000 --input '" + file.string() +
+                                " exec '" + ZK_GAME_EXECUTABLE + "' " + arguments + " --input '" + file.string() +
                                 "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -582,6 +580,16 @@ ProgramRun saveAndQuitOnFlash(std::filesystem::path const& root, std::string con
     std::filesystem::remove(file);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// The HOME menu's return to the console menu, which saves the zoo on the way out, played on the
+// flash storage of root, after the arguments given.
+constexpr char kHomeSaveAndQuit[] = "260 0 point 320 240\n260 0 press Home\n263 0 release Home\n"
+                                    "300 0 press A\n303 0 release A\n";
+ProgramRun saveAndQuitOnFlash(std::filesystem::path const& root, std::string const& extraEnvironment = "",
+                              std::string const& killAt = "", std::string const& arguments = "--frames 1000")
+{
+    return runOnFlash(root, arguments, kHomeSaveAndQuit, extraEnvironment, killAt);
 }
 
 // The last line that starts with prefix, without it; "<none>" without one.
@@ -1681,25 +1689,54 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
 }
 } // namespace
 
-// Runs of the real program on one flash folder. The first makes the save files and saves the zoo
-// on its way out through the HOME menu; the second loads that game at start-up, equal to what was
-// saved, and saves again; the third is killed inside the write of the zoo data file; the fourth
-// loads the last save that completed, the second's, and no file is made again.
-TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKilledMidWrite)
+// Runs of the real program on one flash folder, on stepped clocks. The first makes the save files
+// and plays the sample until its story asks for the exhibit again: leaving the exhibit saves the
+// zoo, and the exhibit opens once more. The second loads that game at start-up, equal to what was
+// saved, and saves again on its way out through the HOME menu; the third is killed inside the write
+// of the zoo data file; the fourth loads the last save that completed, the second's. No file is made
+// again after the first run.
+TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAndOutlivesASaveKilledMidWrite)
 {
     StandInFolder flash;
     std::filesystem::path const files = gameFilesIn(flash);
     std::string const saved = "Save game: slot 0 saved: ";
     std::string const loaded = "Save game: slot 0 loaded: ";
+    std::string const exhibitLoaded =
+        "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", ";
 
-    ProgramRun const first = saveAndQuitOnFlash(flash.path());
+    // Eighty seconds of the story at a tenth of a second a frame.
+    ProgramRun const first = runOnFlash(flash.path(), "--frames 1120 --clock-step 100", "");
     EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(first), "reports written"), 0) << "no error line";
     EXPECT_EQ(countLines(first, kSaveFilesLine), 1);
     EXPECT_EQ(lastLineAfter(first, loaded), "<none>") << "a new game";
-    std::string const firstSave = lastLineAfter(first, saved);
-    EXPECT_TRUE(firstSave.starts_with("zoo \"{id:UI_DEFAULTZOO}\", exhibits 1 [")) << firstSave;
+    std::vector<std::size_t> loads;
+    std::vector<std::size_t> saves;
+    for (std::size_t index = 0; index < first.lines.size(); ++index)
+    {
+        if (first.lines[index].starts_with(exhibitLoaded))
+            loads.push_back(index);
+        if (first.lines[index].starts_with(saved))
+            saves.push_back(index);
+    }
+    ASSERT_EQ(loads.size(), 2u) << "the exhibit, then the exhibit again";
+    ASSERT_EQ(saves.size(), 1u) << "the light save before the first load writes nothing";
+    EXPECT_GT(saves[0], loads[0]);
+    EXPECT_LT(saves[0], loads[1]);
+    std::string const firstSave = first.lines[saves[0]].substr(saved.size());
+    // The sample exhibit at its first rank and the one star animal kept in the gallery, each instance
+    // with its entities by name, and the play time of the story so far.
+    EXPECT_TRUE(firstSave.starts_with("zoo \"{id:UI_DEFAULTZOO}\", exhibits 2 [rank 0, ")) << firstSave;
+    EXPECT_NE(firstSave.find(", rank 1, stars "), std::string::npos) << firstSave;
+    EXPECT_NE(firstSave.find("instances 2 [SampleExhibit 1 (Objects/Exhibit/Animal.dsc), Gallery_Repository 1 ("),
+              std::string::npos)
+        << firstSave;
+    std::size_t const played = firstSave.find("play time ");
+    ASSERT_NE(played, std::string::npos) << firstSave;
+    EXPECT_GE(std::stoi(firstSave.substr(played + 10)), 80) << firstSave;
 
-    ProgramRun const second = saveAndQuitOnFlash(flash.path());
+    std::string const stepped = "--frames 1000 --clock-step 33";
+    ProgramRun const second = saveAndQuitOnFlash(flash.path(), "", "", stepped);
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(lastLineAfter(second, loaded), firstSave);
     EXPECT_FALSE(hasLineWith(second, "Save files created: "));
@@ -1718,23 +1755,24 @@ TEST(ProgramEntryTest, AZooSavedOnTheWayOutLoadsInTheNextRunsAndOutlivesASaveKil
     };
     for (std::size_t at = 28; at + 10 <= 24 + u32at(20); at += 6 + u32at(at + 2))
         blocks.push_back((std::uint8_t(bytes[at]) << 8) | std::uint8_t(bytes[at + 1]));
-    EXPECT_EQ(blocks, (std::vector<int>{7, 15, 2, 6, 5, 14, 18}));
-    for (auto const& [name, size] : {std::pair{"ZooIndex", 0x4000u}, std::pair{"ZooThmb0", 0x140000u},
-                                     std::pair{"ZooPhot0", 0xE0000u},
+    EXPECT_EQ(blocks, (std::vector<int>{7, 15, 2, 6, 5, 14, 16, 18}));
+    for (auto const& [name, size] : {std::pair{"ZooIndex", 0x4000u}, std::pair{"Locale", 1024u},
+                                     std::pair{"ZooThmb0", 0x140000u}, std::pair{"ZooPhot0", 0xE0000u},
                                      std::pair{"banner.bin", 43168u}})
         EXPECT_EQ(std::filesystem::file_size(files / name), size) << name;
 
     ProgramRun const killed = saveAndQuitOnFlash(flash.path(), "ZK_NAND_PAUSE_WRITE=ZooInfo0",
-                                                 "NAND stand-in: write of ZooInfo0 paused");
+                                                 "NAND stand-in: write of ZooInfo0 paused", stepped);
     EXPECT_EQ(killed.exitCode, -1) << "killed";
     EXPECT_TRUE(std::filesystem::exists(flash.path() / "tmp" / "ZooInfo0")) << "the write it was killed in";
     EXPECT_EQ(std::filesystem::file_size(files / "ZooInfo0"), 0xFC000u);
 
-    ProgramRun const fourth = saveAndQuitOnFlash(flash.path());
+    ProgramRun const fourth = saveAndQuitOnFlash(flash.path(), "", "", stepped);
     EXPECT_EQ(fourth.exitCode, 0);
     EXPECT_EQ(lastLineAfter(fourth, loaded), secondSave);
     EXPECT_FALSE(hasLineWith(fourth, "Save files created: "));
     EXPECT_FALSE(hasLineWith(fourth, "Flash storage: ")) << "no storage failure";
+    EXPECT_FALSE(std::filesystem::exists(flash.path() / "tmp" / "ZooInfo0")) << "the killed write's file is gone";
 }
 
 // The animal walks through its character proxy. Its full behaviour component generates in every

@@ -329,8 +329,7 @@ TEST_F(SaveGameSampleDiscTest, ASavedZooLoadsAgainInTheSameProgramAndTheNext)
         std::string const bytes = fileBytes("ZooInfo0");
         EXPECT_EQ(bytes.size(), 0xFC000u);
         EXPECT_EQ(bytes.substr(0, 18), std::string("10KZ\0\x04\0\0\0\x08\0\0\0\x02\0\0\0\x0B", 18));
-        EXPECT_EQ(saveGameDiscBlockTypes(bytes), (std::vector<int>{7, 15, 2, 6, 5, 14, 18}))
-            << "the play time joins once its service stands";
+        EXPECT_EQ(saveGameDiscBlockTypes(bytes), (std::vector<int>{7, 15, 2, 6, 5, 14, 16, 18}));
 
         // Back to a new game's state, then the slot's game again.
         zoo.loadFromPropertyMap(*saveGameDiscMap(), 0);

@@ -204,6 +204,11 @@ TEST_F(FlashKitTest, UnknownFunctionsAnswerUndefinedAndAreReportedOncePerName)
     ASSERT_EQ(mLog->lines.size(), 2u);
     EXPECT_NE(mLog->lines[0].find("nothing"), std::string::npos);
     EXPECT_NE(mLog->lines[1].find("other"), std::string::npos);
+    // Every call is counted by name, found or not.
+    auto const& root = static_cast<GFxMovieRoot const&>(*view);
+    EXPECT_EQ(root.GetInvokeCount("nothing"), 2u);
+    EXPECT_EQ(root.GetInvokeCount("other"), 1u);
+    EXPECT_EQ(root.GetInvokeCount("showSlotContent"), 0u);
 }
 
 TEST_F(FlashKitTest, AFunctionCallingItselfStopsAtTheDepthBoundWithOneReport)

@@ -288,6 +288,41 @@ TEST_F(ZKPropertyMapBinaryTest, EntriesThatCannotBeWrittenAreLeftOutAndTheRestRe
     EXPECT_TRUE(loaded->getString(last) == "end");
 }
 
+// An entry that cannot be written deep inside maps and lists of maps costs only itself: the maps
+// around it keep their other entries.
+TEST_F(ZKPropertyMapBinaryTest, AMapInsideAnotherValueKeepsTheEntriesThatCanBeWritten)
+{
+    ZKPropertyKey const inner = declare("Inner", kPropertyType_propertymap);
+    ZKPropertyKey const list = declare("List", kPropertyType_propertyvector);
+    ZKPropertyKey const good = declare("Good", kPropertyType_int);
+    ZKPropertyKey const bad = declare("Bad", kPropertyType_float);
+    auto const half = [&](int value) { return mapOf({{good, makeValue(value)}, {bad, makeValue(ZKString("x"))}}); };
+    MapPtr const map = mapOf({{inner, makeValue(half(3))},
+                              {list, makeValue(vectorOf({{kPropertyType_propertymap, makeValue(half(5))},
+                                                         {kPropertyType_propertymap, makeValue(half(7))}}))}});
+    Bytes const file = save(map);
+    EXPECT_EQ(std::count(mErrors.reports.begin(), mErrors.reports.end(),
+                         "The value of 'Bad' cannot be written in the binary form and is left out."),
+              3);
+
+    MapPtr const loaded = load(file);
+    ASSERT_TRUE(loaded);
+    MapPtr const innerLoaded = loaded->getPropertyMap(inner);
+    ASSERT_TRUE(innerLoaded);
+    EXPECT_EQ(innerLoaded->size(), 1u);
+    EXPECT_EQ(innerLoaded->getInt(good), 3);
+    VectorPtr const listLoaded = loaded->getPropertyVector(list, nullptr);
+    ASSERT_TRUE(listLoaded);
+    ASSERT_EQ(listLoaded->size(), 2u);
+    for (unsigned long index = 0; index < 2; ++index)
+    {
+        MapPtr const element = listLoaded->at(index)->get<MapPtr>();
+        ASSERT_TRUE(element);
+        EXPECT_EQ(element->getInt(good), index == 0 ? 5 : 7);
+        EXPECT_EQ(element->size(), 1u);
+    }
+}
+
 // A full storage: the file takes fewer bytes than the saver writes.
 TEST_F(ZKPropertyMapBinaryTest, AFileThatTakesTooFewBytesFailsTheSaveWithAReport)
 {
