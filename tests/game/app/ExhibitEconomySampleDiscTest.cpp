@@ -11,6 +11,7 @@
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "entity/ZKAEntityGroupIDMapper.h"
+#include "game/animal/QXAnimalGameData.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
