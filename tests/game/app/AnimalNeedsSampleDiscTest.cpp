@@ -29,6 +29,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -130,18 +131,17 @@ private:
     IZKUMessageHandler& mBus;
 };
 
-// The hearts the report's lines name, "(+N hearts" wherever it stands.
+// The hearts the animal's report lines name, "+N hearts" wherever it stands.
 int reportedHearts(std::vector<std::string> const& lines)
 {
+    std::regex const paid(R"(\+(\d+) hearts)");
     int sum = 0;
     for (std::string const& line : lines)
     {
-        std::size_t const at = line.find("(+");
-        int hearts = 0;
-        if (line.starts_with("AI Animal: ") && at != std::string::npos &&
-            std::sscanf(line.c_str() + at, "(+%d hearts", &hearts) == 1)
+        std::smatch match;
+        if (line.starts_with("AI Animal: ") && std::regex_search(line, match, paid))
         {
-            sum += hearts;
+            sum += std::stoi(match[1].str());
         }
     }
     return sum;
@@ -197,7 +197,8 @@ TEST(AnimalNeedsSampleDiscTest, TheAnimalDrinksAtTheWatersEdgeAndItsReportedHear
                                             "exited Root_Drink", "performed Drink (+" + drinkHearts + " hearts)",
                                             "moving to SleepingHollow"}));
         EXPECT_EQ(way[7], "arrived SleepingHollow");
-        EXPECT_TRUE(way[8].starts_with("sleep cycle (Rest ")) << way[8];
+        // Its first sleep cycle in the hollow of quality 0.8 pays floor(0.8 × 2) = 1 heart.
+        EXPECT_TRUE(way[8].starts_with("sleep cycle (Rest ") && way[8].ends_with(", +1 hearts)")) << way[8];
 
         // One drink, begun and ended once, whose end pays the point's energy and hunger, in that
         // order (hunger is need 1).
