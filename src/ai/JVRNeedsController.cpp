@@ -404,24 +404,31 @@ void JVRNeedsController::play()
 void JVRNeedsController::sleep()
 {
     mNeeds[2]->adjustVal(*mTuning.sleepRestDelta);
+    int const hearts = rewardSleep();
     ZKString text;
-    text.printf("sleep cycle (Rest %.2f)", mNeeds[2]->getVal());
+    text.printf("sleep cycle (Rest %.2f, +%d hearts)", mNeeds[2]->getVal(), hearts);
     report(text.c_str());
+}
+
+int JVRNeedsController::rewardSleep()
+{
     if (mNeeds[2]->getVal() < *mTuning.sleepMinRestForRewards)
     {
-        return;
+        return 0;
     }
     ZKPerceptionInfo* const point =
         mPerception ? mPerception->getPerceptionInfo(ePerceptionInfo_SleepPoint) : nullptr;
     if (point == nullptr || !point->objectParameters)
     {
-        return;
+        return 0;
     }
     mAchievements.sendAchievementEventWithPerceptionInfo(ZKAMsg::StartPerformance, *point);
     float const q = point->objectParameters->getFloat(kQualityToken, 0.0f);
     raise(*mWritten.trust, (1.0f - q) * *mTuning.sleepTrustMin + q * *mTuning.sleepTrustMax);
-    triggerHearts(q, static_cast<int>(std::floor((1.0f - q) * *mTuning.sleepHeartsMin + q * *mTuning.sleepHeartsMax)),
-                  false);
+    int const hearts =
+        static_cast<int>(std::floor((1.0f - q) * *mTuning.sleepHeartsMin + q * *mTuning.sleepHeartsMax));
+    triggerHearts(q, hearts, false);
+    return hearts;
 }
 
 void JVRNeedsController::pet()

@@ -93,6 +93,8 @@ private:
     void foodEaten();
     void play();
     void sleep();
+    // The sleeping place's trust and hearts for a cycle that leaves enough rest; the hearts paid.
+    int rewardSleep();
     void pet();
     void triggerHearts(float intensity, int hearts, bool favourite);
     void sendTargeted(ZKUMessage const& message);

@@ -376,12 +376,13 @@ TEST_F(JVRNeedsControllerTest, ASleepCyclePaysOnlyWhenItLeavesEnoughRestNeed)
         float minRest;
         std::vector<std::string> sent;
         float trust;
+        char const* line;
     } const cases[] = {
-        {0.4f, {}, 0.5f},
+        {0.4f, {}, 0.5f, "AI Tapir: sleep cycle (Rest 0.30, +0 hearts)"},
         // Quality 0.75: trust + 0.25 × 0.0 + 0.75 × 0.2, floor(0.75 × 4) = 3 hearts.
         {0.2f,
          {"StartPerformance", "ParticleTriggerAtTransformEvent particles/HeartFeedback_High.psys", "EarnedHearts 3"},
-         0.65f},
+         0.65f, "AI Tapir: sleep cycle (Rest 0.30, +3 hearts)"},
     };
     for (Case const& c : cases)
     {
@@ -398,6 +399,8 @@ TEST_F(JVRNeedsControllerTest, ASleepCyclePaysOnlyWhenItLeavesEnoughRestNeed)
         EXPECT_FLOAT_EQ(variable(kRestNeedToken), 0.3f) << c.minRest;
         EXPECT_EQ(mLog->lines, c.sent) << c.minRest;
         EXPECT_FLOAT_EQ(variable(kTrustToken), c.trust) << c.minRest;
+        // The report counts the hearts paid, so the report's hearts add up to the economy's.
+        EXPECT_EQ(std::ranges::count(reports.lines, c.line), 1) << c.minRest;
     }
 }
 

@@ -92,6 +92,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"ToyBall", nullptr},
                                  {"FoodBowl", nullptr},
                                  {"DrinkingSpot", nullptr},
+                                 {"DrinkingSpotPoint", "DrinkingSpot"},
                                  {"SleepingHollow", nullptr},
                                  {"ScratchingPost", nullptr},
                                  {"ScratchingPostPoint", "ScratchingPost"},

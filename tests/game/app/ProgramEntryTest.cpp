@@ -51,8 +51,8 @@ constexpr char kExhibitLine[] =
 // places of touches on the world made when the setting is activated; and the camera it is seen
 // through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 21 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
-    "DrinkingSpot, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, PointOfInterestProxy, "
+    "Setting entities: 22 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
@@ -1655,7 +1655,8 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
     // Exactly the exhibit's perceivable objects, the three location proxies and the two places of
     // touches on the world, by name.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: knows "),
-              std::vector<std::string>{"AI Animal: knows 10 entities [FoodBowl, DrinkingSpot, SleepingHollow, "
+              std::vector<std::string>{"AI Animal: knows 11 entities [FoodBowl, DrinkingSpot, DrinkingSpotPoint, "
+                                       "SleepingHollow, "
                                        "ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
                                        "LocomotionStartPointProxy, ActiveCameraProxy, TappedLocationProxy, "
                                        "BashedLocationProxy]"});

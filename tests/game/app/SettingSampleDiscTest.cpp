@@ -189,13 +189,13 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
     for (char const* name :
          {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall", "Animal",
-          "FoodBowl", "DrinkingSpot", "SleepingHollow", "ScratchingPost", "ScratchingPostPoint",
+          "FoodBowl", "DrinkingSpot", "DrinkingSpotPoint", "SleepingHollow", "ScratchingPost", "ScratchingPostPoint",
           "ParticlePrecacher", "PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy",
           "BashedLocationProxy"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 21u);
+    EXPECT_EQ(setting->entityCount(), 22u);
     // The instance's animal is a strong-hoofed one: its instance data was completed over its
     // family's instance data, and reads the family's look beneath its own values.
     ZKURefCountedPtr<IZKPropertyMap> const tapir =
