@@ -4,12 +4,23 @@
 // rasteriser.
 #include "console/GX.h"
 #include "console/GXState.h"
+#include "console/OS.h"
+#include "console/VI.h"
 #include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUUniqueID.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMsg.h"
+#include "core/message/ZKUParticleAtTransformEventMessage.h"
 #include "core/string/ZKString.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SlotZeroChoice.h"
+#include "game/camera/IZKBackdropCameraManager.h"
+#include "game/camera/QXCameraFirstPerson.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/QXSettingManager.h"
 #include "platform/console/GXDrawing.h"
 #include "render/particle/ZKRParticleMath.h"
 #include "render/ZKRBatchedRenderList.h"
@@ -28,11 +39,18 @@
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/GoldenImage.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers)
 {
@@ -137,4 +155,107 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
     EXPECT_TRUE(matchesGolden("particles_sample_systems", picture, 4, 200));
     manager.clear();
+}
+
+namespace
+{
+// Resource names come lower-cased from baked data.
+bool isSplash(ZKUResourceName const& name)
+{
+    ZKString narrow;
+    narrow.convert(name.getStr().c_str());
+    std::string text(narrow.c_str());
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text == "particles/watersplash.psys";
+}
+
+// Watches the running program for the opening's splash: when the exhibit's opening plays it, the
+// exhibit is looked at from the water's edge (the debug camera, placed there) and the program is
+// told to end a set number of frames later; every physics step after that, the splash's drops are
+// counted.
+class SplashWatch : public ZKUListener
+{
+public:
+    static constexpr u32 kFramesShown = 9;
+    static inline ZKUVector3 const kEye{-3.3f, 0.8f, 6.6f};
+
+    explicit SplashWatch(QXServiceLayer& services) : ZKUListener(services.getMessageHandler()), mServices(services)
+    {
+        getMessageHandler().subscribeToMessage(ZKUMsg::ParticleTriggerAtTransformEvent, this);
+        getMessageHandler().subscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    ~SplashWatch() override
+    {
+        getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+        getMessageHandler().unsubscribeToMessage(ZKUMsg::ParticleTriggerAtTransformEvent, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        if (message.getTypeId() == ZKUMsg::PrePhysicsSimStep)
+        {
+            drops.push_back(splashDrops(mServices));
+            return;
+        }
+        auto const& played = static_cast<ZKUParticleAtTransformEventMessage const&>(message);
+        if (!isSplash(played.getParticleSystem()) || splashes++ > 0)
+        {
+            return;
+        }
+        at = played.getTransform().getTranslation();
+        IZKBackdropCameraManager* const cameras = mServices.getSettingManager().getSetting()->getCameraManager();
+        cameras->switchToDebugCamera();
+        auto* const eye = dynamic_cast<QXCameraFirstPerson*>(cameras->getActiveCamera());
+        ASSERT_NE(eye, nullptr);
+        eye->setInitialView(kEye, (at + ZKUVector3(0, 0.5f, 0) - kEye).normalized(), ZKUVector3(0, 1, 0));
+        eye->resetToCurrentView();
+        OSStandInSetFrameLimit(kFramesShown);
+    }
+    // The drops of the splash's first simulator alive now; -1 without the system.
+    static int splashDrops(QXServiceLayer& services)
+    {
+        for (ZKURefCountedPtr<ZKRParticleSystem> const& system : services.getRenderer()->getParticleManager().getSystems())
+        {
+            if (isSplash(system->getResourceName()))
+            {
+                return system->getSimulators()[0]->getLiveCount();
+            }
+        }
+        return -1;
+    }
+
+    int splashes = 0;
+    ZKUVector3 at;
+    std::vector<int> drops;
+
+private:
+    QXServiceLayer& mServices;
+};
+} // namespace
+
+TEST(ParticleSampleDiscTest, TheOpeningsSplashAtItsPeakSeenFromTheWatersEdge)
+{
+    SteppedClock const stepped{33};
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    ZKRParticleMath::resetSeed();
+    SplashWatch watch(services);
+    OSStandInSetFrameLimit(600);
+    EXPECT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+
+    ASSERT_EQ(watch.splashes, 1);
+    std::vector<int> alive;
+    std::copy_if(watch.drops.begin(), watch.drops.end(), std::back_inserter(alive), [](int n) { return n > 0; });
+    ASSERT_FALSE(alive.empty());
+    EXPECT_EQ(alive.back(), *std::max_element(alive.begin(), alive.end())) << "the drops are at their most";
+    EXPECT_GT(alive.back(), 40);
+
+    std::filesystem::path const shot =
+        std::filesystem::temp_directory_path() / ("zk-splash-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
+    GoldenPicture picture;
+    ASSERT_TRUE(readPng(shot.string(), picture));
+    std::filesystem::remove(shot);
+    EXPECT_TRUE(matchesGolden("opening_splash_peak", picture, 4, 300));
 }
