@@ -30,6 +30,11 @@ void QXCameraMagicMoment::processMessage(ZKUMessage const& message)
 
 bool QXCameraMagicMoment::initStart(ZKEntityHandle const& entity, ZKCameraBase& stageCamera)
 {
+    // Without its animal the moment would hold a still view that nothing ends: the stage view stays.
+    if (!entity.isValid())
+    {
+        return false;
+    }
     if (IZKCameraController* const controller = getController())
     {
         QXCameraTransitionEssentials view;

@@ -21,7 +21,7 @@ public:
     void processMessage(ZKUMessage const& message) override;
 
     // The stage camera's present view becomes the controller's default state; the animal and the
-    // stage camera are kept. Always true.
+    // stage camera are kept. False, and nothing kept, when the handle finds no animal.
     bool initStart(ZKEntityHandle const& entity, ZKCameraBase& stageCamera);
     // The stage camera's present view becomes the view the moment flies back to.
     void initFinish(ZKCameraBase const& stageCamera);

@@ -467,8 +467,13 @@ bool QXCameraStageViewController::prepareMagicMomentCamera(QXCameraMagicMoment& 
 void QXCameraStageViewController::switchToMagicMomentCamera(IZKPropertyMap const& request)
 {
     QXCameraMagicMoment* const moment = findMagicMomentCamera(request);
-    if (moment == nullptr || !prepareMagicMomentCamera(*moment, request))
+    if (moment == nullptr)
     {
+        return;
+    }
+    if (!prepareMagicMomentCamera(*moment, request))
+    {
+        mErrors.report("Stage-view camera: the magic moment names no animal in the setting; the view stays.");
         return;
     }
     resetToZoomOutState();
