@@ -11,6 +11,8 @@
 #include "game/app/LandedExhibitTest.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/app/render/QXBlurManager.h"
+#include "game/app/render/QXSimpleAppRenderer.h"
 #include "game/camera/QXCameraMgr.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -112,6 +114,9 @@ TEST_F(MagicMomentCameraSampleDiscTest, TheStageViewHandsOverForTheMomentAndTake
     ZKUVector3 const stageEye = active().getPosition();
     ZKUVector3 const stageDir = active().getViewDir();
     MomentLog const log(services.getMessageHandler());
+    auto* const frameRenderer = dynamic_cast<QXSimpleAppRenderer*>(services.getAppRenderer());
+    ASSERT_NE(frameRenderer, nullptr);
+    QXBlurManager const& blur = frameRenderer->getBlurManager();
 
     // As the moment's controller asks for its camera: the camera id as a token, the animal's handle.
     ZKURefCountedPtr<IZKPropertyMap> const request(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
@@ -129,6 +134,7 @@ TEST_F(MagicMomentCameraSampleDiscTest, TheStageViewHandsOverForTheMomentAndTake
     // Halfway through the two-second flight the blur has faded in and the camera is on its way.
     frames(30);
     EXPECT_FLOAT_EQ(log.lastBlur, 1.0f);
+    EXPECT_TRUE(blur.isActive()) << "the exhibit blurs behind the animal";
     float const halfway = (active().getPosition() - atAnimal(*animal, kCloseUpEye)).length();
     EXPECT_GT(halfway, 0.5f);
     EXPECT_LT(halfway, (stageEye - atAnimal(*animal, kCloseUpEye)).length());
@@ -156,6 +162,7 @@ TEST_F(MagicMomentCameraSampleDiscTest, TheStageViewHandsOverForTheMomentAndTake
     frames(30);
     EXPECT_EQ(active().getCameraType(), 6);
     EXPECT_EQ(log.finished, 1) << "the blur fades out in the first half second";
+    EXPECT_FALSE(blur.isActive());
     frames(32);
     EXPECT_EQ(active().getName(), ZKStringToken("ExhibitCamera"));
     EXPECT_EQ(active().getCameraType(), 3);
