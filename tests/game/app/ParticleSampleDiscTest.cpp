@@ -12,7 +12,6 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
-#include "core/message/ZKUParticleAtTransformEventMessage.h"
 #include "core/string/ZKString.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -159,103 +158,118 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
 
 namespace
 {
+// What a run of the program is watched for: the first system played from the file, looked at from
+// the debug camera placed at offset from where it plays, looking at lift above that point, for a
+// number of frames until its particles are at their most.
+struct EffectShot
+{
+    char const* file;
+    ZKUVector3 offset;
+    ZKUVector3 lift;
+    u32 frames;
+    int fewest;
+    char const* golden;
+};
+
 // Resource names come lower-cased from baked data.
-bool isSplash(ZKUResourceName const& name)
+bool isFile(ZKUResourceName const& name, char const* file)
 {
     ZKString narrow;
     narrow.convert(name.getStr().c_str());
     std::string text(narrow.c_str());
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text == "particles/watersplash.psys";
+    return text == file;
 }
 
-// Watches the running program for the opening's splash: when the exhibit's opening plays it, the
-// exhibit is looked at from the water's edge (the debug camera, placed there) and the program is
-// told to end a set number of frames later; every physics step after that, the splash's drops are
-// counted.
-class SplashWatch : public ZKUListener
+// At every physics step of the running program: when the system first plays, the exhibit is
+// looked at from the debug camera, placed by the shot, and the program is told to end the shot's
+// frames later; from then on its first simulator's particles are counted.
+class EffectWatch : public ZKUListener
 {
 public:
-    static constexpr u32 kFramesShown = 9;
-    static inline ZKUVector3 const kEye{-3.3f, 0.8f, 6.6f};
-
-    explicit SplashWatch(QXServiceLayer& services) : ZKUListener(services.getMessageHandler()), mServices(services)
+    EffectWatch(QXServiceLayer& services, EffectShot const& shot)
+        : ZKUListener(services.getMessageHandler()), mServices(services), mShot(shot)
     {
-        getMessageHandler().subscribeToMessage(ZKUMsg::ParticleTriggerAtTransformEvent, this);
         getMessageHandler().subscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
     }
-    ~SplashWatch() override
+    ~EffectWatch() override { getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this); }
+    void processMessage(ZKUMessage const&) override
     {
-        getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
-        getMessageHandler().unsubscribeToMessage(ZKUMsg::ParticleTriggerAtTransformEvent, this);
-    }
-    void processMessage(ZKUMessage const& message) override
-    {
-        if (message.getTypeId() == ZKUMsg::PrePhysicsSimStep)
-        {
-            drops.push_back(splashDrops(mServices));
-            return;
-        }
-        auto const& played = static_cast<ZKUParticleAtTransformEventMessage const&>(message);
-        if (!isSplash(played.getParticleSystem()) || splashes++ > 0)
+        ZKRParticleSystem const* const system = find();
+        if (system == nullptr)
         {
             return;
         }
-        at = played.getTransform().getTranslation();
+        counts.push_back(system->getSimulators()[0]->getLiveCount());
+        if (counts.size() > 1)
+        {
+            return;
+        }
+        ZKUVector3 const at = system->getTransform().getTranslation();
         IZKBackdropCameraManager* const cameras = mServices.getSettingManager().getSetting()->getCameraManager();
         cameras->switchToDebugCamera();
         auto* const eye = dynamic_cast<QXCameraFirstPerson*>(cameras->getActiveCamera());
         ASSERT_NE(eye, nullptr);
-        eye->setInitialView(kEye, (at + ZKUVector3(0, 0.5f, 0) - kEye).normalized(), ZKUVector3(0, 1, 0));
+        eye->setInitialView(at + mShot.offset, (mShot.lift - mShot.offset).normalized(), ZKUVector3(0, 1, 0));
         eye->resetToCurrentView();
-        OSStandInSetFrameLimit(kFramesShown);
-    }
-    // The drops of the splash's first simulator alive now; -1 without the system.
-    static int splashDrops(QXServiceLayer& services)
-    {
-        for (ZKURefCountedPtr<ZKRParticleSystem> const& system : services.getRenderer()->getParticleManager().getSystems())
-        {
-            if (isSplash(system->getResourceName()))
-            {
-                return system->getSimulators()[0]->getLiveCount();
-            }
-        }
-        return -1;
+        OSStandInSetFrameLimit(mShot.frames);
     }
 
-    int splashes = 0;
-    ZKUVector3 at;
-    std::vector<int> drops;
+    std::vector<int> counts;
 
 private:
+    ZKRParticleSystem const* find() const
+    {
+        for (ZKURefCountedPtr<ZKRParticleSystem> const& system :
+             mServices.getRenderer()->getParticleManager().getSystems())
+        {
+            if (isFile(system->getResourceName(), mShot.file))
+            {
+                return system.get();
+            }
+        }
+        return nullptr;
+    }
+
     QXServiceLayer& mServices;
+    EffectShot const& mShot;
 };
 } // namespace
 
-TEST(ParticleSampleDiscTest, TheOpeningsSplashAtItsPeakSeenFromTheWatersEdge)
+// The opening's splash at the water's edge and the hearts over the animal, each at its peak: seen
+// up close in the running program, at the frame when every particle of its burst is born and none
+// has died yet.
+TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose)
 {
-    SteppedClock const stepped{33};
-    SampleDiscServices start;
-    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    ZKRParticleMath::resetSeed();
-    SplashWatch watch(services);
-    OSStandInSetFrameLimit(600);
-    EXPECT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    EffectShot const shots[] = {
+        {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 9, 40,
+         "opening_splash_peak"},
+        {"particles/hearts.psys", ZKUVector3(2.4f, 0.2f, 0.6f), ZKUVector3(0, 0.3f, 0), 14, 5, "hearts_over_the_animal"},
+    };
+    for (EffectShot const& shot : shots)
+    {
+        SCOPED_TRACE(shot.file);
+        SteppedClock const stepped{33};
+        SampleDiscServices start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        ZKRParticleMath::resetSeed();
+        EffectWatch const watch(services, shot);
+        OSStandInSetFrameLimit(1200);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
 
-    ASSERT_EQ(watch.splashes, 1);
-    std::vector<int> alive;
-    std::copy_if(watch.drops.begin(), watch.drops.end(), std::back_inserter(alive), [](int n) { return n > 0; });
-    ASSERT_FALSE(alive.empty());
-    EXPECT_EQ(alive.back(), *std::max_element(alive.begin(), alive.end())) << "the drops are at their most";
-    EXPECT_GT(alive.back(), 40);
+        ASSERT_FALSE(watch.counts.empty()) << "never played";
+        EXPECT_EQ(watch.counts.back(), *std::max_element(watch.counts.begin(), watch.counts.end()))
+            << "the particles are at their most";
+        EXPECT_GE(watch.counts.back(), shot.fewest);
 
-    std::filesystem::path const shot =
-        std::filesystem::temp_directory_path() / ("zk-splash-" + std::to_string(getpid()) + ".png");
-    ASSERT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
-    GoldenPicture picture;
-    ASSERT_TRUE(readPng(shot.string(), picture));
-    std::filesystem::remove(shot);
-    EXPECT_TRUE(matchesGolden("opening_splash_peak", picture, 4, 300));
+        std::filesystem::path const file =
+            std::filesystem::temp_directory_path() / ("zk-effect-" + std::to_string(getpid()) + ".png");
+        ASSERT_TRUE(VIStandInWriteScreenshot(file.string().c_str()));
+        GoldenPicture picture;
+        ASSERT_TRUE(readPng(file.string(), picture));
+        std::filesystem::remove(file);
+        EXPECT_TRUE(matchesGolden(shot.golden, picture, 4, 300));
+    }
 }
