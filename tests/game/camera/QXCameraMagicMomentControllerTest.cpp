@@ -142,11 +142,11 @@ protected:
         mSet.addCamera(ZKString("Moment"), camera);
         return *controller;
     }
-    void handOver(ZKEntityHandle const& animal)
+    void handOver(ZKEntityHandle const& animal, char const* camera = "Moment")
     {
         ZKURefCountedPtr<IZKPropertyMap> const request = newMap();
         request->setProperty(kEntityHandleToken, animal, kAllocBucketGeneral);
-        request->setProperty(kCameraIdToken, ZKStringToken("Moment"), kAllocBucketGeneral);
+        request->setProperty(kCameraIdToken, ZKStringToken(camera), kAllocBucketGeneral);
         mBus.dispatchMessage(ZKPropertyMapMessage(ZKAMsg::SwitchToMagicMomentCamera, request));
     }
     ZKEntityHandle animal() { return ZKEntityHandle(mAnimal, &mEntities); }
@@ -265,14 +265,18 @@ TEST_F(QXCameraMagicMomentControllerTest, ACameraRequestCutsToANamedViewAndFixes
     EXPECT_FLOAT_EQ(camera().getFOVY(), 0.5f);
 }
 
-TEST_F(QXCameraMagicMomentControllerTest, WithoutItsAnimalTheMomentDoesNotStartAndCutShortItFinishesOnce)
+TEST_F(QXCameraMagicMomentControllerTest, WithoutItsCameraOrAnimalTheMomentDoesNotStartAndCutShortItFinishesOnce)
 {
     addMoment(*momentMap());
     mErrors.reports.clear();
+    handOver(animal(), "SideView");
+    handOver(animal(), "Nowhere");
     handOver(ZKEntityHandle::Null);
     EXPECT_EQ(active(), "Stage") << "the stage view keeps the exhibit";
-    ASSERT_EQ(mErrors.reports.size(), 1u);
-    EXPECT_NE(mErrors.reports[0].find("names no animal"), std::string::npos);
+    ASSERT_EQ(mErrors.reports.size(), 3u);
+    EXPECT_NE(mErrors.reports[0].find("no magic-moment camera \"SideView\""), std::string::npos);
+    EXPECT_NE(mErrors.reports[1].find("no magic-moment camera \"Nowhere\""), std::string::npos);
+    EXPECT_NE(mErrors.reports[2].find("names no animal"), std::string::npos);
 
     // Another camera taking over mid-flight ends the blur once.
     handOver(animal());
