@@ -159,7 +159,7 @@ bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKEntityMgr
     {
         auto* const made = new (kAllocBucketCamera) QXCameraMagicMoment(description, mBus);
         made->setController(new (kAllocBucketCamera) QXCameraMagicMomentController(
-            *made, camera, entities, finder, cameras, mTimekeeper, mBus, mGUIDs.generateID()));
+            *made, camera, entities, finder, cameras, mTimekeeper, mBus, mErrors, mGUIDs.generateID()));
         cameras.addCamera(tag.id, made);
         return true;
     }

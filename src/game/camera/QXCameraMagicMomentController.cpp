@@ -1,5 +1,6 @@
 #include "game/camera/QXCameraMagicMomentController.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -53,13 +54,24 @@ QXCameraMagicMomentController::QXCameraMagicMomentController(QXCameraMagicMoment
                                                              IQXEmbeddedCameraFinder const& finder,
                                                              QXBackdropCameraManager& cameras,
                                                              IZKUTimekeeper const& timekeeper,
-                                                             IZKUMessageHandler& bus, unsigned int id)
+                                                             IZKUMessageHandler& bus, IZKErrorHandler& errors,
+                                                             unsigned int id)
     : mCamera(camera), mEntities(entities), mCameras(cameras), mTimekeeper(timekeeper), mBus(bus), mId(id)
 {
     mRelativeView.initCameraData(&camera);
     ZKUTransform start;
     ZKUTransform final;
-    findLocator(map, kAnimalAnchorToken, finder, start);
+    auto const missing = [&](char const* key) {
+        ZKString text;
+        text.printf("Magic-moment camera \"%s\": \"%s\" names no locator of its scene; %s.",
+                    camera.getName().getStr().c_str(), key,
+                    key[0] == 'A' ? "the view stays as authored about the origin" : "the plate stands 1 ahead");
+        errors.report(text.c_str());
+    };
+    if (!findLocator(map, kAnimalAnchorToken, finder, start))
+    {
+        missing("AnimalAnchor");
+    }
     if (findLocator(map, kFinalAnimalAnchorToken, finder, final))
     {
         mLocalization.init(start, final);
@@ -72,6 +84,10 @@ QXCameraMagicMomentController::QXCameraMagicMomentController(QXCameraMagicMoment
     if (findLocator(map, kPlateAnchorToken, finder, plate))
     {
         mPlateDistance = (camera.getPosition() - plate.getTranslation()).length();
+    }
+    else
+    {
+        missing("PlateAnchor");
     }
     GetPercentageProperty(map, kLetterBoxCutOffToken, mLetterBoxCutOff);
     GetProperty(map, kTransitionTimeToken, mTransitionTime);

@@ -10,6 +10,7 @@
 #include <vector>
 
 class IQXEmbeddedCameraFinder;
+class IZKErrorHandler;
 class IZKEntityMgr;
 class IZKPropertyMap;
 class IZKUMessageHandler;
@@ -54,11 +55,12 @@ public:
     static constexpr float kBlurFadeTime = 0.5f;
     static constexpr float kFinalAnchorExtraTime = 0.1f;
 
-    // A description without "AnimalAnchor" or "PlateAnchor" locators takes the identity anchor and
-    // a plate distance of 1.
+    // A description whose "AnimalAnchor" or "PlateAnchor" names no locator of the scene takes the
+    // identity anchor, respectively a plate distance of 1, with a report.
     QXCameraMagicMomentController(QXCameraMagicMoment& camera, IZKPropertyMap const& map, IZKEntityMgr& entities,
                                   IQXEmbeddedCameraFinder const& finder, QXBackdropCameraManager& cameras,
-                                  IZKUTimekeeper const& timekeeper, IZKUMessageHandler& bus, unsigned int id);
+                                  IZKUTimekeeper const& timekeeper, IZKUMessageHandler& bus, IZKErrorHandler& errors,
+                                  unsigned int id);
 
     // IZKCameraController
     void activateController() override;

@@ -137,7 +137,7 @@ protected:
         QXCameraDescriptionBase const description(map, mFinder, mErrors);
         auto* const camera = new QXCameraMagicMoment(description, mBus);
         auto* const controller =
-            new QXCameraMagicMomentController(*camera, map, mEntities, mFinder, mSet, mTime, mBus, 2);
+            new QXCameraMagicMomentController(*camera, map, mEntities, mFinder, mSet, mTime, mBus, mErrors, 2);
         camera->setController(controller);
         mSet.addCamera(ZKString("Moment"), camera);
         return *controller;
@@ -267,6 +267,17 @@ TEST_F(QXCameraMagicMomentControllerTest, ACameraRequestCutsToANamedViewAndFixes
 
 TEST_F(QXCameraMagicMomentControllerTest, WithoutItsCameraOrAnimalTheMomentDoesNotStartAndCutShortItFinishesOnce)
 {
+    ZKURefCountedPtr<IZKPropertyMap> const unanchored = momentMap();
+    unanchored->setProperty(kAnimalAnchorToken, ZKStringToken("Gone"), kAllocBucketGeneral);
+    unanchored->setProperty(kGameCameraIDToken, ZKString("Unanchored"), kAllocBucketGeneral);
+    unanchored->removeProperty(kPlateAnchorToken);
+    mErrors.reports.clear();
+    QXCameraMagicMomentController const& bare = addMoment(*unanchored);
+    EXPECT_FLOAT_EQ(bare.getPlateDistance(), 1.0f);
+    ASSERT_EQ(mErrors.reports.size(), 2u);
+    EXPECT_NE(mErrors.reports[0].find("\"AnimalAnchor\" names no locator"), std::string::npos);
+    EXPECT_NE(mErrors.reports[1].find("\"PlateAnchor\" names no locator"), std::string::npos);
+
     addMoment(*momentMap());
     mErrors.reports.clear();
     handOver(animal(), "SideView");
