@@ -1,6 +1,6 @@
 #pragma once
-#include "core/message/ZKUListener.h"
 #include "core/math/ZKEntityHandle.h"
+#include "core/message/ZKUListener.h"
 #include "entity/render/ZKCameraBase.h"
 
 class IZKCameraDescriptionBase;

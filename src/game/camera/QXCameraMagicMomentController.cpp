@@ -49,23 +49,22 @@ bool findLocator(IZKPropertyMap const& map, ZKPropertyKey const& key, IQXEmbedde
 }
 } // namespace
 
-QXCameraMagicMomentController::QXCameraMagicMomentController(QXCameraMagicMoment& camera, IZKPropertyMap const& map,
-                                                             IZKEntityMgr& entities,
-                                                             IQXEmbeddedCameraFinder const& finder,
-                                                             QXBackdropCameraManager& cameras,
-                                                             IZKUTimekeeper const& timekeeper,
-                                                             IZKUMessageHandler& bus, IZKErrorHandler& errors,
-                                                             unsigned int id)
+QXCameraMagicMomentController::QXCameraMagicMomentController(
+    QXCameraMagicMoment& camera, IZKPropertyMap const& map, IZKEntityMgr& entities,
+    IQXEmbeddedCameraFinder const& finder, QXBackdropCameraManager& cameras, IZKUTimekeeper const& timekeeper,
+    IZKUMessageHandler& bus, IZKErrorHandler& errors, unsigned int id)
     : mCamera(camera), mEntities(entities), mCameras(cameras), mTimekeeper(timekeeper), mBus(bus), mId(id)
 {
     mRelativeView.initCameraData(&camera);
     ZKUTransform start;
     ZKUTransform final;
-    auto const missing = [&](char const* key) {
+    auto const missing = [&](char const* key)
+    {
         ZKString text;
         text.printf("Magic-moment camera \"%s\": \"%s\" names no locator of its scene; %s.",
                     camera.getName().getStr().c_str(), key,
-                    key[0] == 'A' ? "the view stays as authored about the origin" : "the plate stands 1 ahead");
+                    key[0] == 'A' ? "the view stays as authored about the origin"
+                                  : "the plate stands 1 ahead");
         errors.report(text.c_str());
     };
     if (!findLocator(map, kAnimalAnchorToken, finder, start))
@@ -94,12 +93,14 @@ QXCameraMagicMomentController::QXCameraMagicMomentController(QXCameraMagicMoment
     GetProperty(map, kReverseTransitionTimeToken, mReverseTransitionTime);
     GetProperty(map, kLetterBoxTransitionTimeToken, mLetterBoxTransitionTime);
     GetProperty(map, kDisengageDelayToken, mDisengageDelay);
-    if (ZKURefCountedPtr<IZKPropertyVector> const views = map.getPropertyVector(kAdditionalCamerasToken, nullptr))
+    if (ZKURefCountedPtr<IZKPropertyVector> const views =
+            map.getPropertyVector(kAdditionalCamerasToken, nullptr))
     {
         for (PropertyTypeValuePair const& element : *views)
         {
-            auto const* const entry =
-                element.value != nullptr ? element.value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
+            auto const* const entry = element.value != nullptr
+                                          ? element.value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>()
+                                          : nullptr;
             if (entry != nullptr && *entry)
             {
                 QXCameraMagicMomentExtension extension(**entry);
@@ -153,7 +154,8 @@ void QXCameraMagicMomentController::activateController()
 
 void QXCameraMagicMomentController::findLetterBoxes()
 {
-    auto const find = [this](char const* name, ZKEntityHandle& handle, ZKUTransform& rest) {
+    auto const find = [this](char const* name, ZKEntityHandle& handle, ZKUTransform& rest)
+    {
         if (handle.isValid())
         {
             return;
@@ -321,7 +323,8 @@ bool QXCameraMagicMomentController::updateCamera()
     }
     float const s = x * x * (3.0f - 2.0f * x);
     ZKUVector3 const position = mFrom.getCameraPosition() * (1.0f - s) + mTo.getCameraPosition() * s;
-    ZKUVector3 const direction = interpolateCameraDirection(mFrom.getCameraViewDir(), mTo.getCameraViewDir(), s);
+    ZKUVector3 const direction =
+        interpolateCameraDirection(mFrom.getCameraViewDir(), mTo.getCameraViewDir(), s);
     float const fieldOfView = (1.0f - s) * mFrom.getFOVY() + s * mTo.getFOVY();
     QXCameraTransitionEssentials::putOnCamera(mCamera, position, direction, fieldOfView);
     return true;
@@ -370,8 +373,10 @@ void QXCameraMagicMomentController::transformToEntityWorld(QXCameraTransitionEss
 {
     ZKUTransform const& local = mLocalization.getCurrent();
     out.init(&relative);
-    out.setCameraPosition(animal.transformPosition(local.transformPosition(relative.getCameraPosition()) * scale));
-    ZKUVector3 direction = animal.transformDirection(local.transformDirection(relative.getCameraViewDir()) * scale);
+    out.setCameraPosition(
+        animal.transformPosition(local.transformPosition(relative.getCameraPosition()) * scale));
+    ZKUVector3 direction =
+        animal.transformDirection(local.transformDirection(relative.getCameraViewDir()) * scale);
     direction.safeNormalize();
     out.setCameraViewDir(direction);
 }

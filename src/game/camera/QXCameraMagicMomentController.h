@@ -57,10 +57,10 @@ public:
 
     // A description whose "AnimalAnchor" or "PlateAnchor" names no locator of the scene takes the
     // identity anchor, respectively a plate distance of 1, with a report.
-    QXCameraMagicMomentController(QXCameraMagicMoment& camera, IZKPropertyMap const& map, IZKEntityMgr& entities,
-                                  IQXEmbeddedCameraFinder const& finder, QXBackdropCameraManager& cameras,
-                                  IZKUTimekeeper const& timekeeper, IZKUMessageHandler& bus, IZKErrorHandler& errors,
-                                  unsigned int id);
+    QXCameraMagicMomentController(QXCameraMagicMoment& camera, IZKPropertyMap const& map,
+                                  IZKEntityMgr& entities, IQXEmbeddedCameraFinder const& finder,
+                                  QXBackdropCameraManager& cameras, IZKUTimekeeper const& timekeeper,
+                                  IZKUMessageHandler& bus, IZKErrorHandler& errors, unsigned int id);
 
     // IZKCameraController
     void activateController() override;
@@ -85,17 +85,14 @@ public:
                                 float scale, QXCameraTransitionEssentials& out) const;
 
     State getState() const { return mState; }
-    LetterBoxState getLetterBoxState() const { return mLetterBoxState; }
-    QXCameraTransitionEssentials const& getTargetView() const { return mTo; }
     float getPlateDistance() const { return mPlateDistance; }
     float getDuration() const { return mDuration; }
-    bool isBlurOn() const { return mBlurOn; }
 
 private:
-    using Extensions = std::vector<QXCameraMagicMomentExtension, ZKAllocator<QXCameraMagicMomentExtension, kAllocBucketGeneral>>;
+    using Extensions = std::vector<QXCameraMagicMomentExtension,
+                                   ZKAllocator<QXCameraMagicMomentExtension, kAllocBucketGeneral>>;
 
     bool canSwitchToAdditionalCameras() const;
-    void startLeaving();
     void switchToStageViewCamera();
     // Whether the camera was written.
     bool updateCamera();

@@ -104,7 +104,8 @@ protected:
     // Where an authored point about the anchor lands at the animal.
     static ZKUVector3 atAnimal(IZKEntity const& animal, ZKUVector3 const& authored)
     {
-        return animal.getWorldTransform().transformPosition(authored * animal.getFloat(kEntityScaleToken, 1.0f));
+        return animal.getWorldTransform().transformPosition(authored *
+                                                            animal.getFloat(kEntityScaleToken, 1.0f));
     }
     // The angle in radians between where the camera looks and the point.
     static float off(ZKCameraBase const& camera, ZKUVector3 const& point)
@@ -119,9 +120,9 @@ protected:
         QXSettingManager& view = services.getSettingManager();
         for (int frame = 0; frame < 2; ++frame)
         {
-            services.getAppRenderer()->drawApp(true, view.getLightRig(), nullptr,
-                                               services.getShadowSystem()->getShadowManager(), nullptr,
-                                               view.getBackdropName(), view.getSetting()->getWater(), false, false);
+            services.getAppRenderer()->drawApp(
+                true, view.getLightRig(), nullptr, services.getShadowSystem()->getShadowManager(), nullptr,
+                view.getBackdropName(), view.getSetting()->getWater(), false, false);
         }
         std::filesystem::path const shot =
             std::filesystem::temp_directory_path() / ("zk-magic-moment-" + std::to_string(getpid()) + ".png");
@@ -147,7 +148,8 @@ TEST_F(MagicMomentCameraSampleDiscTest, TheStageViewHandsOverForTheMomentAndTake
     QXBlurManager const& blur = frameRenderer->getBlurManager();
 
     // As the moment's controller asks for its camera: the camera id as a token, the animal's handle.
-    ZKURefCountedPtr<IZKPropertyMap> const request(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    ZKURefCountedPtr<IZKPropertyMap> const request(
+        ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     ZKEntityHandle const handle(animal, services.getSettingManager().getSetting()->getEntityManager());
     request->setProperty(kEntityHandleToken, handle, kAllocBucketGeneral);
     request->setProperty(kCameraIdToken, ZKStringToken("MagicMomentCamera"), kAllocBucketGeneral);
@@ -199,7 +201,8 @@ TEST_F(MagicMomentCameraSampleDiscTest, TheStageViewHandsOverForTheMomentAndTake
     EXPECT_LT((active().getPosition() - stageEye).length(), 1.0e-3f);
     EXPECT_GT(active().getViewDir().dot(stageDir), 0.9999f);
     frames(10);
-    EXPECT_LT((active().getPosition() - stageEye).length(), 1.0e-3f) << "the stage view resumes, no second flight";
+    EXPECT_LT((active().getPosition() - stageEye).length(), 1.0e-3f)
+        << "the stage view resumes, no second flight";
     EXPECT_EQ(log.finished, 1);
     EXPECT_EQ(log.resets, 2);
 }

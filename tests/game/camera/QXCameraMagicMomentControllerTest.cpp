@@ -136,8 +136,8 @@ protected:
     {
         QXCameraDescriptionBase const description(map, mFinder, mErrors);
         auto* const camera = new QXCameraMagicMoment(description, mBus);
-        auto* const controller =
-            new QXCameraMagicMomentController(*camera, map, mEntities, mFinder, mSet, mTime, mBus, mErrors, 2);
+        auto* const controller = new QXCameraMagicMomentController(*camera, map, mEntities, mFinder, mSet,
+                                                                   mTime, mBus, mErrors, 2);
         camera->setController(controller);
         mSet.addCamera(ZKString("Moment"), camera);
         return *controller;
@@ -202,7 +202,8 @@ TEST_F(QXCameraMagicMomentControllerTest, TheMomentFliesToTheAnimalRisesWithItAn
     float const h = d * std::tan(0.25f);
     ZKUVector3 const middle = camera().getPosition() + camera().getViewDir() * d;
     expectNear(top->getWorldTransform().getTranslation(), middle + camera().getUp() * (0.9f * h), "top bar");
-    expectNear(bottom->getWorldTransform().getTranslation(), middle - camera().getUp() * (0.9f * h), "bottom bar");
+    expectNear(bottom->getWorldTransform().getTranslation(), middle - camera().getUp() * (0.9f * h),
+               "bottom bar");
 
     // Told to end, it holds a second with the bars shown, then flies back in two.
     mBus.dispatchMessage(ZKUMessage(ZKAMsg::SwitchToStageViewCamera));
@@ -265,7 +266,8 @@ TEST_F(QXCameraMagicMomentControllerTest, ACameraRequestCutsToANamedViewAndFixes
     EXPECT_FLOAT_EQ(camera().getFOVY(), 0.5f);
 }
 
-TEST_F(QXCameraMagicMomentControllerTest, WithoutItsCameraOrAnimalTheMomentDoesNotStartAndCutShortItFinishesOnce)
+TEST_F(QXCameraMagicMomentControllerTest,
+       WithoutItsCameraOrAnimalTheMomentDoesNotStartAndCutShortItFinishesOnce)
 {
     ZKURefCountedPtr<IZKPropertyMap> const unanchored = momentMap();
     unanchored->setProperty(kAnimalAnchorToken, ZKStringToken("Gone"), kAllocBucketGeneral);
