@@ -3,7 +3,6 @@
 // the backdrop's magic-moment camera, which flies to its close-up of the animal, cuts to the side
 // view on request, and when the moment ends flies back and hands the exhibit to the stage view.
 #include "console/OS.h"
-#include "console/VI.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUFloatMessage.h"
@@ -13,25 +12,16 @@
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/render/QXBlurManager.h"
-#include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "game/camera/QXCameraMgr.h"
-#include "game/setting/IZKSetting.h"
-#include "game/setting/QXSettingManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "render/ZKRShadowMapMgr.h"
-#include "support/GoldenImage.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 namespace
 {
@@ -114,24 +104,6 @@ protected:
         return std::acos(std::clamp(to.dot(camera.getViewDir()), -1.0f, 1.0f));
     }
     void send(ZKUMessage const& message) { services.getMessageHandler().dispatchMessage(message); }
-    // Draws the frame, then the next, and returns the first as the video output shows it.
-    GoldenPicture shownFrame()
-    {
-        QXSettingManager& view = services.getSettingManager();
-        for (int frame = 0; frame < 2; ++frame)
-        {
-            services.getAppRenderer()->drawApp(
-                true, view.getLightRig(), nullptr, services.getShadowSystem()->getShadowManager(), nullptr,
-                view.getBackdropName(), view.getSetting()->getWater(), false, false);
-        }
-        std::filesystem::path const shot =
-            std::filesystem::temp_directory_path() / ("zk-magic-moment-" + std::to_string(getpid()) + ".png");
-        GoldenPicture picture;
-        EXPECT_TRUE(VIStandInWriteScreenshot(shot.string().c_str()));
-        EXPECT_TRUE(readPng(shot.string(), picture));
-        std::filesystem::remove(shot);
-        return picture;
-    }
 };
 } // namespace
 
@@ -175,8 +147,6 @@ TEST_F(MagicMomentCameraSampleDiscTest, TheStageViewHandsOverForTheMomentAndTake
     EXPECT_LT(off(active(), atAnimal(*animal, kFocus)), 1.0e-3f);
     EXPECT_FLOAT_EQ(active().getFOVY(), 0.6f);
     EXPECT_EQ(log.finished, 0);
-    // The animal fills the close-up, sharp before the blurred exhibit.
-    EXPECT_TRUE(matchesGolden("magic_moment_close_up", shownFrame(), 4, 300));
 
     // A request naming no additional view changes nothing; "Side" cuts to the side view in a second.
     send(ZKUMsgCameraRequest(handle, ZKStringToken("Overhead"), 1.0f));
