@@ -13,6 +13,8 @@
 #include "game/camera/QXCameraDescriptionBase.h"
 #include "game/camera/QXCameraDescriptionTag.h"
 #include "game/camera/QXCameraProperties.h"
+#include "game/camera/QXCameraMagicMoment.h"
+#include "game/camera/QXCameraMagicMomentController.h"
 #include "game/camera/QXCameraShadowBoxLoader.h"
 #include "game/camera/QXCameraStageView.h"
 #include "game/camera/QXCameraStageViewController.h"
@@ -39,7 +41,8 @@ QXBackdropCameraLoader::QXBackdropCameraLoader(IZKUMessageHandler& bus, IQXCamer
 {
 }
 
-bool QXBackdropCameraLoader::loadCamerasFromPropertyMap(QXBackdrop& backdrop, IZKPropertyMap const& description,
+bool QXBackdropCameraLoader::loadCamerasFromPropertyMap(QXBackdrop& backdrop, IZKEntityMgr& entities,
+                                                        IZKPropertyMap const& description,
                                                         IZKPropertyMap const* settings)
 {
     ZKURefCountedPtr<IZKPropertyVector> const cameras = description.getPropertyVector(kCamerasToken, nullptr);
@@ -59,7 +62,7 @@ bool QXBackdropCameraLoader::loadCamerasFromPropertyMap(QXBackdrop& backdrop, IZ
             all = false;
             continue;
         }
-        all = createCameraFromPropertyMap(backdrop, **camera, settings) && all;
+        all = createCameraFromPropertyMap(backdrop, entities, **camera, settings) && all;
     }
     return all;
 }
@@ -99,13 +102,13 @@ bool QXBackdropCameraLoader::readCameraID(IZKPropertyMap const& defaults, ZKProp
     return GetProperty(defaults, key, out);
 }
 
-bool QXBackdropCameraLoader::createCameraFromPropertyMap(QXBackdrop& backdrop, IZKPropertyMap const& camera,
-                                                         IZKPropertyMap const*)
+bool QXBackdropCameraLoader::createCameraFromPropertyMap(QXBackdrop& backdrop, IZKEntityMgr& entities,
+                                                         IZKPropertyMap const& camera, IZKPropertyMap const*)
 {
     QXCameraDescriptionTag const tag(camera, mErrors);
     if (tag.type != 0)
     {
-        return createGameCamera(backdrop, camera, tag.type);
+        return createGameCamera(backdrop, entities, camera, tag.type);
     }
     if (tag.embedded)
     {
@@ -121,23 +124,21 @@ bool QXBackdropCameraLoader::createCameraFromPropertyMap(QXBackdrop& backdrop, I
     return true;
 }
 
-bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKPropertyMap const& camera, int type)
+bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKEntityMgr& entities,
+                                              IZKPropertyMap const& camera, int type)
 {
     constexpr int kZooOverview = 2;
     constexpr int kStageView = 3;
-    constexpr int kTransition = 4;
-    ZKString text;
+    constexpr int kAnimalEditor = 5;
     if (type == kZooOverview)
     {
         // No camera class exists for the overview: its entries are passed over.
         return true;
     }
-    if (type != kTransition && type != kStageView)
+    if (type == kAnimalEditor)
     {
-        static char const* const sKinds[] = {"StageView", "Transition", "AnimalEditor", "MagicMoment"};
-        text.printf("Backdrop: the game camera kind \"%s\" is not built in this program; the camera is refused.",
-                    sKinds[type - 3]);
-        report(text);
+        report(ZKString("Backdrop: the game camera kind \"AnimalEditor\" is not built in this program; the camera is "
+                        "refused."));
         return false;
     }
     QXCameraDescriptionTag const tag(camera, mErrors);
@@ -151,6 +152,14 @@ bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKPropertyM
         auto* const made = new (kAllocBucketCamera) QXCameraStageView(description, mBus);
         made->setController(new (kAllocBucketCamera) QXCameraStageViewController(
             *made, camera, finder, cameras, mTimekeeper, mBus, mGUIDs.generateID(), mScreen, mErrors));
+        cameras.addCamera(tag.id, made);
+        return true;
+    }
+    if (type == QXCameraMagicMoment::kType)
+    {
+        auto* const made = new (kAllocBucketCamera) QXCameraMagicMoment(description, mBus);
+        made->setController(new (kAllocBucketCamera) QXCameraMagicMomentController(
+            *made, camera, entities, finder, cameras, mTimekeeper, mBus, mErrors, mGUIDs.generateID()));
         cameras.addCamera(tag.id, made);
         return true;
     }

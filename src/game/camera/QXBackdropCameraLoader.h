@@ -2,6 +2,7 @@
 
 class CameraCreationDescription;
 class IQXCameraFactory;
+class IZKEntityMgr;
 class IZKErrorHandler;
 class IZKGSceneCameras;
 class IZKPropertyMap;
@@ -16,8 +17,9 @@ struct RALSetupInfo;
 
 // Fills a backdrop's camera set from its description: every camera of "Cameras" with its
 // controller, then the default and debug camera names of "DefaultCamera". Game cameras whose kind
-// this program does not build yet (animal editor, magic moment) are refused with a report naming
-// the kind.
+// this program does not build yet (the animal editor) are refused with a report naming the kind.
+// The setting's entity manager is handed in with each load: magic-moment cameras find their
+// animal's letterbox bars through it.
 class QXBackdropCameraLoader
 {
 public:
@@ -28,11 +30,11 @@ public:
                            IZKUGUIDGenerator& guids, RALSetupInfo const& screen, IZKErrorHandler& errors);
 
     // False without "Cameras" or when one of them fails; every camera is attempted.
-    bool loadCamerasFromPropertyMap(QXBackdrop& backdrop, IZKPropertyMap const& description,
+    bool loadCamerasFromPropertyMap(QXBackdrop& backdrop, IZKEntityMgr& entities, IZKPropertyMap const& description,
                                     IZKPropertyMap const* settings);
     // False without "DefaultCamera"; without its "Default" the camera "Default" is the default.
     bool loadDefaultCamerasFromPropertyMap(QXBackdrop& backdrop, IZKPropertyMap const& description);
-    bool createCameraFromPropertyMap(QXBackdrop& backdrop, IZKPropertyMap const& camera,
+    bool createCameraFromPropertyMap(QXBackdrop& backdrop, IZKEntityMgr& entities, IZKPropertyMap const& camera,
                                      IZKPropertyMap const* settings);
     // A plain camera not taken from a scene, or null; name receives its game camera id.
     ZKCameraBase* createNonEmbeddedCamera(IZKPropertyMap const& camera, ZKString& name);
@@ -45,7 +47,7 @@ public:
 
 private:
     static bool readCameraID(IZKPropertyMap const& defaults, ZKPropertyKey const& key, ZKString& out);
-    bool createGameCamera(QXBackdrop& backdrop, IZKPropertyMap const& camera, int type);
+    bool createGameCamera(QXBackdrop& backdrop, IZKEntityMgr& entities, IZKPropertyMap const& camera, int type);
     bool createEmbeddedCamera(QXBackdrop& backdrop, IZKPropertyMap const& camera);
     static CameraCreationDescription* newDescription(ZKString const& typeName);
     float fitToScreen(float aspect) const;

@@ -64,7 +64,7 @@ IZKBackdrop* QXBackdropLoader::loadBackdrop(IZKEntityMgr& entities,
     {
         entityMade = !entities.createEntityAddToGroup(entity, name, *backdrop, 0).isNull();
     }
-    bool const camerasMade = mCameraLoader.loadCamerasFromPropertyMap(*backdrop, *description, settings);
+    bool const camerasMade = mCameraLoader.loadCamerasFromPropertyMap(*backdrop, entities, *description, settings);
     bool const defaultsMade = mCameraLoader.loadDefaultCamerasFromPropertyMap(*backdrop, *description);
     bool const environmentMade = loadEnvironment(*description);
     if (entityMade && camerasMade && defaultsMade && environmentMade)

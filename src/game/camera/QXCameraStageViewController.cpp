@@ -13,6 +13,7 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXBackdropCameraManager.h"
+#include "game/camera/QXCameraMagicMoment.h"
 #include "game/camera/QXCameraProperties.h"
 #include "game/camera/QXCameraStageViewPanelMessage.h"
 #include "property/keys/ZKPropKeys.h"
@@ -430,19 +431,57 @@ void QXCameraStageViewController::startAutoTracking(IZKPropertyMap const& reques
     mTrackTime = 0.0f;
 }
 
-// The magic-moment camera takes over from here; until the backdrop holds one, nothing is found.
-void QXCameraStageViewController::switchToMagicMomentCamera(IZKPropertyMap const& request)
+// The backdrop's magic-moment camera named by "CameraId" (a token as the moment's controller sends
+// it, or a string), or null with a report.
+QXCameraMagicMoment* QXCameraStageViewController::findMagicMomentCamera(IZKPropertyMap const& request) const
 {
-    constexpr int kMagicMoment = 6;
     ZKString id;
-    GetProperty(request, kCameraIdToken, id);
-    ZKCameraBase const* const camera = mCameras.findCamera(id);
-    if (camera == nullptr || camera->getCameraType() != kMagicMoment)
+    ZKStringToken token;
+    if (GetProperty(request, kCameraIdToken, token))
+    {
+        id = token.getStr();
+    }
+    else
+    {
+        GetProperty(request, kCameraIdToken, id);
+    }
+    ZKCameraBase* const camera = mCameras.findCamera(id);
+    if (camera == nullptr || camera->getCameraType() != QXCameraMagicMoment::kType)
     {
         ZKString text;
         text.printf("Stage-view camera: no magic-moment camera \"%s\" in the backdrop; the view stays.", id.c_str());
         mErrors.report(text.c_str());
+        return nullptr;
     }
+    return static_cast<QXCameraMagicMoment*>(camera);
+}
+
+bool QXCameraStageViewController::prepareMagicMomentCamera(QXCameraMagicMoment& moment,
+                                                           IZKPropertyMap const& request)
+{
+    return moment.initStart(request.getEntityHandle(kEntityHandleToken, ZKEntityHandle::Null), mCamera);
+}
+
+// The magic-moment camera takes over: this view is kept as the snapshot it resumes from and as the
+// view the moment flies back to.
+void QXCameraStageViewController::switchToMagicMomentCamera(IZKPropertyMap const& request)
+{
+    QXCameraMagicMoment* const moment = findMagicMomentCamera(request);
+    if (moment == nullptr)
+    {
+        return;
+    }
+    if (!prepareMagicMomentCamera(*moment, request))
+    {
+        mErrors.report("Stage-view camera: the magic moment names no animal in the setting; the view stays.");
+        return;
+    }
+    resetToZoomOutState();
+    snapshotCurrentState();
+    moment->initFinish(mCamera);
+    mCameras.setDefaultCameraID(moment->getName().getStr());
+    mCameras.switchToDefaultCamera(true);
+    mBus.dispatchMessage(ZKUMessage(ZKAMsg::ResetCameraController));
 }
 
 ZKUCoord2D QXCameraStageViewController::screenCentre() const

@@ -19,6 +19,7 @@ class IZKPropertyMap;
 class IZKUMessageHandler;
 class IZKUTimekeeper;
 class QXBackdropCameraManager;
+class QXCameraMagicMoment;
 class ZKCameraBase;
 class ZKGUIMessage;
 class ZKPropertyValue;
@@ -127,6 +128,8 @@ public:
 private:
     bool acceptsMessages() const;
     void startAutoTracking(IZKPropertyMap const& request);
+    QXCameraMagicMoment* findMagicMomentCamera(IZKPropertyMap const& request) const;
+    bool prepareMagicMomentCamera(QXCameraMagicMoment& moment, IZKPropertyMap const& request);
     void switchToMagicMomentCamera(IZKPropertyMap const& request);
     void updateTrackTime(float dt);
     // The one mover of the frame; true when the camera changed.

@@ -4,12 +4,22 @@
 // rasteriser.
 #include "console/GX.h"
 #include "console/GXState.h"
+#include "console/OS.h"
+#include "console/VI.h"
 #include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUUniqueID.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMsg.h"
 #include "core/string/ZKString.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SlotZeroChoice.h"
+#include "game/camera/IZKBackdropCameraManager.h"
+#include "game/camera/QXCameraFirstPerson.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/QXSettingManager.h"
 #include "platform/console/GXDrawing.h"
 #include "render/particle/ZKRParticleMath.h"
 #include "render/ZKRBatchedRenderList.h"
@@ -28,11 +38,18 @@
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/GoldenImage.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers)
 {
@@ -137,4 +154,142 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
     EXPECT_TRUE(matchesGolden("particles_sample_systems", picture, 4, 200));
     manager.clear();
+}
+
+namespace
+{
+// What a run of the program is watched for: the first system played from the file, looked at from
+// the debug camera placed at offset from where it plays, looking at lift above that point, for a
+// number of frames until its particles are at their most. The picture may differ from its golden
+// in so many pixels: where the animal is in view, its coat may still be generating on a loaded
+// machine, so its pixels do not count and the hearts are counted by their pink instead.
+struct EffectShot
+{
+    char const* file;
+    ZKUVector3 offset;
+    ZKUVector3 lift;
+    u32 frames;
+    int fewest;
+    char const* golden;
+    unsigned int differing;
+    int pinkPixels;
+};
+
+// Pixels of the hearts' pink.
+int pinkPixels(GoldenPicture const& picture)
+{
+    int count = 0;
+    for (std::size_t at = 0; at + 2 < picture.rgb.size(); at += 3)
+    {
+        int const r = picture.rgb[at];
+        int const g = picture.rgb[at + 1];
+        int const b = picture.rgb[at + 2];
+        count += r > 200 && r - g > 90 && r - b > 40 ? 1 : 0;
+    }
+    return count;
+}
+
+// Resource names come lower-cased from baked data.
+bool isFile(ZKUResourceName const& name, char const* file)
+{
+    ZKString narrow;
+    narrow.convert(name.getStr().c_str());
+    std::string text(narrow.c_str());
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text == file;
+}
+
+// At every physics step of the running program: when the system first plays, the exhibit is
+// looked at from the debug camera, placed by the shot, and the program is told to end the shot's
+// frames later; from then on its first simulator's particles are counted.
+class EffectWatch : public ZKUListener
+{
+public:
+    EffectWatch(QXServiceLayer& services, EffectShot const& shot)
+        : ZKUListener(services.getMessageHandler()), mServices(services), mShot(shot)
+    {
+        getMessageHandler().subscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    ~EffectWatch() override { getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this); }
+    void processMessage(ZKUMessage const&) override
+    {
+        ZKRParticleSystem const* const system = find();
+        if (system == nullptr)
+        {
+            return;
+        }
+        counts.push_back(system->getSimulators()[0]->getLiveCount());
+        if (counts.size() > 1)
+        {
+            return;
+        }
+        ZKUVector3 const at = system->getTransform().getTranslation();
+        IZKBackdropCameraManager* const cameras = mServices.getSettingManager().getSetting()->getCameraManager();
+        cameras->switchToDebugCamera();
+        auto* const eye = dynamic_cast<QXCameraFirstPerson*>(cameras->getActiveCamera());
+        ASSERT_NE(eye, nullptr);
+        eye->setInitialView(at + mShot.offset, (mShot.lift - mShot.offset).normalized(), ZKUVector3(0, 1, 0));
+        eye->resetToCurrentView();
+        OSStandInSetFrameLimit(mShot.frames);
+    }
+
+    std::vector<int> counts;
+
+private:
+    ZKRParticleSystem const* find() const
+    {
+        for (ZKURefCountedPtr<ZKRParticleSystem> const& system :
+             mServices.getRenderer()->getParticleManager().getSystems())
+        {
+            if (isFile(system->getResourceName(), mShot.file))
+            {
+                return system.get();
+            }
+        }
+        return nullptr;
+    }
+
+    QXServiceLayer& mServices;
+    EffectShot const& mShot;
+};
+} // namespace
+
+// The opening's splash at the water's edge and the hearts over the animal, each at its peak: seen
+// up close in the running program, at the frame when every particle of its burst is born and none
+// has died yet.
+TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose)
+{
+    EffectShot const shots[] = {
+        {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 9, 40,
+         "opening_splash_peak", 300, 0},
+        {"particles/hearts.psys", ZKUVector3(2.4f, 0.2f, 0.6f), ZKUVector3(0, 0.3f, 0), 14, 5, "hearts_over_the_animal",
+         4000, 150},
+    };
+    for (EffectShot const& shot : shots)
+    {
+        SCOPED_TRACE(shot.file);
+        SteppedClock const stepped{33};
+        SampleDiscServices start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        ZKRParticleMath::resetSeed();
+        EffectWatch const watch(services, shot);
+        OSStandInSetFrameLimit(1200);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+
+        ASSERT_FALSE(watch.counts.empty()) << "never played";
+        EXPECT_EQ(watch.counts.back(), *std::max_element(watch.counts.begin(), watch.counts.end()))
+            << "the particles are at their most";
+        EXPECT_GE(watch.counts.back(), shot.fewest);
+
+        std::filesystem::path const file =
+            std::filesystem::temp_directory_path() / ("zk-effect-" + std::to_string(getpid()) + ".png");
+        ASSERT_TRUE(VIStandInWriteScreenshot(file.string().c_str()));
+        GoldenPicture picture;
+        ASSERT_TRUE(readPng(file.string(), picture));
+        std::filesystem::remove(file);
+        EXPECT_GE(pinkPixels(picture), shot.pinkPixels);
+        EXPECT_TRUE(matchesGolden(shot.golden, picture, 4, shot.differing));
+    }
 }

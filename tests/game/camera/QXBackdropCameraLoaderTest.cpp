@@ -5,6 +5,7 @@
 #include "animkit/hkaBoneAttachment.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "entity/EntityFakes.h"
+#include "entity/TestEntityMgr.h"
 #include "entity/ZKEntity.h"
 #include "entity/render/ZKCameraBase.h"
 #include "game/app/GameAppTestSupport.h"
@@ -107,7 +108,8 @@ TEST_F(QXBackdropCameraLoaderTest, AnEmbeddedCamerasClipDistancesAreClamped)
     camera->setProperty(kEntityNameToken, ZKStringToken("Scenery"), kAllocBucketGeneral);
     camera->setProperty(kCameraNameToken, ZKString("Wide"), kAllocBucketGeneral);
     QXBackdropCameraLoader loader(mBus, factory, time, guids, screen, errors);
-    ASSERT_TRUE(loader.createCameraFromPropertyMap(backdrop, *camera, nullptr));
+    TestEntityMgr entities(mBus);
+    ASSERT_TRUE(loader.createCameraFromPropertyMap(backdrop, entities, *camera, nullptr));
 
     ZKCameraBase const* const made = backdrop.getCameraSet().findCamera(ZKString("Overlook"));
     ASSERT_NE(made, nullptr);

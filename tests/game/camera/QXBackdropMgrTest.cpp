@@ -321,18 +321,18 @@ TEST_F(QXBackdropMgrTest, EveryCameraIsAttemptedAndOverviewEntriesArePassedOver)
     ZKURefCountedPtr<IZKPropertyVector> const cameras = map->getPropertyVector(kCamerasToken);
     QXBackdropMgrTestAddCamera(*cameras, nullptr, "Untyped");
     QXBackdropMgrTestAddCamera(*cameras, "ZooOverview", "Overview");
-    QXBackdropMgrTestAddCamera(*cameras, "MagicMoment", "Magic");
+    QXBackdropMgrTestAddCamera(*cameras, "AnimalEditor", "Editor");
     QXBackdrop backdrop(mBus, ZKIdentifier(ZKStringToken("Pen")), ZKUnicodeStringToken(u"Backdrops/Pen.pmp"),
                         mCameras, nullptr);
     QXBackdropCameraLoader loader(mBus, mCameraFactory, mTime, mGUIDs, mScreen, mErrors);
 
-    EXPECT_FALSE(loader.loadCamerasFromPropertyMap(backdrop, *map, nullptr));
+    EXPECT_FALSE(loader.loadCamerasFromPropertyMap(backdrop, mEntities, *map, nullptr));
     EXPECT_NE(backdrop.getCameraSet().findCamera(ZKString("Main")), nullptr);
     EXPECT_NE(backdrop.getCameraSet().findCamera(ZKString("Free")), nullptr);
     EXPECT_EQ(backdrop.getCameraSet().findCamera(ZKString("Overview")), nullptr);
     ASSERT_EQ(mErrors.reports.size(), 2u);
     EXPECT_NE(mErrors.reports[0].find("without \"Type\""), std::string::npos);
-    EXPECT_NE(mErrors.reports[1].find("\"MagicMoment\""), std::string::npos);
+    EXPECT_NE(mErrors.reports[1].find("\"AnimalEditor\""), std::string::npos);
 }
 
 TEST_F(QXBackdropMgrTest, WithoutADefaultNameTheCameraDefaultIsTheDefaultAndDebugIsSet)

@@ -105,10 +105,10 @@ TEST_F(QXBackdropSampleDiscTest, AnEmbeddedCameraTakesItsSceneCamerasPlacementAn
 {
     addExhibitEntity();
     QXBackdropCameraLoader loader(mServices.getMessageHandler(), mCameraFactory, mTime, mGUIDs, mScreen, mErrors);
-    EXPECT_TRUE(loader.createCameraFromPropertyMap(mBackdrop, *embeddedCamera("None", "Exhibit"), nullptr));
+    EXPECT_TRUE(loader.createCameraFromPropertyMap(mBackdrop, mEntities, *embeddedCamera("None", "Exhibit"), nullptr));
     ZKURefCountedPtr<IZKPropertyMap> const missing = embeddedCamera("None", "Missing");
     missing->setProperty(kCameraNameToken, ZKString("NoSuchCamera"), kAllocBucketGeneral);
-    EXPECT_FALSE(loader.createCameraFromPropertyMap(mBackdrop, *missing, nullptr));
+    EXPECT_FALSE(loader.createCameraFromPropertyMap(mBackdrop, mEntities, *missing, nullptr));
 
     ZKCameraBase const* const camera = mBackdrop.getCameraSet().findCamera(ZKString("Exhibit"));
     ASSERT_NE(camera, nullptr);

@@ -556,7 +556,7 @@ TEST(SceneFileLoaderTest, TheExhibitFilesLoadWithWhatTheSceneNeeds)
     } const files[] = {
         {"exhibit/00_Retail/ground.hkx", 1, 0, 0, 0}, {"exhibit/00_Retail/fence.hkx", 1, 0, 0, 0},
         {"exhibit/00_Retail/rocks.hkx", 3, 0, 0, 0},  {"exhibit/00_Retail/water.hkx", 1, 0, 0, 0},
-        {"exhibit/00_Retail/sky.hkx", 1, 0, 0, 0},    {"exhibit/00_Retail/exhibit.hkx", 0, 4, 1, 1},
+        {"exhibit/00_Retail/sky.hkx", 1, 0, 0, 0},    {"exhibit/00_Retail/exhibit.hkx", 0, 6, 1, 1},
         {"animal/00_Retail/animal.hkx", 3, 0, 1, 22}, // body, eyes and the collar an instance may wear
     };
     for (Expect const& e : files)
@@ -623,10 +623,12 @@ TEST(SceneFileLoaderTest, TheExhibitMarksAreWhereTheSceneLooks)
         EXPECT_NE(camera->findAttributeVariantByName(name), nullptr) << name;
     auto* animation =
         static_cast<hkaAnimationContainer*>(exhibitRoot->findObjectByType("hkaAnimationContainer"));
-    // The stage view's camera, then its opening flight's and the two side views'.
-    ASSERT_EQ(animation->m_numAttachments, 4);
-    char const* const names[] = {"ExhibitCamera", "PreRollCamera", "WestCamera", "EastCamera"};
-    for (int i = 0; i < 4; ++i)
+    // The stage view's camera, then its opening flight's, the two side views' and the magic
+    // moment's two views.
+    ASSERT_EQ(animation->m_numAttachments, 6);
+    char const* const names[] = {"ExhibitCamera", "PreRollCamera",     "WestCamera",
+                                 "EastCamera",    "MagicMomentCamera", "MagicMomentSideCamera"};
+    for (int i = 0; i < 6; ++i)
     {
         EXPECT_STREQ(animation->m_attachments[i]->m_name, names[i]);
         EXPECT_STREQ(animation->m_attachments[i]->m_attachment.m_class->getName(), "hkxCamera");

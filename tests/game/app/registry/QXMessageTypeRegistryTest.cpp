@@ -309,6 +309,8 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"ZKAMsg::AutoTrackingEnded", &ZKAMsg::AutoTrackingEnded},
         {"ZKAMsg::AutoTrackingStarted", &ZKAMsg::AutoTrackingStarted},
         {"ZKAMsg::ResetCameraController", &ZKAMsg::ResetCameraController},
+        {"ZKAMsg::MagicMomentCameraFinished", &ZKAMsg::MagicMomentCameraFinished},
+        {"QXMessageTypes::UpdateMagicMomentBlur", &QXMessageTypes::UpdateMagicMomentBlur},
         {"QXMessageTypes::CameraZoomedIn", &QXMessageTypes::CameraZoomedIn},
         {"QXMessageTypes::CameraZoomedOut", &QXMessageTypes::CameraZoomedOut},
         {"ZKAMsg::AddResourceBundle", &ZKAMsg::AddResourceBundle},
