@@ -6,6 +6,8 @@
 #include "entity/ZKEntityTracker.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/IZKSettingManager.h"
 #include "game/tools/QXAttackAnimalHandler.h"
 #include "game/tools/QXBottle.h"
 #include "game/tools/QXOnCursorTouchHandler.h"

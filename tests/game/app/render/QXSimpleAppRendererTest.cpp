@@ -5,6 +5,7 @@
 #include "entity/ZKEntity.h"
 #include "entity/render/IZKEntityRenderer.h"
 #include "entity/render/IZKViewRenderer.h"
+#include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/render/BlurMaterialServer.h"
 #include "game/camera/IQXCameraMgr.h"
 #include "game/gui/IQXUIManager.h"
