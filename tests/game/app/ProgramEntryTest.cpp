@@ -393,7 +393,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's two banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 25 events, output none";
+        bool const isSound = line == "Sound: 2 banks loaded [Init, UI], 41 events, output none";
         sound += isSound ? 1 : 0;
         // The one family manifest the disc has, with its two templates.
         bool const isAnimalFamilies =
@@ -501,7 +501,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         char const* soundLine;
         int bankLines;
     };
-    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 25 events, output none", 2},
+    for (Case const& c : {Case{"--frames 20", "Sound: 2 banks loaded [Init, UI], 41 events, output none", 2},
                           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
@@ -1963,7 +1963,8 @@ ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
     ProgramRun run = runProgram("--frames " + std::to_string(frames + kMenuFrames) + " --clock-step 33 --input '" +
                                     file.string() + "' --screenshot '" + shot.string() + "'",
                                 "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                                    "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor,PlayerTouchAtZone");
+                                    "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor,PlayerTouchAtZone "
+                                    "ZK_TRACE_SOUNDS=1");
     std::filesystem::remove(file);
     return run;
 }
@@ -2033,6 +2034,13 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_EQ(std::ranges::count_if(run.lines, [](std::string const& line)
                                     { return line.starts_with("Message EntityIsClean"); }),
               0);
+    // The tool well's click for the brush and for the hand, the brush's sweep while A is held and its
+    // stop when A is let go, all posted to the sound kit.
+    for (auto const& [event, times] : {std::pair{"Play_Tool_UI_SelectTool", 2}, {"Play_Tool_Brush", 1}, {"Stop_Tool_Brush", 1}})
+        EXPECT_EQ(std::ranges::count_if(run.lines, [event](std::string const& line)
+                                        { return line.starts_with(std::string("Sound post ") + event + " "); }),
+                  times)
+            << event;
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     // The stroke shows: the coat under the brush has lost its dark dirt.
     EXPECT_GT(coatBrightness(brushed), coatBrightness(dirty) + 10.0) << coatBrightness(dirty);

@@ -59,7 +59,7 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
         SampleDiscServices start;
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
         EXPECT_NE(std::find(start.writer.lines.begin(), start.writer.lines.end(),
-                            "Sound: 2 banks loaded [Init, UI], 25 events, output loopback " + wav.string()),
+                            "Sound: 2 banks loaded [Init, UI], 41 events, output loopback " + wav.string()),
                   start.writer.lines.end());
         IZKSoundManager* const sound = services.getSoundManager();
         ASSERT_NE(sound, nullptr);
