@@ -12,6 +12,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXBackdropPropertyMapMessage.h"
 #include "game/camera/QXMainBackdropChangeMessage.h"
+#include "game/sound/QXSoundEffectsManager.h"
 #include "game/sound/QXSoundListenerHandler.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
@@ -66,6 +67,7 @@ QXSoundPlayer::QXSoundPlayer(IZKUMessageHandler& bus, IZKUResourceManager& resou
         }
     }
     mpListener = new (kAllocBucketGeneral) QXSoundListenerHandler(bus, cameras, sound);
+    mpEffects = new (kAllocBucketGeneral) QXSoundEffectsManager(bus, sound, emitters);
     for (unsigned int const type : messageTypes())
     {
         bus.subscribeToMessage(type, this);
@@ -107,6 +109,8 @@ std::vector<unsigned int> QXSoundPlayer::messageTypes()
 
 void QXSoundPlayer::shutdown()
 {
+    delete mpEffects;
+    mpEffects = nullptr;
     delete mpListener;
     mpListener = nullptr;
     if (mSubscribed)
@@ -130,7 +134,12 @@ void QXSoundPlayer::update()
     {
         mpListener->update();
     }
-    mMusic.update(mTimekeeper.getFrameDeltaInSeconds());
+    float const seconds = mTimekeeper.getFrameDeltaInSeconds();
+    if (mpEffects != nullptr)
+    {
+        mpEffects->update(seconds);
+    }
+    mMusic.update(seconds);
 }
 
 void QXSoundPlayer::processMessage(ZKUMessage const& message)

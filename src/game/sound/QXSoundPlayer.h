@@ -18,13 +18,15 @@ class IZKUGUIDGenerator;
 class IZKUResourceManager;
 class IZKUTimekeeper;
 class QXBackdropPropertyMapMessage;
+class QXSoundEffectsManager;
 class QXSoundListenerHandler;
 
 // The game's sound listener: pausing and focus changes, the load screen's music, challenge music,
 // the photo shutter, UI sounds sent by other code ("PlayUISound"), global switches and parameters
 // set by message ("TriggerGlobalSoundEvent", "SetGlobalSoundProperty"), and each backdrop's sound
-// sets, emitters and the setting's music packages. It owns the music manager and puts the kit's
-// listener at the current camera each frame. Backdrops listed under "SoundSilentSettingList" of
+// sets, emitters and the setting's music packages. It owns the music manager, puts the kit's
+// listener at the current camera each frame and keeps the emitters' obstruction and environment up
+// to date. Backdrops listed under "SoundSilentSettingList" of
 // "Config/Sound/SoundPlayerConfig.xml" play without sound.
 class QXSoundPlayer final : public ZKSoundPlayer, public IZKUpdateable
 {
@@ -35,10 +37,10 @@ public:
                   IZKCurrentSettingPropertyMapFetcher& currentSetting);
     ~QXSoundPlayer() override;
 
-    // A backdrop that stopped being the main one goes, the listener follows the camera, then the
-    // music's timeouts count.
+    // A backdrop that stopped being the main one goes, the listener follows the camera, the
+    // emitters' obstruction and environment follow, then the music's timeouts count.
     void update() override;
-    // Before the sound services go: the listener handler goes and no message is heard any more.
+    // Before the sound services go: the effects and the listener go and no message is heard any more.
     void shutdown();
     void processMessage(ZKUMessage const& message) override;
 
@@ -62,6 +64,7 @@ private:
 
     ZKAMusicManager mMusic;
     QXSoundListenerHandler* mpListener = nullptr;
+    QXSoundEffectsManager* mpEffects = nullptr;
     IZKSoundManager& mSound;
     IZKUGUIDGenerator& mGUIDs;
     IZKSoundEmitterManager& mEmitters;

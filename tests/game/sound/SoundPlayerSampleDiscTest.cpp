@@ -6,11 +6,13 @@
 #include "game/app/LandedExhibitTest.h"
 #include "game/app/SoundPostTrace.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/camera/QXCameraMgr.h"
 #include "game/tools/QXInputInitializer.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/ZKRCamera.h"
 #include "sound/IZKSoundManager.h"
 
 #include <gtest/gtest.h>
@@ -57,11 +59,15 @@ protected:
 };
 } // namespace
 
-// Taking the brush, then the hose, clicks once each; the brush sweeps while A is held on the animal
+// The kit's listener stands at the landed camera. Taking the brush, then the hose, clicks once each; the brush sweeps while A is held on the animal
 // and stops when it is let go; the hose sprays, and the surface it lands on is set as the kit's
 // global switch through "TriggerGlobalSoundEvent".
 TEST_F(SoundPlayerSampleDiscTest, TheToolsClicksSweepsSprayAndSurfaceSwitchReachTheKit)
 {
+    ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(services.getSoundManager()->getListenerPosition(), camera->getApparentPosition());
+
     SoundPostTrace::posts();
     takeTool("Brush");
     frames(10, true);
