@@ -1946,9 +1946,9 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
 // cursors and the body parts the animal felt touched.
 namespace
 {
-// The brush (2) stroked over the animal's back with A held for 90 frames from frame 330, then the
-// hand (C) held on its head (it faces the camera, head down in the picture); the run ends after
-// frames, leaving its last picture in shot.
+// The brush (2) stroked over the animal's back with A held for 90 frames from frame 330, moved a
+// little along its back and back again, then the hand (C) held on its head (it faces the camera,
+// head down in the picture); the run ends after frames, leaving its last picture in shot.
 ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
 {
     std::filesystem::path const file =
@@ -1956,6 +1956,7 @@ ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
     std::ofstream out(file);
     out << "0 0 point 281 213\n";
     for (auto const& [frame, event] : {std::pair{300, "press 2"}, {303, "release 2"}, {330, "press A"},
+                                       {360, "point 281 216"}, {390, "point 281 213"},
                                        {420, "release A"}, {430, "press C"}, {433, "release C"},
                                        {455, "point 276 210"}, {460, "press A"}, {490, "release A"}})
         out << frame + kMenuFrames << " 0 " << event << "\n";
@@ -2034,9 +2035,9 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_EQ(std::ranges::count_if(run.lines, [](std::string const& line)
                                     { return line.starts_with("Message EntityIsClean"); }),
               0);
-    // The tool well's click for the brush and for the hand, the brush's sweep while A is held and its
-    // stop when A is let go, all posted to the sound kit.
-    for (auto const& [event, times] : {std::pair{"Play_Tool_UI_SelectTool", 2}, {"Play_Tool_Brush", 1}, {"Stop_Tool_Brush", 1}})
+    // The tool well's click for the brush and for the hand, and the brush's sweep on each of its two
+    // moves, stopped when it rests again, all posted to the sound kit.
+    for (auto const& [event, times] : {std::pair{"Play_Tool_UI_SelectTool", 2}, {"Play_Tool_Brush", 2}, {"Stop_Tool_Brush", 2}})
         EXPECT_EQ(std::ranges::count_if(run.lines, [event](std::string const& line)
                                         { return line.starts_with(std::string("Sound post ") + event + " "); }),
                   times)
