@@ -24,7 +24,8 @@ constexpr eAllocBucket kPlayMessageBucket = static_cast<eAllocBucket>(53);
 IZKPropertyMap const* mapAt(IZKPropertyVector const& list, unsigned long index)
 {
     ZKPropertyValue const* const element = list.at(index);
-    auto const* const map = element != nullptr ? element->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
+    auto const* const map =
+        element != nullptr ? element->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
     return map != nullptr ? map->get() : nullptr;
 }
 
@@ -34,7 +35,8 @@ ZKIdentifier identifierOf(IZKPropertyMap const& map, ZKPropertyKey const& key)
 }
 } // namespace
 
-ZKAMusicManager::ZKAMusicManager(IZKUMessageHandler& bus, IZKUResourceManager& resources, IZKSoundManager& sound)
+ZKAMusicManager::ZKAMusicManager(IZKUMessageHandler& bus, IZKUResourceManager& resources,
+                                 IZKSoundManager& sound)
     : ZKUListener(bus), mSound(sound)
 {
     bus.subscribeToMessage(ZKAMsg::ActivateMusicPackage, this);
@@ -46,8 +48,9 @@ ZKAMusicManager::ZKAMusicManager(IZKUMessageHandler& bus, IZKUResourceManager& r
 
 void ZKAMusicManager::initializeFromData(IZKUResourceManager& resources)
 {
-    ZKURefCountedConstPtr<IZKPropertyMap> const data = resources.loadTypedConst<IZKPropertyMap>(
-        ZKUResourceName(u"Config/Sound/MusicManagerConfig.xml"), true, IZKPropertyMap::getStaticResourceType());
+    ZKURefCountedConstPtr<IZKPropertyMap> const data =
+        resources.loadTypedConst<IZKPropertyMap>(ZKUResourceName(u"Config/Sound/MusicManagerConfig.xml"),
+                                                 true, IZKPropertyMap::getStaticResourceType());
     ZKURefCountedPtr<IZKPropertyVector> const list =
         data ? data->getPropertyVector(kMusicPackageListToken, nullptr) : nullptr;
     if (!list)
@@ -69,7 +72,8 @@ void ZKAMusicManager::addMusicPackage(IZKPropertyMap const& data)
 {
     ZKAMusicPackage package;
     package.name = identifierOf(data, kMusicPackageNameToken);
-    ZKURefCountedPtr<IZKPropertyVector> const states = data.getPropertyVector(kMusicPackageStateMapToken, nullptr);
+    ZKURefCountedPtr<IZKPropertyVector> const states =
+        data.getPropertyVector(kMusicPackageStateMapToken, nullptr);
     if (!package.name.isValid() || !states)
     {
         return;
@@ -77,7 +81,8 @@ void ZKAMusicManager::addMusicPackage(IZKPropertyMap const& data)
     for (unsigned long i = 0; i < states->size(); ++i)
     {
         IZKPropertyMap const* const state = mapAt(*states, i);
-        ZKIdentifier const name = state != nullptr ? identifierOf(*state, kMusicPackageStateNameToken) : ZKIdentifier();
+        ZKIdentifier const name =
+            state != nullptr ? identifierOf(*state, kMusicPackageStateNameToken) : ZKIdentifier();
         if (name.isValid())
         {
             package.states.push_back(ZKAMusicPackageState{
@@ -140,7 +145,8 @@ void ZKAMusicManager::deactivateMusicPackage(ZKIdentifier const& name)
     }
 }
 
-void ZKAMusicManager::setCurrentStateOnSoundPackage(ZKIdentifier const& packageName, ZKIdentifier const& stateName)
+void ZKAMusicManager::setCurrentStateOnSoundPackage(ZKIdentifier const& packageName,
+                                                    ZKIdentifier const& stateName)
 {
     ZKAMusicPackage* const package = find(packageName);
     if (package == nullptr)
@@ -261,7 +267,8 @@ void ZKAMusicManager::setFocusOnMusicPackage(ZKAMusicPackage const& package)
     ZKStringToken const& sound = package.states[package.currentState].activateSound;
     if (!sound.empty())
     {
-        getMessageHandler().enqueueMessage(new (kPlayMessageBucket) ZKUStringTokenMessage(ZKUMsg::PlayUISound, sound));
+        getMessageHandler().enqueueMessage(new (kPlayMessageBucket)
+                                               ZKUStringTokenMessage(ZKUMsg::PlayUISound, sound));
     }
 }
 

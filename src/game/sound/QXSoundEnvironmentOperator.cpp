@@ -32,11 +32,13 @@ void QXSoundEnvironmentOperator::updateSoundEmitter(IZKSoundEmitter& emitter)
 
 void QXSoundEnvironmentOperator::processMessage(ZKUMessage const& message)
 {
-    if (message.getTypeId() != QXMessageTypes::LoadingNewBackdropThroughPropertyMap || !message.isPropertyMapMessage())
+    if (message.getTypeId() != QXMessageTypes::LoadingNewBackdropThroughPropertyMap ||
+        !message.isPropertyMapMessage())
     {
         return;
     }
-    ZKURefCountedPtr<IZKPropertyMap> const backdrop = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+    ZKURefCountedPtr<IZKPropertyMap> const backdrop =
+        static_cast<ZKPropertyMapMessage const&>(message).getVal();
     ZKURefCountedConstPtr<IZKPropertyMap> const sound =
         backdrop ? backdrop->getPropertyMapConst(kSoundToken, nullptr) : nullptr;
     if (!sound)
@@ -44,7 +46,8 @@ void QXSoundEnvironmentOperator::processMessage(ZKUMessage const& message)
         return;
     }
     ZKSoundEnvironmentData environment;
-    if (ZKURefCountedConstPtr<IZKPropertyMap> const data = sound->getPropertyMapConst(kSoundEnvironmentToken, nullptr))
+    if (ZKURefCountedConstPtr<IZKPropertyMap> const data =
+            sound->getPropertyMapConst(kSoundEnvironmentToken, nullptr))
     {
         environment.name = data->getStringToken(kSoundEnvironmentEffectToken, ZKStringToken::sEmptyString);
         environment.value = data->getFloat(kSoundEnvironmentPowerToken, environment.value);

@@ -4,7 +4,8 @@
 #include "render/ZKRCamera.h"
 #include "sound/IZKSoundManager.h"
 
-QXSoundListenerHandler::QXSoundListenerHandler(IZKUMessageHandler& bus, IQXCameraMgr& cameras, IZKSoundManager& sound)
+QXSoundListenerHandler::QXSoundListenerHandler(IZKUMessageHandler& bus, IQXCameraMgr& cameras,
+                                               IZKSoundManager& sound)
     : ZKUListener(bus), mCameras(cameras), mSound(sound)
 {
 }

@@ -30,7 +30,8 @@ QXSoundObstructionOperator::~QXSoundObstructionOperator()
     getMessageHandler().unsubscribeToMessage(ZKAMsg::EntityRemovedFromWorld, this);
 }
 
-bool QXSoundObstructionOperator::getObstructionValues(IZKEntity const* entity, float& occlusion, float& obstruction)
+bool QXSoundObstructionOperator::getObstructionValues(IZKEntity const* entity, float& occlusion,
+                                                      float& obstruction)
 {
     ZKURefCountedConstPtr<IZKPropertyMap> const data =
         entity != nullptr ? entity->getPropertyMapConst(kSoundDataToken, nullptr) : nullptr;

@@ -1,5 +1,6 @@
 #include "game/sound/QXSoundPlayer.h"
 
+#include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -7,7 +8,6 @@
 #include "core/message/ZKUMsg.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "core/platform/SAL.h"
-#include "core/file/ZKUResourceName.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXBackdropPropertyMapMessage.h"
@@ -40,7 +40,8 @@ bool appFocusHandled()
 // The map of a property-map message; null for any other message.
 ZKURefCountedPtr<IZKPropertyMap> mapOf(ZKUMessage const& message)
 {
-    return message.isPropertyMapMessage() ? static_cast<ZKPropertyMapMessage const&>(message).getVal() : nullptr;
+    return message.isPropertyMapMessage() ? static_cast<ZKPropertyMapMessage const&>(message).getVal()
+                                          : nullptr;
 }
 } // namespace
 
@@ -50,17 +51,19 @@ QXSoundPlayer::QXSoundPlayer(IZKUMessageHandler& bus, IZKUResourceManager& resou
                              IZKUTimekeeper const& timekeeper, IQXCameraMgr& cameras,
                              IZKCurrentSettingPropertyMapFetcher& currentSetting)
     : ZKSoundPlayer(sound, bus, motors), mMusic(bus, resources, sound), mSound(sound), mGUIDs(guids),
-      mEmitters(emitters), mEmitterFactory(emitterFactory), mTimekeeper(timekeeper), mCurrentSetting(currentSetting),
-      mChallengeMusicPackage(ZKStringToken("ExhibitChallengeMusic"))
+      mEmitters(emitters), mEmitterFactory(emitterFactory), mTimekeeper(timekeeper),
+      mCurrentSetting(currentSetting), mChallengeMusicPackage(ZKStringToken("ExhibitChallengeMusic"))
 {
-    ZKURefCountedConstPtr<IZKPropertyMap> const config = resources.loadTypedConst<IZKPropertyMap>(
-        ZKUResourceName(u"Config/Sound/SoundPlayerConfig.xml"), true, IZKPropertyMap::getStaticResourceType());
+    ZKURefCountedConstPtr<IZKPropertyMap> const config =
+        resources.loadTypedConst<IZKPropertyMap>(ZKUResourceName(u"Config/Sound/SoundPlayerConfig.xml"), true,
+                                                 IZKPropertyMap::getStaticResourceType());
     if (ZKURefCountedPtr<IZKPropertyVector> const silent =
             config ? config->getPropertyVector(kSoundSilentSettingListToken, nullptr) : nullptr)
     {
         for (PropertyTypeValuePair const& element : *silent)
         {
-            if (auto const* const name = element.value != nullptr ? element.value->tryGet<ZKIdentifier>() : nullptr)
+            if (auto const* const name =
+                    element.value != nullptr ? element.value->tryGet<ZKIdentifier>() : nullptr)
             {
                 mSilentSettings.push_back(*name);
             }
@@ -273,7 +276,8 @@ void QXSoundPlayer::handleTriggerGlobalSoundEvent(ZKUMessage const& message)
         return;
     }
     ZKStringToken const& name = map->getStringToken(kSoundGlobalEventNameToken, ZKStringToken::sEmptyString);
-    ZKStringToken const& value = map->getStringToken(kSoundGlobalEventValueToken, ZKStringToken::sEmptyString);
+    ZKStringToken const& value =
+        map->getStringToken(kSoundGlobalEventValueToken, ZKStringToken::sEmptyString);
     if (!name.empty() && !value.empty())
     {
         mSound.setSoundProperty(name, value);
@@ -305,7 +309,8 @@ void QXSoundPlayer::handleLoadingNewBackdrop(QXBackdropPropertyMapMessage const&
     mSound.disableSoundManager(false);
     mSettingIsSilent = false;
     ZKURefCountedPtr<IZKPropertyMap> const description = message.getVal();
-    ZKURefCountedPtr<IZKPropertyMap> const sound = description ? description->getPropertyMap(kSoundToken, nullptr) : nullptr;
+    ZKURefCountedPtr<IZKPropertyMap> const sound =
+        description ? description->getPropertyMap(kSoundToken, nullptr) : nullptr;
     if (!sound)
     {
         return;
@@ -322,7 +327,8 @@ void QXSoundPlayer::handleLoadingNewBackdrop(QXBackdropPropertyMapMessage const&
         auto const* const data =
             element.value != nullptr ? element.value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
         IZKSoundEmitter* const emitter =
-            data != nullptr ? mEmitterFactory.createEmitterFromPropertyMap(*data, mSound, mEmitters, mGUIDs) : nullptr;
+            data != nullptr ? mEmitterFactory.createEmitterFromPropertyMap(*data, mSound, mEmitters, mGUIDs)
+                            : nullptr;
         if (emitter != nullptr)
         {
             mEmitters.addEmitter(emitter, backdrop);
@@ -340,7 +346,8 @@ void QXSoundPlayer::loadSoundSets(IZKPropertyMap const& sound, ZKIdentifier cons
     }
     for (PropertyTypeValuePair const& element : *names)
     {
-        if (auto const* const name = element.value != nullptr ? element.value->tryGet<ZKStringToken>() : nullptr)
+        if (auto const* const name =
+                element.value != nullptr ? element.value->tryGet<ZKStringToken>() : nullptr)
         {
             sets->addSoundSetToGroup(backdrop, *name);
         }
@@ -411,7 +418,8 @@ void QXSoundPlayer::activateSettingMusicPackages()
     }
     for (PropertyTypeValuePair const& element : *mSettingMusicPackages)
     {
-        if (auto const* const name = element.value != nullptr ? element.value->tryGet<ZKIdentifier>() : nullptr)
+        if (auto const* const name =
+                element.value != nullptr ? element.value->tryGet<ZKIdentifier>() : nullptr)
         {
             mMusic.activateMusicPackage(*name);
         }

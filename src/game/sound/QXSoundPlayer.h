@@ -32,8 +32,9 @@ class QXSoundPlayer final : public ZKSoundPlayer, public IZKUpdateable
 {
 public:
     QXSoundPlayer(IZKUMessageHandler& bus, IZKUResourceManager& resources, IZKSoundManager& sound,
-                  IZKRemoteMotors& motors, IZKSoundEmitterManager& emitters, IZKSoundEmitterFactory& emitterFactory,
-                  IZKUGUIDGenerator& guids, IZKUTimekeeper const& timekeeper, IQXCameraMgr& cameras,
+                  IZKRemoteMotors& motors, IZKSoundEmitterManager& emitters,
+                  IZKSoundEmitterFactory& emitterFactory, IZKUGUIDGenerator& guids,
+                  IZKUTimekeeper const& timekeeper, IQXCameraMgr& cameras,
                   IZKCurrentSettingPropertyMapFetcher& currentSetting);
     ~QXSoundPlayer() override;
 

@@ -2037,7 +2037,8 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
               0);
     // The tool well's click for the brush and for the hand, and the brush's sweep on each of its two
     // moves, stopped when it rests again, all posted to the sound kit.
-    for (auto const& [event, times] : {std::pair{"Play_Tool_UI_SelectTool", 2}, {"Play_Tool_Brush", 2}, {"Stop_Tool_Brush", 2}})
+    for (auto const& [event, times] :
+         {std::pair{"Play_Tool_UI_SelectTool", 2}, {"Play_Tool_Brush", 2}, {"Stop_Tool_Brush", 2}})
         EXPECT_EQ(std::ranges::count_if(run.lines, [event](std::string const& line)
                                         { return line.starts_with(std::string("Sound post ") + event + " "); }),
                   times)

@@ -54,7 +54,8 @@ protected:
         ZKURefCountedPtr<IZKPropertyMap> const data = newMap();
         data->setProperty(kTypeToken, ZKStringToken("SpotEmitter"), kAllocBucketGeneral);
         data->setProperty(kNameToken, ZKStringToken(name), kAllocBucketGeneral);
-        IZKSoundEmitter* const made = mEmitterFactory.createEmitterFromPropertyMap(data, mSound, mEmitters, mGUIDs);
+        IZKSoundEmitter* const made =
+            mEmitterFactory.createEmitterFromPropertyMap(data, mSound, mEmitters, mGUIDs);
         made->setWorldPos({x, 0.0f, 0.0f});
         made->setShouldReceiveObstructionUpdates(obstructed);
         mEmitters.addEmitter(made);
@@ -67,7 +68,8 @@ protected:
         map->setProperty(kGUIDToken, static_cast<unsigned int>(100 + mEntities.size()), kAllocBucketGeneral);
         auto* const physics = new FakePhysicsComponent;
         physics->hit = onTheRay;
-        map->setProperty(kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(physics), kAllocBucketGeneral);
+        map->setProperty(kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(physics),
+                         kAllocBucketGeneral);
         if (!occlusionAndObstruction.empty())
         {
             ZKURefCountedPtr<IZKPropertyMap> const sound = newMap();
@@ -76,8 +78,8 @@ protected:
             map->setProperty(kSoundDataToken, sound, kAllocBucketGeneral);
         }
         mEntities.push_back(ZKURefCountedPtr<ZKEntity>(new (kAllocBucketGeneral) ZKEntity(map)));
-        mBus.dispatchMessage(
-            ZKUEntityHandleMessage(ZKAMsg::EntityAddedToWorld, ZKEntityHandle(mEntities.back().get(), nullptr)));
+        mBus.dispatchMessage(ZKUEntityHandleMessage(ZKAMsg::EntityAddedToWorld,
+                                                    ZKEntityHandle(mEntities.back().get(), nullptr)));
     }
     static std::vector<float> values(IZKSoundEmitter& emitter)
     {
@@ -135,7 +137,8 @@ TEST_F(QXSoundEffectsManagerTest, PassesRunFourTimesASecondAndGiveTheBackdropsEn
         }
         ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
         description->setProperty(kSoundToken, sound, kAllocBucketGeneral);
-        mBus.dispatchMessage(QXBackdropPropertyMapMessage(description, ZKIdentifier(ZKStringToken("Exhibit"))));
+        mBus.dispatchMessage(
+            QXBackdropPropertyMapMessage(description, ZKIdentifier(ZKStringToken("Exhibit"))));
     };
     // The frames on which a pass ran, read from the environment the emitter then hands on.
     auto passes = [&](float seconds, int frames)

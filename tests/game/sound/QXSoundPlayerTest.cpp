@@ -4,8 +4,8 @@
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMsg.h"
-#include "core/message/ZKUMsg.h"
 #include "core/message/ZKUIdentifierMessage.h"
+#include "core/message/ZKUMsg.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/registry/QXMessageTypes.h"
@@ -57,7 +57,10 @@ public:
     void pauseAllSounds(bool pause) override { calls.push_back(pause ? "pause" : "resume"); }
     void muteAllSounds(bool mute) override { calls.push_back(mute ? "mute" : "unmute"); }
     void fadeOffSoundsBeforeLoad() override { calls.push_back("fade"); }
-    void triggerGlobalSoundEvent(ZKStringToken const& name) override { calls.push_back("global " + text(name)); }
+    void triggerGlobalSoundEvent(ZKStringToken const& name) override
+    {
+        calls.push_back("global " + text(name));
+    }
     void setSoundProperty(ZKStringToken const& name, ZKStringToken const& value) override
     {
         calls.push_back("switch " + text(name) + "=" + text(value));
@@ -92,7 +95,10 @@ struct FrameClock : IZKUTimekeeper
 struct CurrentSetting : IZKCurrentSettingPropertyMapFetcher
 {
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return data; }
-    ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const&) const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const&) const override
+    {
+        return nullptr;
+    }
     bool isNursery() const override { return false; }
     ZKURefCountedPtr<IZKPropertyMap> data;
 };
@@ -109,7 +115,8 @@ protected:
     {
         mSound.setSoundSetManager(new (kAllocBucketGeneral) ZKSoundSetManager(mSound));
         ZKURefCountedPtr<IZKPropertyMap> const config = newMap();
-        config->setProperty(kSoundSilentSettingListToken, list<ZKIdentifier>(kPropertyType_Identifier, {id("Quiet")}), kAllocBucketGeneral);
+        config->setProperty(kSoundSilentSettingListToken,
+                            list<ZKIdentifier>(kPropertyType_Identifier, {id("Quiet")}), kAllocBucketGeneral);
         mFiles.files[u"Config/Sound/SoundPlayerConfig.xml"] = config;
         // Two packages of music: the challenge's, and the exhibit's that the setting names.
         ZKURefCountedPtr<IZKPropertyMap> const music = newMap();
@@ -120,14 +127,16 @@ protected:
             state->setProperty(kMusicPackageStateNameToken, id("On"), kAllocBucketGeneral);
             ZKURefCountedPtr<IZKPropertyMap> const package = newMap();
             package->setProperty(kMusicPackageNameToken, id(name), kAllocBucketGeneral);
-            package->setProperty(kMusicPackageStateMapToken, list<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyType_propertymap, {state}),
+            package->setProperty(kMusicPackageStateMapToken,
+                                 list<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyType_propertymap, {state}),
                                  kAllocBucketGeneral);
             packages.push_back(package);
         }
-        music->setProperty(kMusicPackageListToken, list(kPropertyType_propertymap, packages), kAllocBucketGeneral);
+        music->setProperty(kMusicPackageListToken, list(kPropertyType_propertymap, packages),
+                           kAllocBucketGeneral);
         mFiles.files[u"Config/Sound/MusicManagerConfig.xml"] = music;
-        mPlayer = std::make_unique<QXSoundPlayer>(mBus, mFiles, mSound, mMotors, mEmitters, mEmitterFactory, mGUIDs,
-                                                  mClock, mCameras, mSetting);
+        mPlayer = std::make_unique<QXSoundPlayer>(mBus, mFiles, mSound, mMotors, mEmitters, mEmitterFactory,
+                                                  mGUIDs, mClock, mCameras, mSetting);
     }
     ~QXSoundPlayerTest() override { mPlayer.reset(); }
 
@@ -136,8 +145,8 @@ protected:
     {
         ZKURefCountedPtr<IZKPropertyVector> const out(new ZKPropertyVector);
         for (T const& value : values)
-            out->addProperty(type,
-                             ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, value));
+            out->addProperty(
+                type, ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, value));
         return out;
     }
     void send(unsigned int type, ZKURefCountedPtr<IZKPropertyMap> map = nullptr)
@@ -152,9 +161,13 @@ protected:
         emitter->setProperty(kTypeToken, ZKStringToken("SpotEmitter"), kAllocBucketGeneral);
         emitter->setProperty(kNameToken, ZKStringToken("Brook"), kAllocBucketGeneral);
         ZKURefCountedPtr<IZKPropertyMap> const sound = newMap();
-        sound->setProperty(kSoundSetsToken, list<ZKStringToken>(kPropertyType_stringtoken, {ZKStringToken("Exhibit"), ZKStringToken("Birds")}),
+        sound->setProperty(kSoundSetsToken,
+                           list<ZKStringToken>(kPropertyType_stringtoken,
+                                               {ZKStringToken("Exhibit"), ZKStringToken("Birds")}),
                            kAllocBucketGeneral);
-        sound->setProperty(kEmittersToken, list<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyType_propertymap, {emitter}), kAllocBucketGeneral);
+        sound->setProperty(kEmittersToken,
+                           list<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyType_propertymap, {emitter}),
+                           kAllocBucketGeneral);
         ZKURefCountedPtr<IZKPropertyMap> const description = newMap();
         description->setProperty(kSoundToken, sound, kAllocBucketGeneral);
         return description;
@@ -200,24 +213,26 @@ TEST_F(QXSoundPlayerTest, MessagesBecomeSoundsSwitchesAndParameters)
     send(ZKUMsg::SetGlobalSoundProperty, volume);
     volume->setProperty(kSoundGlobalPropertyValueToken, 0.5f, kAllocBucketGeneral);
     send(ZKUMsg::SetGlobalSoundProperty, volume);
-    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"2D Play_Tool_UI_SelectTool", "switch Hose_Surface=Grass",
-                                                       "parameter Music_Volume=0.000000",
-                                                       "parameter Music_Volume=0.500000"}));
+    EXPECT_EQ(mSound.take(), (std::vector<std::string>{
+                                 "2D Play_Tool_UI_SelectTool", "switch Hose_Surface=Grass",
+                                 "parameter Music_Volume=0.000000", "parameter Music_Volume=0.500000"}));
 
-    for (unsigned int type : {QXMessageTypes::InventoryScreenActivated, ZKUMsg::Pause, ZKUMsg::Pause, ZKUMsg::UnPause,
-                              ZKUMsg::LostAppFocus, ZKUMsg::GainedAppFocus, QXMessageTypes::PhotoTaken,
-                              ZKUMsg::FadeOffSoundBeforeLoad, ZKAMsg::StartChallengeTask})
+    for (unsigned int type :
+         {QXMessageTypes::InventoryScreenActivated, ZKUMsg::Pause, ZKUMsg::Pause, ZKUMsg::UnPause,
+          ZKUMsg::LostAppFocus, ZKUMsg::GainedAppFocus, QXMessageTypes::PhotoTaken,
+          ZKUMsg::FadeOffSoundBeforeLoad, ZKAMsg::StartChallengeTask})
         send(ZKUMessage(type));
     EXPECT_EQ(mSound.take(),
-              (std::vector<std::string>{"global PauseAllSoundsExceptUIAndMusic", "pause", "resume", "mute", "unmute",
-                                        "2D Play_Tool_Camera_TakePhoto", "fade", "2D Play_Music_LoadScreen",
-                                        "global MuteSoundRockMusic"}));
+              (std::vector<std::string>{"global PauseAllSoundsExceptUIAndMusic", "pause", "resume", "mute",
+                                        "unmute", "2D Play_Tool_Camera_TakePhoto", "fade",
+                                        "2D Play_Music_LoadScreen", "global MuteSoundRockMusic"}));
 
     send(ZKUMessage(QXMessageTypes::ChallengeCountdownComplete));
     send(ZKUMessage(QXMessageTypes::ChallengeCountdownComplete));
     send(ZKUMessage(ZKAMsg::ChallengeComplete));
     EXPECT_EQ(activations("ExhibitChallengeMusic"), 1);
-    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"global UnmuteSoundRockMusic", "global UnmuteSoundRockMusic"}));
+    EXPECT_EQ(mSound.take(),
+              (std::vector<std::string>{"global UnmuteSoundRockMusic", "global UnmuteSoundRockMusic"}));
 
     // Shut down, it hears nothing more.
     mPlayer->shutdown();
@@ -254,7 +269,8 @@ TEST_F(QXSoundPlayerTest, BackdropsBringTheirSoundAndSilentOnesNone)
     EXPECT_EQ(mEmitters.getEmitterGroupConst(id("Quiet")), nullptr);
     EXPECT_EQ(mSound.getSoundSetManager()->getSoundSets(id("Quiet")), nullptr);
     mSetting.data = newMap();
-    mSetting.data->setProperty(kMusicPackageNameListToken, list<ZKIdentifier>(kPropertyType_Identifier, {id("ExhibitMusic")}),
+    mSetting.data->setProperty(kMusicPackageNameListToken,
+                               list<ZKIdentifier>(kPropertyType_Identifier, {id("ExhibitMusic")}),
                                kAllocBucketGeneral);
     send(ZKUIdentifierMessage(ZKAMsg::SettingActivated, id("Quiet")));
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{"2D Stop_Music_LoadScreen", "disable"}));

@@ -35,10 +35,12 @@ protected:
     // Player 0 takes a tool from the tool well.
     void takeTool(char const* tool)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const click = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> const click =
+            ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
         click->setProperty(kPlayerIDToken, 0, kAllocBucketGeneral);
         click->setProperty(kToolIDToken, ZKIdentifier(ZKStringToken(tool)), kAllocBucketGeneral);
-        services.getMessageHandler().dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::ToolWellCursorClicked, click));
+        services.getMessageHandler().dispatchMessage(
+            ZKPropertyMapMessage(QXMessageTypes::ToolWellCursorClicked, click));
     }
     // Frames of player 0's input with the pointer on the animal and A held or not, each followed by
     // the sound manager's frame.
@@ -55,13 +57,16 @@ protected:
             services.getSoundManager()->update();
         }
     }
-    static long count(std::vector<std::string> const& names, char const* name) { return std::ranges::count(names, name); }
+    static long count(std::vector<std::string> const& names, char const* name)
+    {
+        return std::ranges::count(names, name);
+    }
 };
 } // namespace
 
-// The kit's listener stands at the landed camera. Taking the brush, then the hose, clicks once each; the brush sweeps while A is held on the animal
-// and stops when it is let go; the hose sprays, and the surface it lands on is set as the kit's
-// global switch through "TriggerGlobalSoundEvent".
+// The kit's listener stands at the landed camera. Taking the brush, then the hose, clicks once each; the
+// brush sweeps while A is held on the animal and stops when it is let go; the hose sprays, and the surface it
+// lands on is set as the kit's global switch through "TriggerGlobalSoundEvent".
 TEST_F(SoundPlayerSampleDiscTest, TheToolsClicksSweepsSprayAndSurfaceSwitchReachTheKit)
 {
     ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();

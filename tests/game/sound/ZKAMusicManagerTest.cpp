@@ -31,7 +31,8 @@ public:
     void play2DSound(ZKStringToken const& name, bool) override { heard.push_back(name.getStr().c_str()); }
     void processMessage(ZKUMessage const& message) override
     {
-        heard.push_back(std::string("+") + static_cast<ZKUStringTokenMessage const&>(message).getValue().getStr().c_str());
+        heard.push_back(std::string("+") +
+                        static_cast<ZKUStringTokenMessage const&>(message).getValue().getStr().c_str());
     }
     std::vector<std::string> take() { return std::exchange(heard, {}); }
     std::vector<std::string> heard;
@@ -68,8 +69,10 @@ protected:
             ZKURefCountedPtr<IZKPropertyMap> const state = newMap();
             if (s.name != nullptr)
                 state->setProperty(kMusicPackageStateNameToken, id(s.name), kAllocBucketGeneral);
-            state->setProperty(kMusicPackageStateActivateSoundNameToken, ZKStringToken(s.start), kAllocBucketGeneral);
-            state->setProperty(kMusicPackageStateDeactivateSoundNameToken, ZKStringToken(s.stop), kAllocBucketGeneral);
+            state->setProperty(kMusicPackageStateActivateSoundNameToken, ZKStringToken(s.start),
+                               kAllocBucketGeneral);
+            state->setProperty(kMusicPackageStateDeactivateSoundNameToken, ZKStringToken(s.stop),
+                               kAllocBucketGeneral);
             add(*list, state);
         }
         map->setProperty(kMusicPackageStateMapToken, list, kAllocBucketGeneral);
@@ -108,7 +111,10 @@ protected:
 // Packages without a name or states, and states without a name, are dropped.
 TEST_F(ZKAMusicManagerTest, TheActivePackageOfHighestPriorityHoldsTheFocus)
 {
-    package("Exhibit", 1.0f, {{"Day", "Play_Day", "Stop_Day"}, {nullptr, "Play_X", "Stop_X"}, {"Night", "Play_Night", "Stop_Night"}});
+    package("Exhibit", 1.0f,
+            {{"Day", "Play_Day", "Stop_Day"},
+             {nullptr, "Play_X", "Stop_X"},
+             {"Night", "Play_Night", "Stop_Night"}});
     package("Challenge", 5.0f, {{"Run", "Play_Run", "Stop_Run"}});
     package("Calm", 1.0f, {{"Calm", "Play_Calm", ""}});
     package(nullptr, 9.0f, {{"Loud", "Play_Loud", "Stop_Loud"}});
@@ -127,7 +133,8 @@ TEST_F(ZKAMusicManagerTest, TheActivePackageOfHighestPriorityHoldsTheFocus)
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{})) << "activated twice, it holds on";
     send(ZKAMsg::ActivateMusicPackage, "Calm");
     send(ZKAMsg::DeactivateMusicPackage, "Challenge");
-    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"Stop_Run", "+Play_Calm"})) << "the later of equals wins";
+    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"Stop_Run", "+Play_Calm"}))
+        << "the later of equals wins";
     EXPECT_EQ(music.getFocus(), id("Calm"));
     send(ZKAMsg::DeactivateMusicPackage, "Challenge");
     send(ZKAMsg::ActivateMusicPackage, "Unknown");
@@ -156,14 +163,16 @@ TEST_F(ZKAMusicManagerTest, StatesHoldsTimeoutsAndTheSilentReset)
 
     music.holdRequestsToSetMusicPackageFocus();
     send(ZKAMsg::ActivateMusicPackage, "Jingle");
-    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"Stop_Night"})) << "activation from inactive starts at state 0";
+    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"Stop_Night"}))
+        << "activation from inactive starts at state 0";
     mBus.dispatchMessage(ZKUMessage(ZKUMsg::SoundBanksPrecached));
     mBus.update();
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{"+Play_Jingle"}));
     for (int frame = 0; frame < 3; ++frame)
         music.update(0.4f);
     mBus.update();
-    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"Stop_Jingle", "+Play_Night"})) << "1.2 s of a 1 s timeout";
+    EXPECT_EQ(mSound.take(), (std::vector<std::string>{"Stop_Jingle", "+Play_Night"}))
+        << "1.2 s of a 1 s timeout";
     EXPECT_EQ(music.getFocus(), id("Exhibit"));
     music.update(5.0f);
     EXPECT_EQ(music.getFocus(), id("Exhibit")) << "a package without a timeout stays";
