@@ -457,10 +457,19 @@ bool OSStandInReadCommandLine(int argc, char const* const* argv)
     }
     if (OSStandInClockIsStepped())
     {
+        OSStandInStartReplayClock(static_cast<u32>(gClockStepNanos.load() / 1000000));
+    }
+    return true;
+}
+
+void OSStandInStartReplayClock(u32 milliseconds)
+{
+    OSStandInSetClockStep(milliseconds);
+    if (milliseconds != 0)
+    {
         gSteppedNanos.store(0);
         gReplayClock.store(true);
     }
-    return true;
 }
 
 void OSStandInSetClockStep(u32 milliseconds)

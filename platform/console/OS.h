@@ -206,6 +206,8 @@ void OSStandInSetFrameLimit(u32 frames);
 // on by exactly this many milliseconds, so that a run's N-th frame shows the same moment on any
 // machine. 0 (the default) reads the host's monotonic clock again.
 void OSStandInSetClockStep(u32 milliseconds);
+// A stepped clock, as the command line's, that starts at noon of 2009-06-01 in every run.
+void OSStandInStartReplayClock(u32 milliseconds);
 // True while the clock moves only at the pump: a wait for it within one frame would never end.
 bool OSStandInClockIsStepped();
 // One turn of the program's system pump: false once the host asked the program to end (SIGINT or

@@ -37,6 +37,7 @@
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXFrameSkipper.h"
 #include "game/app/QXSoundServices.h"
+#include "game/sound/QXSoundPlayer.h"
 #include "sound/IZKSoundManager.h"
 #include "game/app/QXGame.h"
 #include "game/animal/QXAnimalFamilyFactory.h"
@@ -246,8 +247,8 @@ template <class T> void destroy(T*& service)
 //   sounds, contact sounds (before the token initialiser); hand feeding (before the
 //   comparison registrar), input handler factories, attachment factories,
 //   collision groups (before the economy), editor icons, vocal performances,
-//   current setting data, play time (it reads the current setting data), string tables, exporters,
-//   sound player (before the selection); game state (it needs the save system's serializer); build slots and build mode (between the
+//   current setting data, play time (it reads the current setting data), string tables, exporters;
+//   game state (it needs the save system's serializer); build slots and build mode (between the
 //   automation system and the video). The screenshot generator and the photo system stand just before the input
 //   root, which takes photos through them. The input initializer ends its frame with the UI
 //   manager's update; once the last loading package is in, the save files are checked and the game
@@ -482,6 +483,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     createAnimalFamilies();
     createInput();
     createUIManager();
+    createSoundPlayer();
     createSelection();
     createRenderingSystem();
     mpSettingLoadListener = required(new (kAllocBucketGeneral) QXSettingLoadListener(*mpMessageManager));
@@ -766,6 +768,18 @@ void QXServiceLayer::createScreens()
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 
+void QXServiceLayer::createSoundPlayer()
+{
+    if (mpSound == nullptr)
+    {
+        return;
+    }
+    mpSoundPlayer = required(new (kAllocBucketGeneral) QXSoundPlayer(
+        *mpMessageManager, mpResourceSystem->getResourceManager(), mpSound->getSoundManager(),
+        mpSound->getRemoteMotors(), *mpSoundEmitters, *mpSoundEmitterFactory, *mpGUIDGeneratorB, *mpRealTime,
+        *mpCameraMgr, *mpCurrentSettingData));
+}
+
 void QXServiceLayer::createSelection()
 {
     if (mRendererMissing)
@@ -829,6 +843,11 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSelectionFactory);
     destroy(mpMultiSelectionGraphics);
     destroy(mpSelectionGraphics);
+    if (mpSoundPlayer != nullptr)
+    {
+        mpSoundPlayer->shutdown();
+    }
+    destroy(mpSoundPlayer);
     if (mpInputInitializer != nullptr)
     {
         mpInputInitializer->setUIManager(nullptr);
@@ -1237,6 +1256,7 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.soundPlayer = mpSoundPlayer;
     steps.soundMgr = getSoundManager();
     steps.soundEmitterMgr = mpSoundEmitters;
     steps.inputInitializer = mpInputInitializer;

@@ -109,6 +109,7 @@ class QXRenderingSystem;
 class QXSimpleAppRenderer;
 class QXSaverRegistrarXML;
 class QXShadowSystem;
+class QXSoundPlayer;
 class QXSoundServices;
 class ZKEntityMultiSelectionGraphics;
 class ZKEntitySelectionFactory;
@@ -300,6 +301,7 @@ private:
     void createRenderingSystem();
     // The selection stores, their factory and listener; none without a renderer.
     void createScreens();
+    void createSoundPlayer();
     void createSelection();
     void createUIManager();
     void createExporters();
@@ -399,6 +401,8 @@ private:
     ZKSoundEmitterFactory* mpSoundEmitterFactory = nullptr;
     // Updated in the game loop's "soundemittermanager" step.
     ZKSoundEmitterManager* mpSoundEmitters = nullptr;
+    // Updated in the game loop's "soundplayer" step.
+    QXSoundPlayer* mpSoundPlayer = nullptr;
     // Owned by the resource manager once registered as the light rigs' factory.
     ZKRLightRigFactory* mpLightRigFactory = nullptr;
     ZKEntityMeshTransformModifier* mpMeshModifiers = nullptr;

@@ -6,7 +6,6 @@
 #include "sound/ZKSoundManagerFactoryNull.h"
 #include "sound/kit/ZKRemoteMotorsKit.h"
 #include "sound/kit/ZKSoundManagerFactoryWii.h"
-#include "sound/kit/ZKSoundPlayer.h"
 #include "sound/kit/ZKWWiseSoundManager.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitCommandLine.h"
@@ -37,7 +36,6 @@ QXSoundServices::QXSoundServices(IZKUMessageHandler& bus, IZKUGUIDGenerator& gui
     }
     mpSoundManager->startup(resourceManager, fileSystem, nullptr);
     mpMotors = new (kAllocBucketGeneral) ZKRemoteMotorsKit();
-    mpSoundPlayer = new (kAllocBucketGeneral) ZKSoundPlayer(*mpSoundManager, bus, *mpMotors);
 
     std::string banks;
     unsigned int bankCount = 0;
@@ -58,9 +56,13 @@ QXSoundServices::QXSoundServices(IZKUMessageHandler& bus, IZKUGUIDGenerator& gui
     reportWriter.addReportLine(line.c_str());
 }
 
+IZKRemoteMotors& QXSoundServices::getRemoteMotors() const
+{
+    return *mpMotors;
+}
+
 QXSoundServices::~QXSoundServices()
 {
-    delete mpSoundPlayer;
     delete mpMotors;
     char const* const audioOut = SoundKitStandInAudioOutPath();
     bool const loopback = audioOut != nullptr && SoundKitStandInEngine() != nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 class IZKErrorHandler;
+class IZKRemoteMotors;
 class IZKSoundManager;
 class IZKUFileSystem;
 class IZKUGUIDGenerator;
@@ -9,12 +10,11 @@ class IZKUResourceManager;
 class IZKUTimekeeper;
 class ISALReportWriter;
 class ZKRemoteMotorsKit;
-class ZKSoundPlayer;
 
 // The sound set-up of the service layer: the platform's sound manager (the console's over the sound
-// kit, or the silent one with "--no-audio"), started on the disc's banks, and the engine's sound
-// player that silences sound and rumble while the HOME menu is open. One start-up line says what
-// was loaded and where the sound goes; at the end, "--audio-out" gets what was rendered.
+// kit, or the silent one with "--no-audio"), started on the disc's banks, and the remotes' motors
+// that the game's sound player stops while the HOME menu is open. One start-up line says what was
+// loaded and where the sound goes; at the end, "--audio-out" gets what was rendered.
 class QXSoundServices
 {
 public:
@@ -28,9 +28,9 @@ public:
 
     // Updated once a frame in the game loop's "updatesoundmgr" step.
     IZKSoundManager& getSoundManager() const { return *mpSoundManager; }
+    IZKRemoteMotors& getRemoteMotors() const;
 
 private:
     IZKSoundManager* mpSoundManager = nullptr;
     ZKRemoteMotorsKit* mpMotors = nullptr;
-    ZKSoundPlayer* mpSoundPlayer = nullptr;
 };

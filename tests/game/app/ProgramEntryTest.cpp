@@ -393,7 +393,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's three banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 3 banks loaded [Init, UI, Motion], 30 events, output none";
+        bool const isSound = line == "Sound: 3 banks loaded [Init, UI, Motion], 46 events, output none";
         sound += isSound ? 1 : 0;
         // The one family manifest the disc has, with its two templates.
         bool const isAnimalFamilies =
@@ -502,7 +502,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         int bankLines;
     };
     for (Case const& c :
-         {Case{"--frames 20", "Sound: 3 banks loaded [Init, UI, Motion], 30 events, output none", 3},
+         {Case{"--frames 20", "Sound: 3 banks loaded [Init, UI, Motion], 46 events, output none", 3},
           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
@@ -2011,9 +2011,9 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
 // cursors and the body parts the animal felt touched.
 namespace
 {
-// The brush (2) stroked over the animal's back with A held for 90 frames from frame 330, then the
-// hand (C) held on its head (it faces the camera, head down in the picture); the run ends after
-// frames, leaving its last picture in shot.
+// The brush (2) stroked over the animal's back with A held for 90 frames from frame 330, moved a
+// little along its back and back again, then the hand (C) held on its head (it faces the camera,
+// head down in the picture); the run ends after frames, leaving its last picture in shot.
 ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
 {
     std::filesystem::path const file =
@@ -2021,6 +2021,7 @@ ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
     std::ofstream out(file);
     out << "0 0 point 281 213\n";
     for (auto const& [frame, event] : {std::pair{300, "press 2"}, {303, "release 2"}, {330, "press A"},
+                                       {360, "point 281 216"}, {390, "point 281 213"},
                                        {420, "release A"}, {430, "press C"}, {433, "release C"},
                                        {455, "point 276 210"}, {460, "press A"}, {490, "release A"}})
         out << frame + kMenuFrames << " 0 " << event << "\n";
@@ -2028,7 +2029,8 @@ ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
     ProgramRun run = runProgram("--frames " + std::to_string(frames + kMenuFrames) + " --clock-step 33 --input '" +
                                     file.string() + "' --screenshot '" + shot.string() + "'",
                                 "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) +
-                                    "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor,PlayerTouchAtZone");
+                                    "' ZK_TRACE_MESSAGES=DirtRemovedFromAnimal,EntityIsClean,PushCursor,PlayerTouchAtZone "
+                                    "ZK_TRACE_SOUNDS=1");
     std::filesystem::remove(file);
     return run;
 }
@@ -2098,6 +2100,14 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_EQ(std::ranges::count_if(run.lines, [](std::string const& line)
                                     { return line.starts_with("Message EntityIsClean"); }),
               0);
+    // The tool well's click for the brush and for the hand, and the brush's sweep on each of its two
+    // moves, stopped when it rests again, all posted to the sound kit.
+    for (auto const& [event, times] :
+         {std::pair{"Play_Tool_UI_SelectTool", 2}, {"Play_Tool_Brush", 2}, {"Stop_Tool_Brush", 2}})
+        EXPECT_EQ(std::ranges::count_if(run.lines, [event](std::string const& line)
+                                        { return line.starts_with(std::string("Sound post ") + event + " "); }),
+                  times)
+            << event;
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
     // The stroke shows: the coat under the brush has lost its dark dirt.
     EXPECT_GT(coatBrightness(brushed), coatBrightness(dirty) + 10.0) << coatBrightness(dirty);

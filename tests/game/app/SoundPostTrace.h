@@ -1,6 +1,6 @@
 #pragma once
 // The sound kit's trace, on before the program's sound starts and caught from its report lines:
-// the names of the events the program posts, in order.
+// the names of the events the program posts and the global states it sets, in order.
 #include "console/OS.h"
 
 #include <cstdlib>
@@ -25,22 +25,26 @@ public:
     SoundPostTrace& operator=(SoundPostTrace const&) = delete;
 
     // The names of the events posted since the last call, in order.
-    static std::vector<std::string> posts()
-    {
-        std::vector<std::string> names;
-        for (std::string const& line : reports())
-        {
-            if (line.starts_with("Sound post "))
-            {
-                std::string const rest = line.substr(11);
-                names.push_back(rest.substr(0, rest.find(' ')));
-            }
-        }
-        reports().clear();
-        return names;
-    }
+    static std::vector<std::string> posts() { return take("Sound post "); }
+    // The global states set since the last call ("group=state"), in order.
+    static std::vector<std::string> states() { return take("Sound state "); }
 
 private:
+    // The first word after prefix of each traced line with it; those lines are forgotten.
+    static std::vector<std::string> take(std::string const& prefix)
+    {
+        std::vector<std::string> words;
+        std::erase_if(reports(),
+                      [&](std::string const& line)
+                      {
+                          if (!line.starts_with(prefix))
+                              return false;
+                          std::string const rest = line.substr(prefix.size());
+                          words.push_back(rest.substr(0, rest.find_first_of(" \n")));
+                          return true;
+                      });
+        return words;
+    }
     static std::vector<std::string>& reports()
     {
         static std::vector<std::string> lines;

@@ -252,6 +252,28 @@ TEST(OSTest, ASteppedClockMovesOnlyAtThePumpAndByExactlyItsStep)
     EXPECT_FALSE(OSStandInReadCommandLine(3, zero));
 }
 
+// A test's stepped clock starts where a replay does, whenever the process started, so the game's
+// seed from the clock repeats in every in-process run; the free clock reads the host's time again.
+TEST(OSTest, AReplayClockStartedInProcessReadsTheReplayDateEveryTime)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    OSStandInStartReplayClock(33);
+    OSTime const start = OSGetTime();
+    OSCalendarTime calendar{};
+    OSTicksToCalendarTime(start, &calendar);
+    EXPECT_EQ(std::vector<int>({calendar.year, calendar.mon, calendar.mday, calendar.hour, calendar.min}),
+              std::vector<int>({2009, 5, 1, 12, 0}));
+    OSStandInPump();
+    EXPECT_NEAR(static_cast<double>(OSGetTime() - start), OS_TIMER_CLOCK / 1000.0 * 33, 1.0);
+    OSStandInSetClockStep(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    OSStandInStartReplayClock(33);
+    EXPECT_EQ(OSGetTime(), start);
+    OSStandInSetClockStep(0);
+    OSTicksToCalendarTime(OSGetTime(), &calendar);
+    EXPECT_GT(calendar.year, 2009);
+}
+
 TEST(OSTest, CalendarOfTheEpochIsTheFirstOf2000)
 {
     OSCalendarTime calendar{};
