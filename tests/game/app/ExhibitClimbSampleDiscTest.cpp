@@ -230,6 +230,9 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
     int climbSteps = 0;
     ZKUVector3 transitionTarget;
     ZKUVector3 climbTarget;
+    std::vector<ZKUVector3> dockingPoints;
+    ZKUVector3 dockingFrom;
+    ZKUVector3 docked;
     ClimbScript script(services.getMessageHandler(), [&](int step) {
         if (step == kLanded)
         {
@@ -291,6 +294,20 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
                 component->getVariableValue(ZKStringToken("ClimbTargetZ"), climbTarget.z);
             }
         }
+        if (state == "DockOnTrunk")
+        {
+            // The docking spline the behaviour component hands out while its docking node works.
+            docked = animal->getWorldTransform().getTranslation();
+            if (dockingPoints.empty())
+            {
+                ZKUVector3 point;
+                for (int i = 0; component->getControlPoint(i, point); ++i)
+                {
+                    dockingPoints.push_back(point);
+                }
+                dockingFrom = docked;
+            }
+        }
         if (state == "ClimbTrunk")
         {
             ++climbSteps;
@@ -308,6 +325,14 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
     // The graph climbed from the bridge's end on the trunk to its end up the trunk.
     expectNear(transitionTarget, trunk + kOnTheTrunk, "docked on the trunk where the bridge meets it");
     expectNear(climbTarget, trunk + kClimbTarget, "climbed to the bridge's end up the trunk");
+    // The docking spline runs from where the animal stood to the trunk's face, and the animal
+    // followed it to its end (its ribcage, ahead of its root, on the face).
+    ASSERT_GE(dockingPoints.size(), 4u) << "a B-spline's control points";
+    EXPECT_EQ(component->getNumControlPoints(), 0) << "no docking node works on the perch";
+    auto const flat = [](ZKUVector3 const& v) { return ZKUVector3(v.x, 0.0f, v.z); };
+    EXPECT_LT((flat(dockingPoints.front()) - flat(dockingFrom)).length(), 0.5f) << "from the animal";
+    EXPECT_LT((flat(dockingPoints.back()) - flat(trunk + kOnTheTrunk)).length(), 0.01f) << "to the trunk";
+    EXPECT_LT((flat(docked) - flat(trunk + kOnTheTrunk)).length(), 0.35f) << "followed to its end";
     EXPECT_LT(footHeight, 0.5f) << "the climb starts at the trunk's foot";
     EXPECT_GT(climbSteps, 60) << "climbing takes a while";
     EXPECT_GE(lowestWhileClimbing, footHeight - 0.05f) << "it never slides down";
