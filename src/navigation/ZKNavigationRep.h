@@ -3,6 +3,7 @@
 #include "core/math/ZKUVector3.h"
 #include "navigation/ZKNavFeeler.h"
 #include "navigation/ZKNavRepBridge.h"
+#include "navigation/ZKNavRepShapeFactory.h"
 #include "navigation/ZKNavShape.h"
 #include "navigation/ZKNavTypes.h"
 #include "navigation/ZKRouteShape.h"
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<ZKAStarPathfinder> mPathfinder;
     ZKNavList<ZKNavFeeler*> mFeelers;
     ZKNavFeeler mScratchFeeler;
+    ZKNavRepShapeFactory mShapeFactory;
     int mLastHit = -1;
     IdMap mTeleportSet;
     IdMap mOrigins;
