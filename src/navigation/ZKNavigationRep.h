@@ -2,6 +2,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/math/ZKUVector3.h"
 #include "navigation/ZKNavFeeler.h"
+#include "navigation/ZKNavFeelerGenerator.h"
 #include "navigation/ZKNavRepBridge.h"
 #include "navigation/ZKNavRepShapeFactory.h"
 #include "navigation/ZKNavShape.h"
@@ -169,6 +170,7 @@ private:
     ZKNavList<ZKNavFeeler*> mFeelers;
     ZKNavFeeler mScratchFeeler;
     ZKNavRepShapeFactory mShapeFactory;
+    ZKNavFeelerGenerator mFeelerGenerator{*this};
     int mLastHit = -1;
     IdMap mTeleportSet;
     IdMap mOrigins;
