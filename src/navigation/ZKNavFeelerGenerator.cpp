@@ -8,7 +8,8 @@
 
 ZKNavFeeler* ZKNavFeelerGenerator::constructNavFeeler(ZKULineSegment const& segment, float distance,
                                                       ZKUTransform const& transform, bool applyTranslation,
-                                                      ZKNavFeeler& feeler, ZKNavList<ZKNavShape*>& shapes) const
+                                                      ZKNavFeeler& feeler,
+                                                      ZKNavList<ZKNavShape*>& shapes) const
 {
     ZKUVector3 const& offset = segment.getDelta();
     if (offset.lengthSqr() < kMinEdgeSqr)

@@ -20,8 +20,8 @@ public:
     // Fills feeler from the edge (transformed; moved by the transform's translation when asked) and
     // shapes with the graph's shapes holding its position; null, both left alone, for an edge
     // shorter than 0.5.
-    ZKNavFeeler* constructNavFeeler(ZKULineSegment const& segment, float distance, ZKUTransform const& transform,
-                                    bool applyTranslation, ZKNavFeeler& feeler,
+    ZKNavFeeler* constructNavFeeler(ZKULineSegment const& segment, float distance,
+                                    ZKUTransform const& transform, bool applyTranslation, ZKNavFeeler& feeler,
                                     ZKNavList<ZKNavShape*>& shapes) const;
     // A new default feeler; null when memory runs out.
     ZKNavFeeler* createFeeler() const;

@@ -10,12 +10,13 @@ namespace
 constexpr eAllocBucket kNavRepShapeBucket = static_cast<eAllocBucket>(2);
 } // namespace
 
-ZKNavShape* ZKNavRepShapeFactory::createNavShape(ZKUVector3 const& centre, float radius, ZKEntityHandle const& parent,
-                                                 ZKEntityHandle const& owner, bool anchor, bool blocking,
-                                                 eNavShapeType type, bool interactable,
-                                                 eNavSystemShapeCategories category, bool filler, int index,
-                                                 int teleportID, int climbSetID, int maxAnimalSize, int minAnimalSize,
-                                                 float const& bias, bool const& notCuttable) const
+ZKNavShape* ZKNavRepShapeFactory::createNavShape(ZKUVector3 const& centre, float radius,
+                                                 ZKEntityHandle const& parent, ZKEntityHandle const& owner,
+                                                 bool anchor, bool blocking, eNavShapeType type,
+                                                 bool interactable, eNavSystemShapeCategories category,
+                                                 bool filler, int index, int teleportID, int climbSetID,
+                                                 int maxAnimalSize, int minAnimalSize, float const& bias,
+                                                 bool const& notCuttable) const
 {
     auto* const shape = new (kNavRepShapeBucket) ZKNavShape(centre, radius, parent, owner, type, index);
     if (shape == nullptr)
@@ -37,7 +38,8 @@ ZKNavShape* ZKNavRepShapeFactory::createNavShape(ZKUVector3 const& centre, float
 }
 
 ZKCullShape* ZKNavRepShapeFactory::createCullingShape(ZKUVector3 const& centre, float radius,
-                                                      ZKEntityHandle const& parent, ZKEntityHandle const& owner,
+                                                      ZKEntityHandle const& parent,
+                                                      ZKEntityHandle const& owner,
                                                       eNavSystemShapeCategories category) const
 {
     return new (kNavRepShapeBucket) ZKCullShape(centre, radius, parent, owner, category, 2, 0);
