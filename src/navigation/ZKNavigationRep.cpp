@@ -117,20 +117,13 @@ void ZKNavigationRep::addNavShape(ZKUVector3 const& centre, float radius,
     }
     else
     {
-        shape = new (static_cast<eAllocBucket>(2))
-            ZKNavShape(centre, radius, parent, owner, type, static_cast<int>(mShapes.size()));
+        shape = mShapeFactory.createNavShape(centre, radius, parent, owner, anchor, false, type, interactable,
+                                             kNavShapeCategoryDefault, false, static_cast<int>(mShapes.size()),
+                                             teleportID, climbSetID, maxAnimalSize, minAnimalSize, bias, notCuttable);
         if (shape == nullptr)
         {
             return;
         }
-        shape->mAnchor = anchor;
-        shape->mInteractable = interactable;
-        shape->mTeleportID = teleportID;
-        shape->mClimbSetID = climbSetID;
-        shape->mMaxAnimalSize = maxAnimalSize;
-        shape->mMinAnimalSize = minAnimalSize;
-        shape->mPathfindingBias = bias;
-        shape->mNotCuttable = notCuttable;
         mShapes.push_back(shape);
         addToBridgesDirtyList(shape);
         attachTeleportAndClimbLinks(*shape, direction, destinations);

@@ -2,7 +2,9 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/math/ZKUVector3.h"
 #include "navigation/ZKNavFeeler.h"
+#include "navigation/ZKNavFeelerGenerator.h"
 #include "navigation/ZKNavRepBridge.h"
+#include "navigation/ZKNavRepShapeFactory.h"
 #include "navigation/ZKNavShape.h"
 #include "navigation/ZKNavTypes.h"
 #include "navigation/ZKRouteShape.h"
@@ -167,6 +169,8 @@ private:
     std::unique_ptr<ZKAStarPathfinder> mPathfinder;
     ZKNavList<ZKNavFeeler*> mFeelers;
     ZKNavFeeler mScratchFeeler;
+    ZKNavRepShapeFactory mShapeFactory;
+    ZKNavFeelerGenerator mFeelerGenerator{*this};
     int mLastHit = -1;
     IdMap mTeleportSet;
     IdMap mOrigins;

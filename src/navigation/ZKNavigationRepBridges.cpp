@@ -12,34 +12,21 @@
 void ZKNavigationRep::constructNavFeelers(ZKULineSegment const& segment, float distance,
                                           ZKUTransform const& transform, bool applyTranslation)
 {
-    constexpr float kMinEdgeSqr = 0.25f;
-    constexpr float kHookReach = 0.70710677f;
     mFeelerScratchList.clear();
-    ZKUVector3 const& offset = segment.getDelta();
-    if (offset.lengthSqr() < kMinEdgeSqr)
+    if (mFeelerGenerator.constructNavFeeler(segment, distance, transform, applyTranslation, mScratchFeeler,
+                                            mFeelerScratchList) == nullptr)
     {
         return;
     }
-    ZKUVector3 const a = transform.transformDirection(segment.getOrigin());
-    ZKUVector3 const b = transform.transformDirection(segment.getOrigin() + offset);
-    ZKUVector3 const d = (b - a).normalized();
-    mScratchFeeler = ZKNavFeeler();
-    mScratchFeeler.mDirection = ZKUVector3(-d.z, 0.0f, d.x);
-    mScratchFeeler.mPosition = (a + b) * 0.5f;
-    if (applyTranslation)
-    {
-        mScratchFeeler.mPosition += transform.getTranslation();
-    }
-    getShapesIfPointInNavRep(mScratchFeeler.mPosition, mFeelerScratchList);
-    mScratchFeeler.mHook = mScratchFeeler.mPosition + mScratchFeeler.mDirection * (distance * kHookReach);
     if (ZKNavFeeler* const existing = navFeelerAlreadyExist())
     {
         tryAddNavFeeler(mFeelerScratchList, existing, false);
         return;
     }
-    ZKNavFeeler* const feeler = new (kAllocBucketGeneral) ZKNavFeeler(mScratchFeeler);
+    ZKNavFeeler* const feeler = mFeelerGenerator.createFeeler();
     if (feeler != nullptr)
     {
+        *feeler = mScratchFeeler;
         tryAddNavFeeler(mFeelerScratchList, feeler, true);
     }
 }

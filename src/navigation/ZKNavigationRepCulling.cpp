@@ -80,8 +80,7 @@ void ZKNavigationRep::addCullingShape(ZKEntityHandle const& parent, ZKEntityHand
     }
     if (cull == nullptr)
     {
-        cull = new (static_cast<eAllocBucket>(2))
-            ZKCullShape(centre, radius, parent, owner, kNavShapeCategoryDefault, 2, 0);
+        cull = mShapeFactory.createCullingShape(centre, radius, parent, owner, kNavShapeCategoryDefault);
         if (cull == nullptr)
         {
             return;
@@ -179,13 +178,14 @@ void ZKNavigationRep::processBlockerShape(ZKUVector3 const& centre, float radius
     }
     if (blocker == nullptr)
     {
-        blocker = new (static_cast<eAllocBucket>(2)) ZKNavShape(centre, radius, parent, owner, kNavShapeLand, 0);
+        constexpr float kNoBias = 0.0f;
+        constexpr bool kCuttable = false;
+        blocker = mShapeFactory.createNavShape(centre, radius, parent, owner, false, true, kNavShapeLand, false,
+                                               kNavShapeCategoryDefault, false, 0, -1, -1, 0, 0, kNoBias, kCuttable);
         if (blocker == nullptr)
         {
             return;
         }
-        blocker->mBlocking = true;
-        blocker->mMaxAnimalSize = 0;
         mBlockers.push_back(blocker);
     }
     for (ZKNavShape* shape : mShapes)
@@ -260,18 +260,14 @@ void ZKNavigationRep::addFiller(ZKNavShape& shape, ZKUVector3 const& q, float ra
     }
     else
     {
-        filler = new (static_cast<eAllocBucket>(2))
-            ZKNavShape(q, radius, ZKEntityHandle(), ZKEntityHandle(), shape.mType, static_cast<int>(mShapes.size()));
+        filler = mShapeFactory.createNavShape(q, radius, ZKEntityHandle(), ZKEntityHandle(), false, false, shape.mType,
+                                              shape.mInteractable, kNavShapeCategoryDefault, true,
+                                              static_cast<int>(mShapes.size()), -1, -1, shape.mMaxAnimalSize,
+                                              shape.mMinAnimalSize, bias, shape.mNotCuttable);
         if (filler == nullptr)
         {
             return;
         }
-        filler->mFiller = true;
-        filler->mInteractable = shape.mInteractable;
-        filler->mMaxAnimalSize = shape.mMaxAnimalSize;
-        filler->mMinAnimalSize = shape.mMinAnimalSize;
-        filler->mPathfindingBias = bias;
-        filler->mNotCuttable = shape.mNotCuttable;
         mShapes.push_back(filler);
         addToBridgesDirtyList(filler);
     }

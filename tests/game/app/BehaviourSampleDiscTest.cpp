@@ -177,15 +177,18 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
     }
     std::sort(names.begin(), names.end());
     // The idle plays in three clips, before and after the stroll (the first blended with the tired
-    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle states.
-    EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
+    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle states;
+    // the walk also carries it onto the tree's trunk, and the climb also settles it on the climb's target.
+    EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Climb_Cling", "Tapir_Climb_Trunk", "Tapir_Climb_Trunk",
+                                               "Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
                                                "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
                                                "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
                                                "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Stop_Long",
                                                "Tapir_Stop_Mid", "Tapir_Stop_Short", "Tapir_Turn_Left",
-                                               "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 19);
-    EXPECT_EQ(footstepTriggers, 5);
+                                               "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Loop",
+                                               "Tapir_Walk_Stroll"}));
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 23);
+    EXPECT_EQ(footstepTriggers, 7);
 
     // A clone shares the animations and has its own graph and character.
     ZKURefCountedPtr<IZKBehavior> const copy = behavior->clone(disc.resources, ZKEntityHandle(6u, nullptr), false);
@@ -434,7 +437,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWit
         names.emplace_back(child.name.getStr().c_str());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Root_Idle", "Root_Happy", "Root_Groom", "Root_Move", "Root_Eat",
-                                               "Root_Drink", "Root_Sleep"}));
+                                               "Root_Drink", "Root_Sleep", "Root_Climb"}));
     EXPECT_TRUE(disc.errors.reports.empty());
 }
 
