@@ -3,6 +3,8 @@
 // playing the graph for an entity frame by frame.
 #include "animation/ZKGAnimationController.h"
 #include "animation/behaviour/RecordingBus.h"
+#include "animation/IZKBehaviorComponent.h"
+#include "animation/behaviour/ZKBehaviorComponentBase.h"
 #include "animation/behaviour/ZKHavokBehavior.h"
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
 #include "physics/ZKCustomShapeProperties.h"
@@ -10,6 +12,7 @@
 #include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/nodes/ZKEnergyModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
@@ -31,14 +34,18 @@
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbTransitionEffect.h"
 #include "behaviour/hkbUtils.h"
+#include "console/OS.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
 #include "entity/EntityFakes.h"
 #include "entity/ZKEntity.h"
+#include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "physics/IZKHavokPhysicsWorld.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
@@ -61,6 +68,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -124,10 +132,10 @@ std::vector<hkbClipGenerator*> BehaviourSampleDiscClips(hkbBehaviorGraph const& 
 
 // The graph's node of that class and name; a modifier goes by the name of the node that carries it.
 template <class Node>
-Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& name)
+Node* BehaviourSampleDiscFind(hkbBehaviorGraph const& graph, std::string const& name)
 {
     std::vector<hkbGenerator*> nodes;
-    hkbUtils::collectNodesLeafFirst(behavior.getPrimaryGraph()->getRootGenerator(), 0, nodes);
+    hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
     for (hkbGenerator* node : nodes)
     {
         if (node->getName() != name)
@@ -139,6 +147,12 @@ Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& na
                 return found;
     }
     return nullptr;
+}
+
+template <class Node>
+Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& name)
+{
+    return BehaviourSampleDiscFind<Node>(*behavior.getPrimaryGraph(), name);
 }
 
 TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEveryClip)
@@ -177,15 +191,17 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
     }
     std::sort(names.begin(), names.end());
     // The idle plays in three clips, before and after the stroll (the first blended with the tired
-    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle states.
+    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle
+    // states; the long jump in the jump's blend and beyond its reach.
     EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
                                                "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
-                                               "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
+                                               "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Jump_UpLong",
+                                               "Tapir_Jump_UpLong", "Tapir_Jump_UpShort", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
                                                "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Stop_Long",
                                                "Tapir_Stop_Mid", "Tapir_Stop_Short", "Tapir_Turn_Left",
                                                "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 19);
-    EXPECT_EQ(footstepTriggers, 5);
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 22);
+    EXPECT_EQ(footstepTriggers, 8);
 
     // A clone shares the animations and has its own graph and character.
     ZKURefCountedPtr<IZKBehavior> const copy = behavior->clone(disc.resources, ZKEntityHandle(6u, nullptr), false);
@@ -800,4 +816,103 @@ TEST(BehaviourSampleDiscTest, TheTapirsRagdollFallsOntoTheGroundAndTheSpeedTrigg
     floor->removeReference();
     world->removeReference();
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// The program's loop on a clock that moves a frame's time a turn, with a look at the game after each
+// frame; the loop ends once the look says so.
+struct BehaviourSampleDiscFrames : SampleDiscServices::PumpingSAL
+{
+    unsigned int getCurrentTime() const override { return now; }
+    bool update() override
+    {
+        now += QXGame::kFrameRateCap;
+        return !(look && look()) && PumpingSAL::update();
+    }
+    unsigned int now = 0;
+    std::function<bool()> look;
+};
+
+// In the running game, the tapir's first move: its gait node raises the band event of the energy
+// the AI wrote into the graph once as the move starts and again every half second while it walks.
+TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyAtTheMovesStartThenEveryHalfSecond)
+{
+    SampleDiscServices start;
+    BehaviourSampleDiscFrames frames;
+    SAL::setInstance(&frames);
+    {
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        struct Send
+        {
+            float at;
+            std::string event;
+            float energy;
+        };
+        std::vector<Send> sends;
+        int lastBand = -1;
+        float lastSamples = 0.0f;
+        bool moved = false;
+        float movedAt = 0.0f;
+        float endedAt = -1.0f;
+        frames.look = [&]
+        {
+            IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+            auto const* const held =
+                animal != nullptr ? animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken)
+                                  : nullptr;
+            auto* const component = held != nullptr ? dynamic_cast<ZKBehaviorComponentBase*>(held->get()) : nullptr;
+            hkbBehaviorGraph const* const graph = component != nullptr ? component->getPrimaryGraph() : nullptr;
+            auto* const gait = graph != nullptr ? BehaviourSampleDiscFind<ZKEnergyModifier>(*graph, "MoveGait") : nullptr;
+            if (gait == nullptr)
+                return false;
+            float const now = services.getGameTime().getTimeSinceStartup();
+            if (!gait->m_isActiveFlag)
+            {
+                if (moved)
+                    endedAt = now;
+                return moved;
+            }
+            if (!moved)
+                movedAt = now;
+            moved = true;
+            int const band = gait->m_currentGaitIndex;
+            float const samples = band >= 0 ? gait->getThreshold(band).m_numSamples : 0.0f;
+            // A send starts the band's count again.
+            if (band >= 0 && (band != lastBand || samples < lastSamples))
+            {
+                float energy = -1.0f;
+                component->getVariableValue("Energy", energy);
+                sends.push_back({now, component->getEventName(gait->getThreshold(band).m_event), energy});
+            }
+            lastBand = band;
+            lastSamples = samples;
+            return false;
+        };
+        OSStandInSetFrameLimit(1500);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        frames.look = nullptr;
+
+        ASSERT_GT(endedAt, 0.0f) << "the first move ends within the run";
+        float const walked = endedAt - movedAt;
+        ASSERT_GT(walked, 1.0f);
+        ASSERT_FALSE(sends.empty());
+        EXPECT_EQ(sends.front().at, movedAt) << "at the move's first frame";
+        // One at the start, then one each time more than half a second has passed since the last.
+        EXPECT_NEAR(static_cast<float>(sends.size()), 1.0f + walked / 0.5f, 1.0f);
+        for (std::size_t i = 0; i < sends.size(); ++i)
+        {
+            // The disc's animal is tired below the run's 0.9: it walks.
+            EXPECT_LE(sends[i].energy, 0.9f);
+            EXPECT_GT(sends[i].energy, 0.0f);
+            EXPECT_EQ(sends[i].event, "WalkGait") << i;
+            if (i > 0)
+            {
+                EXPECT_GT(sends[i].at - sends[i - 1].at, 0.5f) << i;
+                EXPECT_LT(sends[i].at - sends[i - 1].at, 0.5f + 0.034f) << i;
+            }
+        }
+        EXPECT_EQ(services.getReportCount(), 0u);
+    }
+    SAL::setInstance(&start.sal);
 }
