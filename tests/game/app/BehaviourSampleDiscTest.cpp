@@ -6,6 +6,7 @@
 #include "animation/IZKBehaviorComponent.h"
 #include "animation/behaviour/ZKBehaviorComponentBase.h"
 #include "animation/behaviour/ZKHavokBehavior.h"
+#include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "animation/behaviour/ZKHavokHeadLookTwist.h"
@@ -14,6 +15,7 @@
 #include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/nodes/ZKEnergyModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
+#include "animation/nodes/ZKJumpModifier.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
 #include "animation/nodes/ZKRagdollSpeedTrigger.h"
@@ -47,7 +49,11 @@
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/entity/component/QXAnimationComponent.h"
+#include "navigation/ZKNavRepBridge.h"
+#include "navigation/ZKNavRoute.h"
+#include "navigation/ZKNavigationManager.h"
 #include "physics/IZKHavokPhysicsWorld.h"
+#include "physics/IZKPhysicsComponent.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
@@ -63,6 +69,7 @@
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/RecordingErrorHandler.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -915,4 +922,105 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
         EXPECT_EQ(services.getReportCount(), 0u);
     }
     SAL::setInstance(&start.sal);
+}
+
+// In the exhibit, the lawn in front of the box rock's far face and the rock's top are joined by one
+// jump bridge, and a route from one to the other leaps it. The animal at the route's jump, given
+// the jump's event as its movement gives it, enters its graph's jump state once, leaves the ground
+// and lands on the rock's top at the route's landing point.
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirLeapsTheRoutesJumpOntoTheRocksTop)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    OSStandInSetFrameLimit(200);
+    ASSERT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+
+    ZKUVector3 const lawn(7.5f, 0.0f, 11.5f);
+    ZKUVector3 const top(5.0f, 1.0f, 9.0f);
+    ZKNavRoute route(nullptr, 1.0f, false, false);
+    eNavSystemPathCodes code = kNavPathPartial;
+    ASSERT_TRUE(services.getNavigation().generateRoute(lawn, top, route, code, kNavShapeLand, kNavShapeLand, 0.5f, 1,
+                                                       ZKUVector3(0.0f, 0.0f, 1.0f), true));
+    EXPECT_EQ(code, kNavPathFound);
+    ASSERT_EQ(route.getBridgeInfos().size(), 1u);
+    ZKNavRoute::RouteBridgeInfo const jump = route.getBridgeInfos().front();
+    ASSERT_NE(jump.bridge, nullptr);
+    EXPECT_EQ(jump.bridge->mType, kNavBridgeJump);
+    EXPECT_TRUE(jump.bridge->mFrom->mInteractable && jump.bridge->mTo->mInteractable) << "a jump transition";
+    // The bridge runs from the step down to the lawn; the route takes it the other way, up.
+    EXPECT_EQ(jump.relation, kNavRelationBackward);
+    EXPECT_LT(jump.start.y, 0.2f) << "on the lawn";
+    EXPECT_NEAR(jump.end.y, 1.0f, 1e-3f);
+    route.setRouteState(kNavRouteFinished);
+
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*animal);
+    auto const* const held = animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
+    ASSERT_TRUE(physics != nullptr && held != nullptr && *held);
+    auto* const component = dynamic_cast<ZKHavokBehaviorComponent*>(held->get());
+    ASSERT_NE(component, nullptr);
+    auto* const root = BehaviourSampleDiscFind<hkbStateMachine>(*component->getPrimaryGraph(), "Root");
+    ASSERT_NE(root, nullptr);
+
+    // At the take-off, facing the landing.
+    ZKUVector3 forward = jump.end - jump.start;
+    forward.y = 0.0f;
+    forward = forward.normalized();
+    // A route planned with the animal's graph takes off as far before the landing as its longest
+    // leap reaches, at the animal's scale.
+    ZKUVector3 takeOffPoint;
+    ASSERT_TRUE(component->accessSample("StandJumpUpBlend", takeOffPoint, forward, jump.end));
+    EXPECT_NEAR((jump.end - takeOffPoint).length(), 2.2f * animal->getFloat(kEntityScaleToken, 1.0f), 0.01f);
+    ZKUVector3 const up(0.0f, 1.0f, 0.0f);
+    ZKUTransform placement = animal->getWorldTransform();
+    placement.setCol(0, up.cross(forward));
+    placement.setCol(1, up);
+    placement.setCol(2, forward);
+    placement.setTranslation(jump.start);
+    animal->setWorldTransform(placement, true);
+    physics->syncIntoPhysics();
+    component->snapTo(jump.start, forward);
+    component->generate(1.0f / 30.0f, placement);
+    float const takeOff = placement.getTranslation().y;
+    component->setVariableValue(ZKStringToken("TargetX"), jump.end.x);
+    component->setVariableValue(ZKStringToken("TargetY"), jump.end.y);
+    component->setVariableValue(ZKStringToken("TargetZ"), jump.end.z);
+    component->addEvent(ZKStringToken("JumpUp"));
+
+    auto const stateName = [root]
+    {
+        for (hkbStateMachine::StateInfo const& state : root->getStates())
+            if (state.m_stateId == root->getCurrentStateId())
+                return state.m_name;
+        return std::string();
+    };
+    std::vector<std::string> entered;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 45; ++frame)
+    {
+        component->update(1.0f / 30.0f);
+        component->generate(1.0f / 30.0f, placement);
+        animal->setWorldTransform(placement, false);
+        if (entered.empty() || entered.back() != stateName())
+            entered.push_back(stateName());
+        highest = std::max(highest, placement.getTranslation().y);
+    }
+    EXPECT_EQ(entered, std::vector<std::string>{"Jump"}) << "entered once, and in it still";
+    auto* const height = BehaviourSampleDiscFind<ZKJumpModifier>(*component->getPrimaryGraph(), "JumpUp");
+    ASSERT_NE(height, nullptr);
+    EXPECT_NEAR(height->m_jumpBlendValue, (jump.end.y - takeOff) / 1.5f, 1e-3f) << "its rise, of the highest leap's 1.5";
+    EXPECT_GT(highest, 1.1f) << "in the air above the step";
+    ZKUVector3 const landed = placement.getTranslation();
+    EXPECT_NEAR(landed.y, 1.0f, 0.1f) << "on the rock's top";
+    EXPECT_LT(std::hypot(landed.x - jump.end.x, landed.z - jump.end.z), 0.5f) << "at the route's landing point";
+    // The route's end of the jump takes it back to moving.
+    component->addEvent(ZKStringToken("GoBackLocomotion"));
+    component->update(1.0f / 30.0f);
+    component->generate(1.0f / 30.0f, placement);
+    EXPECT_EQ(stateName(), "Move");
+    EXPECT_EQ(services.getReportCount(), 0u);
 }
