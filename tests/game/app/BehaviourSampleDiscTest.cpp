@@ -19,6 +19,7 @@
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
 #include "animation/nodes/ZKRagdollSpeedTrigger.h"
+#include "animation/nodes/ZKScaleModifier.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
 #include "animkit/hkaAnimationContainer.h"
@@ -1022,5 +1023,42 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirLeapsTheRoutesJumpOntoTheRocks
     component->update(1.0f / 30.0f);
     component->generate(1.0f / 30.0f, placement);
     EXPECT_EQ(stateName(), "Move");
+    EXPECT_EQ(services.getReportCount(), 0u);
+}
+
+// The exhibit's animal is shown at its own scale: its graph holds one scale modifier, at its root,
+// at the animal's "EntityScale".
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    OSStandInSetFrameLimit(200);
+    ASSERT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    float const scale = animal->getFloat(kEntityScaleToken, 0.0f);
+    EXPECT_GT(scale, 0.0f);
+    auto const* const held = animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
+    ASSERT_TRUE(held != nullptr && *held);
+    auto* const component = dynamic_cast<ZKHavokBehaviorComponent*>(held->get());
+    ASSERT_NE(component, nullptr);
+    hkbBehaviorGraph const& graph = *component->getPrimaryGraph();
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
+    std::vector<ZKScaleModifier const*> scales;
+    for (hkbGenerator* node : nodes)
+        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node))
+            if (auto const* scale = dynamic_cast<ZKScaleModifier const*>(wrapper->getModifier()))
+                scales.push_back(scale);
+    ASSERT_EQ(scales.size(), 1u);
+    EXPECT_EQ(scales.front(), component->getScaleModifier());
+    EXPECT_FLOAT_EQ(scales.front()->m_scale, scale);
+    auto const* const root = dynamic_cast<hkbModifierGenerator const*>(graph.getRootGenerator());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getModifier(), scales.front()) << "at the graph's root";
     EXPECT_EQ(services.getReportCount(), 0u);
 }
