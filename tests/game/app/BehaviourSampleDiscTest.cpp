@@ -3,17 +3,23 @@
 // playing the graph for an entity frame by frame.
 #include "animation/ZKGAnimationController.h"
 #include "animation/behaviour/RecordingBus.h"
+#include "animation/IZKBehaviorComponent.h"
+#include "animation/behaviour/ZKBehaviorComponentBase.h"
 #include "animation/behaviour/ZKHavokBehavior.h"
+#include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "animation/behaviour/ZKHavokHeadLookTwist.h"
 #include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/behaviour/hkbSimpleCharacter.h"
+#include "animation/nodes/ZKEnergyModifier.h"
 #include "animation/nodes/ZKHeadlookModifierTwo.h"
+#include "animation/nodes/ZKJumpModifier.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
 #include "animation/nodes/ZKRagdollSpeedTrigger.h"
+#include "animation/nodes/ZKScaleModifier.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
 #include "animkit/hkaAnimationContainer.h"
@@ -31,16 +37,24 @@
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbTransitionEffect.h"
 #include "behaviour/hkbUtils.h"
+#include "console/OS.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
 #include "entity/EntityFakes.h"
 #include "entity/ZKEntity.h"
+#include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/entity/component/QXAnimationComponent.h"
+#include "navigation/ZKNavRepBridge.h"
+#include "navigation/ZKNavRoute.h"
+#include "navigation/ZKNavigationManager.h"
 #include "physics/IZKHavokPhysicsWorld.h"
+#include "physics/IZKPhysicsComponent.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
@@ -56,11 +70,13 @@
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
 #include "support/RecordingErrorHandler.h"
+#include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -124,10 +140,10 @@ std::vector<hkbClipGenerator*> BehaviourSampleDiscClips(hkbBehaviorGraph const& 
 
 // The graph's node of that class and name; a modifier goes by the name of the node that carries it.
 template <class Node>
-Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& name)
+Node* BehaviourSampleDiscFind(hkbBehaviorGraph const& graph, std::string const& name)
 {
     std::vector<hkbGenerator*> nodes;
-    hkbUtils::collectNodesLeafFirst(behavior.getPrimaryGraph()->getRootGenerator(), 0, nodes);
+    hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
     for (hkbGenerator* node : nodes)
     {
         if (node->getName() != name)
@@ -139,6 +155,12 @@ Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& na
                 return found;
     }
     return nullptr;
+}
+
+template <class Node>
+Node* BehaviourSampleDiscFind(IZKBehavior const& behavior, std::string const& name)
+{
+    return BehaviourSampleDiscFind<Node>(*behavior.getPrimaryGraph(), name);
 }
 
 TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEveryClip)
@@ -177,18 +199,20 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
     }
     std::sort(names.begin(), names.end());
     // The idle plays in three clips, before and after the stroll (the first blended with the tired
-    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle states;
-    // the walk also carries it onto the tree's trunk, and the climb also settles it on the climb's target.
+    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle
+    // states; the walk also carries it onto the tree's trunk, and the climb also settles it on the
+    // climb's target; the long jump plays in the jump's blend and beyond its reach.
     EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Climb_Cling", "Tapir_Climb_Trunk", "Tapir_Climb_Trunk",
                                                "Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
                                                "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
-                                               "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
+                                               "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Jump_UpLong",
+                                               "Tapir_Jump_UpLong", "Tapir_Jump_UpShort", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
                                                "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Stop_Long",
                                                "Tapir_Stop_Mid", "Tapir_Stop_Short", "Tapir_Turn_Left",
                                                "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Loop",
                                                "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 23);
-    EXPECT_EQ(footstepTriggers, 7);
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 25);
+    EXPECT_EQ(footstepTriggers, 8);
 
     // A clone shares the animations and has its own graph and character.
     ZKURefCountedPtr<IZKBehavior> const copy = behavior->clone(disc.resources, ZKEntityHandle(6u, nullptr), false);
@@ -803,4 +827,241 @@ TEST(BehaviourSampleDiscTest, TheTapirsRagdollFallsOntoTheGroundAndTheSpeedTrigg
     floor->removeReference();
     world->removeReference();
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// The program's loop on a clock that moves a frame's time a turn, with a look at the game after each
+// frame; the loop ends once the look says so.
+struct BehaviourSampleDiscFrames : SampleDiscServices::PumpingSAL
+{
+    unsigned int getCurrentTime() const override { return now; }
+    bool update() override
+    {
+        now += QXGame::kFrameRateCap;
+        return !(look && look()) && PumpingSAL::update();
+    }
+    unsigned int now = 0;
+    std::function<bool()> look;
+};
+
+// In the running game, the tapir's first move: its gait node raises the band event of the energy
+// the AI wrote into the graph once as the move starts and again every half second while it walks.
+TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyAtTheMovesStartThenEveryHalfSecond)
+{
+    SampleDiscServices start;
+    BehaviourSampleDiscFrames frames;
+    SAL::setInstance(&frames);
+    {
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        struct Send
+        {
+            float at;
+            std::string event;
+            float energy;
+        };
+        std::vector<Send> sends;
+        int lastBand = -1;
+        float lastSamples = 0.0f;
+        bool moved = false;
+        float movedAt = 0.0f;
+        float endedAt = -1.0f;
+        frames.look = [&]
+        {
+            IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+            auto const* const held =
+                animal != nullptr ? animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken)
+                                  : nullptr;
+            auto* const component = held != nullptr ? dynamic_cast<ZKBehaviorComponentBase*>(held->get()) : nullptr;
+            hkbBehaviorGraph const* const graph = component != nullptr ? component->getPrimaryGraph() : nullptr;
+            auto* const gait = graph != nullptr ? BehaviourSampleDiscFind<ZKEnergyModifier>(*graph, "MoveGait") : nullptr;
+            if (gait == nullptr)
+                return false;
+            float const now = services.getGameTime().getTimeSinceStartup();
+            if (!gait->m_isActiveFlag)
+            {
+                if (moved)
+                    endedAt = now;
+                return moved;
+            }
+            if (!moved)
+                movedAt = now;
+            moved = true;
+            int const band = gait->m_currentGaitIndex;
+            float const samples = band >= 0 ? gait->getThreshold(band).m_numSamples : 0.0f;
+            // A send starts the band's count again.
+            if (band >= 0 && (band != lastBand || samples < lastSamples))
+            {
+                float energy = -1.0f;
+                component->getVariableValue("Energy", energy);
+                sends.push_back({now, component->getEventName(gait->getThreshold(band).m_event), energy});
+            }
+            lastBand = band;
+            lastSamples = samples;
+            return false;
+        };
+        OSStandInSetFrameLimit(1500);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        frames.look = nullptr;
+
+        ASSERT_GT(endedAt, 0.0f) << "the first move ends within the run";
+        float const walked = endedAt - movedAt;
+        ASSERT_GT(walked, 1.0f);
+        ASSERT_FALSE(sends.empty());
+        EXPECT_EQ(sends.front().at, movedAt) << "at the move's first frame";
+        // One at the start, then one each time more than half a second has passed since the last.
+        EXPECT_NEAR(static_cast<float>(sends.size()), 1.0f + walked / 0.5f, 1.0f);
+        for (std::size_t i = 0; i < sends.size(); ++i)
+        {
+            // The disc's animal is tired below the run's 0.9: it walks.
+            EXPECT_LE(sends[i].energy, 0.9f);
+            EXPECT_GT(sends[i].energy, 0.0f);
+            EXPECT_EQ(sends[i].event, "WalkGait") << i;
+            if (i > 0)
+            {
+                EXPECT_GT(sends[i].at - sends[i - 1].at, 0.5f) << i;
+                EXPECT_LT(sends[i].at - sends[i - 1].at, 0.5f + 0.034f) << i;
+            }
+        }
+        EXPECT_EQ(services.getReportCount(), 0u);
+    }
+    SAL::setInstance(&start.sal);
+}
+
+// In the exhibit, the lawn in front of the box rock's far face and the rock's top are joined by one
+// jump bridge, and a route from one to the other leaps it. The animal at the route's jump, given
+// the jump's event as its movement gives it, enters its graph's jump state once, leaves the ground
+// and lands on the rock's top at the route's landing point.
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirLeapsTheRoutesJumpOntoTheRocksTop)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    OSStandInSetFrameLimit(200);
+    ASSERT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+
+    ZKUVector3 const lawn(7.5f, 0.0f, 11.5f);
+    ZKUVector3 const top(5.0f, 1.0f, 9.0f);
+    ZKNavRoute route(nullptr, 1.0f, false, false);
+    eNavSystemPathCodes code = kNavPathPartial;
+    ASSERT_TRUE(services.getNavigation().generateRoute(lawn, top, route, code, kNavShapeLand, kNavShapeLand, 0.5f, 1,
+                                                       ZKUVector3(0.0f, 0.0f, 1.0f), true));
+    EXPECT_EQ(code, kNavPathFound);
+    ASSERT_EQ(route.getBridgeInfos().size(), 1u);
+    ZKNavRoute::RouteBridgeInfo const jump = route.getBridgeInfos().front();
+    ASSERT_NE(jump.bridge, nullptr);
+    EXPECT_EQ(jump.bridge->mType, kNavBridgeJump);
+    EXPECT_TRUE(jump.bridge->mFrom->mInteractable && jump.bridge->mTo->mInteractable) << "a jump transition";
+    // The bridge runs from the step down to the lawn; the route takes it the other way, up.
+    EXPECT_EQ(jump.relation, kNavRelationBackward);
+    EXPECT_LT(jump.start.y, 0.2f) << "on the lawn";
+    EXPECT_NEAR(jump.end.y, 1.0f, 1e-3f);
+    route.setRouteState(kNavRouteFinished);
+
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(*animal);
+    auto const* const held = animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
+    ASSERT_TRUE(physics != nullptr && held != nullptr && *held);
+    auto* const component = dynamic_cast<ZKHavokBehaviorComponent*>(held->get());
+    ASSERT_NE(component, nullptr);
+    auto* const root = BehaviourSampleDiscFind<hkbStateMachine>(*component->getPrimaryGraph(), "Root");
+    ASSERT_NE(root, nullptr);
+
+    // At the take-off, facing the landing.
+    ZKUVector3 forward = jump.end - jump.start;
+    forward.y = 0.0f;
+    forward = forward.normalized();
+    // A route planned with the animal's graph takes off as far before the landing as its longest
+    // leap reaches, at the animal's scale.
+    ZKUVector3 takeOffPoint;
+    ASSERT_TRUE(component->accessSample("StandJumpUpBlend", takeOffPoint, forward, jump.end));
+    EXPECT_NEAR((jump.end - takeOffPoint).length(), 2.2f * animal->getFloat(kEntityScaleToken, 1.0f), 0.01f);
+    ZKUVector3 const up(0.0f, 1.0f, 0.0f);
+    ZKUTransform placement = animal->getWorldTransform();
+    placement.setCol(0, up.cross(forward));
+    placement.setCol(1, up);
+    placement.setCol(2, forward);
+    placement.setTranslation(jump.start);
+    animal->setWorldTransform(placement, true);
+    physics->syncIntoPhysics();
+    component->snapTo(jump.start, forward);
+    component->generate(1.0f / 30.0f, placement);
+    float const takeOff = placement.getTranslation().y;
+    component->setVariableValue(ZKStringToken("TargetX"), jump.end.x);
+    component->setVariableValue(ZKStringToken("TargetY"), jump.end.y);
+    component->setVariableValue(ZKStringToken("TargetZ"), jump.end.z);
+    component->addEvent(ZKStringToken("JumpUp"));
+
+    auto const stateName = [root]
+    {
+        for (hkbStateMachine::StateInfo const& state : root->getStates())
+            if (state.m_stateId == root->getCurrentStateId())
+                return state.m_name;
+        return std::string();
+    };
+    std::vector<std::string> entered;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 45; ++frame)
+    {
+        component->update(1.0f / 30.0f);
+        component->generate(1.0f / 30.0f, placement);
+        animal->setWorldTransform(placement, false);
+        if (entered.empty() || entered.back() != stateName())
+            entered.push_back(stateName());
+        highest = std::max(highest, placement.getTranslation().y);
+    }
+    EXPECT_EQ(entered, std::vector<std::string>{"Jump"}) << "entered once, and in it still";
+    auto* const height = BehaviourSampleDiscFind<ZKJumpModifier>(*component->getPrimaryGraph(), "JumpUp");
+    ASSERT_NE(height, nullptr);
+    EXPECT_NEAR(height->m_jumpBlendValue, (jump.end.y - takeOff) / 1.5f, 1e-3f) << "its rise, of the highest leap's 1.5";
+    EXPECT_GT(highest, 1.1f) << "in the air above the step";
+    ZKUVector3 const landed = placement.getTranslation();
+    EXPECT_NEAR(landed.y, 1.0f, 0.1f) << "on the rock's top";
+    EXPECT_LT(std::hypot(landed.x - jump.end.x, landed.z - jump.end.z), 0.5f) << "at the route's landing point";
+    // The route's end of the jump takes it back to moving.
+    component->addEvent(ZKStringToken("GoBackLocomotion"));
+    component->update(1.0f / 30.0f);
+    component->generate(1.0f / 30.0f, placement);
+    EXPECT_EQ(stateName(), "Move");
+    EXPECT_EQ(services.getReportCount(), 0u);
+}
+
+// The exhibit's animal is shown at its own scale: its graph holds one scale modifier, at its root,
+// at the animal's "EntityScale".
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    OSStandInSetFrameLimit(200);
+    ASSERT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    float const scale = animal->getFloat(kEntityScaleToken, 0.0f);
+    EXPECT_GT(scale, 0.0f);
+    auto const* const held = animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
+    ASSERT_TRUE(held != nullptr && *held);
+    auto* const component = dynamic_cast<ZKHavokBehaviorComponent*>(held->get());
+    ASSERT_NE(component, nullptr);
+    hkbBehaviorGraph const& graph = *component->getPrimaryGraph();
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(graph.getRootGenerator(), 0, nodes);
+    std::vector<ZKScaleModifier const*> scales;
+    for (hkbGenerator* node : nodes)
+        if (auto* wrapper = dynamic_cast<hkbModifierGenerator*>(node))
+            if (auto const* scale = dynamic_cast<ZKScaleModifier const*>(wrapper->getModifier()))
+                scales.push_back(scale);
+    ASSERT_EQ(scales.size(), 1u);
+    EXPECT_EQ(scales.front(), component->getScaleModifier());
+    EXPECT_FLOAT_EQ(scales.front()->m_scale, scale);
+    auto const* const root = dynamic_cast<hkbModifierGenerator const*>(graph.getRootGenerator());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getModifier(), scales.front()) << "at the graph's root";
+    EXPECT_EQ(services.getReportCount(), 0u);
 }

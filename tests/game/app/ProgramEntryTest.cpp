@@ -65,7 +65,7 @@ constexpr char kExhibitBodiesLine[] =
     "Setting bodies: 16 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
     "ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
-    "Navigation: 50 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 0 jump, "
+    "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
 // Empty flash storage at start: the index, each slot's zoo data, photographs and thumbnails, and the
 // banner, made once the creating-data dialog has been up a moment; blocks of 16384 bytes.
