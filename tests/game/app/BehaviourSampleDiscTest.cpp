@@ -211,8 +211,8 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
                                                "Tapir_Stop_Mid", "Tapir_Stop_Short", "Tapir_Turn_Left",
                                                "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Loop",
                                                "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 25);
-    EXPECT_EQ(footstepTriggers, 8);
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 26);
+    EXPECT_EQ(footstepTriggers, 10);
 
     // A clone shares the animations and has its own graph and character.
     ZKURefCountedPtr<IZKBehavior> const copy = behavior->clone(disc.resources, ZKEntityHandle(6u, nullptr), false);
