@@ -681,19 +681,22 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 
     // The click, then the HOME menu opened and closed once each; the only events posted are the
-    // rumble of the pointer coming onto the picture for the click, which the remote feels and the
-    // speakers do not hear, the click, the chimes and the pause and resume of the game's sound, in
-    // that order; each time every remote's motor is stopped.
+    // pause and resume of the intro movie, the rumble of the pointer coming onto the picture for the
+    // click, which the remote feels and the speakers do not hear, the click, the end of the loading
+    // screen's music once the exhibit is in, the game's pause for the HOME menu, the chimes and the
+    // pause and resume of the game's sound by the HOME menu and by the game, in that order; each time
+    // every remote's motor is stopped.
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced), [](std::string const& line)
                          { return line.starts_with("Message ") || line.starts_with("Sound post "); });
     for (std::string& line : traced)
         line = line.substr(0, line.find(" object "));
     EXPECT_EQ(traced, (std::vector<std::string>{
-                          "Sound post Play_Rumble_Short_Soft", "Sound post Play_UI_Click",
+                          "Sound post Pause_All", "Sound post Resume_All", "Sound post Play_Rumble_Short_Soft",
+                          "Sound post Play_UI_Click", "Sound post Stop_Music_LoadScreen", "Sound post Pause_All",
                           "Message HomeButtonMenuActivation {true}", "Sound post HomeMenuActivated",
                           "Sound post Pause_All", "Message HomeButtonMenuActivation {false}",
-                          "Sound post HomeMenuClosed", "Sound post Resume_All"}));
+                          "Sound post HomeMenuClosed", "Sound post Resume_All", "Sound post Resume_All"}));
     for (int channel = 0; channel < 4; ++channel)
         EXPECT_EQ(countLines(run, "Sound WPADControlMotor " + std::to_string(channel) + " stop"), 2) << channel;
 

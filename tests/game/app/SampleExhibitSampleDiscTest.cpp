@@ -124,15 +124,17 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
     expectNear(animal.getWorldTranslation(), ZKUVector3(2, 0, 1));
     ZKUTransform const& turned = animal.getWorldTransform();
     expectNear(ZKUVector3(turned(0, 2), turned(1, 2), turned(2, 2)), ZKUVector3(0, 0, -1));
-    // Only the animal's scene has a skeleton: its component holds one controller, in the
-    // skeleton's reference pose (the bind pose its skinned mesh is drawn in); the others none.
+    // Each drawn entity's component holds one controller: the animal's over its own skeleton, in the
+    // skeleton's reference pose (the bind pose its skinned mesh is drawn in); the others over the
+    // one-bone static skeleton made for a scene that has none.
     for (char const* name : kSampleExhibitDrawn)
     {
         auto const* const entity = static_cast<ZKEntity const*>(sampleExhibitEntity(services, name));
         ASSERT_NE(entity, nullptr) << name;
         auto const& held = static_cast<QXAnimationComponent const&>(*entity->getAnimationComponent());
-        EXPECT_EQ(held.getAnimationControllers().empty(), entity != &animal)
-            << entity->getName().getStr().c_str();
+        ASSERT_EQ(held.getAnimationControllers().size(), 1u) << name;
+        EXPECT_EQ(held.getAnimationControllers()[0]->getModel()->getSkeleton()->m_numBones, entity == &animal ? 22 : 1)
+            << name;
     }
     auto const& animation = static_cast<QXAnimationComponent const&>(*animal.getAnimationComponent());
     ASSERT_EQ(animation.getAnimationControllers().size(), 1u);

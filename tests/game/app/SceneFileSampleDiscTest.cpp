@@ -163,9 +163,11 @@ TEST(SceneFileSampleDiscTest, EveryExhibitSceneLoadsOnceWithItsMaterialsFoundByN
     EXPECT_EQ(surface, 2);
     surfaceNode->deleteThis();
 
-    // The running program makes no static skeleton: the exhibit keeps its own, the ground has none.
+    // The exhibit keeps its own skeleton; the ground, which has none, is given a static one.
     EXPECT_NE(held[5]->getAnimContainer(), nullptr);
-    EXPECT_EQ(held[0]->getAnimContainer(), nullptr);
+    EXPECT_NE(held[0]->getAnimContainer(), nullptr);
+    EXPECT_FALSE(held[5]->hasMadeSkeleton());
+    EXPECT_TRUE(held[0]->hasMadeSkeleton());
 
     EXPECT_TRUE(materialErrors.reports.empty());
     EXPECT_EQ(std::vector<std::string>(start.writer.lines.begin() + reportsBefore, start.writer.lines.end()),

@@ -57,9 +57,9 @@ TEST_F(SceneSampleDiscTest, TheExhibitsCameraHelperChainSurfaceAndTrigger)
     EXPECT_EQ(exhibit->getTopology(), nullptr);
 
     // The stage view's camera looks at the exhibit from behind and above, with its cut-offs and
-    // pans; the opening flight's and the two side views' cameras are beside it.
+    // pans; the opening flight's, the two side views' and the magic moment's two cameras are beside it.
     ZKGSceneCameraList const& cameras = exhibit->getCameraList();
-    ASSERT_EQ(cameras.getNumCameras(), 4u);
+    ASSERT_EQ(cameras.getNumCameras(), 6u);
     ZKUHandle handle = ZKGSceneCameraList::kNoCamera;
     hkxCamera const* const camera = cameras.getCamera(ZKStringToken("ExhibitCamera"), handle);
     ASSERT_NE(camera, nullptr);
