@@ -3,6 +3,7 @@
 #include "console/DVD.h"
 #include "console/NAND.h"
 #include "console/OS.h"
+#include "core/math/ZKURandom.h"
 #include "core/platform/SALWii.h"
 #include "game/app/QXFactoryFactoryWii.h"
 #include "game/app/QXServiceFactory.h"
@@ -26,6 +27,10 @@ struct SampleDiscServices
         // Each program starts on empty flash storage of its own.
         NANDStandInSetRoot(flash.path().string().c_str());
         SAL::setInstance(&sal);
+        // Each program starts from the runtime generator's first state, as in a process of its own,
+        // whatever ran before it in this one: a test that loads the exhibit without the game, which
+        // would seed it, draws the same animal every time.
+        ZKURandom::setRandomSeed(1);
     }
     ~SampleDiscServices()
     {
