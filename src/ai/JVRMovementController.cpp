@@ -607,6 +607,9 @@ void JVRMovementController::executeTransition()
     case kNavTransitionJump:
         mJumping = true;
         mTransitionTimeout = kDefaultTransitionTimeout;
+        // The route reaches the landing before the leap does: the graph says when the animal stands.
+        mTransitionHeld = true;
+        faceJumpLanding(end);
         if (mUseTargetedJumping)
         {
             event = end.y > start.y ? &names.preciseJumpUp : &names.preciseJumpDown;
@@ -660,6 +663,13 @@ void JVRMovementController::executeTransition()
     {
         return;
     }
+    if (mJumping)
+    {
+        ZKString line;
+        line.printf("jumping from (%.2f %.2f %.2f) to (%.2f %.2f %.2f)", start.x, start.y, start.z, end.x, end.y,
+                    end.z);
+        jvrReportAI(mpReports, mEntity, line.c_str());
+    }
     sendToAnimal(ZKAMsg::DisableAnimalShove);
     addEvent(*event);
     mInTransition = true;
@@ -671,6 +681,23 @@ void JVRMovementController::executeTransition()
                                      ZKPropertyMapMessage(ZKAMsg::AttentionEventGenerated, mAttentionEvent));
     }
     sendToAnimal(ZKAMsg::DisableAllBehaviorEvents);
+}
+
+// The leap carries the animal along its facing, so it takes off facing its landing, however it
+// came to the take-off.
+void JVRMovementController::faceJumpLanding(ZKUVector3 const& landing)
+{
+    IZKEntity const* const self = animal();
+    if (self == nullptr || !mGraph)
+    {
+        return;
+    }
+    ZKUVector3 const position = self->getWorldTransform().getTranslation();
+    ZKUVector3 const ahead = jvrMovementFlat(landing - position);
+    if (ahead.lengthSqr() > kEpsilon)
+    {
+        mGraph->snapTo(position, ahead.normalized());
+    }
 }
 
 void JVRMovementController::endTransition(bool success)
@@ -688,6 +715,13 @@ void JVRMovementController::endTransition(bool success)
     sendToAnimal(success ? ZKAMsg::ReactionComplete : ZKAMsg::ClearReactionCompleteEvent);
     if (mJumping)
     {
+        if (IZKEntity const* const self = animal())
+        {
+            ZKUVector3 const at = self->getWorldTransform().getTranslation();
+            ZKString line;
+            line.printf("landed at (%.2f %.2f %.2f)", at.x, at.y, at.z);
+            jvrReportAI(mpReports, mEntity, line.c_str());
+        }
         addEvent(jvrMovementNames().goBackLocomotion);
         mJumping = false;
         mCollisionRestoreTimer = kCollisionRestoreDelay;

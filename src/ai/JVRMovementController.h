@@ -89,6 +89,7 @@ private:
     void dockWithOffset(bool dockingInProgress);
     void updateSpeedScale();
     void executeTransition();
+    void faceJumpLanding(ZKUVector3 const& landing);
     void endTransition(bool success);
     void initiateTeleport(ZKNavRepBridge const& bridge);
     void executeTeleport();

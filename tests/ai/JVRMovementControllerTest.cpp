@@ -275,6 +275,9 @@ TEST_F(JVRMovementControllerTest, JumpsAreChosenByTheirHeightAndCollisionsComeBa
         layRoute(*movement, kNavBridgeJump, end);
         frames(*movement, 1);
         EXPECT_EQ(mGraph.events, std::vector<std::string>{c.event}) << c.endHeight << " " << c.targeted;
+        // It takes off facing its landing.
+        ASSERT_EQ(mGraph.snapDirections.size(), 1u);
+        EXPECT_NEAR(mGraph.snapDirections.front().x, 1.0f, 1e-3f);
         EXPECT_TRUE(movement->isInTransition());
         EXPECT_TRUE(boolOf(animal, kInTransitionToken));
         // The landing ends the jump; collisions come back 0.2 s later, once.
@@ -288,6 +291,7 @@ TEST_F(JVRMovementControllerTest, JumpsAreChosenByTheirHeightAndCollisionsComeBa
         guid += 2;
         movement.reset();
         mGraph.events.clear();
+        mGraph.snapDirections.clear();
     }
 }
 

@@ -15,7 +15,8 @@
 
 #include <memory>
 
-// Also keeps bools, reports a turn radius when given one and puts its head bone where told.
+// Also keeps bools and snap directions, reports a turn radius when given one and puts its head bone
+// where told.
 class MovementGraph : public InnerStateGraph
 {
 public:
@@ -47,9 +48,11 @@ public:
     {
         return index >= 0 && index < getNumControlPoints() && (out = spline[static_cast<std::size_t>(index)], true);
     }
+    void snapTo(ZKUVector3 const&, ZKUVector3 const& direction) override { snapDirections.push_back(direction); }
     int count(std::string const& event) const { return static_cast<int>(std::ranges::count(events, event)); }
 
     std::map<std::string, bool> bools;
+    std::vector<ZKUVector3> snapDirections;
     bool hasTurnRadius = false;
     float turnRadius = 0.5f;
     ZKUVector3 headPosition;

@@ -461,7 +461,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWit
         names.emplace_back(child.name.getStr().c_str());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Root_Idle", "Root_Happy", "Root_Groom", "Root_Move", "Root_Eat",
-                                               "Root_Drink", "Root_Sleep", "Root_Climb"}));
+                                               "Root_Drink", "Root_Sleep", "Root_Climb", "Root_Jump"}));
     EXPECT_TRUE(disc.errors.reports.empty());
 }
 

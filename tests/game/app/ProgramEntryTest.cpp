@@ -1849,8 +1849,9 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
 // The animal's needs take it round its exhibit. Hungry enough, it turns toward its food bowl and
 // walks there, steered by its graph toward the target its movement writes, stops, docks there and
 // eats, which takes most of its hunger away; it turns and walks on to its drinking spot by the water
-// and drinks; tired now, it walks to its sleeping hollow, lies down there and sleeps, each sleep
-// cycle resting it. The last frame shows it asleep in the hollow.
+// and drinks; tired now, it walks round the box rock to its step, leaps onto the rock's top, where
+// its sleeping hollow lies, lies down there and sleeps, each sleep cycle resting it. The last frame
+// shows it asleep in the hollow.
 TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
 {
     ScratchDiscCopy const disc;
@@ -1872,23 +1873,47 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
         }
     }
     // Each leg sets off with a turn on the spot toward its target, left before the animal walks on,
-    // and ends at its arrival with a stop, which its done event ends.
+    // and ends at its arrival with a stop, which its done event ends. The last leg's route crosses
+    // the rock's step: the jump state is entered once, and moving again the animal is at its hollow.
     std::vector<std::string> legs;
     for (std::string const& line : linesStartingWith(run, "AI Animal: "))
     {
         std::string const what = line.substr(std::string("AI Animal: ").size());
         if (what == "entered Root_Move" || what.ends_with("_Turn") || what.ends_with("_Stop") ||
-            what.starts_with("arrived "))
+            what.ends_with("_Jump") || what.starts_with("arrived "))
             legs.push_back(what);
     }
     std::vector<std::string> expectedLegs;
     for (auto const& [place, state] : {std::pair{"FoodBowl", "Eat"}, {"DrinkingSpot", "Drink"}, {"SleepingHollow", "Sleep"}})
     {
         std::string const stop = std::string("Root_") + state + "_Stop";
-        expectedLegs.insert(expectedLegs.end(), {"entered Root_Move", "entered Root_Move_Turn", "exited Root_Move_Turn",
-                                                 std::string("arrived ") + place, "entered " + stop, "exited " + stop});
+        expectedLegs.insert(expectedLegs.end(), {"entered Root_Move", "entered Root_Move_Turn", "exited Root_Move_Turn"});
+        if (std::string_view(state) == "Sleep")
+            expectedLegs.insert(expectedLegs.end(), {"entered Root_Jump", "exited Root_Jump", "entered Root_Move",
+                                                     "entered Root_Move_Turn"});
+        expectedLegs.push_back(std::string("arrived ") + place);
+        if (std::string_view(state) == "Sleep")
+            expectedLegs.push_back("exited Root_Move_Turn");
+        expectedLegs.insert(expectedLegs.end(), {"entered " + stop, "exited " + stop});
     }
     EXPECT_EQ(legs, expectedLegs);
+    // It leaps from the route's take-off and lands within half a unit of the route's landing point,
+    // on the rock's top.
+    std::vector<std::string> const jumps = linesStartingWith(run, "AI Animal: jumping from ");
+    ASSERT_EQ(jumps.size(), 1u);
+    float takeOff[3] = {};
+    float landing[3] = {};
+    ASSERT_EQ(std::sscanf(jumps.front().c_str(), "AI Animal: jumping from (%f %f %f) to (%f %f %f)", &takeOff[0],
+                          &takeOff[1], &takeOff[2], &landing[0], &landing[1], &landing[2]),
+              6)
+        << jumps.front();
+    float landed[3] = {};
+    ASSERT_EQ(std::sscanf(lastLineAfter(run, "AI Animal: landed at (").c_str(), "%f %f %f", &landed[0], &landed[1],
+                          &landed[2]),
+              3);
+    EXPECT_GT(landing[1] - takeOff[1], 0.5f) << "a leap up the rock's step";
+    EXPECT_LT(std::hypot(landed[0] - landing[0], landed[2] - landing[2]), 0.5f);
+    EXPECT_NEAR(landed[1], 1.0f, 0.15f) << "on the rock's top";
     std::erase_if(way, [](std::string const& step)
                   { return step == "entered Root_Move" || step.ends_with("_Turn") || step.ends_with("_Stop"); });
     // Asleep, each loop of the sleep clip enters the graph's next cycle state.
@@ -1899,8 +1924,8 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
                                              "arrived DrinkingSpot", "entered Root_Drink", "top need Rest",
                                              "moving to SleepingHollow", "arrived SleepingHollow",
                                              "entered Root_Sleep"}));
-    // Each leg is walked in the graph's Move state: three moves.
-    EXPECT_EQ(countLines(run, "AI Animal: entered Root_Move"), 3);
+    // Each leg is walked in the graph's Move state, the last one again after its jump.
+    EXPECT_EQ(countLines(run, "AI Animal: entered Root_Move"), 4);
     // Arrived, it stops: asleep it no longer watches the ground ahead.
     auto const asleepFrom = std::ranges::find(run.lines, "AI Animal: entered Root_Sleep");
     EXPECT_EQ(std::count(asleepFrom, run.lines.end(), "AI Animal: terrain change ahead"), 0);
@@ -1919,7 +1944,7 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
               3);
     EXPECT_LT(hunger, rest);
     // Asleep, every cycle takes 0.2 off its rest, which rises 0.01 a second in between (and never
-    // above its baseline, 0.7).
+    // above its baseline, 0.7, nor below 0).
     std::vector<std::string> const cycles = linesStartingWith(run, "AI Animal: sleep cycle (Rest ");
     EXPECT_GE(cycles.size(), 2u);
     EXPECT_EQ(static_cast<long>(cycles.size()), cycleStates) << "one cycle for each loop of the sleep clip";
@@ -1928,12 +1953,12 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
     {
         float after = 0.0f;
         ASSERT_EQ(std::sscanf(cycle.c_str(), "AI Animal: sleep cycle (Rest %f)", &after), 1) << cycle;
-        EXPECT_LT(after, rest - 0.1f) << cycle;
+        EXPECT_LE(after, std::max(rest - 0.1f, 0.0f)) << cycle;
         rest = after;
     }
 
-    // It lies where it docked: within its stand radius (0.4) and half a unit of the hollow (6 0 -9),
-    // on the ground, having walked its three legs on its own root motion.
+    // It lies where it docked: within its stand radius (0.4) and half a unit of the hollow (5 1 9),
+    // on the rock's top, having walked its three legs on its own root motion.
     std::string const record = lastLineAfter(run, "Behaviour Animal: full component, ");
     float rootMotion = 0.0f;
     float moved = 0.0f;
@@ -1943,9 +1968,9 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
                           &rootMotion, &moved, &to[0], &to[1], &to[2]),
               5)
         << record;
-    EXPECT_LT(std::hypot(to[0] - 6.0f, to[2] + 9.0f), 0.4f + 0.5f) << record;
-    EXPECT_NEAR(to[1], 0.0f, 0.35f) << record;
-    EXPECT_GT(rootMotion, 25.0f) << "bowl, water and hollow lie 2, 7 and 19 apart";
+    EXPECT_LT(std::hypot(to[0] - 5.0f, to[2] - 9.0f), 0.4f + 0.5f) << record;
+    EXPECT_NEAR(to[1], 1.0f, 0.35f) << record;
+    EXPECT_GT(rootMotion, 18.0f) << "bowl, water and hollow lie 2, 7 and 8 apart, the last round the rock";
     EXPECT_NEAR(moved, rootMotion, 0.1f * rootMotion) << "the proxy follows the root motion";
     EXPECT_TRUE(matchesGolden("animal_asleep_in_hollow", asleep, kGoldenTolerance, kGoldenDiffering));
 }
