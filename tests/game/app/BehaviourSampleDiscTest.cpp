@@ -910,8 +910,10 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
         ASSERT_GT(walked, 1.0f);
         ASSERT_FALSE(sends.empty());
         EXPECT_EQ(sends.front().at, movedAt) << "at the move's first frame";
-        // One at the start, then one each time more than half a second has passed since the last.
-        EXPECT_NEAR(static_cast<float>(sends.size()), 1.0f + walked / 0.5f, 1.0f);
+        // One at the start, then one each time more than half a second has passed since the last:
+        // on the 33 ms clock, every 16th frame while the move lasts (none on the frame it ends).
+        float const period = 16 * 0.033f;
+        EXPECT_EQ(sends.size(), static_cast<std::size_t>(std::floor((walked - 0.0165f) / period)) + 1u);
         for (std::size_t i = 0; i < sends.size(); ++i)
         {
             // The disc's animal is tired below the run's 0.9: it walks.
