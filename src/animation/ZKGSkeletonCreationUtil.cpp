@@ -11,7 +11,6 @@
 #include "physkit/hkThreadMemory.h"
 #include "physkit/hkxNode.h"
 #include "physkit/hkxScene.h"
-#include "render/scene/ZKGHKXResource.h"
 
 #include <cstring>
 #include <new>
@@ -38,16 +37,16 @@ bool objectIs(hkxNode const& node, char const* className)
 
 hkaSkeleton* makeStaticSkeleton()
 {
-    auto* const skeleton = makeKitRecord<hkaSkeleton>(ZKGHKXResource::kSkeletonMemoryClass);
+    auto* const skeleton = makeKitRecord<hkaSkeleton>(kSkeletonMemoryClass);
     skeleton->m_bones = makeEngineArray<hkaBone*>(1);
-    skeleton->m_bones[0] = makeKitRecord<hkaBone>(ZKGHKXResource::kSkeletonMemoryClass);
+    skeleton->m_bones[0] = makeKitRecord<hkaBone>(kSkeletonMemoryClass);
     skeleton->m_bones[0]->m_lockTranslation = true;
     skeleton->m_numBones = 1;
     skeleton->m_parentIndices = makeEngineArray<hkInt16>(1);
     skeleton->m_parentIndices[0] = -1;
     skeleton->m_numParentIndices = 1;
     auto* const pose = new (hkThreadMemory::getInstance().allocateChunk(
-        static_cast<int>(sizeof(hkQsTransform)), ZKGHKXResource::kReferencePoseMemoryClass)) hkQsTransform();
+        static_cast<int>(sizeof(hkQsTransform)), kReferencePoseMemoryClass)) hkQsTransform();
     pose->setIdentity();
     skeleton->m_referencePose = pose;
     skeleton->m_numReferencePose = 1;
@@ -73,7 +72,7 @@ hkaAnimationContainer* ZKGSkeletonCreationUtil::createStaticSkeletonForScene(hkx
     {
         return nullptr;
     }
-    auto* const container = makeKitRecord<hkaAnimationContainer>(ZKGHKXResource::kContainerMemoryClass);
+    auto* const container = makeKitRecord<hkaAnimationContainer>(kContainerMemoryClass);
     container->m_skeletons = makeEngineArray<hkaSkeleton*>(1);
     container->m_skeletons[0] = makeStaticSkeleton();
     container->m_numSkeletons = 1;
@@ -100,7 +99,7 @@ void ZKGSkeletonCreationUtil::createAttachments(hkxScene* scene, hkaAnimationCon
     for (int i = 0; i < count; ++i)
     {
         hkaBoneAttachment* const attachment =
-            makeKitRecord<hkaBoneAttachment>(ZKGHKXResource::kSkeletonMemoryClass);
+            makeKitRecord<hkaBoneAttachment>(kSkeletonMemoryClass);
         attachment->m_boneIndex = 0;
         container.m_attachments[i] = attachment;
     }

@@ -12,6 +12,12 @@ class hkMatrix4;
 class ZKGSkeletonCreationUtil
 {
 public:
+    // The kit memory of the records a made skeleton consists of; the scene-file resource frees
+    // them with the same classes.
+    static constexpr int kContainerMemoryClass = 57;
+    static constexpr int kSkeletonMemoryClass = 59;
+    static constexpr int kReferencePoseMemoryClass = 59;
+
     // When the container is missing or holds no skeleton, replaces it by
     // createStaticSkeletonForScene and true; the caller owns what was made (the scene-file resource
     // frees it). Otherwise leaves it and false. The name says whose file it is.

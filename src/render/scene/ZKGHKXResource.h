@@ -1,4 +1,5 @@
 #pragma once
+#include "animation/ZKGSkeletonCreationUtil.h"
 #include "core/file/ZKUResource.h"
 
 class IZKUSynchronousFile;
@@ -15,9 +16,9 @@ public:
     // The kit memory of a loader and of the records a made skeleton consists of; whoever makes
     // the skeleton allocates with these, and deleteManuallyCreatedAnimData frees with them.
     static constexpr int kLoaderMemoryClass = 6;
-    static constexpr int kContainerMemoryClass = 57;
-    static constexpr int kSkeletonMemoryClass = 59;
-    static constexpr int kReferencePoseMemoryClass = 59;
+    static constexpr int kContainerMemoryClass = ZKGSkeletonCreationUtil::kContainerMemoryClass;
+    static constexpr int kSkeletonMemoryClass = ZKGSkeletonCreationUtil::kSkeletonMemoryClass;
+    static constexpr int kReferencePoseMemoryClass = ZKGSkeletonCreationUtil::kReferencePoseMemoryClass;
 
     static ZKUResourceType getStaticResourceType() { return kResourceTypeHkxContainer; }
 
