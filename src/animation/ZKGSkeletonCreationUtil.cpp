@@ -37,16 +37,17 @@ bool objectIs(hkxNode const& node, char const* className)
 
 hkaSkeleton* makeStaticSkeleton()
 {
-    auto* const skeleton = makeKitRecord<hkaSkeleton>(kSkeletonMemoryClass);
+    auto* const skeleton = makeKitRecord<hkaSkeleton>(ZKGSkeletonCreationUtil::kSkeletonMemoryClass);
     skeleton->m_bones = makeEngineArray<hkaBone*>(1);
-    skeleton->m_bones[0] = makeKitRecord<hkaBone>(kSkeletonMemoryClass);
+    skeleton->m_bones[0] = makeKitRecord<hkaBone>(ZKGSkeletonCreationUtil::kSkeletonMemoryClass);
     skeleton->m_bones[0]->m_lockTranslation = true;
     skeleton->m_numBones = 1;
     skeleton->m_parentIndices = makeEngineArray<hkInt16>(1);
     skeleton->m_parentIndices[0] = -1;
     skeleton->m_numParentIndices = 1;
     auto* const pose = new (hkThreadMemory::getInstance().allocateChunk(
-        static_cast<int>(sizeof(hkQsTransform)), kReferencePoseMemoryClass)) hkQsTransform();
+        static_cast<int>(sizeof(hkQsTransform)), ZKGSkeletonCreationUtil::kReferencePoseMemoryClass))
+        hkQsTransform();
     pose->setIdentity();
     skeleton->m_referencePose = pose;
     skeleton->m_numReferencePose = 1;
@@ -72,7 +73,8 @@ hkaAnimationContainer* ZKGSkeletonCreationUtil::createStaticSkeletonForScene(hkx
     {
         return nullptr;
     }
-    auto* const container = makeKitRecord<hkaAnimationContainer>(kContainerMemoryClass);
+    auto* const container =
+        makeKitRecord<hkaAnimationContainer>(ZKGSkeletonCreationUtil::kContainerMemoryClass);
     container->m_skeletons = makeEngineArray<hkaSkeleton*>(1);
     container->m_skeletons[0] = makeStaticSkeleton();
     container->m_numSkeletons = 1;
@@ -99,7 +101,7 @@ void ZKGSkeletonCreationUtil::createAttachments(hkxScene* scene, hkaAnimationCon
     for (int i = 0; i < count; ++i)
     {
         hkaBoneAttachment* const attachment =
-            makeKitRecord<hkaBoneAttachment>(kSkeletonMemoryClass);
+            makeKitRecord<hkaBoneAttachment>(ZKGSkeletonCreationUtil::kSkeletonMemoryClass);
         attachment->m_boneIndex = 0;
         container.m_attachments[i] = attachment;
     }
