@@ -20,6 +20,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/UntilClockSAL.h"
 #include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/tasks/ZKATaskSystem.h"
 #include "property/keys/ZKDataSourceType.h"
@@ -38,19 +39,6 @@
 
 namespace
 {
-// A frame's time a turn; the run ends once `until` holds.
-struct InnerStateClockSAL : SampleDiscServices::PumpingSAL
-{
-    unsigned int getCurrentTime() const override { return now; }
-    bool update() override
-    {
-        now += QXGame::kFrameRateCap;
-        return !(until && until()) && PumpingSAL::update();
-    }
-    unsigned int now = 0;
-    std::function<bool()> until;
-};
-
 // Keeps the exhibit's animal and the game time at which it came into the world, and the camera's proxy.
 class InnerStateAnimalWatch : public ZKUListener
 {
@@ -97,7 +85,7 @@ long countOf(std::vector<std::string> const& lines, std::string const& line)
 TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
 {
     SampleDiscServices start;
-    InnerStateClockSAL clock;
+    UntilClockSAL clock;
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);

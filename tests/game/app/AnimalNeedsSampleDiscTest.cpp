@@ -14,6 +14,7 @@
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/UntilClockSAL.h"
 #include "game/app/SlotZeroChoice.h"
 #include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/tasks/ZKATaskSystem.h"
@@ -35,19 +36,6 @@
 
 namespace
 {
-// A frame's time a turn; the run ends once `until` holds.
-struct NeedsClockSAL : SampleDiscServices::PumpingSAL
-{
-    unsigned int getCurrentTime() const override { return now; }
-    bool update() override
-    {
-        now += QXGame::kFrameRateCap;
-        return !(until && until()) && PumpingSAL::update();
-    }
-    unsigned int now = 0;
-    std::function<bool()> until;
-};
-
 // Keeps the exhibit's animal and, in order, its performances and the adjustments sent to it, with
 // its hunger when a drink ends; adds up the hearts it earns and those others give.
 class NeedsWatch : public ZKUListener
@@ -151,7 +139,7 @@ int reportedHearts(std::vector<std::string> const& lines)
 TEST(AnimalNeedsSampleDiscTest, TheAnimalDrinksAtTheWatersEdgeAndItsReportedHeartsReachTheTask)
 {
     SampleDiscServices start;
-    NeedsClockSAL clock;
+    UntilClockSAL clock;
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
