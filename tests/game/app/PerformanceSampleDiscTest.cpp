@@ -22,6 +22,7 @@
 #include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/tasks/ZKATaskSystem.h"
 #include "physics/IZKPhysicsComponent.h"
+#include "property/keys/ZKAttentionEventTypes.h"
 #include "property/keys/ZKDataSourceType.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -61,6 +62,16 @@ public:
     {
         unsigned int const type = message.getTypeId();
         ++counts[type];
+        if (type == ZKAMsg::TrackedBehavior)
+        {
+            // Only the solicit that follows a performance; a glance down at the ground ahead is
+            // tracked too, whenever the animal's path meets a change of terrain.
+            auto const* const event = static_cast<ZKPropertyMapMessage const&>(message)
+                                          .getVal()
+                                          ->getPropertyPointerConst<ZKAttentionEventTypes::eAttentionEvents>(
+                                              kAttentionEventTypeToken);
+            solicitsTracked += event != nullptr && *event == ZKAttentionEventTypes::kWantSolicit ? 1 : 0;
+        }
         if (type == ZKAMsg::EarnedHearts)
         {
             hearts += static_cast<ZKPropertyMapMessage const&>(message).getVal()->getInt(kIntValueToken, 0);
@@ -75,6 +86,7 @@ public:
     ZKEntityHandle animal;
     std::map<unsigned int, int> counts;
     int hearts = 0;
+    int solicitsTracked = 0;
 };
 } // namespace
 
@@ -99,7 +111,7 @@ TEST(PerformanceSampleDiscTest, APerformanceAtTheScratchingPostPaysItsHeartAndCo
         // Each round of the state tree performed at the point and then solicited, tracked.
         EXPECT_GE(watch.counts[ZKAMsg::StartPerformance], 1);
         EXPECT_EQ(watch.counts[ZKAMsg::EndPerformance], watch.counts[ZKAMsg::StartPerformance]);
-        EXPECT_EQ(watch.counts[ZKAMsg::TrackedBehavior], watch.counts[ZKAMsg::StartPerformance]);
+        EXPECT_EQ(watch.solicitsTracked, watch.counts[ZKAMsg::StartPerformance]);
 
         // The point the animal attends, as its perception filled it from the disc.
         auto const perception =

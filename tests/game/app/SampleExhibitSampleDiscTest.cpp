@@ -89,6 +89,9 @@ void expectNear(ZKUVector3 const& actual, ZKUVector3 const& expected)
 
 TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCameraAndLitByTheDefaultRig)
 {
+    // The clock stands still, so the opening flight has not started when the camera is read however
+    // long loading took on a busy machine.
+    SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     ASSERT_NE(services.getRenderer(), nullptr);
