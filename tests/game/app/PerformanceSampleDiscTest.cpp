@@ -108,10 +108,13 @@ TEST(PerformanceSampleDiscTest, APerformanceAtTheScratchingPostPaysItsHeartAndCo
 
         IZKEntity* const animal = watch.animal.operator->();
         ASSERT_NE(animal, nullptr);
-        // Each round of the state tree performed at the point and then solicited, tracked.
-        EXPECT_GE(watch.counts[ZKAMsg::StartPerformance], 1);
-        EXPECT_EQ(watch.counts[ZKAMsg::EndPerformance], watch.counts[ZKAMsg::StartPerformance]);
-        EXPECT_EQ(watch.solicitsTracked, watch.counts[ZKAMsg::StartPerformance]);
+        // Each round of the state tree performed at the point and then solicited, tracked; the last
+        // round may still be under way when the run stops.
+        int const started = watch.counts[ZKAMsg::StartPerformance];
+        int const ended = watch.counts[ZKAMsg::EndPerformance];
+        EXPECT_GE(ended, 1);
+        EXPECT_TRUE(started == ended || started == ended + 1) << started << " started, " << ended << " ended";
+        EXPECT_EQ(watch.solicitsTracked, ended);
 
         // The point the animal attends, as its perception filled it from the disc.
         auto const perception =
