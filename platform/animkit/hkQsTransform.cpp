@@ -18,9 +18,11 @@ void hkQsTransform::setZero()
 
 void hkQsTransform::setMul(hkQsTransform const& a, hkQsTransform const& b)
 {
-    hkVector4 const moved = a.transformPosition(b.m_translation);
+    // b's offset is turned by a's rotation but not grown by a's scale; scales multiply per axis.
+    hkVector4 const turned = a.m_rotation.rotate(b.m_translation);
     hkQsTransform result;
-    result.m_translation = moved;
+    result.m_translation = {a.m_translation.x + turned.x, a.m_translation.y + turned.y,
+                            a.m_translation.z + turned.z, 0.0f};
     result.m_rotation.setMul(a.m_rotation, b.m_rotation);
     result.m_scale = {a.m_scale.x * b.m_scale.x, a.m_scale.y * b.m_scale.y, a.m_scale.z * b.m_scale.z, 0.0f};
     *this = result;
@@ -46,8 +48,7 @@ void hkQsTransform::setInverse(hkQsTransform const& t)
     result.m_rotation.setInverse(t.m_rotation);
     result.m_scale = {1.0f / t.m_scale.x, 1.0f / t.m_scale.y, 1.0f / t.m_scale.z, 0.0f};
     hkVector4 const back = result.m_rotation.rotate(t.m_translation);
-    result.m_translation = {-back.x * result.m_scale.x, -back.y * result.m_scale.y,
-                            -back.z * result.m_scale.z, 0.0f};
+    result.m_translation = {-back.x, -back.y, -back.z, 0.0f};
     *this = result;
 }
 

@@ -5,7 +5,10 @@
 class hkMatrix4;
 class hkTransform;
 
-// Translation, rotation and scale; as a matrix, translation * rotation * scale.
+// Translation, rotation and scale. A point is scaled, then rotated, then translated (as a matrix,
+// translation * rotation * scale). The product of two transforms is not the matrix product: the
+// child's translation is rotated by the parent but not scaled by it, and scales multiply per axis,
+// so a scaled parent grows what it carries without moving its children further away.
 class hkQsTransform
 {
 public:
@@ -16,12 +19,13 @@ public:
     void setIdentity();
     // Every part zero: the start of a weighted sum (blendAddMul, then blendNormalize).
     void setZero();
-    // this = a * b: b applied first, then a.
+    // this = a * b: translation a.t + a.r * b.t, rotation a.r * b.r, scale a.s * b.s per axis.
     void setMul(hkQsTransform const& a, hkQsTransform const& b);
     // this = a^-1 * b.
     void setMulInverseMul(hkQsTransform const& a, hkQsTransform const& b);
     // this = a * b^-1.
     void setMulMulInverse(hkQsTransform const& a, hkQsTransform const& b);
+    // The inverse under the product above: rotation r^-1, scale 1/s, translation -(r^-1 * t).
     void setInverse(hkQsTransform const& t);
     // Linear blend of translation and scale, normalised blend of rotation (shorter arc).
     void setInterpolate(hkQsTransform const& a, hkQsTransform const& b, hkReal t);

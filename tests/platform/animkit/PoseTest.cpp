@@ -221,6 +221,93 @@ TEST(QsTransformTest, InversesAndMatricesUndoEachOther)
     EXPECT_TRUE(sum.isApproximatelyEqual(a, 1e-5f));
 }
 
+TEST(QsTransformTest, AParentsScaleGrowsWhatItCarriesButNotItsChildrensOffsets)
+{
+    hkQsTransform stretched = qs(0, 0, 0);
+    stretched.m_scale = {1, 3, 0.5f, 0};
+    struct Case
+    {
+        char const* name;
+        hkQsTransform parent, child;
+        hkVector4 translation;
+        float scale[3];
+    } const cases[] = {
+        {"scaled parent", qs(0, 0, 0, 0, 1.15f), qs(1, 2, 3), {1, 2, 3, 0}, {1.15f, 1.15f, 1.15f}},
+        {"turned and scaled parent", qs(10, 0, 0, 90, 2), qs(1, 0, 0, 0, 3), {10, 0, -1, 0}, {6, 6, 6}},
+        {"unevenly scaled parent", stretched, qs(1, 1, 1, 0, 2), {1, 1, 1, 0}, {2, 6, 1}},
+    };
+    for (Case const& c : cases)
+    {
+        hkQsTransform product;
+        product.setMul(c.parent, c.child);
+        EXPECT_NEAR(product.m_translation.x, c.translation.x, 1e-5f) << c.name;
+        EXPECT_NEAR(product.m_translation.y, c.translation.y, 1e-5f) << c.name;
+        EXPECT_NEAR(product.m_translation.z, c.translation.z, 1e-5f) << c.name;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR((&product.m_scale.x)[k], c.scale[k], 1e-5f) << c.name << " axis " << k;
+        hkQuaternion rotation;
+        rotation.setMul(c.parent.m_rotation, c.child.m_rotation);
+        EXPECT_NEAR(std::fabs(product.m_rotation.dot(rotation)), 1.0f, 1e-6f) << c.name;
+
+        // Points carried by the product are still scaled by both, then placed.
+        hkVector4 const point{0.5f, -1, 2, 0};
+        hkVector4 const inChild =
+            c.child.m_rotation.rotate({point.x * c.scale[0], point.y * c.scale[1], point.z * c.scale[2], 0});
+        hkVector4 const expected = c.parent.m_rotation.rotate(inChild);
+        hkVector4 const carried = product.transformPosition(point);
+        EXPECT_NEAR(carried.x, expected.x + c.translation.x, 1e-4f) << c.name;
+        EXPECT_NEAR(carried.y, expected.y + c.translation.y, 1e-4f) << c.name;
+        EXPECT_NEAR(carried.z, expected.z + c.translation.z, 1e-4f) << c.name;
+
+        // The inverse undoes the product on either side, scale included.
+        hkQsTransform inverse, identity, back;
+        for (hkQsTransform const& t : {c.parent, c.child, product})
+        {
+            inverse.setInverse(t);
+            identity.setMul(inverse, t);
+            EXPECT_TRUE(identity.isApproximatelyEqual(hkQsTransform(), 1e-5f)) << c.name;
+            identity.setMul(t, inverse);
+            EXPECT_TRUE(identity.isApproximatelyEqual(hkQsTransform(), 1e-5f)) << c.name;
+        }
+        back.setMulInverseMul(c.parent, product);
+        EXPECT_TRUE(back.isApproximatelyEqual(c.child, 1e-5f)) << c.name;
+        back.setMulMulInverse(product, c.child);
+        EXPECT_TRUE(back.isApproximatelyEqual(c.parent, 1e-5f)) << c.name;
+    }
+}
+
+TEST_F(PoseTest, ARootScaleWithOffsetsGrownByTheSameFactorGrowsTheSkeletonByThatFactorOnce)
+{
+    // What a whole-skeleton scale does: the root scale and every offset times the factor.
+    reference[2] = qs(1, 0, 0);
+    hkaPose unscaled(&skeleton);
+    unscaled.setToReferencePose();
+    float const factor = 1.15f;
+    reference[0].m_scale = {factor, factor, factor, 0};
+    for (hkQsTransform& bone : reference)
+        bone.m_translation = {bone.m_translation.x * factor, bone.m_translation.y * factor,
+                              bone.m_translation.z * factor, 0};
+    hkaPose scaled(&skeleton);
+    scaled.setToReferencePose();
+    for (int bone = 0; bone < 3; ++bone)
+    {
+        hkVector4 const& was = unscaled.getBoneModelSpace(bone).m_translation;
+        hkVector4 const& now = scaled.getBoneModelSpace(bone).m_translation;
+        EXPECT_NEAR(now.x, was.x * factor, 1e-5f) << bone;
+        EXPECT_NEAR(now.y, was.y * factor, 1e-5f) << bone;
+        EXPECT_NEAR(now.z, was.z * factor, 1e-5f) << bone;
+        EXPECT_NEAR(scaled.getBoneModelSpace(bone).m_scale.x, factor, 1e-6f) << bone;
+    }
+    // The leaf is two units from the root unscaled: 2.3 scaled, not 2 * 1.15 * 1.15.
+    expectPoint(scaled.getBoneModelSpace(2), 0, factor, -2 * factor);
+    // And the local pose read back from model space is the scaled reference.
+    std::vector<hkQsTransform> const local = scaled.getSyncedPoseLocalSpace();
+    hkaPose again(&skeleton);
+    again.setPoseModelSpace(scaled.getSyncedPoseModelSpace().data());
+    for (int bone = 0; bone < 3; ++bone)
+        EXPECT_TRUE(again.getSyncedPoseLocalSpace()[bone].isApproximatelyEqual(local[bone], 1e-5f)) << bone;
+}
+
 TEST(QuaternionTest, TwistAndShortestTurns)
 {
     hkVector4 const up{0, 1, 0, 0};
