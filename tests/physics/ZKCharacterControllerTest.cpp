@@ -317,7 +317,8 @@ TEST_F(ZKCharacterControllerTest, WarmProxyStepsAllocateNothing)
 
 // A buoyant animal swims in its standing capsule carried by its root bone: asked to rise or sink
 // (as in water) the capsule follows the root bone, out of it the standing capsule comes back, and a
-// capsule that would sink into the ground is refused.
+// capsule that would sink into the ground is refused. The root bone is scaled, as a scaled animal's
+// is: the first swim capsule is still where the standing one was.
 TEST_F(ZKCharacterControllerTest, ABuoyantAnimalSwimsInACapsuleCarriedByItsRootBone)
 {
     struct Animation final : IZKGSceneAnimation
@@ -332,6 +333,7 @@ TEST_F(ZKCharacterControllerTest, ABuoyantAnimalSwimsInACapsuleCarriedByItsRootB
             root.setIdentity();
             root.m_translation = at;
             root.m_rotation.setAxisAngle({0.0f, 0.0f, 1.0f, 0.0f}, rollRadians);
+            root.m_scale = {1.15f, 1.15f, 1.15f, 0.0f};
             pose.setBoneModelSpace(0, root);
         }
         hkaPose pose;
@@ -359,9 +361,18 @@ TEST_F(ZKCharacterControllerTest, ABuoyantAnimalSwimsInACapsuleCarriedByItsRootB
         auto const& capsule = static_cast<hkpCapsuleShape const&>(*c->getCurrentShape());
         return std::pair{capsule.getVertex(0), capsule.getVertex(1)};
     };
+    auto const& standingCapsule = static_cast<hkpCapsuleShape const&>(*standing);
+    hkVector4 const standingEnds[2] = {standingCapsule.getVertex(0), standingCapsule.getVertex(1)};
     c->syncIntoPhysics();
     c->preStep({});
     EXPECT_NE(c->getCurrentShape(), standing) << "the first swim capsule is made at once";
+    auto const [first0, first1] = ends();
+    for (auto const& [made, was] : {std::pair{first0, standingEnds[0]}, std::pair{first1, standingEnds[1]}})
+    {
+        EXPECT_NEAR(made.x, was.x, 1e-4f);
+        EXPECT_NEAR(made.y, was.y, 1e-4f);
+        EXPECT_NEAR(made.z, was.z, 1e-4f);
+    }
     c->preStep({});
     EXPECT_EQ(c->getCurrentShape(), standing) << "out of the water it stands again";
 

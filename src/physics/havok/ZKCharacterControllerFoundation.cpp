@@ -772,10 +772,9 @@ void ZKCharacterControllerFoundation::updateSwimShape(bool swimRequest)
     if (mSwimShapeUninitialised)
     {
         auto const& standing = static_cast<hkpCapsuleShape const&>(*mpStandingShape);
-        hkQsTransform toRoot;
-        toRoot.setInverse(root);
-        mSwimEnds[0] = toRoot.transformPosition(standing.getVertex(0));
-        mSwimEnds[1] = toRoot.transformPosition(standing.getVertex(1));
+        // Carried back exactly as the root carries them out below, its scale included.
+        root.setTransformedInversePos(mSwimEnds[0], standing.getVertex(0));
+        root.setTransformedInversePos(mSwimEnds[1], standing.getVertex(1));
         mSwimRadius = standing.getRadius();
         mSwimShapeUninitialised = false;
     }
