@@ -58,6 +58,7 @@
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
+#include "physkit/hkpCapsuleShape.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpRigidBodyCinfo.h"
@@ -909,8 +910,10 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
         ASSERT_GT(walked, 1.0f);
         ASSERT_FALSE(sends.empty());
         EXPECT_EQ(sends.front().at, movedAt) << "at the move's first frame";
-        // One at the start, then one each time more than half a second has passed since the last.
-        EXPECT_NEAR(static_cast<float>(sends.size()), 1.0f + walked / 0.5f, 1.0f);
+        // One at the start, then one each time more than half a second has passed since the last:
+        // on the 33 ms clock, every 16th frame while the move lasts (none on the frame it ends).
+        float const period = 16 * 0.033f;
+        EXPECT_EQ(sends.size(), static_cast<std::size_t>(std::floor((walked - 0.0165f) / period)) + 1u);
         for (std::size_t i = 0; i < sends.size(); ++i)
         {
             // The disc's animal is tired below the run's 0.9: it walks.
@@ -1037,14 +1040,14 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
+    OSStandInSetFrameLimit(600);
     ASSERT_EQ(services.createAndRunGame(), 0);
     OSStandInSetFrameLimit(0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);
     float const scale = animal->getFloat(kEntityScaleToken, 0.0f);
-    EXPECT_GT(scale, 0.0f);
+    EXPECT_EQ(scale, 1.15f) << "the description's scale, over its family's";
     auto const* const held = animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
     ASSERT_TRUE(held != nullptr && *held);
     auto* const component = dynamic_cast<ZKHavokBehaviorComponent*>(held->get());
@@ -1063,5 +1066,36 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
     auto const* const root = dynamic_cast<hkbModifierGenerator const*>(graph.getRootGenerator());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getModifier(), scales.front()) << "at the graph's root";
+
+    // Its ragdoll's shapes are the rig file's, grown by its scale: every capsule's radius.
+    ZKURefCountedConstPtr<ZKGHKXResource> const rigFile =
+        services.getResourceSystem().getResourceManager().loadTypedConst<ZKGHKXResource>(
+        ZKUResourceName(u"Animals/Tapir/Model/TapirRig"), true, kResourceTypeHkxContainer);
+    ASSERT_TRUE(rigFile);
+    ZKURefCountedPtr<ZKHavokRig> const rig(new ZKHavokRig(rigFile));
+    hkbSimpleCharacter* const unscaled = new hkbSimpleCharacter();
+    auto* const setup = new hkbCharacterSetup();
+    unscaled->setSetup(setup);
+    setup->removeReference();
+    ASSERT_TRUE(rig->setRigData(*unscaled, 1.0f, false));
+    hkaRagdollInstance const* const fromFile = unscaled->getZKRagdollController()->getRagdoll();
+    hkaRagdollInstance const* const shown = component->getCharacter()->getZKRagdollController()->getRagdoll();
+    ASSERT_TRUE(fromFile != nullptr && shown != nullptr);
+    ASSERT_EQ(shown->getRigidBodyArray().size(), fromFile->getRigidBodyArray().size());
+    int capsules = 0;
+    for (std::size_t i = 0; i < shown->getRigidBodyArray().size(); ++i)
+    {
+        hkpShape const* const file = fromFile->getRigidBodyArray()[i]->getShape();
+        hkpShape const* const grown = shown->getRigidBodyArray()[i]->getShape();
+        ASSERT_EQ(grown->getType(), file->getType()) << i;
+        if (file->getType() != HK_SHAPE_CAPSULE)
+            continue;
+        ++capsules;
+        EXPECT_NEAR(static_cast<hkpCapsuleShape const*>(grown)->getRadius(),
+                    static_cast<hkpCapsuleShape const*>(file)->getRadius() * 1.15f, 1e-4f)
+            << i;
+    }
+    EXPECT_GE(capsules, 4) << "spine, neck, head and legs";
+    unscaled->removeReference();
     EXPECT_EQ(services.getReportCount(), 0u);
 }

@@ -1219,8 +1219,8 @@ struct Box
 // The animal standing at its spot, and the water, in the exhibit's picture.
 constexpr Box kAnimalBox{255, 180, 300, 228};
 constexpr Box kWaterBox{385, 148, 540, 187};
-// The animal with its shadow on the grass to its left.
-constexpr Box kAnimalAndShadowBox{200, 180, 300, 250};
+// The animal, head and ears included, with its shadow on the grass to its left.
+constexpr Box kAnimalAndShadowBox{200, 150, 320, 255};
 // The frame by which the exhibit stands as it stood 120 frames into a run without the intro before
 // the main menu came, the strap screen gone.
 constexpr int kExhibitShown = 120 + kMenuFramesWithoutIntro;
