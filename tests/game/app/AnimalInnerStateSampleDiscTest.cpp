@@ -144,10 +144,16 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
         EXPECT_EQ(topNeed, 1);
         EXPECT_NEAR(energy, table->getFloat(kEnergyToken), 1e-5f);
         // Its head follows the camera's proxy, which has long stood still: the graph's head-look
-        // target is where the proxy stands.
+        // target is where the proxy stands, brought into the graph's unscaled model by the animal's
+        // "EntityScale" about its own place.
         IZKEntity const* const camera = watch.camera.getConst();
         ASSERT_NE(camera, nullptr);
-        ZKUVector3 const proxy = camera->getWorldTransform().getTranslation();
+        float const scale = animal->getFloat(kEntityScaleToken, 1.0f);
+        EXPECT_EQ(scale, 1.15f);
+        ZKUTransform fromWorld = animal->getWorldTransform();
+        fromWorld.invert();
+        ZKUVector3 const proxy = animal->getWorldTransform().transformPosition(
+            fromWorld.transformPosition(camera->getWorldTransform().getTranslation()) * (1.0f / scale));
         float lookAt[3] = {-1.0f, -1.0f, -1.0f};
         EXPECT_TRUE((*graph)->getVariableValue(ZKStringToken("TargetHeadlookX"), lookAt[0]));
         EXPECT_TRUE((*graph)->getVariableValue(ZKStringToken("TargetHeadlookY"), lookAt[1]));

@@ -1,14 +1,13 @@
 // The tapir's behaviour from the baked sample disc, through the program's resource manager: its
 // project, character, rig, graph and every clip's animation by name, and a light-weight component
 // playing the graph for an entity frame by frame.
+#include "animation/IZKBehaviorComponent.h"
 #include "animation/ZKGAnimationController.h"
 #include "animation/behaviour/RecordingBus.h"
-#include "animation/IZKBehaviorComponent.h"
 #include "animation/behaviour/ZKBehaviorComponentBase.h"
 #include "animation/behaviour/ZKHavokBehavior.h"
 #include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "animation/behaviour/ZKHavokBehaviorKit.h"
-#include "physics/ZKCustomShapeProperties.h"
 #include "animation/behaviour/ZKHavokHeadLookTwist.h"
 #include "animation/behaviour/ZKHavokRig.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
@@ -18,11 +17,13 @@
 #include "animation/nodes/ZKJumpModifier.h"
 #include "animation/nodes/ZKLocomotionModifierTwo.h"
 #include "animation/nodes/ZKRagdollController.h"
+#include "animation/nodes/ZKRagdollModifier.h"
 #include "animation/nodes/ZKRagdollSpeedTrigger.h"
 #include "animation/nodes/ZKScaleModifier.h"
 #include "animation/tree/IZKState.h"
 #include "animation/tree/ZKBehaviorTree.h"
 #include "animkit/hkaAnimationContainer.h"
+#include "animkit/hkaBone.h"
 #include "animkit/hkaSkeleton.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbBlenderGenerator.h"
@@ -55,10 +56,14 @@
 #include "navigation/ZKNavigationManager.h"
 #include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/IZKPhysicsComponent.h"
+#include "physics/IZKWorldRayCast.h"
+#include "physics/ZKCustomShapeProperties.h"
+#include "physics/havok/ZKHavokPhysicsWorld.h"
 #include "physkit/hkBuiltinTypeRegistry.h"
 #include "physkit/hkClass.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpBoxShape.h"
+#include "physkit/hkpCapsuleShape.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpRigidBodyCinfo.h"
 #include "physkit/hkpWorld.h"
@@ -909,8 +914,10 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
         ASSERT_GT(walked, 1.0f);
         ASSERT_FALSE(sends.empty());
         EXPECT_EQ(sends.front().at, movedAt) << "at the move's first frame";
-        // One at the start, then one each time more than half a second has passed since the last.
-        EXPECT_NEAR(static_cast<float>(sends.size()), 1.0f + walked / 0.5f, 1.0f);
+        // One at the start, then one each time more than half a second has passed since the last:
+        // on the 33 ms clock, every 16th frame while the move lasts (none on the frame it ends).
+        float const period = 16 * 0.033f;
+        EXPECT_EQ(sends.size(), static_cast<std::size_t>(std::floor((walked - 0.0165f) / period)) + 1u);
         for (std::size_t i = 0; i < sends.size(); ++i)
         {
             // The disc's animal is tired below the run's 0.9: it walks.
@@ -1037,14 +1044,14 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
+    OSStandInSetFrameLimit(600);
     ASSERT_EQ(services.createAndRunGame(), 0);
     OSStandInSetFrameLimit(0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);
     float const scale = animal->getFloat(kEntityScaleToken, 0.0f);
-    EXPECT_GT(scale, 0.0f);
+    EXPECT_EQ(scale, 1.15f) << "the description's scale, over its family's";
     auto const* const held = animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
     ASSERT_TRUE(held != nullptr && *held);
     auto* const component = dynamic_cast<ZKHavokBehaviorComponent*>(held->get());
@@ -1063,5 +1070,320 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
     auto const* const root = dynamic_cast<hkbModifierGenerator const*>(graph.getRootGenerator());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getModifier(), scales.front()) << "at the graph's root";
+
+    // Its ragdoll's shapes are the rig file's, grown by its scale: every capsule's radius.
+    ZKURefCountedConstPtr<ZKGHKXResource> const rigFile =
+        services.getResourceSystem().getResourceManager().loadTypedConst<ZKGHKXResource>(
+        ZKUResourceName(u"Animals/Tapir/Model/TapirRig"), true, kResourceTypeHkxContainer);
+    ASSERT_TRUE(rigFile);
+    ZKURefCountedPtr<ZKHavokRig> const rig(new ZKHavokRig(rigFile));
+    hkbSimpleCharacter* const unscaled = new hkbSimpleCharacter();
+    auto* const setup = new hkbCharacterSetup();
+    unscaled->setSetup(setup);
+    setup->removeReference();
+    ASSERT_TRUE(rig->setRigData(*unscaled, 1.0f, false));
+    hkaRagdollInstance const* const fromFile = unscaled->getZKRagdollController()->getRagdoll();
+    hkaRagdollInstance const* const shown = component->getCharacter()->getZKRagdollController()->getRagdoll();
+    ASSERT_TRUE(fromFile != nullptr && shown != nullptr);
+    ASSERT_EQ(shown->getRigidBodyArray().size(), fromFile->getRigidBodyArray().size());
+    int capsules = 0;
+    for (std::size_t i = 0; i < shown->getRigidBodyArray().size(); ++i)
+    {
+        hkpShape const* const file = fromFile->getRigidBodyArray()[i]->getShape();
+        hkpShape const* const grown = shown->getRigidBodyArray()[i]->getShape();
+        ASSERT_EQ(grown->getType(), file->getType()) << i;
+        if (file->getType() != HK_SHAPE_CAPSULE)
+            continue;
+        ++capsules;
+        EXPECT_NEAR(static_cast<hkpCapsuleShape const*>(grown)->getRadius(),
+                    static_cast<hkpCapsuleShape const*>(file)->getRadius() * 1.15f, 1e-4f)
+            << i;
+    }
+    EXPECT_GE(capsules, 4) << "spine, neck, head and legs";
+    unscaled->removeReference();
     EXPECT_EQ(services.getReportCount(), 0u);
+}
+
+namespace
+{
+// The ragdoll's bones and the animation bones that the rig's mapper makes them follow.
+struct BehaviourSampleDiscRidden
+{
+    char const* ragdollBone;
+    char const* animationBone;
+};
+constexpr BehaviourSampleDiscRidden kRiddenBones[] = {
+    {"Pelvis", "Pelvis"},
+    {"Spine", "Spine1"},
+    {"Chest", "Spine2"},
+    {"Neck", "Neck"},
+    {"Head", "Head"},
+    {"Tail", "Tail1"},
+    {"FrontLeftLeg", "FrontLeftUpper"},
+    {"FrontRightLeg", "FrontRightUpper"},
+    {"BackLeftLeg", "BackLeftUpper"},
+    {"BackRightLeg", "BackRightUpper"},
+};
+
+// The exhibit animal's full behaviour component; null before the exhibit has it.
+ZKHavokBehaviorComponent* behaviourSampleDiscAnimal(QXServiceLayer const& services)
+{
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    auto const* const held =
+        animal != nullptr
+            ? animal->getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken)
+            : nullptr;
+    return held != nullptr ? dynamic_cast<ZKHavokBehaviorComponent*>(held->get()) : nullptr;
+}
+
+// The height of the exhibit's floor (the first world body a ray down meets) under a point.
+float behaviourSampleDiscGroundUnder(QXServiceLayer const& services, ZKUVector3 const& at)
+{
+    IZKSetting* const setting = services.getSettingManager().getSetting();
+    float fraction = -1.0f;
+    ZKUVector3 normal;
+    if (setting == nullptr || setting->getRayCast() == nullptr ||
+        !setting->getRayCast()->castRay(kCollisionLayerRayCollidesWithOnlyWorld,
+                                        ZKUVector3(at.x, at.y + 0.5f, at.z),
+                                        ZKUVector3(at.x, at.y - 20.0f, at.z), fraction, normal))
+    {
+        return -100.0f;
+    }
+    return at.y + 0.5f - fraction * 20.5f;
+}
+} // namespace
+
+// The exhibit's animal in the running game: its ragdoll, keyframed, rides the bones it follows,
+// each body where its bone stood in the pose the graph made on the frame before (the physics step
+// that takes it there opens the next frame). Let go as the graph's ragdoll node lets it go
+// (powered, no joint driven, every body dynamic), the ragdoll falls onto the exhibit's ground and
+// comes to rest there; a speed trigger watching it raises its event once it has settled and again
+// a second later.
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBonesAndFallsOntoTheGroundWhenLetGo)
+{
+    SampleDiscServices start;
+    BehaviourSampleDiscFrames frames;
+    SAL::setInstance(&frames);
+    {
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        constexpr int kLetGo = 600;
+        constexpr int kWatched = 10 * 30;
+        constexpr float kStep = QXGame::kFrameRateCap / 1000.0f;
+        int frame = 0;
+        ZKHavokBehaviorComponent* component = nullptr;
+        // Where each followed bone stood on the frame before.
+        std::vector<ZKUVector3> posed(std::size(kRiddenBones));
+        struct Ride
+        {
+            int frame;
+            std::string bone;
+            hkpMotion::MotionType motion;
+            float offPose;
+        };
+        std::vector<Ride> rides;
+        ZKRagdollSpeedTrigger trigger;
+        trigger.m_eventWhenUnderMinThreshold = 7;
+        std::unique_ptr<hkbGeneratorOutput> triggerOutput;
+        std::vector<int> rested;
+        float rootAtFirstRest = -1.0f;
+        float highestAtLetGo = -1.0f;
+        auto const context = [&]
+        {
+            hkbContext context;
+            context.m_character = component->getCharacter();
+            context.m_behavior = component->getPrimaryGraph();
+            context.m_world = services.getPhysicsWorld().getWorld();
+            return context;
+        };
+        frames.look = [&]
+        {
+            ++frame;
+            if (frame < 299 || (frame > 300 && frame < kLetGo - 1))
+                return false;
+            component = component != nullptr ? component : behaviourSampleDiscAnimal(services);
+            if (component == nullptr)
+                return true;
+            hkaRagdollInstance* const ragdoll =
+                component->getCharacter()->getZKRagdollController()->getRagdoll();
+            if (frame == 300 || frame == kLetGo)
+            {
+                for (int i = 0; i < ragdoll->getNumBones(); ++i)
+                {
+                    std::string const name = ragdoll->getSkeleton()->m_bones[i]->m_name;
+                    hkVector4 const at = ragdoll->getRigidBodyOfBone(i)->getPosition();
+                    float off = 100.0f;
+                    for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
+                        off = name == kRiddenBones[k].ragdollBone
+                                  ? (ZKUVector3(at.x, at.y, at.z) - posed[k]).length()
+                                  : off;
+                    rides.push_back({frame, name, ragdoll->getRigidBodyOfBone(i)->getMotionType(), off});
+                }
+            }
+            if (frame == 299 || frame == kLetGo - 1)
+            {
+                for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
+                {
+                    ZKUTransform bone;
+                    EXPECT_TRUE(
+                        component->getBoneTransform(ZKStringToken(kRiddenBones[k].animationBone), bone));
+                    posed[k] = bone.getTranslation();
+                }
+                return false;
+            }
+            if (frame < kLetGo)
+                return false;
+            if (frame == kLetGo)
+            {
+                // As the graph's ragdoll state lets it go, from the graph's root.
+                auto* const letGo = new ZKRagdollModifier();
+                letGo->m_enablePoweredController = true;
+                letGo->m_poweredBoneWeights.assign(static_cast<std::size_t>(ragdoll->getNumBones()), 0.0f);
+                letGo->m_enableRigidBodyController = false;
+                letGo->m_setCharacterToDynamic = true;
+                hkbBehaviorGraph* const graph = component->getPrimaryGraph();
+                auto* const root = new hkbModifierGenerator(graph->getRootGenerator(), letGo);
+                graph->setRootGenerator(root);
+                root->removeReference();
+                letGo->removeReference();
+                triggerOutput = std::make_unique<hkbGeneratorOutput>(component->getAnimationBoneCount());
+                trigger.activate(context());
+                for (hkpRigidBody const* body : ragdoll->getRigidBodyArray())
+                    highestAtLetGo = std::max(highestAtLetGo, body->getPosition().y);
+                return false;
+            }
+            hkbEventQueue queue;
+            trigger.updateWithQueue(context(), kStep, queue);
+            trigger.modify(context(), *triggerOutput);
+            for (hkbEvent event; queue.dequeue(event);)
+            {
+                EXPECT_EQ(event.getId(), 7);
+                rootAtFirstRest =
+                    rested.empty() ? ragdoll->getRigidBodyOfBone(0)->getPosition().y : rootAtFirstRest;
+                rested.push_back(frame);
+            }
+            return frame >= kLetGo + kWatched;
+        };
+        OSStandInSetFrameLimit(kLetGo + kWatched + 30);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        frames.look = nullptr;
+
+        ASSERT_NE(component, nullptr);
+        ASSERT_EQ(frame, kLetGo + kWatched);
+        hkaRagdollInstance* const ragdoll = component->getCharacter()->getZKRagdollController()->getRagdoll();
+        ASSERT_NE(ragdoll, nullptr);
+        EXPECT_EQ(ragdoll->getWorld(), services.getPhysicsWorld().getWorld()) << "in the program's world";
+
+        ASSERT_EQ(rides.size(), 2 * std::size(kRiddenBones));
+        for (Ride const& ride : rides)
+        {
+            EXPECT_EQ(ride.motion, hkpMotion::MOTION_KEYFRAMED) << ride.bone << " on frame " << ride.frame;
+            EXPECT_LT(ride.offPose, 0.02f) << ride.bone << " on frame " << ride.frame;
+        }
+
+        // Let go, it fell onto the ground and lies there at rest: every body's joint (a leg's is its
+        // shoulder or hip, the top of its capsule of radius 0.08) no deeper in the ground than a
+        // capsule's radius, none higher above it than the pelvis of an animal lying on its side,
+        // none still moving faster than the trigger's threshold of 0.1 a second by more than twice.
+        for (int i = 0; i < ragdoll->getNumBones(); ++i)
+        {
+            hkpRigidBody const* const body = ragdoll->getRigidBodyOfBone(i);
+            EXPECT_EQ(body->getMotionType(), hkpMotion::MOTION_DYNAMIC) << i;
+            hkVector4 const at = body->getPosition();
+            float const ground = behaviourSampleDiscGroundUnder(services, ZKUVector3(at.x, at.y, at.z));
+            EXPECT_GT(at.y, ground - 0.08f) << i << " not through the ground";
+            EXPECT_LT(at.y, ground + 0.8f) << i << " lying on it";
+            hkVector4 const v = body->getLinearVelocity();
+            EXPECT_LT(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 0.2f) << i;
+        }
+        hkVector4 const v = ragdoll->getRigidBodyOfBone(0)->getLinearVelocity();
+        EXPECT_LT(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 0.1f) << "its root at rest";
+        float const root = ragdoll->getRigidBodyOfBone(0)->getPosition().y;
+        EXPECT_LT(root, highestAtLetGo - 0.5f) << "it fell";
+        ASSERT_GE(rested.size(), 2u);
+        EXPECT_NEAR(rootAtFirstRest, root, 0.05f) << "not before it had settled";
+        EXPECT_NEAR((rested[1] - rested[0]) * kStep, 1.0f, 2.0f * kStep) << "again a second later";
+        EXPECT_EQ(services.getReportCount(), 0u);
+    }
+    SAL::setInstance(&start.sal);
+}
+
+// The exhibit's animal is drawn at its scale of 1.15: on frames 300 and 600 of the running game,
+// every bone of its drawn pose lies 1.15 times as far from its parent as in the rig, and its head
+// stands 1.15 times as high above its model's ground as the rig's bone offsets, turned as this
+// frame turns them, would put it.
+// Disabled while the animation kit stand-in's products carry a parent's scale into its children's
+// offsets: the scale modifier grows the root's scale and every offset, so the pose is drawn at
+// 1.15 x 1.15.
+TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsPoseIsDrawnAtItsScale)
+{
+    SampleDiscServices start;
+    BehaviourSampleDiscFrames frames;
+    SAL::setInstance(&frames);
+    {
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        struct Seen
+        {
+            int frame;
+            std::vector<ZKUVector3> model;
+        };
+        std::vector<Seen> seen;
+        int frame = 0;
+        frames.look = [&]
+        {
+            ++frame;
+            ZKHavokBehaviorComponent const* const component =
+                frame == 300 || frame == 600 ? behaviourSampleDiscAnimal(services) : nullptr;
+            if (component != nullptr)
+            {
+                seen.push_back({frame, {}});
+                for (int i = 0; i < component->getAnimationBoneCount(); ++i)
+                {
+                    ZKUTransform bone;
+                    EXPECT_TRUE(component->getBoneTransformInModelSpace(i, bone));
+                    seen.back().model.push_back(bone.getTranslation());
+                }
+            }
+            return frame >= 600;
+        };
+        OSStandInSetFrameLimit(630);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        frames.look = nullptr;
+
+        ZKHavokBehaviorComponent* const component = behaviourSampleDiscAnimal(services);
+        ASSERT_NE(component, nullptr);
+        hkaSkeleton const& rig = *component->getCharacter()->getSetup()->m_animationSkeleton;
+        ASSERT_EQ(seen.size(), 2u);
+        for (Seen const& pose : seen)
+        {
+            SCOPED_TRACE(pose.frame);
+            ASSERT_EQ(pose.model.size(), static_cast<std::size_t>(rig.m_numBones));
+            // The rig's offsets along the head's chain, each turned as the frame's pose turns it.
+            float unscaledHead = 0.0f;
+            int head = -1;
+            for (int i = 0; i < rig.m_numBones; ++i)
+                head = std::string(rig.m_bones[i]->m_name) == "Head" ? i : head;
+            ASSERT_GT(head, 0);
+            for (int i = 1; i < rig.m_numBones; ++i)
+            {
+                hkVector4 const& t = rig.m_referencePose[i].m_translation;
+                float const offset = std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
+                ZKUVector3 const drawn = pose.model[i] - pose.model[rig.m_parentIndices[i]];
+                EXPECT_NEAR(drawn.length(), 1.15f * offset, 1e-3f) << rig.m_bones[i]->m_name;
+            }
+            for (int i = head; i > 0; i = rig.m_parentIndices[i])
+            {
+                hkVector4 const& t = rig.m_referencePose[i].m_translation;
+                ZKUVector3 const drawn = pose.model[i] - pose.model[rig.m_parentIndices[i]];
+                unscaledHead += drawn.normalized().y * std::sqrt(t.x * t.x + t.y * t.y + t.z * t.z);
+            }
+            EXPECT_NEAR(pose.model[head].y - pose.model[0].y, 1.15f * unscaledHead,
+                        0.01f * 1.15f * unscaledHead);
+        }
+        EXPECT_EQ(services.getReportCount(), 0u);
+    }
+    SAL::setInstance(&start.sal);
 }

@@ -13,9 +13,9 @@
 class LandedExhibitTest : public testing::Test
 {
 protected:
-    // A render-target pixel on the animal's body once the flight has landed.
-    static constexpr int kAnimalX = 266;
-    static constexpr int kAnimalY = 198;
+    // A render-target pixel on the animal's back, over its "Spine1" bone, once the flight has landed.
+    static constexpr int kAnimalX = 274;
+    static constexpr int kAnimalY = 188;
 
     LandedExhibitTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
     {

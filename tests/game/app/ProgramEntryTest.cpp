@@ -953,7 +953,7 @@ TEST(ProgramEntryTest, HoldingAWithTheBubbleGunBlowsBubblesWhileThePointerIsOnTh
 TEST(ProgramEntryTest, HoldingAOnTheAnimalTouchesItAndASwipeReachesItOnce)
 {
     std::ostringstream script;
-    script << 300 + kMenuFrames << " 0 point 266 198\n"
+    script << 300 + kMenuFrames << " 0 point 279 202\n"
            << 306 + kMenuFrames << " 0 press A\n"
            << 346 + kMenuFrames << " 0 swipe left\n"
            << 351 + kMenuFrames << " 0 swipe right\n"
@@ -1065,7 +1065,7 @@ TEST(ProgramEntryTest, AScriptedClickOnTheAnimalReachesItsInteractionResponses)
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-pointer-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(file) << 300 + kMenuFrames << " 0 point 280 208\n" << 310 + kMenuFrames << " 0 press A\n"
+    std::ofstream(file) << 300 + kMenuFrames << " 0 point 279 202\n" << 310 + kMenuFrames << " 0 press A\n"
                         << 315 + kMenuFrames << " 0 release A\n" << 350 + kMenuFrames << " 0 point off\n";
     ProgramRun const run = runProgram("--frames " + std::to_string(400 + kMenuFrames) + " --clock-step 33 --input '" +
                                           file.string() + "'",
@@ -1219,8 +1219,8 @@ struct Box
 // The animal standing at its spot, and the water, in the exhibit's picture.
 constexpr Box kAnimalBox{255, 180, 300, 228};
 constexpr Box kWaterBox{385, 148, 540, 187};
-// The animal with its shadow on the grass to its left.
-constexpr Box kAnimalAndShadowBox{200, 180, 300, 250};
+// The animal, head and ears included, with its shadow on the grass to its left.
+constexpr Box kAnimalAndShadowBox{200, 150, 320, 255};
 // The frame by which the exhibit stands as it stood 120 frames into a run without the intro before
 // the main menu came, the strap screen gone.
 constexpr int kExhibitShown = 120 + kMenuFramesWithoutIntro;
@@ -1782,11 +1782,11 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
 // The animal walks through its character proxy. Its full behaviour component generates in every
 // frame the animal runs, integrating the proxy and broadcasting "PostGenerate" once each time. Its
 // idles stroll round half circles of radius 0.25 (0.77 of root motion each, four chords of the
-// circle): in ten seconds two whole strolls, which bring it back to its spot, and the first steps of
-// a third. The proxy takes it where the root motion asks, on the ground and far inside the fence
-// (its edge at +/-14.5). On land its proxy hears every step that it is out of the water; its bump
-// shape meets another of the exhibit's entities twice on the way, once dead ahead (category 0) and
-// once in category 5.
+// circle), grown by the animal's scale of 1.15: in ten seconds two whole strolls, which bring it back
+// to its spot, and the first steps of a third. The proxy takes it where the root motion asks, on the
+// ground and far inside the fence (its edge at +/-14.5). On land its proxy hears every step that it
+// is out of the water; its bump shape meets another of the exhibit's entities twice on the way, once
+// dead ahead (category 0) and once in category 5.
 TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
 {
     ScratchDiscCopy const disc;
@@ -1819,14 +1819,15 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     EXPECT_EQ(postGenerates, generated);
     EXPECT_EQ(countLines(run, "Message PostGenerate"), static_cast<long>(generated));
 
-    constexpr float kStroll = 0.765f;
-    EXPECT_GE(rootMotion, 2.0f * kStroll - 0.02f);
+    constexpr float kScale = 1.15f;
+    constexpr float kStroll = 0.765f * kScale;
+    EXPECT_GE(rootMotion, 2.0f * kStroll - 0.02f) << record;
     EXPECT_LE(rootMotion, 2.5f * kStroll);
     EXPECT_NEAR(moved, rootMotion, 0.1f) << "the proxy follows the root motion";
     EXPECT_LT(std::hypot(to[0] - from[0], to[2] - from[2]), 0.2f) << "back at its spot";
-    // The two half circles close a circle of diameter 0.5.
-    EXPECT_NEAR(high[0] - low[0], 0.5f, 0.05f);
-    EXPECT_NEAR(high[2] - low[2], 0.5f, 0.05f);
+    // The two half circles close a circle of diameter 0.5 at the animal's scale.
+    EXPECT_NEAR(high[0] - low[0], 0.5f * kScale, 0.05f);
+    EXPECT_NEAR(high[2] - low[2], 0.5f * kScale, 0.05f);
     for (int axis : {0, 2})
     {
         EXPECT_GT(low[axis], -14.5f);
@@ -2040,18 +2041,18 @@ TEST(ProgramEntryTest, TheHandCursorFollowsThePointerAndTurnsIntoTheBrushWhileAT
 namespace
 {
 // The brush (2) stroked over the animal's back with A held for 90 frames from frame 330, moved a
-// little along its back and back again, then the hand (C) held on its head (it faces the camera,
-// head down in the picture); the run ends after frames, leaving its last picture in shot.
+// little along its back and back again, then the hand (C) held on its head (it faces away from the
+// camera, head up in the picture); the run ends after frames, leaving its last picture in shot.
 ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
 {
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-care-" + std::to_string(getpid()) + ".txt");
     std::ofstream out(file);
-    out << "0 0 point 281 213\n";
+    out << "0 0 point 278 208\n";
     for (auto const& [frame, event] : {std::pair{300, "press 2"}, {303, "release 2"}, {330, "press A"},
-                                       {360, "point 281 216"}, {390, "point 281 213"},
+                                       {360, "point 278 211"}, {390, "point 278 208"},
                                        {420, "release A"}, {430, "press C"}, {433, "release C"},
-                                       {455, "point 276 210"}, {460, "press A"}, {490, "release A"}})
+                                       {455, "point 280 195"}, {460, "press A"}, {490, "release A"}})
         out << frame + kMenuFrames << " 0 " << event << "\n";
     out.close();
     ProgramRun run = runProgram("--frames " + std::to_string(frames + kMenuFrames) + " --clock-step 33 --input '" +
