@@ -446,8 +446,14 @@ SceneFileWriter::Ref SceneBuilder::section(ZKUXMLNode const& element, Skeleton c
                         MeshShapes::box(out, centre, size);
                     }
                     else if (is(e, "grid"))
+                    {
+                        float dip[5] = {0, 0, 0, 0, 0};
+                        if (!numbers(e, "dip").empty() && !numbersInto(e, "dip", dip))
+                            fail("grid: dip needs five numbers (x0 z0 x1 z1 depth)");
                         MeshShapes::grid(out, centre, number("width", 1), number("depth", 1),
-                                         static_cast<int>(number("cells", 1)), number("wave", 0));
+                                         static_cast<int>(number("cells", 1)), number("wave", 0),
+                                         MeshShapes::GridDip{dip[0], dip[1], dip[2], dip[3], dip[4]});
+                    }
                     else if (is(e, "cylinder"))
                         MeshShapes::cylinder(out, centre, number("radius", 0.5f), number("height", 1),
                                              static_cast<int>(number("segments", 8)));
