@@ -447,12 +447,14 @@ SceneFileWriter::Ref SceneBuilder::section(ZKUXMLNode const& element, Skeleton c
                     }
                     else if (is(e, "grid"))
                     {
-                        float dip[5] = {0, 0, 0, 0, 0};
-                        if (!numbers(e, "dip").empty() && !numbersInto(e, "dip", dip))
-                            fail("grid: dip needs five numbers (x0 z0 x1 z1 depth)");
+                        std::vector<float> const dip = numbers(e, "dip");
+                        std::vector<MeshShapes::GridDip> dips;
+                        if (dip.size() % 5 != 0)
+                            fail("grid: a dip needs five numbers each (x0 z0 x1 z1 depth)");
+                        for (std::size_t k = 0; k + 5 <= dip.size(); k += 5)
+                            dips.push_back({dip[k], dip[k + 1], dip[k + 2], dip[k + 3], dip[k + 4]});
                         MeshShapes::grid(out, centre, number("width", 1), number("depth", 1),
-                                         static_cast<int>(number("cells", 1)), number("wave", 0),
-                                         MeshShapes::GridDip{dip[0], dip[1], dip[2], dip[3], dip[4]});
+                                         static_cast<int>(number("cells", 1)), number("wave", 0), dips);
                     }
                     else if (is(e, "cylinder"))
                         MeshShapes::cylinder(out, centre, number("radius", 0.5f), number("height", 1),
