@@ -10,6 +10,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btTransformUtil.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -55,13 +56,15 @@ btRigidBody* makeBody(hkpRigidBodyCinfo const& info)
 hkpRigidBody::hkpRigidBody(hkpRigidBodyCinfo const& info)
     : hkpEntity(info.m_shape), m_mass(nonNegative(info.m_mass, "mass")), m_inertia(info.m_inertiaTensor),
       m_centerOfMass(info.m_centerOfMass), m_maxLinearVelocity(info.m_maxLinearVelocity),
-      m_maxAngularVelocity(info.m_maxAngularVelocity), m_motionType(info.m_motionType),
+      m_maxAngularVelocity(info.m_maxAngularVelocity),
+      m_linearDamping(nonNegative(info.m_linearDamping, "damping")),
+      m_angularDamping(nonNegative(info.m_angularDamping, "damping")), m_motionType(info.m_motionType),
       m_qualityType(info.m_qualityType)
 {
     setBulletObject(makeBody(info));
     setCollisionFilterInfo(info.m_collisionFilterInfo);
     btRigidBody* body = getBulletBody();
-    body->setDamping(nonNegative(info.m_linearDamping, "damping"), nonNegative(info.m_angularDamping, "damping"));
+    applyDamping();
     body->setFriction(nonNegative(info.m_friction, "friction"));
     body->setRestitution(nonNegative(info.m_restitution, "restitution"));
     bool const placed = hkpFinite::check(info.m_position, "body position") &&
@@ -319,26 +322,27 @@ void hkpRigidBody::setInertiaLocal(hkMatrix3 const& inertia)
     applyMassProperties();
 }
 
-hkReal hkpRigidBody::getLinearDamping() const
-{
-    return getBulletBody()->getLinearDamping();
-}
-
 void hkpRigidBody::setLinearDamping(hkReal damping)
 {
-    if (hkpFinite::check(damping, "damping"))
-        getBulletBody()->setDamping(damping, getAngularDamping());
-}
-
-hkReal hkpRigidBody::getAngularDamping() const
-{
-    return getBulletBody()->getAngularDamping();
+    if (!hkpFinite::check(damping, "damping"))
+        return;
+    m_linearDamping = std::max(damping, 0.0f);
+    applyDamping();
 }
 
 void hkpRigidBody::setAngularDamping(hkReal damping)
 {
-    if (hkpFinite::check(damping, "damping"))
-        getBulletBody()->setDamping(getLinearDamping(), damping);
+    if (!hkpFinite::check(damping, "damping"))
+        return;
+    m_angularDamping = std::max(damping, 0.0f);
+    applyDamping();
+}
+
+// The simulation keeps (1 - f)^dt of a speed over a step of dt seconds; f = 1 - exp(-d) makes that
+// exp(-d * dt), the damping's rate per second.
+void hkpRigidBody::applyDamping()
+{
+    getBulletBody()->setDamping(1.0f - std::exp(-m_linearDamping), 1.0f - std::exp(-m_angularDamping));
 }
 
 hkReal hkpRigidBody::getFriction() const
@@ -375,6 +379,12 @@ void hkpRigidBody::setMaxAngularVelocity(hkReal velocity)
         m_maxAngularVelocity = velocity;
 }
 
+void hkpRigidBody::setQualityType(hkpCollidableQualityType type)
+{
+    m_qualityType = type;
+    applyContinuousCollision();
+}
+
 void hkpRigidBody::setMotionType(hkpMotion::MotionType type, hkpEntityActivation activation,
                                  hkpUpdateCollisionFilterOnEntityMode mode)
 {
@@ -403,6 +413,26 @@ void hkpRigidBody::applyMotion()
         body->setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
     }
     applyMassProperties();
+    applyContinuousCollision();
+}
+
+// A step that moves the body further than the radius of the largest sphere its box holds is swept
+// with a sphere a little smaller than that, so the sweep misses the ground the body rests on.
+void hkpRigidBody::applyContinuousCollision()
+{
+    btRigidBody* body = getBulletBody();
+    hkReal inner = 0.0f;
+    if (getShape() && !isFixedOrKeyframed() && m_qualityType != HK_COLLIDABLE_QUALITY_DEBRIS)
+    {
+        hkAabb box;
+        getShape()->getAabb(hkTransform::getIdentity(), 0.0f, box);
+        inner = 0.5f *
+                std::min({box.m_max.x - box.m_min.x, box.m_max.y - box.m_min.y, box.m_max.z - box.m_min.z});
+        if (!std::isfinite(inner) || inner < 0.0f)
+            inner = 0.0f;
+    }
+    body->setCcdMotionThreshold(inner);
+    body->setCcdSweptSphereRadius(0.9f * inner);
 }
 
 void hkpRigidBody::applyMassProperties()
@@ -432,6 +462,7 @@ void hkpRigidBody::replaceShape(hkpShape const* shape)
     getShape()->removeReference();
     setShapeOfCollidable(shape);
     getBulletBody()->setCollisionShape(shape->getBulletShape());
+    applyContinuousCollision();
     if (getWorld())
         getWorld()->updateAabb(this);
 }

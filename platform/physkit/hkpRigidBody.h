@@ -60,9 +60,10 @@ public:
     hkVector4 const& getCenterOfMassLocal() const { return m_centerOfMass; }
     void setCenterOfMassLocal(hkVector4 const& centerOfMass) { m_centerOfMass = centerOfMass; }
 
-    hkReal getLinearDamping() const;
+    // Damping is a rate per second: with nothing else acting, a speed falls by exp(-damping * t).
+    hkReal getLinearDamping() const { return m_linearDamping; }
     void setLinearDamping(hkReal damping);
-    hkReal getAngularDamping() const;
+    hkReal getAngularDamping() const { return m_angularDamping; }
     void setAngularDamping(hkReal damping);
     hkReal getFriction() const;
     void setFriction(hkReal friction);
@@ -73,7 +74,9 @@ public:
     hkReal getMaxAngularVelocity() const { return m_maxAngularVelocity; }
     void setMaxAngularVelocity(hkReal velocity);
     hkpCollidableQualityType getQualityType() const { return m_qualityType; }
-    void setQualityType(hkpCollidableQualityType type) { m_qualityType = type; }
+    // A moving body of any quality but debris is swept between steps, so a fast one cannot pass
+    // through thin ground in one step.
+    void setQualityType(hkpCollidableQualityType type);
 
     hkpMotion::MotionType getMotionType() const { return m_motionType; }
     // In a world, the body's pairs are filtered again afterwards.
@@ -98,6 +101,8 @@ public:
 private:
     void applyMotion();
     void applyMassProperties();
+    void applyDamping();
+    void applyContinuousCollision();
     bool inSteppingWorld() const;
 
     hkReal m_mass;
@@ -105,6 +110,8 @@ private:
     hkVector4 m_centerOfMass;
     hkReal m_maxLinearVelocity;
     hkReal m_maxAngularVelocity;
+    hkReal m_linearDamping;
+    hkReal m_angularDamping;
     hkpMotion::MotionType m_motionType;
     hkpCollidableQualityType m_qualityType;
     hkpRigidBodyDeactivator::DeactivatorType m_deactivator = hkpRigidBodyDeactivator::DEACTIVATOR_SPATIAL;

@@ -51,7 +51,7 @@ void MeshShapes::box(ShapeOut out, float const (&centre)[3], float const (&size)
 }
 
 void MeshShapes::grid(ShapeOut out, float const (&centre)[3], float width, float depth, int cells,
-                      float amplitude)
+                      float amplitude, std::vector<GridDip> const& dips)
 {
     auto const first = static_cast<std::uint16_t>(out.vertices.size());
     for (int j = 0; j <= cells; ++j)
@@ -59,7 +59,9 @@ void MeshShapes::grid(ShapeOut out, float const (&centre)[3], float width, float
         {
             float const u = static_cast<float>(i) / cells, v = static_cast<float>(j) / cells;
             float const x = (u - 0.5f) * width, z = (v - 0.5f) * depth;
-            float const y = amplitude * std::sin(x) * std::cos(z);
+            float y = amplitude * std::sin(x) * std::cos(z);
+            for (GridDip const& dip : dips)
+                y -= x >= dip.x0 && x <= dip.x1 && z >= dip.z0 && z <= dip.z1 ? dip.depth : 0.0f;
             add(out, centre[0] + x, centre[1] + y, centre[2] + z, 0, 1, 0, u * cells, v * cells);
         }
     for (int j = 0; j < cells; ++j)

@@ -446,8 +446,16 @@ SceneFileWriter::Ref SceneBuilder::section(ZKUXMLNode const& element, Skeleton c
                         MeshShapes::box(out, centre, size);
                     }
                     else if (is(e, "grid"))
+                    {
+                        std::vector<float> const dip = numbers(e, "dip");
+                        std::vector<MeshShapes::GridDip> dips;
+                        if (dip.size() % 5 != 0)
+                            fail("grid: a dip needs five numbers each (x0 z0 x1 z1 depth)");
+                        for (std::size_t k = 0; k + 5 <= dip.size(); k += 5)
+                            dips.push_back({dip[k], dip[k + 1], dip[k + 2], dip[k + 3], dip[k + 4]});
                         MeshShapes::grid(out, centre, number("width", 1), number("depth", 1),
-                                         static_cast<int>(number("cells", 1)), number("wave", 0));
+                                         static_cast<int>(number("cells", 1)), number("wave", 0), dips);
+                    }
                     else if (is(e, "cylinder"))
                         MeshShapes::cylinder(out, centre, number("radius", 0.5f), number("height", 1),
                                              static_cast<int>(number("segments", 8)));

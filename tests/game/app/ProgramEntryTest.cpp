@@ -1643,7 +1643,7 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     std::vector<std::string> twice = performedAndReacted;
     twice.insert(twice.end(), performedAndReacted.begin(), performedAndReacted.end());
     EXPECT_EQ(rounds, twice);
-    // On its way to its food it looks down at each change of ground ahead, which its reactions track.
+    // It looks down at each change of ground it sees ahead, which its reactions track.
     EXPECT_EQ(countLines(run, "AI Animal: reaction LookDown (tracked)"),
               countLines(run, "AI Animal: terrain change ahead"));
 }
@@ -1785,8 +1785,9 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
 // circle), grown by the animal's scale of 1.15: in ten seconds two whole strolls, which bring it back
 // to its spot, and the first steps of a third. The proxy takes it where the root motion asks, on the
 // ground and far inside the fence (its edge at +/-14.5). On land its proxy hears every step that it
-// is out of the water; its bump shape meets another of the exhibit's entities twice on the way, once
-// dead ahead (category 0) and once in category 5.
+// is out of the water; its bump shape meets another of the exhibit's entities dead ahead once
+// (category 0), and may graze the level lawn's body as it is set down (category 5), before its proxy
+// lifts it clear.
 TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
 {
     ScratchDiscCopy const disc;
@@ -1842,9 +1843,9 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     EXPECT_EQ(countLines(run, "Message EntityOutOfWater"), static_cast<long>(generated));
     EXPECT_EQ(countLines(run, "Message EntityInWater"), 0);
     std::vector<std::string> bumps = linesStartingWith(run, "Message CollisionDetected {bump ");
-    std::ranges::sort(bumps);
-    EXPECT_EQ(bumps,
-              (std::vector<std::string>{"Message CollisionDetected {bump 0}", "Message CollisionDetected {bump 5}"}));
+    std::erase(bumps, "Message CollisionDetected {bump 5}");
+    EXPECT_LE(linesStartingWith(run, "Message CollisionDetected {bump ").size() - bumps.size(), 1u);
+    EXPECT_EQ(bumps, std::vector<std::string>{"Message CollisionDetected {bump 0}"});
 }
 
 // The animal's needs take it round its exhibit. Hungry enough, it turns toward its food bowl and
@@ -1930,6 +1931,17 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
     // Arrived, it stops: asleep it no longer watches the ground ahead.
     auto const asleepFrom = std::ranges::find(run.lines, "AI Animal: entered Root_Sleep");
     EXPECT_EQ(std::count(asleepFrom, run.lines.end(), "AI Animal: terrain change ahead"), 0);
+    // The lawn is level but for the hollow between the bowl and the water: setting off for the water
+    // the animal sees the ground drop ahead once, and looks down, which its reactions track; on its
+    // other ways it sees no change.
+    auto const toWater =
+        std::ranges::find_if(run.lines, [](std::string const& line)
+                             { return line.starts_with("AI Animal: moving to DrinkingSpot "); });
+    auto const atWater = std::find(toWater, run.lines.end(), "AI Animal: arrived DrinkingSpot");
+    ASSERT_NE(atWater, run.lines.end());
+    EXPECT_EQ(std::count(toWater, atWater, "AI Animal: terrain change ahead"), 1);
+    EXPECT_EQ(countLines(run, "AI Animal: terrain change ahead"), 1);
+    EXPECT_EQ(countLines(run, "AI Animal: reaction LookDown (tracked)"), 1);
 
     // Eating takes the bowl's 0.6 off its hunger, which stays below its rest from then on.
     float hungerAfterEating = 1.0f;
@@ -2048,11 +2060,11 @@ ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-care-" + std::to_string(getpid()) + ".txt");
     std::ofstream out(file);
-    out << "0 0 point 278 212\n";
+    out << "0 0 point 278 208\n";
     for (auto const& [frame, event] : {std::pair{300, "press 2"}, {303, "release 2"}, {330, "press A"},
-                                       {360, "point 278 215"}, {390, "point 278 212"},
+                                       {360, "point 278 211"}, {390, "point 278 208"},
                                        {420, "release A"}, {430, "press C"}, {433, "release C"},
-                                       {455, "point 279 198"}, {460, "press A"}, {490, "release A"}})
+                                       {455, "point 280 195"}, {460, "press A"}, {490, "release A"}})
         out << frame + kMenuFrames << " 0 " << event << "\n";
     out.close();
     ProgramRun run = runProgram("--frames " + std::to_string(frames + kMenuFrames) + " --clock-step 33 --input '" +

@@ -355,8 +355,9 @@ TEST(PhysicsWorldTest, AnActionsForceIsDampedAsGravityIsSoADampedBodyCanFloat)
         hkReal amount;
         hkReal speed; // upwards after 10 s, metres per second
     };
-    // Half the speed goes each second: 0.49 m/s² more than the weight balances 0.7 m/s.
-    for (Case const c : {Case{1.0f, 0.0f}, Case{1.05f, 0.7f}})
+    // Damping 0.5 takes speed away at half of it per second: 0.49 m/s² more than the weight balances
+    // 0.98 m/s.
+    for (Case const c : {Case{1.0f, 0.0f}, Case{1.05f, 0.98f}})
     {
         hkpWorld* world = makeWorld();
         hkpRigidBody* ball = addBody(*world, new hkpSphereShape(0.5f), {0.0f, 100.0f, 0.0f, 0.0f},
@@ -367,6 +368,96 @@ TEST(PhysicsWorldTest, AnActionsForceIsDampedAsGravityIsSoADampedBodyCanFloat)
         lift->removeReference();
         step(*world, 300);
         EXPECT_NEAR(ball->getLinearVelocity().y, c.speed, 0.02f) << "amount " << c.amount;
+        world->removeReference();
+    }
+}
+
+// Damping is a rate per second: a speed falls by exp(-d t), however the steps cut the time.
+TEST(PhysicsWorldTest, DampingTakesSpeedAwayAtItsRatePerSecond)
+{
+    struct Case
+    {
+        bool angular;
+        hkReal damping;
+    };
+    for (Case const c :
+         {Case{true, 0.5f}, Case{true, 1.0f}, Case{true, 3.0f}, Case{false, 1.0f}, Case{false, 0.2f}})
+    {
+        hkpWorldCinfo info;
+        info.m_gravity = {};
+        hkpWorld* world = new hkpWorld(info);
+        hkpRigidBody* ball = addBall(*world);
+        hkVector4 const start{0.0f, 0.0f, 4.0f, 0.0f};
+        if (c.angular)
+        {
+            ball->setAngularDamping(c.damping);
+            ball->setAngularVelocity(start);
+        }
+        else
+        {
+            ball->setLinearDamping(c.damping);
+            ball->setAngularDamping(0.0f);
+            ball->setLinearVelocity(start);
+        }
+        EXPECT_FLOAT_EQ(c.angular ? ball->getAngularDamping() : ball->getLinearDamping(), c.damping);
+        for (hkReal const seconds : {0.5f, 1.0f})
+        {
+            step(*world, 15);
+            hkReal const speed = length(c.angular ? ball->getAngularVelocity() : ball->getLinearVelocity());
+            EXPECT_NEAR(speed, 4.0f * std::exp(-c.damping * seconds), 0.02f)
+                << (c.angular ? "angular " : "linear ") << c.damping << " after " << seconds << " s";
+        }
+        world->removeReference();
+    }
+}
+
+// A small ball thrown hard at thin ground meets it, unless it is debris, whose steps are not swept.
+// The quality and motion type may change after the body is made.
+TEST(PhysicsWorldTest, AFastSmallBallMeetsThinGroundUnlessItIsDebris)
+{
+    struct Case
+    {
+        char const* name;
+        hkpCollidableQualityType made;
+        hkpCollidableQualityType later;
+        hkpMotion::MotionType motion;
+        bool meets;
+    } const cases[] = {
+        {"unset", HK_COLLIDABLE_QUALITY_INVALID, HK_COLLIDABLE_QUALITY_INVALID, hkpMotion::MOTION_DYNAMIC,
+         true},
+        {"moving", HK_COLLIDABLE_QUALITY_MOVING, HK_COLLIDABLE_QUALITY_MOVING, hkpMotion::MOTION_DYNAMIC,
+         true},
+        {"critical", HK_COLLIDABLE_QUALITY_CRITICAL, HK_COLLIDABLE_QUALITY_CRITICAL,
+         hkpMotion::MOTION_DYNAMIC, true},
+        {"debris", HK_COLLIDABLE_QUALITY_DEBRIS, HK_COLLIDABLE_QUALITY_DEBRIS, hkpMotion::MOTION_DYNAMIC,
+         false},
+        {"made debris, then moving", HK_COLLIDABLE_QUALITY_DEBRIS, HK_COLLIDABLE_QUALITY_MOVING,
+         hkpMotion::MOTION_DYNAMIC, true},
+        {"made moving, then debris", HK_COLLIDABLE_QUALITY_MOVING, HK_COLLIDABLE_QUALITY_DEBRIS,
+         hkpMotion::MOTION_DYNAMIC, false},
+        {"made keyframed, then dynamic", HK_COLLIDABLE_QUALITY_MOVING, HK_COLLIDABLE_QUALITY_MOVING,
+         hkpMotion::MOTION_KEYFRAMED, true},
+    };
+    for (Case const& c : cases)
+    {
+        hkpWorld* world = makeWorld();
+        addBody(*world, new hkpBoxShape({5.0f, 0.05f, 5.0f, 0.0f}), {}, hkpMotion::MOTION_FIXED, kBoxLayer);
+        hkpRigidBodyCinfo info;
+        info.m_shape = new hkpSphereShape(0.1f);
+        info.m_position = {0.0f, 3.0f, 0.0f, 0.0f};
+        info.m_motionType = c.motion;
+        info.m_qualityType = c.made;
+        info.m_inertiaTensor.m_col0.x = info.m_inertiaTensor.m_col1.y = info.m_inertiaTensor.m_col2.z =
+            0.004f;
+        auto* ball = new hkpRigidBody(info);
+        info.m_shape->removeReference();
+        world->addEntity(ball);
+        ball->removeReference();
+        ball->setQualityType(c.later);
+        ball->setMotionType(hkpMotion::MOTION_DYNAMIC);
+        ball->setLinearVelocity({0.0f, -75.0f, 0.0f, 0.0f}); // 2.5 m a step
+        step(*world, 10);
+        EXPECT_EQ(ball->getPosition().y > 0.0f, c.meets) << c.name << ": y " << ball->getPosition().y;
         world->removeReference();
     }
 }

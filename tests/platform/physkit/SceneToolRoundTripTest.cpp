@@ -371,3 +371,48 @@ TEST(SceneToolPhysicsTest, DescriptionsItCannotWriteWholeWriteNothing)
         EXPECT_FALSE(std::ifstream(out).good());
     }
 }
+
+// A grid's dips sink exactly the vertices within their rectangles (a negative depth raises them), in
+// the drawn mesh's collision triangles as well; a dip that is not five numbers writes nothing.
+TEST(SceneToolGridTest, DipsMoveTheVerticesWithinTheirRectanglesAndNoOthers)
+{
+    std::string const in = ::testing::TempDir() + "dip.xml";
+    std::string const out = ::testing::TempDir() + "dip.hkx";
+    auto bake = [&](char const* dip)
+    {
+        std::ofstream(in)
+            << "<scene root=\"r\"><material name=\"grass\"/><node name=\"Lawn\" t=\"10 0 0\"><mesh>"
+               "<section material=\"grass\"><grid width=\"4\" depth=\"4\" cells=\"2\" centre=\"0 1 0\" dip=\""
+            << dip
+            << "\"/></section></mesh></node><physics><system name=\"S\"><body name=\"Lawn\">"
+               "<mesh node=\"Lawn\"/></body></system></physics></scene>";
+        std::remove(out.c_str());
+        return std::system((std::string(ZK_SCENETOOL) + " " + in + " " + out + " 2>/dev/null").c_str());
+    };
+    ASSERT_EQ(bake("-0.5 -3 0.5 0.5 0.25  1.5 1.5 2.5 2.5 -0.5"), 0);
+    std::vector<std::uint8_t> const file = readFileBytes(out);
+    hkLoader loader;
+    hkRootLevelContainer* root = loadBytes(loader, file);
+    ASSERT_NE(root, nullptr);
+    auto* data = static_cast<hkpPhysicsData*>(root->findObjectByType("hkpPhysicsData"));
+    ASSERT_NE(data, nullptr);
+    hkpRigidBody const* lawn = data->findRigidBodyByName("Lawn");
+    ASSERT_NE(lawn, nullptr);
+    auto const* mesh = static_cast<hkpSimpleMeshShape const*>(lawn->getShape());
+    ASSERT_EQ(mesh->getType(), HK_SHAPE_TRIANGLE_MESH);
+    // Corners at x 8, 10, 12 and z -2, 0, 2 (model space); (10, -2) and (10, 0) lie in the first
+    // dip, (12, 2) in the second.
+    ASSERT_EQ(mesh->getVertices().size(), 9u);
+    int moved = 0;
+    for (hkVector4 const& v : mesh->getVertices())
+    {
+        bool const sunk = std::fabs(v.x - 10.0f) < 1e-4f && v.z < 1.0f;
+        bool const raised = v.x > 11.0f && v.z > 1.0f;
+        EXPECT_NEAR(v.y, sunk ? 0.75f : raised ? 1.5f : 1.0f, 1e-5f) << v.x << " " << v.z;
+        moved += sunk || raised ? 1 : 0;
+    }
+    EXPECT_EQ(moved, 3);
+
+    EXPECT_NE(bake("-0.5 -3 0.5 0.5 0.25 1"), 0);
+    EXPECT_FALSE(std::ifstream(out).good());
+}
