@@ -14,8 +14,8 @@ class LandedExhibitTest : public testing::Test
 {
 protected:
     // A render-target pixel on the animal's back, over its "Spine1" bone, once the flight has landed.
-    static constexpr int kAnimalX = 274;
-    static constexpr int kAnimalY = 188;
+    static constexpr int kAnimalX = 270;
+    static constexpr int kAnimalY = 193;
 
     LandedExhibitTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
     {

@@ -2060,11 +2060,11 @@ ProgramRun strokeTheAnimal(int frames, std::filesystem::path const& shot)
     std::filesystem::path const file =
         std::filesystem::temp_directory_path() / ("zoo-care-" + std::to_string(getpid()) + ".txt");
     std::ofstream out(file);
-    out << "0 0 point 278 208\n";
+    out << "0 0 point 281 213\n";
     for (auto const& [frame, event] : {std::pair{300, "press 2"}, {303, "release 2"}, {330, "press A"},
-                                       {360, "point 278 211"}, {390, "point 278 208"},
+                                       {360, "point 281 216"}, {390, "point 281 213"},
                                        {420, "release A"}, {430, "press C"}, {433, "release C"},
-                                       {455, "point 280 195"}, {460, "press A"}, {490, "release A"}})
+                                       {455, "point 279 201"}, {460, "press A"}, {490, "release A"}})
         out << frame + kMenuFrames << " 0 " << event << "\n";
     out.close();
     ProgramRun run = runProgram("--frames " + std::to_string(frames + kMenuFrames) + " --clock-step 33 --input '" +
