@@ -227,6 +227,7 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
     float footHeight = -1.0f;
     float highest = -1.0f;
     float lowestWhileClimbing = 100.0f;
+    float steepestNoseDown = 0.0f;
     int climbSteps = 0;
     ZKUVector3 transitionTarget;
     ZKUVector3 climbTarget;
@@ -278,6 +279,14 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
         if (currentStateName(*root) != "Climb")
         {
             return;
+        }
+        // Facing the trunk, level: its forward axis dips below the horizontal only while its foot
+        // rays miss the trunk's face and the climbing node turns its back toward the floor's normal.
+        ZKUVector3 forward;
+        animal->getWorldTransform().getAxisForward(forward);
+        if (forward.length() > 0.0f)
+        {
+            steepestNoseDown = std::min(steepestNoseDown, forward.y / forward.length());
         }
         std::string const state = currentStateName(*climbing);
         if (entered.empty() || entered.back() != state)
@@ -336,6 +345,7 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
     EXPECT_LT(footHeight, 0.5f) << "the climb starts at the trunk's foot";
     EXPECT_GT(climbSteps, 60) << "climbing takes a while";
     EXPECT_GE(lowestWhileClimbing, footHeight - 0.05f) << "it never slides down";
+    EXPECT_GT(steepestNoseDown, -0.1f) << "it faces the trunk, never tipping nose-down";
     ZKUVector3 const reached = animal->getWorldTransform().getTranslation();
     EXPECT_NEAR(reached.y, trunk.y + kClimbTarget.y, 0.1f) << "it stays up the trunk";
     EXPECT_NEAR(highest, trunk.y + kClimbTarget.y, 0.1f);
