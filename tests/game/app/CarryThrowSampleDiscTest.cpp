@@ -224,7 +224,9 @@ protected:
 TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAndTheBundleReleasesInstead)
 {
     // Each carry: the pointer onto the item, A pressed, the pointer 200 px to the right over 10 frames
-    // while held, then released; the item then flies free for 30 frames.
+    // while held, then released; the item then flies free for 30 frames. A flick that fast throws at
+    // the full 90 m/s, which crosses the exhibit well within the second: the ball lands and may come
+    // back off a rock or the fence, so the flick's direction is read in its first free frame.
     struct Carry
     {
         // Followed by handle: a thrown item may be removed.
@@ -234,10 +236,10 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
         int y = 0;
         int press = 0;
         float lowest = 1e30f;
+        float lowestFree = 1e30f;
         int mode = -1;
         ZKUVector3 released;
         ZKUVector3 afterRelease;
-        ZKUVector3 later;
         std::vector<std::string> lines;
         std::vector<std::string> sounds;
     };
@@ -280,6 +282,10 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
                 carry.lowest = std::min(carry.lowest, carry.item->getWorldTranslation().y);
                 carry.mode = services.getInputInitializer().getInputModeMgr(0).getCurrentMode();
             }
+            if (step > release && there)
+            {
+                carry.lowestFree = std::min(carry.lowestFree, carry.item->getWorldTranslation().y);
+            }
             frame(carry.x + std::min(step - carry.press, 10) * 20, carry.y, step < release);
             if (step == carry.press && there)
             {
@@ -298,7 +304,6 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
             }
             else if (step == release + 31)
             {
-                carry.later = there ? carry.item->getWorldTranslation() : ZKUVector3();
                 carry.lines = log.lines;
                 carry.sounds = SoundPostTrace::posts();
             }
@@ -318,7 +323,10 @@ TEST_F(CarryThrowSampleDiscTest, TheBallIsCarriedAboveTheGroundAndFlickedRightAn
     EXPECT_EQ(std::count(ball.sounds.begin(), ball.sounds.end(), "Play_Toy_PickUp"), 1) << "the ball's pick-up sound";
     EXPECT_EQ(ball.mode, ZKIM_THROW);
     EXPECT_GE(ball.lowest, 0.2f);
-    EXPECT_GT((ball.later - ball.released).dot(right), 0.0f) << "to the right of where it was let go";
+    EXPECT_GT((ball.afterRelease - ball.released).dot(right), 0.0f) << "to the right as it flies off";
+    // Its centre stays its radius of 0.3 above the level lawn, give or take a step's overlap: it lands
+    // on the lawn rather than passing through it.
+    EXPECT_GE(ball.lowestFree, 0.2f);
     EXPECT_FALSE(ball.item.getConst()->getBool(kOnCursorToken, true));
 
     Carry const& bundle = carries[1];

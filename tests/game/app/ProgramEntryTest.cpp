@@ -1221,6 +1221,8 @@ constexpr Box kAnimalBox{255, 180, 300, 228};
 constexpr Box kWaterBox{385, 148, 540, 187};
 // The animal, head and ears included, with its shadow on the grass to its left.
 constexpr Box kAnimalAndShadowBox{200, 150, 320, 255};
+// The toy ball where it rests on the lawn, with its shadow.
+constexpr Box kToyBallBox{105, 268, 150, 312};
 // The frame by which the exhibit stands as it stood 120 frames into a run without the intro before
 // the main menu came, the strap screen gone.
 constexpr int kExhibitShown = 120 + kMenuFramesWithoutIntro;
@@ -1375,6 +1377,7 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_GE(water, 500u) << "the water scrolls";
     EXPECT_GE(animal, 20u) << "the animal moves";
     EXPECT_LE(outsideWater - animal, kGoldenDiffering);
+    EXPECT_EQ(differing(picture, later, kToyBallBox).first, 0u) << "the toy ball has come to rest";
 }
 
 // The text of the disc source's token constant: "<name>" type="UnsignedInt" val="N".

@@ -5,14 +5,16 @@
 #include "physkit/hkpBroadPhaseBorder.h"
 #include "physkit/hkpGroupFilter.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpSimpleMeshShape.h"
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpWorld.h"
-#include "platform/physkit/PhysicsTestSteps.h"
 #include "physkit/hkpWorldRayCastInput.h"
 #include "physkit/hkpWorldRayCastOutput.h"
+#include "platform/physkit/PhysicsTestSteps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -458,6 +460,49 @@ TEST(PhysicsWorldTest, AFastSmallBallMeetsThinGroundUnlessItIsDebris)
         ball->setLinearVelocity({0.0f, -75.0f, 0.0f, 0.0f}); // 2.5 m a step
         step(*world, 10);
         EXPECT_EQ(ball->getPosition().y > 0.0f, c.meets) << c.name << ": y " << ball->getPosition().y;
+        world->removeReference();
+    }
+}
+
+// A ball flung down at a slant onto a lawn of triangles, which has no thickness, lands on it and
+// stays above it; debris, whose steps are not swept, passes through in one step.
+TEST(PhysicsWorldTest, AFlungBallLandsOnATriangleLawnUnlessItIsDebris)
+{
+    for (hkpCollidableQualityType const quality :
+         {HK_COLLIDABLE_QUALITY_MOVING, HK_COLLIDABLE_QUALITY_DEBRIS})
+    {
+        bool const swept = quality != HK_COLLIDABLE_QUALITY_DEBRIS;
+        hkpWorld* world = makeWorld();
+        std::vector<hkVector4> const corners = {{-40.0f, 0.0f, -40.0f, 0.0f},
+                                                {40.0f, 0.0f, -40.0f, 0.0f},
+                                                {40.0f, 0.0f, 40.0f, 0.0f},
+                                                {-40.0f, 0.0f, 40.0f, 0.0f}};
+        addBody(*world, new hkpSimpleMeshShape(corners, {{0, 2, 1}, {0, 3, 2}}), {}, hkpMotion::MOTION_FIXED,
+                kBoxLayer);
+        hkpRigidBodyCinfo info;
+        info.m_shape = new hkpSphereShape(0.3f);
+        info.m_position = {6.0f, 9.5f, -12.0f, 0.0f};
+        info.m_motionType = hkpMotion::MOTION_DYNAMIC;
+        info.m_qualityType = quality;
+        info.m_restitution = 0.6f;
+        info.m_inertiaTensor.m_col0.x = info.m_inertiaTensor.m_col1.y = info.m_inertiaTensor.m_col2.z =
+            0.036f;
+        auto* ball = new hkpRigidBody(info);
+        info.m_shape->removeReference();
+        world->addEntity(ball);
+        ball->removeReference();
+        // 90 m/s, sideways and down: about 1.7 m down a step, far more than the ball is wide.
+        ball->setLinearVelocity({-36.0f, -50.0f, 66.0f, 0.0f});
+        hkReal lowest = ball->getPosition().y;
+        for (int i = 0; i < 15; ++i)
+        {
+            step(*world, 1);
+            lowest = std::min(lowest, ball->getPosition().y);
+        }
+        if (swept)
+            EXPECT_GT(lowest, 0.2f) << "the ball's centre, 0.3 above the lawn at rest";
+        else
+            EXPECT_LT(ball->getPosition().y, -5.0f) << "debris falls on through the lawn";
         world->removeReference();
     }
 }
