@@ -389,7 +389,7 @@ TEST(SceneToolGridTest, DipsMoveTheVerticesWithinTheirRectanglesAndNoOthers)
         std::remove(out.c_str());
         return std::system((std::string(ZK_SCENETOOL) + " " + in + " " + out + " 2>/dev/null").c_str());
     };
-    ASSERT_EQ(bake("-0.5 -3 0.5 0.5 0.25  1.5 1.5 2.5 2.5 -0.5"), 0);
+    ASSERT_EQ(bake("-0.5 -3 0.5 0.5 0.25 1.5 1.5 2.5 2.5 -0.5"), 0);
     std::vector<std::uint8_t> const file = readFileBytes(out);
     hkLoader loader;
     hkRootLevelContainer* root = loadBytes(loader, file);
