@@ -36,12 +36,13 @@ hkpWorld* makeWorld()
 
 // Adds a body to the world, which keeps it; the answer stays valid while it is in the world.
 hkpRigidBody* addBody(hkpWorld& world, hkpShape* shape, hkVector4 position, hkpMotion::MotionType motion,
-                      hkUint32 filterInfo)
+                      hkUint32 filterInfo, hkpCollidableQualityType quality = HK_COLLIDABLE_QUALITY_INVALID)
 {
     hkpRigidBodyCinfo info;
     info.m_shape = shape;
     info.m_position = position;
     info.m_motionType = motion;
+    info.m_qualityType = quality;
     info.m_collisionFilterInfo = filterInfo;
     info.m_inertiaTensor.m_col0.x = info.m_inertiaTensor.m_col1.y = info.m_inertiaTensor.m_col2.z = 0.1f;
     auto* body = new hkpRigidBody(info);
@@ -59,9 +60,9 @@ hkpRigidBody* addGround(hkpWorld& world, hkUint32 filterInfo = kBoxLayer)
 // A ball of radius 0.5 whose lowest point starts 1 m above the ground's top (0.55 with its shell).
 hkpRigidBody* addBall(hkpWorld& world, hkUint32 filterInfo = kBallLayer)
 {
-    return addBody(world, new hkpSphereShape(0.5f), {0.0f, 2.05f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, filterInfo);
+    return addBody(world, new hkpSphereShape(0.5f), {0.0f, 2.05f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC,
+                   filterInfo);
 }
-
 
 hkReal length(hkVector4 const& v)
 {
@@ -92,7 +93,8 @@ TEST(PhysicsWorldTest, TheSameSceneSteppedTwiceGivesTheSamePositions)
         for (int i = 0; i < 5; ++i)
         {
             balls.push_back(addBall(*world));
-            balls.back()->setPosition({0.3f * static_cast<hkReal>(i), 2.05f + 1.1f * static_cast<hkReal>(i), 0.1f, 0.0f});
+            balls.back()->setPosition(
+                {0.3f * static_cast<hkReal>(i), 2.05f + 1.1f * static_cast<hkReal>(i), 0.1f, 0.0f});
         }
         step(*world, 60);
         for (hkpRigidBody* ball : balls)
@@ -124,8 +126,10 @@ TEST(PhysicsWorldTest, TheGroupFilterDecidesWhichPairsCollide)
         {hkpGroupFilter::calcFilterInfo(kBallLayer, 3), hkpGroupFilter::calcFilterInfo(kBallLayer, 3), false},
         {hkpGroupFilter::calcFilterInfo(kBallLayer, 3), hkpGroupFilter::calcFilterInfo(kBallLayer, 4), true},
         {hkpGroupFilter::calcFilterInfo(kBallLayer, 0), hkpGroupFilter::calcFilterInfo(kBallLayer, 0), true},
-        {hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 1, 2), hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 2, 0), false},
-        {hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 1, 3), hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 2, 3), true},
+        {hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 1, 2),
+         hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 2, 0), false},
+        {hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 1, 3),
+         hkpGroupFilter::calcFilterInfo(kBallLayer, 3, 2, 3), true},
         {hkpGroupFilter::calcFilterInfo(0), hkpGroupFilter::calcFilterInfo(31), true},
     };
     for (Case const& c : cases)
@@ -148,10 +152,10 @@ TEST(PhysicsWorldTest, ABallPassesThroughTheGroundOnlyWhereTheFilterSaysSo)
     } const cases[] = {
         {"layers enabled", kBallLayer, kBoxLayer, false, true},
         {"layer pair disabled", kBallLayer, kBoxLayer, true, false},
-        {"one system group", hkpGroupFilter::calcFilterInfo(kBallLayer, 5), hkpGroupFilter::calcFilterInfo(kBoxLayer, 5),
-         false, false},
-        {"system group 0", hkpGroupFilter::calcFilterInfo(kBallLayer, 0), hkpGroupFilter::calcFilterInfo(kBoxLayer, 0),
-         false, true},
+        {"one system group", hkpGroupFilter::calcFilterInfo(kBallLayer, 5),
+         hkpGroupFilter::calcFilterInfo(kBoxLayer, 5), false, false},
+        {"system group 0", hkpGroupFilter::calcFilterInfo(kBallLayer, 0),
+         hkpGroupFilter::calcFilterInfo(kBoxLayer, 0), false, true},
     };
     for (Case const& c : cases)
     {
@@ -230,8 +234,8 @@ TEST(PhysicsWorldTest, RaysFindTheNearestHitEveryHitInOrderAndSkipFilteredLayers
 TEST(PhysicsWorldTest, KeyframedBodiesMoveByTheirVelocityAndFixedOnesStay)
 {
     hkpWorld* world = makeWorld();
-    hkpRigidBody* moved = addBody(*world, new hkpBoxShape({0.5f, 0.5f, 0.5f, 0.0f}), {0.0f, 10.0f, 0.0f, 0.0f},
-                                  hkpMotion::MOTION_KEYFRAMED, 1);
+    hkpRigidBody* moved = addBody(*world, new hkpBoxShape({0.5f, 0.5f, 0.5f, 0.0f}),
+                                  {0.0f, 10.0f, 0.0f, 0.0f}, hkpMotion::MOTION_KEYFRAMED, 1);
     moved->setLinearVelocity({1.0f, 0.0f, 0.0f, 0.0f});
     hkpRigidBody* held = addBall(*world);
     held->setMotionType(hkpMotion::MOTION_FIXED);
@@ -318,8 +322,8 @@ TEST(PhysicsWorldTest, ABodyLeavingTheBroadPhaseBoxIsReportedOnce)
     world->setBroadPhaseBorder(border);
     border->removeReference();
     hkpRigidBody* ball = addBall(*world);
-    hkpRigidBody* resting = addBody(*world, new hkpSphereShape(0.5f), {3.0f, 0.0f, 0.0f, 0.0f},
-                                    hkpMotion::MOTION_KEYFRAMED, 1);
+    hkpRigidBody* resting =
+        addBody(*world, new hkpSphereShape(0.5f), {3.0f, 0.0f, 0.0f, 0.0f}, hkpMotion::MOTION_KEYFRAMED, 1);
     step(*world, 90);
     ASSERT_EQ(border->left.size(), 1u);
     EXPECT_EQ(border->left[0], ball);
@@ -444,17 +448,8 @@ TEST(PhysicsWorldTest, AFastSmallBallMeetsThinGroundUnlessItIsDebris)
     {
         hkpWorld* world = makeWorld();
         addBody(*world, new hkpBoxShape({5.0f, 0.05f, 5.0f, 0.0f}), {}, hkpMotion::MOTION_FIXED, kBoxLayer);
-        hkpRigidBodyCinfo info;
-        info.m_shape = new hkpSphereShape(0.1f);
-        info.m_position = {0.0f, 3.0f, 0.0f, 0.0f};
-        info.m_motionType = c.motion;
-        info.m_qualityType = c.made;
-        info.m_inertiaTensor.m_col0.x = info.m_inertiaTensor.m_col1.y = info.m_inertiaTensor.m_col2.z =
-            0.004f;
-        auto* ball = new hkpRigidBody(info);
-        info.m_shape->removeReference();
-        world->addEntity(ball);
-        ball->removeReference();
+        hkpRigidBody* ball =
+            addBody(*world, new hkpSphereShape(0.1f), {0.0f, 3.0f, 0.0f, 0.0f}, c.motion, kBallLayer, c.made);
         ball->setQualityType(c.later);
         ball->setMotionType(hkpMotion::MOTION_DYNAMIC);
         ball->setLinearVelocity({0.0f, -75.0f, 0.0f, 0.0f}); // 2.5 m a step
@@ -479,18 +474,9 @@ TEST(PhysicsWorldTest, AFlungBallLandsOnATriangleLawnUnlessItIsDebris)
                                                 {-40.0f, 0.0f, 40.0f, 0.0f}};
         addBody(*world, new hkpSimpleMeshShape(corners, {{0, 2, 1}, {0, 3, 2}}), {}, hkpMotion::MOTION_FIXED,
                 kBoxLayer);
-        hkpRigidBodyCinfo info;
-        info.m_shape = new hkpSphereShape(0.3f);
-        info.m_position = {6.0f, 9.5f, -12.0f, 0.0f};
-        info.m_motionType = hkpMotion::MOTION_DYNAMIC;
-        info.m_qualityType = quality;
-        info.m_restitution = 0.6f;
-        info.m_inertiaTensor.m_col0.x = info.m_inertiaTensor.m_col1.y = info.m_inertiaTensor.m_col2.z =
-            0.036f;
-        auto* ball = new hkpRigidBody(info);
-        info.m_shape->removeReference();
-        world->addEntity(ball);
-        ball->removeReference();
+        hkpRigidBody* ball = addBody(*world, new hkpSphereShape(0.3f), {6.0f, 9.5f, -12.0f, 0.0f},
+                                     hkpMotion::MOTION_DYNAMIC, kBallLayer, quality);
+        ball->setRestitution(0.6f);
         // 90 m/s, sideways and down: about 1.7 m down a step, far more than the ball is wide.
         ball->setLinearVelocity({-36.0f, -50.0f, 66.0f, 0.0f});
         hkReal lowest = ball->getPosition().y;
