@@ -1153,17 +1153,97 @@ float behaviourSampleDiscGroundUnder(QXServiceLayer const& services, ZKUVector3 
 }
 } // namespace
 
-// The exhibit's animal in the running game: its ragdoll, keyframed, rides the bones it follows,
-// each body where its bone stood in the pose the graph made on the frame before (the physics step
-// that takes it there opens the next frame). Let go as the graph's ragdoll node lets it go
-// (powered, no joint driven, every body dynamic), the ragdoll falls onto the exhibit's ground and
-// comes to rest there; a speed trigger watching it raises its event once it has settled and again
-// a second later.
-// Disabled until the let-go ragdoll comes to rest the same way in every run: where the animal
-// stands at the let-go moves with the machine's load, and in some runs a leg's body sinks about a
-// radius into the ground or is still creeping when the run ends.
-TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBonesAndFallsOntoTheGroundWhenLetGo)
+// The exhibit's animal in the running game: its ragdoll, keyframed, rides the bones it follows on
+// frames 300 and 600, each body where its bone stood in the pose the graph made on the frame before
+// (the physics step that takes it there opens the next frame).
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
 {
+    SteppedClock const stepped(QXGame::kFrameRateCap);
+    SampleDiscServices start;
+    BehaviourSampleDiscFrames frames;
+    SAL::setInstance(&frames);
+    {
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        constexpr int kChecked[] = {300, 600};
+        int frame = 0;
+        // Where each followed bone stood on the frame before.
+        std::vector<ZKUVector3> posed(std::size(kRiddenBones));
+        struct Ride
+        {
+            int frame;
+            std::string bone;
+            hkpMotion::MotionType motion;
+            float offPose;
+        };
+        std::vector<Ride> rides;
+        frames.look = [&]
+        {
+            ++frame;
+            bool const before =
+                std::find(std::begin(kChecked), std::end(kChecked), frame + 1) != std::end(kChecked);
+            bool const checked =
+                std::find(std::begin(kChecked), std::end(kChecked), frame) != std::end(kChecked);
+            ZKHavokBehaviorComponent* const component =
+                before || checked ? behaviourSampleDiscAnimal(services) : nullptr;
+            if (component == nullptr)
+                return frame >= kChecked[std::size(kChecked) - 1];
+            if (before)
+            {
+                for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
+                {
+                    ZKUTransform bone;
+                    EXPECT_TRUE(
+                        component->getBoneTransform(ZKStringToken(kRiddenBones[k].animationBone), bone))
+                        << kRiddenBones[k].animationBone;
+                    posed[k] = bone.getTranslation();
+                }
+                return false;
+            }
+            hkaRagdollInstance* const ragdoll =
+                component->getCharacter()->getZKRagdollController()->getRagdoll();
+            for (int i = 0; ragdoll != nullptr && i < ragdoll->getNumBones(); ++i)
+            {
+                std::string const name = ragdoll->getSkeleton()->m_bones[i]->m_name;
+                hkVector4 const at = ragdoll->getRigidBodyOfBone(i)->getPosition();
+                float off = 100.0f;
+                for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
+                    off = name == kRiddenBones[k].ragdollBone
+                              ? (ZKUVector3(at.x, at.y, at.z) - posed[k]).length()
+                              : off;
+                rides.push_back({frame, name, ragdoll->getRigidBodyOfBone(i)->getMotionType(), off});
+            }
+            return frame >= kChecked[std::size(kChecked) - 1];
+        };
+        OSStandInSetFrameLimit(kChecked[std::size(kChecked) - 1] + 30);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        frames.look = nullptr;
+
+        ZKHavokBehaviorComponent* const component = behaviourSampleDiscAnimal(services);
+        ASSERT_NE(component, nullptr);
+        hkaRagdollInstance* const ragdoll = component->getCharacter()->getZKRagdollController()->getRagdoll();
+        ASSERT_NE(ragdoll, nullptr);
+        EXPECT_EQ(ragdoll->getWorld(), services.getPhysicsWorld().getWorld()) << "in the program's world";
+        // Every body on both frames, each following the bone the rig's mapper names for it.
+        ASSERT_EQ(rides.size(), std::size(kChecked) * std::size(kRiddenBones));
+        for (Ride const& ride : rides)
+        {
+            EXPECT_EQ(ride.motion, hkpMotion::MOTION_KEYFRAMED) << ride.bone << " on frame " << ride.frame;
+            EXPECT_LT(ride.offPose, 0.02f) << ride.bone << " on frame " << ride.frame;
+        }
+        EXPECT_EQ(services.getReportCount(), 0u);
+    }
+    SAL::setInstance(&start.sal);
+}
+
+// The exhibit's animal in the running game, let go as the graph's ragdoll node lets it go (powered,
+// no joint driven, every body dynamic): the ragdoll falls onto the exhibit's ground and comes to
+// rest there; a speed trigger watching it raises its event once it has settled and again a second
+// later.
+TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhenLetGo)
+{
+    SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     BehaviourSampleDiscFrames frames;
     SAL::setInstance(&frames);
@@ -1175,16 +1255,6 @@ TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBones
         constexpr float kStep = QXGame::kFrameRateCap / 1000.0f;
         int frame = 0;
         ZKHavokBehaviorComponent* component = nullptr;
-        // Where each followed bone stood on the frame before.
-        std::vector<ZKUVector3> posed(std::size(kRiddenBones));
-        struct Ride
-        {
-            int frame;
-            std::string bone;
-            hkpMotion::MotionType motion;
-            float offPose;
-        };
-        std::vector<Ride> rides;
         ZKRagdollSpeedTrigger trigger;
         trigger.m_eventWhenUnderMinThreshold = 7;
         std::unique_ptr<hkbGeneratorOutput> triggerOutput;
@@ -1202,40 +1272,13 @@ TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBones
         frames.look = [&]
         {
             ++frame;
-            if (frame < 299 || (frame > 300 && frame < kLetGo - 1))
+            if (frame < kLetGo)
                 return false;
             component = component != nullptr ? component : behaviourSampleDiscAnimal(services);
             if (component == nullptr)
                 return true;
             hkaRagdollInstance* const ragdoll =
                 component->getCharacter()->getZKRagdollController()->getRagdoll();
-            if (frame == 300 || frame == kLetGo)
-            {
-                for (int i = 0; i < ragdoll->getNumBones(); ++i)
-                {
-                    std::string const name = ragdoll->getSkeleton()->m_bones[i]->m_name;
-                    hkVector4 const at = ragdoll->getRigidBodyOfBone(i)->getPosition();
-                    float off = 100.0f;
-                    for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
-                        off = name == kRiddenBones[k].ragdollBone
-                                  ? (ZKUVector3(at.x, at.y, at.z) - posed[k]).length()
-                                  : off;
-                    rides.push_back({frame, name, ragdoll->getRigidBodyOfBone(i)->getMotionType(), off});
-                }
-            }
-            if (frame == 299 || frame == kLetGo - 1)
-            {
-                for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
-                {
-                    ZKUTransform bone;
-                    EXPECT_TRUE(
-                        component->getBoneTransform(ZKStringToken(kRiddenBones[k].animationBone), bone));
-                    posed[k] = bone.getTranslation();
-                }
-                return false;
-            }
-            if (frame < kLetGo)
-                return false;
             if (frame == kLetGo)
             {
                 // As the graph's ragdoll state lets it go, from the graph's root.
@@ -1276,14 +1319,6 @@ TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBones
         ASSERT_EQ(frame, kLetGo + kWatched);
         hkaRagdollInstance* const ragdoll = component->getCharacter()->getZKRagdollController()->getRagdoll();
         ASSERT_NE(ragdoll, nullptr);
-        EXPECT_EQ(ragdoll->getWorld(), services.getPhysicsWorld().getWorld()) << "in the program's world";
-
-        ASSERT_EQ(rides.size(), 2 * std::size(kRiddenBones));
-        for (Ride const& ride : rides)
-        {
-            EXPECT_EQ(ride.motion, hkpMotion::MOTION_KEYFRAMED) << ride.bone << " on frame " << ride.frame;
-            EXPECT_LT(ride.offPose, 0.02f) << ride.bone << " on frame " << ride.frame;
-        }
 
         // Let go, it fell onto the ground and lies there at rest: every body's joint (a leg's is its
         // shoulder or hip, the top of its capsule of radius 0.08) no deeper in the ground than a
