@@ -71,6 +71,13 @@ hkResult hkpInertiaTensorComputer::computeShapeVolumeMassProperties(hkpShape con
     result.m_volume = volumeOf(*shape);
     if (shape->getType() == HK_SHAPE_CONVEX_TRANSLATE || shape->getType() == HK_SHAPE_CONVEX_TRANSFORM)
         result.m_centerOfMass = static_cast<hkpConvexTransformShape const*>(shape)->getTransform().m_translation;
+    else if (shape->getType() == HK_SHAPE_CAPSULE)
+    {
+        auto const* capsule = static_cast<hkpCapsuleShape const*>(shape);
+        hkVector4 const& a = capsule->getVertex(0);
+        hkVector4 const& b = capsule->getVertex(1);
+        result.m_centerOfMass = {0.5f * (a.x + b.x), 0.5f * (a.y + b.y), 0.5f * (a.z + b.z), 0.0f};
+    }
     btVector3 inertia;
     shape->getBulletShape()->calculateLocalInertia(mass, inertia);
     result.m_inertiaTensor.m_col0 = {inertia.x(), 0.0f, 0.0f, 0.0f};

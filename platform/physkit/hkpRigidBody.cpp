@@ -443,7 +443,13 @@ void hkpRigidBody::applyMassProperties()
         body->setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
         return;
     }
-    body->setMassProps(m_mass, btVector3(m_inertia.m_col0.x, m_inertia.m_col1.y, m_inertia.m_col2.z));
+    // The simulation turns the body about its origin, not about its centre of mass: it is given the
+    // inertia about the origin, so a body whose mass lies off it (a leg hung from its hip) resists
+    // turning about it as its whole mass there does.
+    hkVector4 const& c = m_centerOfMass;
+    body->setMassProps(m_mass, btVector3(m_inertia.m_col0.x + m_mass * (c.y * c.y + c.z * c.z),
+                                         m_inertia.m_col1.y + m_mass * (c.x * c.x + c.z * c.z),
+                                         m_inertia.m_col2.z + m_mass * (c.x * c.x + c.y * c.y)));
     body->updateInertiaTensor();
 }
 

@@ -64,8 +64,10 @@
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpCapsuleShape.h"
+#include "physkit/hkpConvexTransformShape.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpRigidBodyCinfo.h"
+#include "physkit/hkpSphereShape.h"
 #include "physkit/hkpWorld.h"
 #include "physkit/hkpWorldCinfo.h"
 #include "property/keys/ZKPropKeys.h"
@@ -1151,19 +1153,142 @@ float behaviourSampleDiscGroundUnder(QXServiceLayer const& services, ZKUVector3 
     }
     return at.y + 0.5f - fraction * 20.5f;
 }
+
+// The height of the lowest point of a ragdoll body's surface (a sphere, a capsule or a box with its
+// shell, moved by translate wrappers), taken at its points, not at its box, which a tilted capsule's
+// ends overhang.
+float behaviourSampleDiscLowest(hkpShape const& shape,
+                                std::function<hkVector4(hkVector4 const&)> const& toWorld)
+{
+    switch (shape.getType())
+    {
+    case HK_SHAPE_SPHERE:
+        return toWorld({0.0f, 0.0f, 0.0f, 0.0f}).y - static_cast<hkpSphereShape const&>(shape).getRadius();
+    case HK_SHAPE_CAPSULE:
+    {
+        auto const& capsule = static_cast<hkpCapsuleShape const&>(shape);
+        return std::min(toWorld(capsule.getVertex(0)).y, toWorld(capsule.getVertex(1)).y) -
+               capsule.getRadius();
+    }
+    case HK_SHAPE_BOX:
+    {
+        auto const& box = static_cast<hkpBoxShape const&>(shape);
+        hkVector4 const& h = box.getHalfExtents();
+        float lowest = 100.0f;
+        for (int corner = 0; corner < 8; ++corner)
+            lowest = std::min(
+                lowest,
+                toWorld({corner & 1 ? h.x : -h.x, corner & 2 ? h.y : -h.y, corner & 4 ? h.z : -h.z, 0.0f}).y);
+        return lowest - box.getRadius();
+    }
+    case HK_SHAPE_CONVEX_TRANSLATE:
+    case HK_SHAPE_CONVEX_TRANSFORM:
+    {
+        auto const& moved = static_cast<hkpConvexTransformShape const&>(shape);
+        hkTransform const placed = moved.getTransform();
+        return behaviourSampleDiscLowest(*moved.getChildShape(), [&](hkVector4 const& p)
+                                         { return toWorld(placed.transformPoint(p)); });
+    }
+    default:
+        ADD_FAILURE() << "a ragdoll shape of type " << shape.getType();
+        return -100.0f;
+    }
+}
 } // namespace
 
-// The exhibit's animal in the running game: its ragdoll, keyframed, rides the bones it follows,
-// each body where its bone stood in the pose the graph made on the frame before (the physics step
-// that takes it there opens the next frame). Let go as the graph's ragdoll node lets it go
-// (powered, no joint driven, every body dynamic), the ragdoll falls onto the exhibit's ground and
-// comes to rest there; a speed trigger watching it raises its event once it has settled and again
-// a second later.
-// Disabled until the let-go ragdoll comes to rest the same way in every run: where the animal
-// stands at the let-go moves with the machine's load, and in some runs a leg's body sinks about a
-// radius into the ground or is still creeping when the run ends.
-TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBonesAndFallsOntoTheGroundWhenLetGo)
+// The exhibit's animal in the running game: its ragdoll, keyframed, rides the bones it follows on
+// frames 300 and 600, each body where its bone stood in the pose the graph made on the frame before
+// (the physics step that takes it there opens the next frame).
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
 {
+    SteppedClock const stepped(QXGame::kFrameRateCap);
+    SampleDiscServices start;
+    BehaviourSampleDiscFrames frames;
+    SAL::setInstance(&frames);
+    {
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        SlotZeroChooser const chooser(services.getMessageHandler());
+        constexpr int kChecked[] = {300, 600};
+        int frame = 0;
+        // Where each followed bone stood on the frame before.
+        std::vector<ZKUVector3> posed(std::size(kRiddenBones));
+        struct Ride
+        {
+            int frame;
+            std::string bone;
+            hkpMotion::MotionType motion;
+            float offPose;
+        };
+        std::vector<Ride> rides;
+        frames.look = [&]
+        {
+            ++frame;
+            bool const before =
+                std::find(std::begin(kChecked), std::end(kChecked), frame + 1) != std::end(kChecked);
+            bool const checked =
+                std::find(std::begin(kChecked), std::end(kChecked), frame) != std::end(kChecked);
+            ZKHavokBehaviorComponent* const component =
+                before || checked ? behaviourSampleDiscAnimal(services) : nullptr;
+            if (component == nullptr)
+                return frame >= kChecked[std::size(kChecked) - 1];
+            if (before)
+            {
+                for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
+                {
+                    ZKUTransform bone;
+                    EXPECT_TRUE(
+                        component->getBoneTransform(ZKStringToken(kRiddenBones[k].animationBone), bone))
+                        << kRiddenBones[k].animationBone;
+                    posed[k] = bone.getTranslation();
+                }
+                return false;
+            }
+            hkaRagdollInstance* const ragdoll =
+                component->getCharacter()->getZKRagdollController()->getRagdoll();
+            for (int i = 0; ragdoll != nullptr && i < ragdoll->getNumBones(); ++i)
+            {
+                std::string const name = ragdoll->getSkeleton()->m_bones[i]->m_name;
+                hkVector4 const at = ragdoll->getRigidBodyOfBone(i)->getPosition();
+                float off = 100.0f;
+                for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
+                    off = name == kRiddenBones[k].ragdollBone
+                              ? (ZKUVector3(at.x, at.y, at.z) - posed[k]).length()
+                              : off;
+                rides.push_back({frame, name, ragdoll->getRigidBodyOfBone(i)->getMotionType(), off});
+            }
+            return frame >= kChecked[std::size(kChecked) - 1];
+        };
+        OSStandInSetFrameLimit(kChecked[std::size(kChecked) - 1] + 30);
+        EXPECT_EQ(services.createAndRunGame(), 0);
+        OSStandInSetFrameLimit(0);
+        frames.look = nullptr;
+
+        ZKHavokBehaviorComponent* const component = behaviourSampleDiscAnimal(services);
+        ASSERT_NE(component, nullptr);
+        hkaRagdollInstance* const ragdoll = component->getCharacter()->getZKRagdollController()->getRagdoll();
+        ASSERT_NE(ragdoll, nullptr);
+        EXPECT_EQ(ragdoll->getWorld(), services.getPhysicsWorld().getWorld()) << "in the program's world";
+        // Every body on both frames, each following the bone the rig's mapper names for it.
+        ASSERT_EQ(rides.size(), std::size(kChecked) * std::size(kRiddenBones));
+        for (Ride const& ride : rides)
+        {
+            EXPECT_EQ(ride.motion, hkpMotion::MOTION_KEYFRAMED) << ride.bone << " on frame " << ride.frame;
+            EXPECT_LT(ride.offPose, 0.02f) << ride.bone << " on frame " << ride.frame;
+        }
+        EXPECT_EQ(services.getReportCount(), 0u);
+    }
+    SAL::setInstance(&start.sal);
+}
+
+// The exhibit's animal in the running game, let go as the graph's ragdoll node lets it go (powered,
+// no joint driven, every body dynamic): the ragdoll falls onto the exhibit's ground and comes to
+// rest there, every body on the ground and none through it; a speed trigger watching it raises its
+// event once it has settled and again each time more than a second has passed.
+TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhenLetGo)
+{
+    // On the stepped clock the animal stands at the same place and in the same pose at the let-go,
+    // however busy the machine.
+    SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     BehaviourSampleDiscFrames frames;
     SAL::setInstance(&frames);
@@ -1175,16 +1300,6 @@ TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBones
         constexpr float kStep = QXGame::kFrameRateCap / 1000.0f;
         int frame = 0;
         ZKHavokBehaviorComponent* component = nullptr;
-        // Where each followed bone stood on the frame before.
-        std::vector<ZKUVector3> posed(std::size(kRiddenBones));
-        struct Ride
-        {
-            int frame;
-            std::string bone;
-            hkpMotion::MotionType motion;
-            float offPose;
-        };
-        std::vector<Ride> rides;
         ZKRagdollSpeedTrigger trigger;
         trigger.m_eventWhenUnderMinThreshold = 7;
         std::unique_ptr<hkbGeneratorOutput> triggerOutput;
@@ -1202,40 +1317,13 @@ TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBones
         frames.look = [&]
         {
             ++frame;
-            if (frame < 299 || (frame > 300 && frame < kLetGo - 1))
+            if (frame < kLetGo)
                 return false;
             component = component != nullptr ? component : behaviourSampleDiscAnimal(services);
             if (component == nullptr)
                 return true;
             hkaRagdollInstance* const ragdoll =
                 component->getCharacter()->getZKRagdollController()->getRagdoll();
-            if (frame == 300 || frame == kLetGo)
-            {
-                for (int i = 0; i < ragdoll->getNumBones(); ++i)
-                {
-                    std::string const name = ragdoll->getSkeleton()->m_bones[i]->m_name;
-                    hkVector4 const at = ragdoll->getRigidBodyOfBone(i)->getPosition();
-                    float off = 100.0f;
-                    for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
-                        off = name == kRiddenBones[k].ragdollBone
-                                  ? (ZKUVector3(at.x, at.y, at.z) - posed[k]).length()
-                                  : off;
-                    rides.push_back({frame, name, ragdoll->getRigidBodyOfBone(i)->getMotionType(), off});
-                }
-            }
-            if (frame == 299 || frame == kLetGo - 1)
-            {
-                for (std::size_t k = 0; k < std::size(kRiddenBones); ++k)
-                {
-                    ZKUTransform bone;
-                    EXPECT_TRUE(
-                        component->getBoneTransform(ZKStringToken(kRiddenBones[k].animationBone), bone));
-                    posed[k] = bone.getTranslation();
-                }
-                return false;
-            }
-            if (frame < kLetGo)
-                return false;
             if (frame == kLetGo)
             {
                 // As the graph's ragdoll state lets it go, from the graph's root.
@@ -1276,37 +1364,45 @@ TEST(BehaviourSampleDiscTest, DISABLED_InTheExhibitTheTapirsRagdollRidesItsBones
         ASSERT_EQ(frame, kLetGo + kWatched);
         hkaRagdollInstance* const ragdoll = component->getCharacter()->getZKRagdollController()->getRagdoll();
         ASSERT_NE(ragdoll, nullptr);
-        EXPECT_EQ(ragdoll->getWorld(), services.getPhysicsWorld().getWorld()) << "in the program's world";
 
-        ASSERT_EQ(rides.size(), 2 * std::size(kRiddenBones));
-        for (Ride const& ride : rides)
-        {
-            EXPECT_EQ(ride.motion, hkpMotion::MOTION_KEYFRAMED) << ride.bone << " on frame " << ride.frame;
-            EXPECT_LT(ride.offPose, 0.02f) << ride.bone << " on frame " << ride.frame;
-        }
-
-        // Let go, it fell onto the ground and lies there at rest: every body's joint (a leg's is its
-        // shoulder or hip, the top of its capsule of radius 0.08) no deeper in the ground than a
-        // capsule's radius, none higher above it than the pelvis of an animal lying on its side,
-        // none still moving faster than the trigger's threshold of 0.1 a second by more than twice.
+        // Let go, it fell onto the ground and lies there at rest: every body's lowest point (its shape
+        // at the animal's scale, in the world) on or above the ground but for a contact's give, far
+        // less than the smallest body's radius; each within the height of an animal lying on its side;
+        // the ragdoll touching the ground; no body still moving faster than twice the trigger's
+        // threshold of 0.1 a second.
+        constexpr float kGive = 0.02f;
+        float lowestAboveGround = 100.0f;
         for (int i = 0; i < ragdoll->getNumBones(); ++i)
         {
+            std::string const name = ragdoll->getSkeleton()->m_bones[i]->m_name;
             hkpRigidBody const* const body = ragdoll->getRigidBodyOfBone(i);
-            EXPECT_EQ(body->getMotionType(), hkpMotion::MOTION_DYNAMIC) << i;
+            EXPECT_EQ(body->getMotionType(), hkpMotion::MOTION_DYNAMIC) << name;
+            hkTransform const placed = body->getTransform();
+            float const lowest = behaviourSampleDiscLowest(*body->getShape(), [&](hkVector4 const& p)
+                                                           { return placed.transformPoint(p); });
             hkVector4 const at = body->getPosition();
-            float const ground = behaviourSampleDiscGroundUnder(services, ZKUVector3(at.x, at.y, at.z));
-            EXPECT_GT(at.y, ground - 0.08f) << i << " not through the ground";
-            EXPECT_LT(at.y, ground + 0.8f) << i << " lying on it";
+            float const ground =
+                behaviourSampleDiscGroundUnder(services, ZKUVector3(at.x, at.y + 1.0f, at.z));
+            EXPECT_GT(lowest, ground - kGive) << name << " not through the ground";
+            EXPECT_LT(lowest, ground + 0.8f) << name << " lying on it";
+            lowestAboveGround = std::min(lowestAboveGround, lowest - ground);
             hkVector4 const v = body->getLinearVelocity();
-            EXPECT_LT(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 0.2f) << i;
+            EXPECT_LT(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 0.2f) << name;
         }
+        EXPECT_LT(lowestAboveGround, kGive) << "on the ground";
         hkVector4 const v = ragdoll->getRigidBodyOfBone(0)->getLinearVelocity();
         EXPECT_LT(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 0.1f) << "its root at rest";
         float const root = ragdoll->getRigidBodyOfBone(0)->getPosition().y;
         EXPECT_LT(root, highestAtLetGo - 0.5f) << "it fell";
+        // The trigger's first event came once the ragdoll had settled where it lies now, and each
+        // later one on the first frame more than a second after the one before.
         ASSERT_GE(rested.size(), 2u);
         EXPECT_NEAR(rootAtFirstRest, root, 0.05f) << "not before it had settled";
-        EXPECT_NEAR((rested[1] - rested[0]) * kStep, 1.0f, 2.0f * kStep) << "again a second later";
+        for (std::size_t i = 1; i < rested.size(); ++i)
+        {
+            EXPECT_GT((rested[i] - rested[i - 1]) * kStep, 1.0f) << i;
+            EXPECT_LE((rested[i] - rested[i - 1]) * kStep, 1.0f + kStep) << i;
+        }
         EXPECT_EQ(services.getReportCount(), 0u);
     }
     SAL::setInstance(&start.sal);

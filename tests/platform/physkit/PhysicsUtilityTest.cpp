@@ -1,10 +1,12 @@
 #include "SceneFileTestSupport.h"
 #include "physkit/hkpAabbPhantom.h"
 #include "physkit/hkpBoxShape.h"
+#include "physkit/hkpCapsuleShape.h"
 #include "physkit/hkpDebugDisplay.h"
 #include "physkit/hkpInertiaTensorComputer.h"
 #include "physkit/hkpMassProperties.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpRigidBodyCinfo.h"
 #include "physkit/hkpShapeSharingUtil.h"
 #include "physkit/hkpSphereShape.h"
 #include "physkit/hkpWorld.h"
@@ -38,6 +40,14 @@ TEST(PhysicsUtilityTest, MassPropertiesOfSolidShapes)
     ASSERT_EQ(hkpInertiaTensorComputer::computeShapeVolumeMassProperties(crate, 3.0f, box), HK_SUCCESS);
     EXPECT_NEAR(box.m_volume, 2.0f, 1e-4f);
     EXPECT_NEAR(box.m_inertiaTensor.m_col0.x, 3.0f / 3.0f * (0.25f + 0.25f), 1e-3f);
+    // A capsule's mass lies about the middle of its segment, wherever its ends are.
+    hkpMassProperties leg;
+    auto* capsule = new hkpCapsuleShape({0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, -0.7f, 0.0f, 0.0f}, 0.07f);
+    ASSERT_EQ(hkpInertiaTensorComputer::computeShapeVolumeMassProperties(capsule, 6.0f, leg), HK_SUCCESS);
+    EXPECT_NEAR(leg.m_centerOfMass.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(leg.m_centerOfMass.y, -0.35f, 1e-6f);
+    EXPECT_NEAR(leg.m_centerOfMass.z, 0.0f, 1e-6f);
+    capsule->removeReference();
     {
         KitReports reports;
         EXPECT_EQ(hkpInertiaTensorComputer::computeShapeVolumeMassProperties(ball, 0.0f, box), HK_FAILURE);
@@ -45,6 +55,29 @@ TEST(PhysicsUtilityTest, MassPropertiesOfSolidShapes)
     }
     ball->removeReference();
     crate->removeReference();
+}
+
+// A body turns about its origin; one whose mass lies off it (a leg hung from its hip) resists a push
+// at its far end as its whole mass about that origin does, not only as hard as about its middle: a
+// ragdoll's leg struck at its foot as the body lands would otherwise spin through the ground.
+TEST(PhysicsUtilityTest, ABodyWhoseMassLiesOffItsOriginTurnsAboutItAsItsMassThereMakesIt)
+{
+    auto* capsule = new hkpCapsuleShape({0.0f, 0.0f, 0.0f, 0.0f}, {0.0f, -0.7f, 0.0f, 0.0f}, 0.07f);
+    hkpMassProperties mass;
+    ASSERT_EQ(hkpInertiaTensorComputer::computeShapeVolumeMassProperties(capsule, 6.0f, mass), HK_SUCCESS);
+    hkpRigidBodyCinfo info;
+    info.m_shape = capsule;
+    info.m_mass = mass.m_mass;
+    info.m_inertiaTensor = mass.m_inertiaTensor;
+    info.m_centerOfMass = mass.m_centerOfMass;
+    info.m_motionType = hkpMotion::MOTION_DYNAMIC;
+    auto* leg = new hkpRigidBody(info);
+    capsule->removeReference();
+    // Pushed sideways at its foot, 0.7 below the origin and 0.35 below its middle.
+    leg->applyPointImpulse({1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, -0.7f, 0.0f, 0.0f});
+    hkReal const aboutOrigin = mass.m_inertiaTensor.m_col2.z + 6.0f * 0.35f * 0.35f;
+    EXPECT_NEAR(leg->getAngularVelocity().z, 0.7f / aboutOrigin, 0.01f * 0.7f / aboutOrigin);
+    leg->removeReference();
 }
 
 TEST(PhysicsUtilityTest, BodiesWithEqualShapesComeToShareOne)
