@@ -58,7 +58,6 @@ public:
     // The simulation keeps the diagonal of the tensor (its principal moments in the body's frame).
     void setInertiaLocal(hkMatrix3 const& inertia);
     hkVector4 const& getCenterOfMassLocal() const { return m_centerOfMass; }
-    void setCenterOfMassLocal(hkVector4 const& centerOfMass) { m_centerOfMass = centerOfMass; }
 
     // Damping is a rate per second: with nothing else acting, a speed falls by exp(-damping * t).
     hkReal getLinearDamping() const { return m_linearDamping; }
