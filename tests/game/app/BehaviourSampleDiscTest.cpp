@@ -54,7 +54,6 @@
 #include "navigation/ZKNavRepBridge.h"
 #include "navigation/ZKNavRoute.h"
 #include "navigation/ZKNavigationManager.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/IZKPhysicsComponent.h"
 #include "physics/IZKWorldRayCast.h"
 #include "physics/ZKCustomShapeProperties.h"
@@ -76,6 +75,7 @@
 #include "render/scene/ZKGModel.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/FakePhysicsWorld.h"
 #include "support/RecordingErrorHandler.h"
 #include "support/SteppedClock.h"
 
@@ -88,21 +88,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-class BehaviourSampleDiscWorld : public IZKHavokPhysicsWorld
-{
-public:
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return nullptr; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
-};
 
 struct BehaviourSampleDiscLoad
 {
@@ -263,7 +248,7 @@ TEST(BehaviourSampleDiscTest, TheLightWeightComponentPlaysTheGraphOnTheEntitysPo
 
     RecordingBus bus;
     FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
+    FakePhysicsWorld world;
     ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
         {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
     ASSERT_TRUE(component);
@@ -383,7 +368,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWit
     ASSERT_TRUE(behavior);
     RecordingBus bus;
     FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
+    FakePhysicsWorld world;
     ZKURefCountedPtr<IZKBehaviorComponent> const made(disc.kit.createBehaviorComponent(
         {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
     auto* const component = dynamic_cast<ZKLightWeightBehaviorComponent*>(made.get());
@@ -518,7 +503,7 @@ TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineE
     // Played: the idle goes into the stroll and the stroll into the idle after it, each through the effect.
     RecordingBus bus;
     FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
+    FakePhysicsWorld world;
     ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
         {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
     ASSERT_TRUE(component);
@@ -556,7 +541,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndIts
 
     RecordingBus bus;
     FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
+    FakePhysicsWorld world;
     ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
         {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
     ASSERT_TRUE(component);
@@ -628,7 +613,7 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
 
         RecordingBus bus;
         FakePhysicsComponent physics;
-        BehaviourSampleDiscWorld world;
+        FakePhysicsWorld world;
         ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
             {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
         ASSERT_TRUE(component);
@@ -687,7 +672,7 @@ TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSte
 
     RecordingBus bus;
     FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
+    FakePhysicsWorld world;
     ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
         {bus, maps, behavior, physics, world, nullptr, kControllerBehavior, handle, false, nullptr}));
     ASSERT_TRUE(component);

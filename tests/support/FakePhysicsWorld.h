@@ -1,0 +1,21 @@
+#pragma once
+#include "physics/IZKHavokPhysicsWorld.h"
+
+// A physics world that steps at 30 Hz under earth's gravity, keeps no entities and runs nothing;
+// its kit world is the one a test gives it, if any.
+class FakePhysicsWorld : public IZKHavokPhysicsWorld
+{
+public:
+    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
+    void update() override {}
+    void addPhysicsEntity(hkpEntity*) override {}
+    void removePhysicsEntity(hkpEntity*) override {}
+    hkpWorld* getWorld() const override { return world; }
+    void processPhysics() override {}
+    void processVisualDebugger() override {}
+    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
+    void updateCollisionFilterOnEntity(hkpEntity*) override {}
+    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
+
+    hkpWorld* world = nullptr;
+};
