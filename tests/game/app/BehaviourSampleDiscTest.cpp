@@ -108,11 +108,40 @@ struct BehaviourSampleDiscLoad
         return behavior;
     }
 
+    // Gives the entity an animation component over the sample animal's model.
+    void giveAnimalModel(ZKEntity& entity)
+    {
+        animalScene = resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(u"models/animal/animal"), true,
+                                                               kResourceTypeHkxContainer);
+        ASSERT_TRUE(animalScene);
+        ASSERT_NE(animalScene->getAnimContainer(), nullptr);
+        animalModel = new ZKGModel(*animalScene->getAnimContainer(),
+                                   animalScene->getAnimContainer()->m_skeletons[0], kControllerLightWeight);
+        ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
+        animation->getAnimationControllers().push_back(new ZKGAnimationController(animalModel.get()));
+        entity.setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
+                           kAllocBucketGeneral);
+    }
+    // The kit's component of that type playing the behaviour for the entity, its messages sent on `bus`.
+    ZKURefCountedPtr<IZKBehaviorComponent> makeComponent(ZKURefCountedPtr<IZKBehavior> const& behavior,
+                                                         ZKEntityHandle const& entity,
+                                                         eControllerType type = kControllerLightWeight)
+    {
+        return ZKURefCountedPtr<IZKBehaviorComponent>(kit.createBehaviorComponent(
+            {bus, maps, behavior, physics, world, nullptr, type, entity, false, nullptr}));
+    }
+
     SampleDiscServices start;
     QXServiceLayer services;
     IZKUResourceManager& resources;
     RecordingErrorHandler errors;
     ZKHavokBehaviorKit kit;
+    ZKPropertyMapFactory maps;
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    FakePhysicsWorld world;
+    ZKURefCountedConstPtr<ZKGHKXResource> animalScene;
+    ZKURefCountedPtr<ZKGModel> animalModel;
 };
 
 std::vector<hkbClipGenerator*> BehaviourSampleDiscClips(hkbBehaviorGraph const& graph)
@@ -229,28 +258,14 @@ TEST(BehaviourSampleDiscTest, AMissingProjectOrCharacterLeavesNoGraphWithOneRepo
 TEST(BehaviourSampleDiscTest, TheLightWeightComponentPlaysTheGraphOnTheEntitysPose)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const map = disc.maps.createPropertyMap(kAllocBucketGeneral);
     ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
-    ZKURefCountedConstPtr<ZKGHKXResource> const scene = disc.resources.loadTypedConst<ZKGHKXResource>(
-        ZKUResourceName(u"models/animal/animal"), true, kResourceTypeHkxContainer);
-    ASSERT_TRUE(scene);
-    ASSERT_NE(scene->getAnimContainer(), nullptr);
-    ZKURefCountedPtr<ZKGModel> const model(
-        new ZKGModel(*scene->getAnimContainer(), scene->getAnimContainer()->m_skeletons[0], kControllerLightWeight));
-    ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
-    animation->getAnimationControllers().push_back(new ZKGAnimationController(model.get()));
-    entity->setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
-                        kAllocBucketGeneral);
+    ASSERT_NO_FATAL_FAILURE(disc.giveAnimalModel(*entity));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior);
 
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    FakePhysicsWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
     ASSERT_TRUE(component);
     ZKStringToken const head("Head");
     std::vector<ZKUTransform> heads;
@@ -258,14 +273,14 @@ TEST(BehaviourSampleDiscTest, TheLightWeightComponentPlaysTheGraphOnTheEntitysPo
     int headlooks = 0;
     for (int frame = 0; frame < 150; ++frame)
     {
-        bus.mSent.clear();
+        disc.bus.mSent.clear();
         component->update(1.0f / 30.0f);
         ZKUTransform placement = entity->getWorldTransform();
         component->generate(1.0f / 30.0f, placement);
         ZKUTransform bone;
         EXPECT_TRUE(component->getBoneTransform(head, bone));
         heads.push_back(bone);
-        for (RecordingBus::Sent const& sent : bus.mSent)
+        for (RecordingBus::Sent const& sent : disc.bus.mSent)
         {
             auto const* sound = dynamic_cast<ZKUMsgPlaySoundFromEntity const*>(sent.message.get());
             footsteps += sound != nullptr && sound->getSoundEvent() == ZKStringToken("Footstep") ? 1 : 0;
@@ -352,25 +367,12 @@ private:
 TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWithinLimits)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
-    ZKURefCountedConstPtr<ZKGHKXResource> const scene = disc.resources.loadTypedConst<ZKGHKXResource>(
-        ZKUResourceName(u"models/animal/animal"), true, kResourceTypeHkxContainer);
-    ASSERT_TRUE(scene);
-    ZKURefCountedPtr<ZKGModel> const model(new ZKGModel(
-        *scene->getAnimContainer(), scene->getAnimContainer()->m_skeletons[0], kControllerLightWeight));
-    ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
-    animation->getAnimationControllers().push_back(new ZKGAnimationController(model.get()));
-    entity->setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
-                        kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(disc.maps.createPropertyMap(kAllocBucketGeneral)));
+    ASSERT_NO_FATAL_FAILURE(disc.giveAnimalModel(*entity));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior);
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    FakePhysicsWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const made(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const made = disc.makeComponent(behavior, handle);
     auto* const component = dynamic_cast<ZKLightWeightBehaviorComponent*>(made.get());
     ASSERT_NE(component, nullptr);
 
@@ -467,8 +469,7 @@ std::string BehaviourSampleDiscClassName(hkReferencedObject const& node)
 TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineEffectOnTheGround)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const map = disc.maps.createPropertyMap(kAllocBucketGeneral);
     ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
@@ -501,11 +502,7 @@ TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineE
     ASSERT_NE(idleMachine, nullptr);
 
     // Played: the idle goes into the stroll and the stroll into the idle after it, each through the effect.
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    FakePhysicsWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
     ASSERT_TRUE(component);
     std::set<std::pair<int, int>> blended;
     for (int frame = 0; frame < 60; ++frame)
@@ -528,8 +525,7 @@ TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineE
 TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndItsSleepLoopsEndCycles)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(disc.maps.createPropertyMap(kAllocBucketGeneral)));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
@@ -539,11 +535,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndIts
     auto* const sleep = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Sleep");
     ASSERT_TRUE(idle != nullptr && move != nullptr && sleep != nullptr);
 
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    FakePhysicsWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
     ASSERT_TRUE(component);
     ZKStringToken const energy("Energy");
     auto const play = [&](float seconds)
@@ -603,19 +595,15 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
     for (bool const on : {true, false})
     {
         BehaviourSampleDiscLoad disc;
-        ZKPropertyMapFactory maps;
-        ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+        ZKURefCountedPtr<ZKEntity> const entity(
+            new ZKEntity(disc.maps.createPropertyMap(kAllocBucketGeneral)));
         ZKEntityHandle const handle(entity.get(), nullptr);
         ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
         ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
         auto* const headlook = BehaviourSampleDiscFind<ZKHeadlookModifierTwo>(*behavior, "HappyLooking");
         ASSERT_NE(headlook, nullptr);
 
-        RecordingBus bus;
-        FakePhysicsComponent physics;
-        FakePhysicsWorld world;
-        ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-            {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+        ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
         ASSERT_TRUE(component);
         // The head stands at (0, 1.55, 0.8) of the animal facing +z: the target lies 5 ahead of it
         // and tan 30 degrees of that to the side and up.
@@ -659,8 +647,7 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
 TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSteersWithinItsTurnRate)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const map = disc.maps.createPropertyMap(kAllocBucketGeneral);
     map->setProperty(kEntityScaleToken, 1.0f, kAllocBucketGeneral);
     ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
     ZKEntityHandle const handle(entity.get(), nullptr);
@@ -670,11 +657,8 @@ TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSte
     auto* const steering = BehaviourSampleDiscFind<ZKLocomotionModifierTwo>(*behavior, "WalkSteering");
     ASSERT_TRUE(move != nullptr && steering != nullptr);
 
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    FakePhysicsWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerBehavior, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component =
+        disc.makeComponent(behavior, handle, kControllerBehavior);
     ASSERT_TRUE(component);
     hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
     constexpr float kDegrees = 57.29578f;
