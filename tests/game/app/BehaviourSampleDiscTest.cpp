@@ -915,10 +915,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirLeapsTheRoutesJumpOntoTheRocks
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
-    ASSERT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    ASSERT_EQ(runGameChoosingSlotZero(services, 200), 0);
 
     ZKUVector3 const lawn(7.5f, 0.0f, 11.5f);
     ZKUVector3 const top(5.0f, 1.0f, 9.0f);
@@ -1014,10 +1011,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(600);
-    ASSERT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    ASSERT_EQ(runGameChoosingSlotZero(services, 600), 0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);

@@ -124,10 +124,7 @@ TEST(ExhibitClimbSampleDiscTest, TheAnimalRoutesUpTheTreeAndClimbsItsFrames)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
-    ASSERT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    ASSERT_EQ(runGameChoosingSlotZero(services, 200), 0);
     IZKSetting* const setting = services.getSettingManager().getSetting();
     ASSERT_NE(setting, nullptr);
     ASSERT_NE(setting->getEntityManager(), nullptr);

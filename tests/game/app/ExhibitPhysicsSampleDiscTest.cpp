@@ -313,13 +313,9 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalStandsOnItsProxyAndFallsOntoTheGroun
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    // The main menu's choice of slot 0 has the screens ask for the exhibit.
-    SlotZeroChooser const chooser(services.getMessageHandler());
     IZKUMessageHandler& bus = services.getMessageHandler();
     ExhibitAnimalFalls falls(bus);
-    OSStandInSetFrameLimit(200);
-    EXPECT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    EXPECT_EQ(runGameChoosingSlotZero(services, 200), 0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);
@@ -431,10 +427,7 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalWadesIntoThePondAndOutAgain)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
-    EXPECT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    EXPECT_EQ(runGameChoosingSlotZero(services, 200), 0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);
