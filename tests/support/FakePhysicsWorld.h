@@ -1,8 +1,9 @@
 #pragma once
 #include "physics/IZKHavokPhysicsWorld.h"
 
-// A physics world that steps at 30 Hz under earth's gravity, keeps no entities and runs nothing;
-// its kit world is the one a test gives it, if any.
+// A physics world that steps at 30 Hz under earth's gravity, keeps no entities and runs nothing. Its
+// kit world is the test's `world` (none unless given) and the time its last frame stepped is the
+// test's `totalStep` (one step unless given).
 class FakePhysicsWorld : public IZKHavokPhysicsWorld
 {
 public:
@@ -15,7 +16,8 @@ public:
     void processVisualDebugger() override {}
     float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
     void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
+    float getTotalPhysicsStepAmount() const override { return totalStep; }
 
     hkpWorld* world = nullptr;
+    float totalStep = 1.0f / 30.0f;
 };
