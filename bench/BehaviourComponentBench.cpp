@@ -5,6 +5,7 @@
 // of a warm frame of the components (the queues have grown by then). A third run marks each animal's mirror
 // tree (its clip inside an Idle machine inside the Root machine) after the frame; "allocations/marking"
 // counts what the markings allocate.
+#include "BenchCountingBus.h"
 #include "BenchNewCounter.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
 #include "animation/tree/ZKBehaviorNode.h"
@@ -18,7 +19,6 @@
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbStateMachine.h"
 #include "core/math/ZKEntityHandle.h"
-#include "core/message/IZKUMessageHandler.h"
 #include "entity/EntityFakes.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "support/FakePhysicsWorld.h"
@@ -32,20 +32,6 @@
 constexpr int kBehaviourComponentBenchAnimals = 50;
 constexpr int kBehaviourComponentBenchWarmFrames = 30;
 constexpr float kBehaviourComponentBenchStep = 1.0f / 30.0f;
-
-class BehaviourComponentBenchBus : public IZKUMessageHandler
-{
-public:
-    void update() override {}
-    void dispatchMessage(ZKUMessage const&) override { ++sent; }
-    void enqueueMessage(ZKUMessage const*) override {}
-    void subscribeToMessage(unsigned int, ZKUListener*) override {}
-    void unsubscribeToMessage(unsigned int, ZKUListener*) override {}
-    void subscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
-    void unsubscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
-    void dispatchTargetedMessage(unsigned int, ZKUMessage const&) override { ++sent; }
-    long sent = 0;
-};
 
 // One looping clip of one frame's length whose four triggers raise the four events every update;
 // nested, the clip runs inside an Idle machine inside the Root machine.
@@ -118,7 +104,7 @@ struct BehaviourComponentBenchHerd
         }
     }
 
-    BehaviourComponentBenchBus bus;
+    BenchCountingBus bus;
     ZKPropertyMapFactory maps;
     FakePhysicsComponent physics;
     FakePhysicsWorld world;

@@ -3,12 +3,12 @@
 // nodes taken out (each modifier generator replaced by the generator it wraps, every engine-node
 // element and every transition effect dropped). Every clip plays a stroll whose root motion goes
 // through the proxy. "allocations/generate" counts the heap allocations of warm generates.
+#include "BenchCountingBus.h"
 #include "BenchNewCounter.h"
 #include "animation/NodesTestClip.h"
 #include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "behaviour/hkbClipGenerator.h"
 #include "core/math/ZKEntityHandle.h"
-#include "core/message/IZKUMessageHandler.h"
 #include "entity/EntityFakes.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "support/FakePhysicsWorld.h"
@@ -24,19 +24,6 @@
 constexpr int kBehaviourGenerateBenchAnimals = 30;
 constexpr int kBehaviourGenerateBenchWarmFrames = 30;
 constexpr float kBehaviourGenerateBenchStep = 1.0f / 30.0f;
-
-class BehaviourGenerateBenchBus : public IZKUMessageHandler
-{
-public:
-    void update() override {}
-    void dispatchMessage(ZKUMessage const&) override {}
-    void enqueueMessage(ZKUMessage const*) override {}
-    void subscribeToMessage(unsigned int, ZKUListener*) override {}
-    void unsubscribeToMessage(unsigned int, ZKUListener*) override {}
-    void subscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
-    void unsubscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
-    void dispatchTargetedMessage(unsigned int, ZKUMessage const&) override {}
-};
 
 // A proxy that goes where it is asked.
 class BehaviourGenerateBenchProxy : public FakePhysicsComponent
@@ -94,7 +81,7 @@ public:
 static void BM_FullComponentsGenerate(benchmark::State& state)
 {
     std::string const file = behaviourGenerateBenchGraph(state.range(0) != 0);
-    BehaviourGenerateBenchBus bus;
+    BenchCountingBus bus;
     ZKPropertyMapFactory maps;
     BehaviourGenerateBenchProxy proxy;
     FakePhysicsWorld world;
