@@ -38,7 +38,6 @@
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbTransitionEffect.h"
 #include "behaviour/hkbUtils.h"
-#include "console/OS.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
@@ -50,6 +49,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
+#include "game/app/UntilClockSAL.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "navigation/ZKNavRepBridge.h"
 #include "navigation/ZKNavRoute.h"
@@ -805,30 +805,15 @@ TEST(BehaviourSampleDiscTest, TheTapirsRagdollFallsOntoTheGroundAndTheSpeedTrigg
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
 }
 
-// The program's loop on a clock that moves a frame's time a turn, with a look at the game after each
-// frame; the loop ends once the look says so.
-struct BehaviourSampleDiscFrames : SampleDiscServices::PumpingSAL
-{
-    unsigned int getCurrentTime() const override { return now; }
-    bool update() override
-    {
-        now += QXGame::kFrameRateCap;
-        return !(look && look()) && PumpingSAL::update();
-    }
-    unsigned int now = 0;
-    std::function<bool()> look;
-};
-
 // In the running game, the tapir's first move: its gait node raises the band event of the energy
 // the AI wrote into the graph once as the move starts and again every half second while it walks.
 TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyAtTheMovesStartThenEveryHalfSecond)
 {
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         struct Send
         {
             float at;
@@ -841,7 +826,7 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
         bool moved = false;
         float movedAt = 0.0f;
         float endedAt = -1.0f;
-        frames.look = [&]
+        frames.until = [&]
         {
             IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
             auto const* const held =
@@ -875,10 +860,8 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
             lastSamples = samples;
             return false;
         };
-        OSStandInSetFrameLimit(1500);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, 1500), 0);
+        frames.until = nullptr;
 
         ASSERT_GT(endedAt, 0.0f) << "the first move ends within the run";
         float const walked = endedAt - movedAt;
@@ -1166,11 +1149,10 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
 {
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         constexpr int kChecked[] = {300, 600};
         int frame = 0;
         // Where each followed bone stood on the frame before.
@@ -1183,7 +1165,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
             float offPose;
         };
         std::vector<Ride> rides;
-        frames.look = [&]
+        frames.until = [&]
         {
             ++frame;
             bool const before =
@@ -1221,10 +1203,8 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
             }
             return frame >= kChecked[std::size(kChecked) - 1];
         };
-        OSStandInSetFrameLimit(kChecked[std::size(kChecked) - 1] + 30);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, kChecked[std::size(kChecked) - 1] + 30), 0);
+        frames.until = nullptr;
 
         ZKHavokBehaviorComponent* const component = behaviourSampleDiscAnimal(services);
         ASSERT_NE(component, nullptr);
@@ -1253,11 +1233,10 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
     // however busy the machine.
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         constexpr int kLetGo = 600;
         constexpr int kWatched = 10 * 30;
         constexpr float kStep = QXGame::kFrameRateCap / 1000.0f;
@@ -1277,7 +1256,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
             context.m_world = services.getPhysicsWorld().getWorld();
             return context;
         };
-        frames.look = [&]
+        frames.until = [&]
         {
             ++frame;
             if (frame < kLetGo)
@@ -1318,10 +1297,8 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
             }
             return frame >= kLetGo + kWatched;
         };
-        OSStandInSetFrameLimit(kLetGo + kWatched + 30);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, kLetGo + kWatched + 30), 0);
+        frames.until = nullptr;
 
         ASSERT_NE(component, nullptr);
         ASSERT_EQ(frame, kLetGo + kWatched);
@@ -1378,11 +1355,10 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
 TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsPoseIsDrawnAtItsScale)
 {
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         struct Seen
         {
             int frame;
@@ -1390,7 +1366,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsPoseIsDrawnAtItsScale)
         };
         std::vector<Seen> seen;
         int frame = 0;
-        frames.look = [&]
+        frames.until = [&]
         {
             ++frame;
             ZKHavokBehaviorComponent const* const component =
@@ -1407,10 +1383,8 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsPoseIsDrawnAtItsScale)
             }
             return frame >= 600;
         };
-        OSStandInSetFrameLimit(630);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, 630), 0);
+        frames.until = nullptr;
 
         ZKHavokBehaviorComponent* const component = behaviourSampleDiscAnimal(services);
         ASSERT_NE(component, nullptr);
