@@ -5,27 +5,24 @@
 // of a warm frame of the components (the queues have grown by then). A third run marks each animal's mirror
 // tree (its clip inside an Idle machine inside the Root machine) after the frame; "allocations/marking"
 // counts what the markings allocate.
+#include "BenchCountingBus.h"
 #include "BenchNewCounter.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
-#include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/tree/ZKBehaviorNode.h"
 #include "animkit/hkQsTransform.h"
 #include "animkit/hkaAnimation.h"
 #include "animkit/hkaAnimationBinding.h"
-#include "animkit/hkaBone.h"
-#include "animkit/hkaSkeleton.h"
 #include "animphys/hkaDefaultAnimationControl.h"
 #include "behaviour/hkbBehaviorGraph.h"
-#include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
 #include "behaviour/hkbEventQueue.h"
 #include "behaviour/hkbGeneratorOutput.h"
 #include "behaviour/hkbStateMachine.h"
 #include "core/math/ZKEntityHandle.h"
-#include "core/message/IZKUMessageHandler.h"
 #include "entity/EntityFakes.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "support/FakePhysicsWorld.h"
+#include "support/TestBehavior.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,55 +33,13 @@ constexpr int kBehaviourComponentBenchAnimals = 50;
 constexpr int kBehaviourComponentBenchWarmFrames = 30;
 constexpr float kBehaviourComponentBenchStep = 1.0f / 30.0f;
 
-class BehaviourComponentBenchBus : public IZKUMessageHandler
-{
-public:
-    void update() override {}
-    void dispatchMessage(ZKUMessage const&) override { ++sent; }
-    void enqueueMessage(ZKUMessage const*) override {}
-    void subscribeToMessage(unsigned int, ZKUListener*) override {}
-    void unsubscribeToMessage(unsigned int, ZKUListener*) override {}
-    void subscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
-    void unsubscribeToTargetedMessage(unsigned int, unsigned int, ZKUListener*) override {}
-    void dispatchTargetedMessage(unsigned int, ZKUMessage const&) override { ++sent; }
-    long sent = 0;
-};
-
-class BehaviourComponentBenchWorld : public IZKHavokPhysicsWorld
-{
-public:
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return nullptr; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return kBehaviourComponentBenchStep; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return kBehaviourComponentBenchStep; }
-};
-
 // One looping clip of one frame's length whose four triggers raise the four events every update;
 // nested, the clip runs inside an Idle machine inside the Root machine.
-class BehaviourComponentBenchBehavior : public IZKBehavior
+class BehaviourComponentBenchBehavior : public TestBehavior
 {
 public:
     explicit BehaviourComponentBenchBehavior(bool nested = false)
     {
-        mBone.m_name = "Root";
-        mReference.setIdentity();
-        mSkeleton.m_parentIndices = &mParent;
-        mSkeleton.m_numParentIndices = 1;
-        mSkeleton.m_bones = mBones;
-        mSkeleton.m_numBones = 1;
-        mSkeleton.m_referencePose = &mReference;
-        mSkeleton.m_numReferencePose = 1;
-        auto* const setup = new hkbCharacterSetup();
-        setup->m_animationSkeleton = &mSkeleton;
-        mCharacter.setSetup(setup);
-        setup->removeReference();
-
         mTimes[1] = kBehaviourComponentBenchStep;
         mKeys[0].setIdentity();
         mKeys[1].setIdentity();
@@ -96,7 +51,7 @@ public:
         mBinding.m_transformTrackToBoneIndices = &mBoneIndex;
         mBinding.m_numTransformTrackToBoneIndices = 1;
 
-        mGraph = new hkbBehaviorGraph();
+        setGraph(new hkbBehaviorGraph());
         char const* const events[] = {"Unrouted", "SFX_NULL_Step", "JVR_Unknown", "Plain"};
         for (char const* event : events)
         {
@@ -126,38 +81,14 @@ public:
         }
         mGraph->setRootGenerator(root);
         root->removeReference();
-        mGraphs.push_back(mGraph);
     }
-    ~BehaviourComponentBenchBehavior() override { mGraph->removeReference(); }
 
-    bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&, ZKUnicodeString const&,
-                                        ZKStringToken const&, ZKEntityHandle const&) override
-    {
-        return true;
-    }
-    ZKURefCountedPtr<IZKBehavior> clone(IZKUResourceManager const&, ZKEntityHandle const&, bool) override
-    {
-        return nullptr;
-    }
-    hkbBehaviorGraph* getPrimaryGraph() const override { return mGraph; }
-    hkbBehaviorGraph* getRootGraph() const override { return mGraph; }
-    hkbSimpleCharacter* getCharacterForBehavior() const override { return &mCharacter; }
-    std::vector<hkbBehaviorGraph*> const& getLoadedBehaviors() const override { return mGraphs; }
-
-    hkaBone mBone;
-    hkaBone* mBones[1] = {&mBone};
-    hkInt16 mParent = -1;
-    hkQsTransform mReference;
-    hkaSkeleton mSkeleton;
-    mutable hkbSimpleCharacter mCharacter;
     hkReal mTimes[2] = {0.0f, 0.0f};
     hkQsTransform mKeys[2];
     hkaAnimation::TransformTrack mTrack{mTimes, mKeys, 2};
     hkaAnimation mAnimation;
     hkInt16 mBoneIndex = 0;
     hkaAnimationBinding mBinding;
-    hkbBehaviorGraph* mGraph = nullptr;
-    std::vector<hkbBehaviorGraph*> mGraphs;
 };
 
 struct BehaviourComponentBenchHerd
@@ -173,10 +104,10 @@ struct BehaviourComponentBenchHerd
         }
     }
 
-    BehaviourComponentBenchBus bus;
+    BenchCountingBus bus;
     ZKPropertyMapFactory maps;
     FakePhysicsComponent physics;
-    BehaviourComponentBenchWorld world;
+    FakePhysicsWorld world;
     std::vector<ZKURefCountedPtr<IZKBehavior>> behaviors;
     std::vector<ZKURefCountedPtr<ZKLightWeightBehaviorComponent>> components;
 };

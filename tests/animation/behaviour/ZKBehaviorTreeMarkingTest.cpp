@@ -3,88 +3,47 @@
 #include "animation/NodesTestClip.h"
 #include "animation/behaviour/RecordingBus.h"
 #include "animation/behaviour/ZKLightWeightBehaviorComponent.h"
-#include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/tree/ZKBehaviorTree.h"
-#include "animkit/hkaBone.h"
-#include "animkit/hkaSkeleton.h"
 #include "behaviour/hkbBehaviorGraph.h"
-#include "behaviour/hkbBehaviorGraphReader.h"
 #include "behaviour/hkbBehaviorReferenceGenerator.h"
-#include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbUtils.h"
 #include "entity/EntityFakes.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "support/FakePhysicsWorld.h"
+#include "support/TestBehavior.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-class TreeMarkingTestWorld : public IZKHavokPhysicsWorld
-{
-public:
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return nullptr; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
-};
-
 // The mirror-tree graph over a one-bone character, each clip a second long.
-class TreeMarkingTestBehavior : public IZKBehavior
+class TreeMarkingTestBehavior : public TestBehavior
 {
 public:
     TreeMarkingTestBehavior()
     {
-        mBone.m_name = "Root";
-        mReference.setIdentity();
-        mSkeleton.m_parentIndices = &mParent;
-        mSkeleton.m_numParentIndices = 1;
-        mSkeleton.m_bones = mBonePointers;
-        mSkeleton.m_numBones = 1;
-        mSkeleton.m_referencePose = &mReference;
-        mSkeleton.m_numReferencePose = 1;
-        auto* const setup = new hkbCharacterSetup();
-        setup->m_animationSkeleton = &mSkeleton;
-        mCharacter.setSetup(setup);
-        setup->removeReference();
-        std::ifstream in(std::string(ZK_BEHAVIOUR_FIXTURES) + "/MirrorTree.xml", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string const file = text.str();
-        mGraph = hkbBehaviorGraphReader::read(file.data(), file.size(), "MirrorTree.xml");
+        readGraph(readTestFile(std::string(ZK_BEHAVIOUR_FIXTURES) + "/MirrorTree.xml"), "MirrorTree.xml");
+        for (hkbClipGenerator* clip : clips())
+        {
+            mClips.push_back(std::make_unique<NodesTestClip>(1.0f, 0.0f));
+            mClips.back()->bind(clip);
+        }
         std::vector<hkbGenerator*> nodes;
         hkbUtils::collectNodesLeafFirst(mGraph->getRootGenerator(), 0, nodes);
         for (hkbGenerator* node : nodes)
         {
-            if (auto* clip = dynamic_cast<hkbClipGenerator*>(node))
-            {
-                mClips.push_back(std::make_unique<NodesTestClip>(1.0f, 0.0f));
-                mClips.back()->bind(clip);
-            }
             if (auto* reference = dynamic_cast<hkbBehaviorReferenceGenerator*>(node))
             {
                 reference->setBehavior(makeDream());
             }
         }
-        mGraphs.push_back(mGraph);
     }
-    ~TreeMarkingTestBehavior() override
-    {
-        mGraph->removeReference();
-        mDream->removeReference();
-    }
+    ~TreeMarkingTestBehavior() override { mDream->removeReference(); }
+
     // The referenced graph: its root machine Sub runs the machine Deep, which runs a clip.
     hkbBehaviorGraph* makeDream()
     {
@@ -106,31 +65,8 @@ public:
         return mDream;
     }
 
-    bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&,
-                                        ZKUnicodeString const&, ZKStringToken const&,
-                                        ZKEntityHandle const&) override
-    {
-        return true;
-    }
-    ZKURefCountedPtr<IZKBehavior> clone(IZKUResourceManager const&, ZKEntityHandle const&, bool) override
-    {
-        return nullptr;
-    }
-    hkbBehaviorGraph* getPrimaryGraph() const override { return mGraph; }
-    hkbBehaviorGraph* getRootGraph() const override { return mGraph; }
-    hkbSimpleCharacter* getCharacterForBehavior() const override { return &mCharacter; }
-    std::vector<hkbBehaviorGraph*> const& getLoadedBehaviors() const override { return mGraphs; }
-
-    hkaBone mBone;
-    hkaBone* mBonePointers[1] = {&mBone};
-    hkInt16 mParent = -1;
-    hkQsTransform mReference;
-    hkaSkeleton mSkeleton;
-    mutable hkbSimpleCharacter mCharacter;
     std::vector<std::unique_ptr<NodesTestClip>> mClips;
-    hkbBehaviorGraph* mGraph = nullptr;
     hkbBehaviorGraph* mDream = nullptr;
-    std::vector<hkbBehaviorGraph*> mGraphs;
 };
 
 class ZKBehaviorTreeMarkingTest : public ::testing::Test
@@ -183,7 +119,7 @@ protected:
     RecordingBus mBus;
     ZKPropertyMapFactory mMaps;
     FakePhysicsComponent mPhysics;
-    TreeMarkingTestWorld mWorld;
+    FakePhysicsWorld mWorld;
     ZKURefCountedPtr<IZKBehavior> mBehavior;
     ZKURefCountedPtr<ZKLightWeightBehaviorComponent> mComponent;
 };

@@ -4,27 +4,20 @@
 #include "animation/ZKGAnimationController.h"
 #include "animation/ZKRSkeleton.h"
 #include "animation/behaviour/RecordingBus.h"
-#include "animation/behaviour/hkbSimpleCharacter.h"
-#include "animation/nodes/ZKClimbSurfaceModifier.h"
-#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animation/nodes/IZKDockingPath.h"
 #include "animation/nodes/IZKSurfaceAligner.h"
+#include "animation/nodes/ZKClimbSurfaceModifier.h"
+#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "animkit/hkaAnimationContainer.h"
-#include "animkit/hkaBone.h"
-#include "animkit/hkaSkeleton.h"
 #include "behaviour/hkbBehaviorGraph.h"
-#include "behaviour/hkbBehaviorGraphReader.h"
-#include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
 #include "behaviour/hkbModifier.h"
 #include "behaviour/hkbModifierGenerator.h"
-#include "behaviour/hkbUtils.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsg.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "entity/EntityFakes.h"
 #include "entity/ZKEntity.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "physkit/hkSimpleLocalFrame.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpRigidBodyCinfo.h"
@@ -33,31 +26,14 @@
 #include "physkit/hkpWorldCinfo.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "support/FakePhysicsWorld.h"
+#include "support/TestBehavior.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
-
-class FullComponentTestWorld : public IZKHavokPhysicsWorld
-{
-public:
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return world; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
-
-    hkpWorld* world = nullptr;
-};
 
 // A proxy that stops `held` short of (or beyond) where it is asked to go.
 class FullComponentTestProxy : public FakePhysicsComponent
@@ -120,41 +96,18 @@ public:
 
 // The full-component graph over a character of a root and a ribcage `ribcage` ahead of it; the walk
 // carries the character 1 m a second along its model z.
-class FullComponentTestBehavior : public IZKBehavior
+class FullComponentTestBehavior : public TestBehavior
 {
 public:
     // With nodes, each is put over the graph's root in a modifier generator of its own.
-    explicit FullComponentTestBehavior(float ribcage,
-                                       std::vector<hkbModifier*> const& engineNodes = {})
+    explicit FullComponentTestBehavior(float ribcage, std::vector<hkbModifier*> const& engineNodes = {})
+        : TestBehavior(ribcage)
     {
-        mBones[0].m_name = "Root";
-        mBones[1].m_name = "Ribcage";
-        mReference[0].setIdentity();
-        mReference[1].setIdentity();
-        mReference[1].m_translation = {0.0f, 0.0f, ribcage, 0.0f};
-        mSkeleton.m_parentIndices = mParents;
-        mSkeleton.m_numParentIndices = 2;
-        mSkeleton.m_bones = mBonePointers;
-        mSkeleton.m_numBones = 2;
-        mSkeleton.m_referencePose = mReference;
-        mSkeleton.m_numReferencePose = 2;
-        auto* const setup = new hkbCharacterSetup();
-        setup->m_animationSkeleton = &mSkeleton;
-        mCharacter.setSetup(setup);
-        setup->removeReference();
-        std::ifstream in(std::string(ZK_BEHAVIOUR_FIXTURES) + "/FullComponent.xml", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string const file = text.str();
-        mGraph = hkbBehaviorGraphReader::read(file.data(), file.size(), "FullComponent.xml");
-        std::vector<hkbGenerator*> nodes;
-        hkbUtils::collectNodesLeafFirst(mGraph->getRootGenerator(), 0, nodes);
-        for (hkbGenerator* node : nodes)
+        readGraph(readTestFile(std::string(ZK_BEHAVIOUR_FIXTURES) + "/FullComponent.xml"),
+                  "FullComponent.xml");
+        for (hkbClipGenerator* clip : clips())
         {
-            if (auto* clip = dynamic_cast<hkbClipGenerator*>(node))
-            {
-                (clip->getName() == "Walk" ? mWalk : mStill).bind(clip);
-            }
+            (clip->getName() == "Walk" ? mWalk : mStill).bind(clip);
         }
         for (hkbModifier* node : engineNodes)
         {
@@ -162,24 +115,7 @@ public:
             mGraph->setRootGenerator(wrapper);
             wrapper->removeReference();
         }
-        mGraphs.push_back(mGraph);
     }
-    ~FullComponentTestBehavior() override { mGraph->removeReference(); }
-
-    bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&,
-                                        ZKUnicodeString const&, ZKStringToken const&,
-                                        ZKEntityHandle const&) override
-    {
-        return true;
-    }
-    ZKURefCountedPtr<IZKBehavior> clone(IZKUResourceManager const&, ZKEntityHandle const&, bool) override
-    {
-        return nullptr;
-    }
-    hkbBehaviorGraph* getPrimaryGraph() const override { return mGraph; }
-    hkbBehaviorGraph* getRootGraph() const override { return mGraph; }
-    hkbSimpleCharacter* getCharacterForBehavior() const override { return &mCharacter; }
-    std::vector<hkbBehaviorGraph*> const& getLoadedBehaviors() const override { return mGraphs; }
 
     bool stillActive() const
     {
@@ -193,16 +129,8 @@ public:
         return false;
     }
 
-    hkaBone mBones[2];
-    hkaBone* mBonePointers[2] = {&mBones[0], &mBones[1]};
-    hkInt16 mParents[2] = {-1, 0};
-    hkQsTransform mReference[2];
-    hkaSkeleton mSkeleton;
-    mutable hkbSimpleCharacter mCharacter;
     NodesTestClip mWalk{1.0f, 1.0f};
     NodesTestClip mStill{1.0f, 0.0f};
-    hkbBehaviorGraph* mGraph = nullptr;
-    std::vector<hkbBehaviorGraph*> mGraphs;
 };
 
 class ZKHavokBehaviorComponentTest : public ::testing::Test
@@ -264,7 +192,7 @@ protected:
     RecordingBus mBus;
     ZKPropertyMapFactory mMaps;
     FullComponentTestProxy mProxy;
-    FullComponentTestWorld mWorld;
+    FakePhysicsWorld mWorld;
     ZKURefCountedPtr<FullComponentTestBehavior> mBehavior;
     hkaAnimationContainer mContainer;
     ZKURefCountedPtr<ZKGModel> mModel;

@@ -5,7 +5,6 @@
 #include "core/message/ZKUGUIDMessage.h"
 #include "entity/TestEntityMgr.h"
 #include "entity/ZKEntity.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physkit/hkMatrix3.h"
 #include "physkit/hkpRigidBody.h"
@@ -14,28 +13,12 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "support/FakePhysicsWorld.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class AttachmentTestWorld final : public IZKHavokPhysicsWorld
-{
-public:
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return nullptr; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return step; }
-
-    float step = 1.0f / 30.0f;
-};
-
 // Entities owning one body each (key 800), with their own inertia.
 class ZKHavokBehavioralAttachmentManagerTest : public testing::Test
 {
@@ -96,7 +79,7 @@ protected:
     ZKPropertyMapFactory maps;
     hkpSphereShape shape{0.5f};
     std::vector<hkpRigidBody*> bodies;
-    AttachmentTestWorld world;
+    FakePhysicsWorld world;
     ZKHavokBehavioralAttachmentManager manager{world, mBus};
 };
 } // namespace
@@ -111,12 +94,12 @@ TEST_F(ZKHavokBehavioralAttachmentManagerTest, HeldEntitiesAreFlaggedCalmedAndRe
     kit.attachHandles(handle(animal), handle(stick));
 
     // A frame without a physics step leaves the attachments unnoticed.
-    world.step = 0.0f;
+    world.totalStep = 0.0f;
     manager.update();
     EXPECT_TRUE(manager.getAttachedEntities().empty());
     EXPECT_FALSE(attachedFlag(2));
 
-    world.step = 1.0f / 30.0f;
+    world.totalStep = 1.0f / 30.0f;
     manager.update();
     ASSERT_EQ(manager.getAttachedEntities().size(), 2u);
     EXPECT_TRUE(attachedFlag(2) && attachedFlag(3));

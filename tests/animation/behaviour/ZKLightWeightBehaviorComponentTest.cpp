@@ -2,116 +2,44 @@
 
 #include "animation/NodesTestClip.h"
 #include "animation/behaviour/RecordingBus.h"
-#include "animation/behaviour/hkbSimpleCharacter.h"
 #include "animation/nodes/ZKScaleModifier.h"
-#include "animkit/hkaBone.h"
-#include "animkit/hkaSkeleton.h"
 #include "behaviour/hkbBehaviorGraph.h"
-#include "behaviour/hkbBehaviorGraphReader.h"
-#include "behaviour/hkbCharacterSetup.h"
 #include "behaviour/hkbClipGenerator.h"
-#include "behaviour/hkbUtils.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "entity/EntityFakes.h"
 #include "entity/ZKEntity.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "support/FakePhysicsWorld.h"
+#include "support/TestBehavior.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
-class LightWeightTestWorld : public IZKHavokPhysicsWorld
-{
-public:
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return nullptr; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
-};
-
 // The component events graph over a one-bone character, its clips half a second and a second long.
-class LightWeightTestBehavior : public IZKBehavior
+class LightWeightTestBehavior : public TestBehavior
 {
 public:
     explicit LightWeightTestBehavior(bool withGraph)
     {
-        mBone.m_name = "Root";
-        mReference.setIdentity();
-        mSkeleton.m_parentIndices = &mParent;
-        mSkeleton.m_numParentIndices = 1;
-        mSkeleton.m_bones = mBonePointers;
-        mSkeleton.m_numBones = 1;
-        mSkeleton.m_referencePose = &mReference;
-        mSkeleton.m_numReferencePose = 1;
-        auto* const setup = new hkbCharacterSetup();
-        setup->m_animationSkeleton = &mSkeleton;
-        mCharacter.setSetup(setup);
-        setup->removeReference();
         if (!withGraph)
         {
             return;
         }
-        std::ifstream in(std::string(ZK_BEHAVIOUR_FIXTURES) + "/ComponentEvents.xml", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string const file = text.str();
-        mGraph = hkbBehaviorGraphReader::read(file.data(), file.size(), "ComponentEvents.xml");
-        std::vector<hkbGenerator*> nodes;
-        hkbUtils::collectNodesLeafFirst(mGraph->getRootGenerator(), 0, nodes);
-        for (hkbGenerator* node : nodes)
+        readGraph(readTestFile(std::string(ZK_BEHAVIOUR_FIXTURES) + "/ComponentEvents.xml"),
+                  "ComponentEvents.xml");
+        for (hkbClipGenerator* clip : clips())
         {
-            if (auto* clip = dynamic_cast<hkbClipGenerator*>(node))
-            {
-                (clip->getName() == "Idle" ? mIdle : mHappy).bind(clip);
-            }
-        }
-        mGraphs.push_back(mGraph);
-    }
-    ~LightWeightTestBehavior() override
-    {
-        if (mGraph != nullptr)
-        {
-            mGraph->removeReference();
+            (clip->getName() == "Idle" ? mIdle : mHappy).bind(clip);
         }
     }
 
-    bool createAndLoadBehaviorResources(IZKUResourceManager const&, ZKUnicodeString const&, ZKUnicodeString const&,
-                                        ZKStringToken const&, ZKEntityHandle const&) override
-    {
-        return true;
-    }
-    ZKURefCountedPtr<IZKBehavior> clone(IZKUResourceManager const&, ZKEntityHandle const&, bool) override
-    {
-        return nullptr;
-    }
-    hkbBehaviorGraph* getPrimaryGraph() const override { return mGraph; }
-    hkbBehaviorGraph* getRootGraph() const override { return mGraph; }
-    hkbSimpleCharacter* getCharacterForBehavior() const override { return &mCharacter; }
-    std::vector<hkbBehaviorGraph*> const& getLoadedBehaviors() const override { return mGraphs; }
-
-    hkaBone mBone;
-    hkaBone* mBonePointers[1] = {&mBone};
-    hkInt16 mParent = -1;
-    hkQsTransform mReference;
-    hkaSkeleton mSkeleton;
-    mutable hkbSimpleCharacter mCharacter;
     NodesTestClip mIdle{0.5f, 0.0f};
     NodesTestClip mHappy{1.0f, 0.0f};
-    hkbBehaviorGraph* mGraph = nullptr;
-    std::vector<hkbBehaviorGraph*> mGraphs;
 };
 
 class ZKLightWeightBehaviorComponentTest : public ::testing::Test
@@ -154,7 +82,7 @@ protected:
     RecordingBus mBus;
     ZKPropertyMapFactory mMaps;
     FakePhysicsComponent mPhysics;
-    LightWeightTestWorld mWorld;
+    FakePhysicsWorld mWorld;
     ZKURefCountedPtr<IZKBehavior> mBehavior;
 };
 

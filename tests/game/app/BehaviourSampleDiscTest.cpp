@@ -38,7 +38,6 @@
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbTransitionEffect.h"
 #include "behaviour/hkbUtils.h"
-#include "console/OS.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKUTimekeeper.h"
 #include "core/message/ZKAMsg.h"
@@ -50,11 +49,11 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
+#include "game/app/UntilClockSAL.h"
 #include "game/entity/component/QXAnimationComponent.h"
 #include "navigation/ZKNavRepBridge.h"
 #include "navigation/ZKNavRoute.h"
 #include "navigation/ZKNavigationManager.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/IZKPhysicsComponent.h"
 #include "physics/IZKWorldRayCast.h"
 #include "physics/ZKCustomShapeProperties.h"
@@ -76,6 +75,7 @@
 #include "render/scene/ZKGModel.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/FakePhysicsWorld.h"
 #include "support/RecordingErrorHandler.h"
 #include "support/SteppedClock.h"
 
@@ -88,21 +88,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-class BehaviourSampleDiscWorld : public IZKHavokPhysicsWorld
-{
-public:
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return nullptr; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
-};
 
 struct BehaviourSampleDiscLoad
 {
@@ -123,11 +108,40 @@ struct BehaviourSampleDiscLoad
         return behavior;
     }
 
+    // Gives the entity an animation component over the sample animal's model.
+    void giveAnimalModel(ZKEntity& entity)
+    {
+        animalScene = resources.loadTypedConst<ZKGHKXResource>(ZKUResourceName(u"models/animal/animal"), true,
+                                                               kResourceTypeHkxContainer);
+        ASSERT_TRUE(animalScene);
+        ASSERT_NE(animalScene->getAnimContainer(), nullptr);
+        animalModel = new ZKGModel(*animalScene->getAnimContainer(),
+                                   animalScene->getAnimContainer()->m_skeletons[0], kControllerLightWeight);
+        ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
+        animation->getAnimationControllers().push_back(new ZKGAnimationController(animalModel.get()));
+        entity.setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
+                           kAllocBucketGeneral);
+    }
+    // The kit's component of that type playing the behaviour for the entity, its messages sent on `bus`.
+    ZKURefCountedPtr<IZKBehaviorComponent> makeComponent(ZKURefCountedPtr<IZKBehavior> const& behavior,
+                                                         ZKEntityHandle const& entity,
+                                                         eControllerType type = kControllerLightWeight)
+    {
+        return ZKURefCountedPtr<IZKBehaviorComponent>(kit.createBehaviorComponent(
+            {bus, maps, behavior, physics, world, nullptr, type, entity, false, nullptr}));
+    }
+
     SampleDiscServices start;
     QXServiceLayer services;
     IZKUResourceManager& resources;
     RecordingErrorHandler errors;
     ZKHavokBehaviorKit kit;
+    ZKPropertyMapFactory maps;
+    RecordingBus bus;
+    FakePhysicsComponent physics;
+    FakePhysicsWorld world;
+    ZKURefCountedConstPtr<ZKGHKXResource> animalScene;
+    ZKURefCountedPtr<ZKGModel> animalModel;
 };
 
 std::vector<hkbClipGenerator*> BehaviourSampleDiscClips(hkbBehaviorGraph const& graph)
@@ -244,28 +258,14 @@ TEST(BehaviourSampleDiscTest, AMissingProjectOrCharacterLeavesNoGraphWithOneRepo
 TEST(BehaviourSampleDiscTest, TheLightWeightComponentPlaysTheGraphOnTheEntitysPose)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const map = disc.maps.createPropertyMap(kAllocBucketGeneral);
     ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
-    ZKURefCountedConstPtr<ZKGHKXResource> const scene = disc.resources.loadTypedConst<ZKGHKXResource>(
-        ZKUResourceName(u"models/animal/animal"), true, kResourceTypeHkxContainer);
-    ASSERT_TRUE(scene);
-    ASSERT_NE(scene->getAnimContainer(), nullptr);
-    ZKURefCountedPtr<ZKGModel> const model(
-        new ZKGModel(*scene->getAnimContainer(), scene->getAnimContainer()->m_skeletons[0], kControllerLightWeight));
-    ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
-    animation->getAnimationControllers().push_back(new ZKGAnimationController(model.get()));
-    entity->setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
-                        kAllocBucketGeneral);
+    ASSERT_NO_FATAL_FAILURE(disc.giveAnimalModel(*entity));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior);
 
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
     ASSERT_TRUE(component);
     ZKStringToken const head("Head");
     std::vector<ZKUTransform> heads;
@@ -273,14 +273,14 @@ TEST(BehaviourSampleDiscTest, TheLightWeightComponentPlaysTheGraphOnTheEntitysPo
     int headlooks = 0;
     for (int frame = 0; frame < 150; ++frame)
     {
-        bus.mSent.clear();
+        disc.bus.mSent.clear();
         component->update(1.0f / 30.0f);
         ZKUTransform placement = entity->getWorldTransform();
         component->generate(1.0f / 30.0f, placement);
         ZKUTransform bone;
         EXPECT_TRUE(component->getBoneTransform(head, bone));
         heads.push_back(bone);
-        for (RecordingBus::Sent const& sent : bus.mSent)
+        for (RecordingBus::Sent const& sent : disc.bus.mSent)
         {
             auto const* sound = dynamic_cast<ZKUMsgPlaySoundFromEntity const*>(sent.message.get());
             footsteps += sound != nullptr && sound->getSoundEvent() == ZKStringToken("Footstep") ? 1 : 0;
@@ -367,25 +367,12 @@ private:
 TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWithinLimits)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
-    ZKURefCountedConstPtr<ZKGHKXResource> const scene = disc.resources.loadTypedConst<ZKGHKXResource>(
-        ZKUResourceName(u"models/animal/animal"), true, kResourceTypeHkxContainer);
-    ASSERT_TRUE(scene);
-    ZKURefCountedPtr<ZKGModel> const model(new ZKGModel(
-        *scene->getAnimContainer(), scene->getAnimContainer()->m_skeletons[0], kControllerLightWeight));
-    ZKURefCountedPtr<QXAnimationComponent> const animation(new QXAnimationComponent());
-    animation->getAnimationControllers().push_back(new ZKGAnimationController(model.get()));
-    entity->setProperty(kAnimationComponentToken, ZKURefCountedPtr<IZKAnimationComponent>(animation.get()),
-                        kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(disc.maps.createPropertyMap(kAllocBucketGeneral)));
+    ASSERT_NO_FATAL_FAILURE(disc.giveAnimalModel(*entity));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior);
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const made(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const made = disc.makeComponent(behavior, handle);
     auto* const component = dynamic_cast<ZKLightWeightBehaviorComponent*>(made.get());
     ASSERT_NE(component, nullptr);
 
@@ -482,8 +469,7 @@ std::string BehaviourSampleDiscClassName(hkReferencedObject const& node)
 TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineEffectOnTheGround)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const map = disc.maps.createPropertyMap(kAllocBucketGeneral);
     ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
@@ -516,11 +502,7 @@ TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineE
     ASSERT_NE(idleMachine, nullptr);
 
     // Played: the idle goes into the stroll and the stroll into the idle after it, each through the effect.
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
     ASSERT_TRUE(component);
     std::set<std::pair<int, int>> blended;
     for (int frame = 0; frame < 60; ++frame)
@@ -543,8 +525,7 @@ TEST(BehaviourSampleDiscTest, TheIdleBlendsIntoTheStrollAndBackThroughTheEngineE
 TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndItsSleepLoopsEndCycles)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(disc.maps.createPropertyMap(kAllocBucketGeneral)));
     ZKEntityHandle const handle(entity.get(), nullptr);
     ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
     ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
@@ -554,11 +535,7 @@ TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndIts
     auto* const sleep = BehaviourSampleDiscFind<hkbStateMachine>(*behavior, "Sleep");
     ASSERT_TRUE(idle != nullptr && move != nullptr && sleep != nullptr);
 
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
     ASSERT_TRUE(component);
     ZKStringToken const energy("Energy");
     auto const play = [&](float seconds)
@@ -618,19 +595,15 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
     for (bool const on : {true, false})
     {
         BehaviourSampleDiscLoad disc;
-        ZKPropertyMapFactory maps;
-        ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(maps.createPropertyMap(kAllocBucketGeneral)));
+        ZKURefCountedPtr<ZKEntity> const entity(
+            new ZKEntity(disc.maps.createPropertyMap(kAllocBucketGeneral)));
         ZKEntityHandle const handle(entity.get(), nullptr);
         ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
         ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
         auto* const headlook = BehaviourSampleDiscFind<ZKHeadlookModifierTwo>(*behavior, "HappyLooking");
         ASSERT_NE(headlook, nullptr);
 
-        RecordingBus bus;
-        FakePhysicsComponent physics;
-        BehaviourSampleDiscWorld world;
-        ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-            {bus, maps, behavior, physics, world, nullptr, kControllerLightWeight, handle, false, nullptr}));
+        ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
         ASSERT_TRUE(component);
         // The head stands at (0, 1.55, 0.8) of the animal facing +z: the target lies 5 ahead of it
         // and tan 30 degrees of that to the side and up.
@@ -674,8 +647,7 @@ TEST(BehaviourSampleDiscTest, TheHappyTapirTurnsItsHeadTowardItsHeadlookTargetWi
 TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSteersWithinItsTurnRate)
 {
     BehaviourSampleDiscLoad disc;
-    ZKPropertyMapFactory maps;
-    ZKURefCountedPtr<IZKPropertyMap> const map = maps.createPropertyMap(kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const map = disc.maps.createPropertyMap(kAllocBucketGeneral);
     map->setProperty(kEntityScaleToken, 1.0f, kAllocBucketGeneral);
     ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(map));
     ZKEntityHandle const handle(entity.get(), nullptr);
@@ -685,11 +657,8 @@ TEST(BehaviourSampleDiscTest, SetOffTheTapirTurnsOnTheSpotToFaceItsTargetThenSte
     auto* const steering = BehaviourSampleDiscFind<ZKLocomotionModifierTwo>(*behavior, "WalkSteering");
     ASSERT_TRUE(move != nullptr && steering != nullptr);
 
-    RecordingBus bus;
-    FakePhysicsComponent physics;
-    BehaviourSampleDiscWorld world;
-    ZKURefCountedPtr<IZKBehaviorComponent> const component(disc.kit.createBehaviorComponent(
-        {bus, maps, behavior, physics, world, nullptr, kControllerBehavior, handle, false, nullptr}));
+    ZKURefCountedPtr<IZKBehaviorComponent> const component =
+        disc.makeComponent(behavior, handle, kControllerBehavior);
     ASSERT_TRUE(component);
     hkbSimpleCharacter& character = *behavior->getCharacterForBehavior();
     constexpr float kDegrees = 57.29578f;
@@ -836,30 +805,15 @@ TEST(BehaviourSampleDiscTest, TheTapirsRagdollFallsOntoTheGroundAndTheSpeedTrigg
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
 }
 
-// The program's loop on a clock that moves a frame's time a turn, with a look at the game after each
-// frame; the loop ends once the look says so.
-struct BehaviourSampleDiscFrames : SampleDiscServices::PumpingSAL
-{
-    unsigned int getCurrentTime() const override { return now; }
-    bool update() override
-    {
-        now += QXGame::kFrameRateCap;
-        return !(look && look()) && PumpingSAL::update();
-    }
-    unsigned int now = 0;
-    std::function<bool()> look;
-};
-
 // In the running game, the tapir's first move: its gait node raises the band event of the energy
 // the AI wrote into the graph once as the move starts and again every half second while it walks.
 TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyAtTheMovesStartThenEveryHalfSecond)
 {
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         struct Send
         {
             float at;
@@ -872,7 +826,7 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
         bool moved = false;
         float movedAt = 0.0f;
         float endedAt = -1.0f;
-        frames.look = [&]
+        frames.until = [&]
         {
             IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
             auto const* const held =
@@ -906,10 +860,8 @@ TEST(BehaviourSampleDiscTest, InTheGameTheTapirsGaitRaisesTheBandOfTheAIsEnergyA
             lastSamples = samples;
             return false;
         };
-        OSStandInSetFrameLimit(1500);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, 1500), 0);
+        frames.until = nullptr;
 
         ASSERT_GT(endedAt, 0.0f) << "the first move ends within the run";
         float const walked = endedAt - movedAt;
@@ -946,10 +898,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirLeapsTheRoutesJumpOntoTheRocks
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
-    ASSERT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    ASSERT_EQ(runGameChoosingSlotZero(services, 200), 0);
 
     ZKUVector3 const lawn(7.5f, 0.0f, 11.5f);
     ZKUVector3 const top(5.0f, 1.0f, 9.0f);
@@ -1045,10 +994,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsGraphScalesItAtItsOwnScale)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(600);
-    ASSERT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    ASSERT_EQ(runGameChoosingSlotZero(services, 600), 0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);
@@ -1203,11 +1149,10 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
 {
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         constexpr int kChecked[] = {300, 600};
         int frame = 0;
         // Where each followed bone stood on the frame before.
@@ -1220,7 +1165,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
             float offPose;
         };
         std::vector<Ride> rides;
-        frames.look = [&]
+        frames.until = [&]
         {
             ++frame;
             bool const before =
@@ -1258,10 +1203,8 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollRidesItsBones)
             }
             return frame >= kChecked[std::size(kChecked) - 1];
         };
-        OSStandInSetFrameLimit(kChecked[std::size(kChecked) - 1] + 30);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, kChecked[std::size(kChecked) - 1] + 30), 0);
+        frames.until = nullptr;
 
         ZKHavokBehaviorComponent* const component = behaviourSampleDiscAnimal(services);
         ASSERT_NE(component, nullptr);
@@ -1290,11 +1233,10 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
     // however busy the machine.
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         constexpr int kLetGo = 600;
         constexpr int kWatched = 10 * 30;
         constexpr float kStep = QXGame::kFrameRateCap / 1000.0f;
@@ -1314,7 +1256,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
             context.m_world = services.getPhysicsWorld().getWorld();
             return context;
         };
-        frames.look = [&]
+        frames.until = [&]
         {
             ++frame;
             if (frame < kLetGo)
@@ -1355,10 +1297,8 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
             }
             return frame >= kLetGo + kWatched;
         };
-        OSStandInSetFrameLimit(kLetGo + kWatched + 30);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, kLetGo + kWatched + 30), 0);
+        frames.until = nullptr;
 
         ASSERT_NE(component, nullptr);
         ASSERT_EQ(frame, kLetGo + kWatched);
@@ -1415,11 +1355,10 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsRagdollFallsOntoTheGroundWhen
 TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsPoseIsDrawnAtItsScale)
 {
     SampleDiscServices start;
-    BehaviourSampleDiscFrames frames;
+    UntilClockSAL frames;
     SAL::setInstance(&frames);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
         struct Seen
         {
             int frame;
@@ -1427,7 +1366,7 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsPoseIsDrawnAtItsScale)
         };
         std::vector<Seen> seen;
         int frame = 0;
-        frames.look = [&]
+        frames.until = [&]
         {
             ++frame;
             ZKHavokBehaviorComponent const* const component =
@@ -1444,10 +1383,8 @@ TEST(BehaviourSampleDiscTest, InTheExhibitTheTapirsPoseIsDrawnAtItsScale)
             }
             return frame >= 600;
         };
-        OSStandInSetFrameLimit(630);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-        frames.look = nullptr;
+        EXPECT_EQ(runGameChoosingSlotZero(services, 630), 0);
+        frames.until = nullptr;
 
         ZKHavokBehaviorComponent* const component = behaviourSampleDiscAnimal(services);
         ASSERT_NE(component, nullptr);

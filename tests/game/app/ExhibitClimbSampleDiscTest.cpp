@@ -6,7 +6,6 @@
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbUtils.h"
-#include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -124,10 +123,7 @@ TEST(ExhibitClimbSampleDiscTest, TheAnimalRoutesUpTheTreeAndClimbsItsFrames)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
-    ASSERT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    ASSERT_EQ(runGameChoosingSlotZero(services, 200), 0);
     IZKSetting* const setting = services.getSettingManager().getSetting();
     ASSERT_NE(setting, nullptr);
     ASSERT_NE(setting->getEntityManager(), nullptr);
@@ -211,7 +207,6 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
     ZKURefCountedPtr<IZKPropertyMap> const perchMap = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
     perchMap->setProperty(kGUIDToken, 990001u, kAllocBucketGeneral);
     perchMap->setProperty(kNameToken, ZKStringToken("TreePerch"), kAllocBucketGeneral);
@@ -324,9 +319,7 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
         }
         highest = std::max(highest, height);
     });
-    OSStandInSetFrameLimit(300 + kLanded + kClimbSteps);
-    EXPECT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    EXPECT_EQ(runGameChoosingSlotZero(services, 300 + kLanded + kClimbSteps), 0);
 
     ASSERT_NE(component, nullptr) << "the animal has the full behaviour component";
     ASSERT_NE(climbing, nullptr) << "the animal's graph climbs";

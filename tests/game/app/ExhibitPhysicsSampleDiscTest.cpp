@@ -3,7 +3,6 @@
 // toy ball falls and rests on the ground, the scene's second ball falls into the pond and floats,
 // and the navigation graph is built once from the exhibit's entities. (The program's own run
 // checks the bodies, triggers and graph by name.)
-#include "console/OS.h"
 #include "core/math/ZKUVector3.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
@@ -100,17 +99,13 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    // The main menu's choice of slot 0 has the screens ask for the exhibit.
-    SlotZeroChooser const chooser(services.getMessageHandler());
     IZKUMessageHandler& bus = services.getMessageHandler();
     ExhibitPhysicsCount const steps(bus, ZKUMsg::PrePhysicsSimStep);
     ExhibitPhysicsCount const navChanges(bus, ZKAMsg::NavRepChanged);
     ExhibitPhysicsCount const inWater(bus, ZKUMsg::EntityCollidesWithWaterVolume);
     EXPECT_EQ(ZKHavokPhysicsWorld::getSingleton(), &services.getPhysicsWorld());
 
-    OSStandInSetFrameLimit(300);
-    EXPECT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    EXPECT_EQ(runGameChoosingSlotZero(services, 300), 0);
 
     // The intro movie holds the simulation still; from the opening story on, one step a frame.
     EXPECT_GT(steps.count, 150);
@@ -313,13 +308,9 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalStandsOnItsProxyAndFallsOntoTheGroun
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    // The main menu's choice of slot 0 has the screens ask for the exhibit.
-    SlotZeroChooser const chooser(services.getMessageHandler());
     IZKUMessageHandler& bus = services.getMessageHandler();
     ExhibitAnimalFalls falls(bus);
-    OSStandInSetFrameLimit(200);
-    EXPECT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    EXPECT_EQ(runGameChoosingSlotZero(services, 200), 0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);
@@ -431,10 +422,7 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalWadesIntoThePondAndOutAgain)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
-    EXPECT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    EXPECT_EQ(runGameChoosingSlotZero(services, 200), 0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);

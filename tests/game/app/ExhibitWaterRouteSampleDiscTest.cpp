@@ -1,6 +1,5 @@
 // A route from the exhibit's lawn into its pond, asked of the program's own navigation manager
 // once the exhibit has loaded: it crosses the shore's water bridge into the pond's circles.
-#include "console/OS.h"
 #include "core/math/ZKUVector3.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/QXServiceLayer.h"
@@ -22,11 +21,7 @@ TEST(ExhibitWaterRouteSampleDiscTest, ARouteIntoThePondCrossesTheShoresWaterBrid
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    // The main menu's choice of slot 0 has the screens ask for the exhibit.
-    SlotZeroChooser const chooser(services.getMessageHandler());
-    OSStandInSetFrameLimit(200);
-    ASSERT_EQ(services.createAndRunGame(), 0);
-    OSStandInSetFrameLimit(0);
+    ASSERT_EQ(runGameChoosingSlotZero(services, 200), 0);
     IZKSetting* const setting = services.getSettingManager().getSetting();
     ASSERT_NE(setting, nullptr);
     ASSERT_NE(setting->getWater(), nullptr);

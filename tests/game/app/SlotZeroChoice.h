@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's choice of slot 0, as the player's click sends it, for in-process runs of the
 // program's services: the opening starts, and the screens ask for the sample exhibit.
+#include "console/OS.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUListener.h"
 #include "core/string/ZKStringToken.h"
@@ -36,6 +37,17 @@ public:
     }
     void processMessage(ZKUMessage const&) override { getMessageHandler().enqueueMessage(slotZeroChoice().clone()); }
 };
+
+// Runs the program's game for that many frames, slot 0 chosen as a click would once the main menu
+// opens, so that the screens ask for the exhibit; what the game returns.
+template <class Services> int runGameChoosingSlotZero(Services& services, int frames)
+{
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    OSStandInSetFrameLimit(frames);
+    int const code = services.createAndRunGame();
+    OSStandInSetFrameLimit(0);
+    return code;
+}
 
 // What opening the main menu and choosing slot 0 do to the game, without the screens: the index is
 // read, and the slot's zoo loads, or a new zoo starts from the starting instances.

@@ -8,9 +8,9 @@
 #include "core/math/ZKULineSegment.h"
 #include "core/math/ZKUTransform.h"
 #include "entity/EntityFakes.h"
-#include "physics/IZKHavokPhysicsWorld.h"
 #include "physics/IZKNavigationManager.h"
 #include "render/IZKTopologyComponent.h"
+#include "support/FakePhysicsWorld.h"
 
 #include <optional>
 #include <string>
@@ -139,21 +139,6 @@ public:
 
     std::vector<ZKULineSegment> edges;
     std::vector<float> distances;
-};
-
-class FakePhysicsWorld : public IZKHavokPhysicsWorld
-{
-public:
-    ZKUVector3 getGlobalGravity() const override { return {0.0f, -9.8f, 0.0f}; }
-    void update() override {}
-    void addPhysicsEntity(hkpEntity*) override {}
-    void removePhysicsEntity(hkpEntity*) override {}
-    hkpWorld* getWorld() const override { return nullptr; }
-    void processPhysics() override {}
-    void processVisualDebugger() override {}
-    float getPhysicsTimeStep() const override { return 1.0f / 30.0f; }
-    void updateCollisionFilterOnEntity(hkpEntity*) override {}
-    float getTotalPhysicsStepAmount() const override { return 1.0f / 30.0f; }
 };
 
 // A behaviour that remembers whether it is a clone and which entity it was made for.
