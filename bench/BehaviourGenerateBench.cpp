@@ -7,6 +7,7 @@
 #include "BenchNewCounter.h"
 #include "animation/NodesTestClip.h"
 #include "animation/behaviour/ZKHavokBehaviorComponent.h"
+#include "animation/nodes/ZKGraphNodeClasses.h"
 #include "behaviour/hkbClipGenerator.h"
 #include "core/math/ZKEntityHandle.h"
 #include "entity/EntityFakes.h"
@@ -52,6 +53,13 @@ std::string behaviourGenerateBenchGraph(bool withEngineNodes)
     {
         wrapped[(*it)[1]] = (*it)[2];
     }
+    // An engine generator gives way to the first generator it plays.
+    std::regex const engineGenerator(
+        R"re(<(ZK\w+)\b[^>]*\bid="([^"]*)"[^>]*[^/>]>(?:(?!</\1>)[\s\S])*?<generators? object="([^"]*)")re");
+    for (std::sregex_iterator it(graph.begin(), graph.end(), engineGenerator), end; it != end; ++it)
+    {
+        wrapped[(*it)[2]] = (*it)[3];
+    }
     graph = std::regex_replace(graph, wrapper, "");
     for (auto const& [id, inner] : wrapped)
     {
@@ -80,6 +88,8 @@ public:
 
 static void BM_FullComponentsGenerate(benchmark::State& state)
 {
+    // The engine's own nodes are named by the graph file, as the game registers them at start-up.
+    ZKGraphNodeClasses::registerClasses();
     std::string const file = behaviourGenerateBenchGraph(state.range(0) != 0);
     BenchCountingBus bus;
     ZKPropertyMapFactory maps;
