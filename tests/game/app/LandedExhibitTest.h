@@ -2,7 +2,6 @@
 // In-process tests of the running game on the sample disc, from the moment the opening flight has
 // landed: the program's services, on a clock stepped 33 ms a frame, have run 300 frames after the
 // main menu's choice of slot 0.
-#include "console/OS.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SlotZeroChoice.h"
@@ -20,10 +19,7 @@ protected:
     LandedExhibitTest() : services(start.args, start.writer, start.factoryFactory, start.serviceFactory)
     {
         // The main menu's choice of slot 0 has the screens ask for the exhibit.
-        SlotZeroChooser const chooser(services.getMessageHandler());
-        OSStandInSetFrameLimit(300);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
+        EXPECT_EQ(runGameChoosingSlotZero(services, 300), 0);
     }
 
     SteppedClock const stepped{33};
