@@ -1,4 +1,5 @@
 #pragma once
+#include "hkbase/hkBaseTypes.h"
 #include "physkit/hkReferencedObject.h"
 
 class btRigidBody;

@@ -243,7 +243,8 @@ void QXSetting::createAttachmentSets()
     std::optional<ZKAttachmentFactoryFactory::Sounds> sounds;
     if (mServices.sound != nullptr && mServices.soundEmitters != nullptr && mServices.soundEmitterFactory != nullptr)
     {
-        sounds.emplace(*mServices.sound, *mServices.soundEmitters, *mServices.soundEmitterFactory, mServices.guids);
+        sounds.emplace(ZKAttachmentFactoryFactory::Sounds{*mServices.sound, *mServices.soundEmitters,
+                                                         *mServices.soundEmitterFactory, mServices.guids});
     }
     ZKAttachmentFactoryFactory const factories(mBus, mServices.messages, *mServices.attachments,
                                                sounds ? &*sounds : nullptr, mServices.resources,
