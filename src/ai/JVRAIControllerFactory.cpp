@@ -12,6 +12,7 @@
 #include "ai/JVRPropKeys.h"
 #include "ai/JVRThoughtBubbleController.h"
 #include "ai/JVRTrustController.h"
+#include "ai/JVRVariableTable.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/memory/ZKMemoryOperators.h"
@@ -19,7 +20,10 @@
 #include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
 #include "entity/ZKPerceptionInfoContainer.h"
+#include "property/keys/ZKHighLevelBehaviors.h"
 #include "property/keys/ZKPropKeys.h"
+
+#include <initializer_list>
 
 struct JVRAIControllerFactory::Animal
 {
@@ -175,6 +179,7 @@ JVRAIController* JVRAIControllerFactory::create(IZKUMessageHandler& bus, ZKEntit
     }
     IJVRAISubControllerFactory::Args const args{bus, entity, *animal.variableTable, animal.perception,
                                                 nullptr};
+    makeOwnVariables(args, simple);
     // The needs first: the rows read the need variables they make the animal's own.
     JVRAIController::OwnParts parts;
     createPartsBeforeList(args, parts);
@@ -183,6 +188,41 @@ JVRAIController* JVRAIControllerFactory::create(IZKUMessageHandler& bus, ZKEntit
     IZKUpdateable* const states = simple ? addSimpleList(args, animal, built) : addList(args, animal, built);
     createPartsAfterList(args, states, parts);
     return finish(bus, entity, animal, built, parts);
+}
+
+void JVRAIControllerFactory::makeOwnVariables(IJVRAISubControllerFactory::Args const& args, bool simple) const
+{
+    IZKEntity const* const animal = args.entity.getConst();
+    char const* const who = animal != nullptr ? animal->getName().getStr().c_str() : "?";
+    IZKPropertyMap& table = args.variableTable;
+    auto const own = [&](std::initializer_list<ZKPropertyKey const*> keys, auto const& fallback)
+    {
+        for (ZKPropertyKey const* const key : keys)
+        {
+            JVRVariableTable::bindOwnVariable(table, *key, fallback, mErrors, who);
+        }
+    };
+    own({&kLastHighLevelBehaviorToken, &kCurrentHighLevelBehaviorToken}, ZKHighLevelBehaviors::eNullBehavior);
+    if (simple)
+    {
+        return;
+    }
+    if (mStaged.perception != nullptr)
+    {
+        own({&kInWaterToken}, false);
+    }
+    if (mStaged.trust != nullptr)
+    {
+        own({&kTrustToken, &kTrustBaselineToken}, 0.0f);
+    }
+    if (mStaged.energy != nullptr)
+    {
+        own({&kEnergyToken, &kEnergyBaselineToken}, 0.0f);
+    }
+    if (mStaged.movement != nullptr)
+    {
+        own({&kInTransitionToken, &kHasPartialRouteToken, &kCurrentlyMovingToken}, false);
+    }
 }
 
 IZKUpdateable* JVRAIControllerFactory::addList(IJVRAISubControllerFactory::Args const& args, Animal const& animal,

@@ -104,6 +104,10 @@ private:
                             Built const& built, JVRAIController::OwnParts const& parts);
     JVRAIController* create(IZKUMessageHandler& bus, ZKEntityHandle& entity,
                             ZKURefCountedPtr<IZKPropertyMap> const& description, bool simple);
+    // The animal's own copies of the variables its rows and behaviour recorder keep in place, made
+    // before any row binds them: a row that reads one before its owner adds it would keep reading
+    // a default. simple: only the recorder's.
+    void makeOwnVariables(IJVRAISubControllerFactory::Args const& args, bool simple) const;
     // The list of the full controller, or the simple one's; each returns the state machine.
     IZKUpdateable* addList(IJVRAISubControllerFactory::Args const& args, Animal const& animal, Built& built);
     IZKUpdateable* addSimpleList(IJVRAISubControllerFactory::Args const& args, Animal const& animal, Built& built);

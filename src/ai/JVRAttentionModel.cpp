@@ -46,16 +46,9 @@ JVRAttentionModel::JVRAttentionModel(IZKUMessageHandler& bus, ZKEntityHandle con
       mBehaviour(behaviour), mHeadlook(headlook), mContext{entity, behaviour, container, performancePoints},
       mpReports(reports)
 {
-    static bool const noValue = false;
     mContext.pointOfInterest = container->getPerceptionInfo(ePerceptionInfo_PointOfInterest);
-    mContext.topNeed = variableTable.getPropertyPointerConst<int>(kTopNeedToken);
     mContext.distanceScale = &mDistanceScale;
-    bool const* const partial = variableTable.getPropertyPointerConst<bool>(kHasPartialRouteToken);
-    mContext.hasPartialRoute = partial != nullptr ? partial : &noValue;
-    bool const* const inWater = variableTable.getPropertyPointerConst<bool>(kInWaterToken);
-    mContext.inWater = inWater != nullptr ? inWater : &noValue;
-    mContext.currentHighLevelBehavior =
-        variableTable.getPropertyPointerConst<int>(kCurrentHighLevelBehaviorToken);
+    bindVariables(mContext, variableTable);
     subscribeToMessages();
     setupEvaluators();
     mInteractionEventMap = ZKPropertyMapFactory().createPropertyMap(JVRAllocBuckets::kAI);
@@ -67,6 +60,22 @@ JVRAttentionModel::JVRAttentionModel(IZKUMessageHandler& bus, ZKEntityHandle con
 }
 
 JVRAttentionModel::~JVRAttentionModel() = default;
+
+void JVRAttentionModel::bindVariables(EvaluatorInfo& context, IZKPropertyMap const& variableTable)
+{
+    static bool const noValue = false;
+    static ZKHighLevelBehaviors::eHighLevelBehaviors const noBehavior = ZKHighLevelBehaviors::eNullBehavior;
+    // Bound with the stored types: reading an enumeration as another type gives a copy that
+    // later writes never reach.
+    context.topNeed = variableTable.getPropertyPointerConst<ZKNeedTypeEnum::eNeedTypeEnum>(kTopNeedToken);
+    bool const* const partial = variableTable.getPropertyPointerConst<bool>(kHasPartialRouteToken);
+    context.hasPartialRoute = partial != nullptr ? partial : &noValue;
+    bool const* const inWater = variableTable.getPropertyPointerConst<bool>(kInWaterToken);
+    context.inWater = inWater != nullptr ? inWater : &noValue;
+    auto const* const behavior = variableTable.getPropertyPointerConst<ZKHighLevelBehaviors::eHighLevelBehaviors>(
+        kCurrentHighLevelBehaviorToken);
+    context.currentHighLevelBehavior = behavior != nullptr ? behavior : &noBehavior;
+}
 
 void JVRAttentionModel::subscribeToMessages()
 {
@@ -226,7 +235,7 @@ bool JVRAttentionModel::checkObjectValidityForSlot(ZKPerceptionInfo const& recor
         return record.type == ePerceptionInfo_PerformancePoint;
     case ePerceptionInfo_NeedSatisfyingAmbient:
         return record.type == ePerceptionInfo_PerformancePoint && mContext.topNeed != nullptr &&
-               static_cast<int>(record.needSatisfied) == *mContext.topNeed;
+               record.needSatisfied == *mContext.topNeed;
     default:
         return record.type == static_cast<ePerceptionInfoTypes>(slot);
     }

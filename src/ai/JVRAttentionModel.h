@@ -54,11 +54,16 @@ public:
     // The record is about to be destroyed: no best record keeps it.
     void forgetRecord(ZKPerceptionInfo const* record);
 
+    // Points the context at the animal's "TopNeed", "HasPartialRoute", "InWater" and
+    // "CurrentHighLevelBehavior", which the table keeps in place; absent ones read as none, false,
+    // false and no behaviour.
+    static void bindVariables(EvaluatorInfo& context, IZKPropertyMap const& variableTable);
     // The evaluator kinds by slot; slot 17 (SitPoint) has none.
     static int evaluatorKindOf(unsigned int slot);
     JVRInterestEvaluatorFactoryManager& getFactoryManager() { return mFactories; }
     JVRInterestEvaluatorContainer& getEvaluators() { return mEvaluators; }
     ZKPerceptionInfo* getBestRecord(unsigned int slot) const { return mBestRecords[slot]; }
+    EvaluatorInfo const& getEvaluatorContext() const { return mContext; }
     float getDistanceScale() const { return mDistanceScale; }
 
 private:

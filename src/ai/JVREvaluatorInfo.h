@@ -1,6 +1,8 @@
 #pragma once
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
+#include "property/keys/ZKHighLevelBehaviors.h"
+#include "property/keys/ZKNeedTypeEnum.h"
 #include "property/keys/ePerceptionInfoTypes.h"
 
 class IZKBehaviorComponent;
@@ -23,9 +25,9 @@ struct EvaluatorInfo
     ZKPerceptionInfo* slotOccupant = nullptr;
     ePerceptionInfoTypes slot = ePerceptionInfo_None;
     bool decayTimeFactor = false;
-    int const* topNeed = nullptr;
+    ZKNeedTypeEnum::eNeedTypeEnum const* topNeed = nullptr;
     float const* distanceScale = nullptr;
     bool const* hasPartialRoute = nullptr;
     bool const* inWater = nullptr;
-    int const* currentHighLevelBehavior = nullptr;
+    ZKHighLevelBehaviors::eHighLevelBehaviors const* currentHighLevelBehavior = nullptr;
 };

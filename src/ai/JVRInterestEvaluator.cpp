@@ -161,3 +161,9 @@ bool JVRInterestEvaluator::hasNoPerformance(ZKPerceptionInfo const& object)
 {
     return object.behaviorEvent.empty() || object.behaviorEvent == idleEventName();
 }
+
+bool JVRInterestEvaluator::isPlaying(EvaluatorInfo const& context)
+{
+    return context.currentHighLevelBehavior != nullptr &&
+           *context.currentHighLevelBehavior == ZKHighLevelBehaviors::ePlay;
+}

@@ -33,6 +33,8 @@ public:
     static void removeInteraction(EvaluatorInfo& context, IZKInteractionManager& interactions);
     // The object has no performance event, or "Idle".
     static bool hasNoPerformance(ZKPerceptionInfo const& object);
+    // The animal's high-level behaviour is play.
+    static bool isPlaying(EvaluatorInfo const& context);
     // The squared distance between the entities of two records; -1 when either is gone.
     static float entityDistanceSq(ZKPerceptionInfo const& a, ZKPerceptionInfo const& b);
 };

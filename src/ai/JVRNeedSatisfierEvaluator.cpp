@@ -10,9 +10,7 @@
 float JVRNeedSatisfierEvaluator::detailedEvaluate(EvaluatorInfo& context)
 {
     ZKPerceptionInfo& object = *context.object;
-    bool const playing =
-        context.currentHighLevelBehavior != nullptr && *context.currentHighLevelBehavior == kPlayBehavior;
-    if (playing != object.usesToy)
+    if (isPlaying(context) != object.usesToy)
     {
         return 0.0f;
     }

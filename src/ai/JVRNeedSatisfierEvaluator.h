@@ -7,7 +7,6 @@ class IZKInteractionManager;
 class JVRNeedSatisfierEvaluator final : public JVRInterestEvaluator
 {
 public:
-    static constexpr int kPlayBehavior = 7;
     explicit JVRNeedSatisfierEvaluator(IZKInteractionManager& interactions) : mInteractions(interactions) {}
     float detailedEvaluate(EvaluatorInfo& context) override;
 

@@ -39,7 +39,5 @@ float JVRPerformancePointEvaluator::detailedEvaluate(EvaluatorInfo& context)
     {
         return 0.0f;
     }
-    bool const playing =
-        context.currentHighLevelBehavior != nullptr && *context.currentHighLevelBehavior == kPlayBehavior;
-    return playing != object.usesToy ? 0.0f : calculateDistanceFactor(context);
+    return isPlaying(context) != object.usesToy ? 0.0f : calculateDistanceFactor(context);
 }

@@ -7,7 +7,6 @@ class IZKInteractionManager;
 class JVRPerformancePointEvaluator final : public JVRInterestEvaluator
 {
 public:
-    static constexpr int kPlayBehavior = 7;
     explicit JVRPerformancePointEvaluator(IZKInteractionManager& interactions) : mInteractions(interactions)
     {
     }

@@ -87,14 +87,24 @@ protected:
         map->setProperty(kNewHighLevelBehaviorToken, behavior, kAllocBucketGeneral);
         return map;
     }
-    // Own variables holding both recorded behaviours, as the animals' descriptions give them.
-    Map ownBehaviours() const
+    // Own variables holding both recorded behaviours and what the rows keep in place, as the
+    // animals' descriptions give them.
+    Map ownVariables() const
     {
         Map own = newMap();
         own->setProperty(kCurrentHighLevelBehaviorToken, ZKHighLevelBehaviors::eNullBehavior,
                          kAllocBucketGeneral);
         own->setProperty(kLastHighLevelBehaviorToken, ZKHighLevelBehaviors::eNullBehavior,
                          kAllocBucketGeneral);
+        for (ZKPropertyKey const* const key : {&kTrustToken, &kTrustBaselineToken, &kEnergyToken, &kEnergyBaselineToken})
+        {
+            own->setProperty(*key, 0.5f, kAllocBucketGeneral);
+        }
+        for (ZKPropertyKey const* const key :
+             {&kInWaterToken, &kInTransitionToken, &kHasPartialRouteToken, &kCurrentlyMovingToken})
+        {
+            own->setProperty(*key, false, kAllocBucketGeneral);
+        }
         return own;
     }
     static eHighLevelBehaviors read(IZKEntity& entity, ZKPropertyKey const& key)
@@ -130,7 +140,7 @@ TEST_F(JVRAIControllerTest, ListsRunInTheirOrderAndEachSubControllerDiesOnce)
     unsigned int guid = 10;
     for (Case const& c : cases)
     {
-        auto controller = create(c.factory, animal(++guid, "Tapir", newMap(), nullptr, ownBehaviours()),
+        auto controller = create(c.factory, animal(++guid, "Tapir", newMap(), nullptr, ownVariables()),
                                  description(c.optional));
         ASSERT_NE(controller, nullptr);
         // The state machine is second in the full list, first in the simple one; the
@@ -150,7 +160,7 @@ TEST_F(JVRAIControllerTest, ListsRunInTheirOrderAndEachSubControllerDiesOnce)
         }
         EXPECT_EQ(log, dead);
     }
-    EXPECT_TRUE(mErrors.reports.empty());
+    EXPECT_EQ(mErrors.reports, Lines{});
     EXPECT_EQ(std::ranges::count(reports.lines,
                                  "AI Tapir: controller [perception, behaviour state machine, emotion, "
                                  "trust, energy, variable table, performance, movement]"),
@@ -197,7 +207,7 @@ TEST_F(JVRAIControllerTest, AnAnimalWithoutWhatTheAINeedsGetsNoControllerAndOneR
 TEST_F(JVRAIControllerTest, TheRecorderKeepsTheBehavioursOfItsAnimalOnly)
 {
     JVRAIControllerFactory factory(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports);
-    IZKEntity& tapir = animal(31, "Tapir", newMap(), nullptr, ownBehaviours());
+    IZKEntity& tapir = animal(31, "Tapir", newMap(), nullptr, ownVariables());
     IZKEntity& other = animal(32, "Other", newMap());
     auto const tapirAI = create(factory, tapir, description());
     auto const otherAI = create(factory, other, description());

@@ -4,6 +4,8 @@
 #include "ai/JVRAttentionModel.h"
 #include "PerceptionTestSupport.h"
 #include "ai/IJVRInterestEvaluator.h"
+#include "ai/JVRAIControllerFactory.h"
+#include "core/message/IZKUpdateable.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUEntityHandleMessage.h"
 #include "entity/ZKPerceptionInfoFactory.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace
@@ -44,7 +47,7 @@ protected:
     {
         IZKEntity& animal = perceiver();
         mTable = &tableOf(animal);
-        mTable->setProperty(kTopNeedToken, 0, kAllocBucketGeneral);
+        mTable->setProperty(kTopNeedToken, ZKNeedTypeEnum::kNone, kAllocBucketGeneral);
         mAnimal = ZKEntityHandle(&animal, &mManager);
         mContainer = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
             kPerceptionInfoContainerToken);
@@ -201,5 +204,112 @@ TEST_F(JVRAttentionModelTest, BadScalesAndMissingEvaluatorsAreIgnored)
     rescore();
     EXPECT_EQ(model->getBestRecord(ePerceptionInfo_Cursor), nullptr);
     EXPECT_EQ(asked.count(ePerceptionInfo_Cursor), 0u);
+}
+
+// Stands in the movement row, which owns "HasPartialRoute".
+class AttentionTestMovementRow final : public IJVRAISubControllerFactory
+{
+public:
+    IZKUpdateable* createController(Args const&) override { return new Idle; }
+
+private:
+    struct Idle final : IZKUpdateable
+    {
+        void update() override {}
+    };
+};
+
+// The model as the game builds it: the AI controller factory's perception row makes it, for an
+// animal whose own variables lack what its needs, recorder, perception and movement keep.
+class JVRAttentionModelBindingTest : public PerceptionTest
+{
+protected:
+    JVRAttentionModelBindingTest()
+    {
+        entities.unperceivable.clear();
+        IZKEntity& animal = perceiver();
+        mTable = &tableOf(animal);
+        Map const description = newMap();
+        description->setProperty(kBehaviorControllerManagerDescriptionToken, machine({state("Root")}),
+                                 kAllocBucketGeneral);
+        JVRAIControllerFactory::StagedRows staged;
+        staged.perception = &factory();
+        staged.movement = &mMovement;
+        JVRAIControllerFactory::InnerState const inner{clock};
+        JVRAIControllerFactory ai(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports, staged,
+                                  &inner);
+        ZKEntityHandle handle(&animal, &mManager);
+        mController.reset(static_cast<JVRAIController*>(ai.createController(mBus, handle, description)));
+        auto const* const perception = dynamic_cast<JVRPerceptionController*>(mController->getList()[0]);
+        model = perception->getAttentionModel();
+        mBits.assign(32, true);
+    }
+    ~JVRAttentionModelBindingTest() override
+    {
+        mController.reset();
+        for (ZKPerceptionInfo* const record : mRecords)
+        {
+            mMade.destroy(record);
+        }
+    }
+    // A performance point that satisfies hunger and wants a toy, as the perception fills it.
+    ZKPerceptionInfo* point()
+    {
+        IZKEntity& entity = object(100, "Point", ePerceptionInfo_PerformancePoint);
+        ZKPerceptionInfo* const made = mMade.create(ZKEntityHandle(&entity, &mManager), *mTable);
+        made->type = ePerceptionInfo_PerformancePoint;
+        made->needSatisfied = ZKNeedTypeEnum::kHunger;
+        made->usesToy = true;
+        made->reachable = true;
+        made->behaviorEvent = ZKStringToken("Balance");
+        mRecords.push_back(made);
+        return made;
+    }
+    void behave(ZKHighLevelBehaviors::eHighLevelBehaviors behavior)
+    {
+        Map const map = newMap();
+        map->setProperty(kNewHighLevelBehaviorToken, behavior, kAllocBucketGeneral);
+        mBus.dispatchTargetedMessage(1, ZKPropertyMapMessage(JVRMsg::UpdateHighLevelBehavior, map));
+    }
+    // The winners of the performance-point and need-satisfier slots after a frame that scores all.
+    std::pair<ZKPerceptionInfo*, ZKPerceptionInfo*> winners()
+    {
+        mBus.dispatchMessage(ZKUEntityHandleMessage(ZKAMsg::EntityAddedToWorld, ZKEntityHandle::Null));
+        model->update(mRecords, mBits);
+        return {model->getBestRecord(ePerceptionInfo_PerformancePoint),
+                model->getBestRecord(ePerceptionInfo_NeedSatisfyingAmbient)};
+    }
+
+    AttentionTestMovementRow mMovement;
+    IZKPropertyMap* mTable = nullptr;
+    std::unique_ptr<JVRAIController> mController;
+    JVRAttentionModel* model = nullptr;
+    JVRAttentionModel::Records mRecords;
+    JVRAttentionModel::UpdateBits mBits;
+    ZKPerceptionInfoFactory mMade{clock};
+};
+
+TEST_F(JVRAttentionModelBindingTest, TheEvaluatorsFollowTheTopNeedAndTheBehaviourAsTheyChange)
+{
+    ZKPerceptionInfo* const toyPoint = point();
+    using Winners = std::pair<ZKPerceptionInfo*, ZKPerceptionInfo*>;
+    EXPECT_EQ(winners(), Winners(nullptr, nullptr)) << "not playing, and no top need";
+    behave(ZKHighLevelBehaviors::ePlay);
+    EXPECT_EQ(winners(), Winners(toyPoint, nullptr)) << "playing, but the top need is none";
+    mTable->setProperty(kTopNeedToken, ZKNeedTypeEnum::kHunger, kAllocBucketGeneral);
+    EXPECT_EQ(winners(), Winners(toyPoint, toyPoint));
+    behave(ZKHighLevelBehaviors::eEat);
+    EXPECT_EQ(winners(), Winners(nullptr, nullptr)) << "a point with a toy is for play";
+}
+
+TEST_F(JVRAttentionModelBindingTest, TheModelReadsTheAnimalsOwnWaterAndRouteVariables)
+{
+    EvaluatorInfo const& context = model->getEvaluatorContext();
+    ASSERT_FALSE(*context.inWater);
+    mBus.dispatchTargetedMessage(1, ZKUMessage(ZKAMsg::EntityInWater));
+    EXPECT_TRUE(*context.inWater) << "written by the perception";
+    mTable->setProperty(kHasPartialRouteToken, true, kAllocBucketGeneral);
+    EXPECT_TRUE(*context.hasPartialRoute);
+    EXPECT_EQ(context.hasPartialRoute, mTable->getPropertyPointer<bool>(kHasPartialRouteToken));
 }
 } // namespace

@@ -1,6 +1,7 @@
 // An animal's emotion displays: the trust display sent every frame while on, the solicit icon shown
 // and hidden once, and the graph's "IsDay" through the time of day and challenges.
 #include "InnerStateTestSupport.h"
+#include "ai/JVRAIControllerFactory.h"
 #include "ai/JVREmotionController.h"
 #include "ai/JVREmotionControllerFactory.h"
 #include "core/math/ZKUVector2.h"
@@ -244,5 +245,41 @@ TEST_F(JVREmotionControllerTest, TheTrustDisplayGoesOutEveryFrameWhileOnWithoutA
     send(ZKUBoolMessage(ZKUMsg::ShowTrustDisplay, false));
     controller.update();
     EXPECT_EQ(mPanel->count, 52u);
+}
+
+// Built by the AI controller factory, before the trust and energy rows, for an animal whose own
+// variables lack trust and energy: the display still shows the values those rows write.
+TEST_F(JVREmotionControllerTest, TheDisplayShowsTheTrustAndBaselineTheirRowsWrite)
+{
+    Map const family = newMap();
+    for (ZKPropertyKey const* const key : {&kTrustToken, &kTrustBaselineToken, &kEnergyToken})
+    {
+        family->setProperty(*key, 0.3f, kAllocBucketGeneral);
+    }
+    IZKEntity& okapi = animal(73, "Okapi", family, new InnerStateGraph);
+    Map const description = newMap();
+    description->setProperty(kBehaviorControllerManagerDescriptionToken, machine({state("Root")}),
+                             kAllocBucketGeneral);
+    JVRAIControllerFactory::StagedRows staged;
+    staged.emotion = &mFactory;
+    InnerStateClock clock;
+    JVRAIControllerFactory::InnerState const inner{clock};
+    JVRAIControllerFactory ai(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports, staged, &inner);
+    ZKEntityHandle handle(&okapi, &mManager);
+    std::unique_ptr<IZKController> const controller(ai.createController(mBus, handle, description));
+    ASSERT_NE(controller, nullptr);
+    for (auto const& [type, value] : {std::pair{JVRMsg::SetEntityTrust, 0.9f},
+                                      {JVRMsg::SetEntityTrustBaselineOverride, 0.7f},
+                                      {JVRMsg::SetEntityEnergy, 0.2f}})
+    {
+        Map const map = newMap();
+        map->setProperty(kVarValueFloatToken, value, kAllocBucketGeneral);
+        mBus.dispatchTargetedMessage(73, ZKPropertyMapMessage(type, map));
+    }
+    send(ZKUBoolMessage(ZKUMsg::ShowTrustDisplay, true));
+    controller->update();
+    ASSERT_EQ(mPanel->lines.size(), 1u);
+    EXPECT_EQ(mPanel->lines[0].substr(0, 47), "ToolWellPanel showTrustLevel 73 0.70 0.90 0.20 ");
+    EXPECT_EQ(family->getFloat(kTrustBaselineToken, 0.0f), 0.3f) << "the family's default stays";
 }
 } // namespace

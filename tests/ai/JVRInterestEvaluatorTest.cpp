@@ -2,6 +2,7 @@
 // performance-point manager's 15-degree rule.
 #include "PerceptionTestSupport.h"
 #include "ai/JVRAmbientEvaluator.h"
+#include "ai/JVRAttentionModel.h"
 #include "ai/JVRDistanceEvaluator.h"
 #include "ai/JVREvaluatorInfo.h"
 #include "ai/JVRGrazeLocationEvaluator.h"
@@ -29,7 +30,8 @@ protected:
         context.container = animal.getPropertyConst<ZKURefCountedPtr<ZKPerceptionInfoContainer>>(
             kPerceptionInfoContainerToken);
         context.distanceScale = &mScale;
-        context.currentHighLevelBehavior = &mBehaviour;
+        mTable->setProperty(kCurrentHighLevelBehaviorToken, ZKHighLevelBehaviors::eIdle, kAllocBucketGeneral);
+        JVRAttentionModel::bindVariables(context, *mTable);
     }
     ~JVRInterestEvaluatorTest() override
     {
@@ -52,7 +54,6 @@ protected:
     ZKEntityHandle handle(unsigned int guid) { return ZKEntityHandle(guid, &mManager); }
 
     float mScale = 20.0f;
-    int mBehaviour = 0;
     EvaluatorInfo context{ZKEntityHandle(), nullptr, nullptr, points};
     ZKEntityHandle mAnimal;
     IZKPropertyMap* mTable = nullptr;
@@ -113,6 +114,11 @@ TEST_F(JVRInterestEvaluatorTest, ANeedSatisfierUsedByAnotherAnimalScoresNothing)
     ZKPerceptionInfo& point = record(ePerceptionInfo_PerformancePoint);
     point.headDistanceProjectedSq = 0.0f;
     JVRNeedSatisfierEvaluator satisfier(interactions);
+    EXPECT_EQ(satisfier.evaluate(context), 1.0f);
+    // A point without a toy is for an animal that is not playing.
+    mTable->setProperty(kCurrentHighLevelBehaviorToken, ZKHighLevelBehaviors::ePlay, kAllocBucketGeneral);
+    EXPECT_EQ(satisfier.evaluate(context), 0.0f);
+    mTable->setProperty(kCurrentHighLevelBehaviorToken, ZKHighLevelBehaviors::eEat, kAllocBucketGeneral);
     EXPECT_EQ(satisfier.evaluate(context), 1.0f);
     IZKEntity& other = object(50, "Other", ePerceptionInfo_Animal);
     interactions.add(mAnimal, point.object, ZKEntityInteractionType::kUse);
