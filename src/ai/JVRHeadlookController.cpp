@@ -157,7 +157,7 @@ void JVRHeadlookController::update()
     {
         return;
     }
-    mTargetChanged = target != mpPreviousTarget;
+    mTargetChanged = target != mPreviousTarget.get();
     if (mTargetChanged)
     {
         reportTarget(target);
@@ -175,7 +175,7 @@ void JVRHeadlookController::update()
     {
         doHeadLook(*self);
     }
-    mpPreviousTarget = target;
+    mPreviousTarget = target;
     if (mRecord)
     {
         mRecord->update();

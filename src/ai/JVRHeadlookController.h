@@ -1,14 +1,15 @@
 #pragma once
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKURefCountedPtr.h"
+#include "core/math/ZKUSafeHandledPtr.h"
 #include "core/math/ZKUVector2.h"
 #include "core/math/ZKUVector3.h"
+#include "entity/IZKEntity.h"
 #include "entity/ZKController.h"
 
 #include <memory>
 
 class IZKBehaviorComponent;
-class IZKEntity;
 class IZKHeadlookInfo;
 class IZKUTimekeeper;
 class ISALReportWriter;
@@ -76,7 +77,8 @@ private:
     ZKUVector3 mTrend;
     bool mTargetChanged = false;
     float mPreviousDistance = kNoPreviousDistance;
-    IZKEntity const* mpPreviousTarget = nullptr;
+    // Weak: a freed target must not compare equal to a new one made in its place.
+    ZKUSafeHandledPtr<IZKEntity const> mPreviousTarget;
     eLookAtModeType mMode = kMovingTarget;
     bool mEnabled = true;
 };

@@ -1,13 +1,12 @@
 #include "entity/ZKHeadlookInfo.h"
 
-#include "core/math/ZKEntityHandle.h"
 
 void ZKHeadlookInfo::setTarget(ZKEntityHandle target)
 {
     IZKEntity const* const resolved = target.isValid() ? target.getConst() : nullptr;
-    if (resolved != mpTarget)
+    if (resolved != getTarget())
     {
         mTargetChanged = true;
     }
-    mpTarget = resolved;
+    mTarget = resolved != nullptr ? target : ZKEntityHandle::Null;
 }

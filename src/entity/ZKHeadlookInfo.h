@@ -1,14 +1,18 @@
 #pragma once
+#include "core/math/ZKEntityHandle.h"
+#include "core/math/ZKUSafeHandledPtr.h"
+#include "entity/IZKEntity.h"
 #include "entity/IZKHeadlookInfo.h"
 
-// The head-look blackboard of one animal. It does not own its targets.
+// The head-look blackboard of one animal. It holds its targets weakly: a target freed without
+// notice reads as none.
 class ZKHeadlookInfo final : public IZKHeadlookInfo
 {
 public:
     bool isAmbientTargetMoving() const override { return mAmbientTargetMoving; }
     void setAmbientTargetMoving(bool moving) override { mAmbientTargetMoving = moving; }
-    IZKEntity const* getTarget() const override { return mpTarget; }
-    IZKEntity const* getAmbientTarget() const override { return mpAmbientTarget; }
+    IZKEntity const* getTarget() const override { return mTarget.getConst(); }
+    IZKEntity const* getAmbientTarget() const override { return mAmbientTarget.get(); }
     bool getTargetChanged() const override { return mTargetChanged; }
     bool isPostGenerateEnabled() const override { return mPostGenerateEnabled; }
     void setPostGenerateEnabled(bool enabled) override { mPostGenerateEnabled = enabled; }
@@ -18,11 +22,11 @@ public:
     void setBaseSpeed(float speed) override { mBaseSpeed = speed; }
     void update() override { mTargetChanged = false; }
     void setTarget(ZKEntityHandle target) override;
-    void setAmbientTarget(IZKEntity const* target) override { mpAmbientTarget = target; }
+    void setAmbientTarget(IZKEntity const* target) override { mAmbientTarget = target; }
 
 private:
-    IZKEntity const* mpTarget = nullptr;
-    IZKEntity const* mpAmbientTarget = nullptr;
+    ZKEntityHandle mTarget;
+    ZKUSafeHandledPtr<IZKEntity const> mAmbientTarget;
     bool mTargetChanged = true;
     bool mAmbientTargetMoving = false;
     bool mPostGenerateEnabled = false;

@@ -94,6 +94,35 @@ TEST_F(JVRHeadlookControllerTest, AScaleOfZeroKeepsTheLookAtPointFinite)
     expectLookAt({4, 2, 1});
 }
 
+TEST_F(JVRHeadlookControllerTest, ATargetFreedWithoutNoticeReadsAsNone)
+{
+    IZKEntity& animal = movingAnimal({0, 0, 0});
+    auto const headlook = controller(animal);
+    for (bool const ambient : {false, true})
+    {
+        {
+            // Never in the world, so its end sends no "EntityRemovedFromWorld".
+            ZKURefCountedPtr<ZKEntity> const ball = build(20, "Ball");
+            ball->setWorldTranslation({2, 0, 0});
+            if (ambient)
+            {
+                recordOf(animal)->setAmbientTarget(ball.get());
+            }
+            else
+            {
+                recordOf(animal)->setTarget(ZKEntityHandle(ball.get(), &mManager));
+            }
+            frames(*headlook, 1);
+            ASSERT_NE(headlook->getLookAtMode(), JVRHeadlookController::kNoTarget) << ambient;
+        }
+        frames(*headlook, 1);
+        EXPECT_EQ(headlook->getLookAtMode(), JVRHeadlookController::kNoTarget) << ambient;
+        bool isAmbient = true;
+        EXPECT_EQ(headlook->getCurrentTarget(isAmbient), nullptr) << ambient;
+        expectLookAt({2, 0, 0});
+    }
+}
+
 TEST_F(JVRHeadlookControllerTest, TheHeadlookDirectionTurnsPastThirtyDegrees)
 {
     struct Case
