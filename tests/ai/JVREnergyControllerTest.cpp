@@ -1,5 +1,6 @@
 #include "InnerStateTestSupport.h"
 #include "ai/JVREnergyController.h"
+#include "core/message/ZKUFloatMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,17 @@ protected:
                                                             mErrors, &reports);
     }
     float value() const { return mTable->getFloat(kEnergyToken); }
+    // A message to the animal whose "VarValueFloat" is value, or that has no value when value is null.
+    void send(unsigned int type, float const* value = nullptr)
+    {
+        Map const map = newMap();
+        if (value != nullptr)
+        {
+            map->setProperty(kVarValueFloatToken, *value, kAllocBucketGeneral);
+        }
+        mBus.dispatchTargetedMessage(60, ZKPropertyMapMessage(type, map));
+    }
+    void send(unsigned int type, float value) { send(type, &value); }
     float baseline() const { return mTable->getFloat(kEnergyBaselineToken); }
     void frames(int count)
     {
@@ -90,5 +102,70 @@ TEST_F(JVREnergyControllerTest, ABaselineTiedToTheTopNeedFollowsItUntilUntied)
     EXPECT_FLOAT_EQ(value(), 1.0f);
     mBus.dispatchTargetedMessage(60, ZKPropertyMapMessage(JVRMsg::AdjustEntityEnergy, newMap()));
     EXPECT_FLOAT_EQ(value(), 1.0f);
+}
+
+TEST_F(JVREnergyControllerTest, LockedEnergyNeitherDriftsNorTakesAdjustmentsButTheBaselineAndCheatStillAct)
+{
+    send(JVRMsg::LockEntityEnergy);
+    frames(10);
+    send(JVRMsg::AdjustEntityEnergy, 0.3f);
+    send(JVRMsg::SetEntityEnergy, 0.9f);
+    EXPECT_FLOAT_EQ(value(), 0.2f);
+    send(JVRMsg::SetEntityEnergyBaselineOverride, 0.7f);
+    send(JVRMsg::SetEntityEnergyToBaseline);
+    EXPECT_FLOAT_EQ(value(), 0.7f);
+    // The cheat reaches every animal, locked or not, and stays within 0..1.
+    struct Case
+    {
+        float amount, energy;
+    };
+    for (Case const c : {Case{-0.2f, 0.5f}, Case{-0.9f, 0.0f}, Case{1.5f, 1.0f}})
+    {
+        mBus.dispatchMessage(ZKUFloatMessage(JVRMsg::AdjustEntityEnergyCheat, c.amount));
+        EXPECT_FLOAT_EQ(value(), c.energy) << c.amount;
+    }
+    send(JVRMsg::UnlockEntityEnergy);
+    frames(10);
+    EXPECT_NEAR(value(), 0.9f, 1e-5f) << "drifting down to the baseline again";
+    send(JVRMsg::SetEntityEnergy, 0.4f);
+    EXPECT_FLOAT_EQ(value(), 0.4f);
+}
+
+TEST_F(JVREnergyControllerTest, OverridesAndNeedTiesShareOneSavedBaseline)
+{
+    // The first override saves the baseline; later ones keep that save. Values stay within 0..1;
+    // an override without a value keeps the baseline.
+    struct Step
+    {
+        unsigned int type;
+        float const* value;
+        float baseline;
+    };
+    float const high = 1.4f;
+    float const low = 0.3f;
+    for (Step const s : {Step{JVRMsg::SetEntityEnergyBaselineOverride, &high, 1.0f},
+                         Step{JVRMsg::SetEntityEnergyBaselineOverride, &low, 0.3f},
+                         Step{JVRMsg::SetEntityEnergyBaselineOverride, nullptr, 0.3f},
+                         Step{JVRMsg::ResetEntityEnergyBaselineOverride, nullptr, 0.5f},
+                         Step{JVRMsg::ResetEntityEnergyBaselineOverride, nullptr, 0.5f}})
+    {
+        send(s.type, s.value);
+        EXPECT_FLOAT_EQ(baseline(), s.baseline);
+    }
+
+    // A tie to rest saves the baseline without driving it; an override's reset restores it first,
+    // so the untie finds nothing saved.
+    Map tie = newMap();
+    tie->setProperty(kNeedToTestToken, ZKNeedTypeEnum::kRest, kAllocBucketGeneral);
+    mBus.dispatchTargetedMessage(60, ZKPropertyMapMessage(JVRMsg::LockEnergyBaselineToNeed, tie));
+    frames(1);
+    EXPECT_FLOAT_EQ(baseline(), 0.5f);
+    send(JVRMsg::SetEntityEnergyBaselineOverride, 0.9f);
+    send(JVRMsg::ResetEntityEnergyBaselineOverride);
+    EXPECT_FLOAT_EQ(baseline(), 0.5f);
+    mTable->setProperty(kEnergyBaselineToken, 0.6f, kAllocBucketGeneral);
+    tie->setProperty(kNeedToTestToken, ZKNeedTypeEnum::kNone, kAllocBucketGeneral);
+    mBus.dispatchTargetedMessage(60, ZKPropertyMapMessage(JVRMsg::LockEnergyBaselineToNeed, tie));
+    EXPECT_FLOAT_EQ(baseline(), 0.6f);
 }
 } // namespace
