@@ -34,7 +34,8 @@ protected:
     }
     // A route laid by hand from the circle at the origin over a bridge of the kind to a circle
     // holding end, where the animal's food stands.
-    void layRoute(JVRMovementController& movement, eNavRepBridgeType type, ZKUVector3 const& end)
+    void layRoute(JVRMovementController& movement, eNavRepBridgeType type, ZKUVector3 const& end,
+                  eNavShapeRelation relation = kNavRelationForward)
     {
         ZKNavRouteSnapShot& route = movement.getPlanner().getRoute();
         ZKNavShape* const shapes[] = {shape({0, 0, 0}), shape(end)};
@@ -45,9 +46,12 @@ protected:
         route.setRouteState(kNavRouteFollow);
         route.setExitPos(end);
         mBridges.push_back(std::make_unique<ZKNavRepBridge>());
-        mBridges.back()->updateBridge(type, shapes[0], shapes[1], {0, 0, 0}, end, false);
+        // Taken backwards, the bridge is laid from its end.
+        bool const forward = relation == kNavRelationForward;
+        mBridges.back()->updateBridge(type, shapes[0], shapes[1], forward ? ZKUVector3() : end,
+                                      forward ? end : ZKUVector3(), false);
         mBridges.back()->mAvailable = false;
-        route.addBridgeToRoute(mBridges.back().get(), kNavRelationForward, 1);
+        route.addBridgeToRoute(mBridges.back().get(), relation, 1);
     }
     ZKNavShape* shape(ZKUVector3 const& centre)
     {
@@ -59,6 +63,26 @@ protected:
 
     std::vector<std::unique_ptr<ZKNavShape>> mShapes;
     std::vector<std::unique_ptr<ZKNavRepBridge>> mBridges;
+};
+
+// The messages that start and end a transition, as the animal hears them.
+class MovementTransitionLog : public ZKUListener
+{
+public:
+    MovementTransitionLog(IZKUMessageHandler& bus, unsigned int animal) : ZKUListener(bus)
+    {
+        for (unsigned int const type : {ZKAMsg::DisableAllBehaviorEvents, ZKAMsg::EnableAllBehaviorEvents,
+                                        ZKAMsg::ReactionComplete, ZKAMsg::ClearReactionCompleteEvent})
+        {
+            bus.subscribeToTargetedMessage(animal, type, this);
+        }
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        lines.emplace_back(
+            ZKUMessageTypeManager::getMessageTypeManager()->findNameById(message.getTypeId()).getStr().c_str());
+    }
+    std::vector<std::string> lines;
 };
 
 // Counts the "CollisionOn" requests the animal gets.
@@ -350,6 +374,133 @@ TEST_F(JVRMovementControllerTest, DynamicDockingTakesADockWithinTenTurnRadiiButN
         movement.reset();
         mGraph.events.clear();
         mGraph.floats.clear();
+    }
+}
+
+TEST_F(JVRMovementControllerTest, EmergeAndDiveHoldTheirTransitionUntilAStandASwimOrTwoSeconds)
+{
+    using Lines = std::vector<std::string>;
+    Lines const started{"DisableAllBehaviorEvents"};
+    Lines const succeeded{"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "ReactionComplete"};
+    Lines const timedOut{"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "ClearReactionCompleteEvent"};
+    struct Case
+    {
+        eNavShapeRelation relation;
+        unsigned int end;
+        char const* event;
+        float effectY, targetY;
+    };
+    // The emerge starts, the dive ends, "diveDepth" (0.5) under the bridge; 0 ends by timeout.
+    unsigned int guid = 10;
+    for (Case const c : {Case{kNavRelationForward, ZKAMsg::TransitionSwim, "Dive", 0.0f, -0.5f},
+                         Case{kNavRelationBackward, ZKAMsg::TransitionStand, "Emerge", -0.5f, 0.0f},
+                         Case{kNavRelationForward, 0, "Dive", 0.0f, -0.5f},
+                         Case{kNavRelationBackward, 0, "Emerge", -0.5f, 0.0f}})
+    {
+        SCOPED_TRACE(std::string(c.event) + (c.end == 0 ? " timing out" : ""));
+        IZKEntity& animal = movingAnimal({0, 0, 0}, guid);
+        tableOf(animal).setProperty(kdiveDepthToken, 0.5f, kAllocBucketGeneral);
+        ZKUVector3 const end(4, 0, 0);
+        place(animal, ePerceptionInfo_Food, guid + 1, "FoodBowl", end);
+        movementOf(animal)->setMoveTargetType(ePerceptionInfo_Food);
+        MovementTransitionLog log(mBus, guid);
+        auto movement = controller(animal);
+        layRoute(*movement, kNavBridgeWater, end, c.relation);
+        frames(*movement, 1);
+        EXPECT_EQ(mGraph.events, Lines{c.event});
+        EXPECT_FLOAT_EQ(mGraph.floats.at("TransitionEffectPositionY"), c.effectY);
+        EXPECT_FLOAT_EQ(mGraph.floats.at("TransitionTargetY"), c.targetY);
+        EXPECT_EQ(log.lines, started);
+        // The route leaves the segment; the transition stays.
+        movement->getPlanner().getRoute().terminateRoute();
+        frames(*movement, 19);
+        EXPECT_TRUE(movement->isInTransition()) << "held after 1.9 s";
+        EXPECT_TRUE(boolOf(animal, kInTransitionToken));
+        if (c.end != 0)
+        {
+            mBus.dispatchTargetedMessage(guid, ZKUMessage(c.end));
+            EXPECT_EQ(log.lines, succeeded);
+        }
+        else
+        {
+            frames(*movement, 2);
+            EXPECT_EQ(log.lines, timedOut);
+        }
+        EXPECT_FALSE(movement->isInTransition());
+        EXPECT_FALSE(boolOf(animal, kInTransitionToken));
+        guid += 2;
+        movement.reset();
+        mGraph.events.clear();
+        mGraph.floats.clear();
+    }
+}
+
+TEST_F(JVRMovementControllerTest, AClimbStopsThePlannerUntilItsExitAFallOrFortyFiveSeconds)
+{
+    using Lines = std::vector<std::string>;
+    struct Case
+    {
+        unsigned int end;
+        Lines events;
+        Lines messages;
+    };
+    unsigned int guid = 10;
+    for (Case const& c :
+         {Case{ZKAMsg::ExitClimbingMode,
+               {"InitiateClimb"},
+               {"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "ReactionComplete"}},
+          Case{ZKAMsg::TriggerFallFromClimb,
+               {"InitiateClimb", "JVR_TransitionFall"},
+               {"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "EnableAllBehaviorEvents",
+                "ClearReactionCompleteEvent"}},
+          Case{0, {"InitiateClimb"}, {"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "ClearReactionCompleteEvent"}}})
+    {
+        SCOPED_TRACE(c.events.back() + " " + std::to_string(c.end));
+        IZKEntity& animal = movingAnimal({0, 0, 0}, guid);
+        ZKUVector3 const end(4, 3, 0);
+        place(animal, ePerceptionInfo_Food, guid + 1, "FoodBowl", end);
+        movementOf(animal)->setMoveTargetType(ePerceptionInfo_Food);
+        MovementTransitionLog log(mBus, guid);
+        auto movement = controller(animal);
+        layRoute(*movement, kNavBridgeClimb, end);
+        frames(*movement, 1);
+        ASSERT_TRUE(movement->isInTransition());
+        EXPECT_TRUE(boolOf(animal, kInTransitionToken));
+        ZKUVector3 const climbTarget = movement->getPlanner().getRoute().getCurrentNavBridge().mAuxiliary;
+        float const targetX = mGraph.floats.at("TargetX");
+        // The next frame asks the graph for the climbing path once; no steering runs meanwhile.
+        frames(*movement, 1);
+        mGraph.floats["TargetX"] = -7.0f;
+        frames(*movement, 5);
+        EXPECT_FLOAT_EQ(mGraph.floats.at("TargetX"), -7.0f);
+        EXPECT_FLOAT_EQ(targetX, movement->getPlanner().getRoute().getCurrentNavBridge().mEnd.x);
+        ASSERT_EQ(mGraph.climbResets.size(), 1u);
+        EXPECT_EQ(mGraph.climbResets[0], (std::pair<std::string, float>{"BaseFrame", 7.5f}));
+        ASSERT_EQ(mGraph.climbPaths.size(), 1u);
+        EXPECT_EQ(mGraph.climbPaths[0].first, ZKUVector3(0, 0, 0));
+        EXPECT_EQ(mGraph.climbPaths[0].second, climbTarget);
+        if (c.end != 0)
+        {
+            mBus.dispatchTargetedMessage(guid, ZKUMessage(c.end));
+        }
+        else
+        {
+            frames(*movement, 443);
+            EXPECT_TRUE(movement->isInTransition()) << "climbing for 44.9 s";
+            frames(*movement, 2);
+        }
+        EXPECT_FALSE(movement->isInTransition());
+        EXPECT_EQ(mGraph.events, c.events);
+        EXPECT_EQ(log.lines, c.messages);
+        // A fall after the climb has ended does nothing.
+        mBus.dispatchTargetedMessage(guid, ZKUMessage(ZKAMsg::TriggerFallFromClimb));
+        EXPECT_EQ(mGraph.events, c.events);
+        guid += 2;
+        movement.reset();
+        mGraph.events.clear();
+        mGraph.floats.clear();
+        mGraph.climbResets.clear();
+        mGraph.climbPaths.clear();
     }
 }
 } // namespace

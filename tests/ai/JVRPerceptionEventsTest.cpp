@@ -208,6 +208,51 @@ TEST_F(JVRPerceptionEventsTest, EnteringWaterSplashesOnceUntilTheAnimalLeavesIt)
     EXPECT_TRUE(tableOf(animal).getBool(kInWaterToken, false));
 }
 
+TEST_F(JVRPerceptionEventsTest, APartialRouteEndingOutOfReachOfItsFoodOrToyStartsAFiveSecondCountdown)
+{
+    IZKEntity& animal = perceiver();
+    object(70, "Target", ePerceptionInfo_Food, {2, 0, 0});
+    auto const controller = perceive(animal);
+    ASSERT_EQ(controller->getKnownRecords().size(), 1u);
+    ZKPerceptionInfo& target = *controller->getKnownRecords().front();
+    IZKPropertyMap& table = tableOf(animal);
+    PerceptionEventsRecorder heard(mBus, animal.getId(), {ZKAMsg::AttentionEventGenerated});
+    // Within reach means a head distance (squared, ignoring height) of at most the reach squared.
+    struct Case
+    {
+        ePerceptionInfoTypes type;
+        float distanceSq;
+        bool moveTarget;
+        bool unreachable;
+    };
+    for (Case const c : {Case{ePerceptionInfo_Food, 4.0f, true, false}, Case{ePerceptionInfo_Toy, 4.0f, true, false},
+                         Case{ePerceptionInfo_Food, 4.1f, true, true}, Case{ePerceptionInfo_Animal, 1.0f, true, true},
+                         Case{ePerceptionInfo_Food, 1.0f, false, true}})
+    {
+        SCOPED_TRACE(c.distanceSq);
+        heard.events.clear();
+        table.setProperty(kPartialPathCountdownToken, -1.0f, kAllocBucketGeneral);
+        target.type = c.type;
+        target.headDistanceIgnoreYSq = c.distanceSq;
+        target.reachabilityValue = 2.0f;
+        containerOf(animal).setPerceptionInfo(ePerceptionInfo_MoveTarget, c.moveTarget ? &target : nullptr);
+        mBus.dispatchTargetedMessage(animal.getId(), ZKUMessage(ZKAMsg::PartialRouteComplete));
+        EXPECT_EQ(heard.events, c.unreachable ? std::vector<int>{52} : std::vector<int>{});
+        EXPECT_FLOAT_EQ(table.getFloat(kPartialPathCountdownToken, 0.0f), c.unreachable ? 5.0f : -1.0f);
+    }
+    // Counted down by the frame time until it is no longer above 0.
+    containerOf(animal).setPerceptionInfo(ePerceptionInfo_MoveTarget, nullptr);
+    clock.dt = 0.3f;
+    for (auto const& [frames, left] : {std::pair{1, 4.7f}, {15, 0.2f}, {1, -0.1f}, {5, -0.1f}})
+    {
+        for (int frame = 0; frame < frames; ++frame)
+        {
+            controller->update();
+        }
+        EXPECT_NEAR(table.getFloat(kPartialPathCountdownToken, 0.0f), left, 1e-4f);
+    }
+}
+
 TEST_F(JVRPerceptionEventsTest, ASaveSeesTheUnscaledAnimalOnceAndTheLiveScaleComesBack)
 {
     IZKEntity& animal = perceiver();

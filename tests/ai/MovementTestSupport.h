@@ -14,8 +14,11 @@
 #include "physics/ZKNavMessageTypeRegistry.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-// Also keeps bools and snap directions, reports a turn radius when given one and puts its head bone
+// Also keeps bools, snap directions and climbing requests, reports a turn radius when given one and puts its head bone
 // where told.
 class MovementGraph : public InnerStateGraph
 {
@@ -49,10 +52,22 @@ public:
         return index >= 0 && index < getNumControlPoints() && (out = spline[static_cast<std::size_t>(index)], true);
     }
     void snapTo(ZKUVector3 const&, ZKUVector3 const& direction) override { snapDirections.push_back(direction); }
+    bool resetPlannerForClimbing(char const* name, float radius) override
+    {
+        climbResets.emplace_back(name, radius);
+        return true;
+    }
+    bool generatePathForClimbing(ZKUVector3 const& from, ZKUVector3 const& to) override
+    {
+        climbPaths.emplace_back(from, to);
+        return true;
+    }
     int count(std::string const& event) const { return static_cast<int>(std::ranges::count(events, event)); }
 
     std::map<std::string, bool> bools;
     std::vector<ZKUVector3> snapDirections;
+    std::vector<std::pair<std::string, float>> climbResets;
+    std::vector<std::pair<ZKUVector3, ZKUVector3>> climbPaths;
     bool hasTurnRadius = false;
     float turnRadius = 0.5f;
     ZKUVector3 headPosition;
