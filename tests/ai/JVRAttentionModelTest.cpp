@@ -5,9 +5,13 @@
 #include "PerceptionTestSupport.h"
 #include "ai/IJVRInterestEvaluator.h"
 #include "ai/JVRAIControllerFactory.h"
+#include "ai/JVRInterestMessage.h"
 #include "core/message/IZKUpdateable.h"
 #include "core/message/ZKAMsg.h"
+#include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUEntityHandleMessage.h"
+#include "core/message/ZKUIntMessage.h"
+#include "property/keys/ZKEntityInteractionType.h"
 #include "entity/ZKPerceptionInfoFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
@@ -16,6 +20,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -90,6 +97,24 @@ protected:
     ZKPerceptionInfo* target() const
     {
         return mContainer->getPerceptionInfo(ePerceptionInfo_AttentionTarget);
+    }
+    IZKHeadlookInfo& headlook() const
+    {
+        return *mAnimal.getConst()->getPropertyConst<ZKURefCountedPtr<IZKHeadlookInfo>>(kHeadlookInfoToken);
+    }
+    IZKEntity const* lookedAt() const { return headlook().getAmbientTarget(); }
+    void sendToAnimal(ZKUMessage const& message) { mBus.dispatchTargetedMessage(1, message); }
+    // A filter message naming the types.
+    void filter(unsigned int type, std::initializer_list<ePerceptionInfoTypes> types)
+    {
+        Vector const list = vector();
+        for (ePerceptionInfoTypes const each : types)
+        {
+            append(list, kPropertyType_ePerceptionInfoType, each);
+        }
+        Map const map = newMap();
+        map->setProperty(kPerceptionInfoTypeListToken, list, kAllocBucketGeneral);
+        sendToAnimal(ZKPropertyMapMessage(type, map));
     }
 
     std::map<ZKPerceptionInfo const*, float> scores;
@@ -204,6 +229,191 @@ TEST_F(JVRAttentionModelTest, BadScalesAndMissingEvaluatorsAreIgnored)
     rescore();
     EXPECT_EQ(model->getBestRecord(ePerceptionInfo_Cursor), nullptr);
     EXPECT_EQ(asked.count(ePerceptionInfo_Cursor), 0u);
+}
+
+TEST_F(JVRAttentionModelTest, TheHeadLooksAtTheTargetInItsConeOrAtThePreferredSlotsRecord)
+{
+    ZKPerceptionInfo* const toy = record(ePerceptionInfo_Toy);
+    ZKPerceptionInfo* const food = record(ePerceptionInfo_Food);
+    toy->interests[ePerceptionInfo_Food] = false;
+    scores[toy] = 0.8f;
+    scores[food] = 0.1f;
+    rescore();
+    ASSERT_EQ(target(), toy);
+    ASSERT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), food);
+    EXPECT_EQ(lookedAt(), toy->object.getConst());
+    // A cone of 90 degrees takes what is beside or in front; the flag says whether it moves.
+    sendToAnimal(ZKUIntMessage(ZKAMsg::SetMaxAttentionTargetTrackingAngle, 90));
+    struct Case
+    {
+        float cosine, speed;
+        bool seen, moving;
+    };
+    for (Case const c : {Case{-0.2f, 1.0f, false, false}, Case{0.1f, 0.01f, true, true}, Case{0.1f, 0.005f, true, false}})
+    {
+        toy->inFrontCosine = c.cosine;
+        toy->speed = c.speed;
+        rescore();
+        EXPECT_EQ(lookedAt(), c.seen ? toy->object.getConst() : nullptr) << c.cosine;
+        EXPECT_EQ(headlook().isAmbientTargetMoving(), c.moving) << c.speed;
+    }
+    // The preferred slot's record wins over the target, and outside the cone nothing is looked at;
+    // a preferred slot that holds nothing leaves the target. The stack pops back to them in turn.
+    food->inFrontCosine = -0.5f;
+    struct Step
+    {
+        unsigned int type;
+        ePerceptionInfoTypes preferred;
+        float foodCosine;
+        ZKPerceptionInfo const* seen;
+    };
+    for (Step const s : {Step{JVRMsg::SetPreferredHeadlookType, ePerceptionInfo_Food, -0.5f, nullptr},
+                         Step{JVRMsg::SetPreferredHeadlookType, ePerceptionInfo_Food, 0.5f, food},
+                         Step{JVRMsg::SetPreferredHeadlookType, ePerceptionInfo_Cursor, 0.5f, toy},
+                         Step{JVRMsg::PopPreferredHeadlookType, ePerceptionInfo_None, 0.5f, food},
+                         Step{JVRMsg::PopPreferredHeadlookType, ePerceptionInfo_None, 0.5f, food},
+                         Step{JVRMsg::PopPreferredHeadlookType, ePerceptionInfo_None, 0.5f, toy},
+                         Step{JVRMsg::PopPreferredHeadlookType, ePerceptionInfo_None, 0.5f, toy}})
+    {
+        food->inFrontCosine = s.foodCosine;
+        sendToAnimal(JVRInterestMessage(s.type, s.preferred));
+        rescore();
+        EXPECT_EQ(lookedAt(), s.seen != nullptr ? s.seen->object.getConst() : nullptr) << s.preferred;
+    }
+    // Without tracking the head follows the move target, if any.
+    sendToAnimal(ZKUBoolMessage(ZKAMsg::EnableAttentionTargetTracking, false));
+    rescore();
+    EXPECT_EQ(lookedAt(), nullptr);
+    mContainer->setPerceptionInfo(ePerceptionInfo_MoveTarget, food);
+    rescore();
+    EXPECT_EQ(lookedAt(), food->object.getConst());
+
+    // "LookAtPlayer" looks at the camera's record; "ClearHeadlook" at nothing.
+    ZKPerceptionInfo* const camera = record(ePerceptionInfo_Camera);
+    sendToAnimal(ZKUMessage(ZKAMsg::LookAtPlayer));
+    EXPECT_EQ(headlook().getTarget(), nullptr) << "no camera record yet";
+    mContainer->setPerceptionInfo(ePerceptionInfo_Camera, camera);
+    sendToAnimal(ZKUMessage(ZKAMsg::LookAtPlayer));
+    EXPECT_EQ(headlook().getTarget(), camera->object.getConst());
+    sendToAnimal(ZKUMessage(ZKAMsg::ClearHeadlook));
+    EXPECT_EQ(headlook().getTarget(), nullptr);
+}
+
+TEST_F(JVRAttentionModelTest, RequiredAndExcludedTypesFilterTheSocialAndAmbientSlots)
+{
+    ZKPerceptionInfo* const toy = record(ePerceptionInfo_Toy);
+    ZKPerceptionInfo* const animal = record(ePerceptionInfo_Animal);
+    ZKPerceptionInfo* const unknown = record(ePerceptionInfo_None);
+    scores[unknown] = 2.0f;
+    scores[toy] = 0.9f;
+    scores[animal] = 0.5f;
+    auto const winner = [&](ePerceptionInfoTypes slot)
+    {
+        rescore();
+        return model->getBestRecord(slot);
+    };
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), toy) << "a record of no type never passes";
+    EXPECT_EQ(model->getBestRecord(ePerceptionInfo_Social), toy);
+    // Added twice, removed once: gone.
+    filter(JVRMsg::AddRequiredAttentionTypes, {ePerceptionInfo_Animal, ePerceptionInfo_Animal});
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), animal);
+    EXPECT_EQ(model->getBestRecord(ePerceptionInfo_Social), animal);
+    EXPECT_EQ(model->getBestRecord(ePerceptionInfo_Toy), unknown) << "other slots are not filtered";
+    filter(JVRMsg::RemoveRequiredAttentionTypes, {ePerceptionInfo_Animal});
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), toy);
+    // While the player interacts with something only animals are attended to.
+    mBus.dispatchMessage(ZKUEntityHandleMessage(JVRMsg::PlayerIsInteractingWithEntity, toy->object));
+    mBus.dispatchMessage(ZKUEntityHandleMessage(JVRMsg::PlayerIsInteractingWithEntity, toy->object));
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), animal);
+    mBus.dispatchMessage(ZKUEntityHandleMessage(JVRMsg::PlayerIsInteractingWithEntity, ZKEntityHandle::Null));
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), toy);
+    filter(JVRMsg::AddRequiredAttentionTypes, {ePerceptionInfo_Animal, ePerceptionInfo_Toy});
+    sendToAnimal(ZKUMessage(JVRMsg::ClearRequiredAttentionTypes));
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), toy);
+
+    filter(JVRMsg::AddExcludedAttentionTypes, {ePerceptionInfo_Toy});
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), animal);
+    filter(JVRMsg::AddExcludedAttentionTypes, {ePerceptionInfo_Animal});
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), nullptr);
+    filter(JVRMsg::RemoveExcludedAttentionTypes, {ePerceptionInfo_Toy});
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), toy);
+    filter(JVRMsg::AddExcludedAttentionTypes, {ePerceptionInfo_Toy});
+    sendToAnimal(ZKUMessage(JVRMsg::ClearExcludedAttentionTypes));
+    EXPECT_EQ(winner(ePerceptionInfo_Ambient), toy);
+}
+
+// What "InterruptEntityInteraction" names: the entity let go of and the interaction type.
+class AttentionTestInterruptions final : public ZKUListener
+{
+public:
+    explicit AttentionTestInterruptions(IZKUMessageHandler& bus) : ZKUListener(bus)
+    {
+        bus.subscribeToMessage(ZKAMsg::InterruptEntityInteraction, this);
+    }
+    void processMessage(ZKUMessage const& message) override
+    {
+        IZKPropertyMap const& map = *static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        heard.emplace_back(map.getPropertyConst<ZKEntityHandle>(kFirstEntityToken, ZKEntityHandle::Null).getGUID(),
+                           map.getPropertyConst<ZKEntityHandle>(kSecondEntityToken, ZKEntityHandle::Null).getGUID(),
+                           map.getInt(kEntityInteractionTypeToken, -1));
+    }
+    std::vector<std::tuple<unsigned int, unsigned int, int>> heard;
+};
+
+TEST_F(JVRAttentionModelTest, ForcingASlotIntoAnotherLetsGoOfTheRecordItReplaces)
+{
+    ZKPerceptionInfo* const food = record(ePerceptionInfo_Food);
+    ZKPerceptionInfo* const held = record(ePerceptionInfo_Toy);
+    mContainer->setPerceptionInfo(ePerceptionInfo_Food, food);
+    mContainer->setPerceptionInfo(ePerceptionInfo_MoveTarget, held);
+    held->interacting = true;
+    held->setEngagedByMe(true);
+    food->setEngagedByMe(true);
+    AttentionTestInterruptions interruptions(mBus);
+    auto const force = [&](std::initializer_list<std::pair<ZKPropertyKey const*, ePerceptionInfoTypes>> slots)
+    {
+        Map const map = newMap();
+        for (auto const& [key, slot] : slots)
+        {
+            map->setProperty(*key, slot, kAllocBucketGeneral);
+        }
+        sendToAnimal(ZKPropertyMapMessage(JVRMsg::ForcePerceptionSlotIntoPerceptionSlot, map));
+    };
+    force({{&kSourceSlotTypeToken, ePerceptionInfo_Food}, {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_MoveTarget), food);
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), food);
+    EXPECT_FALSE(held->isEngagedByMe());
+    EXPECT_FALSE(held->interacting);
+    using Heard = std::vector<std::tuple<unsigned int, unsigned int, int>>;
+    EXPECT_EQ(interruptions.heard, (Heard{{1u, held->object.getGUID(), ZKEntityInteractionType::kNone}}));
+    // The same record, or no slot named: nothing changes.
+    force({{&kSourceSlotTypeToken, ePerceptionInfo_Food}, {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
+    force({});
+    EXPECT_TRUE(food->isEngagedByMe());
+    // An empty source empties the destination; a record not in use is let go of without a message.
+    force({{&kSourceSlotTypeToken, ePerceptionInfo_Cursor}, {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_MoveTarget), nullptr);
+    EXPECT_FALSE(food->isEngagedByMe());
+    EXPECT_EQ(interruptions.heard.size(), 1u);
+}
+
+TEST_F(JVRAttentionModelTest, ATopNeedNoLongerCriticalEmptiesTheNeedSatisfyingSlotUntilItIsScoredAgain)
+{
+    ZKPerceptionInfo* const point = record(ePerceptionInfo_PerformancePoint);
+    scores[point] = 0.5f;
+    rescore();
+    ASSERT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_NeedSatisfyingAmbient), point);
+    // Frames that score no slot above 8.
+    bits.assign(32, false);
+    sendToAnimal(ZKUBoolMessage(JVRMsg::TopNeedIsCritical, true));
+    model->update(records, bits);
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_NeedSatisfyingAmbient), point);
+    sendToAnimal(ZKUBoolMessage(JVRMsg::TopNeedIsCritical, false));
+    EXPECT_EQ(point->timeInSlot, -1.0f);
+    model->update(records, bits);
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_NeedSatisfyingAmbient), nullptr);
+    rescore();
+    EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_NeedSatisfyingAmbient), point);
 }
 
 // Stands in the movement row, which owns "HasPartialRoute".
