@@ -72,8 +72,9 @@ void JVRAttentionModel::bindVariables(EvaluatorInfo& context, IZKPropertyMap con
     context.hasPartialRoute = partial != nullptr ? partial : &noValue;
     bool const* const inWater = variableTable.getPropertyPointerConst<bool>(kInWaterToken);
     context.inWater = inWater != nullptr ? inWater : &noValue;
-    auto const* const behavior = variableTable.getPropertyPointerConst<ZKHighLevelBehaviors::eHighLevelBehaviors>(
-        kCurrentHighLevelBehaviorToken);
+    auto const* const behavior =
+        variableTable.getPropertyPointerConst<ZKHighLevelBehaviors::eHighLevelBehaviors>(
+            kCurrentHighLevelBehaviorToken);
     context.currentHighLevelBehavior = behavior != nullptr ? behavior : &noBehavior;
 }
 

@@ -1,6 +1,5 @@
 #include "entity/ZKHeadlookInfo.h"
 
-
 void ZKHeadlookInfo::setTarget(ZKEntityHandle target)
 {
     IZKEntity const* const resolved = target.isValid() ? target.getConst() : nullptr;

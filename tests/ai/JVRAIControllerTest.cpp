@@ -96,7 +96,8 @@ protected:
                          kAllocBucketGeneral);
         own->setProperty(kLastHighLevelBehaviorToken, ZKHighLevelBehaviors::eNullBehavior,
                          kAllocBucketGeneral);
-        for (ZKPropertyKey const* const key : {&kTrustToken, &kTrustBaselineToken, &kEnergyToken, &kEnergyBaselineToken})
+        for (ZKPropertyKey const* const key :
+             {&kTrustToken, &kTrustBaselineToken, &kEnergyToken, &kEnergyBaselineToken})
         {
             own->setProperty(*key, 0.5f, kAllocBucketGeneral);
         }

@@ -11,8 +11,8 @@
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUEntityHandleMessage.h"
 #include "core/message/ZKUIntMessage.h"
-#include "property/keys/ZKEntityInteractionType.h"
 #include "entity/ZKPerceptionInfoFactory.h"
+#include "property/keys/ZKEntityInteractionType.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 #include <gtest/gtest.h>
@@ -249,7 +249,8 @@ TEST_F(JVRAttentionModelTest, TheHeadLooksAtTheTargetInItsConeOrAtThePreferredSl
         float cosine, speed;
         bool seen, moving;
     };
-    for (Case const c : {Case{-0.2f, 1.0f, false, false}, Case{0.1f, 0.01f, true, true}, Case{0.1f, 0.005f, true, false}})
+    for (Case const c :
+         {Case{-0.2f, 1.0f, false, false}, Case{0.1f, 0.01f, true, true}, Case{0.1f, 0.005f, true, false}})
     {
         toy->inFrontCosine = c.cosine;
         toy->speed = c.speed;
@@ -353,9 +354,10 @@ public:
     void processMessage(ZKUMessage const& message) override
     {
         IZKPropertyMap const& map = *static_cast<ZKPropertyMapMessage const&>(message).getVal();
-        heard.emplace_back(map.getPropertyConst<ZKEntityHandle>(kFirstEntityToken, ZKEntityHandle::Null).getGUID(),
-                           map.getPropertyConst<ZKEntityHandle>(kSecondEntityToken, ZKEntityHandle::Null).getGUID(),
-                           map.getInt(kEntityInteractionTypeToken, -1));
+        heard.emplace_back(
+            map.getPropertyConst<ZKEntityHandle>(kFirstEntityToken, ZKEntityHandle::Null).getGUID(),
+            map.getPropertyConst<ZKEntityHandle>(kSecondEntityToken, ZKEntityHandle::Null).getGUID(),
+            map.getInt(kEntityInteractionTypeToken, -1));
     }
     std::vector<std::tuple<unsigned int, unsigned int, int>> heard;
 };
@@ -379,7 +381,8 @@ TEST_F(JVRAttentionModelTest, ForcingASlotIntoAnotherLetsGoOfTheRecordItReplaces
         }
         sendToAnimal(ZKPropertyMapMessage(JVRMsg::ForcePerceptionSlotIntoPerceptionSlot, map));
     };
-    force({{&kSourceSlotTypeToken, ePerceptionInfo_Food}, {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
+    force({{&kSourceSlotTypeToken, ePerceptionInfo_Food},
+           {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
     EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_MoveTarget), food);
     EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_Food), food);
     EXPECT_FALSE(held->isEngagedByMe());
@@ -387,11 +390,13 @@ TEST_F(JVRAttentionModelTest, ForcingASlotIntoAnotherLetsGoOfTheRecordItReplaces
     using Heard = std::vector<std::tuple<unsigned int, unsigned int, int>>;
     EXPECT_EQ(interruptions.heard, (Heard{{1u, held->object.getGUID(), ZKEntityInteractionType::kNone}}));
     // The same record, or no slot named: nothing changes.
-    force({{&kSourceSlotTypeToken, ePerceptionInfo_Food}, {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
+    force({{&kSourceSlotTypeToken, ePerceptionInfo_Food},
+           {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
     force({});
     EXPECT_TRUE(food->isEngagedByMe());
     // An empty source empties the destination; a record not in use is let go of without a message.
-    force({{&kSourceSlotTypeToken, ePerceptionInfo_Cursor}, {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
+    force({{&kSourceSlotTypeToken, ePerceptionInfo_Cursor},
+           {&kDestinationSlotTypeToken, ePerceptionInfo_MoveTarget}});
     EXPECT_EQ(mContainer->getPerceptionInfo(ePerceptionInfo_MoveTarget), nullptr);
     EXPECT_FALSE(food->isEngagedByMe());
     EXPECT_EQ(interruptions.heard.size(), 1u);

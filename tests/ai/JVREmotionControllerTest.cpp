@@ -264,7 +264,8 @@ TEST_F(JVREmotionControllerTest, TheDisplayShowsTheTrustAndBaselineTheirRowsWrit
     staged.emotion = &mFactory;
     InnerStateClock clock;
     JVRAIControllerFactory::InnerState const inner{clock};
-    JVRAIControllerFactory ai(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports, staged, &inner);
+    JVRAIControllerFactory ai(mSystem.getBehaviorStateMachineFactory(), mGUIDs, mErrors, &reports, staged,
+                              &inner);
     ZKEntityHandle handle(&okapi, &mManager);
     std::unique_ptr<IZKController> const controller(ai.createController(mBus, handle, description));
     ASSERT_NE(controller, nullptr);

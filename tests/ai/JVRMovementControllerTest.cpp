@@ -79,8 +79,10 @@ public:
     }
     void processMessage(ZKUMessage const& message) override
     {
-        lines.emplace_back(
-            ZKUMessageTypeManager::getMessageTypeManager()->findNameById(message.getTypeId()).getStr().c_str());
+        lines.emplace_back(ZKUMessageTypeManager::getMessageTypeManager()
+                               ->findNameById(message.getTypeId())
+                               .getStr()
+                               .c_str());
     }
     std::vector<std::string> lines;
 };
@@ -453,7 +455,9 @@ TEST_F(JVRMovementControllerTest, AClimbStopsThePlannerUntilItsExitAFallOrFortyF
                {"InitiateClimb", "JVR_TransitionFall"},
                {"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "EnableAllBehaviorEvents",
                 "ClearReactionCompleteEvent"}},
-          Case{0, {"InitiateClimb"}, {"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "ClearReactionCompleteEvent"}}})
+          Case{0,
+               {"InitiateClimb"},
+               {"DisableAllBehaviorEvents", "EnableAllBehaviorEvents", "ClearReactionCompleteEvent"}}})
     {
         SCOPED_TRACE(c.events.back() + " " + std::to_string(c.end));
         IZKEntity& animal = movingAnimal({0, 0, 0}, guid);

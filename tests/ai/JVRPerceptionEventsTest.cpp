@@ -225,9 +225,10 @@ TEST_F(JVRPerceptionEventsTest, APartialRouteEndingOutOfReachOfItsFoodOrToyStart
         bool moveTarget;
         bool unreachable;
     };
-    for (Case const c : {Case{ePerceptionInfo_Food, 4.0f, true, false}, Case{ePerceptionInfo_Toy, 4.0f, true, false},
-                         Case{ePerceptionInfo_Food, 4.1f, true, true}, Case{ePerceptionInfo_Animal, 1.0f, true, true},
-                         Case{ePerceptionInfo_Food, 1.0f, false, true}})
+    for (Case const c :
+         {Case{ePerceptionInfo_Food, 4.0f, true, false}, Case{ePerceptionInfo_Toy, 4.0f, true, false},
+          Case{ePerceptionInfo_Food, 4.1f, true, true}, Case{ePerceptionInfo_Animal, 1.0f, true, true},
+          Case{ePerceptionInfo_Food, 1.0f, false, true}})
     {
         SCOPED_TRACE(c.distanceSq);
         heard.events.clear();

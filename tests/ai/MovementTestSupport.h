@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-// Also keeps bools, snap directions and climbing requests, reports a turn radius when given one and puts its head bone
-// where told.
+// Also keeps bools, snap directions and climbing requests, reports a turn radius when given one and puts its
+// head bone where told.
 class MovementGraph : public InnerStateGraph
 {
 public:
