@@ -68,6 +68,9 @@ SF_VIRTUAL_IO soundKitAudioFileIO{soundKitAudioFileLength, soundKitAudioFileSeek
 
 std::string SoundKitAudioFile::decode(u8 const* bytes, u64 size, SoundKitPCM& pcm)
 {
+    // Without bytes the reader would take the file for one being written.
+    if (bytes == nullptr || size == 0)
+        return "no audio data";
     SoundKitAudioFileMemory memory{bytes, nullptr, sf_count_t(size), 0};
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&soundKitAudioFileIO, SFM_READ, &info, &memory);

@@ -322,6 +322,7 @@ constexpr Prototype kPrototypes[] = {
     {&ZKAMsg::ShowTextPopUp, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::TeleportEntity, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::SwitchCamera, kPropertyMap, kAllocBucketGeneral},
+    // The thumbnail camera's sizes: its one sender and its listener carry them in a map.
     {&ZKAMsg::SwitchToSnapshotThumbnailMode, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::SwitchToSnapshotButtonMode, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::SwitchToSnapshotFullBodyMode, kPlain, kAllocBucketGeneral},
@@ -373,7 +374,6 @@ constexpr Prototype kPrototypes[] = {
     {&ZKAMsg::SubtractFromEntityDirtLevel, kInt, kAllocBucketGeneral},
     {&ZKAMsg::AddDirtAtPoint, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::InitializeCleaningChallengeDirtLevel, kPlain, kAllocBucketGeneral},
-    {&ZKAMsg::DirtRemovedFromAnimal, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::EarnedHearts, kPropertyMap, kAllocBucketGeneral},
     {&ZKAMsg::EarnedTokens, kInt, kAllocBucketGeneral},
     {&ZKAMsg::NewItemUsed, kPropertyMap, kAllocBucketGeneral},

@@ -153,7 +153,6 @@ constexpr Prototype kPrototypes[] = {
     {&ZKUMsg::PrePhysicsSimStep, kPlain, kAllocBucketMessages},
     {&ZKUMsg::ObjectPickedUp, kEntityHandle, kAllocBucketMessages},
     {&ZKUMsg::ObjectPutDown, kEntityHandle, kAllocBucketMessages},
-    {&ZKUMsg::IncomingObject, kEntityHandle, kAllocBucketMessages},
     {&ZKUMsg::SetInputConfiguration, kPropertyMap, kAllocBucketMessages},
     {&ZKUMsg::ShowTrustDisplay, kBool, kAllocBucketMessages},
 };

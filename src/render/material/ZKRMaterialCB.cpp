@@ -56,17 +56,27 @@ CallbackGroup::~CallbackGroup()
 
 bool CallbackGroup::contains(CallbackObject const* callback) const
 {
-    return callback != nullptr && mMembers.isBitSet(callback->mCallbackID);
+    return callback != nullptr && mMembers.isBitSet(callback->mCallbackID) &&
+           find(callback) != mCallbacks.end();
 }
 
-CallbackGroup::List::iterator CallbackGroup::lowerBound(CallbackObject const* callback)
+CallbackGroup::List::const_iterator CallbackGroup::lowerBound(CallbackObject const* callback) const
 {
     return std::ranges::lower_bound(mCallbacks, callback->mSequence, {}, &CallbackObject::mSequence);
 }
 
+// The bit only says that some callback of that id is a member: ids are unique per source, and a
+// callback of another source (another renderer's) may share it.
+CallbackGroup::List::const_iterator CallbackGroup::find(CallbackObject const* callback) const
+{
+    auto const found = lowerBound(callback);
+    return found != mCallbacks.end() && *found == callback ? found : mCallbacks.end();
+}
+
 bool CallbackGroup::addCallback(CallbackObject* callback)
 {
-    if (callback == nullptr || contains(callback) || !mMembers.setBit(callback->mCallbackID))
+    if (callback == nullptr || mMembers.isBitSet(callback->mCallbackID) ||
+        !mMembers.setBit(callback->mCallbackID))
     {
         return false;
     }
@@ -77,12 +87,17 @@ bool CallbackGroup::addCallback(CallbackObject* callback)
 
 bool CallbackGroup::removeCallback(CallbackObject const* callback)
 {
-    if (!contains(callback))
+    if (callback == nullptr || !mMembers.isBitSet(callback->mCallbackID))
+    {
+        return false;
+    }
+    auto const found = find(callback);
+    if (found == mCallbacks.end())
     {
         return false;
     }
     mMembers.clearBit(callback->mCallbackID);
-    mCallbacks.erase(lowerBound(callback));
+    mCallbacks.erase(found);
     auto& groups = callback->mGroups;
     groups.erase(std::ranges::find(groups, this));
     return true;

@@ -104,7 +104,7 @@ public:
     CallbackGroup& operator=(CallbackGroup const& other);
     ~CallbackGroup();
 
-    // False for null and for a member.
+    // False for null, and for a callback whose id a member has.
     bool addCallback(CallbackObject* callback);
     // False for null and for a callback not in the group.
     bool removeCallback(CallbackObject const* callback);
@@ -116,7 +116,9 @@ public:
     bool contains(CallbackObject const* callback) const;
 
 private:
-    List::iterator lowerBound(CallbackObject const* callback);
+    List::const_iterator lowerBound(CallbackObject const* callback) const;
+    // The callback's own entry, or the end.
+    List::const_iterator find(CallbackObject const* callback) const;
 
     List mCallbacks;
     ZKUBitArray mMembers;

@@ -503,12 +503,9 @@ bool ZKRParticleSimulator::loadFromXML(ZKUXMLNode const* node, IZKUResourceManag
         }
         else if (child->getName() == sRenderer)
         {
-            // The last renderer that can draw wins; one that cannot is reported by the factory.
-            if (ZKRParticleRenderer* const renderer =
-                    ZKRParticleRendererFactory::readFromXML(child, resources))
-            {
-                setRenderer(renderer, false);
-            }
+            // The last renderer element decides; one that cannot draw, reported by the factory,
+            // leaves none rather than an earlier one the file replaced.
+            setRenderer(ZKRParticleRendererFactory::readFromXML(child, resources), false);
         }
     }
     return true;

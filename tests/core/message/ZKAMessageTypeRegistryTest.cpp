@@ -54,7 +54,7 @@ TEST_F(ZKAMessageTypeRegistryTest, NamesTakeIdsFromFourThousandInOrder)
     }
 }
 
-TEST_F(ZKAMessageTypeRegistryTest, TwoHundredFortyFiveTypesHavePrototypes)
+TEST_F(ZKAMessageTypeRegistryTest, TwoHundredFortyFourTypesHavePrototypes)
 {
     int made = 0;
     for (unsigned int id = 4000; id <= 4277; ++id)
@@ -62,8 +62,9 @@ TEST_F(ZKAMessageTypeRegistryTest, TwoHundredFortyFiveTypesHavePrototypes)
         std::unique_ptr<ZKUMessage> const message(ZKUMessageFactory::getMessageFactory()->createMessage(id));
         made += message ? 1 : 0;
     }
-    EXPECT_EQ(made, 245);
-    for (char const* name : {"SettingFullyLoaded", "EntityDirtAmountUpdate", "RenderSelectionGraphics"})
+    EXPECT_EQ(made, 244);
+    for (char const* name :
+         {"SettingFullyLoaded", "EntityDirtAmountUpdate", "DirtRemovedFromAnimal", "RenderSelectionGraphics"})
     {
         EXPECT_EQ(make(name), nullptr) << name;
     }

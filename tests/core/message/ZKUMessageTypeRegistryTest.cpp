@@ -51,7 +51,7 @@ TEST_F(ZKUMessageTypeRegistryTest, NamesTakeIdsOneToSeventyEightInOrder)
     EXPECT_EQ(types->findNameById(79), ZKStringToken());
 }
 
-TEST_F(ZKUMessageTypeRegistryTest, FiftyEightTypesHavePrototypes)
+TEST_F(ZKUMessageTypeRegistryTest, FiftySevenTypesHavePrototypes)
 {
     int made = 0;
     for (unsigned int id = 1; id <= 78; ++id)
@@ -63,7 +63,7 @@ TEST_F(ZKUMessageTypeRegistryTest, FiftyEightTypesHavePrototypes)
             ++made;
         }
     }
-    EXPECT_EQ(made, 58);
+    EXPECT_EQ(made, 57);
 }
 
 TEST_F(ZKUMessageTypeRegistryTest, PrototypesGiveTheirClassesPayloads)
@@ -94,7 +94,8 @@ TEST_F(ZKUMessageTypeRegistryTest, CollisionIsMadeAsAPlainMessage)
 
 TEST_F(ZKUMessageTypeRegistryTest, TypesWithoutPrototypeMakeNoMessage)
 {
-    for (char const* name : {"ParticleAttachEvent", "StartFall", "CollisionDetected", "ParticleStopEvent"})
+    for (char const* name :
+         {"ParticleAttachEvent", "StartFall", "CollisionDetected", "ParticleStopEvent", "IncomingObject"})
     {
         EXPECT_EQ(make(name), nullptr) << name;
     }

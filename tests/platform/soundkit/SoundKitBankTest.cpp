@@ -123,6 +123,16 @@ TEST(SoundKitBankTest, CorruptBanksAreRefusedWithTheReason)
     }
 }
 
+TEST(SoundKitBankTest, AClipChunkWithoutAudioIsRefused)
+{
+    // Found by fuzzing: a bank of one clip chunk holding only its id (5) and volume (0 dB).
+    std::vector<u8> const bytes = {'Z', 'K', 'S', 'B', 0, 0, 0, 1, 0, 0, 0, 77, 0, 0, 0, 1,
+                                   'C', 'L', 'I', 'P', 0, 0, 0, 8, 0, 0, 0, 5,  0, 0, 0, 0};
+    SoundKitBank bank;
+    EXPECT_EQ(bank.read(bytes.data(), bytes.size()), "clip 5: no audio data");
+    EXPECT_TRUE(bank.clips.empty());
+}
+
 TEST(SoundKitBankTest, GameParameterCurvesReadBackAndAreChecked)
 {
     SoundKitBank bank = soundKitBankTestBank();

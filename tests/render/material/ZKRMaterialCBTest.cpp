@@ -142,6 +142,46 @@ TEST_F(ZKRMaterialCBTest, ADeadCallbackLeavesItsGroupsSoItsSuccessorIsNotRunInIt
     EXPECT_EQ(mForgets.forgotten, (std::vector<std::uint64_t>{dead})) << "a never-registered one too";
 }
 
+TEST_F(ZKRMaterialCBTest, ACallbackOfAnotherSourceSharingAMembersIdIsNoMember)
+{
+    ZKUUniqueID ids;
+    ZKUUniqueID otherIds;
+    NamedCallback member(ids, "member");
+    NamedCallback stranger(otherIds, "stranger");
+    ASSERT_EQ(stranger.getCallbackID(), member.getCallbackID());
+    CallbackGroup group;
+    group.addCallback(&member);
+
+    EXPECT_FALSE(group.contains(&stranger));
+    EXPECT_FALSE(group.removeCallback(&stranger));
+    EXPECT_FALSE(group.addCallback(&stranger)) << "one member bit cannot stand for two callbacks";
+    EXPECT_EQ(group.getCallbacks(), (CallbackGroup::List{&member}));
+    EXPECT_TRUE(group.contains(&member));
+    EXPECT_TRUE(group.removeCallback(&member));
+}
+
+// A renderer that fails to start never becomes the global one, so its light and fog managers
+// leave the running renderer's groups when they die: their ids come from its own source.
+TEST_F(ZKRMaterialCBTest, ASecondRendererWhoseStartFailedLeavesTheFirstOnesCallbacksAlone)
+{
+    CallbackGroup::List const before = global().getGlobalCallbacks().getCallbacks();
+    ASSERT_EQ(before.size(), 2u);
+    {
+        ZKUUniqueID ids;
+        auto* const device = new FakeRALDevice();
+        device->initResult = kRALResultNoDevice;
+        ZKRRenderer second(mBus, device, ids, mTime);
+        RALSetupInfo setup;
+        EXPECT_EQ(second.init(nullptr, setup, true), kRALResultNoDevice);
+    }
+    EXPECT_EQ(global().getGlobalCallbacks().getCallbacks(), before);
+    for (CallbackObject const* callback : before)
+    {
+        EXPECT_TRUE(global().getGlobalCallbacks().contains(callback));
+    }
+    mRenderer.reset();
+}
+
 TEST_F(ZKRMaterialCBTest, GlobalThenPerMeshWithTheWorldThenTheDrawsOwnCallbacks)
 {
     std::vector<std::string> log;

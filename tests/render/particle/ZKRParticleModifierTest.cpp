@@ -3,10 +3,12 @@
 #include "core/xml/ZKUXMLDocument.h"
 #include "render/particle/ZKRParticleAge.h"
 #include "render/particle/ZKRParticleEmitterCone.h"
+#include "render/particle/ZKRParticleInterp.h"
 #include "render/particle/ZKRParticleStream.h"
 
 #include "ParticleTestSetUp.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +26,66 @@ protected:
         return std::unique_ptr<ZKRParticleModifier>(ZKRParticleModifierFactory::readFromXML(document.getFirstChild()));
     }
 };
+
+// A channel's value for one particle, by width: a float, a vector or a colour.
+struct ChannelValue
+{
+    char const* name;
+    std::vector<float> values;
+};
+
+// Made per-particle before anything binds, so a modifier's input reads what the test writes.
+void declareChannel(ZKRParticleStream& stream, ChannelValue const& channel)
+{
+    switch (channel.values.size())
+    {
+    case 1:
+        stream.getAsOutput<float>(channel.name);
+        break;
+    case 3:
+        stream.getAsOutput<ZKUVector3>(channel.name);
+        break;
+    default:
+        stream.getAsOutput<ZKUColor>(channel.name);
+        break;
+    }
+}
+
+void writeChannel(ZKRParticleStream& stream, ChannelValue const& channel)
+{
+    std::vector<float> const& v = channel.values;
+    switch (v.size())
+    {
+    case 1:
+        (*stream.getAsOutput<float>(channel.name))[0] = v[0];
+        break;
+    case 3:
+        (*stream.getAsOutput<ZKUVector3>(channel.name))[0] = ZKUVector3(v[0], v[1], v[2]);
+        break;
+    default:
+        (*stream.getAsOutput<ZKUColor>(channel.name))[0] = ZKUColor(v[0], v[1], v[2], v[3]);
+        break;
+    }
+}
+
+std::vector<float> readChannel(ZKRParticleStream& stream, ChannelValue const& like)
+{
+    switch (like.values.size())
+    {
+    case 1:
+        return {(*stream.getAsOutput<float>(like.name))[0]};
+    case 3:
+    {
+        ZKUVector3 const v = (*stream.getAsOutput<ZKUVector3>(like.name))[0];
+        return {v.x, v.y, v.z};
+    }
+    default:
+    {
+        ZKUColor const c = (*stream.getAsOutput<ZKUColor>(like.name))[0];
+        return {c.r, c.g, c.b, c.a};
+    }
+    }
+}
 
 // Emits exactly the particles it is told to, once.
 class BurstEmitter final : public ZKRParticleEmitter
@@ -187,6 +249,145 @@ TEST_F(ZKRParticleModifierTest, ASeventeenthEmitterOrModifierIsRefusedWithOneRep
     EXPECT_EQ(simulator.getEmitters().size(), 16u);
     EXPECT_EQ(simulator.getModifiers().size(), 16u);
     EXPECT_EQ(errors.reports.size(), 1u);
+}
+
+TEST(ZKRParticleInterpTest, FourKeysWithStraightLinesBetweenAndHeldAtTheEnds)
+{
+    ZKRParticleInterp<float> const keys{{0.0f, 0.75f, 1.0f, 0.0f}, {0.1f, 0.5f}};
+    struct Case
+    {
+        float t;
+        float value;
+    };
+    for (Case const& c :
+         {Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.05f, 0.375f}, Case{0.1f, 0.75f}, Case{0.3f, 0.875f},
+          Case{0.5f, 1.0f}, Case{0.75f, 0.5f}, Case{1.0f, 0.0f}, Case{2.0f, 0.0f}})
+    {
+        EXPECT_NEAR(keys.interp(c.t), c.value, 1e-6f) << c.t;
+    }
+}
+
+// One particle in a stream of its own: the inputs become per-particle channels before the modifier
+// binds, then the particle is born (initialised) or lives one frame, as its simulator would run it.
+// Random draws start from the seed: 0.24257830 and 0.013469575 for the program's, 0.78263694 and
+// 0.77881432 for 100000.
+TEST_F(ZKRParticleModifierTest, BasicModifiersFollowTheirFormulas)
+{
+    enum class Step
+    {
+        Birth,
+        Frame
+    };
+    using enum Step;
+    struct Case
+    {
+        char const* modifier;
+        Step step;
+        float dt;
+        std::vector<ChannelValue> inputs;
+        std::vector<ChannelValue> expected;
+        int seed = ZKRParticleMath::kSeed;
+    };
+    char const* const fade = R"(<modifier name="Fade"/>)";
+    char const* const fadeSet = R"(<modifier name="Fade"><param id="0">0.2, 0.75, 1, 0</param>)"
+                                R"(<param id="2">0.25, 0.5, 0.75, 1</param></modifier>)";
+    char const* const size = R"(<modifier name="Size"><param id="0">2, 4, 6, 8</param></modifier>)";
+    char const* const sizeRandomizer = R"(<modifier name="Size Randomizer"/>)";
+    char const* const spin = R"(<modifier name="Spin"/>)";
+    char const* const spinHalfToTwo =
+        R"(<modifier name="Spin"><param id="0">2</param><param id="1">0.5</param></modifier>)";
+    char const* const spinDown = R"(<modifier name="Spin Down"/>)";
+    char const* const drag = R"(<modifier name="Drag"/>)";
+    char const* const dragHalf = R"(<modifier name="Drag"><param id="0">0.5</param></modifier>)";
+    char const* const dragNegative = R"(<modifier name="Drag"><param id="0">-1</param></modifier>)";
+    char const* const gravity = R"(<modifier name="Gravity"/>)";
+    char const* const gravityEarth = R"(<modifier name="Gravity"><param id="0">-9.8</param></modifier>)";
+    char const* const move = R"(<modifier name="Velocity"/>)";
+    Case const cases[] = {
+        // fade: born in the initial colour with the first key's alpha
+        {fadeSet, Birth, 0.1f, {}, {{"color", {0.25, 0.5, 0.75, 0.2}}}},
+        // fade: alpha follows the keys over the particle's time; the colour stays
+        {fade, Frame, 0.1f, {{"color", {0, 0.5, 1, 0.9}}, {"time", {0.3}}}, {{"color", {0, 0.5, 1, 0.875}}}},
+        // fade: without an age the time reads 1, the last key
+        {fade, Frame, 0.1f, {{"color", {1, 1, 1, 1}}}, {{"color", {1, 1, 1, 0}}}},
+        // size: born at its given size times the first key
+        {size, Birth, 0.1f, {{"size", {3}}}, {{"size", {6}}}},
+        // size: the initial size times the keys, first and last segments
+        {size, Frame, 0.1f, {{"initsize", {1.5}}, {"time", {0.125}}}, {{"size", {4.5}}}},
+        {size, Frame, 0.1f, {{"initsize", {1.5}}, {"time", {0.75}}}, {{"size", {10.5}}}},
+        // size: without age or initial size, 1 times the last key
+        {size, Frame, 0.1f, {}, {{"size", {8}}}},
+        // size randomizer: one draw between its bounds, for both sizes
+        {sizeRandomizer, Birth, 0.1f, {}, {{"initsize", {0.74257830}}, {"size", {0.74257830}}}},
+        // size randomizer: never runs per frame
+        {sizeRandomizer, Frame, 0.1f, {{"initsize", {3}}, {"size", {2}}}, {{"initsize", {3}}, {"size", {2}}}},
+        // spin: a negative draw turns backwards faster than the minimum, a positive one forwards from it
+        {spinHalfToTwo, Birth, 0.1f, {}, {{"spinrate", {-1.2722651}}, {"angle", {-3.0569609}}}},
+        {spinHalfToTwo, Birth, 0.1f, {}, {{"spinrate", {1.3479108}}, {"angle", {1.7518421}}}, 100000},
+        // spin: the angle turns by rate and step
+        {spin, Frame, 0.25f, {{"angle", {0.5}}, {"spinrate", {2}}}, {{"angle", {1}}}},
+        // spin: past pi it comes back near minus pi, below minus pi near pi; pi itself stays
+        {spin, Frame, 0.5f, {{"angle", {3}}, {"spinrate", {1}}}, {{"angle", {-2.7831855}}}},
+        {spin, Frame, 0.5f, {{"angle", {-3}}, {"spinrate", {-1}}}, {{"angle", {2.7831855}}}},
+        {spin, Frame, 0.5f, {{"angle", {3.1415927}}, {"spinrate", {0}}}, {{"angle", {3.1415927}}}},
+        // spin down: the rate shrinks by one minus step times drag, held at zero
+        {spinDown, Frame, 0.1f, {{"spinrate", {2}}}, {{"spinrate", {1.5}}}},
+        {spinDown, Frame, 1.0f, {{"spinrate", {2}}}, {{"spinrate", {0}}}},
+        // drag: the velocity shrinks by one minus step times drag; a long step stops it
+        {dragHalf, Frame, 0.2f, {{"velocity", {1, -2, 3}}}, {{"velocity", {0.9, -1.8, 2.7}}}},
+        {drag, Frame, 20.0f, {{"velocity", {1, -2, 3}}}, {{"velocity", {0, 0, 0}}}},
+        // drag: a negative drag speeds it up
+        {dragNegative, Frame, 0.5f, {{"velocity", {1, -2, 3}}}, {{"velocity", {1.5, -3, 4.5}}}},
+        // drag: nothing at birth
+        {drag, Birth, 0.5f, {{"velocity", {1, -2, 3}}}, {{"velocity", {1, -2, 3}}}},
+        // gravity: pulls the velocity down by its acceleration
+        {gravity, Frame, 1.0f, {{"velocity", {0, 0, 0}}}, {{"velocity", {0, -9, 0}}}},
+        // gravity: a newborn is pulled for a random part of its first frame
+        {gravityEarth, Birth, 0.5f, {{"velocity", {1, 2, 3}}}, {{"velocity", {1, 0.81136634, 3}}}},
+        // velocity: moves the position from the origin by velocity and step
+        {move, Frame, 0.5f, {{"velocity", {2, 0, -4}}}, {{"position", {1, 0, -2}}}},
+        // velocity: a newborn moves for a random part of its first frame
+        {move, Birth, 0.5f, {{"velocity", {2, 0, -4}}}, {{"position", {0.24257830, 0, -0.48515660}}}},
+        // velocity: without a velocity the particle stays
+        {move, Frame, 0.5f, {{"position", {1, 1, 1}}}, {{"position", {1, 1, 1}}}},
+    };
+    for (Case const& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        ZKRParticleStream stream;
+        for (ChannelValue const& input : c.inputs)
+        {
+            declareChannel(stream, input);
+        }
+        auto const modifier = read(c.modifier);
+        ASSERT_NE(modifier, nullptr);
+        ASSERT_TRUE(modifier->bind(&stream));
+        ASSERT_TRUE(stream.allocate(1));
+        for (ChannelValue const& input : c.inputs)
+        {
+            writeChannel(stream, input);
+        }
+        ZKRParticleMath::resetSeed(c.seed);
+        if (c.step == Step::Birth)
+        {
+            modifier->initialize(0, c.dt);
+        }
+        else if (modifier->update(c.dt))
+        {
+            ZKRParticleModifier::DeadSet dead;
+            modifier->batchModify(c.dt, 0, 1, dead);
+            EXPECT_TRUE(dead.empty());
+        }
+        for (ChannelValue const& expected : c.expected)
+        {
+            std::vector<float> const got = readChannel(stream, expected);
+            ASSERT_EQ(got.size(), expected.values.size());
+            for (std::size_t i = 0; i < got.size(); ++i)
+            {
+                EXPECT_NEAR(got[i], expected.values[i], 1e-5f) << expected.name << "[" << i << "]";
+            }
+        }
+    }
 }
 
 TEST(ZKRParticleMathTest, TheSequenceFromTheSeedIsTheMinimalStandardOne)

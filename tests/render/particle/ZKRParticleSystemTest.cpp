@@ -101,6 +101,7 @@ TEST_F(ZKRParticleSystemTest, AFileGivesOneSimulatorPerElementWithHandlesNumbere
     EXPECT_TRUE(errors.reports.empty()) << errors.reports[0];
 }
 
+// A renderer element replaces any earlier one, so one that cannot draw leaves none.
 TEST_F(ZKRParticleSystemTest, RenderersThatCannotDrawAreReportedAndTheSimulatorStillSimulates)
 {
     struct Case
@@ -108,21 +109,26 @@ TEST_F(ZKRParticleSystemTest, RenderersThatCannotDrawAreReportedAndTheSimulatorS
         char const* renderer;
         int type; // -1: none made
     };
-    for (Case const& c : {Case{R"(<renderer type="0"/>)", -1}, Case{R"(<renderer type="6"/>)", -1},
-                          Case{R"(<renderer name="Segmented"/>)", -1}, Case{R"(<renderer name="base"/>)", -1},
-                          Case{R"(<renderer/>)", -1}, Case{R"(<renderer name="Sparkle"/>)", -1},
-                          Case{R"(<renderer type="1" name="Decal"/>)", 1}})
+    for (char const* earlier : {"", R"(<renderer type="1"/>)"})
     {
-        SCOPED_TRACE(c.renderer);
-        errors.reports.clear();
-        ZKURefCountedPtr<ZKRParticleSystem> const system = make(
-            std::string(R"(<s><emitter type="1"><param id="8">10</param></emitter>)") + c.renderer + "</s>");
-        ASSERT_EQ(system->getSimulators().size(), 1u);
-        ZKRParticleRenderer const* const renderer = system->getSimulators()[0]->getRenderer();
-        EXPECT_EQ(renderer != nullptr ? renderer->getType() : -1, c.type);
-        EXPECT_EQ(errors.reports.size(), c.type == -1 ? 1u : 0u);
-        EXPECT_TRUE(system->update(0.5f));
-        EXPECT_EQ(system->getLiveCount(), 5);
+        for (Case const& c :
+             {Case{R"(<renderer type="0"/>)", -1}, Case{R"(<renderer type="6"/>)", -1},
+              Case{R"(<renderer name="Segmented"/>)", -1}, Case{R"(<renderer name="base"/>)", -1},
+              Case{R"(<renderer/>)", -1}, Case{R"(<renderer name="Sparkle"/>)", -1},
+              Case{R"(<renderer type="1" name="Decal"/>)", 1}})
+        {
+            SCOPED_TRACE(std::string(earlier) + c.renderer);
+            errors.reports.clear();
+            ZKURefCountedPtr<ZKRParticleSystem> const system =
+                make(std::string(R"(<s><emitter type="1"><param id="8">10</param></emitter>)") + earlier +
+                     c.renderer + "</s>");
+            ASSERT_EQ(system->getSimulators().size(), 1u);
+            ZKRParticleRenderer const* const renderer = system->getSimulators()[0]->getRenderer();
+            EXPECT_EQ(renderer != nullptr ? renderer->getType() : -1, c.type);
+            EXPECT_EQ(errors.reports.size(), c.type == -1 ? 1u : 0u);
+            EXPECT_TRUE(system->update(0.5f));
+            EXPECT_EQ(system->getLiveCount(), 5);
+        }
     }
 }
 
