@@ -68,10 +68,12 @@ void hkpContactReporter::report(btCollisionDispatcher& dispatcher)
     {
         // Nobody to tell: points are tracked afresh once a listener comes.
         m_points.clear();
+        m_rejectedPairs.clear();
         return;
     }
     ++m_round;
     m_entries.clear();
+    m_rejectedPairs.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
     {
         btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -101,6 +103,7 @@ void hkpContactReporter::reportPair(std::vector<Entry>::const_iterator first, st
     m_contacts.clear();
     hkpEntity* a = nullptr;
     hkpEntity* b = nullptr;
+    bool allRejected = true;
     for (auto entry = first; entry != last; ++entry)
     {
         btPersistentManifold* manifold = std::get<3>(*entry);
@@ -131,17 +134,34 @@ void hkpContactReporter::reportPair(std::vector<Entry>::const_iterator first, st
                 known = m_points.emplace(id, Point{a, b, rejected, m_round}).first;
             }
             known->second.seen = m_round;
+            allRejected = allRejected && known->second.rejected;
             if (known->second.rejected)
                 p.m_distance1 = kHiddenDistance;
             m_contacts.push_back(contact);
         }
     }
+    // Pairs come in the order of their uids, so the list stays sorted.
+    if (allRejected)
+        m_rejectedPairs.emplace_back(a->getUid(), b->getUid());
     hkpContactProcessEvent process{a->getCollidable(), b->getCollidable(), &m_contacts};
     tellListeners([&](hkpCollisionListener& l) { l.contactProcessCallback(process); });
 }
 
+bool hkpContactReporter::rejectsPair(btCollisionObject const* a, btCollisionObject const* b) const
+{
+    hkpEntity const* entityA = entityOf(a);
+    hkpEntity const* entityB = entityOf(b);
+    if (!entityA || !entityB)
+        return false;
+    Pair const pair = std::minmax(entityA->getUid(), entityB->getUid());
+    return std::binary_search(m_rejectedPairs.begin(), m_rejectedPairs.end(), pair);
+}
+
 void hkpContactReporter::forgetBody(hkpEntity const* body)
 {
+    std::erase_if(m_rejectedPairs, [body](Pair const& pair) {
+        return pair.first == body->getUid() || pair.second == body->getUid();
+    });
     std::vector<std::uintptr_t> gone;
     for (auto const& [id, point] : m_points)
         if (point.a == body || point.b == body)

@@ -55,14 +55,20 @@ struct BroadPhaseFilter : btOverlapFilterCallback
 };
 
 // Pairs are filtered again before each contact test, so a pair whose filter info changed since
-// it was found loses its contacts at once.
+// it was found loses its contacts at once. A pair whose contacts the listeners rejected gets no
+// response: the sweep of a fast body passes it by, as the solver does.
 class Dispatcher : public btCollisionDispatcher
 {
 public:
-    Dispatcher(btCollisionConfiguration* configuration, hkpWorld const* world)
-        : btCollisionDispatcher(configuration), m_world(world)
+    Dispatcher(btCollisionConfiguration* configuration, hkpWorld const* world, hkpContactReporter const& contacts)
+        : btCollisionDispatcher(configuration), m_world(world), m_contacts(contacts)
     {
         setNearCallback(&Dispatcher::nearCallback);
+    }
+
+    bool needsResponse(btCollisionObject const* body0, btCollisionObject const* body1) override
+    {
+        return !m_contacts.rejectsPair(body0, body1) && btCollisionDispatcher::needsResponse(body0, body1);
     }
 
 private:
@@ -85,6 +91,7 @@ private:
     }
 
     hkpWorld const* m_world;
+    hkpContactReporter const& m_contacts;
 };
 
 // Hands the simulation's ray hits to a kit collector.
@@ -150,7 +157,7 @@ struct hkpWorld::Simulation
     };
 
     explicit Simulation(hkpWorld* world)
-        : dispatcher(&configuration, world), dynamics(world, &dispatcher, &broadPhase, &solver, &configuration)
+        : dispatcher(&configuration, world, world->m_contacts), dynamics(world, &dispatcher, &broadPhase, &solver, &configuration)
     {
         filter.world = world;
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+class IZKGSceneAnimation;
 class IZKGSceneCameras;
 class IZKGScenePhysics;
 class IZKBehaviorComponent;
@@ -29,9 +30,11 @@ class ZKULineSegment;
 class ZKUTransform;
 class ZKUVector3;
 class ZKUMsgCollision;
+class ZKHavokQuerySet;
 
 // The rigid bodies of one entity in the physics world, held in the entity's "PhysicsComponent"
-// property.
+// property. Every kind of component answers the whole contract; an operation a kind has no use for
+// does nothing and answers zero or null.
 class IZKPhysicsComponent : public ZKURefCounted
 {
 public:
@@ -71,6 +74,27 @@ public:
     // Moves the bodies to the position at once.
     virtual void teleportPhysicsComponent(ZKUVector3 const& position) = 0;
     virtual void applyImpulse(ZKUVector3 const& impulse) = 0;
+    // Takes the body of that id out of the world; it stays the entity's.
+    virtual void removeObjectFromWorld(unsigned int id) { (void)id; }
+    // Drops the body of that id for good.
+    virtual void removePhysicsBody(unsigned int id) { (void)id; }
+    virtual void applyLinearDampening(float const& damping) { (void)damping; }
+    // The average over the bodies; zero without any.
+    virtual void getLinearVelocity(ZKUVector3& out) const { out = ZKUVector3(); }
+    // Stops every body, linear and angular.
+    virtual void zeroOutAllForce() {}
+    // Every body goes onto the layer, outside any system group.
+    virtual void setCollisionFilterInfo(eZKCollisionLayer layer) { (void)layer; }
+    virtual eControllerType getControllerType() const { return kControllerNoController; }
+    // Brings back the bodies' own parameters after a change, such as an attachment's.
+    virtual void resetToOriginalParams() {}
+    // The action lets go of the bodies; harmless when it holds none of them.
+    virtual void removeAction(IZKPhysicsEntityAction& action) { (void)action; }
+    // The models of the scene file the bodies came from; null when there is none.
+    virtual IZKGSceneAnimation* getSceneAnimation() { return nullptr; }
+    // Kept for its owner, never used by the component.
+    virtual ZKHavokQuerySet* getQuerySet() const { return nullptr; }
+    virtual void setQuerySet(ZKHavokQuerySet* querySet) { (void)querySet; }
     // The cameras and helpers of the scene file the bodies came from; null when it has none.
     virtual IZKGSceneCameras const* getSceneCameras() const { return nullptr; }
     // The physics of the scene file the bodies came from; null when there is none.

@@ -3,12 +3,16 @@
 #include "PhysicsTestSupport.h"
 
 #include "physics/havok/ZKBuoyancyCalculator.h"
+#include "physkit/hkAabb.h"
 #include "physkit/hkpCapsuleShape.h"
 #include "physkit/hkpSimpleShapePhantom.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -65,6 +69,46 @@ TEST_F(ZKBuoyancyCalculatorTest, TheProxyRisesOrSinksTowardsItsFloatDepth)
     submerge(1.0f);
     EXPECT_FLOAT_EQ(resting.updateVelocityForProxyInWater(paused, hkStepInfo(0.0f, 0.0f)), 3.0f);
     EXPECT_TRUE(std::isfinite(paused.y));
+}
+
+// From rest, each step's vertical velocity for the submersion and float depth the water gave: the
+// pull g (1 - s / f) clamped to 30, four sub-steps, damped by 0.008 of the depth error's change per
+// sub-step after the first, and a sinking speed dropped when the proxy is found deeper. The phantom
+// stands 1.6 high; the values are worked out by hand from these rules.
+TEST_F(ZKBuoyancyCalculatorTest, ForceDampingAndClampGiveTheWorkedVelocities)
+{
+    struct Case
+    {
+        char const* what;
+        std::vector<std::pair<float, float>> steps; // submersion, float depth
+        std::vector<float> velocities;
+    };
+    Case const cases[] = {
+        {"deep, rising and damped", {{1.0f, 0.6f}, {1.0f, 0.6f}}, {0.214796f, 0.426099f}},
+        {"shallow, sinking", {{0.2f, 0.6f}, {0.2f, 0.6f}}, {-0.214796f, -0.426099f}},
+        {"at the float depth", {{0.6f, 0.6f}}, {0.0f}},
+        {"pull clamped to 30", {{1.0f, 0.1f}}, {0.988064f}},
+        {"sinking stops when found deeper", {{0.2f, 0.6f}, {1.0f, 0.6f}}, {-0.214796f, 1.406647f}},
+    };
+    hkAabb box;
+    mPhantom->calcAabb(box);
+    ASSERT_FLOAT_EQ(box.m_max.y - box.m_min.y, 1.6f);
+    hkStepInfo const step(0.0f, 1.0f / 30.0f);
+    for (Case const& c : cases)
+    {
+        ZKBuoyancyCalculator calculator(*mPhantom, *mWorld.getWorld());
+        for (std::size_t i = 0; i < c.steps.size(); ++i)
+        {
+            submerge(c.steps[i].first);
+            hkpPropertyValue depth;
+            depth.setReal(c.steps[i].second);
+            mPhantom->editProperty(kFloatDepthProperty, depth);
+            hkVector4 velocity;
+            float const answered = calculator.updateVelocityForProxyInWater(velocity, step);
+            EXPECT_NEAR(answered, c.velocities[i], 1e-4f) << c.what << ", step " << i;
+            EXPECT_EQ(velocity.y, answered) << c.what;
+        }
+    }
 }
 
 } // namespace

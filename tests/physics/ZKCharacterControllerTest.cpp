@@ -10,6 +10,7 @@
 #include "core/message/ZKUMsgGamePhysics.h"
 #include "physics/havok/ZKHavokControllerFactory.h"
 #include "physics/havok/ZKHavokUtil.h"
+#include "physkit/hkAabb.h"
 #include "physkit/hkpCapsuleShape.h"
 #include "animkit/hkaPose.h"
 #include "animkit/hkaSkeleton.h"
@@ -582,6 +583,128 @@ TEST_F(ZKCharacterControllerTest, AnAnimalWithoutAProxyBodyIsRefusedWithAReport)
     EXPECT_EQ(maker.createController(args), nullptr);
     ASSERT_EQ(mReports.reports.size(), 1u);
     EXPECT_NE(mReports.reports[0].find("\"Animal\""), std::string::npos) << mReports.reports[0];
+}
+
+// Walking through a trigger volume, the animal passes and the trigger's owner is told who entered,
+// through which body and how fast.
+TEST_F(ZKCharacterControllerTest, AnAnimalWalkingThroughATriggerPassesAndTellsItsOwner)
+{
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    hkpRigidBody* const gate =
+        addBox({1.5f, 1.0f, 0.0f, 0.0f}, {0.25f, 1.0f, 2.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15, 30);
+    gate->setName("Gate");
+    gate->addProperty(kTriggerShapeProperty, hkpPropertyValue(1));
+    PhysicsMessageLog const triggers(mBus, ZKUMsg::TriggerHit, 30);
+    auto const c = controller(entity);
+    for (int i = 0; i < 45; ++i)
+    {
+        frame(*c, entity, {2.0f, 0.0f, 0.0f});
+    }
+    EXPECT_GT(entity.getWorldTransform().getTranslation().x, 2.5f);
+    ASSERT_FALSE(triggers.triggers.empty());
+    EXPECT_EQ(triggers.triggers[0].entity, &entity);
+    EXPECT_EQ(triggers.triggers[0].bodyName, ZKStringToken("Gate"));
+    EXPECT_NEAR(triggers.triggers[0].velocity.x, 2.0f, 0.1f);
+}
+
+// Standing on a slide surface starts a slide: "PhysicsSliding" and "AnimalOnSlide" for the animal.
+TEST_F(ZKCharacterControllerTest, ASlideSurfaceUnderfootStartsASlide)
+{
+    hkpRigidBody* const surface =
+        addBox({0.0f, 0.25f, 0.0f, 0.0f}, {1.0f, 0.25f, 1.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
+    surface->addProperty(kSlideSurfaceProperty, hkpPropertyValue(1));
+    IZKEntity& entity = animal(7, {0.0f, 0.5f, 0.0f});
+    PhysicsMessageLog const slides(mBus, ZKAMsg::AnimalOnSlide, 7);
+    auto const c = controller(entity);
+    EXPECT_FALSE(entity.getBool(kPhysicsSlidingToken, false));
+    for (int i = 0; i < 10; ++i)
+    {
+        frame(*c, entity, {});
+    }
+    EXPECT_GT(slides.count, 0);
+    EXPECT_TRUE(entity.getBool(kPhysicsSlidingToken, false));
+}
+
+// A swimmer's in-water filter: the water's flag fills a timer of half a second (twice as fast while
+// asked to swim up or down) before the animal counts as in water, and empties it before it leaves;
+// deep water (0.8) puts it in at once, and standing above y = 1 takes it out at once.
+TEST_F(ZKCharacterControllerTest, ASwimmersInWaterTimerFillsAndEmptiesBeforeItChangesState)
+{
+    IZKEntity& entity = animal(7, {0.0f, 0.0f, 0.0f});
+    entity.setProperty(kApplyBuoyancyToken, true, kAllocBucketGeneral);
+    auto const c = controller(entity);
+    hkpSimpleShapePhantom& phantom = *c->getGuidancePhantom();
+    auto water = [&](int inWater, float submersion) {
+        phantom.editProperty(kInWaterProperty, hkpPropertyValue(inWater));
+        hkpPropertyValue value;
+        value.setReal(submersion);
+        phantom.editProperty(kSubmersionProperty, value);
+        value.setReal(0.6f);
+        phantom.editProperty(kFloatDepthProperty, value);
+    };
+    // The steps until the animal's state changes, at most 20.
+    auto stepsUntilChange = [&](ZKUVector3 const& asked) {
+        bool const was = c->isInWater();
+        int steps = 0;
+        while (c->isInWater() == was && steps < 20)
+        {
+            c->syncIntoPhysics();
+            c->preStep(asked);
+            ++steps;
+        }
+        return steps;
+    };
+    water(1, 0.5f);
+    EXPECT_EQ(stepsUntilChange({}), 15) << "half a second of 1/30 s steps";
+    water(0, 0.0f);
+    EXPECT_EQ(stepsUntilChange({}), 15);
+    water(1, 0.5f);
+    EXPECT_EQ(stepsUntilChange({0.0f, 1.0f, 0.0f}), 8) << "twice as fast while asked to swim";
+    water(0, 0.0f);
+    EXPECT_EQ(stepsUntilChange({}), 15);
+    water(1, 0.8f);
+    EXPECT_EQ(stepsUntilChange({}), 1) << "deep water";
+    place(entity, {0.0f, 1.5f, 0.0f});
+    EXPECT_EQ(stepsUntilChange({}), 1) << "above y = 1";
+}
+
+// In water, a swimmer asked for no vertical speed gets the water's: four sub-steps of the pull
+// g (1 - depth / float depth), clamped to 30, damped by 8 times the change of the depth error. The
+// proxy stands 1.6 high; the values are worked out by hand from these rules.
+TEST_F(ZKCharacterControllerTest, ASwimmersWaterVelocityFollowsItsDepth)
+{
+    struct Case
+    {
+        float depth;
+        float floatDepth;
+        float velocity;
+    };
+    Case const cases[] = {
+        {1.0f, 0.6f, 0.204171f},
+        {0.8f, 0.6f, 0.102085f},
+        {1.0f, 0.1f, 0.939218f},
+        {0.9f, 0.9f, 0.0f},
+    };
+    unsigned int guid = 50;
+    for (Case const& c : cases)
+    {
+        IZKEntity& entity = animal(++guid, {0.0f, 0.0f, 0.0f});
+        entity.setProperty(kApplyBuoyancyToken, true, kAllocBucketGeneral);
+        auto const ctrl = controller(entity);
+        hkpSimpleShapePhantom& phantom = *ctrl->getGuidancePhantom();
+        hkAabb box;
+        phantom.calcAabb(box);
+        ASSERT_FLOAT_EQ(box.m_max.y - box.m_min.y, 1.6f);
+        phantom.editProperty(kInWaterProperty, hkpPropertyValue(1));
+        hkpPropertyValue value;
+        value.setReal(c.depth);
+        phantom.editProperty(kSubmersionProperty, value);
+        value.setReal(c.floatDepth);
+        phantom.editProperty(kFloatDepthProperty, value);
+        ctrl->syncIntoPhysics();
+        EXPECT_NEAR(ctrl->preStep({}).y, c.velocity, 1e-4f) << c.depth << " deep, floating at " << c.floatDepth;
+        EXPECT_TRUE(ctrl->isInWater());
+    }
 }
 
 } // namespace

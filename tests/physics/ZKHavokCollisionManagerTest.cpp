@@ -143,6 +143,26 @@ TEST_F(CollisionManagerTest, ABodyFallingThroughATriggerTellsItsOwnerOnceAndPass
     EXPECT_TRUE(collisions.collisions[0].isTrigger());
 }
 
+// Dropped from 3 m a small ball is fast enough for the simulation to sweep it; it must not stop there.
+TEST_F(CollisionManagerTest, ABallDroppedFromThreeMetresPassesThroughATriggerWithOneHit)
+{
+    IZKEntity& owner = spawn(10, "Trigger");
+    IZKEntity& ball = spawn(20, "Ball");
+    makeManager(setting(496));
+    PhysicsMessageLog const triggers(mBus, ZKUMsg::TriggerHit, 10);
+    hkpRigidBody* const trigger = addBox({0.0f, 0.0f, 0.0f, 0.0f}, {1.5f, 0.5f, 1.5f, 0.0f},
+                                         hkpMotion::MOTION_FIXED, 20, owner.getId());
+    trigger->addProperty(kTriggerShapeProperty, hkpPropertyValue(2));
+    hkpRigidBody* const falling = addBody(new hkpSphereShape(0.1f), {0.0f, 3.6f, 0.0f, 0.0f},
+                                          hkpMotion::MOTION_DYNAMIC, 4, ball.getId());
+    frames(30);
+
+    EXPECT_LT(falling->getPosition().y, -0.6f);
+    ASSERT_EQ(triggers.triggers.size(), 1u);
+    EXPECT_EQ(triggers.triggers[0].entity, &ball);
+    EXPECT_LT(triggers.triggers[0].velocity.y, -7.0f);
+}
+
 TEST_F(CollisionManagerTest, ContactsBetweenEntitiesAreReportedAndWithinOneEntityNot)
 {
     IZKEntity& a = spawn(30, "A");

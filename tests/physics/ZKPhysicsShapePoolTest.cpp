@@ -8,6 +8,9 @@
 #include "core/message/ZKUMsg.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
+#include "core/math/ZKUTransform.h"
+#include "physics/havok/ZKHavokControllerFactory.h"
+#include "physics/havok/ZKHavokEntityPhysicsData.h"
 #include "physics/havok/ZKPhysicsShapePool.h"
 #include "physkit/hkpCachingShapePhantom.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -142,6 +145,41 @@ TEST_F(ZKPhysicsShapePoolTest, APlainBodyOutlivesItsEntityAnInteractableCopyDoes
     EXPECT_TRUE(bodies.empty());
     EXPECT_EQ(plain->getReferenceCount(), 1);
     EXPECT_EQ(handleShape->getReferenceCount(), 1);
+}
+
+// A scene body marked with a query id senses: the ball falls through it, and its entity is told.
+TEST_F(ZKPhysicsShapePoolTest, AMarkedSceneBodySensesTheBallFallingThroughAndStopsNothing)
+{
+    IZKEntity& basket = spawn(70, "Basket");
+    spawn(71, "Ball");
+    ZKEntityHandle handle(70, &mManager);
+    PhysicsTestScene scene;
+    hkpRigidBody* const sensor = templateBody(1.0f, kCollisionLayerAll);
+    sensor->addProperty(kQueryShapeProperty, hkpPropertyValue(42));
+    sensor->addReference();
+    scene.bodies.push_back(sensor);
+    ZKHavokControllerFactory::DataList data;
+    ZKHavokControllerFactory::createPhysicsBodyWithNoSkeleton(data, 1.0f, kControllerNoController, handle, mWorld,
+                                                              &mPool, nullptr, scene);
+    EXPECT_TRUE(data.empty());
+    for (ZKHavokEntityPhysicsData* const made : data)
+    {
+        made->addObjectToWorld(ZKUTransform::identity());
+    }
+    hkpRigidBody* const ball =
+        addSphere({0.0f, 3.0f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, kCollisionLayerGameObject, 71);
+    PhysicsMessageLog const incoming(mBus, ZKUMsg::IncomingObject, basket.getId());
+    for (int i = 0; i < 30; ++i)
+    {
+        frame(33);
+        mPool.update();
+    }
+    EXPECT_LT(ball->getPosition().y, -1.5f);
+    EXPECT_GT(incoming.count, 0);
+    for (ZKHavokEntityPhysicsData* const made : data)
+    {
+        delete made;
+    }
 }
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "physics/IZKPhysicsComponent.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physics/havok/ZKHavokUtil.h"
-#include "physics/havok/ZKPhysicsSystem.h"
 #include "physkit/hkaRagdollInstance.h"
 #include "physkit/hkpRigidBody.h"
 #include "property/keys/ZKUPropKeys.h"
@@ -206,9 +205,9 @@ void ZKHavokBehavioralAttachmentManager::restoreBody(IZKEntity& entity, hkpRigid
     if (!body.hasProperty(kRagdollProperty))
     {
         body.setInertiaLocal(mInertias[entry]);
-        if (auto* const system = dynamic_cast<ZKPhysicsSystem*>(IZKPhysicsComponent::of(entity)))
+        if (IZKPhysicsComponent* const physics = IZKPhysicsComponent::of(entity))
         {
-            system->resetToOriginalParams();
+            physics->resetToOriginalParams();
         }
         return;
     }

@@ -24,7 +24,7 @@ public:
     void addObjectToWorld(ZKUTransform const& transform) override;
     // Constraints and actions let go first.
     void removeAllObjectsFromWorld() override;
-    eControllerType getControllerType() const { return kControllerPhysics; }
+    eControllerType getControllerType() const override { return kControllerPhysics; }
     bool isInWorld() const { return mInWorld; }
     // True when a body sank into the terrain: its entity is on its way out.
     bool verifyBodies();

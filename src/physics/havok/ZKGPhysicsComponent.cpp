@@ -39,6 +39,11 @@ IZKGSceneCameras const* ZKGPhysicsComponent::getSceneCameras() const
     return mScene.get();
 }
 
+IZKGSceneAnimation* ZKGPhysicsComponent::getSceneAnimation()
+{
+    return mScene.get();
+}
+
 void ZKGPhysicsComponent::createAnimationControllersFromScene(ZKRSkeleton::Controllers& out)
 {
     if (mScene)
@@ -97,6 +102,20 @@ void ZKGPhysicsComponent::addAction(IZKPhysicsEntityAction& action)
     {
         mActions.push_back(kitAction);
     }
+}
+
+void ZKGPhysicsComponent::removeAction(IZKPhysicsEntityAction& action)
+{
+    auto const held = std::ranges::find(mActions, dynamic_cast<ZKHavokEntityAction*>(&action));
+    if (held == mActions.end())
+    {
+        return;
+    }
+    for (ZKHavokEntityPhysicsData* data : mData)
+    {
+        (*held)->removeEntity(data->getPhysicsRigidBody());
+    }
+    mActions.erase(held);
 }
 
 void ZKGPhysicsComponent::applyConstraint(IZKPhysicsConstraint& constraint)

@@ -62,14 +62,19 @@ public:
     ZKUVector3 integrateCharacterProxy(ZKUVector3 const& desiredPosition, ZKUVector3 const& velocity,
                                        float deltaSeconds) override;
 
-    void removeObjectFromWorld(unsigned int id);
-    void removePhysicsBody(unsigned int id);
-    void applyLinearDampening(float const& damping);
-    // The averages over the data objects; zero without any.
-    void getLinearVelocity(ZKUVector3& out) const;
-    void zeroOutAllForce();
-    void setCollisionFilterInfo(eZKCollisionLayer layer);
-    eControllerType getControllerType() const { return mControllerType; }
+    void removeObjectFromWorld(unsigned int id) override;
+    void removePhysicsBody(unsigned int id) override;
+    void applyLinearDampening(float const& damping) override;
+    void getLinearVelocity(ZKUVector3& out) const override;
+    void zeroOutAllForce() override;
+    void setCollisionFilterInfo(eZKCollisionLayer layer) override;
+    eControllerType getControllerType() const override { return mControllerType; }
+    // Plain bodies keep their parameters: nothing to bring back.
+    void resetToOriginalParams() override {}
+    void removeAction(IZKPhysicsEntityAction& action) override;
+    IZKGSceneAnimation* getSceneAnimation() override;
+    ZKHavokQuerySet* getQuerySet() const override { return mpQuerySet; }
+    void setQuerySet(ZKHavokQuerySet* querySet) override { mpQuerySet = querySet; }
     IZKGScenePhysics const* getScenePhysics() const override;
     std::vector<ZKHavokEntityPhysicsData*> const& getPhysicsData() const { return mData; }
 
@@ -83,4 +88,5 @@ private:
     eControllerType mControllerType = kControllerNoController;
     float mScale = 1.0f;
     IZKHavokPhysicsWorld* mpWorld = nullptr;
+    ZKHavokQuerySet* mpQuerySet = nullptr;
 };

@@ -25,13 +25,11 @@ void ZKHavokControllerFactory::createPhysicsBodyWithNoSkeleton(DataList& out, fl
     for (unsigned int i = 0; i < count; ++i)
     {
         hkpRigidBody* const body = scene.getRigidBody(i);
-        if (body == nullptr || taken[i])
+        // A marked body senses through the shape pool and collides with nothing.
+        if (body == nullptr || taken[i] || processRigidBodyProperty(*body, pool, entity))
         {
             continue;
         }
-        // A marked body also keeps its own rigid body: without a character controller nothing else
-        // gives the entity a body of that shape.
-        processRigidBodyProperty(*body, pool, entity);
         solid.push_back(i);
     }
     IZKGScenePhysics::ShapeMap interactables;

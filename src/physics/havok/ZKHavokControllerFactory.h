@@ -21,8 +21,10 @@ class hkpShape;
 // Turns the physics of an entity's scene into the entity's physics data. An entity without a
 // skeleton gets one rigid-body data object per scene body, except for the bodies that become water
 // or air volumes (given to the water; a body named with "Surface" stays solid) and an interactable
-// shape (given to the shape pool, paired with the one body then built). Bodies marked with a query
-// id other than the bump's and the proxy's are also registered as query shapes. An entity with a
+// shape (given to the shape pool, paired with the one body then built) and the bodies marked with a
+// query id: those with an id other than the bump's and the proxy's are registered as query shapes,
+// which sense and never collide, and the bump and proxy marks mean nothing without a character
+// controller. An entity with a
 // skeleton gets one character controller whose proxy and bump shapes come from the bodies marked
 // with the proxy's and the bump's query ids; its other marked bodies become query shapes. The
 // controllers stand on the behaviour components, above this library: the one maker that builds them

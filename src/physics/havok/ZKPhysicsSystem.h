@@ -69,15 +69,15 @@ public:
     // Each movable body gets the impulse times its mass.
     void applyImpulse(ZKUVector3 const& impulse) override;
     // Averages over all bodies, fixed ones included; zero without bodies.
-    void getLinearVelocity(ZKUVector3& out) const;
+    void getLinearVelocity(ZKUVector3& out) const override;
     void getAngularVelocity(ZKUVector3& out) const override;
     // The movable bodies join the action until they leave the world.
     void addAction(IZKPhysicsEntityAction& action) override;
-    void removeAction(IZKPhysicsEntityAction& action);
+    void removeAction(IZKPhysicsEntityAction& action) override;
     void applyConstraint(IZKPhysicsConstraint& constraint) override;
     void removeConstraint(IZKPhysicsConstraint& constraint) override;
     // The bodies' first velocities, inertia, friction and damping come back on the 31st sync after.
-    void resetToOriginalParams() { mRestore = true; }
+    void resetToOriginalParams() override { mRestore = true; }
     void createAnimationControllersFromScene(ZKRSkeleton::Controllers& out) override;
     IZKGScenePhysics const* getScenePhysics() const override;
     IZKGSceneCameras const* getSceneCameras() const override;

@@ -22,9 +22,11 @@
 #include "game/entity/QXControllerManager.h"
 #include "game/setting/QXSetting.h"
 #include "physics/IZKPhysicsComponent.h"
-#include "physics/havok/ZKControllingPhysicsSystem.h"
+#include "physics/havok/ZKHavokPhysicsWorld.h"
+#include "physics/havok/ZKHavokUtil.h"
 #include "physkit/hkMatrix3.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpWorld.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/keys/ePerceptionInfoTypes.h"
@@ -32,6 +34,8 @@
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 TEST(BehaviourAttachmentSampleDiscTest, TheAnimalHoldsAToyItsPerceptionKnowsItHolds)
 {
@@ -83,11 +87,19 @@ TEST(BehaviourAttachmentSampleDiscTest, TheAnimalHoldsAToyItsPerceptionKnowsItHo
     creation->setProperty(kAttachableToken, true, kAllocBucketGeneral);
     ZKEntityHandle toy = entities.createEntity(creation, ZKIdentifier(ZKStringToken("Toys")), 0);
     ASSERT_TRUE(toy.isValid());
-    auto* const system =
-        dynamic_cast<ZKControllingPhysicsSystem*>(IZKPhysicsComponent::of(*toy.operator->()));
+    IZKPhysicsComponent const* const system = IZKPhysicsComponent::of(*toy.operator->());
     ASSERT_NE(system, nullptr);
-    ASSERT_EQ(system->getBodies().size(), 1u);
-    hkpRigidBody* const toyBody = system->getBodies().front();
+    EXPECT_EQ(system->getControllerType(), kControllerPhysics);
+    std::vector<hkpRigidBody*> toyBodies;
+    for (hkpRigidBody* const body : services.getPhysicsWorld().getWorld()->getRigidBodies())
+    {
+        if (ZKHavokUtil::ownerGUID(*body) == toy.getGUID())
+        {
+            toyBodies.push_back(body);
+        }
+    }
+    ASSERT_EQ(toyBodies.size(), 1u);
+    hkpRigidBody* const toyBody = toyBodies.front();
     hkMatrix3 ownInertia;
     toyBody->getInertiaLocal(ownInertia);
     frames(JVRPerceptionController::kRefreshFrames);

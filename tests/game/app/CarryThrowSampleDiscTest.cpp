@@ -36,7 +36,6 @@
 #include "input/ZKAInputModeMgr.h"
 #include "input/eZKInputMode.h"
 #include "physics/IZKPhysicsComponent.h"
-#include "physics/havok/ZKGPhysicsComponent.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
@@ -389,7 +388,7 @@ TEST_F(PushSampleDiscTest, BOnTheBallPushesItAwayFromTheViewerOncePerPress)
 {
     IZKEntity* const ball = sampleExhibitEntity(services, "ToyBall");
     ASSERT_NE(ball, nullptr);
-    auto const* const body = dynamic_cast<ZKGPhysicsComponent const*>(IZKPhysicsComponent::of(*ball));
+    IZKPhysicsComponent const* const body = IZKPhysicsComponent::of(*ball);
     ASSERT_NE(body, nullptr);
     ZKRCamera const* const camera = services.getCameraMgr().getCurrentCamera();
     ASSERT_NE(camera, nullptr);

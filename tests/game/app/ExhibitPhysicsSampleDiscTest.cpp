@@ -37,7 +37,6 @@
 #include "core/math/ZKUTransform.h"
 #include "physics/ZKCustomShapeProperties.h"
 #include "physics/IZKPhysicsComponent.h"
-#include "physics/havok/ZKControllingPhysicsSystem.h"
 #include "physics/havok/ZKHavokConstraintFactory.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "core/string/ZKIdentifier.h"
@@ -195,18 +194,22 @@ TEST(ExhibitPhysicsSampleDiscTest, TheToyBallFallsAndRestsOnTheExhibitsGround)
         setting->getEntityManager()->createEntity(creation, ZKIdentifier(ZKStringToken("Toys")), 0);
     IZKEntity* const toyEntity = made.operator->();
     ASSERT_NE(toyEntity, nullptr);
-    auto* const toy = dynamic_cast<ZKControllingPhysicsSystem*>(IZKPhysicsComponent::of(*toyEntity));
+    IZKPhysicsComponent* const toy = IZKPhysicsComponent::of(*toyEntity);
     ASSERT_NE(toy, nullptr);
-    EXPECT_TRUE(toy->isInWorld());
-    ASSERT_EQ(toy->getBodies().size(), 1u);
-    hkpRigidBody* const toyBody = toy->getBodies().front();
+    EXPECT_EQ(toy->getControllerType(), kControllerPhysics);
     int toyBalls = 0;
-    for (hkpRigidBody const* const body : world.getRigidBodies())
+    std::vector<hkpRigidBody*> toyBodies;
+    for (hkpRigidBody* const body : world.getRigidBodies())
     {
         toyBalls += std::string(body->getName()) == "ToyBall" ? 1 : 0;
+        if (ZKHavokUtil::ownerGUID(*body) == toyEntity->getId())
+        {
+            toyBodies.push_back(body);
+        }
     }
     EXPECT_EQ(toyBalls, 2);
-    EXPECT_EQ(ZKHavokUtil::ownerGUID(*toyBody), toyEntity->getId());
+    ASSERT_EQ(toyBodies.size(), 1u);
+    hkpRigidBody* const toyBody = toyBodies.front();
     EXPECT_TRUE(toyBody->hasProperty(kMovableBodyProperty));
     EXPECT_GT(toyBody->getProperty(kVolumeProperty).getReal(), 0.0f);
     for (int step = 0; step < 60; ++step)

@@ -130,6 +130,25 @@ TEST(PhysicsContactTest, ARejectedPointNeverPushesTheBodies)
     world->removeReference();
 }
 
+// A small ball falls 3 m onto the trigger: fast enough to be swept, which must not stop it there.
+TEST(PhysicsContactTest, ARejectedPointNeverStopsASweptBody)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    RecordingListener listener;
+    world->addCollisionListener(&listener);
+    hkpRigidBody* trigger = addBox(*world, 0.0f, "trigger");
+    trigger->addProperty(kTriggerProperty, hkpPropertyValue(1));
+    hkpRigidBody* ball =
+        addBody(*world, new hkpSphereShape(0.1f), {0.0f, 3.6f, 0.0f, 0.0f}, hkpMotion::MOTION_DYNAMIC, "ball");
+    step(*world, 30);
+    EXPECT_LT(ball->getPosition().y, -0.6f);
+    EXPECT_LT(ball->getLinearVelocity().y, -9.0f);
+    EXPECT_GT(listener.count("added trigger ball"), 0);
+    EXPECT_EQ(listener.count("confirmed trigger ball"), 0);
+    world->removeCollisionListener(&listener);
+    world->removeReference();
+}
+
 namespace
 {
 struct CountedBall : hkpRigidBody
