@@ -134,6 +134,9 @@ private:
     void cullNewShape(ZKNavShape& shape);
     void processBlockerShape(ZKUVector3 const& centre, float radius, ZKEntityHandle const& parent,
                              ZKEntityHandle const& owner);
+    // Whether the culling shape cuts the circle (touching counts). Adding a culling shape and
+    // withdrawing it both ask this, so a withdrawn one releases every circle it disabled.
+    static bool cuts(ZKCullShape const& cull, ZKNavShape const& shape);
     void withdrawCuts(ZKNavShape& shape);
     void addFiller(ZKNavShape& shape, ZKUVector3 const& q, float half, float bias);
 

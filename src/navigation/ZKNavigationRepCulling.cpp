@@ -90,9 +90,7 @@ void ZKNavigationRep::addCullingShape(ZKEntityHandle const& parent, ZKEntityHand
     mChangedCulls.push_back(cull);
     for (ZKNavShape* shape : mShapes)
     {
-        float weight = 0.0f;
-        if (shape->ownedBy(cull->mOwner) || shape->mFiller || !shape->mActive ||
-            !ZKNavUtilities::determineNavShapeOverlap(*shape, *cull, weight))
+        if (shape->mFiller || !shape->mActive || !cuts(*cull, *shape))
         {
             continue;
         }
@@ -134,17 +132,29 @@ void ZKNavigationRep::removeNavShape(ZKEntityHandle const& owner)
     }
 }
 
+bool ZKNavigationRep::cuts(ZKCullShape const& cull, ZKNavShape const& shape)
+{
+    float weight = 0.0f;
+    return !shape.ownedBy(cull.mOwner) && ZKNavUtilities::determineNavShapeOverlap(shape, cull, weight);
+}
+
 void ZKNavigationRep::withdrawCuts(ZKNavShape& shape)
 {
-    IntersectInfo info;
-    calculateIntersectInfo(shape.mCentre, shape.mRadius, mChangedCulls, false, true, info, shape.mOwner);
-    if (!info.any)
+    CullList withdrawn;
+    for (ZKCullShape* cull : mChangedCulls)
+    {
+        if (cuts(*cull, shape))
+        {
+            withdrawn.push_back(cull);
+        }
+    }
+    if (withdrawn.empty())
     {
         return;
     }
     shape.clearChildren();
     int remaining = static_cast<int>(shape.mDisablingCulls.size());
-    for (ZKCullShape const* cull : info.overlapping)
+    for (ZKCullShape const* cull : withdrawn)
     {
         if (shape.popDisabled(cull, remaining))
         {
