@@ -210,6 +210,11 @@ void ZKNavigationRep::processBlockerShape(ZKUVector3 const& centre, float radius
 
 bool ZKNavigationRep::checkAndFillQuadrant(ZKNavShape& shape, ZKUVector3 const& p, float r)
 {
+    if (mFillerBudget <= 0)
+    {
+        mFillersCapped = true;
+        return false;
+    }
     IntersectInfo info;
     calculateIntersectInfo(p, r, mCullShapes, true, false, info, shape.mOwner);
     bool anyUsable = false;
@@ -281,6 +286,7 @@ void ZKNavigationRep::addFiller(ZKNavShape& shape, ZKUVector3 const& q, float ra
         mShapes.push_back(filler);
         addToBridgesDirtyList(filler);
     }
+    --mFillerBudget;
     // The same filler can come back when a shape is refilled again: keep it listed once.
     for (ZKNavShape const* child : shape.mChildren)
     {
