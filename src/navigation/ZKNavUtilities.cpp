@@ -1,11 +1,18 @@
 #include "navigation/ZKNavUtilities.h"
 
 #include "core/math/ZKFastMath.h"
+#include "core/math/ZKUVector3.h"
 #include "navigation/ZKBaseNavShape.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+bool ZKNavUtilities::isPlaceableSphere(ZKUVector3 const& centre, float radius)
+{
+    return std::isfinite(centre.x) && std::isfinite(centre.y) && std::isfinite(centre.z) && radius >= 0.0f &&
+           radius <= kMaxSphereRadius;
+}
 
 float ZKNavUtilities::horizontalDistanceSqr(ZKUVector3 const& a, ZKUVector3 const& b)
 {

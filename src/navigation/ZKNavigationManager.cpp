@@ -10,6 +10,7 @@
 #include "entity/IZKEntity.h"
 #include "game/setting/IZKSetting.h"
 #include "navigation/ZKNavClimbInfoOperator.h"
+#include "navigation/ZKNavUtilities.h"
 #include "physics/IZKWorldRayCast.h"
 #include "physics/ZKNavMsg.h"
 
@@ -77,8 +78,16 @@ void ZKNavigationManager::update(IZKPhysicsShapePool* shapePool)
         mTerrain = std::make_unique<ZKNavFeelerTerrainCollisionOperator>();
     }
     mTerrain->setRayCast(mSetting != nullptr ? mSetting->getRayCast() : nullptr);
-    mPlanner->getNavRepObject().regenerateNavRep(*mTerrain);
-    mPlanner->getNavRepObject().startup();
+    ZKNavigationRep& rep = mPlanner->getNavRepObject();
+    rep.regenerateNavRep(*mTerrain);
+    if (rep.fillersCapped())
+    {
+        ZKString text;
+        text.printf("Navigation: the cut circles need more than %d fillers; the rest of them stay untiled.",
+                    ZKNavigationRep::kMaxFillersPerRegeneration);
+        mErrors.report(text.c_str());
+    }
+    rep.startup();
     ++mRegenerations;
     ZKUMessage const changed(ZKAMsg::NavRepChanged);
     mHandler.dispatchMessage(changed);
@@ -88,15 +97,14 @@ void ZKNavigationManager::update(IZKPhysicsShapePool* shapePool)
 bool ZKNavigationManager::refuseSphere(ZKEntityHandle const& entity, ZKUVector3 const& position, float radius,
                                        char const* kind) const
 {
-    if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
-        std::isfinite(radius) && radius >= 0.0f)
+    if (ZKNavUtilities::isPlaceableSphere(position, radius))
     {
         return false;
     }
     ZKString text;
-    text.printf("Navigation: %s sphere of entity %u left out: its position must be finite and its radius finite "
-                "and at least 0.",
-                kind, entity.getGUID());
+    text.printf("Navigation: %s sphere of entity %u left out: its position must be finite and its radius from 0 "
+                "to %g.",
+                kind, entity.getGUID(), static_cast<double>(ZKNavUtilities::kMaxSphereRadius));
     mErrors.report(text.c_str());
     return true;
 }

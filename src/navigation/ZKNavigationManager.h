@@ -37,8 +37,8 @@ public:
     void setCurrentSetting(IZKSetting const* setting);
     void update(IZKPhysicsShapePool* shapePool);
 
-    // Sphere data can come from saves: non-finite places and negative or non-finite radii are
-    // refused with a report.
+    // Sphere data can come from saves: non-finite places and radii outside 0 to
+    // ZKNavUtilities::kMaxSphereRadius are refused with a report.
     void addNavShape(ZKUVector3 const& position, float radius, ZKURefCountedPtr<IZKPropertyVector> const& destinations,
                      ZKURefCountedPtr<IZKPropertyVector> const& climbSets, ZKUVector3 const* direction,
                      ZKEntityHandle const& parent, ZKEntityHandle const& entity, bool anchor, bool blocking,

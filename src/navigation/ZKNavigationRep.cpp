@@ -208,6 +208,8 @@ void ZKNavigationRep::buildConnectivityGraph()
 
 void ZKNavigationRep::regenerateNavRep(ZKNavFeelerTerrainCollisionOperator& terrain)
 {
+    mFillerBudget = kMaxFillersPerRegeneration;
+    mFillersCapped = false;
     ShapeList const refill = mRefill;
     for (ZKNavShape* shape : refill)
     {

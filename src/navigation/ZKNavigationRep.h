@@ -75,6 +75,11 @@ public:
     static constexpr float kFillerGrowth = 1.05f;
     static constexpr float kQuadrantDiagonal = 0.70710677f;
     static constexpr float kSmallFillerBias = 1.0f;
+    // Fillers one regeneration may place. A floor of circles a few metres wide cut by every object
+    // of an exhibit takes a few hundred, a circle of the largest radius cut by a large sphere about
+    // two hundred; each filler is looked up among all shapes, so the cap keeps a regeneration short
+    // whatever the data.
+    static constexpr int kMaxFillersPerRegeneration = 1024;
     static constexpr float kBridgeWeight = 0.1f;
 
     ZKNavigationRep(ZKPathingNodePool* nodePool, IZKUMessageHandler& handler);
@@ -100,6 +105,8 @@ public:
                              bool applyTranslation);
 
     void regenerateNavRep(ZKNavFeelerTerrainCollisionOperator& terrain);
+    // Whether the last regeneration ran out of fillers and left part of a cut shape untiled.
+    bool fillersCapped() const { return mFillersCapped; }
     void buildConnectivityGraph();
 
     // Fills the route from start to end; always true.
@@ -134,6 +141,9 @@ private:
     void cullNewShape(ZKNavShape& shape);
     void processBlockerShape(ZKUVector3 const& centre, float radius, ZKEntityHandle const& parent,
                              ZKEntityHandle const& owner);
+    // Whether the culling shape cuts the circle (touching counts). Adding a culling shape and
+    // withdrawing it both ask this, so a withdrawn one releases every circle it disabled.
+    static bool cuts(ZKCullShape const& cull, ZKNavShape const& shape);
     void withdrawCuts(ZKNavShape& shape);
     void addFiller(ZKNavShape& shape, ZKUVector3 const& q, float half, float bias);
 
@@ -172,6 +182,8 @@ private:
     ZKNavRepShapeFactory mShapeFactory;
     ZKNavFeelerGenerator mFeelerGenerator{*this};
     int mLastHit = -1;
+    int mFillerBudget = kMaxFillersPerRegeneration;
+    bool mFillersCapped = false;
     IdMap mTeleportSet;
     IdMap mOrigins;
     IdMap mClimbSets;

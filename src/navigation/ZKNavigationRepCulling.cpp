@@ -90,9 +90,7 @@ void ZKNavigationRep::addCullingShape(ZKEntityHandle const& parent, ZKEntityHand
     mChangedCulls.push_back(cull);
     for (ZKNavShape* shape : mShapes)
     {
-        float weight = 0.0f;
-        if (shape->ownedBy(cull->mOwner) || shape->mFiller || !shape->mActive ||
-            !ZKNavUtilities::determineNavShapeOverlap(*shape, *cull, weight))
+        if (shape->mFiller || !shape->mActive || !cuts(*cull, *shape))
         {
             continue;
         }
@@ -134,17 +132,29 @@ void ZKNavigationRep::removeNavShape(ZKEntityHandle const& owner)
     }
 }
 
+bool ZKNavigationRep::cuts(ZKCullShape const& cull, ZKNavShape const& shape)
+{
+    float weight = 0.0f;
+    return !shape.ownedBy(cull.mOwner) && ZKNavUtilities::determineNavShapeOverlap(shape, cull, weight);
+}
+
 void ZKNavigationRep::withdrawCuts(ZKNavShape& shape)
 {
-    IntersectInfo info;
-    calculateIntersectInfo(shape.mCentre, shape.mRadius, mChangedCulls, false, true, info, shape.mOwner);
-    if (!info.any)
+    CullList withdrawn;
+    for (ZKCullShape* cull : mChangedCulls)
+    {
+        if (cuts(*cull, shape))
+        {
+            withdrawn.push_back(cull);
+        }
+    }
+    if (withdrawn.empty())
     {
         return;
     }
     shape.clearChildren();
     int remaining = static_cast<int>(shape.mDisablingCulls.size());
-    for (ZKCullShape const* cull : info.overlapping)
+    for (ZKCullShape const* cull : withdrawn)
     {
         if (shape.popDisabled(cull, remaining))
         {
@@ -200,6 +210,11 @@ void ZKNavigationRep::processBlockerShape(ZKUVector3 const& centre, float radius
 
 bool ZKNavigationRep::checkAndFillQuadrant(ZKNavShape& shape, ZKUVector3 const& p, float r)
 {
+    if (mFillerBudget <= 0)
+    {
+        mFillersCapped = true;
+        return false;
+    }
     IntersectInfo info;
     calculateIntersectInfo(p, r, mCullShapes, true, false, info, shape.mOwner);
     bool anyUsable = false;
@@ -271,6 +286,7 @@ void ZKNavigationRep::addFiller(ZKNavShape& shape, ZKUVector3 const& q, float ra
         mShapes.push_back(filler);
         addToBridgesDirtyList(filler);
     }
+    --mFillerBudget;
     // The same filler can come back when a shape is refilled again: keep it listed once.
     for (ZKNavShape const* child : shape.mChildren)
     {

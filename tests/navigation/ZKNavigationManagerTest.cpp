@@ -1,5 +1,6 @@
 #include "core/message/ZKAMsg.h"
 #include "navigation/NavTestSupport.h"
+#include "navigation/ZKNavUtilities.h"
 #include "navigation/ZKNavRouteSnapShot.h"
 #include "physics/ZKNavMessageTypeRegistry.h"
 #include "property/keys/ZKPropKeys.h"
@@ -203,7 +204,7 @@ TEST_F(ZKNavigationManagerTest, WithoutASettingNothingIsReachableAndRoutesStillR
     EXPECT_TRUE(cornerMarked());
 }
 
-TEST_F(ZKNavigationManagerTest, SpheresWithoutAFinitePlaceOrRadiusAreRefusedWithAReport)
+TEST_F(ZKNavigationManagerTest, SpheresWithoutAFinitePlaceOrWithARadiusOutOfRangeAreRefusedWithAReport)
 {
     float const nan = std::numeric_limits<float>::quiet_NaN();
     float const inf = std::numeric_limits<float>::infinity();
@@ -211,7 +212,8 @@ TEST_F(ZKNavigationManagerTest, SpheresWithoutAFinitePlaceOrRadiusAreRefusedWith
     {
         ZKUVector3 centre;
         float radius;
-    } const cases[] = {{{nan, 0, 0}, 1.0f}, {{0, inf, 0}, 1.0f}, {{0, 0, 0}, -1.0f}, {{0, 0, 0}, nan}, {{0, 0, 0}, inf}};
+    } const cases[] = {{{nan, 0, 0}, 1.0f}, {{0, inf, 0}, 1.0f}, {{0, 0, 0}, -1.0f},
+                       {{0, 0, 0}, nan},    {{0, 0, 0}, inf},    {{0, 0, 0}, ZKNavUtilities::kMaxSphereRadius * 1.01f}};
     for (Case const& c : cases)
     {
         addSphere({.centre = c.centre, .radius = c.radius});
@@ -219,8 +221,36 @@ TEST_F(ZKNavigationManagerTest, SpheresWithoutAFinitePlaceOrRadiusAreRefusedWith
     }
     EXPECT_TRUE(mNav.getNavigatibleRep()->empty());
     EXPECT_TRUE(mNav.getCullingShapes()->empty());
-    EXPECT_EQ(mErrors.reports.size(), 10u);
+    EXPECT_EQ(mErrors.reports.size(), 12u);
     mNav.update(&mShapePool);
+}
+
+TEST_F(ZKNavigationManagerTest, AGiantShapeCutByASphereIsRefusedAtOnceWithOneReport)
+{
+    addSphere({.centre = {0, 0, 0}, .radius = 5.6e10f});
+    mNav.addCullingShape(ZKEntityHandle(), handle(0), {40, 0, 0}, 50.0f, kNavShapeLand);
+    mNav.update(&mShapePool);
+    EXPECT_TRUE(mNav.getNavigatibleRep()->empty());
+    EXPECT_EQ(mErrors.reports, (std::vector<std::string>{"Navigation: nav sphere of entity 0 left out: its position "
+                                                         "must be finite and its radius from 0 to 100."}));
+}
+
+TEST_F(ZKNavigationManagerTest, ARegenerationStopsPlacingFillersAtTheCapWithOneReport)
+{
+    // Each of these circles of the largest radius, cut by a large sphere, takes about two hundred
+    // fillers; together they would take more than the cap.
+    float const r = ZKNavUtilities::kMaxSphereRadius;
+    for (int i = 0; i < 8; ++i)
+    {
+        ZKUVector3 const centre(10.0f * r * static_cast<float>(i), 0, 0);
+        addSphere({.centre = centre, .radius = r});
+        mNav.addCullingShape(ZKEntityHandle(), handle(0), centre + ZKUVector3(0.6f * r, 0, 0), 0.5f * r,
+                             kNavShapeLand);
+    }
+    mNav.update(&mShapePool);
+    EXPECT_EQ(mNav.getNavRep()->getCensus().fillers, ZKNavigationRep::kMaxFillersPerRegeneration);
+    EXPECT_EQ(mErrors.reports, (std::vector<std::string>{"Navigation: the cut circles need more than 1024 fillers; "
+                                                         "the rest of them stay untiled."}));
 }
 
 TEST_F(ZKNavigationManagerTest, AfterShutdownEveryRequestIsRefused)

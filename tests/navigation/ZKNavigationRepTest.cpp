@@ -180,6 +180,27 @@ TEST_F(ZKNavigationRepTest, CutsThatMakeNoFillers)
     EXPECT_EQ(mRep.getNavigatibleRep().size(), 3u);
 }
 
+TEST_F(ZKNavigationRepTest, RemovingACullThatOnlyTouchesAShapeRestoresIt)
+{
+    spawn(6);
+    for (bool const regenerateBetween : {false, true})
+    {
+        ZKNavigationRep rep(&mPool, mBus);
+        rep.startup();
+        ZKNavShape* const touched = add(rep, {.centre = {0, 0, 0}, .radius = 2.0f});
+        rep.addCullingShape(ZKEntityHandle(), handle(6), {3, 0, 0}, 1.0f);
+        EXPECT_TRUE(touched->mDisabled) << regenerateBetween;
+        if (regenerateBetween)
+        {
+            rep.regenerateNavRep(mTerrain);
+        }
+        rep.removeNavShape(handle(6));
+        rep.regenerateNavRep(mTerrain);
+        EXPECT_TRUE(touched->isUsable()) << regenerateBetween;
+        EXPECT_TRUE(touched->mDisablingCulls.empty()) << regenerateBetween;
+    }
+}
+
 TEST_F(ZKNavigationRepTest, ACullRestrictsAShapeForLargerAnimalsInsteadOfCuttingIt)
 {
     spawn(4);

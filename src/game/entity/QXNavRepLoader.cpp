@@ -8,12 +8,11 @@
 #include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "navigation/ZKNavUtilities.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
 #include "render/IZKTopologyComponent.h"
-
-#include <cmath>
 
 bool QXNavRepLoader::loadNavRepLoaderFromPropertyMap(IZKNavigationManager& nav, ZKEntityHandle const& entity,
                                                      ZKUTransform const& worldTransform, bool applyTransform,
@@ -79,7 +78,7 @@ bool QXNavRepLoader::extractNavShapeParams(IZKPropertyMap const& sphere, ZKUVect
 {
     float const noRadius = -1.0f;
     radius = sphere.getFloat(kRadiusToken, noRadius);
-    if (!sphere[kPositionToken].readsAs<ZKUVector3>() || !(radius >= 0.0f) || !std::isfinite(radius))
+    if (!sphere[kPositionToken].readsAs<ZKUVector3>())
     {
         return false;
     }
@@ -88,8 +87,9 @@ bool QXNavRepLoader::extractNavShapeParams(IZKPropertyMap const& sphere, ZKUVect
     {
         position = worldTransform.transformPosition(position);
     }
-    // Records of placed items come from save data: a place that is no number is refused.
-    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z))
+    // Records of placed items come from save data: a place that is no number or a radius no exhibit
+    // holds is refused.
+    if (!ZKNavUtilities::isPlaceableSphere(position, radius))
     {
         return false;
     }
@@ -168,8 +168,9 @@ bool QXNavRepLoader::addCullingShape(IZKNavigationManager& nav, IZKPropertyMap c
 void QXNavRepLoader::reportSkippedSphere(IZKPropertyMap const& entity, unsigned long index) const
 {
     ZKString text;
-    text.printf("Entity \"%s\": navigation sphere %lu left out: it needs a finite \"Position\" and a finite radius of "
-                "at least 0.",
-                entity.getStringToken(kNameToken, ZKStringToken::sEmptyString).getStr().c_str(), index);
+    text.printf("Entity \"%s\": navigation sphere %lu left out: it needs a finite \"Position\" and a radius from 0 to "
+                "%g.",
+                entity.getStringToken(kNameToken, ZKStringToken::sEmptyString).getStr().c_str(), index,
+                static_cast<double>(ZKNavUtilities::kMaxSphereRadius));
     mErrors.report(text.c_str());
 }

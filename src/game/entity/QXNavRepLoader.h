@@ -13,8 +13,9 @@ class ZKUVector3;
 // Registers an entity's share of the navigation graph, read from its "NavRep" map: the nav shapes
 // of its "NavigationSpheres" in order, then its culling spheres, then a feeler line set for every
 // boundary edge of its topology. Shapes go under the parent's handle (from parentGUID; null for a
-// top-level entity) and the entity's. A sphere without a finite "Position" or with a negative or
-// non-finite "Radius" is left out with a report; the others are still registered. Made on the stack for one entity.
+// top-level entity) and the entity's. A sphere without a finite "Position" or whose "Radius" is
+// not from 0 to ZKNavUtilities::kMaxSphereRadius is left out with a report; the others are still
+// registered. Made on the stack for one entity.
 class QXNavRepLoader
 {
 public:
@@ -32,7 +33,7 @@ public:
                                          ZKURefCountedConstPtr<IZKTopologyComponent>& topology,
                                          unsigned int parentGUID, IZKEntityMgr& entityMgr);
     // Reads one sphere's placement, flags, shape type and size classes; false, leaving the sphere
-    // out, without a finite "Position" or with a negative or non-finite "Radius" (default -1).
+    // out, without a finite "Position" or with a "Radius" (default -1) outside 0 to the largest.
     static bool extractNavShapeParams(IZKPropertyMap const& sphere, ZKUVector3& position, float& radius, bool& anchor,
                                       bool& blocking, eNavShapeType& shapeType, int& animalSize, int& minAnimalSize,
                                       ZKUTransform const& worldTransform, bool applyTransform);

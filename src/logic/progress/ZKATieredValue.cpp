@@ -17,8 +17,16 @@ void ZKATieredValue::add(unsigned int amount)
     for (unsigned int size = mSource.getTotalToNextTier(); size != 0 && mValue >= size;
          size = mSource.getTotalToNextTier())
     {
+        unsigned int const tier = mSource.getTier();
         mValue -= size;
         mSource.advanceTier();
+        if (mSource.getTier() == tier && mSource.getTotalToNextTier() == size)
+        {
+            // The source stays on its last tier: every step left would take off the same size and
+            // change nothing else, so take them all at once.
+            mValue %= size;
+            return;
+        }
     }
 }
 

@@ -22,6 +22,7 @@ public:
     unsigned int getValue() const { return mValue; }
     unsigned int getTotalToNextTier() const;
     // May cross several tiers; once the source has none left, the value grows up to its largest.
+    // On a last tier that keeps its size the value wraps within it at once, however large.
     void add(unsigned int amount);
     // How full the current tier is, 0.0 to 1.0; a size of 0 counts as 1.
     float getPercentageComplete() const;

@@ -68,7 +68,7 @@ TEST_F(QXNavRepTest, RegistersZeroRadiiAndLeavesOutSpheresWithoutPositionOrRadiu
     EXPECT_NE(mReports.reports[0].find("Rock"), std::string::npos) << mReports.reports[0];
 }
 
-TEST_F(QXNavRepTest, LeavesOutSpheresWhosePlaceOrRadiusIsNoNumber)
+TEST_F(QXNavRepTest, LeavesOutSpheresWhosePlaceOrRadiusIsNoNumberOrTheRadiusTooLarge)
 {
     IZKEntity& item = spawn(17, "SavedItem");
     float const nan = std::numeric_limits<float>::quiet_NaN();
@@ -76,13 +76,15 @@ TEST_F(QXNavRepTest, LeavesOutSpheresWhosePlaceOrRadiusIsNoNumber)
     ZKURefCountedPtr<IZKPropertyMap> const culling = sphere({0, 0, -inf}, 1.0f);
     culling->setProperty(kCullingShapeToken, true, kAllocBucketGeneral);
     giveNavRep(item, {sphere({nan, 0, 0}, 1.0f), sphere({0, inf, 0}, 1.0f), sphere({0, 0, 0}, nan),
-                      sphere({0, 0, 0}, inf), sphere({5, 0, 0}, 1.0f), culling});
+                      sphere({0, 0, 0}, inf), sphere({0, 0, 0}, 5.6e10f), sphere({5, 0, 0}, 1.0f), culling});
 
     ASSERT_TRUE(load(item));
 
     ASSERT_EQ(mNav.calls.size(), 1u);
     EXPECT_EQ(mNav.calls[0].position.x, 5.0f);
-    EXPECT_EQ(mReports.reports.size(), 5u);
+    EXPECT_EQ(mReports.reports.size(), 6u);
+    EXPECT_EQ(mReports.reports[4], "Entity \"SavedItem\": navigation sphere 4 left out: it needs a finite "
+                                   "\"Position\" and a radius from 0 to 100.");
 }
 
 TEST_F(QXNavRepTest, PassesTheTableDefaultsAndTheSphereKeysOn)

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -47,6 +49,20 @@ private:
     unsigned int mTier = 0;
 };
 
+// Ranks of the given sizes; the last keeps its size and advancing on it changes nothing.
+class RankLadder : public IZKTierSource
+{
+public:
+    explicit RankLadder(std::vector<unsigned int> sizes) : mSizes(std::move(sizes)) {}
+    void advanceTier() override { mTier = std::min<unsigned int>(mTier + 1, mSizes.size() - 1); }
+    unsigned int getTier() const override { return mTier; }
+    unsigned int getTotalToNextTier() const override { return mSizes[mTier]; }
+
+private:
+    std::vector<unsigned int> mSizes;
+    unsigned int mTier = 0;
+};
+
 class StarredTask : public FakeTask
 {
 public:
@@ -58,7 +74,17 @@ private:
 };
 } // namespace
 
-using ZKASpendablesTest = EconomyTest;
+class ZKASpendablesTest : public EconomyTest
+{
+protected:
+    // A tiered value's save holding the value.
+    ZKURefCountedPtr<IZKPropertyMap> savedValue(unsigned int value)
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const save = newMap();
+        save->setProperty(kUnsignedIntValueToken, value, kAllocBucketGeneral);
+        return save;
+    }
+};
 
 TEST_F(ZKASpendablesTest, AQuantitySpendsOnlyWhatItHasAndLoadsByVersion)
 {
@@ -115,6 +141,62 @@ TEST_F(ZKASpendablesTest, ASpendableUnlockMarksOnceAndClearsOnEverySpend)
         markers.log.clear();
         loaded.add(1);
         EXPECT_EQ(markers.log, c.logAfterAdd) << c.initial << " " << c.version;
+    }
+}
+
+TEST_F(ZKASpendablesTest, ATieredValueWrapsWithinALastTierThatKeepsItsSizeAtOnce)
+{
+    unsigned int const largest = std::numeric_limits<unsigned int>::max();
+    struct Case
+    {
+        std::vector<unsigned int> sizes;
+        unsigned int saved;
+        unsigned int added;
+        unsigned int tier;
+        unsigned int value;
+    } const cases[] = {
+        {{3, 5, 4}, 0, 2, 0, 2},
+        {{3, 5, 4}, 0, 8, 2, 0},
+        {{3, 5, 4}, 0, 12, 2, 0},
+        {{3, 5, 4}, 0, 3 + 5 + 4 * 10 + 3, 2, 3},
+        {{3, 5, 4}, 2, 0, 0, 2},
+        {{3, 5, 3}, 150994945, 1, 2, 0},
+        {{3, 5, 4}, largest - 1, 1, 2, (largest - 8) % 4},
+        {{3, 5, 4}, largest, 1, 2, (largest - 8) % 4},
+        {{1}, 0, 7, 0, 0},
+        {{2, 1}, 0, 5, 1, 0},
+        {{3, 0}, 0, 10, 1, 7},
+    };
+    for (Case const& c : cases)
+    {
+        RankLadder ranks(c.sizes);
+        ZKATieredValue stars(ranks, mErrors);
+        stars.loadFromPropertyMap(*savedValue(c.saved), 4);
+        stars.add(c.added);
+        EXPECT_EQ(ranks.getTier(), c.tier) << c.saved << " + " << c.added;
+        EXPECT_EQ(stars.getValue(), c.value) << c.saved << " + " << c.added;
+    }
+
+    // The same results as taking off one tier at a time, for every small start and amount.
+    for (unsigned int saved = 0; saved < 20; ++saved)
+    {
+        for (unsigned int added = 0; added < 40; ++added)
+        {
+            RankLadder ranks({3, 5, 4});
+            ZKATieredValue stars(ranks, mErrors);
+            stars.loadFromPropertyMap(*savedValue(saved), 4);
+            stars.add(added);
+            RankLadder stepped({3, 5, 4});
+            unsigned int value = saved + added;
+            for (unsigned int size = stepped.getTotalToNextTier(); value >= size;
+                 size = stepped.getTotalToNextTier())
+            {
+                value -= size;
+                stepped.advanceTier();
+            }
+            EXPECT_EQ(ranks.getTier(), stepped.getTier()) << saved << " + " << added;
+            EXPECT_EQ(stars.getValue(), value) << saved << " + " << added;
+        }
     }
 }
 

@@ -8,7 +8,7 @@
 
 QXExhibitEconomy::QXExhibitEconomy(ZKARankContainer const& ranks, IZKUMessageHandler& bus, unsigned int rankUpType,
                                    IZKErrorHandler& errors)
-    : mRanks(ranks, bus, rankUpType, errors), mStars(mRanks, errors), mExhibitStars(mRanks, mStars),
+    : mRanks(ranks, bus, rankUpType, errors), mStars(mRanks, errors), mExhibitStars(mRanks, mStars, errors),
       mHearts(mExhibitStars, errors), mErrors(errors)
 {
 }
@@ -42,7 +42,7 @@ void QXExhibitEconomy::loadNested(ZKATieredValue& value, IZKPropertyMap const& m
         mErrors.report("Exhibit economy: no memory to read a saved value; it keeps its value.");
         return;
     }
-    safe->setProperty(kUnsignedIntValueToken, QXSavedCount::read(*nested, kUnsignedIntValueToken),
+    safe->setProperty(kUnsignedIntValueToken, QXSavedCount::read(*nested, kUnsignedIntValueToken, mErrors),
                       kAllocBucketLoading);
     value.loadFromPropertyMap(*safe, version);
 }

@@ -4,6 +4,7 @@
 #include "game/setting/economy/QXSavedCount.h"
 #include "logic/progress/ZKATieredValue.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
 
 void QXExhibitStars::advanceTier()
 {
@@ -18,7 +19,8 @@ unsigned int QXExhibitStars::getTotalToNextTier() const
 
 void QXExhibitStars::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version)
 {
-    mCount = version < ZKATieredValue::kFirstVersionWithTieredValues ? 0u : QXSavedCount::read(map, kNumStarsToken);
+    mCount = version < ZKATieredValue::kFirstVersionWithTieredValues ? 0u
+                                                                     : QXSavedCount::read(map, kNumStarsToken, mErrors);
 }
 
 void QXExhibitStars::saveToPropertyMap(IZKPropertyMap& map)

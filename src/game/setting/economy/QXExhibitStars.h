@@ -2,6 +2,7 @@
 #include "logic/progress/IZKTierSource.h"
 #include "property/value/IZKPropertyMapSerializable.h"
 
+class IZKErrorHandler;
 class QXRankHandler;
 class ZKATieredValue;
 
@@ -10,7 +11,8 @@ class ZKATieredValue;
 class QXExhibitStars final : public IZKTierSource, public IZKPropertyMapSerializable
 {
 public:
-    QXExhibitStars(QXRankHandler const& ranks, ZKATieredValue& starsToRank) : mRanks(ranks), mStarsToRank(starsToRank)
+    QXExhibitStars(QXRankHandler const& ranks, ZKATieredValue& starsToRank, IZKErrorHandler& errors)
+        : mRanks(ranks), mStarsToRank(starsToRank), mErrors(errors)
     {
     }
 
@@ -24,5 +26,6 @@ public:
 private:
     QXRankHandler const& mRanks;
     ZKATieredValue& mStarsToRank;
+    IZKErrorHandler& mErrors;
     unsigned int mCount = 0;
 };

@@ -66,7 +66,7 @@ void QXRankHandler::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int 
     {
         return;
     }
-    unsigned int const index = QXSavedCount::read(map, kRankIndexToken);
+    unsigned int const index = QXSavedCount::read(map, kRankIndexToken, mErrors);
     unsigned long const last = mRanks.size() - 1;
     if (index > last)
     {

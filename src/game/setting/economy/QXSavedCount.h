@@ -1,26 +1,22 @@
 #pragma once
-#include "property/value/IZKPropertyMap.h"
 
-#include <cmath>
-#include <limits>
+class IZKErrorHandler;
+class IZKPropertyMap;
+class ZKPropertyKey;
 
-// Counts read back from a save, which is outside input: a negative or non-finite number stored
-// where a count belongs reads as 0 rather than as a huge unsigned value.
+// Counts read back from an economy save, which is outside input: a save in flash storage can be
+// damaged or edited. A negative or non-finite number stored where a count belongs reads as 0
+// rather than as a huge unsigned value, and so, with a report, does a count beyond kLargestCount.
 class QXSavedCount
 {
 public:
-    static unsigned int read(IZKPropertyMap const& map, ZKPropertyKey const& key)
-    {
-        ZKPropertyValue const& stored = map[key];
-        if (int const* const signedValue = stored.tryGet<int>())
-        {
-            return *signedValue < 0 ? 0u : static_cast<unsigned int>(*signedValue);
-        }
-        if (float const* const real = stored.tryGet<float>())
-        {
-            constexpr float kLargest = static_cast<float>(std::numeric_limits<unsigned int>::max());
-            return std::isfinite(*real) && *real > 0.0f && *real < kLargest ? static_cast<unsigned int>(*real) : 0u;
-        }
-        return map.getUnsignedInt(key, 0u);
-    }
+    // The largest count a game can reach. The counts saved are rank indices, stars and hearts of one
+    // exhibit. Hearts towards a star stop at the exhibit's cap of 99999; stars (in all and towards
+    // the next rank) need at least one heart each, and a million hearts is eleven days of unbroken
+    // care in one exhibit at a heart a second, where the ranks ask for 5 to 30 hearts a star. A
+    // larger count can only come from damage, and a heart count that large would be walked down one
+    // star at a time by the next heart.
+    static constexpr unsigned int kLargestCount = 1000000;
+
+    static unsigned int read(IZKPropertyMap const& map, ZKPropertyKey const& key, IZKErrorHandler& errors);
 };

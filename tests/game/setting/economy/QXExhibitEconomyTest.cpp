@@ -2,6 +2,7 @@
 #include "game/setting/economy/EconomyManagerTestSupport.h"
 
 #include "game/setting/economy/QXExhibitEconomy.h"
+#include "game/setting/economy/QXSavedCount.h"
 #include "logic/progress/ZKARank.h"
 
 #include <gtest/gtest.h>
@@ -128,4 +129,42 @@ TEST_F(QXExhibitEconomyTest, ASaveRestoresTheExhibitAndOlderOrDamagedSavesStartS
         EXPECT_EQ(state(), c.expected) << c.version;
         EXPECT_EQ(mErrors.reports, c.report != nullptr ? std::vector<std::string>{c.report} : std::vector<std::string>{});
     }
+}
+
+TEST_F(QXExhibitEconomyTest, CountsBeyondWhatAGameReachesReadAsZeroWithAReport)
+{
+    // The last rank asks for stars too, so stars towards it wrap within it.
+    ranks({{10, 3}, {10, 3}, {20, 3}});
+    economy();
+    activate("Pen");
+    unsigned int const largest = QXSavedCount::kLargestCount;
+    auto const beyond = [](char const* key, char const* count) {
+        return std::string("Economy save: the count \"") + key + "\" of " + count +
+               " is more than a game reaches (1000000); it is taken as 0.";
+    };
+    struct Case
+    {
+        ZKURefCountedPtr<IZKPropertyMap> entry;
+        char const* expected;
+        std::vector<std::string> reports;
+    } const cases[] = {
+        {savedEntry(value(2u), value(9u), value(largest), value(largest)), "rank 2, stars 9 (1000000), hearts 1000000",
+         {}},
+        {savedEntry(value(largest + 1), value(static_cast<int>(largest) + 1), value(1.5e9f), value(4294967295u)),
+         "rank 0, stars 0 (0), hearts 0",
+         {beyond("RankIndex", "1000001"), beyond("NumStars", "1000001"), beyond("UnsignedIntValue", "1500000000"),
+          beyond("UnsignedIntValue", "4294967295")}},
+        // A damaged save: 150,994,945 stars towards the next rank, one heart short of a star.
+        {savedEntry(value(2u), value(9u), value(150994945u), value(19u)), "rank 2, stars 9 (0), hearts 19",
+         {beyond("UnsignedIntValue", "150994945")}},
+    };
+    for (Case const& c : cases)
+    {
+        mErrors.reports.clear();
+        load(c.entry, 12);
+        EXPECT_EQ(state(), c.expected);
+        EXPECT_EQ(mErrors.reports, c.reports);
+    }
+    earnHearts(1);
+    EXPECT_EQ(state(), "rank 2, stars 10 (1), hearts 0");
 }
