@@ -28,7 +28,7 @@ TEST_F(ZKLightWeightBehaviorControllerTest, TheCollisionBodyTakesTheEntitysPlace
         EXPECT_FLOAT_EQ(body->getPosition().z, 5.0f);
         EXPECT_NEAR(body->getRotation().m_vec.w, 1.0f, 1e-5f);
         EXPECT_EQ(body->getMotionType(), hkpMotion::MOTION_FIXED);
-        EXPECT_EQ(body->getCollisionFilterInfo(), ZKLightWeightBehaviorController::kCollisionFilterInfo);
+        EXPECT_EQ(body->getCollisionFilterInfo(), 2u) << "the animals' guidance layer";
         // The entity has no behaviour component yet: the controller keeps none.
         EXPECT_EQ(controller.getBehaviorComponent(), nullptr);
     }

@@ -1205,10 +1205,11 @@ void QXServiceLayer::createInput()
     if (mpInputInitializer->getNumPlayers() > 0)
     {
         IIALInputState const& pointer = mpInputInitializer->getInputState(0);
-        mpInputInitializer->adoptHandler(new (QXInputInitializer::kAllocBucket)
-                                             QXCameraStageViewPanner(pointer, *mpCameraMgr, *mpMessageManager));
-        mpInputInitializer->adoptHandler(new (QXInputInitializer::kAllocBucket) QXCameraStageViewZoomer(
-            pointer, *mpCameraMgr, *mpRenderSetupInfo, *mpMessageManager));
+        mpInputInitializer->adoptStageViewHandlers(
+            new (QXInputInitializer::kAllocBucket)
+                QXCameraStageViewPanner(pointer, *mpCameraMgr, *mpMessageManager),
+            new (QXInputInitializer::kAllocBucket)
+                QXCameraStageViewZoomer(pointer, *mpCameraMgr, *mpRenderSetupInfo, *mpMessageManager));
         // Its pad flies the free camera in the basic modes, while the camera switcher is in debug.
         mpInputInitializer->adoptBasicModesHandler(new (QXInputInitializer::kAllocBucket) QXCameraInputHandler(
             *mpCameraMgr, *mpCameraSwitcher, new (QXInputInitializer::kAllocBucket) ZKACameraInputStateGamepad(),

@@ -2,6 +2,7 @@
 
 #include "ai/JVRMsg.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/math/ZKUColor.h"
 #include "core/math/ZKUVector2.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -26,6 +27,9 @@ constexpr eAllocBucket kQXDirtCleanerBucket = static_cast<eAllocBucket>(13);
 // Where the device keeps the animals' dirt textures.
 constexpr eAllocBucket kQXDirtTextureBucket = static_cast<eAllocBucket>(61);
 using QXDirtTexturePtr = ZKURefCountedPtr<IZKRTexture>;
+// Dirt a stroke leaves fainter than this (a byte of 25) is wiped away whole: without it faint dirt
+// never reaches zero and the animal counts as clean only long after it looks it.
+constexpr ZKUColor kQXDirtWipeFloor(0.1f, 0.1f, 0.1f, 0.1f);
 
 ZKRTexture* qxDirtTexture(IZKEntity const& animal, ZKPropertyKey const& key)
 {
@@ -188,32 +192,24 @@ void QXDirtCleaner::changeDirtLevel(unsigned char level, bool add)
 
 int QXDirtCleaner::removeDirt(ZKUVector2 const& uv, float radius, float amount)
 {
-    ZKRTextureManipulator manipulator(*mpDirtTexture);
+    return paintDirt(nullptr, uv, radius, amount);
+}
+
+int QXDirtCleaner::addDirtAtPoint(ZKUVector2 const& uv, float radius, float amount)
+{
+    return paintDirt(mpCompletelyDirty.get(), uv, radius, -amount);
+}
+
+int QXDirtCleaner::paintDirt(ZKRTexture const* ceiling, ZKUVector2 const& uv, float radius, float amount)
+{
+    ZKRTextureManipulator manipulator(*mpDirtTexture, ceiling);
     if (!manipulator.lock())
     {
         reportLockFailure();
         return 0;
     }
     int const total = manipulator.subtractColorValueInCircle(uv, radius, ZKUColor(amount, amount, amount, amount),
-                                                             ZKUColor(0.0f, 0.0f, 0.0f, 0.0f));
-    manipulator.unlock();
-    if (total != 0)
-    {
-        removeDirtAmount(total);
-    }
-    return total;
-}
-
-int QXDirtCleaner::addDirtAtPoint(ZKUVector2 const& uv, float radius, float amount)
-{
-    ZKRTextureManipulator manipulator(*mpDirtTexture, mpCompletelyDirty.get());
-    if (!manipulator.lock())
-    {
-        reportLockFailure();
-        return 0;
-    }
-    int const total = manipulator.subtractColorValueInCircle(uv, radius, ZKUColor(-amount, -amount, -amount, -amount),
-                                                             ZKUColor(0.0f, 0.0f, 0.0f, 0.0f));
+                                                             kQXDirtWipeFloor);
     manipulator.unlock();
     if (total != 0)
     {

@@ -55,6 +55,9 @@ private:
     void unlockTextures();
     // Each byte moves by level percent of the fully-dirty byte, within 0..255.
     void changeDirtLevel(unsigned char level, bool add);
+    // Takes amount away in the disc (adds for a negative amount, never above the ceiling); the
+    // bytes taken away, which are also removed from the sum.
+    int paintDirt(ZKRTexture const* ceiling, ZKUVector2 const& uv, float radius, float amount);
     void createInstanceDirtTexture(IRALDevice& device, IZKEntity& animal);
     // The sum against the maximum; 0 while there is no maximum.
     float fraction(int amount) const;

@@ -323,15 +323,6 @@ void QXInputInitializer::createExitButtonHandlers(IQXSettingManager const& setti
     mModeMgrs.front()->addModeHandler(ZKIM_THROW, exit);
 }
 
-void QXInputInitializer::adoptHandler(IZKAInputHandler* handler)
-{
-    if (handler != nullptr)
-    {
-        mAllHandlers.push_back(handler);
-        mpInputMgr->addInputHandler(handler);
-    }
-}
-
 void QXInputInitializer::adoptBasicModesHandler(IZKAInputHandler* handler)
 {
     own(handler);
@@ -339,6 +330,20 @@ void QXInputInitializer::adoptBasicModesHandler(IZKAInputHandler* handler)
     {
         addHandlerToBasicModes(handler, *mModeMgrs.front());
     }
+}
+
+void QXInputInitializer::adoptStageViewHandlers(IZKAInputHandler* panner, IZKAInputHandler* zoomer)
+{
+    adoptBasicModesHandler(panner);
+    adoptBasicModesHandler(zoomer);
+    if (mModeMgrs.empty())
+    {
+        return;
+    }
+    ZKAInputModeMgr& modes = *mModeMgrs.front();
+    modes.addModeHandler(ZKIM_THROW, panner);
+    modes.addModeHandler(ZKIM_ROLLOVER, panner);
+    modes.addModeHandler(ZKIM_ROLLOVER, zoomer);
 }
 
 void QXInputInitializer::bindToolCommands()

@@ -150,11 +150,13 @@ public:
     void setUIManager(QXUIManager* ui);
     // A setting's load finished: every entity tracker forgets its entities.
     void reset();
-    // Takes a handler built elsewhere (null is ignored): live from the next update in every mode,
-    // reinitialized when a setting is activated, deleted with the input root.
-    void adoptHandler(IZKAInputHandler* handler);
-    // The same, but live only in player 0's basic modes (the free camera's pad); null is ignored.
+    // Takes a handler built elsewhere (null is ignored): live in player 0's basic modes (the free
+    // camera's pad), reinitialized when a setting is activated, deleted with the input root.
     void adoptBasicModesHandler(IZKAInputHandler* handler);
+    // Takes the stage-view camera's pointer handlers (either may be null), player 0's: both live in
+    // its basic modes and the rollover hand's, the panner also while throwing; so the view keeps
+    // still behind modal screens, while touching, carrying and in the animal editor.
+    void adoptStageViewHandlers(IZKAInputHandler* panner, IZKAInputHandler* zoomer);
     // On SettingActivated every handler is reinitialized.
     void processMessage(ZKUMessage const& message) override;
 

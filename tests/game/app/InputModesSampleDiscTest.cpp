@@ -1,14 +1,22 @@
 // The input root on the program's own services over the baked sample disc: which handlers are live
-// in which player's mode, the tool keys' way through the tool well, and rumble on a recording path.
+// in which player's mode, the tool keys' way through the tool well, and rumble on a recording path;
+// and in the running exhibit, an input script that holds the pointer at the screen's edge turns the
+// stage view only in the hand's mode, not while the hand touches the animal.
+#include "console/InputScript.h"
+#include "console/OS.h"
 #include "core/memory/IZKMemoryManager.h"
 #include "core/memory/MemAllocatorWii.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMsg.h"
 #include "core/platform/IIALInputState.h"
 #include "core/string/ZKIdentifier.h"
+#include "entity/render/ZKCameraBase.h"
 #include "game/app/InputModeMessage.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/tools/QXInputInitializer.h"
 #include "input/IZKUForceFeedbackDevice.h"
 #include "input/IZKUForceFeedbackManager.h"
@@ -22,15 +30,21 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "support/HostAllocations.h"
+#include "support/SteppedClock.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -108,25 +122,26 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     ASSERT_EQ(input.getNumPlayers(), 4);
     EXPECT_EQ(input.getDataMapsLoaded(), 24);
     // Before any mode: each player's global hotkeys, rumble handler, GUI input handler and the setter
-    // of its pick under the pointer, and the stage view's two pointer handlers, which the first
-    // player's pointer always drives.
+    // of its pick under the pointer; nothing else.
     input.getInputMgr().update();
-    EXPECT_EQ(live(), 18u);
+    EXPECT_EQ(live(), 16u);
     // The basic modes of player 0 hold the four players' in-world hotkeys and the exit button; every
     // player's basic modes its tool-plane cursor; the hand's mode each player's entity interaction
     // handler, its inspection cursor, its petting hand, its rollover particles, its light wobbler, its
     // long press to the rollover hand and its mode cursor; player 0's also the lock-on sounds, and the
-    // lock-on pad and the free camera's pad, which every basic mode of player 0 holds.
+    // stage view's panner and zoomer, the lock-on pad and the free camera's pad, which every basic
+    // mode of player 0 holds.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
     EXPECT_EQ(live(), 58u);
-    // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live.
+    // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live;
+    // the stage view's handlers leave with the basic modes.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 18u);
+    EXPECT_EQ(live(), 16u);
     // The brush adds its tool list, its grooming handler and its two cursors; the hose its list, its
     // handler, the build-cursor switcher, its two cursors, its spray and splash, the camera force
-    // applier and the strong wobbler; the exit button, the in-world hotkeys,
-    // the tool-plane cursor, the lock-on and camera pads and the entity interaction handler, shared
-    // by the three, stay.
+    // applier and the strong wobbler; the exit button, the in-world hotkeys, the tool-plane cursor,
+    // the stage view's handlers, the lock-on and camera pads and the entity interaction handler,
+    // shared by the three, stay.
     setMode(ZKIM_GROOM, {0});
     EXPECT_EQ(live(), 31u);
     setMode(ZKIM_HOSE, {0});
@@ -226,5 +241,106 @@ TEST_F(InputModesSampleDiscTest, AHundredFramesOfTheInputRootWithToolSwitchesTak
     frames(100);
     EXPECT_EQ(inputModesMemoryNow(), before);
     EXPECT_EQ(modeOf(0), ZKIM_GENERAL);
+}
+
+// Calls back once a game frame, before the physics step, with the frames pumped since it was made.
+class InputModesFrameWatch : public ZKUListener
+{
+public:
+    InputModesFrameWatch(IZKUMessageHandler& bus, std::function<void(int)> watch)
+        : ZKUListener(bus), mWatch(std::move(watch)), mBase(OSStandInFramesPumped())
+    {
+        bus.subscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    ~InputModesFrameWatch() override
+    {
+        getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    void processMessage(ZKUMessage const&) override
+    {
+        mWatch(static_cast<int>(OSStandInFramesPumped() - mBase));
+    }
+    unsigned int base() const { return mBase; }
+
+private:
+    std::function<void(int)> mWatch;
+    unsigned int mBase;
+};
+
+// The program's game played from its start by an input script on remote 0, slot 0 chosen from the
+// main menu, on the stepped clock of scripted runs.
+class InputModesScriptedTest : public testing::Test
+{
+protected:
+    // The frame by which the opening flight has landed.
+    static constexpr int kLanded = 300;
+
+    ~InputModesScriptedTest() override
+    {
+        InputScriptStandInReset();
+        std::filesystem::remove(mScript);
+    }
+    // Plays the lines ("FRAME EVENT", frames counted from the watch's start) for frames.
+    void play(InputModesFrameWatch const& watch, std::vector<std::pair<int, std::string>> const& lines,
+              int frames)
+    {
+        {
+            std::ofstream out(mScript);
+            for (auto const& [frame, event] : lines)
+                out << watch.base() + static_cast<unsigned int>(frame) << " 0 " << event << "\n";
+        }
+        ASSERT_TRUE(InputScriptStandInLoad(mScript.string().c_str()));
+        EXPECT_EQ(runGameChoosingSlotZero(services, frames), 0);
+    }
+    int modeOf0() const { return services.getInputInitializer().getInputModeMgr(0).getCurrentMode(); }
+
+    SteppedClock const stepped{kOSStandInScriptFrameMilliseconds};
+    SampleDiscServices start;
+    QXServiceLayer services{start.args, start.writer, start.factoryFactory, start.serviceFactory};
+    std::filesystem::path const mScript =
+        std::filesystem::temp_directory_path() / ("zoo-input-modes-" + std::to_string(getpid()) + ".txt");
+};
+
+// The hand held on the animal touches it; the pointer then held at the screen's right edge leaves
+// the view where it was until the hand lets go, and then turns it. While the hand touches, the
+// pointer moves by the remote's motion, and the first sample after the touch takes hold is dropped:
+// two samples at the edge carry it there.
+TEST_F(InputModesScriptedTest, ThePointerAtTheScreensEdgeTurnsTheViewOnlyOnceTheTouchIsOver)
+{
+    constexpr int kPress = kLanded + 5;
+    constexpr int kEdge = kLanded + 60;
+    constexpr int kRelease = kLanded + 120;
+    constexpr int kEnd = kLanded + 180;
+    std::map<int, int> modes;
+    std::map<int, int> pointerX;
+    std::map<int, ZKUVector3> views;
+    InputModesFrameWatch const watch(
+        services.getMessageHandler(),
+        [&](int frame)
+        {
+            if (ZKCameraBase const* const camera = sampleExhibitCamera(services))
+            {
+                int y = 0;
+                services.getInputInitializer().getInputState(0).getPointerPosition(pointerX[frame], y);
+                modes[frame] = modeOf0();
+                views[frame] = camera->getViewDir();
+            }
+        });
+    play(watch,
+         {{kLanded, "point 270 193"},
+          {kPress, "press A"},
+          {kEdge, "point 639 193"},
+          {kEdge + 1, "point 639 193"},
+          {kRelease, "release A"},
+          {kRelease + 2, "point 639 193"}},
+         kEnd);
+
+    ASSERT_TRUE(views.contains(kEdge) && views.contains(kRelease - 1) && views.contains(kEnd - 1));
+    EXPECT_EQ(modes[kEdge], ZKIM_TOUCH) << "the hand held on the animal touches it";
+    EXPECT_EQ(modes[kRelease - 1], ZKIM_TOUCH);
+    EXPECT_GT(pointerX[kRelease - 1], 480) << "the pointer is in the picture's right quarter";
+    EXPECT_LT((views[kRelease - 1] - views[kEdge]).length(), 1e-5f) << "the view keeps still while touching";
+    EXPECT_EQ(modes[kEnd - 1], ZKIM_GENERAL);
+    EXPECT_GT((views[kEnd - 1] - views[kRelease - 1]).length(), 0.05f) << "the hand's edge turns the view";
 }
 } // namespace

@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -344,6 +345,35 @@ TEST_F(QXCareToolsTest, BrushingPastTheThresholdAnnouncesACleanAnimalOnceAndClea
     std::size_t const before = log.entries.size();
     EXPECT_EQ(cleaner->removeDirt(ZKUVector2(0.5f, 0.5f), 0.2f, 1.0f), 0);
     EXPECT_EQ(log.entries.size(), before);
+}
+
+// However light the stroke, the dirt it leaves fainter than a tenth (a byte of 25) goes whole, so
+// an animal of faint dirt brushed lightly comes clean in one pass.
+TEST_F(QXCareToolsTest, AStrokeOfAnyStrengthWipesAwayTheDirtItLeavesFainterThanATenth)
+{
+    struct Case
+    {
+        unsigned char full;
+        float strength;
+        int left;
+    };
+    // Half dirty: a fully-dirty byte of 40 is 20 a byte, one of 200 is 100.
+    for (Case const& c : {Case{40, 0.02f, 0}, Case{40, 0.05f, 0}, Case{200, 0.3f, 0}, Case{200, 0.25f, 37},
+                          Case{200, 1.0f, 0}})
+    {
+        makeAnimal(0.5f, c.full);
+        ZKURefCountedPtr<QXDirtCleaner> const cleaner = makeCleaner();
+        EXPECT_GT(cleaner->removeDirt(ZKUVector2(0.5f, 0.5f), 0.2f, c.strength), 0);
+        EXPECT_EQ(dirtAt(*cleaner, 0.5f, 0.5f), c.left) << int(c.full) / 2 << " a byte at strength " << c.strength;
+    }
+
+    makeAnimal(0.5f, 40);
+    ZKURefCountedPtr<QXDirtCleaner> const cleaner = makeCleaner();
+    DirtLog log(mBus);
+    for (int stroke = 0; stroke < 64; ++stroke)
+        cleaner->removeDirt(ZKUVector2((stroke % 8 + 0.5f) / 8.0f, (stroke / 8 + 0.5f) / 8.0f), 0.15f, 0.02f);
+    EXPECT_EQ(std::count(log.entries.begin(), log.entries.end(), "clean 7"), 1);
+    EXPECT_FLOAT_EQ(pctDirty(), 0.0f);
 }
 
 TEST_F(QXCareToolsTest, DirtPaintedOnStopsAtTheCeilingAndAllZeroPatternsGiveNoNaN)

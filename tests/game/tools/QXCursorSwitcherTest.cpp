@@ -1,25 +1,40 @@
 // The cursor switchers and opacity handlers on a recording bus: what each pushes, pops and dims as
 // its mode comes and goes, the button is held, the brush touches, build items pass under the
-// pointer and modal screens open; maps without their cursor key push nothing and are reported.
+// pointer and modal screens open; maps without their cursor key push nothing and are reported. And
+// the cursor state sender, which finds the UI manager through its slot at each send.
 #include "input/InputTestSupport.h"
 #include "ui/CursorTestSupport.h"
 #include "ui/GUITestSupport.h"
 #include "ui/UITestSupport.h"
 
+#include "core/message/ZKAMsg.h"
+#include "core/message/ZKUBoolMessage.h"
+#include "flashkit/GFxMovieRoot.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/gui/QXUIManager.h"
 #include "game/tools/QXBrushState.h"
 #include "game/tools/QXBuildModeCursorOpacityListener.h"
 #include "game/tools/QXCursorStateMessageSender.h"
 #include "game/tools/QXCursorSwapOnBrushHandler.h"
+#include "game/tools/QXInputInitializer.h"
 #include "game/tools/QXInputModeCursorSwitcher.h"
 #include "game/tools/QXKeyHeldCursorSwitcher.h"
 #include "game/tools/QXModalOpacityHandler.h"
 #include "input/ZKAInputState.h"
 #include "input/ZKCursorMotionInfo.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "ui/IZKGUIManager.h"
+#include "ui/ZKFlashMovieLayout.h"
+#include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -186,12 +201,39 @@ TEST_F(QXCursorSwitcherTest, BuildItemsDimTheCursorInBuildModeOnlyAndModalScreen
 }
 
 // Built before the UI manager, the sender reads the empty slot and sends nothing rather than
-// reaching through it.
-TEST_F(QXCursorSwitcherTest, TheCursorStateIsNotSentBeforeTheUIManagerExists)
+// reaching through it; once the slot holds the UI manager, the same sender's rotation and progress
+// reach the player's own clip of the "PlayerCursor" layout, on the program's services.
+TEST(QXCursorStateMessageSenderTest, SendsNothingBeforeTheUIManagerExistsAndToThePlayersClipOnceItDoes)
 {
-    QXUIManager* ui = nullptr;
-    QXCursorStateMessageSender sender(1, ui);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    ASSERT_NE(services.getUIManager(), nullptr);
+    // The cursors shown, as the game does, load the layout's movie.
+    services.getMessageHandler().dispatchMessage(ZKUMessage(ZKAMsg::InitializeGUICursors));
+    services.getMessageHandler().dispatchMessage(ZKUBoolMessage(ZKUIMessageVals::Show2DCursor, true));
+    services.getInputInitializer().update();
+    auto* const layout = dynamic_cast<ZKFlashMovieLayout*>(
+        services.getUIManager()->getGUIManager()->findUILayoutByName(ZKStringToken("PlayerCursor")));
+    ASSERT_NE(layout, nullptr);
+    auto const* const movie = dynamic_cast<GFxMovieRoot const*>(layout->getMovieView());
+    ASSERT_NE(movie, nullptr);
+    auto const calls = [&] {
+        return std::pair{movie->GetInvokeCount("setCursorRotation"),
+                         movie->GetInvokeCount("setCursorProgress")};
+    };
+
+    QXUIManager* slot = nullptr;
+    QXCursorStateMessageSender sender(1, slot);
     sender.setCursorRotation(90.0f);
     sender.setCursorProgress(0.5f);
+    EXPECT_EQ(calls(), std::pair(0u, 0u));
+    EXPECT_FALSE(movie->GetVisible("cursor1.progress"));
+
+    slot = services.getUIManager();
+    sender.setCursorRotation(90.0f);
+    sender.setCursorProgress(0.5f);
+    EXPECT_EQ(calls(), std::pair(1u, 1u));
+    EXPECT_TRUE(movie->GetVisible("cursor1.progress")) << "the ring shows the progress";
+    EXPECT_FALSE(movie->GetVisible("cursor0.progress")) << "on player 1's clip alone";
 }
 } // namespace
