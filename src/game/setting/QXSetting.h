@@ -1,5 +1,6 @@
 #pragma once
 #include "game/tools/QXDirtControllerFactory.h"
+#include "property/value/IZKPropertyMap.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKStringToken.h"

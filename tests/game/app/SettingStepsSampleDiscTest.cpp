@@ -18,6 +18,7 @@
 #include "game/gui/QXUIManager.h"
 #include "game/setting/IZKSetting.h"
 #include "game/tools/QXInputInitializer.h"
+#include "logic/statemachine/IZKStoryManager.h"
 #include "support/SteppedClock.h"
 #include "ui/IZKGUIManager.h"
 #include "ui/IZKUITextLocalizer.h"
