@@ -58,6 +58,7 @@
 #include "input/ZKACameraInputStateGamepad.h"
 #include "input/ZKAWindow.h"
 #include "resource/IZKPhotoExporter.h"
+#include "resource/setting/ZKASettingStringTables.h"
 #include "ui/IZKGUIManager.h"
 #include "ui/IZKVirtualKeyboardHandler.h"
 #include "ui/ZKGFxRendererCreator.h"
@@ -233,29 +234,19 @@ template <class T> void destroy(T*& service)
 // The construction order is fixed: services receive the ones made before them, and listeners of
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
-//   bounding-volume loader, mesh transform modifier factory, profile (after the real-time keeper);
-//   water mesh extractor (before the random source); interactions (around the property-map
-//   factory);
-//   main window (the start time is still taken at its place); cursor motions (after the controller
-//   factories),
-//   surface types (after the morph-description loader; an interim mapper without attributes serves
-//   the settings' particle triggerers meanwhile); build
-//   evaluation, entity groups, ray-pick results (after the task system); attachment releaser (before
-//   the camera switcher),
-//   constraints, world touches (after the setting manager); sound (its
-//   start-up packages are still requested and waited for at its place), force feedback, build size
-//   sounds, contact sounds (before the token initialiser); hand feeding (before the
-//   comparison registrar), input handler factories, attachment factories,
-//   collision groups (before the economy), editor icons, vocal performances,
-//   current setting data, play time (it reads the current setting data), string tables, exporters;
-//   game state (it needs the save system's serializer); build slots and build mode (between the
-//   automation system and the video). The screenshot generator and the photo system stand just before the input
-//   root, which takes photos through them. The input initializer ends its frame with the UI
-//   manager's update; once the last loading package is in, the save files are checked and the game
-//   stands new until the main menu loads or starts the zoo of the slot the player picks. The setting
-//   manager loads no setting itself: the screens ask for the exhibit once a zoo is chosen.
-//   The view renderer makes entity models without the per-instance graphics cache of the animals,
-//   which joins its model creation once it exists.
+//   profile (after the real-time keeper); interactions (around the property-map factory); cursor
+//   motions (after the controller factories; the input root keeps its own meanwhile); surface types
+//   (after the morph-description loader; an interim mapper without attributes serves the settings'
+//   particle triggerers meanwhile); build evaluation, ray-pick results (after the task system);
+//   attachment releaser (before the camera switcher); build size sounds, contact sounds (before the
+//   token initialiser); vocal performances (after the editor icons); build slots and build mode
+//   (between the automation system and the video).
+// The main window stands with the input root (the start time is still taken at its place). The
+// screenshot generator and the photo system stand just before the input root, which takes photos
+// through them. The input initializer ends its frame with the UI manager's update; once the last
+// loading package is in, the save files are checked and the game stands new until the main menu
+// loads or starts the zoo of the slot the player picks. The setting manager loads no setting
+// itself: the screens ask for the exhibit once a zoo is chosen.
 QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& reportWriter,
                                IZKFactoryFactory& factoryFactory, IQXServiceFactory& serviceFactory)
     : mFactoryFactory(factoryFactory), mStartupArgs(startupArgs), mReportWriter(reportWriter),
@@ -424,7 +415,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager,
         {mpResourceSystem->getResourceManager(), *mpResourceSystem, *mpInstanceData, *mpSettingFactory,
          *mpEntityPreparer, *mpTimeProvider, mErrors, mReportWriter, mpLightRigFactory, mpTaskSystem, mpStarAnimals,
-         mpAnimalGenerator, &mWaterMeshes}));
+         mpAnimalGenerator, &mWaterMeshes, mpAnimalGameData}));
     mpSettingManager->getUpdateables().insert(mpCacheScheduler);
     if (mpParticleManager != nullptr)
     {
@@ -458,6 +449,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
                                    ZKSoundEmitterManager(mpSound->getSoundManager(), *mpMessageManager,
                                                          *mpGUIDGeneratorB, *mpSoundEmitterFactory, *mpRealTime));
     mpSettingFactory->setSounds(mpSound->getSoundManager(), *mpSoundEmitters, *mpSoundEmitterFactory);
+    mpSettingManager->setSoundManager(&mpSound->getSoundManager());
     mpMapCachePopulator = required(new (kAllocBucketGeneral) QXPropertyMapCachePopulator(
         *mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache()));
     ZKATokenConstantsInitializer(*mpTokenConstants, mpResourceSystem->getResourceManager());
@@ -482,6 +474,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     createAnimalFamilies();
     createInput();
+    mpSettingFactory->setInputInitializer(mpInputInitializer);
     createUIManager();
     createSoundPlayer();
     createSelection();
@@ -723,7 +716,7 @@ void QXServiceLayer::createUIManager()
     if (mpUIManager != nullptr)
     {
         mReportWriter.addReportLine(mpUIManager->describe().c_str());
-        createExporters();
+        createLocalizedServices();
         if (IZKGUIManager* const gui = mpUIManager->getGUIManager())
         {
             mpVirtualKeyboard = required(QXVirtualKeyboardHandlerFactory().createVirtualKeyboardHandler(
@@ -736,15 +729,18 @@ void QXServiceLayer::createUIManager()
     }
 }
 
-// The platform's exporters of photos and animals, which write their texts through the UI's localiser.
-void QXServiceLayer::createExporters()
+// Over the UI's localiser: the current setting's own string tables, and the platform's exporters of
+// photos and animals, which write their texts through it.
+void QXServiceLayer::createLocalizedServices()
 {
-    IZKUITextLocalizer const* const texts =
+    IZKUITextLocalizer* const texts =
         mpUIManager->getGUIManager() != nullptr ? mpUIManager->getGUIManager()->getLocalizedStringManager() : nullptr;
     if (texts == nullptr)
     {
         return;
     }
+    mpSettingStringTables = required(new (kAllocBucketGeneral) ZKASettingStringTables(
+        *mpMessageManager, *texts, *mpCurrentSettingData, mErrors));
     mpPhotoExporter = required(QXPhotoExporterFactory().createExporter(*texts));
     mpAnimalExporter = required(QXAnimalExporterFactory().createExporter(
         getResourceSystem(), *mpInstanceData, *mpThumbnailDecompressor, *mpAnimalGameData, *texts, *mpGUIDGeneratorA,
@@ -855,6 +851,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpVirtualKeyboard);
     destroy(mpAnimalExporter);
     destroy(mpPhotoExporter);
+    destroy(mpSettingStringTables);
     destroy(mpUIManager);
     destroy(mpGUIInputHandlerFactory);
     destroy(mpMissingTexture);

@@ -75,6 +75,7 @@ class QXScreenShotGenerator;
 class QXEditorIcons;
 class IQXAnimalExporter;
 class IZKPhotoExporter;
+class ZKASettingStringTables;
 class IZKVirtualKeyboardHandler;
 class QXZooData;
 class QXSettingFactory;
@@ -304,7 +305,8 @@ private:
     void createSoundPlayer();
     void createSelection();
     void createUIManager();
-    void createExporters();
+    // The current setting's string tables and the exporters, over the GUI manager's localiser.
+    void createLocalizedServices();
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void createInput();
@@ -470,6 +472,8 @@ private:
     QXEditorIcons* mpEditorIcons = nullptr;
     // Made over the UI's text localiser once the UI manager stands.
     IZKPhotoExporter* mpPhotoExporter = nullptr;
+    // Null without a GUI manager's localiser.
+    ZKASettingStringTables* mpSettingStringTables = nullptr;
     IQXAnimalExporter* mpAnimalExporter = nullptr;
     IZKVirtualKeyboardHandler* mpVirtualKeyboard = nullptr;
     // The placeholder of thumbnails movies ask for and the game has not got.

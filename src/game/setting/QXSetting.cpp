@@ -53,7 +53,9 @@
 #include "game/setting/QXWaterOcclusionMaterialCallback.h"
 #include "game/setting/economy/QXEconomyManager.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
+#include "game/tools/QXInputInitializer.h"
 #include "logic/IZKPropertyMapOperator.h"
+#include "logic/tasks/ZKATaskSystem.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/havok/ZKHavokCollisionManager.h"
 #include "physics/havok/ZKHavokEntityActionFactory.h"
@@ -582,6 +584,10 @@ void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
     bus.dispatchMessage(ZKUIdentifierMessage(ZKAMsg::SettingActivated, mSettingID));
     NewlyAddedClearer clearer;
     mEntities->operateOnEntities(clearer);
+    if (mServices.input != nullptr)
+    {
+        mServices.input->reset();
+    }
     mEnabler.setEnabled(true);
 }
 

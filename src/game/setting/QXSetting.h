@@ -1,5 +1,6 @@
 #pragma once
 #include "game/tools/QXDirtControllerFactory.h"
+#include "property/value/IZKPropertyMap.h"
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKStringToken.h"
@@ -56,6 +57,7 @@ class QXEntityMeshModifierHelpersLoader;
 class QXHavokFactory;
 class QXEntityMgr;
 class QXEntitySpawner;
+class QXInputInitializer;
 class QXInstanceCappedEntityManager;
 class QXNavRepRemover;
 class QXSettingPlayModes;
@@ -101,15 +103,12 @@ class ZKWorldToScreenCalculator;
 // entity manager makes the attachments its entities describe (particle systems, existence-state
 // responses and, given the sounds, sound emitters through the engine's factories, once the
 // renderer's particle manager stands) and saves
-// entities into the place's instance data through the instance-data copier.
+// entities into the place's instance data through the instance-data copier. Given the input root,
+// it resets the root's entity trackers when its load completes.
 //
-// Waiting places, null until their subsystems stand and skipped by update and prepareForDelete:
-// the behavioural attachment manager (behaviour graphs); the
-// particle event triggerer and the particle manager's clearing (particles and surface types); the
-// performance points (animal AI); the
-// input initializer, animal world-touch handler and GUI game operators (input and screens); the
-// entity spawner, interaction controller, tool-plane pusher, physics message handler and build
-// escape handler (building).
+// Waiting places, absent until their subsystems stand: the GUI game operators (screens); the
+// build-slot registry, interaction controller, tool-plane pusher, physics message handler and build
+// escape handler (building). The animal world-touch handler is the service layer's, one for the run.
 class QXSetting : public IQXSetting
 {
 public:
@@ -171,6 +170,9 @@ public:
         ZKRRenderer const* renderer = nullptr;
         // What the animals' dirt controllers work with; null without a render device.
         QXDirtControllerFactory::Services const* dirt = nullptr;
+        // The input root: its entity trackers forget the last place's entities when a load
+        // completes; null: nothing is reset.
+        QXInputInitializer* input = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.

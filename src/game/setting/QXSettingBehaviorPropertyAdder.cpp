@@ -1,6 +1,7 @@
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
 
 #include "core/math/IZKErrorHandler.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/string/ZKUnicodeStringToken.h"
 #include "property/cache/ZKArchetypePropertyMap.h"
 #include "property/keys/ZKPropKeys.h"
@@ -35,6 +36,18 @@ void QXSettingBehaviorPropertyAdder::handlePropertyMap(IZKPropertyMap& map) cons
         return;
     }
     entity->addArchetype(behavior);
-    // Kept with the entity rather than in the description its kind shares.
-    entity->setProperty(kLoadedSettingFileToken, *file, kAllocBucketGeneral);
+    recordLoadedFile(*entity, behaviors, *file);
+}
+
+// The description, and with it its "SettingBehaviorMap", is shared by every entity of its kind: the
+// entity gets a map of its own over that one, which records the file.
+void QXSettingBehaviorPropertyAdder::recordLoadedFile(ZKArchetypePropertyMap& entity,
+                                                      ZKURefCountedConstPtr<IZKPropertyMap> const& behaviors,
+                                                      ZKUnicodeStringToken const& file)
+{
+    ZKURefCountedPtr<ZKArchetypePropertyMap> const own(
+        new (kAllocBucketGeneral) ZKArchetypePropertyMap(ZKUResourceName(u"SettingBehaviorMap")));
+    own->addArchetype(behaviors);
+    own->setProperty(kLoadedSettingFileToken, file, kAllocBucketGeneral);
+    entity.setProperty(kSettingBehaviorMapToken, ZKURefCountedPtr<IZKPropertyMap>(own), kAllocBucketGeneral);
 }

@@ -1,14 +1,18 @@
 #pragma once
+#include "core/math/ZKURefCountedPtr.h"
 #include "game/entity/IZKPropertyMapManipulator.h"
 #include "property/keys/ZKPropertyKey.h"
 
 class IZKErrorHandler;
+class IZKPropertyMap;
 class IZKUResourceManager;
+class ZKArchetypePropertyMap;
+class ZKUnicodeStringToken;
 
 // Gives an entity the behaviour its description names for the kind of setting being loaded: the
 // file under the setting's behaviour key in the description's "SettingBehaviorMap" becomes an
-// archetype of the entity's map, and the entity's "LoadedSettingFile" names it. Descriptions
-// without such an entry are left as they are.
+// archetype of the entity's map, and the entity's own "SettingBehaviorMap" names it under
+// "LoadedSettingFile". Descriptions without such an entry are left as they are.
 class QXSettingBehaviorPropertyAdder : public IZKPropertyMapManipulator
 {
 public:
@@ -22,6 +26,9 @@ public:
     void handlePropertyMap(IZKPropertyMap& map) const override;
 
 private:
+    static void recordLoadedFile(ZKArchetypePropertyMap& entity, ZKURefCountedConstPtr<IZKPropertyMap> const& behaviors,
+                                 ZKUnicodeStringToken const& file);
+
     IZKUResourceManager& mResources;
     ZKPropertyKey mBehaviorKey;
     IZKErrorHandler& mErrors;

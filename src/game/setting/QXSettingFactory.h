@@ -19,6 +19,9 @@ public:
         mServices.soundEmitterFactory = &factory;
     }
 
+    // And the input root, which every place resets when its load completes.
+    void setInputInitializer(QXInputInitializer* input) { mServices.input = input; }
+
 private:
     QXSetting::Services mServices;
 };

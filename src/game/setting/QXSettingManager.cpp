@@ -33,6 +33,7 @@
 #include "render/ZKRLightRigFactory.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "sound/IZKSoundManager.h"
 
 #include <vector>
 
@@ -41,7 +42,7 @@ QXSettingManager::QXSettingManager(IZKUMessageHandler& bus, Services const& serv
       mInstances(services.instances), mFactory(services.factory), mPreparer(services.preparer),
       mClock(services.clock), mErrors(services.errors), mReport(services.report), mpLightRigs(services.lightRigs),
       mpTasks(services.tasks), mpStarAnimals(services.starAnimals), mpAnimals(services.animals),
-      mpWaterMeshes(services.waterMeshes), mPackfiles(bus, services.resources, *this),
+      mpWaterMeshes(services.waterMeshes), mPackfiles(bus, services.families, services.resources, *this),
       mSharedSettingData(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral))
 {
     bus.subscribeToMessage(QXMessageTypes::LoadSetting, this);
@@ -371,6 +372,10 @@ void QXSettingManager::changeSetting()
         setState(17);
         break;
     case 17:
+        if (mpSound != nullptr && !mpSound->precachingDone())
+        {
+            break;
+        }
         mSetting->setupPhase2();
         setState(18);
         break;

@@ -17,6 +17,7 @@
 #include <string>
 
 class IQXAnimalInstanceGenerator;
+class IQXFamilyDataSource;
 class IQXSetting;
 class IQXSettingEntityPreparer;
 class IQXSettingFactory;
@@ -24,19 +25,20 @@ class ISALReportWriter;
 class IZKAResourceSystem;
 class IZKErrorHandler;
 class IZKPropertyMap;
+class IZKSoundManager;
 class IZKTimeProvider;
 class IZKUResourceManager;
 class QXInstanceDataManager;
 class QXStarAnimalInstanceDataManager;
 class ZKATaskSystem;
 class ZKWaterMeshExtractor;
-class ZKWaterMeshExtractor;
 class ZKRLightRigFactory;
 
 // Owns the current setting and replaces it through a staged change, at most one step a frame:
 // the old place is taken apart and the game saved (steps 2-9, only on frames on which bundle
 // loading is idle), the new place's packfiles and entities are prepared (11-14, driven by
-// callbacks), and the new place is built, set up and given its entities one per frame (15-20).
+// callbacks), and the new place is built, set up (its second phase once the sound manager has
+// precached its banks) and given its entities one per frame (15-20).
 // State 10 is never used; 0 means no change is under way, and the setting is then updated.
 // Every completed change writes one information line.
 class QXSettingManager : public IQXSettingManager,
@@ -72,6 +74,9 @@ public:
         IQXAnimalInstanceGenerator* animals = nullptr;
         // The water meshes collected for the setting being loaded; emptied when a load completes.
         ZKWaterMeshExtractor* waterMeshes = nullptr;
+        // The families' data, whose packfile groups stand for those of animals that name none;
+        // null: an animal's packfiles come from its instance data alone.
+        IQXFamilyDataSource const* families = nullptr;
     };
 
     QXSettingManager(IZKUMessageHandler& bus, Services const& services);
@@ -87,6 +92,9 @@ public:
     ZKIdentifier getBackdropName() const override;
     int getSettingType() const override { return mSettingType; }
     void registerSaveGameSystem(IQXSaveGameManager* system) { mpSaveGameSystem = system; }
+    // The new place's second set-up phase waits until the sound manager has precached its banks;
+    // null: it waits for nothing.
+    void setSoundManager(IZKSoundManager* sound) { mpSound = sound; }
     QXInstanceDataManager& getInstanceDataManager() const { return mInstances; }
     // The animals' symptom managers, one per animal, made by their touch reactions.
     ZKASymptomManagerMap& getSymptomManagerMap() { return mSymptomManagers; }
@@ -143,6 +151,7 @@ private:
     IQXAnimalInstanceGenerator* mpAnimals;
     ZKWaterMeshExtractor* mpWaterMeshes;
     IQXSaveGameManager* mpSaveGameSystem = nullptr;
+    IZKSoundManager* mpSound = nullptr;
 
     std::unique_ptr<IQXSetting> mSetting;
     // The requested setting's map while a change runs.

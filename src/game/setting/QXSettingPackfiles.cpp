@@ -5,6 +5,8 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUnicodeStringTokenMessage.h"
+#include "core/string/ZKStringToken.h"
+#include "game/animal/IQXFamilyDataSource.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
@@ -12,9 +14,9 @@
 
 #include <algorithm>
 
-QXSettingPackfiles::QXSettingPackfiles(IZKUMessageHandler& bus, IZKUResourceManager& resources,
-                                       IZKCallback& callback)
-    : ZKUListener(bus), mCallback(callback), mResources(resources), mMessager(bus)
+QXSettingPackfiles::QXSettingPackfiles(IZKUMessageHandler& bus, IQXFamilyDataSource const* families,
+                                       IZKUResourceManager& resources, IZKCallback& callback)
+    : ZKUListener(bus), mCallback(callback), mpFamilies(families), mResources(resources), mMessager(bus)
 {
     bus.subscribeToMessage(QXMessageTypes::SettingBundleLoaded, this);
 }
@@ -48,16 +50,27 @@ void QXSettingPackfiles::addEntityPackfilesToPrecacheList(IZKPropertyMap const& 
 }
 
 ZKURefCountedPtr<IZKPropertyVector> QXSettingPackfiles::getCorrectEntityPackfilesForSetting(
-    ZKPropertyKey const& category, IZKPropertyMap const& entity)
+    ZKPropertyKey const& category, IZKPropertyMap const& entity) const
 {
-    // Families' own groups come with the animals' game data; until then an entity names its own.
-    ZKURefCountedConstPtr<IZKPropertyMap> const groups = entity.getPropertyMapConst(kPackfileListGroupsToken, nullptr);
+    ZKURefCountedConstPtr<IZKPropertyMap> const groups = getPackfileListGroups(entity);
     if (!groups)
     {
         return entity.getPropertyVector(kPackfileListToken, nullptr);
     }
     ZKURefCountedConstPtr<IZKPropertyMap> const group = groups->getPropertyMapConst(category, nullptr);
     return group ? group->getPropertyVector(kPackfileListToken, nullptr) : nullptr;
+}
+
+ZKURefCountedConstPtr<IZKPropertyMap> QXSettingPackfiles::getPackfileListGroups(IZKPropertyMap const& entity) const
+{
+    ZKURefCountedConstPtr<IZKPropertyMap> const own = entity.getPropertyMapConst(kPackfileListGroupsToken, nullptr);
+    ZKStringToken const* const family = entity.getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken);
+    if (own || family == nullptr || mpFamilies == nullptr)
+    {
+        return own;
+    }
+    ZKURefCountedConstPtr<IZKPropertyMap> const data = mpFamilies->getFamilyData(*family);
+    return data ? data->getPropertyMapConst(kPackfileListGroupsToken, nullptr) : nullptr;
 }
 
 void QXSettingPackfiles::addPackfileListToPrecacheList(IZKPropertyVector const& list)

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class IQXFamilyDataSource;
 class IZKCallback;
 class IZKPropertyMap;
 class IZKPropertyVector;
@@ -22,12 +23,15 @@ class QXSettingPackfiles : public ZKUListener
 public:
     using Names = std::vector<ZKUnicodeStringToken, ZKAllocator<ZKUnicodeStringToken, kAllocBucketGeneral>>;
 
-    QXSettingPackfiles(IZKUMessageHandler& bus, IZKUResourceManager& resources, IZKCallback& callback);
+    // Without families, an animal's packfiles come from its own instance data alone.
+    QXSettingPackfiles(IZKUMessageHandler& bus, IQXFamilyDataSource const* families, IZKUResourceManager& resources,
+                       IZKCallback& callback);
 
     // The map's "PackfileList".
     void addSettingPackfilesToPrecacheList(IZKPropertyMap const& settingMap);
     // For each entity instance, the packfile list of the setting's "SettingCategory" in its
-    // "PackfileListGroups", or its own "PackfileList" when it has no groups.
+    // "PackfileListGroups" (an animal without groups of its own takes its family's), or its own
+    // "PackfileList" when there are no groups.
     void addEntityPackfilesToPrecacheList(IZKPropertyMap const& settingMap, IZKPropertyVector const* entities);
     // False when there is nothing to precache.
     bool precachePackfiles();
@@ -37,11 +41,13 @@ public:
     Names const& getPrecacheList() const { return mNames; }
 
 private:
-    static ZKURefCountedPtr<IZKPropertyVector> getCorrectEntityPackfilesForSetting(ZKPropertyKey const& category,
-                                                                                   IZKPropertyMap const& entity);
+    ZKURefCountedPtr<IZKPropertyVector> getCorrectEntityPackfilesForSetting(ZKPropertyKey const& category,
+                                                                            IZKPropertyMap const& entity) const;
+    ZKURefCountedConstPtr<IZKPropertyMap> getPackfileListGroups(IZKPropertyMap const& entity) const;
     void addPackfileListToPrecacheList(IZKPropertyVector const& list);
 
     IZKCallback& mCallback;
+    IQXFamilyDataSource const* mpFamilies;
     IZKUResourceManager& mResources;
     ZKAPrecacheMessager mMessager;
     Names mNames;

@@ -5,6 +5,7 @@
 #include "entity/TestEntityMgr.h"
 #include "entity/ZKABuildData.h"
 #include "entity/ZKEntity.h"
+#include "game/animal/QXRemoveForNonMatchingFamiles.h"
 #include "game/app/GameAppTestSupport.h"
 #include "core/message/ZKUMessageManager.h"
 #include "core/string/ZKIdentifier.h"
@@ -241,6 +242,40 @@ TEST_F(QXInstanceDataManagerTest, OperatorsVisitEntitiesAndThumbnailsKeepToOneFa
     EXPECT_TRUE(hasThumbnail(1));
     EXPECT_FALSE(hasThumbnail(2));
     EXPECT_TRUE(hasThumbnail(3)) << "an entity of no family keeps its thumbnail";
+}
+
+// Only an instance that has both a GUID and a family other than the operator's loses its thumbnail.
+TEST_F(QXInstanceDataManagerTest, FamilyOperatorDropsTheThumbnailsOfAnimalsOfOtherFamiliesOnly)
+{
+    struct Case
+    {
+        char const* what;
+        bool hasGUID;
+        char const* family;
+        bool kept;
+    };
+    Case const cases[] = {{"same family", true, "Zebra", true},
+                          {"other family", true, "Lion", false},
+                          {"no family", true, nullptr, true},
+                          {"no GUID, other family", false, "Lion", true}};
+    ZKStringToken const zebra("Zebra");
+    QXRemoveForNonMatchingFamiles remove(mThumbnails, zebra);
+    setThumbnail(0);
+    unsigned int guid = 10;
+    for (Case const& c : cases)
+    {
+        setThumbnail(guid);
+        ZKURefCountedPtr<IZKPropertyMap> const instance =
+            c.hasGUID ? QXInstanceDataManagerTestEntity(guid) : QXInstanceDataManagerTestNewMap();
+        if (c.family != nullptr)
+        {
+            instance->setProperty(kAnimalFamilyToken, ZKStringToken(c.family), kAllocBucketGeneral);
+        }
+        remove.operate(*instance);
+        EXPECT_EQ(hasThumbnail(guid), c.kept) << c.what;
+        ++guid;
+    }
+    EXPECT_TRUE(hasThumbnail(0)) << "an instance without a GUID removes nothing";
 }
 
 TEST_F(QXInstanceDataManagerTest, SettingQueriesReadTheInstanceMapAndItsSettingFile)

@@ -46,9 +46,12 @@ protected:
         description->setProperty(kSettingBehaviorMapToken, behaviors, kAllocBucketGeneral);
         ZKURefCountedPtr<ZKArchetypePropertyMap> const map(new (kAllocBucketGeneral) ZKArchetypePropertyMap(ZKUResourceName(u"Entity")));
         map->addArchetype(description);
+        mDescription = description;
         return map;
     }
 
+    // The description of the entity made last.
+    ZKURefCountedPtr<IZKPropertyMap> mDescription;
     QXSettingBehaviorPropertyAdderTestResources mResources;
     RecordingErrorHandler mErrors;
     ZKPropertyKey const mExhibitKey{ZKStringToken("Exhibit")};
@@ -61,8 +64,17 @@ TEST_F(QXSettingBehaviorPropertyAdderTest, TheSettingsBehaviorBecomesAnArchetype
     mAdder.handlePropertyMap(*exhibit);
     EXPECT_EQ(exhibit->getFloat(kSpeedToken, 0.0f), 3.0f);
     EXPECT_EQ(exhibit->getNumArchetypes(), 2u);
-    EXPECT_EQ(exhibit->getUnicodeStringToken(kLoadedSettingFileToken, ZKUnicodeStringToken()),
+    // The entity's "SettingBehaviorMap" records the file; the description its kind shares does not.
+    ZKURefCountedConstPtr<IZKPropertyMap> const recorded = exhibit->getPropertyMapConst(kSettingBehaviorMapToken, nullptr);
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->getUnicodeStringToken(kLoadedSettingFileToken, ZKUnicodeStringToken()),
               ZKUnicodeStringToken(u"Behaviors/Exhibit.xml"));
+    EXPECT_EQ(recorded->getUnicodeStringToken(mExhibitKey, ZKUnicodeStringToken()),
+              ZKUnicodeStringToken(u"Behaviors/Exhibit.xml"));
+    EXPECT_EQ(exhibit->getPropertyPointerConst<ZKUnicodeStringToken>(kLoadedSettingFileToken), nullptr);
+    EXPECT_EQ(mDescription->getPropertyMapConst(kSettingBehaviorMapToken, nullptr)
+                  ->getPropertyPointerConst<ZKUnicodeStringToken>(kLoadedSettingFileToken),
+              nullptr);
 
     ZKURefCountedPtr<ZKArchetypePropertyMap> const other =
         entity(ZKPropertyKey(ZKStringToken("Hub")), u"Behaviors/Exhibit.xml");

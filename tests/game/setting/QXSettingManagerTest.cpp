@@ -8,6 +8,7 @@
 #include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "core/platform/ResetShutdownHandler.h"
 #include "core/string/ZKUnicodeStringToken.h"
+#include "game/animal/IQXFamilyDataSource.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
@@ -25,6 +26,7 @@
 #include "resource/TextureTestSupport.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKJpegCompressorFactory.h"
+#include "sound/ZKSoundMgrNull.h"
 #include "support/CountingResourceSystem.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
@@ -142,6 +144,27 @@ public:
     int saves = 0;
 };
 
+// Whose banks are precached once told so.
+class QXSettingManagerTestSound : public ZKSoundMgrNull
+{
+public:
+    explicit QXSettingManagerTestSound(IZKUGUIDGenerator& guids) : ZKSoundMgrNull(guids) {}
+    bool precachingDone() override { return done; }
+    bool done = false;
+};
+
+// Serves family data by name.
+class QXSettingManagerTestFamilies : public IQXFamilyDataSource
+{
+public:
+    ZKURefCountedConstPtr<IZKPropertyMap> getFamilyData(ZKStringToken const& name) const override
+    {
+        auto const family = families.find(name.getStr().c_str());
+        return family != families.end() ? family->second : nullptr;
+    }
+    std::map<std::string, ZKURefCountedPtr<IZKPropertyMap>> families;
+};
+
 class QXSettingManagerTestCodec : public IZKTextureCompressor, public IZKTextureDecompressor
 {
 public:
@@ -178,15 +201,19 @@ protected:
         for (std::vector<char16_t const*> const& packfiles : entities)
         {
             ZKURefCountedPtr<IZKPropertyMap> const entity = newMap();
-            ZKURefCountedPtr<IZKPropertyVector> const list =
-                ZKAPropertyMapList::setNewList(*entity, kPackfileListToken, kAllocBucketGeneral);
-            for (char16_t const* name : packfiles)
-            {
-                list->addProperty(kPropertyType_unicodestringtoken,
-                                  ZKPropertyValueFactory::private_create_calledFromMacro(
-                                      kAllocBucketGeneral, ZKUnicodeStringToken(name)));
-            }
+            setPackfileList(*entity, packfiles);
             mInstances.addEntityInstance(ZKStringToken(id), entity);
+        }
+    }
+    // The map's "PackfileList" of names.
+    static void setPackfileList(IZKPropertyMap& map, std::vector<char16_t const*> const& names)
+    {
+        ZKURefCountedPtr<IZKPropertyVector> const list =
+            ZKAPropertyMapList::setNewList(map, kPackfileListToken, kAllocBucketGeneral);
+        for (char16_t const* name : names)
+        {
+            list->addProperty(kPropertyType_unicodestringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
+                                                                    kAllocBucketGeneral, ZKUnicodeStringToken(name)));
         }
     }
     void load(char16_t const* setting, char const* instance = "", char const* story = "")
@@ -412,4 +439,78 @@ TEST_F(QXSettingManagerTest, MissingCollisionLayersGiveDefaultsWithAReport)
     EXPECT_FALSE(mFactory.collisionLayers);
     ASSERT_EQ(mErrors.reports.size(), 1u);
     EXPECT_NE(mErrors.reports[0].find("collisionlayers.xml"), std::string::npos);
+}
+
+TEST_F(QXSettingManagerTest, TheSecondSetUpPhaseWaitsUntilTheSoundBanksArePrecached)
+{
+    QXSettingManagerTestSound sound(mGUIDs);
+    mManager.setSoundManager(&sound);
+    load(u"Other.xml");
+    stepUntil(17);
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        mManager.update();
+        EXPECT_EQ(mManager.getState(), 17);
+        EXPECT_TRUE(mManager.hasSetting());
+    }
+    EXPECT_EQ(mLog, (std::vector<std::string>{"create", "phase 1"}));
+    sound.done = true;
+    mManager.update();
+    EXPECT_EQ(mManager.getState(), 18);
+    EXPECT_EQ(mLog.back(), "phase 2");
+    mManager.setSoundManager(nullptr);
+}
+
+// An animal without packfile groups of its own takes its family's, for the setting's category; an
+// entity with groups never falls back on its own list.
+TEST_F(QXSettingManagerTest, EntityPackfilesFollowTheGroupsOfTheEntityOrElseOfItsFamily)
+{
+    ZKPropertyKey const exhibit(ZKStringToken("ExhibitCategory"));
+    auto groups = [this, &exhibit](std::vector<char16_t const*> const& names) {
+        ZKURefCountedPtr<IZKPropertyMap> const group = newMap();
+        setPackfileList(*group, names);
+        ZKURefCountedPtr<IZKPropertyMap> const all = newMap();
+        all->setProperty(exhibit, group, kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyMap> const holder = newMap();
+        holder->setProperty(kPackfileListGroupsToken, all, kAllocBucketGeneral);
+        return holder;
+    };
+    QXSettingManagerTestFamilies families;
+    families.families["Zebra"] = groups({u"ZebraExhibit.pkg"});
+    families.families["Lion"] = newMap();
+    families.families["Lion"]->setProperty(kPackfileListGroupsToken, newMap(), kAllocBucketGeneral);
+
+    struct Entity
+    {
+        char const* family;
+        std::vector<char16_t const*> own;
+        std::vector<char16_t const*> ownGroup;
+    };
+    ZKPropertyVector entities;
+    for (Entity const& e : {Entity{"Zebra", {u"ZebraOwn.pkg"}, {}}, Entity{"Lion", {u"LionOwn.pkg"}, {}},
+                            Entity{"Zebra", {u"Own.pkg"}, {u"OwnGroup.pkg"}}, Entity{"Okapi", {u"Okapi.pkg"}, {}},
+                            Entity{nullptr, {u"Plain.pkg"}, {}}})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const entity =
+            e.ownGroup.empty() ? ZKAPropertyMapList::appendNewMap(entities, kAllocBucketGeneral, kAllocBucketGeneral)
+                               : groups(e.ownGroup);
+        if (!e.ownGroup.empty())
+        {
+            entities.addProperty(kPropertyType_propertymap,
+                                 ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, entity));
+        }
+        if (e.family != nullptr)
+        {
+            entity->setProperty(kAnimalFamilyToken, ZKStringToken(e.family), kAllocBucketGeneral);
+        }
+        setPackfileList(*entity, e.own);
+    }
+    ZKURefCountedPtr<IZKPropertyMap> const setting = newMap();
+    setting->setProperty(kSettingCategoryToken, exhibit, kAllocBucketGeneral);
+
+    QXSettingPackfiles packfiles(mBus, &families, mResources, mManager);
+    packfiles.addEntityPackfilesToPrecacheList(*setting, &entities);
+    EXPECT_EQ(packfiles.getPrecacheList(),
+              (QXSettingPackfiles::Names{ZKUnicodeStringToken(u"ZebraExhibit.pkg"), ZKUnicodeStringToken(u"OwnGroup.pkg"),
+                                         ZKUnicodeStringToken(u"Okapi.pkg"), ZKUnicodeStringToken(u"Plain.pkg")}));
 }
