@@ -105,12 +105,13 @@ void GXDrawQueue::stop()
     mStopping = false;
 }
 
-void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
-                      GXPrimitive primitive, GXRecordVertex const* vertices, u32 count)
+void GXDrawQueue::add(GXState const& state, u64 revision,
+                      GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP], GXPrimitive primitive,
+                      GXRecordVertex const* vertices, u32 count)
 {
     makeRoom(count);
     Command& command = mCommands[mCommandCount++];
-    command.snapshot = snapshotOf(state);
+    command.snapshot = snapshotOf(state, revision);
     command.firstVertex = mVertexCount;
     command.vertexCount = count;
     command.primitive = primitive;
@@ -127,7 +128,7 @@ void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&text
     }
 }
 
-void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, std::size_t bytes)
+void GXDrawQueue::addJob(GXState const* state, u64 revision, Job job, void const* parameters, std::size_t bytes)
 {
     if (mWorkers.empty())
     {
@@ -136,7 +137,7 @@ void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, 
     }
     makeRoom(0);
     Command& command = mCommands[mCommandCount++];
-    command.snapshot = state != nullptr ? snapshotOf(*state) : UINT32_MAX;
+    command.snapshot = state != nullptr ? snapshotOf(*state, revision) : UINT32_MAX;
     command.vertexCount = 0;
     command.triangles = false;
     command.setUp = 0;
@@ -147,9 +148,15 @@ void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, 
     flush(); // the workers start on what came before at once
 }
 
-u32 GXDrawQueue::snapshotOf(GXState const& state)
+u32 GXDrawQueue::snapshotOf(GXState const& state, u64 revision)
 {
-    // A state as it stands is kept once for the commands recorded under it.
+    // A state as it stands is kept once for the commands recorded under it; one not handed out for
+    // writing since it was last compared is the last snapshot still.
+    if (mSnapshotCount > 0 && revision == mSnapshotRevision)
+    {
+        return mSnapshotCount - 1;
+    }
+    mSnapshotRevision = revision;
     if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, sizeof state) != 0)
     {
         mSnapshots[mSnapshotCount++].state = state;
@@ -335,21 +342,10 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
                                    command.vertexCount);
             continue;
         }
-        if (setUpOrTakeUp(worker, i, to))
+        setUpOrTakeUp(worker, i, to);
+        if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
         {
-            if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
-            {
-                worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
-            }
-            continue;
-        }
-        // Another worker is setting it up: rather than wait for a thread the host may not run, this
-        // one sets it up too, for itself, with the same triangles.
-        worker.arena.beginPrimitive();
-        setUpInto(worker, command);
-        if (worker.arena.count() > 0 && target.ownsAnyRow(worker.arena.rowBegin(), worker.arena.rowEnd()))
-        {
-            worker.rasteriser.fill(target, worker.arena.triangles(), worker.arena.count());
+            worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
         }
     }
 }
@@ -374,7 +370,7 @@ void GXDrawQueue::reachJob(Command& command)
     mJobRun.wait(lock, [&] { return done.load(std::memory_order_acquire) == 1; });
 }
 
-bool GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
+void GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
 {
     std::atomic_ref<u32> const ready(mCommands[index].setUp);
     while (ready.load(std::memory_order_acquire) == 0)
@@ -382,14 +378,15 @@ bool GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
         u32 next = mSetUpNext.load(std::memory_order_relaxed);
         if (next >= to)
         {
-            return false;
+            // Another worker is setting it up: its triangles are set up once, whoever waits.
+            ready.wait(0, std::memory_order_acquire);
+            return;
         }
         if (mSetUpNext.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
         {
             setUp(worker, next);
         }
     }
-    return true;
 }
 
 void GXDrawQueue::setUp(Worker& worker, u32 index)
@@ -404,7 +401,9 @@ void GXDrawQueue::setUp(Worker& worker, u32 index)
         command.rowBegin = worker.arena.rowBegin();
         command.rowEnd = worker.arena.rowEnd();
     }
-    std::atomic_ref<u32>(command.setUp).store(1, std::memory_order_release);
+    std::atomic_ref<u32> const ready(command.setUp);
+    ready.store(1, std::memory_order_release);
+    ready.notify_all();
 }
 
 void GXDrawQueue::setUpInto(Worker& worker, Command const& command)

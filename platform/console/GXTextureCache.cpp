@@ -123,13 +123,39 @@ void GXTextureCache::refresh(GXTexObj const& texture, u64 available, Entry& entr
     decoded = std::move(layout);
     decoded.texels.resize(texels);
     entry.source.assign(source, source + bytes);
+    decodeSource(entry);
+}
+
+void GXTextureCache::decodeSource(Entry& entry)
+{
+    GXDecodedTexture& decoded = entry.decoded;
+    u8 const* source = entry.source.data();
     ++mDecodes;
     for (u32 level = 0; level < decoded.levels; ++level)
     {
-        gxDecodeTexels(texture.format, source, decoded.levelWidth[level], decoded.levelHeight[level],
+        gxDecodeTexels(entry.format, source, decoded.levelWidth[level], decoded.levelHeight[level],
                        decoded.texels.data() + decoded.levelOffset[level]);
-        source += gxTexelBytes(texture.format, decoded.levelWidth[level], decoded.levelHeight[level]);
+        source += gxTexelBytes(entry.format, decoded.levelWidth[level], decoded.levelHeight[level]);
     }
+}
+
+GXTextureCache::Entry* GXTextureCache::beginCopy(void const* image, u64 size)
+{
+    invalidateRange(image, size);
+    auto const found = mEntries.find(image);
+    if (found == mEntries.end() || found->second.decoded.levels == 0 ||
+        found->second.source.size() != found->second.bytes)
+    {
+        return nullptr; // decoded from memory when first drawn
+    }
+    found->second.valid = true;
+    return &found->second;
+}
+
+void GXTextureCache::decodeCopy(Entry& entry, void const* image)
+{
+    std::memcpy(entry.source.data(), image, entry.bytes);
+    decodeSource(entry);
 }
 
 void GXTextureCache::invalidateAll()

@@ -38,7 +38,6 @@ public:
     // Textures decoded so far: decoding is what the cache saves, and tests count it.
     u64 decodeCount() const { return mDecodes; }
 
-private:
     struct Entry
     {
         GXTexFmt format = GX_TF_I8;
@@ -48,6 +47,16 @@ private:
         std::vector<u8> source; // the bytes the texels were decoded from
         GXDecodedTexture decoded{};
     };
+    // A copy of size bytes into image is about to be made. Textures whose memory overlaps it are
+    // forgotten, but for one already decoded from image: that one stays valid and is returned, for
+    // the copy to decode again once its bytes are written (decodeCopy), on whichever thread makes
+    // it, allocating nothing; drawing sent after the copy reads the texels decoded then.
+    Entry* beginCopy(void const* image, u64 size);
+    void decodeCopy(Entry& entry, void const* image);
+
+private:
+    // Decodes the entry's levels from the bytes now kept as its source.
+    void decodeSource(Entry& entry);
     // Sizes and places the levels that lie inside the available bytes; returns their texels.
     static std::size_t layOutLevels(GXTexObj const& texture, u64 available, GXDecodedTexture& decoded,
                                     u64& bytes);

@@ -634,7 +634,7 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
         gxError("GXBegin: unknown primitive not drawn");
         return;
     }
-    queue.add(context.state, textures, primitive, context.vertices.data(), count);
+    queue.add(context.state, context.stateRevision, textures, primitive, context.vertices.data(), count);
 }
 
 void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
@@ -914,6 +914,7 @@ void GXDrawSphere(u8 numMajor, u8 numMinor)
     std::memcpy(context.state.vtxDesc, savedDesc, sizeof(savedDesc));
     context.state.vtxFmt[GX_VTXFMT7][GX_VA_POS] = savedPos;
     context.state.vtxFmt[GX_VTXFMT7][GX_VA_NRM] = savedNrm;
+    ++context.stateRevision;
 }
 
 // ---- stand-in controls ----
@@ -966,6 +967,7 @@ void GXStandInReset()
     GXContext& context = gxContext();
     gxDrawQueue().finish();
     gxResetState(context.state);
+    ++context.stateRevision;
     context.record.clear();
     context.errors = 0;
     context.stateCalls = 0;
