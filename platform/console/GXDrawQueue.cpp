@@ -120,12 +120,23 @@ void GXDrawQueue::add(GXState const& state, u64 revision,
     command.setUp = 0;
     command.job = nullptr;
     std::copy_n(textures, GX_MAX_TEXMAP, command.textures);
-    std::copy_n(vertices, count, mVertices.data() + mVertexCount);
+    GXRecordVertex* const room = mVertices.data() + mVertexCount;
+    if (vertices != room)
+    {
+        // Decoded elsewhere, or in place before the record was emptied (the room lies earlier now).
+        std::copy_n(vertices, count, room);
+    }
     mVertexCount += count;
     if (mCommandCount - mPublished >= kHandOver)
     {
         flush();
     }
+}
+
+GXRecordVertex* GXDrawQueue::vertexRoom(u32 count)
+{
+    makeRoom(count);
+    return mVertices.data() + mVertexCount;
 }
 
 void GXDrawQueue::addJob(GXState const* state, u64 revision, Job job, void const* parameters, std::size_t bytes)
@@ -157,9 +168,9 @@ u32 GXDrawQueue::snapshotOf(GXState const& state, u64 revision)
         return mSnapshotCount - 1;
     }
     mSnapshotRevision = revision;
-    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, sizeof state) != 0)
+    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, kGXDrawnStateBytes) != 0)
     {
-        mSnapshots[mSnapshotCount++].state = state;
+        std::memcpy(&mSnapshots[mSnapshotCount++].state, &state, kGXDrawnStateBytes);
     }
     return mSnapshotCount - 1;
 }

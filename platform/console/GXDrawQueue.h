@@ -48,6 +48,9 @@ public:
     // state only then.
     void add(GXState const& state, u64 revision, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
              GXPrimitive primitive, GXRecordVertex const* vertices, u32 count);
+    // Room in the record for the next primitive's count vertices, for them to be decoded in place
+    // before add() takes them from there; what is not added is dropped.
+    GXRecordVertex* vertexRoom(u32 count);
     // Work run in the record's order once everything recorded before it is drawn, with the state as it
     // stands (or none) and a copy of the bytes of its parameters (at most kMaxJobBytes); on the game
     // thread without workers.
@@ -71,7 +74,7 @@ public:
 private:
     struct Snapshot
     {
-        GXState state;
+        GXState state; // the part drawing reads only: its vertex formats are not kept
     };
     struct Command
     {
