@@ -453,7 +453,7 @@ struct GXTextureCopyJob
         gxEncodeTexels(format, context.copyColors.data(), context.copyDepths.data(), outWidth, outHeight, dest);
         if (decoded != nullptr)
         {
-            context.textures.decodeCopy(*decoded, dest);
+            context.textures.decodeCopy(*decoded, dest, outHeight);
         }
         if (clear)
         {
@@ -495,7 +495,7 @@ void GXCopyTex(void* dest, BOOL clear)
     }
     recordCopy(context, GXRecordEntry::kTextureCopy, dest, s.texCopySrc, s.texCopyFormat, clear != 0);
     GXTextureCopyJob const job{static_cast<u8*>(dest),
-                               context.textures.beginCopy(dest, bytes),
+                               context.textures.beginCopy(dest, s.texCopyFormat, outWidth, outHeight),
                                left,
                                top,
                                width,

@@ -34,6 +34,23 @@ u64 threadCpuNanos()
     return static_cast<u64>(t.tv_sec) * 1000000000u + static_cast<u64>(t.tv_nsec);
 }
 
+// Copies bytes from one place to another block by block, writing only the blocks that differ: a
+// snapshot slot used again mostly holds a state like the one it takes, from the frame before.
+void copyChangedBlocks(void* to, void const* from, std::size_t bytes)
+{
+    constexpr std::size_t kBlock = 64;
+    auto* const out = static_cast<unsigned char*>(to);
+    auto const* const in = static_cast<unsigned char const*>(from);
+    for (std::size_t at = 0; at < bytes; at += kBlock)
+    {
+        std::size_t const size = std::min(kBlock, bytes - at);
+        if (std::memcmp(out + at, in + at, size) != 0)
+        {
+            std::memcpy(out + at, in + at, size);
+        }
+    }
+}
+
 template <typename Vector> void grow(Vector& storage, std::size_t first, std::size_t needed)
 {
     storage.resize(std::max({first, storage.size() * 2, needed}));
@@ -170,7 +187,7 @@ u32 GXDrawQueue::snapshotOf(GXState const& state, u64 revision)
     mSnapshotRevision = revision;
     if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, kGXDrawnStateBytes) != 0)
     {
-        std::memcpy(&mSnapshots[mSnapshotCount++].state, &state, kGXDrawnStateBytes);
+        copyChangedBlocks(&mSnapshots[mSnapshotCount++].state, &state, kGXDrawnStateBytes);
     }
     return mSnapshotCount - 1;
 }

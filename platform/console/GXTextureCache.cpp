@@ -123,39 +123,44 @@ void GXTextureCache::refresh(GXTexObj const& texture, u64 available, Entry& entr
     decoded = std::move(layout);
     decoded.texels.resize(texels);
     entry.source.assign(source, source + bytes);
-    decodeSource(entry);
-}
-
-void GXTextureCache::decodeSource(Entry& entry)
-{
-    GXDecodedTexture& decoded = entry.decoded;
-    u8 const* source = entry.source.data();
     ++mDecodes;
     for (u32 level = 0; level < decoded.levels; ++level)
     {
-        gxDecodeTexels(entry.format, source, decoded.levelWidth[level], decoded.levelHeight[level],
+        gxDecodeTexels(texture.format, source, decoded.levelWidth[level], decoded.levelHeight[level],
                        decoded.texels.data() + decoded.levelOffset[level]);
-        source += gxTexelBytes(entry.format, decoded.levelWidth[level], decoded.levelHeight[level]);
+        source += gxTexelBytes(texture.format, decoded.levelWidth[level], decoded.levelHeight[level]);
     }
 }
 
-GXTextureCache::Entry* GXTextureCache::beginCopy(void const* image, u64 size)
+GXTextureCache::Entry* GXTextureCache::beginCopy(void const* image, GXTexFmt format, u32 width, u32 height)
 {
-    invalidateRange(image, size);
+    invalidateRange(image, gxTexelBytes(format, width, height));
     auto const found = mEntries.find(image);
-    if (found == mEntries.end() || found->second.decoded.levels == 0 ||
-        found->second.source.size() != found->second.bytes)
+    if (found == mEntries.end())
     {
         return nullptr; // decoded from memory when first drawn
     }
-    found->second.valid = true;
-    return &found->second;
+    Entry& entry = found->second;
+    GXDecodedTexture const& decoded = entry.decoded;
+    GXTexelLayout layout{};
+    bool const rowsOfLevel0 = entry.format == format && decoded.levels > 0 && decoded.levelWidth[0] == width &&
+                              height <= decoded.levelHeight[0] && gxTexelLayout(format, layout) &&
+                              (height == decoded.levelHeight[0] || height % layout.tileHeight == 0);
+    if (!rowsOfLevel0 || entry.source.size() != entry.bytes)
+    {
+        return nullptr;
+    }
+    entry.valid = true;
+    return &entry;
 }
 
-void GXTextureCache::decodeCopy(Entry& entry, void const* image)
+void GXTextureCache::decodeCopy(Entry& entry, void const* image, u32 height)
 {
-    std::memcpy(entry.source.data(), image, entry.bytes);
-    decodeSource(entry);
+    // Whole rows of tiles lie together at the start of level 0.
+    u32 const width = entry.decoded.levelWidth[0];
+    std::memcpy(entry.source.data(), image, gxTexelBytes(entry.format, width, height));
+    gxDecodeTexels(entry.format, entry.source.data(), width, height, entry.decoded.texels.data());
+    ++mDecodes;
 }
 
 void GXTextureCache::invalidateAll()

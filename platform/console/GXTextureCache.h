@@ -47,16 +47,16 @@ public:
         std::vector<u8> source; // the bytes the texels were decoded from
         GXDecodedTexture decoded{};
     };
-    // A copy of size bytes into image is about to be made. Textures whose memory overlaps it are
-    // forgotten, but for one already decoded from image: that one stays valid and is returned, for
-    // the copy to decode again once its bytes are written (decodeCopy), on whichever thread makes
-    // it, allocating nothing; drawing sent after the copy reads the texels decoded then.
-    Entry* beginCopy(void const* image, u64 size);
-    void decodeCopy(Entry& entry, void const* image);
+    // A copy of width x height texels of the format into image is about to be made. Textures whose
+    // memory overlaps it are forgotten, but for one already decoded from image whose level 0 the
+    // copy's rows begin (the same format and width, whole rows of tiles): that one stays valid and
+    // is returned, for the copy to decode those rows again once it has written them (decodeCopy),
+    // on whichever thread makes it, allocating nothing. Drawing sent after the copy reads the texels
+    // decoded then; the rest of the texture keeps what its memory held when it was decoded.
+    Entry* beginCopy(void const* image, GXTexFmt format, u32 width, u32 height);
+    void decodeCopy(Entry& entry, void const* image, u32 height);
 
 private:
-    // Decodes the entry's levels from the bytes now kept as its source.
-    void decodeSource(Entry& entry);
     // Sizes and places the levels that lie inside the available bytes; returns their texels.
     static std::size_t layOutLevels(GXTexObj const& texture, u64 available, GXDecodedTexture& decoded,
                                     u64& bytes);

@@ -45,8 +45,9 @@ TEST(GXTextureCacheTest, DecodesAgainOnlyWhatItsMemoryChanged)
 }
 
 // A copy into a texture's memory leaves the texture decoded from the bytes it wrote: drawn after
-// the texture cache is invalidated, the texture is not decoded again. A texture that only
-// overlaps the copy is forgotten, and one never decoded is left to be decoded when drawn.
+// the texture cache is invalidated, the texture is not decoded again. A copy of its first rows of
+// tiles decodes those; a texture that only overlaps the copy is forgotten, and one the copy does not
+// begin (another format or width) is left to be decoded when drawn.
 TEST(GXTextureCacheTest, ACopyLeavesItsTextureDecoded)
 {
     std::vector<u8> texels(gxTexelBytes(GX_TF_I8, 8, 8) * 2, 40);
@@ -58,17 +59,31 @@ TEST(GXTextureCacheTest, ACopyLeavesItsTextureDecoded)
     ASSERT_NE(cache.get(texture), nullptr);
     ASSERT_NE(cache.get(overlapping), nullptr);
     EXPECT_EQ(cache.decodeCount(), 2u);
-    EXPECT_EQ(cache.beginCopy(texels.data() + 64, 64), nullptr);
+    EXPECT_EQ(cache.beginCopy(texels.data() + 64, GX_TF_I8, 8, 8), nullptr);
+    EXPECT_EQ(cache.beginCopy(texels.data(), GX_TF_IA4, 8, 8), nullptr);
+    EXPECT_EQ(cache.beginCopy(texels.data(), GX_TF_I8, 4, 8), nullptr);
+    EXPECT_EQ(cache.beginCopy(texels.data(), GX_TF_I8, 8, 2), nullptr);
 
-    GXTextureCache::Entry* const copied = cache.beginCopy(texels.data(), 64);
+    GXTextureCache::Entry* copied = cache.beginCopy(texels.data(), GX_TF_I8, 8, 8);
     ASSERT_NE(copied, nullptr);
     std::fill_n(texels.begin(), 64, u8{90});
-    cache.decodeCopy(*copied, texels.data());
+    cache.decodeCopy(*copied, texels.data(), 8);
     EXPECT_EQ(cache.decodeCount(), 3u);
     cache.invalidateAll();
     EXPECT_EQ(red(*cache.get(texture), 63), 90u);
     EXPECT_EQ(cache.decodeCount(), 3u);
     EXPECT_EQ(red(*cache.get(overlapping), 0), 90u);
     EXPECT_EQ(cache.decodeCount(), 4u);
+
+    // The first row of tiles (4 rows of texels) copied again.
+    copied = cache.beginCopy(texels.data(), GX_TF_I8, 8, 4);
+    ASSERT_NE(copied, nullptr);
+    std::fill_n(texels.begin(), 32, u8{120});
+    cache.decodeCopy(*copied, texels.data(), 4);
+    cache.invalidateAll();
+    GXDecodedTexture const* decoded = cache.get(texture);
+    EXPECT_EQ(red(*decoded, 0), 120u);
+    EXPECT_EQ(red(*decoded, 63), 90u);
+    EXPECT_EQ(cache.decodeCount(), 5u);
 }
 } // namespace
