@@ -142,10 +142,16 @@ GXTextureCache::Entry* GXTextureCache::beginCopy(void const* image, GXTexFmt for
     }
     Entry& entry = found->second;
     GXDecodedTexture const& decoded = entry.decoded;
-    GXTexelLayout layout{};
-    bool const rowsOfLevel0 = entry.format == format && decoded.levels > 0 && decoded.levelWidth[0] == width &&
-                              height <= decoded.levelHeight[0] && gxTexelLayout(format, layout) &&
-                              (height == decoded.levelHeight[0] || height % layout.tileHeight == 0);
+    // The copy's format may differ from the texture's (depth copied, read as intensity and alpha)
+    // while their tiles are alike: the bytes are then the texture's to decode.
+    GXTexelLayout copied{};
+    GXTexelLayout read{};
+    bool const alike = gxTexelLayout(format, copied) && gxTexelLayout(entry.format, read) &&
+                       copied.tileWidth == read.tileWidth && copied.tileHeight == read.tileHeight &&
+                       copied.tileBytes == read.tileBytes;
+    bool const rowsOfLevel0 = alike && decoded.levels > 0 && decoded.levelWidth[0] == width &&
+                              height <= decoded.levelHeight[0] &&
+                              (height == decoded.levelHeight[0] || height % copied.tileHeight == 0);
     if (!rowsOfLevel0 || entry.source.size() != entry.bytes)
     {
         return nullptr;

@@ -49,7 +49,7 @@ public:
     };
     // A copy of width x height texels of the format into image is about to be made. Textures whose
     // memory overlaps it are forgotten, but for one already decoded from image whose level 0 the
-    // copy's rows begin (the same format and width, whole rows of tiles): that one stays valid and
+    // copy's rows begin (tiles alike, the same width, whole rows of tiles): that one stays valid and
     // is returned, for the copy to decode those rows again once it has written them (decodeCopy),
     // on whichever thread makes it, allocating nothing. Drawing sent after the copy reads the texels
     // decoded then; the rest of the texture keeps what its memory held when it was decoded.

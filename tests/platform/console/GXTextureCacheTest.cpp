@@ -46,8 +46,9 @@ TEST(GXTextureCacheTest, DecodesAgainOnlyWhatItsMemoryChanged)
 
 // A copy into a texture's memory leaves the texture decoded from the bytes it wrote: drawn after
 // the texture cache is invalidated, the texture is not decoded again. A copy of its first rows of
-// tiles decodes those; a texture that only overlaps the copy is forgotten, and one the copy does not
-// begin (another format or width) is left to be decoded when drawn.
+// tiles decodes those, and a copy in a format of like tiles is decoded as the texture's format; a
+// texture that only overlaps the copy is forgotten, and one the copy does not begin (other tiles,
+// another width, part of a row of tiles) is left to be decoded when drawn.
 TEST(GXTextureCacheTest, ACopyLeavesItsTextureDecoded)
 {
     std::vector<u8> texels(gxTexelBytes(GX_TF_I8, 8, 8) * 2, 40);
@@ -60,7 +61,7 @@ TEST(GXTextureCacheTest, ACopyLeavesItsTextureDecoded)
     ASSERT_NE(cache.get(overlapping), nullptr);
     EXPECT_EQ(cache.decodeCount(), 2u);
     EXPECT_EQ(cache.beginCopy(texels.data() + 64, GX_TF_I8, 8, 8), nullptr);
-    EXPECT_EQ(cache.beginCopy(texels.data(), GX_TF_IA4, 8, 8), nullptr);
+    EXPECT_EQ(cache.beginCopy(texels.data(), GX_TF_IA8, 8, 8), nullptr);
     EXPECT_EQ(cache.beginCopy(texels.data(), GX_TF_I8, 4, 8), nullptr);
     EXPECT_EQ(cache.beginCopy(texels.data(), GX_TF_I8, 8, 2), nullptr);
 
@@ -75,8 +76,8 @@ TEST(GXTextureCacheTest, ACopyLeavesItsTextureDecoded)
     EXPECT_EQ(red(*cache.get(overlapping), 0), 90u);
     EXPECT_EQ(cache.decodeCount(), 4u);
 
-    // The first row of tiles (4 rows of texels) copied again.
-    copied = cache.beginCopy(texels.data(), GX_TF_I8, 8, 4);
+    // The first row of tiles (4 rows of texels) copied again, as intensity and alpha of 4 bits each.
+    copied = cache.beginCopy(texels.data(), GX_TF_IA4, 8, 4);
     ASSERT_NE(copied, nullptr);
     std::fill_n(texels.begin(), 32, u8{120});
     cache.decodeCopy(*copied, texels.data(), 4);
