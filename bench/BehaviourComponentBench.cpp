@@ -23,6 +23,7 @@
 #include "property/value/ZKPropertyMapFactory.h"
 #include "support/FakePhysicsWorld.h"
 #include "support/TestBehavior.h"
+#include "support/LabelFigures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,8 +138,9 @@ static void BM_BehaviourComponents(benchmark::State& state)
         allocations += gBenchNewCount - before;
         ++frames;
     }
-    state.counters["allocations/frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0.0;
-    state.counters["messages/frame"] = frames > 0 ? static_cast<double>(herd.bus.sent - sentBefore) / frames : 0.0;
+    labelFigures(state, {{"allocations/frame", frames > 0 ? static_cast<double>(allocations) / frames : 0.0},
+                         {"messages/frame",
+                          frames > 0 ? static_cast<double>(herd.bus.sent - sentBefore) / frames : 0.0}});
 }
 BENCHMARK(BM_BehaviourComponents)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -178,8 +180,8 @@ static void BM_BehaviourComponentsMarkingMirrorTrees(benchmark::State& state)
             idle->endFrame();
         }
     }
-    state.counters["allocations/marking"] = markings > 0 ? static_cast<double>(allocations) / markings : 0.0;
-    state.counters["Idle marked/marking"] = markings > 0 ? static_cast<double>(marked) / markings : 0.0;
+    labelFigures(state, {{"allocations/marking", markings > 0 ? static_cast<double>(allocations) / markings : 0.0},
+                         {"Idle marked/marking", markings > 0 ? static_cast<double>(marked) / markings : 0.0}});
 }
 BENCHMARK(BM_BehaviourComponentsMarkingMirrorTrees)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

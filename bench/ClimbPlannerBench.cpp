@@ -3,6 +3,7 @@
 // plain breadth-first search over the same tree's neighbour lists.
 #include "navigation/ZKLocalFramePlanner.h"
 #include "physkit/hkSimpleLocalFrame.h"
+#include "support/LabelFigures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +69,7 @@ void BM_LoadClimbPlanner64Frames(benchmark::State& state)
     {
         benchmark::DoNotOptimize(planner.setupPlannerWithLocalFrameRoot({}, tree.frames.front()));
     }
-    state.counters["frames"] = static_cast<double>(planner.getFrames().size());
+    labelFigures(state, {{"frames", static_cast<double>(planner.getFrames().size())}});
 }
 BENCHMARK(BM_LoadClimbPlanner64Frames)->Unit(benchmark::kMicrosecond);
 
@@ -83,7 +84,7 @@ void BM_ClimbPathFootToBranchTip(benchmark::State& state)
     {
         benchmark::DoNotOptimize(planner.generatePath({0.1f, 0.0f, 0.0f}, target));
     }
-    state.counters["waypoints"] = static_cast<double>(planner.getPath().size());
+    labelFigures(state, {{"waypoints", static_cast<double>(planner.getPath().size())}});
 }
 BENCHMARK(BM_ClimbPathFootToBranchTip)->Unit(benchmark::kMicrosecond);
 
@@ -119,7 +120,7 @@ void BM_BreadthFirstFootToBranchTip(benchmark::State& state)
         }
         benchmark::DoNotOptimize(path.data());
     }
-    state.counters["waypoints"] = static_cast<double>(path.size() + 1);
+    labelFigures(state, {{"waypoints", static_cast<double>(path.size() + 1)}});
 }
 BENCHMARK(BM_BreadthFirstFootToBranchTip)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -37,15 +37,25 @@ struct World
     {
         propertyRuntime();
         SAL::setInstance(&sal);
-        ZKUMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
-        ZKAMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
         spawnAll();
     }
     ~World()
     {
         manager.deleteAllEntities(true);
-        ZKUMessageTypeManager::shutdown();
         SAL::setInstance(nullptr);
+    }
+
+    // Once for the program, before the cache subscribes to the types its entities are announced
+    // with: types registered again after a shutdown get new ids, which an older cache never hears.
+    static bool registerMessageTypesOnce()
+    {
+        static bool const registered = []
+        {
+            ZKUMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
+            ZKAMessageTypeRegistry().registerMessageTypes(ZKUMessageTypeManager::getMessageTypeManager());
+            return true;
+        }();
+        return registered;
     }
 
     void spawnAll()
@@ -62,6 +72,7 @@ struct World
         }
     }
 
+    bool typesRegistered = registerMessageTypesOnce();
     SALWii sal;
     ZKUMessageManager bus;
     TestEntityMgr manager{bus};

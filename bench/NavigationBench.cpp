@@ -9,6 +9,7 @@
 #include "navigation/ZKPathingBias.h"
 #include "navigation/ZKPathingNodePool.h"
 #include "support/ArenaAllocations.h"
+#include "support/LabelFigures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -90,9 +91,9 @@ void BM_SearchAcrossThousandShapes(benchmark::State& state)
         allocations += searches++ > 0 ? arenaAllocations() - before : 0;
         benchmark::DoNotOptimize(code);
     }
-    state.counters["allocations/search"] =
-        searches > 1 ? static_cast<double>(allocations) / static_cast<double>(searches - 1) : 0.0;
-    state.counters["route shapes"] = static_cast<double>(route.getRouteLength());
+    labelFigures(state, {{"allocations/search",
+                          searches > 1 ? static_cast<double>(allocations) / static_cast<double>(searches - 1) : 0.0},
+                         {"route shapes", static_cast<double>(route.getRouteLength())}});
 }
 BENCHMARK(BM_SearchAcrossThousandShapes)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,7 @@
 #include "render/particle/ZKRParticleSystem.h"
 #include "render/particle/ZKRParticleVelocity.h"
 #include "core/file/ZKUResourceName.h"
-
+#include "support/LabelFigures.h"
 #include "support/RatioReporter.h"
 
 #include <cstdio>
@@ -88,7 +88,7 @@ void BM_ParticleSimulatorUpdate(benchmark::State& state)
         {
             simulator.update(kFrame);
         }
-        state.counters["particles"] = simulator.getLiveCount();
+        labelFigures(state, {{"particles", static_cast<double>(simulator.getLiveCount())}});
     }
     ZKRParticleSimulator::teardownStaticData();
 }

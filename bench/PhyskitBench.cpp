@@ -13,6 +13,7 @@
 #include "physkit/hkpWorldRayCastInput.h"
 
 #include "platform/physkit/SceneFileTestSupport.h"
+#include "support/LabelFigures.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -253,8 +254,9 @@ void BM_RayCastsOverTheExhibitsBakedPhysics(benchmark::State& state)
         ++ray;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["hit share"] =
-        state.iterations() ? static_cast<double>(hits) / static_cast<double>(state.iterations()) : 0.0;
+    labelFigures(state, {{"hit share",
+                          state.iterations() ? static_cast<double>(hits) / static_cast<double>(state.iterations())
+                                             : 0.0}});
     for (hkpPhysicsSystem* system : systems)
     {
         world->removePhysicsSystem(system);

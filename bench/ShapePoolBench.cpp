@@ -28,9 +28,11 @@
 #include "property/value/ZKPropertyValue.h"
 #include "support/HostAllocations.h"
 #include "support/RecordingErrorHandler.h"
+#include "support/LabelFigures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -230,8 +232,7 @@ void BM_ShapePoolUpdate100Queries(benchmark::State& state)
         scene.pool().update();
         ++updates;
     }
-    state.counters["allocs/update"] =
-        static_cast<double>(hostAllocations() - before) / static_cast<double>(updates);
+    labelFigures(state, {{"allocs/update", static_cast<double>(hostAllocations() - before) / static_cast<double>(updates)}});
 }
 BENCHMARK(BM_ShapePoolUpdate100Queries)->Unit(benchmark::kMicrosecond);
 
@@ -256,12 +257,15 @@ void BM_FloatingBodiesStep(benchmark::State& state)
     {
         scene.step();
     }
+    auto const start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         scene.step();
     }
-    state.counters["perBody"] = benchmark::Counter(
-        kFloatingBodies, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    std::chrono::duration<double, std::micro> const elapsed = std::chrono::steady_clock::now() - start;
+    labelFigures(state, {{"us/body", state.iterations() > 0 ? elapsed.count() / static_cast<double>(state.iterations()) /
+                                                                    kFloatingBodies
+                                                              : 0.0}});
 }
 BENCHMARK(BM_FloatingBodiesStep)->ArgName("water")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -4,6 +4,7 @@
 #include "resource/IZKUCodec.h"
 #include "resource/ZKUCodecFactory.h"
 #include "support/RatioReporter.h"
+#include "support/LabelFigures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +68,7 @@ void BM_RunLengthDecode(benchmark::State& state)
         state.SkipWithError("the decoded texels differ from the source");
     }
     state.SetBytesProcessed(static_cast<long long>(state.iterations()) * kSide * kSide);
-    state.counters["stream bytes"] = static_cast<double>(stream.encoded.size());
+    labelFigures(state, {{"stream bytes", static_cast<double>(stream.encoded.size())}});
 }
 BENCHMARK(BM_RunLengthDecode);
 

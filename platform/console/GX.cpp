@@ -13,12 +13,14 @@ namespace
 {
 GXState& state()
 {
-    return gxContext().state;
+    GXContext& context = gxContext();
+    ++context.stateRevision;
+    return context.state;
 }
 
 GXPipelineState& pipeline()
 {
-    return gxContext().state.pipeline;
+    return state().pipeline;
 }
 
 // Every state call counts itself, so that tests can see what a commit costs.

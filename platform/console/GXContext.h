@@ -15,6 +15,9 @@ constexpr u32 kGXEfbHeight = 528;
 struct GXContext
 {
     GXState state;
+    // Counts the times the state was handed out for writing, so that the drawing record keeps a
+    // state once and compares it again only after it may have changed.
+    u64 stateRevision = 0;
     bool recording = false;
     std::vector<GXRecordEntry> record;
     u32 errors = 0;

@@ -414,13 +414,59 @@ void GXCopyDisp(void* dest, BOOL clear)
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
     // Made by the drawing workers after everything sent before it, while the game goes on.
     GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines, clear != 0};
-    gxDrawQueue().addJob(&s, &GXDisplayCopyJob::run, &job, sizeof job);
+    gxDrawQueue().addJob(&s, context.stateRevision, &GXDisplayCopyJob::run, &job, sizeof job);
 }
+
+// A texture copy as recorded: checked as it was sent, made by the drawing once everything sent before
+// it is drawn, with the texture decoded from its memory before (if any) decoded again there, so that
+// the game thread neither takes the rectangle nor encodes or decodes the texels.
+struct GXTextureCopyJob
+{
+    u8* dest;
+    GXTextureCache::Entry* decoded; // null when no texture was decoded from dest
+    u32 left;
+    u32 top;
+    u32 width;
+    u32 height;
+    u32 outWidth;
+    u32 outHeight;
+    GXTexFmt format;
+    bool halve;
+    bool clear;
+
+    static void run(GXState const* state, void const* parameters)
+    {
+        static_cast<GXTextureCopyJob const*>(parameters)->copy(*state);
+    }
+
+    void copy(GXState const& s) const
+    {
+        GXContext& context = gxContext();
+        if (halve)
+        {
+            takeHalvedRectangle(context, left, top, width, height);
+        }
+        else
+        {
+            takeRectangle(context, left, top, width, height);
+        }
+        gxEncodeTexels(format, context.copyColors.data(), context.copyDepths.data(), outWidth, outHeight, dest);
+        if (decoded != nullptr)
+        {
+            context.textures.decodeCopy(*decoded, dest, outHeight);
+        }
+        if (clear)
+        {
+            clearRows(s, context.efbColor.data(), context.efbDepth.data(), left, width, top, top + height);
+        }
+    }
+};
+
+static_assert(sizeof(GXTextureCopyJob) <= GXDrawQueue::kMaxJobBytes);
 
 void GXCopyTex(void* dest, BOOL clear)
 {
     GXContext& context = gxContext();
-    gxDrawQueue().finish(); // everything drawn before the copy is in the copy
     GXState const& s = context.state;
     u32 left, top, width, height;
     if (!cutRectangle(s.texCopySrc, left, top, width, height))
@@ -440,24 +486,28 @@ void GXCopyTex(void* dest, BOOL clear)
     {
         return;
     }
-    context.copyColors.resize(static_cast<std::size_t>(outWidth) * outHeight);
-    context.copyDepths.resize(context.copyColors.size());
-    if (scale == 1)
+    std::size_t const texels = static_cast<std::size_t>(outWidth) * outHeight;
+    if (context.copyColors.size() < texels)
     {
-        takeRectangle(context, left, top, width, height);
+        gxDrawQueue().finish(); // a copy sent before may still use the scratch
+        context.copyColors.resize(texels);
+        context.copyDepths.resize(texels);
     }
-    else
-    {
-        takeHalvedRectangle(context, left, top, width, height);
-    }
-    gxEncodeTexels(s.texCopyFormat, context.copyColors.data(), context.copyDepths.data(), outWidth, outHeight,
-                   static_cast<u8*>(dest));
-    context.textures.invalidateRange(dest, bytes);
     recordCopy(context, GXRecordEntry::kTextureCopy, dest, s.texCopySrc, s.texCopyFormat, clear != 0);
-    if (clear != 0)
-    {
-        clearRows(s, context.efbColor.data(), context.efbDepth.data(), left, width, top, top + height);
-    }
+    GXTextureCopyJob const job{static_cast<u8*>(dest),
+                               context.textures.beginCopy(dest, s.texCopyFormat, outWidth, outHeight),
+                               left,
+                               top,
+                               width,
+                               height,
+                               outWidth,
+                               outHeight,
+                               s.texCopyFormat,
+                               scale == 2,
+                               clear != 0};
+    GXDrawQueue& queue = gxDrawQueue();
+    queue.addJob(&s, context.stateRevision, &GXTextureCopyJob::run, &job, sizeof job);
+    queue.finish(); // the CPU may read the texels once the copy returns
 }
 
 u32 GXGetTexBufferSize(u16 width, u16 height, u32 format, u8 mipmap, u8 maxLod)

@@ -34,6 +34,23 @@ u64 threadCpuNanos()
     return static_cast<u64>(t.tv_sec) * 1000000000u + static_cast<u64>(t.tv_nsec);
 }
 
+// Copies bytes from one place to another block by block, writing only the blocks that differ: a
+// snapshot slot used again mostly holds a state like the one it takes, from the frame before.
+void copyChangedBlocks(void* to, void const* from, std::size_t bytes)
+{
+    constexpr std::size_t kBlock = 64;
+    auto* const out = static_cast<unsigned char*>(to);
+    auto const* const in = static_cast<unsigned char const*>(from);
+    for (std::size_t at = 0; at < bytes; at += kBlock)
+    {
+        std::size_t const size = std::min(kBlock, bytes - at);
+        if (std::memcmp(out + at, in + at, size) != 0)
+        {
+            std::memcpy(out + at, in + at, size);
+        }
+    }
+}
+
 template <typename Vector> void grow(Vector& storage, std::size_t first, std::size_t needed)
 {
     storage.resize(std::max({first, storage.size() * 2, needed}));
@@ -105,12 +122,13 @@ void GXDrawQueue::stop()
     mStopping = false;
 }
 
-void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
-                      GXPrimitive primitive, GXRecordVertex const* vertices, u32 count)
+void GXDrawQueue::add(GXState const& state, u64 revision,
+                      GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP], GXPrimitive primitive,
+                      GXRecordVertex const* vertices, u32 count)
 {
     makeRoom(count);
     Command& command = mCommands[mCommandCount++];
-    command.snapshot = snapshotOf(state);
+    command.snapshot = snapshotOf(state, revision);
     command.firstVertex = mVertexCount;
     command.vertexCount = count;
     command.primitive = primitive;
@@ -119,7 +137,12 @@ void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&text
     command.setUp = 0;
     command.job = nullptr;
     std::copy_n(textures, GX_MAX_TEXMAP, command.textures);
-    std::copy_n(vertices, count, mVertices.data() + mVertexCount);
+    GXRecordVertex* const room = mVertices.data() + mVertexCount;
+    if (vertices != room)
+    {
+        // Decoded elsewhere, or in place before the record was emptied (the room lies earlier now).
+        std::copy_n(vertices, count, room);
+    }
     mVertexCount += count;
     if (mCommandCount - mPublished >= kHandOver)
     {
@@ -127,7 +150,13 @@ void GXDrawQueue::add(GXState const& state, GXDecodedTexture const* const (&text
     }
 }
 
-void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, std::size_t bytes)
+GXRecordVertex* GXDrawQueue::vertexRoom(u32 count)
+{
+    makeRoom(count);
+    return mVertices.data() + mVertexCount;
+}
+
+void GXDrawQueue::addJob(GXState const* state, u64 revision, Job job, void const* parameters, std::size_t bytes)
 {
     if (mWorkers.empty())
     {
@@ -136,7 +165,7 @@ void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, 
     }
     makeRoom(0);
     Command& command = mCommands[mCommandCount++];
-    command.snapshot = state != nullptr ? snapshotOf(*state) : UINT32_MAX;
+    command.snapshot = state != nullptr ? snapshotOf(*state, revision) : UINT32_MAX;
     command.vertexCount = 0;
     command.triangles = false;
     command.setUp = 0;
@@ -147,12 +176,18 @@ void GXDrawQueue::addJob(GXState const* state, Job job, void const* parameters, 
     flush(); // the workers start on what came before at once
 }
 
-u32 GXDrawQueue::snapshotOf(GXState const& state)
+u32 GXDrawQueue::snapshotOf(GXState const& state, u64 revision)
 {
-    // A state as it stands is kept once for the commands recorded under it.
-    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, sizeof state) != 0)
+    // A state as it stands is kept once for the commands recorded under it; one not handed out for
+    // writing since it was last compared is the last snapshot still.
+    if (mSnapshotCount > 0 && revision == mSnapshotRevision)
     {
-        mSnapshots[mSnapshotCount++].state = state;
+        return mSnapshotCount - 1;
+    }
+    mSnapshotRevision = revision;
+    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, kGXDrawnStateBytes) != 0)
+    {
+        copyChangedBlocks(&mSnapshots[mSnapshotCount++].state, &state, kGXDrawnStateBytes);
     }
     return mSnapshotCount - 1;
 }
@@ -335,21 +370,10 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
                                    command.vertexCount);
             continue;
         }
-        if (setUpOrTakeUp(worker, i, to))
+        setUpOrTakeUp(worker, i, to);
+        if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
         {
-            if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
-            {
-                worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
-            }
-            continue;
-        }
-        // Another worker is setting it up: rather than wait for a thread the host may not run, this
-        // one sets it up too, for itself, with the same triangles.
-        worker.arena.beginPrimitive();
-        setUpInto(worker, command);
-        if (worker.arena.count() > 0 && target.ownsAnyRow(worker.arena.rowBegin(), worker.arena.rowEnd()))
-        {
-            worker.rasteriser.fill(target, worker.arena.triangles(), worker.arena.count());
+            worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
         }
     }
 }
@@ -374,7 +398,7 @@ void GXDrawQueue::reachJob(Command& command)
     mJobRun.wait(lock, [&] { return done.load(std::memory_order_acquire) == 1; });
 }
 
-bool GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
+void GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
 {
     std::atomic_ref<u32> const ready(mCommands[index].setUp);
     while (ready.load(std::memory_order_acquire) == 0)
@@ -382,14 +406,15 @@ bool GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
         u32 next = mSetUpNext.load(std::memory_order_relaxed);
         if (next >= to)
         {
-            return false;
+            // Another worker is setting it up: its triangles are set up once, whoever waits.
+            ready.wait(0, std::memory_order_acquire);
+            return;
         }
         if (mSetUpNext.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
         {
             setUp(worker, next);
         }
     }
-    return true;
 }
 
 void GXDrawQueue::setUp(Worker& worker, u32 index)
@@ -404,7 +429,9 @@ void GXDrawQueue::setUp(Worker& worker, u32 index)
         command.rowBegin = worker.arena.rowBegin();
         command.rowEnd = worker.arena.rowEnd();
     }
-    std::atomic_ref<u32>(command.setUp).store(1, std::memory_order_release);
+    std::atomic_ref<u32> const ready(command.setUp);
+    ready.store(1, std::memory_order_release);
+    ready.notify_all();
 }
 
 void GXDrawQueue::setUpInto(Worker& worker, Command const& command)

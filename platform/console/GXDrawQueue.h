@@ -44,14 +44,19 @@ public:
     void stop();
     u32 workers() const { return static_cast<u32>(mWorkers.size()); }
     // Records a primitive of count vertices drawn under the state with the textures resolved for it.
-    void add(GXState const& state, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
+    // The state's revision changes whenever the state may have: the record compares and copies the
+    // state only then.
+    void add(GXState const& state, u64 revision, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
              GXPrimitive primitive, GXRecordVertex const* vertices, u32 count);
+    // Room in the record for the next primitive's count vertices, for them to be decoded in place
+    // before add() takes them from there; what is not added is dropped.
+    GXRecordVertex* vertexRoom(u32 count);
     // Work run in the record's order once everything recorded before it is drawn, with the state as it
     // stands (or none) and a copy of the bytes of its parameters (at most kMaxJobBytes); on the game
     // thread without workers.
     using Job = void (*)(GXState const* state, void const* parameters);
     static constexpr std::size_t kMaxJobBytes = 64;
-    void addJob(GXState const* state, Job job, void const* parameters, std::size_t bytes);
+    void addJob(GXState const* state, u64 revision, Job job, void const* parameters, std::size_t bytes);
     // Hands what is recorded to the workers.
     void flush();
     // A mark after what is recorded so far (GXSetDrawDone), and waiting until the last mark is drawn
@@ -69,7 +74,7 @@ public:
 private:
     struct Snapshot
     {
-        GXState state;
+        GXState state; // the part drawing reads only: its vertex formats are not kept
     };
     struct Command
     {
@@ -106,10 +111,11 @@ private:
     // The last worker to reach the job runs it; the others wait until it has run.
     void reachJob(Command& command);
     // The record's snapshot of the state, kept once for the commands recorded under it.
-    u32 snapshotOf(GXState const& state);
-    // Sets commands up, the next not taken up first, until command index is set up (true); false
-    // when another worker took it up and has not finished. to is the end of what was handed over.
-    bool setUpOrTakeUp(Worker& worker, u32 index, u32 to);
+    u32 snapshotOf(GXState const& state, u64 revision);
+    // Sets commands up, the next not taken up first, until command index is set up; when another
+    // worker took it up and nothing is left to take up, waits for it. to is the end of what was
+    // handed over.
+    void setUpOrTakeUp(Worker& worker, u32 index, u32 to);
     // Sets command index up into the worker's arena for every worker to fill from.
     void setUp(Worker& worker, u32 index);
     // Sets the command's triangles up into the worker's arena, after its primitive was begun.
@@ -133,6 +139,7 @@ private:
     HostVector<Command> mCommands;
     HostVector<GXRecordVertex> mVertices;
     u32 mSnapshotCount = 0;
+    u64 mSnapshotRevision = 0; // of the state the last snapshot was compared with
     u32 mCommandCount = 0;
     u32 mVertexCount = 0;
     std::atomic<bool> mFault{false};

@@ -2,6 +2,7 @@
 // The graphics stand-in's mirror of the hardware state, its draw record and its stand-in controls.
 #include "console/GX.h"
 
+#include <cstddef>
 #include <vector>
 
 struct GXVtxAttrFmtState
@@ -156,16 +157,20 @@ struct GXState
     u32 currentMtx;
     f32 projection[4][4];
     GXProjectionType projectionType;
-    // vertices
-    GXAttrType vtxDesc[GX_VA_MAX_ATTR];
-    GXVtxAttrFmtState vtxFmt[GX_MAX_VTXFMT][GX_VA_MAX_ATTR];
-    GXArrayState arrays[GX_VA_MAX_ATTR];
     // textures and lights
     GXTexObj texMaps[GX_MAX_TEXMAP];
     bool texMapLoaded[GX_MAX_TEXMAP];
     GXLightObj lights[8];
     GXPipelineState pipeline;
+    // vertices: read only as they are sent, so last, where the drawing record's copies of the state
+    // leave them out (kGXDrawnStateBytes)
+    GXAttrType vtxDesc[GX_VA_MAX_ATTR];
+    GXVtxAttrFmtState vtxFmt[GX_MAX_VTXFMT][GX_VA_MAX_ATTR];
+    GXArrayState arrays[GX_VA_MAX_ATTR];
 };
+
+// The bytes of the state that drawing a recorded primitive reads: all but the vertex formats.
+constexpr std::size_t kGXDrawnStateBytes = offsetof(GXState, vtxDesc);
 
 // A vertex as the caller sent it, with indexed attributes looked up and converted to floats.
 struct GXRecordVertex

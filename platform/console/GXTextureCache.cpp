@@ -132,6 +132,43 @@ void GXTextureCache::refresh(GXTexObj const& texture, u64 available, Entry& entr
     }
 }
 
+GXTextureCache::Entry* GXTextureCache::beginCopy(void const* image, GXTexFmt format, u32 width, u32 height)
+{
+    invalidateRange(image, gxTexelBytes(format, width, height));
+    auto const found = mEntries.find(image);
+    if (found == mEntries.end())
+    {
+        return nullptr; // decoded from memory when first drawn
+    }
+    Entry& entry = found->second;
+    GXDecodedTexture const& decoded = entry.decoded;
+    // The copy's format may differ from the texture's (depth copied, read as intensity and alpha)
+    // while their tiles are alike: the bytes are then the texture's to decode.
+    GXTexelLayout copied{};
+    GXTexelLayout read{};
+    bool const alike = gxTexelLayout(format, copied) && gxTexelLayout(entry.format, read) &&
+                       copied.tileWidth == read.tileWidth && copied.tileHeight == read.tileHeight &&
+                       copied.tileBytes == read.tileBytes;
+    bool const rowsOfLevel0 = alike && decoded.levels > 0 && decoded.levelWidth[0] == width &&
+                              height <= decoded.levelHeight[0] &&
+                              (height == decoded.levelHeight[0] || height % copied.tileHeight == 0);
+    if (!rowsOfLevel0 || entry.source.size() != entry.bytes)
+    {
+        return nullptr;
+    }
+    entry.valid = true;
+    return &entry;
+}
+
+void GXTextureCache::decodeCopy(Entry& entry, void const* image, u32 height)
+{
+    // Whole rows of tiles lie together at the start of level 0.
+    u32 const width = entry.decoded.levelWidth[0];
+    std::memcpy(entry.source.data(), image, gxTexelBytes(entry.format, width, height));
+    gxDecodeTexels(entry.format, entry.source.data(), width, height, entry.decoded.texels.data());
+    ++mDecodes;
+}
+
 void GXTextureCache::invalidateAll()
 {
     for (auto& [image, entry] : mEntries)

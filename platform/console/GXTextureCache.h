@@ -38,7 +38,6 @@ public:
     // Textures decoded so far: decoding is what the cache saves, and tests count it.
     u64 decodeCount() const { return mDecodes; }
 
-private:
     struct Entry
     {
         GXTexFmt format = GX_TF_I8;
@@ -48,6 +47,16 @@ private:
         std::vector<u8> source; // the bytes the texels were decoded from
         GXDecodedTexture decoded{};
     };
+    // A copy of width x height texels of the format into image is about to be made. Textures whose
+    // memory overlaps it are forgotten, but for one already decoded from image whose level 0 the
+    // copy's rows begin (tiles alike, the same width, whole rows of tiles): that one stays valid and
+    // is returned, for the copy to decode those rows again once it has written them (decodeCopy),
+    // on whichever thread makes it, allocating nothing. Drawing sent after the copy reads the texels
+    // decoded then; the rest of the texture keeps what its memory held when it was decoded.
+    Entry* beginCopy(void const* image, GXTexFmt format, u32 width, u32 height);
+    void decodeCopy(Entry& entry, void const* image, u32 height);
+
+private:
     // Sizes and places the levels that lie inside the available bytes; returns their texels.
     static std::size_t layOutLevels(GXTexObj const& texture, u64 available, GXDecodedTexture& decoded,
                                     u64& bytes);

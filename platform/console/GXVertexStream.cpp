@@ -585,7 +585,18 @@ u32 gxVertexSize(GXState const& state, GXVtxFmt fmt)
 void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* bytes)
 {
     GXContext& context = gxContext();
-    context.vertices.resize(count);
+    GXDrawQueue& queue = gxDrawQueue();
+    // With workers the vertices are decoded straight into the drawing record.
+    GXRecordVertex* vertices = nullptr;
+    if (queue.workers() == 0)
+    {
+        context.vertices.resize(count);
+        vertices = context.vertices.data();
+    }
+    else
+    {
+        vertices = queue.vertexRoom(count);
+    }
     Step steps[GX_VA_MAX_ATTR];
     bool direct = true;
     u32 const stepCount = decodeSteps(context.state, fmt, steps, direct);
@@ -593,7 +604,7 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
     bool ok = true;
     auto decodeAll = [&]<bool kDirect>()
     {
-        for (GXRecordVertex& vertex : context.vertices)
+        for (GXRecordVertex& vertex : std::span(vertices, count))
         {
             ok = decodeVertex<kDirect>(steps, stepCount, mtx, bytes, vertex) && ok;
         }
@@ -611,15 +622,14 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
         entry.fmt = fmt;
         std::memcpy(entry.vtxDesc, context.state.vtxDesc, sizeof(entry.vtxDesc));
         std::memcpy(entry.attrFmt, context.state.vtxFmt[fmt], sizeof(entry.attrFmt));
-        entry.vertices = context.vertices;
+        entry.vertices.assign(vertices, vertices + count);
         entry.pipeline = context.state.pipeline;
     }
-    GXDrawQueue& queue = gxDrawQueue();
     if (queue.workers() == 0)
     {
         GXDrawTarget const target{&context.state, context.efbColor.data(), context.efbDepth.data(), nullptr,
                                   &context.textures, 0, 1, 0};
-        context.rasteriser.draw(target, primitive, context.vertices.data(), count);
+        context.rasteriser.draw(target, primitive, vertices, count);
         return;
     }
     // What the rasteriser would refuse is refused here, on the game thread, with the same report in
@@ -634,7 +644,7 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
         gxError("GXBegin: unknown primitive not drawn");
         return;
     }
-    queue.add(context.state, textures, primitive, context.vertices.data(), count);
+    queue.add(context.state, context.stateRevision, textures, primitive, vertices, count);
 }
 
 void GXBegin(GXPrimitive primitive, GXVtxFmt fmt, u16 vertexCount)
@@ -914,6 +924,7 @@ void GXDrawSphere(u8 numMajor, u8 numMinor)
     std::memcpy(context.state.vtxDesc, savedDesc, sizeof(savedDesc));
     context.state.vtxFmt[GX_VTXFMT7][GX_VA_POS] = savedPos;
     context.state.vtxFmt[GX_VTXFMT7][GX_VA_NRM] = savedNrm;
+    ++context.stateRevision;
 }
 
 // ---- stand-in controls ----
@@ -966,6 +977,7 @@ void GXStandInReset()
     GXContext& context = gxContext();
     gxDrawQueue().finish();
     gxResetState(context.state);
+    ++context.stateRevision;
     context.record.clear();
     context.errors = 0;
     context.stateCalls = 0;

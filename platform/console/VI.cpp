@@ -239,7 +239,7 @@ void VIFlush()
         v.window.present(shownFrame(v), v.width, v.height);
         return;
     }
-    gxDrawQueue().addJob(nullptr, &VIShowJob::run, &job, sizeof job);
+    gxDrawQueue().addJob(nullptr, 0, &VIShowJob::run, &job, sizeof job);
 }
 
 void VIWaitForRetrace()
