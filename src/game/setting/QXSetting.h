@@ -9,6 +9,7 @@
 #include "game/setting/IQXSettingFactory.h"
 #include "game/setting/QXCurrentSettingData.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
+#include "property/value/IZKPropertyMap.h"
 
 #include <memory>
 
