@@ -2,7 +2,7 @@
 
 class hkpRigidBody;
 class hkpShapePhantom;
-class hkVector4;
+struct hkVector4;
 class ZKEntityHandle;
 
 // The shapes a setting keeps for its entities beside their simulated bodies: query shapes and the
