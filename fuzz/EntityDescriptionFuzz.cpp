@@ -50,20 +50,19 @@ void readNavRep(Environment& env, ZKURefCountedPtr<IZKPropertyMap> const& map)
     nav.shutdown();
 }
 
-void readEconomy(Environment& env, IZKPropertyMap const& map)
+void readEconomy(Environment& env, ZKURefCountedPtr<IZKPropertyMap> const& map)
 {
     ZKAEntityGroupIDMapper groups(env.resources, new QXExhibitItemGroupIDDataFactory);
-    groups.addGroupDataToMap(map);
+    groups.addGroupDataToMap(*map);
     QXEconomyDataParser const parser(groups);
     QXEconomyDataParser::IDs ids;
     for (bool const hidden : {false, true})
     {
-        parser.getEntityGroupIDListFromEconomyList({ZKURefCountedPtr<IZKPropertyMap>(const_cast<IZKPropertyMap*>(&map))},
-                                                   ids, {hidden, !hidden, hidden});
+        parser.getEntityGroupIDListFromEconomyList({map}, ids, {hidden, !hidden, hidden});
     }
     for (ZKIdentifier const& id : ids)
     {
-        parser.searchAllCategoriesForEntityByGroupID(map, id);
+        parser.searchAllCategoriesForEntityByGroupID(*map, id);
     }
 }
 } // namespace
@@ -78,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
         return 0;
     }
     readNavRep(*sEnvironment, map);
-    readEconomy(*sEnvironment, *map);
+    readEconomy(*sEnvironment, map);
     ZKRMorphDesc morph;
     ZKRMorphDescLoader().load(*map, morph);
     return 0;
