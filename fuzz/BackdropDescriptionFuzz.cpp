@@ -7,6 +7,7 @@
 #include "core/math/ZKUUniqueID.h"
 #include "entity/TestEntityMgr.h"
 #include "entity/ZKEntity.h"
+#include "game/app/QXMessageRegistrationManager.h"
 #include "game/camera/CameraTestSupport.h"
 #include "game/camera/QXBackdrop.h"
 #include "game/camera/QXBackdropLoader.h"
@@ -43,6 +44,9 @@ struct BackdropFuzzEnvironment
 {
     BackdropFuzzEnvironment()
     {
+        // The backdrop's messages and the cameras' reach their listeners under the game's own ids.
+        QXMessageRegistrationManager().registerAllMessageTypes(*ZKUMessageTypeManager::getMessageTypeManager(),
+                                                               *ZKUMessageFactory::getMessageFactory());
         IZKUMessageHandler::setMessageManager(&xml.bus);
         screen.width = 640;
         screen.height = 480;
