@@ -54,6 +54,7 @@
 #include "game/setting/economy/QXEconomyManager.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
 #include "logic/IZKPropertyMapOperator.h"
+#include "logic/tasks/ZKATaskSystem.h"
 #include "navigation/ZKNavigationManager.h"
 #include "physics/havok/ZKHavokCollisionManager.h"
 #include "physics/havok/ZKHavokEntityActionFactory.h"
