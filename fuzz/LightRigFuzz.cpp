@@ -1,7 +1,8 @@
 // Loads the bytes as a light-rig file through the loader and, when a rig comes of it, uses it as
 // the game does: a clone pushed on the light manager over the console device, its lights loaded
 // for a draw, a blend towards its last time of day, and the matrix written back as XML.
-#include "core/file/ZKAInMemoryByteStream.h"
+#include "BytesFile.h"
+
 #include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKUUniqueID.h"
 #include "core/message/ZKUMessageManager.h"
@@ -18,7 +19,6 @@
 #include "support/NullResourceManager.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace
 {
@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     LightRigEnvironment& env = *sEnvironment;
     ZKUXMLAllocatorSingletonSetter const setter(&env.xmlAllocator);
 
-    std::vector<unsigned char> bytes(data, data + size);
-    ZKAInMemoryByteStream file(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    BytesFile file(data, size);
     ZKURefCountedConstPtr<IZKUResource> const resource = env.loader.load(
         ZKUResourceName(u"fuzz.lightrig"), file, env.factory, env.resources, kAllocBucketGeneral);
     auto const* const rig = dynamic_cast<ZKRLightRig const*>(resource.get());

@@ -3,7 +3,8 @@
 // material file it names (sub-materials, mode materials) is the same bytes again, so files that
 // name themselves are met; no texture loads, so the missing texture fills the slots. What loads is
 // then used through the material interface.
-#include "core/file/ZKAInMemoryByteStream.h"
+#include "BytesFile.h"
+
 #include "core/file/ZKUMemSeeker.h"
 #include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKTimeProvider.h"
@@ -50,12 +51,11 @@ public:
         {
             return nullptr;
         }
-        std::vector<unsigned char> copy(bytes);
-        ZKAInMemoryByteStream file(copy.data(), static_cast<unsigned int>(copy.size()));
+        BytesFile file(bytes.data(), bytes.size());
         return mLoader.load(name, file, mFactory, *this, kAllocBucketGeneral);
     }
 
-    std::vector<unsigned char> bytes;
+    std::vector<std::uint8_t> bytes;
 
 private:
     ZKURefCountedConstPtr<IZKUResource> effect(ZKUResourceName const& name) const

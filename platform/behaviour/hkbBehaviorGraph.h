@@ -38,6 +38,7 @@ public:
     // nodes are clones (sharing what the nodes refer to, with a state of their own); otherwise it
     // runs this graph's nodes. Null, reported, when a node cannot be cloned.
     hkbBehaviorGraph* clone(bool cloneNodes, bool shareReferencedGraphs) const;
+    using hkbNode::clone;
 
     // The linked ids of the graph's symbols; empty until the graph is linked.
     hkbSymbolIdMap& getEventIdMap() { return m_eventIdMap; }

@@ -314,8 +314,12 @@ void OSPanic(char const* file, int line, char const* format, ...)
 {
     char text[512];
     va_list args;
+    text[0] = '\0';
     va_start(args, format);
-    std::vsnprintf(text, sizeof(text), format != nullptr ? format : "", args);
+    if (format != nullptr)
+    {
+        std::vsnprintf(text, sizeof(text), format, args);
+    }
     va_end(args);
     std::fprintf(stderr, "PANIC in %s:%d: %s\n", file != nullptr ? file : "?", line, text);
     endProgram(kOSExitFatal);

@@ -148,7 +148,7 @@ void* hkSceneFileReader::readRagdollInstance()
 {
     using namespace hkSceneFileFormat;
     hkaSkeleton* skeleton = nullptr;
-    std::uint32_t bodyCount, jointCount;
+    std::uint32_t bodyCount = 0, jointCount = 0;
     if (!reference({kSkeleton}, false, skeleton) || !count(1 + 32 + 12, bodyCount))
         return nullptr;
     if (bodyCount != static_cast<std::uint32_t>(skeleton->m_numBones) || bodyCount == 0)

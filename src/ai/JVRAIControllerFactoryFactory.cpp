@@ -4,6 +4,7 @@
 #include "ai/JVRAllocBuckets.h"
 #include "ai/JVRSimpleAIControllerFactory.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "property/value/IZKPropertyMap.h"
 
 IZKControllerFactory* JVRAIControllerFactoryFactory::createAIControllerFactory()
 {

@@ -4,6 +4,7 @@
 #include "core/xml/ZKUXMLNode.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/PropertyTypeValuePair.h"
+#include "property/value/ZKPropertyValue.h"
 #include "property/xml/ZKPropertyMapSaverXML.h"
 
 namespace

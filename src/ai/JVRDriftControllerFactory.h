@@ -3,6 +3,7 @@
 #include "ai/JVRAllocBuckets.h"
 #include "animation/IZKBehaviorComponent.h"
 #include "core/math/IZKUGUIDGenerator.h"
+#include "core/math/ZKEntityHandle.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKEntity.h"
 #include "property/keys/ZKPropKeys.h"

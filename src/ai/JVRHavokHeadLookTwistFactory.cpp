@@ -4,6 +4,7 @@
 #include "ai/JVRPropKeys.h"
 #include "animation/IZKBehaviorComponent.h"
 #include "animation/behaviour/ZKHavokHeadLookTwist.h"
+#include "core/math/ZKEntityHandle.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/IZKEntity.h"
 #include "property/keys/ZKPropKeys.h"

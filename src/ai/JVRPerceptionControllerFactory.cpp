@@ -13,6 +13,8 @@
 #include "entity/IZKHeadlookInfo.h"
 #include "entity/IZKMovementInfo.h"
 #include "entity/ZKInstanceCappedEntityManager.h"
+#include "entity/ZKPerceptionInfoContainer.h"
+#include "game/setting/IZKSettingManager.h"
 #include "logic/IZKPropertyMapOperator.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"

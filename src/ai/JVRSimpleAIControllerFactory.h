@@ -1,5 +1,6 @@
 #pragma once
 #include "ai/JVRAIControllerFactory.h"
+#include "property/value/IZKPropertyMap.h"
 
 #include <utility>
 

@@ -17,6 +17,7 @@
 #include "entity/gameplay/ZKASymptomManagerMap.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapMessage.h"
 
 #include <cstring>

@@ -49,6 +49,12 @@ int main(int argc, char** argv)
     SALWii sal;
     SAL::setInstance(&sal);
     SALReportWriter reportWriter(sal);
+    if (DVDConvertPathToEntrynum("bake.manifest") >= 0)
+    {
+        // The checkout's own disc/ holds content as authored; the game reads it only once baked.
+        reportWriter.addReportLine("The disc folder holds the unbaked, authored disc: the baked disc is "
+                                   "build/<preset>/disc, which scripts/run sets as ZK_DISC_ROOT.");
+    }
     int result = 0;
     {
         QXStartupArgs startupArgs;

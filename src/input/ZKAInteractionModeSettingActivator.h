@@ -2,6 +2,7 @@
 #include "core/string/ZKIdentifier.h"
 #include "input/IZKAInputHandler.h"
 #include "input/ZKAInteractionModeSetter.h"
+#include "property/value/IZKPropertyMap.h"
 
 // Sets the player's interaction mode to one type while live and to another when it stops.
 class ZKAInteractionModeSettingActivator : public IZKAInputHandler

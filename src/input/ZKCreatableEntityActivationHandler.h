@@ -3,6 +3,7 @@
 #include "core/memory/ZKAllocator.h"
 #include "core/message/ZKUListener.h"
 #include "core/string/ZKStringToken.h"
+#include "entity/IZKEntity.h"
 #include "input/ZKCreatableEntityWrapper.h"
 #include "logic/IZKADelayCallback.h"
 

@@ -3,10 +3,10 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/math/ZKUSafeHandledPtr.h"
 #include "core/string/ZKStringToken.h"
+#include "entity/IZKEntity.h"
 
 #include <memory>
 
-class IZKEntity;
 class IZKEntityMgr;
 class IZKPropertyMap;
 class IZKSettingManager;

@@ -47,7 +47,7 @@ private:
     // A safe pointer: an entity destroyed without leaving the world first reads as none.
     ZKUSafeHandledPtr<IZKEntity> mCurrent;
     ZKIdentifier mActivatedMode;
-    int mPlayerId;
+    [[maybe_unused]] int mPlayerId;
     ZKURefCountedPtr<IZKPropertyMap> mParameters;
     bool mFrozen = false;
     IZKRayPickOutputFinder::Operators const& mOperators;

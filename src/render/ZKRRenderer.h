@@ -20,7 +20,7 @@ class ZKRStreamingIndexBuffer;
 class ZKRStreamingVertexBuffer;
 class ZKRTransformCache;
 class ZKRVertexDescription;
-class ZKURect;
+struct ZKURect;
 class ZKUTimekeeper;
 class ZKUUniqueID;
 class ZKRRenderer;

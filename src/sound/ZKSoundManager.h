@@ -1,5 +1,6 @@
 #pragma once
 #include "core/math/ZKUVector3.h"
+#include "core/memory/eAllocBucket.h"
 #include "sound/IZKSoundManager.h"
 
 // What every sound manager shares: the sound-set manager, the listener's position, the global

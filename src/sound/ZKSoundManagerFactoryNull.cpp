@@ -1,5 +1,6 @@
 #include "sound/ZKSoundManagerFactoryNull.h"
 
+#include "core/memory/ZKMemoryOperators.h"
 #include "sound/ZKSoundMgrNull.h"
 
 IZKSoundManager* ZKSoundManagerFactoryNull::create(IZKUResourceManager&) const

@@ -53,5 +53,5 @@ public:
 private:
     static void deleteMessage(ZKUMessage* message);
 
-    IZKUGUIDGenerator& mGUIDs;
+    [[maybe_unused]] IZKUGUIDGenerator& mGUIDs;
 };

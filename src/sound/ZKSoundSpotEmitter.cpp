@@ -1,4 +1,5 @@
 #include "sound/ZKSoundSpotEmitter.h"
+#include "property/value/IZKPropertyMap.h"
 
 ZKSoundSpotEmitter::ZKSoundSpotEmitter(ZKURefCountedPtr<IZKPropertyMap> data, IZKSoundManager& sound,
                                        unsigned int guid)

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "property/keys/eZKSurfaceType.h"
+#include "property/value/IZKPropertyMap.h"
 
-class IZKPropertyMap;
 class ZKPropertyKey;
 class ZKPropertyValue;
 

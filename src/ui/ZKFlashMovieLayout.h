@@ -1,4 +1,5 @@
 #pragma once
+#include "core/string/ZKUnicodeString.h"
 #include "flashkit/GFxRenderConfig.h"
 #include "ui/ZKFlashMovieData.h"
 #include "ui/ZKGUILayout.h"

@@ -2,6 +2,7 @@
 
 #include "console/OS.h"
 #include "core/string/ZKStringTokenizer.h"
+#include "render/material/ZKRTexture.h"
 #include "resource/ZKAResourceManager.h"
 #include "ui/IZKGUIURLImageLoader.h"
 #include "ui/ZKGFxImageInfo.h"

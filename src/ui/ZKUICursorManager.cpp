@@ -4,6 +4,7 @@
 #include "core/string/StringTokenMap.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "ui/ZKUICursor.h"
 #include "ui/message/ZKUIMessageVals.h"

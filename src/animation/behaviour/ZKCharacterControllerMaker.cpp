@@ -7,6 +7,7 @@
 #include "entity/IZKEntity.h"
 #include "physics/havok/ZKHavokUtil.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 
 #include <string>
 

@@ -21,6 +21,7 @@
 #include "core/file/ZKRawResource.h"
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/math/ZKEntityHandle.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "entity/IZKEntity.h"

@@ -7,6 +7,7 @@
 #include "core/math/ZKEntityHandle.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
+#include "core/message/ZKUMessage.h"
 #include "core/string/ZKStringToken.h"
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <vector>
 
 class hkbBlenderGenerator;
-struct hkClass;
+class hkClass;
 
 // What the two sample generators share: their one child, a synchronised parametric turning blend,
 // played offline once per sample of its parameter on first activation, and the parameter steered

@@ -4,6 +4,7 @@
 #include "animation/nodes/ZKCommonUtils.h"
 #include "animation/nodes/ZKNodeMath.h"
 #include "behaviour/hkbBlenderGenerator.h"
+#include "behaviour/hkbContext.h"
 #include "behaviour/hkbObjectArray.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "entity/attachment/ZKSoundEmitterEntityAttachment.h"
+#include "property/value/IZKPropertyMap.h"
 
 IZKAttachment* ZKSoundEmitterEntityAttachmentFactory::create(ZKStringToken const& attachmentName,
                                                              ZKStringToken const& boneName,

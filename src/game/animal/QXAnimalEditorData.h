@@ -1,5 +1,6 @@
 #pragma once
 #include "game/animal/QXGUIAnimalEditorDataParser.h"
+#include "property/value/IZKPropertyMap.h"
 
 // One family's animal-editor data, loaded at construction, read together with an animal's part
 // selections: which option of a body part the animal has chosen, and where that option stands in

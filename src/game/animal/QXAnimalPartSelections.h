@@ -1,8 +1,8 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "game/animal/QXAnimalPart.h"
+#include "property/value/IZKPropertyVector.h"
 
-class IZKPropertyVector;
 
 // An animal's body-part selections ("AnimalPartSelectionList"); none without the list.
 class QXAnimalPartSelections

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
+#include "property/value/IZKPropertyMap.h"
 
 class IZKErrorHandler;
-class IZKPropertyMap;
 class IZKPropertyVector;
 class IZKUResourceManager;
 class ZKPropertyKey;

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
+#include "property/value/IZKPropertyMap.h"
 
-class IZKPropertyMap;
 class QXActiveTextureLayerSet;
 
 // A texture option of the animal-editor data (a texture package); null for no option.

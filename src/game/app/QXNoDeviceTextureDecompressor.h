@@ -1,4 +1,5 @@
 #pragma once
+#include "render/material/IZKRTexture.h"
 #include "resource/IZKTextureDecompressor.h"
 
 // Stands for the render device's texture decompressor when there is no device to make textures

@@ -1,4 +1,5 @@
 #pragma once
+#include "property/value/IZKPropertyMap.h"
 #include "sound/ZKSurfaceTypeAttributeMapper.h"
 
 // Interim, until the surface-properties data and its mapper are built with the entity and contact

@@ -14,6 +14,7 @@
 #include "game/setting/save/QXSaveGameRegistrar.h"
 #include "game/setting/save/QXSaveGameThumbnailsFile.h"
 #include "game/setting/save/QXSavedUserSettings.h"
+#include "property/value/IZKPropertyMap.h"
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "core/file/ZKUResourceName.h"
 #include "core/math/IZKErrorHandler.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUIdentifierMessage.h"
 #include "core/string/ZKString.h"

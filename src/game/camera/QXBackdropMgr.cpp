@@ -1,6 +1,7 @@
 #include "game/camera/QXBackdropMgr.h"
 
 #include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUMessage.h"
 #include "core/message/ZKUMsg.h"
 #include "entity/IZKEntityMgr.h"
 #include "game/camera/IZKBackdrop.h"

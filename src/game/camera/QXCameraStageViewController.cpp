@@ -17,6 +17,7 @@
 #include "game/camera/QXCameraProperties.h"
 #include "game/camera/QXCameraStageViewPanelMessage.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"

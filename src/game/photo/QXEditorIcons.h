@@ -1,6 +1,7 @@
 #pragma once
 #include "core/memory/ZKAllocator.h"
 #include "game/photo/IQXImageContainer.h"
+#include "render/material/ZKRTexture.h"
 
 #include <vector>
 

@@ -7,6 +7,8 @@
 #include "resource/ZKAPhotoInfoLoader.h"
 #include "resource/ZKAPhotoLoader.h"
 
+#include <initializer_list>
+
 QXPhotoLoaderRegistrar::QXPhotoLoaderRegistrar(IZKGameDataLoaderRegistry& registry, IZKPhotoBuilder& builder,
                                                ZKCompressedImageFactory& images, IZKNewPhotoHandler& handler)
 {

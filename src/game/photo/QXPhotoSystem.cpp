@@ -5,6 +5,7 @@
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/photo/QXPhotoLoaderRegistrar.h"
 #include "game/photo/QXPhotoParamInitializer.h"
+#include "property/value/IZKPropertyMap.h"
 
 QXPhotoSystem::QXPhotoSystem(IZKScreenShotGenerator& screenShots, IZKUMessageHandler& bus,
                              IZKUGUIDGenerator& guids, IZKTextureDecompressor& textures,

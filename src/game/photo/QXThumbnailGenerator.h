@@ -1,8 +1,8 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
+#include "render/material/IZKRTexture.h"
 
 class IZKEntity;
-class IZKRTexture;
 class IZKScreenShotGenerator;
 class IZKUMessageHandler;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "render/material/ZKRTexture.h"
 #include "ui/IZKGUIURLImageLoader.h"
 
 class IZKThumbnailManager;

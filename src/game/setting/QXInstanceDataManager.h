@@ -3,7 +3,9 @@
 #include "game/entity/QXInExhibitBuiltEntityInstances.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyMapSerializable.h"
+#include "property/value/IZKPropertyVector.h"
 #include "resource/ZKATextureCompressor.h"
 #include "resource/ZKASettingData.h"
 
@@ -15,7 +17,6 @@ class IZKEntityMgr;
 class IZKErrorHandler;
 class IZKImageCompressorFactory;
 class IZKPropertyMapOperator;
-class IZKPropertyVector;
 class IZKRTexture;
 class IZKUGUIDGenerator;
 class IZKUMessageHandler;

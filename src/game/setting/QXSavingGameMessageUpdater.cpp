@@ -1,5 +1,6 @@
 #include "game/setting/QXSavingGameMessageUpdater.h"
 
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "core/string/ZKStringToken.h"

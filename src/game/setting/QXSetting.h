@@ -10,6 +10,7 @@
 #include "game/setting/IQXSettingFactory.h"
 #include "game/setting/QXCurrentSettingData.h"
 #include "property/keys/ZKPropertyKeyToTypeMap.h"
+#include "property/value/IZKPropertyMap.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/string/ZKIdentifier.h"
+#include "property/value/IZKPropertyMap.h"
 
-class IZKPropertyMap;
 class ZKPropertyKey;
 
 // Reads the identifiers a setting's data assigns to named keys, so that a screen can find the

@@ -4,6 +4,7 @@
 #include "game/tools/QXBrushGroomingHandler.h"
 #include "game/tools/QXRolloverSoundHandler.h"
 #include "input/ZKCursorMotionInfoContainer.h"
+#include "property/value/IZKPropertyMap.h"
 
 QXBrushGroomingHandler* QXBrushGroomingHandlerFactory::createHandler(
     IIALInputState const& state, QXClosestEntityUnderCursorFinder const& finder, int player,

@@ -2,6 +2,7 @@
 
 #include "game/tools/QXBrushState.h"
 #include "game/tools/QXRolloverSoundHandler.h"
+#include "property/value/IZKPropertyMap.h"
 
 QXBrushSoundHandler::QXBrushSoundHandler(QXBrushState const& brush, QXRolloverSoundHandler* rollover)
     : mBrush(brush), mRollover(rollover)

@@ -5,6 +5,7 @@
 #include "game/tools/QXThrowInterpreterAccelStrengthOnly.h"
 #include "game/tools/QXThrowInterpreterMouse.h"
 #include "game/tools/QXThrowInterpreterPointDirection.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
 namespace

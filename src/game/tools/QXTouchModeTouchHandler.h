@@ -3,6 +3,7 @@
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/math/ZKUTransform.h"
 #include "core/message/ZKUListener.h"
+#include "entity/IZKEntity.h"
 #include "game/tools/QXTouchModeTouchInitializer.h"
 #include "input/IZKAInputHandler.h"
 #include "input/ZKCreatableEntityActivationHandler.h"

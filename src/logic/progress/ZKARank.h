@@ -1,7 +1,7 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
+#include "property/value/IZKPropertyMap.h"
 
-class IZKPropertyMap;
 
 // One rank of a ladder: its index from 0, its data, and the rank after it (null on the last).
 class ZKARank

@@ -19,6 +19,7 @@ public:
     {
     }
 
+    using TestFactory::create;
     IZKComparison* create(ZKURefCountedConstPtr<IZKPropertyMap> description) override
     {
         if (!description)

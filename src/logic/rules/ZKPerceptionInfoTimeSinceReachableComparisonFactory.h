@@ -15,5 +15,6 @@ public:
     IZKComparison* create(ZKURefCountedConstPtr<IZKPropertyMap> description) override;
 
 private:
+    using ZKFloatComparisonFactory::create;
     ZKUTimekeeper const& mTimekeeper;
 };

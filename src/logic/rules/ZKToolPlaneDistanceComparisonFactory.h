@@ -21,6 +21,7 @@ public:
     IZKComparison* create(ZKURefCountedConstPtr<IZKPropertyMap> description) override;
 
 private:
+    using ZKFloatComparisonFactory::create;
     IZKSettingManager const& mSettings;
     IZKRCameraMgr const& mCameras;
     IZKErrorHandler* mpErrors;

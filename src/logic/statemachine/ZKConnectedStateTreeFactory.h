@@ -1,9 +1,9 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "logic/statemachine/ZKConnectedStateBuilder.h"
+#include "property/value/IZKPropertyMap.h"
 
 class IZKErrorHandler;
-class IZKPropertyMap;
 class IZKStateActionFactory;
 class IZKStateTransitionFactory;
 

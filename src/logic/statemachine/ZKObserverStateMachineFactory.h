@@ -3,6 +3,7 @@
 #include "logic/statemachine/ZKConnectedStateTreeFactory.h"
 #include "logic/statemachine/ZKObserverStateActionFactory.h"
 #include "logic/statemachine/ZKStateTransitionFactory.h"
+#include "property/value/IZKPropertyMap.h"
 
 class IZKComparisonFactoryManager;
 class IZKErrorHandler;

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/memory/ZKAllocator.h"
 #include "logic/statemachine/IZKStory.h"
+#include "property/value/IZKPropertyMap.h"
 
 #include <utility>
 #include <vector>

@@ -2,6 +2,7 @@
 #include "logic/rules/ZKEntityActionFactoryManager.h"
 #include "logic/rules/ZKEntityComparisonFactoryManager.h"
 #include "logic/statemachine/ZKObserverStateMachineFactory.h"
+#include "property/value/IZKPropertyMap.h"
 
 // Builds observer state machines whose actions and comparisons are bound to one entity.
 class ZKEntityObserverStateMachineFactory

@@ -2,6 +2,7 @@
 
 #include "core/file/ZKUResourceName.h"
 #include "core/math/ZKUTransform.h"
+#include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUParticleAtTransformEventMessage.h"
 #include "entity/IZKEntity.h"
 #include "physics/IZKCollisionGroup.h"

@@ -1,6 +1,7 @@
 #include "physics/havok/ZKPhysicsSystem.h"
 
 #include "core/math/ZKUTransform.h"
+#include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUMsg.h"
 #include "entity/IZKEntity.h"
 #include "physics/IZKCollisionGroup.h"

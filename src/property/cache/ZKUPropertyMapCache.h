@@ -2,6 +2,7 @@
 #include "core/memory/ZKAllocator.h"
 #include "core/string/ZKUnicodeStringToken.h"
 #include "property/cache/IZKUPropertyMapCache.h"
+#include "property/value/IZKPropertyMap.h"
 
 #include <functional>
 #include <map>

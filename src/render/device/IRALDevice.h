@@ -25,7 +25,7 @@ class IRALVertexDescription;
 class StringToEnumConverter;
 class WALWindow;
 class ZKUColor;
-class ZKURect;
+struct ZKURect;
 class ZKUTransform;
 class ZKUVector3;
 

@@ -15,5 +15,5 @@ public:
     IRALTexture* load(ZKURefCountedPtr<RALTextureSourceInfo>& source, RALTextureInfo& info) override;
 
 private:
-    IRALDevice& mDevice;
+    [[maybe_unused]] IRALDevice& mDevice;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/memory/ZKAllocator.h"
+#include "render/material/IZKRMaterial.h"
 #include "render/material/ZKRMaterialRestorerOp.h"
 
 #include <utility>

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/ZKAllocator.h"
+#include "render/material/IZKRMaterial.h"
 #include "render/material/IZKRMaterialModeManager.h"
 #include "render/material/ZKRMaterialCB.h"
 #include "render/material/ZKRNameToModeEntry.h"

@@ -18,9 +18,11 @@ public:
 
     // Elements that give no generator leave no entry, so later generators move down one index.
     ZKRTextureGeneratorsSet* create(IZKPropertyVector const& descriptions) const;
+    using ZKRTextureGeneratorFactory::create;
     // Reloads each generator in place when the vector has as many elements as the set has
     // textures; names and materials are not read again.
     void reload(IZKRTextureGeneratorsSet& set, IZKPropertyVector const& descriptions) const;
+    using ZKRTextureGeneratorFactory::reload;
 
 private:
     IRALDevice& mDevice;

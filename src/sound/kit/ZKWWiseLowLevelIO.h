@@ -1,4 +1,5 @@
 #pragma once
+#include "core/memory/eAllocBucket.h"
 #include "soundkit/AkStreamMgr.h"
 
 class IZKUFileSystem;

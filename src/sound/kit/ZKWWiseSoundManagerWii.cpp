@@ -3,6 +3,7 @@
 #include "console/AI.h"
 #include "console/AX.h"
 #include "core/memory/ZKMemoryOperators.h"
+#include "property/value/IZKPropertyMap.h"
 #include "sound/kit/ZKWWiseLowLevelIOWii.h"
 #include "soundkit/AkMotionEngine.h"
 #include "soundkit/AkSoundEngine.h"

@@ -1130,6 +1130,19 @@ TEST(ProgramEntryTest, ADiscFolderThatCannotBeReadIsAFatalError)
                                                   "\" does not exist or cannot be read."});
 }
 
+// The checkout's authored disc/ (it holds the bake manifest) cannot start the game: one line says
+// which disc can; the baked disc says nothing of it.
+TEST(ProgramEntryTest, AnAuthoredDiscFolderNamesTheBakedDisc)
+{
+    std::string const line = "the baked disc is build/<preset>/disc, which scripts/run sets as ZK_DISC_ROOT.";
+    StandInFolder const authored;
+    authored.write("bake.manifest", "# How the sample disc is baked.\n");
+    ProgramRun const run = runProgram("--frames 5", "ZK_DISC_ROOT='" + authored.path().string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(hasLineWith(run, line));
+    EXPECT_FALSE(hasLineWith(runProgram("--frames 5", "ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'"), line));
+}
+
 TEST(ProgramEntryTest, ADamagedOrMissingStartUpPackageEndsStartUpNamingIt)
 {
     struct Case

@@ -5,6 +5,7 @@
 #include "game/animal/QXDefaultAttachmentUpdater.h"
 #include "game/animal/QXInstanceResourceName.h"
 #include "game/animal/QXModelDataUpdater.h"
+#include "property/keys/ZKPropKeys.h"
 #include "render/IZKRModel.h"
 #include "render/model/ZKRModelAttachmentsInfo.h"
 #include "render/model/ZKRModelMeshList.h"

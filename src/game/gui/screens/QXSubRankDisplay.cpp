@@ -2,6 +2,7 @@
 
 #include "game/setting/economy/IQXRankView.h"
 #include "logic/progress/ZKATieredValue.h"
+#include "property/value/IZKPropertyVector.h"
 
 float QXSubRankDisplay::getPercentComplete(IQXRankView const& view) const
 {

@@ -3,6 +3,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/economy/QXStatCalculatorFactory.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
 #include "resource/IZKCurrentSettingPropertyMapFetcher.h"
 
 QXExhibitStatSource::QXExhibitStatSource(QXStatCalculatorFactory const& calculators,

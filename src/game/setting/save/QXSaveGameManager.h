@@ -1,5 +1,6 @@
 #pragma once
 #include "game/setting/IQXSaveGameManager.h"
+#include "property/value/IZKPropertyMap.h"
 
 class IQXSaveGameFile;
 class IQXSaveGameIndex;
