@@ -2,6 +2,7 @@
 
 #include "core/math/IZKErrorHandler.h"
 #include "game/setting/economy/QXSavedCount.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
