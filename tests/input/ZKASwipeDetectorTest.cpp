@@ -7,6 +7,7 @@
 #include "input/ZKASwipe.h"
 #include "input/ZKHorizontalSwipeRecognizer.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
 #include <gtest/gtest.h>

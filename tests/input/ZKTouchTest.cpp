@@ -11,6 +11,7 @@
 #include "input/ZKSingleSwipeRecognizer.h"
 #include "input/ZKTouchEndedTouch.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
 #include <gtest/gtest.h>

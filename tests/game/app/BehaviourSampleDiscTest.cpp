@@ -46,6 +46,7 @@
 #include "entity/ZKEntity.h"
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"

@@ -5,6 +5,7 @@
 #include "ai/JVRMsg.h"
 #include "ai/JVRPropKeys.h"
 #include "console/OS.h"
+#include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUListener.h"

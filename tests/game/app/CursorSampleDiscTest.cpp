@@ -24,6 +24,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "render/ZKRLightRig.h"
 #include "render/ZKRShadowMapMgr.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"

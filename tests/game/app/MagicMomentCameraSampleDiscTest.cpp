@@ -9,6 +9,7 @@
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsgCameraRequest.h"
 #include "game/app/LandedExhibitTest.h"
+#include "game/app/QXTimeHandler.h"
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/render/QXBlurManager.h"

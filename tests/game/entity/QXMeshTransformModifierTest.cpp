@@ -8,6 +8,7 @@
 #include "game/entity/QXMeshTransformModifierSquisher.h"
 #include "game/entity/QXMeshTransformModifierWobbler.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
 #include <gtest/gtest.h>
