@@ -2,6 +2,7 @@
 // descriptions carry: the entity's navigation record (read into the navigation graph, which is
 // then regenerated), the exhibit's economy data with its entity-group configuration (every item of
 // both inventories looked up and listed) and a morph description.
+#include "NullShapePool.h"
 #include "XMLFuzzEnvironment.h"
 
 #include "core/math/ZKEntityHandle.h"
@@ -14,7 +15,6 @@
 #include "game/entity/QXNavRepLoader.h"
 #include "game/setting/economy/QXEconomyDataParser.h"
 #include "navigation/ZKNavigationManager.h"
-#include "physics/IZKPhysicsShapePool.h"
 #include "property/value/IZKPropertyVector.h"
 #include "render/IZKTopologyComponent.h"
 #include "render/model/ZKRMorphDesc.h"
@@ -24,16 +24,6 @@
 
 namespace
 {
-class EntityDescriptionFuzzShapes : public IZKPhysicsShapePool
-{
-public:
-    void registerQueryShape(hkpRigidBody*, ZKEntityHandle&, bool) override {}
-    void registerShape(hkpRigidBody*, hkpRigidBody*, ZKEntityHandle&) override {}
-    void update() override {}
-    void cleanupShapePool() override {}
-    bool pointInShapePhantom(hkVector4 const&, hkpShapePhantom*) override { return false; }
-};
-
 void readNavRep(Environment& env, ZKURefCountedPtr<IZKPropertyMap> const& map)
 {
     TestEntityMgr entities(env.bus);
@@ -45,7 +35,7 @@ void readNavRep(Environment& env, ZKURefCountedPtr<IZKPropertyMap> const& map)
     ZKURefCountedConstPtr<IZKTopologyComponent> topology;
     QXNavRepLoader(env.errors).loadNavRepLoaderFromPropertyMap(nav, ZKEntityHandle(entity.get(), &entities),
                                                                ZKUTransform(), true, topology, 0, entities);
-    EntityDescriptionFuzzShapes shapes;
+    NullShapePool shapes;
     nav.update(&shapes);
     nav.shutdown();
 }

@@ -2,6 +2,7 @@
 // data gives them, finite or not), regenerates it and searches and follows routes across it. Each
 // record is one operation byte and five floats: a nav sphere (centre, radius, bias), a culling
 // sphere, the removal of an owner's spheres, or a feeler edge.
+#include "NullShapePool.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKULineSegment.h"
 #include "core/math/ZKUTransform.h"
@@ -9,7 +10,6 @@
 #include "navigation/ZKNavRouteCircleOverlap.h"
 #include "navigation/ZKNavRouteSnapShot.h"
 #include "navigation/ZKNavigationManager.h"
-#include "physics/IZKPhysicsShapePool.h"
 #include "property/value/IZKPropertyVector.h"
 
 #include <cstdint>
@@ -20,16 +20,6 @@ class NavRepFuzzErrors : public IZKErrorHandler
 {
 public:
     void report(char const*) override {}
-};
-
-class NavRepFuzzShapePool : public IZKPhysicsShapePool
-{
-public:
-    void registerQueryShape(hkpRigidBody*, ZKEntityHandle&, bool) override {}
-    void registerShape(hkpRigidBody*, hkpRigidBody*, ZKEntityHandle&) override {}
-    void update() override {}
-    void cleanupShapePool() override {}
-    bool pointInShapePhantom(hkVector4 const&, hkpShapePhantom*) override { return false; }
 };
 
 struct NavRepFuzzRecord
@@ -51,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     }
     ZKUMessageManager bus;
     NavRepFuzzErrors errors;
-    NavRepFuzzShapePool pool;
+    NullShapePool pool;
     ZKNavigationManager nav(bus, errors);
     nav.startup();
     for (NavRepFuzzRecord const& r : records)
