@@ -15,14 +15,14 @@ public:
     // inline.
     static void trace(ZKUMessage const& message)
     {
-        if (!sUnset.load(std::memory_order_relaxed))
+        if (!sUnset.load(std::memory_order_relaxed)) [[unlikely]]
         {
             traceNamed(message);
         }
     }
 
 private:
-    static void traceNamed(ZKUMessage const& message);
+    [[gnu::cold]] static void traceNamed(ZKUMessage const& message);
 
     // Set at the first dispatch when the variable is empty or absent.
     static inline std::atomic<bool> sUnset = false;
