@@ -35,6 +35,9 @@ public:
     bool isDispatching() const { return mDispatchDepth != 0; }
 
 private:
+    // Out of line, so that the dispatch loop stays small.
+    [[gnu::noinline]] void sortListeners();
+
     unsigned int mTypeId;
     ZKUMessageListenerChangeQueue mChangeQueue;
     bool mNeedsSort = false;

@@ -89,6 +89,8 @@ public:
     unsigned int getCount() const { return mCount; }
 
 protected:
+    // The slots in index order, valid until the next save or sort.
+    T* const* getSlots() const { return mSlots.data(); }
     // Reorders the slots, which moves objects to new indexes; compare must put the empty slots
     // (null) last. The empty slots are listed again in ascending order.
     template <class Compare> void sortSlots(Compare compare)
