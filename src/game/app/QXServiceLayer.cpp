@@ -1238,6 +1238,11 @@ void QXServiceLayer::createInput()
     mReportWriter.addReportLine(line.c_str());
 }
 
+IZKPropertyMapPredicateFactory const& QXServiceLayer::getPredicateFactory() const
+{
+    return *mpPredicateFactory;
+}
+
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
 {
     ZKString line;

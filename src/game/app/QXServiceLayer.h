@@ -209,6 +209,8 @@ public:
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
     // Build mode's slot matcher and evaluator.
     QXEntitySlotMatcher& getSlotMatcher() const { return *mpSlotMatcher; }
+    // Builds the predicates data names, the game's kinds among them.
+    IZKPropertyMapPredicateFactory const& getPredicateFactory() const;
     QXBuildEvaluator& getBuildEvaluator() const { return *mpBuildEvaluator; }
     // Refreshes the cached ray picks, one per update.
     ZKRoundRobinScheduler& getCacheScheduler() const { return *mpCacheScheduler; }
