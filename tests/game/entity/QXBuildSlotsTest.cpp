@@ -19,6 +19,9 @@
 #include "game/entity/QXNextMatchingItemChooser.h"
 #include "game/entity/QXPreviewItemChooser.h"
 #include "game/entity/QXPropertyMapPredicateFactory.h"
+#include "game/entity/QXRememberedItemChooser.h"
+#include "game/setting/NullInstanceDataManager.h"
+#include "entity/ZKABuildData.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
 #include "support/RecordingErrorHandler.h"
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -282,6 +286,34 @@ TEST_F(BuildSlotsTest, SequenceExactDefaultPreviewAndDeleteChoosers)
     EXPECT_EQ(walk(remove, *entity, 2), (std::vector<std::string>{"-", "-"}));
     EXPECT_EQ(variation(*entity), 0u);
     EXPECT_TRUE(errors.reports.empty());
+}
+
+// The saved exhibit's build data of one slot (parent GUID 0, "Slot"); none until set.
+class OneSlotBuildData final : public NullInstanceDataManager
+{
+public:
+    ZKABuildData const* getBuildData(unsigned int parentGUID, ZKStringToken const& name) override
+    {
+        return parentGUID == 0 && name == ZKStringToken("Slot") ? data.get() : nullptr;
+    }
+    std::unique_ptr<ZKABuildData> data;
+};
+
+TEST_F(BuildSlotsTest, TheRememberedItemComesBeforeTheDefaultAndARemovedOneLeavesTheSlotEmpty)
+{
+    item("a", {"Foliage"}, 1);
+    item("b", {"Foliage"}, 2);
+    ZKURefCountedPtr<ZKEntity> const entity = slot({"Foliage"});
+    OneSlotBuildData saved;
+    QXRememberedItemChooser remembered(matcher, saved,
+                                       new QXExactItemChooser(ZKUResourceName(u"objects/a.dsc")), errors);
+    EXPECT_EQ(walk(remembered, *entity, 1), (std::vector<std::string>{"a"})) << "nothing saved: the inner choice";
+    saved.data = std::make_unique<ZKABuildData>(ZKStringToken("Slot"), 7u, ZKUResourceName(u"objects/b.dsc"), 0u,
+                                                true, false);
+    EXPECT_EQ(walk(remembered, *entity, 1), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(variation(*entity), 2u) << "1 + its position";
+    saved.data->remove();
+    EXPECT_EQ(walk(remembered, *entity, 1), (std::vector<std::string>{"-"}));
 }
 
 TEST_F(BuildSlotsTest, VariationInitializerLowerCasesNamesAndRefusesOnesTooLong)
