@@ -1,11 +1,11 @@
 #pragma once
 #include "core/math/ZKURefCountedPtr.h"
 #include "core/memory/ZKAllocator.h"
+#include "property/value/IZKPropertyMap.h"
 
 #include <vector>
 
 class IZKEntity;
-class IZKPropertyMap;
 class IZKUPropertyMapCache;
 
 // Which build item descriptions a building point takes, in build order. The candidates (every
