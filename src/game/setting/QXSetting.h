@@ -48,9 +48,9 @@ class IZKUMessageHandler;
 class IZKUResourceManager;
 class QXAttachmentSetManager;
 class QXBackdropLoader;
+class QXBackdropMgr;
 class QXBuildEvaluator;
 class QXBuildSlotRegistry;
-class QXBackdropMgr;
 class QXControllerManager;
 class QXEconomyManager;
 class QXEntitiesInWaterManager;
@@ -114,8 +114,8 @@ class ZKWorldToScreenCalculator;
 // candidates again for the next place.
 //
 // Waiting places, absent until their subsystems stand: the GUI game operators (screens); the
-// interaction controller, tool-plane pusher, physics message handler and build
-// escape handler (building). The animal world-touch handler is the service layer's, one for the run.
+// interaction controller, tool-plane pusher, physics message handler and build escape handler
+// (building). The animal world-touch handler is the service layer's, one for the run.
 class QXSetting : public IQXSetting
 {
 public:
