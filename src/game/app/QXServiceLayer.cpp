@@ -116,7 +116,6 @@
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
-#include "logic/ZKPropertyMapPredicateFactory.h"
 #include "logic/rules/IZKComparisonActionContainerBuilderFactory.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKActionMapFactory.h"
@@ -162,6 +161,9 @@
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "game/setting/QXPropertyMapCachePopulator.h"
+#include "game/entity/QXBuildEvaluator.h"
+#include "game/entity/QXEntitySlotMatcher.h"
+#include "game/entity/QXPropertyMapPredicateFactory.h"
 #include "property/cache/IZKUPropertyMapCache.h"
 #include "game/camera/QXBackdropLoader.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
@@ -237,7 +239,7 @@ template <class T> void destroy(T*& service)
 //   profile (after the real-time keeper); interactions (around the property-map factory); cursor
 //   motions (after the controller factories; the input root keeps its own meanwhile); surface types
 //   (after the morph-description loader; an interim mapper without attributes serves the settings'
-//   particle triggerers meanwhile); build evaluation, ray-pick results (after the task system);
+//   particle triggerers meanwhile); ray-pick results (after the task system);
 //   attachment releaser (before the camera switcher); build size sounds, contact sounds (before the
 //   token initialiser); vocal performances (after the editor icons); build slots and build mode
 //   (between the automation system and the video).
@@ -297,9 +299,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
-    // The game's own kinds of predicate come with its derived factory, which takes this place.
-    mpPredicateFactory =
-        required(new (kAllocBucketGeneral) ZKPropertyMapPredicateFactory(*mpGUIDGeneratorB, *mpRandom));
+    // The game's own kinds of predicate; the colliding test reads the physics world and the setting
+    // manager when it runs.
+    mpPredicateFactory = required(new (kAllocBucketGeneral) QXPropertyMapPredicateFactory(
+        {*mpGUIDGeneratorB, *mpRandom, mPhysicsWorldHandle, mSettingManagerHandle, mErrors}));
 
     // Both converter tables go to the resource system factory, which registers them once the
     // resource manager exists, before any binary map is loaded.
@@ -327,6 +330,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
     mpPhysicsWorld = required(new (kAllocBucketGeneral) ZKHavokPhysicsWorld(*mpGameTime, *mpMessageManager));
+    mPhysicsWorldHandle.set(mpPhysicsWorld);
     mpRadialForce = required(new (kAllocBucketGeneral)
                                  ZKHavokRadialForceApplier(*mpPhysicsWorld->getWorld(), *mpMessageManager, mErrors));
     mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
@@ -402,6 +406,13 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
+    // Build mode's answers on slots and items, shared by the tools and every setting's slot registry.
+    mpSlotMatcher = required(new (kAllocBucketGeneral)
+                                 QXEntitySlotMatcher(mpResourceSystem->getResourceManager().getPropertyMapCache()));
+    if (mpSlotMatcher != nullptr)
+    {
+        mpBuildEvaluator = required(new (kAllocBucketGeneral) QXBuildEvaluator(*mpSlotMatcher));
+    }
     mpEntityGroups = required(new (kAllocBucketGeneral) ZKAEntityGroupIDMapper(
         mpResourceSystem->getResourceManager(), new (kAllocBucketGeneral) QXExhibitItemGroupIDDataFactory()));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
@@ -580,6 +591,7 @@ void QXServiceLayer::createSettingServices()
     services.waterMeshes = &mWaterMeshes;
     services.particles = mpParticleManager;
     services.surfaces = &mSurfaces;
+    services.buildEvaluator = mpBuildEvaluator;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.entityGroups = mpEntityGroups;
@@ -936,6 +948,8 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
     destroy(mpEntityGroups);
+    destroy(mpBuildEvaluator);
+    destroy(mpSlotMatcher);
     destroy(mpTaskSystem);
     destroy(mpAnimalGenerator);
     destroy(mpAnimalGameData);
@@ -985,6 +999,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpNavigation);
     destroy(mpBehaviorKit);
     destroy(mpRadialForce);
+    mPhysicsWorldHandle.set(nullptr);
     destroy(mpPhysicsWorld);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);
@@ -1196,6 +1211,7 @@ void QXServiceLayer::createInput()
     inputServices.worldTouches = mpWorldTouchFactory;
     inputServices.delays = mpDelayTimer;
     inputServices.bubbleGroup = mpCollisionGroups->createCollisionGroup();
+    inputServices.builds = mpBuildEvaluator;
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.
@@ -1220,6 +1236,11 @@ void QXServiceLayer::createInput()
                              "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +
                              " of 24";
     mReportWriter.addReportLine(line.c_str());
+}
+
+IZKPropertyMapPredicateFactory const& QXServiceLayer::getPredicateFactory() const
+{
+    return *mpPredicateFactory;
 }
 
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)

@@ -129,6 +129,9 @@ class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
 class ZKATaskSystem;
+class QXBuildEvaluator;
+class QXEntitySlotMatcher;
+class IZKHavokPhysicsWorld;
 class ZKAEntityGroupIDMapper;
 class ZKATokenConstants;
 class ZKActionFactoryManager;
@@ -142,7 +145,7 @@ class ZKComparisonFactoryManager;
 class ZKGBoundingVolumesLoader;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
-class ZKPropertyMapPredicateFactory;
+class QXPropertyMapPredicateFactory;
 class ZKEntityMeshTransformModifier;
 class ZKEntityRendererRayPickerFactory;
 class ZKRoundRobinScheduler;
@@ -204,6 +207,11 @@ public:
     ZKEntityDataSourceRegistry& getDataSourceRegistry() { return mDataSourceRegistry; }
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
+    // Build mode's slot matcher and evaluator.
+    QXEntitySlotMatcher& getSlotMatcher() const { return *mpSlotMatcher; }
+    // Builds the predicates data names, the game's kinds among them.
+    IZKPropertyMapPredicateFactory const& getPredicateFactory() const;
+    QXBuildEvaluator& getBuildEvaluator() const { return *mpBuildEvaluator; }
     // Refreshes the cached ray picks, one per update.
     ZKRoundRobinScheduler& getCacheScheduler() const { return *mpCacheScheduler; }
     // Updated once a frame in the game loop's mesh-transform step.
@@ -327,6 +335,8 @@ private:
     // end of construction. The render device's texture factory stays empty without a renderer.
     ZKPointerHandle<IZKSettingManager> mSettingManagerHandle;
     ZKPointerHandle<IZKRTextureFactory> mRenderDeviceHandle;
+    // The physics world, for the predicate factory made before it.
+    ZKPointerHandle<IZKHavokPhysicsWorld> mPhysicsWorldHandle;
     // The instance data manager's thumbnails, for the animal templates; empty until it stands.
     ZKPointerHandle<IZKThumbnailManager> mThumbnailsHandle;
 
@@ -354,7 +364,7 @@ private:
     ZKGBoundingVolumesLoader* mpBoundingVolumesLoader = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
-    ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
+    QXPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
     // The water meshes of the scenes loaded for the next setting; the registrar's render models
     // hand them over.
     ZKWaterMeshExtractor mWaterMeshes;
@@ -431,6 +441,8 @@ private:
     QXAnimalInstanceGenerator* mpAnimalGenerator = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
+    QXEntitySlotMatcher* mpSlotMatcher = nullptr;
+    QXBuildEvaluator* mpBuildEvaluator = nullptr;
     // The groups of entity descriptions that favourites and inventories name.
     ZKAEntityGroupIDMapper* mpEntityGroups = nullptr;
     ZKEntitySelectionGraphics* mpSelectionGraphics = nullptr;

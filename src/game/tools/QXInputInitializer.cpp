@@ -215,7 +215,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "editor rotator, matching-tag build, smoke canister";
+    return "editor rotator";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,

@@ -46,13 +46,14 @@ constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
     "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
-// scratching post's performance point) and the keeper of its particle effects, the three location
+// scratching post's performance point), the keeper of its particle effects and its two build slots, the three location
 // proxies the animal's perception places as its controllers are made, the instance's animal, the two
 // places of touches on the world made when the setting is activated; and the camera it is seen
 // through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 22 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
-    "DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, PointOfInterestProxy, "
+    "Setting entities: 24 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, FoliageSlot, "
+    "ToySlot, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
@@ -384,6 +385,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // On the machine's own clock the flight takes as many frames as two seconds hold.
         bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine ||
                                line == kExhibitBodiesLine || line == kExhibitNavigationLine ||
+                               line == "Build slots: 2 [FoliageSlot, ToySlot]; Foliage cache 1" ||
                                line.starts_with("Opening flight: ExhibitCamera from PreRollCamera, ");
         exhibit += isExhibit ? 1 : 0;
         // On the running clock the story may earn the exhibit its first rank within the frames.
@@ -437,7 +439,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 5) << "the exhibit's load, its entities, bodies, navigation graph and opening flight";
+    EXPECT_EQ(exhibit, 6)
+        << "the exhibit's load, its entities, bodies, navigation graph, build slots and opening flight";
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
     EXPECT_EQ(animalFamilies, 1);
@@ -900,8 +903,8 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: editor rotator, "));
-    EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 24 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: editor rotator; data maps loaded: 24 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Build slots: 2 [FoliageSlot, ToySlot]; Foliage cache 1"));
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),
                          [](std::string const& line)
