@@ -610,10 +610,29 @@ struct RowQuotient
     int64_t stepR; // 0 <= stepR < d
     int64_t d;
 
-    RowQuotient(int64_t value, int64_t step, int64_t divisor)
-        : q(floorDiv(value, divisor)), r(value - q * divisor), stepQ(floorDiv(step, divisor)),
-          stepR(step - stepQ * divisor), d(divisor)
+    RowQuotient(int64_t value, int64_t step, int64_t divisor) : d(divisor)
     {
+        divide(value, q, r);
+        divide(step, stepQ, stepR);
+    }
+
+    // floor(n / d) and its remainder, through a divide in double precision, which is quicker than
+    // an integer one: every edge value is far inside 2^53, so that the quotient it rounds and cuts
+    // towards zero is at most two off, which the remainder puts right.
+    void divide(int64_t n, int64_t& quotient, int64_t& remainder) const
+    {
+        quotient = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+        remainder = n - quotient * d;
+        while (remainder < 0)
+        {
+            --quotient;
+            remainder += d;
+        }
+        while (remainder >= d)
+        {
+            ++quotient;
+            remainder -= d;
+        }
     }
 
     // An edge that bounds no row: its quotient stays far outside every frame buffer.
