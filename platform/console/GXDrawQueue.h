@@ -7,10 +7,9 @@
 // the pixels do not depend on how many workers there are and a worker the host holds up holds up
 // one band only. A primitive of triangles is transformed, set up and sorted into the bands it
 // covers once, by whichever worker takes it up first; a band then fills only its own triangles.
-// The game thread waits only at
-// finish(): where the console waits for the graphics processor (GXDrawDone), before the CPU reads
-// or writes what drawing uses (copies out of the embedded frame buffer, texture memory decoded
-// again) and when the record is full. Storage grows only while the workers are idle, so that after
+// The game thread waits only at finish(): where the console waits for the graphics processor
+// (GXDrawDone), before the CPU reads or writes what drawing uses (copies out of the embedded frame
+// buffer, texture memory decoded again) and when the record is full. Storage grows only while the workers are idle, so that after
 // the first frames nothing is allocated. Work that needs the whole frame buffer drawn up to it (the
 // copy to the external frame buffer, the video interface taking the frame to show) is recorded as a
 // job: the worker that brings the last band up to it runs it, and no band is drawn past it before

@@ -819,7 +819,7 @@ void GXRasteriser::fillTriangle(Triangle const& t)
     };
     // Rows from up to rowEnd, all the target's: their bounds start there, as exact as if stepped
     // from the triangle's first row.
-    auto fillRows = [&](int64_t py, int64_t const rowEnd)
+    auto fillRows = [&](int64_t py, int64_t const rowEnd) __attribute__((always_inline))
     {
         RowBounds const bounds = rowBounds(edges, t.vy, py);
         RowQuotient left = bounds.left;
