@@ -226,6 +226,8 @@ struct EffectShot
     char const* golden;
     unsigned int differing;
     int pinkPixels;
+    // Whether the first simulator's particles are at their most by then.
+    bool atPeak = true;
 };
 
 // Pixels of the hearts' pink.
@@ -309,12 +311,15 @@ private:
 
 // The opening's splash at the water's edge and the hearts over the animal, each at its peak: seen
 // up close in the running program, at the frame when every particle of its burst is born and none
-// has died yet.
+// has died yet; and the rings the splash leaves on the pond.
 TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose)
 {
     EffectShot const shots[] = {
-        {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 9, 40,
+        {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 7, 40,
          "opening_splash_peak", 300, 0},
+        // Later, from above: the rings the drops left where they fell back on the pond.
+        {"particles/watersplash.psys", ZKUVector3(0.8f, 1.3f, -0.4f), ZKUVector3(-0.5f, 0, 0), 20, 0,
+         "splash_ripples", 300, 0, false},
         {"particles/hearts.psys", ZKUVector3(2.4f, 0.2f, 0.6f), ZKUVector3(0, 0.3f, 0), 14, 5, "hearts_over_the_animal",
          4000, 150},
     };
@@ -332,8 +337,11 @@ TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose
         OSStandInSetFrameLimit(0);
 
         ASSERT_FALSE(watch.counts.empty()) << "never played";
-        EXPECT_EQ(watch.counts.back(), *std::max_element(watch.counts.begin(), watch.counts.end()))
-            << "the particles are at their most";
+        if (shot.atPeak)
+        {
+            EXPECT_EQ(watch.counts.back(), *std::max_element(watch.counts.begin(), watch.counts.end()))
+                << "the particles are at their most";
+        }
         EXPECT_GE(watch.counts.back(), shot.fewest);
 
         std::filesystem::path const file =
