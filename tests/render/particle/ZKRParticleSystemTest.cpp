@@ -409,3 +409,24 @@ TEST_F(ZKRParticleSystemTest, KindsNoFactoryMakesAreReportedOncePerNameAndFile)
     make(xml);
     EXPECT_EQ(errors.reports.size(), 6u) << "each reading of a file reports its own";
 }
+
+TEST_F(ZKRParticleSystemTest, WarmFramesOfDropsLandingAndRipplesBornTakeNothing)
+{
+    ZKURefCountedPtr<ZKRParticleSystem> const system = make(splash("6"));
+    manager.add(system);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        manager.update();
+    }
+    int const ripplesBefore = system->getSimulators()[1]->getLiveCount();
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        manager.update();
+    }
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
+    EXPECT_EQ(system->getSimulators()[1]->getLiveCount(), ripplesBefore + 20) << "a drop landed each frame";
+    manager.clear();
+}
