@@ -70,6 +70,7 @@
 #include "physics/havok/ZKHavokWorldRayCast.h"
 #include "physics/havok/ZKPhysicsShapePool.h"
 #include "entity/particle/ZKParticleEventTriggerer.h"
+#include "render/particle/ZKRParticleEmitterFactory.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleRendererFactory.h"
 #include "entity/render/ZKWorldToScreenCalculator.h"
@@ -121,6 +122,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         takeWaterMeshes();
         // Wakes made from now on lie on this setting's water.
         ZKRParticleRendererFactory::setWaterSurface(mWater.get());
+        ZKRParticleEmitterFactory::setWaterSurface(mWater.get());
         mShapePool = std::make_unique<ZKPhysicsShapePool>(*services.physicsWorld, creation.settings, mBus,
                                                           services.clock);
     }
@@ -436,6 +438,7 @@ void QXSetting::deleteEntityServices()
             mServices.particles->clear();
         }
         ZKRParticleRendererFactory::setWaterSurface(nullptr);
+        ZKRParticleEmitterFactory::setWaterSurface(nullptr);
     }
     mWater.reset();
     mHavok.reset();
