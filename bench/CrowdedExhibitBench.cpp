@@ -13,7 +13,7 @@
 // The cost by subsystem (AI, behaviour graph and animation, character proxies, physics step,
 // skinning, entity transforms) comes from callgrind, over the measured frames only:
 //   valgrind --tool=callgrind --instr-atstart=no
-//       build/release/bench/crowded_exhibit_bench --benchmark_filter=/20   (one line)
+//       build/release/bench/crowded_exhibit_bench --benchmark_filter=animals:20   (one line)
 //   callgrind_annotate --inclusive=yes callgrind.out.<pid> | head -60
 // The total "Ir" divided by the frames measured (printed last) is the instructions of one frame.
 #include "ProgramBenchSetUp.h"
