@@ -6,9 +6,9 @@
 // moves a whole frame at every pump. "game_ms" is the game thread's CPU time a frame (the target
 // with twenty animals is under 4 ms on two pinned cores); "game_ms_per_animal" the same divided by
 // the animals. Each heap's peak over the whole case, from start-up to teardown, is "<heap>_peak_pct"
-// of its size ("General2" is MEM2's main heap, whose target is under 75 % with twenty animals); the
-// same peaks go to the file ZK_MEMORY_REPORT names, for the whole process, as the program writes
-// them.
+// of its size ("General2" is MEM2's main heap, whose target is under 75 % with twenty animals),
+// counted from the console heap's fewest free bytes, as the program's ZK_MEMORY_REPORT file counts
+// them for a whole run.
 //
 // The cost by subsystem (AI, behaviour graph and animation, character proxies, physics step,
 // skinning, entity transforms) comes from callgrind, over the measured frames only:
