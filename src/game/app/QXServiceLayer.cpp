@@ -182,6 +182,7 @@
 #include "sound/ZKAGUISoundResponder.h"
 #include "sound/ZKSoundEmitterFactory.h"
 #include "sound/ZKSoundEmitterManager.h"
+#include "sound/ZKSurfaceTypeAttributeMapper.h"
 #include "render/scene/ZKGSceneLoader.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKATextureCompressor.h"
@@ -235,12 +236,13 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   profile (after the real-time keeper); interactions (around the property-map factory); cursor
-//   motions (after the controller factories; the input root keeps its own meanwhile); surface types
-//   (after the morph-description loader; an interim mapper without attributes serves the settings'
-//   particle triggerers meanwhile); build evaluation, ray-pick results (after the task system);
-//   attachment releaser (before the camera switcher); build size sounds, contact sounds (before the
-//   token initialiser); vocal performances (after the editor icons); build slots and build mode
-//   (between the automation system and the video).
+//   motions (after the controller factories; the input root keeps its own meanwhile); build
+//   evaluation, ray-pick results (after the task system); attachment releaser (before the camera
+//   switcher); vocal performances (after the editor icons); build slots and build mode (between the
+//   automation system and the video).
+// The surface mapper is a member, filled from its file once the input root (whose setting overrides
+// change it) stands. The contact sounds and the build size sounds stand with the game's sound
+// player, after the force feedback they rumble through.
 // The main window stands with the input root (the start time is still taken at its place). The
 // screenshot generator and the photo system stand just before the input root, which takes photos
 // through them. The input initializer ends its frame with the UI manager's update; once the last
@@ -474,6 +476,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     createAnimalFamilies();
     createInput();
+    loadSurfaceProperties();
     mpSettingFactory->setInputInitializer(mpInputInitializer);
     createUIManager();
     createSoundPlayer();
@@ -579,7 +582,8 @@ void QXServiceLayer::createSettingServices()
     services.behaviorKit = mpBehaviorKit;
     services.waterMeshes = &mWaterMeshes;
     services.particles = mpParticleManager;
-    services.surfaces = &mSurfaces;
+    mpSurfaces = required(new (static_cast<eAllocBucket>(13)) ZKSurfaceTypeAttributeMapper());
+    services.surfaces = mpSurfaces;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.entityGroups = mpEntityGroups;
@@ -925,6 +929,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpThumbnailCompressor);
     destroy(mpJpegCompressors);
     destroy(mpSettingFactory);
+    destroy(mpSurfaces);
     destroy(mpBackdropLoader);
     destroy(mpPhysicsComponents);
     destroy(mpSceneLoader);
@@ -1187,12 +1192,12 @@ void QXServiceLayer::createInput()
     inputServices.sound = getSoundManager();
     inputServices.soundEmitters = mpSoundEmitters;
     inputServices.meshModifiers = mpMeshModifiers;
-    inputServices.surfaces = &mSurfaces;
+    inputServices.surfaces = mpSurfaces;
     inputServices.symptoms = &mpSettingManager->getSymptomManagerMap();
     mpWorldTouchFactory = required(
         new (QXInputInitializer::kAllocBucket) QXWorldTouchFactoryWii(*mpSettingManager, resources, *mpMessageManager));
     mpAnimalWorldTouch = required(new (QXInputInitializer::kAllocBucket)
-                                      QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, nullptr));
+                                      QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, mpSurfaces));
     inputServices.worldTouches = mpWorldTouchFactory;
     inputServices.delays = mpDelayTimer;
     inputServices.bubbleGroup = mpCollisionGroups->createCollisionGroup();
@@ -1220,6 +1225,18 @@ void QXServiceLayer::createInput()
                              "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +
                              " of 24";
     mReportWriter.addReportLine(line.c_str());
+}
+
+// Read once, whole: the surfaces' maps are changed in place by the settings' overrides.
+void QXServiceLayer::loadSurfaceProperties()
+{
+    ZKURefCountedPtr<IZKPropertyMap> const data = mpResourceSystem->getResourceManager().loadTyped<IZKPropertyMap>(
+        ZKUResourceName(u"Scripts/SurfaceProperties.xml"), true, IZKPropertyMap::getStaticResourceType());
+    if (!data)
+    {
+        mErrors.report("Scripts/SurfaceProperties.xml: missing or unreadable; surfaces have no sounds or effects");
+    }
+    mpSurfaces->setSurfaceProps(data, mpInputInitializer->getParameterizationHandler());
 }
 
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
