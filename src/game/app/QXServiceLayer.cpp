@@ -446,7 +446,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, *mpGUIDGeneratorB, *mpRealTime, mpResourceSystem->getResourceManager(),
         mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
     mpSoundEmitterFactory = required(new (static_cast<eAllocBucket>(ZKSoundEmitterFactory::kAllocBucket))
-                                         ZKSoundEmitterFactory());
+                                         ZKSoundEmitterFactory(&mErrors));
     mpSoundEmitters = required(new (static_cast<eAllocBucket>(ZKSoundEmitterManager::kAllocBucket))
                                    ZKSoundEmitterManager(mpSound->getSoundManager(), *mpMessageManager,
                                                          *mpGUIDGeneratorB, *mpSoundEmitterFactory, *mpRealTime));
