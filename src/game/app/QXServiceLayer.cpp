@@ -179,6 +179,8 @@
 #include "game/gui/screens/QXGUIListenerManager.h"
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
+#include "game/sound/QXCumulativeEntitySizeSoundPlayer.h"
+#include "game/sound/QXSoundContactMgr.h"
 #include "sound/ZKAGUISoundResponder.h"
 #include "sound/ZKSoundEmitterFactory.h"
 #include "sound/ZKSoundEmitterManager.h"
@@ -778,6 +780,11 @@ void QXServiceLayer::createSoundPlayer()
         *mpMessageManager, mpResourceSystem->getResourceManager(), mpSound->getSoundManager(),
         mpSound->getRemoteMotors(), *mpSoundEmitters, *mpSoundEmitterFactory, *mpGUIDGeneratorB, *mpRealTime,
         *mpCameraMgr, *mpCurrentSettingData));
+    mpSoundContacts = required(new (kAllocBucketGeneral) QXSoundContactMgr(
+        *mpMessageManager, mpSound->getSoundManager(), *mpSoundEmitters, *mpSettingManager, *mpRealTime, mErrors));
+    mpBuildSounds = required(new (kAllocBucketGeneral) QXCumulativeEntitySizeSoundPlayer(
+        *mpMessageManager, mpSound->getSoundManager(), *mpForceFeedback, 0.0f, 900.0f,
+        ZKStringToken("Play_Build_Object"), ZKStringToken("Build_Size"), SAL::getInstance()->getNumInputDevices()));
 }
 
 void QXServiceLayer::createSelection()
@@ -848,6 +855,8 @@ QXServiceLayer::~QXServiceLayer()
         mpSoundPlayer->shutdown();
     }
     destroy(mpSoundPlayer);
+    destroy(mpBuildSounds);
+    destroy(mpSoundContacts);
     if (mpInputInitializer != nullptr)
     {
         mpInputInitializer->setUIManager(nullptr);
@@ -1271,7 +1280,9 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.soundContactMgr = mpSoundContacts;
     steps.soundPlayer = mpSoundPlayer;
+    steps.cumulativeSizeSoundPlayer = mpBuildSounds;
     steps.soundMgr = getSoundManager();
     steps.soundEmitterMgr = mpSoundEmitters;
     steps.inputInitializer = mpInputInitializer;

@@ -143,6 +143,8 @@ class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class ZKPropertyMapPredicateFactory;
 class ZKSurfaceTypeAttributeMapper;
+class QXSoundContactMgr;
+class QXCumulativeEntitySizeSoundPlayer;
 class ZKEntityMeshTransformModifier;
 class ZKEntityRendererRayPickerFactory;
 class ZKRoundRobinScheduler;
@@ -357,6 +359,8 @@ private:
     ZKURandom* mpRandom = nullptr;
     ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
     ZKSurfaceTypeAttributeMapper* mpSurfaces = nullptr;
+    QXSoundContactMgr* mpSoundContacts = nullptr;
+    QXCumulativeEntitySizeSoundPlayer* mpBuildSounds = nullptr;
     // The water meshes of the scenes loaded for the next setting; the registrar's render models
     // hand them over.
     ZKWaterMeshExtractor mWaterMeshes;
