@@ -905,8 +905,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSettingManager);
     // The setting's sound attachments hand their emitters back, and their deactivation sounds play,
     // while the emitters and the sound manager stand.
-    destroy(mpSoundEmitters);
-    destroy(mpSoundEmitterFactory);
     destroy(mpSound);
     destroy(mpParticleCensus);
     destroy(mpListenerManager);
@@ -953,6 +951,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTaskSystem);
     destroy(mpAnimalGenerator);
     destroy(mpAnimalGameData);
+    // After the saved entities above, whose sound attachments hand their emitters back to it.
+    destroy(mpSoundEmitters);
+    destroy(mpSoundEmitterFactory);
     destroy(mpTokenConstants);
     destroy(mpNamer);
     destroy(mpMorphDescLoader);
