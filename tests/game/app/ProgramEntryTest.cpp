@@ -393,7 +393,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's three banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 4 banks loaded [Init, UI, Motion, Music], 50 events, output none";
+        bool const isSound = line == "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 61 events, output none";
         sound += isSound ? 1 : 0;
         // The one family manifest the disc has, with its two templates.
         bool const isAnimalFamilies =
@@ -502,7 +502,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         int bankLines;
     };
     for (Case const& c :
-         {Case{"--frames 20", "Sound: 4 banks loaded [Init, UI, Motion, Music], 50 events, output none", 4},
+         {Case{"--frames 20", "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 61 events, output none", 6},
           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +

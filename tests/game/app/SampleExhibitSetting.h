@@ -9,7 +9,6 @@
 #include "entity/render/ZKCameraBase.h"
 #include "entity/IZKEntityMgr.h"
 #include "game/app/QXFrameSkipper.h"
-#include "sound/IZKSoundManager.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 #include "game/setting/IZKSetting.h"
@@ -21,15 +20,9 @@ inline bool loadSampleExhibitSetting(QXServiceLayer& services, int limit = 400)
 {
     QXSettingManager& manager = services.getSettingManager();
     startStoriesAndChooseSlotZero(services, "FastIntroGameStories");
-    // The sound manager loads the banks the exhibit's backdrop names, which the load waits for.
-    IZKSoundManager* const sound = services.getSoundManager();
     for (int frame = 0; frame < limit && manager.getState() != 0; ++frame)
     {
         manager.update();
-        if (sound != nullptr)
-        {
-            sound->update();
-        }
     }
     return manager.getState() == 0 && manager.hasSetting();
 }
