@@ -181,9 +181,12 @@
 #include "game/gui/screens/QXGUIListenerManager.h"
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
+#include "game/sound/QXCumulativeEntitySizeSoundPlayer.h"
+#include "game/sound/QXSoundContactMgr.h"
 #include "sound/ZKAGUISoundResponder.h"
 #include "sound/ZKSoundEmitterFactory.h"
 #include "sound/ZKSoundEmitterManager.h"
+#include "sound/ZKSurfaceTypeAttributeMapper.h"
 #include "render/scene/ZKGSceneLoader.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKATextureCompressor.h"
@@ -237,12 +240,13 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   profile (after the real-time keeper); interactions (around the property-map factory); cursor
-//   motions (after the controller factories; the input root keeps its own meanwhile); surface types
-//   (after the morph-description loader; an interim mapper without attributes serves the settings'
-//   particle triggerers meanwhile); ray-pick results (after the task system);
-//   attachment releaser (before the camera switcher); build size sounds, contact sounds (before the
-//   token initialiser); vocal performances (after the editor icons); build slots and build mode
-//   (between the automation system and the video).
+//   motions (after the controller factories; the input root keeps its own meanwhile); ray-pick
+//   results (after the task system); attachment releaser (before the camera switcher); vocal
+//   performances (after the editor icons); build slots and build mode (between the automation system
+//   and the video).
+// The surface mapper is a member, filled from its file once the input root (whose setting overrides
+// change it) stands. The contact sounds and the build size sounds stand with the game's sound
+// player, after the force feedback they rumble through.
 // The main window stands with the input root (the start time is still taken at its place). The
 // screenshot generator and the photo system stand just before the input root, which takes photos
 // through them. The input initializer ends its frame with the UI manager's update; once the last
@@ -455,7 +459,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, *mpGUIDGeneratorB, *mpRealTime, mpResourceSystem->getResourceManager(),
         mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
     mpSoundEmitterFactory = required(new (static_cast<eAllocBucket>(ZKSoundEmitterFactory::kAllocBucket))
-                                         ZKSoundEmitterFactory());
+                                         ZKSoundEmitterFactory(&mErrors));
     mpSoundEmitters = required(new (static_cast<eAllocBucket>(ZKSoundEmitterManager::kAllocBucket))
                                    ZKSoundEmitterManager(mpSound->getSoundManager(), *mpMessageManager,
                                                          *mpGUIDGeneratorB, *mpSoundEmitterFactory, *mpRealTime));
@@ -485,6 +489,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     createAnimalFamilies();
     createInput();
+    loadSurfaceProperties();
     mpSettingFactory->setInputInitializer(mpInputInitializer);
     createUIManager();
     createSoundPlayer();
@@ -590,7 +595,8 @@ void QXServiceLayer::createSettingServices()
     services.behaviorKit = mpBehaviorKit;
     services.waterMeshes = &mWaterMeshes;
     services.particles = mpParticleManager;
-    services.surfaces = &mSurfaces;
+    mpSurfaces = required(new (static_cast<eAllocBucket>(13)) ZKSurfaceTypeAttributeMapper());
+    services.surfaces = mpSurfaces;
     services.buildEvaluator = mpBuildEvaluator;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
@@ -786,6 +792,11 @@ void QXServiceLayer::createSoundPlayer()
         *mpMessageManager, mpResourceSystem->getResourceManager(), mpSound->getSoundManager(),
         mpSound->getRemoteMotors(), *mpSoundEmitters, *mpSoundEmitterFactory, *mpGUIDGeneratorB, *mpRealTime,
         *mpCameraMgr, *mpCurrentSettingData));
+    mpSoundContacts = required(new (kAllocBucketGeneral) QXSoundContactMgr(
+        *mpMessageManager, mpSound->getSoundManager(), *mpSoundEmitters, *mpSettingManager, *mpRealTime, mErrors));
+    mpBuildSounds = required(new (kAllocBucketGeneral) QXCumulativeEntitySizeSoundPlayer(
+        *mpMessageManager, mpSound->getSoundManager(), *mpForceFeedback, 0.0f, 900.0f,
+        ZKStringToken("Play_Build_Object"), ZKStringToken("Build_Size"), SAL::getInstance()->getNumInputDevices()));
 }
 
 void QXServiceLayer::createSelection()
@@ -856,6 +867,8 @@ QXServiceLayer::~QXServiceLayer()
         mpSoundPlayer->shutdown();
     }
     destroy(mpSoundPlayer);
+    destroy(mpBuildSounds);
+    destroy(mpSoundContacts);
     if (mpInputInitializer != nullptr)
     {
         mpInputInitializer->setUIManager(nullptr);
@@ -904,8 +917,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSettingManager);
     // The setting's sound attachments hand their emitters back, and their deactivation sounds play,
     // while the emitters and the sound manager stand.
-    destroy(mpSoundEmitters);
-    destroy(mpSoundEmitterFactory);
     destroy(mpSound);
     destroy(mpParticleCensus);
     destroy(mpListenerManager);
@@ -937,6 +948,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpThumbnailCompressor);
     destroy(mpJpegCompressors);
     destroy(mpSettingFactory);
+    destroy(mpSurfaces);
     destroy(mpBackdropLoader);
     destroy(mpPhysicsComponents);
     destroy(mpSceneLoader);
@@ -953,6 +965,9 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTaskSystem);
     destroy(mpAnimalGenerator);
     destroy(mpAnimalGameData);
+    // After the saved entities above, whose sound attachments hand their emitters back to it.
+    destroy(mpSoundEmitters);
+    destroy(mpSoundEmitterFactory);
     destroy(mpTokenConstants);
     destroy(mpNamer);
     destroy(mpMorphDescLoader);
@@ -1202,12 +1217,12 @@ void QXServiceLayer::createInput()
     inputServices.sound = getSoundManager();
     inputServices.soundEmitters = mpSoundEmitters;
     inputServices.meshModifiers = mpMeshModifiers;
-    inputServices.surfaces = &mSurfaces;
+    inputServices.surfaces = mpSurfaces;
     inputServices.symptoms = &mpSettingManager->getSymptomManagerMap();
     mpWorldTouchFactory = required(
         new (QXInputInitializer::kAllocBucket) QXWorldTouchFactoryWii(*mpSettingManager, resources, *mpMessageManager));
     mpAnimalWorldTouch = required(new (QXInputInitializer::kAllocBucket)
-                                      QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, nullptr));
+                                      QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, mpSurfaces));
     inputServices.worldTouches = mpWorldTouchFactory;
     inputServices.delays = mpDelayTimer;
     inputServices.bubbleGroup = mpCollisionGroups->createCollisionGroup();
@@ -1243,6 +1258,18 @@ IZKPropertyMapPredicateFactory const& QXServiceLayer::getPredicateFactory() cons
     return *mpPredicateFactory;
 }
 
+// Read once, whole: the surfaces' maps are changed in place by the settings' overrides.
+void QXServiceLayer::loadSurfaceProperties()
+{
+    ZKURefCountedPtr<IZKPropertyMap> const data = mpResourceSystem->getResourceManager().loadTyped<IZKPropertyMap>(
+        ZKUResourceName(u"Scripts/SurfaceProperties.xml"), true, IZKPropertyMap::getStaticResourceType());
+    if (!data)
+    {
+        mErrors.report("Scripts/SurfaceProperties.xml: missing or unreadable; surfaces have no sounds or effects");
+    }
+    mpSurfaces->setSurfaceProps(data, mpInputInitializer->getParameterizationHandler());
+}
+
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
 {
     ZKString line;
@@ -1275,7 +1302,9 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.soundContactMgr = mpSoundContacts;
     steps.soundPlayer = mpSoundPlayer;
+    steps.cumulativeSizeSoundPlayer = mpBuildSounds;
     steps.soundMgr = getSoundManager();
     steps.soundEmitterMgr = mpSoundEmitters;
     steps.inputInitializer = mpInputInitializer;

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/math/ZKPointerHandle.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
-#include "game/app/QXNullSurfaceTypeMapper.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
 #include "game/tools/QXDirtControllerFactory.h"
@@ -146,6 +145,9 @@ class ZKGBoundingVolumesLoader;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
 class QXPropertyMapPredicateFactory;
+class ZKSurfaceTypeAttributeMapper;
+class QXSoundContactMgr;
+class QXCumulativeEntitySizeSoundPlayer;
 class ZKEntityMeshTransformModifier;
 class ZKEntityRendererRayPickerFactory;
 class ZKRoundRobinScheduler;
@@ -318,6 +320,7 @@ private:
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void createInput();
+    void loadSurfaceProperties();
     // The family and template factories join the animal game data, which then reads the user
     // settings' manifests and says in one information line what it found.
     void createAnimalFamilies();
@@ -365,10 +368,12 @@ private:
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
     QXPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
+    ZKSurfaceTypeAttributeMapper* mpSurfaces = nullptr;
+    QXSoundContactMgr* mpSoundContacts = nullptr;
+    QXCumulativeEntitySizeSoundPlayer* mpBuildSounds = nullptr;
     // The water meshes of the scenes loaded for the next setting; the registrar's render models
     // hand them over.
     ZKWaterMeshExtractor mWaterMeshes;
-    QXNullSurfaceTypeMapper mSurfaces;
     // Registers the resource types, so it outlives the resource system.
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;

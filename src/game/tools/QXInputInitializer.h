@@ -192,6 +192,8 @@ public:
     // Null until the UI manager is set.
     ZKUICursorManager const* getCursorManager() const { return mpCursorManager; }
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
+    // The overrides of the current setting, for the data sets that other services read.
+    ZKSettingParameterizationHandler& getParameterizationHandler() { return mParameterization; }
     // The per-player rows not built for want of their classes or of the services they rest on (the
     // animal editor's camera), for the start-up line.
     static char const* getWaitingNames();
