@@ -24,28 +24,29 @@ void ZKUListenerBucket::remove(ZKUListener* listener)
     listener->removeSubscribedMessage(mTypeId, this);
 }
 
-bool ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
+void ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
 {
-    if (mNeedsSort && !isDispatching())
+    unsigned int const depth = mDispatchDepth;
+    if (mNeedsSort && depth == 0)
     {
         sortListeners();
     }
-    ++mDispatchDepth;
+    // Inner dispatches leave the depth as they found it.
+    mDispatchDepth = depth + 1;
     // Nothing is saved or sorted until the outermost dispatch ends, so the slots stay where they
     // are; a slot is read at its turn, as a destroyed listener empties its own.
-    ZKUListener* const* const end = getSlots() + getNumSlots();
-    for (ZKUListener* const* slot = getSlots(); slot != end; ++slot)
+    for (ZKUListener* const& slot : getSlots())
     {
-        if (ZKUListener* const listener = *slot)
+        if (ZKUListener* const listener = slot)
         {
             listener->processMessage(message);
         }
     }
-    if (--mDispatchDepth == 0 && !mChangeQueue.empty())
+    mDispatchDepth = depth;
+    if (depth == 0 && !mChangeQueue.empty())
     {
         mChangeQueue.applyChanges(*this);
     }
-    return getCount() != 0;
 }
 
 void ZKUListenerBucket::sortListeners()

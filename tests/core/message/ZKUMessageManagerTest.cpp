@@ -103,6 +103,35 @@ TEST_F(ZKUMessageManagerTest, ChangesToOtherTypesDuringADispatchTakeEffectAtOnce
     EXPECT_EQ(take(), (BusLog{"sender:1", "other:2"}));
 }
 
+TEST_F(ZKUMessageManagerTest, TypesDispatchedInTurnReachTheirOwnListenersAsBucketsComeAndGo)
+{
+    // Two ids with the same low bits, dispatched in turn.
+    unsigned int const near = 1;
+    unsigned int const far = 1 + (1u << 20);
+    make("a")->subscribe(near);
+    LoggingListener* const b = make("b");
+    b->subscribe(far);
+    for (int round = 0; round < 2; ++round)
+    {
+        mBus.dispatchMessage(ZKUMessage(near));
+        mBus.dispatchMessage(ZKUMessage(far));
+        EXPECT_EQ(take(), (BusLog{"a:1", "b:1048577"}));
+    }
+
+    // The last listener's leaving deletes the bucket; a later subscription makes a new one.
+    destroy(b);
+    mBus.dispatchMessage(ZKUMessage(far));
+    EXPECT_TRUE(take().empty());
+    LoggingListener* const c = make("c");
+    c->subscribe(far);
+    mBus.dispatchMessage(ZKUMessage(far));
+    mBus.dispatchMessage(ZKUMessage(near));
+    EXPECT_EQ(take(), (BusLog{"c:1048577", "a:1"}));
+    c->unsubscribe(far);
+    mBus.dispatchMessage(ZKUMessage(far));
+    EXPECT_TRUE(take().empty());
+}
+
 TEST_F(ZKUMessageManagerTest, TargetedAndUntargetedSubscriptionsAreApart)
 {
     LoggingListener* const everyone = make("everyone");
