@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -105,29 +107,36 @@ TEST_F(ZKUMessageManagerTest, ChangesToOtherTypesDuringADispatchTakeEffectAtOnce
 
 TEST_F(ZKUMessageManagerTest, TypesDispatchedInTurnReachTheirOwnListenersAsBucketsComeAndGo)
 {
-    // Two ids with the same low bits, dispatched in turn.
-    unsigned int const near = 1;
-    unsigned int const far = 1 + (1u << 20);
-    make("a")->subscribe(near);
-    LoggingListener* const b = make("b");
-    b->subscribe(far);
+    // More types than the bus keeps at hand, from several registries' ranges, dispatched in turn.
+    std::vector<unsigned int> types;
+    for (unsigned int base : {1u, 4000u, 5000u, 11000u, 1u << 20})
+    {
+        for (unsigned int n = 0; n < 40; ++n)
+        {
+            types.push_back(base + n);
+            make("l")->subscribe(base + n);
+        }
+    }
     for (int round = 0; round < 2; ++round)
     {
-        mBus.dispatchMessage(ZKUMessage(near));
-        mBus.dispatchMessage(ZKUMessage(far));
-        EXPECT_EQ(take(), (BusLog{"a:1", "b:1048577"}));
+        for (unsigned int const type : types)
+        {
+            mBus.dispatchMessage(ZKUMessage(type));
+            EXPECT_EQ(take(), (BusLog{"l:" + std::to_string(type)}));
+        }
     }
 
     // The last listener's leaving deletes the bucket; a later subscription makes a new one.
-    destroy(b);
+    unsigned int const far = types.back();
+    destroy(mListeners.back().get());
     mBus.dispatchMessage(ZKUMessage(far));
     EXPECT_TRUE(take().empty());
-    LoggingListener* const c = make("c");
-    c->subscribe(far);
+    LoggingListener* const newcomer = make("newcomer");
+    newcomer->subscribe(far);
     mBus.dispatchMessage(ZKUMessage(far));
-    mBus.dispatchMessage(ZKUMessage(near));
-    EXPECT_EQ(take(), (BusLog{"c:1048577", "a:1"}));
-    c->unsubscribe(far);
+    mBus.dispatchMessage(ZKUMessage(1));
+    EXPECT_EQ(take(), (BusLog{"newcomer:" + std::to_string(far), "l:1"}));
+    newcomer->unsubscribe(far);
     mBus.dispatchMessage(ZKUMessage(far));
     EXPECT_TRUE(take().empty());
 }
