@@ -26,13 +26,11 @@ void ZKUListenerBucket::remove(ZKUListener* listener)
 
 void ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
 {
-    unsigned int const depth = mDispatchDepth;
-    if (mNeedsSort && depth == 0)
+    if (mNeedsSort && !isDispatching())
     {
         sortListeners();
     }
-    // Inner dispatches leave the depth as they found it.
-    mDispatchDepth = depth + 1;
+    ++mDispatchDepth;
     // Nothing is saved or sorted until the outermost dispatch ends, so the slots stay where they
     // are; a slot is read at its turn, as a destroyed listener empties its own.
     for (ZKUListener* const& slot : getSlots())
@@ -42,8 +40,7 @@ void ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
             listener->processMessage(message);
         }
     }
-    mDispatchDepth = depth;
-    if (depth == 0 && !mChangeQueue.empty())
+    if (--mDispatchDepth == 0 && !mChangeQueue.empty())
     {
         mChangeQueue.applyChanges(*this);
     }
