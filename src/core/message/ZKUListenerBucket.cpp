@@ -24,7 +24,7 @@ void ZKUListenerBucket::remove(ZKUListener* listener)
     listener->removeSubscribedMessage(mTypeId, this);
 }
 
-bool ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
+void ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
 {
     if (mNeedsSort && !isDispatching())
     {
@@ -33,10 +33,9 @@ bool ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
     ++mDispatchDepth;
     // Nothing is saved or sorted until the outermost dispatch ends, so the slots stay where they
     // are; a slot is read at its turn, as a destroyed listener empties its own.
-    ZKUListener* const* const end = getSlots() + getNumSlots();
-    for (ZKUListener* const* slot = getSlots(); slot != end; ++slot)
+    for (ZKUListener* const& slot : getSlots())
     {
-        if (ZKUListener* const listener = *slot)
+        if (ZKUListener* const listener = slot)
         {
             listener->processMessage(message);
         }
@@ -45,7 +44,6 @@ bool ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
     {
         mChangeQueue.applyChanges(*this);
     }
-    return getCount() != 0;
 }
 
 void ZKUListenerBucket::sortListeners()
