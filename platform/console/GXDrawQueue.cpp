@@ -207,6 +207,10 @@ void GXDrawQueue::flush()
 
 void GXDrawQueue::finish()
 {
+    if (mBeforeFinish != nullptr)
+    {
+        mBeforeFinish();
+    }
     if (mCommandCount != 0)
     {
         drain();

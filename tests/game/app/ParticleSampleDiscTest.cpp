@@ -37,6 +37,7 @@
 #include "render/particle/ZKRParticleSystemDesc.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
 
@@ -259,6 +260,7 @@ private:
 // has died yet.
 TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose)
 {
+    DrawnFrames const drawn;
     EffectShot const shots[] = {
         {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 9, 40,
          "opening_splash_peak", 300, 0},

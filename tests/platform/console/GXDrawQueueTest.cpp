@@ -357,6 +357,73 @@ TEST(GXDrawQueueTest, PipelinedFramesShowTheSamePicturesAndAllocateNothingOnceWa
     }
 }
 
+// Recording only, whatever reads pixels sees what drawing everything gives: pixel reads, copies
+// into textures drawn back, and a texture changed after a draw that used it.
+TEST(GXDrawQueueTest, RecordingOnlyDrawsWhatIsRead)
+{
+    Frame const scenes = drawScenes(0);
+    Frame const changed = drawChangedSources(0);
+    GXStandInSetRecordOnly(true);
+    Frame const heldScenes = drawScenes(3);
+    Frame const heldChanged = drawChangedSources(3);
+    GXStandInSetRecordOnly(false);
+    EXPECT_TRUE(heldScenes.colors == scenes.colors);
+    EXPECT_TRUE(heldScenes.depths == scenes.depths);
+    EXPECT_EQ(heldScenes.errors, scenes.errors);
+    EXPECT_TRUE(heldChanged.colors == changed.colors);
+}
+
+// Blended triangles inside a scissor box of so many rows, then a clearing display copy of the top
+// 480 rows.
+struct CopiedFrame
+{
+    std::vector<u8> frameBuffer;
+    Frame efb;
+    bool undrawn;
+};
+
+CopiedFrame copyTriangles(bool recordOnly, u32 scissorRows, int triangles)
+{
+    GXStandInSetDrawingThreads(3);
+    GXStandInSetRecordOnly(recordOnly);
+    setUpFullScreen();
+    GXSetScissor(0, 0, kWidth, scissorRows);
+    GXSetDispCopySrc(0, 0, 640, 480);
+    GXSetDispCopyDst(640, 480);
+    GXSetDispCopyYScale(1.0f);
+    clear({10, 20, 30, 255});
+    Numbers numbers;
+    blendedTriangles(numbers, triangles);
+    std::vector<u8> frameBuffer(640 * 480 * 2);
+    GXCopyDisp(frameBuffer.data(), GX_TRUE);
+    bool const undrawn = GXStandInDisplayCopyUndrawn();
+    Frame efb = readFrame();
+    GXStandInSetRecordOnly(false);
+    GXStandInSetDrawingThreads(0);
+    return {frameBuffer, efb, undrawn};
+}
+
+// Recording only, draws a display copy clears whole are never drawn: the copy holds the frame
+// buffer as it was before them, and the frame buffer after it is as if they had been drawn. Draws
+// reaching past the copy are drawn.
+TEST(GXDrawQueueTest, RecordingOnlyDropsOnlyDrawsADisplayCopyClearsWhole)
+{
+    CopiedFrame const dropped = copyTriangles(true, 480, 40);
+    EXPECT_TRUE(dropped.undrawn);
+    EXPECT_TRUE(dropped.frameBuffer == copyTriangles(false, 480, 0).frameBuffer);
+    CopiedFrame const drawn = copyTriangles(false, 480, 40);
+    EXPECT_FALSE(drawn.undrawn);
+    EXPECT_FALSE(drawn.frameBuffer == dropped.frameBuffer);
+    EXPECT_TRUE(dropped.efb.colors == drawn.efb.colors);
+    EXPECT_TRUE(dropped.efb.depths == drawn.efb.depths);
+
+    CopiedFrame const reaching = copyTriangles(true, 528, 40);
+    EXPECT_FALSE(reaching.undrawn);
+    CopiedFrame const reachingDrawn = copyTriangles(false, 528, 40);
+    EXPECT_TRUE(reaching.frameBuffer == reachingDrawn.frameBuffer);
+    EXPECT_TRUE(reaching.efb.colors == reachingDrawn.efb.colors);
+}
+
 TEST(GXDrawQueueDeathTest, AFailingWorkerEndsTheProgramWithOneLine)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
