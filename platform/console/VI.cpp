@@ -327,10 +327,11 @@ void VIStandInSetHeadless(bool headless)
 void VIStandInSetScreenshotPath(char const* path)
 {
     video().screenshotPath = path != nullptr ? path : "";
-    if (!video().screenshotPath.empty())
-    {
-        GXStandInSetRecordOnly(false); // the last frame shown is written
-    }
+}
+
+bool VIStandInScreenshotWanted()
+{
+    return !video().screenshotPath.empty();
 }
 
 bool VIStandInWriteScreenshot(char const* path)
