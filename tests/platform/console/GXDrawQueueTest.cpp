@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -422,6 +423,32 @@ TEST(GXDrawQueueTest, RecordingOnlyDropsOnlyDrawsADisplayCopyClearsWhole)
     CopiedFrame const reachingDrawn = copyTriangles(false, 528, 40);
     EXPECT_TRUE(reaching.frameBuffer == reachingDrawn.frameBuffer);
     EXPECT_TRUE(reaching.efb.colors == reachingDrawn.efb.colors);
+}
+
+// A frame shown without the draws its copy dropped is no picture to read: reading it says so.
+TEST(GXDrawQueueTest, ReadingAShownFrameWhoseDrawsWereDroppedIsReported)
+{
+    GXStandInSetDrawingThreads(2);
+    GXStandInSetRecordOnly(true);
+    setUpFullScreen();
+    GXSetScissor(0, 0, 640, 480);
+    VIConfigure(&GXNtsc480IntDf);
+    GXSetDispCopySrc(0, 0, 640, 480);
+    GXSetDispCopyDst(640, 480);
+    GXSetDispCopyYScale(1.0f);
+    std::vector<u8> frameBuffer(640 * 480 * 2);
+    quad(0, 0, 100, 100, 1, {255, 0, 0, 255});
+    GXCopyDisp(frameBuffer.data(), GX_TRUE);
+    VISetNextFrameBuffer(frameBuffer.data());
+    VIFlush();
+    testing::internal::CaptureStderr();
+    u32 width = 0;
+    u32 height = 0;
+    VIStandInShownFrame(&width, &height);
+    std::string const said = testing::internal::GetCapturedStderr();
+    GXStandInSetRecordOnly(false);
+    GXStandInSetDrawingThreads(0);
+    EXPECT_NE(said.find("VI: the shown frame was not drawn"), std::string::npos) << said;
 }
 
 TEST(GXDrawQueueDeathTest, AFailingWorkerEndsTheProgramWithOneLine)
