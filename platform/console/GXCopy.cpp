@@ -359,6 +359,7 @@ struct GXDisplayCopyJob
     u32 stride;
     u32 lines;
     bool clear;
+    bool undrawn; // its draws were dropped: there is no picture to copy, only the clear to make
 
     // Copies under the state the copy was sent with, once everything sent before it is drawn.
     static void run(GXState const* state, void const* parameters)
@@ -371,6 +372,11 @@ struct GXDisplayCopyJob
         GXContext& context = gxContext();
         u32* const colors = context.efbColor.data();
         u32* const depths = context.efbDepth.data();
+        if (undrawn)
+        {
+            clearRows(s, colors, depths, left, width, top, top + height);
+            return;
+        }
         DisplaySource const source{left,
                                    top,
                                    top + height,
@@ -427,7 +433,8 @@ void GXCopyDisp(void* dest, BOOL clear)
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
     settleHeldDraws(context, clear != 0 && context.held.clearedBy(left, top, width, height));
     // Made by the drawing workers after everything sent before it, while the game goes on.
-    GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines, clear != 0};
+    GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines, clear != 0,
+                               context.displayCopyUndrawn};
     gxDrawQueue().addJob(&s, context.stateRevision, &GXDisplayCopyJob::run, &job, sizeof job);
 }
 

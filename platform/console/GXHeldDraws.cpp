@@ -13,8 +13,9 @@ GXRecordVertex* GXHeldDraws::vertexRoom(u32 count)
     return mVertices.data() + mVertexCount;
 }
 
-void GXHeldDraws::hold(GXState const& state, u64 revision, GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP],
-                       GXPrimitive primitive, GXRecordVertex const* vertices, u32 count)
+void GXHeldDraws::hold(GXState const& state, u64 revision,
+                       GXDecodedTexture const* const (&textures)[GX_MAX_TEXMAP], GXPrimitive primitive,
+                       GXRecordVertex const* vertices, u32 count)
 {
     GXRecordVertex* const room = mVertices.data() + mVertexCount;
     if (vertices != room)

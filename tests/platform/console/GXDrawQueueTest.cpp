@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -404,14 +405,14 @@ CopiedFrame copyTriangles(bool recordOnly, u32 scissorRows, int triangles)
     return {frameBuffer, efb, undrawn};
 }
 
-// Recording only, draws a display copy clears whole are never drawn: the copy holds the frame
-// buffer as it was before them, and the frame buffer after it is as if they had been drawn. Draws
-// reaching past the copy are drawn.
+// Recording only, draws a display copy clears whole are never drawn: the copy leaves the external
+// frame buffer as it was, and the frame buffer after it is as if they had been drawn. Draws reaching
+// past the copy are drawn.
 TEST(GXDrawQueueTest, RecordingOnlyDropsOnlyDrawsADisplayCopyClearsWhole)
 {
     CopiedFrame const dropped = copyTriangles(true, 480, 40);
     EXPECT_TRUE(dropped.undrawn);
-    EXPECT_TRUE(dropped.frameBuffer == copyTriangles(false, 480, 0).frameBuffer);
+    EXPECT_TRUE(std::all_of(dropped.frameBuffer.begin(), dropped.frameBuffer.end(), [](u8 b) { return b == 0; }));
     CopiedFrame const drawn = copyTriangles(false, 480, 40);
     EXPECT_FALSE(drawn.undrawn);
     EXPECT_FALSE(drawn.frameBuffer == dropped.frameBuffer);
