@@ -3,6 +3,7 @@
 #include "console/GXDrawQueue.h"
 
 #include <algorithm>
+#include <iterator>
 
 GXRecordVertex* GXHeldDraws::vertexRoom(u32 count)
 {
