@@ -202,6 +202,10 @@ void GXDrawQueue::flush()
 
 void GXDrawQueue::finish()
 {
+    if (mBeforeFinish != nullptr)
+    {
+        mBeforeFinish();
+    }
     if (mCommandCount != 0)
     {
         drain();

@@ -68,6 +68,8 @@ public:
     void waitDrawDone();
     // Hands it over and waits until it is drawn.
     void finish();
+    // Called first by finish(), for draws the stand-in held back to be handed over before the wait.
+    void setBeforeFinish(void (*hook)()) { mBeforeFinish = hook; }
     // CPU time the workers have spent so far, and the thread that first started them, in nanoseconds.
     u64 workerCpuNanos() const;
     u64 gameThreadCpuNanos() const;
@@ -156,6 +158,7 @@ private:
     u64 mSnapshotRevision = 0; // of the state the last snapshot was compared with
     u32 mCommandCount = 0;
     u32 mVertexCount = 0;
+    void (*mBeforeFinish)() = nullptr;
     std::atomic<bool> mFault{false};
     std::atomic<u32> mSetUpNext{0}; // the first command no worker has taken up to set up
 

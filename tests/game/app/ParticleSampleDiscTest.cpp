@@ -38,6 +38,7 @@
 #include "render/particle/ZKRParticleSystemDesc.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
 
@@ -314,6 +315,7 @@ private:
 // has died yet; and the rings the splash leaves on the pond.
 TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose)
 {
+    DrawnFrames const drawn;
     EffectShot const shots[] = {
         {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 7, 40,
          "opening_splash_peak", 300, 0},
