@@ -961,7 +961,9 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                          { return line.starts_with("Message ") && !line.starts_with("Message Input"); });
     EXPECT_EQ(traced, (std::vector<std::string>{
                           "Message SetInputMode {InputMode 2}",
+                          "Message PlayUISound {Play_Music_Menu}",
                           "Message SetInputMode {InputMode 2}",
+                          "Message PlayUISound {Play_Music_Exhibit}",
                           "Message ToolWellCursorClicked {PlayerID 0, ToolID Brush}",
                           "Message SetInputMode {InputMode 5, PlayerID 0}",
                           "Message PlayUISound {Play_Tool_UI_SelectTool}",
@@ -1130,6 +1132,8 @@ TEST(ProgramEntryTest, AScriptedClickOnTheAnimalReachesItsInteractionResponses)
     std::ranges::copy_if(run.lines, std::back_inserter(sounds),
                          [](std::string const& line) { return line.starts_with("Message PlayUISound "); });
     EXPECT_EQ(sounds, (std::vector<std::string>{
+                          "Message PlayUISound {Play_Music_Menu}",
+                          "Message PlayUISound {Play_Music_Exhibit}",
                           "Message PlayUISound {Sample_Activate}",
                           "Message PlayUISound {Sample_Press}",
                           "Message PlayUISound {Sample_Release}",
