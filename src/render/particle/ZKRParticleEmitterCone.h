@@ -42,6 +42,11 @@ public:
     float getSpawnRemainder() const { return mSpawnRemainder; }
 
 protected:
+    // Places the particles due this step on the cone, each flying out from the velocity base.
+    void spawn(float dt, ZKRParticleSimulator* simulator);
+    // Told of each particle placed, with the way it flies.
+    virtual void born(int, ZKUVector3 const&) {}
+
     float mRateToSpawn = 50.0f;
     std::vector<ZKUVector3, ZKAllocator<ZKUVector3, static_cast<eAllocBucket>(72)>> mSpawnPositions;
     ZKRParticleChannel<ZKUVector3>* mpPosition = nullptr;

@@ -57,30 +57,11 @@ float ZKRParticleEmitterWaterWake::alignedAngle(ZKUVector3 const& direction) con
     return axis.y < 0.0f ? -angle : angle;
 }
 
-void ZKRParticleEmitterWaterWake::spawn(float dt, ZKRParticleSimulator* simulator)
+void ZKRParticleEmitterWaterWake::born(int index, ZKUVector3 const& direction)
 {
-    int const n = std::min(calculateNumToSpawn(dt),
-                           ZKRParticleSimulator::kMaxParticles - simulator->getLiveCount() + 1);
-    calculateRandomPositions(n);
-    for (int i = 0; i < n; ++i)
+    if (mpAngle != nullptr)
     {
-        int const index = simulator->addParticle();
-        if (index < 0)
-        {
-            break;
-        }
-        ZKUVector3 const& p = mSpawnPositions[static_cast<std::size_t>(i)];
-        float const e = ZKRParticleMath::randZeroOne();
-        float const speed = mMinSpeed + e * (mMaxSpeed - mMinSpeed);
-        ZKUVector3 direction = p - mWorldVelocityBase;
-        direction.normalize();
-        ZKUVector3 const velocity = direction * speed;
-        (*mpVelocity)[index] = velocity;
-        (*mpPosition)[index] = p + velocity * (dt * e);
-        if (mpAngle != nullptr)
-        {
-            (*mpAngle)[index] = alignedAngle(direction);
-        }
+        (*mpAngle)[index] = alignedAngle(direction);
     }
 }
 

@@ -25,7 +25,7 @@ public:
 
 private:
     void randomWaterSurfacePosition(ZKUVector3& out) const;
-    void spawn(float dt, ZKRParticleSimulator* simulator);
+    void born(int index, ZKUVector3 const& direction) override;
     float alignedAngle(ZKUVector3 const& direction) const;
 
     IZKRParticleWaterSurface const& mWater;
