@@ -6,6 +6,7 @@
 #include "property/value/ZKPooledPropertyMapAllocator.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
+#include "support/LabelFigures.h"
 #include "support/PropertyRuntime.h"
 #include "support/RatioReporter.h"
 
@@ -165,7 +166,7 @@ std::pair<unsigned long, unsigned long> memoryManagerUse()
     return use;
 }
 
-// One iteration makes and destroys 1 M values; the counter shows whether any of it reached the
+// One iteration makes and destroys 1 M values; the label shows whether any of it reached the
 // memory manager.
 void BM_PooledValues(benchmark::State& state)
 {
@@ -182,7 +183,7 @@ void BM_PooledValues(benchmark::State& state)
             delete value;
         }
     }
-    state.counters["memoryManagerCalls"] = memoryManagerUse() == before ? 0 : 1;
+    labelFigures(state, {{"memoryManagerCalls", memoryManagerUse() == before ? 0.0 : 1.0}});
 }
 
 // The host heap doing the same work, for scale.

@@ -1,6 +1,6 @@
 // Build-slot matching: one slot's candidates sorted out of 500 cached item descriptions, and the
 // "Foliage" slot filter as the slot registry runs it for every entity added to the world (one slot
-// in ten). The candidates are gathered from the cache once: the "visits" counter stays at 1.
+// in ten). The candidates are gathered from the cache once: the "visits" figure stays at 1.
 #include "core/message/ZKAMessageTypeRegistry.h"
 #include "core/message/ZKUMessageManager.h"
 #include "core/message/ZKUMessageTypeManager.h"
@@ -15,6 +15,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 
+#include "support/LabelFigures.h"
 #include "support/PropertyRuntime.h"
 #include "support/RatioReporter.h"
 
@@ -87,8 +88,8 @@ void BM_MatchSlotAmong500(benchmark::State& state)
         items.matcher.getEntityDescriptionsMatching(point.get(), found);
         benchmark::DoNotOptimize(found.data());
     }
-    state.counters["candidates"] = static_cast<double>(found.size());
-    state.counters["visits"] = items.cache.visits;
+    labelFigures(state, {{"candidates", static_cast<double>(found.size())},
+                         {"visits", static_cast<double>(items.cache.visits)}});
 }
 
 // Every entity added to the world passes the registry's filter; one in ten is a slot.
@@ -123,8 +124,8 @@ void BM_FoliageFilterPerAddedEntity(benchmark::State& state)
             accepted += filter.operateOnEnt(*entity) ? 1 : 0;
         }
     }
-    state.counters["accepted"] = accepted;
-    state.counters["visits"] = items.cache.visits;
+    labelFigures(state,
+                 {{"accepted", static_cast<double>(accepted)}, {"visits", static_cast<double>(items.cache.visits)}});
     state.SetItemsProcessed(static_cast<long>(state.iterations() * kEntities));
 }
 
