@@ -85,24 +85,24 @@ void settleHeldDraws(GXContext& context, bool cleared)
     gxReleaseHeldDraws();
 }
 
-// The source rectangle's colours and depths into the copy's scratch as they are.
-void takeRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 height)
+// Rows from..to (exclusive) of the source rectangle's colours and depths into the copy's scratch as
+// they are.
+void takeRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 from, u32 to)
 {
-    for (u32 y = 0; y < height; ++y)
+    for (u32 y = from; y < to; ++y)
     {
-        std::size_t const from = static_cast<std::size_t>(top + y) * kGXEfbWidth + left;
-        std::copy_n(&context.efbColor[from], width, &context.copyColors[static_cast<std::size_t>(y) * width]);
-        std::copy_n(&context.efbDepth[from], width, &context.copyDepths[static_cast<std::size_t>(y) * width]);
+        std::size_t const at = static_cast<std::size_t>(top + y) * kGXEfbWidth + left;
+        std::copy_n(&context.efbColor[at], width, &context.copyColors[static_cast<std::size_t>(y) * width]);
+        std::copy_n(&context.efbDepth[at], width, &context.copyDepths[static_cast<std::size_t>(y) * width]);
     }
 }
 
-// The source rectangle at half its width and height into the copy's scratch: each 2x2 block
-// averaged, an odd last column or row (or a single one) with itself.
-void takeHalvedRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 height)
+// Rows from..to (exclusive) of the source rectangle at half its width and height into the copy's
+// scratch: each 2x2 block averaged, an odd last column or row (or a single one) with itself.
+void takeHalvedRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 height, u32 from, u32 to)
 {
     u32 const outWidth = std::max<u32>(1, width / 2);
-    u32 const outHeight = std::max<u32>(1, height / 2);
-    for (u32 y = 0; y < outHeight; ++y)
+    for (u32 y = from; y < to; ++y)
     {
         for (u32 x = 0; x < outWidth; ++x)
         {
@@ -123,6 +123,15 @@ void takeHalvedRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 h
             context.copyDepths[y * outWidth + x] = sums[4];
         }
     }
+}
+
+// Copies are shared out among the drawing workers in parts of this many rows of their output: a
+// multiple of every format's tile height, so that a texture copy's parts are whole rows of tiles.
+constexpr u32 kCopyPartRows = 16;
+
+u32 copyParts(u32 rows)
+{
+    return (rows + kCopyPartRows - 1) / kCopyPartRows;
 }
 
 // The vertical filter's weights of the lines above, the line itself and below, in every 16-bit
@@ -348,7 +357,9 @@ u32 const* outgoingLine(GXState const& s, u32 const* colors, DisplaySource const
 }
 } // namespace
 
-// A display copy as recorded: where it goes and the rectangle it takes, checked as it was sent.
+// A display copy as recorded: where it goes and the rectangle it takes, checked as it was sent. Its
+// parts are runs of output lines; a copy that clears is followed by a clear of its rectangle, once
+// no part reads the lines any more (the vertical filter reads the lines around each).
 struct GXDisplayCopyJob
 {
     u8* dest;
@@ -358,25 +369,16 @@ struct GXDisplayCopyJob
     u32 height;
     u32 stride;
     u32 lines;
-    bool clear;
-    bool undrawn; // its draws were dropped: there is no picture to copy, only the clear to make
 
     // Copies under the state the copy was sent with, once everything sent before it is drawn.
-    static void run(GXState const* state, void const* parameters)
+    static void run(GXState const* state, void const* parameters, u32 part)
     {
-        static_cast<GXDisplayCopyJob const*>(parameters)->copy(*state);
+        static_cast<GXDisplayCopyJob const*>(parameters)->copy(*state, part);
     }
 
-    void copy(GXState const& s) const
+    void copy(GXState const& s, u32 part) const
     {
-        GXContext& context = gxContext();
-        u32* const colors = context.efbColor.data();
-        u32* const depths = context.efbDepth.data();
-        if (undrawn)
-        {
-            clearRows(s, colors, depths, left, width, top, top + height);
-            return;
-        }
+        u32 const* const colors = gxContext().efbColor.data();
         DisplaySource const source{left,
                                    top,
                                    top + height,
@@ -386,8 +388,8 @@ struct GXDisplayCopyJob
         u32 const rowBytes = 4 * ((width + 1) / 2);
         alignas(16) u32 scratch[kGXEfbWidth + 4];
         u32 encodedLine = UINT32_MAX;
-        u32 cleared = top;
-        for (u32 y = 0; y < lines; ++y)
+        u32 const last = std::min(lines, (part + 1) * kCopyPartRows);
+        for (u32 y = part * kCopyPartRows; y < last; ++y)
         {
             u8* const row = dest + static_cast<u64>(y) * stride * 2;
             u32 const line = top + std::min(height - 1, static_cast<u32>(y / s.yScale));
@@ -397,23 +399,33 @@ struct GXDisplayCopyJob
                 std::memcpy(row, row - stride * 2, rowBytes);
                 continue;
             }
-            if (clear && line > cleared + 1)
-            {
-                // Rows above the one before this line are read no more: cleared while still cached.
-                clearRows(s, colors, depths, left, width, cleared, line - 1);
-                cleared = line - 1;
-            }
             encodeLine(outgoingLine(s, colors, source, line, scratch), width, row);
             encodedLine = line;
-        }
-        if (clear)
-        {
-            clearRows(s, colors, depths, left, width, cleared, top + height);
         }
     }
 };
 
 static_assert(sizeof(GXDisplayCopyJob) <= GXDrawQueue::kMaxJobBytes);
+
+// The clear a copy makes of its source rectangle, in parts of rows.
+struct GXCopyClearJob
+{
+    u32 left;
+    u32 top;
+    u32 width;
+    u32 height;
+
+    static void run(GXState const* state, void const* parameters, u32 part)
+    {
+        auto const& job = *static_cast<GXCopyClearJob const*>(parameters);
+        GXContext& context = gxContext();
+        u32 const from = job.top + part * kCopyPartRows;
+        clearRows(*state, context.efbColor.data(), context.efbDepth.data(), job.left, job.width, from,
+                  std::min(job.top + job.height, from + kCopyPartRows));
+    }
+};
+
+static_assert(sizeof(GXCopyClearJob) <= GXDrawQueue::kMaxJobBytes);
 
 void GXCopyDisp(void* dest, BOOL clear)
 {
@@ -432,15 +444,25 @@ void GXCopyDisp(void* dest, BOOL clear)
     }
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
     settleHeldDraws(context, clear != 0 && context.held.clearedBy(left, top, width, height));
-    // Made by the drawing workers after everything sent before it, while the game goes on.
-    GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines, clear != 0,
-                               context.displayCopyUndrawn};
-    gxDrawQueue().addJob(&s, context.stateRevision, &GXDisplayCopyJob::run, &job, sizeof job);
+    // Made by the drawing workers after everything sent before it, while the game goes on; when its
+    // draws were dropped there is no picture to copy, only the clear to make.
+    GXDrawQueue& queue = gxDrawQueue();
+    if (!context.displayCopyUndrawn)
+    {
+        GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines};
+        queue.addJob(&s, context.stateRevision, &GXDisplayCopyJob::run, &job, sizeof job, copyParts(lines));
+    }
+    if (clear != 0)
+    {
+        GXCopyClearJob const job{left, top, width, height};
+        queue.addJob(&s, context.stateRevision, &GXCopyClearJob::run, &job, sizeof job, copyParts(height));
+    }
 }
 
 // A texture copy as recorded: checked as it was sent, made by the drawing once everything sent before
 // it is drawn, with the texture decoded from its memory before (if any) decoded again there, so that
-// the game thread neither takes the rectangle nor encodes or decodes the texels.
+// the game thread neither takes the rectangle nor encodes or decodes the texels. Its parts are rows
+// of tiles, each reading, writing and clearing rows of its own.
 struct GXTextureCopyJob
 {
     u8* dest;
@@ -455,30 +477,38 @@ struct GXTextureCopyJob
     bool halve;
     bool clear;
 
-    static void run(GXState const* state, void const* parameters)
+    static void run(GXState const* state, void const* parameters, u32 part)
     {
-        static_cast<GXTextureCopyJob const*>(parameters)->copy(*state);
+        static_cast<GXTextureCopyJob const*>(parameters)->copy(*state, part);
     }
 
-    void copy(GXState const& s) const
+    void copy(GXState const& s, u32 part) const
     {
         GXContext& context = gxContext();
+        u32 const from = part * kCopyPartRows;
+        u32 const to = std::min(outHeight, from + kCopyPartRows);
         if (halve)
         {
-            takeHalvedRectangle(context, left, top, width, height);
+            takeHalvedRectangle(context, left, top, width, height, from, to);
         }
         else
         {
-            takeRectangle(context, left, top, width, height);
+            takeRectangle(context, left, top, width, from, to);
         }
-        gxEncodeTexels(format, context.copyColors.data(), context.copyDepths.data(), outWidth, outHeight, dest);
+        std::size_t const first = static_cast<std::size_t>(from) * outWidth;
+        gxEncodeTexels(format, context.copyColors.data() + first, context.copyDepths.data() + first, outWidth,
+                       to - from, dest + gxTexelBytes(format, outWidth, from));
         if (decoded != nullptr)
         {
-            context.textures.decodeCopy(*decoded, dest, outHeight);
+            context.textures.decodeCopy(*decoded, dest, from, to - from);
         }
         if (clear)
         {
-            clearRows(s, context.efbColor.data(), context.efbDepth.data(), left, width, top, top + height);
+            // The last part clears a halved copy's odd last row too, which no part reads.
+            u32 const scale = halve ? 2 : 1;
+            u32 const end = to == outHeight ? top + height : top + to * scale;
+            clearRows(s, context.efbColor.data(), context.efbDepth.data(), left, width, top + from * scale,
+                      end);
         }
     }
 };
@@ -528,7 +558,7 @@ void GXCopyTex(void* dest, BOOL clear)
                                scale == 2,
                                clear != 0};
     GXDrawQueue& queue = gxDrawQueue();
-    queue.addJob(&s, context.stateRevision, &GXTextureCopyJob::run, &job, sizeof job);
+    queue.addJob(&s, context.stateRevision, &GXTextureCopyJob::run, &job, sizeof job, copyParts(outHeight));
     queue.finish(); // the CPU may read the texels once the copy returns
 }
 

@@ -153,11 +153,15 @@ GXRecordVertex* GXDrawQueue::vertexRoom(u32 count)
     return mVertices.data() + mVertexCount;
 }
 
-void GXDrawQueue::addJob(GXState const* state, u64 revision, Job job, void const* parameters, std::size_t bytes)
+void GXDrawQueue::addJob(GXState const* state, u64 revision, Job job, void const* parameters,
+                         std::size_t bytes, u32 parts)
 {
     if (mWorkers.empty())
     {
-        job(state, parameters);
+        for (u32 part = 0; part < parts; ++part)
+        {
+            job(state, parameters, part);
+        }
         return;
     }
     makeRoom(0);
@@ -167,6 +171,7 @@ void GXDrawQueue::addJob(GXState const* state, u64 revision, Job job, void const
     command.triangles = false;
     command.setUp = 0;
     command.job = job;
+    command.jobParts = std::max(parts, 1u);
     std::memcpy(command.jobParameters, parameters, bytes);
     flush(); // the workers start on what came before at once
 }
@@ -180,7 +185,8 @@ u32 GXDrawQueue::snapshotOf(GXState const& state, u64 revision)
         return mSnapshotCount - 1;
     }
     mSnapshotRevision = revision;
-    if (mSnapshotCount == 0 || std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, kGXDrawnStateBytes) != 0)
+    if (mSnapshotCount == 0 ||
+        std::memcmp(&mSnapshots[mSnapshotCount - 1].state, &state, kGXDrawnStateBytes) != 0)
     {
         copyChangedBlocks(&mSnapshots[mSnapshotCount++].state, &state, kGXDrawnStateBytes);
     }
@@ -316,14 +322,15 @@ void GXDrawQueue::run(u32 index)
     {
         u32 band = kBands;
         bool job = false;
-        mWork.wait(lock, [&] { return mStopping || (job = jobReady()) || (band = bandToDraw()) != kBands; });
+        mWork.wait(lock,
+                   [&] { return mStopping || (job = jobPartLeft()) || (band = bandToDraw()) != kBands; });
         if (mStopping)
         {
             return;
         }
         if (job)
         {
-            runJob(lock);
+            runJobPart(worker, lock);
             continue;
         }
         u32 const from = mBands[band].done;
@@ -350,9 +357,9 @@ void GXDrawQueue::run(u32 index)
         u32 const least = leastDrawn();
         mBands[band].held = false;
         mBands[band].done = to;
-        if (jobReady())
+        if (jobPartLeft())
         {
-            runJob(lock);
+            runJobPart(worker, lock);
         }
         else if (leastDrawn() != least)
         {
@@ -428,17 +435,38 @@ bool GXDrawQueue::jobReady()
            std::none_of(std::begin(mBands), std::end(mBands), [](Band const& band) { return band.held; });
 }
 
-void GXDrawQueue::runJob(std::unique_lock<std::mutex>& lock)
+bool GXDrawQueue::jobPartLeft()
 {
-    // Every band is drawn up to the job and none goes past it until it has run: it has the frame
-    // buffer to itself, and the worker that runs it sees every band's pixels through the lock.
+    return mJobRunning ? mJobPartsTaken < mCommands[mJobScan].jobParts : jobReady();
+}
+
+void GXDrawQueue::runJobPart(Worker& worker, std::unique_lock<std::mutex>& lock)
+{
+    // Every band is drawn up to the job and none goes past it until its last part has run: its parts
+    // have the frame buffer to themselves, and each worker sees every band's pixels through the lock.
     u32 const index = mJobScan;
     Command const& command = mCommands[index];
-    mJobRunning = true;
+    if (!mJobRunning)
+    {
+        mJobRunning = true;
+        mJobPartsTaken = 0;
+        mJobPartsDone = 0;
+        if (command.jobParts > 1)
+        {
+            mWork.notify_all(); // idle workers take the other parts
+        }
+    }
+    u32 const part = mJobPartsTaken++;
     lock.unlock();
     command.job(command.snapshot != UINT32_MAX ? &mSnapshots[command.snapshot].state : nullptr,
-                command.jobParameters);
+                command.jobParameters, part);
+    u64 const cpu = threadCpuNanos();
     lock.lock();
+    worker.cpuNanos = cpu;
+    if (++mJobPartsDone < command.jobParts)
+    {
+        return;
+    }
     mJobRunning = false;
     for (Band& band : mBands)
     {
@@ -486,10 +514,10 @@ void GXDrawQueue::setUp(Worker& worker, u32 index)
 
 void GXDrawQueue::setUpInto(Worker& worker, Command const& command)
 {
-    GXDrawTarget const target{&mSnapshots[command.snapshot].state, mColors, mDepths, command.textures, nullptr,
-                              kBandShift, 1, 0};
-    worker.rasteriser.setUp(target, command.primitive, mVertices.data() + command.firstVertex, command.vertexCount,
-                            worker.arena);
+    GXDrawTarget const target{
+        &mSnapshots[command.snapshot].state, mColors, mDepths, command.textures, nullptr, kBandShift, 1, 0};
+    worker.rasteriser.setUp(target, command.primitive, mVertices.data() + command.firstVertex,
+                            command.vertexCount, worker.arena);
 }
 
 void GXDrawQueue::fail(char const* what)
@@ -559,7 +587,8 @@ void GXStandInShutdown()
         return;
     }
     auto perFrame = [&](u64 nanos) { return static_cast<double>(nanos) / 1e6 / frames; };
-    OSReport("Drawing: %u frames shown; game thread %.2f ms of CPU a frame; %u drawing workers %.2f ms of CPU a "
-             "frame together\n",
-             frames, perFrame(queue.gameThreadCpuNanos()), workers, perFrame(queue.workerCpuNanos()));
+    OSReport(
+        "Drawing: %u frames shown; game thread %.2f ms of CPU a frame; %u drawing workers %.2f ms of CPU a "
+        "frame together\n",
+        frames, perFrame(queue.gameThreadCpuNanos()), workers, perFrame(queue.workerCpuNanos()));
 }

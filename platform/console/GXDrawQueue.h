@@ -9,12 +9,12 @@
 // covers once, by whichever worker takes it up first; a band then fills only its own triangles.
 // The game thread waits only at finish(): where the console waits for the graphics processor
 // (GXDrawDone), before the CPU reads or writes what drawing uses (copies out of the embedded frame
-// buffer, texture memory decoded again) and when the record is full. Storage grows only while the workers are idle, so that after
-// the first frames nothing is allocated. Work that needs the whole frame buffer drawn up to it (the
-// copy to the external frame buffer, the video interface taking the frame to show) is recorded as a
-// job: the worker that brings the last band up to it runs it, and no band is drawn past it before
-// it has run, so that the game thread goes on recording the next frame while the workers draw,
-// copy and show this one.
+// buffer, texture memory decoded again) and when the record is full. Storage grows only while the workers are
+// idle, so that after the first frames nothing is allocated. Work that needs the whole frame buffer drawn up
+// to it (the copy to the external frame buffer, the video interface taking the frame to show) is recorded as
+// a job: once every band is drawn up to it the free workers share its parts, and no band is drawn past it
+// before they have run, so that the game thread goes on recording the next frame while the workers draw, copy
+// and show this one.
 #include "console/GXContext.h"
 #include "console/GXDrawTarget.h"
 #include "console/GXHostAllocator.h"
@@ -26,9 +26,9 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <ctime>
-#include <sys/types.h>
 #include <memory>
 #include <mutex>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
@@ -56,10 +56,13 @@ public:
     GXRecordVertex* vertexRoom(u32 count);
     // Work run in the record's order once everything recorded before it is drawn, with the state as it
     // stands (or none) and a copy of the bytes of its parameters (at most kMaxJobBytes); on the game
-    // thread without workers.
-    using Job = void (*)(GXState const* state, void const* parameters);
+    // thread without workers. A job of several parts has them run by whichever workers are free, each
+    // part once and in any order, so they must touch disjoint memory; nothing recorded after the job
+    // is drawn before its last part has run.
+    using Job = void (*)(GXState const* state, void const* parameters, u32 part);
     static constexpr std::size_t kMaxJobBytes = 64;
-    void addJob(GXState const* state, u64 revision, Job job, void const* parameters, std::size_t bytes);
+    void addJob(GXState const* state, u64 revision, Job job, void const* parameters, std::size_t bytes,
+                u32 parts = 1);
     // Hands what is recorded to the workers.
     void flush();
     // A mark after what is recorded so far (GXSetDrawDone), and waiting until the last mark is drawn
@@ -96,6 +99,7 @@ private:
         u32 const* bins; // of the triangles by band (GXTriangleArena::bin)
         // A job instead of a primitive, with its parameters.
         Job job;
+        u32 jobParts;
         alignas(8) unsigned char jobParameters[kMaxJobBytes];
     };
     struct Worker
@@ -124,8 +128,10 @@ private:
     u32 leastDrawn() const;
     // Whether every band has reached a job that nobody runs yet.
     bool jobReady();
-    // Runs that job, without the lock, and lets the bands go past it.
-    void runJob(std::unique_lock<std::mutex>& lock);
+    // Whether a part of the job the bands have reached is left to run.
+    bool jobPartLeft();
+    // Runs the next part of that job without the lock; the last part to end lets the bands go past it.
+    void runJobPart(Worker& worker, std::unique_lock<std::mutex>& lock);
     // The record's snapshot of the state, kept once for the commands recorded under it.
     u32 snapshotOf(GXState const& state, u64 revision);
     // Sets commands up, the next not taken up first, until command index is set up; when another
@@ -165,8 +171,8 @@ private:
     std::mutex mMutex;
     std::condition_variable mWork;
     std::condition_variable mIdle;
-    u64 mEpoch = 0;                  // drains so far: a mark of an earlier epoch is drawn
-    u64 mDrawDoneEpoch = 0;          // the last mark
+    u64 mEpoch = 0;         // drains so far: a mark of an earlier epoch is drawn
+    u64 mDrawDoneEpoch = 0; // the last mark
     u32 mDrawDoneCommands = 0;
     // Bands of 16 rows over the whole frame buffer, the unit of work of the workers (under mMutex):
     // small enough that a frame's busy parts spread over the workers, large enough that a
@@ -174,12 +180,14 @@ private:
     static constexpr u32 kBandShift = 4;
     static constexpr u32 kBands = (kGXEfbHeight + (1u << kBandShift) - 1) >> kBandShift;
     Band mBands[kBands];
-    u32 mJobScan = 0;       // commands before it hold no job that has not run
+    u32 mJobScan = 0; // commands before it hold no job that has not run
     bool mJobRunning = false;
+    u32 mJobPartsTaken = 0; // of the running job
+    u32 mJobPartsDone = 0;
     u32 mPublished = 0; // commands handed over, under mMutex
     bool mStopping = false;
     u64 mStoppedCpuNanos = 0; // of workers stopped before
-    pid_t mOwner = 0; // the process that started the workers
+    pid_t mOwner = 0;         // the process that started the workers
     clockid_t mGameClock{};
     bool mGameClockKnown = false;
 };

@@ -157,16 +157,19 @@ GXTextureCache::Entry* GXTextureCache::beginCopy(void const* image, GXTexFmt for
         return nullptr;
     }
     entry.valid = true;
+    ++mDecodes;
     return &entry;
 }
 
-void GXTextureCache::decodeCopy(Entry& entry, void const* image, u32 height)
+void GXTextureCache::decodeCopy(Entry& entry, void const* image, u32 first, u32 rows)
 {
-    // Whole rows of tiles lie together at the start of level 0.
+    // Whole rows of tiles lie together, row after row, at the start of level 0.
     u32 const width = entry.decoded.levelWidth[0];
-    std::memcpy(entry.source.data(), image, gxTexelBytes(entry.format, width, height));
-    gxDecodeTexels(entry.format, entry.source.data(), width, height, entry.decoded.texels.data());
-    ++mDecodes;
+    u64 const offset = gxTexelBytes(entry.format, width, first);
+    u8* const source = entry.source.data() + offset;
+    std::memcpy(source, static_cast<u8 const*>(image) + offset, gxTexelBytes(entry.format, width, rows));
+    gxDecodeTexels(entry.format, source, width, rows,
+                   entry.decoded.texels.data() + static_cast<std::size_t>(first) * width);
 }
 
 void GXTextureCache::invalidateAll()

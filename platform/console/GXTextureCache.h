@@ -51,10 +51,12 @@ public:
     // memory overlaps it are forgotten, but for one already decoded from image whose level 0 the
     // copy's rows begin (tiles alike, the same width, whole rows of tiles): that one stays valid and
     // is returned, for the copy to decode those rows again once it has written them (decodeCopy),
-    // on whichever thread makes it, allocating nothing. Drawing sent after the copy reads the texels
-    // decoded then; the rest of the texture keeps what its memory held when it was decoded.
+    // on whichever threads make it, allocating nothing; it counts as one decode. Drawing sent after
+    // the copy reads the texels decoded then; the rest of the texture keeps what its memory held when
+    // it was decoded. decodeCopy decodes rows first.. of level 0, first a multiple of the tile height:
+    // calls for other rows may run at the same time.
     Entry* beginCopy(void const* image, GXTexFmt format, u32 width, u32 height);
-    void decodeCopy(Entry& entry, void const* image, u32 height);
+    void decodeCopy(Entry& entry, void const* image, u32 first, u32 rows);
 
 private:
     // Sizes and places the levels that lie inside the available bytes; returns their texels.

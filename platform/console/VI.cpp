@@ -202,7 +202,7 @@ struct VIShowJob
     bool black;
     bool undrawn;
 
-    static void run(GXState const*, void const* parameters)
+    static void run(GXState const*, void const* parameters, u32)
     {
         static_cast<VIShowJob const*>(parameters)->show(video());
     }

@@ -24,28 +24,6 @@ void ZKUListenerBucket::remove(ZKUListener* listener)
     listener->removeSubscribedMessage(mTypeId, this);
 }
 
-void ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
-{
-    if (mNeedsSort && !isDispatching())
-    {
-        sortListeners();
-    }
-    ++mDispatchDepth;
-    // Nothing is saved or sorted until the outermost dispatch ends, so the slots stay where they
-    // are; a slot is read at its turn, as a destroyed listener empties its own.
-    for (ZKUListener* const& slot : getSlots())
-    {
-        if (ZKUListener* const listener = slot)
-        {
-            listener->processMessage(message);
-        }
-    }
-    if (--mDispatchDepth == 0 && !mChangeQueue.empty())
-    {
-        mChangeQueue.applyChanges(*this);
-    }
-}
-
 void ZKUListenerBucket::sortListeners()
 {
     sortSlots(ZKUListener::Compare());

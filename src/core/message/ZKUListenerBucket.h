@@ -24,7 +24,8 @@ public:
     void add(ZKUListener* listener);
     // Deferred while dispatching; a listener not in the bucket is ignored.
     void remove(ZKUListener* listener);
-    // Calls every listener in slot order.
+    // Calls every listener in slot order. Inline, so that the bus's dispatch makes no call of its
+    // own before the listeners'.
     void dispatchMessage(ZKUMessage const& message);
     // Forgets a deferred change for a listener that is being destroyed.
     void dropChangeRequest(ZKUListener const* listener) { mChangeQueue.dropListenerChangeRequest(listener); }
@@ -46,3 +47,25 @@ private:
     bool mTargeted;
     unsigned int mTarget;
 };
+
+inline void ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
+{
+    if (mNeedsSort && !isDispatching())
+    {
+        sortListeners();
+    }
+    ++mDispatchDepth;
+    // Nothing is saved or sorted until the outermost dispatch ends, so the slots stay where they
+    // are; a slot is read at its turn, as a destroyed listener empties its own.
+    for (ZKUListener* const& slot : getSlots())
+    {
+        if (ZKUListener* const listener = slot)
+        {
+            listener->processMessage(message);
+        }
+    }
+    if (--mDispatchDepth == 0 && !mChangeQueue.empty())
+    {
+        mChangeQueue.applyChanges(*this);
+    }
+}

@@ -1,9 +1,13 @@
 #include "GXDrawing.h"
 
+#include "console/GXStandInDrawing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace
@@ -121,7 +125,8 @@ std::vector<u8> plainCopy(DisplayCopy const& c, std::vector<GXColor> const& efb,
 
 // Every byte of the external frame buffer, and none past the copy's own, is the plain working's,
 // over Y scales, filters that saturate, clamps, gammas, odd widths and rectangles at the edges; a
-// copy that clears fills just its rectangle.
+// copy that clears fills just its rectangle. The same whether the copy is made on this thread or
+// shared among drawing workers (the filter reads lines that other parts copy and clear).
 TEST(GXCopyTest, DisplayCopyWritesEachSettingsBytes)
 {
     constexpr u8 kDeflicker[7] = {8, 8, 10, 12, 10, 8, 8};
@@ -139,42 +144,123 @@ TEST(GXCopyTest, DisplayCopyWritesEachSettingsBytes)
         {"at the bottom edge", 5, 500, 15, 28, 48, 1.0f, kSharp, 0, GX_GM_1_7, true},
         {"lines the scale leaves out", 8, 300, 9, 3, 9, 1.1f, kHeavy, GX_CLAMP_TOP, GX_GM_1_0, true},
     };
-    for (DisplayCopy const& c : cases)
+    for (u32 const workers : {0u, 3u})
     {
-        SCOPED_TRACE(c.name);
-        std::vector<GXColor> const efb = drawNoise();
-        GXSetDispCopySrc(c.left, c.top, c.width, c.height);
-        u32 const lines = GXSetDispCopyYScale(c.yScale);
-        GXSetDispCopyDst(c.dstWidth, static_cast<u16>(lines));
-        GXSetCopyFilter(GX_FALSE, nullptr, c.vfilter != nullptr, c.vfilter);
-        GXSetCopyClamp(c.clamp);
-        GXSetDispCopyGamma(c.gamma);
-        GXSetCopyClear({1, 2, 3, 4}, 0x123456);
-        std::size_t const bytes = ((std::max<u32>(c.dstWidth, c.width) + 15) & ~15u) * (lines + 1) * 2;
-        std::vector<u8> xfb(bytes, 0xA5);
-        GXCopyDisp(xfb.data(), c.clear);
-        GXDrawDone(); // the copy is read back
+        for (DisplayCopy const& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << workers << " workers");
+            GXStandInSetDrawingThreads(workers);
+            std::vector<GXColor> const efb = drawNoise();
+            GXSetDispCopySrc(c.left, c.top, c.width, c.height);
+            u32 const lines = GXSetDispCopyYScale(c.yScale);
+            GXSetDispCopyDst(c.dstWidth, static_cast<u16>(lines));
+            GXSetCopyFilter(GX_FALSE, nullptr, c.vfilter != nullptr, c.vfilter);
+            GXSetCopyClamp(c.clamp);
+            GXSetDispCopyGamma(c.gamma);
+            GXSetCopyClear({1, 2, 3, 4}, 0x123456);
+            std::size_t const bytes = ((std::max<u32>(c.dstWidth, c.width) + 15) & ~15u) * (lines + 1) * 2;
+            std::vector<u8> xfb(bytes, 0xA5);
+            GXCopyDisp(xfb.data(), c.clear);
+            GXDrawDone(); // the copy is read back
 
-        std::vector<u8> const expected = plainCopy(c, efb, bytes);
-        EXPECT_EQ(std::mismatch(xfb.begin(), xfb.end(), expected.begin()).first - xfb.begin(),
-                  static_cast<std::ptrdiff_t>(bytes));
-        u32 const right = c.left + c.width - 1;
-        u32 const bottom = c.top + c.height - 1;
-        EXPECT_EQ(GXStandInReadPixel(right, bottom).r, c.clear ? 1 : efb[bottom * kEfbWidth + right].r);
-        EXPECT_EQ(GXStandInReadDepth(c.left, c.top) == 0x123456, c.clear);
-        if (c.top > 0)
-        {
-            EXPECT_EQ(GXStandInReadPixel(c.left, c.top - 1).g, efb[(c.top - 1) * kEfbWidth + c.left].g);
-        }
-        if (right + 1 < kEfbWidth)
-        {
-            EXPECT_EQ(GXStandInReadPixel(right + 1, bottom).b, efb[bottom * kEfbWidth + right + 1].b);
-        }
-        if (bottom + 1 < kEfbHeight)
-        {
-            EXPECT_EQ(GXStandInReadDepth(c.left, bottom + 1) == 0x123456, false);
+            std::vector<u8> const expected = plainCopy(c, efb, bytes);
+            EXPECT_EQ(std::mismatch(xfb.begin(), xfb.end(), expected.begin()).first - xfb.begin(),
+                      static_cast<std::ptrdiff_t>(bytes));
+            u32 const right = c.left + c.width - 1;
+            u32 const bottom = c.top + c.height - 1;
+            EXPECT_EQ(GXStandInReadPixel(right, bottom).r, c.clear ? 1 : efb[bottom * kEfbWidth + right].r);
+            EXPECT_EQ(GXStandInReadDepth(c.left, c.top) == 0x123456, c.clear);
+            if (c.top > 0)
+            {
+                EXPECT_EQ(GXStandInReadPixel(c.left, c.top - 1).g, efb[(c.top - 1) * kEfbWidth + c.left].g);
+            }
+            if (right + 1 < kEfbWidth)
+            {
+                EXPECT_EQ(GXStandInReadPixel(right + 1, bottom).b, efb[bottom * kEfbWidth + right + 1].b);
+            }
+            if (bottom + 1 < kEfbHeight)
+            {
+                EXPECT_EQ(GXStandInReadDepth(c.left, bottom + 1) == 0x123456, false);
+            }
         }
     }
+    GXStandInSetDrawingThreads(0);
+    EXPECT_EQ(GXStandInErrorCount(), 0u);
+}
+
+// A texture copy writes the texels of its whole rectangle encoded at once, in formats of 4- and
+// 8-row tiles and heights that end inside a tile; a copy that clears clears its whole rectangle (a
+// halved copy's odd last row too) and no more. Shared among drawing workers, the copy writes the
+// same texels as made on this thread.
+TEST(GXCopyTest, TextureCopyWritesTheWholeRectangle)
+{
+    struct Case
+    {
+        char const* name;
+        u16 left, top, width, height;
+        GXTexFmt format;
+        bool halve;
+    };
+    Case const cases[] = {
+        {"colour, 4-row tiles, ends inside a tile", 7, 3, 61, 83, GX_TF_RGBA8, false},
+        {"intensity, 8-row tiles", 100, 200, 40, 90, GX_TF_I4, false},
+        {"compressed, 8-row tiles", 0, 0, 96, 72, GX_TF_CMPR, false},
+        {"depth, halved, odd height", 30, 400, 50, 71, GX_TF_Z24X8, true},
+        {"one row, halved", 500, 527, 9, 1, GX_TF_RGB565, true},
+    };
+    std::vector<std::vector<u8>> madeHere;
+    for (u32 const workers : {0u, 3u})
+    {
+        for (std::size_t k = 0; k < std::size(cases); ++k)
+        {
+            Case const& c = cases[k];
+            SCOPED_TRACE(testing::Message() << c.name << ", " << workers << " workers");
+            GXStandInSetDrawingThreads(workers);
+            std::vector<GXColor> const efb = drawNoise();
+            u32 const scale = c.halve ? 2 : 1;
+            u32 const outWidth = std::max<u32>(1, c.width / scale);
+            u32 const outHeight = std::max<u32>(1, c.height / scale);
+            std::vector<u8> texels(gxTexelBytes(c.format, outWidth, outHeight));
+            GXSetTexCopySrc(c.left, c.top, c.width, c.height);
+            GXSetTexCopyDst(static_cast<u16>(outWidth), static_cast<u16>(outHeight), c.format, c.halve);
+            GXSetCopyClear({1, 2, 3, 4}, 0x123456);
+            GXCopyTex(texels.data(), GX_TRUE);
+
+            if (workers == 0)
+            {
+                madeHere.push_back(texels);
+            }
+            EXPECT_TRUE(texels == madeHere[k]);
+            if (!c.halve)
+            {
+                std::vector<u32> colors(outWidth * outHeight);
+                for (u32 i = 0; i < colors.size(); ++i)
+                {
+                    GXColor const p = efb[(c.top + i / outWidth) * kEfbWidth + c.left + i % outWidth];
+                    colors[i] = gxPackColor(p.r, p.g, p.b, p.a);
+                }
+                std::vector<u8> expected(texels.size());
+                gxEncodeTexels(c.format, colors.data(), nullptr, outWidth, outHeight, expected.data());
+                EXPECT_TRUE(texels == expected);
+            }
+            u32 const right = c.left + c.width - 1;
+            u32 const bottom = c.top + c.height - 1;
+            for (auto [x, y] : {std::pair<u32, u32>{c.left, c.top}, {right, bottom}, {c.left, bottom}})
+            {
+                EXPECT_EQ(GXStandInReadPixel(x, y).b, 3) << x << ", " << y;
+                EXPECT_EQ(GXStandInReadDepth(x, y), 0x123456u) << x << ", " << y;
+            }
+            if (bottom + 1 < kEfbHeight)
+            {
+                EXPECT_EQ(GXStandInReadPixel(right, bottom + 1).b, efb[(bottom + 1) * kEfbWidth + right].b);
+            }
+            if (right + 1 < kEfbWidth)
+            {
+                EXPECT_EQ(GXStandInReadPixel(right + 1, c.top).b, efb[c.top * kEfbWidth + right + 1].b);
+            }
+        }
+    }
+    GXStandInSetDrawingThreads(0);
     EXPECT_EQ(GXStandInErrorCount(), 0u);
 }
 } // namespace

@@ -68,7 +68,7 @@ TEST(GXTextureCacheTest, ACopyLeavesItsTextureDecoded)
     GXTextureCache::Entry* copied = cache.beginCopy(texels.data(), GX_TF_I8, 8, 8);
     ASSERT_NE(copied, nullptr);
     std::fill_n(texels.begin(), 64, u8{90});
-    cache.decodeCopy(*copied, texels.data(), 8);
+    cache.decodeCopy(*copied, texels.data(), 0, 8);
     EXPECT_EQ(cache.decodeCount(), 3u);
     cache.invalidateAll();
     EXPECT_EQ(red(*cache.get(texture), 63), 90u);
@@ -80,7 +80,7 @@ TEST(GXTextureCacheTest, ACopyLeavesItsTextureDecoded)
     copied = cache.beginCopy(texels.data(), GX_TF_IA4, 8, 4);
     ASSERT_NE(copied, nullptr);
     std::fill_n(texels.begin(), 32, u8{120});
-    cache.decodeCopy(*copied, texels.data(), 4);
+    cache.decodeCopy(*copied, texels.data(), 0, 4);
     cache.invalidateAll();
     GXDecodedTexture const* decoded = cache.get(texture);
     EXPECT_EQ(red(*decoded, 0), 120u);
