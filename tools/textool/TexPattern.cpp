@@ -299,7 +299,8 @@ bool makeLeaves(Arguments& args, TexImage& image)
              float const turn = 0.6f + 2.4f * static_cast<float>(tile);
              float const c = std::cos(turn);
              float const s = std::sin(turn);
-             auto const leaf = [&](float lx, float ly) { return leafOutside(c * lx + s * ly, c * ly - s * lx); };
+             auto const leaf = [&](float lx, float ly)
+             { return leafOutside(c * lx + s * ly, c * ly - s * lx); };
              float const cx = (static_cast<float>(column) + 0.5f) * static_cast<float>(tileWidth);
              float const cy = (static_cast<float>(row) + 0.5f) * static_cast<float>(tileHeight);
              u32 const colour = colours[tile];

@@ -384,8 +384,9 @@ TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose
 namespace
 {
 // The leaves' sheet, tile by tile (row by row, as the texture's pattern gives them).
-constexpr int kLeafColours[8][3] = {{0xf2, 0xc1, 0x2e}, {0xe8, 0x78, 0x1e}, {0xc8, 0x32, 0x1e}, {0x8c, 0x1e, 0x32},
-                                    {0xe0, 0xdc, 0x3c}, {0xa8, 0x56, 0x1e}, {0x7a, 0x2e, 0x6a}, {0xf0, 0xa0, 0x7a}};
+constexpr int kLeafColours[8][3] = {{0xf2, 0xc1, 0x2e}, {0xe8, 0x78, 0x1e}, {0xc8, 0x32, 0x1e},
+                                    {0x8c, 0x1e, 0x32}, {0xe0, 0xdc, 0x3c}, {0xa8, 0x56, 0x1e},
+                                    {0x7a, 0x2e, 0x6a}, {0xf0, 0xa0, 0x7a}};
 
 // Pixels of each leaf's own colour, where a leaf is drawn whole and opaque.
 std::vector<int> leafPixelsByTile(GoldenPicture const& picture)
@@ -412,15 +413,15 @@ std::vector<int> leafPixelsByTile(GoldenPicture const& picture)
 TEST(ParticleSampleDiscTest, LeavesOfManyKindsFallBetweenTheTreeAndTheLawn)
 {
     DrawnFrames const drawn;
-    EffectShot const shot{
-        "particles/leaves.psys", ZKUVector3(2.0f, 1.1f, 1.6f), ZKUVector3(0, 1.3f, 0), 90, 10, "leaves_falling", 300, 0,
-        false};
+    EffectShot const shot{"particles/leaves.psys", ZKUVector3(2.0f, 1.1f, 1.6f), ZKUVector3(0, 1.3f, 0), 90, 10,
+                          "leaves_falling", 300, 0, false};
     ShotSeen seen;
     shoot(shot, seen);
     ASSERT_FALSE(seen.counts.empty()) << "never played";
     ASSERT_GE(seen.counts.size(), 2u);
     // The system's first step runs its preroll.
-    EXPECT_GE(*std::min_element(seen.counts.begin() + 1, seen.counts.end()), shot.fewest) << "falling from the start";
+    EXPECT_GE(*std::min_element(seen.counts.begin() + 1, seen.counts.end()), shot.fewest)
+        << "falling from the start";
     std::vector<int> const byTile = leafPixelsByTile(seen.picture);
     long const shown = std::count_if(byTile.begin(), byTile.end(), [](int pixels) { return pixels >= 10; });
     EXPECT_GE(shown, 5) << testing::PrintToString(byTile);
@@ -440,8 +441,8 @@ public:
     WakeOnTheAnimal(QXServiceLayer& services, IZKEntity& animal)
         : mAnimal(animal), mParticles(services.getRenderer()->getParticleManager()),
           mAttachment(ZKUResourceName(u"Particles/Wake.psys"), ZKStringToken(), animal,
-                      services.getResourceSystem().getResourceManager(), services.getAttachmentMgr().getRegistry(),
-                      mParticles, services.getMessageHandler())
+                      services.getResourceSystem().getResourceManager(),
+                      services.getAttachmentMgr().getRegistry(), mParticles, services.getMessageHandler())
     {
     }
 

@@ -193,8 +193,8 @@ TEST(TextoolTest, PatternsDrawWhatTheyName)
 
     // A sheet of leaves, row by row: each tile's middle is its own colour, opaque, and its corner the
     // same colour, transparent; no two leaves lie alike.
-    ASSERT_TRUE(TexPattern::make("leaves 64 32 4 2 ff0000 00ff00 0000ff ffff00 00ffff ff00ff 808080 ffffff", image,
-                                 error))
+    ASSERT_TRUE(TexPattern::make("leaves 64 32 4 2 ff0000 00ff00 0000ff ffff00 00ffff ff00ff 808080 ffffff",
+                                 image, error))
         << error;
     u32 const colours[] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0x00ffff, 0xff00ff, 0x808080, 0xffffff};
     std::vector<std::vector<u32>> alphas;
@@ -228,9 +228,9 @@ TEST(TextoolTest, BadDescriptionsAndImagesAreRefusedWithAReason)
          {"", "# only a comment", "stripes 4 4 000000", "solid 4 4", "solid 0 4 000000",
           "solid 4 1025 000000", "solid 4 4 00000g", "solid 4 4 0000", "solid 4 4 000000 extra",
           "checker 4 4 0 000000 ffffff", "ripple 4 4 2 half 000000 ffffff", "noise 4 4 2 -1 000000 ffffff",
-          "solid -4 4 000000",
-          "leaves 8 8 2 1 ff0000", "leaves 8 8 0 1", "leaves 8 8 9 1 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 "
-          "ff0000 ff0000 ff0000", "leaves 8 8 1 1 ff0000 00ff00"})
+          "solid -4 4 000000", "leaves 8 8 2 1 ff0000", "leaves 8 8 0 1",
+          "leaves 8 8 9 1 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000",
+          "leaves 8 8 1 1 ff0000 00ff00"})
     {
         SCOPED_TRACE(description);
         TexImage image;
