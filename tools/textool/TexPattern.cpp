@@ -200,9 +200,26 @@ bool makeRipple(Arguments& args, TexImage& image)
     return true;
 }
 
-// A shape centred in the image: shape(x, y) gives 0 inside and 1 outside (or a blend between),
-// with x and y from -1 to 1 across the image's shorter side, y up. Each texel averages 4 x 4
-// samples, so the outline is smooth.
+// How far the texel (x, y) lies outside shape, from 0 (inside) to 1, averaged over 4 x 4 samples so
+// that the outline is smooth. shape(sx, sy) gives 0 inside and 1 outside, with sx and sy from -1 to 1
+// across half sides of `half` texels about (cx, cy), y up.
+template <class Shape> float outside(Shape const& shape, u32 x, u32 y, float cx, float cy, float half)
+{
+    float sum = 0.0f;
+    for (int sy = 0; sy < 4; ++sy)
+    {
+        for (int sx = 0; sx < 4; ++sx)
+        {
+            float const px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f;
+            float const py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f;
+            sum += shape((px - cx) / half, (cy - py) / half);
+        }
+    }
+    return sum / 16.0f;
+}
+
+// A shape centred in the image: the first colour inside, the second outside (or a blend between),
+// with x and y from -1 to 1 across the image's shorter side.
 template <class Shape> bool makeShape(Arguments& args, TexImage& image, Shape shape)
 {
     u32 a = 0;
@@ -214,21 +231,7 @@ template <class Shape> bool makeShape(Arguments& args, TexImage& image, Shape sh
     float const half = static_cast<float>(std::min(image.width, image.height)) / 2.0f;
     float const cx = static_cast<float>(image.width) / 2.0f;
     float const cy = static_cast<float>(image.height) / 2.0f;
-    fill(image,
-         [&](u32 x, u32 y)
-         {
-             float sum = 0.0f;
-             for (int sy = 0; sy < 4; ++sy)
-             {
-                 for (int sx = 0; sx < 4; ++sx)
-                 {
-                     float const px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f;
-                     float const py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f;
-                     sum += shape((px - cx) / half, (cy - py) / half);
-                 }
-             }
-             return mix(a, b, sum / 16.0f);
-         });
+    fill(image, [&](u32 x, u32 y) { return mix(a, b, outside(shape, x, y, cx, cy, half)); });
     return true;
 }
 
@@ -252,6 +255,60 @@ bool makeHeart(Arguments& args, TexImage& image)
                      });
 }
 
+// A leaf lying along x from its stem (-1) to its tip (0.9), broadest a little below its middle.
+float leafOutside(float x, float y)
+{
+    float const s = x / 0.9f;
+    bool const blade = std::abs(s) <= 1.0f && std::abs(y) <= 0.42f * (1.0f - s * s) * (1.0f - 0.3f * s);
+    bool const stem = x >= -1.0f && x < 0.0f && std::abs(y) <= 0.04f;
+    return blade || stem ? 0.0f : 1.0f;
+}
+
+// A sheet of COLUMNS x ROWS tiles, row by row from the top, with one leaf in each: the tile's colour
+// inside its leaf and the same colour, transparent, around it, so that filtering at the outline
+// darkens nothing. Each leaf is turned further than the one before it, so that no two lie alike.
+bool makeLeaves(Arguments& args, TexImage& image)
+{
+    u32 columns = 0;
+    u32 rows = 0;
+    if (!args.number(columns, 1, image.width) || !args.number(rows, 1, image.height))
+    {
+        return false;
+    }
+    std::vector<u32> colours(static_cast<std::size_t>(columns) * rows);
+    for (u32& colour : colours)
+    {
+        if (!args.colour(colour))
+        {
+            return false;
+        }
+    }
+    if (!args.done())
+    {
+        return false;
+    }
+    u32 const tileWidth = image.width / columns;
+    u32 const tileHeight = image.height / rows;
+    float const half = static_cast<float>(std::min(tileWidth, tileHeight)) / 2.0f;
+    fill(image,
+         [&](u32 x, u32 y)
+         {
+             u32 const column = std::min(x / tileWidth, columns - 1);
+             u32 const row = std::min(y / tileHeight, rows - 1);
+             u32 const tile = row * columns + column;
+             float const turn = 0.6f + 2.4f * static_cast<float>(tile);
+             float const c = std::cos(turn);
+             float const s = std::sin(turn);
+             auto const leaf = [&](float lx, float ly)
+             { return leafOutside(c * lx + s * ly, c * ly - s * lx); };
+             float const cx = (static_cast<float>(column) + 0.5f) * static_cast<float>(tileWidth);
+             float const cy = (static_cast<float>(row) + 0.5f) * static_cast<float>(tileHeight);
+             u32 const colour = colours[tile];
+             return mix(colour, colour & ~gxPackColor(0, 0, 0, 0xFF), outside(leaf, x, y, cx, cy, half));
+         });
+    return true;
+}
+
 struct Pattern
 {
     char const* name;
@@ -266,7 +323,8 @@ bool makeNamed(std::string const& name, Arguments& args, TexImage& image)
                                             {"noise", makeNoise},
                                             {"ripple", makeRipple},
                                             {"spot", makeSpot},
-                                            {"heart", makeHeart}};
+                                            {"heart", makeHeart},
+                                            {"leaves", makeLeaves}};
     for (Pattern const& pattern : kPatterns)
     {
         if (name == pattern.name)

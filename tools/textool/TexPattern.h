@@ -11,6 +11,9 @@
 //   gradient W H TOP BOTTOM                 from the top row to the bottom row
 //   noise W H CELL SEED COLOUR COLOUR       smooth value noise on a lattice of CELL texels; it tiles
 //   ripple W H RINGS PHASE COLOUR COLOUR    RINGS rings about the centre, shifted by PHASE of a ring
+//   spot W H COLOUR COLOUR                  a soft round spot, the first colour in the middle
+//   heart W H COLOUR COLOUR                 a heart, point down, the first colour inside
+//   leaves W H COLUMNS ROWS COLOUR...       a sheet of tiles, one leaf of each colour, row by row
 class TexPattern
 {
 public:

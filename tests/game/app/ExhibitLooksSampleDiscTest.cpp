@@ -62,15 +62,22 @@ TEST(ExhibitLooksSampleDiscTest, ThePondBubblesAtItsSpotAndTheAnimalWearsItsColl
     IZKAttachment* const bubbles = attachments->getFirstAttachment(IZKAttachment::kParticle);
     ASSERT_NE(bubbles, nullptr);
     EXPECT_EQ(bubbles->getAttachmentName(), ZKStringToken("Particles/Bubbles.psys"));
-    // The pond's bubbles, then the opening's splash at the water's edge and dust at the animal.
-    ASSERT_EQ(exhibitLooksSystems(services), (std::vector<std::string>{"particles/bubbles.psys",
-                                                                       "particles/watersplash.psys",
-                                                                       "particles/dust.psys"}));
+    // The pond's bubbles and the tree's leaves, then the opening's splash at the water's edge and
+    // dust at the animal.
+    ASSERT_EQ(exhibitLooksSystems(services),
+              (std::vector<std::string>{"particles/bubbles.psys", "particles/leaves.psys",
+                                        "particles/watersplash.psys", "particles/dust.psys"}));
     ZKUVector3 const at =
         services.getRenderer()->getParticleManager().getSystems().front()->getTransform().getTranslation();
     EXPECT_NEAR(at.x, -7.5f, 1e-4f);
     EXPECT_NEAR(at.y, 0.35f, 1e-4f);
     EXPECT_NEAR(at.z, 8.5f, 1e-4f);
+    // The tree's leaves at its foot, where the tree stands; their emitter lifts them to the crown.
+    ZKUVector3 const leavesAt =
+        services.getRenderer()->getParticleManager().getSystems()[1]->getTransform().getTranslation();
+    EXPECT_NEAR(leavesAt.x, -9.5f, 1e-4f);
+    EXPECT_NEAR(leavesAt.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(leavesAt.z, -1.5f, 1e-4f);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);
@@ -129,8 +136,9 @@ TEST(ExhibitLooksSampleDiscTest, AnEntitysMeshModificationEffectsBecomeParticleH
     // One helper: a dust system at the ball, a unit up, announced to the particle manager.
     ASSERT_NE(services.getMeshTransformModifier().findModification(ball->getId()), nullptr);
     std::vector<std::string> const systems = exhibitLooksSystems(services);
-    ASSERT_EQ(systems, (std::vector<std::string>{"particles/bubbles.psys", "particles/watersplash.psys",
-                                                 "particles/dust.psys", "particles/dust.psys"}));
+    ASSERT_EQ(systems, (std::vector<std::string>{"particles/bubbles.psys", "particles/leaves.psys",
+                                                 "particles/watersplash.psys", "particles/dust.psys",
+                                                 "particles/dust.psys"}));
     ZKUVector3 const at =
         services.getRenderer()->getParticleManager().getSystems().back()->getTransform().getTranslation();
     ZKUVector3 const ballAt = ball->getWorldTransform().getTranslation();

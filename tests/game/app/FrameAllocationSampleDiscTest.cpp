@@ -154,8 +154,8 @@ private:
         {
             taken.heapsLowered += consoleAllocator().getHeap(heap).lowestFree < mFreeAtDrawing[heap] ? 1 : 0;
         }
-        // The pond's bubbles play throughout; any other system is a new one.
-        taken.particles = mParticles.getSystems().size() > 1;
+        // The pond's bubbles and the tree's leaves play throughout; any other system is a new one.
+        taken.particles = mParticles.getSystems().size() > 2;
     }
 
     ZKRParticleManager const& mParticles;

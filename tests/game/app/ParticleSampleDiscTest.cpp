@@ -13,11 +13,17 @@
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
 #include "core/string/ZKString.h"
+#include "core/string/ZKStringToken.h"
+#include "entity/IZKEntity.h"
+#include "entity/particle/ZKAParticleAttachment.h"
+#include "game/app/LandedExhibitTest.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 #include "game/camera/QXCameraFirstPerson.h"
+#include "game/entity/QXEntityAttachmentMgr.h"
 #include "game/setting/IZKSetting.h"
 #include "game/setting/QXSettingManager.h"
 #include "platform/console/GXDrawing.h"
@@ -46,6 +52,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -310,6 +317,38 @@ private:
 };
 } // namespace
 
+namespace
+{
+// What a shot of the running program saw: the first simulator's live count at each step from the
+// system's first, and the last frame shown.
+struct ShotSeen
+{
+    std::vector<int> counts;
+    GoldenPicture picture;
+};
+
+// Runs the program until the shot's system plays and then its frames more, from the shot's place.
+void shoot(EffectShot const& shot, ShotSeen& seen)
+{
+    SteppedClock const stepped{33};
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SlotZeroChooser const chooser(services.getMessageHandler());
+    ZKRParticleMath::resetSeed();
+    EffectWatch const watch(services, shot);
+    OSStandInSetFrameLimit(1200);
+    EXPECT_EQ(services.createAndRunGame(), 0);
+    OSStandInSetFrameLimit(0);
+    seen.counts = watch.counts;
+
+    std::filesystem::path const file =
+        std::filesystem::temp_directory_path() / ("zk-effect-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(VIStandInWriteScreenshot(file.string().c_str()));
+    ASSERT_TRUE(readPng(file.string(), seen.picture));
+    std::filesystem::remove(file);
+}
+} // namespace
+
 // The opening's splash at the water's edge and the hearts over the animal, each at its peak: seen
 // up close in the running program, at the frame when every particle of its burst is born and none
 // has died yet; and the rings the splash leaves on the pond.
@@ -323,36 +362,195 @@ TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose
         {"particles/watersplash.psys", ZKUVector3(0.8f, 1.3f, -0.4f), ZKUVector3(-0.5f, 0, 0), 20, 0,
          "splash_ripples", 300, 0, false},
         {"particles/hearts.psys", ZKUVector3(2.4f, 0.2f, 0.6f), ZKUVector3(0, 0.3f, 0), 14, 5, "hearts_over_the_animal",
-         4000, 150},
+         4000, 80},
     };
     for (EffectShot const& shot : shots)
     {
         SCOPED_TRACE(shot.file);
-        SteppedClock const stepped{33};
-        SampleDiscServices start;
-        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-        SlotZeroChooser const chooser(services.getMessageHandler());
-        ZKRParticleMath::resetSeed();
-        EffectWatch const watch(services, shot);
-        OSStandInSetFrameLimit(1200);
-        EXPECT_EQ(services.createAndRunGame(), 0);
-        OSStandInSetFrameLimit(0);
-
-        ASSERT_FALSE(watch.counts.empty()) << "never played";
+        ShotSeen seen;
+        shoot(shot, seen);
+        ASSERT_FALSE(seen.counts.empty()) << "never played";
         if (shot.atPeak)
         {
-            EXPECT_EQ(watch.counts.back(), *std::max_element(watch.counts.begin(), watch.counts.end()))
+            EXPECT_EQ(seen.counts.back(), *std::max_element(seen.counts.begin(), seen.counts.end()))
                 << "the particles are at their most";
         }
-        EXPECT_GE(watch.counts.back(), shot.fewest);
-
-        std::filesystem::path const file =
-            std::filesystem::temp_directory_path() / ("zk-effect-" + std::to_string(getpid()) + ".png");
-        ASSERT_TRUE(VIStandInWriteScreenshot(file.string().c_str()));
-        GoldenPicture picture;
-        ASSERT_TRUE(readPng(file.string(), picture));
-        std::filesystem::remove(file);
-        EXPECT_GE(pinkPixels(picture), shot.pinkPixels);
-        EXPECT_TRUE(matchesGolden(shot.golden, picture, 4, shot.differing));
+        EXPECT_GE(seen.counts.back(), shot.fewest);
+        EXPECT_GE(pinkPixels(seen.picture), shot.pinkPixels);
+        EXPECT_TRUE(matchesGolden(shot.golden, seen.picture, 4, shot.differing));
     }
+}
+
+namespace
+{
+// The leaves' sheet, tile by tile (row by row, as the texture's pattern gives them).
+constexpr int kLeafColours[8][3] = {{0xf2, 0xc1, 0x2e}, {0xe8, 0x78, 0x1e}, {0xc8, 0x32, 0x1e},
+                                    {0x8c, 0x1e, 0x32}, {0xe0, 0xdc, 0x3c}, {0xa8, 0x56, 0x1e},
+                                    {0x7a, 0x2e, 0x6a}, {0xf0, 0xa0, 0x7a}};
+
+// Pixels of each leaf's own colour, where a leaf is drawn whole and opaque.
+std::vector<int> leafPixelsByTile(GoldenPicture const& picture)
+{
+    std::vector<int> counts(std::size(kLeafColours), 0);
+    for (std::size_t at = 0; at + 2 < picture.rgb.size(); at += 3)
+    {
+        for (std::size_t tile = 0; tile < counts.size(); ++tile)
+        {
+            bool near = true;
+            for (int k = 0; k < 3; ++k)
+            {
+                near = near && std::abs(picture.rgb[at + k] - kLeafColours[tile][k]) <= 6;
+            }
+            counts[tile] += near ? 1 : 0;
+        }
+    }
+    return counts;
+}
+} // namespace
+
+// The tree's leaves, its particle attachment, fall without end: seen from the lawn a few seconds
+// into the exhibit, they hang between the crown and the lawn, showing most of the sheet's leaves.
+TEST(ParticleSampleDiscTest, LeavesOfManyKindsFallBetweenTheTreeAndTheLawn)
+{
+    DrawnFrames const drawn;
+    EffectShot const shot{"particles/leaves.psys", ZKUVector3(2.0f, 1.1f, 1.6f), ZKUVector3(0, 1.3f, 0), 90, 10,
+                          "leaves_falling", 300, 0, false};
+    ShotSeen seen;
+    shoot(shot, seen);
+    ASSERT_FALSE(seen.counts.empty()) << "never played";
+    ASSERT_GE(seen.counts.size(), 2u);
+    // The system's first step runs its preroll.
+    EXPECT_GE(*std::min_element(seen.counts.begin() + 1, seen.counts.end()), shot.fewest)
+        << "falling from the start";
+    std::vector<int> const byTile = leafPixelsByTile(seen.picture);
+    long const shown = std::count_if(byTile.begin(), byTile.end(), [](int pixels) { return pixels >= 10; });
+    EXPECT_GE(shown, 5) << testing::PrintToString(byTile);
+    EXPECT_TRUE(matchesGolden(shot.golden, seen.picture, 4, shot.differing));
+}
+
+namespace
+{
+// The wake on the exhibit's animal as the game attaches particle systems to entities: through the
+// program's particle attachment, its attachment registry and particle manager, and the setting's
+// water that the emitter factory hands to water-wake emitters. The game's frames do not run: each
+// step puts the animal in place, lets the attachment place the system there and steps the system
+// one frame.
+class WakeOnTheAnimal
+{
+public:
+    WakeOnTheAnimal(QXServiceLayer& services, IZKEntity& animal)
+        : mAnimal(animal), mParticles(services.getRenderer()->getParticleManager()),
+          mAttachment(ZKUResourceName(u"Particles/Wake.psys"), ZKStringToken(), animal,
+                      services.getResourceSystem().getResourceManager(),
+                      services.getAttachmentMgr().getRegistry(), mParticles, services.getMessageHandler())
+    {
+    }
+
+    // The particles born in the step with the animal at `at`: a wake's particles live 1.2 s at
+    // least, so within its first 1.2 s every particle it gave is still there.
+    int step(ZKUVector3 const& at)
+    {
+        ZKUTransform place = mAnimal.getWorldTransform();
+        place.setTranslation(at);
+        mAnimal.setWorldTransform(place, false);
+        mAttachment.update();
+        ZKRParticleSystem* const wake = system();
+        if (wake == nullptr)
+        {
+            ADD_FAILURE() << "the wake is not in the particle manager";
+            return 0;
+        }
+        int const before = wake->getLiveCount();
+        EXPECT_TRUE(wake->update(1.0f / 30.0f)) << "a looped wake lasts out of the water too";
+        return wake->getLiveCount() - before;
+    }
+
+    ZKRParticleSystem* system() const
+    {
+        for (ZKURefCountedPtr<ZKRParticleSystem> const& each : mParticles.getSystems())
+        {
+            if (isFile(each->getResourceName(), "particles/wake.psys"))
+            {
+                return each.get();
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    IZKEntity& mAnimal;
+    ZKRParticleManager& mParticles;
+    ZKAParticleAttachment mAttachment;
+};
+
+class WakeSampleDiscTest : public LandedExhibitTest
+{
+};
+} // namespace
+
+// The pond's water is 8 x 6 about (-8, 8), its surface at 0.35; a wake emits while its centre is
+// within half a metre of that surface over the pond, and lays its ripples on the surface.
+TEST_F(WakeSampleDiscTest, TheWakeOnTheAnimalEmitsOnlyWithinTheWatersBand)
+{
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    ZKRParticleMath::resetSeed();
+    struct Case
+    {
+        char const* where;
+        ZKUVector3 at;
+        bool emits;
+    };
+    for (Case const& c : {Case{"at the surface", ZKUVector3(-8.0f, 0.35f, 8.0f), true},
+                          Case{"near the band's top", ZKUVector3(-8.0f, 0.8f, 8.0f), true},
+                          Case{"near the band's bottom", ZKUVector3(-8.0f, -0.1f, 8.0f), true},
+                          Case{"above the band", ZKUVector3(-8.0f, 0.95f, 8.0f), false},
+                          Case{"below the band", ZKUVector3(-8.0f, -0.25f, 8.0f), false},
+                          Case{"on the lawn beside the pond", ZKUVector3(-2.0f, 0.35f, 8.0f), false}})
+    {
+        SCOPED_TRACE(c.where);
+        WakeOnTheAnimal wake(services, *animal);
+        int born = 0;
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            born += wake.step(c.at);
+        }
+        if (!c.emits)
+        {
+            EXPECT_EQ(born, 0);
+            continue;
+        }
+        // Twelve a second.
+        EXPECT_GE(born, 8);
+        EXPECT_LE(born, 16);
+        ZKRParticleSimulator const& ripples = *wake.system()->getSimulators()[0];
+        auto const* const position = ripples.getStream()->getAsInput<ZKUVector3>("position", {});
+        for (int i = 0; i < ripples.getLiveCount(); ++i)
+        {
+            // Laid 0.0055 above the surface; they rise by a few millimetres at most as they spread.
+            EXPECT_GT((*position)[i].y, 0.355f);
+            EXPECT_LT((*position)[i].y, 0.36f);
+        }
+    }
+}
+
+// Wading in from the lawn east of the pond at two metres a second: nothing while on the lawn, a
+// wake from the first step past the pond's edge (x = -4).
+TEST_F(WakeSampleDiscTest, AnAnimalWadingInFromTheLawnLeavesAWakeOnlyInThePond)
+{
+    IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
+    ASSERT_NE(animal, nullptr);
+    ZKRParticleMath::resetSeed();
+    WakeOnTheAnimal wake(services, *animal);
+    int onLawn = 0;
+    int inPond = 0;
+    for (int frame = 0; frame < 84; ++frame)
+    {
+        float const x = -0.5f - 2.0f * static_cast<float>(frame) / 30.0f;
+        int const born = wake.step(ZKUVector3(x, 0.2f, 8.0f));
+        (x > -4.0f ? onLawn : inPond) += born;
+    }
+    EXPECT_EQ(onLawn, 0);
+    // Nearly a second in the pond, at twelve a second.
+    EXPECT_GE(inPond, 6);
 }

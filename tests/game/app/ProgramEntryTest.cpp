@@ -1293,6 +1293,8 @@ constexpr Box kWaterBox{385, 148, 540, 187};
 constexpr Box kAnimalAndShadowBox{200, 150, 320, 255};
 // The toy ball where it rests on the lawn, with its shadow.
 constexpr Box kToyBallBox{105, 268, 150, 312};
+// The tree, its leaves falling about it from the crown to the lawn.
+constexpr Box kTreeBox{490, 140, 600, 255};
 // The frame by which the exhibit stands as it stood 120 frames into a run without the intro before
 // the main menu came, the strap screen gone.
 constexpr int kExhibitShown = 120 + kMenuFramesWithoutIntro;
@@ -1439,14 +1441,15 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
 
     // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
     // 33 ms, through three frames) and its ripples have scrolled; the animal has moved on in its
-    // graph; nothing else moves.
+    // graph and the tree's leaves have fallen further; nothing else moves.
     GoldenPicture const later = exhibitAfter(disc, kExhibitShown + 66);
     ASSERT_EQ(later.rgb.size(), picture.rgb.size());
     auto const [water, outsideWater] = differing(picture, later, kWaterBox);
     std::uint32_t const animal = differing(picture, later, kAnimalAndShadowBox).first;
     EXPECT_GE(water, 500u) << "the water scrolls";
     EXPECT_GE(animal, 20u) << "the animal moves";
-    EXPECT_LE(outsideWater - animal, kGoldenDiffering);
+    std::uint32_t const leaves = differing(picture, later, kTreeBox).first;
+    EXPECT_LE(static_cast<long>(outsideWater) - animal - leaves, kGoldenDiffering);
     EXPECT_EQ(differing(picture, later, kToyBallBox).first, 0u) << "the toy ball has come to rest";
 }
 
@@ -1556,12 +1559,13 @@ TEST(ProgramEntryTest, TheExhibitOpensWithAFlightDownToTheStageView)
     ASSERT_EQ(flying.rgb.size(), landed.rgb.size());
     auto const [water, elsewhere] = differing(flying, landed, kWaterBox);
     EXPECT_GE(elsewhere, 100000u) << "seen from higher up during the flight";
-    // Home: the golden picture but for the water, whose flip-book and ripples follow the clock, and
-    // the animal, which its graph moves.
+    // Home: the golden picture but for the water, whose flip-book and ripples follow the clock, the
+    // animal, which its graph moves, and the tree's falling leaves.
     GoldenPicture home;
     ASSERT_TRUE(readPng(std::string(ZK_GOLDEN_DIR) + "/sample_exhibit.png", home));
     ASSERT_EQ(home.rgb.size(), landed.rgb.size());
-    EXPECT_LE(differing(home, landed, kWaterBox).second - differing(home, landed, kAnimalAndShadowBox).first,
+    EXPECT_LE(static_cast<long>(differing(home, landed, kWaterBox).second) -
+                  differing(home, landed, kAnimalAndShadowBox).first - differing(home, landed, kTreeBox).first,
               kGoldenDiffering);
 }
 
@@ -1679,28 +1683,29 @@ TEST(ProgramEntryTest, TheSampleAnimalsAIFollowsItsGraphsStates)
     EXPECT_EQ(behaviours.back(), "AI Animal: high-level behaviour " + behaviourOf.at(*lastEntered));
     // The exhibit opens with a splash at the water's edge (drops and a ripple on the pond) and dust
     // at the animal's feet (puffs and a scuff), each played once by the story: the census names
-    // them beside the bubbles in its first line, when the drops and puffs have settled and the
-    // ripple and the scuff still lie (one segment each), and they are gone by its second.
+    // them beside the bubbles and the tree's leaves in its first line, when the drops and puffs have
+    // settled and the ripple and the scuff still lie (one segment each), and they are gone by its
+    // second.
     std::vector<std::string> particles = linesStartingWith(run, "Particles: ");
     ASSERT_GE(particles.size(), 2u);
-    EXPECT_TRUE(particles.front().starts_with("Particles: 3 systems [bubbles, dust, watersplash], ")) << particles.front();
-    EXPECT_TRUE(particles.front().ends_with(" particles, 3 segments drawn")) << particles.front();
+    EXPECT_TRUE(particles.front().starts_with("Particles: 4 systems [bubbles, dust, leaves, watersplash], ")) << particles.front();
+    EXPECT_TRUE(particles.front().ends_with(" particles, 4 segments drawn")) << particles.front();
     particles.erase(particles.begin());
-    // The pond's bubbles, its particle attachment, rise throughout. Each jump for joy sends hearts
-    // up from the animal's head through the setting's particle triggerer; the census names them once
-    // a second while they rise, and they are gone before the next jump. Each system is drawn as one
-    // segment.
+    // The pond's bubbles and the tree's leaves, their particle attachments, rise and fall throughout,
+    // both in the stage view's sight. Each jump for joy sends hearts up from the animal's head
+    // through the setting's particle triggerer; the census names them once a second while they rise,
+    // and they are gone before the next jump. Each system is drawn as one segment.
     long hearts = 0;
     for (std::string const& line : particles)
     {
-        bool const rising = line.starts_with("Particles: 2 systems [bubbles, hearts], ");
+        bool const rising = line.starts_with("Particles: 3 systems [bubbles, hearts, leaves], ");
         hearts += rising ? 1 : 0;
-        EXPECT_TRUE(rising || line.starts_with("Particles: 1 systems [bubbles], ")) << line;
+        EXPECT_TRUE(rising || line.starts_with("Particles: 2 systems [bubbles, leaves], ")) << line;
         EXPECT_EQ(line.find(" 0 particles"), std::string::npos) << line;
-        EXPECT_TRUE(line.ends_with(rising ? " particles, 2 segments drawn" : " particles, 1 segments drawn")) << line;
+        EXPECT_TRUE(line.ends_with(rising ? " particles, 3 segments drawn" : " particles, 2 segments drawn")) << line;
     }
     EXPECT_GE(hearts, 2);
-    EXPECT_GE(particles.size() - static_cast<unsigned long>(hearts), 2u) << "bubbles alone between the jumps";
+    EXPECT_GE(particles.size() - static_cast<unsigned long>(hearts), 2u) << "bubbles and leaves alone between the jumps";
 
     // Happy, it performs at the scratching post's point it attends, paid as it leaves the state (one
     // heart at full play need, none at the play need it has); grooming, it wants to solicit, which

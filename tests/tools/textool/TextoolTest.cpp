@@ -190,6 +190,36 @@ TEST(TextoolTest, PatternsDrawWhatTheyName)
     EXPECT_LT(channel(image.at(8, 0), 3), 60u);
     EXPECT_GT(channel(image.at(4, 4), 3), 200u);
     EXPECT_EQ(channel(image.at(8, 15), 3), 0u);
+
+    // A sheet of leaves, row by row: each tile's middle is its own colour, opaque, and its corner the
+    // same colour, transparent; no two leaves lie alike.
+    ASSERT_TRUE(TexPattern::make("leaves 64 32 4 2 ff0000 00ff00 0000ff ffff00 00ffff ff00ff 808080 ffffff",
+                                 image, error))
+        << error;
+    u32 const colours[] = {0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0x00ffff, 0xff00ff, 0x808080, 0xffffff};
+    std::vector<std::vector<u32>> alphas;
+    for (u32 tile = 0; tile < 8; ++tile)
+    {
+        SCOPED_TRACE(tile);
+        u32 const x = tile % 4 * 16;
+        u32 const y = tile / 4 * 16;
+        u32 const rgb = colours[tile];
+        u32 const opaque = gxPackColor(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+        EXPECT_EQ(image.at(x + 8, y + 8), opaque);
+        EXPECT_EQ(image.at(x, y), opaque & 0x00FFFFFFu);
+        alphas.emplace_back();
+        for (u32 ty = 0; ty < 16; ++ty)
+        {
+            for (u32 tx = 0; tx < 16; ++tx)
+            {
+                alphas.back().push_back(channel(image.at(x + tx, y + ty), 3));
+            }
+        }
+        for (std::size_t earlier = 0; earlier + 1 < alphas.size(); ++earlier)
+        {
+            EXPECT_NE(alphas[earlier], alphas.back()) << earlier;
+        }
+    }
 }
 
 TEST(TextoolTest, BadDescriptionsAndImagesAreRefusedWithAReason)
@@ -198,7 +228,9 @@ TEST(TextoolTest, BadDescriptionsAndImagesAreRefusedWithAReason)
          {"", "# only a comment", "stripes 4 4 000000", "solid 4 4", "solid 0 4 000000",
           "solid 4 1025 000000", "solid 4 4 00000g", "solid 4 4 0000", "solid 4 4 000000 extra",
           "checker 4 4 0 000000 ffffff", "ripple 4 4 2 half 000000 ffffff", "noise 4 4 2 -1 000000 ffffff",
-          "solid -4 4 000000"})
+          "solid -4 4 000000", "leaves 8 8 2 1 ff0000", "leaves 8 8 0 1",
+          "leaves 8 8 9 1 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000 ff0000",
+          "leaves 8 8 1 1 ff0000 00ff00"})
     {
         SCOPED_TRACE(description);
         TexImage image;
