@@ -15,6 +15,7 @@
 #include "render/particle/ZKRParticleSystem.h"
 #include "render/particle/ZKRParticleVelocity.h"
 
+#include "support/LabelFigures.h"
 #include "support/NullResourceManager.h"
 #include "support/RatioReporter.h"
 
@@ -117,7 +118,7 @@ void BM_ParticleFrame(benchmark::State& state)
             }
             ++frame;
         }
-        state.counters["particles"] = kSystems * systems[0]->live();
+        labelFigures(state, {{"particles", static_cast<double>(kSystems * systems[0]->live())}});
     }
     ZKRParticleSimulator::teardownStaticData();
 }
