@@ -192,5 +192,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("frames measured: %lu\n", gFramesMeasured);
+    OSStandInWriteMemoryReport();
     return 0;
 }

@@ -2,6 +2,7 @@
 // The graphics stand-in's one context, shared by its source files: the state mirror, the draw
 // record, the command stream and the embedded frame buffer.
 #include "console/GXHeldDraws.h"
+#include "console/GXHostAllocator.h"
 #include "console/GXRasteriser.h"
 #include "console/GXState.h"
 #include "console/GXTextureCache.h"
@@ -30,8 +31,8 @@ struct GXContext
     GXVtxFmt fmt = GX_VTXFMT0;
     u16 vertexCount = 0;
     u32 vertexSize = 0;
-    std::vector<u8> vertexBytes; // sized for the whole primitive when it begins; the stream keeps its cursor
-    std::vector<GXRecordVertex> vertices;
+    GXHostVector<u8> vertexBytes; // sized for the whole primitive when it begins; the stream keeps its cursor
+    GXHostVector<GXRecordVertex> vertices;
 
     // Display list being written.
     u8* list = nullptr;
@@ -44,12 +45,12 @@ struct GXContext
     u8* pipeEnd = nullptr;
 
     // Embedded frame buffer: colour as 0xAABBGGRR words, depth as 24-bit values.
-    std::vector<u32> efbColor;
-    std::vector<u32> efbDepth;
+    GXHostVector<u32> efbColor;
+    GXHostVector<u32> efbDepth;
 
     // Scratch of the texture copies, kept between copies.
-    std::vector<u32> copyColors;
-    std::vector<u32> copyDepths;
+    GXHostVector<u32> copyColors;
+    GXHostVector<u32> copyDepths;
 
     GXTextureCache textures;
     GXRasteriser rasteriser;

@@ -39,11 +39,10 @@ private:
         GXPrimitive primitive;
         GXDecodedTexture const* textures[GX_MAX_TEXMAP];
     };
-    template <typename T> using HostVector = std::vector<T, GXHostAllocator<T>>;
 
-    HostVector<GXState> mStates;
-    HostVector<Draw> mDraws;
-    HostVector<GXRecordVertex> mVertices;
+    GXHostVector<GXState> mStates;
+    GXHostVector<Draw> mDraws;
+    GXHostVector<GXRecordVertex> mVertices;
     u32 mVertexCount = 0;
     // The scissor boxes of the held draws together (left, top, right, bottom): they draw nowhere
     // else, unless a box was offset.

@@ -226,9 +226,8 @@ private:
     f32 mSpanAttr[3][kAttrs] = {};
     // From the host, as the drawing queue's memory: a drawing worker never allocates from the
     // game's heaps.
-    template <typename T> using HostVector = std::vector<T, GXHostAllocator<T>>;
-    HostVector<Vertex> mVertices;
-    HostVector<Vertex> mClipA;
-    HostVector<Vertex> mClipB;
-    HostVector<GXAffineRow> mRows; // of the triangle being filled
+    GXHostVector<Vertex> mVertices;
+    GXHostVector<Vertex> mClipA;
+    GXHostVector<Vertex> mClipB;
+    GXHostVector<GXAffineRow> mRows; // of the triangle being filled
 };

@@ -7,6 +7,7 @@
 // other in its memory, each half the size of the one before; the levels decoded are those up to
 // its largest level of detail that lie inside its memory when that memory is known.
 #include "console/GX.h"
+#include "console/GXHostAllocator.h"
 
 #include <unordered_map>
 #include <vector>
@@ -22,7 +23,7 @@ struct GXDecodedTexture
     std::size_t levelOffset[kMaxLevels]; // first texel of each level
     // Row-major, level after level; colour words of R, G, B, A bytes: every format holds at most
     // 8 bits a channel.
-    std::vector<u32> texels;
+    GXHostVector<u32> texels;
 };
 
 class GXTextureCache
@@ -44,7 +45,7 @@ public:
         bool valid = false;
         u32 wantedLevels = 0;
         u64 bytes = 0;
-        std::vector<u8> source; // the bytes the texels were decoded from
+        GXHostVector<u8> source; // the bytes the texels were decoded from
         GXDecodedTexture decoded{};
     };
     // A copy of width x height texels of the format into image is about to be made. Textures whose

@@ -46,7 +46,7 @@ struct UsedHeader
     u16 gap;
     u32 size;         // bytes after the header
     u32 previousFree; // 1 when the region before is free
-    u32 unused;
+    u32 group;
 };
 static_assert(sizeof(UsedHeader) == kHeader);
 
@@ -104,25 +104,65 @@ constexpr std::size_t kMaxReportedHeaps = 64;
 std::array<MEMiHeapHead*, kMaxReportedHeaps> gHeaps{};
 std::size_t gHeapCount = 0;
 
-void rememberHeap(MEMiHeapHead* heap)
+// An expanded heap's bytes per group. The counts at the peak are kept lazily: a group's count is
+// copied only when it first changes after a new peak, so a new peak costs no copy of every group.
+struct GroupAccount
 {
-    for (std::size_t i = 0; i < gHeapCount; ++i)
+    u64 changes;   // changes counted so far
+    u64 peakAfter; // the change after which the heap had its fewest free bytes
+    std::array<u32, kMEMStandInGroupCount> now;
+    std::array<u32, kMEMStandInGroupCount> atPeak;    // valid where changedAt > peakAfter
+    std::array<u64, kMEMStandInGroupCount> changedAt; // the change that last touched the group
+};
+// One per reported heap, and one more shared by heaps made beyond them.
+std::array<GroupAccount, kMaxReportedHeaps + 1> gAccounts{};
+
+u32 rememberHeap(MEMiHeapHead* heap)
+{
+    std::size_t slot = 0;
+    while (slot < gHeapCount && gHeaps[slot] != heap)
     {
-        if (gHeaps[i] == heap)
-        {
-            return;
-        }
+        ++slot;
     }
-    if (gHeapCount < kMaxReportedHeaps)
+    if (slot == gHeapCount && gHeapCount < kMaxReportedHeaps)
     {
         gHeaps[gHeapCount++] = heap;
     }
+    gAccounts[slot] = GroupAccount{};
+    return static_cast<u32>(slot);
 }
 
+GroupAccount& accountOf(MEMiHeapHead const* heap)
+{
+    return gAccounts[heap->accountSlot];
+}
+
+void chargeGroup(MEMiHeapHead* heap, u32 group, u32 bytes, bool taken)
+{
+    GroupAccount& account = accountOf(heap);
+    if (account.changedAt[group] <= account.peakAfter)
+    {
+        account.atPeak[group] = account.now[group];
+    }
+    account.now[group] = taken ? account.now[group] + bytes : account.now[group] - bytes;
+    account.changedAt[group] = ++account.changes;
+}
+
+u32 groupSizeAtPeak(MEMiHeapHead const* heap, u16 group)
+{
+    GroupAccount const& account = accountOf(heap);
+    return account.changedAt[group] <= account.peakAfter ? account.now[group] : account.atPeak[group];
+}
+
+// After a block was taken: the fewest free bytes since the last mark and since creation.
 void noteFree(MEMiHeapHead* heap, u32 free)
 {
     if (free < heap->lowestFree)
     {
+        if (free < heap->lowestFreeEarlier)
+        {
+            accountOf(heap).peakAfter = accountOf(heap).changes;
+        }
         heap->lowestFree = free;
     }
 }
@@ -458,7 +498,6 @@ bool fitsBack(u8* start, u8* end, u32 size, u32 alignment)
     treeErase(heap, node);
     listUnlink(heap, node);
     heap->totalFree -= static_cast<u32>(end - start) - kHeader;
-    noteFree(heap, heap->totalFree);
     notePreviousFree(heap, end, false);
     writeUsedHeader(start, payload - kHeader, static_cast<u32>(end - payload), false);
     return payload;
@@ -480,7 +519,6 @@ bool fitsBack(u8* start, u8* end, u32 size, u32 alignment)
     writeFreeHeader(usedEnd, rest);
     tailOf(heap, node).region = rest;
     heap->totalFree -= static_cast<u32>(usedEnd - start);
-    noteFree(heap, heap->totalFree);
     writeUsedHeader(start, payload - kHeader, size, false);
     return payload;
 }
@@ -535,7 +573,6 @@ void* takeFromHead(MEMiHeapHead* heap, u32 size, u32 alignment)
         treeErase(heap, node);
         listUnlink(heap, node);
     }
-    noteFree(heap, heap->totalFree);
     notePreviousFree(heap, end, false);
     writeUsedHeader(frontStaysFree ? header : start, header, static_cast<u32>(end - payload), frontStaysFree);
     return payload;
@@ -626,13 +663,19 @@ MEMHeapHandle MEMCreateExpHeapEx(void* start, u32 size, u16)
     treeInsert(heap, region);
     heap->totalFree = region - kHeader;
     heap->capacity = heap->lowestFree = heap->lowestFreeEarlier = heap->totalFree;
-    rememberHeap(heap);
+    heap->accountSlot = rememberHeap(heap);
     return heap;
 }
 
 void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
 {
-    if (heap == nullptr || heap->magic != kMEMExpHeapMagic || size > 0xFFFFFF00u - kMinAlignment)
+    return MEMStandInAllocFromExpHeapInGroup(heap, size, alignment, kMEMStandInNoGroup);
+}
+
+void* MEMStandInAllocFromExpHeapInGroup(MEMHeapHandle heap, u32 size, int alignment, u16 group)
+{
+    if (heap == nullptr || heap->magic != kMEMExpHeapMagic || size > 0xFFFFFF00u - kMinAlignment ||
+        group >= kMEMStandInGroupCount)
     {
         return nullptr;
     }
@@ -643,6 +686,10 @@ void* MEMAllocFromExpHeapEx(MEMHeapHandle heap, u32 size, int alignment)
     {
         MEM_UNPOISON(block, size);
         ++heap->allocations;
+        UsedHeader* const used = static_cast<UsedHeader*>(block) - 1;
+        used->group = group;
+        chargeGroup(heap, group, used->gap + kHeader + used->size, true);
+        noteFree(heap, heap->totalFree);
     }
     return block;
 }
@@ -667,6 +714,7 @@ void MEMFreeToExpHeap(MEMHeapHandle heap, void* block)
     u8* const end = regionEnd(used);
     bool const previousFree = used->previousFree != 0;
     used->signature = 0;
+    chargeGroup(heap, used->group, static_cast<u32>(end - start), false);
 
     if (FreeHeader* following = freeBlockAt(heap, end))
     {
@@ -755,6 +803,25 @@ void MEMStandInMarkLowestFreeSizeForExpHeap(MEMHeapHandle heap)
 u32 MEMGetSizeForMBlockExpHeap(void const* block)
 {
     return reinterpret_cast<UsedHeader const*>(static_cast<u8 const*>(block) - kHeader)->size;
+}
+
+u16 MEMStandInGetGroupForMBlockExpHeap(void const* block)
+{
+    return static_cast<u16>(reinterpret_cast<UsedHeader const*>(static_cast<u8 const*>(block) - kHeader)->group);
+}
+
+u32 MEMStandInGetGroupSizeForExpHeap(MEMHeapHandle heap, u16 group)
+{
+    return heap != nullptr && heap->magic == kMEMExpHeapMagic && group < kMEMStandInGroupCount
+               ? accountOf(heap).now[group]
+               : 0;
+}
+
+u32 MEMStandInGetGroupSizeAtPeakForExpHeap(MEMHeapHandle heap, u16 group)
+{
+    return heap != nullptr && heap->magic == kMEMExpHeapMagic && group < kMEMStandInGroupCount
+               ? groupSizeAtPeak(heap, group)
+               : 0;
 }
 
 MEMHeapHandle MEMCreateUnitHeapEx(void* start, u32 size, u32 unitSize, int alignment, u16)
@@ -854,14 +921,23 @@ void MEMFreeToAllocator(MEMAllocator* allocator, void* block)
 
 void MEMStandInWriteReport(std::FILE* out)
 {
-    std::fprintf(out, "heap,kind,arena,capacity,peak\n");
+    std::fprintf(out, "heap,kind,arena,capacity,peak,groups_at_peak\n");
     for (std::size_t i = 0; i < gHeapCount; ++i)
     {
         MEMiHeapHead const* const heap = gHeaps[i];
         bool const unit = heap->magic == kMEMUnitHeapMagic;
         u32 const scale = unit ? heap->unitStride : 1;
-        std::fprintf(out, "%zu,%s,%s,%u,%u\n", i, unit ? "unit" : "expanded", arenaOf(heap),
-                     heap->capacity * scale,
+        std::fprintf(out, "%zu,%s,%s,%u,%u,", i, unit ? "unit" : "expanded", arenaOf(heap), heap->capacity * scale,
                      (heap->capacity - std::min(heap->lowestFree, heap->lowestFreeEarlier)) * scale);
+        char const* separator = "";
+        for (u16 group = 0; !unit && group < kMEMStandInGroupCount; ++group)
+        {
+            if (u32 const bytes = groupSizeAtPeak(heap, group))
+            {
+                std::fprintf(out, "%s%u:%u", separator, group, bytes);
+                separator = " ";
+            }
+        }
+        std::fprintf(out, "\n");
     }
 }

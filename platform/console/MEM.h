@@ -26,9 +26,12 @@ struct MEMiHeapHead
     u32 freeTail;
     u32 freeRoot; // the free blocks again, as a search tree
     u32 totalFree;
-    // unit heap
-    u32 unitStride;
-    u32 firstFree; // byte offset of the first free block from base, plus 1; 0 when none is free
+    u32 unitStride; // unit heap
+    union
+    {
+        u32 firstFree;   // unit heap: byte offset of the first free block from base, plus 1; 0 when none is free
+        u32 accountSlot; // expanded heap: where the stand-in keeps its bytes per group
+    };
     u32 freeBlocks;
     u32 allocations; // blocks handed out since creation (both kinds of heap)
     u32 lowestFree;
@@ -66,9 +69,21 @@ void MEMStandInMarkLowestFreeSizeForExpHeap(MEMHeapHandle heap);
 // Stand-in count of the blocks the heap has handed out, so that a benchmark can show a frame that
 // allocates nothing.
 u32 MEMStandInGetAllocationCountForExpHeap(MEMHeapHandle heap);
+// Stand-in groups: a block may be taken in a group (0 to 254) that the heap then counts its bytes
+// under, headers and alignment padding included; MEMAllocFromExpHeapEx takes blocks in the group
+// kMEMStandInNoGroup. The counts are kept now and as they stood when the heap had its fewest free
+// bytes since creation, the peak that the report shows.
+constexpr u16 kMEMStandInGroupCount = 256;
+constexpr u16 kMEMStandInNoGroup = kMEMStandInGroupCount - 1;
+void* MEMStandInAllocFromExpHeapInGroup(MEMHeapHandle heap, u32 size, int alignment, u16 group);
+u16 MEMStandInGetGroupForMBlockExpHeap(void const* block);
+u32 MEMStandInGetGroupSizeForExpHeap(MEMHeapHandle heap, u16 group);
+u32 MEMStandInGetGroupSizeAtPeakForExpHeap(MEMHeapHandle heap, u16 group);
 
 // Stand-in memory report: one comma-separated line per heap made so far (they must all still
-// exist), with its arena, its capacity in bytes and the most of it ever in use.
+// exist), with its arena, its capacity in bytes, the most of it ever in use and, for an expanded
+// heap, the bytes of each group at that peak ("group:bytes", space-separated, in group order,
+// groups without bytes left out).
 void MEMStandInWriteReport(std::FILE* out);
 
 // Unit heaps.

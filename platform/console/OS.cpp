@@ -133,8 +133,23 @@ void installTerminationHandlers()
     sigaction(SIGTERM, &action, nullptr);
 }
 
-// The heaps' peaks, to the file named by ZK_MEMORY_REPORT, when it is set.
-void writeMemoryReport()
+void endProgram(int exitCode)
+{
+    OSStandInWriteMemoryReport();
+    GXStandInShutdown();
+    VIStandInShutdown();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (OSStandInExitHandler handler = gExitHandler.load())
+    {
+        handler(exitCode);
+        return;
+    }
+    std::exit(exitCode);
+}
+} // namespace
+
+void OSStandInWriteMemoryReport()
 {
     char const* const path = std::getenv("ZK_MEMORY_REPORT");
     if (path == nullptr || *path == 0)
@@ -151,22 +166,6 @@ void writeMemoryReport()
         std::fprintf(stderr, "Cannot write the memory report to %s\n", path);
     }
 }
-
-void endProgram(int exitCode)
-{
-    writeMemoryReport();
-    GXStandInShutdown();
-    VIStandInShutdown();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (OSStandInExitHandler handler = gExitHandler.load())
-    {
-        handler(exitCode);
-        return;
-    }
-    std::exit(exitCode);
-}
-} // namespace
 
 OSTime OSGetTime()
 {

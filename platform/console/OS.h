@@ -186,6 +186,9 @@ void OSReport(char const* format, ...) __attribute__((format(printf, 1, 2)));
 void OSStandInPressResetButton();
 void OSStandInPressPowerButton();
 using OSStandInExitHandler = void (*)(int exitCode);
+// Writes the memory report (MEMStandInWriteReport) to the file ZK_MEMORY_REPORT names, when it is
+// set; the program's end does so, and a harness that runs the game without ending it may call it.
+void OSStandInWriteMemoryReport();
 // Null restores the default, which ends the process with the exit code. Returns the previous handler.
 OSStandInExitHandler OSStandInSetExitHandler(OSStandInExitHandler handler);
 // Lets a test see every sleep and change the world instead of waiting. Null restores real sleeping;

@@ -3,6 +3,8 @@
 #include "core/memory/MemAllocatorWii.h"
 #include "core/memory/ZKMemoryOperators.h"
 
+#include "console/GX.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,6 +45,25 @@ TEST(GlobalAllocationTest, StandardContainersLiveInTheConsoleHeaps)
         values.push_back(std::make_unique<int>(i));
     EXPECT_TRUE(zkOwnsMemory(values.data()));
     EXPECT_TRUE(zkOwnsMemory(values.back().get()));
+}
+
+// The graphics processor has its own frame buffer, FIFO and texture cache: the stand-in's frame
+// buffer, vertex stream and decoded textures (megabytes) take nothing from the game's heaps.
+TEST(GlobalAllocationTest, TheGraphicsStandInsBuffersStayOutOfTheConsoleHeaps)
+{
+    std::vector<unsigned char> image(256 * 256 * 4);
+    auto const free = []
+    {
+        unsigned long bytes = 0;
+        for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+            bytes += consoleAllocator().getHeap(heap).getFreeMemory();
+        return bytes;
+    };
+    unsigned long const before = free();
+    GXInit(nullptr, 0);
+    GXTexObj texture;
+    GXInitTexObj(&texture, image.data(), 256, 256, GX_TF_RGBA8, GX_CLAMP, GX_CLAMP, GX_FALSE);
+    EXPECT_LT(before - free(), 64ul * 1024);
 }
 
 TEST(GlobalAllocationTest, TemporaryFileNamesAreNeverHandedOut)

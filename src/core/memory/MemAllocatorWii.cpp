@@ -105,18 +105,20 @@ MemAllocatorWii::MemAllocatorWii() : mStartupPhase(true), mUnitHeaps(sUnitHeaps)
     }
 }
 
-void* MemAllocatorWii::allocateFromLaterHeaps(unsigned long size, int first)
+void* MemAllocatorWii::allocateFromLaterHeaps(unsigned long size, eAllocBucket bucket, int first)
 {
     auto const request = static_cast<u32>(size);
     int const alignment = alignmentFor(size);
+    u16 const group = groupOfBucket(bucket);
     for (int heap = first + 1; heap < kNumHeaps; ++heap)
     {
-        if (void* block = MEMAllocFromExpHeapEx(mHeaps[heap].heap, request, alignment))
+        if (void* block = MEMStandInAllocFromExpHeapInGroup(mHeaps[heap].heap, request, alignment, group))
         {
             return block;
         }
     }
-    return first != kGeneral1 ? MEMAllocFromExpHeapEx(mHeaps[kGeneral1].heap, request, alignment) : nullptr;
+    return first != kGeneral1 ? MEMStandInAllocFromExpHeapInGroup(mHeaps[kGeneral1].heap, request, alignment, group)
+                              : nullptr;
 }
 
 int MemAllocatorWii::getArenaIndex(eAllocBucket bucket) const

@@ -88,6 +88,12 @@ public:
         return bucket < kNumAllocBuckets ? mBucketMap[bucket] : static_cast<unsigned int>(kGeneral1);
     }
 
+    // The heap group a bucket's blocks are counted under.
+    static u16 groupOfBucket(eAllocBucket bucket)
+    {
+        return bucket < kNumAllocBuckets ? static_cast<u16>(bucket) : kMEMStandInNoGroup;
+    }
+
     static unsigned int mBucketMap[kNumAllocBuckets];
     static MemHeap sMemHeaps[kNumHeaps];
     static bool sCreated;
@@ -96,7 +102,7 @@ public:
 
 private:
     // The heaps after `first`, then "General1", once `first` could not give the block.
-    void* allocateFromLaterHeaps(unsigned long size, int first);
+    void* allocateFromLaterHeaps(unsigned long size, eAllocBucket bucket, int first);
     static int alignmentFor(unsigned long size)
     {
         return size > kLargeBlockSize ? -kBlockAlignment : kBlockAlignment;
@@ -117,7 +123,8 @@ inline void* MemAllocatorWii::allocate(unsigned long size, eAllocBucket bucket)
     return block != nullptr ? block : allocateFromHeaps(size, bucket);
 }
 
-// The bucket's own heap gives nearly every block, so that attempt is inline.
+// The bucket's own heap gives nearly every block, so that attempt is inline. Each block is taken in
+// its bucket's group, so that the memory report can count a heap's bytes by bucket.
 inline void* MemAllocatorWii::allocateFromHeaps(unsigned long size, eAllocBucket bucket)
 {
     if (size > 0xFFFFFFFFul)
@@ -125,8 +132,9 @@ inline void* MemAllocatorWii::allocateFromHeaps(unsigned long size, eAllocBucket
         return nullptr;
     }
     int const first = static_cast<int>(heapOfBucket(bucket));
-    void* block = MEMAllocFromExpHeapEx(mHeaps[first].heap, static_cast<u32>(size), alignmentFor(size));
-    return block != nullptr ? block : allocateFromLaterHeaps(size, first);
+    void* block = MEMStandInAllocFromExpHeapInGroup(mHeaps[first].heap, static_cast<u32>(size), alignmentFor(size),
+                                                    groupOfBucket(bucket));
+    return block != nullptr ? block : allocateFromLaterHeaps(size, bucket, first);
 }
 
 inline int MemAllocatorWii::findHeap(void const* p) const

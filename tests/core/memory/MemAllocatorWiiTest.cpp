@@ -2,6 +2,7 @@
 #include "core/memory/IZKMemoryManager.h"
 #include "core/memory/ZKMemory.h"
 
+#include "console/MEM.h"
 #include "console/OS.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,7 @@ TEST(MemAllocatorWiiTest, RoutesEachBucketToItsHeap)
         auto const bucket = static_cast<eAllocBucket>(c.bucket);
         void* p = zkAllocateMemory(100, bucket);
         EXPECT_EQ(heapOf(p), c.heap) << "bucket " << c.bucket;
+        EXPECT_EQ(MEMStandInGetGroupForMBlockExpHeap(p), c.bucket) << "bucket " << c.bucket;
         EXPECT_EQ(consoleAllocator().getArenaIndex(bucket), c.arena) << "bucket " << c.bucket;
         zkDeallocateMemory(p);
     }
@@ -96,6 +98,7 @@ std::vector<int> fallbackOrder(unsigned int bucketNumber)
         if (probe == nullptr)
             break;
         int const heap = heapOf(probe);
+        EXPECT_EQ(MEMStandInGetGroupForMBlockExpHeap(probe), bucketNumber) << "in heap " << heap;
         zkDeallocateMemory(probe);
         if (!order.empty() && order.back() == heap)
             break; // could not fill it

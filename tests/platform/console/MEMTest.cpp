@@ -208,6 +208,50 @@ u32 peakOfTwoBlocks(MEMHeapHandle heap)
     return peak;
 }
 
+// A block's region: its header and its payload (taken from the low end, so with no padding before).
+u32 regionOf(void const* block)
+{
+    return kMEMExpHeapBlockHeaderSize + MEMGetSizeForMBlockExpHeap(block);
+}
+
+// The counts at the peak stay those of the heap's fullest moment, through frees, smaller uses and
+// marks, until the heap is fuller still. While the heap has one free block, its use is exactly the
+// regions of its blocks.
+TEST_F(ExpHeapTest, GroupsCountTheirBytesNowAndAtTheHeapsPeak)
+{
+    auto const atPeak = [this](u16 group) { return MEMStandInGetGroupSizeAtPeakForExpHeap(mHeap, group); };
+    auto const now = [this](u16 group) { return MEMStandInGetGroupSizeForExpHeap(mHeap, group); };
+    auto const inUse = [this] { return mPool - MEMGetTotalFreeSizeForExpHeap(mHeap); };
+    void* const a = MEMStandInAllocFromExpHeapInGroup(mHeap, 1000, 4, 3);
+    void* const b = MEMStandInAllocFromExpHeapInGroup(mHeap, 2000, 4, 5);
+    u32 const regionB = regionOf(b);
+    EXPECT_EQ(MEMStandInGetGroupForMBlockExpHeap(b), 5);
+    EXPECT_EQ(atPeak(3), regionOf(a));
+    EXPECT_EQ(atPeak(5), regionB);
+    EXPECT_EQ(atPeak(3) + atPeak(5), inUse());
+
+    MEMFreeToExpHeap(mHeap, b);
+    void* const c = MEMStandInAllocFromExpHeapInGroup(mHeap, 500, 4, 3);
+    MEMStandInMarkLowestFreeSizeForExpHeap(mHeap);
+    EXPECT_EQ(now(3), regionOf(a) + regionOf(c));
+    EXPECT_EQ(now(5), 0u);
+    EXPECT_EQ(atPeak(3), regionOf(a));
+    EXPECT_EQ(atPeak(5), regionB);
+
+    void* const d = MEMAllocFromExpHeapEx(mHeap, 4000, 4);
+    EXPECT_EQ(atPeak(3), regionOf(a) + regionOf(c));
+    EXPECT_EQ(atPeak(5), 0u);
+    EXPECT_EQ(atPeak(kMEMStandInNoGroup), regionOf(d));
+
+    // A block from the high end counts the padding its alignment leaves behind it too.
+    void* const high = MEMStandInAllocFromExpHeapInGroup(mHeap, 5000, -32, 7);
+    EXPECT_EQ(now(3) + now(kMEMStandInNoGroup) + now(7), inUse());
+    for (void* block : {a, c, d, high})
+        MEMFreeToExpHeap(mHeap, block);
+    EXPECT_EQ(now(3) + now(kMEMStandInNoGroup) + now(7), 0u);
+    EXPECT_EQ(MEMStandInAllocFromExpHeapInGroup(mHeap, 16, 4, kMEMStandInGroupCount), nullptr);
+}
+
 // In a fresh process, so that only this test's heaps are in the report.
 TEST(MemoryReportTest, ListsEachHeapWithItsCapacityAndPeakUse)
 {
@@ -217,9 +261,12 @@ TEST(MemoryReportTest, ListsEachHeapWithItsCapacityAndPeakUse)
     u32 const capacity = MEMGetTotalFreeSizeForExpHeap(probe);
     u32 const peak = peakOfTwoBlocks(probe);
     // The child runs the lines above too: the probe is heap 0 there.
-    std::string const expected =
-        "heap,kind,arena,capacity,peak\n0,expanded,host,[0-9]+,[0-9]+\n1,expanded,host," +
-        std::to_string(capacity) + "," + std::to_string(peak) + "\n2,unit,host,[0-9]+,128\n";
+    // Both blocks were taken in no group, and with them and one free block the heap's use is their
+    // regions exactly.
+    std::string const expected = "heap,kind,arena,capacity,peak,groups_at_peak\n0,expanded,host,[0-9]+,[0-9]+,[0-9: "
+                                 "]+\n1,expanded,host," +
+                                 std::to_string(capacity) + "," + std::to_string(peak) + ",255:" +
+                                 std::to_string(peak) + "\n2,unit,host,[0-9]+,128,\n";
     EXPECT_EXIT(
         {
             std::vector<unsigned char> expanded(4096);
@@ -249,9 +296,10 @@ TEST(MemoryReportTest, APeakBeforeAMarkStaysInTheReport)
     MEMFreeToExpHeap(probe, MEMAllocFromExpHeapEx(probe, 100, 4));
     EXPECT_EQ(MEMStandInGetLowestFreeSizeForExpHeap(probe), capacity - kMEMExpHeapBlockHeaderSize - 112);
 
-    std::string const expected =
-        "heap,kind,arena,capacity,peak\n0,expanded,host,[0-9]+,[0-9]+\n1,expanded,host," +
-        std::to_string(capacity) + "," + std::to_string(peak) + "\n";
+    std::string const expected = "heap,kind,arena,capacity,peak,groups_at_peak\n0,expanded,host,[0-9]+,[0-9]+,[0-9: "
+                                 "]+\n1,expanded,host," +
+                                 std::to_string(capacity) + "," + std::to_string(peak) + ",255:" +
+                                 std::to_string(peak) + "\n";
     EXPECT_EXIT(
         {
             std::vector<unsigned char> expanded(4096);
