@@ -180,11 +180,9 @@ TEST_F(CrowdedExhibitSampleDiscTest, TwentyAnimalsArePlacedAndEachWalksAndIsPose
         EXPECT_GT(track.farthest, 0.5f) << "animal " << guid << " walks from where it was placed";
         EXPECT_TRUE(track.posed) << "animal " << guid << " is posed by its animation";
     }
-    // Animals walking into the rocks make the environment sampler report the obstacle it cannot
-    // climb; nothing else is reported.
-    auto const sampled = std::ranges::count_if(start.writer.lines, [](std::string const& line)
-                                               { return line.starts_with("Environment sampler: the obstacle ahead"); });
-    EXPECT_EQ(services.getReportCount(), static_cast<unsigned int>(sampled));
+    // Animals walk into the rocks, which the environment sampler takes as ground it cannot climb,
+    // not as a fault.
+    EXPECT_EQ(services.getReportCount(), 0u);
     ASSERT_FALSE(herd.rgb.empty());
     // The herd by its coats: tan pixels, red over green over blue, that neither the lawn, the sky
     // nor the rocks have. One animal covers a few hundred of them from this camera, the herd over
