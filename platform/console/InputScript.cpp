@@ -389,6 +389,7 @@ std::string InputScriptRecorder::describeChange(u32 frame, KPADStatus const& bef
 namespace
 {
 std::unique_ptr<InputScript> gInputScriptPlayer;
+u32 gInputScriptFirstPump = 0;
 InputScriptRecorder gInputScriptRecorder;
 } // namespace
 
@@ -412,7 +413,16 @@ bool InputScriptStandInLoad(char const* path)
         return false;
     }
     gInputScriptPlayer = std::move(script);
+    gInputScriptFirstPump = OSStandInFramesPumped();
     return true;
+}
+
+void InputScriptStandInPlay(u32 pump)
+{
+    if (gInputScriptPlayer && pump >= gInputScriptFirstPump)
+    {
+        gInputScriptPlayer->playUntil(pump - gInputScriptFirstPump);
+    }
 }
 
 bool InputScriptStandInRecord(char const* path)

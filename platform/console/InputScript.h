@@ -106,7 +106,11 @@ u32 InputScriptButtonBit(std::string_view name);
 // window's remote as a script (OSStandInReadCommandLine).
 InputScript* InputScriptStandInPlayer();
 InputScriptRecorder* InputScriptStandInRecorder();
+// Frames of the loaded script count from the pump at which it was loaded, so that a script loaded
+// after earlier runs in the same process plays as it does from start-up.
 bool InputScriptStandInLoad(char const* path);
+// Plays the loaded script's events up to the frame of the pump (OSStandInPump calls it).
+void InputScriptStandInPlay(u32 pump);
 bool InputScriptStandInRecord(char const* path);
 // Back to no script and no recording.
 void InputScriptStandInReset();

@@ -508,10 +508,7 @@ u32 OSStandInFramesPumped()
 bool OSStandInPump()
 {
     gSteppedNanos.fetch_add(gClockStepNanos.load());
-    if (InputScript* const script = InputScriptStandInPlayer())
-    {
-        script->playUntil(gFramesPumped.load());
-    }
+    InputScriptStandInPlay(gFramesPumped.load());
     gFramesPumped.fetch_add(1);
     if (gTerminationRequested != 0 || !VIStandInPumpWindow())
     {

@@ -99,8 +99,8 @@ void hkpCollidableQuery::closestPoints(hkpWorld const& world, hkpCollidable cons
     hkAabb aabb;
     shape->getAabb(collidable.getTransform(), tolerance, aabb);
     hkpPairAlgorithmCache& pairs = world.getPairAlgorithmCache();
-    hkpPairAlgorithmCache::Query& query =
-        pairs.beginQuery(collidable, shape->getBulletShape(), hkpToBullet(collidable.getTransform()));
+    hkpPairAlgorithmCache::Query& query = pairs.beginQuery(
+        collidable, shape->getBulletShape(), hkpToBullet(collidable.getTransform()), hkpPairAlgorithmCache::BODIES);
     std::vector<hkpRigidBody*> bodies = std::move(tQueryBodies);
     bodiesInAabb(world, aabb, collidable.getCollisionFilterInfo(), &collidable, bodies);
     for (hkpRigidBody* body : bodies)
@@ -122,9 +122,9 @@ void hkpCollidableQuery::closestPhantomPoints(hkpWorld const& world, hkpCollidab
         return;
     hkAabb aabb;
     shape->getAabb(collidable.getTransform(), tolerance, aabb);
-    btCollisionObject query;
-    query.setCollisionShape(shape->getBulletShape());
-    query.setWorldTransform(hkpToBullet(collidable.getTransform()));
+    hkpPairAlgorithmCache& pairs = world.getPairAlgorithmCache();
+    hkpPairAlgorithmCache::Query& query = pairs.beginQuery(
+        collidable, shape->getBulletShape(), hkpToBullet(collidable.getTransform()), hkpPairAlgorithmCache::PHANTOMS);
     hkpCollisionFilter const* filter = world.getCollisionFilter();
     for (hkpPhantom const* phantom : world.getPhantoms())
     {
@@ -141,12 +141,10 @@ void hkpCollidableQuery::closestPhantomPoints(hkpWorld const& world, hkpCollidab
                            box.m_max.y < aabb.m_min.y || box.m_min.z > aabb.m_max.z || box.m_max.z < aabb.m_min.z;
         if (apart)
             continue;
-        btCollisionObject target;
-        target.setCollisionShape(otherShape->getBulletShape());
-        target.setWorldTransform(hkpToBullet(other.getTransform()));
-        PointCallback callback(&query, tolerance, *other.getCollidable(), visit);
-        world.getBulletWorld()->contactPairTest(&query, &target, callback);
+        PointCallback callback(&query.object, tolerance, *other.getCollidable(), visit);
+        pairs.contactPairTest(query, other, world.getBulletWorld()->getDispatchInfo(), callback);
         if (callback.m_stopped)
-            return;
+            break;
     }
+    pairs.endQuery(query);
 }

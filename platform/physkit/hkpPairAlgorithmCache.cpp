@@ -1,6 +1,9 @@
 #include "physkit/hkpPairAlgorithmCache.h"
 
+#include "physkit/hkpBullet.h"
 #include "physkit/hkpRigidBody.h"
+#include "physkit/hkpShape.h"
+#include "physkit/hkpShapePhantom.h"
 
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
@@ -53,19 +56,27 @@ hkpPairAlgorithmCache::hkpPairAlgorithmCache(btCollisionConfiguration& configura
 
 hkpPairAlgorithmCache::~hkpPairAlgorithmCache()
 {
-    for (auto& [collidable, query] : m_queries)
-        freePairs(*query);
+    for (Queries& queries : m_queries)
+        for (auto& [collidable, query] : queries)
+            freePairs(*query);
 }
 
-hkpPairAlgorithmCache::Query& hkpPairAlgorithmCache::beginQuery(hkpCollidable const& asking, btCollisionShape* shape,
-                                                                btTransform const& transform)
+hkpPairAlgorithmCache::Query& hkpPairAlgorithmCache::beginQuery(hkpCollidable const& asking,
+                                                                btCollisionShape* shape,
+                                                                btTransform const& transform, Targets targets)
 {
-    std::unique_ptr<Query>& kept = m_queries[&asking];
+    std::unique_ptr<Query>& kept = m_queries[targets][&asking];
     if (!kept)
+    {
         kept = std::make_unique<Query>();
+        kept->targets = targets;
+    }
     Query* query = kept.get();
     if (query->busy)
+    {
         query = m_nested.emplace_back(std::make_unique<Query>()).get();
+        query->targets = targets;
+    }
     if (query->object.getCollisionShape() != shape)
     {
         freePairs(*query);
@@ -78,30 +89,52 @@ hkpPairAlgorithmCache::Query& hkpPairAlgorithmCache::beginQuery(hkpCollidable co
     return *query;
 }
 
-void hkpPairAlgorithmCache::contactPairTest(Query& query, hkpRigidBody const& body, btDispatcherInfo const& info,
+void hkpPairAlgorithmCache::contactPairTest(Query& query, hkpRigidBody const& body,
+                                            btDispatcherInfo const& info,
                                             btCollisionWorld::ContactResultCallback& callback)
 {
-    btCollisionObject const& other = *body.getBulletBody();
+    contactPairTest(query, *body.getCollidable(), *body.getBulletBody(), body.getWorld() != nullptr, info,
+                    callback);
+}
+
+void hkpPairAlgorithmCache::contactPairTest(Query& query, hkpShapePhantom const& phantom,
+                                            btDispatcherInfo const& info,
+                                            btCollisionWorld::ContactResultCallback& callback)
+{
+    std::unique_ptr<btCollisionObject>& object = m_phantomObjects[phantom.getCollidable()];
+    if (!object)
+        object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(phantom.getCollidable()->getShape()->getBulletShape());
+    object->setWorldTransform(hkpToBullet(phantom.getTransform()));
+    contactPairTest(query, *phantom.getCollidable(), *object, phantom.getWorld() != nullptr, info, callback);
+}
+
+void hkpPairAlgorithmCache::contactPairTest(Query& query, hkpCollidable const& target,
+                                            btCollisionObject const& other, bool inWorld,
+                                            btDispatcherInfo const& info,
+                                            btCollisionWorld::ContactResultCallback& callback)
+{
     btCollisionObjectWrapper a(nullptr, query.object.getCollisionShape(), &query.object,
                                query.object.getWorldTransform(), -1, -1);
     btCollisionObjectWrapper b(nullptr, other.getCollisionShape(), &other, other.getWorldTransform(), -1, -1);
-    // A body that a visit of this query took out of the world is tested once more, as the query
+    // A target that a visit of this query took out of the world is tested once more, as the query
     // listed it, but keeps nothing.
-    Pair transient{&body, other.getCollisionShape(), nullptr, true};
+    Pair transient{&target, other.getCollisionShape(), nullptr, true};
     Pair* pair = &transient;
-    if (body.getWorld())
+    if (inWorld)
     {
-        auto at = std::find_if(query.pairs.begin(), query.pairs.end(), [&](Pair const& p) { return p.body == &body; });
+        auto at = std::find_if(query.pairs.begin(), query.pairs.end(),
+                               [&](Pair const& p) { return p.target == &target; });
         if (at == query.pairs.end())
             at = query.pairs.insert(at, transient);
-        else if (at->bodyShape != other.getCollisionShape())
+        else if (at->targetShape != other.getCollisionShape())
             freePair(*at);
         pair = &*at;
     }
     if (!pair->algorithm)
     {
         pair->algorithm = m_dispatcher.findAlgorithm(&a, &b, nullptr, BT_CLOSEST_POINT_ALGORITHMS);
-        pair->bodyShape = other.getCollisionShape();
+        pair->targetShape = other.getCollisionShape();
     }
     pair->met = true;
     if (pair->algorithm)
@@ -124,42 +157,41 @@ void hkpPairAlgorithmCache::endQuery(Query& query)
     freeUnmet(query);
     if (query.forgotten)
     {
-        auto const at = std::find_if(m_queries.begin(), m_queries.end(),
+        Queries& queries = m_queries[query.targets];
+        auto const at = std::find_if(queries.begin(), queries.end(),
                                      [&](auto const& entry) { return entry.second.get() == &query; });
         freePairs(query);
-        m_queries.erase(at);
+        queries.erase(at);
     }
-}
-
-void hkpPairAlgorithmCache::forgetBody(hkpRigidBody const* body)
-{
-    for (auto& [collidable, query] : m_queries)
-    {
-        for (Pair& pair : query->pairs)
-            if (pair.body == body)
-            {
-                pair.body = nullptr;
-                pair.met = false;
-            }
-        if (!query->busy)
-            freeUnmet(*query);
-    }
-    if (body)
-        forgetCollidable(body->getCollidable());
 }
 
 void hkpPairAlgorithmCache::forgetCollidable(hkpCollidable const* collidable)
 {
-    auto const at = m_queries.find(collidable);
-    if (at == m_queries.end())
-        return;
-    if (at->second->busy)
+    for (Queries& queries : m_queries)
     {
-        at->second->forgotten = true;
-        return;
+        for (auto& [asking, query] : queries)
+        {
+            for (Pair& pair : query->pairs)
+                if (pair.target == collidable)
+                {
+                    pair.target = nullptr;
+                    pair.met = false;
+                }
+            if (!query->busy)
+                freeUnmet(*query);
+        }
+        auto const at = queries.find(collidable);
+        if (at == queries.end())
+            continue;
+        if (at->second->busy)
+            at->second->forgotten = true;
+        else
+        {
+            freePairs(*at->second);
+            queries.erase(at);
+        }
     }
-    freePairs(*at->second);
-    m_queries.erase(at);
+    m_phantomObjects.erase(collidable);
 }
 
 void hkpPairAlgorithmCache::freePair(Pair& pair)

@@ -261,7 +261,7 @@ void hkpWorld::removeNow(hkpRigidBody* body)
             if (constraint->getEntityA() == body || constraint->getEntityB() == body)
                 removeConstraintNow(constraint);
         m_contacts.forgetBody(body);
-        m_simulation->pairs.forgetBody(body);
+        m_simulation->pairs.forgetCollidable(body->getCollidable());
         for (hkpPhantom* phantom : m_phantoms)
             phantom->forgetCollidable(body->getCollidable());
         m_pendingRefilters.erase(std::remove(m_pendingRefilters.begin(), m_pendingRefilters.end(), body),

@@ -26,9 +26,9 @@ float jvrEnvironmentAcuteAngle(float angle)
 
 JVREnvironmentalAnalysisController::JVREnvironmentalAnalysisController(
     IZKUTimekeeper const& time, ZKEntityHandle const& entity, IZKPropertyMap const& variableTable,
-    IZKUMessageHandler& handler, hkpWorld& world, IZKEntityMgr const& entities, IZKErrorHandler& errors)
+    IZKUMessageHandler& handler, hkpWorld& world, IZKEntityMgr const& entities)
     : mTime(time), mEntity(entity), mHandler(handler),
-      mSampler(world, entities, errors, kStartDistance, kProbeHeight, kStepLength, kRange, kSlopeAngle,
+      mSampler(world, entities, kStartDistance, kProbeHeight, kStepLength, kRange, kSlopeAngle,
                jvrEnvironmentAcuteAngle(kSteepAngle)),
       mCurrentlyMoving(variableTable.getBool(kCurrentlyMovingToken, kJVREnvironmentNotMoving))
 {

@@ -26,7 +26,7 @@ public:
     // "CurrentlyMoving" is read from the variable table, which must outlive the controller.
     JVREnvironmentalAnalysisController(IZKUTimekeeper const& time, ZKEntityHandle const& entity,
                                        IZKPropertyMap const& variableTable, IZKUMessageHandler& handler,
-                                       hkpWorld& world, IZKEntityMgr const& entities, IZKErrorHandler& errors);
+                                       hkpWorld& world, IZKEntityMgr const& entities);
 
     void update() override;
     // Whether the first or second stretch ahead is neither missing nor level.

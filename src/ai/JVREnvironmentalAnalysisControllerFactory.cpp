@@ -6,6 +6,6 @@
 
 IZKUpdateable* JVREnvironmentalAnalysisControllerFactory::createController(Args const& args)
 {
-    return new (JVRAllocBuckets::kAI) JVREnvironmentalAnalysisController(mTime, args.entity, args.variableTable,
-                                                                         args.bus, mWorld, mEntities, mErrors);
+    return new (JVRAllocBuckets::kAI) JVREnvironmentalAnalysisController(
+        mTime, args.entity, args.variableTable, args.bus, mWorld, mEntities);
 }

@@ -2,7 +2,6 @@
 #include "ai/IJVRAISubControllerFactory.h"
 
 class IZKEntityMgr;
-class IZKErrorHandler;
 class IZKUTimekeeper;
 class hkpWorld;
 
@@ -11,8 +10,8 @@ class JVREnvironmentalAnalysisControllerFactory final : public IJVRAISubControll
 {
 public:
     JVREnvironmentalAnalysisControllerFactory(IZKUTimekeeper const& time, hkpWorld& world,
-                                              IZKEntityMgr const& entities, IZKErrorHandler& errors)
-        : mTime(time), mWorld(world), mEntities(entities), mErrors(errors)
+                                              IZKEntityMgr const& entities)
+        : mTime(time), mWorld(world), mEntities(entities)
     {
     }
 
@@ -22,5 +21,4 @@ private:
     IZKUTimekeeper const& mTime;
     hkpWorld& mWorld;
     IZKEntityMgr const& mEntities;
-    IZKErrorHandler& mErrors;
 };

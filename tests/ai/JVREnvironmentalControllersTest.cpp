@@ -28,7 +28,8 @@ public:
             ++drops;
             return;
         }
-        ZKURefCountedPtr<IZKPropertyMap> const event = static_cast<ZKPropertyMapMessage const&>(message).getVal();
+        ZKURefCountedPtr<IZKPropertyMap> const event =
+            static_cast<ZKPropertyMapMessage const&>(message).getVal();
         events.push_back(event->getInt(kAttentionEventTypeToken, -1));
     }
     int drops = 0;
@@ -90,7 +91,7 @@ TEST_F(JVREnvironmentalControllersTest, ADropAheadIsReportedAtTheSecondAgreeingS
         addGround(static_cast<float>(i), -0.5f);
     }
     JVREnvironmentalAnalysisController analysis(mStep, ZKEntityHandle(&mAnimal, &mManager), *mTable, mBus,
-                                                *mWorld.getWorld(), mManager, mReports);
+                                                *mWorld.getWorld(), mManager);
     run(analysis, 10.0f);
     EXPECT_EQ(mLog.drops, 0) << "standing still";
     mTable->setProperty(kCurrentlyMovingToken, true, kAllocBucketGeneral);
@@ -115,7 +116,7 @@ TEST_F(JVREnvironmentalControllersTest, LevelGroundIsNoChangeAndARiseFromDataIsT
         addGround(static_cast<float>(i), 0.0f);
     }
     JVREnvironmentalAnalysisController analysis(mStep, ZKEntityHandle(&mAnimal, &mManager), *mTable, mBus,
-                                                *mWorld.getWorld(), mManager, mReports);
+                                                *mWorld.getWorld(), mManager);
     mTable->setProperty(kCurrentlyMovingToken, true, kAllocBucketGeneral);
     run(analysis, 10.0f);
     EXPECT_EQ(mLog.drops, 0);

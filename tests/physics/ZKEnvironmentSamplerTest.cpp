@@ -18,8 +18,7 @@ protected:
     }
 
     // Start 0.5, probe height 1, steps of 1 out to 12; rising above 0.2 rad, steeply above 0.4.
-    ZKEnvironmentSampler mSampler{
-        *mWorld.getWorld(), mManager, mReports, 0.5f, 1.0f, 1.0f, 12.0f, 0.2f, 0.4f};
+    ZKEnvironmentSampler mSampler{*mWorld.getWorld(), mManager, 0.5f, 1.0f, 1.0f, 12.0f, 0.2f, 0.4f};
 };
 } // namespace
 
@@ -68,7 +67,8 @@ TEST_F(EnvironmentSamplerTest, SlopesAreToldApartAndNoGroundKeepsTheLastSamples)
     EXPECT_EQ(mSampler.getSurfaceProbe(1).slopeType, kSlopeRisingSteeply);
 }
 
-TEST_F(EnvironmentSamplerTest, AnObstacleTooHighToClimbEndsTheWalkWithAReport)
+// A wall is ground an animal meets in play, not a fault in the data.
+TEST_F(EnvironmentSamplerTest, AnObstacleTooHighToClimbEndsTheWalkWithoutAReport)
 {
     for (int segment = 0; segment < 7; ++segment)
     {
@@ -79,7 +79,10 @@ TEST_F(EnvironmentSamplerTest, AnObstacleTooHighToClimbEndsTheWalkWithAReport)
         addBox({3.5f, 50.0f, 0.0f, 0.0f}, {0.5f, 50.0f, 5.0f, 0.0f}, hkpMotion::MOTION_FIXED, 15);
     wall->addProperty(kSurfaceTypeProperty, hkpPropertyValue(1));
     mSampler.update({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
-    ASSERT_EQ(mReports.reports.size(), 1u);
-    EXPECT_NE(mReports.reports[0].find("Environment sampler"), std::string::npos);
+    EXPECT_TRUE(mReports.reports.empty());
+    // The walk ends at the wall: level grass up to it, nothing sampled beyond.
+    EXPECT_EQ(mSampler.getSurfaceProbe(0).slopeType, kSlopeLevel);
     EXPECT_EQ(mSampler.getSurfaceProbe(0).surfaceType, 2u);
+    EXPECT_FLOAT_EQ(mSampler.getSurfaceProbe(0).length, 2.5f);
+    EXPECT_EQ(mSampler.getSurfaceProbe(1).slopeType, kSlopeNoGround);
 }

@@ -308,7 +308,7 @@ void QXSetting::createMovement()
     {
         mEnvironmentalResponse = std::make_unique<JVREnvironmentalResponseControllerFactory>(mServices.reports);
         mEnvironmentalAnalysis = std::make_unique<JVREnvironmentalAnalysisControllerFactory>(
-            mServices.gameTime, *mServices.physicsWorld->getWorld(), *mEntities, mServices.errors);
+            mServices.gameTime, *mServices.physicsWorld->getWorld(), *mEntities);
     }
 }
 

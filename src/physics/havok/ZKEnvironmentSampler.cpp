@@ -1,14 +1,13 @@
 #include "physics/havok/ZKEnvironmentSampler.h"
 
 #include "core/math/FloatEqual.h"
-#include "core/math/IZKErrorHandler.h"
 
 #include <cmath>
 
-ZKEnvironmentSampler::ZKEnvironmentSampler(hkpWorld& world, IZKEntityMgr const& entities,
-                                           IZKErrorHandler& errors, float startDistance, float probeHeight,
-                                           float stepLength, float range, float riseAngle, float steepAngle)
-    : mRays(world, entities), mErrors(errors), mStartDistance(startDistance), mProbeHeight(probeHeight),
+ZKEnvironmentSampler::ZKEnvironmentSampler(hkpWorld& world, IZKEntityMgr const& entities, float startDistance,
+                                           float probeHeight, float stepLength, float range, float riseAngle,
+                                           float steepAngle)
+    : mRays(world, entities), mStartDistance(startDistance), mProbeHeight(probeHeight),
       mStepLength(stepLength), mRange(range), mRiseThreshold(std::tan(riseAngle) * stepLength),
       mSteepThreshold(std::tan(steepAngle) * stepLength)
 {
@@ -54,7 +53,6 @@ bool ZKEnvironmentSampler::update(ZKUVector3 const& position, ZKUVector3 const& 
     float previousHeight = position.y;
     bool first = true;
     bool walking = mStepLength > 0.0f;
-    bool tooHigh = false;
     while (walking && covered < mRange)
     {
         mHits.clear();
@@ -90,13 +88,6 @@ bool ZKEnvironmentSampler::update(ZKUVector3 const& position, ZKUVector3 const& 
         {
             if (++raises > kMaxRaises)
             {
-                if (!mReportedTooHigh)
-                {
-                    mErrors.report(
-                        "Environment sampler: the obstacle ahead is higher than the probe can climb; the "
-                        "ground beyond it is not sampled.");
-                }
-                tooHigh = true;
                 walking = false;
                 break;
             }
@@ -107,7 +98,6 @@ bool ZKEnvironmentSampler::update(ZKUVector3 const& position, ZKUVector3 const& 
         probe = probe + direction * mStepLength;
         first = false;
     }
-    mReportedTooHigh = tooHigh;
     bool const unchanged = samples == mSamples;
     mSamples = samples;
     return unchanged;

@@ -5,13 +5,11 @@
 
 #include <array>
 
-class IZKErrorHandler;
-
 // The ground ahead of an animal as up to five stretches of one slope and surface each, probed
 // straight down on the terrain layer step by step from a start distance out to a range. Where an
 // obstacle stands in the way the probe climbs over it by the probe height at a time, at most
-// kMaxRaises times per step; reaching that bound ends the walk, with a report the first time in a
-// row it happens.
+// kMaxRaises times per step; an obstacle higher than that (a cliff, a wall) ends the walk there,
+// as animals meet them in play.
 class ZKEnvironmentSampler
 {
 public:
@@ -20,9 +18,8 @@ public:
     // The height reported when a probe finds no ground.
     static constexpr float kNoGroundHeight = -1000.0f;
 
-    ZKEnvironmentSampler(hkpWorld& world, IZKEntityMgr const& entities, IZKErrorHandler& errors,
-                         float startDistance, float probeHeight, float stepLength, float range,
-                         float riseAngle, float steepAngle);
+    ZKEnvironmentSampler(hkpWorld& world, IZKEntityMgr const& entities, float startDistance,
+                         float probeHeight, float stepLength, float range, float riseAngle, float steepAngle);
 
     // Samples from position along the horizontal direction; true when the five samples are those
     // of the last update. A probe that finds no ground at all keeps the last samples and answers
@@ -41,9 +38,6 @@ private:
     int slopeOf(float height, float rise) const;
 
     ZKHavokWorldRayCast mRays;
-    IZKErrorHandler& mErrors;
-    // Set while the obstacle ahead stays too high, so an animal facing it is reported once.
-    bool mReportedTooHigh = false;
     float mStartDistance;
     float mProbeHeight;
     float mStepLength;

@@ -1,6 +1,8 @@
 // The crowded exhibit in the running program: a new game started from the crowded starting
 // instances, played from an input script on the stepped clock of scripted runs, places twenty
-// animals over the sample exhibit, and every one of them walks and is posed by its animation.
+// animals over the sample exhibit, and every one of them walks and is posed by its animation; the
+// run is frame-exact, whatever ran before it in the process and however many workers draw.
+#include "console/GXStandInDrawing.h"
 #include "console/InputScript.h"
 #include "console/VI.h"
 #include "core/math/ZKUTransform.h"
@@ -17,6 +19,7 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
+#include "render/particle/ZKRParticleMath.h"
 #include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
@@ -86,79 +89,93 @@ bool awayFromBindPose(IZKEntity const& animal, char const* bone)
     return distance(animated.getTranslation(), bind.getTranslation()) > 0.01f;
 }
 
-class CrowdedExhibitSampleDiscTest : public testing::Test
+// What a run of the crowded exhibit leaves: each animal's track, the herd's shot, and at the shot
+// each animal's place and head, by GUID.
+struct CrowdRun
 {
-protected:
-    ~CrowdedExhibitSampleDiscTest() override
-    {
-        InputScriptStandInReset();
-        std::filesystem::remove(mScript);
-    }
+    int exitCode = -1;
+    std::size_t animalsAtEnd = 0;
+    unsigned int reports = 0;
+    std::map<unsigned int, CrowdAnimalTrack> tracks;
+    GoldenPicture herd;
+    std::vector<float> posesAtShot;
+};
 
-    // Every animal of the exhibit's instance that stands in the setting, by GUID.
-    std::map<unsigned int, IZKEntity*> animals() const
+// Every animal of the exhibit's instance that stands in the setting, by GUID.
+std::map<unsigned int, IZKEntity*> animals(QXServiceLayer& services)
+{
+    std::map<unsigned int, IZKEntity*> found;
+    IZKSetting* const setting = services.getSettingManager().getSetting();
+    if (setting == nullptr)
     {
-        std::map<unsigned int, IZKEntity*> found;
-        IZKSetting* const setting = services.getSettingManager().getSetting();
-        if (setting == nullptr)
-        {
-            return found;
-        }
-        std::vector<unsigned int> guids;
-        services.getSettingManager().getInstanceDataManager().getEntityGUIDListForSetting(
-            ZKStringToken("SampleExhibit"), guids);
-        for (unsigned int const guid : guids)
-        {
-            if (IZKEntity* const entity = setting->getEntityManager()->getEntityByGUID(guid))
-            {
-                found[guid] = entity;
-            }
-        }
         return found;
     }
-
-    void writeScript(std::vector<std::string> const& lines)
+    std::vector<unsigned int> guids;
+    services.getSettingManager().getInstanceDataManager().getEntityGUIDListForSetting(
+        ZKStringToken("SampleExhibit"), guids);
+    for (unsigned int const guid : guids)
     {
-        std::ofstream out(mScript);
-        for (std::string const& line : lines)
+        if (IZKEntity* const entity = setting->getEntityManager()->getEntityByGUID(guid))
         {
-            out << line << "\n";
+            found[guid] = entity;
         }
     }
+    return found;
+}
 
+void keepPoses(std::map<unsigned int, IZKEntity*> const& herd, std::vector<float>& poses)
+{
+    for (auto const& [guid, animal] : herd)
+    {
+        ZKUTransform head;
+        animal->getAnimatedBoneTransform(ZKStringToken("Head"), head);
+        for (ZKUVector3 const& at : {animal->getWorldTranslation(), head.getTranslation()})
+        {
+            poses.insert(poses.end(), {at.x, at.y, at.z});
+        }
+    }
+}
+
+// Plays the crowded exhibit for that many frames with that many drawing workers, from a new
+// game in services of its own.
+CrowdRun runCrowd(int frames, u32 workers)
+{
+    // The pond's bubbles draw on the particles' random sequence, which the whole process shares:
+    // each run starts it afresh.
+    ZKRParticleMath::resetSeed();
+    GXStandInSetDrawingThreads(workers);
     SteppedClock const stepped{kOSStandInScriptFrameMilliseconds};
     SampleDiscServices start;
     QXServiceLayer services{start.args, start.writer, start.factoryFactory, start.serviceFactory};
-    std::filesystem::path const mScript =
-        std::filesystem::temp_directory_path() / ("zoo-crowd-" + std::to_string(getpid()) + ".txt");
-};
-
-TEST_F(CrowdedExhibitSampleDiscTest, TwentyAnimalsArePlacedAndEachWalksAndIsPosedByItsAnimation)
-{
     services.getSettingManager().getInstanceDataManager().setStartingInstancesFile(
         u"Config/Game/CrowdedExhibitStartingInstances.xml");
     // The pointer wanders over the lawn, clear of the screen's edges, where it would turn the view.
-    writeScript({"0 0 point 320 300", "500 0 point 200 320", "700 0 point 440 280"});
-    ASSERT_TRUE(InputScriptStandInLoad(mScript.string().c_str()));
+    std::filesystem::path const script =
+        std::filesystem::temp_directory_path() / ("zoo-crowd-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(script) << "0 0 point 320 300\n500 0 point 200 320\n700 0 point 440 280\n";
+    EXPECT_TRUE(InputScriptStandInLoad(script.string().c_str()));
+    std::filesystem::remove(script);
 
-    std::map<unsigned int, CrowdAnimalTrack> tracks;
-    GoldenPicture herd;
+    CrowdRun run;
     std::optional<DrawnFrames> drawn; // only the frames up to the shot are drawn
     unsigned int const base = OSStandInFramesPumped();
     CrowdFrameWatch const watch(
         services.getMessageHandler(),
         [&](int pumped)
         {
-            for (auto const& [guid, animal] : animals())
+            std::map<unsigned int, IZKEntity*> const herd = animals(services);
+            for (auto const& [guid, animal] : herd)
             {
-                auto const [at, first] = tracks.try_emplace(guid);
+                auto const [at, first] = run.tracks.try_emplace(guid);
                 CrowdAnimalTrack& track = at->second;
                 if (first)
                 {
                     track.placed = animal->getWorldTranslation();
                 }
-                track.farthest = std::max(track.farthest, distance(animal->getWorldTranslation(), track.placed));
-                track.posed = track.posed || awayFromBindPose(*animal, "Head") || awayFromBindPose(*animal, "Spine1");
+                track.farthest =
+                    std::max(track.farthest, distance(animal->getWorldTranslation(), track.placed));
+                track.posed =
+                    track.posed || awayFromBindPose(*animal, "Head") || awayFromBindPose(*animal, "Spine1");
             }
             if (pumped - static_cast<int>(base) == kHerdShotFrame - 3)
             {
@@ -166,37 +183,60 @@ TEST_F(CrowdedExhibitSampleDiscTest, TwentyAnimalsArePlacedAndEachWalksAndIsPose
             }
             if (pumped - static_cast<int>(base) == kHerdShotFrame)
             {
-                u8 const* const shown = VIStandInShownFrame(&herd.width, &herd.height);
-                herd.rgb.assign(shown, shown + static_cast<std::size_t>(herd.width) * herd.height * 3);
+                u8 const* const shown = VIStandInShownFrame(&run.herd.width, &run.herd.height);
+                run.herd.rgb.assign(shown,
+                                    shown + static_cast<std::size_t>(run.herd.width) * run.herd.height * 3);
                 drawn.reset();
+                keepPoses(herd, run.posesAtShot);
             }
         });
-    EXPECT_EQ(runGameChoosingSlotZero(services, kFrames), 0);
+    run.exitCode = runGameChoosingSlotZero(services, frames);
+    run.animalsAtEnd = animals(services).size();
+    run.reports = services.getReportCount();
+    InputScriptStandInReset();
+    GXStandInSetDrawingThreads(0);
+    return run;
+}
 
-    EXPECT_EQ(animals().size(), static_cast<std::size_t>(kAnimals)) << "every animal stands in the exhibit";
-    ASSERT_EQ(tracks.size(), static_cast<std::size_t>(kAnimals));
-    for (auto const& [guid, track] : tracks)
+TEST(CrowdedExhibitSampleDiscTest, TwentyAnimalsArePlacedAndEachWalksAndIsPosedByItsAnimation)
+{
+    CrowdRun const run = runCrowd(kFrames, 0);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.animalsAtEnd, static_cast<std::size_t>(kAnimals)) << "every animal stands in the exhibit";
+    ASSERT_EQ(run.tracks.size(), static_cast<std::size_t>(kAnimals));
+    for (auto const& [guid, track] : run.tracks)
     {
         EXPECT_GT(track.farthest, 0.5f) << "animal " << guid << " walks from where it was placed";
         EXPECT_TRUE(track.posed) << "animal " << guid << " is posed by its animation";
     }
-    // Animals walking into the rocks make the environment sampler report the obstacle it cannot
-    // climb; nothing else is reported.
-    auto const sampled = std::ranges::count_if(start.writer.lines, [](std::string const& line)
-                                               { return line.starts_with("Environment sampler: the obstacle ahead"); });
-    EXPECT_EQ(services.getReportCount(), static_cast<unsigned int>(sampled));
-    ASSERT_FALSE(herd.rgb.empty());
+    // Animals walk into the rocks, which the environment sampler takes as ground it cannot climb,
+    // not as a fault.
+    EXPECT_EQ(run.reports, 0u);
+    ASSERT_FALSE(run.herd.rgb.empty());
+    EXPECT_TRUE(matchesGolden("crowded_exhibit", run.herd, 4, 100));
     // The herd by its coats: tan pixels, red over green over blue, that neither the lawn, the sky
     // nor the rocks have. One animal covers a few hundred of them from this camera, the herd over
     // seven thousand.
     long coat = 0;
-    for (std::size_t i = 0; i + 2 < herd.rgb.size(); i += 3)
+    for (std::size_t i = 0; i + 2 < run.herd.rgb.size(); i += 3)
     {
-        int const r = herd.rgb[i];
-        int const g = herd.rgb[i + 1];
-        int const b = herd.rgb[i + 2];
+        int const r = run.herd.rgb[i];
+        int const g = run.herd.rgb[i + 1];
+        int const b = run.herd.rgb[i + 2];
         coat += r > g && g > b && r - b > 40 && r > 110 ? 1 : 0;
     }
     EXPECT_GT(coat, 5000) << "the herd's coats fill the shot";
+}
+
+// A second run in the same process, drawn by three workers, shows the same shot with every animal
+// in the same place and pose.
+TEST(CrowdedExhibitSampleDiscTest, TwoRunsInOneProcessAreFrameExactWhateverTheDrawingWorkers)
+{
+    CrowdRun const serial = runCrowd(kHerdShotFrame + 1, 0);
+    CrowdRun const drawnByWorkers = runCrowd(kHerdShotFrame + 1, 3);
+    ASSERT_FALSE(serial.herd.rgb.empty());
+    ASSERT_EQ(serial.posesAtShot.size(), static_cast<std::size_t>(kAnimals) * 6);
+    EXPECT_TRUE(serial.herd.rgb == drawnByWorkers.herd.rgb) << "the herd's shot";
+    EXPECT_EQ(serial.posesAtShot, drawnByWorkers.posesAtShot);
 }
 } // namespace

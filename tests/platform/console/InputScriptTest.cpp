@@ -2,12 +2,17 @@
 #include "console/InputScript.h"
 
 #include "console/KPAD.h"
+#include "console/OS.h"
 #include "console/WPAD.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -104,6 +109,32 @@ TEST_F(InputScriptTest, EventsReachTheRemoteAtTheirFrame)
     script.playUntil(4);
     EXPECT_EQ(drain(0).back().dpdValid, 0);
     EXPECT_TRUE(script.isFinished());
+}
+
+// A test that replays a script after other runs in the same process sees it play as the program
+// would from start-up: frame 0 is the first pump after the load.
+TEST_F(InputScriptTest, ALoadedScriptCountsItsFramesFromItsLoad)
+{
+    for (int i = 0; i < 5; ++i)
+    {
+        OSStandInPump();
+    }
+    std::filesystem::path const path =
+        std::filesystem::temp_directory_path() / ("input-script-test-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(path) << "0 0 point 320 240\n3 0 press A\n";
+    ASSERT_TRUE(InputScriptStandInLoad(path.string().c_str()));
+    std::filesystem::remove(path);
+    for (int frame = 0; frame <= 3; ++frame)
+    {
+        OSStandInPump();
+        std::vector<KPADStatus> const samples = drain(0);
+        ASSERT_EQ(samples.size(), frame == 0 || frame == 3 ? 1u : 0u) << frame;
+        if (!samples.empty())
+        {
+            EXPECT_EQ(samples.back().hold, frame == 3 ? u32{KPAD_BUTTON_A} : 0u) << frame;
+        }
+    }
+    InputScriptStandInReset();
 }
 
 TEST_F(InputScriptTest, ASwipeIsASpikeAroundTheRestingRemote)

@@ -1,6 +1,7 @@
 #include "physkit/hkBaseSystem.h"
 #include "physkit/hkPoolMemory.h"
 #include "physkit/hkThreadMemory.h"
+#include "physkit/hkpAllCdBodyPairCollector.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpCapsuleShape.h"
 #include "physkit/hkpCharacterProxy.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -168,15 +170,32 @@ public:
     }
     unsigned long chunks = 0;
 };
+
+// The kit's memory, counted, for the test's lifetime.
+class CharacterProxyMemoryTest : public testing::Test
+{
+protected:
+    CharacterProxyMemoryTest()
+    {
+        EXPECT_EQ(hkBaseSystem::init(pool, threadMemory, nullptr, nullptr), HK_SUCCESS);
+    }
+    ~CharacterProxyMemoryTest() override
+    {
+        threadMemory->removeReference();
+        pool->removeReference();
+        EXPECT_EQ(hkBaseSystem::quit(), HK_SUCCESS);
+    }
+
+    ChunkCountingPool* const pool = new ChunkCountingPool;
+    hkThreadMemory* const threadMemory =
+        new (hkSystemMalloc(sizeof(hkThreadMemory), 16)) hkThreadMemory(pool);
+};
 } // namespace
 
 // The proxy's capsule meets the floor and a rock through compound pairs, whose algorithms come with
 // memory of their own: once warm, its steps keep them and take nothing.
-TEST(CharacterProxyMemoryTest, WarmStepsTakeNoMemoryForTheProxysQueries)
+TEST_F(CharacterProxyMemoryTest, WarmStepsTakeNoMemoryForTheProxysQueries)
 {
-    auto* pool = new ChunkCountingPool;
-    auto* threadMemory = new (hkSystemMalloc(sizeof(hkThreadMemory), 16)) hkThreadMemory(pool);
-    ASSERT_EQ(hkBaseSystem::init(pool, threadMemory, nullptr, nullptr), HK_SUCCESS);
     {
         auto* world = new hkpWorld(hkpWorldCinfo());
         for (hkVector4 const& centre : {hkVector4{0.0f, -0.5f, 0.0f, 0.0f}, hkVector4{1.2f, 0.5f, 0.0f, 0.0f}})
@@ -215,7 +234,46 @@ TEST(CharacterProxyMemoryTest, WarmStepsTakeNoMemoryForTheProxysQueries)
         proxy->removeReference();
         world->removeReference();
     }
-    threadMemory->removeReference();
-    pool->removeReference();
-    EXPECT_EQ(hkBaseSystem::quit(), HK_SUCCESS);
+}
+
+// Two animals' capsules side by side ask for each other's penetrations every step, as their bumps
+// do: once warm, moving on, they keep meeting each other and take nothing.
+TEST_F(CharacterProxyMemoryTest, WarmPenetrationsBetweenPhantomsTakeNoMemory)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    auto* capsule = new hkpCapsuleShape({0.0f, kRadius, 0.0f, 0.0f}, {0.0f, 1.4f, 0.0f, 0.0f}, kRadius);
+    std::vector<hkpSimpleShapePhantom*> phantoms;
+    for (int i = 0; i < 2; ++i)
+    {
+        phantoms.push_back(new hkpSimpleShapePhantom(capsule, hkTransform::getIdentity(), 2));
+        world->addPhantom(phantoms.back());
+    }
+    capsule->removeReference();
+    hkpAllCdBodyPairCollector collector;
+    auto step = [&](int frame) {
+        for (std::size_t i = 0; i < phantoms.size(); ++i)
+        {
+            float const x = 0.01f * static_cast<float>(frame) + 0.6f * static_cast<float>(i);
+            phantoms[i]->setPosition({x, 0.0f, 0.0f, 0.0f});
+        }
+        for (hkpSimpleShapePhantom* phantom : phantoms)
+        {
+            collector.reset();
+            phantom->getPenetrations(collector);
+            ASSERT_EQ(collector.getNumHits(), 1) << "frame " << frame;
+            EXPECT_NE(collector.getHit(0).m_rootCollidableB, phantom->getCollidable());
+        }
+    };
+    for (int frame = 0; frame < 5; ++frame)
+        step(frame);
+    unsigned long const warm = pool->chunks;
+    for (int frame = 5; frame < 25; ++frame)
+        step(frame);
+    EXPECT_EQ(pool->chunks, warm);
+    for (hkpSimpleShapePhantom* phantom : phantoms)
+    {
+        world->removePhantom(phantom);
+        phantom->removeReference();
+    }
+    world->removeReference();
 }
