@@ -3,6 +3,8 @@
 #include "core/string/ZKStringToken.h"
 #include "core/xml/ZKUXMLNode.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace
