@@ -1,0 +1,187 @@
+// The program's own loop on the baked sample disc, on a stepped clock, with the exhibit's three
+// animals: start-up loads every animal family; the penguin dives into the pond, swims and idles
+// there and emerges again, the monkey climbs the tree to its perch, and each animal attends to
+// another. The picture of the first frame with the penguin in the pond and the monkey on its perch
+// is the golden "three_animals".
+#include "animation/IZKBehaviorComponent.h"
+#include "animation/behaviour/ZKHavokBehaviorComponent.h"
+#include "behaviour/hkbBehaviorGraph.h"
+#include "behaviour/hkbStateMachine.h"
+#include "behaviour/hkbUtils.h"
+#include "console/VI.h"
+#include "core/math/ZKUVector3.h"
+#include "core/message/IZKUMessageHandler.h"
+#include "core/message/ZKUListener.h"
+#include "core/message/ZKUMsg.h"
+#include "entity/IZKEntity.h"
+#include "entity/IZKEntityMgr.h"
+#include "game/app/QXServiceLayer.h"
+#include "game/app/SampleDiscServices.h"
+#include "game/app/SlotZeroChoice.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/QXSettingManager.h"
+#include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
+#include "property/value/IZKPropertyMap.h"
+#include "support/GoldenImage.h"
+#include "support/SteppedClock.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The state the graph's state machine of that name is in, by name; empty without one.
+std::string graphState(IZKEntity const& animal, char const* machineName)
+{
+    auto const* const held =
+        animal.getCheckedPointer<ZKURefCountedPtr<IZKBehaviorComponent>>(kBehaviorComponentToken);
+    auto const* const component =
+        held != nullptr ? dynamic_cast<ZKHavokBehaviorComponent const*>(held->get()) : nullptr;
+    if (component == nullptr || component->getPrimaryGraph() == nullptr)
+    {
+        return {};
+    }
+    std::vector<hkbGenerator*> nodes;
+    hkbUtils::collectNodesLeafFirst(component->getPrimaryGraph()->getRootGenerator(), 0, nodes);
+    for (hkbGenerator const* node : nodes)
+    {
+        auto const* const machine = dynamic_cast<hkbStateMachine const*>(node);
+        if (machine != nullptr && machine->getName() == machineName)
+        {
+            hkbStateMachine::StateInfo const* const state = machine->findState(machine->getCurrentStateId());
+            return state != nullptr ? state->m_name : std::string();
+        }
+    }
+    return {};
+}
+
+void noteChange(std::vector<std::string>& states, std::string const& state)
+{
+    if (!state.empty() && (states.empty() || states.back() != state))
+    {
+        states.push_back(state);
+    }
+}
+
+// What the penguin and the monkey do, sampled at every physics step once the exhibit has them.
+class SwimAndClimbWatch : public ZKUListener
+{
+public:
+    SwimAndClimbWatch(IZKUMessageHandler& bus, QXSettingManager& settings)
+        : ZKUListener(bus), mSettings(settings)
+    {
+        bus.subscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    ~SwimAndClimbWatch() override
+    {
+        getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    void processMessage(ZKUMessage const&) override
+    {
+        IZKSetting* const setting = mSettings.getSetting();
+        IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+        if (entities == nullptr)
+        {
+            return;
+        }
+        IZKEntity const* const penguin = entities->getEntity(ZKStringToken("Penguin")).getConst();
+        IZKEntity const* const monkey = entities->getEntity(ZKStringToken("Monkey")).getConst();
+        // The opening loads the exhibit again after 80 seconds, with animals of its own.
+        mFirstPenguin = mFirstPenguin == nullptr ? penguin : mFirstPenguin;
+        if (penguin != nullptr && penguin != mFirstPenguin)
+        {
+            return;
+        }
+        if (penguin != nullptr)
+        {
+            noteChange(penguinStates, graphState(*penguin, "Root"));
+            auto const table =
+                penguin->getPropertyConst<ZKURefCountedPtr<IZKPropertyMap>>(kVariableTableToken);
+            bool const inWater = table && table->getBool(kInWaterToken, false);
+            stepsInWater += inWater ? 1 : 0;
+            leftWater = leftWater || (stepsInWater > 0 && !inWater);
+        }
+        if (monkey != nullptr)
+        {
+            std::string const root = graphState(*monkey, "Root");
+            noteChange(monkeyStates, root == "Climb" ? "Climb_" + graphState(*monkey, "Climb") : root);
+            highestClimb = std::max(highestClimb, monkey->getWorldTransform().getTranslation().y);
+        }
+        if (picture.rgb.empty() && stepsInWater > 0 && !monkeyStates.empty() &&
+            monkeyStates.back() == "Climb_Perch")
+        {
+            takePicture();
+        }
+    }
+
+    std::vector<std::string> penguinStates;
+    std::vector<std::string> monkeyStates;
+    int stepsInWater = 0;
+    bool leftWater = false;
+    float highestClimb = 0.0f;
+    GoldenPicture picture;
+
+private:
+    // The frame the video output shows last.
+    void takePicture()
+    {
+        std::filesystem::path const file = std::filesystem::temp_directory_path() /
+                                           ("zk-three-animals-" + std::to_string(getpid()) + ".png");
+        EXPECT_TRUE(VIStandInWriteScreenshot(file.string().c_str()));
+        EXPECT_TRUE(readPng(file.string(), picture));
+        std::filesystem::remove(file);
+    }
+
+    QXSettingManager& mSettings;
+    IZKEntity const* mFirstPenguin = nullptr;
+};
+
+long countStartingWith(std::vector<std::string> const& lines, std::string const& prefix)
+{
+    return std::ranges::count_if(lines, [&](std::string const& line) { return line.rfind(prefix, 0) == 0; });
+}
+} // namespace
+
+TEST(ThreeAnimalsSampleDiscTest, ThePenguinSwimsTheMonkeyClimbsAndEachAttendsAnotherAnimal)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    SwimAndClimbWatch watch(services.getMessageHandler(), services.getSettingManager());
+    EXPECT_EQ(runGameChoosingSlotZero(services, 3600), 0);
+    std::vector<std::string> const& lines = start.writer.lines;
+
+    EXPECT_EQ(countStartingWith(
+                  lines, "Animal families: 11 of 11 manifests loaded [Bear, BigCat, Crocodile, Elephant, "
+                         "Gazelle, Giraffe, Koala, Monkey, Panda, Penguin, StrongHoofed]; absent []; "
+                         "templates 22"),
+              1);
+    EXPECT_GE(countStartingWith(lines, "Instances prepared: 3 animals"), 1);
+    for (char const* animal : {"Animal", "Penguin", "Monkey"})
+    {
+        EXPECT_GE(countStartingWith(lines, std::string("AI ") + animal + ": attends Animal = "), 1) << animal;
+    }
+    EXPECT_GE(countStartingWith(lines, "AI Penguin: arrived PondSpot"), 1);
+    // The penguin's graph dives into the pond from the lawn and emerges from it onto the lawn; the
+    // dive and the emergence are transitions of its route.
+    std::vector<std::string> const swimCycle{"Move", "Dive", "Move", "Idle", "Emerge", "Move"};
+    EXPECT_NE(std::ranges::search(watch.penguinStates, swimCycle).begin(), watch.penguinStates.end())
+        << ::testing::PrintToString(watch.penguinStates);
+    EXPECT_GT(watch.stepsInWater, 30) << "the penguin is in the pond";
+    EXPECT_TRUE(watch.leftWater) << "and comes out of it";
+    // The monkey takes the climbing bridge: it docks on the trunk, climbs it and holds on up there.
+    std::vector<std::string> const climb{"Move", "Climb_DockOnTrunk", "Climb_ClimbTrunk",
+                                         "Climb_DockAtTarget", "Climb_Perch"};
+    EXPECT_NE(std::ranges::search(watch.monkeyStates, climb).begin(), watch.monkeyStates.end())
+        << ::testing::PrintToString(watch.monkeyStates);
+    EXPECT_GT(watch.highestClimb, 2.3f) << "the monkey climbs the tree";
+    ASSERT_FALSE(watch.picture.rgb.empty()) << "never the penguin in the pond with the monkey up the tree";
+    EXPECT_TRUE(matchesGolden("three_animals", watch.picture, 4, 200));
+}
