@@ -44,26 +44,30 @@ namespace
 // then the milliseconds it took.
 constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
-    "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
+    "9 11 12 14 15 16 17 18 19 20 0, 3 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
-// scratching post's performance point) and the keeper of its particle effects, the three location
-// proxies the animal's perception places as its controllers are made, the instance's animal, the two
-// places of touches on the world made when the setting is activated; and the camera it is seen
-// through, its stage view.
+// scratching post's performance point and the swimmer's and the climber's places) and the keeper of
+// its particle effects, for each of the instance's three animals the three location proxies its
+// perception places as its controllers are made and the animal, the two places of touches on the
+// world made when the setting is activated; and the camera it is seen through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 22 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
-    "DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, PointOfInterestProxy, "
-    "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
+    "Setting entities: 32 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
+    "ParticlePrecacher, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Animal, "
+    "PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Penguin, PointOfInterestProxy, "
+    "LocomotionStartPointProxy, ActiveCameraProxy, Monkey, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
-// water, not a body) as the load completes, and the navigation graph they make. The animal stands on
-// its character proxy, whose capsule and bump sphere are phantoms, not bodies; its ragdoll's ten
-// bodies, named after their bones, come with its graph's first frames.
+// water, not a body) as the load completes, and the navigation graph they make. Each animal stands on
+// its character proxy, whose capsule and bump sphere are phantoms, not bodies; the ragdolls' ten
+// bodies, named after their bones, come with the graphs' first frames: the penguin's and the
+// monkey's are in by then, the tapir's not yet.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 16 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
-    "ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
+    "Setting bodies: 36 [BackLeftLeg x2, BackRightLeg x2, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
+    "Ground, GroundTrigger, Head x2, KillPlane, Neck x2, Pelvis x2, Rock01 x2, Rock02 x2, Rock03 x2, Spine x2, "
+    "Tail x2, ToyBall, ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
@@ -395,16 +399,17 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The sound manager started on the disc's three banks; headless, no device is opened.
         bool const isSound = line == "Sound: 3 banks loaded [Init, UI, Motion], 46 events, output none";
         sound += isSound ? 1 : 0;
-        // The one family manifest the disc has, with its two templates.
+        // Every family manifest of the user settings, with two templates each.
         bool const isAnimalFamilies =
-            line == "Animal families: 1 of 11 manifests loaded [StrongHoofed]; absent [Bear, BigCat, Crocodile, "
-                    "Elephant, Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 2";
+            line == "Animal families: 11 of 11 manifests loaded [Bear, BigCat, Crocodile, Elephant, Gazelle, "
+                    "Giraffe, Koala, Monkey, Panda, Penguin, StrongHoofed]; absent []; templates 22";
         animalFamilies += isAnimalFamilies ? 1 : 0;
         // The new game's star animal from the catalog, in the gallery.
         bool const isStarAnimals = line == "Star animals: 1 placed in Gallery_Repository [StrongHoofed]";
         starAnimals += isStarAnimals ? 1 : 0;
-        // The animal's AI says what it built and which states it runs (information, not reports).
-        bool const isAI = line.starts_with("AI Animal: ");
+        // The animals' AI says what it built and which states it runs (information, not reports).
+        bool const isAI =
+            line.starts_with("AI Animal: ") || line.starts_with("AI Penguin: ") || line.starts_with("AI Monkey: ");
         // The animation kit knows the engine's own graph-node classes.
         bool const isGraphNodes = line == "Behaviour graphs: 22 engine node classes registered";
         graphNodes += isGraphNodes ? 1 : 0;
@@ -414,10 +419,12 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // Loading the exhibit saves what changed, as every change of setting does.
         bool const isSaved = line.starts_with("Save game: slot 0 saved: ");
         bool const isParticles = line.starts_with("Particles: ");
-        // The animal's behaviour component sums up its frames when it ends.
-        bool const isBehaviour = line.starts_with("Behaviour Animal: full component, ");
-        // The exhibit's animal gets its own coat and model before its entity is made.
-        bool const isInstancesPrepared = line == "Instances prepared: 1 animal, 1 packfile, textures 2, models 1";
+        // Each animal's behaviour component sums up its frames when it ends.
+        bool const isBehaviour = line.starts_with("Behaviour Animal: full component, ") ||
+                                 line.starts_with("Behaviour Penguin: full component, ") ||
+                                 line.starts_with("Behaviour Monkey: full component, ");
+        // The exhibit's animals get their own coats and models before their entities are made.
+        bool const isInstancesPrepared = line == "Instances prepared: 3 animals, 1 packfile, textures 6, models 3";
         instancesPrepared += isInstancesPrepared ? 1 : 0;
         // The screens not built yet, named once.
         bool const isScreensWaiting = line.starts_with("Screens waiting: ");
@@ -1671,14 +1678,13 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
-    // Exactly the exhibit's perceivable objects, the three location proxies and the two places of
-    // touches on the world, by name.
+    // Exactly the exhibit's perceivable objects, its own three location proxies (not the other
+    // animals'), the other two animals and the two places of touches on the world, by name.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: knows "),
-              std::vector<std::string>{"AI Animal: knows 11 entities [FoodBowl, DrinkingSpot, DrinkingSpotPoint, "
-                                       "SleepingHollow, "
-                                       "ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
-                                       "LocomotionStartPointProxy, ActiveCameraProxy, TappedLocationProxy, "
-                                       "BashedLocationProxy]"});
+              std::vector<std::string>{"AI Animal: knows 15 entities [FoodBowl, PondSpot, TreePerch, DrinkingSpot, "
+                                       "DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
+                                       "PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Penguin, "
+                                       "Monkey, TappedLocationProxy, BashedLocationProxy]"});
     // Its food, water and bed each take their slot once and keep it: no later line empties or
     // changes those slots.
     std::vector<std::string> const attends = linesStartingWith(run, "AI Animal: attends ");
