@@ -207,8 +207,8 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
 }
 
 // Drawn by the program's frame renderer with the program's shadow manager: the whole exhibit, the
-// animal's skinned mesh skinned for the frame in its bind pose, the fence, rocks and animal casting
-// shadows on the ground.
+// three animals' skinned meshes skinned for the frame in their bind poses, the fence, rocks and
+// animals casting shadows on the ground.
 TEST(SampleExhibitSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInItsBindPose)
 {
     // Nothing pumps, so the clock stands still and the water shows one ripple frame on every run.
