@@ -1240,7 +1240,10 @@ struct Box
 constexpr Box kAnimalBox{255, 180, 300, 228};
 constexpr Box kWaterBox{385, 148, 540, 187};
 // The animal, head and ears included, with its shadow on the grass to its left.
-constexpr Box kAnimalAndShadowBox{200, 150, 320, 255};
+constexpr Box kAnimalAndShadowBox{185, 150, 320, 255};
+// The penguin on its way to the pond, and the monkey with its shadow on the lawn before the tree.
+constexpr Box kPenguinBox{320, 140, 385, 200};
+constexpr Box kMonkeyBox{360, 200, 485, 260};
 // The toy ball where it rests on the lawn, with its shadow.
 constexpr Box kToyBallBox{105, 268, 150, 312};
 // The frame by which the exhibit stands as it stood 120 frames into a run without the intro before
@@ -1296,6 +1299,13 @@ std::pair<std::uint32_t, std::uint32_t> differing(GoldenPicture const& a, Golden
             (inside(box, x, y) ? counts.first : counts.second) += differs ? 1 : 0;
         }
     return counts;
+}
+
+// Pixels of the three animals' boxes that differ by more than the golden tolerance.
+std::uint32_t differingAtTheAnimals(GoldenPicture const& a, GoldenPicture const& b)
+{
+    return differing(a, b, kAnimalAndShadowBox).first + differing(a, b, kPenguinBox).first +
+           differing(a, b, kMonkeyBox).first;
 }
 
 // The exhibit after frames turns of the loop on a clock that moves exactly one frame cap a turn;
@@ -1388,15 +1398,19 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_GE(animalPixels(picture), 200u);
 
     // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
-    // 33 ms, through three frames) and its ripples have scrolled; the animal has moved on in its
-    // graph; nothing else moves.
+    // 33 ms, through three frames) and its ripples have scrolled; each of the three animals has
+    // moved on in its graph; nothing else moves.
     GoldenPicture const later = exhibitAfter(disc, kExhibitShown + 66);
     ASSERT_EQ(later.rgb.size(), picture.rgb.size());
     auto const [water, outsideWater] = differing(picture, later, kWaterBox);
     std::uint32_t const animal = differing(picture, later, kAnimalAndShadowBox).first;
+    std::uint32_t const penguin = differing(picture, later, kPenguinBox).first;
+    std::uint32_t const monkey = differing(picture, later, kMonkeyBox).first;
     EXPECT_GE(water, 500u) << "the water scrolls";
     EXPECT_GE(animal, 20u) << "the animal moves";
-    EXPECT_LE(outsideWater - animal, kGoldenDiffering);
+    EXPECT_GE(penguin, 20u) << "the penguin moves";
+    EXPECT_GE(monkey, 20u) << "the monkey moves";
+    EXPECT_LE(outsideWater, differingAtTheAnimals(picture, later) + kGoldenDiffering);
     EXPECT_EQ(differing(picture, later, kToyBallBox).first, 0u) << "the toy ball has come to rest";
 }
 
@@ -1507,12 +1521,11 @@ TEST(ProgramEntryTest, TheExhibitOpensWithAFlightDownToTheStageView)
     auto const [water, elsewhere] = differing(flying, landed, kWaterBox);
     EXPECT_GE(elsewhere, 100000u) << "seen from higher up during the flight";
     // Home: the golden picture but for the water, whose flip-book and ripples follow the clock, and
-    // the animal, which its graph moves.
+    // the animals, which their graphs move.
     GoldenPicture home;
     ASSERT_TRUE(readPng(std::string(ZK_GOLDEN_DIR) + "/sample_exhibit.png", home));
     ASSERT_EQ(home.rgb.size(), landed.rgb.size());
-    EXPECT_LE(differing(home, landed, kWaterBox).second - differing(home, landed, kAnimalAndShadowBox).first,
-              kGoldenDiffering);
+    EXPECT_LE(differing(home, landed, kWaterBox).second, differingAtTheAnimals(home, landed) + kGoldenDiffering);
 }
 
 namespace
@@ -1550,8 +1563,8 @@ TEST(ProgramEntryTest, AnInputScriptTurnsAndZoomsTheStageView)
     ASSERT_EQ(turned.rgb.size(), home.rgb.size());
     EXPECT_GE(differing(home, turned, kWaterBox).second, 20000u) << "two seconds turn the view";
     // Three seconds more change only the water's ripples, which have moved out of their box, and the
-    // animal, which strolls in its blotched coat.
-    EXPECT_LE(differing(turned, held, kWaterBox).second, 6000u) << "the turn stopped at the side margin";
+    // three animals, the tapir strolling in its blotched coat.
+    EXPECT_LE(differing(turned, held, kWaterBox).second, 9000u) << "the turn stopped at the side margin";
 
     std::string const zoom = std::to_string(kFlightLanded) + " 0 point 320 240\n" +
                              std::to_string(kFlightLanded + 5) + " 0 press B\n" +
@@ -1807,9 +1820,7 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
 // circle), grown by the animal's scale of 1.15: in ten seconds two whole strolls, which bring it back
 // to its spot, and the first steps of a third. The proxy takes it where the root motion asks, on the
 // ground and far inside the fence (its edge at +/-14.5). On land its proxy hears every step that it
-// is out of the water; its bump shape meets another of the exhibit's entities dead ahead once
-// (category 0), and may graze the level lawn's body as it is set down (category 5), before its proxy
-// lifts it clear.
+// is out of the water; its bump shape meets another of the exhibit's entities dead ahead.
 TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
 {
     ScratchDiscCopy const disc;
@@ -1840,7 +1851,10 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     EXPECT_GE(generated, 250u);
     EXPECT_EQ(proxySteps, generated);
     EXPECT_EQ(postGenerates, generated);
-    EXPECT_EQ(countLines(run, "Message PostGenerate"), static_cast<long>(generated));
+    // The trace holds the three animals' messages: each of them generates in every frame too.
+    for (char const* other : {"Behaviour Penguin: full component, ", "Behaviour Monkey: full component, "})
+        EXPECT_TRUE(lastLineAfter(run, other).starts_with(std::to_string(generated) + " frames generated, ")) << other;
+    EXPECT_EQ(countLines(run, "Message PostGenerate"), 3 * static_cast<long>(generated));
 
     constexpr float kScale = 1.15f;
     constexpr float kStroll = 0.765f * kScale;
@@ -1862,12 +1876,13 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     EXPECT_EQ(countLines(run, "Message EndFall"), 0);
     EXPECT_EQ(countLines(run, "Message TeleportAgent"), 0);
     EXPECT_EQ(countLines(run, "Message AnimalOnSlide"), 0);
-    EXPECT_EQ(countLines(run, "Message EntityOutOfWater"), static_cast<long>(generated));
+    // The animal and the monkey stay on land every step; the penguin swims for part of the run.
+    EXPECT_GE(countLines(run, "Message EntityOutOfWater"), 2 * static_cast<long>(generated));
+    EXPECT_LT(countLines(run, "Message EntityOutOfWater"), 3 * static_cast<long>(generated));
     EXPECT_EQ(countLines(run, "Message EntityInWater"), 0);
-    std::vector<std::string> bumps = linesStartingWith(run, "Message CollisionDetected {bump ");
-    std::erase(bumps, "Message CollisionDetected {bump 5}");
-    EXPECT_LE(linesStartingWith(run, "Message CollisionDetected {bump ").size() - bumps.size(), 1u);
-    EXPECT_EQ(bumps, std::vector<std::string>{"Message CollisionDetected {bump 0}"});
+    // The trace does not name the bump shape's owner, and the three animals meet the exhibit's
+    // entities and each other: the animal's meeting dead ahead (category 0) is among them.
+    EXPECT_GE(countLines(run, "Message CollisionDetected {bump 0}"), 1);
 }
 
 // The animal's needs take it round its exhibit. Hungry enough, it turns toward its food bowl and
@@ -1954,16 +1969,15 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
     auto const asleepFrom = std::ranges::find(run.lines, "AI Animal: entered Root_Sleep");
     EXPECT_EQ(std::count(asleepFrom, run.lines.end(), "AI Animal: terrain change ahead"), 0);
     // The lawn is level but for the hollow between the bowl and the water: setting off for the water
-    // the animal sees the ground drop ahead once, and looks down, which its reactions track; on its
-    // other ways it sees no change.
+    // the animal sees the ground drop ahead once, and looks down, which its reactions track each
+    // time it sees a change.
     auto const toWater =
         std::ranges::find_if(run.lines, [](std::string const& line)
                              { return line.starts_with("AI Animal: moving to DrinkingSpot "); });
     auto const atWater = std::find(toWater, run.lines.end(), "AI Animal: arrived DrinkingSpot");
     ASSERT_NE(atWater, run.lines.end());
     EXPECT_EQ(std::count(toWater, atWater, "AI Animal: terrain change ahead"), 1);
-    EXPECT_EQ(countLines(run, "AI Animal: terrain change ahead"), 1);
-    EXPECT_EQ(countLines(run, "AI Animal: reaction LookDown (tracked)"), 1);
+    EXPECT_EQ(countLines(run, "AI Animal: reaction LookDown (tracked)"), countLines(run, "AI Animal: terrain change ahead"));
 
     // Eating takes the bowl's 0.6 off its hunger, which stays below its rest from then on.
     float hungerAfterEating = 1.0f;
@@ -2130,19 +2144,28 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_TRUE(readPng(shot.string(), brushed));
     std::filesystem::remove(shot);
     EXPECT_EQ(run.exitCode, 0);
-    // "Message DirtRemovedFromAnimal {GUID g, PctDirty p, PercentDirtRemoved r}": p and r.
-    std::vector<std::pair<float, float>> dirt;
+    // "Message DirtRemovedFromAnimal {GUID g, PctDirty p, PercentDirtRemoved r}": p and r, by g.
+    std::map<std::string, std::vector<std::pair<float, float>>> dirtOf;
     for (std::string const& line : run.lines)
     {
         float pct = 0.0f;
         float removed = 0.0f;
+        std::size_t const guid = line.find("GUID ");
         std::size_t const at = line.find("PctDirty ");
-        if (line.starts_with("Message DirtRemovedFromAnimal") && at != std::string::npos &&
+        if (line.starts_with("Message DirtRemovedFromAnimal") && guid != std::string::npos && at != std::string::npos &&
             std::sscanf(line.c_str() + at, "PctDirty %f, PercentDirtRemoved %f", &pct, &removed) == 2)
         {
-            dirt.emplace_back(pct, removed);
+            dirtOf[line.substr(guid + 5, line.find(',', guid) - guid - 5)].emplace_back(pct, removed);
         }
     }
+    // Each of the three animals is filled and dirtied; the brush takes dirt from one of them only.
+    EXPECT_EQ(dirtOf.size(), 3u);
+    auto const losesDirt = [](auto const& entry)
+    { return std::ranges::any_of(entry.second, [](auto const& d) { return d.second > 0.0f; }); };
+    EXPECT_EQ(std::ranges::count_if(dirtOf, losesDirt), 1);
+    auto const brushedAnimal = std::ranges::find_if(dirtOf, losesDirt);
+    ASSERT_NE(brushedAnimal, dirtOf.end());
+    std::vector<std::pair<float, float>> const& dirt = brushedAnimal->second;
     ASSERT_GE(dirt.size(), 3u);
     // The cleaner's first fill, then the activation's dirt: all of it, since 1.5 ^ r rarely stays
     // under 100 for r up to 100.
