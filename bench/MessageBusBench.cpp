@@ -1,6 +1,7 @@
 // Message dispatch on the bus: one message to 10 listeners at once, beside the same calls through
-// a vector of std::function callbacks; and a frame of 1,000 queued messages, each made by its
-// sender, dispatched to 10 listeners by update and deleted.
+// a vector of std::function callbacks; messages of 12 types in turn, each to its 10 listeners, as
+// a frame mixes them; and a frame of 1,000 queued messages, each made by its sender, dispatched to
+// 10 listeners by update and deleted.
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMessage.h"
@@ -58,6 +59,34 @@ void BM_ImmediateDispatch(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// Type ids from several registries' ranges, as a game's frame mixes them.
+constexpr unsigned int kMixedTypes[] = {1, 2, 3, 17, 65, 4001, 4002, 4065, 5001, 5002, 11001, 13001};
+
+void BM_MixedTypeDispatch(benchmark::State& state)
+{
+    ZKUMessageManager bus;
+    std::vector<std::unique_ptr<CountingListener>> listeners;
+    for (unsigned int const type : kMixedTypes)
+    {
+        for (int i = 0; i < kListeners; ++i)
+        {
+            listeners.push_back(std::make_unique<CountingListener>(i % 3, bus));
+            bus.subscribeToMessage(type, listeners.back().get());
+        }
+    }
+    std::vector<ZKUMessage> messages(std::begin(kMixedTypes), std::end(kMixedTypes));
+    for (auto _ : state)
+    {
+        for (ZKUMessage const& message : messages)
+        {
+            bus.dispatchMessage(message);
+        }
+    }
+    benchmark::DoNotOptimize(listeners.front()->received);
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(messages.size()));
+    listeners.clear();
+}
+
 void BM_StdFunctionDispatch(benchmark::State& state)
 {
     std::vector<unsigned long> received(kListeners);
@@ -96,6 +125,7 @@ void BM_QueuedFrame(benchmark::State& state)
 
 BENCHMARK(BM_ImmediateDispatch);
 BENCHMARK(BM_StdFunctionDispatch);
+BENCHMARK(BM_MixedTypeDispatch);
 BENCHMARK(BM_QueuedFrame)->Unit(benchmark::kMicrosecond);
 } // namespace
 

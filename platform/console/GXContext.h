@@ -1,6 +1,7 @@
 #pragma once
 // The graphics stand-in's one context, shared by its source files: the state mirror, the draw
 // record, the command stream and the embedded frame buffer.
+#include "console/GXHeldDraws.h"
 #include "console/GXRasteriser.h"
 #include "console/GXState.h"
 #include "console/GXTextureCache.h"
@@ -52,7 +53,15 @@ struct GXContext
 
     GXTextureCache textures;
     GXRasteriser rasteriser;
+
+    // Recording only (with drawing workers): draws wait in held until their pixels may be read.
+    bool recordOnly = false;
+    GXHeldDraws held;
+    bool displayCopyUndrawn = false; // the last display copy was made without the draws before it
 };
+
+// Hands the held draws to the drawing queue.
+void gxReleaseHeldDraws();
 
 GXContext& gxContext();
 // Counts a caller error and reports it.

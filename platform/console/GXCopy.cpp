@@ -72,6 +72,19 @@ void recordCopy(GXContext& context, GXRecordEntry::Kind kind, void* dest, u16 co
     entry.clear = clear;
 }
 
+// Draws held back are drawn before a display copy reads them, unless the copy clears every pixel
+// they drew: then nothing can read them any more, and they are dropped.
+void settleHeldDraws(GXContext& context, bool cleared)
+{
+    context.displayCopyUndrawn = cleared && !context.held.empty();
+    if (cleared)
+    {
+        context.held.drop();
+        return;
+    }
+    gxReleaseHeldDraws();
+}
+
 // The source rectangle's colours and depths into the copy's scratch as they are.
 void takeRectangle(GXContext& context, u32 left, u32 top, u32 width, u32 height)
 {
@@ -346,6 +359,7 @@ struct GXDisplayCopyJob
     u32 stride;
     u32 lines;
     bool clear;
+    bool undrawn; // its draws were dropped: there is no picture to copy, only the clear to make
 
     // Copies under the state the copy was sent with, once everything sent before it is drawn.
     static void run(GXState const* state, void const* parameters)
@@ -358,6 +372,11 @@ struct GXDisplayCopyJob
         GXContext& context = gxContext();
         u32* const colors = context.efbColor.data();
         u32* const depths = context.efbDepth.data();
+        if (undrawn)
+        {
+            clearRows(s, colors, depths, left, width, top, top + height);
+            return;
+        }
         DisplaySource const source{left,
                                    top,
                                    top + height,
@@ -412,8 +431,10 @@ void GXCopyDisp(void* dest, BOOL clear)
         return;
     }
     recordCopy(context, GXRecordEntry::kDisplayCopy, dest, s.dispCopySrc, GX_TF_RGBA8, clear != 0);
+    settleHeldDraws(context, clear != 0 && context.held.clearedBy(left, top, width, height));
     // Made by the drawing workers after everything sent before it, while the game goes on.
-    GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines, clear != 0};
+    GXDisplayCopyJob const job{static_cast<u8*>(dest), left, top, width, height, stride, lines, clear != 0,
+                               context.displayCopyUndrawn};
     gxDrawQueue().addJob(&s, context.stateRevision, &GXDisplayCopyJob::run, &job, sizeof job);
 }
 
@@ -493,6 +514,7 @@ void GXCopyTex(void* dest, BOOL clear)
         context.copyColors.resize(texels);
         context.copyDepths.resize(texels);
     }
+    gxReleaseHeldDraws(); // the copy reads what they draw
     recordCopy(context, GXRecordEntry::kTextureCopy, dest, s.texCopySrc, s.texCopyFormat, clear != 0);
     GXTextureCopyJob const job{static_cast<u8*>(dest),
                                context.textures.beginCopy(dest, s.texCopyFormat, outWidth, outHeight),

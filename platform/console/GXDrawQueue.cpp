@@ -17,9 +17,6 @@
 
 namespace
 {
-// Bands of 16 rows: small enough that the rows of a frame's busy parts spread over the workers,
-// large enough that a triangle's rows mostly stay in one band.
-constexpr u32 kBandShift = 4;
 // Primitives recorded before they are handed over unasked, so that the workers start early.
 constexpr u32 kHandOver = 32;
 // First sizes of the record; each doubles while the workers are idle when a frame needs more.
@@ -171,8 +168,6 @@ void GXDrawQueue::addJob(GXState const* state, u64 revision, Job job, void const
     command.setUp = 0;
     command.job = job;
     std::memcpy(command.jobParameters, parameters, bytes);
-    command.jobArrivals = 0;
-    command.jobDone = 0;
     flush(); // the workers start on what came before at once
 }
 
@@ -207,6 +202,10 @@ void GXDrawQueue::flush()
 
 void GXDrawQueue::finish()
 {
+    if (mBeforeFinish != nullptr)
+    {
+        mBeforeFinish();
+    }
     if (mCommandCount != 0)
     {
         drain();
@@ -232,12 +231,7 @@ void GXDrawQueue::waitDrawDone()
         return;
     }
     std::unique_lock lock(mMutex);
-    mIdle.wait(lock,
-               [&]
-               {
-                   return std::all_of(mWorkers.begin(), mWorkers.end(),
-                                      [&](auto const& worker) { return worker->done >= mDrawDoneCommands; });
-               });
+    mIdle.wait(lock, [&] { return leastDrawn() >= mDrawDoneCommands; });
 }
 
 u64 GXDrawQueue::workerCpuNanos() const
@@ -265,17 +259,16 @@ void GXDrawQueue::drain()
 {
     flush();
     std::unique_lock lock(mMutex);
-    mIdle.wait(lock,
-               [&]
-               {
-                   return std::all_of(mWorkers.begin(), mWorkers.end(),
-                                      [&](auto const& worker) { return worker->done == mPublished; });
-               });
+    mIdle.wait(lock, [&] { return leastDrawn() == mPublished; });
     for (auto& worker : mWorkers)
     {
-        worker->done = 0;
         worker->arena.clear();
     }
+    for (Band& band : mBands)
+    {
+        band.done = 0;
+    }
+    mJobScan = 0;
     mSetUpNext.store(0, std::memory_order_relaxed);
     mPublished = 0;
     ++mEpoch;
@@ -316,21 +309,32 @@ void GXDrawQueue::makeRoom(u32 vertices)
 void GXDrawQueue::run(u32 index)
 {
     Worker& worker = *mWorkers[index];
-    GXDrawTarget target{nullptr, mColors, mDepths, nullptr, nullptr, kBandShift, workers(), index};
+    // A band's target owns its rows alone: bands numbered modulo their count cover the frame buffer.
+    GXDrawTarget target{nullptr, mColors, mDepths, nullptr, nullptr, kBandShift, kBands, 0};
     std::unique_lock lock(mMutex);
     for (;;)
     {
-        mWork.wait(lock, [&] { return mStopping || mPublished > worker.done; });
+        u32 band = kBands;
+        bool job = false;
+        mWork.wait(lock, [&] { return mStopping || (job = jobReady()) || (band = bandToDraw()) != kBands; });
         if (mStopping)
         {
             return;
         }
-        u32 const from = worker.done;
-        u32 const to = mPublished;
+        if (job)
+        {
+            runJob(lock);
+            continue;
+        }
+        u32 const from = mBands[band].done;
+        u32 const to = drawLimit();
+        u32 const handedOver = mPublished;
+        mBands[band].held = true;
         lock.unlock();
+        target.band = band;
         try
         {
-            draw(worker, target, from, to);
+            draw(worker, target, from, to, handedOver);
         }
         catch (std::exception const& e)
         {
@@ -342,13 +346,22 @@ void GXDrawQueue::run(u32 index)
         }
         u64 const cpu = threadCpuNanos();
         lock.lock();
-        worker.done = to;
         worker.cpuNanos = cpu;
-        mIdle.notify_all(); // the game thread may wait for a mark within what was handed over
+        u32 const least = leastDrawn();
+        mBands[band].held = false;
+        mBands[band].done = to;
+        if (jobReady())
+        {
+            runJob(lock);
+        }
+        else if (leastDrawn() != least)
+        {
+            mIdle.notify_all(); // the game thread may wait for a mark within what was handed over
+        }
     }
 }
 
-void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
+void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to, u32 handedOver)
 {
     for (u32 i = from; i < to; ++i)
     {
@@ -357,11 +370,6 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
             throw std::bad_alloc();
         }
         Command& command = mCommands[i];
-        if (command.job != nullptr)
-        {
-            reachJob(command);
-            continue;
-        }
         target.state = &mSnapshots[command.snapshot].state;
         target.resolved = command.textures;
         if (!command.triangles)
@@ -370,32 +378,75 @@ void GXDrawQueue::draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to)
                                    command.vertexCount);
             continue;
         }
-        setUpOrTakeUp(worker, i, to);
-        if (command.setUpCount > 0 && target.ownsAnyRow(command.rowBegin, command.rowEnd))
+        setUpOrTakeUp(worker, i, handedOver);
+        if (command.setUpCount > 0)
         {
-            worker.rasteriser.fill(target, command.setUpTriangles, command.setUpCount);
+            GXTriangleArena::Bin const bin = GXTriangleArena::binOf(command.bins, target.band);
+            worker.rasteriser.fill(target, command.setUpTriangles, bin.indices, bin.count);
         }
     }
 }
 
-void GXDrawQueue::reachJob(Command& command)
+u32 GXDrawQueue::drawLimit()
 {
-    std::atomic_ref<u32> const arrivals(command.jobArrivals);
-    std::atomic_ref<u32> const done(command.jobDone);
-    // Each worker's rows drawn before it reaches the job are seen by the last one, which runs it.
-    if (arrivals.fetch_add(1, std::memory_order_acq_rel) + 1 == workers())
+    while (mJobScan < mPublished && mCommands[mJobScan].job == nullptr)
     {
-        command.job(command.snapshot != UINT32_MAX ? &mSnapshots[command.snapshot].state : nullptr,
-                    command.jobParameters);
-        {
-            std::lock_guard lock(mMutex);
-            done.store(1, std::memory_order_release);
-        }
-        mJobRun.notify_all();
-        return;
+        ++mJobScan;
     }
-    std::unique_lock lock(mMutex);
-    mJobRun.wait(lock, [&] { return done.load(std::memory_order_acquire) == 1; });
+    return mJobScan;
+}
+
+u32 GXDrawQueue::bandToDraw()
+{
+    u32 const limit = drawLimit();
+    u32 best = kBands;
+    for (u32 i = 0; i < kBands; ++i)
+    {
+        Band const& band = mBands[i];
+        if (!band.held && band.done < limit && (best == kBands || band.done < mBands[best].done))
+        {
+            best = i;
+        }
+    }
+    return best;
+}
+
+u32 GXDrawQueue::leastDrawn() const
+{
+    u32 least = UINT32_MAX;
+    for (Band const& band : mBands)
+    {
+        least = std::min(least, band.done);
+    }
+    return least;
+}
+
+bool GXDrawQueue::jobReady()
+{
+    u32 const limit = drawLimit();
+    return !mJobRunning && limit < mPublished && leastDrawn() == limit &&
+           std::none_of(std::begin(mBands), std::end(mBands), [](Band const& band) { return band.held; });
+}
+
+void GXDrawQueue::runJob(std::unique_lock<std::mutex>& lock)
+{
+    // Every band is drawn up to the job and none goes past it until it has run: it has the frame
+    // buffer to itself, and the worker that runs it sees every band's pixels through the lock.
+    u32 const index = mJobScan;
+    Command const& command = mCommands[index];
+    mJobRunning = true;
+    lock.unlock();
+    command.job(command.snapshot != UINT32_MAX ? &mSnapshots[command.snapshot].state : nullptr,
+                command.jobParameters);
+    lock.lock();
+    mJobRunning = false;
+    for (Band& band : mBands)
+    {
+        band.done = index + 1;
+    }
+    mJobScan = index + 1;
+    mWork.notify_all();
+    mIdle.notify_all();
 }
 
 void GXDrawQueue::setUpOrTakeUp(Worker& worker, u32 index, u32 to)
@@ -426,8 +477,7 @@ void GXDrawQueue::setUp(Worker& worker, u32 index)
         setUpInto(worker, command);
         command.setUpTriangles = worker.arena.triangles();
         command.setUpCount = worker.arena.count();
-        command.rowBegin = worker.arena.rowBegin();
-        command.rowEnd = worker.arena.rowEnd();
+        command.bins = command.setUpCount > 0 ? worker.arena.bin(kBandShift, kBands) : nullptr;
     }
     std::atomic_ref<u32> const ready(command.setUp);
     ready.store(1, std::memory_order_release);

@@ -1,18 +1,21 @@
 #pragma once
 // The graphics stand-in's drawing workers, which stand in for the graphics processor drawing beside
 // the CPU. The game thread records each primitive with the state it is drawn under, its vertices
-// and its textures as they were when it was sent; the workers draw what was handed over, each its
-// own bands of rows of the embedded frame buffer, every primitive in the order it was recorded, so
-// that the pixels do not depend on how many workers there are. A primitive of triangles is
-// transformed and set up once, by whichever worker takes it up first; every worker then fills
-// those of its triangles that touch its rows. The game thread waits only at
-// finish(): where the console waits for the graphics processor (GXDrawDone), before the CPU reads
-// or writes what drawing uses (copies out of the embedded frame buffer, texture memory decoded
-// again) and when the record is full. Storage grows only while the workers are idle, so that after
+// and its textures as they were when it was sent; the workers draw what was handed over band by
+// band of rows of the embedded frame buffer: a worker takes up a band nobody holds and draws every
+// primitive handed over since the band was last drawn, in the order they were recorded, so that
+// the pixels do not depend on how many workers there are and a worker the host holds up holds up
+// one band only. A primitive of triangles is transformed, set up and sorted into the bands it
+// covers once, by whichever worker takes it up first; a band then fills only its own triangles.
+// The game thread waits only at finish(): where the console waits for the graphics processor
+// (GXDrawDone), before the CPU reads or writes what drawing uses (copies out of the embedded frame
+// buffer, texture memory decoded again) and when the record is full. Storage grows only while the workers are idle, so that after
 // the first frames nothing is allocated. Work that needs the whole frame buffer drawn up to it (the
 // copy to the external frame buffer, the video interface taking the frame to show) is recorded as a
-// job: the last worker to reach it runs it while the others wait, so that the game thread goes on
-// recording the next frame while the workers draw, copy and show this one.
+// job: the worker that brings the last band up to it runs it, and no band is drawn past it before
+// it has run, so that the game thread goes on recording the next frame while the workers draw,
+// copy and show this one.
+#include "console/GXContext.h"
 #include "console/GXDrawTarget.h"
 #include "console/GXHostAllocator.h"
 #include "console/GXRasteriser.h"
@@ -65,6 +68,8 @@ public:
     void waitDrawDone();
     // Hands it over and waits until it is drawn.
     void finish();
+    // Called first by finish(), for draws the stand-in held back to be handed over before the wait.
+    void setBeforeFinish(void (*hook)()) { mBeforeFinish = hook; }
     // CPU time the workers have spent so far, and the thread that first started them, in nanoseconds.
     u64 workerCpuNanos() const;
     u64 gameThreadCpuNanos() const;
@@ -88,28 +93,39 @@ private:
         u32 setUp;
         GXRasteriser::Triangle const* setUpTriangles;
         u32 setUpCount;
-        int64_t rowBegin; // the rows the triangles cover together
-        int64_t rowEnd;
-        // A job instead of a primitive: its parameters, the workers that reached it and whether it ran,
-        // the last two through std::atomic_ref.
+        u32 const* bins; // of the triangles by band (GXTriangleArena::bin)
+        // A job instead of a primitive, with its parameters.
         Job job;
         alignas(8) unsigned char jobParameters[kMaxJobBytes];
-        u32 jobArrivals;
-        u32 jobDone;
     };
     struct Worker
     {
         std::thread thread;
         GXRasteriser rasteriser;
         GXTriangleArena arena; // the triangles this worker set up, cleared by drain()
-        u32 done = 0;     // commands drawn, under mMutex
-        u64 cpuNanos = 0; // under mMutex
+        u64 cpuNanos = 0;      // under mMutex
+    };
+    // A band of rows: the commands drawn into it and whether a worker is drawing it, under mMutex.
+    struct Band
+    {
+        u32 done = 0;
+        bool held = false;
     };
 
     void run(u32 index);
-    void draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to);
-    // The last worker to reach the job runs it; the others wait until it has run.
-    void reachJob(Command& command);
+    // Draws commands from to to (exclusive), none of them a job, into the target's band; up to
+    // handedOver, commands may be set up for other bands.
+    void draw(Worker& worker, GXDrawTarget& target, u32 from, u32 to, u32 handedOver);
+    // Where the bands stop: the first job not run yet, or the end of what was handed over.
+    u32 drawLimit();
+    // A band with commands to draw that no worker holds, the furthest behind first; kBands if none.
+    u32 bandToDraw();
+    // The fewest commands any band has drawn.
+    u32 leastDrawn() const;
+    // Whether every band has reached a job that nobody runs yet.
+    bool jobReady();
+    // Runs that job, without the lock, and lets the bands go past it.
+    void runJob(std::unique_lock<std::mutex>& lock);
     // The record's snapshot of the state, kept once for the commands recorded under it.
     u32 snapshotOf(GXState const& state, u64 revision);
     // Sets commands up, the next not taken up first, until command index is set up; when another
@@ -142,16 +158,24 @@ private:
     u64 mSnapshotRevision = 0; // of the state the last snapshot was compared with
     u32 mCommandCount = 0;
     u32 mVertexCount = 0;
+    void (*mBeforeFinish)() = nullptr;
     std::atomic<bool> mFault{false};
     std::atomic<u32> mSetUpNext{0}; // the first command no worker has taken up to set up
 
     std::mutex mMutex;
     std::condition_variable mWork;
     std::condition_variable mIdle;
-    std::condition_variable mJobRun;
     u64 mEpoch = 0;                  // drains so far: a mark of an earlier epoch is drawn
     u64 mDrawDoneEpoch = 0;          // the last mark
     u32 mDrawDoneCommands = 0;
+    // Bands of 16 rows over the whole frame buffer, the unit of work of the workers (under mMutex):
+    // small enough that a frame's busy parts spread over the workers, large enough that a
+    // triangle's rows mostly stay in one.
+    static constexpr u32 kBandShift = 4;
+    static constexpr u32 kBands = (kGXEfbHeight + (1u << kBandShift) - 1) >> kBandShift;
+    Band mBands[kBands];
+    u32 mJobScan = 0;       // commands before it hold no job that has not run
+    bool mJobRunning = false;
     u32 mPublished = 0; // commands handed over, under mMutex
     bool mStopping = false;
     u64 mStoppedCpuNanos = 0; // of workers stopped before

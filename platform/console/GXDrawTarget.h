@@ -1,8 +1,8 @@
 #pragma once
 // What one draw of the rasteriser works with: the state it is drawn under, the embedded frame
-// buffer, where its textures come from and which rows of the frame buffer it may write. A drawing
-// worker owns every workers-th band of rows, so that workers never write the same pixel and each
-// pixel sees its draws in the order they were recorded.
+// buffer, where its textures come from and which rows of the frame buffer it may write. The drawing
+// workers draw band by band of rows, one worker a band at a time, so that workers never write the
+// same pixel and each pixel sees its draws in the order they were recorded.
 #include "console/GXState.h"
 
 struct GXDecodedTexture;
@@ -17,30 +17,14 @@ struct GXDrawTarget
     // from the cache as the draw begins.
     GXDecodedTexture const* const* resolved;
     GXTextureCache* textures;
-    // Rows in bands of 1 << bandShift; this target's are the bands whose number modulo workers is
-    // worker.
+    // Rows in bands of 1 << bandShift numbered modulo bandCount; this target's are the bands
+    // numbered band, every row when bandCount is 1.
     u32 bandShift;
-    u32 workers;
-    u32 worker;
+    u32 bandCount;
+    u32 band;
 
     bool ownsRow(s64 y) const
     {
-        return workers == 1 || static_cast<u32>(y >> bandShift) % workers == worker;
-    }
-    // Whether a row from first to last (exclusive) is this target's.
-    bool ownsAnyRow(s64 first, s64 last) const
-    {
-        if (workers == 1 || last - first >= (s64{1} << bandShift) * workers)
-        {
-            return true;
-        }
-        for (s64 band = first >> bandShift; band <= (last - 1) >> bandShift; ++band)
-        {
-            if (static_cast<u32>(band) % workers == worker)
-            {
-                return true;
-            }
-        }
-        return false;
+        return bandCount == 1 || static_cast<u32>(y >> bandShift) % bandCount == band;
     }
 };

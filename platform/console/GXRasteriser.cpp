@@ -169,21 +169,15 @@ void GXRasteriser::setUp(GXDrawTarget const& target, GXPrimitive primitive, GXRe
     mArena = nullptr;
 }
 
-void GXRasteriser::fill(GXDrawTarget const& target, Triangle const* triangles, u32 count)
+void GXRasteriser::fill(GXDrawTarget const& target, Triangle const* triangles, u32 const* indices, u32 count)
 {
-    bool begun = false;
-    for (Triangle const* t = triangles; t != triangles + count; ++t)
+    if (count == 0 || !begin(target))
     {
-        if (!target.ownsAnyRow(t->rowBegin, t->rowEnd))
-        {
-            continue;
-        }
-        if (!begun && !begin(target))
-        {
-            return;
-        }
-        begun = true;
-        fillTriangle(*t);
+        return;
+    }
+    for (u32 const* i = indices; i != indices + count; ++i)
+    {
+        fillTriangle(triangles[*i]);
     }
 }
 
@@ -616,10 +610,29 @@ struct RowQuotient
     int64_t stepR; // 0 <= stepR < d
     int64_t d;
 
-    RowQuotient(int64_t value, int64_t step, int64_t divisor)
-        : q(floorDiv(value, divisor)), r(value - q * divisor), stepQ(floorDiv(step, divisor)),
-          stepR(step - stepQ * divisor), d(divisor)
+    RowQuotient(int64_t value, int64_t step, int64_t divisor) : d(divisor)
     {
+        divide(value, q, r);
+        divide(step, stepQ, stepR);
+    }
+
+    // floor(n / d) and its remainder, through a divide in double precision, which is quicker than
+    // an integer one: every edge value is far inside 2^53, so that the quotient it rounds and cuts
+    // towards zero is at most two off, which the remainder puts right.
+    void divide(int64_t n, int64_t& quotient, int64_t& remainder) const
+    {
+        quotient = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+        remainder = n - quotient * d;
+        while (remainder < 0)
+        {
+            --quotient;
+            remainder += d;
+        }
+        while (remainder >= d)
+        {
+            ++quotient;
+            remainder -= d;
+        }
     }
 
     // An edge that bounds no row: its quotient stays far outside every frame buffer.
@@ -785,16 +798,9 @@ bool GXRasteriser::setUpTriangle(ScreenVertex const& a, ScreenVertex const& b, S
 
 void GXRasteriser::fillTriangle(Triangle const& t)
 {
-    if (!mTarget->ownsAnyRow(t.rowBegin, t.rowEnd))
-    {
-        return;
-    }
     Edges const& edges = t.edges;
     int64_t const minX = t.minX;
     int64_t const maxX = t.maxX;
-    RowBounds const bounds = rowBounds(edges, t.vy, t.rowBegin);
-    RowQuotient left = bounds.left;
-    RowQuotient right = bounds.right;
     int rowCount = 0;
     GXAffineRow* const rows = mRows.data();
     // The planes are set up at the first pixel: a small triangle often covers no pixel's centre.
@@ -811,44 +817,67 @@ void GXRasteriser::fillTriangle(Triangle const& t)
         levelDepth = mZPlane.d0 == 0.0f && mZPlane.d1 == 0.0f;
         planes = true;
     };
-    auto row = [&](int64_t py) __attribute__((always_inline))
+    // Rows from up to rowEnd, all the target's: their bounds start there, as exact as if stepped
+    // from the triangle's first row.
+    auto fillRows = [&](int64_t py, int64_t const rowEnd) __attribute__((always_inline))
     {
-        int64_t const first = std::max(minX, -left.q);
-        int64_t const last = std::min(maxX, right.q + 1);
-        left.next();
-        right.next();
-        if (first >= last || !mTarget->ownsRow(py))
+        RowBounds const bounds = rowBounds(edges, t.vy, py);
+        RowQuotient left = bounds.left;
+        RowQuotient right = bounds.right;
+        auto row = [&](int64_t y) __attribute__((always_inline))
         {
-            return;
+            int64_t const first = std::max(minX, -left.q);
+            int64_t const last = std::min(maxX, right.q + 1);
+            left.next();
+            right.next();
+            if (first >= last)
+            {
+                return;
+            }
+            if (!planes)
+            {
+                setUp();
+            }
+            if (affine)
+            {
+                int const x = static_cast<int>(first);
+                rows[rowCount++] = {static_cast<int>(y), x, static_cast<int>(last),
+                                    levelDepth ? mZPlane.base : depthAt(edges, x, static_cast<int>(y))};
+            }
+            else
+            {
+                shadeRow(edges, static_cast<int>(y), static_cast<int>(first), static_cast<int>(last));
+            }
+        };
+        for (int64_t const upperEnd = std::min(bounds.switchRow, rowEnd); py < upperEnd; ++py)
+        {
+            row(py);
         }
-        if (!planes)
+        if (py < rowEnd)
         {
-            setUp();
+            (bounds.leftSwitches ? left : right) = bounds.later;
         }
-        if (affine)
+        for (; py < rowEnd; ++py)
         {
-            int const y = static_cast<int>(py);
-            int const x = static_cast<int>(first);
-            rows[rowCount++] = {y, x, static_cast<int>(last), levelDepth ? mZPlane.base : depthAt(edges, x, y)};
-        }
-        else
-        {
-            shadeRow(edges, static_cast<int>(py), static_cast<int>(first), static_cast<int>(last));
+            row(py);
         }
     };
-    int64_t py = t.rowBegin;
-    int64_t const rowEnd = t.rowEnd;
-    for (int64_t const upperEnd = std::min(bounds.switchRow, rowEnd); py < upperEnd; ++py)
+    if (mTarget->bandCount == 1)
     {
-        row(py);
+        fillRows(t.rowBegin, t.rowEnd);
     }
-    if (py < rowEnd)
+    else
     {
-        (bounds.leftSwitches ? left : right) = bounds.later;
-    }
-    for (; py < rowEnd; ++py)
-    {
-        row(py);
+        // Band by band, only the target's.
+        u32 const shift = mTarget->bandShift;
+        for (int64_t band = t.rowBegin >> shift; band <= (t.rowEnd - 1) >> shift; ++band)
+        {
+            int64_t const from = std::max(t.rowBegin, band << shift);
+            if (mTarget->ownsRow(from))
+            {
+                fillRows(from, std::min(t.rowEnd, (band + 1) << shift));
+            }
+        }
     }
     if (rowCount > 0)
     {

@@ -24,10 +24,10 @@ public:
     // the primitive's vertices and sets its triangles up into the arena, drawing nothing.
     void setUp(GXDrawTarget const& target, GXPrimitive primitive, GXRecordVertex const* vertices, u32 count,
                GXTriangleArena& out);
-    // The second half: fills the triangles set up that touch the target's rows, with the same pixels
-    // as draw().
+    // The second half: fills the triangles set up at the indices given, those that touch the
+    // target's rows, with the same pixels as draw().
     struct Triangle;
-    void fill(GXDrawTarget const& target, Triangle const* triangles, u32 count);
+    void fill(GXDrawTarget const& target, Triangle const* triangles, u32 const* indices, u32 count);
 
     // A vertex after transformation: clip position, then the attributes interpolated across a
     // primitive (two colours, eight texture coordinates s, t, q), and a bit for each clip plane it

@@ -11,6 +11,7 @@
 #include "console/GXStandInDrawing.h"
 #include "console/GXTexels.h"
 #include "console/OS.h"
+#include "console/StandInSetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -415,6 +416,7 @@ bool decodeVertex(Step const* steps, u32 count, u8 mtx, u8 const*& bytes, GXReco
     gxResetState(fresh.state);
     fresh.efbColor.assign(kGXEfbWidth * kGXEfbHeight, 0xFF000000u);
     fresh.efbDepth.assign(kGXEfbWidth * kGXEfbHeight, 0xFFFFFFu);
+    fresh.recordOnly = StandInSettingNumber("ZK_GX_RECORD_ONLY", 0, 1) != 0;
     return fresh;
 }
 
@@ -448,6 +450,14 @@ GXContext& theContext()
                                                      context.efbDepth.data()),
                                  true);
     (void)started;
+    // Held draws are handed over whenever the game thread waits for the drawing; the hook goes
+    // before the context does, as the queue may outlive it.
+    struct HeldDrawsHook
+    {
+        HeldDrawsHook() { gxDrawQueue().setBeforeFinish(&gxReleaseHeldDraws); }
+        ~HeldDrawsHook() { gxDrawQueue().setBeforeFinish(nullptr); }
+    };
+    static HeldDrawsHook const hook;
     return context;
 }
 
@@ -588,6 +598,7 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
     GXDrawQueue& queue = gxDrawQueue();
     // With workers the vertices are decoded straight into the drawing record.
     GXRecordVertex* vertices = nullptr;
+    bool const held = context.recordOnly && queue.workers() != 0;
     if (queue.workers() == 0)
     {
         context.vertices.resize(count);
@@ -595,7 +606,7 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
     }
     else
     {
-        vertices = queue.vertexRoom(count);
+        vertices = held ? context.held.vertexRoom(count) : queue.vertexRoom(count);
     }
     Step steps[GX_VA_MAX_ATTR];
     bool direct = true;
@@ -642,6 +653,11 @@ void gxDrawPrimitive(GXPrimitive primitive, GXVtxFmt fmt, u16 count, u8 const* b
     if (!knownPrimitive(primitive))
     {
         gxError("GXBegin: unknown primitive not drawn");
+        return;
+    }
+    if (held)
+    {
+        context.held.hold(context.state, context.stateRevision, textures, primitive, vertices, count);
         return;
     }
     queue.add(context.state, context.stateRevision, textures, primitive, vertices, count);
@@ -995,9 +1011,35 @@ void GXStandInReset()
     context.vertexBytes.reserve(std::size_t{0xFFFF} * sizeof(GXRecordVertex));
 }
 
+void gxReleaseHeldDraws()
+{
+    GXContext& context = gxContext();
+    if (!context.held.empty())
+    {
+        context.held.release(gxDrawQueue());
+    }
+}
+
+void GXStandInSetRecordOnly(bool on)
+{
+    gxReleaseHeldDraws();
+    gxContext().recordOnly = on;
+}
+
+bool GXStandInRecordOnly()
+{
+    return gxContext().recordOnly;
+}
+
+bool GXStandInDisplayCopyUndrawn()
+{
+    return gxContext().displayCopyUndrawn;
+}
+
 void GXStandInSetDrawingThreads(u32 count)
 {
     GXContext& context = gxContext();
+    gxReleaseHeldDraws();
     gxDrawQueue().start(std::min(count, kGXMaxDrawingThreads), context.efbColor.data(), context.efbDepth.data());
 }
 

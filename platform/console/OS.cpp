@@ -112,6 +112,7 @@ std::atomic<OSStandInReportHandler> gReportHandler{&writeReportToHost};
 
 volatile std::sig_atomic_t gTerminationRequested = 0;
 std::atomic<u32> gFramesLeft{0};
+constexpr u32 kOSStandInFramesDrawnForScreenshot = 3;
 std::atomic<bool> gFrameLimited{false};
 // Frames pumped so far: the frame numbers of input scripts.
 std::atomic<u32> gFramesPumped{0};
@@ -517,11 +518,18 @@ bool OSStandInPump()
     {
         return false;
     }
-    if (!gFrameLimited.load())
+    bool const limited = gFrameLimited.load();
+    u32 const left = gFramesLeft.load();
+    // The screenshot is of the last frame shown: of a run of known length, only its last frames need
+    // drawing when the graphics stand-in records only.
+    if (VIStandInScreenshotWanted() && (!limited || left <= kOSStandInFramesDrawnForScreenshot))
+    {
+        GXStandInSetRecordOnly(false);
+    }
+    if (!limited)
     {
         return true;
     }
-    u32 const left = gFramesLeft.load();
     if (left > 0)
     {
         gFramesLeft.store(left - 1);

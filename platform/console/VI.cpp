@@ -1,6 +1,7 @@
 #include "console/VI.h"
 
 #include "console/GXDrawQueue.h"
+#include "console/GXStandInDrawing.h"
 #include "console/OS.h"
 #include "console/StandInSetting.h"
 #include "console/StandInTrace.h"
@@ -40,6 +41,7 @@ struct Video
     // It becomes R, G, B bytes only when the window shows it or it is asked for.
     std::vector<u8> shownBytes;
     bool shownBlack = true;
+    bool shownUndrawn = false; // copied while the graphics stand-in recorded only
     VIGamma shownGamma = VI_GM_1_0;
     bool converted = true;
     std::vector<u8> shown = std::vector<u8>(kDefaultWidth * kDefaultHeight * 3, 0);
@@ -137,6 +139,11 @@ void applyGamma(Video& v)
 // The shown frame as R, G, B bytes, converted from the flushed frame when first needed.
 u8 const* shownFrame(Video& v)
 {
+    if (v.shownUndrawn && !v.shownBlack)
+    {
+        OSReport("VI: the shown frame was not drawn: the graphics stand-in records only (ZK_GX_RECORD_ONLY); "
+                 "whatever reads frames turns that off first\n");
+    }
     if (!v.converted)
     {
         v.shown.resize(static_cast<std::size_t>(v.width) * v.height * 3);
@@ -162,6 +169,10 @@ void VIInit()
     if (!v.headless && !v.window.isOpen() && !v.window.open())
     {
         v.headless = true;
+    }
+    if (v.window.isOpen())
+    {
+        GXStandInSetRecordOnly(false); // the window shows every frame
     }
 }
 
@@ -189,6 +200,7 @@ struct VIShowJob
     u32 height;
     VIGamma gamma;
     bool black;
+    bool undrawn;
 
     static void run(GXState const*, void const* parameters)
     {
@@ -200,6 +212,7 @@ struct VIShowJob
         v.width = width;
         v.height = height;
         v.shownBlack = black;
+        v.shownUndrawn = undrawn;
         if (!black)
         {
             v.shownBytes.assign(frameBuffer, frameBuffer + bytes);
@@ -230,7 +243,7 @@ void VIFlush()
         OSReport("VIFlush: frame buffer smaller than the picture, not shown\n");
         return;
     }
-    VIShowJob const job{first, bytes, width, height, v.gamma, gBlack.load()};
+    VIShowJob const job{first, bytes, width, height, v.gamma, gBlack.load(), GXStandInDisplayCopyUndrawn()};
     if (v.window.isOpen())
     {
         // The window is drawn on the game thread: it waits for the frame.
@@ -314,6 +327,11 @@ void VIStandInSetHeadless(bool headless)
 void VIStandInSetScreenshotPath(char const* path)
 {
     video().screenshotPath = path != nullptr ? path : "";
+}
+
+bool VIStandInScreenshotWanted()
+{
+    return !video().screenshotPath.empty();
 }
 
 bool VIStandInWriteScreenshot(char const* path)

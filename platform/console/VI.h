@@ -111,6 +111,7 @@ bool VIStandInIsHeadless();
 void VIStandInSetHeadless(bool headless);
 // Where the last shown frame is written when the program ends; null for nowhere.
 void VIStandInSetScreenshotPath(char const* path);
+bool VIStandInScreenshotWanted();
 // Writes the last shown frame as PNG; false, after a message on standard error, when it cannot.
 bool VIStandInWriteScreenshot(char const* path);
 // One turn of the window's events; false once the window was closed.

@@ -3,6 +3,7 @@
 #include "physkit/hkpBullet.h"
 #include "physkit/hkpCollidable.h"
 #include "physkit/hkpCollisionFilter.h"
+#include "physkit/hkpPairAlgorithmCache.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpShapePhantom.h"
 #include "physkit/hkpShape.h"
@@ -97,18 +98,19 @@ void hkpCollidableQuery::closestPoints(hkpWorld const& world, hkpCollidable cons
         return;
     hkAabb aabb;
     shape->getAabb(collidable.getTransform(), tolerance, aabb);
-    btCollisionObject query;
-    query.setCollisionShape(shape->getBulletShape());
-    query.setWorldTransform(hkpToBullet(collidable.getTransform()));
+    hkpPairAlgorithmCache& pairs = world.getPairAlgorithmCache();
+    hkpPairAlgorithmCache::Query& query =
+        pairs.beginQuery(collidable, shape->getBulletShape(), hkpToBullet(collidable.getTransform()));
     std::vector<hkpRigidBody*> bodies = std::move(tQueryBodies);
     bodiesInAabb(world, aabb, collidable.getCollisionFilterInfo(), &collidable, bodies);
     for (hkpRigidBody* body : bodies)
     {
-        PointCallback callback(&query, tolerance, *body->getCollidable(), visit);
-        world.getBulletWorld()->contactPairTest(&query, body->getBulletBody(), callback);
+        PointCallback callback(&query.object, tolerance, *body->getCollidable(), visit);
+        pairs.contactPairTest(query, *body, world.getBulletWorld()->getDispatchInfo(), callback);
         if (callback.m_stopped)
             break;
     }
+    pairs.endQuery(query);
     tQueryBodies = std::move(bodies);
 }
 

@@ -13,6 +13,7 @@
 #include "physkit/hkpPhysicsSystem.h"
 #include "physkit/hkpCollisionFilter.h"
 #include "physkit/hkpFinite.h"
+#include "physkit/hkpPairAlgorithmCache.h"
 #include "physkit/hkpPhantom.h"
 #include "physkit/hkpRigidBody.h"
 #include "physkit/hkpShapeRayCastOutput.h"
@@ -157,7 +158,8 @@ struct hkpWorld::Simulation
     };
 
     explicit Simulation(hkpWorld* world)
-        : dispatcher(&configuration, world, world->m_contacts), dynamics(world, &dispatcher, &broadPhase, &solver, &configuration)
+        : dispatcher(&configuration, world, world->m_contacts), dynamics(world, &dispatcher, &broadPhase, &solver, &configuration),
+          pairs(configuration)
     {
         filter.world = world;
         dynamics.getPairCache()->setOverlapFilterCallback(&filter);
@@ -169,6 +171,7 @@ struct hkpWorld::Simulation
     btSequentialImpulseConstraintSolver solver;
     Dynamics dynamics;
     BroadPhaseFilter filter;
+    hkpPairAlgorithmCache pairs;
 };
 
 hkpWorld::hkpWorld(hkpWorldCinfo const& info) : m_info(info), m_simulation(std::make_unique<Simulation>(this))
@@ -258,6 +261,7 @@ void hkpWorld::removeNow(hkpRigidBody* body)
             if (constraint->getEntityA() == body || constraint->getEntityB() == body)
                 removeConstraintNow(constraint);
         m_contacts.forgetBody(body);
+        m_simulation->pairs.forgetBody(body);
         for (hkpPhantom* phantom : m_phantoms)
             phantom->forgetCollidable(body->getCollidable());
         m_pendingRefilters.erase(std::remove(m_pendingRefilters.begin(), m_pendingRefilters.end(), body),
@@ -313,6 +317,7 @@ void hkpWorld::removePhantomNow(hkpPhantom* phantom)
         m_phantoms.erase(std::find(m_phantoms.begin(), m_phantoms.end(), phantom));
     for (hkpPhantom* other : m_phantoms)
         other->forgetCollidable(phantom->getCollidable());
+    m_simulation->pairs.forgetCollidable(phantom->getCollidable());
     phantom->clearOverlaps();
     phantom->setWorld(nullptr);
     phantom->removeReference();
@@ -662,6 +667,11 @@ void hkpWorld::getPenetrations(hkpCollidable const* collidable, hkpCollisionInpu
     // A phantom overlaps the phantoms it may meet too (two animals' proxies shove each other).
     if (!collector.getEarlyOut())
         hkpCollidableQuery::closestPhantomPoints(*this, *collidable, 0.0f, penetrating);
+}
+
+hkpPairAlgorithmCache& hkpWorld::getPairAlgorithmCache() const
+{
+    return m_simulation->pairs;
 }
 
 btDiscreteDynamicsWorld* hkpWorld::getBulletWorld() const

@@ -21,6 +21,7 @@ class hkpCollidable;
 class hkpCollisionFilter;
 class hkpCollisionListener;
 class hkpEntity;
+class hkpPairAlgorithmCache;
 class hkpPhantom;
 class hkpRayHitCollector;
 class hkpRigidBody;
@@ -122,6 +123,8 @@ public:
     // Internal to the kit.
     void updateAabb(hkpRigidBody* body);
     btDiscreteDynamicsWorld* getBulletWorld() const;
+    // The closest-point algorithms the world's queries keep between frames.
+    hkpPairAlgorithmCache& getPairAlgorithmCache() const;
 
 private:
     struct Simulation;

@@ -37,7 +37,7 @@ bool ZKInteractionSender::sendToSurface(IZKEntity& entity, ZKInteractionType con
         return false;
     }
     ZKURefCountedConstPtr<IZKPropertyMap> const surfaceMap =
-        mpSurfaces->getSurfacePropertyMap(static_cast<eZKSurfaceType>(surface));
+        mpSurfaces->getSurfaceProperties(static_cast<eZKSurfaceType>(surface));
     if (!surfaceMap)
     {
         return false;

@@ -12,9 +12,8 @@
 #include <cmath>
 
 ZKAStarPathfinder::ZKAStarPathfinder(ZKNavList<ZKNavShape*> const& shapes, ZKPathingNodePool* pool)
-    : mShapes(shapes), mPool(pool)
+    : mShapes(shapes), mOpen(ZKPathingNodePool::kPlannerNodeCount), mPool(pool)
 {
-    mOpen.reserve(ZKPathingNodePool::kPlannerNodeCount);
     mVetted.reserve(ZKPathingNodePool::kPlannerNodeCount);
     mResult.reserve(ZKPathingNodePool::kPlannerNodeCount);
 }
@@ -25,6 +24,39 @@ void ZKAStarPathfinder::prime(ZKPathingBias const& bias)
     float const t = 1.0f - bias.terrainPreference;
     mTerrainBias = std::fabs(t) <= kEpsilon ? kTerrainBiasFloor : t;
     mPlainCosts = bias.skipFacing;
+}
+
+void ZKAStarPathfinder::beginVisits()
+{
+    if (mVisits.size() < mShapes.size())
+    {
+        mVisits.resize(mShapes.size());
+    }
+    if (++mSearch == 0)
+    {
+        std::fill(mVisits.begin(), mVisits.end(), Visit());
+        mSearch = 1;
+    }
+}
+
+// A shape outside the list (a start the caller made itself) is not remembered: no neighbour can be it.
+void ZKAStarPathfinder::remember(ZKNavShape const& shape, ZKPathingNode* node)
+{
+    auto const index = static_cast<size_t>(shape.mIndex);
+    if (index < mShapes.size() && mShapes[index] == &shape)
+    {
+        mVisits[index] = {mSearch, node};
+    }
+}
+
+inline ZKPathingNode* ZKAStarPathfinder::knownNode(ZKNavShape const& shape) const
+{
+    auto const index = static_cast<size_t>(shape.mIndex);
+    if (index >= mShapes.size() || mShapes[index] != &shape || mVisits[index].search != mSearch)
+    {
+        return nullptr;
+    }
+    return mVisits[index].node;
 }
 
 float ZKAStarPathfinder::heuristicDistanceWithBias(ZKNavShape const& a, ZKNavShape const& b,
@@ -67,6 +99,7 @@ void ZKAStarPathfinder::getShortestRoute(ZKNavShape* start, ZKNavShape* end, ZKP
     mResult.clear();
     mOpen.clear();
     mVetted.clear();
+    beginVisits();
     mPoolExhausted = false;
     mStart = start;
     mEnd = end;
@@ -80,6 +113,7 @@ void ZKAStarPathfinder::getShortestRoute(ZKNavShape* start, ZKNavShape* end, ZKP
     first->h = heuristicDistanceWithBias(*start, *end, bias);
     first->f = first->h;
     mVetted.push_back(first);
+    remember(*start, first);
     for (NodeConnection const& connection : start->mConnections)
     {
         ZKNavShape* const neighbour = mShapes[connection.index];
@@ -94,19 +128,21 @@ void ZKAStarPathfinder::getShortestRoute(ZKNavShape* start, ZKNavShape* end, ZKP
 
 bool ZKAStarPathfinder::addNewNode(ZKPathingNode* parent, ZKNavShape* shape, ZKPathingBias const& bias)
 {
-    if (bias.animalSize > shape->mMaxAnimalSize || bias.animalSize < shape->mMinAnimalSize ||
-        nodeInVettedList(shape))
+    ZKPathingNode* const known = knownNode(*shape);
+    bool const vetted = known != nullptr && known->openSlot < 0;
+    if (bias.animalSize > shape->mMaxAnimalSize || bias.animalSize < shape->mMinAnimalSize || vetted)
     {
         return true;
     }
-    if (ZKPathingNode* const open = nodeInOpenList(shape))
+    if (known != nullptr)
     {
         float const g = parent->g + heuristicDistanceWithBias(*parent->shape, *shape, bias);
-        if (open->g > g)
+        if (known->g > g)
         {
-            open->g = g;
-            open->f = g + open->h;
-            open->parent = parent;
+            known->g = g;
+            known->f = g + known->h;
+            known->parent = parent;
+            mOpen.costLowered(known);
         }
         return true;
     }
@@ -137,7 +173,8 @@ bool ZKAStarPathfinder::addNewNode(ZKPathingNode* parent, ZKNavShape* shape, ZKP
     node->g = parent->g + edge;
     node->h = kHeuristicWeight * estimate;
     node->f = node->g + node->h;
-    mOpen.push_back(node);
+    mOpen.push(node);
+    remember(*shape, node);
     return true;
 }
 
@@ -146,15 +183,12 @@ bool ZKAStarPathfinder::buildPath(ZKNavList<ZKNavRepBridge*> const& bridges, eNa
 {
     while (!mPoolExhausted)
     {
-        if (mOpen.empty())
+        // The open list's best node (the first to arrive of equal ones) leaves it for the vetted list.
+        ZKPathingNode* const node = mOpen.popBest();
+        if (node == nullptr)
         {
             break;
         }
-        // The open list's best node (the first of equal ones) leaves it for the vetted list.
-        auto const best = std::min_element(mOpen.begin(), mOpen.end(),
-                                           [](ZKPathingNode const* a, ZKPathingNode const* b) { return a->f < b->f; });
-        ZKPathingNode* const node = *best;
-        mOpen.erase(best);
         mVetted.push_back(node);
         if (node->shape == mEnd)
         {
@@ -216,23 +250,6 @@ void ZKAStarPathfinder::buildNavigableShapeList(ZKNavList<ZKNavRepBridge*> const
                                    static_cast<int>(i));
         }
     }
-}
-
-ZKPathingNode* ZKAStarPathfinder::nodeInOpenList(ZKNavShape const* shape) const
-{
-    for (ZKPathingNode* node : mOpen)
-    {
-        if (node->shape == shape)
-        {
-            return node;
-        }
-    }
-    return nullptr;
-}
-
-bool ZKAStarPathfinder::nodeInVettedList(ZKNavShape const* shape) const
-{
-    return std::any_of(mVetted.begin(), mVetted.end(), [shape](ZKPathingNode const* n) { return n->shape == shape; });
 }
 
 int ZKAStarPathfinder::getClosestShapeToTarget() const

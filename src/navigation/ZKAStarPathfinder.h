@@ -1,6 +1,7 @@
 #pragma once
 #include "core/math/ZKUVector3.h"
 #include "navigation/ZKNavTypes.h"
+#include "navigation/ZKPathingOpenList.h"
 
 class IZKNavRoute;
 class ZKNavShape;
@@ -40,15 +41,27 @@ private:
                                  IZKNavRoute& route, ZKPathingBias const& bias);
     // False when the pool is used up.
     bool addNewNode(ZKPathingNode* parent, ZKNavShape* shape, ZKPathingBias const& bias);
-    ZKPathingNode* nodeInOpenList(ZKNavShape const* shape) const;
-    bool nodeInVettedList(ZKNavShape const* shape) const;
+    // The node this search made for shape, open or vetted; null when it has none.
+    ZKPathingNode* knownNode(ZKNavShape const& shape) const;
+    void remember(ZKNavShape const& shape, ZKPathingNode* node);
+    void beginVisits();
     int getClosestShapeToTarget() const;
     static ZKNavRepBridge* findConnectingBridge(ZKNavList<ZKNavRepBridge*> const& bridges, ZKNavShape const* a,
                                                 ZKNavShape const* b);
 
     ZKNavList<ZKNavShape*> const& mShapes;
-    ZKNavList<ZKPathingNode*> mOpen;
+    // A shape's node, found through the shape's index; stamped with the search that made it, so
+    // that a new search needs no clearing.
+    struct Visit
+    {
+        unsigned search = 0;
+        ZKPathingNode* node = nullptr;
+    };
+
+    ZKPathingOpenList mOpen;
     ZKNavList<ZKPathingNode*> mVetted;
+    ZKNavList<Visit> mVisits;
+    unsigned mSearch = 0;
     ZKNavShape* mStart = nullptr;
     ZKNavShape* mEnd = nullptr;
     ZKPathingNodePool* mPool;

@@ -2,7 +2,8 @@
 
 class ZKNavShape;
 
-// A shape reached by the search: total, travelled and weighted estimated cost, and where from.
+// A shape reached by the search: total, travelled and weighted estimated cost, and where from;
+// while open, its place in the open list's heap (-1 once out of it) and when it arrived there.
 struct ZKPathingNode
 {
     float f = 0.0f;
@@ -10,4 +11,6 @@ struct ZKPathingNode
     float h = 0.0f;
     ZKNavShape* shape = nullptr;
     ZKPathingNode* parent = nullptr;
+    int openSlot = -1;
+    unsigned arrival = 0;
 };

@@ -96,6 +96,11 @@ bool checkElevationSegmentIntersection(float elevation, ZKUVector3 a, ZKUVector3
 }
 } // namespace
 
+ZKRFrustum::ZKRFrustum()
+{
+    fillLanes();
+}
+
 ZKRFrustum::ZKRFrustum(ZKUTransform const& m)
 {
     fromTransform(m);
@@ -118,6 +123,7 @@ void ZKRFrustum::fromTransform(ZKUTransform const& m)
         float const q = component(r3, k) / component(r2, k);
         setPlane(mPlanes[kNear], r2.x, r2.y, r2.z, (r3.w + r2.w) / (1.0f - q));
         setPlane(mPlanes[kFar], -r2.x, -r2.y, -r2.z, -r2.w);
+        fillLanes();
         return;
     }
     int const k = largestAxis(r3);
@@ -126,12 +132,35 @@ void ZKRFrustum::fromTransform(ZKUTransform const& m)
     // its normal is r3's direction: it passes through the near corners on the camera's side.
     setPlane(mPlanes[kNear], r3.x, r3.y, r3.z, (r3.w + r2.w) / (1.0f + s));
     setPlane(mPlanes[kFar], -r3.x, -r3.y, -r3.z, -r2.w / s);
+    fillLanes();
+}
+
+// An int mask rather than a bool, so that the loop is vectorised at -O2.
+int ZKRFrustum::anyLaneBelow(ZKUVector3 const& centre, float offset) const
+{
+    int below = 0;
+    for (int i = 0; i < kLanes; ++i)
+    {
+        float const dist = mLanes.x[i] * centre.x + mLanes.y[i] * centre.y + mLanes.z[i] * centre.z + mLanes.d[i];
+        below |= dist + offset < 0.0f ? -1 : 0;
+    }
+    return below;
+}
+
+void ZKRFrustum::fillLanes()
+{
+    for (int i = 0; i < kPlaneCount; ++i)
+    {
+        mLanes.x[i] = mPlanes[i].getNormal().x;
+        mLanes.y[i] = mPlanes[i].getNormal().y;
+        mLanes.z[i] = mPlanes[i].getNormal().z;
+        mLanes.d[i] = mPlanes[i].getD();
+    }
 }
 
 bool ZKRFrustum::isSphereStrictlyOutside(ZKUVector3 const& centre, float radius) const
 {
-    return std::any_of(std::begin(mPlanes), std::end(mPlanes),
-                       [&](ZKUPlane const& plane) { return plane.signedDist(centre) + radius < 0.0f; });
+    return anyLaneBelow(centre, radius) != 0;
 }
 
 bool ZKRFrustum::isSphereStrictlyOutside(ZKRSphere const& sphere) const
@@ -141,8 +170,7 @@ bool ZKRFrustum::isSphereStrictlyOutside(ZKRSphere const& sphere) const
 
 bool ZKRFrustum::isSphereStrictlyInside(ZKUVector3 const& centre, float radius) const
 {
-    return std::none_of(std::begin(mPlanes), std::end(mPlanes),
-                        [&](ZKUPlane const& plane) { return plane.signedDist(centre) - radius < 0.0f; });
+    return anyLaneBelow(centre, -radius) == 0;
 }
 
 bool ZKRFrustum::isSphereStrictlyInside(ZKRSphere const& sphere) const

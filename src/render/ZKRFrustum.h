@@ -2,6 +2,8 @@
 
 #include "core/math/ZKUPlane.h"
 
+#include <limits>
+
 class ZKRAABox;
 class ZKRPointCloud;
 class ZKRSphere;
@@ -9,7 +11,7 @@ class ZKUTransform;
 
 // A view volume as six world-space planes (left, right, top, bottom, near, far) facing inwards,
 // built from a projection-and-view matrix in the console's clip convention (z from -w at the near
-// plane to 0 at the far plane). The tests stop at the first plane that decides.
+// plane to 0 at the far plane).
 class ZKRFrustum
 {
 public:
@@ -24,7 +26,7 @@ public:
         kPlaneCount
     };
 
-    ZKRFrustum() = default;
+    ZKRFrustum();
     explicit ZKRFrustum(ZKUTransform const& m);
     void fromTransform(ZKUTransform const& m);
     ZKUPlane const& getPlane(int plane) const { return mPlanes[plane]; }
@@ -55,5 +57,22 @@ public:
     bool getIntersectionForDynamicShadowBox(ZKRAABox const& box, ZKRPointCloud& cloud) const;
 
 private:
+    // The sphere tests run over all planes at once, component by component, in a width the
+    // compiler turns into vector instructions; the lanes past the six planes never decide.
+    static constexpr int kLanes = 8;
+    static constexpr float kNever = std::numeric_limits<float>::infinity();
+    struct Lanes
+    {
+        float x[kLanes] = {};
+        float y[kLanes] = {};
+        float z[kLanes] = {};
+        float d[kLanes] = {kNever, kNever, kNever, kNever, kNever, kNever, kNever, kNever};
+    };
+
+    void fillLanes();
+    // Non-zero when a plane's distance to centre plus offset is below zero.
+    int anyLaneBelow(ZKUVector3 const& centre, float offset) const;
+
     ZKUPlane mPlanes[kPlaneCount];
+    alignas(16) Lanes mLanes;
 };

@@ -28,7 +28,10 @@ void forEachElement(IZKPropertyMap const& data, ZKPropertyKey const& key, Visit 
     }
 }
 
-void readEvents(IZKPropertyMap const& data, ZKPropertyKey const& key, std::vector<ZKStringToken>& out)
+} // namespace
+
+void ZKSoundEmitterBase::readTokenList(IZKPropertyMap const& data, ZKPropertyKey const& key,
+                                       std::vector<ZKStringToken>& out)
 {
     if (data.getCheckedPointer<ZKURefCountedPtr<IZKPropertyVector>>(key) == nullptr)
     {
@@ -37,7 +40,12 @@ void readEvents(IZKPropertyMap const& data, ZKPropertyKey const& key, std::vecto
     out.clear();
     forEachElement<ZKStringToken>(data, key, [&](ZKStringToken const& name) { out.push_back(name); });
 }
-} // namespace
+
+void ZKSoundEmitterBase::readPointList(IZKPropertyMap const& data, ZKPropertyKey const& key,
+                                       std::vector<ZKUVector3>& out)
+{
+    forEachElement<ZKUVector3>(data, key, [&](ZKUVector3 const& point) { out.push_back(point); });
+}
 
 float ZKSoundEmitterBase::getListenerOcclusionValue(unsigned int listener)
 {
@@ -115,7 +123,7 @@ void ZKSoundEmitterBase::sendPositionUpdate()
 void ZKSoundEmitterBase::setListenerSoundObstructionValues(float obstruction, float occlusion,
                                                            unsigned int listener)
 {
-    mObstruction[listener] = ObstructionData{obstruction, occlusion};
+    mObstruction[listener] = ZKSoundObstructionData{obstruction, occlusion};
 }
 
 void ZKSoundEmitterBase::setEnvironmentEffect(ZKSoundEnvironmentData const& data)
@@ -194,8 +202,8 @@ void ZKSoundEmitterBase::loadDataFromPropertyMap(ZKURefCountedPtr<IZKPropertyMap
     mName = data->getStringToken(kNameToken, mName);
     mWorldPos = data->getVector3(kWorldPositionToken, mWorldPos);
     mFacingDir = data->getVector3(kDirectionVectorToken, mFacingDir);
-    readEvents(*data, kActivateEventsToken, mActivateEvents);
-    readEvents(*data, kDeactivateEventsToken, mDeactivateEvents);
+    readTokenList(*data, kActivateEventsToken, mActivateEvents);
+    readTokenList(*data, kDeactivateEventsToken, mDeactivateEvents);
     forEachElement<ZKURefCountedPtr<IZKPropertyMap>>(
         *data, kActivateSoundPropertiesToken,
         [&](ZKURefCountedPtr<IZKPropertyMap> const& property)

@@ -3,11 +3,14 @@
 #include "core/string/ZKStringToken.h"
 #include "sound/IZKSoundEmitter.h"
 #include "sound/ZKSoundEnvironmentData.h"
+#include "sound/ZKSoundObstructionData.h"
 
 #include <map>
 #include <vector>
 
+class IZKPropertyMap;
 class IZKSoundManager;
+class ZKPropertyKey;
 
 // What every emitter kind shares: its name, place and facing, its game object (the GUID it was
 // made with), the sound properties and events of its activation and deactivation, its obstruction
@@ -58,13 +61,14 @@ public:
     // Tells the sound manager where the emitter stands without moving it.
     void sendPositionUpdate();
 
-private:
-    struct ObstructionData
-    {
-        float obstruction = 0.0f;
-        float occlusion = 0.0f;
-    };
+protected:
+    // The string tokens, or the vectors, of the list under key, in order; an absent list leaves out
+    // as it was.
+    static void readTokenList(IZKPropertyMap const& data, ZKPropertyKey const& key, std::vector<ZKStringToken>& out);
+    static void readPointList(IZKPropertyMap const& data, ZKPropertyKey const& key, std::vector<ZKUVector3>& out);
+    IZKSoundManager& getSoundManager() const { return mSound; }
 
+private:
     void activate();
     void deactivate();
 
@@ -75,7 +79,7 @@ private:
     std::vector<SoundPropertyData> mActivationProperties;
     std::vector<ZKStringToken> mActivateEvents;
     std::vector<ZKStringToken> mDeactivateEvents;
-    std::map<unsigned int, ObstructionData> mObstruction;
+    std::map<unsigned int, ZKSoundObstructionData> mObstruction;
     std::vector<ZKSoundEnvironmentData> mEnvironmentEffects;
     unsigned int mGUID;
     bool mActive = false;

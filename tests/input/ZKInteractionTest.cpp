@@ -20,7 +20,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyValue.h"
-#include "sound/ZKSurfaceTypeAttributeMapper.h"
+#include "support/SurfaceMapperWithData.h"
 
 #include <gtest/gtest.h>
 
@@ -135,27 +135,16 @@ TEST_F(InteractionTest, ResponsesAnswerTheirModeAndWriteThePlayerAndTheParameter
     EXPECT_FALSE(finderOp.operateOnEnt(*b));
 }
 
-// Surface type 3 answers through its own map; the others have none.
-class InteractionTestSurfaces : public ZKSurfaceTypeAttributeMapper
-{
-public:
-    ZKPropertyValue const& getSurfaceProperty(eZKSurfaceType, ZKPropertyKey const&) const override
-    {
-        return ZKPropertyValue::getNullProperty();
-    }
-    ZKURefCountedConstPtr<IZKPropertyMap> getSurfacePropertyMap(eZKSurfaceType surface) const override
-    {
-        return static_cast<int>(surface) == 3 ? ZKURefCountedConstPtr<IZKPropertyMap>(map) : nullptr;
-    }
-    ZKURefCountedPtr<IZKPropertyMap> map;
-};
-
 TEST_F(InteractionTest, AnInteractionOnASurfaceAlsoReachesTheSurfacesResponses)
 {
-    InteractionTestSurfaces surfaces;
-    surfaces.map = makeEntity("Grass", 0, {{"general", {"Activate"}}});
+    // Surface type 3 answers through its own map; the others have none.
+    ZKURefCountedPtr<IZKPropertyMap> const data = newMap();
+    data->setProperty(ZKPropertyKey(ZKStringToken("Foliage")),
+                      ZKURefCountedPtr<IZKPropertyMap>(makeEntity("Grass", 0, {{"general", {"Activate"}}})),
+                      kAllocBucketGeneral);
+    SurfaceMapperWithData surfaces(data);
     ZKURefCountedPtr<ZKEntity> const a = makeEntity("A", 7, {{"general", {"Deactivate"}}});
-    ZKInteractionSender sender(mode, 0, &surfaces);
+    ZKInteractionSender sender(mode, 0, &surfaces.mapper);
     ZKURefCountedPtr<IZKPropertyMap> const parameters = newMap();
     // Surface 0 ("Invalid") reaches the entity only, which has no response here.
     EXPECT_FALSE(sender.sendInteractionToEntity(*a, ZKInteractionType::Activate, parameters));

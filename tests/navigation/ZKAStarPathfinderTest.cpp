@@ -171,3 +171,46 @@ TEST_F(ZKAStarPathfinderTest, LongSearchesStopAtThePoolsAndTheRoutesStock)
     mRoute.resetRoute();
     EXPECT_TRUE(std::none_of(longRow.begin(), longRow.end(), [](ZKNavShape const* s) { return s->mRouteMark; }));
 }
+
+TEST_F(ZKAStarPathfinderTest, EqualCostsAreSettledInTheOrderTheShapesWereReached)
+{
+    // A 6 x 6 grid close enough for diagonal neighbours, with a wall across the middle: mirror-image
+    // paths cost exactly the same, so the route shows which of equal nodes the search took first.
+    std::vector<ZKNavShape*> grid;
+    for (int i = 0; i < 36; ++i)
+    {
+        grid.push_back(
+            add({.centre = {1.3f * static_cast<float>(i % 6), 0, 1.3f * static_cast<float>(i / 6)}}));
+    }
+    for (int wall : {14, 15, 20, 21})
+    {
+        grid[wall]->mMaxAnimalSize = -1;
+    }
+    regenerate();
+    struct Case
+    {
+        int start, goal;
+        bool skipFacing;
+        std::vector<int> route;
+    } const cases[] = {
+        {0, 35, true, {0, 7, 8, 9, 16, 23, 29, 35}},  {0, 35, false, {0, 7, 13, 19, 26, 33, 34, 35}},
+        {5, 30, true, {5, 10, 9, 8, 13, 18, 24, 30}}, {2, 33, true, {2, 9, 16, 22, 27, 33}},
+        {12, 17, false, {12, 13, 8, 9, 16, 17}},
+    };
+    for (Case const& c : cases)
+    {
+        ZKPathingBias bias;
+        bias.reserveShapes = false;
+        bias.skipFacing = c.skipFacing;
+        bias.facing = ZKUVector3(0, 0, 1);
+        EXPECT_EQ(search(grid[c.start], grid[c.goal], bias), kNavPathFound);
+        std::vector<int> route;
+        for (ZKBaseNavShape const* shape : routeSources())
+        {
+            route.push_back(static_cast<int>(std::find(grid.begin(), grid.end(), shape) - grid.begin()));
+        }
+        EXPECT_EQ(route, c.route) << c.start << " to " << c.goal;
+        mRoute.resetRoute();
+        mPool.resetPosition();
+    }
+}

@@ -113,10 +113,12 @@ public:
     unsigned int getConstraintCount() const override { return 0; }
     hkpConstraintInstance* getConstraintInstance(unsigned int) const override { return nullptr; }
     float getVolume() const override { return 0.0f; }
-    ZKUVector3 getAABBHalfExtents() const override { return {}; }
+    ZKUVector3 getAABBHalfExtents() const override { return halfExtents; }
     hkaRagdollInstance* getRagdollInstance() const override { return ragdoll; }
 
     std::vector<hkpRigidBody*> bodies;
+    // The scene's size, for the overlap queries; none by default.
+    ZKUVector3 halfExtents;
     hkaRagdollInstance* ragdoll = nullptr;
 };
 

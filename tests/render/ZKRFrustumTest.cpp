@@ -182,3 +182,34 @@ TEST(ZKRFrustumTest, AStaticShadowBoxInsideTheViewGivesItsCorners)
     corners = box;
     EXPECT_EQ(cloud.getPoints(), corners.getPoints());
 }
+
+TEST(ZKRFrustumTest, SphereTestsAgreeWithTheirPlanesWhicheverWayTheFrustumWasMade)
+{
+    // A frustum set again keeps no trace of its earlier planes.
+    ZKRFrustum reused = orthographic();
+    Mtx44 m;
+    C_MTXFrustum(m, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 100.0f);
+    reused.fromTransform(fromRows(m));
+    for (ZKRFrustum const& frustum : {ZKRFrustum(), perspective(), orthographic(), reused})
+    {
+        for (int i = 0; i < 343; ++i)
+        {
+            ZKUVector3 const centre(2.0f * static_cast<float>(i % 7 - 3),
+                                    2.0f * static_cast<float>(i / 7 % 7 - 3),
+                                    -3.0f * static_cast<float>(i / 49));
+            for (float radius : {0.0f, 0.5f, 3.0f})
+            {
+                bool outside = false;
+                bool crossing = false;
+                for (int plane = 0; plane < ZKRFrustum::kPlaneCount; ++plane)
+                {
+                    float const dist = frustum.getPlane(plane).signedDist(centre);
+                    outside = outside || dist + radius < 0.0f;
+                    crossing = crossing || dist - radius < 0.0f;
+                }
+                EXPECT_EQ(frustum.isSphereStrictlyOutside(centre, radius), outside) << i << " r " << radius;
+                EXPECT_EQ(frustum.isSphereStrictlyInside(centre, radius), !crossing) << i << " r " << radius;
+            }
+        }
+    }
+}

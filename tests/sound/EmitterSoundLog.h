@@ -65,7 +65,11 @@ public:
         add("no environment on " + std::to_string(guid));
     }
 
+    ZKUVector3 const& getListenerPosition() const override { return listener; }
+
     void add(std::string line) { lines.push_back(std::move(line)); }
+
+    ZKUVector3 listener{0.0f, 0.0f, 0.0f};
 
     std::vector<std::string> lines;
     std::vector<std::unique_ptr<ZKUMessage>> finished;

@@ -18,7 +18,9 @@
 #include "sound/SoundTestFrameTime.h"
 #include "sound/ZKSoundEmitterFactory.h"
 #include "sound/ZKSoundMgrNull.h"
+#include "sound/ZKSoundAreaEmitter.h"
 #include "sound/ZKSoundSpotEmitter.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +102,8 @@ protected:
     ZKUGUIDGenerator mGUIDs{0};
     EmitterSoundLog mSound{mGUIDs};
     SoundTestFrameTime mTime;
-    ZKSoundEmitterFactory const mFactory;
+    RecordingErrorHandler mErrors;
+    ZKSoundEmitterFactory const mFactory{&mErrors};
     ZKSoundEmitterManager mEmitters{mSound, mBus, mGUIDs, mFactory, mTime};
 };
 
@@ -130,13 +133,18 @@ TEST_F(ZKSoundEmitterTest, ASpotEmitterFromDataIsPlacedAtOnceAndActivatesOnce)
     EXPECT_FALSE(bare->isSupposedToReceiveObstructionUpdates());
     EXPECT_TRUE(mSound.lines.empty());
 
-    // Only spot emitters are made: other types, no type and no data give none.
-    ZKURefCountedPtr<IZKPropertyMap> area = spotData("Meadow");
-    area->setProperty(kTypeToken, ZKStringToken("AreaEmitter"), kAllocBucketGeneral);
-    EXPECT_EQ(mFactory.createEmitterFromPropertyMap(area, mSound, mEmitters, mGUIDs), nullptr);
+    // Another type or none makes no emitter, with a report; no data, none and no report; only spot
+    // emitters are made without data.
+    ZKURefCountedPtr<IZKPropertyMap> other = spotData("Meadow");
+    other->setProperty(kTypeToken, ZKStringToken("ConeEmitter"), kAllocBucketGeneral);
+    EXPECT_EQ(mFactory.createEmitterFromPropertyMap(other, mSound, mEmitters, mGUIDs), nullptr);
     EXPECT_EQ(mFactory.createEmitterFromPropertyMap(newMap(), mSound, mEmitters, mGUIDs), nullptr);
     EXPECT_EQ(mFactory.createEmitterFromPropertyMap(nullptr, mSound, mEmitters, mGUIDs), nullptr);
     EXPECT_EQ(mFactory.createEmitterFromTypeName("LinearEmitter", mSound, mGUIDs), nullptr);
+    EXPECT_EQ(mErrors.reports,
+              (std::vector<std::string>{
+                  "Sound emitter \"Meadow\" (type \"ConeEmitter\"): unknown emitter \"Type\"; no emitter made",
+                  "Sound emitter \"\" (type \"\"): unknown emitter \"Type\"; no emitter made"}));
 }
 
 TEST_F(ZKSoundEmitterTest, EachFrameEveryEmitterSendsItsObstructionAndItsOneEnvironment)
@@ -250,5 +258,113 @@ TEST_F(ZKSoundEmitterTest, OneTimeEmittersComeBackToThePoolsEndWhenTheirSoundEnd
     EXPECT_EQ(lent.front(), "OneTimeUseSpotEmitter2");
     EXPECT_EQ(lent.back(), "OneTimeUseSpotEmitter1");
     EXPECT_EQ(mEmitters.getOneUseSoundEmitter(), nullptr) << "the 51st loan";
+}
+// An area over the box 10 +- (2, 0, 1) with the given delays, limit and sounds.
+ZKURefCountedPtr<IZKPropertyMap> areaData(ZKURefCountedPtr<IZKPropertyMap> data, float minDelay, float maxDelay,
+                                          int limit, ZKURefCountedPtr<IZKPropertyVector> sounds)
+{
+    data->setProperty(kTypeToken, ZKStringToken("AreaEmitter"), kAllocBucketGeneral);
+    data->setProperty(kNameToken, ZKStringToken("Meadow"), kAllocBucketGeneral);
+    data->setProperty(kWorldPositionToken, ZKUVector3(10.0f, 0.0f, 0.0f), kAllocBucketGeneral);
+    data->setProperty(kSoundXYZDimensionsToken, ZKUVector3(-2.0f, 0.0f, 1.0f), kAllocBucketGeneral);
+    data->setProperty(kSoundMinDelayToken, minDelay, kAllocBucketGeneral);
+    data->setProperty(kSoundMaxDelayToken, maxDelay, kAllocBucketGeneral);
+    data->setProperty(kMaxSimultaneousSoundsToken, limit, kAllocBucketGeneral);
+    data->setProperty(kListOfSoundsToken, sounds, kAllocBucketGeneral);
+    return data;
+}
+
+TEST_F(ZKSoundEmitterTest, AnAreaSpawnsItsSoundsInItsBoxThroughOneTimeEmittersWithinItsLimit)
+{
+    // A maximum below the minimum is the minimum; a limit of 0 is 1.
+    std::unique_ptr<IZKSoundEmitter> const area(mFactory.createEmitterFromPropertyMap(
+        areaData(newMap(), 5.0f, 2.0f, 0, names({"Play_Chirp", "Play_Tweet"})), mSound, mEmitters, mGUIDs));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getType(), 2);
+    EXPECT_FALSE(area->isSupposedToReceiveObstructionUpdates());
+    auto const& typed = static_cast<ZKSoundAreaEmitter const&>(*area);
+    EXPECT_EQ(typed.getSpawnDelay(), 5.0f);
+    EXPECT_EQ(typed.getMaxSimultaneousSounds(), 1u);
+    mSound.lines.clear();
+    area->emitSound(ZKStringToken("Play_Never"));
+    EXPECT_TRUE(mSound.lines.empty()) << "its own game object plays nothing";
+
+    area->update(5.0f);
+    EXPECT_TRUE(mSound.lines.empty()) << "not before the delay is exceeded";
+    area->update(0.01f);
+    ASSERT_EQ(mSound.finished.size(), 1u);
+    std::string const played = mSound.lines.back();
+    EXPECT_TRUE(played.rfind("play Play_Chirp at ", 0) == 0 || played.rfind("play Play_Tweet at ", 0) == 0)
+        << played;
+    IZKSoundEmitter const* const loaned = mEmitters.getEmitterGroupConst(ZKSoundEmitterManager::getOneTimeGroup())
+                                              ->begin()
+                                              ->second;
+    ZKUVector3 const at = loaned->getWorldPos();
+    EXPECT_TRUE(at.x >= 8.0f && at.x <= 12.0f && at.y == 0.0f && at.z >= -1.0f && at.z <= 1.0f);
+
+    // One sound at a time: the next spawn falls due but is skipped until the first one ends.
+    area->update(5.01f);
+    EXPECT_EQ(mSound.finished.size(), 1u);
+    mBus.dispatchMessage(*mSound.finished.front());
+    area->update(5.01f);
+    EXPECT_EQ(mSound.finished.size(), 2u);
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
+TEST_F(ZKSoundEmitterTest, DataThatCannotSoundIsReportedAndStaysSilentOrStill)
+{
+    std::unique_ptr<IZKSoundEmitter> const area(mFactory.createEmitterFromPropertyMap(
+        areaData(newMap(), 0.0f, 0.0f, 2, names({})), mSound, mEmitters, mGUIDs));
+    ASSERT_NE(area, nullptr);
+    area->update(1.0f);
+    EXPECT_TRUE(mSound.finished.empty());
+    EXPECT_EQ(mEmitters.getFreeOneTimeEmitterCount(), 50u);
+
+    ZKURefCountedPtr<IZKPropertyMap> line = spotData("Fence");
+    line->setProperty(kTypeToken, ZKStringToken("LinearEmitter"), kAllocBucketGeneral);
+    std::unique_ptr<IZKSoundEmitter> const still(mFactory.createEmitterFromPropertyMap(line, mSound, mEmitters, mGUIDs));
+    ASSERT_NE(still, nullptr);
+    mSound.listener = ZKUVector3(-30.0f, 0.0f, 0.0f);
+    still->update(1.0f);
+    EXPECT_EQ(still->getWorldPos().x, 4.0f);
+    EXPECT_EQ(mErrors.reports,
+              (std::vector<std::string>{
+                  "Sound emitter \"Meadow\" (type \"AreaEmitter\"): an area emitter without \"ListOfSounds\" spawns nothing",
+                  "Sound emitter \"Fence\" (type \"LinearEmitter\"): a linear emitter needs two \"SoundEmitterDataPoints\" or "
+                  "more to move"}));
+}
+
+TEST_F(ZKSoundEmitterTest, ALinearEmitterMovesTwiceASecondToTheLinesPointNearestTheListener)
+{
+    ZKURefCountedPtr<IZKPropertyMap> data = spotData("Fence");
+    data->setProperty(kTypeToken, ZKStringToken("LinearEmitter"), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyVector> points(new ZKPropertyVector);
+    for (ZKUVector3 const& point : {ZKUVector3(0.0f, 0.0f, 0.0f), ZKUVector3(10.0f, 0.0f, 0.0f),
+                                    ZKUVector3(10.0f, 0.0f, 10.0f), ZKUVector3(20.0f, 0.0f, 10.0f),
+                                    ZKUVector3(20.0f, 0.0f, 20.0f)})
+    {
+        points->addProperty(kPropertyType_vector3,
+                            ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, point));
+    }
+    data->setProperty(kSoundEmitterDataPointsToken, points, kAllocBucketGeneral);
+    std::unique_ptr<IZKSoundEmitter> const line(mFactory.createEmitterFromPropertyMap(data, mSound, mEmitters, mGUIDs));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->getType(), 3);
+    EXPECT_TRUE(line->isSupposedToReceiveObstructionUpdates());
+
+    // Beside the third segment, (10 0 10) to (20 0 10).
+    mSound.listener = ZKUVector3(14.0f, 3.0f, 12.0f);
+    line->update(0.5f);
+    EXPECT_EQ(line->getWorldPos().x, 4.0f) << "not before half a second is exceeded";
+    line->update(0.01f);
+    EXPECT_EQ(line->getWorldPos().x, 14.0f);
+    EXPECT_EQ(line->getWorldPos().y, 0.0f);
+    EXPECT_EQ(line->getWorldPos().z, 10.0f);
+    // Equally near the first two segments: the earlier one's point.
+    mSound.listener = ZKUVector3(5.0f, 0.0f, 5.0f);
+    line->update(0.6f);
+    EXPECT_EQ(line->getWorldPos().x, 5.0f);
+    EXPECT_EQ(line->getWorldPos().z, 0.0f);
+    EXPECT_TRUE(mErrors.reports.empty());
 }
 } // namespace

@@ -24,24 +24,30 @@ void ZKUListenerBucket::remove(ZKUListener* listener)
     listener->removeSubscribedMessage(mTypeId, this);
 }
 
-bool ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
+void ZKUListenerBucket::dispatchMessage(ZKUMessage const& message)
 {
     if (mNeedsSort && !isDispatching())
     {
-        sortSlots(ZKUListener::Compare());
-        mNeedsSort = false;
+        sortListeners();
     }
     ++mDispatchDepth;
-    for (unsigned int index = 0; index < getNumSlots(); ++index)
+    // Nothing is saved or sorted until the outermost dispatch ends, so the slots stay where they
+    // are; a slot is read at its turn, as a destroyed listener empties its own.
+    for (ZKUListener* const& slot : getSlots())
     {
-        if (ZKUListener* const listener = get(index))
+        if (ZKUListener* const listener = slot)
         {
             listener->processMessage(message);
         }
     }
-    if (--mDispatchDepth == 0)
+    if (--mDispatchDepth == 0 && !mChangeQueue.empty())
     {
         mChangeQueue.applyChanges(*this);
     }
-    return getCount() != 0;
+}
+
+void ZKUListenerBucket::sortListeners()
+{
+    sortSlots(ZKUListener::Compare());
+    mNeedsSort = false;
 }

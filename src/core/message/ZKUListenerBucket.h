@@ -24,8 +24,8 @@ public:
     void add(ZKUListener* listener);
     // Deferred while dispatching; a listener not in the bucket is ignored.
     void remove(ZKUListener* listener);
-    // Calls every listener in slot order; true when listeners remain.
-    bool dispatchMessage(ZKUMessage const& message);
+    // Calls every listener in slot order.
+    void dispatchMessage(ZKUMessage const& message);
     // Forgets a deferred change for a listener that is being destroyed.
     void dropChangeRequest(ZKUListener const* listener) { mChangeQueue.dropListenerChangeRequest(listener); }
 
@@ -35,6 +35,9 @@ public:
     bool isDispatching() const { return mDispatchDepth != 0; }
 
 private:
+    // Out of line, so that the dispatch loop stays small.
+    [[gnu::noinline]] void sortListeners();
+
     unsigned int mTypeId;
     ZKUMessageListenerChangeQueue mChangeQueue;
     bool mNeedsSort = false;

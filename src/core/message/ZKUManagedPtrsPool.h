@@ -2,6 +2,7 @@
 #include "core/memory/ZKAllocator.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 // Object pointers in slots addressed by index. An emptied slot holds null and is reused by the
@@ -89,6 +90,8 @@ public:
     unsigned int getCount() const { return mCount; }
 
 protected:
+    // The slots in index order, valid until the next save or sort.
+    std::span<T* const> getSlots() const { return mSlots; }
     // Reorders the slots, which moves objects to new indexes; compare must put the empty slots
     // (null) last. The empty slots are listed again in ascending order.
     template <class Compare> void sortSlots(Compare compare)

@@ -28,6 +28,7 @@ public:
     void dropListenerChangeRequest(ZKUListener const* listener);
     // Performs the requests in order on bucket, then forgets them.
     void applyChanges(ZKUListenerBucket& bucket);
+    bool empty() const { return mRequests.empty(); }
 
 private:
     std::vector<ZKUMessageListenerChangeRequest,

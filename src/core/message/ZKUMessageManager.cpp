@@ -77,7 +77,12 @@ void ZKUMessageManager::update()
 void ZKUMessageManager::dispatchMessage(ZKUMessage const& message)
 {
     ZKUMessageTracer::trace(message);
-    dispatch(mListeners, message);
+    if (ZKUListenerBucket* const bucket = mRecentBuckets.find(message.getTypeId()))
+    {
+        bucket->dispatchMessage(message);
+        return;
+    }
+    dispatchUncached(message);
 }
 
 void ZKUMessageManager::enqueueMessage(ZKUMessage const* message)
@@ -102,6 +107,8 @@ void ZKUMessageManager::subscribeToMessage(unsigned int typeId, ZKUListener* lis
 
 void ZKUMessageManager::unsubscribeToMessage(unsigned int typeId, ZKUListener* listener)
 {
+    // The bucket may be deleted; a live one is found again at its next dispatch.
+    mRecentBuckets.forget(typeId);
     unsubscribe(mListeners, typeId, listener);
 }
 
@@ -177,6 +184,16 @@ void ZKUMessageManager::dispatch(ListenerTable const& table, ZKUMessage const& m
     auto const entry = table.find(message.getTypeId());
     if (entry != table.end())
     {
+        entry->value->dispatchMessage(message);
+    }
+}
+
+void ZKUMessageManager::dispatchUncached(ZKUMessage const& message)
+{
+    auto const entry = mListeners.find(message.getTypeId());
+    if (entry != mListeners.end())
+    {
+        mRecentBuckets.remember(message.getTypeId(), entry->value);
         entry->value->dispatchMessage(message);
     }
 }

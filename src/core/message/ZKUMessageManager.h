@@ -2,16 +2,18 @@
 #include "core/memory/ZKAllocator.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUListenerBucket.h"
+#include "core/message/ZKUListenerBucketCache.h"
 #include "property/value/ZKUMapImpl.h"
 
 #include <vector>
 
 class TALMutex;
 
-// The bus: one listener bucket per type, and per target and type, found by binary search. The
-// queue is the only state shared between threads; its lock is held by enqueueMessage and for the
-// whole of update, and lets the holding thread in again, so a listener may enqueue from update
-// (its message goes out at the next update).
+// The bus: one listener bucket per type, and per target and type, found by binary search (a type
+// dispatched lately is found in a small cache first). The queue is the only state shared between
+// threads; its lock is held by enqueueMessage and for the whole of update, and lets the holding
+// thread in again, so a listener may enqueue from update (its message goes out at the next
+// update).
 class ZKUMessageManager : public IZKUMessageHandler
 {
 public:
@@ -44,8 +46,12 @@ private:
     static void unsubscribe(ListenerTable& table, unsigned int typeId, ZKUListener* listener);
     static void dispatch(ListenerTable const& table, ZKUMessage const& message);
     static void deleteBuckets(ListenerTable& table);
+    // Finds the bucket of a type missing from the cache, and caches it. Out of line, so that a
+    // cached dispatch saves no registers.
+    [[gnu::noinline]] void dispatchUncached(ZKUMessage const& message);
 
     ListenerTable mListeners;
+    ZKUListenerBucketCache mRecentBuckets;
     TargetedTable mTargetedListeners;
     Queue mQueue;
     // The storage of the last frame's queue, kept so that a steady frame allocates nothing.

@@ -55,7 +55,7 @@ private:
     std::vector<std::string> entries;
 };
 
-void ZKUMessageTracer::trace(ZKUMessage const& message)
+void ZKUMessageTracer::traceNamed(ZKUMessage const& message)
 {
     // Read once: the names are compared as text, so types registered later are traced too.
     static std::string const names = []
@@ -63,8 +63,13 @@ void ZKUMessageTracer::trace(ZKUMessage const& message)
         char const* const value = std::getenv("ZK_TRACE_MESSAGES");
         return value != nullptr && *value != 0 ? "," + std::string(value) + "," : std::string();
     }();
+    if (names.empty())
+    {
+        sUnset.store(true, std::memory_order_relaxed);
+        return;
+    }
     ZKUMessageTypeManager* const types = ZKUMessageTypeManager::getMessageTypeManager();
-    if (names.empty() || types == nullptr)
+    if (types == nullptr)
     {
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 
 class ZKUMessage;
 
@@ -10,5 +11,19 @@ class ZKUMessage;
 class ZKUMessageTracer
 {
 public:
-    static void trace(ZKUMessage const& message);
+    // The bus calls this on every dispatch: once the variable is found unset, it costs one test
+    // inline.
+    static void trace(ZKUMessage const& message)
+    {
+        if (!sUnset.load(std::memory_order_relaxed)) [[unlikely]]
+        {
+            traceNamed(message);
+        }
+    }
+
+private:
+    [[gnu::cold]] static void traceNamed(ZKUMessage const& message);
+
+    // Set at the first dispatch when the variable is empty or absent.
+    static inline std::atomic<bool> sUnset = false;
 };

@@ -116,7 +116,6 @@
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "logic/ZKADelayTimer.h"
 #include "logic/ZKADelayTimerMessageHandler.h"
-#include "logic/ZKPropertyMapPredicateFactory.h"
 #include "logic/rules/IZKComparisonActionContainerBuilderFactory.h"
 #include "logic/rules/ZKActionFactoryManager.h"
 #include "logic/rules/ZKActionMapFactory.h"
@@ -162,6 +161,9 @@
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKATokenConstantsInitializer.h"
 #include "game/setting/QXPropertyMapCachePopulator.h"
+#include "game/entity/QXBuildEvaluator.h"
+#include "game/entity/QXEntitySlotMatcher.h"
+#include "game/entity/QXPropertyMapPredicateFactory.h"
 #include "property/cache/IZKUPropertyMapCache.h"
 #include "game/camera/QXBackdropLoader.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
@@ -179,9 +181,12 @@
 #include "game/gui/screens/QXGUIListenerManager.h"
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
+#include "game/sound/QXCumulativeEntitySizeSoundPlayer.h"
+#include "game/sound/QXSoundContactMgr.h"
 #include "sound/ZKAGUISoundResponder.h"
 #include "sound/ZKSoundEmitterFactory.h"
 #include "sound/ZKSoundEmitterManager.h"
+#include "sound/ZKSurfaceTypeAttributeMapper.h"
 #include "render/scene/ZKGSceneLoader.h"
 #include "resource/ZKASavableTextureMap.h"
 #include "resource/ZKATextureCompressor.h"
@@ -235,12 +240,13 @@ template <class T> void destroy(T*& service)
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
 //   profile (after the real-time keeper); interactions (around the property-map factory); cursor
-//   motions (after the controller factories; the input root keeps its own meanwhile); surface types
-//   (after the morph-description loader; an interim mapper without attributes serves the settings'
-//   particle triggerers meanwhile); build evaluation, ray-pick results (after the task system);
-//   attachment releaser (before the camera switcher); build size sounds, contact sounds (before the
-//   token initialiser); vocal performances (after the editor icons); build slots and build mode
-//   (between the automation system and the video).
+//   motions (after the controller factories; the input root keeps its own meanwhile); ray-pick
+//   results (after the task system); attachment releaser (before the camera switcher); vocal
+//   performances (after the editor icons); build slots and build mode (between the automation system
+//   and the video).
+// The surface mapper is a member, filled from its file once the input root (whose setting overrides
+// change it) stands. The contact sounds and the build size sounds stand with the game's sound
+// player, after the force feedback they rumble through.
 // The main window stands with the input root (the start time is still taken at its place). The
 // screenshot generator and the photo system stand just before the input root, which takes photos
 // through them. The input initializer ends its frame with the UI manager's update; once the last
@@ -297,9 +303,10 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     mpPropertyKeyToTypeMap = required(serviceFactory.createPropertyKeyToTypeMap());
     mpRandom = required(new (kAllocBucketGeneral) ZKURandom());
-    // The game's own kinds of predicate come with its derived factory, which takes this place.
-    mpPredicateFactory =
-        required(new (kAllocBucketGeneral) ZKPropertyMapPredicateFactory(*mpGUIDGeneratorB, *mpRandom));
+    // The game's own kinds of predicate; the colliding test reads the physics world and the setting
+    // manager when it runs.
+    mpPredicateFactory = required(new (kAllocBucketGeneral) QXPropertyMapPredicateFactory(
+        {*mpGUIDGeneratorB, *mpRandom, mPhysicsWorldHandle, mSettingManagerHandle, mErrors}));
 
     // Both converter tables go to the resource system factory, which registers them once the
     // resource manager exists, before any binary map is loaded.
@@ -327,6 +334,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         new (kAllocBucketGeneral) ZKStoryFactory(*mpMessageManager, *ZKUMessageFactory::getMessageFactory()),
         mErrors));
     mpPhysicsWorld = required(new (kAllocBucketGeneral) ZKHavokPhysicsWorld(*mpGameTime, *mpMessageManager));
+    mPhysicsWorldHandle.set(mpPhysicsWorld);
     mpRadialForce = required(new (kAllocBucketGeneral)
                                  ZKHavokRadialForceApplier(*mpPhysicsWorld->getWorld(), *mpMessageManager, mErrors));
     mpNavigation = required(new (kAllocBucketNavigation) ZKNavigationManager(*mpMessageManager, mErrors));
@@ -402,6 +410,13 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpActionFactories, *mpComparisonFactories,
         *mpPropertyKeyToTypeMap, mDataSourceRegistry, *mpTokenConstants, mErrors));
     writeWaitingLine("Controllers", QXControllerFactoryRegistrar::getWaitingNames());
+    // Build mode's answers on slots and items, shared by the tools and every setting's slot registry.
+    mpSlotMatcher = required(new (kAllocBucketGeneral)
+                                 QXEntitySlotMatcher(mpResourceSystem->getResourceManager().getPropertyMapCache()));
+    if (mpSlotMatcher != nullptr)
+    {
+        mpBuildEvaluator = required(new (kAllocBucketGeneral) QXBuildEvaluator(*mpSlotMatcher));
+    }
     mpEntityGroups = required(new (kAllocBucketGeneral) ZKAEntityGroupIDMapper(
         mpResourceSystem->getResourceManager(), new (kAllocBucketGeneral) QXExhibitItemGroupIDDataFactory()));
     mpJpegDecompressor = required(new (kAllocBucketGeneral) ZKJpegDecompressor());
@@ -444,7 +459,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         *mpMessageManager, *mpGUIDGeneratorB, *mpRealTime, mpResourceSystem->getResourceManager(),
         mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
     mpSoundEmitterFactory = required(new (static_cast<eAllocBucket>(ZKSoundEmitterFactory::kAllocBucket))
-                                         ZKSoundEmitterFactory());
+                                         ZKSoundEmitterFactory(&mErrors));
     mpSoundEmitters = required(new (static_cast<eAllocBucket>(ZKSoundEmitterManager::kAllocBucket))
                                    ZKSoundEmitterManager(mpSound->getSoundManager(), *mpMessageManager,
                                                          *mpGUIDGeneratorB, *mpSoundEmitterFactory, *mpRealTime));
@@ -474,6 +489,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     }
     createAnimalFamilies();
     createInput();
+    loadSurfaceProperties();
     mpSettingFactory->setInputInitializer(mpInputInitializer);
     createUIManager();
     createSoundPlayer();
@@ -579,7 +595,9 @@ void QXServiceLayer::createSettingServices()
     services.behaviorKit = mpBehaviorKit;
     services.waterMeshes = &mWaterMeshes;
     services.particles = mpParticleManager;
-    services.surfaces = &mSurfaces;
+    mpSurfaces = required(new (static_cast<eAllocBucket>(13)) ZKSurfaceTypeAttributeMapper());
+    services.surfaces = mpSurfaces;
+    services.buildEvaluator = mpBuildEvaluator;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.entityGroups = mpEntityGroups;
@@ -774,6 +792,11 @@ void QXServiceLayer::createSoundPlayer()
         *mpMessageManager, mpResourceSystem->getResourceManager(), mpSound->getSoundManager(),
         mpSound->getRemoteMotors(), *mpSoundEmitters, *mpSoundEmitterFactory, *mpGUIDGeneratorB, *mpRealTime,
         *mpCameraMgr, *mpCurrentSettingData));
+    mpSoundContacts = required(new (kAllocBucketGeneral) QXSoundContactMgr(
+        *mpMessageManager, mpSound->getSoundManager(), *mpSoundEmitters, *mpSettingManager, *mpRealTime, mErrors));
+    mpBuildSounds = required(new (kAllocBucketGeneral) QXCumulativeEntitySizeSoundPlayer(
+        *mpMessageManager, mpSound->getSoundManager(), *mpForceFeedback, 0.0f, 900.0f,
+        ZKStringToken("Play_Build_Object"), ZKStringToken("Build_Size"), SAL::getInstance()->getNumInputDevices()));
 }
 
 void QXServiceLayer::createSelection()
@@ -844,6 +867,8 @@ QXServiceLayer::~QXServiceLayer()
         mpSoundPlayer->shutdown();
     }
     destroy(mpSoundPlayer);
+    destroy(mpBuildSounds);
+    destroy(mpSoundContacts);
     if (mpInputInitializer != nullptr)
     {
         mpInputInitializer->setUIManager(nullptr);
@@ -892,8 +917,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSettingManager);
     // The setting's sound attachments hand their emitters back, and their deactivation sounds play,
     // while the emitters and the sound manager stand.
-    destroy(mpSoundEmitters);
-    destroy(mpSoundEmitterFactory);
     destroy(mpSound);
     destroy(mpParticleCensus);
     destroy(mpListenerManager);
@@ -925,6 +948,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpThumbnailCompressor);
     destroy(mpJpegCompressors);
     destroy(mpSettingFactory);
+    destroy(mpSurfaces);
     destroy(mpBackdropLoader);
     destroy(mpPhysicsComponents);
     destroy(mpSceneLoader);
@@ -936,9 +960,14 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpTextureDecompressor);
     destroy(mpJpegDecompressor);
     destroy(mpEntityGroups);
+    destroy(mpBuildEvaluator);
+    destroy(mpSlotMatcher);
     destroy(mpTaskSystem);
     destroy(mpAnimalGenerator);
     destroy(mpAnimalGameData);
+    // After the saved entities above, whose sound attachments hand their emitters back to it.
+    destroy(mpSoundEmitters);
+    destroy(mpSoundEmitterFactory);
     destroy(mpTokenConstants);
     destroy(mpNamer);
     destroy(mpMorphDescLoader);
@@ -985,6 +1014,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpNavigation);
     destroy(mpBehaviorKit);
     destroy(mpRadialForce);
+    mPhysicsWorldHandle.set(nullptr);
     destroy(mpPhysicsWorld);
     destroy(mpStoryManager);
     destroy(mpUniqueIDs);
@@ -1187,15 +1217,16 @@ void QXServiceLayer::createInput()
     inputServices.sound = getSoundManager();
     inputServices.soundEmitters = mpSoundEmitters;
     inputServices.meshModifiers = mpMeshModifiers;
-    inputServices.surfaces = &mSurfaces;
+    inputServices.surfaces = mpSurfaces;
     inputServices.symptoms = &mpSettingManager->getSymptomManagerMap();
     mpWorldTouchFactory = required(
         new (QXInputInitializer::kAllocBucket) QXWorldTouchFactoryWii(*mpSettingManager, resources, *mpMessageManager));
     mpAnimalWorldTouch = required(new (QXInputInitializer::kAllocBucket)
-                                      QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, nullptr));
+                                      QXAnimalWorldTouchHandler(*mpMessageManager, *mpSettingManager, *mpPhysicsWorld, mpSurfaces));
     inputServices.worldTouches = mpWorldTouchFactory;
     inputServices.delays = mpDelayTimer;
     inputServices.bubbleGroup = mpCollisionGroups->createCollisionGroup();
+    inputServices.builds = mpBuildEvaluator;
     mpInputInitializer =
         required(new (QXInputInitializer::kAllocBucket) QXInputInitializer(inputServices));
     // The first player's pointer and buttons drive the stage-view camera.
@@ -1220,6 +1251,23 @@ void QXServiceLayer::createInput()
                              "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +
                              " of 24";
     mReportWriter.addReportLine(line.c_str());
+}
+
+IZKPropertyMapPredicateFactory const& QXServiceLayer::getPredicateFactory() const
+{
+    return *mpPredicateFactory;
+}
+
+// Read once, whole: the surfaces' maps are changed in place by the settings' overrides.
+void QXServiceLayer::loadSurfaceProperties()
+{
+    ZKURefCountedPtr<IZKPropertyMap> const data = mpResourceSystem->getResourceManager().loadTyped<IZKPropertyMap>(
+        ZKUResourceName(u"Scripts/SurfaceProperties.xml"), true, IZKPropertyMap::getStaticResourceType());
+    if (!data)
+    {
+        mErrors.report("Scripts/SurfaceProperties.xml: missing or unreadable; surfaces have no sounds or effects");
+    }
+    mpSurfaces->setSurfaceProps(data, mpInputInitializer->getParameterizationHandler());
 }
 
 void QXServiceLayer::writeWaitingLine(char const* kind, char const* names)
@@ -1254,7 +1302,9 @@ void QXServiceLayer::createGame()
     steps.renderingSystem = mpRenderingSystem;
     steps.pausedDrawing = mpRenderingSystem;
     steps.particleMgr = mpParticleManager;
+    steps.soundContactMgr = mpSoundContacts;
     steps.soundPlayer = mpSoundPlayer;
+    steps.cumulativeSizeSoundPlayer = mpBuildSounds;
     steps.soundMgr = getSoundManager();
     steps.soundEmitterMgr = mpSoundEmitters;
     steps.inputInitializer = mpInputInitializer;

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/math/ZKPointerHandle.h"
 #include "entity/ZKEntityDataSourceRegistry.h"
-#include "game/app/QXNullSurfaceTypeMapper.h"
 #include "game/app/QXReportErrorHandler.h"
 #include "game/app/QXResourceRegistrar.h"
 #include "game/tools/QXDirtControllerFactory.h"
@@ -129,6 +128,9 @@ class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
 class ZKATaskSystem;
+class QXBuildEvaluator;
+class QXEntitySlotMatcher;
+class IZKHavokPhysicsWorld;
 class ZKAEntityGroupIDMapper;
 class ZKATokenConstants;
 class ZKActionFactoryManager;
@@ -142,7 +144,10 @@ class ZKComparisonFactoryManager;
 class ZKGBoundingVolumesLoader;
 class ZKPropertyKeyRegistry;
 class ZKPropertyMapFactory;
-class ZKPropertyMapPredicateFactory;
+class QXPropertyMapPredicateFactory;
+class ZKSurfaceTypeAttributeMapper;
+class QXSoundContactMgr;
+class QXCumulativeEntitySizeSoundPlayer;
 class ZKEntityMeshTransformModifier;
 class ZKEntityRendererRayPickerFactory;
 class ZKRoundRobinScheduler;
@@ -204,6 +209,11 @@ public:
     ZKEntityDataSourceRegistry& getDataSourceRegistry() { return mDataSourceRegistry; }
     IZKStoryManager& getStoryManager() const { return *mpStoryManager; }
     ZKATaskSystem& getTaskSystem() const { return *mpTaskSystem; }
+    // Build mode's slot matcher and evaluator.
+    QXEntitySlotMatcher& getSlotMatcher() const { return *mpSlotMatcher; }
+    // Builds the predicates data names, the game's kinds among them.
+    IZKPropertyMapPredicateFactory const& getPredicateFactory() const;
+    QXBuildEvaluator& getBuildEvaluator() const { return *mpBuildEvaluator; }
     // Refreshes the cached ray picks, one per update.
     ZKRoundRobinScheduler& getCacheScheduler() const { return *mpCacheScheduler; }
     // Updated once a frame in the game loop's mesh-transform step.
@@ -310,6 +320,7 @@ private:
     // One information line naming the kinds whose factories wait for services not built yet; it is
     // no error and not counted as a report.
     void createInput();
+    void loadSurfaceProperties();
     // The family and template factories join the animal game data, which then reads the user
     // settings' manifests and says in one information line what it found.
     void createAnimalFamilies();
@@ -327,6 +338,8 @@ private:
     // end of construction. The render device's texture factory stays empty without a renderer.
     ZKPointerHandle<IZKSettingManager> mSettingManagerHandle;
     ZKPointerHandle<IZKRTextureFactory> mRenderDeviceHandle;
+    // The physics world, for the predicate factory made before it.
+    ZKPointerHandle<IZKHavokPhysicsWorld> mPhysicsWorldHandle;
     // The instance data manager's thumbnails, for the animal templates; empty until it stands.
     ZKPointerHandle<IZKThumbnailManager> mThumbnailsHandle;
 
@@ -354,11 +367,13 @@ private:
     ZKGBoundingVolumesLoader* mpBoundingVolumesLoader = nullptr;
     ZKPropertyKeyToTypeMap* mpPropertyKeyToTypeMap = nullptr;
     ZKURandom* mpRandom = nullptr;
-    ZKPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
+    QXPropertyMapPredicateFactory* mpPredicateFactory = nullptr;
+    ZKSurfaceTypeAttributeMapper* mpSurfaces = nullptr;
+    QXSoundContactMgr* mpSoundContacts = nullptr;
+    QXCumulativeEntitySizeSoundPlayer* mpBuildSounds = nullptr;
     // The water meshes of the scenes loaded for the next setting; the registrar's render models
     // hand them over.
     ZKWaterMeshExtractor mWaterMeshes;
-    QXNullSurfaceTypeMapper mSurfaces;
     // Registers the resource types, so it outlives the resource system.
     QXResourceRegistrar mResourceRegistrar;
     ZKAResourceSystemFactory* mpResourceSystemFactory = nullptr;
@@ -431,6 +446,8 @@ private:
     QXAnimalInstanceGenerator* mpAnimalGenerator = nullptr;
     ZKEntityDataSourceRegistry mDataSourceRegistry;
     ZKATaskSystem* mpTaskSystem = nullptr;
+    QXEntitySlotMatcher* mpSlotMatcher = nullptr;
+    QXBuildEvaluator* mpBuildEvaluator = nullptr;
     // The groups of entity descriptions that favourites and inventories name.
     ZKAEntityGroupIDMapper* mpEntityGroups = nullptr;
     ZKEntitySelectionGraphics* mpSelectionGraphics = nullptr;

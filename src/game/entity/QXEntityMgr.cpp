@@ -214,6 +214,12 @@ void QXEntityMgr::deleteEntity(ZKEntityHandle& handle)
     mHandler.dispatchMessage(ZKEntityMsg(ZKAMsg::RemoveEntityFromView, entity));
     dispatch(ZKUMsg::UnregisterEntityArchetype, *entity);
     dispatch(ZKAMsg::EntityDeleting, *entity);
+    // Its attachments follow it: the component may outlive it in a copy of its map (the saved
+    // instance data), and attachments left registered would go on reading the deleted entity.
+    if (IZKEntityAttachmentComponent* const component = attachmentsOf(*entity))
+    {
+        component->destroyAllAttachments();
+    }
     auto const held = std::find_if(mHeld.begin(), mHeld.end(),
                                    [entity](ZKURefCountedPtr<IZKEntity> const& e) { return e.get() == entity; });
     if (held != mHeld.end())

@@ -178,7 +178,7 @@ void QXInstanceDataManager::saveRecord(ZKStringToken const& id, Record& record, 
 bool QXInstanceDataManager::loadGameStartingInstancesConfig()
 {
     ZKURefCountedConstPtr<IZKPropertyMap> const config = mResources.loadTypedConst<IZKPropertyMap>(
-        ZKUResourceName(u"Config/Game/GameStartingInstancesConfig.xml"), true,
+        ZKUResourceName(mStartingInstancesFile), true,
         IZKPropertyMap::getStaticResourceType());
     if (!config)
     {

@@ -59,6 +59,9 @@ public:
     // The new game: every starting entity gets a fresh GUID, then the star animals join the
     // gallery. False, with a report, when the file does not load.
     bool loadGameStartingInstancesConfig() override;
+    // The file a new game starts from; "Config/Game/GameStartingInstancesConfig.xml" until given.
+    // Tests and benchmarks start the crowded exhibit's file this way.
+    void setStartingInstancesFile(char16_t const* name) { mStartingInstancesFile = name; }
     // The star animals a new game places; none until given.
     void setStarAnimals(QXStarAnimalInstanceDataManager* stars) { mpStarAnimals = stars; }
 
@@ -174,4 +177,5 @@ private:
     std::vector<Entry> mInstances;
     ZKStringToken mCurrentSetting;
     QXStarAnimalInstanceDataManager* mpStarAnimals = nullptr;
+    char16_t const* mStartingInstancesFile = u"Config/Game/GameStartingInstancesConfig.xml";
 };

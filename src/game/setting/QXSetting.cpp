@@ -23,9 +23,12 @@
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUIdentifierMessage.h"
 #include "core/message/ZKUpdateableComposite.h"
+#include "core/platform/ISALReportWriter.h"
 #include "entity/IZKEntity.h"
+#include "entity/IZKEntityGroup.h"
 #include "entity/IZKEntityOperator.h"
 #include "entity/ZKInstanceCap.h"
+#include "entity/ZKEntityWithPropertyOperator.h"
 #include "entity/ZKIsAnimalOperator.h"
 #include "entity/render/ZKWorldToScreenCalculator.h"
 #include "entity/gameplay/ZKEntityTeleporter.h"
@@ -45,6 +48,9 @@
 #include "game/entity/QXEntitySpawner.h"
 #include "game/entity/QXHavokFactory.h"
 #include "animation/behaviour/ZKHavokBehavioralAttachmentManager.h"
+#include "game/entity/QXBuildEvaluator.h"
+#include "game/entity/QXBuildSlotRegistry.h"
+#include "game/entity/QXEntitySlotMatcher.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
 #include "game/entity/QXInteractionManager.h"
 #include "game/entity/QXNavRepRemover.h"
@@ -64,6 +70,7 @@
 #include "physics/havok/ZKHavokWorldRayCast.h"
 #include "physics/havok/ZKPhysicsShapePool.h"
 #include "entity/particle/ZKParticleEventTriggerer.h"
+#include "render/particle/ZKRParticleEmitterFactory.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleRendererFactory.h"
 #include "entity/render/ZKWorldToScreenCalculator.h"
@@ -76,6 +83,7 @@
 #include "property/value/ZKPropertyMapFactory.h"
 
 #include <optional>
+#include <string>
 
 // Clears "AnimalNewlyAddedToExhibit" on entities that carry it; others are not touched.
 class QXSetting::NewlyAddedClearer final : public IZKEntityOperator
@@ -98,6 +106,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
       mInstanceID(creation.instanceID), mUpdateables(creation.updateables)
 {
     mControllers = std::make_unique<QXControllerManager>(mBus, services.controllerFactories, services.clock);
+    if (services.buildEvaluator != nullptr)
+    {
+        mBuildSlots = std::make_unique<QXBuildSlotRegistry>(mBus, *services.buildEvaluator);
+    }
     if (services.renderer != nullptr)
     {
         mScreen = std::make_unique<ZKWorldToScreenCalculator>(*services.renderer);
@@ -110,6 +122,7 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         takeWaterMeshes();
         // Wakes made from now on lie on this setting's water.
         ZKRParticleRendererFactory::setWaterSurface(mWater.get());
+        ZKRParticleEmitterFactory::setWaterSurface(mWater.get());
         mShapePool = std::make_unique<ZKPhysicsShapePool>(*services.physicsWorld, creation.settings, mBus,
                                                           services.clock);
     }
@@ -381,6 +394,12 @@ void QXSetting::deleteServices()
     }
     mWorldTouch.reset();
     mInteractable.reset();
+    mBuildSlots.reset();
+    // The next place loads descriptions of its own.
+    if (mServices.buildEvaluator != nullptr)
+    {
+        mServices.buildEvaluator->getSlotMatcher().invalidateCache();
+    }
     mOcclusion.reset();
     mUnlockData.reset();
     mInWater.reset();
@@ -419,6 +438,7 @@ void QXSetting::deleteEntityServices()
             mServices.particles->clear();
         }
         ZKRParticleRendererFactory::setWaterSurface(nullptr);
+        ZKRParticleEmitterFactory::setWaterSurface(nullptr);
     }
     mWater.reset();
     mHavok.reset();
@@ -589,6 +609,25 @@ void QXSetting::completeSettingLoad(IZKUMessageHandler& bus)
         mServices.input->reset();
     }
     mEnabler.setEnabled(true);
+    reportBuildSlots();
+}
+
+void QXSetting::reportBuildSlots() const
+{
+    ZKEntityWithPropertyOperator isSlot(kBuildingPointToken);
+    IZKEntityGroup::EntityList slots;
+    mEntities->findMatchingEntities(isSlot, slots);
+    if (mServices.reports == nullptr || !mBuildSlots || slots.empty())
+    {
+        return;
+    }
+    std::string line = "Build slots: " + std::to_string(slots.size()) + " [";
+    for (std::size_t i = 0; i < slots.size(); ++i)
+    {
+        line += (i == 0 ? "" : ", ") + std::string(slots[i]->getName().getStr().c_str());
+    }
+    line += "]; Foliage cache " + std::to_string(mBuildSlots->find(ZKStringToken("Foliage")).size());
+    mServices.reports->addReportLine(line.c_str());
 }
 
 IZKEntityMgr* QXSetting::getEntityManager() const

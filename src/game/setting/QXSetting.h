@@ -49,6 +49,8 @@ class IZKUResourceManager;
 class QXAttachmentSetManager;
 class QXBackdropLoader;
 class QXBackdropMgr;
+class QXBuildEvaluator;
+class QXBuildSlotRegistry;
 class QXControllerManager;
 class QXEconomyManager;
 class QXEntitiesInWaterManager;
@@ -107,9 +109,13 @@ class ZKWorldToScreenCalculator;
 // entities into the place's instance data through the instance-data copier. Given the input root,
 // it resets the root's entity trackers when its load completes.
 //
+// Given build mode's evaluator it keeps a build-slot registry, whose caches follow its slots, and
+// reports its slots when its load completes; taking it apart makes the slot matcher gather its
+// candidates again for the next place.
+//
 // Waiting places, absent until their subsystems stand: the GUI game operators (screens); the
-// build-slot registry, interaction controller, tool-plane pusher, physics message handler and build
-// escape handler (building). The animal world-touch handler is the service layer's, one for the run.
+// interaction controller, tool-plane pusher, physics message handler and build escape handler
+// (building). The animal world-touch handler is the service layer's, one for the run.
 class QXSetting : public IQXSetting
 {
 public:
@@ -174,6 +180,8 @@ public:
         // The input root: its entity trackers forget the last place's entities when a load
         // completes; null: nothing is reset.
         QXInputInitializer* input = nullptr;
+        // Build mode's evaluator; null: no build-slot registry.
+        QXBuildEvaluator const* buildEvaluator = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -217,6 +225,8 @@ public:
     // Null without an economy, and once phase 0 of the deletion has run.
     QXUnlockDataHelper* getUnlockDataHelper() const { return mUnlockData.get(); }
     ZKEnabler const& getEnabler() const { return mEnabler; }
+    // Null without build mode's evaluator, and once phase 0 of the deletion has run.
+    QXBuildSlotRegistry* getBuildSlotRegistry() const { return mBuildSlots.get(); }
     ZKPhysicsShapePool* getShapePool() const { return mShapePool.get(); }
     int getDeletionPhase() const { return mDeletionPhase; }
     IZKInteractionManager* getInteractionManager() const override;
@@ -243,10 +253,13 @@ private:
     void createPerception(IQXSettingFactory::Creation const& creation);
     void createAttachmentSets();
     void createMovement();
+    // "Build slots: N [names]; Foliage cache M", for a place with slots.
+    void reportBuildSlots() const;
 
     Services mServices;
     IZKUMessageHandler& mBus;
     std::unique_ptr<QXControllerManager> mControllers;
+    std::unique_ptr<QXBuildSlotRegistry> mBuildSlots;
     // Null without a renderer.
     std::unique_ptr<ZKWorldToScreenCalculator> mScreen;
     std::unique_ptr<ZKWater> mWater;

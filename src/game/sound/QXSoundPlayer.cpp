@@ -372,6 +372,12 @@ void QXSoundPlayer::handleChangeInMainBackdrop(ZKIdentifier const& backdrop, boo
             sets->cacheSoundsInSoundSetGroup(backdrop);
         }
         mBackdropWaitingForBanks = backdrop;
+        // A backdrop whose banks are all in already (or that names none) is told so at once: no
+        // load would end with the message its emitters and the music's focus wait for.
+        if (mSound.precachingDone())
+        {
+            getMessageHandler().dispatchMessage(ZKUMessage(ZKUMsg::SoundBanksPrecached));
+        }
     }
     mBackdropToRemove = ZKIdentifier();
 }

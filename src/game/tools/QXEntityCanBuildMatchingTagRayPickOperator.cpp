@@ -14,6 +14,7 @@ QXEntityCanBuildMatchingTagRayPickOperator::QXEntityCanBuildMatchingTagRayPickOp
 
 bool QXEntityCanBuildMatchingTagRayPickOperator::operator()(ZKRayPickOutput const& output) const
 {
-    IZKEntity const* const entity = output.entity.getConst();
+    ZKEntityHandle picked = output.entity;
+    IZKEntity* const entity = picked.operator->();
     return entity != nullptr && mEvaluator.entityCanBuildTag(*entity, mTag);
 }

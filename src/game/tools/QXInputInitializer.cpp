@@ -215,7 +215,7 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
 
 char const* QXInputInitializer::getWaitingNames()
 {
-    return "editor rotator, matching-tag build, smoke canister";
+    return "editor rotator";
 }
 
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
@@ -743,7 +743,7 @@ void QXInputInitializer::initializeInputHandling(IZKUMessageHandler& bus,
     }
     if (mPlayers > 0)
     {
-        mListeners.push_back(new (kAllocBucket) ZKInteractionListener(bus, mSettings, *mInteractionModes.front(), nullptr));
+        mListeners.push_back(new (kAllocBucket) ZKInteractionListener(bus, mSettings, *mInteractionModes.front(), mpSurfaces));
     }
     for (int player = 0; player < mPlayers; ++player)
     {
@@ -1085,7 +1085,7 @@ IZKAInputHandler* QXInputInitializer::createCursorPicking(IZKUMessageHandler& bu
     mpInputMgr->addInputHandler(own(new (kAllocBucket) QXInteractableRayPickOutputSetter(
         mRayPickOutputs.back(), *finder, *mRayPickOperators[player])));
     auto* const trigger = new (kAllocBucket)
-        ZKInteractionTrigger(*finder, *mInteractionModes[player], bus, player, *mRayPickOperators[player], nullptr);
+        ZKInteractionTrigger(*finder, *mInteractionModes[player], bus, player, *mRayPickOperators[player], mpSurfaces);
     mInteractionTriggers.push_back(trigger);
     return own(new (kAllocBucket)
                    ZKAEntityInteractionInputHandler(state, mSimulationTime, mInteractionParameters, *trigger));

@@ -134,7 +134,7 @@ public:
         // The group every bubble collides in, given to the root; without it there is no bubble gun.
         IZKCollisionGroup* bubbleGroup = nullptr;
         // Build mode's evaluator, which the matching-tag build and the smoke canister ask; without
-        // it (until build mode stands) those two wait.
+        // it those two are not built.
         IQXBuildEvaluator const* builds = nullptr;
     };
 
@@ -192,8 +192,10 @@ public:
     // Null until the UI manager is set.
     ZKUICursorManager const* getCursorManager() const { return mpCursorManager; }
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
+    // The overrides of the current setting, for the data sets that other services read.
+    ZKSettingParameterizationHandler& getParameterizationHandler() { return mParameterization; }
     // The per-player rows not built for want of their classes or of the services they rest on (the
-    // animal editor's camera, build mode's evaluator), for the start-up line.
+    // animal editor's camera), for the start-up line.
     static char const* getWaitingNames();
     // The game's UI sound responder, for the UI manager to own; null without sound or once taken.
     QXGameUISoundResponder* takeGameUISoundResponder() { return std::exchange(mpGameUISounds, nullptr); }

@@ -11,8 +11,12 @@ unsigned int ZKBinaryKeyIndex::hashOf(std::string_view text)
     return hash;
 }
 
-ZKBinaryKeyIndex::Entry const* ZKBinaryKeyIndex::find(std::string_view text) const
+ZKBinaryKeyIndex::Entry const* ZKBinaryKeyIndex::find(std::string_view text)
 {
+    if (mNext < mKnown.size() && mKnown[mNext].text == text)
+    {
+        return &mKnown[mNext++].entry;
+    }
     if (mSlots.empty())
     {
         return nullptr;
@@ -22,37 +26,41 @@ ZKBinaryKeyIndex::Entry const* ZKBinaryKeyIndex::find(std::string_view text) con
     for (unsigned long i = hash & mask;; i = (i + 1) & mask)
     {
         Slot const& slot = mSlots[i];
-        if (slot.text.data() == nullptr)
+        if (slot.place == 0)
         {
             return nullptr;
         }
-        if (slot.hash == hash && slot.text == text)
+        if (slot.hash == hash)
         {
-            return &slot.entry;
+            Known const& known = mKnown[slot.place - 1];
+            if (known.text == text)
+            {
+                mNext = slot.place;
+                return &known.entry;
+            }
         }
     }
 }
 
-ZKBinaryKeyIndex::Slot& ZKBinaryKeyIndex::place(Slots& slots, Slot const& slot)
+void ZKBinaryKeyIndex::place(Slots& slots, Slot const& slot)
 {
     unsigned long const mask = slots.size() - 1;
     unsigned long i = slot.hash & mask;
-    while (slots[i].text.data() != nullptr)
+    while (slots[i].place != 0)
     {
         i = (i + 1) & mask;
     }
     slots[i] = slot;
-    return slots[i];
 }
 
 ZKBinaryKeyIndex::Entry const& ZKBinaryKeyIndex::add(Entry const& entry)
 {
-    if ((mCount + 1) * 2 > mSlots.size())
+    if ((mKnown.size() + 1) * 2 > mSlots.size())
     {
         Slots grown(mSlots.empty() ? kMinSlots : mSlots.size() * 2);
         for (Slot const& slot : mSlots)
         {
-            if (slot.text.data() != nullptr)
+            if (slot.place != 0)
             {
                 place(grown, slot);
             }
@@ -61,6 +69,8 @@ ZKBinaryKeyIndex::Entry const& ZKBinaryKeyIndex::add(Entry const& entry)
     }
     ZKString const& text = entry.key.getToken().getStr();
     std::string_view const view(text.c_str(), text.length());
-    ++mCount;
-    return place(mSlots, Slot{view, hashOf(view), entry}).entry;
+    mKnown.push_back({view, entry});
+    mNext = mKnown.size();
+    place(mSlots, {hashOf(view), static_cast<unsigned int>(mNext)});
+    return mKnown.back().entry;
 }

@@ -60,6 +60,7 @@ public:
     void addDeathCallback(DeathCBObject* callback);
     // False when the callback was not registered.
     bool removeDeathCallback(DeathCBObject* callback);
+    bool hasDeathCallbacks() const { return !mDeathCallbacks.empty(); }
     void notifyDead();
 
 protected:

@@ -141,10 +141,15 @@ float ZKRParticleEmitterCone::fastInverseSqrt(float x)
 
 bool ZKRParticleEmitterCone::emit(float dt, ZKRParticleSimulator* simulator)
 {
-    if (!(mProbability > 0.0f))
+    if (mProbability > 0.0f)
     {
-        return true;
+        spawn(dt, simulator);
     }
+    return true;
+}
+
+void ZKRParticleEmitterCone::spawn(float dt, ZKRParticleSimulator* simulator)
+{
     // No more are placed than the simulator has room for.
     int const n = std::min(calculateNumToSpawn(dt),
                            ZKRParticleSimulator::kMaxParticles - simulator->getLiveCount() + 1);
@@ -165,8 +170,8 @@ bool ZKRParticleEmitterCone::emit(float dt, ZKRParticleSimulator* simulator)
         ZKUVector3 const velocity = direction * speed;
         (*mpVelocity)[index] = velocity;
         (*mpPosition)[index] = p + velocity * (dt * e);
+        born(index, direction);
     }
-    return true;
 }
 
 void ZKRParticleEmitterCone::drawCone(ZKUVector3 const& apex, ZKUVector3 const& centre, ZKUVector3 const& out,

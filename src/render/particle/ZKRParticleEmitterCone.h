@@ -42,27 +42,32 @@ public:
     float getSpawnRemainder() const { return mSpawnRemainder; }
 
 protected:
+    // Places the particles due this step on the cone, each flying out from the velocity base.
+    void spawn(float dt, ZKRParticleSimulator* simulator);
+    // Told of each particle placed, with the way it flies.
+    virtual void born(int, ZKUVector3 const&) {}
+
     float mRateToSpawn = 50.0f;
     std::vector<ZKUVector3, ZKAllocator<ZKUVector3, static_cast<eAllocBucket>(72)>> mSpawnPositions;
+    ZKRParticleChannel<ZKUVector3>* mpPosition = nullptr;
+    ZKRParticleChannel<ZKUVector3>* mpVelocity = nullptr;
+    float mMinSpeed = 10.0f;
+    float mMaxSpeed = 15.0f;
+    float mProbability = 1.0f;
+    ZKUVector3 mWorldInitialPosition;
+    ZKUVector3 mWorldVelocityBase;
 
 private:
     void drawCone(ZKUVector3 const& apex, ZKUVector3 const& centre, ZKUVector3 const& out, ZKUVector3 const& up,
                   float radius, ZKUColor const& colour, IZKRShapeDraw& shapes) const;
 
-    ZKRParticleChannel<ZKUVector3>* mpPosition = nullptr;
-    ZKRParticleChannel<ZKUVector3>* mpVelocity = nullptr;
     ZKUVector3 mInitialPosition{0.0f, 0.0f, 0.0f};
     ZKUVector3 mVelocityBase{0.0f, 0.0f, -1.0f};
-    float mMinSpeed = 10.0f;
-    float mMaxSpeed = 15.0f;
     float mMinRadius = 0.0f;
     float mMaxRadius = 1.0f;
     ZKUVector3 mAreaOut{0.0f, 1.0f, 0.0f};
     ZKUVector3 mAreaUp{1.0f, 0.0f, 0.0f};
-    float mProbability = 1.0f;
     ZKUTransform mTransform;
-    ZKUVector3 mWorldInitialPosition;
-    ZKUVector3 mWorldVelocityBase;
     ZKUVector3 mWorldAreaOut;
     ZKUVector3 mWorldAreaUp;
     float mSpawnRemainder = 0.0f;

@@ -3,7 +3,13 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "render/particle/ZKRParticleEmitterCone.h"
 #include "render/particle/ZKRParticleEmitterConeAnim.h"
+#include "render/particle/ZKRParticleEmitterManual.h"
+#include "render/particle/ZKRParticleEmitterProxy.h"
+#include "render/particle/ZKRParticleEmitterWaterWake.h"
+#include "render/particle/ZKRParticleErrors.h"
+#include "render/particle/ZKRParticleWaterSurfaceYEqual0.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -14,6 +20,29 @@ constexpr eAllocBucket kAllocBucketEmitterFactories = static_cast<eAllocBucket>(
 
 EmitterFactoryMap::Map* sEmitterFactoryMap = nullptr;
 std::vector<std::unique_ptr<IZKRParticleEmitterFactory>> sEmitterFactories;
+
+// Gives each water-wake emitter the water set now, or a flat one at height 0 while none is.
+class WaterWakeFactory final : public ZKRParticlePureFactory<IZKRParticleEmitterFactory, ZKRParticleEmitterWaterWake>
+{
+public:
+    WaterWakeFactory() : ZKRParticlePureFactory("WaterWake") {}
+    ZKRParticleEmitter* create() const override
+    {
+        return new (kAllocBucketEmitterFactories)
+            ZKRParticleEmitterWaterWake(mpWater != nullptr ? *mpWater : mDefaultWater);
+    }
+    void setWater(IZKRParticleWaterSurface const* water) { mpWater = water; }
+
+private:
+    IZKRParticleWaterSurface const* mpWater = nullptr;
+    ZKRParticleWaterSurfaceYEqual0 const mDefaultWater{0.01f};
+};
+WaterWakeFactory* sWaterWakeFactory = nullptr;
+
+template <class Kind> IZKRParticleEmitterFactory* makeEmitterFactory(char const* name)
+{
+    return new (kAllocBucketEmitterFactories) ZKRParticleKindFactory<IZKRParticleEmitterFactory, Kind>(name);
+}
 } // namespace
 
 void ZKRParticleEmitterFactory::setFactoryMap(Map* map)
@@ -23,23 +52,33 @@ void ZKRParticleEmitterFactory::setFactoryMap(Map* map)
 
 void ZKRParticleEmitterFactory::setupLowLevelFactoryMaps()
 {
-    sEmitterFactories.emplace_back(new (kAllocBucketEmitterFactories)
-                                       ZKRParticlePureFactory<IZKRParticleEmitterFactory, ZKRParticleEmitter>("Base"));
-    sEmitterFactories.emplace_back(new (kAllocBucketEmitterFactories)
-                                       ZKRParticleKindFactory<IZKRParticleEmitterFactory, ZKRParticleEmitterCone>("Cone"));
-    sEmitterFactories.emplace_back(
-        new (kAllocBucketEmitterFactories)
-            ZKRParticleKindFactory<IZKRParticleEmitterFactory, ZKRParticleEmitterConeAnim>("Animated Cone"));
-    for (auto const& factory : sEmitterFactories)
+    sWaterWakeFactory = new (kAllocBucketEmitterFactories) WaterWakeFactory;
+    for (IZKRParticleEmitterFactory* factory : std::initializer_list<IZKRParticleEmitterFactory*>{
+             new (kAllocBucketEmitterFactories)
+                 ZKRParticlePureFactory<IZKRParticleEmitterFactory, ZKRParticleEmitter>("Base"),
+             makeEmitterFactory<ZKRParticleEmitterCone>("Cone"),
+             makeEmitterFactory<ZKRParticleEmitterProxy>("Proxy"),
+             makeEmitterFactory<ZKRParticleEmitterConeAnim>("Animated Cone"),
+             makeEmitterFactory<ZKRParticleEmitterManual>("Manual"), sWaterWakeFactory})
     {
-        addFactory(factory.get());
+        sEmitterFactories.emplace_back(factory);
+        addFactory(factory);
     }
 }
 
 void ZKRParticleEmitterFactory::teardownLowLevelFactoryMaps()
 {
+    sWaterWakeFactory = nullptr;
     sEmitterFactories.clear();
     sEmitterFactories.shrink_to_fit();
+}
+
+void ZKRParticleEmitterFactory::setWaterSurface(IZKRParticleWaterSurface const* water)
+{
+    if (sWaterWakeFactory != nullptr)
+    {
+        sWaterWakeFactory->setWater(water);
+    }
 }
 
 void ZKRParticleEmitterFactory::addFactory(IZKRParticleEmitterFactory const* factory)
@@ -68,6 +107,7 @@ ZKRParticleEmitter* ZKRParticleEmitterFactory::readFromXML(ZKUXMLNode const* nod
     ZKRParticleEmitter* const emitter = type != -1 ? createFromType(type) : nullptr;
     if (emitter == nullptr)
     {
+        ZKRParticleErrors::reportUnknownKind("emitter", node);
         return nullptr;
     }
     emitter->setHandle(EmitterFactoryMap::readHandle(node));

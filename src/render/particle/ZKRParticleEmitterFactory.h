@@ -2,6 +2,7 @@
 #include "render/particle/IZKRParticleEmitterFactory.h"
 #include "render/particle/ZKRParticleFactoryMap.h"
 
+class IZKRParticleWaterSurface;
 class ZKUXMLNode;
 
 // Emitters by type number or by name: read from particle-system files and cloned. The particle
@@ -15,6 +16,9 @@ public:
     static void setupLowLevelFactoryMaps();
     static void teardownLowLevelFactoryMaps();
     static void addFactory(IZKRParticleEmitterFactory const* factory);
+    // The water that water-wake emitters made from now on work on; null gives them a flat water at
+    // height 0. Emitters keep the water they were made with.
+    static void setWaterSurface(IZKRParticleWaterSurface const* water);
     static IZKRParticleEmitterFactory const* getFactory(int type);
     // Null for an unknown number or a kind that cannot be made.
     static ZKRParticleEmitter* createFromType(int type);

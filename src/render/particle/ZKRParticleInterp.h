@@ -1,4 +1,5 @@
 #pragma once
+#include "core/math/ZKUColor.h"
 
 // Four values at the times 0, t1, t2 and 1 with straight lines between them: how fade, size and
 // colour change over a particle's life.
@@ -33,3 +34,9 @@ public:
 private:
     static T lerp(T const& a, T const& b, float f) { return a + (b - a) * f; }
 };
+
+// Colours blend component by component, alpha included.
+template <> inline ZKUColor ZKRParticleInterp<ZKUColor>::lerp(ZKUColor const& a, ZKUColor const& b, float f)
+{
+    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+}

@@ -57,11 +57,12 @@ private:
 };
 
 // The per-particle loop of a kind written out over its own non-virtual modifyOne, so a batch costs
-// no virtual call per particle.
-template <class Kind> class ZKRParticleModifierKind : public ZKRParticleModifier
+// no virtual call per particle. Base is the modifier kind the kind derives from.
+template <class Kind, class Base = ZKRParticleModifier> class ZKRParticleModifierKind : public Base
 {
 public:
-    using ZKRParticleModifier::ZKRParticleModifier;
+    using Base::Base;
+    using DeadSet = ZKRParticleModifier::DeadSet;
 
     bool modify(float dt, int index) override { return static_cast<Kind*>(this)->modifyOne(dt, index); }
     void batchModify(float dt, int first, int count, DeadSet& dead) override
@@ -78,6 +79,6 @@ public:
     int getType() const override { return Kind::getStaticType(); }
     bool canConvertTo(int type) const override
     {
-        return type == Kind::getStaticType() || ZKRParticleModifier::canConvertTo(type);
+        return type == Kind::getStaticType() || Base::canConvertTo(type);
     }
 };

@@ -2,6 +2,15 @@
 
 #include "core/memory/ZKMemoryOperators.h"
 #include "render/particle/ZKRParticleAge.h"
+#include "render/particle/ZKRParticleCollisionKill.h"
+#include "render/particle/ZKRParticleCollisionPlane.h"
+#include "render/particle/ZKRParticleCollisionSpawn.h"
+#include "render/particle/ZKRParticleColor.h"
+#include "render/particle/ZKRParticleDrift.h"
+#include "render/particle/ZKRParticleErrors.h"
+#include "render/particle/ZKRParticleFlutterPos.h"
+#include "render/particle/ZKRParticleFlutterVel.h"
+#include "render/particle/ZKRParticleTileRandomizer.h"
 #include "render/particle/ZKRParticleDrag.h"
 #include "render/particle/ZKRParticleFade.h"
 #include "render/particle/ZKRParticleGravity.h"
@@ -11,6 +20,7 @@
 #include "render/particle/ZKRParticleSpinDown.h"
 #include "render/particle/ZKRParticleVelocity.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -45,7 +55,16 @@ void ZKRParticleModifierFactory::setupLowLevelFactoryMaps()
           makeModifierFactory<ZKRParticleSize>("Size"),
           makeModifierFactory<ZKRParticleSizeRandomizer>("Size Randomizer"),
           makeModifierFactory<ZKRParticleSpin>("Spin"),
-          makeModifierFactory<ZKRParticleSpinDown>("Spin Down")})
+          makeModifierFactory<ZKRParticleSpinDown>("Spin Down"),
+          makeModifierFactory<ZKRParticleTileRandomizer>("Tile Randomizer"),
+          new (kAllocBucketModifierFactories)
+              ZKRParticlePureFactory<IZKRParticleModifierFactory, ZKRParticleCollisionPlane>("Collision Plane"),
+          makeModifierFactory<ZKRParticleCollisionKill>("Collision Kill"),
+          makeModifierFactory<ZKRParticleCollisionSpawn>("Collision Spawn"),
+          makeModifierFactory<ZKRParticleColor>("Color"),
+          makeModifierFactory<ZKRParticleFlutterVel>("Flutter Velocity"),
+          makeModifierFactory<ZKRParticleFlutterPos>("Flutter Position"),
+          makeModifierFactory<ZKRParticleDrift>("Drift")})
     {
         sModifierFactories.emplace_back(factory);
         addFactory(factory);
@@ -84,6 +103,7 @@ ZKRParticleModifier* ZKRParticleModifierFactory::readFromXML(ZKUXMLNode const* n
     ZKRParticleModifier* const modifier = type != -1 ? createFromType(type) : nullptr;
     if (modifier == nullptr)
     {
+        ZKRParticleErrors::reportUnknownKind("modifier", node);
         return nullptr;
     }
     modifier->setHandle(ModifierFactoryMap::readHandle(node));

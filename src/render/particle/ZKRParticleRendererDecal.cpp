@@ -161,6 +161,11 @@ void ZKRParticleRendererDecal::calculateUpRightVectors(ZKUVector3 const& normal,
     ZKUVector3 axis;
     float angle = 0.0f;
     ZKUVector3::kVectorAxisY.calcAngleOfRotation(normal, axis, angle);
+    // A half turn about y would keep the square facing up; a downward normal turns it over about x.
+    if (VectorEqual(normal, -ZKUVector3::kVectorAxisY, kEpsilon))
+    {
+        axis = ZKUVector3::kVectorAxisX;
+    }
     ZKUTransform turn;
     turn.set(angle, axis);
     a = turn.transformDirection(ZKUVector3(size, 0.0f, 0.0f));

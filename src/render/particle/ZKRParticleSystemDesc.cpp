@@ -22,6 +22,7 @@ void ZKRParticleSystemDesc::loadFromXML(ZKUXMLNode const* document, IZKUResource
     {
         return;
     }
+    ZKRParticleErrors::beginFile(ZKRParticleErrors::narrow(mName));
     for (ZKUXMLNode const* node = document->getFirstChild(); node != nullptr; node = node->getNextSibling())
     {
         // Comments and text between the simulators are no simulators.

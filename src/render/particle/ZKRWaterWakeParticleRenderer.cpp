@@ -2,6 +2,8 @@
 
 #include "core/math/ZKUPlane.h"
 #include "render/ZKRSphere.h"
+#include "render/particle/ZKRParticleSimulator.h"
+#include "render/particle/ZKRParticleStream.h"
 
 #include <algorithm>
 
@@ -9,9 +11,15 @@ ZKRWaterWakeParticleRenderer::ZKRWaterWakeParticleRenderer(IZKUResourceManager c
                                                            IZKRParticleWaterSurface const& water)
     : ZKRParticleRendererDecal(resources), mWater(water)
 {
-    // Room for a small system's particles up front, so that drawing does not grow the list frame
-    // by frame as a new system fills.
-    mSurfaces.reserve(ZKRParticleSortData::kReservedItems);
+}
+
+bool ZKRWaterWakeParticleRenderer::bind(ZKRParticleStream* stream)
+{
+    // Room for a stream's first batch of particles (or all it holds) up front, so that drawing does
+    // not grow the list as a new system fills.
+    std::size_t const room = stream != nullptr ? stream->getCapacity() : 0;
+    mSurfaces.reserve(std::max<std::size_t>(ZKRParticleSimulator::kBatchSize, room));
+    return ZKRParticleRendererDecal::bind(stream);
 }
 
 int ZKRWaterWakeParticleRenderer::collectBatch(IZKRProcessList& list, ZKUTransform const* transform, int first,

@@ -14,6 +14,7 @@ public:
     static int getStaticType() { return 7; }
     int getType() const override { return getStaticType(); }
     bool canConvertTo(int type) const override { return type == 7 || type == 5 || type == 6; }
+    bool bind(ZKRParticleStream* stream) override;
     // Writes the first count records from first that are on the water, as consecutive squares.
     void setVertices(int first, int count, void* dst, ZKUTransform const& transform) const override;
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -101,6 +103,42 @@ TEST_F(ZKUMessageManagerTest, ChangesToOtherTypesDuringADispatchTakeEffectAtOnce
     };
     mBus.dispatchMessage(ZKUMessage(1));
     EXPECT_EQ(take(), (BusLog{"sender:1", "other:2"}));
+}
+
+TEST_F(ZKUMessageManagerTest, TypesDispatchedInTurnReachTheirOwnListenersAsBucketsComeAndGo)
+{
+    // More types than the bus keeps at hand, from several registries' ranges, dispatched in turn.
+    std::vector<unsigned int> types;
+    for (unsigned int base : {1u, 4000u, 5000u, 11000u, 1u << 20})
+    {
+        for (unsigned int n = 0; n < 40; ++n)
+        {
+            types.push_back(base + n);
+            make("l")->subscribe(base + n);
+        }
+    }
+    for (int round = 0; round < 2; ++round)
+    {
+        for (unsigned int const type : types)
+        {
+            mBus.dispatchMessage(ZKUMessage(type));
+            EXPECT_EQ(take(), (BusLog{"l:" + std::to_string(type)}));
+        }
+    }
+
+    // The last listener's leaving deletes the bucket; a later subscription makes a new one.
+    unsigned int const far = types.back();
+    destroy(mListeners.back().get());
+    mBus.dispatchMessage(ZKUMessage(far));
+    EXPECT_TRUE(take().empty());
+    LoggingListener* const newcomer = make("newcomer");
+    newcomer->subscribe(far);
+    mBus.dispatchMessage(ZKUMessage(far));
+    mBus.dispatchMessage(ZKUMessage(1));
+    EXPECT_EQ(take(), (BusLog{"newcomer:" + std::to_string(far), "l:1"}));
+    newcomer->unsubscribe(far);
+    mBus.dispatchMessage(ZKUMessage(far));
+    EXPECT_TRUE(take().empty());
 }
 
 TEST_F(ZKUMessageManagerTest, TargetedAndUntargetedSubscriptionsAreApart)

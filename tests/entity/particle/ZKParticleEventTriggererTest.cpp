@@ -15,7 +15,7 @@
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/ZKRCamera.h"
-#include "sound/ZKSurfaceTypeAttributeMapper.h"
+#include "support/SurfaceMapperWithData.h"
 
 #include <gtest/gtest.h>
 
@@ -31,25 +31,14 @@ public:
     IZKEntityMgr* world = nullptr;
 };
 
-// Mud gives a dust system under "ParticleSystem"; other surfaces give nothing.
-class MudSurfaces : public ZKSurfaceTypeAttributeMapper
+// Foliage gives a dust system under "ParticleSystem"; other surfaces give nothing.
+ZKURefCountedPtr<IZKPropertyMap> foliageWithDust(ZKURefCountedPtr<IZKPropertyMap> surfaces,
+                                                 ZKURefCountedPtr<IZKPropertyMap> foliage)
 {
-public:
-    MudSurfaces()
-    {
-        mDust = ZKPropertyValueFactory::private_create_calledFromMacro(kAllocBucketGeneral, dust);
-    }
-    ~MudSurfaces() override { delete mDust; }
-    ZKPropertyValue const& getSurfaceProperty(eZKSurfaceType surface, ZKPropertyKey const& key) const override
-    {
-        return surface == kMud && key == kParticleSystemToken ? *mDust : ZKPropertyValue::getNullProperty();
-    }
-    static constexpr eZKSurfaceType kMud = static_cast<eZKSurfaceType>(3);
-    ZKUResourceName const dust{u"fx/dust"};
-
-private:
-    ZKPropertyValue* mDust = nullptr;
-};
+    foliage->setProperty(kParticleSystemToken, ZKUResourceName(u"fx/dust"), kAllocBucketGeneral);
+    surfaces->setProperty(ZKPropertyKey(ZKStringToken("Foliage")), foliage, kAllocBucketGeneral);
+    return surfaces;
+}
 
 class ZKParticleEventTriggererTest : public EntityTest
 {
@@ -83,9 +72,9 @@ protected:
     RecordingParticleManager mParticles;
     WorldSetting mSetting;
     FakeSettingManager mSettings;
-    MudSurfaces mSurfaces;
+    SurfaceMapperWithData mSurfaces{foliageWithDust(newMap(), newMap())};
     FakeAttachmentMgr mAttachments;
-    ZKParticleEventTriggerer mTriggerer{mBus, mParticles, mSettings, mResources, mSurfaces, mAttachments};
+    ZKParticleEventTriggerer mTriggerer{mBus, mParticles, mSettings, mResources, mSurfaces.mapper, mAttachments};
 };
 
 TEST_F(ZKParticleEventTriggererTest, AnEntitysTriggersPlayAtItsTransformAndStopTogether)
@@ -143,7 +132,7 @@ TEST_F(ZKParticleEventTriggererTest, PlaysAtTransformsAndForSurfacesThatNameASys
         ZKUParticleAtTransformEventMessage(at(7.0f, 0.0f, 0.0f), ZKUResourceName(u"fx/gone"), false));
     mBus.dispatchMessage(
         ZKUParticleAtTransformEventMessage(at(7.0f, 0.0f, 0.0f), ZKUResourceName(u"fx/gone"), false));
-    for (eZKSurfaceType surface : {MudSurfaces::kMud, static_cast<eZKSurfaceType>(1)})
+    for (eZKSurfaceType surface : {kSurfaceTypeFoliage, kSurfaceTypeDirt})
     {
         ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
         map->setProperty(kSurfaceTypeToken, surface, kAllocBucketGeneral);
@@ -154,7 +143,7 @@ TEST_F(ZKParticleEventTriggererTest, PlaysAtTransformsAndForSurfacesThatNameASys
 
     ASSERT_EQ(mParticles.held.size(), 2u);
     EXPECT_EQ(fake(mParticles.held[0]).transform.getTranslation().x, 7.0f);
-    EXPECT_TRUE(mParticles.held[1]->getResourceName() == mSurfaces.dust);
+    EXPECT_TRUE(mParticles.held[1]->getResourceName() == ZKUResourceName(u"fx/dust"));
     EXPECT_EQ(fake(mParticles.held[1]).transform.getTranslation().y, 8.0f);
     EXPECT_EQ(mResources.loads[ZKUResourceName(u"fx/gone")], 1) << "a failed name is not loaded again";
 }

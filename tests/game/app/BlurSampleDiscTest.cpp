@@ -23,6 +23,7 @@
 #include "render/material/IZKRMaterialParam.h"
 #include "render/material/ZKREffect.h"
 #include "render/material/ZKRMaterialParamValue.h"
+#include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
 
@@ -114,6 +115,7 @@ long blurCaptures(std::vector<GXRecordEntry> const& record)
 
 TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSharp)
 {
+    DrawnFrames const drawn;
     // Nothing pumps, so the clock stands still and the water shows one ripple frame on every run.
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;

@@ -28,6 +28,7 @@
 #include "render/ZKRShadowMapMgr.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/HostAllocations.h"
 #include "support/SteppedClock.h"
@@ -119,6 +120,7 @@ public:
 // keyboard at the pointer (200, 150), (200, 142) of the 640 x 456 picture, at full opacity.
 TEST(CursorSampleDiscTest, UnderAModalScreenPlayerZerosCursorIsDrawnAtFullOpacity)
 {
+    DrawnFrames const drawn;
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);

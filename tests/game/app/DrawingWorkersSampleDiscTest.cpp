@@ -9,6 +9,7 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "render/particle/ZKRParticleMath.h"
+#include "support/DrawnFrames.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, 
 
 TEST(DrawingWorkersSampleDiscTest, TheExhibitsFramesDoNotDependOnTheNumberOfWorkers)
 {
+    DrawnFrames const drawn;
     std::filesystem::path const disc = ZK_SAMPLE_DISC;
 
     constexpr unsigned int kFrames = 200;

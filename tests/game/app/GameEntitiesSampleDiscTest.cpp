@@ -72,7 +72,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     auto& entities = static_cast<QXEntityMgr&>(*setting.getEntityManager());
 
     // Every entity by name, in the order made, each with a GUID of its own: the backdrop's, the
-    // setting's scenery and the keeper of its particle effects, the three location proxies the animal's perception places as its
+    // setting's scenery, the keeper of its particle effects and its two build slots, the three location proxies the animal's perception places as its
     // controllers are made, then the instance's animal, then the two places of touches on the world
     // made when the setting is activated; only the fence's boulder and the scratching
     // post's performance point have a parent, the fence and the post.
@@ -97,6 +97,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"ScratchingPost", nullptr},
                                  {"ScratchingPostPoint", "ScratchingPost"},
                                  {"ParticlePrecacher", nullptr},
+                                 {"FoliageSlot", nullptr},
+                                 {"ToySlot", nullptr},
                                  {"PointOfInterestProxy", nullptr},
                                  {"LocomotionStartPointProxy", nullptr},
                                  {"ActiveCameraProxy", nullptr},

@@ -137,17 +137,21 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     // the stage view's handlers leave with the basic modes.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
     EXPECT_EQ(live(), 16u);
+    // The smoke canister adds its two cursors, its smoke at the cursor and the canister itself, which
+    // asks build mode's evaluator, beside the handlers of player 0 every tool shares (below).
+    setMode(ZKIM_SMOKECANISTER, {0});
+    EXPECT_EQ(live(), 31u);
     // The brush adds its tool list, its grooming handler and its two cursors; the hose its list, its
     // handler, the build-cursor switcher, its two cursors, its spray and splash, the camera force
-    // applier and the strong wobbler; the exit button, the in-world hotkeys, the tool-plane cursor,
+    // applier, the strong wobbler and its matching-tag build; the exit button, the in-world hotkeys, the tool-plane cursor,
     // the stage view's handlers, the lock-on and camera pads and the entity interaction handler,
     // shared by the three, stay.
     setMode(ZKIM_GROOM, {0});
     EXPECT_EQ(live(), 31u);
     setMode(ZKIM_HOSE, {0});
-    EXPECT_EQ(live(), 36u);
+    EXPECT_EQ(live(), 37u);
     setMode(ZKIM_BUILD, {1});
-    EXPECT_EQ(live(), 44u) << "build's cursor, opacity listener, activators, its button, the build-cursor switcher, "
+    EXPECT_EQ(live(), 45u) << "build's cursor, opacity listener, activators, its button, the build-cursor switcher, "
                               "entity interaction and the tool-plane cursor";
 
     // In the rollover mode, the action button's release sends the player back to the hand.

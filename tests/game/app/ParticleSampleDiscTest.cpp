@@ -33,10 +33,12 @@
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleRenderer.h"
 #include "render/particle/ZKRParticleSimulator.h"
+#include "render/particle/ZKRParticleStream.h"
 #include "render/particle/ZKRParticleSystem.h"
 #include "render/particle/ZKRParticleSystemDesc.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
 
@@ -64,7 +66,8 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
     ZKRParticleMath::resetSeed();
 
     // Each system's simulators by renderer kind: the splash's drops are stretched along their motion
-    // over a ripple on the water (the flat water at height 0 while no setting gives one), the dust's
+    // and leave ripples on the water where they land (the pond's surface is at 0.35, above the flat
+    // water at height 0 that stands in while no setting gives one, so none are drawn), the dust's
     // puffs and the hearts are turned and sized, the dust leaves a scuff flat on the ground.
     struct Placed
     {
@@ -74,7 +77,7 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
         std::vector<int> kinds;
     };
     Placed const placed[] = {
-        {u"Particles/WaterSplash.psys", ZKUVector3(-1.2f, -0.02f, 0), "materials/velocity_particle", {4, 7}},
+        {u"Particles/WaterSplash.psys", ZKUVector3(-1.2f, 0.35f, 0), "materials/velocity_particle", {4, 7}},
         {u"Particles/Dust.psys", ZKUVector3(1.2f, 0, 0), "materials/default_particle", {2, 5}},
         {u"Particles/Hearts.psys", ZKUVector3(0, 1.1f, 0), "materials/heart_particle", {2}},
         {u"Particles/Bubbles.psys", ZKUVector3(0, -0.2f, 0.5f), "materials/default_particle", {1}}};
@@ -132,8 +135,8 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
     GXSetPixelFmt(GX_PF_RGB8_Z24, GX_ZC_LINEAR);
     device.clearBuffers(true, true, true, ZKUColor(0.1f, 0.15f, 0.25f, 1.0f), 1.0f, 0);
     manager.collectGeometryData(scene);
-    EXPECT_EQ(list.size(), 6u) << "one segment a simulator";
-    EXPECT_EQ(manager.getSegmentsCollected(), 6);
+    EXPECT_EQ(list.size(), 5u) << "one segment a simulator, none for the ripples off the flat water";
+    EXPECT_EQ(manager.getSegmentsCollected(), 5);
     EXPECT_FALSE(scene.IsEmpty());
     GXStandInSetRecording(true);
     scene.Process();
@@ -149,11 +152,62 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
         }
     }
     GXStandInSetRecording(false);
-    EXPECT_EQ(billboards, 6);
+    EXPECT_EQ(billboards, 5);
     EXPECT_EQ(GXStandInErrorCount(), 0u);
     GoldenPicture const picture = gxtest::grab(0, 0, 640, 456);
     EXPECT_TRUE(matchesGolden("particles_sample_systems", picture, 4, 200));
     manager.clear();
+}
+
+// The splash's drops that fall back to the pond's height die there, each leaving one ripple through
+// the ripples' proxy; drops that die of age in the air leave none.
+TEST(ParticleSampleDiscTest, TheSplashLeavesOneRippleWhereEachDropReachesTheWater)
+{
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    IZKUResourceManager& resources = services.getResourceSystem().getResourceManager();
+    ZKRParticleMath::resetSeed();
+    ZKURefCountedPtr<ZKRParticleSystemDesc> const description =
+        resources.loadTyped<ZKRParticleSystemDesc>(ZKUResourceName(u"Particles/WaterSplash.psys"), true, kResourceTypePSys);
+    ASSERT_NE(description, nullptr);
+    struct Case
+    {
+        float height;
+        bool ripples;
+    };
+    for (Case const& c : {Case{0.35f, true}, Case{6.0f, false}})
+    {
+        SCOPED_TRACE(c.height);
+        ZKURefCountedPtr<ZKRParticleSystem> const system = description->createSystem(ZKRParticleSystem::kAllocBucket);
+        ASSERT_EQ(system->getSimulators().size(), 2u);
+        ZKUTransform place;
+        place.setTranslation(ZKUVector3(-6.0f, c.height, 8.0f));
+        system->setTransform(place);
+        // Forty frames: every drop has landed or died, and no ripple has yet.
+        int mostDrops = 0;
+        int ripples = 0;
+        for (int frame = 0; frame < 40 && system->update(1.0f / 30.0f); ++frame)
+        {
+            mostDrops = std::max(mostDrops, system->getSimulators()[0]->getLiveCount());
+            if (system->getSimulators().size() == 2)
+            {
+                ripples = system->getSimulators()[1]->getLiveCount();
+            }
+        }
+        EXPECT_GT(mostDrops, 40);
+        if (!c.ripples)
+        {
+            EXPECT_EQ(ripples, 0);
+            continue;
+        }
+        EXPECT_GT(ripples, mostDrops / 2) << "most drops come back down to the water";
+        ZKRParticleSimulator const& rings = *system->getSimulators()[1];
+        auto const* const position = rings.getStream()->getAsInput<ZKUVector3>("position", {});
+        for (int i = 0; i < rings.getLiveCount(); ++i)
+        {
+            EXPECT_NEAR((*position)[i].y, 0.35f, 1e-4f) << "rings lie on the water";
+        }
+    }
 }
 
 namespace
@@ -173,6 +227,8 @@ struct EffectShot
     char const* golden;
     unsigned int differing;
     int pinkPixels;
+    // Whether the first simulator's particles are at their most by then.
+    bool atPeak = true;
 };
 
 // Pixels of the hearts' pink.
@@ -256,12 +312,16 @@ private:
 
 // The opening's splash at the water's edge and the hearts over the animal, each at its peak: seen
 // up close in the running program, at the frame when every particle of its burst is born and none
-// has died yet.
+// has died yet; and the rings the splash leaves on the pond.
 TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose)
 {
+    DrawnFrames const drawn;
     EffectShot const shots[] = {
-        {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 9, 40,
+        {"particles/watersplash.psys", ZKUVector3(1.1f, 0.45f, -1.4f), ZKUVector3(0, 0.5f, 0), 7, 40,
          "opening_splash_peak", 300, 0},
+        // Later, from above: the rings the drops left where they fell back on the pond.
+        {"particles/watersplash.psys", ZKUVector3(0.8f, 1.3f, -0.4f), ZKUVector3(-0.5f, 0, 0), 20, 0,
+         "splash_ripples", 300, 0, false},
         {"particles/hearts.psys", ZKUVector3(2.4f, 0.2f, 0.6f), ZKUVector3(0, 0.3f, 0), 14, 5, "hearts_over_the_animal",
          4000, 150},
     };
@@ -279,8 +339,11 @@ TEST(ParticleSampleDiscTest, TheOpeningsSplashAndTheHeartsAtTheirPeakSeenUpClose
         OSStandInSetFrameLimit(0);
 
         ASSERT_FALSE(watch.counts.empty()) << "never played";
-        EXPECT_EQ(watch.counts.back(), *std::max_element(watch.counts.begin(), watch.counts.end()))
-            << "the particles are at their most";
+        if (shot.atPeak)
+        {
+            EXPECT_EQ(watch.counts.back(), *std::max_element(watch.counts.begin(), watch.counts.end()))
+                << "the particles are at their most";
+        }
         EXPECT_GE(watch.counts.back(), shot.fewest);
 
         std::filesystem::path const file =

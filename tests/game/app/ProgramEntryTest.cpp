@@ -46,15 +46,16 @@ constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
     "9 11 12 14 15 16 17 18 19 20 0, 3 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
-// scratching post's performance point and the swimmer's and the climber's places) and the keeper of
-// its particle effects, for each of the instance's three animals the three location proxies its
-// perception places as its controllers are made and the animal, the two places of touches on the
-// world made when the setting is activated; and the camera it is seen through, its stage view.
+// scratching post's performance point and the swimmer's and the climber's places), the keeper of
+// its particle effects and its two build slots, for each of the instance's three animals the three
+// location proxies its perception places as its controllers are made and the animal, the two places
+// of touches on the world made when the setting is activated; and the camera it is seen through,
+// its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 32 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "Setting entities: 34 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
     "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
-    "ParticlePrecacher, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Animal, "
-    "PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Penguin, PointOfInterestProxy, "
+    "ParticlePrecacher, FoliageSlot, ToySlot, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, "
+    "Animal, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Penguin, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Monkey, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
@@ -388,6 +389,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // On the machine's own clock the flight takes as many frames as two seconds hold.
         bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine ||
                                line == kExhibitBodiesLine || line == kExhibitNavigationLine ||
+                               line == "Build slots: 2 [FoliageSlot, ToySlot]; Foliage cache 1" ||
                                line.starts_with("Opening flight: ExhibitCamera from PreRollCamera, ");
         exhibit += isExhibit ? 1 : 0;
         // On the running clock the story may earn the exhibit its first rank within the frames.
@@ -397,7 +399,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isDrawing = line.starts_with(drawn);
         drawing += isDrawing ? 1 : 0;
         // The sound manager started on the disc's three banks; headless, no device is opened.
-        bool const isSound = line == "Sound: 3 banks loaded [Init, UI, Motion], 46 events, output none";
+        bool const isSound = line == "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 61 events, output none";
         sound += isSound ? 1 : 0;
         // Every family manifest of the user settings, with two templates each.
         bool const isAnimalFamilies =
@@ -444,7 +446,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 5) << "the exhibit's load, its entities, bodies, navigation graph and opening flight";
+    EXPECT_EQ(exhibit, 6)
+        << "the exhibit's load, its entities, bodies, navigation graph, build slots and opening flight";
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
     EXPECT_EQ(animalFamilies, 1);
@@ -509,7 +512,7 @@ TEST(ProgramEntryTest, SoundStartsOnTheDiscsBanksOrNotAtAll)
         int bankLines;
     };
     for (Case const& c :
-         {Case{"--frames 20", "Sound: 3 banks loaded [Init, UI, Motion], 46 events, output none", 3},
+         {Case{"--frames 20", "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 61 events, output none", 6},
           Case{"--frames 20 --no-audio", "Sound: 0 banks loaded [], 0 events, output none", 0}})
     {
         ProgramRun const run = runProgram(c.arguments, "ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" +
@@ -666,7 +669,7 @@ TEST(ProgramEntryTest, AnInputScriptSavesAndQuitsThroughTheHomeMenu)
 // a WAV: the traces name the click of the menu's "Select" row and the HOME menu's chimes once each
 // and the remotes' motors stopped, and the WAV holds each sound from its frame, as long and as loud
 // as its clip, with silence elsewhere.
-TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoTheRenderedSound)
+TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesOverTheGamesPausedSound)
 {
     constexpr int kFrames = 300 + kMenuFrames;
     constexpr unsigned kFrameSamples = 48 * 33;
@@ -687,15 +690,24 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
 
-    // The click, then the HOME menu opened and closed once each; the only events posted are the
-    // pause and resume of the intro movie, the rumble of the pointer coming onto the picture for the
-    // click, which the remote feels and the speakers do not hear, the click, the end of the loading
-    // screen's music once the exhibit is in, the game's pause for the HOME menu, the chimes and the
-    // pause and resume of the game's sound by the HOME menu and by the game, in that order; each time
-    // every remote's motor is stopped.
+    // The click, then the HOME menu opened and closed once each; apart from the music, the exhibit's
+    // ambience and the sounds of its things, the only events posted are the pause and resume of the
+    // intro movie, the rumble of the pointer coming onto the picture for the click, which the remote
+    // feels and the speakers do not hear, the click, the end of the loading screen's music once the
+    // exhibit is in, the game's pause for the HOME menu, the chimes and the pause and resume of the
+    // game's sound by the HOME menu and by the game, in that order; each time every remote's motor is
+    // stopped.
     std::vector<std::string> traced;
-    std::ranges::copy_if(run.lines, std::back_inserter(traced), [](std::string const& line)
-                         { return line.starts_with("Message ") || line.starts_with("Sound post "); });
+    std::ranges::copy_if(run.lines, std::back_inserter(traced),
+                         [](std::string const& line)
+                         {
+                             for (char const* world : {"Sound post Play_Music_", "Sound post Stop_Music_Menu",
+                                                       "Sound post Play_Ambience_", "Sound post Play_Collision_",
+                                                       "Sound post Footstep"})
+                                 if (line.starts_with(world))
+                                     return false;
+                             return line.starts_with("Message ") || line.starts_with("Sound post ");
+                         });
     for (std::string& line : traced)
         line = line.substr(0, line.find(" object "));
     EXPECT_EQ(traced, (std::vector<std::string>{
@@ -713,45 +725,31 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesIntoT
     // As long as the run, frame by frame from the kit's start.
     EXPECT_NEAR(static_cast<double>(pcm.frames()), kFrames * kFrameSamples, kFrameSamples);
     std::vector<double> const windows = soundWavWindows(pcm);
-    std::vector<unsigned> const onsets = soundWavOnsets(windows, 0.01);
-    ASSERT_EQ(onsets.size(), 3u);
-
+    // The menu's music and the exhibit's sound play under the click; while the HOME menu is open they
+    // are paused and its opening chime rings first, at its own gain. (The exhibit's birds go on
+    // spawning new chirps meanwhile, which the trace above leaves out.)
     std::ifstream bankFile(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk",
                            std::ios::binary);
     std::vector<unsigned char> const bank{std::istreambuf_iterator<char>(bankFile), std::istreambuf_iterator<char>()};
     SoundKitBank ui;
     ASSERT_EQ(ui.read(bank.data(), bank.size()), "");
-    char const* const clips[] = {"Click", "ChimeUp", "ChimeDown"};
-    for (unsigned i = 0; i < 3; ++i)
-    {
-        SoundKitClip const* const clip = ui.findClip(AK::SoundEngine::GetIDFromString(clips[i]));
-        ASSERT_NE(clip, nullptr) << clips[i];
-        std::vector<double> const clipWindows = soundWavWindows(clip->pcm);
-        EXPECT_NEAR(static_cast<double>(soundWavFirstLoudSample(pcm, onsets[i])), kPressed[i] * kFrameSamples,
-                    kFrameSamples)
-            << clips[i];
-        EXPECT_NEAR(soundWavAudibleWindows(windows, onsets[i], 0.001), soundWavAudibleWindows(clipWindows, 0, 0.001),
-                    2)
-            << clips[i];
-        double const peak = *std::max_element(windows.begin() + onsets[i], windows.begin() + onsets[i] + 50);
-        double const clipPeak = *std::max_element(clipWindows.begin(), clipWindows.end());
-        // At the clip's own gain; the click is short enough for the windows to blunt its peak a little.
-        EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), clip->volumeDb, i == 0 ? 3.0 : 2.0) << clips[i];
-    }
-    // Silence before, between and after the sounds.
-    std::vector<std::pair<unsigned, unsigned>> silences;
-    unsigned quiet = 0;
-    for (unsigned const onset : onsets)
-    {
-        silences.emplace_back(quiet, onset);
-        quiet = onset + soundWavAudibleWindows(windows, onset, 0.001);
-    }
-    silences.emplace_back(quiet, static_cast<unsigned>(windows.size()));
-    for (auto const& [from, to] : silences)
-    {
-        ASSERT_LT(from, to);
-        EXPECT_LT(*std::max_element(windows.begin() + from, windows.begin() + to), 0.001) << from << " to " << to;
-    }
+    SoundKitClip const* const chime = ui.findClip(AK::SoundEngine::GetIDFromString("ChimeUp"));
+    ASSERT_NE(chime, nullptr);
+    std::vector<double> const chimeWindows = soundWavWindows(chime->pcm);
+    unsigned const chimeLength = soundWavAudibleWindows(chimeWindows, 0, 0.001);
+    unsigned const opened = kPressed[1] * kFrameSamples / kSoundWavWindow;
+    unsigned const closed = kPressed[2] * kFrameSamples / kSoundWavWindow;
+    ASSERT_LT(closed, windows.size());
+    std::vector<unsigned> const onsets =
+        soundWavOnsets(std::vector<double>(windows.begin() + opened + 3, windows.begin() + closed), 0.01);
+    ASSERT_FALSE(onsets.empty());
+    unsigned const rang = opened + 3 + onsets.front();
+    EXPECT_NEAR(static_cast<double>(rang), opened, 6.0);
+    // From the press on: the chime's first windows are its loudest, louder than the music before.
+    double const peak = *std::max_element(windows.begin() + opened, windows.begin() + opened + chimeLength);
+    double const clipPeak = *std::max_element(chimeWindows.begin(), chimeWindows.end());
+    EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), chime->volumeDb, 2.0);
+    EXPECT_LT(windows[rang + chimeLength + 5], 0.001) << "the game's sound stays paused after the chime";
 }
 
 namespace
@@ -870,6 +868,61 @@ TEST(ProgramEntryTest, HoldingAOnTheLawnTurnsTheHandIntoTheRolloverHandUntilRele
 // The main menu turns the remotes' rumble on; pointing player 0's remote off the picture and back
 // then gives two short soft rumbles, each played as the sound kit's motion event on that remote's
 // motor alone. Pointing at the picture from the first frame, before the rumble is on, gives none.
+// The menu's music from the main menu on, then with the exhibit its music, its birds, pond and
+// wind, the ball's first landing once and the animal's steps on its own emitter: in the sound kit's
+// trace, in order, and in the rendered sound without a silent half second from the menu on.
+TEST(ProgramEntryTest, TheMenuAndTheExhibitSoundWithMusicAmbienceLandingsAndSteps)
+{
+    constexpr int kFrames = 600 + kMenuFrames;
+    std::filesystem::path const wav =
+        std::filesystem::temp_directory_path() / ("zoo-world-sound-" + std::to_string(getpid()) + ".wav");
+    ProgramRun const run =
+        runProgram("--frames " + std::to_string(kFrames) + " --clock-step 33 --audio-out '" + wav.string() + "'",
+                   "ZK_VI_HEADLESS=1 ZK_TRACE_SOUNDS=1 ZK_DISC_ROOT='" + std::string(ZK_SAMPLE_DISC) + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    auto const first = [&run](std::string const& prefix)
+    {
+        auto const found = std::ranges::find_if(run.lines, [&](std::string const& line) { return line.starts_with(prefix); });
+        return found - run.lines.begin();
+    };
+    auto const count = [&run](std::string const& prefix)
+    { return std::ranges::count_if(run.lines, [&](std::string const& line) { return line.starts_with(prefix); }); };
+    long const end = static_cast<long>(run.lines.size());
+    EXPECT_LT(first("Sound post Play_Music_Menu "), first("Sound post Play_UI_Click "));
+    EXPECT_LT(first("Setting loaded: "), first("Sound post Play_Music_Exhibit "));
+    EXPECT_LT(first("Sound post Play_Music_Exhibit "), end);
+    EXPECT_EQ(count("Sound post Play_Ambience_Water "), 1);
+    EXPECT_EQ(count("Sound post Play_Ambience_Wind "), 1);
+    EXPECT_EQ(count("Sound bank 00_retail/sound/00_retail/ambience.bnk loaded"), 1);
+    EXPECT_EQ(count("Sound bank 00_retail/sound/00_retail/world.bnk loaded"), 1);
+    EXPECT_EQ(count("Sound post Play_Collision_"), 1) << "the ball's first landing, once";
+    EXPECT_EQ(count("Sound post Play_Collision_BallRubber_Grass "), 1);
+
+    // A chirp at least every "SoundMaxDelay" (2.5 s, 75 frames) over the exhibit's last 300 frames or
+    // more, with two at most at once.
+    EXPECT_GE(count("Sound post Play_Ambience_Chirp "), 300 / 75);
+
+    // Each step on the animal's own game object.
+    std::vector<std::string> steps;
+    std::ranges::copy_if(run.lines, std::back_inserter(steps),
+                         [](std::string const& line) { return line.starts_with("Sound post Footstep "); });
+    ASSERT_FALSE(steps.empty());
+    std::string const animal = steps.front().substr(0, steps.front().find(" playing"));
+    for (std::string const& step : steps)
+        EXPECT_EQ(step.substr(0, step.find(" playing")), animal);
+
+    SoundKitPCM pcm;
+    ASSERT_EQ(soundWavRead(wav, pcm), "");
+    std::filesystem::remove(wav);
+    std::vector<double> const windows = soundWavWindows(pcm);
+    std::vector<unsigned> const onsets = soundWavOnsets(windows, 0.001);
+    ASSERT_FALSE(onsets.empty());
+    for (unsigned from = onsets.front(); from + 50 <= windows.size(); from += 50)
+        EXPECT_GT(*std::max_element(windows.begin() + from, windows.begin() + from + 50), 0.001)
+            << "the half second from window " << from;
+}
+
 TEST(ProgramEntryTest, PointingOffThePictureAndBackRumblesTheRemoteTwiceThroughTheSoundKit)
 {
     std::filesystem::path const script =
@@ -907,15 +960,17 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: editor rotator, "));
-    EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 24 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: editor rotator; data maps loaded: 24 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Build slots: 2 [FoliageSlot, ToySlot]; Foliage cache 1"));
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),
                          [](std::string const& line)
                          { return line.starts_with("Message ") && !line.starts_with("Message Input"); });
     EXPECT_EQ(traced, (std::vector<std::string>{
                           "Message SetInputMode {InputMode 2}",
+                          "Message PlayUISound {Play_Music_Menu}",
                           "Message SetInputMode {InputMode 2}",
+                          "Message PlayUISound {Play_Music_Exhibit}",
                           "Message ToolWellCursorClicked {PlayerID 0, ToolID Brush}",
                           "Message SetInputMode {InputMode 5, PlayerID 0}",
                           "Message PlayUISound {Play_Tool_UI_SelectTool}",
@@ -1084,6 +1139,8 @@ TEST(ProgramEntryTest, AScriptedClickOnTheAnimalReachesItsInteractionResponses)
     std::ranges::copy_if(run.lines, std::back_inserter(sounds),
                          [](std::string const& line) { return line.starts_with("Message PlayUISound "); });
     EXPECT_EQ(sounds, (std::vector<std::string>{
+                          "Message PlayUISound {Play_Music_Menu}",
+                          "Message PlayUISound {Play_Music_Exhibit}",
                           "Message PlayUISound {Sample_Activate}",
                           "Message PlayUISound {Sample_Press}",
                           "Message PlayUISound {Sample_Release}",

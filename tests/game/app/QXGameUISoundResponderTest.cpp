@@ -13,6 +13,7 @@
 #include "property/value/ZKPropertyMapMessage.h"
 #include "sound/IZKSoundManager.h"
 #include "sound/SoundTestFrameTime.h"
+#include "sound/ZKPlayEntitySoundUpdater.h"
 #include "sound/ZKSoundEmitterFactory.h"
 #include "sound/ZKSoundEmitterManager.h"
 #include "sound/ZKSoundMgrNull.h"
@@ -136,6 +137,22 @@ TEST_F(QXGameUISoundResponderTest, NothingPlaysWithoutAnEmitterAnEntityOrASound)
     mBus.dispatchMessage(ZKUMessage(ZKUMsg::PlaySoundFromEntityData)); // no map
     mSettings.setting = nullptr;
     send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, 7, "Splash");
+    EXPECT_TRUE(mSounds.played.empty());
+}
+
+// The updater asks each update for the entity's sound under its key, which the responder plays; a key
+// the entity's data does not name, or an entity not in the world, plays nothing.
+TEST_F(QXGameUISoundResponderTest, ThePlayEntitySoundUpdaterAsksForTheSoundUnderItsKeyEachUpdate)
+{
+    ZKPlayEntitySoundUpdater splash(mBus, 7, ZKPropertyKey(ZKStringToken("Splash")));
+    splash.update();
+    splash.update();
+    EXPECT_EQ(mSounds.played, (std::vector<std::string>{"at Play_Own_Splash", "at Play_Own_Splash"}));
+    mSounds.played.clear();
+    ZKPlayEntitySoundUpdater roar(mBus, 7, ZKPropertyKey(ZKStringToken("Roar")));
+    ZKPlayEntitySoundUpdater stranger(mBus, 8, ZKPropertyKey(ZKStringToken("Splash")));
+    roar.update();
+    stranger.update();
     EXPECT_TRUE(mSounds.played.empty());
 }
 } // namespace

@@ -82,6 +82,7 @@
 #include "resource/ZKAGameUserSettings.h"
 #include "resource/ZKATokenConstants.h"
 #include "resource/ZKRoundRobinScheduler.h"
+#include "support/DrawnFrames.h"
 #include "support/RecordingErrorHandler.h"
 #include "support/RecordingReportWriter.h"
 #include "support/SteppedClock.h"
@@ -734,6 +735,7 @@ public:
 // the game, shows its frames scaled to the screen and ends; then the opening story runs.
 TEST(QXServiceLayerTest, TheIntroPlaysBeforeTheMainMenuAndTheOpeningStory)
 {
+    DrawnFrames const drawn;
     ScratchDisc const disc;
     StartUp startUp(disc);
     {
@@ -964,6 +966,7 @@ struct HomeMenuCase
 
 TEST(QXServiceLayerTest, TheHomeButtonOpensTheMenuOverThePausedGameAndItsChoicesAreCarriedOut)
 {
+    DrawnFrames const drawn;
     // Returning to the menu takes the same road with exit code 0 (the menu's own tests show its choice).
     for (HomeMenuCase const& c : {HomeMenuCase{"reset", 0.55f, 2}})
     {

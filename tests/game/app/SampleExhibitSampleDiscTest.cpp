@@ -45,6 +45,7 @@
 #include "render/scene/ZKGModelMeshSkinned.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/IZKUResourceManager.h"
+#include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/NullResourceManager.h"
 #include "support/RecordingErrorHandler.h"
@@ -211,6 +212,7 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
 // animals casting shadows on the ground.
 TEST(SampleExhibitSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInItsBindPose)
 {
+    DrawnFrames const drawn;
     // Nothing pumps, so the clock stands still and the water shows one ripple frame on every run.
     SteppedClock const stepped(QXGame::kFrameRateCap);
     SampleDiscServices start;

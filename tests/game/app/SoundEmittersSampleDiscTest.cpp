@@ -145,6 +145,35 @@ TEST_F(SoundEmittersSampleDiscTest, TheBallsSoundsPlayFromItsDataItsEmitterAndIt
                                                                       ZKUVector3(0, -1, 0));
         frames(15);
     }
-    EXPECT_EQ(SoundPostTrace::posts(), (std::vector<std::string>{"Play_Toy_Bounce", "Play_Toy_PickUp"}));
+    // Beside the birds, which sing on their own once the exhibit has stood a second.
+    std::vector<std::string> posts = SoundPostTrace::posts();
+    std::erase(posts, "Play_Ambience_Chirp");
+    EXPECT_EQ(posts, (std::vector<std::string>{"Play_Toy_Bounce", "Play_Toy_PickUp"}));
+}
+
+// The exhibit's backdrop places its ambience: the birds over the whole exhibit, the pond's murmur and
+// the wind along the fence, one emitter of each kind.
+TEST_F(SoundEmittersSampleDiscTest, TheExhibitsBackdropPlacesItsAreaSpotAndLinearEmitters)
+{
+    ASSERT_TRUE(loadSampleExhibitSetting(*services));
+    ZKSoundEmitterManager& emitters = services->getSoundEmitterManager();
+    struct Case
+    {
+        char const* name;
+        int type;
+    };
+    for (Case const& c : {Case{"ExhibitBirds", 2}, Case{"PondMurmur", 0}, Case{"FenceWind", 3}})
+    {
+        IZKSoundEmitter const* const emitter = emitters.getEmitter(ZKStringToken(c.name));
+        ASSERT_NE(emitter, nullptr) << c.name;
+        EXPECT_EQ(emitter->getType(), c.type) << c.name;
+    }
+    unsigned long kinds[4] = {};
+    for (auto const& [group, named] : emitters.getEmitters())
+        if (group != ZKSoundEmitterManager::getOneTimeGroup())
+            for (auto const& [name, emitter] : named)
+                ++kinds[emitter->getType()];
+    EXPECT_EQ(kinds[2], 1u);
+    EXPECT_EQ(kinds[3], 1u);
 }
 } // namespace

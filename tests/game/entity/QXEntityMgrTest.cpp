@@ -62,10 +62,11 @@ public:
     }
     void notifyEntityAddedToWorld() override { ++added; }
     void notifyEntityRemovedFromWorld() override {}
-    void destroyAllAttachments() override {}
+    void destroyAllAttachments() override { ++destroyed; }
 
     std::vector<IZKEntity*> children;
     int added = 0;
+    int destroyed = 0;
 };
 
 class QXEntityMgrTestInstances final : public NullInstanceDataManager
@@ -178,8 +179,10 @@ TEST_F(QXEntityMgrTest, AParentWithTwoAttachedChildrenPutsThreeEntriesInTheGrave
     entities.destroyEntity(entities.getEntityByGUID(2));
     EXPECT_EQ(mLifeCycle.lines, (std::vector<std::string>{"EntityPutInGraveyard 1 Fence", "EntityPutInGraveyard 2 Sign",
                                                           "EntityPutInGraveyard 3 Lamp"}));
+    EXPECT_EQ(attachments->destroyed, 0) << "the attachments stay until the entity is deleted";
     entities.update();
     EXPECT_EQ(entities.getOwnGroup().getNumEntities(), 0u);
+    EXPECT_EQ(attachments->destroyed, 1) << "the parent's attachments go with it, though its map keeps the component";
 }
 
 TEST_F(QXEntityMgrTest, DeletingAllRunsInSlicesOfEightyFiveMilliseconds)

@@ -1,5 +1,10 @@
 // One loaded place: its set-up from the setting map, its frame update order and its four deletion
 // phases, with the real entity, controller and backdrop managers over fake scenes and controllers.
+#include "game/entity/QXBuildEvaluator.h"
+#include "game/entity/QXBuildSlotRegistry.h"
+#include "game/entity/QXEntitySlotMatcher.h"
+#include "game/entity/SlotTestCache.h"
+#include "entity/IZKEntityTypeCache.h"
 #include "game/setting/QXSetting.h"
 
 #include "animkit/hkaAnimationContainer.h"
@@ -155,7 +160,7 @@ protected:
         mScreen.height = 480;
     }
 
-    std::unique_ptr<QXSetting> make(IZKTimeProvider const& clock)
+    std::unique_ptr<QXSetting> make(IZKTimeProvider const& clock, QXBuildEvaluator const* builds = nullptr)
     {
         QXSetting::Services services{mBus,         mResources,      mFactories,
                                      mGameTime,    clock,           mGUIDs,
@@ -164,6 +169,7 @@ protected:
                                      mBackdropLoader, mErrors};
         services.uniqueIDs = &mIDs;
         services.materialCallbacks = &mCallbacks;
+        services.buildEvaluator = builds;
         auto setting = std::make_unique<QXSetting>(
             services, IQXSettingFactory::Creation{mSettings, mInstances, newMap(), ZKStringToken("Pen_1"),
                                                   ZKPropertyKey(), nullptr, mUpdateables});
@@ -290,6 +296,27 @@ TEST_F(QXSettingTest, OcclusionSettingsOfTheMapAreUsed)
     EXPECT_EQ((std::vector<float>{colour.r, colour.g, colour.b, colour.a}), (std::vector<float>{0.1f, 0.2f, 0.3f, 1}));
     EXPECT_EQ(setting->getInstanceCappedEntityManager()->getFreeTotal(), 20) << "no inventory: the engine's caps";
     EXPECT_TRUE(setting->prepareForDelete(true));
+}
+
+// Build mode's slot registry lives with the setting, and taking the setting apart has the slot matcher
+// gather its candidates again on its next query, from the descriptions the next place loads.
+TEST_F(QXSettingTest, TheBuildSlotRegistryGoesWithTheSettingAndTheMatcherGathersAgain)
+{
+    SlotTestCache cache;
+    QXEntitySlotMatcher matcher(cache);
+    QXBuildEvaluator const evaluator(matcher);
+    EXPECT_EQ(make(mClock)->getBuildSlotRegistry(), nullptr) << "no registry without the evaluator";
+    std::unique_ptr<QXSetting> const setting = make(mClock, &evaluator);
+    ASSERT_NE(setting->getBuildSlotRegistry(), nullptr);
+    EXPECT_TRUE(setting->getBuildSlotRegistry()->find(ZKStringToken("Foliage")).isEmpty());
+    QXEntitySlotMatcher::Descriptions found;
+    matcher.getEntityDescriptionsMatching(nullptr, found);
+    matcher.getEntityDescriptionsMatching(nullptr, found);
+    EXPECT_EQ(cache.visits, 1);
+    EXPECT_TRUE(setting->prepareForDelete(true));
+    EXPECT_EQ(setting->getBuildSlotRegistry(), nullptr);
+    matcher.getEntityDescriptionsMatching(nullptr, found);
+    EXPECT_EQ(cache.visits, 2);
 }
 
 TEST_F(QXSettingTest, WithoutASettingMapBothPhasesDoNothing)

@@ -57,6 +57,7 @@ public:
     void pauseAllSounds(bool pause) override { calls.push_back(pause ? "pause" : "resume"); }
     void muteAllSounds(bool mute) override { calls.push_back(mute ? "mute" : "unmute"); }
     void fadeOffSoundsBeforeLoad() override { calls.push_back("fade"); }
+    bool precachingDone() override { return !loading; }
     void triggerGlobalSoundEvent(ZKStringToken const& name) override
     {
         calls.push_back("global " + text(name));
@@ -78,6 +79,7 @@ public:
     void clearCacheOfSounds(BankNames const& banks) override { calls.push_back("drop " + names(banks)); }
     std::vector<std::string> take() { return std::exchange(calls, {}); }
     std::vector<std::string> calls;
+    bool loading = false; // banks still being read in
 };
 
 struct NoMotors : IZKRemoteMotors
@@ -250,8 +252,10 @@ TEST_F(QXSoundPlayerTest, BackdropsBringTheirSoundAndSilentOnesNone)
     ASSERT_NE(mEmitters.getEmitterGroupConst(id("Exhibit")), nullptr);
     IZKSoundEmitter* const brook = mEmitters.getEmitter(ZKStringToken("Brook"));
     ASSERT_NE(brook, nullptr);
+    mSound.loading = true;
     send(QXMainBackdropChangeMessage(id("Exhibit"), true));
-    EXPECT_FALSE(brook->isActive());
+    EXPECT_FALSE(brook->isActive()) << "its banks are still loading";
+    mSound.loading = false;
     send(ZKUMessage(ZKUMsg::SoundBanksPrecached));
     EXPECT_TRUE(brook->isActive());
     send(QXMainBackdropChangeMessage(id("Exhibit"), false));
@@ -264,6 +268,14 @@ TEST_F(QXSoundPlayerTest, BackdropsBringTheirSoundAndSilentOnesNone)
     mPlayer->update();
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{"drop Exhibit,Birds"}));
     EXPECT_EQ(mEmitters.getEmitterGroupConst(id("Exhibit")), nullptr);
+
+    // Banks all in already: the emitters start at once, with no load to wait for.
+    send(QXBackdropPropertyMapMessage(backdrop(), id("Exhibit")));
+    send(QXMainBackdropChangeMessage(id("Exhibit"), true));
+    EXPECT_TRUE(mEmitters.getEmitter(ZKStringToken("Brook"))->isActive());
+    send(QXMainBackdropChangeMessage(id("Exhibit"), false));
+    mPlayer->update();
+    mSound.take();
 
     send(QXBackdropPropertyMapMessage(backdrop(), id("Quiet")));
     EXPECT_EQ(mEmitters.getEmitterGroupConst(id("Quiet")), nullptr);

@@ -85,7 +85,9 @@ TEST_F(SoundPlayerSampleDiscTest, TheToolsClicksSweepsSprayAndSurfaceSwitchReach
     takeTool("Hose");
     frames(10, true);
     frames(2, false);
-    std::vector<std::string> const states = SoundPostTrace::states();
+    // Beside the music's and the ambience's state groups, which their banks' events set by id.
+    std::vector<std::string> states = SoundPostTrace::states();
+    std::erase_if(states, [](std::string const& state) { return state.find("Hose_") == std::string::npos; });
     std::vector<std::string> const sprayed = SoundPostTrace::posts();
     EXPECT_EQ(count(sprayed, "Play_Tool_UI_SelectTool"), 1);
     EXPECT_EQ(count(sprayed, "Play_Tool_Hose"), 1);

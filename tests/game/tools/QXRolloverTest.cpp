@@ -160,7 +160,7 @@ public:
 class SmokeSlots : public IQXBuildEvaluator
 {
 public:
-    bool entityCanBuildTag(IZKEntity const& entity, ZKStringToken const& tag) const override
+    bool entityCanBuildTag(IZKEntity& entity, ZKStringToken const& tag) const override
     {
         return tag == ZKStringToken("Smoke") && entity.getUnsignedInt(kGUIDToken, 0u) != 22u;
     }

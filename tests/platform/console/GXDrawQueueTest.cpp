@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace
@@ -355,6 +357,99 @@ TEST(GXDrawQueueTest, PipelinedFramesShowTheSamePicturesAndAllocateNothingOnceWa
         EXPECT_TRUE(drawn.efb.colors == serial.efb.colors) << workers << " workers";
         EXPECT_EQ(drawn.allocationsAfterWarmUp, 0u) << workers << " workers";
     }
+}
+
+// Recording only, whatever reads pixels sees what drawing everything gives: pixel reads, copies
+// into textures drawn back, and a texture changed after a draw that used it.
+TEST(GXDrawQueueTest, RecordingOnlyDrawsWhatIsRead)
+{
+    Frame const scenes = drawScenes(0);
+    Frame const changed = drawChangedSources(0);
+    GXStandInSetRecordOnly(true);
+    Frame const heldScenes = drawScenes(3);
+    Frame const heldChanged = drawChangedSources(3);
+    GXStandInSetRecordOnly(false);
+    EXPECT_TRUE(heldScenes.colors == scenes.colors);
+    EXPECT_TRUE(heldScenes.depths == scenes.depths);
+    EXPECT_EQ(heldScenes.errors, scenes.errors);
+    EXPECT_TRUE(heldChanged.colors == changed.colors);
+}
+
+// Blended triangles inside a scissor box of so many rows, then a clearing display copy of the top
+// 480 rows.
+struct CopiedFrame
+{
+    std::vector<u8> frameBuffer;
+    Frame efb;
+    bool undrawn;
+};
+
+CopiedFrame copyTriangles(bool recordOnly, u32 scissorRows, int triangles)
+{
+    GXStandInSetDrawingThreads(3);
+    GXStandInSetRecordOnly(recordOnly);
+    setUpFullScreen();
+    GXSetScissor(0, 0, kWidth, scissorRows);
+    GXSetDispCopySrc(0, 0, 640, 480);
+    GXSetDispCopyDst(640, 480);
+    GXSetDispCopyYScale(1.0f);
+    clear({10, 20, 30, 255});
+    Numbers numbers;
+    blendedTriangles(numbers, triangles);
+    std::vector<u8> frameBuffer(640 * 480 * 2);
+    GXCopyDisp(frameBuffer.data(), GX_TRUE);
+    bool const undrawn = GXStandInDisplayCopyUndrawn();
+    Frame efb = readFrame();
+    GXStandInSetRecordOnly(false);
+    GXStandInSetDrawingThreads(0);
+    return {frameBuffer, efb, undrawn};
+}
+
+// Recording only, draws a display copy clears whole are never drawn: the copy leaves the external
+// frame buffer as it was, and the frame buffer after it is as if they had been drawn. Draws reaching
+// past the copy are drawn.
+TEST(GXDrawQueueTest, RecordingOnlyDropsOnlyDrawsADisplayCopyClearsWhole)
+{
+    CopiedFrame const dropped = copyTriangles(true, 480, 40);
+    EXPECT_TRUE(dropped.undrawn);
+    EXPECT_TRUE(std::all_of(dropped.frameBuffer.begin(), dropped.frameBuffer.end(), [](u8 b) { return b == 0; }));
+    CopiedFrame const drawn = copyTriangles(false, 480, 40);
+    EXPECT_FALSE(drawn.undrawn);
+    EXPECT_FALSE(drawn.frameBuffer == dropped.frameBuffer);
+    EXPECT_TRUE(dropped.efb.colors == drawn.efb.colors);
+    EXPECT_TRUE(dropped.efb.depths == drawn.efb.depths);
+
+    CopiedFrame const reaching = copyTriangles(true, 528, 40);
+    EXPECT_FALSE(reaching.undrawn);
+    CopiedFrame const reachingDrawn = copyTriangles(false, 528, 40);
+    EXPECT_TRUE(reaching.frameBuffer == reachingDrawn.frameBuffer);
+    EXPECT_TRUE(reaching.efb.colors == reachingDrawn.efb.colors);
+}
+
+// A frame shown without the draws its copy dropped is no picture to read: reading it says so.
+TEST(GXDrawQueueTest, ReadingAShownFrameWhoseDrawsWereDroppedIsReported)
+{
+    GXStandInSetDrawingThreads(2);
+    GXStandInSetRecordOnly(true);
+    setUpFullScreen();
+    GXSetScissor(0, 0, 640, 480);
+    VIConfigure(&GXNtsc480IntDf);
+    GXSetDispCopySrc(0, 0, 640, 480);
+    GXSetDispCopyDst(640, 480);
+    GXSetDispCopyYScale(1.0f);
+    std::vector<u8> frameBuffer(640 * 480 * 2);
+    quad(0, 0, 100, 100, 1, {255, 0, 0, 255});
+    GXCopyDisp(frameBuffer.data(), GX_TRUE);
+    VISetNextFrameBuffer(frameBuffer.data());
+    VIFlush();
+    testing::internal::CaptureStderr();
+    u32 width = 0;
+    u32 height = 0;
+    VIStandInShownFrame(&width, &height);
+    std::string const said = testing::internal::GetCapturedStderr();
+    GXStandInSetRecordOnly(false);
+    GXStandInSetDrawingThreads(0);
+    EXPECT_NE(said.find("VI: the shown frame was not drawn"), std::string::npos) << said;
 }
 
 TEST(GXDrawQueueDeathTest, AFailingWorkerEndsTheProgramWithOneLine)

@@ -263,28 +263,32 @@ TEST_F(GXRasteriserTest, TrianglesSharingEdgesCoverEachPixelOnce)
         // Whether a pixel must be covered (1), must not be (0), or lies on the rim (-1, either).
         int (*inside)(int x, int y);
     };
+    static auto const fan = [](auto const& draw, GXColor color, f32 radius)
+    {
+        constexpr int kSpokes = 13;
+        Corner const centre{64.3f, 63.7f, 1, color, 0, 0};
+        for (int i = 0; i < kSpokes; ++i)
+        {
+            auto rim = [&](int k)
+            {
+                f32 const angle = 6.2831853f * static_cast<f32>(k % kSpokes) / kSpokes + 0.1f;
+                return Corner{
+                    64.3f + radius * std::cos(angle), 63.7f + radius * std::sin(angle), 1, color, 0, 0};
+            };
+            draw(centre, rim(i), rim(i + 1), i % 2 == 1);
+        }
+    };
     Mesh const meshes[] = {
-        {"fan",
-         [](auto const& draw, GXColor color)
-         {
-             constexpr int kSpokes = 13;
-             Corner const centre{64.3f, 63.7f, 1, color, 0, 0};
-             for (int i = 0; i < kSpokes; ++i)
-             {
-                 auto rim = [&](int k)
-                 {
-                     f32 const angle = 6.2831853f * static_cast<f32>(k % kSpokes) / kSpokes + 0.1f;
-                     return Corner{
-                         64.3f + 40.0f * std::cos(angle), 63.7f + 40.0f * std::sin(angle), 1, color, 0, 0};
-                 };
-                 draw(centre, rim(i), rim(i + 1), i % 2 == 1);
-             }
-         },
+        {"fan", [](auto const& draw, GXColor color) { fan(draw, color, 40.0f); },
          [](int x, int y)
          {
              f32 const r = std::hypot(x + 0.5f - 64.3f, y + 0.5f - 63.7f);
              return r < 38.0f ? 1 : r > 40.5f ? 0 : -1;
          }},
+        // Spokes reaching far off the screen (inside the guard band): its edges' values and their
+        // quotients on every row are large and, left of the screen, negative.
+        {"wide fan", [](auto const& draw, GXColor color) { fan(draw, color, 180.0f); },
+         [](int, int) { return 1; }},
         {"grid",
          [](auto const& draw, GXColor color)
          {

@@ -1,3 +1,6 @@
+#include "physkit/hkBaseSystem.h"
+#include "physkit/hkPoolMemory.h"
+#include "physkit/hkThreadMemory.h"
 #include "physkit/hkpBoxShape.h"
 #include "physkit/hkpCapsuleShape.h"
 #include "physkit/hkpCharacterProxy.h"
@@ -150,4 +153,69 @@ TEST_F(CharacterProxyTest, ItPushesABodyWithNoMoreThanItsStrength)
     EXPECT_LE(listener.largest, 30.0f * kStep + 1e-5f);
     EXPECT_GT(crate->getPosition().x, 1.6f);
     m_proxy->removeCharacterProxyListener(&listener);
+}
+
+namespace
+{
+// Counts the chunks the simulation takes from the kit's memory.
+class ChunkCountingPool : public hkPoolMemory
+{
+public:
+    void* allocateChunk(int nbytes, int memoryClass) override
+    {
+        ++chunks;
+        return hkPoolMemory::allocateChunk(nbytes, memoryClass);
+    }
+    unsigned long chunks = 0;
+};
+} // namespace
+
+// The proxy's capsule meets the floor and a rock through compound pairs, whose algorithms come with
+// memory of their own: once warm, its steps keep them and take nothing.
+TEST(CharacterProxyMemoryTest, WarmStepsTakeNoMemoryForTheProxysQueries)
+{
+    auto* pool = new ChunkCountingPool;
+    auto* threadMemory = new (hkSystemMalloc(sizeof(hkThreadMemory), 16)) hkThreadMemory(pool);
+    ASSERT_EQ(hkBaseSystem::init(pool, threadMemory, nullptr, nullptr), HK_SUCCESS);
+    {
+        auto* world = new hkpWorld(hkpWorldCinfo());
+        for (hkVector4 const& centre : {hkVector4{0.0f, -0.5f, 0.0f, 0.0f}, hkVector4{1.2f, 0.5f, 0.0f, 0.0f}})
+        {
+            hkpRigidBodyCinfo info;
+            info.m_shape = new hkpBoxShape(centre.y < 0.0f ? hkVector4{10.0f, 0.5f, 10.0f, 0.0f}
+                                                           : hkVector4{0.5f, 0.5f, 0.5f, 0.0f}, 0.0f);
+            info.m_position = centre;
+            info.m_motionType = hkpMotion::MOTION_FIXED;
+            auto* body = new hkpRigidBody(info);
+            info.m_shape->removeReference();
+            world->addEntity(body);
+            body->removeReference();
+        }
+        auto* capsule = new hkpCapsuleShape({0.0f, kRadius, 0.0f, 0.0f}, {0.0f, 1.4f, 0.0f, 0.0f}, kRadius);
+        auto* phantom = new hkpSimpleShapePhantom(capsule, hkTransform::getIdentity(), 2);
+        capsule->removeReference();
+        world->addPhantom(phantom);
+        hkpCharacterProxyCinfo info;
+        info.m_shapePhantom = phantom;
+        auto* proxy = new hkpCharacterProxy(info);
+        phantom->removeReference();
+        proxy->setPosition({0.25f, 0.02f, 0.0f, 0.0f});
+        auto step = [&] {
+            proxy->setLinearVelocity({1.0f, -1.0f, 0.0f, 0.0f});
+            proxy->integrate(hkStepInfo(0.0f, kStep), world->getGravity());
+        };
+        for (int i = 0; i < 5; ++i)
+            step();
+        unsigned long const warm = pool->chunks;
+        for (int i = 0; i < 20; ++i)
+            step();
+        EXPECT_EQ(pool->chunks, warm);
+        EXPECT_FALSE(proxy->getManifold().empty()) << "the proxy stands on the floor against the rock";
+        world->removePhantom(phantom);
+        proxy->removeReference();
+        world->removeReference();
+    }
+    threadMemory->removeReference();
+    pool->removeReference();
+    EXPECT_EQ(hkBaseSystem::quit(), HK_SUCCESS);
 }

@@ -32,4 +32,29 @@ TEST(ZKBinaryKeyIndexTest, FindsEveryKeyByItsTextAsTheTableGrows)
         EXPECT_EQ(index.find(missing), nullptr) << missing;
     }
 }
+
+// Reading again follows the order the keys were added in, but any order, a key text that extends
+// the expected one, or a text that is no key, still finds the right entry or none.
+TEST(ZKBinaryKeyIndexTest, FindsTheRightEntryInAnyOrderOfReading)
+{
+    ZKBinaryKeyIndex index;
+    std::vector<std::string> const texts = {"OrderKey1", "OrderKey10", "OrderKey2", "OrderKey"};
+    for (std::string const& text : texts)
+    {
+        index.add({ZKPropertyKey(ZKStringToken(text.c_str())), kPropertyType_int, nullptr});
+    }
+    std::vector<std::string> const reads = {"OrderKey1", "OrderKey10", "OrderKey2",  "OrderKey", "OrderKey1",
+                                            "OrderKey2", "OrderKey1",  "OrderKey10", "OrderKey", "OrderKey3",
+                                            "OrderKey1", "OrderKey1",  "OrderKey",   "OrderKey10"};
+    for (std::string const& text : reads)
+    {
+        ZKBinaryKeyIndex::Entry const* const found = index.find(text);
+        bool const known = text != "OrderKey3";
+        ASSERT_EQ(found != nullptr, known) << text;
+        if (known)
+        {
+            EXPECT_EQ(found->key.getToken().getStr().c_str(), text);
+        }
+    }
+}
 } // namespace

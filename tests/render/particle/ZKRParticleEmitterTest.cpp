@@ -4,6 +4,10 @@
 #include "core/xml/ZKUXMLDocument.h"
 #include "render/particle/ZKRParticleEmitterCone.h"
 #include "render/particle/ZKRParticleEmitterConeAnim.h"
+#include "render/particle/ZKRParticleEmitterManual.h"
+#include "render/particle/ZKRParticleEmitterProxy.h"
+#include "render/particle/ZKRParticleEmitterWaterWake.h"
+#include "render/particle/ZKRParticleWaterSurfaceYEqual0.h"
 #include "render/particle/ZKRParticleStream.h"
 
 #include "ParticleTestSetUp.h"
@@ -12,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -221,4 +226,168 @@ TEST_F(ZKRParticleEmitterTest, AConesDebugDrawingShowsItsOuterConeRimAndInnerCon
             EXPECT_EQ(shapes.lines[i].colour, expected[i].colour) << inner << " line " << i;
         }
     }
+}
+
+namespace
+{
+ZKUTransform placedAt(ZKUVector3 const& position)
+{
+    ZKUTransform transform = ZKUTransform::identity();
+    transform.setTranslation(position);
+    return transform;
+}
+
+template <class T> std::vector<T> channelValues(ZKRParticleSimulator const& simulator, char const* name)
+{
+    auto const* const channel = simulator.getStream()->getAsInput<T>(name, T());
+    std::vector<T> values;
+    for (int i = 0; i < simulator.getLiveCount(); ++i)
+    {
+        values.push_back((*channel)[i]);
+    }
+    return values;
+}
+} // namespace
+
+TEST_F(ZKRParticleEmitterTest, AManualEmitterMakesOneStillParticlePerTriggerAtTheLastPlaceGiven)
+{
+    auto* const manual = new ZKRParticleEmitterManual;
+    ZKRParticleSimulator& simulator = simulatorWith(manual);
+    simulator.update(0.1f);
+    EXPECT_EQ(simulator.getLiveCount(), 0);
+    for (float x : {1.0f, 2.0f, 3.0f})
+    {
+        ZKUTransform const at = placedAt(ZKUVector3(x, 0.0f, 0.0f));
+        EXPECT_EQ(manual->trigger(&at), nullptr);
+    }
+    simulator.update(0.1f);
+    EXPECT_EQ(channelValues<ZKUVector3>(simulator, "position"), std::vector<ZKUVector3>(3, ZKUVector3(3, 0, 0)));
+    EXPECT_EQ(channelValues<ZKUVector3>(simulator, "velocity"), std::vector<ZKUVector3>(3, ZKUVector3()));
+    EXPECT_EQ(channelValues<unsigned char>(simulator, "tileu"), std::vector<unsigned char>(3, 0));
+    EXPECT_EQ(channelValues<unsigned char>(simulator, "tilev"), std::vector<unsigned char>(3, 0));
+    manual->trigger(nullptr);
+    simulator.update(0.1f);
+    ASSERT_EQ(simulator.getLiveCount(), 4);
+    EXPECT_EQ(channelValues<ZKUVector3>(simulator, "position")[3], ZKUVector3(3, 0, 0)) << "where it was last put";
+    EXPECT_EQ(manual->getPending(), 0);
+    EXPECT_EQ(simulator.getEmitters().size(), 1u) << "it never finishes by itself";
+
+    // A fresh one emits at the origin; its tile counts go to files and clones.
+    auto const read = this->read(R"(<emitter name="manual"><param id="0">4</param><param id="1">2</param></emitter>)");
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->getType(), 5);
+    std::unique_ptr<ZKRParticleEmitter> const clone(ZKRParticleEmitterFactory::clone(read.get()));
+    ZKRParticleEmitter::Parameters parameters;
+    clone->getParameters(parameters);
+    ASSERT_EQ(parameters.size(), 2u);
+    EXPECT_EQ(*static_cast<int const*>(parameters[0].mpData), 4);
+    EXPECT_EQ(*static_cast<int const*>(parameters[1].mpData), 2);
+}
+
+TEST_F(ZKRParticleEmitterTest, AProxyEmitsItsQueueInOrderAndLivesOnlyWhileSomethingFeedsIt)
+{
+    auto* const proxy = new ZKRParticleEmitterProxy;
+    ZKRParticleSimulator& simulator = simulatorWith(proxy);
+    std::vector<std::string> log;
+    RecordingDeath feeder(log, "feeder");
+    proxy->addDeathCallback(&feeder);
+    proxy->queueParticle(ZKUVector3(1, 2, 3), ZKUVector3(0, 1, 0));
+    proxy->queueParticle(ZKUVector3(4, 5, 6), ZKUVector3(0, 0, 1));
+    simulator.update(0.1f);
+    EXPECT_EQ(channelValues<ZKUVector3>(simulator, "position"),
+              (std::vector<ZKUVector3>{ZKUVector3(1, 2, 3), ZKUVector3(4, 5, 6)}));
+    EXPECT_EQ(channelValues<ZKUVector3>(simulator, "velocity"),
+              (std::vector<ZKUVector3>{ZKUVector3(0, 1, 0), ZKUVector3(0, 0, 1)}));
+    EXPECT_EQ(proxy->getQueuedCount(), 0u);
+    ASSERT_EQ(simulator.getEmitters().size(), 1u);
+
+    // Unfed, it still gives birth to what was queued, then ends.
+    proxy->queueParticle(ZKUVector3(7, 8, 9), ZKUVector3());
+    EXPECT_TRUE(proxy->removeDeathCallback(&feeder));
+    simulator.update(0.1f);
+    EXPECT_EQ(simulator.getLiveCount(), 3);
+    EXPECT_TRUE(simulator.getEmitters().empty());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ZKRParticleEmitterTest, AWaterWakeEmitsOnlyAtTheSurfaceAndLaysItsParticlesOnIt)
+{
+    // Still particles show where they start: on the water, lifted a little.
+    char const* const still =
+        R"(<emitter name="WaterWake"><param id="4">0</param><param id="5">0</param></emitter>)";
+    struct Case
+    {
+        float height;
+        int made;
+        bool going;
+    };
+    for (Case const& c : {Case{0.005f, 5, true}, Case{-0.01f, 5, true}, Case{0.02f, 0, false}})
+    {
+        SCOPED_TRACE(c.height);
+        ZKRParticleSimulator simulator;
+        simulator.setSystem(&mSystem, true);
+        ZKRParticleEmitter* const wake = read(still).release();
+        ASSERT_NE(wake, nullptr);
+        EXPECT_TRUE(wake->canConvertTo(4) && wake->canConvertTo(1));
+        wake->setEmitterToWorld(placedAt(ZKUVector3(2.0f, c.height, 0.0f)));
+        simulator.addEmitter(wake, true);
+        simulator.update(0.1f);
+        EXPECT_EQ(simulator.getLiveCount(), c.made);
+        for (ZKUVector3 const& p : channelValues<ZKUVector3>(simulator, "position"))
+        {
+            EXPECT_FLOAT_EQ(p.y, ZKRParticleEmitterWaterWake::kLift);
+        }
+        EXPECT_EQ(simulator.getEmitters().size(), c.going ? 1u : 0u) << "a wake that does not loop ends off the water";
+    }
+
+    // Moving particles start on the water plus their travel within the step.
+    ZKRParticleSimulator& moving = simulatorWith(read(R"(<emitter type="6"/>)").release());
+    moving.getEmitters()[0]->setEmitterToWorld(placedAt(ZKUVector3(0.0f, 0.005f, 0.0f)));
+    moving.update(0.1f);
+    ASSERT_EQ(moving.getLiveCount(), 5);
+    std::vector<ZKUVector3> const velocities = channelValues<ZKUVector3>(moving, "velocity");
+    std::vector<ZKUVector3> const positions = channelValues<ZKUVector3>(moving, "position");
+    for (std::size_t i = 0; i < positions.size(); ++i)
+    {
+        float const travelled = (positions[i].y - ZKRParticleEmitterWaterWake::kLift) / velocities[i].y;
+        EXPECT_GT(travelled, 0.0f);
+        EXPECT_LE(travelled, 0.1f + 1e-4f);
+    }
+}
+
+TEST_F(ZKRParticleEmitterTest, AnAlignedWakeTurnsEachParticleAboutTheVerticalToItsDirection)
+{
+    ZKRParticleWaterSurfaceYEqual0 const water(0.01f);
+    struct Case
+    {
+        char const* base; // the velocity base: particles leave it
+        float angle;
+    };
+    for (Case const& c : {Case{"-1, 0, 0", std::numbers::pi_v<float> / 2}, Case{"1, 0, 0", -std::numbers::pi_v<float> / 2},
+                          Case{"0, 0, -1", 0.0f}})
+    {
+        SCOPED_TRACE(c.base);
+        ZKRParticleSimulator simulator;
+        simulator.setSystem(&mSystem, true);
+        auto* const wake = new ZKRParticleEmitterWaterWake(water);
+        ZKUXMLDocument document;
+        std::string const xml = std::string(R"(<emitter><param id="12">0</param><param id="13">)") + c.base +
+                                R"(</param><param id="14">1</param></emitter>)";
+        ASSERT_TRUE(document.loadData(xml.c_str()));
+        wake->readFromXML(document.getFirstChild());
+        wake->setEmitterToWorld(ZKUTransform::identity());
+        simulator.addEmitter(wake, true);
+        simulator.update(0.1f);
+        ASSERT_GT(simulator.getLiveCount(), 0);
+        // The lift tilts the direction up by less than a hundredth.
+        EXPECT_NEAR(channelValues<float>(simulator, "angle")[0], c.angle, 0.01f);
+    }
+}
+
+TEST_F(ZKRParticleEmitterTest, TheFlatWaterProjectsStraightDownOrUp)
+{
+    ZKRParticleWaterSurfaceYEqual0 const water(0.01f);
+    ZKUVector3 out;
+    EXPECT_TRUE(water.projectOnWaterSurface(ZKUVector3(3, -2, 5), out));
+    EXPECT_EQ(out, ZKUVector3(3, 0, 5));
 }

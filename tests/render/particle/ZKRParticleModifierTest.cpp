@@ -8,7 +8,9 @@
 
 #include "ParticleTestSetUp.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <numeric>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,22 +18,84 @@
 
 namespace
 {
+// A channel's value for one particle, by width: a float, a vector or a colour.
+struct ChannelValue
+{
+    char const* name;
+    std::vector<float> values;
+};
+
+// A modifier's effect on one particle at its birth or over one frame, from the given inputs.
+struct FormulaCase
+{
+    enum class Step
+    {
+        Birth,
+        Frame
+    };
+    char const* modifier;
+    Step step;
+    float dt;
+    std::vector<ChannelValue> inputs;
+    std::vector<ChannelValue> expected;
+    int seed = ZKRParticleMath::kSeed;
+};
+
+void declareChannel(ZKRParticleStream& stream, ChannelValue const& channel);
+void writeChannel(ZKRParticleStream& stream, ChannelValue const& channel);
+std::vector<float> readChannel(ZKRParticleStream& stream, ChannelValue const& like);
+
 class ZKRParticleModifierTest : public ParticleTestSetUp
 {
 protected:
+    // Each case's particle in a stream of its own, born or living one frame; see the basic table.
+    template <std::size_t N> void runFormulaCases(FormulaCase const (&cases)[N])
+    {
+        for (std::size_t k = 0; k < N; ++k)
+        {
+            FormulaCase const& c = cases[k];
+            SCOPED_TRACE(testing::Message() << "case " << k);
+            ZKRParticleStream stream;
+            for (ChannelValue const& input : c.inputs)
+            {
+                declareChannel(stream, input);
+            }
+            auto const modifier = read(c.modifier);
+            ASSERT_NE(modifier, nullptr);
+            ASSERT_TRUE(modifier->bind(&stream));
+            ASSERT_TRUE(stream.allocate(1));
+            for (ChannelValue const& input : c.inputs)
+            {
+                writeChannel(stream, input);
+            }
+            ZKRParticleMath::resetSeed(c.seed);
+            if (c.step == FormulaCase::Step::Birth)
+            {
+                modifier->initialize(0, c.dt);
+            }
+            else if (modifier->update(c.dt))
+            {
+                ZKRParticleModifier::DeadSet dead;
+                modifier->batchModify(c.dt, 0, 1, dead);
+                EXPECT_TRUE(dead.empty());
+            }
+            for (ChannelValue const& expected : c.expected)
+            {
+                std::vector<float> const got = readChannel(stream, expected);
+                ASSERT_EQ(got.size(), expected.values.size());
+                for (std::size_t i = 0; i < got.size(); ++i)
+                {
+                    EXPECT_NEAR(got[i], expected.values[i], 1e-5f) << expected.name << "[" << i << "]";
+                }
+            }
+        }
+    }
     std::unique_ptr<ZKRParticleModifier> read(char const* xml)
     {
         ZKUXMLDocument document;
         EXPECT_TRUE(document.loadData(xml)) << xml;
         return std::unique_ptr<ZKRParticleModifier>(ZKRParticleModifierFactory::readFromXML(document.getFirstChild()));
     }
-};
-
-// A channel's value for one particle, by width: a float, a vector or a colour.
-struct ChannelValue
-{
-    char const* name;
-    std::vector<float> values;
 };
 
 // Made per-particle before anything binds, so a modifier's input reads what the test writes.
@@ -273,21 +337,8 @@ TEST(ZKRParticleInterpTest, FourKeysWithStraightLinesBetweenAndHeldAtTheEnds)
 // 0.77881432 for 100000.
 TEST_F(ZKRParticleModifierTest, BasicModifiersFollowTheirFormulas)
 {
-    enum class Step
-    {
-        Birth,
-        Frame
-    };
-    using enum Step;
-    struct Case
-    {
-        char const* modifier;
-        Step step;
-        float dt;
-        std::vector<ChannelValue> inputs;
-        std::vector<ChannelValue> expected;
-        int seed = ZKRParticleMath::kSeed;
-    };
+    using enum FormulaCase::Step;
+    using Case = FormulaCase;
     char const* const fade = R"(<modifier name="Fade"/>)";
     char const* const fadeSet = R"(<modifier name="Fade"><param id="0">0.2, 0.75, 1, 0</param>)"
                                 R"(<param id="2">0.25, 0.5, 0.75, 1</param></modifier>)";
@@ -351,43 +402,7 @@ TEST_F(ZKRParticleModifierTest, BasicModifiersFollowTheirFormulas)
         // velocity: without a velocity the particle stays
         {move, Frame, 0.5f, {{"position", {1, 1, 1}}}, {{"position", {1, 1, 1}}}},
     };
-    for (Case const& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
-        ZKRParticleStream stream;
-        for (ChannelValue const& input : c.inputs)
-        {
-            declareChannel(stream, input);
-        }
-        auto const modifier = read(c.modifier);
-        ASSERT_NE(modifier, nullptr);
-        ASSERT_TRUE(modifier->bind(&stream));
-        ASSERT_TRUE(stream.allocate(1));
-        for (ChannelValue const& input : c.inputs)
-        {
-            writeChannel(stream, input);
-        }
-        ZKRParticleMath::resetSeed(c.seed);
-        if (c.step == Step::Birth)
-        {
-            modifier->initialize(0, c.dt);
-        }
-        else if (modifier->update(c.dt))
-        {
-            ZKRParticleModifier::DeadSet dead;
-            modifier->batchModify(c.dt, 0, 1, dead);
-            EXPECT_TRUE(dead.empty());
-        }
-        for (ChannelValue const& expected : c.expected)
-        {
-            std::vector<float> const got = readChannel(stream, expected);
-            ASSERT_EQ(got.size(), expected.values.size());
-            for (std::size_t i = 0; i < got.size(); ++i)
-            {
-                EXPECT_NEAR(got[i], expected.values[i], 1e-5f) << expected.name << "[" << i << "]";
-            }
-        }
-    }
+    runFormulaCases(cases);
 }
 
 TEST(ZKRParticleMathTest, TheSequenceFromTheSeedIsTheMinimalStandardOne)
@@ -401,4 +416,120 @@ TEST(ZKRParticleMathTest, TheSequenceFromTheSeedIsTheMinimalStandardOne)
     EXPECT_EQ(draws, (std::vector<float>{0.242578298f, 0.013469575f, 0.383138835f, 0.414652705f, 0.0677689761f,
                                          0.993126929f, 0.484308034f, 0.765337765f, 0.0318338163f, 0.0309354812f}));
     ZKRParticleMath::resetSeed();
+}
+
+// The colour, drift and flutter kinds on one particle, as the basic table runs them. Flutter's
+// draws from the seed are -0.51484340 (to z) and -0.97306085 (to x).
+TEST_F(ZKRParticleModifierTest, ColourDriftAndFlutterFollowTheirFormulas)
+{
+    using enum FormulaCase::Step;
+    char const* const colour = R"(<modifier name="Color"><param id="0">1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 1, 1, 1, 1, 1, 0</param>)"
+                               R"(<param id="1">0.1, 0.5</param></modifier>)";
+    char const* const drift = R"(<modifier name="Drift"><param id="0">1, 0, 0</param></modifier>)";
+    char const* const flutterVelocity = R"(<modifier name="Flutter Velocity"/>)";
+    char const* const still = R"(<modifier name="Flutter Velocity"><param id="0">0</param></modifier>)";
+    char const* const flutterPosition = R"(<modifier type="18"><param id="0">2</param></modifier>)";
+    FormulaCase const cases[] = {
+        // colour: born in the first key's colour, then following the keys over the particle's time
+        {colour, Birth, 0.1f, {{"time", {0.3}}}, {{"color", {1, 0, 0, 1}}}},
+        {colour, Frame, 0.1f, {{"time", {0.05}}}, {{"color", {0.5, 0.5, 0, 1}}}},
+        {colour, Frame, 0.1f, {{"time", {0.3}}}, {{"color", {0, 0.5, 0.5, 1}}}},
+        {colour, Frame, 0.1f, {{"time", {1}}}, {{"color", {1, 1, 1, 0}}}},
+        {colour, Frame, 0.1f, {{"time", {3}}}, {{"color", {1, 1, 1, 0}}}},
+        // colour: without an age the time reads 1, the last key
+        {colour, Frame, 0.1f, {}, {{"color", {1, 1, 1, 0}}}},
+        // colour: the default keys are opaque black
+        {R"(<modifier name="Color"/>)", Frame, 0.1f, {{"time", {0.3}}, {"color", {1, 1, 1, 0.5}}}, {{"color", {0, 0, 0, 1}}}},
+        // drift: every particle moves by the drift's velocity, whatever its own
+        {drift, Frame, 0.5f, {{"position", {1, 2, 3}}, {"velocity", {5, 5, 5}}}, {{"position", {1.5, 2, 3}}, {"velocity", {5, 5, 5}}}},
+        {drift, Birth, 0.5f, {{"position", {1, 2, 3}}}, {{"position", {1, 2, 3}}}},
+        // flutter: x and z take a random step scaled by the frame time and strength; y stays
+        {flutterVelocity, Frame, 0.5f, {{"velocity", {1, 2, 3}}}, {{"velocity", {5.3787738, 2, 5.3167953}}}},
+        {still, Frame, 0.5f, {{"velocity", {1, 2, 3}}}, {{"velocity", {1, 2, 3}}}},
+        {flutterPosition, Frame, 0.25f, {{"position", {1, 2, 3}}}, {{"position", {0.51346958, 2, 2.7425783}}}},
+        {flutterVelocity, Birth, 0.5f, {{"velocity", {1, 2, 3}}}, {{"velocity", {1, 2, 3}}}},
+    };
+    runFormulaCases(cases);
+}
+
+TEST_F(ZKRParticleModifierTest, TheTileRandomizerPicksTilesAtBirthWithinTheCountsAndWrapsPast255)
+{
+    struct Case
+    {
+        char const* counts;
+        int highestU; // the highest index stored
+        int highestV;
+    };
+    for (Case const& c : {Case{"<param id=\"0\">1</param><param id=\"1\">1</param>", 0, 0},
+                          Case{"", 1, 1}, Case{"<param id=\"0\">2.5</param><param id=\"1\">4</param>", 2, 3},
+                          Case{"<param id=\"0\">300</param>", 255, 1}})
+    {
+        SCOPED_TRACE(c.counts);
+        auto const randomizer = read((std::string("<modifier name=\"Tile Randomizer\">") + c.counts + "</modifier>").c_str());
+        ASSERT_NE(randomizer, nullptr);
+        ZKRParticleStream stream;
+        ASSERT_TRUE(randomizer->bind(&stream));
+        constexpr int kParticles = 3000;
+        ASSERT_TRUE(stream.allocate(kParticles));
+        for (int i = 0; i < kParticles; ++i)
+        {
+            randomizer->initialize(i, 0.1f);
+        }
+        EXPECT_FALSE(randomizer->update(0.1f)) << "it costs nothing after birth";
+        auto const& u = *stream.getAsOutput<unsigned char>("tileu");
+        auto const& v = *stream.getAsOutput<unsigned char>("tilev");
+        std::vector<int> countU(256);
+        int highestU = 0;
+        int highestV = 0;
+        for (int i = 0; i < kParticles; ++i)
+        {
+            ++countU[u[i]];
+            highestU = std::max<int>(highestU, u[i]);
+            highestV = std::max<int>(highestV, v[i]);
+        }
+        EXPECT_EQ(highestU, c.highestU);
+        EXPECT_EQ(highestV, c.highestV);
+        EXPECT_GT(countU[0], 0);
+        if (c.highestU == 255)
+        {
+            // 256 to 299 land on 0 to 43, which so come up about twice as often as 44 to 87.
+            int const wrapped = std::accumulate(countU.begin(), countU.begin() + 44, 0);
+            int const plain = std::accumulate(countU.begin() + 44, countU.begin() + 88, 0);
+            EXPECT_NEAR(static_cast<double>(wrapped) / plain, 2.0, 0.3);
+        }
+    }
+}
+
+TEST_F(ZKRParticleModifierTest, CollisionKillRemovesParticlesOnOrBehindItsPlane)
+{
+    struct Case
+    {
+        char const* plane;
+        float height;
+        bool lives;
+    };
+    char const* const ground = "";
+    // normal (0, 2, 0) and dist 1: the plane y = 0.5, distances doubled
+    char const* const raised = "<param id=\"0\">0, 2, 0</param><param id=\"1\">1</param>";
+    for (Case const& c : {Case{ground, 0.0f, false}, Case{ground, 0.0001f, true}, Case{ground, -3.0f, false},
+                          Case{raised, 0.5f, false}, Case{raised, 0.55f, true}, Case{raised, 0.45f, false}})
+    {
+        SCOPED_TRACE(testing::Message() << c.plane << " at " << c.height);
+        auto const kill = read((std::string("<modifier name=\"collision kill\">") + c.plane + "</modifier>").c_str());
+        ASSERT_NE(kill, nullptr);
+        EXPECT_TRUE(kill->canConvertTo(11));
+        ZKRParticleStream stream;
+        stream.getAsOutput<ZKUVector3>("position");
+        ASSERT_TRUE(kill->bind(&stream));
+        ASSERT_TRUE(stream.allocate(1));
+        (*stream.getAsOutput<ZKUVector3>("position"))[0] = ZKUVector3(7.0f, c.height, -2.0f);
+        EXPECT_EQ(kill->modify(0.1f, 0), c.lives);
+    }
+
+    // Without positions every particle reads the origin and dies on the ground plane.
+    auto const kill = read(R"(<modifier type="12"/>)");
+    ZKRParticleStream stream;
+    ASSERT_TRUE(kill->bind(&stream));
+    EXPECT_FALSE(kill->modify(0.1f, 0));
+    EXPECT_EQ(read(R"(<modifier name="Collision Plane"/>)"), nullptr) << "the plane alone is no kind that can be made";
 }

@@ -609,3 +609,19 @@ TEST_F(ZKRParticleRendererTest, EveryKindConvertsToItselfAndItsDrawingAncestors)
     EXPECT_EQ(ZKRParticleRendererFactory::createFromType(0, materials), nullptr);
     EXPECT_EQ(ZKRParticleRendererFactory::createFromType(6, materials), nullptr);
 }
+
+// The square's winding (a x b) faces along its normal: footprints face up, a ceiling's decals down.
+TEST(ZKRParticleRendererDecalTest, ASquareWindsToFaceItsNormalUpOrDown)
+{
+    for (ZKUVector3 const& normal : {ZKUVector3(0, 1, 0), ZKUVector3(0, -1, 0), ZKUVector3(1, 0, 0)})
+    {
+        SCOPED_TRACE(testing::Message() << normal.x << ", " << normal.y << ", " << normal.z);
+        ZKUVector3 a;
+        ZKUVector3 b;
+        ZKRParticleRendererDecal::calculateUpRightVectors(normal, a, b, 2.0f);
+        ZKUVector3 const facing(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+        EXPECT_TRUE(VectorEqual(facing, normal * 4.0f, 1e-4f));
+        EXPECT_NEAR(a.dot(normal), 0.0f, 1e-5f);
+        EXPECT_NEAR(b.dot(normal), 0.0f, 1e-5f);
+    }
+}

@@ -6,6 +6,8 @@
 #include "core/file/ZKUTemplatedResourceFactory.h"
 #include "core/xml/XMLTestSupport.h"
 #include "core/xml/ZKUXMLDocument.h"
+#include "render/particle/ZKRParticleCollisionSpawn.h"
+#include "render/particle/ZKRParticleEmitterProxy.h"
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleManager.h"
 #include "render/particle/ZKRParticleMath.h"
@@ -20,8 +22,11 @@
 #include "support/OfflinePropertyServices.h"
 #include "support/RecordingErrorHandler.h"
 
+#include "ParticleTestSetUp.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -266,4 +271,162 @@ TEST_F(ZKRParticleSystemTest, ANameWithoutAnXMLFileOrBytesThatAreNoXMLGiveNoDesc
     ASSERT_EQ(errors.reports.size(), 2u);
     EXPECT_NE(errors.reports[0].find("Particles/Gone.psys"), std::string::npos) << errors.reports[0];
     EXPECT_NE(errors.reports[1].find("Particles/Bad.psys"), std::string::npos) << errors.reports[1];
+}
+
+namespace
+{
+// Drops fall from a horizontal disc at y = 1 at ten a second; a spawner at the plane y = planeY has
+// two ripples born through the proxy named by its "proxy" handle for every drop that reaches it,
+// spread over the plane.
+// Handles in file order: drops 0, cone 1, Velocity 2, Age 3, spawner 4; ripples 5, proxy 6.
+std::string splash(char const* proxyHandle, float life = 100.0f, float planeY = 0.0f)
+{
+    return std::string(R"(<drops>
+  <emitter type="1"><param id="0">0, 1, 0</param><param id="13">0, 2, 0</param><param id="6">1, 0, 0</param>
+    <param id="7">0, 0, 1</param><param id="4">10</param><param id="5">10</param><param id="8">10</param></emitter>
+  <modifier name="Velocity"/>
+  <modifier name="Age"><param id="0">)") +
+           std::to_string(life) + "</param><param id=\"1\">" + std::to_string(life) + R"(</param></modifier>
+  <modifier name="Collision Spawn"><param id="1">)" +
+           std::to_string(planeY) + R"(</param><param id="2">1</param><param id="3">2</param>
+    <param id="4">2</param><param id="9">0, 0, 1</param><param id="12">)" +
+           proxyHandle + R"(</param></modifier>
+</drops>
+<ripples><emitter name="Proxy"/></ripples>)";
+}
+
+ZKRParticleModifier* spawnerOf(ZKRParticleSystem const& system)
+{
+    for (ZKRParticleModifier* modifier : system.getSimulators()[0]->getModifiers())
+    {
+        if (modifier->getType() == 13)
+        {
+            return modifier;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(ZKRParticleSystemTest, ALiveSpawnerFindsItsProxyAndEachDropThatReachesThePlaneBringsTwoRipples)
+{
+    struct Case
+    {
+        char const* name;
+        float life;
+        float planeY;
+        bool ripples;
+    };
+    for (Case const& c : {Case{"drops reach the water", 100.0f, 0.0f, true},
+                          Case{"drops die in the air", 0.15f, -100.0f, false}})
+    {
+        SCOPED_TRACE(c.name);
+        ZKURefCountedPtr<ZKRParticleSystem> const system = make(splash("6", c.life, c.planeY));
+        ASSERT_EQ(system->getSimulators().size(), 2u);
+        auto const* const spawner = static_cast<ZKRParticleCollisionSpawn const*>(spawnerOf(*system));
+        ASSERT_NE(spawner, nullptr);
+        ASSERT_NE(spawner->getEmitter(), nullptr) << "the clone kept the file's handle";
+        EXPECT_EQ(spawner->getEmitter(), system->getEmitter(6));
+        int dropsMade = 0;
+        for (int step = 0; step < 20; ++step)
+        {
+            ASSERT_TRUE(system->update(0.1f));
+            ++dropsMade;
+        }
+        int const dropsLeft = system->getSimulators()[0]->getLiveCount();
+        int const ripples = system->getSimulators()[1]->getLiveCount();
+        EXPECT_LT(dropsLeft, dropsMade);
+        EXPECT_EQ(ripples, c.ripples ? 2 * (dropsMade - dropsLeft) : 0);
+        auto const* const position = system->getSimulators()[1]->getStream()->getAsInput<ZKUVector3>("position", {});
+        for (int i = 0; i < ripples; ++i)
+        {
+            EXPECT_NEAR((*position)[i].y, 0.0f, 1e-4f) << "ripples start on the plane";
+        }
+        EXPECT_TRUE(errors.reports.empty());
+    }
+}
+
+TEST_F(ZKRParticleSystemTest, ASpawnerWithoutAProxyLetsDropsThroughWhateverItsHandleNamed)
+{
+    // 1 names the cone: no proxy, so the cone is neither taken for one nor registered with.
+    for (char const* handle : {"1", "99", "4294967295"})
+    {
+        SCOPED_TRACE(handle);
+        ZKURefCountedPtr<ZKRParticleSystem> const system = make(splash(handle));
+        auto const* const spawner = static_cast<ZKRParticleCollisionSpawn const*>(spawnerOf(*system));
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(spawner->getEmitter(), nullptr);
+        EXPECT_FALSE(system->getEmitter(1)->hasDeathCallbacks());
+        for (int step = 0; step < 10; ++step)
+        {
+            system->update(0.1f);
+        }
+        EXPECT_EQ(system->getSimulators()[0]->getLiveCount(), 10) << "drops fall through the plane";
+        EXPECT_EQ(system->getSimulators().size(), 1u) << "the unfed proxy ended at its first step";
+    }
+
+    // A proxy destroyed first tells its spawner, which from then on lets drops through.
+    ZKURefCountedPtr<ZKRParticleSystem> const system = make(splash("6"));
+    auto const* const spawner = static_cast<ZKRParticleCollisionSpawn const*>(spawnerOf(*system));
+    system->update(0.1f);
+    system->killEmittersNow();
+    EXPECT_EQ(spawner->getEmitter(), nullptr);
+    int const drops = system->getSimulators()[0]->getLiveCount();
+    system->update(0.1f);
+    system->update(0.1f);
+    EXPECT_EQ(system->getSimulators()[0]->getLiveCount(), drops);
+}
+
+TEST_F(ZKRParticleSystemTest, ADestroyedSpawnerLeavesItsProxyToEndAtItsNextStep)
+{
+    ParticleTestSystem system;
+    ZKRParticleSimulator simulator;
+    simulator.setSystem(&system, true);
+    auto* const proxy = new ZKRParticleEmitterProxy;
+    simulator.addEmitter(proxy, true);
+    auto spawner = std::make_unique<ZKRParticleCollisionSpawn>();
+    EXPECT_TRUE(spawner->setEmitter(proxy, true));
+    EXPECT_TRUE(spawner->setEmitter(proxy, true)) << "the one held already";
+    simulator.update(0.1f);
+    EXPECT_EQ(simulator.getEmitters().size(), 1u);
+    spawner.reset();
+    simulator.update(0.1f);
+    EXPECT_TRUE(simulator.getEmitters().empty());
+}
+
+TEST_F(ZKRParticleSystemTest, KindsNoFactoryMakesAreReportedOncePerNameAndFile)
+{
+    std::string const xml = R"(<s><emitter name="Sparkle"/><emitter name="Sparkle"/><modifier name="Sparkle"/>
+        <modifier type="77"/><modifier type="77"/><emitter type="1"/></s><t><emitter name="Sparkle"/></t>)";
+    ZKURefCountedPtr<ZKRParticleSystem> const system = make(xml);
+    ASSERT_EQ(errors.reports.size(), 3u);
+    EXPECT_NE(errors.reports[0].find("t.psys"), std::string::npos) << errors.reports[0];
+    EXPECT_NE(errors.reports[0].find("emitter"), std::string::npos) << errors.reports[0];
+    EXPECT_NE(errors.reports[0].find("Sparkle"), std::string::npos) << errors.reports[0];
+    EXPECT_NE(errors.reports[1].find("modifier"), std::string::npos) << errors.reports[1];
+    EXPECT_NE(errors.reports[2].find("77"), std::string::npos) << errors.reports[2];
+    EXPECT_EQ(system->getSimulators()[0]->getEmitters().size(), 1u);
+    make(xml);
+    EXPECT_EQ(errors.reports.size(), 6u) << "each reading of a file reports its own";
+}
+
+TEST_F(ZKRParticleSystemTest, WarmFramesOfDropsLandingAndRipplesBornTakeNothing)
+{
+    ZKURefCountedPtr<ZKRParticleSystem> const system = make(splash("6"));
+    manager.add(system);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        manager.update();
+    }
+    int const ripplesBefore = system->getSimulators()[1]->getLiveCount();
+    unsigned long const before = hostAllocations();
+    auto const managed = memoryManagerUse();
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        manager.update();
+    }
+    EXPECT_EQ(hostAllocations(), before);
+    EXPECT_EQ(memoryManagerUse(), managed);
+    EXPECT_EQ(system->getSimulators()[1]->getLiveCount(), ripplesBefore + 20) << "a drop landed each frame";
+    manager.clear();
 }
