@@ -70,6 +70,9 @@ void noteChange(std::vector<std::string>& states, std::string const& state)
     }
 }
 
+// Above this the monkey is up the tree.
+constexpr float kUpTheTree = 2.3f;
+
 // What the penguin and the monkey do, sampled at every physics step once the exhibit has them.
 class SwimAndClimbWatch : public ZKUListener
 {
@@ -112,7 +115,9 @@ public:
         {
             std::string const root = graphState(*monkey, "Root");
             noteChange(monkeyStates, root == "Climb" ? "Climb_" + graphState(*monkey, "Climb") : root);
-            highestClimb = std::max(highestClimb, monkey->getWorldTransform().getTranslation().y);
+            float const height = monkey->getWorldTransform().getTranslation().y;
+            highestClimb = std::max(highestClimb, height);
+            lowestAfterClimb = highestClimb > kUpTheTree ? std::min(lowestAfterClimb, height) : height;
         }
         if (picture.rgb.empty() && stepsInWater > 0 && !monkeyStates.empty() &&
             monkeyStates.back() == "Climb_Perch")
@@ -126,6 +131,7 @@ public:
     int stepsInWater = 0;
     bool leftWater = false;
     float highestClimb = 0.0f;
+    float lowestAfterClimb = 0.0f;
     GoldenPicture picture;
 
 private:
@@ -181,7 +187,13 @@ TEST(ThreeAnimalsSampleDiscTest, ThePenguinSwimsTheMonkeyClimbsAndEachAttendsAno
                                          "Climb_DockAtTarget", "Climb_Perch"};
     EXPECT_NE(std::ranges::search(watch.monkeyStates, climb).begin(), watch.monkeyStates.end())
         << ::testing::PrintToString(watch.monkeyStates);
-    EXPECT_GT(watch.highestClimb, 2.3f) << "the monkey climbs the tree";
+    EXPECT_GT(watch.highestClimb, kUpTheTree) << "the monkey climbs the tree";
+    // Hungry up there, it sets off for its food and comes down the trunk.
+    EXPECT_GE(std::ranges::count(lines, "AI Monkey: entered Root_Climb_Perch"), 1);
+    std::vector<std::string> const down{"Climb_Perch", "Move"};
+    EXPECT_NE(std::ranges::search(watch.monkeyStates, down).begin(), watch.monkeyStates.end())
+        << ::testing::PrintToString(watch.monkeyStates);
+    EXPECT_LT(watch.lowestAfterClimb, 0.5f) << "the monkey comes down";
     ASSERT_FALSE(watch.picture.rgb.empty()) << "never the penguin in the pond with the monkey up the tree";
     EXPECT_TRUE(matchesGolden("three_animals", watch.picture, 4, 200));
 }
