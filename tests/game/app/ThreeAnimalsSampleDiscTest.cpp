@@ -1,13 +1,14 @@
 // The program's own loop on the baked sample disc, on a stepped clock, with the exhibit's three
 // animals: start-up loads every animal family; the penguin dives into the pond, swims and idles
-// there and emerges again, the monkey climbs the tree to its perch, and each animal attends to
-// another. The picture of the first frame with the penguin in the pond and the monkey on its perch
-// is the golden "three_animals".
+// there and emerges again, the monkey climbs the tree to its perch and, hungry, comes down again,
+// and each animal attends to another. The picture a few frames after the penguin has been in the
+// pond and the monkey reached its perch is the golden "three_animals".
 #include "animation/IZKBehaviorComponent.h"
 #include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbStateMachine.h"
 #include "behaviour/hkbUtils.h"
+#include "console/InputScript.h"
 #include "console/VI.h"
 #include "core/math/ZKUVector3.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -23,15 +24,14 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
+#include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,10 +119,18 @@ public:
             highestClimb = std::max(highestClimb, height);
             lowestAfterClimb = highestClimb > kUpTheTree ? std::min(lowestAfterClimb, height) : height;
         }
-        if (picture.rgb.empty() && stepsInWater > 0 && !monkeyStates.empty() &&
+        // Frames are drawn from the first moment of both, and the picture taken a few frames on.
+        if (!mDrawn && picture.rgb.empty() && stepsInWater > 0 && !monkeyStates.empty() &&
             monkeyStates.back() == "Climb_Perch")
         {
-            takePicture();
+            mDrawn.emplace();
+            mShotFrame = OSStandInFramesPumped() + kFramesToShow;
+        }
+        if (mDrawn && OSStandInFramesPumped() >= mShotFrame)
+        {
+            u8 const* const shown = VIStandInShownFrame(&picture.width, &picture.height);
+            picture.rgb.assign(shown, shown + static_cast<std::size_t>(picture.width) * picture.height * 3);
+            mDrawn.reset();
         }
     }
 
@@ -135,18 +143,13 @@ public:
     GoldenPicture picture;
 
 private:
-    // The frame the video output shows last.
-    void takePicture()
-    {
-        std::filesystem::path const file = std::filesystem::temp_directory_path() /
-                                           ("zk-three-animals-" + std::to_string(getpid()) + ".png");
-        EXPECT_TRUE(VIStandInWriteScreenshot(file.string().c_str()));
-        EXPECT_TRUE(readPng(file.string(), picture));
-        std::filesystem::remove(file);
-    }
+    // A frame drawn is shown at the start of the next: three frames drawn show one.
+    static constexpr u32 kFramesToShow = 3;
 
     QXSettingManager& mSettings;
     IZKEntity const* mFirstPenguin = nullptr;
+    std::optional<DrawnFrames> mDrawn;
+    u32 mShotFrame = 0;
 };
 
 long countStartingWith(std::vector<std::string> const& lines, std::string const& prefix)
