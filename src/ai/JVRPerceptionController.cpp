@@ -126,6 +126,12 @@ constexpr Proxy kProxies[3] = {
     {"Objects/LocationProxy/Data/ActiveCameraProxy.dsc", "ActiveCameraProxy"},
 };
 constexpr unsigned int kActiveCamera = 2;
+
+bool isLocationProxy(IZKEntity const& entity)
+{
+    return std::ranges::any_of(kProxies,
+                               [&](Proxy const& proxy) { return entity.getName() == ZKStringToken(proxy.name); });
+}
 } // namespace JVRPerceptionControllerProxies
 
 JVRPerceptionController::JVRPerceptionController(Services const& services, unsigned int id,
@@ -192,7 +198,9 @@ void JVRPerceptionController::placeProxies()
             ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
         creation->setProperty(kDescriptionToken, ZKStringToken(proxy.description), kAllocBucketGeneral);
         creation->setProperty(kNameToken, ZKStringToken(proxy.name), kAllocBucketGeneral);
+        mPlacingProxies = true;
         mProxies[i] = entities.createEntity(creation, setting->getInstanceID(), 0u);
+        mPlacingProxies = false;
         if (!mProxies[i].isValid())
         {
             ZKString text;
@@ -223,6 +231,11 @@ void JVRPerceptionController::addKnownEntity(ZKEntityHandle const& entity)
     IZKEntity const* const object = entity.getConst();
     if (!entity.isValid() || object == nullptr || findKnownEntityInfo(entity.getGUID()) != nullptr ||
         !object->getBool(kPerceivableToken, false))
+    {
+        return;
+    }
+    // Each animal places its own location proxies; another animal's are none of its concern.
+    if (!mPlacingProxies && JVRPerceptionControllerProxies::isLocationProxy(*object))
     {
         return;
     }

@@ -225,6 +225,8 @@ private:
     Types mUpdateFlags;
     ZKEntityHandle mProxies[3];
     ZKPerceptionInfo* mProxyRecords[3] = {nullptr, nullptr, nullptr};
+    // True while this animal adds its own location proxies to the world.
+    bool mPlacingProxies = false;
     ZKPerceptionInfo* mpPlayerRecord = nullptr;
     ZKUVector3 mFallStart;
     int mCleanAmount;

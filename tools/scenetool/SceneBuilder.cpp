@@ -443,6 +443,8 @@ SceneFileWriter::Ref SceneBuilder::section(ZKUXMLNode const& element, Skeleton c
                     {
                         float size[3] = {1, 1, 1};
                         numbersInto(e, "size", size);
+                        std::string const bonesText = text(e, "bones");
+                        m_proportions.resize(bonesText.substr(0, bonesText.find(' ')), size);
                         MeshShapes::box(out, centre, size);
                     }
                     else if (is(e, "grid"))

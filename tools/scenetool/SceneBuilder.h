@@ -1,5 +1,6 @@
 #pragma once
 // Turns an authored scene description (XML, see docs/scene-format.md) into a scene file.
+#include "BodyProportions.h"
 #include "PhysicsBuilder.h"
 #include "SceneFileWriter.h"
 #include "animkit/hkQsTransform.h"
@@ -13,6 +14,9 @@ class ZKUXMLNode;
 class SceneBuilder
 {
 public:
+    SceneBuilder() = default;
+    // Resizes the skinned boxes of the description it builds by these proportions.
+    explicit SceneBuilder(BodyProportions const& proportions) : m_proportions(proportions) {}
     // False, with messages on standard error, when the description is wrong.
     bool build(ZKUXMLNode const& scene, std::vector<std::uint8_t>& file);
 
@@ -49,6 +53,7 @@ private:
     bool ragdollJoint(ZKUXMLNode const& element, Skeleton const& skeleton,
                       SceneFileWriter::RagdollJoint& out);
 
+    BodyProportions m_proportions;
     SceneFileWriter m_writer;
     bool m_failed = false;
     std::map<std::string, SceneFileWriter::Ref> m_materials;

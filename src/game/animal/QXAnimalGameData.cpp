@@ -72,21 +72,18 @@ void QXAnimalGameData::initialize(ManifestNames const& manifestNames)
 {
     mManifests.reserve(manifestNames.size());
     mManifestNameCount = manifestNames.size();
-    ZKString malformed;
+    // A manifest that is missing or damaged is absent, and named with its fault in one report.
+    ZKString skipped;
     for (ZKUnicodeString const& name : manifestNames)
     {
         ZKURefCountedConstPtr<IZKPropertyMap> const manifestMap = loadMap(ZKUResourceName(name.c_str()));
-        if (!manifestMap)
-        {
-            animalGameDataAppendFamilyOfManifest(name, mAbsent);
-            continue;
-        }
         QXAnimalFamilyManifest manifest;
         ZKString problem;
-        if (!readManifest(*manifestMap, manifest, problem))
+        if (!manifestMap || !readManifest(*manifestMap, manifest, problem))
         {
-            animalGameDataAppendFamilyOfManifest(name, malformed);
-            malformed.append(problem);
+            animalGameDataAppendFamilyOfManifest(name, mAbsent);
+            animalGameDataAppendFamilyOfManifest(name, skipped);
+            skipped.append(manifestMap ? problem.c_str() : " (does not load)");
             continue;
         }
         addManifest(manifest);
@@ -97,10 +94,10 @@ void QXAnimalGameData::initialize(ManifestNames const& manifestNames)
     }
     std::sort(mManifests.begin(), mManifests.end(),
               [](ManifestEntry const& a, ManifestEntry const& b) { return a.first < b.first; });
-    if (!malformed.empty())
+    if (!skipped.empty())
     {
         ZKString report;
-        report.printf("Animal families: malformed manifests skipped: %s.", malformed.c_str());
+        report.printf("Animal families: manifests skipped: %s.", skipped.c_str());
         mErrors.report(report.c_str());
     }
 }

@@ -46,7 +46,7 @@ public:
     void setFamilyFactory(QXAnimalFamilyFactory* factory) { mpFamilyFactory = factory; }
     void setTemplateFactory(QXAnimalTemplateFactory* factory) { mpTemplateFactory = factory; }
     // Once, after both factories are set: reads every manifest, in order. Manifests that are
-    // present but malformed are named in one report.
+    // missing or malformed are absent, and named with their fault in one report.
     void initialize(ManifestNames const& manifestNames);
     // "Animal families: 1 of 11 manifests loaded [A]; absent [B, C]; templates 2". The card lists
     // are read past the resource cache, so none stays held; no template is made.

@@ -43,6 +43,10 @@ ZKURefCountedPtr<IZKPropertyMap> QXAnimalInstanceGenerator::addAppearanceData(ZK
     {
         return &instanceData;
     }
+    if (!mGameData.hasManifest(family))
+    {
+        return nullptr;
+    }
     copyUnder(instanceData, mGameData.getInstanceDataForAnimalByFamilyName(family).get());
     ZKURefCountedPtr<ZKArchetypePropertyMap> const layered(
         new (kAllocBucketGeneral) ZKArchetypePropertyMap(ZKUResourceName(u"Animal Entity"), &instanceData));

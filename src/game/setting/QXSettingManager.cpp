@@ -25,6 +25,7 @@
 #include "physics/havok/ZKWaterMeshExtractor.h"
 #include "property/cache/ZKArchetypePropertyMap.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyValueFactory.h"
@@ -329,24 +330,35 @@ void QXSettingManager::addAppearanceData()
     {
         return;
     }
-    // Collected first: storing an animal again replaces it in the list being read.
+    // Collected first: storing an animal again, or taking it out, changes the list being read.
     std::vector<ZKURefCountedPtr<IZKPropertyMap>> animals;
+    std::vector<unsigned int> unplaced;
     for (unsigned long index = 0; index < entities->size(); ++index)
     {
         ZKURefCountedPtr<IZKPropertyMap> const entity = ZKAPropertyMapList::elementMap(*entities->getTypeValuePair(index));
         ZKStringToken const* const family =
             entity ? entity->getPropertyPointerConst<ZKStringToken>(kAnimalFamilyToken) : nullptr;
-        if (family != nullptr)
+        ZKURefCountedPtr<IZKPropertyMap> const animal =
+            family != nullptr ? mpAnimals->addAppearanceData(*family, *entity) : nullptr;
+        if (animal)
         {
-            animals.push_back(mpAnimals->addAppearanceData(*family, *entity));
+            animals.push_back(animal);
+        }
+        else if (family != nullptr)
+        {
+            report(std::string("Setting manager: the animal \"") +
+                   entity->getStringToken(kDescriptionToken).getStr().c_str() + "\" of the absent family \"" +
+                   family->getStr().c_str() + "\" is not placed.");
+            unplaced.push_back(entity->getUnsignedInt(kGUIDToken, 0u));
         }
     }
     for (ZKURefCountedPtr<IZKPropertyMap> const& animal : animals)
     {
-        if (animal)
-        {
-            mInstances.addEntityInstance(mInstanceID, animal);
-        }
+        mInstances.addEntityInstance(mInstanceID, animal);
+    }
+    for (unsigned int const guid : unplaced)
+    {
+        mInstances.removeEntityInstanceByGUID(mInstanceID, guid);
     }
 }
 

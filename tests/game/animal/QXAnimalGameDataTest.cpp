@@ -80,13 +80,17 @@ TEST_F(QXAnimalGameDataTest, StartUpKeepsOneEntryPerFamilyAndNamesWhatItSkipped)
     mResources.loads.clear();
     mResources.cachedLoads.clear();
     EXPECT_EQ(std::string(mGameData.describe().c_str()),
-              "Animal families: 2 of 7 manifests loaded [Panda, Koala]; absent [Bear, Gazelle]; templates 4");
+              "Animal families: 2 of 7 manifests loaded [Panda, Koala]; absent [Bear, Nameless, Anonymous, "
+              "Gazelle]; templates 4");
     EXPECT_EQ(mResources.loads, (std::vector<std::u16string>{u"Animals/Panda/Cards", u"Animals/Koala/Cards"}));
     EXPECT_TRUE(mResources.cachedLoads.empty());
     EXPECT_TRUE(mThumbnails.calls.empty());
     ASSERT_EQ(mErrors.reports.size(), 1u);
     EXPECT_NE(mErrors.reports[0].find("Nameless (no data name)"), std::string::npos) << mErrors.reports[0];
     EXPECT_NE(mErrors.reports[0].find("Anonymous (no \"AnimalFamily\")"), std::string::npos) << mErrors.reports[0];
+    // A missing manifest is named as absent and reported with the damaged ones, in one report.
+    EXPECT_NE(mErrors.reports[0].find("Bear (does not load)"), std::string::npos) << mErrors.reports[0];
+    EXPECT_NE(mErrors.reports[0].find("Gazelle (does not load)"), std::string::npos) << mErrors.reports[0];
 }
 
 TEST_F(QXAnimalGameDataTest, LookupsOfAKnownFamilyAnswerAndOfAnUnknownOneFailSoft)

@@ -8,6 +8,11 @@
 #include "game/animal/QXAnimalEditorData.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SlotZeroChoice.h"
+#include "entity/IZKEntityMgr.h"
+#include "game/setting/IZKSetting.h"
+#include "game/setting/QXSettingManager.h"
+#include "support/SteppedClock.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/setting/QXZooData.h"
 #include "property/keys/ZKPropKeys.h"
@@ -69,6 +74,12 @@ public:
     {
         std::filesystem::resize_file(mRoot / "data/00_Retail/Animals/StrongHoofed/00_Retail" / name, bytes);
     }
+    // Takes a family's manifest off the disc.
+    void removeManifest(char const* family) const
+    {
+        std::filesystem::remove(mRoot / "data/00_Retail/Config/Animal/00_Retail" /
+                                (std::string(family) + "_AnimalFamilyManifest.pmp"));
+    }
 
 private:
     std::filesystem::path mRoot;
@@ -88,7 +99,7 @@ TEST(AnimalDataSampleDiscTest, NewAnimalsOfTheSampleFamilyTakeATemplatesLookWith
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     QXAnimalGameData& animals = services.getAnimalGameData();
-    ASSERT_EQ(animals.getFamilyList().size(), 1u);
+    ASSERT_EQ(animals.getFamilyList().size(), 11u);
     EXPECT_EQ(animals.getFamilyUnlockCost(kAnimalDataDiscFamily), 8);
     ZKUnicodeString display;
     animals.getFamilyDisplayName(kAnimalDataDiscFamily, display);
@@ -166,7 +177,7 @@ TEST(AnimalDataSampleDiscTest, AZooMapRoundTripsAnUnlockedFamilyWithTwoNewAnimal
     IQXAnimalFamily const& family = *animals.getFamily(kAnimalDataDiscFamily);
     EXPECT_TRUE(family.isUnlocked());
     EXPECT_EQ(family.getNewAnimalCount(), 2);
-    EXPECT_EQ(animals.getFamilyList().size(), 1u);
+    EXPECT_EQ(animals.getFamilyList().size(), 11u);
 }
 
 // The zoo data's block of the save (type 7), written and read by the program's resource system in
@@ -207,10 +218,12 @@ TEST(AnimalDataSampleDiscTest, TheZooBlockCarriesTheZooNameAndTheFamiliesFromThe
         reader.readAllBlocks(registry, c.version);
         EXPECT_EQ(animalDataDiscText(zoo.getZooName()), c.name) << c.version;
         QXZooData::FamilySnapshot const& families = zoo.getAnimalFamilyList();
-        ASSERT_EQ(families.size(), 1u);
-        EXPECT_EQ(families[0].getFamilyName(), kAnimalDataDiscFamily);
-        EXPECT_EQ(families[0].isUnlocked(), c.unlocked) << c.version;
-        EXPECT_EQ(families[0].getNewAnimalCount(), c.newAnimals) << c.version;
+        ASSERT_EQ(families.size(), 11u);
+        auto const family = std::find_if(families.begin(), families.end(), [](auto const& f)
+                                         { return f.getFamilyName() == kAnimalDataDiscFamily; });
+        ASSERT_NE(family, families.end());
+        EXPECT_EQ(family->isUnlocked(), c.unlocked) << c.version;
+        EXPECT_EQ(family->getNewAnimalCount(), c.newAnimals) << c.version;
     }
 
     // A saved name that is no text brings the default name back, with a report; the families load.
@@ -221,7 +234,9 @@ TEST(AnimalDataSampleDiscTest, TheZooBlockCarriesTheZooNameAndTheFamiliesFromThe
     zoo.loadFromPropertyMap(*named, 11);
     zoo.loadFromPropertyMap(*damaged, 11);
     EXPECT_EQ(animalDataDiscText(zoo.getZooName()), "{id:UI_DEFAULTZOO}");
-    EXPECT_TRUE(zoo.getAnimalFamilyList()[0].isUnlocked());
+    QXZooData::FamilySnapshot const& families = zoo.getAnimalFamilyList();
+    EXPECT_TRUE(std::any_of(families.begin(), families.end(), [](auto const& f)
+                            { return f.getFamilyName() == kAnimalDataDiscFamily && f.isUnlocked(); }));
     EXPECT_TRUE(std::any_of(start.writer.lines.begin(), start.writer.lines.end(), [](std::string const& line) {
         return line.find("the saved \"ZooName\" is no text") != std::string::npos;
     }));
@@ -233,13 +248,40 @@ TEST(AnimalDataSampleDiscTest, ATruncatedFamilyFileSkipsTheFamilyWithAReportAndT
     AnimalDataScratchDisc const disc;
     disc.truncate("StrongHoofedFamilyData.pmp", 40);
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
-    EXPECT_TRUE(services.getAnimalGameData().getFamilyList().empty());
+    // The other ten families load.
+    EXPECT_EQ(services.getAnimalGameData().getFamilyList().size(), 10u);
     std::vector<std::string> const& lines = start.writer.lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Animal families: 0 of 11 manifests loaded []; absent [Bear, BigCat, Crocodile, Elephant, "
-                        "Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 0"),
+                        "Animal families: 10 of 11 manifests loaded [Bear, BigCat, Crocodile, Elephant, Gazelle, "
+                        "Giraffe, Koala, Monkey, Panda, Penguin]; absent [StrongHoofed]; templates 20"),
               lines.end());
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](std::string const& line) {
         return line.find("StrongHoofed (family data does not load)") != std::string::npos;
     }));
+}
+
+// Without the penguins' manifest, start-up names the family absent in one report and the others
+// load; the exhibit places the tapir and the monkey, and not the penguin, which it names once.
+TEST(AnimalDataSampleDiscTest, AnAnimalOfAFamilyWithoutAManifestIsNotPlacedWithOneReport)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    AnimalDataScratchDisc const disc;
+    disc.removeManifest("Penguin");
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    EXPECT_EQ(runGameChoosingSlotZero(services, 200), 0);
+    std::vector<std::string> const& lines = start.writer.lines;
+    auto const count = [&](std::string const& text) { return std::ranges::count(lines, text); };
+    EXPECT_EQ(count("Animal families: 10 of 11 manifests loaded [Bear, BigCat, Crocodile, Elephant, Gazelle, "
+                    "Giraffe, Koala, Monkey, Panda, StrongHoofed]; absent [Penguin]; templates 20"),
+              1);
+    EXPECT_EQ(count("Animal families: manifests skipped: Penguin (does not load)."), 1);
+    EXPECT_EQ(count("Setting manager: the animal \"Objects/Exhibit/Penguin.dsc\" of the absent family \"Penguin\" "
+                    "is not placed."),
+              1);
+    IZKEntityMgr* const entities = services.getSettingManager().getSetting()->getEntityManager();
+    ASSERT_NE(entities, nullptr);
+    EXPECT_FALSE(entities->getEntity(ZKStringToken("Penguin")).isValid());
+    EXPECT_TRUE(entities->getEntity(ZKStringToken("Monkey")).isValid());
+    EXPECT_TRUE(entities->getEntity(ZKStringToken("Animal")).isValid());
 }

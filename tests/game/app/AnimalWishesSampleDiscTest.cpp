@@ -154,7 +154,8 @@ TEST(AnimalWishesSampleDiscTest, TheHungryAnimalWishesForItsFavouriteFoodAndShow
         EXPECT_GT(watch.headY, 0.0f);
         EXPECT_LT(watch.headY, 1.0f);
 
-        // Its lines in the developer text: three, above its head.
+        // Its lines in the developer text: three, above its head, before the penguin's and the
+        // monkey's three each.
         std::vector<std::string> log;
         FakeRALDevice device;
         device.devText = new RecordingDevText(log);
@@ -165,7 +166,7 @@ TEST(AnimalWishesSampleDiscTest, TheHungryAnimalWishesForItsFavouriteFoodAndShow
             bus.dispatchMessage(ZKRDevTextMessage(text));
             text.end();
         }
-        ASSERT_EQ(log.size(), 4u) << "init and three lines";
+        ASSERT_EQ(log.size(), 1u + 3 * 3) << "init and three lines for each of the three animals";
         auto const table = animal->getPropertyConst<ZKURefCountedPtr<IZKPropertyMap>>(kVariableTableToken);
         char expected[3][96];
         std::snprintf(expected[0], sizeof expected[0], "Hunger %.2f Play %.2f Rest %.2f",

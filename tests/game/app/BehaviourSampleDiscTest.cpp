@@ -220,21 +220,23 @@ TEST(BehaviourSampleDiscTest, TheTapirsBehaviourLoadsItsGraphCharacterRigAndEver
         }
     }
     std::sort(names.begin(), names.end());
-    // The idle plays in three clips, before and after the stroll (the first blended with the tired
-    // idle) and as the pause before a turn; the sleep loop plays in the first sleep and in both cycle
-    // states; the walk also carries it onto the tree's trunk, and the climb also settles it on the
-    // climb's target; the long jump plays in the jump's blend and beyond its reach.
+    // The idle plays in five clips, before and after the stroll (the first blended with the tired
+    // idle), as the pause before a turn and as the settling afloat and ashore; the sleep loop plays in
+    // the first sleep and in both cycle states; the walk also carries it onto the tree's trunk and
+    // wades it into and out of the water, and the climb also settles it on the climb's target; the
+    // long jump plays in the jump's blend and beyond its reach.
     EXPECT_EQ(names, (std::vector<std::string>{"Tapir_Climb_Cling", "Tapir_Climb_Trunk", "Tapir_Climb_Trunk",
                                                "Tapir_Drink_Water", "Tapir_Eat_Grass", "Tapir_Groom_Reaction",
                                                "Tapir_Happy_Jump", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
-                                               "Tapir_Idle_Loop", "Tapir_Idle_Tired", "Tapir_Jump_UpLong",
-                                               "Tapir_Jump_UpLong", "Tapir_Jump_UpShort", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
+                                               "Tapir_Idle_Loop", "Tapir_Idle_Loop", "Tapir_Idle_Loop",
+                                               "Tapir_Idle_Tired", "Tapir_Jump_UpLong", "Tapir_Jump_UpLong",
+                                               "Tapir_Jump_UpShort", "Tapir_Run_Loop", "Tapir_Sleep_Loop",
                                                "Tapir_Sleep_Loop", "Tapir_Sleep_Loop", "Tapir_Stop_Long",
                                                "Tapir_Stop_Mid", "Tapir_Stop_Short", "Tapir_Turn_Left",
                                                "Tapir_Turn_Right", "Tapir_Walk_Loop", "Tapir_Walk_Loop",
-                                               "Tapir_Walk_Stroll"}));
-    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 26);
-    EXPECT_EQ(footstepTriggers, 10);
+                                               "Tapir_Walk_Loop", "Tapir_Walk_Stroll"}));
+    EXPECT_EQ(static_cast<ZKHavokBehavior const&>(*behavior).getNumAnimations(), 29);
+    EXPECT_EQ(footstepTriggers, 12);
 
     // A clone shares the animations and has its own graph and character.
     ZKURefCountedPtr<IZKBehavior> const copy = behavior->clone(disc.resources, ZKEntityHandle(6u, nullptr), false);
@@ -456,7 +458,8 @@ TEST(BehaviourSampleDiscTest, TheTapirsGraphMarksItsMirrorTreeAndTurnsItsHeadWit
         names.emplace_back(child.name.getStr().c_str());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Root_Idle", "Root_Happy", "Root_Groom", "Root_Move", "Root_Eat",
-                                               "Root_Drink", "Root_Sleep", "Root_Climb", "Root_Jump"}));
+                                               "Root_Drink", "Root_Sleep", "Root_Climb", "Root_Jump", "Root_Dive",
+                                               "Root_Emerge"}));
     EXPECT_TRUE(disc.errors.reports.empty());
 }
 

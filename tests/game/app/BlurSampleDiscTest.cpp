@@ -113,7 +113,7 @@ long blurCaptures(std::vector<GXRecordEntry> const& record)
 }
 } // namespace
 
-TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSharp)
+TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalsSharp)
 {
     DrawnFrames const drawn;
     // Nothing pumps, so the clock stands still and the water shows one ripple frame on every run.
@@ -131,8 +131,8 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     EXPECT_EQ(material.getResourceName(), ZKUResourceName(u"materials/blurxy"));
     ASSERT_NE(material.getEffect(), nullptr);
     EXPECT_EQ(material.getEffect()->getResourceName(), ZKUResourceName(u"effects/blurxy.xml"));
-    // The animal entered the world with "DoMMBlur" false; the rest of the exhibit blurs.
-    EXPECT_EQ(namesOf(blur.getSharpEntities()), std::vector<std::string>{"Animal"});
+    // The animals entered the world with "DoMMBlur" false; the rest of the exhibit blurs.
+    EXPECT_EQ(namesOf(blur.getSharpEntities()), (std::vector<std::string>{"Animal", "Penguin", "Monkey"}));
     EXPECT_FALSE(blur.isActive());
 
     services.getMessageHandler().dispatchMessage(ZKUBoolMessage(QXMessageTypes::BlurBackground, true));
@@ -155,9 +155,9 @@ TEST(BlurSampleDiscTest, TheBackgroundBlurShowsTheExhibitBlurredWithTheAnimalSha
     draw();
     EXPECT_EQ(blurCaptures(GXStandInGetRecord()), 2);
     EXPECT_EQ(std::ranges::count_if(GXStandInGetRecord(), isBlurDraw), 1 + mainPasses);
-    // Over it, in each main pass, the animal's three meshes (the coat's and the eyes' sections and
+    // Over it, in each main pass, each animal's three meshes (the coat's and the eyes' sections and
     // its collar).
-    EXPECT_EQ(drawsOverTheBlur(GXStandInGetRecord()), 3 * mainPasses);
+    EXPECT_EQ(drawsOverTheBlur(GXStandInGetRecord()), 3 * 3 * mainPasses);
     GXStandInSetRecording(false);
     // The refinement leaves the offset one texel of the blur texture across.
     std::vector<float> const offset = valueOf(material, "UVOffset");

@@ -1,7 +1,8 @@
-// The exhibit's climbable tree, once the exhibit has loaded: the program's navigation joins the
-// circle at its foot and the one up its trunk with a climbing bridge aimed at the trunk's face, the
-// animal's own behaviour component plans a climb over the tree's frames and arrives once, and the
-// animal's movement, sent up the tree, has its graph dock on the trunk, climb it and dock on top.
+// The exhibit's climbable tree, once the exhibit has loaded with its strong-hoofed animal alone: the
+// program's navigation joins the circle at its foot and the one up its trunk with a climbing bridge
+// aimed at the trunk's face, the animal's own behaviour component plans a climb over the tree's
+// frames and arrives once, and the animal's movement, sent up the tree, has its graph dock on the
+// trunk, climb it and dock on top.
 #include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "behaviour/hkbBehaviorGraph.h"
 #include "behaviour/hkbStateMachine.h"
@@ -24,6 +25,7 @@
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/setting/IZKSetting.h"
+#include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
 #include "navigation/ZKNavRepBridge.h"
 #include "navigation/ZKNavRoute.h"
@@ -44,6 +46,9 @@
 
 namespace
 {
+// The animal alone in the exhibit: the monkey would hold the tree's one climbing bridge.
+constexpr char16_t kAlone[] = u"Config/Game/LoneAnimalStartingInstances.xml";
+
 // Relative to the tree: where the climbing bridge leaves the ground, where it meets the trunk and
 // where it ends up the trunk.
 ZKUVector3 const kBridgeStart(1.2f, 0.0f, 0.0f);
@@ -123,6 +128,7 @@ TEST(ExhibitClimbSampleDiscTest, TheAnimalRoutesUpTheTreeAndClimbsItsFrames)
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    services.getSettingManager().getInstanceDataManager().setStartingInstancesFile(kAlone);
     ASSERT_EQ(runGameChoosingSlotZero(services, 200), 0);
     IZKSetting* const setting = services.getSettingManager().getSetting();
     ASSERT_NE(setting, nullptr);
@@ -207,6 +213,7 @@ TEST(ExhibitClimbSampleDiscTest, SentUpTheTreeTheAnimalDocksOnTheTrunkClimbsItAn
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    services.getSettingManager().getInstanceDataManager().setStartingInstancesFile(kAlone);
     ZKURefCountedPtr<IZKPropertyMap> const perchMap = ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral);
     perchMap->setProperty(kGUIDToken, 990001u, kAllocBucketGeneral);
     perchMap->setProperty(kNameToken, ZKStringToken("TreePerch"), kAllocBucketGeneral);

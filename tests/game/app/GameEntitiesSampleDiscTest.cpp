@@ -72,9 +72,10 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     auto& entities = static_cast<QXEntityMgr&>(*setting.getEntityManager());
 
     // Every entity by name, in the order made, each with a GUID of its own: the backdrop's, the
-    // setting's scenery, the keeper of its particle effects and its two build slots, the three location proxies the animal's perception places as its
-    // controllers are made, then the instance's animal, then the two places of touches on the world
-    // made when the setting is activated; only the fence's boulder and the scratching
+    // setting's scenery (the swimmer's and the climber's places among it), the keeper of its particle
+    // effects and its two build slots, for each of the instance's three animals the three location
+    // proxies its perception places as its controllers are made and then the animal, then the two
+    // places of touches on the world made when the setting is activated; only the fence's boulder and the scratching
     // post's performance point have a parent, the fence and the post.
     struct Expected
     {
@@ -91,6 +92,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"Tree", nullptr},
                                  {"ToyBall", nullptr},
                                  {"FoodBowl", nullptr},
+                                 {"PondSpot", nullptr},
+                                 {"TreePerch", nullptr},
                                  {"DrinkingSpot", nullptr},
                                  {"DrinkingSpotPoint", "DrinkingSpot"},
                                  {"SleepingHollow", nullptr},
@@ -103,6 +106,14 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"LocomotionStartPointProxy", nullptr},
                                  {"ActiveCameraProxy", nullptr},
                                  {"Animal", nullptr},
+                                 {"PointOfInterestProxy", nullptr},
+                                 {"LocomotionStartPointProxy", nullptr},
+                                 {"ActiveCameraProxy", nullptr},
+                                 {"Penguin", nullptr},
+                                 {"PointOfInterestProxy", nullptr},
+                                 {"LocomotionStartPointProxy", nullptr},
+                                 {"ActiveCameraProxy", nullptr},
+                                 {"Monkey", nullptr},
                                  {"TappedLocationProxy", nullptr},
                                  {"BashedLocationProxy", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();
@@ -122,13 +133,13 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         entity = world.getNextEntity();
     }
 
-    // Seven controllers in all: the toy ball's entity updater, which follows its body, the particle
-    // keeper's resource precacher, and the animal's five: its actor updater, which plays its
+    // Seventeen controllers in all: the toy ball's entity updater, which follows its body, the
+    // particle keeper's resource precacher, and each animal's five; the tapir's: its actor updater, which plays its
     // behaviour graph and runs a periodic and a proximity action, its AI controller, whose list
     // starts with its perception, then its behaviour state machine, its touch reactions, its dirt
     // controller and its collision-callback manager.
     QXControllerManager& controllers = *setting.getControllerManager();
-    EXPECT_EQ(controllers.getNumControllers(), 7u);
+    EXPECT_EQ(controllers.getNumControllers(), 17u);
     unsigned int const animal = entities.getEntity(ZKStringToken("Animal")).getGUID();
     std::vector<IZKController*> const* own = controllers.getEntityControllers(animal);
     ASSERT_NE(own, nullptr);
@@ -154,8 +165,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
     EXPECT_NE(dynamic_cast<ZKPeriodicActionController const*>(updater->getSubControllers()[0]), nullptr);
     EXPECT_NE(dynamic_cast<ZKProximityActionController const*>(updater->getSubControllers()[1]), nullptr);
 
-    // 300 frames of 33 ms, the frame's "entmgr" step each: the periodic action sends its message
-    // every half second: once 500 ms have passed since the last, so every 16th frame (528 ms).
+    // 300 frames of 33 ms, the frame's "entmgr" step each: each animal's periodic action sends its
+    // message every half second: once 500 ms have passed since the last, so every 16th frame (528 ms).
     GameEntitiesMessageCount const breaths(services.getMessageHandler(), "EntityBreathingRateUpdate");
     QXTimeHandler& time = services.getGameTime();
     for (int frame = 0; frame < 300; ++frame)
@@ -164,7 +175,7 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
         time.update();
         view.update();
     }
-    EXPECT_EQ(breaths.count, 18);
+    EXPECT_EQ(breaths.count, 3 * 18);
 
     // The setting manager's information line names the change.
     EXPECT_EQ(std::ranges::count_if(start.writer.lines, [](std::string const& line)

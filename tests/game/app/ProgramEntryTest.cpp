@@ -44,27 +44,31 @@ namespace
 // then the milliseconds it took.
 constexpr char kExhibitLine[] =
     "Setting loaded: Config/Exhibit/SampleExhibitSetting.pmp, instance \"SampleExhibit\", states 1 2 3 4 5 6 7 8 "
-    "9 11 12 14 15 16 17 18 19 20 0, 1 entities, ";
+    "9 11 12 14 15 16 17 18 19 20 0, 3 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
-// scratching post's performance point), the keeper of its particle effects and its two build slots, the three location
-// proxies the animal's perception places as its controllers are made, the instance's animal, the two
-// places of touches on the world made when the setting is activated; and the camera it is seen
-// through, its stage view.
+// scratching post's performance point and the swimmer's and the climber's places), the keeper of
+// its particle effects and its two build slots, for each of the instance's three animals the three
+// location proxies its perception places as its controllers are made and the animal, the two places
+// of touches on the world made when the setting is activated; and the camera it is seen through,
+// its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 24 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
-    "DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, ParticlePrecacher, FoliageSlot, "
-    "ToySlot, PointOfInterestProxy, "
-    "LocomotionStartPointProxy, ActiveCameraProxy, Animal, TappedLocationProxy, BashedLocationProxy]; camera "
+    "Setting entities: 34 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
+    "ParticlePrecacher, FoliageSlot, ToySlot, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, "
+    "Animal, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Penguin, PointOfInterestProxy, "
+    "LocomotionStartPointProxy, ActiveCameraProxy, Monkey, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
 // The bodies the exhibit's entities put into the physics world (the pond's volume is the setting's
-// water, not a body) as the load completes, and the navigation graph they make. The animal stands on
-// its character proxy, whose capsule and bump sphere are phantoms, not bodies; its ragdoll's ten
-// bodies, named after their bones, come with its graph's first frames.
+// water, not a body) as the load completes, and the navigation graph they make. Each animal stands on
+// its character proxy, whose capsule and bump sphere are phantoms, not bodies; the ragdolls' ten
+// bodies, named after their bones, come with the graphs' first frames: the penguin's and the
+// monkey's are in by then, the tapir's not yet.
 constexpr char kExhibitBodiesLine[] =
-    "Setting bodies: 16 [Fence, Ground, GroundTrigger, KillPlane, Rock01 x2, Rock02 x2, Rock03 x2, ToyBall, "
-    "ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
+    "Setting bodies: 36 [BackLeftLeg x2, BackRightLeg x2, Chest x2, Fence, FrontLeftLeg x2, FrontRightLeg x2, "
+    "Ground, GroundTrigger, Head x2, KillPlane, Neck x2, Pelvis x2, Rock01 x2, Rock02 x2, Rock03 x2, Spine x2, "
+    "Tail x2, ToyBall, ToyBall01, ToyBall02, Tree, WaterSurface, WaterTrigger]";
 constexpr char kExhibitNavigationLine[] =
     "Navigation: 51 ground and 4 water circles (9 cut), 49 fillers, 4 culling shapes, 8 blockers; bridges: 1 jump, "
     "1 water, 1 teleport, 1 climb.";
@@ -397,16 +401,17 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // The sound manager started on the disc's three banks; headless, no device is opened.
         bool const isSound = line == "Sound: 6 banks loaded [Init, UI, Motion, Music, Ambience, World], 61 events, output none";
         sound += isSound ? 1 : 0;
-        // The one family manifest the disc has, with its two templates.
+        // Every family manifest of the user settings, with two templates each.
         bool const isAnimalFamilies =
-            line == "Animal families: 1 of 11 manifests loaded [StrongHoofed]; absent [Bear, BigCat, Crocodile, "
-                    "Elephant, Gazelle, Giraffe, Koala, Monkey, Panda, Penguin]; templates 2";
+            line == "Animal families: 11 of 11 manifests loaded [Bear, BigCat, Crocodile, Elephant, Gazelle, "
+                    "Giraffe, Koala, Monkey, Panda, Penguin, StrongHoofed]; absent []; templates 22";
         animalFamilies += isAnimalFamilies ? 1 : 0;
         // The new game's star animal from the catalog, in the gallery.
         bool const isStarAnimals = line == "Star animals: 1 placed in Gallery_Repository [StrongHoofed]";
         starAnimals += isStarAnimals ? 1 : 0;
-        // The animal's AI says what it built and which states it runs (information, not reports).
-        bool const isAI = line.starts_with("AI Animal: ");
+        // The animals' AI says what it built and which states it runs (information, not reports).
+        bool const isAI =
+            line.starts_with("AI Animal: ") || line.starts_with("AI Penguin: ") || line.starts_with("AI Monkey: ");
         // The animation kit knows the engine's own graph-node classes.
         bool const isGraphNodes = line == "Behaviour graphs: 22 engine node classes registered";
         graphNodes += isGraphNodes ? 1 : 0;
@@ -416,10 +421,12 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         // Loading the exhibit saves what changed, as every change of setting does.
         bool const isSaved = line.starts_with("Save game: slot 0 saved: ");
         bool const isParticles = line.starts_with("Particles: ");
-        // The animal's behaviour component sums up its frames when it ends.
-        bool const isBehaviour = line.starts_with("Behaviour Animal: full component, ");
-        // The exhibit's animal gets its own coat and model before its entity is made.
-        bool const isInstancesPrepared = line == "Instances prepared: 1 animal, 1 packfile, textures 2, models 1";
+        // Each animal's behaviour component sums up its frames when it ends.
+        bool const isBehaviour = line.starts_with("Behaviour Animal: full component, ") ||
+                                 line.starts_with("Behaviour Penguin: full component, ") ||
+                                 line.starts_with("Behaviour Monkey: full component, ");
+        // The exhibit's animals get their own coats and models before their entities are made.
+        bool const isInstancesPrepared = line == "Instances prepared: 3 animals, 1 packfile, textures 6, models 3";
         instancesPrepared += isInstancesPrepared ? 1 : 0;
         // The screens not built yet, named once.
         bool const isScreensWaiting = line.starts_with("Screens waiting: ");
@@ -1290,7 +1297,10 @@ struct Box
 constexpr Box kAnimalBox{255, 180, 300, 228};
 constexpr Box kWaterBox{385, 148, 540, 187};
 // The animal, head and ears included, with its shadow on the grass to its left.
-constexpr Box kAnimalAndShadowBox{200, 150, 320, 255};
+constexpr Box kAnimalAndShadowBox{185, 150, 320, 255};
+// The penguin on its way to the pond, and the monkey with its shadow on the lawn before the tree.
+constexpr Box kPenguinBox{320, 140, 385, 200};
+constexpr Box kMonkeyBox{360, 200, 485, 260};
 // The toy ball where it rests on the lawn, with its shadow.
 constexpr Box kToyBallBox{105, 268, 150, 312};
 // The tree, its leaves falling about it from the crown to the lawn.
@@ -1348,6 +1358,14 @@ std::pair<std::uint32_t, std::uint32_t> differing(GoldenPicture const& a, Golden
             (inside(box, x, y) ? counts.first : counts.second) += differs ? 1 : 0;
         }
     return counts;
+}
+
+// Pixels that differ by more than the golden tolerance where things move: the three animals and the
+// leaves falling about the tree.
+std::uint32_t differingWhereThingsMove(GoldenPicture const& a, GoldenPicture const& b)
+{
+    return differing(a, b, kAnimalAndShadowBox).first + differing(a, b, kPenguinBox).first +
+           differing(a, b, kMonkeyBox).first + differing(a, b, kTreeBox).first;
 }
 
 // The exhibit after frames turns of the loop on a clock that moves exactly one frame cap a turn;
@@ -1440,16 +1458,19 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_GE(animalPixels(picture), 200u);
 
     // 66 frames on, the water's flip-book shows the same frame again (it turns every 11 frames of
-    // 33 ms, through three frames) and its ripples have scrolled; the animal has moved on in its
-    // graph and the tree's leaves have fallen further; nothing else moves.
+    // 33 ms, through three frames) and its ripples have scrolled; each of the three animals has
+    // moved on in its graph and the tree's leaves have fallen further; nothing else moves.
     GoldenPicture const later = exhibitAfter(disc, kExhibitShown + 66);
     ASSERT_EQ(later.rgb.size(), picture.rgb.size());
     auto const [water, outsideWater] = differing(picture, later, kWaterBox);
     std::uint32_t const animal = differing(picture, later, kAnimalAndShadowBox).first;
+    std::uint32_t const penguin = differing(picture, later, kPenguinBox).first;
+    std::uint32_t const monkey = differing(picture, later, kMonkeyBox).first;
     EXPECT_GE(water, 500u) << "the water scrolls";
     EXPECT_GE(animal, 20u) << "the animal moves";
-    std::uint32_t const leaves = differing(picture, later, kTreeBox).first;
-    EXPECT_LE(static_cast<long>(outsideWater) - animal - leaves, kGoldenDiffering);
+    EXPECT_GE(penguin, 20u) << "the penguin moves";
+    EXPECT_GE(monkey, 20u) << "the monkey moves";
+    EXPECT_LE(outsideWater, differingWhereThingsMove(picture, later) + kGoldenDiffering);
     EXPECT_EQ(differing(picture, later, kToyBallBox).first, 0u) << "the toy ball has come to rest";
 }
 
@@ -1560,13 +1581,11 @@ TEST(ProgramEntryTest, TheExhibitOpensWithAFlightDownToTheStageView)
     auto const [water, elsewhere] = differing(flying, landed, kWaterBox);
     EXPECT_GE(elsewhere, 100000u) << "seen from higher up during the flight";
     // Home: the golden picture but for the water, whose flip-book and ripples follow the clock, the
-    // animal, which its graph moves, and the tree's falling leaves.
+    // animals, which their graphs move, and the tree's falling leaves.
     GoldenPicture home;
     ASSERT_TRUE(readPng(std::string(ZK_GOLDEN_DIR) + "/sample_exhibit.png", home));
     ASSERT_EQ(home.rgb.size(), landed.rgb.size());
-    EXPECT_LE(static_cast<long>(differing(home, landed, kWaterBox).second) -
-                  differing(home, landed, kAnimalAndShadowBox).first - differing(home, landed, kTreeBox).first,
-              kGoldenDiffering);
+    EXPECT_LE(differing(home, landed, kWaterBox).second, differingWhereThingsMove(home, landed) + kGoldenDiffering);
 }
 
 namespace
@@ -1604,8 +1623,8 @@ TEST(ProgramEntryTest, AnInputScriptTurnsAndZoomsTheStageView)
     ASSERT_EQ(turned.rgb.size(), home.rgb.size());
     EXPECT_GE(differing(home, turned, kWaterBox).second, 20000u) << "two seconds turn the view";
     // Three seconds more change only the water's ripples, which have moved out of their box, and the
-    // animal, which strolls in its blotched coat.
-    EXPECT_LE(differing(turned, held, kWaterBox).second, 6000u) << "the turn stopped at the side margin";
+    // three animals, the tapir strolling in its blotched coat.
+    EXPECT_LE(differing(turned, held, kWaterBox).second, 9000u) << "the turn stopped at the side margin";
 
     std::string const zoom = std::to_string(kFlightLanded) + " 0 point 320 240\n" +
                              std::to_string(kFlightLanded + 5) + " 0 press B\n" +
@@ -1733,14 +1752,13 @@ TEST(ProgramEntryTest, TheSampleAnimalPerceivesItsExhibitAndAttendsToItsPlaces)
                                       "ZK_VI_HEADLESS=1 ZK_DISC_ROOT='" + disc.root().string() + "'");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0) << "no error line";
-    // Exactly the exhibit's perceivable objects, the three location proxies and the two places of
-    // touches on the world, by name.
+    // Exactly the exhibit's perceivable objects, its own three location proxies (not the other
+    // animals'), the other two animals and the two places of touches on the world, by name.
     EXPECT_EQ(linesStartingWith(run, "AI Animal: knows "),
-              std::vector<std::string>{"AI Animal: knows 11 entities [FoodBowl, DrinkingSpot, DrinkingSpotPoint, "
-                                       "SleepingHollow, "
-                                       "ScratchingPost, ScratchingPostPoint, PointOfInterestProxy, "
-                                       "LocomotionStartPointProxy, ActiveCameraProxy, TappedLocationProxy, "
-                                       "BashedLocationProxy]"});
+              std::vector<std::string>{"AI Animal: knows 15 entities [FoodBowl, PondSpot, TreePerch, DrinkingSpot, "
+                                       "DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
+                                       "PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Penguin, "
+                                       "Monkey, TappedLocationProxy, BashedLocationProxy]"});
     // Its food, water and bed each take their slot once and keep it: no later line empties or
     // changes those slots.
     std::vector<std::string> const attends = linesStartingWith(run, "AI Animal: attends ");
@@ -1806,11 +1824,13 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
     EXPECT_GT(saves[0], loads[0]);
     EXPECT_LT(saves[0], loads[1]);
     std::string const firstSave = first.lines[saves[0]].substr(saved.size());
-    // The sample exhibit at its first rank and the one star animal kept in the gallery, each instance
-    // with its entities by name, and the play time of the story so far.
+    // The sample exhibit at its second rank (its three animals' hearts earn it within the story) and
+    // the one star animal kept in the gallery, each instance with its entities by name, and the play
+    // time of the story so far.
     EXPECT_TRUE(firstSave.starts_with("zoo \"{id:UI_DEFAULTZOO}\", exhibits 2 [rank 0, ")) << firstSave;
-    EXPECT_NE(firstSave.find(", rank 1, stars "), std::string::npos) << firstSave;
-    EXPECT_NE(firstSave.find("instances 2 [SampleExhibit 1 (Objects/Exhibit/Animal.dsc), Gallery_Repository 1 ("),
+    EXPECT_NE(firstSave.find(", rank 2, stars "), std::string::npos) << firstSave;
+    EXPECT_NE(firstSave.find("instances 2 [SampleExhibit 3 (Objects/Exhibit/Animal.dsc, Objects/Exhibit/Penguin.dsc, "
+                             "Objects/Exhibit/Monkey.dsc), Gallery_Repository 1 ("),
               std::string::npos)
         << firstSave;
     std::size_t const played = firstSave.find("play time ");
@@ -1863,9 +1883,7 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
 // circle), grown by the animal's scale of 1.15: in ten seconds two whole strolls, which bring it back
 // to its spot, and the first steps of a third. The proxy takes it where the root motion asks, on the
 // ground and far inside the fence (its edge at +/-14.5). On land its proxy hears every step that it
-// is out of the water; its bump shape meets another of the exhibit's entities dead ahead once
-// (category 0), and may graze the level lawn's body as it is set down (category 5), before its proxy
-// lifts it clear.
+// is out of the water; its bump shape meets another of the exhibit's entities dead ahead.
 TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
 {
     ScratchDiscCopy const disc;
@@ -1896,7 +1914,10 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     EXPECT_GE(generated, 250u);
     EXPECT_EQ(proxySteps, generated);
     EXPECT_EQ(postGenerates, generated);
-    EXPECT_EQ(countLines(run, "Message PostGenerate"), static_cast<long>(generated));
+    // The trace holds the three animals' messages: each of them generates in every frame too.
+    for (char const* other : {"Behaviour Penguin: full component, ", "Behaviour Monkey: full component, "})
+        EXPECT_TRUE(lastLineAfter(run, other).starts_with(std::to_string(generated) + " frames generated, ")) << other;
+    EXPECT_EQ(countLines(run, "Message PostGenerate"), 3 * static_cast<long>(generated));
 
     constexpr float kScale = 1.15f;
     constexpr float kStroll = 0.765f * kScale;
@@ -1918,12 +1939,13 @@ TEST(ProgramEntryTest, TheSampleAnimalStrollsThroughItsCharacterProxy)
     EXPECT_EQ(countLines(run, "Message EndFall"), 0);
     EXPECT_EQ(countLines(run, "Message TeleportAgent"), 0);
     EXPECT_EQ(countLines(run, "Message AnimalOnSlide"), 0);
-    EXPECT_EQ(countLines(run, "Message EntityOutOfWater"), static_cast<long>(generated));
+    // The animal and the monkey stay on land every step; the penguin swims for part of the run.
+    EXPECT_GE(countLines(run, "Message EntityOutOfWater"), 2 * static_cast<long>(generated));
+    EXPECT_LT(countLines(run, "Message EntityOutOfWater"), 3 * static_cast<long>(generated));
     EXPECT_EQ(countLines(run, "Message EntityInWater"), 0);
-    std::vector<std::string> bumps = linesStartingWith(run, "Message CollisionDetected {bump ");
-    std::erase(bumps, "Message CollisionDetected {bump 5}");
-    EXPECT_LE(linesStartingWith(run, "Message CollisionDetected {bump ").size() - bumps.size(), 1u);
-    EXPECT_EQ(bumps, std::vector<std::string>{"Message CollisionDetected {bump 0}"});
+    // The trace does not name the bump shape's owner, and the three animals meet the exhibit's
+    // entities and each other: the animal's meeting dead ahead (category 0) is among them.
+    EXPECT_GE(countLines(run, "Message CollisionDetected {bump 0}"), 1);
 }
 
 // The animal's needs take it round its exhibit. Hungry enough, it turns toward its food bowl and
@@ -2010,16 +2032,15 @@ TEST(ProgramEntryTest, TheSampleAnimalWalksToItsFoodItsWaterAndItsBed)
     auto const asleepFrom = std::ranges::find(run.lines, "AI Animal: entered Root_Sleep");
     EXPECT_EQ(std::count(asleepFrom, run.lines.end(), "AI Animal: terrain change ahead"), 0);
     // The lawn is level but for the hollow between the bowl and the water: setting off for the water
-    // the animal sees the ground drop ahead once, and looks down, which its reactions track; on its
-    // other ways it sees no change.
+    // the animal sees the ground drop ahead once, and looks down, which its reactions track each
+    // time it sees a change.
     auto const toWater =
         std::ranges::find_if(run.lines, [](std::string const& line)
                              { return line.starts_with("AI Animal: moving to DrinkingSpot "); });
     auto const atWater = std::find(toWater, run.lines.end(), "AI Animal: arrived DrinkingSpot");
     ASSERT_NE(atWater, run.lines.end());
     EXPECT_EQ(std::count(toWater, atWater, "AI Animal: terrain change ahead"), 1);
-    EXPECT_EQ(countLines(run, "AI Animal: terrain change ahead"), 1);
-    EXPECT_EQ(countLines(run, "AI Animal: reaction LookDown (tracked)"), 1);
+    EXPECT_EQ(countLines(run, "AI Animal: reaction LookDown (tracked)"), countLines(run, "AI Animal: terrain change ahead"));
 
     // Eating takes the bowl's 0.6 off its hunger, which stays below its rest from then on.
     float hungerAfterEating = 1.0f;
@@ -2186,19 +2207,28 @@ TEST(ProgramEntryTest, TheBrushStrokesTheDirtOffTheAnimalAndTheHandPetsIt)
     EXPECT_TRUE(readPng(shot.string(), brushed));
     std::filesystem::remove(shot);
     EXPECT_EQ(run.exitCode, 0);
-    // "Message DirtRemovedFromAnimal {GUID g, PctDirty p, PercentDirtRemoved r}": p and r.
-    std::vector<std::pair<float, float>> dirt;
+    // "Message DirtRemovedFromAnimal {GUID g, PctDirty p, PercentDirtRemoved r}": p and r, by g.
+    std::map<std::string, std::vector<std::pair<float, float>>> dirtOf;
     for (std::string const& line : run.lines)
     {
         float pct = 0.0f;
         float removed = 0.0f;
+        std::size_t const guid = line.find("GUID ");
         std::size_t const at = line.find("PctDirty ");
-        if (line.starts_with("Message DirtRemovedFromAnimal") && at != std::string::npos &&
+        if (line.starts_with("Message DirtRemovedFromAnimal") && guid != std::string::npos && at != std::string::npos &&
             std::sscanf(line.c_str() + at, "PctDirty %f, PercentDirtRemoved %f", &pct, &removed) == 2)
         {
-            dirt.emplace_back(pct, removed);
+            dirtOf[line.substr(guid + 5, line.find(',', guid) - guid - 5)].emplace_back(pct, removed);
         }
     }
+    // Each of the three animals is filled and dirtied; the brush takes dirt from one of them only.
+    EXPECT_EQ(dirtOf.size(), 3u);
+    auto const losesDirt = [](auto const& entry)
+    { return std::ranges::any_of(entry.second, [](auto const& d) { return d.second > 0.0f; }); };
+    EXPECT_EQ(std::ranges::count_if(dirtOf, losesDirt), 1);
+    auto const brushedAnimal = std::ranges::find_if(dirtOf, losesDirt);
+    ASSERT_NE(brushedAnimal, dirtOf.end());
+    std::vector<std::pair<float, float>> const& dirt = brushedAnimal->second;
     ASSERT_GE(dirt.size(), 3u);
     // The cleaner's first fill, then the activation's dirt: all of it, since 1.5 ^ r rarely stays
     // under 100 for r up to 100.

@@ -110,7 +110,7 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
     // The fence's boulder is made with it, right after it.
     EXPECT_EQ(namesInGroup(services.getViewRenderer(), exhibit),
               (std::vector<std::string>{"Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall",
-                                        "Animal"}));
+                                        "Animal", "Penguin", "Monkey"}));
 
     // The loaded exhibit ends the memory manager's start-up phase: small blocks now come from the
     // unit heaps.
@@ -208,8 +208,8 @@ TEST(SampleExhibitSampleDiscTest, TheExhibitIsInViewFramedByItsFactoryMadeCamera
 }
 
 // Drawn by the program's frame renderer with the program's shadow manager: the whole exhibit, the
-// animal's skinned mesh skinned for the frame in its bind pose, the fence, rocks and animal casting
-// shadows on the ground.
+// three animals' skinned meshes skinned for the frame in their bind poses, the fence, rocks and
+// animals casting shadows on the ground.
 TEST(SampleExhibitSampleDiscTest, TheFrameRendererDrawsTheExhibitWithTheAnimalInItsBindPose)
 {
     DrawnFrames const drawn;

@@ -57,6 +57,15 @@
 namespace
 {
 ZKStringToken const kSaveGameDiscFamily("StrongHoofed");
+// The animal families the sample disc holds.
+constexpr std::size_t kSaveGameDiscFamilies = 11;
+
+// Whether a list of families holds the sample family, unlocked.
+bool saveGameDiscFamilyUnlocked(QXZooData::FamilySnapshot const& families)
+{
+    return std::ranges::any_of(families, [](QXBasicAnimalFamily const& family)
+                               { return family.getFamilyName() == kSaveGameDiscFamily && family.isUnlocked(); });
+}
 
 std::string saveGameDiscNarrow(ZKUnicodeString const& text)
 {
@@ -323,8 +332,8 @@ TEST_F(SaveGameSampleDiscTest, ASavedZooLoadsAgainInTheSameProgramAndTheNext)
         first.saves->getManager().save();
         EXPECT_FALSE(first.saves->getManager().slotIsEmpty());
         EXPECT_EQ(saveGameDiscNarrow(first.saves->getIndex().getSaveGameZooName(0)), "Hilltop Zoo");
-        ASSERT_EQ(first.saves->getIndex().getAnimalFamilyList(0).size(), 1u);
-        EXPECT_TRUE(first.saves->getIndex().getAnimalFamilyList(0)[0].isUnlocked());
+        EXPECT_EQ(first.saves->getIndex().getAnimalFamilyList(0).size(), kSaveGameDiscFamilies);
+        EXPECT_TRUE(saveGameDiscFamilyUnlocked(first.saves->getIndex().getAnimalFamilyList(0)));
 
         std::string const bytes = fileBytes("ZooInfo0");
         EXPECT_EQ(bytes.size(), 0xFC000u);
@@ -336,14 +345,14 @@ TEST_F(SaveGameSampleDiscTest, ASavedZooLoadsAgainInTheSameProgramAndTheNext)
         first.saves->getTutorialShown().loadFromPropertyMap(*saveGameDiscMap(), 0);
         EXPECT_TRUE(first.saves->getManager().load());
         EXPECT_EQ(saveGameDiscNarrow(zoo.getZooName()), "Hilltop Zoo");
-        EXPECT_TRUE(zoo.getAnimalFamilyList()[0].isUnlocked());
+        EXPECT_TRUE(saveGameDiscFamilyUnlocked(zoo.getAnimalFamilyList()));
         EXPECT_TRUE(first.saves->getTutorialShown().wasShown());
         EXPECT_EQ(first.services->getReportCount(), 0u);
     }
     Program second(mFlash);
     EXPECT_TRUE(second.reported("Save game: slot 0 loaded: zoo \"Hilltop Zoo\", "));
     EXPECT_EQ(saveGameDiscNarrow(second.services->getZooData().getZooName()), "Hilltop Zoo");
-    EXPECT_TRUE(second.services->getZooData().getAnimalFamilyList()[0].isUnlocked());
+    EXPECT_TRUE(saveGameDiscFamilyUnlocked(second.services->getZooData().getAnimalFamilyList()));
     EXPECT_TRUE(second.saves->getTutorialShown().wasShown());
     EXPECT_EQ(second.saves->getIndex().getLastSlot(), 0u);
     EXPECT_EQ(second.services->getReportCount(), 0u);
@@ -553,7 +562,8 @@ TEST_F(SaveGameSampleDiscTest, TheIndexReadsWhatItsFileVersionHolds)
         std::size_t families;
         unsigned int lastSlot;
     };
-    for (Case const& c : {Case{11, "Hilltop Zoo", true, 1, 1}, Case{8, "Hilltop Zoo", true, 1, 1},
+    for (Case const& c : {Case{11, "Hilltop Zoo", true, kSaveGameDiscFamilies, 1},
+                          Case{8, "Hilltop Zoo", true, kSaveGameDiscFamilies, 1},
                           Case{7, "Hilltop Zoo", true, 0, 1}, Case{0, "Hilltop Zoo", true, 0, 0}})
     {
         index.loadFromPropertyMap(*saved, c.version);

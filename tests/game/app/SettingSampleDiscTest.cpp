@@ -158,7 +158,7 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     std::map<int, int> frames = setting->run(200);
     ASSERT_EQ(manager.getState(), 0);
     EXPECT_EQ(manager.getStatesStepped(), "1 2 3 4 5 6 7 8 9 11 12 14 15 16 17 18 19 20 0");
-    EXPECT_EQ(frames[18], 2) << "the animal, one frame, then the end of the list";
+    EXPECT_EQ(frames[18], 4) << "the three animals, one frame each, then the end of the list";
     // The opening the menu's choice started, then the change's messages each once, in order; the
     // exhibit's story, started by "StartStory", runs the simulation again (its message is heard
     // within the dispatch of "StartStory").
@@ -186,17 +186,18 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
 
     // The backdrop's entity, the setting's scenery, the keeper of its particle effects and its two
     // build slots, the instance's animal and the three location proxies its perception places, each
-    // once.
+    // once; beside them the penguin and the monkey, their pond and perch spots and their own three
+    // proxies each.
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
     for (char const* name :
          {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall", "Animal",
           "FoodBowl", "DrinkingSpot", "DrinkingSpotPoint", "SleepingHollow", "ScratchingPost", "ScratchingPostPoint",
           "ParticlePrecacher", "FoliageSlot", "ToySlot", "PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy",
-          "BashedLocationProxy"})
+          "BashedLocationProxy", "Penguin", "Monkey", "PondSpot", "TreePerch"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 24u);
+    EXPECT_EQ(setting->entityCount(), 34u);
     // The instance's animal is a strong-hoofed one: its instance data was completed over its
     // family's instance data, and reads the family's look beneath its own values.
     ZKURefCountedPtr<IZKPropertyMap> const tapir =

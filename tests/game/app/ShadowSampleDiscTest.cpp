@@ -118,7 +118,7 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
     std::map<std::string, int> receivers;
     std::map<std::string, int> casters;
     std::vector<IZKRMaterial*> receiving;
-    for (char const* name : {"Sky", "Ground", "Fence", "Rocks", "Water", "Animal"})
+    for (char const* name : {"Sky", "Ground", "Fence", "Rocks", "Water", "Animal", "Penguin", "Monkey"})
     {
         auto* const entity = static_cast<ZKEntity*>(sampleExhibitEntity(services, name));
         ASSERT_NE(entity, nullptr) << name;
@@ -136,10 +136,12 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
         }
     }
     EXPECT_EQ(receivers,
-              (std::map<std::string, int>{{"Ground", 1}, {"Fence", 1}, {"Rocks", 3}, {"Animal", 3}}));
+              (std::map<std::string, int>{
+                  {"Ground", 1}, {"Fence", 1}, {"Rocks", 3}, {"Animal", 3}, {"Penguin", 3}, {"Monkey", 3}}));
     EXPECT_EQ(casters,
               (std::map<std::string, int>{
-                  {"Sky", 0}, {"Ground", 0}, {"Fence", 1}, {"Rocks", 3}, {"Water", 0}, {"Animal", 3}}));
+                  {"Sky", 0}, {"Ground", 0}, {"Fence", 1}, {"Rocks", 3}, {"Water", 0}, {"Animal", 3}, {"Penguin", 3},
+                  {"Monkey", 3}}));
 
     IQXAppRenderer& frames = *services.getAppRenderer();
     auto draw = [&]
@@ -187,11 +189,12 @@ TEST(ShadowSampleDiscTest, TheExhibitsCastersFillTheDepthMapThatItsReceiversRead
     EXPECT_TRUE(copied);
     // The fence's boulder is the rocks' three meshes again: all cast, and from where the stage
     // view's opening flight starts (the clock stands still), high above its home, all are in view;
-    // the toy ball and the tree's trunk and crown cast and receive.
-    EXPECT_EQ(depthDraws, 13) << "the casters";
+    // the toy ball and the tree's trunk and crown cast and receive, and so do the three animals'
+    // three meshes each.
+    EXPECT_EQ(depthDraws, 19) << "the casters";
     EXPECT_EQ(depthLoads, 0) << "the depth material is untextured";
-    EXPECT_EQ(mainDraws, 16) << "the exhibit's meshes";
-    EXPECT_EQ(receiverDraws, 14) << "the receivers";
+    EXPECT_EQ(mainDraws, 22) << "the exhibit's meshes";
+    EXPECT_EQ(receiverDraws, 20) << "the receivers";
 
     float const e = 0.75f / 512.0f;
     for (IZKRMaterial const* material : receiving)
