@@ -11,15 +11,19 @@ void QXEntityDescriptionDataValidator::handlePropertyMap(IZKPropertyMap& descrip
 {
     // Descriptions are shared and live as long as the property-map cache.
     constexpr eAllocBucket kBucket = kAllocBucketGeneral;
-    if (description[kMotionTypeToken].getBaseValue() == nullptr)
+    // Looked up through the read-only view, which searches a description's archetypes too: the
+    // writable look-up sees its own properties only, and a default written there would hide the
+    // value it inherits.
+    IZKPropertyMap const& readable = description;
+    if (readable[kMotionTypeToken].getBaseValue() == nullptr)
     {
         description.setProperty(kMotionTypeToken, kMotionFixed, kBucket);
     }
-    if (description[kControllerTypeToken].getBaseValue() == nullptr)
+    if (readable[kControllerTypeToken].getBaseValue() == nullptr)
     {
         description.setProperty(kControllerTypeToken, kControllerNoController, kBucket);
     }
-    if (description[kModelNameToken].getBaseValue() == nullptr)
+    if (readable[kModelNameToken].getBaseValue() == nullptr)
     {
         description.setProperty(kModelNameToken, ZKUResourceName::sInvalidResourceName, kBucket);
     }

@@ -20,6 +20,7 @@
 #include "physics/scene/ZKGScenePhysics.h"
 #include "physkit/hkRootLevelContainer.h"
 #include "physkit/hkxScene.h"
+#include "property/cache/ZKArchetypePropertyMap.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyVector.h"
 #include "render/scene/IZKGSceneCameras.h"
@@ -33,6 +34,9 @@
 #include "support/NullResourceManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 using FactoryLog = std::vector<std::string>;
 
@@ -451,4 +455,39 @@ TEST_F(QXEntityFactoryTest, InstanceDataIsTheCreationMapOnlyWhenNotDuplicatedAnd
         EXPECT_EQ(made->getPropertyPointerConst<float>(kHeightToken) != nullptr, keep);
         mManager.adopt(entity);
     }
+}
+
+TEST_F(QXEntityFactoryTest, ADescriptionKeepsTheTypesItInheritsAndGetsTheControllersOfEachLayerOnce)
+{
+    auto const controllers = [this](char const* name) {
+        ZKURefCountedPtr<IZKPropertyMap> const controller = newMap();
+        controller->setProperty(kNameToken, ZKStringToken(name), kAllocBucketGeneral);
+        ZKURefCountedPtr<IZKPropertyVector> const list(new ZKPropertyVector);
+        list->addProperty(kPropertyType_propertymap, makeValue(controller));
+        return list;
+    };
+    ZKURefCountedPtr<IZKPropertyMap> const base = describe("Base");
+    base->setProperty(kControllerTypeToken, kControllerBehavior, kAllocBucketGeneral);
+    base->setProperty(kMotionTypeToken, kMotionKeyframed, kAllocBucketGeneral);
+    base->setProperty(kControllerDescriptionToken, controllers("Shared"), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyMap> const own = newMap();
+    own->setProperty(kNameToken, ZKStringToken("Derived"), kAllocBucketGeneral);
+    own->setProperty(kControllerDescriptionToken, controllers("Own"), kAllocBucketGeneral);
+    ZKURefCountedPtr<ZKArchetypePropertyMap> const derived(
+        new (kAllocBucketGeneral) ZKArchetypePropertyMap(ZKUResourceName(u"Derived"), own));
+    derived->addArchetype(base);
+    mResources.descriptions["Derived"] = derived;
+
+    IZKEntity* const entity = create(creation("Derived"));
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getPropertyConst<eControllerType>(kControllerTypeToken), kControllerBehavior);
+    EXPECT_EQ(entity->getPropertyConst<eMotionType>(kMotionTypeToken), kMotionKeyframed);
+    EXPECT_EQ(own->size(), 2u) << "no default written over what the base gives";
+    FactoryLog made;
+    std::copy_if(mLog.begin(), mLog.end(), std::back_inserter(made), [](std::string const& line) {
+        return line.rfind("physics", 0) == 0 || line.rfind("controller", 0) == 0;
+    });
+    EXPECT_EQ(made, (FactoryLog{"physics 3", "controller Own for Derived", "controller Shared for Derived"}));
+    EXPECT_TRUE(mErrors.reports.empty());
+    mManager.adopt(entity);
 }
