@@ -171,14 +171,22 @@ void ZKSoundEmitterBase::sendObstructionValuesForListenerToSoundMgr(unsigned int
 
 void ZKSoundEmitterBase::sendEnvironmentEffectValuesToSoundMgr()
 {
-    if (mEnvironmentEffects.empty())
+    ZKSoundEnvironmentData const wanted =
+        mEnvironmentEffects.empty() || mEnvironmentEffects.front().name.empty() ? ZKSoundEnvironmentData()
+                                                                                : mEnvironmentEffects.front();
+    bool const none = wanted.name.empty();
+    if (wanted.name == mSentEnvironment.name && (none || wanted.value == mSentEnvironment.value))
+    {
+        return;
+    }
+    mSentEnvironment = wanted;
+    if (none)
     {
         mSound.turnOffEnvironmentEffects(mGUID);
     }
     else
     {
-        mSound.setEnvironmentEffect(mGUID, mEnvironmentEffects.front().name,
-                                    mEnvironmentEffects.front().value);
+        mSound.setEnvironmentEffect(mGUID, wanted.name, wanted.value);
     }
 }
 
