@@ -1,6 +1,7 @@
 // One frame of 200 impacts through the contact sound manager, most refused by its recent pairs, on
-// the silent sound manager, beside the same number of pair look-ups in a plain array. The event name
-// is built in a stack buffer: the frames' take from the memory manager is counted and is nothing.
+// the silent sound manager whose sounds end at once, beside the same number of pair look-ups in a plain
+// array. The event name is built in a stack buffer: the frames' take from the memory manager is counted and
+// is nothing.
 #include "core/math/IZKUTimekeeper.h"
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKUGUIDGenerator.h"
@@ -32,6 +33,23 @@ public:
     float getTimeSinceStartup() const override { return 0.0f; }
     float getFrameDeltaInSeconds() const override { return 1.0f / 30.0f; }
     void update() override {}
+};
+
+// The silent sound manager, but each positional sound ends at once with its finish message queued on
+// the bus, as the kit's end of a sound does, so that the one-time emitters come back.
+class ContactBenchSound : public ZKSoundMgrNull
+{
+public:
+    ContactBenchSound(IZKUGUIDGenerator& guids, IZKUMessageHandler& bus) : ZKSoundMgrNull(guids), mBus(bus) {}
+    using ZKSoundMgrNull::play3DSoundAndNotify;
+    void play3DSoundAndNotify(ZKStringToken const&, ZKUVector3 const&, ZKUVector3 const&,
+                              ZKUMessage* message) override
+    {
+        mBus.enqueueMessage(message);
+    }
+
+private:
+    IZKUMessageHandler& mBus;
 };
 
 class ContactBenchNoSetting : public IZKSettingManager
@@ -72,7 +90,7 @@ struct ContactBenchWorld
 
     ZKUMessageManager bus;
     ZKUGUIDGenerator guids{0};
-    ZKSoundMgrNull sound{guids};
+    ContactBenchSound sound{guids, bus};
     ContactBenchTime time;
     ZKSoundEmitterFactory const factory;
     ZKSoundEmitterManager emitters{sound, bus, guids, factory, time};
@@ -88,6 +106,15 @@ void BM_ContactSoundFrame(benchmark::State& state)
     impacts.reserve(kContactBenchContacts);
     for (unsigned int i = 0; i < kContactBenchContacts; ++i)
         impacts.push_back(world.impact(i));
+    // A second of frames first: the event's name is interned, the one-time group's spare nodes made
+    // and both of the bus's queues grown.
+    for (int frame = 0; frame < 31; ++frame)
+    {
+        for (ZKUMsgCollision const& impact : impacts)
+            world.contacts.processMessage(impact);
+        world.contacts.update();
+        world.bus.update();
+    }
     long frames = 0;
     long framesThatTook = 0;
     for (auto _ : state)

@@ -1,18 +1,14 @@
 #include "sound/ZKSoundEmitterBase.h"
 
-#include "core/memory/ZKMemoryOperators.h"
-#include "core/message/ZKUMsg.h"
-#include "core/message/ZKUStringTokenMessage.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 #include "property/value/IZKPropertyVector.h"
 #include "sound/IZKSoundManager.h"
+#include "sound/ZKSoundFinishedMessage.h"
 
 namespace
 {
-constexpr eAllocBucket kFinishedMessageBucket = static_cast<eAllocBucket>(53);
-
 // The elements of the vector under key that hold a T, in order.
 template <class T, class Visit>
 void forEachElement(IZKPropertyMap const& data, ZKPropertyKey const& key, Visit visit)
@@ -136,9 +132,7 @@ void ZKSoundEmitterBase::emitSound(unsigned int eventId)
 {
     if (mNotifyWhenFinished)
     {
-        mSound.play3DSoundAndNotify(eventId, mWorldPos, mFacingDir,
-                                    new (kFinishedMessageBucket)
-                                        ZKUStringTokenMessage(ZKUMsg::SoundFinishedPlaying, mName));
+        mSound.play3DSoundAndNotify(eventId, mWorldPos, mFacingDir, new ZKSoundFinishedMessage(mName));
     }
     else
     {
@@ -150,9 +144,7 @@ void ZKSoundEmitterBase::emitSound(ZKStringToken const& name)
 {
     if (mNotifyWhenFinished)
     {
-        mSound.play3DSoundAndNotify(name, mWorldPos, mFacingDir,
-                                    new (kFinishedMessageBucket)
-                                        ZKUStringTokenMessage(ZKUMsg::SoundFinishedPlaying, mName));
+        mSound.play3DSoundAndNotify(name, mWorldPos, mFacingDir, new ZKSoundFinishedMessage(mName));
     }
     else
     {
@@ -171,14 +163,22 @@ void ZKSoundEmitterBase::sendObstructionValuesForListenerToSoundMgr(unsigned int
 
 void ZKSoundEmitterBase::sendEnvironmentEffectValuesToSoundMgr()
 {
-    if (mEnvironmentEffects.empty())
+    ZKSoundEnvironmentData const wanted =
+        mEnvironmentEffects.empty() || mEnvironmentEffects.front().name.empty() ? ZKSoundEnvironmentData()
+                                                                                : mEnvironmentEffects.front();
+    bool const none = wanted.name.empty();
+    if (wanted.name == mSentEnvironment.name && (none || wanted.value == mSentEnvironment.value))
+    {
+        return;
+    }
+    mSentEnvironment = wanted;
+    if (none)
     {
         mSound.turnOffEnvironmentEffects(mGUID);
     }
     else
     {
-        mSound.setEnvironmentEffect(mGUID, mEnvironmentEffects.front().name,
-                                    mEnvironmentEffects.front().value);
+        mSound.setEnvironmentEffect(mGUID, wanted.name, wanted.value);
     }
 }
 

@@ -49,6 +49,7 @@ public:
     void emitSound(unsigned int eventId) override;
     void emitSound(ZKStringToken const& name) override;
     void sendObstructionValuesForListenerToSoundMgr(unsigned int listener) override;
+    // The first environment effect, or none, when it differs from what the game object has.
     void sendEnvironmentEffectValuesToSoundMgr() override;
     void sendSoundPropertyValueToSoundMgr(ZKStringToken const& name, ZKStringToken const& value) override;
     void sendSoundPropertyValueToSoundMgr(ZKStringToken const& name, float value) override;
@@ -81,6 +82,9 @@ private:
     std::vector<ZKStringToken> mDeactivateEvents;
     std::map<unsigned int, ZKSoundObstructionData> mObstruction;
     std::vector<ZKSoundEnvironmentData> mEnvironmentEffects;
+    // The environment the game object was last given (an empty name: none, as a new one has):
+    // it is sent again only when it changes.
+    ZKSoundEnvironmentData mSentEnvironment;
     unsigned int mGUID;
     bool mActive = false;
     bool mNotifyWhenFinished = false;

@@ -31,6 +31,7 @@ ZKSoundEmitterManager::ZKSoundEmitterManager(IZKSoundManager& sound, IZKUMessage
 {
     addEmitterGroup(getDefaultGroup());
     createOneTimeSpotEmitters(sound);
+    mSpareLoanNodes.reserve(kOneTimeEmitterCount);
     bus.subscribeToMessage(ZKUMsg::SoundFinishedPlaying, this);
 }
 
@@ -92,14 +93,31 @@ void ZKSoundEmitterManager::handleOneTimeSoundFinishedPlaying(ZKStringToken cons
         return;
     }
     IZKSoundEmitter* const emitter = found->second;
-    mOneTimePool.push_back(emitter);
-    loans.erase(found);
-    // A listener told may register or unregister another: walk a copy.
-    std::vector<IZKOneTimeSoundListener*> const listeners = mOneTimeListeners;
+    if (mSparePoolNodes.empty())
+    {
+        mOneTimePool.push_back(emitter);
+    }
+    else
+    {
+        mSparePoolNodes.front() = emitter;
+        mOneTimePool.splice(mOneTimePool.end(), mSparePoolNodes, mSparePoolNodes.begin());
+    }
+    mSpareLoanNodes.push_back(loans.extract(found));
+    tellListenersOfReturn(*emitter);
+}
+
+void ZKSoundEmitterManager::tellListenersOfReturn(IZKSoundEmitter const& emitter)
+{
+    std::vector<IZKOneTimeSoundListener*> nested;
+    std::vector<IZKOneTimeSoundListener*>& listeners = mTelling ? nested : mListenersToTell;
+    bool const outer = !mTelling;
+    mTelling = true;
+    listeners = mOneTimeListeners;
     for (IZKOneTimeSoundListener* listener : listeners)
     {
-        listener->notifyOneTimeEmitterUsageStop(emitter);
+        listener->notifyOneTimeEmitterUsageStop(&emitter);
     }
+    mTelling = !outer;
 }
 
 template <class Visit> void ZKSoundEmitterManager::forEachEmitter(Visit visit)
@@ -197,8 +215,18 @@ IZKSoundEmitter* ZKSoundEmitterManager::getOneUseSoundEmitter()
         return nullptr;
     }
     IZKSoundEmitter* const emitter = mOneTimePool.front();
-    mOneTimePool.pop_front();
-    mGroups[getOneTimeGroup()][emitter->getEmitterName()] = emitter;
+    mSparePoolNodes.splice(mSparePoolNodes.end(), mOneTimePool, mOneTimePool.begin());
+    EmitterGroup& loans = mGroups[getOneTimeGroup()];
+    if (mSpareLoanNodes.empty())
+    {
+        loans[emitter->getEmitterName()] = emitter;
+        return emitter;
+    }
+    EmitterGroup::node_type node = std::move(mSpareLoanNodes.back());
+    mSpareLoanNodes.pop_back();
+    node.key() = emitter->getEmitterName();
+    node.mapped() = emitter;
+    loans.insert(std::move(node));
     return emitter;
 }
 

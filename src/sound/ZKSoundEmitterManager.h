@@ -14,7 +14,8 @@ class IZKUTimekeeper;
 // with the timekeeper's frame time. It keeps a pool of 50 one-time spot emitters, named
 // "OneTimeUseSpotEmitter1" to "...50": a loan moves the pool's front into the one-time group, and
 // the "SoundFinishedPlaying" its sound sends when it ends moves it back to the pool's end, telling
-// the registered listeners in their order. A loan whose sound never ends stays out.
+// the registered listeners in their order. A loan whose sound never ends stays out. Loans and
+// returns reuse the nodes of the pool and of the one-time group, so they take no memory.
 class ZKSoundEmitterManager : public ZKUListener, public IZKSoundEmitterManager
 {
 public:
@@ -57,11 +58,20 @@ public:
 private:
     void createOneTimeSpotEmitters(IZKSoundManager& sound);
     void handleOneTimeSoundFinishedPlaying(ZKStringToken const& name);
+    void tellListenersOfReturn(IZKSoundEmitter const& emitter);
     template <class Visit> void forEachEmitter(Visit visit);
 
     EmitterGroups mGroups;
     std::list<IZKSoundEmitter*> mOneTimePool;
+    // The pool's nodes of the emitters on loan, and the one-time group's nodes of those back in the
+    // pool, each waiting to be used again.
+    std::list<IZKSoundEmitter*> mSparePoolNodes;
+    std::vector<EmitterGroup::node_type> mSpareLoanNodes;
     std::vector<IZKOneTimeSoundListener*> mOneTimeListeners;
+    // The listeners being told of a return, copied so that a listener may register or unregister;
+    // kept to be reused unless a return is told inside another.
+    std::vector<IZKOneTimeSoundListener*> mListenersToTell;
+    bool mTelling = false;
     IZKUGUIDGenerator& mGUIDs;
     IZKSoundEmitterFactory const& mFactory;
     IZKUTimekeeper const& mTimekeeper;

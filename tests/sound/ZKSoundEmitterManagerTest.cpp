@@ -147,7 +147,9 @@ TEST_F(ZKSoundEmitterTest, ASpotEmitterFromDataIsPlacedAtOnceAndActivatesOnce)
                   "Sound emitter \"\" (type \"\"): unknown emitter \"Type\"; no emitter made"}));
 }
 
-TEST_F(ZKSoundEmitterTest, EachFrameEveryEmitterSendsItsObstructionAndItsOneEnvironment)
+// Obstruction goes out every frame; an emitter's one environment only when it differs from what its
+// game object was last given, which for a new one is none.
+TEST_F(ZKSoundEmitterTest, EachFrameEveryEmitterSendsItsObstructionAndItsEnvironmentWhenItChanges)
 {
     IZKSoundEmitter* const brook = spot("Brook");
     IZKSoundEmitter* const cave = spot("Cave");
@@ -162,12 +164,26 @@ TEST_F(ZKSoundEmitterTest, EachFrameEveryEmitterSendsItsObstructionAndItsOneEnvi
     EXPECT_EQ(brook->getListenerOcclusionValue(0), 0.0f) << "no values for the listener";
     cave->setEnvironmentEffect({ZKStringToken("Hall"), 0.5f});
     cave->setEnvironmentEffect({ZKStringToken("Cavern"), 1.0f});
-    mSound.lines.clear();
-    mEmitters.update();
+    auto frame = [this]
+    {
+        mSound.lines.clear();
+        mEmitters.update();
+        return mSound.lines;
+    };
+    std::string const obstruct = "obstruct " + caveGUID + " listener 0 5/2";
+    EXPECT_EQ(frame(), (std::vector<std::string>{obstruct, "environment Cavern on " + caveGUID}));
+    cave->setEnvironmentEffect({ZKStringToken("Cavern"), 1.0f});
+    EXPECT_EQ(frame(), (std::vector<std::string>{obstruct})) << "the same environment again";
+    cave->setEnvironmentEffect({ZKStringToken("Cavern"), 0.5f});
+    brook->setEnvironmentEffect({ZKStringToken("Hall"), 1.0f});
     // Groups in intern order: the default group's name was made first.
-    EXPECT_EQ(mSound.lines, (std::vector<std::string>{"no environment on " + brookGUID,
-                                                      "obstruct " + caveGUID + " listener 0 5/2",
-                                                      "environment Cavern on " + caveGUID}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"environment Hall on " + brookGUID, obstruct,
+                                                 "environment Cavern on " + caveGUID}));
+    brook->clearEnvironmentEffects();
+    cave->setEnvironmentEffect({ZKStringToken(), 1.0f});
+    EXPECT_EQ(frame(), (std::vector<std::string>{"no environment on " + brookGUID, obstruct,
+                                                 "no environment on " + caveGUID}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{obstruct}));
 }
 
 TEST_F(ZKSoundEmitterTest, GroupsHoldOneEmitterPerNameAndTheFirstGroupAnswers)

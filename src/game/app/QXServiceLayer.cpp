@@ -460,9 +460,12 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
         mpResourceSystem->getFileSystem(), mErrors, mReportWriter));
     mpSoundEmitterFactory = required(new (static_cast<eAllocBucket>(ZKSoundEmitterFactory::kAllocBucket))
                                          ZKSoundEmitterFactory(&mErrors));
-    mpSoundEmitters = required(new (static_cast<eAllocBucket>(ZKSoundEmitterManager::kAllocBucket))
-                                   ZKSoundEmitterManager(mpSound->getSoundManager(), *mpMessageManager,
-                                                         *mpGUIDGeneratorB, *mpSoundEmitterFactory, *mpRealTime));
+    // On the game's clock: emitters stand still while the game is paused (under the HOME menu, say),
+    // so no area emitter spawns its sounds then.
+    mpSoundEmitters =
+        required(new (static_cast<eAllocBucket>(ZKSoundEmitterManager::kAllocBucket))
+                     ZKSoundEmitterManager(mpSound->getSoundManager(), *mpMessageManager, *mpGUIDGeneratorB,
+                                           *mpSoundEmitterFactory, *mpGameTime));
     mpSettingFactory->setSounds(mpSound->getSoundManager(), *mpSoundEmitters, *mpSoundEmitterFactory);
     mpSettingManager->setSoundManager(&mpSound->getSoundManager());
     mpMapCachePopulator = required(new (kAllocBucketGeneral) QXPropertyMapCachePopulator(

@@ -123,16 +123,17 @@ void QXSoundContactMgr::triggerSoundForCollision(ZKEntityHandle const& a, ZKEnti
     {
         return;
     }
-    char const* const materialA = getSoundImpactMaterial(a, surfaceA);
-    char const* const materialB = getSoundImpactMaterial(b, surfaceB);
-    if (*materialA == '\0' || *materialB == '\0' || std::strcmp(materialA, "Silent") == 0 ||
-        std::strcmp(materialB, "Silent") == 0)
+    Material const materialA = getSoundImpactMaterial(a, surfaceA);
+    Material const materialB = getSoundImpactMaterial(b, surfaceB);
+    if (*materialA.name == '\0' || *materialB.name == '\0' || std::strcmp(materialA.name, "Silent") == 0 ||
+        std::strcmp(materialB.name, "Silent") == 0)
     {
         return;
     }
     char name[kMaxNameLength + 1];
-    bool const aFirst = materialValue(materialA) >= materialValue(materialB);
-    if (!createSoundName(aFirst ? materialA : materialB, aFirst ? materialB : materialA, name))
+    bool const aFirst = materialA.value >= materialB.value;
+    if (!createSoundName(aFirst ? materialA.name : materialB.name, aFirst ? materialB.name : materialA.name,
+                         name))
     {
         return;
     }
@@ -177,11 +178,18 @@ bool QXSoundContactMgr::shouldIgnoreThisCollision(ZKEntityHandle const& a, ZKEnt
     return impactProperty.empty() && force <= kMinimumForce;
 }
 
-char const* QXSoundContactMgr::getSoundImpactMaterial(ZKEntityHandle const& entity, eZKSoundSurfaceType surface)
+// A surface type's name orders by the surface type itself, without looking the name up.
+QXSoundContactMgr::Material QXSoundContactMgr::getSoundImpactMaterial(ZKEntityHandle const& entity,
+                                                                      eZKSoundSurfaceType surface)
 {
     IZKEntity const* const live = entity.getConst();
     ZKString const* const material = live != nullptr ? mSoundData.getSoundMaterial(*live) : nullptr;
-    return material != nullptr && !material->empty() ? material->c_str() : surfaceName(surface);
+    if (material != nullptr && !material->empty())
+    {
+        return Material{material->c_str(), materialValue(material->c_str())};
+    }
+    char const* const name = surfaceName(surface);
+    return Material{name, *name != '\0' ? static_cast<int>(surface) : 0};
 }
 
 // A name that is no surface type counts as "Silent"'s value, 0; it is reported once.

@@ -50,8 +50,15 @@ private:
     void handleSoundImpactMessage(ZKUMessage const& message);
     bool shouldIgnoreThisCollision(ZKEntityHandle const& a, ZKEntityHandle const& b,
                                    ZKStringToken const& impactProperty, float force) const;
+    struct Material
+    {
+        char const* name;
+        // Its value as a surface type, which orders the pair.
+        int value;
+    };
+
     // The entity's sound material, else the surface type's name.
-    char const* getSoundImpactMaterial(ZKEntityHandle const& entity, eZKSoundSurfaceType surface);
+    Material getSoundImpactMaterial(ZKEntityHandle const& entity, eZKSoundSurfaceType surface);
     int materialValue(char const* material);
     // False, with a report, when the name would not fit.
     bool createSoundName(char const* a, char const* b, char (&name)[kMaxNameLength + 1]);

@@ -1,10 +1,12 @@
 #include "game/tools/QXGameUISoundResponder.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKEntityHandle.h"
 #include "core/math/ZKUTransform.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsg.h"
+#include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "game/setting/IZKSetting.h"
@@ -26,8 +28,9 @@ bool hasValue(IZKPropertyMap const& map, ZKPropertyKey const& key)
 } // namespace
 
 QXGameUISoundResponder::QXGameUISoundResponder(IZKUMessageHandler& bus, IZKSoundManager& sound,
-                                               IZKSoundEmitterManager& emitters, IZKSettingManager const& settings)
-    : ZKUListener(bus), mSound(sound), mEmitters(emitters), mSettings(settings)
+                                               IZKSoundEmitterManager& emitters,
+                                               IZKSettingManager const& settings, IZKErrorHandler& errors)
+    : ZKUListener(bus), mSound(sound), mEmitters(emitters), mSettings(settings), mErrors(errors)
 {
     for (unsigned int type : {ZKUMsg::PlaySoundFromEntityData, ZKUMsg::ApplyGlobalSoundEventFromEntityData,
                               ZKAMsg::PutEntityOnCursor})
@@ -101,13 +104,8 @@ void QXGameUISoundResponder::handlePickingUpItem(IZKPropertyMap const& map)
 
 void QXGameUISoundResponder::handlePlaySoundFromEntityDataByGUID(IZKPropertyMap const& map)
 {
-    if (!hasValue(map, kEntitySoundDataKeyToken))
-    {
-        return;
-    }
     ZKStringToken sound;
-    if (!getSoundPropertyFromEntity(getEntityFromMessageData(map),
-                                    map.getPropertyKey(kEntitySoundDataKeyToken), sound))
+    if (!getRequestedSound(map, sound))
     {
         return;
     }
@@ -128,10 +126,40 @@ void QXGameUISoundResponder::handlePlaySoundFromEntityDataByGUID(IZKPropertyMap 
 void QXGameUISoundResponder::handleApplyGlobalSoundEventFromEntityData(IZKPropertyMap const& map)
 {
     ZKStringToken sound;
-    if (hasValue(map, kEntitySoundDataKeyToken) &&
-        getSoundPropertyFromEntity(getEntityFromMessageData(map),
-                                   map.getPropertyKey(kEntitySoundDataKeyToken), sound))
+    if (getRequestedSound(map, sound))
     {
         mSound.play2DSound(sound, false);
     }
+}
+
+bool QXGameUISoundResponder::getRequestedSound(IZKPropertyMap const& map, ZKStringToken& out)
+{
+    if (!hasValue(map, kEntitySoundDataKeyToken))
+    {
+        return false;
+    }
+    IZKEntity const* const entity = getEntityFromMessageData(map);
+    if (getSoundPropertyFromEntity(entity, map.getPropertyKey(kEntitySoundDataKeyToken), out))
+    {
+        return true;
+    }
+    if (entity != nullptr && mSoundData.empty())
+    {
+        reportMissingSoundData(*entity);
+    }
+    return false;
+}
+
+void QXGameUISoundResponder::reportMissingSoundData(IZKEntity const& entity)
+{
+    ZKString description;
+    description.convert(entity.getDescriptionName().c_str());
+    if (!mReportedDescriptions.insert(description.c_str()).second)
+    {
+        return;
+    }
+    ZKString text;
+    text.printf("Entity sounds: \"%s\" has no \"EntitySoundData\"; its sounds play nothing",
+                description.c_str());
+    mErrors.report(text.c_str());
 }

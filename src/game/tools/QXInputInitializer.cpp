@@ -154,10 +154,10 @@ QXInputInitializer::QXInputInitializer(Services const& services)
             mCommandInterpreter, mSimulationTime, services.bus, *services.sound, services.forceFeedback,
             mParticleLoader, *mpCameras, *services.errors, services.builds);
     }
-    if (services.sound != nullptr && services.soundEmitters != nullptr)
+    if (services.sound != nullptr && services.soundEmitters != nullptr && services.errors != nullptr)
     {
-        mpGameUISounds = new (kAllocBucket)
-            QXGameUISoundResponder(services.bus, *services.sound, *services.soundEmitters, services.settings);
+        mpGameUISounds = new (kAllocBucket) QXGameUISoundResponder(
+            services.bus, *services.sound, *services.soundEmitters, services.settings, *services.errors);
     }
     initializeInputHandling(services.bus, services.forceFeedback);
 }

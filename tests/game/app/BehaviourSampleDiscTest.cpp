@@ -84,6 +84,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <set>
@@ -589,6 +590,69 @@ TEST(BehaviourSampleDiscTest, TheTapirsEnergyTiresItsIdleAndChoosesItsGaitAndIts
             states.push_back(sleep->getCurrentStateId());
     }
     EXPECT_EQ(states, (std::vector<int>{0, 1, 2, 1}));
+    EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
+}
+
+// A known walk: set off at energy 0.6, the tapir gathers, turns and walks; each "SFX_Footstep"
+// annotation of the walk clip that the clip's time crosses posts one "Footstep" on the animal, none
+// lost at the loop's wrap or doubled in the blend into the walk, and nothing else steps meanwhile.
+TEST(BehaviourSampleDiscTest, EachFootstepAnnotationTheWalkCrossesPostsOneStep)
+{
+    BehaviourSampleDiscLoad disc;
+    ZKURefCountedPtr<ZKEntity> const entity(new ZKEntity(disc.maps.createPropertyMap(kAllocBucketGeneral)));
+    ZKEntityHandle const handle(entity.get(), nullptr);
+    ZKURefCountedPtr<IZKBehavior> const behavior = disc.load(handle);
+    ASSERT_TRUE(behavior) << (disc.errors.reports.empty() ? "" : disc.errors.reports.front());
+    auto* const walk = BehaviourSampleDiscFind<hkbClipGenerator>(*behavior, "Walk");
+    ASSERT_NE(walk, nullptr);
+    int const footstep = behavior->getPrimaryGraph()->getData().findEvent("SFX_Footstep");
+    std::vector<float> annotations;
+    for (hkbClipGenerator::Trigger const& trigger : walk->m_triggers)
+        if (trigger.m_eventId == footstep)
+            annotations.push_back(trigger.m_localTime);
+    ASSERT_EQ(annotations, (std::vector<float>{0.3f, 0.9f}));
+    float const loop = walk->getDurationLocalTime();
+    ASSERT_NEAR(loop, 1.2f, 1e-4f);
+
+    ZKURefCountedPtr<IZKBehaviorComponent> const component = disc.makeComponent(behavior, handle);
+    ASSERT_TRUE(component);
+    component->setVariableValue(ZKStringToken("Energy"), 0.6f);
+    component->addEvent(ZKStringToken("ToMove"));
+    // The annotations the clip's time passed over in a frame, from after where it was to where it is.
+    auto const crossedBetween = [&](float from, float to)
+    {
+        int crossed = 0;
+        for (float const at : annotations)
+            crossed += (from < to) ? (at > from && at <= to) : (at > from || at <= to);
+        return crossed;
+    };
+    int steps = 0;
+    int crossed = 0;
+    float walked = 0.0f;
+    for (int frame = 0; frame < 180; ++frame)
+    {
+        disc.bus.mSent.clear();
+        float const from = walk->getLocalTime();
+        component->update(1.0f / 30.0f);
+        ZKUTransform placement = entity->getWorldTransform();
+        component->generate(1.0f / 30.0f, placement);
+        float const to = walk->getLocalTime();
+        if (to != from)
+        {
+            crossed += crossedBetween(from, to);
+            walked += to > from ? to - from : to + loop - from;
+        }
+        for (RecordingBus::Sent const& sent : disc.bus.mSent)
+        {
+            auto const* sound = dynamic_cast<ZKUMsgPlaySoundFromEntity const*>(sent.message.get());
+            steps += sound != nullptr && sound->getSoundEvent() == ZKStringToken("Footstep") ? 1 : 0;
+        }
+    }
+    std::printf("[ steps    ] walked %.2f s of the walk clip: %d annotations crossed, %d steps\n", walked,
+                crossed, steps);
+    EXPECT_GT(walked, 2.0f * loop) << "at least two loops of the walk";
+    EXPECT_GE(crossed, 2 * static_cast<int>(walked / loop)) << "two a loop";
+    EXPECT_EQ(steps, crossed);
     EXPECT_TRUE(disc.errors.reports.empty()) << disc.errors.reports.front();
 }
 

@@ -708,6 +708,22 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesOverT
                                      return false;
                              return line.starts_with("Message ") || line.starts_with("Sound post ");
                          });
+    // The game is paused under the HOME menu: the exhibit's birds, whose chirps come at most 2.5 s
+    // apart, stay silent through its 3 s.
+    auto const traceLine = [&run](std::string const& text)
+    { return std::ranges::find(run.lines, text) - run.lines.begin(); };
+    long const homeOpened = traceLine("Message HomeButtonMenuActivation {true}");
+    long const homeClosed = traceLine("Message HomeButtonMenuActivation {false}");
+    ASSERT_LT(homeClosed, static_cast<long>(run.lines.size()));
+    EXPECT_EQ(std::count_if(run.lines.begin() + homeOpened, run.lines.begin() + homeClosed,
+                            [](std::string const& line)
+                            { return line.starts_with("Sound post Play_Ambience_Chirp "); }),
+              0);
+    EXPECT_GT(std::count_if(run.lines.begin() + homeClosed, run.lines.end(),
+                            [](std::string const& line)
+                            { return line.starts_with("Sound post Play_Ambience_Chirp "); }),
+              0)
+        << "they sing again once it closes";
     for (std::string& line : traced)
         line = line.substr(0, line.find(" object "));
     EXPECT_EQ(traced, (std::vector<std::string>{
@@ -726,8 +742,7 @@ TEST(ProgramEntryTest, AnInputScriptRingsTheMenusClickAndTheHomeMenusChimesOverT
     EXPECT_NEAR(static_cast<double>(pcm.frames()), kFrames * kFrameSamples, kFrameSamples);
     std::vector<double> const windows = soundWavWindows(pcm);
     // The menu's music and the exhibit's sound play under the click; while the HOME menu is open they
-    // are paused and its opening chime rings first, at its own gain. (The exhibit's birds go on
-    // spawning new chirps meanwhile, which the trace above leaves out.)
+    // are paused and its opening chime rings first, at its own gain.
     std::ifstream bankFile(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/UI.bnk",
                            std::ios::binary);
     std::vector<unsigned char> const bank{std::istreambuf_iterator<char>(bankFile), std::istreambuf_iterator<char>()};
@@ -902,6 +917,15 @@ TEST(ProgramEntryTest, TheMenuAndTheExhibitSoundWithMusicAmbienceLandingsAndStep
     // A chirp at least every "SoundMaxDelay" (2.5 s, 75 frames) over the exhibit's last 300 frames or
     // more, with two at most at once.
     EXPECT_GE(count("Sound post Play_Ambience_Chirp "), 300 / 75);
+
+    // The backdrop's environment (strength 0.4) is given to each emitter's game object once.
+    std::map<std::string, int> environments;
+    for (std::string const& line : run.lines)
+        if (line.starts_with("Sound object ") && line.ends_with("=0.4"))
+            ++environments[line.substr(0, line.find(" environments "))];
+    EXPECT_GE(environments.size(), 2u) << "the pond and the fence at least";
+    for (auto const& [object, times] : environments)
+        EXPECT_EQ(times, 1) << object;
 
     // Each step on the animal's own game object.
     std::vector<std::string> steps;

@@ -1,8 +1,11 @@
 #include "game/tools/QXGameUISoundResponder.h"
+#include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUTransform.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUMsg.h"
+#include "core/platform/SALWii.h"
+#include "core/string/ZKUnicodeString.h"
 #include "entity/SettingFakes.h"
 #include "entity/ZKEntity.h"
 #include "game/app/GameAppTestSupport.h"
@@ -17,12 +20,13 @@
 #include "sound/ZKSoundEmitterFactory.h"
 #include "sound/ZKSoundEmitterManager.h"
 #include "sound/ZKSoundMgrNull.h"
-#include "core/math/ZKUGUIDGenerator.h"
+#include "support/RecordingErrorHandler.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -105,7 +109,8 @@ protected:
     ZKSoundEmitterFactory const mEmitterFactory;
     SoundTestFrameTime const mTime;
     ZKSoundEmitterManager mEmitters{mSounds, mBus, sSoundsGUIDs, mEmitterFactory, mTime};
-    QXGameUISoundResponder mResponder{mBus, mSounds, mEmitters, mSettings};
+    RecordingErrorHandler mErrors;
+    QXGameUISoundResponder mResponder{mBus, mSounds, mEmitters, mSettings, mErrors};
 };
 
 TEST_F(QXGameUISoundResponderTest, TheFirstSoundDataMapThatNamesTheSoundPlaysIt)
@@ -138,6 +143,7 @@ TEST_F(QXGameUISoundResponderTest, NothingPlaysWithoutAnEmitterAnEntityOrASound)
     mSettings.setting = nullptr;
     send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, 7, "Splash");
     EXPECT_TRUE(mSounds.played.empty());
+    EXPECT_TRUE(mErrors.reports.empty()) << "the entity has sound data, only not this sound";
 }
 
 // The updater asks each update for the entity's sound under its key, which the responder plays; a key
@@ -154,5 +160,36 @@ TEST_F(QXGameUISoundResponderTest, ThePlayEntitySoundUpdaterAsksForTheSoundUnder
     roar.update();
     stranger.update();
     EXPECT_TRUE(mSounds.played.empty());
+}
+
+// Entities whose data holds no sound data play nothing; each description is reported once, however
+// many of its entities ask and however often.
+TEST_F(QXGameUISoundResponderTest, EntitiesWithoutSoundDataAreReportedOncePerDescription)
+{
+    SALWii sal; // converts the description names for the report
+    SAL::setInstance(&sal);
+    std::vector<std::unique_ptr<ZKEntity>> silent;
+    for (auto const& [guid, description] :
+         {std::pair{20u, u"Rock"}, std::pair{21u, u"Rock"}, std::pair{22u, u"Shrub"}})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> map = newResponderMap();
+        map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
+        map->setProperty(kDescriptionNameToken, ZKUnicodeString(description), kAllocBucketGeneral);
+        silent.push_back(std::make_unique<ZKEntity>(map));
+        mSetting.entities.addEntityToWorld(*silent.back());
+    }
+    for (unsigned int guid : {20u, 21u, 22u, 20u})
+    {
+        ZKPlayEntitySoundUpdater(mBus, guid, ZKPropertyKey(ZKStringToken("Splash"))).update();
+        send(ZKUMsg::ApplyGlobalSoundEventFromEntityData, guid, "Splash");
+    }
+    EXPECT_TRUE(mSounds.played.empty());
+    EXPECT_EQ(mErrors.reports,
+              (std::vector<std::string>{
+                  "Entity sounds: \"Rock\" has no \"EntitySoundData\"; its sounds play nothing",
+                  "Entity sounds: \"Shrub\" has no \"EntitySoundData\"; its sounds play nothing"}));
+    for (std::unique_ptr<ZKEntity> const& entity : silent)
+        mSetting.entities.removeEntityFromWorld(*entity);
+    SAL::setInstance(nullptr);
 }
 } // namespace

@@ -1,15 +1,20 @@
 // The program's sound services on the sample disc: the HOME menu opened and closed through the bus
 // while the sound manager runs frame by frame, rendered through the loopback device into a WAV file
-// whose chimes start when the menu opens and closes and which is silent elsewhere.
+// whose chimes start when the menu opens and closes and which is silent elsewhere; and the exhibit's
+// pond heard from beside it and from 20 m off.
 #include "console/OS.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUBoolMessage.h"
 #include "core/message/ZKUMsg.h"
 #include "game/app/QXServiceLayer.h"
+#include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
+#include "game/app/SampleExhibitSetting.h"
 #include "game/app/SoundWavReading.h"
+#include "sound/IZKSoundEmitter.h"
 #include "sound/IZKSoundManager.h"
+#include "sound/ZKSoundEmitterManager.h"
 #include "soundkit/AkSoundEngine.h"
 #include "soundkit/SoundKitAudioFile.h"
 #include "soundkit/SoundKitBank.h"
@@ -125,5 +130,91 @@ TEST(SoundSampleDiscTest, TheHomeMenuChimesWhenItOpensAndClosesAndTheRestIsSilen
                     20.0 * std::log10(peak / clipPeak));
         EXPECT_NEAR(20.0 * std::log10(peak / clipPeak), 0.0, 2.0) << clipName;
     }
+}
+
+// The pond's murmur, once the birds, the wind and the music are stopped, heard for two seconds from
+// beside its emitter and then for two from 20 m off, facing it: the second second of each is lower by the
+// "Pond" curve of the ambience bank at 20 m, and silence follows once the pond's emitter goes off.
+TEST(SoundSampleDiscTest, ThePondsMurmurTwentyMetresOffIsLowerByTheBanksCurve)
+{
+    std::filesystem::path const wav =
+        std::filesystem::temp_directory_path() / ("zoo-pond-" + std::to_string(getpid()) + ".wav");
+    char const* const arguments[] = {"zoo", "--audio-out", wav.c_str()};
+    ASSERT_TRUE(SoundKitStandInReadCommandLine(3, arguments));
+    // Samples since the kit's start where each phase began: beside the pond, 20 m off, pond off.
+    std::vector<double> phases;
+    {
+        SampleDiscServices start;
+        QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        ASSERT_TRUE(loadSampleExhibitSetting(services));
+        IZKSoundManager& sound = *services.getSoundManager();
+        ZKSoundEmitterManager& emitters = services.getSoundEmitterManager();
+        IZKSoundEmitter const* const pond = emitters.getEmitter(ZKStringToken("PondMurmur"));
+        ASSERT_NE(pond, nullptr);
+        ASSERT_TRUE(pond->isActive());
+        ZKUVector3 const at = pond->getWorldPos();
+        OSTime const kitStart = SoundKitStandInEngine()->startTime();
+        OSStandInSetClockStep(33);
+        auto const frames = [&](int count)
+        {
+            for (int frame = 0; frame < count; ++frame)
+            {
+                OSStandInPump();
+                services.getRealTime().update();
+                services.getGameTime().update();
+                sound.update();
+                emitters.update();
+                services.getMessageHandler().update();
+            }
+        };
+        sound.setListenerOrientation(ZKUVector3(0.0f, 0.0f, -1.0f), ZKUVector3(0.0f, 1.0f, 0.0f));
+        sound.setListenerPosition(at);
+        // The music the exhibit's load asked for starts in the first frames.
+        frames(10);
+        emitters.setEmitterActive(ZKStringToken("FenceWind"), false);
+        emitters.removeEmitter(ZKStringToken("ExhibitBirds"));
+        for (char const* music : {"Stop_Music_Menu", "Stop_Music_Exhibit"})
+            sound.play2DSound(ZKStringToken(music), false);
+        for (ZKUVector3 const listener : {at, ZKUVector3(at.x, at.y, at.z + 20.0f)})
+        {
+            sound.setListenerPosition(listener);
+            phases.push_back(soundDiscSamplesSince(kitStart));
+            frames(60);
+        }
+        emitters.setEmitterActive(ZKStringToken("PondMurmur"), false);
+        phases.push_back(soundDiscSamplesSince(kitStart));
+        frames(30);
+    }
+    OSStandInSetClockStep(0);
+    SoundKitStandInResetCommandLine();
+    SoundKitPCM pcm;
+    ASSERT_EQ(soundWavRead(wav, pcm), "");
+    std::filesystem::remove(wav);
+    std::vector<double> const windows = soundWavWindows(pcm);
+    // The RMS of the second second of a phase (the first lets the loop and the new place settle).
+    auto const heard = [&](unsigned phase)
+    {
+        auto const from = static_cast<unsigned>(phases[phase] / kSoundWavWindow) + 100;
+        double sum = 0.0;
+        for (unsigned i = from; i < from + 100; ++i)
+            sum += windows.at(i) * windows.at(i);
+        return std::sqrt(sum / 100.0);
+    };
+    std::vector<unsigned char> const bank =
+        soundDiscRead(std::filesystem::path(ZK_SAMPLE_DISC) / "data/00_Retail/Sound/00_Retail/Ambience.bnk");
+    SoundKitBank ambience;
+    ASSERT_EQ(ambience.read(bank.data(), bank.size()), "");
+    SoundKitAttenuation const* const curve =
+        ambience.findAttenuation(AK::SoundEngine::GetIDFromString("Pond"));
+    ASSERT_NE(curve, nullptr);
+    double const expected = curve->gainDbAt(20.0f) - curve->gainDbAt(0.0f);
+    EXPECT_NEAR(expected, -17.14, 0.01) << "-3 dB at 5 m to -36 dB at 40 m";
+    ASSERT_GT(heard(0), 0.001);
+    double const lowered = 20.0 * std::log10(heard(1) / heard(0));
+    std::printf("[ sound    ] pond at 20 m: %.2f dB, the curve's %.2f dB\n", lowered, expected);
+    EXPECT_NEAR(lowered, expected, 1.0);
+    auto const quiet = static_cast<unsigned>(phases[2] / kSoundWavWindow) + 30;
+    ASSERT_LT(quiet, windows.size());
+    EXPECT_LT(*std::max_element(windows.begin() + quiet, windows.end()), 0.001) << "nothing else was heard";
 }
 } // namespace

@@ -140,7 +140,8 @@ TEST_F(QXSoundEffectsManagerTest, PassesRunFourTimesASecondAndGiveTheBackdropsEn
         mBus.dispatchMessage(
             QXBackdropPropertyMapMessage(description, ZKIdentifier(ZKStringToken("Exhibit"))));
     };
-    // The frames on which a pass ran, read from the environment the emitter then hands on.
+    // The frames on which a pass ran, read from the environment the emitter then hands on (it hands
+    // on only a change: "off" after a frame without a pass, nothing after two).
     auto passes = [&](float seconds, int frames)
     {
         std::vector<int> ran;
@@ -150,7 +151,7 @@ TEST_F(QXSoundEffectsManagerTest, PassesRunFourTimesASecondAndGiveTheBackdropsEn
             mEffects.update(seconds);
             mSound.calls.clear();
             brook.sendEnvironmentEffectValuesToSoundMgr();
-            if (mSound.calls != std::vector<std::string>{"off"})
+            if (!mSound.calls.empty() && mSound.calls != std::vector<std::string>{"off"})
                 ran.push_back(frame);
         }
         return ran;
@@ -160,6 +161,8 @@ TEST_F(QXSoundEffectsManagerTest, PassesRunFourTimesASecondAndGiveTheBackdropsEn
     EXPECT_EQ(mSound.calls, (std::vector<std::string>{"Cave 0.500000"}));
     EXPECT_EQ(passes(0.25f, 4), (std::vector<int>{2, 4}));
 
+    brook.clearEnvironmentEffects();
+    brook.sendEnvironmentEffectValuesToSoundMgr();
     mBus.dispatchMessage(QXBackdropPropertyMapMessage(newMap(), ZKIdentifier(ZKStringToken("Bare"))));
     mEffects.updateSoundEffects();
     brook.sendEnvironmentEffectValuesToSoundMgr();
