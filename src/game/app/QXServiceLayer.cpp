@@ -22,6 +22,7 @@
 #include "core/platform/ISALReportWriter.h"
 #include "core/platform/SAL.h"
 #include "core/string/ZKString.h"
+#include "core/string/ZKULocale.h"
 #include "core/string/ZKUnicodeString.h"
 #include "core/xml/IZKUXMLAllocator.h"
 #include "core/xml/ZKUXMLAllocatorSingletonSetter.h"
@@ -777,11 +778,13 @@ void QXServiceLayer::createScreens()
         return;
     }
     mpGUIStateMachine = required(QXGUIStateMachineFactory::createGUIStateMachine(*mpMessageManager));
+    ZKULocale const locale(mpUserSettings->getLocale().getToken().getStr().c_str());
     mpListenerManager = required(new (QXGUIStateMachine::kAllocBucket) QXGUIListenerManager(
         {*mpMessageManager, *gui, mpResourceSystem->getResourceManager(), *mpInstanceData,
          mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
          *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpVirtualKeyboard, mpPhotoFreeze, mpGraphicsCache,
-         mpMorphDescLoader, mpViewRenderer, mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr}));
+         mpMorphDescLoader, mpViewRenderer, mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr,
+         &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 

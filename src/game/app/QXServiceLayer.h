@@ -263,6 +263,7 @@ public:
     // The constraints the pointer pins held entities with.
     ZKHavokConstraintFactory& getConstraintFactory() const { return *mpConstraintFactory; }
     QXEconomyManager& getEconomy() const { return *mpEconomy; }
+    QXInstanceDataManager& getInstanceData() const { return *mpInstanceData; }
     // The groups of entity descriptions that favourites and inventories name.
     ZKAEntityGroupIDMapper& getEntityGroups() const { return *mpEntityGroups; }
     // The animal families, their templates and new animals; the zoo save reads and writes the

@@ -6,32 +6,67 @@
 
 std::vector<char const*> const& QXGUIListenerManager::getStepNames()
 {
-    static std::vector<char const*> const sSteps = {
-        "QXGUIExhibitAnimalInfoListener", "QXGUIToolWellListener", "QXGUIMainMenuListener",
-        "QXGUIZooMapLaunchScreenListener", "QXGUIAnimalEditorListener", "QXGUILoadingScreenListener",
-        "QXGUILetterboxListener", "QXGUIChallengeTitleUpdater", "QXGUIChallengeOverlayListener",
-        "QXGUIChallengeBrowserListener", "QXGUIChallengeResultsListener", "QXGUIExhibitPauseMenuListener",
-        "QXGUIAchievementNotificationListener", "QXGUIAchievementBrowserListener", "QXGUIFernwoldCardsListener",
-        "QXGUIExhibitRankListener", "QXGUITextPopUpListener", "VirtualKeyboardHandler", "QXGUIHintScreenListener",
-        "QXGUIPhotoBrowserListener", "QXGUIPhotoOverlayListener", "QXGUIStatScreenListener",
-        "QXGUIOpenLayoutListener", "QXGUILanguageSelectionListener", "QXGUIAnimalImportListener",
-        "QXGUIAnimalInfoScreenListener", "QXGUIKeeperPromotionListener", "QXGUIPhotoFreezeMode",
-        "QXGUIAutoTrackingListener", "QXGUIZooHubListener", "QXGUIFamilyHubListener", "QXGUIExhibitHubListener",
-        "QXGUIAnimalGalleryListener", "QXGUIMagicMomentsListener", "QXGUITutorialHubListener",
-        "QXLostInputFocusHandler", "QXErrorMessageManager"};
+    static std::vector<char const*> const sSteps = {"QXGUIExhibitAnimalInfoListener",
+                                                    "QXGUIToolWellListener",
+                                                    "QXGUIMainMenuListener",
+                                                    "QXGUIZooMapLaunchScreenListener",
+                                                    "QXGUIAnimalEditorListener",
+                                                    "QXGUILoadingScreenListener",
+                                                    "QXGUILetterboxListener",
+                                                    "QXGUIChallengeTitleUpdater",
+                                                    "QXGUIChallengeOverlayListener",
+                                                    "QXGUIChallengeBrowserListener",
+                                                    "QXGUIChallengeResultsListener",
+                                                    "QXGUIExhibitPauseMenuListener",
+                                                    "QXGUIAchievementNotificationListener",
+                                                    "QXGUIAchievementBrowserListener",
+                                                    "QXGUIFernwoldCardsListener",
+                                                    "QXGUIExhibitRankListener",
+                                                    "QXGUITextPopUpListener",
+                                                    "VirtualKeyboardHandler",
+                                                    "QXGUIHintScreenListener",
+                                                    "QXGUIPhotoBrowserListener",
+                                                    "QXGUIPhotoOverlayListener",
+                                                    "QXGUIStatScreenListener",
+                                                    "QXGUIOpenLayoutListener",
+                                                    "QXGUILanguageSelectionListener",
+                                                    "QXGUIAnimalImportListener",
+                                                    "QXGUIAnimalInfoScreenListener",
+                                                    "QXGUIKeeperPromotionListener",
+                                                    "QXGUIPhotoFreezeMode",
+                                                    "QXGUIAutoTrackingListener",
+                                                    "QXGUIZooHubListener",
+                                                    "QXGUIFamilyHubListener",
+                                                    "QXGUIExhibitHubListener",
+                                                    "QXGUIAnimalGalleryListener",
+                                                    "QXGUIMagicMomentsListener",
+                                                    "QXGUITutorialHubListener",
+                                                    "QXLostInputFocusHandler",
+                                                    "QXErrorMessageManager"};
     return sSteps;
 }
 
 // The keyboard of step 18 and the photo freeze mode of step 28 are made by the service layer with
 // the UI manager and the input root, which need them first.
 QXGUIListenerManager::QXGUIListenerManager(Services const& services)
-    : mRankUpdater(services.economy, services.families, services.currentFamily)
+    : mRankUpdater(services.economy, services.families, services.currentFamily),
+      mAnimalCap(services.bus, services.instances)
 {
+    if (services.unlocks != nullptr && services.newItems != nullptr && services.tasks != nullptr)
+    {
+        mUnlockData.emplace(*services.unlocks, *services.newItems, *services.tasks);
+        mAnimalSlots.emplace(services.resources, services.instances, *mUnlockData, *services.newItems,
+                             services.errors);
+    }
+    if (services.unlocks != nullptr && services.locale != nullptr)
+    {
+        mGalleryFilters.emplace(*services.locale, *services.unlocks);
+    }
     if (services.graphicsCache != nullptr && services.morphs != nullptr && services.views != nullptr &&
         services.device != nullptr)
     {
-        mVisualModifier.emplace(*services.graphicsCache, *services.morphs, *services.views, services.resources,
-                                *services.device, services.errors);
+        mVisualModifier.emplace(*services.graphicsCache, *services.morphs, *services.views,
+                                services.resources, *services.device, services.errors);
     }
     build("QXGUIMainMenuListener", mMainMenu, services.bus,
           QXGUIMainMenuListener::Services{services.gui, services.index, services.slots, services.instances,

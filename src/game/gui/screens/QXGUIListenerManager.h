@@ -1,16 +1,24 @@
 #pragma once
+#include "game/animal/QXAnimalGalleryFilterFactory.h"
 #include "game/animal/QXAnimalVisualModifier.h"
+#include "game/gui/screens/QXAnimalCap.h"
+#include "game/gui/screens/QXAnimalSlots.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
+#include "game/setting/economy/QXUnlockDataHelper.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
+class IZKNewManager;
+class IZKTaskSource;
 class IZKVirtualKeyboardHandler;
+class ZKAUnlockManager;
+class ZKULocale;
 class QXGUIPhotoFreezeMode;
 
 // Builds, wires and owns every screen listener, once, in the fixed order of its construction steps
@@ -45,6 +53,13 @@ public:
         IZKRMorphDescLoader const* morphs = nullptr;
         IZKViewRenderer* views = nullptr;
         IRALDevice* device = nullptr;
+        // The economy's unlocks, new marks and tasks and the game's locale: the animal slots need
+        // the first three, the gallery filters the unlocks and the locale; without them they are
+        // not made.
+        ZKAUnlockManager const* unlocks = nullptr;
+        IZKNewManager* newItems = nullptr;
+        IZKTaskSource const* tasks = nullptr;
+        ZKULocale const* locale = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -58,6 +73,13 @@ public:
     std::string describeWaiting() const;
     // The look changer the animal views share; null without a renderer.
     QXAnimalVisualModifier* getVisualModifier() { return mVisualModifier ? &*mVisualModifier : nullptr; }
+    QXAnimalCap const& getAnimalCap() const { return mAnimalCap; }
+    // Null without the economy's services.
+    QXAnimalSlots* getAnimalSlots() { return mAnimalSlots ? &*mAnimalSlots : nullptr; }
+    QXAnimalGalleryFilterFactory* getGalleryFilters()
+    {
+        return mGalleryFilters ? &*mGalleryFilters : nullptr;
+    }
 
 private:
     template <class T, class... Arguments>
@@ -68,6 +90,10 @@ private:
     // The shared helpers, before every screen.
     QXGUIRankUpdater mRankUpdater;
     std::optional<QXAnimalVisualModifier> mVisualModifier;
+    QXAnimalCap mAnimalCap;
+    std::optional<QXUnlockDataHelper> mUnlockData;
+    std::optional<QXAnimalSlots> mAnimalSlots;
+    std::optional<QXAnimalGalleryFilterFactory> mGalleryFilters;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
