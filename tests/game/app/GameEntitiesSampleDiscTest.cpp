@@ -97,6 +97,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"ScratchingPost", nullptr},
                                  {"ScratchingPostPoint", "ScratchingPost"},
                                  {"ParticlePrecacher", nullptr},
+                                 {"GrazeSpawnPoint", nullptr},
+                                 {"SleepSpawnPoint", nullptr},
                                  {"FoliageSlot", nullptr},
                                  {"ToySlot", nullptr},
                                  {"PointOfInterestProxy", nullptr},

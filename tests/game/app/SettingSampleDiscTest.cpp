@@ -184,19 +184,19 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("SampleExhibit")));
     EXPECT_NE(manager.getLightRig(), nullptr);
 
-    // The backdrop's entity, the setting's scenery, the keeper of its particle effects and its two
-    // build slots, the instance's animal and the three location proxies its perception places, each
+    // The backdrop's entity, the setting's scenery, the keeper of its particle effects, its two spawn
+    // points and its two build slots, the instance's animal and the three location proxies its perception places, each
     // once.
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
     for (char const* name :
          {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall", "Animal",
           "FoodBowl", "DrinkingSpot", "DrinkingSpotPoint", "SleepingHollow", "ScratchingPost", "ScratchingPostPoint",
-          "ParticlePrecacher", "FoliageSlot", "ToySlot", "PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy",
+          "ParticlePrecacher", "GrazeSpawnPoint", "SleepSpawnPoint", "FoliageSlot", "ToySlot", "PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy",
           "BashedLocationProxy"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 24u);
+    EXPECT_EQ(setting->entityCount(), 26u);
     // The instance's animal is a strong-hoofed one: its instance data was completed over its
     // family's instance data, and reads the family's look beneath its own values.
     ZKURefCountedPtr<IZKPropertyMap> const tapir =
