@@ -23,6 +23,7 @@
 #include "game/entity/QXEntityPlacementDefault.h"
 #include "game/entity/QXEntitySpawnPoints.h"
 #include "logic/IZKPropertyMapOperator.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyVector.h"
@@ -195,17 +196,16 @@ void QXEntitySpawner::spawnInstanceCapped(ZKURefCountedPtr<IZKPropertyMap> const
     {
         for (unsigned long i = 0; i < chosen->size(); ++i)
         {
-            ZKPropertyValue const* const value = chosen->at(i);
-            auto const* const map = value != nullptr ? value->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
-            if (map != nullptr && *map)
+            if (ZKURefCountedPtr<IZKPropertyMap> const map = ZKAPropertyMapList::elementMap(*chosen->getTypeValuePair(i)))
             {
-                spawnCapped(*map, imposed);
+                spawnCapped(map, imposed);
             }
         }
     }
-    for (IZKEntity* entity : mScratch)
+    // Indexed: an operator's message may start another capped spawn, which empties the list.
+    for (std::size_t i = 0; i < mScratch.size(); ++i)
     {
-        applyOperators(*request, *entity);
+        applyOperators(*request, *mScratch[i]);
     }
     mScratch.clear();
 }
