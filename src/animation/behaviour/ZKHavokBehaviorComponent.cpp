@@ -69,7 +69,6 @@ void ZKHavokBehaviorComponent::startupActorsBehavior(ZKUTransform const& transfo
     mOutput = std::make_unique<hkbGeneratorOutput>(getAnimationBoneCount());
     sampleGraphForPositionGenerator(getEntityScale());
     gatherModifiers();
-    mRecord.first = mRecord.last = mRecord.low = mRecord.high = transform.getTranslation();
 }
 
 float ZKHavokBehaviorComponent::getEntityScale() const
@@ -315,6 +314,12 @@ void ZKHavokBehaviorComponent::copyPoseToBase()
 void ZKHavokBehaviorComponent::record(ZKUVector3 const& requested, ZKUVector3 const& from,
                                       ZKUVector3 const& to)
 {
+    // Measured from the first frame's start: an entity placed after its graph started is measured
+    // from its place.
+    if (mRecord.generated == 0)
+    {
+        mRecord.first = mRecord.low = mRecord.high = from;
+    }
     mRecord.requested += requested.length();
     mRecord.travelled += (to - from).length();
     mRecord.last = to;

@@ -61,7 +61,7 @@ void ZKEntityTeleporter::moveEntity(IZKEntity& entity, ZKUTransform const& trans
     entity.setWorldTransform(transform, true);
 }
 
-void ZKEntityTeleporter::moveEntity(IZKEntity& entity, ZKStringToken const& name)
+bool ZKEntityTeleporter::moveEntity(IZKEntity& entity, ZKStringToken const& name)
 {
     if (isPlayerProxy(name))
     {
@@ -69,15 +69,17 @@ void ZKEntityTeleporter::moveEntity(IZKEntity& entity, ZKStringToken const& name
         {
             moveEntity(entity, mPlayerProxyTransform);
         }
-        return;
+        return mHasPlayerProxyPoint;
     }
     auto const found =
         std::lower_bound(mPoints.begin(), mPoints.end(), name,
                          [](Point const& p, ZKStringToken const& n) { return p.first.compare(n) < 0; });
-    if (found != mPoints.end() && found->first == name)
+    if (found == mPoints.end() || found->first != name)
     {
-        moveEntity(entity, found->second);
+        return false;
     }
+    moveEntity(entity, found->second);
+    return true;
 }
 
 void ZKEntityTeleporter::moveEntityToTeleportPoint(IZKEntity& entity, unsigned long index)

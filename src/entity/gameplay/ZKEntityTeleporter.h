@@ -25,7 +25,7 @@ public:
 
     void addTeleportPoint(ZKStringToken const& name, ZKUTransform const& transform) override;
     void moveEntity(IZKEntity& entity, ZKUTransform const& transform) override;
-    void moveEntity(IZKEntity& entity, ZKStringToken const& name) override;
+    bool moveEntity(IZKEntity& entity, ZKStringToken const& name) override;
     unsigned long getNumTeleportPoints() const override { return mPoints.size(); }
     void moveEntityToTeleportPoint(IZKEntity& entity, unsigned long index) override;
 

@@ -15,6 +15,7 @@
 #include "ai/JVRPerformancePointManager.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/ZKUColor.h"
+#include "core/math/ZKURandom.h"
 #include "core/math/ZKUTimekeeper.h"
 #include "core/math/ZKUVector3.h"
 #include "core/memory/ZKMemoryOperators.h"
@@ -84,6 +85,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Clears "AnimalNewlyAddedToExhibit" on entities that carry it; others are not touched.
 class QXSetting::NewlyAddedClearer final : public IZKEntityOperator
@@ -226,7 +228,10 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
                                                  services.backdrops, creation.sharedData);
     mCapped = std::make_unique<QXInstanceCappedEntityManager>(mBus, creation.settings, services.gameTime);
     mTeleporter = std::make_unique<ZKEntityTeleporter>(mBus, *mEntities, services.resources);
-    mSpawner = std::make_unique<QXEntitySpawner>(mBus, *mEntities);
+    static ZKURandom const sRandom;
+    mSpawner = std::make_unique<QXEntitySpawner>(
+        mBus, QXEntitySpawner::Services{*mEntities, *mCapped, *mTeleporter, services.resources, sRandom,
+                                        services.errors, services.reports});
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
     // Built entities the player can interact with in the general mode are announced as touches.
     mInteractable = std::make_unique<ZKInteractableEntityFinderOperator>(ZKInteractionModeType::GeneralMode);
@@ -500,18 +505,20 @@ void QXSetting::setupPhase2()
 unsigned int QXSetting::createEntities(IZKPropertyVector const& creations)
 {
     mFactory->setCreatingInNursery(mCurrentData.isNursery());
-    unsigned int made = 0;
+    std::vector<IZKEntity*> made;
     for (std::size_t i = 0; i < creations.size(); ++i)
     {
         ZKURefCountedPtr<IZKPropertyMap> const creation =
             ZKAPropertyMapList::elementMap(*creations.getTypeValuePair(i));
-        if (creation && mEntities->createEntity(creation, mSettingID, 0).isValid())
+        ZKEntityHandle entity = creation ? mEntities->createEntity(creation, mSettingID, 0) : ZKEntityHandle();
+        if (entity.isValid())
         {
-            ++made;
+            made.push_back(entity.operator->());
         }
     }
+    mSpawner->moveEntitiesWithOnlyADestinationString(made);
     takeWaterMeshes();
-    return made;
+    return static_cast<unsigned int>(made.size());
 }
 
 // The scenes load as their entities are made: the water takes the water meshes they brought.

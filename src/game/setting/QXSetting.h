@@ -290,7 +290,7 @@ private:
     std::unique_ptr<QXBackdropMgr> mBackdrops;
     std::unique_ptr<QXInstanceCappedEntityManager> mCapped;
     std::unique_ptr<ZKEntityTeleporter> mTeleporter;
-    // Removes the spawned entities the tools, throws and the world's border ask to be removed.
+    // Spawns, replaces and removes entities on request and places the animals when play resets.
     std::unique_ptr<QXEntitySpawner> mSpawner;
     ZKURefCountedConstPtr<IZKPropertyMap> mSettingMap;
     std::unique_ptr<QXSettingPlayModes> mPlayModes;

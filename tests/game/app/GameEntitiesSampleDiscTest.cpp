@@ -100,6 +100,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"ScratchingPost", nullptr},
                                  {"ScratchingPostPoint", "ScratchingPost"},
                                  {"ParticlePrecacher", nullptr},
+                                 {"GrazeSpawnPoint", nullptr},
+                                 {"SleepSpawnPoint", nullptr},
                                  {"FoliageSlot", nullptr},
                                  {"ToySlot", nullptr},
                                  {"PointOfInterestProxy", nullptr},

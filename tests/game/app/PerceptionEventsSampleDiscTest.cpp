@@ -80,8 +80,11 @@ TEST(PerceptionEventsSampleDiscTest, TheAnimalHearsBumpsAndFoodHeldOverItThrough
         bus.dispatchMessage(contact);
     };
 
-    // The exhibit's start raises EnterExhibitEvent once, a second after it is entered.
-    frames(60);
+    // The exhibit's start raises EnterExhibitEvent once, 2 to 5 seconds after it is entered: the
+    // animal starts with its spawn point's initial behaviour. The groom state's wish to solicit may
+    // come first.
+    frames(160);
+    std::erase(heard.events, static_cast<int>(ZKAttentionEventTypes::kWantSolicit));
     EXPECT_EQ(heard.events, std::vector<int>{39});
 
     // A bump 1.9 s after the last is suppressed; one 2.1 s after the last is heard again.

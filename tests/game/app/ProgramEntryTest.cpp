@@ -47,16 +47,17 @@ constexpr char kExhibitLine[] =
     "9 11 12 14 15 16 17 18 19 20 0, 3 entities, ";
 // The exhibit's entities by name, in the order made: the backdrop's, the setting's scenery (with the
 // scratching post's performance point and the swimmer's and the climber's places), the keeper of
-// its particle effects and its two build slots, for each of the instance's three animals the three
-// location proxies its perception places as its controllers are made and the animal, the two places
-// of touches on the world made when the setting is activated; and the camera it is seen through,
-// its stage view.
+// its particle effects, its two spawn points and its two build slots, for each of the instance's
+// three animals the three location proxies its perception places as its controllers are made and
+// the animal, the two places of touches on the world made when the setting is activated; and the
+// camera it is seen through, its stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 34 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "Setting entities: 36 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
     "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
-    "ParticlePrecacher, FoliageSlot, ToySlot, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, "
-    "Animal, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Penguin, PointOfInterestProxy, "
-    "LocomotionStartPointProxy, ActiveCameraProxy, Monkey, TappedLocationProxy, BashedLocationProxy]; camera "
+    "ParticlePrecacher, GrazeSpawnPoint, SleepSpawnPoint, FoliageSlot, ToySlot, PointOfInterestProxy, "
+    "LocomotionStartPointProxy, ActiveCameraProxy, Animal, PointOfInterestProxy, LocomotionStartPointProxy, "
+    "ActiveCameraProxy, Penguin, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Monkey, "
+    "TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
@@ -390,6 +391,7 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isExhibit = line.starts_with(kExhibitLine) || line == kExhibitEntitiesLine ||
                                line == kExhibitBodiesLine || line == kExhibitNavigationLine ||
                                line == "Build slots: 2 [FoliageSlot, ToySlot]; Foliage cache 1" ||
+                               line == "Exhibit play reset: 1 animal placed [Animal at GrazeSpawnPoint]" ||
                                line.starts_with("Opening flight: ExhibitCamera from PreRollCamera, ");
         exhibit += isExhibit ? 1 : 0;
         // On the running clock the story may earn the exhibit its first rank within the frames.
@@ -446,8 +448,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
     EXPECT_EQ(saveFiles, 1);
     EXPECT_EQ(inputWaiting, 1);
     EXPECT_EQ(defaultMaterial, 1);
-    EXPECT_EQ(exhibit, 6)
-        << "the exhibit's load, its entities, bodies, navigation graph, build slots and opening flight";
+    EXPECT_EQ(exhibit, 7) << "the exhibit's load, its entities, bodies, navigation graph, build slots, animal "
+                             "placed at its spawn point and opening flight";
     EXPECT_EQ(drawing, 1);
     EXPECT_EQ(sound, 1);
     EXPECT_EQ(animalFamilies, 1);
@@ -1451,6 +1453,9 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
                                                 "Message ExhibitPlayReset {true}", "Message SettingActivated",
                                                 "Message StartStory {StoryID SampleExhibitReady}",
                                                 "Message SettingFullyLoaded"}));
+    // The reset places the tapir (no personality's needs: a drink point, else a graze point) where
+    // the graze point stands, its first spot.
+    EXPECT_EQ(countLines(run, "Exhibit play reset: 1 animal placed [Animal at GrazeSpawnPoint]"), 1);
     // The exhibit's entities by name and count: the setting stands.
     EXPECT_TRUE(hasLineWith(run, kExhibitLine));
     EXPECT_EQ(countLines(run, kExhibitEntitiesLine), 1);
@@ -1496,6 +1501,28 @@ TEST(ProgramEntryTest, ShowsTheSampleExhibitOnceTheIntroIsOver)
     EXPECT_GE(monkey, 20u) << "the monkey moves";
     EXPECT_LE(outsideWater, differingWhereThingsMove(picture, later) + kGoldenDiffering);
     EXPECT_EQ(differing(picture, later, kToyBallBox).first, 0u) << "the toy ball has come to rest";
+}
+
+// A tapir whose personality's needs are rest starts its visit at the sleep spawn point, by its
+// hollow, where the first picture finds it.
+TEST(ProgramEntryTest, ASleepyTapirStartsItsVisitByItsHollow)
+{
+    ScratchDiscCopy const disc;
+    std::filesystem::remove(disc.root() / "data/00_Retail/BinkMovies/Intro_640.bik");
+    std::filesystem::path const instances =
+        disc.root() / "data/00_Retail/Config/Game/00_Retail/GameStartingInstancesConfig.xml";
+    std::string text = readFile(instances);
+    std::string const family = R"(<Property name="AnimalFamily" type="stringtoken" val="StrongHoofed" />)";
+    std::size_t const at = text.find(family);
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + family.size(), R"(<Property name="PersonalityNeeds" type="UnsignedInt" val="2" />)");
+    std::ofstream(instances) << text;
+
+    ProgramRun run;
+    GoldenPicture const picture = exhibitAfter(disc, kExhibitShown, &run);
+    EXPECT_EQ(countLines(run, "Exhibit play reset: 1 animal placed [Animal at SleepSpawnPoint]"), 1);
+    EXPECT_EQ(summaryCount(summaryOf(run), "reports written"), 0);
+    EXPECT_TRUE(matchesGolden("animal_at_sleep_spawn_point", picture, kGoldenTolerance, kGoldenDiffering));
 }
 
 // The text of the disc source's token constant: "<name>" type="UnsignedInt" val="N".

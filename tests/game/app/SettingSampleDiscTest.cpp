@@ -184,20 +184,21 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(manager.getBackdropName(), ZKIdentifier(ZKStringToken("SampleExhibit")));
     EXPECT_NE(manager.getLightRig(), nullptr);
 
-    // The backdrop's entity, the setting's scenery, the keeper of its particle effects and its two
-    // build slots, the instance's animal and the three location proxies its perception places, each
-    // once; beside them the penguin and the monkey, their pond and perch spots and their own three
-    // proxies each.
+    // The backdrop's entity, the setting's scenery, the keeper of its particle effects, its two spawn
+    // points and its two build slots, the instance's animal and the three location proxies its
+    // perception places, each once; beside them the penguin and the monkey, their pond and perch
+    // spots and their own three proxies each.
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
     for (char const* name :
          {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall", "Animal",
           "FoodBowl", "DrinkingSpot", "DrinkingSpotPoint", "SleepingHollow", "ScratchingPost", "ScratchingPostPoint",
-          "ParticlePrecacher", "FoliageSlot", "ToySlot", "PointOfInterestProxy", "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy",
-          "BashedLocationProxy", "Penguin", "Monkey", "PondSpot", "TreePerch"})
+          "ParticlePrecacher", "GrazeSpawnPoint", "SleepSpawnPoint", "FoliageSlot", "ToySlot", "PointOfInterestProxy",
+          "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy", "BashedLocationProxy", "Penguin",
+          "Monkey", "PondSpot", "TreePerch"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 34u);
+    EXPECT_EQ(setting->entityCount(), 36u);
     // The instance's animal is a strong-hoofed one: its instance data was completed over its
     // family's instance data, and reads the family's look beneath its own values.
     ZKURefCountedPtr<IZKPropertyMap> const tapir =
