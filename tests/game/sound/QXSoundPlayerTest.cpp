@@ -105,7 +105,7 @@ struct CurrentSetting : IZKCurrentSettingPropertyMapFetcher
     ZKURefCountedPtr<IZKPropertyMap> data;
 };
 
-ZKIdentifier id(char const* name)
+ZKIdentifier eventId(char const* name)
 {
     return ZKIdentifier(ZKStringToken(name));
 }
@@ -118,7 +118,7 @@ protected:
         mSound.setSoundSetManager(new (kAllocBucketGeneral) ZKSoundSetManager(mSound));
         ZKURefCountedPtr<IZKPropertyMap> const config = newMap();
         config->setProperty(kSoundSilentSettingListToken,
-                            list<ZKIdentifier>(kPropertyType_Identifier, {id("Quiet")}), kAllocBucketGeneral);
+                            list<ZKIdentifier>(kPropertyType_Identifier, {eventId("Quiet")}), kAllocBucketGeneral);
         mFiles.files[u"Config/Sound/SoundPlayerConfig.xml"] = config;
         // Two packages of music: the challenge's, and the exhibit's that the setting names.
         ZKURefCountedPtr<IZKPropertyMap> const music = newMap();
@@ -126,9 +126,9 @@ protected:
         for (char const* name : {"ExhibitChallengeMusic", "ExhibitMusic"})
         {
             ZKURefCountedPtr<IZKPropertyMap> const state = newMap();
-            state->setProperty(kMusicPackageStateNameToken, id("On"), kAllocBucketGeneral);
+            state->setProperty(kMusicPackageStateNameToken, eventId("On"), kAllocBucketGeneral);
             ZKURefCountedPtr<IZKPropertyMap> const package = newMap();
-            package->setProperty(kMusicPackageNameToken, id(name), kAllocBucketGeneral);
+            package->setProperty(kMusicPackageNameToken, eventId(name), kAllocBucketGeneral);
             package->setProperty(kMusicPackageStateMapToken,
                                  list<ZKURefCountedPtr<IZKPropertyMap>>(kPropertyType_propertymap, {state}),
                                  kAllocBucketGeneral);
@@ -176,7 +176,7 @@ protected:
     }
     int activations(char const* package) const
     {
-        ZKAMusicPackage const* const found = mPlayer->getMusicManager().findPackage(id(package));
+        ZKAMusicPackage const* const found = mPlayer->getMusicManager().findPackage(eventId(package));
         return found != nullptr ? found->activationCount : -1;
     }
 
@@ -248,47 +248,47 @@ TEST_F(QXSoundPlayerTest, MessagesBecomeSoundsSwitchesAndParameters)
 // whose music packages start when it activates.
 TEST_F(QXSoundPlayerTest, BackdropsBringTheirSoundAndSilentOnesNone)
 {
-    send(QXBackdropPropertyMapMessage(backdrop(), id("Exhibit")));
-    ASSERT_NE(mEmitters.getEmitterGroupConst(id("Exhibit")), nullptr);
+    send(QXBackdropPropertyMapMessage(backdrop(), eventId("Exhibit")));
+    ASSERT_NE(mEmitters.getEmitterGroupConst(eventId("Exhibit")), nullptr);
     IZKSoundEmitter* const brook = mEmitters.getEmitter(ZKStringToken("Brook"));
     ASSERT_NE(brook, nullptr);
     mSound.loading = true;
-    send(QXMainBackdropChangeMessage(id("Exhibit"), true));
+    send(QXMainBackdropChangeMessage(eventId("Exhibit"), true));
     EXPECT_FALSE(brook->isActive()) << "its banks are still loading";
     mSound.loading = false;
     send(ZKUMessage(ZKUMsg::SoundBanksPrecached));
     EXPECT_TRUE(brook->isActive());
-    send(QXMainBackdropChangeMessage(id("Exhibit"), false));
-    send(QXMainBackdropChangeMessage(id("Exhibit"), true));
+    send(QXMainBackdropChangeMessage(eventId("Exhibit"), false));
+    send(QXMainBackdropChangeMessage(eventId("Exhibit"), true));
     mPlayer->update();
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{"enable", "cache Exhibit,Birds"}));
     EXPECT_TRUE(brook->isActive());
 
-    send(QXMainBackdropChangeMessage(id("Exhibit"), false));
+    send(QXMainBackdropChangeMessage(eventId("Exhibit"), false));
     mPlayer->update();
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{"drop Exhibit,Birds"}));
-    EXPECT_EQ(mEmitters.getEmitterGroupConst(id("Exhibit")), nullptr);
+    EXPECT_EQ(mEmitters.getEmitterGroupConst(eventId("Exhibit")), nullptr);
 
     // Banks all in already: the emitters start at once, with no load to wait for.
-    send(QXBackdropPropertyMapMessage(backdrop(), id("Exhibit")));
-    send(QXMainBackdropChangeMessage(id("Exhibit"), true));
+    send(QXBackdropPropertyMapMessage(backdrop(), eventId("Exhibit")));
+    send(QXMainBackdropChangeMessage(eventId("Exhibit"), true));
     EXPECT_TRUE(mEmitters.getEmitter(ZKStringToken("Brook"))->isActive());
-    send(QXMainBackdropChangeMessage(id("Exhibit"), false));
+    send(QXMainBackdropChangeMessage(eventId("Exhibit"), false));
     mPlayer->update();
     mSound.take();
 
-    send(QXBackdropPropertyMapMessage(backdrop(), id("Quiet")));
-    EXPECT_EQ(mEmitters.getEmitterGroupConst(id("Quiet")), nullptr);
-    EXPECT_EQ(mSound.getSoundSetManager()->getSoundSets(id("Quiet")), nullptr);
+    send(QXBackdropPropertyMapMessage(backdrop(), eventId("Quiet")));
+    EXPECT_EQ(mEmitters.getEmitterGroupConst(eventId("Quiet")), nullptr);
+    EXPECT_EQ(mSound.getSoundSetManager()->getSoundSets(eventId("Quiet")), nullptr);
     mSetting.data = newMap();
     mSetting.data->setProperty(kMusicPackageNameListToken,
-                               list<ZKIdentifier>(kPropertyType_Identifier, {id("ExhibitMusic")}),
+                               list<ZKIdentifier>(kPropertyType_Identifier, {eventId("ExhibitMusic")}),
                                kAllocBucketGeneral);
-    send(ZKUIdentifierMessage(ZKAMsg::SettingActivated, id("Quiet")));
+    send(ZKUIdentifierMessage(ZKAMsg::SettingActivated, eventId("Quiet")));
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{"2D Stop_Music_LoadScreen", "disable"}));
     EXPECT_EQ(activations("ExhibitMusic"), 1);
-    send(ZKUIdentifierMessage(ZKAMsg::SettingDeactivated, id("Quiet")));
+    send(ZKUIdentifierMessage(ZKAMsg::SettingDeactivated, eventId("Quiet")));
     EXPECT_EQ(activations("ExhibitMusic"), 0);
-    send(QXBackdropPropertyMapMessage(backdrop(), id("Exhibit")));
+    send(QXBackdropPropertyMapMessage(backdrop(), eventId("Exhibit")));
     EXPECT_EQ(mSound.take(), (std::vector<std::string>{"enable"}));
 }
