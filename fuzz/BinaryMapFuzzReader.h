@@ -81,6 +81,16 @@ public:
             {"SampleTaskTokens", kPropertyType_UnsignedInt},
             {"SampleKioskCost", kPropertyType_UnsignedInt},
             {"StrongHoofedUnlockCost", kPropertyType_UnsignedInt},
+            {"BearUnlockCost", kPropertyType_UnsignedInt},
+            {"BigCatUnlockCost", kPropertyType_UnsignedInt},
+            {"CrocodileUnlockCost", kPropertyType_UnsignedInt},
+            {"ElephantUnlockCost", kPropertyType_UnsignedInt},
+            {"GazelleUnlockCost", kPropertyType_UnsignedInt},
+            {"GiraffeUnlockCost", kPropertyType_UnsignedInt},
+            {"KoalaUnlockCost", kPropertyType_UnsignedInt},
+            {"MonkeyUnlockCost", kPropertyType_UnsignedInt},
+            {"PandaUnlockCost", kPropertyType_UnsignedInt},
+            {"PenguinUnlockCost", kPropertyType_UnsignedInt},
         };
         for (Declared const& d : declared)
         {
