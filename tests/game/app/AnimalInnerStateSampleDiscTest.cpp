@@ -21,6 +21,8 @@
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/UntilClockSAL.h"
+#include "game/setting/QXInstanceDataManager.h"
+#include "game/setting/QXSettingManager.h"
 #include "logic/gamestate/IZKGameStateTracker.h"
 #include "logic/tasks/ZKATaskSystem.h"
 #include "property/keys/ZKDataSourceType.h"
@@ -89,6 +91,10 @@ TEST(AnimalInnerStateSampleDiscTest, TheAnimalGetsHungryAndTiredAsItsFamilySays)
     SAL::setInstance(&clock);
     {
         QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+        // The animal alone in the exhibit: the penguin and the monkey eat at the same bowl and would
+        // keep it from its meal.
+        services.getSettingManager().getInstanceDataManager().setStartingInstancesFile(
+            u"Config/Game/LoneAnimalStartingInstances.xml");
         // The main menu's choice of slot 0 has the screens ask for the exhibit.
         SlotZeroChooser const chooser(services.getMessageHandler());
         InnerStateAnimalWatch watch(services.getMessageHandler(), services.getGameTime());

@@ -313,7 +313,9 @@ TEST(ExhibitPhysicsSampleDiscTest, TheAnimalStandsOnItsProxyAndFallsOntoTheGroun
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
     IZKUMessageHandler& bus = services.getMessageHandler();
     ExhibitAnimalFalls falls(bus);
-    EXPECT_EQ(runGameChoosingSlotZero(services, 200), 0);
+    // Long enough after the load for the grace that follows the animal's placement at its spawn
+    // point (a teleport) to have ended, so that a fall is announced again.
+    EXPECT_EQ(runGameChoosingSlotZero(services, 340), 0);
 
     IZKEntity* const animal = sampleExhibitEntity(services, "Animal");
     ASSERT_NE(animal, nullptr);

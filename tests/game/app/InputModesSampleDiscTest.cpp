@@ -264,7 +264,6 @@ public:
     {
         mWatch(static_cast<int>(OSStandInFramesPumped() - mBase));
     }
-    unsigned int base() const { return mBase; }
 
 private:
     std::function<void(int)> mWatch;
@@ -284,14 +283,14 @@ protected:
         InputScriptStandInReset();
         std::filesystem::remove(mScript);
     }
-    // Plays the lines ("FRAME EVENT", frames counted from the watch's start) for frames.
-    void play(InputModesFrameWatch const& watch, std::vector<std::pair<int, std::string>> const& lines,
-              int frames)
+    // Plays the lines ("FRAME EVENT", frames counted from the script's load, where the watch starts)
+    // for frames.
+    void play(std::vector<std::pair<int, std::string>> const& lines, int frames)
     {
         {
             std::ofstream out(mScript);
             for (auto const& [frame, event] : lines)
-                out << watch.base() + static_cast<unsigned int>(frame) << " 0 " << event << "\n";
+                out << frame << " 0 " << event << "\n";
         }
         ASSERT_TRUE(InputScriptStandInLoad(mScript.string().c_str()));
         EXPECT_EQ(runGameChoosingSlotZero(services, frames), 0);
@@ -330,8 +329,7 @@ TEST_F(InputModesScriptedTest, ThePointerAtTheScreensEdgeTurnsTheViewOnlyOnceThe
                 views[frame] = camera->getViewDir();
             }
         });
-    play(watch,
-         {{kLanded, "point 270 193"},
+    play({{kLanded, "point 270 193"},
           {kPress, "press A"},
           {kEdge, "point 639 193"},
           {kEdge + 1, "point 639 193"},

@@ -427,7 +427,8 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"QXMessageTypes::TouchEnded", &QXMessageTypes::TouchEnded},
         {"JVRMsg::BottleActivated", &JVRMsg::BottleActivated},
         {"JVRMsg::BottleDeactivated", &JVRMsg::BottleDeactivated},
-        {"ZKAMsg::PrepareSaveData", &ZKAMsg::PrepareSaveData}};
+        {"ZKAMsg::PrepareSaveData", &ZKAMsg::PrepareSaveData},
+        {"ZKAMsg::EnableAllBehaviorEvents", &ZKAMsg::EnableAllBehaviorEvents}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;
