@@ -7,6 +7,7 @@
 #include "game/gui/screens/QXAnimalSlots.h"
 #include "game/gui/screens/QXGUIListenerManager.h"
 #include "game/setting/QXInstanceDataManager.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 
@@ -24,7 +25,10 @@ TEST(AnimalSlotsSampleDiscTest, TheNewGamesTapirHoldsTheFirstOfTheExhibitsTwoSlo
     ASSERT_TRUE(instances.loadGameStartingInstancesConfig());
     std::vector<unsigned int> exhibit;
     instances.getEntityGUIDListForSetting(ZKStringToken("SampleExhibit"), exhibit);
-    ASSERT_EQ(exhibit.size(), 1u);
+    // The tapir first, then the penguin and the monkey, which name no slot.
+    ASSERT_EQ(exhibit.size(), 3u);
+    EXPECT_EQ(instances.getEntityInstanceByGUID(exhibit[0])->getStringToken(kAnimalFamilyToken),
+              ZKStringToken("StrongHoofed"));
 
     ASSERT_NE(screens.getAnimalSlots(), nullptr);
     QXAnimalSlots& slots = *screens.getAnimalSlots();
