@@ -1,11 +1,10 @@
 #include "game/gui/screens/QXAnimalSlots.h"
 
-#include "core/file/ZKUResourceName.h"
 #include "core/math/IZKErrorHandler.h"
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKString.h"
-#include "core/string/ZKUnicodeStringToken.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/gui/screens/QXNamedMapLoader.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
@@ -15,28 +14,6 @@
 #include "resource/IZKUResourceManager.h"
 
 #include <algorithm>
-
-namespace
-{
-// A setting names its description as a unicode string token, a slot list as a resource name.
-ZKURefCountedConstPtr<IZKPropertyMap> loadMap(IZKUResourceManager& resources, ZKPropertyValue const& name)
-{
-    ZKUResourceName resource;
-    if (name.readsAs<ZKUResourceName>())
-    {
-        resource = name.get<ZKUResourceName>();
-    }
-    else if (name.readsAs<ZKUnicodeStringToken>())
-    {
-        resource = ZKUResourceName(name.get<ZKUnicodeStringToken>());
-    }
-    if (!resource.isValid())
-    {
-        return nullptr;
-    }
-    return resources.loadTypedConst<IZKPropertyMap>(resource, true, IZKPropertyMap::getStaticResourceType());
-}
-} // namespace
 
 QXAnimalSlots::QXAnimalSlots(IZKUResourceManager& resources, IZKInstanceDataManager& instances,
                              QXUnlockDataHelper& unlocks, IZKNewManager& newItems, IZKErrorHandler& errors)
@@ -53,7 +30,8 @@ void QXAnimalSlots::initialize(ZKStringToken const& exhibit)
         report("has no setting instance; the slots stay as they were", exhibit);
         return;
     }
-    ZKURefCountedConstPtr<IZKPropertyMap> const description = loadMap(mResources, (*instance)[kSettingToken]);
+    ZKURefCountedConstPtr<IZKPropertyMap> const description =
+        QXNamedMapLoader::load(mResources, (*instance)[kSettingToken]);
     if (!description)
     {
         report("names no setting description that loads; the slots stay as they were", exhibit);
@@ -72,7 +50,7 @@ void QXAnimalSlots::createSlots(IZKPropertyMap const& description)
     {
         return;
     }
-    ZKURefCountedConstPtr<IZKPropertyMap> const resource = loadMap(mResources, named);
+    ZKURefCountedConstPtr<IZKPropertyMap> const resource = QXNamedMapLoader::load(mResources, named);
     ZKURefCountedPtr<IZKPropertyVector> const list =
         resource ? resource->getPropertyVector(kAnimalSlotListToken, nullptr) : nullptr;
     if (!list)

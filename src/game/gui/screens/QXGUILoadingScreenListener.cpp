@@ -2,12 +2,11 @@
 
 #include "core/math/IZKURandom.h"
 #include "core/message/IZKUMessageHandler.h"
-#include "core/file/ZKUResourceName.h"
 #include "core/string/ZKIdentifier.h"
-#include "core/string/ZKUnicodeStringToken.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
+#include "game/gui/screens/QXNamedMapLoader.h"
 #include "game/gui/screens/QXScreenArguments.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "property/keys/ZKPropKeys.h"
@@ -102,9 +101,10 @@ void QXGUILoadingScreenListener::handleShowLoadingHint(IZKPropertyMap const& req
 {
     ZKStringToken const instance = request.getStringToken(kInstanceNameToken, ZKStringToken());
     ZKURefCountedConstPtr<IZKPropertyMap> const instanceData = mInstances.getSettingInstanceData(ZKIdentifier(instance));
-    ZKURefCountedConstPtr<IZKPropertyMap> const setting = instanceData ? loadMap((*instanceData)[kSettingToken]) : nullptr;
+    ZKURefCountedConstPtr<IZKPropertyMap> const setting =
+        instanceData ? QXNamedMapLoader::load(mResources, (*instanceData)[kSettingToken]) : nullptr;
     ZKURefCountedConstPtr<IZKPropertyMap> const hints =
-        setting ? loadMap((*setting)[kLoadingHintResourceToken]) : nullptr;
+        setting ? QXNamedMapLoader::load(mResources, (*setting)[kLoadingHintResourceToken]) : nullptr;
     ZKStringToken hint;
     if (!hints || mpLayout == nullptr || !mHint || !pickHint(*hints, hint))
     {
@@ -115,24 +115,6 @@ void QXGUILoadingScreenListener::handleShowLoadingHint(IZKPropertyMap const& req
     mpLayout->sendCommand("updateUI", nullptr);
 }
 
-// A setting names its file as a unicode string token, a hint file as a resource name.
-ZKURefCountedConstPtr<IZKPropertyMap> QXGUILoadingScreenListener::loadMap(ZKPropertyValue const& name) const
-{
-    ZKUResourceName resource;
-    if (name.readsAs<ZKUResourceName>())
-    {
-        resource = name.get<ZKUResourceName>();
-    }
-    else if (name.readsAs<ZKUnicodeStringToken>())
-    {
-        resource = ZKUResourceName(name.get<ZKUnicodeStringToken>());
-    }
-    if (!resource.isValid())
-    {
-        return nullptr;
-    }
-    return mResources.loadTypedConst<IZKPropertyMap>(resource, true, IZKPropertyMap::getStaticResourceType());
-}
 
 bool QXGUILoadingScreenListener::pickHint(IZKPropertyMap const& hints, ZKStringToken& out)
 {

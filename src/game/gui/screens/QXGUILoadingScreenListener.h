@@ -41,7 +41,6 @@ private:
 
     void handleActivate();
     void handleShowLoadingHint(IZKPropertyMap const& request);
-    ZKURefCountedConstPtr<IZKPropertyMap> loadMap(ZKPropertyValue const& name) const;
     // False when no group holds an entry.
     bool pickHint(IZKPropertyMap const& hints, ZKStringToken& out);
 
