@@ -2,10 +2,14 @@
 #include "core/math/ZKUVector3.h"
 #include "navigation/ZKNavTypes.h"
 
+#include <memory>
+
 class ZKNavShape;
 
 // A one- or two-way link between two shapes that do not overlap: where the crossing starts and
 // lands. A route reserves it (available false) until it has crossed it.
+// The life token expires when the bridge is deleted, so a route that outlives the navigation
+// (a setting unloads before its animals) knows not to give the bridge back.
 struct ZKNavRepBridge
 {
     bool evaluateParentAndChildForSimilarity(ZKNavShape const* a, ZKNavShape const* b) const
@@ -33,4 +37,5 @@ struct ZKNavRepBridge
     bool mAvailable = true;
     bool mDirected = false;
     ZKUVector3 mAuxiliary;
+    std::shared_ptr<char const> mLife = std::make_shared<char const>();
 };

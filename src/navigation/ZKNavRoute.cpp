@@ -18,6 +18,7 @@ ZKNavRoute::ZKNavRoute(IZKBehaviorComponent* behaviour, float bodyLength, bool p
 
 ZKNavRoute::~ZKNavRoute()
 {
+    resetBridgeSegment();
     releaseRoute();
 }
 
@@ -94,7 +95,7 @@ void ZKNavRoute::resetBridgeSegment()
     mBridgePending = false;
     for (RouteBridgeInfo const& info : mInfos)
     {
-        if (!info.done)
+        if (!info.done && !info.bridgeLife.expired())
         {
             info.bridge->mAvailable = true;
         }
@@ -135,6 +136,7 @@ void ZKNavRoute::addBridgeToRoute(ZKNavRepBridge* bridge, eNavShapeRelation rela
 {
     RouteBridgeInfo info;
     info.bridge = bridge;
+    info.bridgeLife = bridge->mLife;
     info.relation = relation;
     if (index >= 1 && index < static_cast<int>(mShapes.size()))
     {

@@ -4,6 +4,8 @@
 #include "navigation/ZKRouteShape.h"
 #include "navigation/ZKRouteShapePool.h"
 
+#include <memory>
+
 class IZKBehaviorComponent;
 class ZKNavShape;
 
@@ -29,6 +31,7 @@ public:
     struct RouteBridgeInfo
     {
         ZKNavRepBridge* bridge = nullptr;
+        std::weak_ptr<char const> bridgeLife;
         eNavShapeRelation relation = kNavRelationForward;
         bool done = false;
         ZKUVector3 start;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 class ZKAStarPathfinderTest : public NavTest
 {
 protected:
@@ -33,6 +37,20 @@ protected:
             sources.push_back(shape->mSource);
         }
         return sources;
+    }
+
+    // Start s, teleport a -> b, goal c: the only way from s to c crosses the teleport.
+    std::pair<ZKNavShape*, ZKNavShape*> teleportAcross(ZKNavigationRep& rep)
+    {
+        rep.startup();
+        ZKNavShape* const s = add(rep, {.centre = {-1.5f, 0, 0}, .radius = 1.0f});
+        rep.addNavShape({0, 0, 0}, 1.0f, ids({2}), nullptr, nullptr, {}, {}, false, false, kNavShapeLand,
+                        true, 1, -1, 2, 0, 0.0f, false);
+        rep.addNavShape({10, 0, 0}, 1.0f, nullptr, nullptr, nullptr, {}, {}, false, false, kNavShapeLand,
+                        true, 2, -1, 2, 0, 0.0f, false);
+        ZKNavShape* const c = add(rep, {.centre = {11.5f, 0, 0}, .radius = 1.0f});
+        rep.regenerateNavRep(mTerrain);
+        return {s, c};
     }
 
     ZKNavRoute mRoute{nullptr, 1.0f, false, false};
@@ -78,16 +96,9 @@ TEST_F(ZKAStarPathfinderTest, SizeLimitsAndReservedBridgesRefuseShapes)
     large.animalSize = 2;
     EXPECT_EQ(search(shapes[0], shapes[2], large), kNavPathFound);
 
-    // A bridge another route reserved is not crossed: start s, teleport a -> b, goal c.
+    // A bridge another route reserved is not crossed.
     ZKNavigationRep rep(&mPool, mBus);
-    rep.startup();
-    ZKNavShape* const s = add(rep, {.centre = {-1.5f, 0, 0}, .radius = 1.0f});
-    rep.addNavShape({0, 0, 0}, 1.0f, ids({2}), nullptr, nullptr, {}, {}, false, false, kNavShapeLand, true, 1, -1, 2,
-                    0, 0.0f, false);
-    rep.addNavShape({10, 0, 0}, 1.0f, nullptr, nullptr, nullptr, {}, {}, false, false, kNavShapeLand, true, 2, -1, 2,
-                    0, 0.0f, false);
-    ZKNavShape* const c = add(rep, {.centre = {11.5f, 0, 0}, .radius = 1.0f});
-    rep.regenerateNavRep(mTerrain);
+    auto const [s, c] = teleportAcross(rep);
     ASSERT_EQ(rep.getBridgeSegments().size(), 1u);
     ZKNavRepBridge& bridge = *rep.getBridgeSegments()[0];
     eNavSystemPathCodes code = kNavPathFound;
@@ -108,6 +119,52 @@ TEST_F(ZKAStarPathfinderTest, SizeLimitsAndReservedBridgesRefuseShapes)
     rep.getShortestRoute(s, c, mRoute, code, free);
     EXPECT_EQ(code, kNavPathFound);
     EXPECT_EQ(mRoute.getBridgeInfos().size(), 1u);
+}
+
+TEST_F(ZKAStarPathfinderTest, ARouteDestroyedBeforeCrossingGivesItsBridgeBack)
+{
+    ZKNavigationRep rep(&mPool, mBus);
+    auto const [s, c] = teleportAcross(rep);
+    ZKPathingBias free;
+    free.reserveShapes = false;
+    eNavSystemPathCodes code = kNavPathPartial;
+    {
+        ZKNavRoute removed(nullptr, 1.0f, false, false);
+        rep.getShortestRoute(s, c, removed, code, free);
+        ASSERT_EQ(code, kNavPathFound);
+        ASSERT_FALSE(rep.getBridgeSegments()[0]->mAvailable);
+    }
+    EXPECT_TRUE(rep.getBridgeSegments()[0]->mAvailable);
+    mPool.resetPosition();
+    rep.getShortestRoute(s, c, mRoute, code, free);
+    EXPECT_EQ(code, kNavPathFound);
+    EXPECT_EQ(mRoute.getBridgeInfos().size(), 1u);
+}
+
+TEST_F(ZKAStarPathfinderTest, ARouteOutlivingItsBridgesLeavesThemAlone)
+{
+    ZKPathingBias free;
+    free.reserveShapes = false;
+    eNavSystemPathCodes code = kNavPathPartial;
+    std::optional<ZKNavRoute> purged(std::in_place, nullptr, 1.0f, false, false);
+    std::optional<ZKNavRoute> unloaded(std::in_place, nullptr, 1.0f, false, false);
+    {
+        ZKNavigationRep rep(&mPool, mBus);
+        auto [s, c] = teleportAcross(rep);
+        rep.getShortestRoute(s, c, *purged, code, free);
+        ASSERT_EQ(code, kNavPathFound);
+        rep.purgeNavRep();
+
+        std::tie(s, c) = teleportAcross(rep);
+        mPool.resetPosition();
+        rep.getShortestRoute(s, c, *unloaded, code, free);
+        ASSERT_EQ(code, kNavPathFound);
+        // The purged route's bridge is gone; the one the other route holds stays reserved.
+        purged.reset();
+        EXPECT_FALSE(rep.getBridgeSegments()[0]->mAvailable);
+    }
+    // The navigation is gone before the route: address checking reports any write to it.
+    unloaded.reset();
 }
 
 TEST_F(ZKAStarPathfinderTest, CostsFollowTerrainPreferenceAndFacing)
