@@ -149,6 +149,7 @@
 #include "render/model/ZKRMorphSpaceLoader.h"
 #include "render/particle/ZKRParticleErrors.h"
 #include "render/particle/ZKRParticleManager.h"
+#include "render/particle/ZKRParticleMath.h"
 #include "render/scene/ZKGBoundingVolumesLoader.h"
 #include "resource/IZKByteSwizzler.h"
 #include "resource/IZKFactoryFactory.h"
@@ -363,6 +364,9 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     {
         mpParticleManager = &mpRenderer->getParticleManager();
         ZKRParticleErrors::setHandler(&mErrors);
+        // Every game draws its particles from the start of their one random sequence, so a run from an
+        // input script shows the same whatever ran before it in the process.
+        ZKRParticleMath::resetSeed();
     }
     createExternalMenus();
     if (!mRendererMissing && mpRenderer->getLightMgr() != nullptr)

@@ -19,7 +19,6 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
-#include "render/particle/ZKRParticleMath.h"
 #include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
@@ -140,9 +139,6 @@ void keepPoses(std::map<unsigned int, IZKEntity*> const& herd, std::vector<float
 // game in services of its own.
 CrowdRun runCrowd(int frames, u32 workers)
 {
-    // The pond's bubbles draw on the particles' random sequence, which the whole process shares:
-    // each run starts it afresh.
-    ZKRParticleMath::resetSeed();
     GXStandInSetDrawingThreads(workers);
     SteppedClock const stepped{kOSStandInScriptFrameMilliseconds};
     SampleDiscServices start;

@@ -8,7 +8,6 @@
 #include "game/app/QXGame.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
-#include "render/particle/ZKRParticleMath.h"
 #include "support/DrawnFrames.h"
 #include "support/SteppedClock.h"
 
@@ -52,9 +51,6 @@ private:
 std::vector<Picture> showFrames(std::filesystem::path const& disc, u32 workers, unsigned int frames)
 {
     SteppedClock const clock(QXGame::kFrameRateCap);
-    // The pond's bubbles draw on the particles' random sequence, which the whole process shares:
-    // each run starts it afresh.
-    ZKRParticleMath::resetSeed();
     GXStandInSetDrawingThreads(workers);
     SampleDiscServices start;
     DVDStandInSetRoot(disc.c_str());

@@ -24,7 +24,6 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
-#include "render/particle/ZKRParticleMath.h"
 #include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
@@ -161,9 +160,6 @@ long countStartingWith(std::vector<std::string> const& lines, std::string const&
 
 TEST(ThreeAnimalsSampleDiscTest, ThePenguinSwimsTheMonkeyClimbsAndEachAttendsAnotherAnimal)
 {
-    // The tree's leaves and the pond's bubbles draw on the particles' random sequence, which the
-    // whole process shares: the run starts it afresh, so its picture is the same whatever ran before.
-    ZKRParticleMath::resetSeed();
     SteppedClock const stepped(33);
     SampleDiscServices start;
     QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
