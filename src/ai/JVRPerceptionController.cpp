@@ -51,6 +51,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <numeric>
+#include <span>
 
 namespace JVRPerceptionControllerEvents
 {
@@ -129,8 +131,8 @@ constexpr unsigned int kActiveCamera = 2;
 
 bool isLocationProxy(IZKEntity const& entity)
 {
-    return std::ranges::any_of(kProxies,
-                               [&](Proxy const& proxy) { return entity.getName() == ZKStringToken(proxy.name); });
+    return std::ranges::any_of(kProxies, [&](Proxy const& proxy)
+                               { return entity.getName() == ZKStringToken(proxy.name); });
 }
 } // namespace JVRPerceptionControllerProxies
 
@@ -409,13 +411,13 @@ void JVRPerceptionController::removePending()
 void JVRPerceptionController::processMessage(ZKUMessage const& message)
 {
     unsigned int const type = message.getTypeId();
-    Route const* const first = mRoutes.data();
-    Route const* const last = first + mRoutes.size();
-    Route const* const found =
-        std::lower_bound(first, last, type, [](Route const& route, unsigned int t) { return route.type < t; });
-    if (found != last && found->type == type)
+    std::span<Route const> const table = routes();
+    auto const order = std::span(mRouteOrder).first(table.size());
+    auto const found =
+        std::ranges::lower_bound(order, type, {}, [&](unsigned char index) { return *table[index].type; });
+    if (found != order.end() && *table[*found].type == type)
     {
-        (this->*found->handler)(message);
+        (this->*table[*found].handler)(message);
     }
 }
 
@@ -682,88 +684,93 @@ private:
     Indices& mOut;
 };
 
-void JVRPerceptionController::subscribe()
+std::span<JVRPerceptionController::Route const> JVRPerceptionController::routes()
 {
     using C = JVRPerceptionController;
-    Route const broadcast[] = {
-        {ZKUMsg::CollisionDetected, &C::onCollision},
-        {ZKAMsg::EntityAddedToWorld, &C::onEntityAdded},
-        {ZKAMsg::EntityRemovedFromWorld, &C::onEntityRemoved},
-        {ZKAMsg::EntityPutInGraveyard, &C::onEntityPutInGraveyard},
-        {ZKUMsg::ObjectPickedUp, &C::onObjectPickedUp},
-        {ZKUMsg::ObjectPutDown, &C::onObjectPutDown},
-        {JVRMsg::WorldWasTouched, &C::onWorldWasTouched},
-        {ZKAMsg::SettingActivated, &C::onSettingActivated},
-        {ZKAMsg::AboutToSaveEntities, &C::onAboutToSaveEntities},
-        {JVRMsg::EnterTugOfWar, &C::onTugOfWar},
-        {JVRMsg::GrabAttachedObject, &C::onGrabAttachedObject},
-        {ZKAMsg::MagicMomentStarted, &C::onMagicMoment},
-        {ZKAMsg::SwitchToStageViewCamera, &C::onMagicMoment},
-        {ZKAMsg::NavRepChanged, &C::onNavRepChanged},
-        {ZKAMsg::BroadcastDynamicBoolVarChange, &C::onBoolVarChange},
-        {JVRMsg::ExitingExhibit, &C::onExitingExhibit},
-        {ZKAMsg::SetupAnimalsForChallenge, &C::onChallenge},
+    static constexpr Route kRoutes[] = {
+        {&ZKUMsg::CollisionDetected, &C::onCollision, false},
+        {&ZKAMsg::EntityAddedToWorld, &C::onEntityAdded, false},
+        {&ZKAMsg::EntityRemovedFromWorld, &C::onEntityRemoved, false},
+        {&ZKAMsg::EntityPutInGraveyard, &C::onEntityPutInGraveyard, false},
+        {&ZKUMsg::ObjectPickedUp, &C::onObjectPickedUp, false},
+        {&ZKUMsg::ObjectPutDown, &C::onObjectPutDown, false},
+        {&JVRMsg::WorldWasTouched, &C::onWorldWasTouched, false},
+        {&ZKAMsg::SettingActivated, &C::onSettingActivated, false},
+        {&ZKAMsg::AboutToSaveEntities, &C::onAboutToSaveEntities, false},
+        {&JVRMsg::EnterTugOfWar, &C::onTugOfWar, false},
+        {&JVRMsg::GrabAttachedObject, &C::onGrabAttachedObject, false},
+        {&ZKAMsg::MagicMomentStarted, &C::onMagicMoment, false},
+        {&ZKAMsg::SwitchToStageViewCamera, &C::onMagicMoment, false},
+        {&ZKAMsg::NavRepChanged, &C::onNavRepChanged, false},
+        {&ZKAMsg::BroadcastDynamicBoolVarChange, &C::onBoolVarChange, false},
+        {&JVRMsg::ExitingExhibit, &C::onExitingExhibit, false},
+        {&ZKAMsg::SetupAnimalsForChallenge, &C::onChallenge, false},
+        // Targeted at this animal.
+        {&JVRMsg::CursorIsOverEntity, &C::onCursorIsOverEntity, true},
+        {&ZKAMsg::PlayerClickedSleepThoughtBubble, &C::onSleepThoughtBubble, true},
+        {&JVRMsg::EntityLookingAtMe, &C::onLookingAtMe, true},
+        {&JVRMsg::EntityNotLookingAtMe, &C::onLookingAtMe, true},
+        {&ZKUMsg::IncomingObject, &C::onIncomingObject, true},
+        {&JVRMsg::ActivatePointOfInterest, &C::onPointOfInterest, true},
+        {&JVRMsg::DeactivatePointOfInterest, &C::onPointOfInterest, true},
+        {&JVRMsg::ActivateLocomotionStartPoint, &C::onLocomotionStartPoint, true},
+        {&JVRMsg::DeactivateLocomotionStartPoint, &C::onLocomotionStartPoint, true},
+        {&JVRMsg::AttentionActivated, &C::onAttentionActivated, true},
+        {&ZKAMsg::SolicitGrooming, &C::onSolicit, true},
+        {&ZKAMsg::SolicitWashing, &C::onSolicit, true},
+        {&ZKAMsg::PlayerClickedGeneral, &C::onPlayerClicked, true},
+        {&ZKAMsg::PlayerClickedScanning, &C::onPlayerClicked, true},
+        {&ZKAMsg::PlayerClickedWithTool, &C::onPlayerClicked, true},
+        {&ZKUMsg::StartFall, &C::onStartFall, true},
+        {&ZKUMsg::EndFall, &C::onEndFall, true},
+        {&ZKAMsg::EntityInWater, &C::onWater, true},
+        {&ZKAMsg::EntityOutOfWater, &C::onWater, true},
+        {&JVRMsg::TouchWorld, &C::onTouchWorld, true},
+        {&JVRMsg::EntityBuiltOn, &C::onEntityBuiltOn, true},
+        {&ZKAMsg::CheckAttachFood, &C::onCheckAttachFood, true},
+        {&ZKAMsg::FoodAboutToBeEaten, &C::onFoodAboutToBeEaten, true},
+        {&ZKAMsg::SpawnStolenEntity, &C::onSpawnStolenEntity, true},
+        {&ZKAMsg::SpawnOfferedEntity, &C::onSpawnOfferedEntity, true},
+        {&ZKAMsg::SpawnPoopEntity, &C::onSpawnPoopEntity, true},
+        {&JVRMsg::DeleteAttachedObject, &C::onDeleteAttachedObject, true},
+        {&JVRMsg::AddPerceptionInfoUpdateTypes, &C::onUpdateTypes, true},
+        {&JVRMsg::RemovePerceptionInfoUpdateTypes, &C::onUpdateTypes, true},
+        {&JVRMsg::OperateOnMe, &C::onOperateOnMe, true},
+        {&JVRMsg::TopNeedIsCritical, &C::onTopNeedIsCritical, true},
+        {&ZKAMsg::PlayerAccept, &C::onMagicMoment, true},
+        {&ZKAMsg::AnimalShakingToy, &C::onAnimalShakingToy, true},
+        {&JVRMsg::SetDockingDistancesFromObject, &C::onDockingDistances, true},
+        {&JVRMsg::EnableGrabOffering, &C::onEnableGrabOffering, true},
+        {&JVRMsg::EnableGrabPerceptionObject, &C::onEnableGrabPerceptionObject, true},
+        {&JVRMsg::ShowOfferingResults, &C::onShowOfferingResults, true},
+        {&ZKAMsg::PartialRouteComplete, &C::onPartialRouteComplete, true},
+        {&ZKAMsg::TriggerAnimalScare, &C::onTriggerAnimalScare, true},
+
     };
-    Route const targeted[] = {
-        {JVRMsg::CursorIsOverEntity, &C::onCursorIsOverEntity},
-        {ZKAMsg::PlayerClickedSleepThoughtBubble, &C::onSleepThoughtBubble},
-        {JVRMsg::EntityLookingAtMe, &C::onLookingAtMe},
-        {JVRMsg::EntityNotLookingAtMe, &C::onLookingAtMe},
-        {ZKUMsg::IncomingObject, &C::onIncomingObject},
-        {JVRMsg::ActivatePointOfInterest, &C::onPointOfInterest},
-        {JVRMsg::DeactivatePointOfInterest, &C::onPointOfInterest},
-        {JVRMsg::ActivateLocomotionStartPoint, &C::onLocomotionStartPoint},
-        {JVRMsg::DeactivateLocomotionStartPoint, &C::onLocomotionStartPoint},
-        {JVRMsg::AttentionActivated, &C::onAttentionActivated},
-        {ZKAMsg::SolicitGrooming, &C::onSolicit},
-        {ZKAMsg::SolicitWashing, &C::onSolicit},
-        {ZKAMsg::PlayerClickedGeneral, &C::onPlayerClicked},
-        {ZKAMsg::PlayerClickedScanning, &C::onPlayerClicked},
-        {ZKAMsg::PlayerClickedWithTool, &C::onPlayerClicked},
-        {ZKUMsg::StartFall, &C::onStartFall},
-        {ZKUMsg::EndFall, &C::onEndFall},
-        {ZKAMsg::EntityInWater, &C::onWater},
-        {ZKAMsg::EntityOutOfWater, &C::onWater},
-        {JVRMsg::TouchWorld, &C::onTouchWorld},
-        {JVRMsg::EntityBuiltOn, &C::onEntityBuiltOn},
-        {ZKAMsg::CheckAttachFood, &C::onCheckAttachFood},
-        {ZKAMsg::FoodAboutToBeEaten, &C::onFoodAboutToBeEaten},
-        {ZKAMsg::SpawnStolenEntity, &C::onSpawnStolenEntity},
-        {ZKAMsg::SpawnOfferedEntity, &C::onSpawnOfferedEntity},
-        {ZKAMsg::SpawnPoopEntity, &C::onSpawnPoopEntity},
-        {JVRMsg::DeleteAttachedObject, &C::onDeleteAttachedObject},
-        {JVRMsg::AddPerceptionInfoUpdateTypes, &C::onUpdateTypes},
-        {JVRMsg::RemovePerceptionInfoUpdateTypes, &C::onUpdateTypes},
-        {JVRMsg::OperateOnMe, &C::onOperateOnMe},
-        {JVRMsg::TopNeedIsCritical, &C::onTopNeedIsCritical},
-        {ZKAMsg::PlayerAccept, &C::onMagicMoment},
-        {ZKAMsg::AnimalShakingToy, &C::onAnimalShakingToy},
-        {JVRMsg::SetDockingDistancesFromObject, &C::onDockingDistances},
-        {JVRMsg::EnableGrabOffering, &C::onEnableGrabOffering},
-        {JVRMsg::EnableGrabPerceptionObject, &C::onEnableGrabPerceptionObject},
-        {JVRMsg::ShowOfferingResults, &C::onShowOfferingResults},
-        {ZKAMsg::PartialRouteComplete, &C::onPartialRouteComplete},
-        {ZKAMsg::TriggerAnimalScare, &C::onTriggerAnimalScare},
-        // Collisions also come targeted at the animal (from the other party's proxy).
-        {ZKUMsg::CollisionDetected, &C::onCollision},
-    };
+    static_assert(std::size(kRoutes) <= kMaxRoutes);
+    return kRoutes;
+}
+
+void JVRPerceptionController::subscribe()
+{
     IZKUMessageHandler& bus = mServices.bus;
-    mRoutes.reserve(std::size(broadcast) + std::size(targeted));
-    for (Route const& route : broadcast)
+    std::span<Route const> const table = routes();
+    for (Route const& route : table)
     {
-        bus.subscribeToMessage(route.type, &getListener());
-        mRoutes.push_back(route);
-    }
-    for (Route const& route : targeted)
-    {
-        bus.subscribeToTargetedMessage(mEntity.getGUID(), route.type, &getListener());
-        if (route.type != ZKUMsg::CollisionDetected)
+        if (route.targeted)
         {
-            mRoutes.push_back(route);
+            bus.subscribeToTargetedMessage(mEntity.getGUID(), *route.type, &getListener());
+        }
+        else
+        {
+            bus.subscribeToMessage(*route.type, &getListener());
         }
     }
-    // Sorted by type for the look-up of every message.
-    std::ranges::sort(mRoutes, {}, &Route::type);
+    // Collisions also come targeted at the animal (from the other party's proxy).
+    bus.subscribeToTargetedMessage(mEntity.getGUID(), ZKUMsg::CollisionDetected, &getListener());
+    auto const order = std::span(mRouteOrder).first(table.size());
+    std::iota(order.begin(), order.end(), static_cast<unsigned char>(0));
+    std::ranges::sort(order, {}, [&](unsigned char index) { return *table[index].type; });
 }
 
 void JVRPerceptionController::buildMaps()

@@ -11,6 +11,9 @@
 #include "entity/ZKController.h"
 #include "property/value/IZKPropertyMap.h"
 
+#include <array>
+#include <span>
+
 class IZKBehaviorComponent;
 class IZKBehavioralAttachmentManager;
 class IZKErrorHandler;
@@ -108,11 +111,17 @@ private:
     class AttachedCollector;
     using Types = JVRAttentionModel::UpdateBits;
     using Handler = void (JVRPerceptionController::*)(ZKUMessage const&);
+    // A message type this controller handles: its id, registered at start-up, and its handler.
     struct Route
     {
-        unsigned int type;
+        unsigned int const* type;
         Handler handler;
+        bool targeted; // subscribed for this animal only
     };
+    static constexpr unsigned int kMaxRoutes = 64;
+
+    // Every animal's routes: one table for all, broadcast ones first.
+    static std::span<Route const> routes();
 
     // The name of an attention event this controller raises, for the report.
     static char const* attentionEventName(int type);
@@ -237,7 +246,8 @@ private:
     // GUIDs whose entities left the world while the records were being walked.
     Indices mPendingRemovals;
     unsigned int mRefreshFrame = 0;
-    std::vector<Route, ZKAllocator<Route, JVRAllocBuckets::kAI>> mRoutes;
+    // Indices into routes() in the order of their type ids, for the look-up of every message.
+    std::array<unsigned char, kMaxRoutes> mRouteOrder{};
     ZKURefCountedPtr<IZKPropertyMap> mPopUpMap;
     ZKURefCountedPtr<IZKPropertyMap> mInteractionMap;
     ZKURefCountedPtr<IZKPropertyMap> mNeedAdjustMap;

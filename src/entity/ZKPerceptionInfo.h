@@ -8,14 +8,15 @@
 #include "property/keys/eZKDirection.h"
 #include "property/value/IZKPropertyMap.h"
 
+#include <bitset>
 #include <limits>
-#include <vector>
 
 class IZKUTimekeeper;
 
 // What an animal knows about one perceived object. A plain record: the animal's perception,
 // attention and controllers fill its fields directly; only the engaged state goes through methods.
-// Times are seconds, distances world units.
+// Times are seconds, distances world units. An animal keeps one record for every object it knows
+// of, so the fields are laid out without padding.
 class ZKPerceptionInfo
 {
 public:
@@ -39,8 +40,8 @@ public:
     ZKUTransform transform;
     ZKUTransform previousTransform;
     ePerceptionInfoTypes type = ePerceptionInfo_None;
-    ZKStringToken behaviorEvent;
     ZKNeedTypeEnum::eNeedTypeEnum needSatisfied = ZKNeedTypeEnum::kNone;
+    ZKStringToken behaviorEvent;
     float hungerAdjustment = 0.0f;
     float playAdjustment = 0.0f;
     int heartReward = 0;
@@ -72,7 +73,13 @@ public:
     float reachabilityValue = 0.0f;
     float visibilityDelay = -1.0f;
     float activationCount = 0.0f;
+    eZKDirection peekDirection = kDirectionNone;
     float const* trust;
+    ZKURefCountedConstPtr<IZKPropertyMap> objectParameters;
+    std::bitset<kNumInterests> interests;
+    // The directions a hide point allows peeking in, one bit per eZKDirection, from which its own
+    // peek direction is drawn.
+    unsigned int peekChoices = 0;
     bool isAttentionTarget = false;
     bool heldByPlayer = false;
     bool playerInteracting = false;
@@ -96,12 +103,6 @@ public:
     bool associateWithParent = false;
     bool usesToy = false;
     bool headlookAtParent = false;
-    std::vector<bool> interests = std::vector<bool>(kNumInterests, false);
-    ZKURefCountedConstPtr<IZKPropertyMap> objectParameters;
-    eZKDirection peekDirection = kDirectionNone;
-    // The directions a hide point allows peeking in, one bit per eZKDirection, from which its own
-    // peek direction is drawn.
-    unsigned int peekChoices = 0;
 
 private:
     float since(float stamp) const;

@@ -83,7 +83,7 @@ protected:
         IZKEntity& entity = object(guid, ("Object" + std::to_string(guid)).c_str(), type);
         ZKPerceptionInfo* const made = mRecords.create(ZKEntityHandle(&entity, &mManager), *mTable);
         made->type = static_cast<ePerceptionInfoTypes>(type);
-        made->interests.assign(ZKPerceptionInfo::kNumInterests, true);
+        made->interests.set();
         made->inFrontCosine = 1.0f;
         records.push_back(made);
         return made;

@@ -4,6 +4,7 @@
 #include "core/memory/ZKMemoryOperators.h"
 
 #include "console/GX.h"
+#include "soundkit/SoundKitRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,14 @@ namespace
 MemAllocatorWii& consoleAllocator()
 {
     return *static_cast<MemAllocatorWii*>(IZKMemoryManager::getInstance()->getMemoryAllocator());
+}
+
+long consoleHeapsFree()
+{
+    long bytes = 0;
+    for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
+        bytes += consoleAllocator().getHeap(heap).getFreeMemory();
+    return bytes;
 }
 
 TEST(GlobalAllocationTest, PlainNewUsesBucket78AndBucketedNewItsBucket)
@@ -52,18 +61,28 @@ TEST(GlobalAllocationTest, StandardContainersLiveInTheConsoleHeaps)
 TEST(GlobalAllocationTest, TheGraphicsStandInsBuffersStayOutOfTheConsoleHeaps)
 {
     std::vector<unsigned char> image(256 * 256 * 4);
-    auto const free = []
-    {
-        unsigned long bytes = 0;
-        for (int heap = 0; heap < MemAllocatorWii::kNumHeaps; ++heap)
-            bytes += consoleAllocator().getHeap(heap).getFreeMemory();
-        return bytes;
-    };
-    unsigned long const before = free();
+    long const before = consoleHeapsFree();
     GXInit(nullptr, 0);
     GXTexObj texture;
     GXInitTexObj(&texture, image.data(), 256, 256, GX_TF_RGBA8, GX_CLAMP, GX_CLAMP, GX_FALSE);
-    EXPECT_LT(before - free(), 64ul * 1024);
+    EXPECT_LT(before - consoleHeapsFree(), 64l * 1024);
+}
+
+// The sound kit stand-in's call record only serves tests: a long run's calls (megabytes of text
+// with twenty animals) take nothing from the game's heaps, and the record still reads back whole.
+TEST(GlobalAllocationTest, TheSoundKitStandInsCallRecordStaysOutOfTheConsoleHeaps)
+{
+    std::string const call = "object 1234567 listener 0 obstruction 0.25 occlusion 0.5";
+    SoundKitRecorder::clear();
+    long const before = consoleHeapsFree();
+    for (int i = 0; i < 20000; ++i)
+        SoundKitRecorder::record(call);
+    EXPECT_LT(before - consoleHeapsFree(), 1024l);
+    std::vector<std::string> const calls = SoundKitRecorder::calls();
+    ASSERT_EQ(calls.size(), 20000u);
+    EXPECT_EQ(calls.front(), call);
+    EXPECT_EQ(calls.back(), call);
+    SoundKitRecorder::clear();
 }
 
 TEST(GlobalAllocationTest, TemporaryFileNamesAreNeverHandedOut)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(SoundKitRecorderTest, StartUpCallsAreCheckedAndRecordedInOrder)
 {
     SoundKitRecorder::clear();
@@ -70,4 +73,18 @@ TEST(SoundKitRecorderTest, StartUpCallsAreCheckedAndRecordedInOrder)
         "memory Term",
     };
     EXPECT_EQ(SoundKitRecorder::calls(), expected);
+}
+
+// A long run keeps the newest calls: at 65,536 the older half goes, and what stays reads back whole.
+TEST(SoundKitRecorderTest, AFullRecordDropsItsOlderHalf)
+{
+    SoundKitRecorder::clear();
+    for (int call = 0; call < 65536 + 2; ++call)
+        SoundKitRecorder::record("call " + std::to_string(call));
+    std::vector<std::string> const calls = SoundKitRecorder::calls();
+    ASSERT_EQ(calls.size(), 32768u + 2);
+    EXPECT_EQ(calls.front(), "call 32768");
+    EXPECT_EQ(calls[1], "call 32769");
+    EXPECT_EQ(calls.back(), "call 65537");
+    SoundKitRecorder::clear();
 }
