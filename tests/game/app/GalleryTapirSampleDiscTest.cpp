@@ -2,8 +2,8 @@
 // hub's slot screens will do it: once the opening flight has landed the exhibit's slots, the
 // family's cap and the gallery filters are read on the program's services, a second tapir made for
 // the gallery is set into the free slot and the exhibit is loaded again. The picture once the new
-// visit's flight has landed is the golden "exhibit_two_tapirs"; leaving the first visit saved the
-// zoo, and a second program on the same flash storage finds both tapirs in the exhibit.
+// visit's flight has landed is the golden "exhibit_two_tapirs"; leaving the game then saves the zoo,
+// and a second program on the same flash storage finds both tapirs in the exhibit.
 #include "console/InputScript.h"
 #include "console/NAND.h"
 #include "console/VI.h"
@@ -224,7 +224,8 @@ TEST(GalleryTapirSampleDiscTest, AGalleryTapirSetIntoTheFreeSlotStandsInTheExhib
             newcomer = made->getUnsignedInt(kGUIDToken, 0u);
             EXPECT_EQ(screens.getAnimalCap().getRemaining(kTapirs), 27) << "two tapirs; the star does not count";
 
-            // Own animals oldest first, then the star tapir, which is unlocked from the start.
+            // Own animals oldest first, then the star tapir, which names no unlockable and so counts
+            // as unlocked.
             IZKProducer<IZKPropertyMap>::Items const animals = animalsOf(instances);
             EXPECT_EQ(filtered(screens, animals, kFilterUnlocked),
                       (std::vector<unsigned int>{tapir, exhibit[1], exhibit[2], newcomer, stars[0]}));
