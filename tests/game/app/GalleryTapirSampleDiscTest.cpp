@@ -4,7 +4,6 @@
 // the gallery is set into the free slot and the exhibit is loaded again. The picture once the new
 // visit's flight has landed is the golden "exhibit_two_tapirs"; leaving the game then saves the zoo,
 // and a second program on the same flash storage finds both tapirs in the exhibit.
-#include "console/InputScript.h"
 #include "console/NAND.h"
 #include "console/VI.h"
 #include "core/message/IZKUMessageHandler.h"
@@ -148,7 +147,7 @@ public:
             return;
         }
         ++mStepsSinceLoad;
-        if (mLanded && loads == 1 && OSStandInFramesPumped() >= kLandedFrame)
+        if (mLanded && loads == 1 && mStepsSinceLoad == kLandedStep)
         {
             std::exchange(mLanded, nullptr)();
             getMessageHandler().enqueueMessage(loadExhibitAgain());
@@ -171,8 +170,9 @@ public:
     GoldenPicture picture;
 
 private:
-    // Where the in-game checks of the landed exhibit stand.
-    static constexpr u32 kLandedFrame = 300;
+    // Physics steps after the first visit's load: its flight has landed. (Counted from the load, as
+    // the frames pumped run on over every program of the process.)
+    static constexpr int kLandedStep = 120;
     // A frame drawn is shown at the start of the next: three frames drawn show one.
     static constexpr int kFramesToShow = 3;
     // Physics steps after the new visit's load: its flight has landed.
