@@ -1,6 +1,7 @@
 #pragma once
 // Screens' layouts as recordings of the commands they are sent, a GUI manager that knows them by
 // name (or none), save slots and an index held in memory, and an economy and families of nothing.
+#include "core/string/ZKIdentifier.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "game/animal/IQXFamilyDataSource.h"
@@ -38,6 +39,10 @@ public:
             else if (element.type == kPropertyType_stringtoken)
             {
                 entry += element.value->get<ZKStringToken>().getStr().c_str();
+            }
+            else if (element.type == kPropertyType_Identifier)
+            {
+                entry += element.value->get<ZKIdentifier>().getToken().getStr().c_str();
             }
             else if (element.type == kPropertyType_string)
             {

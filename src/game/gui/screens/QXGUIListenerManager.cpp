@@ -62,6 +62,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     {
         mGalleryFilters.emplace(*services.locale, *services.unlocks);
     }
+    buildSlotHelpers(services);
     if (services.graphicsCache != nullptr && services.morphs != nullptr && services.views != nullptr &&
         services.device != nullptr)
     {
@@ -77,6 +78,26 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     countMadeElsewhere("VirtualKeyboardHandler", services.virtualKeyboard);
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     build("QXGUIZooHubListener", mZooHub, services.bus);
+}
+
+// The gallery's data feeds the slot selection and the slot records; all three stand on the slots and
+// the gallery filters.
+void QXGUIListenerManager::buildSlotHelpers(Services const& services)
+{
+    if (!mAnimalSlots || !mGalleryFilters)
+    {
+        return;
+    }
+    mGalleryData.emplace(services.instances, *mGalleryFilters, services.resources);
+    mSlotSelection.emplace(*mAnimalSlots, *mGalleryData, services.instances, services.random);
+    if (services.animalFamilies == nullptr || services.currentSetting == nullptr)
+    {
+        return;
+    }
+    mNewAnimals.emplace(*services.animalFamilies);
+    mSlotUpdater.emplace(QXGUIAnimalExhibitSlotUpdater::Services{
+        services.instances, *mGalleryData, *services.newItems, *mNewAnimals, *mUnlockData, *services.currentSetting,
+        *mAnimalSlots, mAnimalCap});
 }
 
 template <class T, class... Arguments>

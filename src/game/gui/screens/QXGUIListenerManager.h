@@ -1,8 +1,12 @@
 #pragma once
 #include "game/animal/QXAnimalGalleryFilterFactory.h"
 #include "game/animal/QXAnimalVisualModifier.h"
+#include "game/animal/QXNewAnimals.h"
 #include "game/gui/screens/QXAnimalCap.h"
+#include "game/gui/screens/QXAnimalSlotSelection.h"
 #include "game/gui/screens/QXAnimalSlots.h"
+#include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
+#include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
@@ -14,11 +18,13 @@
 #include <string>
 #include <vector>
 
+class IQXAnimalFamilies;
 class IZKNewManager;
 class IZKTaskSource;
 class IZKVirtualKeyboardHandler;
 class ZKAUnlockManager;
 class ZKULocale;
+class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
 
 // Builds, wires and owns every screen listener, once, in the fixed order of its construction steps
@@ -60,6 +66,10 @@ public:
         IZKNewManager* newItems = nullptr;
         IZKTaskSource const* tasks = nullptr;
         ZKULocale const* locale = nullptr;
+        // What the slot records mark new and read the current exhibit from; without them, and
+        // without the slots and gallery filters, there is no slot updater.
+        IQXAnimalFamilies* animalFamilies = nullptr;
+        QXCurrentSettingData const* currentSetting = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -80,8 +90,13 @@ public:
     {
         return mGalleryFilters ? &*mGalleryFilters : nullptr;
     }
+    // Each null without the slots and gallery filters (the updater also without its services).
+    QXGUIAnimalGalleryDataFetcher* getGalleryData() { return mGalleryData ? &*mGalleryData : nullptr; }
+    QXAnimalSlotSelection* getSlotSelection() { return mSlotSelection ? &*mSlotSelection : nullptr; }
+    QXGUIAnimalExhibitSlotUpdater* getSlotUpdater() { return mSlotUpdater ? &*mSlotUpdater : nullptr; }
 
 private:
+    void buildSlotHelpers(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
     void countMadeElsewhere(char const* step, void const* object);
@@ -94,6 +109,10 @@ private:
     std::optional<QXUnlockDataHelper> mUnlockData;
     std::optional<QXAnimalSlots> mAnimalSlots;
     std::optional<QXAnimalGalleryFilterFactory> mGalleryFilters;
+    std::optional<QXGUIAnimalGalleryDataFetcher> mGalleryData;
+    std::optional<QXAnimalSlotSelection> mSlotSelection;
+    std::optional<QXNewAnimals> mNewAnimals;
+    std::optional<QXGUIAnimalExhibitSlotUpdater> mSlotUpdater;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
