@@ -76,8 +76,18 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
           services.instances, services.random, mRankUpdater);
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
     countMadeElsewhere("VirtualKeyboardHandler", services.virtualKeyboard);
+    if (services.parameterizedLoader != nullptr && services.tutorialShown != nullptr)
+    {
+        build("QXGUIHintScreenListener", mHintScreen, services.bus, services.gui, *services.parameterizedLoader,
+              *services.tutorialShown, services.errors);
+    }
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     build("QXGUIZooHubListener", mZooHub, services.bus);
+    if (services.tutorialShown != nullptr)
+    {
+        build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
+              *services.tutorialShown);
+    }
 }
 
 // The gallery's data feeds the slot selection and the slot records; all three stand on the slots and

@@ -8,9 +8,12 @@
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
 #include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
+#include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
+#include "game/gui/screens/QXGUITutorialHubListener.h"
+#include "game/gui/screens/QXViewingPenData.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
 
@@ -26,6 +29,8 @@ class ZKAUnlockManager;
 class ZKULocale;
 class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
+class QXTutorialShown;
+class ZKSettingParameterizedLoader;
 
 // Builds, wires and owns every screen listener, once, in the fixed order of its construction steps
 // (which is also the order they join the bus), and takes them down in reverse. Steps whose screen
@@ -70,6 +75,10 @@ public:
         // without the slots and gallery filters, there is no slot updater.
         IQXAnimalFamilies* animalFamilies = nullptr;
         QXCurrentSettingData const* currentSetting = nullptr;
+        // The hint screen's data loader and the saved tutorial flag: without them there is no hint
+        // screen, and without the flag no tutorial hub.
+        ZKSettingParameterizedLoader* parameterizedLoader = nullptr;
+        QXTutorialShown* tutorialShown = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -104,6 +113,7 @@ private:
     std::vector<std::string> mBuilt;
     // The shared helpers, before every screen.
     QXGUIRankUpdater mRankUpdater;
+    QXViewingPenData mViewingPen;
     std::optional<QXAnimalVisualModifier> mVisualModifier;
     QXAnimalCap mAnimalCap;
     std::optional<QXUnlockDataHelper> mUnlockData;
@@ -116,6 +126,8 @@ private:
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
+    std::optional<QXGUIHintScreenListener> mHintScreen;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
+    std::optional<QXGUITutorialHubListener> mTutorialHub;
 };
