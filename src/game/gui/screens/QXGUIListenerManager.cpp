@@ -1,6 +1,7 @@
 #include "game/gui/screens/QXGUIListenerManager.h"
 
 #include "core/message/IZKUMessageHandler.h"
+#include "game/animal/QXAnimalGameData.h"
 
 #include <algorithm>
 
@@ -83,6 +84,12 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     }
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     build("QXGUIZooHubListener", mZooHub, services.bus);
+    if (services.animalGameData != nullptr)
+    {
+        build("QXGUIFamilyHubListener", mFamilyHub, services.bus,
+              QXGUIFamilyHubListener::Services{services.gui, *services.animalGameData, mRankUpdater, services.flow,
+                                               mAnimalCap, services.instances});
+    }
     if (services.tutorialShown != nullptr)
     {
         build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
@@ -100,11 +107,11 @@ void QXGUIListenerManager::buildSlotHelpers(Services const& services)
     }
     mGalleryData.emplace(services.instances, *mGalleryFilters, services.resources);
     mSlotSelection.emplace(*mAnimalSlots, *mGalleryData, services.instances, services.random);
-    if (services.animalFamilies == nullptr || services.currentSetting == nullptr)
+    if (services.animalGameData == nullptr || services.currentSetting == nullptr)
     {
         return;
     }
-    mNewAnimals.emplace(*services.animalFamilies);
+    mNewAnimals.emplace(*services.animalGameData);
     mSlotUpdater.emplace(QXGUIAnimalExhibitSlotUpdater::Services{
         services.instances, *mGalleryData, *services.newItems, *mNewAnimals, *mUnlockData, *services.currentSetting,
         *mAnimalSlots, mAnimalCap});

@@ -8,6 +8,7 @@
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
 #include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
+#include "game/gui/screens/QXGUIFamilyHubListener.h"
 #include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
@@ -21,12 +22,12 @@
 #include <string>
 #include <vector>
 
-class IQXAnimalFamilies;
 class IZKNewManager;
 class IZKTaskSource;
 class IZKVirtualKeyboardHandler;
 class ZKAUnlockManager;
 class ZKULocale;
+class QXAnimalGameData;
 class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
 class QXTutorialShown;
@@ -71,9 +72,10 @@ public:
         IZKNewManager* newItems = nullptr;
         IZKTaskSource const* tasks = nullptr;
         ZKULocale const* locale = nullptr;
-        // What the slot records mark new and read the current exhibit from; without them, and
-        // without the slots and gallery filters, there is no slot updater.
-        IQXAnimalFamilies* animalFamilies = nullptr;
+        // The families the slot records mark new animals in and the family hub shows, and the current
+        // exhibit the slot records read: without them (and without the slots and gallery filters)
+        // there is no slot updater, and without the families no family hub.
+        QXAnimalGameData* animalGameData = nullptr;
         QXCurrentSettingData const* currentSetting = nullptr;
         // The hint screen's data loader and the saved tutorial flag: without them there is no hint
         // screen, and without the flag no tutorial hub.
@@ -129,5 +131,6 @@ private:
     std::optional<QXGUIHintScreenListener> mHintScreen;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
+    std::optional<QXGUIFamilyHubListener> mFamilyHub;
     std::optional<QXGUITutorialHubListener> mTutorialHub;
 };
