@@ -788,7 +788,8 @@ void QXServiceLayer::createScreens()
          mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
          *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpVirtualKeyboard, mpPhotoFreeze, mpGraphicsCache,
          mpMorphDescLoader, mpViewRenderer, mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr,
-         &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale}));
+         &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale, mpAnimalGameData,
+         mpCurrentSettingData, &mpInputInitializer->getParameterizedLoader(), &mpSaveGameSystem->getTutorialShown()}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
 }
 

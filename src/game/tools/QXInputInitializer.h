@@ -194,6 +194,8 @@ public:
     ZKCursorMotionInfoContainer const& getCursorMotionInfos() const { return mMotionInfos; }
     // The overrides of the current setting, for the data sets that other services read.
     ZKSettingParameterizationHandler& getParameterizationHandler() { return mParameterization; }
+    // Loads data whose values follow the current setting's overrides.
+    ZKSettingParameterizedLoader& getParameterizedLoader() { return mParameterizedLoader; }
     // The per-player rows not built for want of their classes or of the services they rest on (the
     // animal editor's camera), for the start-up line.
     static char const* getWaitingNames();

@@ -7,41 +7,12 @@
 #include "game/animal/QXAnimalGalleryFilterFactory.h"
 #include "game/gui/AnimalSlotsTestSupport.h"
 #include "game/gui/screens/QXAnimalSlots.h"
+#include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// The gallery's and the exhibit's animals, run through the filter's chain.
-class AnimalSlotSelectionTestGallery : public IQXGUIAnimalGalleryDataFetcher
-{
-public:
-    AnimalSlotSelectionTestGallery(IZKInstanceDataManager& instances, QXAnimalGalleryFilterFactory& filters)
-        : mInstances(instances), mFilters(filters)
-    {
-    }
-    void getFilteredGalleryList(ZKStringToken const& exhibit, ZKStringToken const&,
-                                eAnimalGalleryFilterTypes filter, Animals& out) override
-    {
-        IZKProducer<IZKPropertyMap>::Items items;
-        for (ZKStringToken const& id : {QXInstanceDataManager::getGalleryRepositoryInstanceID(), exhibit})
-        {
-            std::vector<unsigned int> guids;
-            mInstances.getEntityGUIDListForSetting(id, guids);
-            for (unsigned int guid : guids)
-            {
-                items.push_back(mInstances.getEntityInstanceByGUID(id, guid).get());
-            }
-        }
-        mFilters.getGalleryFilterOperator(filter)->produce(items);
-        out.assign(items.begin(), items.end());
-    }
-
-private:
-    IZKInstanceDataManager& mInstances;
-    QXAnimalGalleryFilterFactory& mFilters;
-};
-
 // Hands out the queued draws and keeps the ranges asked for.
 class AnimalSlotSelectionTestRandom : public IZKURandom
 {
@@ -85,7 +56,7 @@ protected:
 
     ZKULocale mLocale{"en"};
     QXAnimalGalleryFilterFactory mFilters{mLocale, mUnlocks};
-    AnimalSlotSelectionTestGallery mGallery{mInstances, mFilters};
+    QXGUIAnimalGalleryDataFetcher mGallery{mInstances, mFilters, mResources};
     AnimalSlotSelectionTestRandom mRandom;
     QXAnimalSlots mSlots{mResources, mInstances, mUnlockData, mNew, mErrors};
     QXAnimalSlotSelection mSelection{mSlots, mGallery, mInstances, mRandom};

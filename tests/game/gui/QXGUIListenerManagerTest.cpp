@@ -14,6 +14,10 @@
 #include "logic/ZKADelayTimer.h"
 #include "ui/IZKVirtualKeyboardHandler.h"
 #include "game/setting/NullInstanceDataManager.h"
+#include "game/setting/QXTutorialShown.h"
+#include "property/keys/ZKPropertyKeyToTypeMap.h"
+#include "resource/ZKSettingParameterizationHandler.h"
+#include "resource/ZKSettingParameterizedLoader.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "support/RecordingErrorHandler.h"
 
@@ -105,4 +109,25 @@ TEST_F(QXGUIListenerManagerTest, TheKeyboardAndThePhotoFreezeMadeElsewhereCountA
     std::string const waiting = manager.describeWaiting();
     EXPECT_EQ(waiting.find("VirtualKeyboardHandler"), std::string::npos) << waiting;
     EXPECT_EQ(waiting.find("QXGUIPhotoFreezeMode"), std::string::npos) << waiting;
+}
+
+// With the parameterized loader and the saved tutorial flag the hint screen and the tutorial hub
+// are built at their steps; a hint file that does not load is reported once.
+TEST_F(QXGUIListenerManagerTest, TheHintScreenAndTheTutorialHubNeedTheirLoaderAndTheTutorialFlag)
+{
+    ZKPropertyKeyToTypeMap const keyTypes;
+    ScreenTestSetting const setting;
+    ZKSettingParameterizationHandler parameters(keyTypes, setting);
+    ZKSettingParameterizedLoader loader(parameters, mFiles);
+    QXTutorialShown shown;
+    QXGUIListenerManager::Services services{mBus,     mGUI,    mFiles,  mInstances, mIndex,   mSlots,  *mFlow,
+                                            mRandom,  mErrors, mEconomy, mEconomy,  mFamily, nullptr, nullptr};
+    services.parameterizedLoader = &loader;
+    services.tutorialShown = &shown;
+    QXGUIListenerManager const manager(services);
+    EXPECT_EQ(manager.getBuiltSteps(),
+              (std::vector<std::string>{"QXGUIMainMenuListener", "QXGUILoadingScreenListener", "QXGUIExhibitRankListener",
+                                        "QXGUIHintScreenListener", "QXGUIZooHubListener", "QXGUITutorialHubListener"}));
+    EXPECT_EQ(manager.describeWaiting().find("QXGUITutorialHubListener"), std::string::npos);
+    EXPECT_EQ(mErrors.reports.size(), 1u) << "the hint file is not among the test's files";
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Screens' layouts as recordings of the commands they are sent, a GUI manager that knows them by
 // name (or none), save slots and an index held in memory, and an economy and families of nothing.
+#include "core/file/ZKUResourceName.h"
+#include "core/string/ZKIdentifier.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeString.h"
 #include "game/animal/IQXFamilyDataSource.h"
 #include "game/setting/economy/IQXEconomyManager.h"
 #include "game/setting/save/IQXSaveGameIndex.h"
 #include "game/setting/save/IQXSaveGameSlots.h"
+#include "resource/IZKCurrentSettingPropertyMapFetcher.h"
 #include "ui/CursorTestSupport.h"
 
 #include <map>
@@ -25,10 +28,13 @@ public:
         {
             PropertyTypeValuePair const& element = *(*args)->getTypeValuePair(i);
             entry += i == 0 ? "" : ",";
-            if (element.type == kPropertyType_unicodestring)
+            if (element.type == kPropertyType_unicodestring || element.type == kPropertyType_Resource)
             {
                 // The tests' texts are ASCII.
-                for (char16_t const* c = element.value->get<ZKUnicodeString>().c_str(); *c != 0; ++c)
+                ZKUnicodeString const& text = element.type == kPropertyType_Resource
+                                                  ? element.value->get<ZKUResourceName>().getStr()
+                                                  : element.value->get<ZKUnicodeString>();
+                for (char16_t const* c = text.c_str(); c != nullptr && *c != 0; ++c)
                     entry += static_cast<char>(*c);
             }
             else if (element.type == kPropertyType_bool)
@@ -38,6 +44,10 @@ public:
             else if (element.type == kPropertyType_stringtoken)
             {
                 entry += element.value->get<ZKStringToken>().getStr().c_str();
+            }
+            else if (element.type == kPropertyType_Identifier)
+            {
+                entry += element.value->get<ZKIdentifier>().getToken().getStr().c_str();
             }
             else if (element.type == kPropertyType_string)
             {
@@ -134,4 +144,13 @@ public:
     void unlockAll() override {}
     unsigned int getTokenUnlocksAvailable() const override { return 0; }
     ZKURefCountedConstPtr<IZKPropertyMap> getFamilyData(ZKStringToken const&) const override { return nullptr; }
+};
+
+// No current setting: data that follows a setting's overrides keeps its own values.
+class ScreenTestSetting : public IZKCurrentSettingPropertyMapFetcher
+{
+public:
+    ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return nullptr; }
+    ZKURefCountedConstPtr<IZKPropertyMap> getIndirectData(ZKPropertyKey const&) const override { return nullptr; }
+    bool isNursery() const override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "game/gui/screens/QXGUIListenerManager.h"
 
 #include "core/message/IZKUMessageHandler.h"
+#include "game/animal/QXAnimalGameData.h"
 
 #include <algorithm>
 
@@ -62,6 +63,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     {
         mGalleryFilters.emplace(*services.locale, *services.unlocks);
     }
+    buildSlotHelpers(services);
     if (services.graphicsCache != nullptr && services.morphs != nullptr && services.views != nullptr &&
         services.device != nullptr)
     {
@@ -75,8 +77,44 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
           services.instances, services.random, mRankUpdater);
     build("QXGUIExhibitRankListener", mExhibitRank, services.bus, services.gui, mRankUpdater);
     countMadeElsewhere("VirtualKeyboardHandler", services.virtualKeyboard);
+    if (services.parameterizedLoader != nullptr && services.tutorialShown != nullptr)
+    {
+        build("QXGUIHintScreenListener", mHintScreen, services.bus, services.gui, *services.parameterizedLoader,
+              *services.tutorialShown, services.errors);
+    }
     countMadeElsewhere("QXGUIPhotoFreezeMode", services.photoFreeze);
     build("QXGUIZooHubListener", mZooHub, services.bus);
+    if (services.animalGameData != nullptr)
+    {
+        build("QXGUIFamilyHubListener", mFamilyHub, services.bus,
+              QXGUIFamilyHubListener::Services{services.gui, *services.animalGameData, mRankUpdater, services.flow,
+                                               mAnimalCap, services.instances});
+    }
+    if (services.tutorialShown != nullptr)
+    {
+        build("QXGUITutorialHubListener", mTutorialHub, services.bus, services.gui, services.flow, mViewingPen,
+              *services.tutorialShown);
+    }
+}
+
+// The gallery's data feeds the slot selection and the slot records; all three stand on the slots and
+// the gallery filters.
+void QXGUIListenerManager::buildSlotHelpers(Services const& services)
+{
+    if (!mAnimalSlots || !mGalleryFilters)
+    {
+        return;
+    }
+    mGalleryData.emplace(services.instances, *mGalleryFilters, services.resources);
+    mSlotSelection.emplace(*mAnimalSlots, *mGalleryData, services.instances, services.random);
+    if (services.animalGameData == nullptr || services.currentSetting == nullptr)
+    {
+        return;
+    }
+    mNewAnimals.emplace(*services.animalGameData);
+    mSlotUpdater.emplace(QXGUIAnimalExhibitSlotUpdater::Services{
+        services.instances, *mGalleryData, *services.newItems, *mNewAnimals, *mUnlockData, *services.currentSetting,
+        *mAnimalSlots, mAnimalCap});
 }
 
 template <class T, class... Arguments>

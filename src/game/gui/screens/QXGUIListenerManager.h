@@ -1,12 +1,20 @@
 #pragma once
 #include "game/animal/QXAnimalGalleryFilterFactory.h"
 #include "game/animal/QXAnimalVisualModifier.h"
+#include "game/animal/QXNewAnimals.h"
 #include "game/gui/screens/QXAnimalCap.h"
+#include "game/gui/screens/QXAnimalSlotSelection.h"
 #include "game/gui/screens/QXAnimalSlots.h"
+#include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
+#include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
+#include "game/gui/screens/QXGUIFamilyHubListener.h"
+#include "game/gui/screens/QXGUIHintScreenListener.h"
 #include "game/gui/screens/QXGUILoadingScreenListener.h"
 #include "game/gui/screens/QXGUIMainMenuListener.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
+#include "game/gui/screens/QXGUITutorialHubListener.h"
+#include "game/gui/screens/QXViewingPenData.h"
 #include "game/gui/screens/QXInterimZooHubListener.h"
 #include "game/setting/economy/QXUnlockDataHelper.h"
 
@@ -19,7 +27,11 @@ class IZKTaskSource;
 class IZKVirtualKeyboardHandler;
 class ZKAUnlockManager;
 class ZKULocale;
+class QXAnimalGameData;
+class QXCurrentSettingData;
 class QXGUIPhotoFreezeMode;
+class QXTutorialShown;
+class ZKSettingParameterizedLoader;
 
 // Builds, wires and owns every screen listener, once, in the fixed order of its construction steps
 // (which is also the order they join the bus), and takes them down in reverse. Steps whose screen
@@ -60,6 +72,15 @@ public:
         IZKNewManager* newItems = nullptr;
         IZKTaskSource const* tasks = nullptr;
         ZKULocale const* locale = nullptr;
+        // The families the slot records mark new animals in and the family hub shows, and the current
+        // exhibit the slot records read: without them (and without the slots and gallery filters)
+        // there is no slot updater, and without the families no family hub.
+        QXAnimalGameData* animalGameData = nullptr;
+        QXCurrentSettingData const* currentSetting = nullptr;
+        // The hint screen's data loader and the saved tutorial flag: without them there is no hint
+        // screen, and without the flag no tutorial hub.
+        ZKSettingParameterizedLoader* parameterizedLoader = nullptr;
+        QXTutorialShown* tutorialShown = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -80,8 +101,13 @@ public:
     {
         return mGalleryFilters ? &*mGalleryFilters : nullptr;
     }
+    // Each null without the slots and gallery filters (the updater also without its services).
+    QXGUIAnimalGalleryDataFetcher* getGalleryData() { return mGalleryData ? &*mGalleryData : nullptr; }
+    QXAnimalSlotSelection* getSlotSelection() { return mSlotSelection ? &*mSlotSelection : nullptr; }
+    QXGUIAnimalExhibitSlotUpdater* getSlotUpdater() { return mSlotUpdater ? &*mSlotUpdater : nullptr; }
 
 private:
+    void buildSlotHelpers(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
     void countMadeElsewhere(char const* step, void const* object);
@@ -89,14 +115,22 @@ private:
     std::vector<std::string> mBuilt;
     // The shared helpers, before every screen.
     QXGUIRankUpdater mRankUpdater;
+    QXViewingPenData mViewingPen;
     std::optional<QXAnimalVisualModifier> mVisualModifier;
     QXAnimalCap mAnimalCap;
     std::optional<QXUnlockDataHelper> mUnlockData;
     std::optional<QXAnimalSlots> mAnimalSlots;
     std::optional<QXAnimalGalleryFilterFactory> mGalleryFilters;
+    std::optional<QXGUIAnimalGalleryDataFetcher> mGalleryData;
+    std::optional<QXAnimalSlotSelection> mSlotSelection;
+    std::optional<QXNewAnimals> mNewAnimals;
+    std::optional<QXGUIAnimalExhibitSlotUpdater> mSlotUpdater;
     std::optional<QXGUIMainMenuListener> mMainMenu;
     std::optional<QXGUILoadingScreenListener> mLoadingScreen;
     std::optional<QXGUIExhibitRankListener> mExhibitRank;
+    std::optional<QXGUIHintScreenListener> mHintScreen;
     // At the zoo hub's step.
     std::optional<QXInterimZooHubListener> mZooHub;
+    std::optional<QXGUIFamilyHubListener> mFamilyHub;
+    std::optional<QXGUITutorialHubListener> mTutorialHub;
 };

@@ -1,6 +1,7 @@
 #include "game/gui/screens/QXScreenArguments.h"
 
 #include "core/memory/ZKMemoryOperators.h"
+#include "core/string/ZKIdentifier.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUnicodeString.h"
@@ -30,6 +31,8 @@ ZKPropertyValue* emptyValueOf(ZKPropertyType type)
         return emptyValue<ZKStringToken>();
     case kPropertyType_unicodestring:
         return emptyValue<ZKUnicodeString>();
+    case kPropertyType_Identifier:
+        return emptyValue<ZKIdentifier>();
     default:
         return emptyValue<int>();
     }
