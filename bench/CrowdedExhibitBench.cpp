@@ -3,9 +3,8 @@
 // click would, and a new game started from the strong-hoofed animal alone, from the sample disc's
 // starting instances (its three animals: the strong-hoofed one, the penguin in and around the pond
 // and the monkey up and down the tree) or from the crowded exhibit's (five or twenty strong-hoofed
-// animals over the same lawn). The intro, the load and the
-// opening flight are stepped first, untimed; then a fixed run of frames is measured on a clock that
-// moves a whole frame at every pump. "game_ms" is the game thread's CPU time a frame (the target
+// animals over the same lawn). The intro, the load and the opening flight are stepped first,
+// untimed; then a fixed run of frames is measured on a clock that moves a whole frame at every pump. "game_ms" is the game thread's CPU time a frame (the target
 // with twenty animals is under 4 ms on two pinned cores); "game_ms_per_animal" the same divided by
 // the animals. Each heap's peak over the whole case, from start-up to teardown, is "<heap>_peak_pct"
 // of its size ("General2" is MEM2's main heap, whose target is under 75 % with twenty animals),
