@@ -4,12 +4,12 @@
 // starting instances (its three animals: the strong-hoofed one, the penguin in and around the pond
 // and the monkey up and down the tree) or from the crowded exhibit's (five or twenty strong-hoofed
 // animals over the same lawn). The intro, the load and the opening flight are stepped first,
-// untimed; then a fixed run of frames is measured on a clock that moves a whole frame at every pump. "game_ms" is the game thread's CPU time a frame (the target
-// with twenty animals is under 4 ms on two pinned cores); "game_ms_per_animal" the same divided by
-// the animals. Each heap's peak over the whole case, from start-up to teardown, is "<heap>_peak_pct"
-// of its size ("General2" is MEM2's main heap, whose target is under 75 % with twenty animals),
-// counted from the console heap's fewest free bytes, as the program's ZK_MEMORY_REPORT file counts
-// them for a whole run.
+// untimed; then a fixed run of frames is measured on a clock that moves a whole frame at every pump.
+// "game_ms" is the game thread's CPU time a frame (the target with twenty animals is under 4 ms on
+// two pinned cores); "game_ms_per_animal" the same divided by the animals. Each heap's peak over
+// the whole case, from start-up to teardown, is "<heap>_peak_pct" of its size ("General2" is MEM2's
+// main heap, whose target is under 75 % with twenty animals), counted from the console heap's
+// fewest free bytes, as the program's ZK_MEMORY_REPORT file counts them for a whole run.
 //
 // The cost by subsystem (AI, behaviour graph and animation, character proxies, physics step,
 // skinning, entity transforms) comes from callgrind, over the measured frames only:
