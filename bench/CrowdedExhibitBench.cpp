@@ -1,14 +1,15 @@
-// The program's game thread on the exhibit with 1, 5 and 20 animals side by side: the service layer
-// built as main builds it over the baked sample disc, slot 0 chosen from the main menu as a click
-// would, and a new game started from the sample disc's starting instances (one animal) or from the
-// crowded exhibit's (five or twenty animals over the same lawn). The intro, the load and the
-// opening flight are stepped first, untimed; then a fixed run of frames is measured on a clock that
-// moves a whole frame at every pump. "game_ms" is the game thread's CPU time a frame (the target
-// with twenty animals is under 4 ms on two pinned cores); "game_ms_per_animal" the same divided by
-// the animals. Each heap's peak over the whole case, from start-up to teardown, is "<heap>_peak_pct"
-// of its size ("General2" is MEM2's main heap, whose target is under 75 % with twenty animals),
-// counted from the console heap's fewest free bytes, as the program's ZK_MEMORY_REPORT file counts
-// them for a whole run.
+// The program's game thread on the exhibit with 1, 3, 5 and 20 animals side by side: the service
+// layer built as main builds it over the baked sample disc, slot 0 chosen from the main menu as a
+// click would, and a new game started from the strong-hoofed animal alone, from the sample disc's
+// starting instances (its three animals: the strong-hoofed one, the penguin in and around the pond
+// and the monkey up and down the tree) or from the crowded exhibit's (five or twenty strong-hoofed
+// animals over the same lawn). The intro, the load and the opening flight are stepped first,
+// untimed; then a fixed run of frames is measured on a clock that moves a whole frame at every pump.
+// "game_ms" is the game thread's CPU time a frame (the target with twenty animals is under 4 ms on
+// two pinned cores); "game_ms_per_animal" the same divided by the animals. Each heap's peak over
+// the whole case, from start-up to teardown, is "<heap>_peak_pct" of its size ("General2" is MEM2's
+// main heap, whose target is under 75 % with twenty animals), counted from the console heap's
+// fewest free bytes, as the program's ZK_MEMORY_REPORT file counts them for a whole run.
 //
 // The cost by subsystem (AI, behaviour graph and animation, character proxies, physics step,
 // skinning, entity transforms) comes from callgrind, over the measured frames only:
@@ -131,12 +132,14 @@ char16_t const* startingInstancesFor(long animals)
 {
     switch (animals)
     {
+    case 3:
+        return u"Config/Game/GameStartingInstancesConfig.xml";
     case 5:
         return u"Config/Game/CrowdedExhibitFiveStartingInstances.xml";
     case 20:
         return u"Config/Game/CrowdedExhibitStartingInstances.xml";
     default:
-        return u"Config/Game/GameStartingInstancesConfig.xml";
+        return u"Config/Game/LoneAnimalStartingInstances.xml";
     }
 }
 
@@ -180,6 +183,7 @@ BENCHMARK(BM_CrowdedExhibit)
     ->Unit(benchmark::kMillisecond)
     ->ArgName("animals")
     ->Arg(1)
+    ->Arg(3)
     ->Arg(5)
     ->Arg(20)
     ->Iterations(kMeasuredFrames);

@@ -9,6 +9,7 @@
 #include "core/math/ZKDefaultErrorHandler.h"
 #include "core/math/ZKUColor.h"
 #include "core/math/ZKUUniqueID.h"
+#include "core/math/ZKUVector3.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKUListener.h"
 #include "core/message/ZKUMsg.h"
@@ -166,8 +167,31 @@ TEST(ParticleSampleDiscTest, TheFourSampleSystemsRunAndDrawThroughTheirRenderers
     manager.clear();
 }
 
-// The splash's drops that fall back to the pond's height die there, each leaving one ripple through
-// the ripples' proxy; drops that die of age in the air leave none.
+namespace
+{
+// The splash's drops that the next frame of dt takes to the water's plane y = 0.35, counted from
+// their state before it. A drop whose age ends in the frame it reaches the water counts too: its
+// modifiers all run on it that frame.
+int dropsReachingWater(ZKRParticleSimulator const& drops, float dt)
+{
+    if (drops.getStream() == nullptr)
+    {
+        return 0;
+    }
+    ZKRParticleStream& stream = *drops.getStream();
+    auto const& position = *stream.getAsInput<ZKUVector3>("position", {});
+    auto const& velocity = *stream.getAsInput<ZKUVector3>("velocity", {});
+    int reaching = 0;
+    for (int i = 0; i < drops.getLiveCount(); ++i)
+    {
+        reaching += position[i].y + velocity[i].y * dt - 0.35f <= 0.0f ? 1 : 0;
+    }
+    return reaching;
+}
+} // namespace
+
+// The splash's drops that fall back to the pond's height die there, each leaving exactly one ripple
+// through the ripples' proxy; drops that die of age in the air leave none.
 TEST(ParticleSampleDiscTest, TheSplashLeavesOneRippleWhereEachDropReachesTheWater)
 {
     SampleDiscServices start;
@@ -190,27 +214,37 @@ TEST(ParticleSampleDiscTest, TheSplashLeavesOneRippleWhereEachDropReachesTheWate
         ZKUTransform place;
         place.setTranslation(ZKUVector3(-6.0f, c.height, 8.0f));
         system->setTransform(place);
-        // Forty frames: every drop has landed or died, and no ripple has yet.
+        // Forty frames: every drop has landed or died, and no ripple has yet. Each simulator leaves
+        // the system once it has nothing left to do.
+        ZKRParticleSimulator const* const drops = system->getSimulators()[0];
+        ZKRParticleSimulator const* const rings = system->getSimulators()[1];
+        auto const running = [&system](ZKRParticleSimulator const* simulator)
+        { return std::ranges::find(system->getSimulators(), simulator) != system->getSimulators().end(); };
+        float const dt = 1.0f / 30.0f;
         int mostDrops = 0;
+        int dropsAtWater = 0;
         int ripples = 0;
-        for (int frame = 0; frame < 40 && system->update(1.0f / 30.0f); ++frame)
+        for (int frame = 0; frame < 40; ++frame)
         {
-            mostDrops = std::max(mostDrops, system->getSimulators()[0]->getLiveCount());
-            if (system->getSimulators().size() == 2)
+            dropsAtWater += running(drops) ? dropsReachingWater(*drops, dt) : 0;
+            if (!system->update(dt))
             {
-                ripples = system->getSimulators()[1]->getLiveCount();
+                break;
             }
+            mostDrops = std::max(mostDrops, running(drops) ? drops->getLiveCount() : 0);
+            ripples = running(rings) ? rings->getLiveCount() : ripples;
         }
         EXPECT_GT(mostDrops, 40);
+        EXPECT_EQ(ripples, dropsAtWater) << "one ripple for each drop that reaches the water";
         if (!c.ripples)
         {
             EXPECT_EQ(ripples, 0);
             continue;
         }
         EXPECT_GT(ripples, mostDrops / 2) << "most drops come back down to the water";
-        ZKRParticleSimulator const& rings = *system->getSimulators()[1];
-        auto const* const position = rings.getStream()->getAsInput<ZKUVector3>("position", {});
-        for (int i = 0; i < rings.getLiveCount(); ++i)
+        ASSERT_TRUE(running(rings));
+        auto const* const position = rings->getStream()->getAsInput<ZKUVector3>("position", {});
+        for (int i = 0; i < rings->getLiveCount(); ++i)
         {
             EXPECT_NEAR((*position)[i].y, 0.35f, 1e-4f) << "rings lie on the water";
         }

@@ -29,6 +29,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <csignal>
 #include <sys/resource.h>
@@ -886,7 +887,7 @@ TEST(ProgramEntryTest, HoldingAOnTheLawnTurnsTheHandIntoTheRolloverHandUntilRele
 // then gives two short soft rumbles, each played as the sound kit's motion event on that remote's
 // motor alone. Pointing at the picture from the first frame, before the rumble is on, gives none.
 // The menu's music from the main menu on, then with the exhibit its music, its birds, pond and
-// wind, the ball's first landing once and the animal's steps on its own emitter: in the sound kit's
+// wind, the ball's first landing once and each animal's steps on its own emitter: in the sound kit's
 // trace, in order, and in the rendered sound without a silent half second from the menu on.
 TEST(ProgramEntryTest, TheMenuAndTheExhibitSoundWithMusicAmbienceLandingsAndSteps)
 {
@@ -929,14 +930,12 @@ TEST(ProgramEntryTest, TheMenuAndTheExhibitSoundWithMusicAmbienceLandingsAndStep
     for (auto const& [object, times] : environments)
         EXPECT_EQ(times, 1) << object;
 
-    // Each step on the animal's own game object.
-    std::vector<std::string> steps;
-    std::ranges::copy_if(run.lines, std::back_inserter(steps),
-                         [](std::string const& line) { return line.starts_with("Sound post Footstep "); });
-    ASSERT_FALSE(steps.empty());
-    std::string const animal = steps.front().substr(0, steps.front().find(" playing"));
-    for (std::string const& step : steps)
-        EXPECT_EQ(step.substr(0, step.find(" playing")), animal);
+    // Each step on the game object of one of the three animals' own emitters, each animal stepping.
+    std::set<std::string> stepping;
+    for (std::string const& line : run.lines)
+        if (line.starts_with("Sound post Footstep "))
+            stepping.insert(line.substr(0, line.find(" playing")));
+    EXPECT_EQ(stepping.size(), 3u) << ::testing::PrintToString(stepping);
 
     SoundKitPCM pcm;
     ASSERT_EQ(soundWavRead(wav, pcm), "");

@@ -4,6 +4,7 @@
 #include "console/OS.h"
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,21 @@ public:
 
     // The names of the events posted since the last call, in order.
     static std::vector<std::string> posts() { return take("Sound post "); }
+    // How often the event played on each game object since the last call; those lines are forgotten.
+    static std::map<unsigned long, int> playsByObject(std::string const& event)
+    {
+        std::string const prefix = "Sound post " + event + " object ";
+        std::map<unsigned long, int> plays;
+        std::erase_if(reports(),
+                      [&](std::string const& line)
+                      {
+                          if (!line.starts_with(prefix) || line.find(" playing ") == std::string::npos)
+                              return false;
+                          ++plays[std::stoul(line.substr(prefix.size()))];
+                          return true;
+                      });
+        return plays;
+    }
     // The global states set since the last call ("group=state"), in order.
     static std::vector<std::string> states() { return take("Sound state "); }
 

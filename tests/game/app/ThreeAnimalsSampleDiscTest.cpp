@@ -2,7 +2,9 @@
 // animals: start-up loads every animal family; the penguin dives into the pond, swims and idles
 // there and emerges again, the monkey climbs the tree to its perch and, hungry, comes down again,
 // and each animal attends to another. The picture a few frames after the penguin has been in the
-// pond and the monkey reached its perch is the golden "three_animals".
+// pond and the monkey reached its perch is the golden "three_animals". In the exhibit bare of its
+// pond and its tree, the penguin and the monkey give up the places their routes cannot reach and
+// go on eating and idling. Each animal's steps sound on its own emitter.
 #include "animation/IZKBehaviorComponent.h"
 #include "animation/behaviour/ZKHavokBehaviorComponent.h"
 #include "behaviour/hkbBehaviorGraph.h"
@@ -19,11 +21,16 @@
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
 #include "game/app/SlotZeroChoice.h"
+#include "game/app/SoundPostTrace.h"
 #include "game/setting/IZKSetting.h"
+#include "game/setting/QXInstanceDataManager.h"
 #include "game/setting/QXSettingManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
+#include "sound/ZKSoundEmitterBase.h"
+#include "sound/ZKSoundEmitterManager.h"
+#include "sound/kit/ZKWWiseIDMapper.h"
 #include "support/DrawnFrames.h"
 #include "support/GoldenImage.h"
 #include "support/SteppedClock.h"
@@ -31,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -199,4 +207,148 @@ TEST(ThreeAnimalsSampleDiscTest, ThePenguinSwimsTheMonkeyClimbsAndEachAttendsAno
     EXPECT_LT(watch.lowestAfterClimb, 0.5f) << "the monkey comes down";
     ASSERT_FALSE(watch.picture.rgb.empty()) << "never the penguin in the pond with the monkey up the tree";
     EXPECT_TRUE(matchesGolden("three_animals", watch.picture, 4, 200));
+}
+
+namespace
+{
+// The penguin's and the monkey's graph states, whether the penguin is ever in water and how high the
+// monkey gets, sampled at every physics step.
+class BareExhibitWatch : public ZKUListener
+{
+public:
+    BareExhibitWatch(IZKUMessageHandler& bus, QXSettingManager& settings) : ZKUListener(bus), mSettings(settings)
+    {
+        bus.subscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    ~BareExhibitWatch() override { getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this); }
+    void processMessage(ZKUMessage const&) override
+    {
+        IZKSetting* const setting = mSettings.getSetting();
+        IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+        if (entities == nullptr)
+        {
+            return;
+        }
+        if (IZKEntity const* const penguin = entities->getEntity(ZKStringToken("Penguin")).getConst())
+        {
+            noteChange(penguinStates, graphState(*penguin, "Root"));
+            auto const table = penguin->getPropertyConst<ZKURefCountedPtr<IZKPropertyMap>>(kVariableTableToken);
+            stepsInWater += table && table->getBool(kInWaterToken, false) ? 1 : 0;
+        }
+        if (IZKEntity const* const monkey = entities->getEntity(ZKStringToken("Monkey")).getConst())
+        {
+            noteChange(monkeyStates, graphState(*monkey, "Root"));
+            highestMonkey = std::max(highestMonkey, monkey->getWorldTransform().getTranslation().y);
+        }
+    }
+
+    std::vector<std::string> penguinStates;
+    std::vector<std::string> monkeyStates;
+    int stepsInWater = 0;
+    float highestMonkey = 0.0f;
+
+private:
+    QXSettingManager& mSettings;
+};
+} // namespace
+
+TEST(ThreeAnimalsSampleDiscTest, WithoutPondOrTreeTheSwimmerAndTheClimberGiveUpTheirPlacesAndGoOn)
+{
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    services.getSettingManager().getInstanceDataManager().setStartingInstancesFile(
+        u"Config/Game/BareExhibitStartingInstances.xml");
+    BareExhibitWatch watch(services.getMessageHandler(), services.getSettingManager());
+    EXPECT_EQ(runGameChoosingSlotZero(services, 1200), 0);
+    std::vector<std::string> const& lines = start.writer.lines;
+
+    // The penguin eats and sets off for the middle of the pond, which it finds no way to: it gives
+    // it up and idles, and goes on playing; it never swims.
+    std::vector<std::string> const penguinGivesUp{"Eat", "Move", "Idle"};
+    EXPECT_NE(std::ranges::search(watch.penguinStates, penguinGivesUp).begin(), watch.penguinStates.end())
+        << ::testing::PrintToString(watch.penguinStates);
+    EXPECT_GT(watch.penguinStates.size(), penguinGivesUp.size() + 2) << "and goes on";
+    EXPECT_EQ(watch.stepsInWater, 0);
+    EXPECT_EQ(std::ranges::count(watch.penguinStates, "Dive"), 0);
+    // The monkey sets off for its perch and arrives below it with no trunk to climb: it gives the
+    // perch up and heads for its food instead, and eats; it never climbs.
+    std::vector<std::string> const monkeyGivesUp{"Idle", "Move", "Idle", "Move", "Eat"};
+    EXPECT_NE(std::ranges::search(watch.monkeyStates, monkeyGivesUp).begin(), watch.monkeyStates.end())
+        << ::testing::PrintToString(watch.monkeyStates);
+    EXPECT_EQ(std::ranges::count(watch.monkeyStates, "Climb"), 0);
+    EXPECT_LT(watch.highestMonkey, 0.5f);
+    EXPECT_EQ(std::ranges::count(lines, "AI Monkey: entered Root_Eat"), 1);
+    EXPECT_EQ(std::ranges::count(lines, "AI Penguin: entered Root_Eat"), 1);
+}
+
+namespace
+{
+// The sound kit's game object of each of the exhibit's animals' step emitters, by the animal's
+// name, from the first moment its emitter is there.
+class AnimalSoundObjects : public ZKUListener
+{
+public:
+    AnimalSoundObjects(IZKUMessageHandler& bus, QXSettingManager& settings, ZKSoundEmitterManager& emitters)
+        : ZKUListener(bus), mSettings(settings), mEmitters(emitters)
+    {
+        bus.subscribeToMessage(ZKUMsg::PrePhysicsSimStep, this);
+    }
+    ~AnimalSoundObjects() override { getMessageHandler().unsubscribeToMessage(ZKUMsg::PrePhysicsSimStep, this); }
+    void processMessage(ZKUMessage const&) override
+    {
+        IZKSetting* const setting = mSettings.getSetting();
+        IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+        for (char const* name : {"Animal", "Penguin", "Monkey"})
+        {
+            IZKEntity const* const animal =
+                entities != nullptr ? entities->getEntity(ZKStringToken(name)).getConst() : nullptr;
+            if (animal == nullptr || objects.contains(name))
+            {
+                continue;
+            }
+            std::string const emitterName = "Animal-Body-" + std::to_string(animal->getUnsignedInt(kGUIDToken, 0u));
+            auto const* const emitter =
+                dynamic_cast<ZKSoundEmitterBase const*>(mEmitters.getEmitter(ZKStringToken(emitterName.c_str())));
+            if (emitter != nullptr)
+            {
+                objects[name] = ZKWWiseIDMapper::getWWiseIDMapper()->getWWiseIDForGUID(emitter->getGUID());
+            }
+        }
+    }
+
+    std::map<std::string, unsigned long> objects;
+
+private:
+    QXSettingManager& mSettings;
+    ZKSoundEmitterManager& mEmitters;
+};
+} // namespace
+
+TEST(ThreeAnimalsSampleDiscTest, EachAnimalsStepsSoundOnItsOwnEmitter)
+{
+    SoundPostTrace const trace;
+    SteppedClock const stepped(33);
+    SampleDiscServices start;
+    QXServiceLayer services(start.args, start.writer, start.factoryFactory, start.serviceFactory);
+    AnimalSoundObjects animals(services.getMessageHandler(), services.getSettingManager(),
+                               services.getSoundEmitterManager());
+    EXPECT_EQ(runGameChoosingSlotZero(services, 900), 0);
+
+    std::map<unsigned long, int> const steps = SoundPostTrace::playsByObject("Footstep");
+    ASSERT_EQ(animals.objects.size(), 3u);
+    int stepsOnAnimals = 0;
+    for (auto const& [name, object] : animals.objects)
+    {
+        auto const found = steps.find(object);
+        int const count = found != steps.end() ? found->second : 0;
+        EXPECT_GE(count, 4) << name << " walks on a few steps";
+        stepsOnAnimals += count;
+    }
+    int stepsAnywhere = 0;
+    for (auto const& [object, count] : steps)
+    {
+        stepsAnywhere += count;
+    }
+    EXPECT_EQ(stepsOnAnimals, stepsAnywhere) << "no step sounds on anything but an animal's emitter";
 }
