@@ -71,6 +71,7 @@
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
 #include "core/platform/IIALInputState.h"
+#include "game/camera/QXCameraAnimalEditorRotator.h"
 #include "game/camera/QXCameraStageViewPanner.h"
 #include "game/camera/QXCameraInputHandler.h"
 #include "game/camera/QXCameraStageViewZoomer.h"
@@ -1244,6 +1245,8 @@ void QXServiceLayer::createInput()
                 QXCameraStageViewPanner(pointer, *mpCameraMgr, *mpMessageManager),
             new (QXInputInitializer::kAllocBucket)
                 QXCameraStageViewZoomer(pointer, *mpCameraMgr, *mpRenderSetupInfo, *mpMessageManager));
+        mpInputInitializer->adoptEditorRotator(new (QXInputInitializer::kAllocBucket) QXCameraAnimalEditorRotator(
+            *mpCameraMgr, pointer, *mpMessageManager, ZKPropertyMapFactory(), *mpRenderSetupInfo));
         // Its pad flies the free camera in the basic modes, while the camera switcher is in debug.
         mpInputInitializer->adoptBasicModesHandler(new (QXInputInitializer::kAllocBucket) QXCameraInputHandler(
             *mpCameraMgr, *mpCameraSwitcher, new (QXInputInitializer::kAllocBucket) ZKACameraInputStateGamepad(),
@@ -1252,10 +1255,8 @@ void QXServiceLayer::createInput()
     // The physics configuration the input root loads says whether bodies caught inside others are
     // removed.
     ZKPhysicsCollisionUtilities::setEnableFlag(mpInputInitializer->getPenetrationKillFlag());
-    // Longer than a formatted string holds.
-    std::string const line = std::string("Input handlers waiting: ") + QXInputInitializer::getWaitingNames() +
-                             "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +
-                             " of 24";
+    std::string const line =
+        "Input handlers: data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) + " of 24";
     mReportWriter.addReportLine(line.c_str());
 }
 
