@@ -1,4 +1,5 @@
 // The looping sound on an entity and the build sound summed over a frame's placed entities.
+#include "core/message/ZKUMsg.h"
 #include "core/message/ZKUMsgPlaySoundFromEntity.h"
 #include "core/math/ZKUGUIDGenerator.h"
 #include "core/math/ZKUTransform.h"
