@@ -72,6 +72,7 @@
 #include "game/camera/QXCameraMgr.h"
 #include "core/platform/IIALInputState.h"
 #include "game/camera/QXCameraAnimalEditorRotator.h"
+#include "game/gui/screens/QXGUIAnimalViewVocalPerformanceController.h"
 #include "game/camera/QXCameraStageViewPanner.h"
 #include "game/camera/QXCameraInputHandler.h"
 #include "game/camera/QXCameraStageViewZoomer.h"
@@ -785,8 +786,16 @@ void QXServiceLayer::createScreens()
          mpSaveGameSystem->getIndex(), *mpSaveGameSystem, *mpGUIStateMachine, *mpRandom, mErrors, *mpEconomy,
          *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpVirtualKeyboard, mpPhotoFreeze, mpGraphicsCache,
          mpMorphDescLoader, mpViewRenderer, mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr,
-         &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale}));
+         &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale, mpAnimalGenerator,
+         mpSettingManager, getSoundManager(), mpEntityPreparer}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
+    // The viewed animal's voice performances, one at a time, played out on the GUI's frames.
+    mpVocalPerformances = required(new (QXInputInitializer::kAllocBucket)
+                                       QXGUIAnimalViewVocalPerformanceController(*mpMessageManager, *mpGameTime, 1));
+    if (mpUIManager != nullptr)
+    {
+        mpUIManager->addGUIUpdateReceiver(mpVocalPerformances);
+    }
 }
 
 void QXServiceLayer::createSoundPlayer()
@@ -884,6 +893,11 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAnimalExporter);
     destroy(mpPhotoExporter);
     destroy(mpSettingStringTables);
+    if (mpUIManager != nullptr && mpVocalPerformances != nullptr)
+    {
+        mpUIManager->removeGUIUpdateReceiver(mpVocalPerformances);
+    }
+    destroy(mpVocalPerformances);
     destroy(mpUIManager);
     destroy(mpGUIInputHandlerFactory);
     destroy(mpMissingTexture);

@@ -16,6 +16,7 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/screens/QXGUI3DAnimalViewHandler.h"
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
+#include "game/gui/screens/QXGUIAnimalViewVocalPerformanceController.h"
 #include "game/gui/screens/QXGUIListenerManager.h"
 #include "game/setting/IQXSettingEntityPreparer.h"
 #include "game/setting/IZKSetting.h"
@@ -150,6 +151,10 @@ protected:
 TEST_F(ViewingPenSampleDiscTest, OneAnimalAtATimeIsNamedMadeOnceAndTakenAwayFromEveryView)
 {
     ASSERT_NE(services.getListenerManager()->getVisualModifier(), nullptr);
+    // The game's own pen and voice performances stand among the screens' helpers.
+    EXPECT_NE(services.getListenerManager()->getViewPreparer(), nullptr);
+    EXPECT_NE(services.getListenerManager()->getViewHandlerParams(), nullptr);
+    EXPECT_NE(services.getVocalPerformances(), nullptr);
     PenView editor(params());
     PenView hub(params());
     preparer.prepareAnimalViewSetting();
