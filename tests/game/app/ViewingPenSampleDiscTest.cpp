@@ -7,6 +7,7 @@
 #include "core/message/ZKUGUIDMessage.h"
 #include "entity/TestEntityMgr.h"
 #include "entity/ZKEntity.h"
+#include "game/animal/QXAnimalEditorData.h"
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
 #include "game/animal/QXAnimalVisualModifier.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -259,5 +261,55 @@ TEST_F(ViewingPenSampleDiscTest, TheScaleIsCarriedIntoTheRangeOfTheAnimalsAgeAnd
         EXPECT_NEAR(view.getCurrentEntityScale(), c.corrected, 1.0e-5f);
         EXPECT_EQ(camera.types.size(), c.cameraTold ? 1u : 0u);
     }
+    preparer.unprepareAnimalViewSetting();
+}
+
+namespace
+{
+// Records the package it changes to, as the animal editor's view does, and logs each change.
+class RecordingPenView : public PenView
+{
+public:
+    using PenView::PenView;
+    bool applyMorphChangeByOption(ZKStringToken const& part, ZKStringToken const& oldOption,
+                                  ZKStringToken const& newOption) override
+    {
+        log.push_back(std::string("morph ") + part.getStr().c_str() + " " + oldOption.getStr().c_str() + ">" +
+                      newOption.getStr().c_str());
+        recordActiveMorphPackageName(part, newOption, 1.0f);
+        return PenView::applyMorphChangeByOption(part, oldOption, newOption);
+    }
+    bool applyTextureChangeByOption(ZKStringToken const& part, ZKStringToken const& oldTexture,
+                                    ZKStringToken const& newTexture) override
+    {
+        log.push_back(std::string("texture ") + part.getStr().c_str() + " " + oldTexture.getStr().c_str() + ">" +
+                      newTexture.getStr().c_str());
+        recordActiveTexturePackageName(part, newTexture);
+        return PenView::applyTextureChangeByOption(part, oldTexture, newTexture);
+    }
+    std::vector<std::string> log;
+};
+} // namespace
+
+// The generated tapir has chosen the narrow body, which it may have, and no head part: the head
+// takes the first it may have, the body stays.
+TEST_F(ViewingPenSampleDiscTest, ACategoryWithoutAnAllowedChoiceSwitchesToTheFirstAllowed)
+{
+    RecordingPenView view(params());
+    preparer.prepareAnimalViewSetting();
+    view.setEntityUsingInstanceName();
+    ASSERT_NE(view.getEntityInSetting(), nullptr);
+    ASSERT_NE(view.getAnimalEditorData(), nullptr);
+    ZKStringToken const body("Body");
+    EXPECT_FALSE(view.applyMorphChangeByOption(body, ZKStringToken("BodyNarrow"), ZKStringToken("BodyNarrow")));
+    view.log.clear();
+
+    view.correctPartsAndTexturesForAge();
+    EXPECT_NE(std::find(view.log.begin(), view.log.end(), "morph Head >StrawHat"), view.log.end());
+    EXPECT_TRUE(std::none_of(view.log.begin(), view.log.end(),
+                             [](std::string const& entry) { return entry.starts_with("morph Body"); }));
+    ZKURefCountedPtr<IZKPropertyMap> const category = view.getAnimalEditorData()->getCategoryDataForAnimalFamily(body);
+    ASSERT_TRUE(category);
+    EXPECT_EQ(QXAnimalEditorData::findActivePartIndex(*view.getEntityInSetting(), *category, body), 1);
     preparer.unprepareAnimalViewSetting();
 }

@@ -28,6 +28,14 @@
 namespace
 {
 constexpr eAllocBucket kQXGUI3DAnimalViewHandlerEditorData = static_cast<eAllocBucket>(64);
+
+// The option's name under the key of the first map of the list; empty without one.
+ZKStringToken firstOptionName(ZKURefCountedPtr<IZKPropertyVector> const& options, ZKPropertyKey const& key)
+{
+    ZKPropertyValue const* const first = options && options->size() != 0 ? (*options)[0] : nullptr;
+    auto const* const map = first != nullptr ? first->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
+    return map != nullptr && *map ? (*map)->getStringToken(key, ZKStringToken::sEmptyString) : ZKStringToken();
+}
 } // namespace
 
 QXGUI3DAnimalViewHandler::QXGUI3DAnimalViewHandler(QXGUI3DAnimalViewHandlerParams const& params)
@@ -160,6 +168,41 @@ void QXGUI3DAnimalViewHandler::correctScaleForAge()
     if (scale < minimum || scale > maximum)
     {
         updateAnimalAndCameraFromScale(ZKEntityScaleFetcher::mapScaleToOppositeAge(*mpEntity, scale));
+    }
+}
+
+void QXGUI3DAnimalViewHandler::correctPartsAndTexturesForAge()
+{
+    QXAnimalEditorData* const editor = getAnimalEditorData();
+    ZKURefCountedPtr<IZKPropertyVector> const categories =
+        editor != nullptr ? editor->getAllCategoriesForAnimalFamily() : nullptr;
+    for (unsigned long i = 0; categories && i < categories->size(); ++i)
+    {
+        ZKPropertyValue const* const element = (*categories)[i];
+        auto const* const found = element != nullptr ? element->tryGet<ZKURefCountedPtr<IZKPropertyMap>>() : nullptr;
+        if (found == nullptr || !*found)
+        {
+            continue;
+        }
+        IZKPropertyMap const& category = **found;
+        // Copied: the changes below write the animal's selections the active names live in.
+        ZKStringToken const name = category.getStringToken(kEditorCategoryNameToken, ZKStringToken::sEmptyString);
+        ZKStringToken const part =
+            firstOptionName(QXAnimalEditorData::getMorphPartsForCategoryFiltered(category, *mpEntity),
+                            kEditorPartNameToken);
+        if (!part.empty() && QXAnimalEditorData::findActivePartIndex(*mpEntity, category, name) < 0)
+        {
+            applyMorphChangeByOption(name, ZKStringToken(QXAnimalEditorData::getActiveMorphPackageName(*mpEntity, name)),
+                                     part);
+        }
+        ZKStringToken const texture =
+            firstOptionName(QXAnimalEditorData::getTexturesForCategoryFiltered(category, *mpEntity),
+                            kEditorTextureNameToken);
+        if (!texture.empty() && QXAnimalEditorData::findActiveTextureIndex(*mpEntity, category, name) < 0)
+        {
+            applyTextureChangeByOption(
+                name, ZKStringToken(QXAnimalEditorData::getActiveTexturePackageName(*mpEntity, name)), texture);
+        }
     }
 }
 

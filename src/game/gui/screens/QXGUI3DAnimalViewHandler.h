@@ -54,6 +54,9 @@ public:
     float getCurrentEntityScale() const;
     // A scale outside the range of the animal's age is carried to the same place in that range.
     void correctScaleForAge();
+    // Every editor category whose chosen part (or texture) the animal's age, gender or star state no
+    // longer allows switches to the first one allowed.
+    void correctPartsAndTexturesForAge();
     void matchAllColorIDsFromData(IZKPropertyMap const& source);
 
 protected:
