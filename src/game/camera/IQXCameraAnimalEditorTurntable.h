@@ -1,5 +1,6 @@
 #pragma once
 #include "core/math/ZKUCoord2D.h"
+#include "entity/IZKCameraController.h"
 #include "entity/render/ZKCameraBase.h"
 #include "game/camera/IZKRCameraMgr.h"
 

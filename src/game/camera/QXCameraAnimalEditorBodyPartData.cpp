@@ -6,6 +6,7 @@
 #include "game/camera/IQXEmbeddedCameraFinder.h"
 #include "game/camera/QXBackdropCameraManager.h"
 #include "game/camera/QXCameraProperties.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
 
 QXCameraAnimalEditorBodyPartData::QXCameraAnimalEditorBodyPartData(IZKPropertyMap const& map,

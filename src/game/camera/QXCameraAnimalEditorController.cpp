@@ -2,11 +2,13 @@
 
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUTimekeeper.h"
+#include "core/math/ZKUTransform.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUStringTokenMessage.h"
 #include "entity/render/ZKCameraBase.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/app/registry/QXPropKeys.h"
+#include "game/camera/IQXEmbeddedCameraFinder.h"
 #include "game/camera/QXBackdropCameraManager.h"
 #include "game/camera/QXCameraProperties.h"
 #include "property/keys/ZKPropKeys.h"
