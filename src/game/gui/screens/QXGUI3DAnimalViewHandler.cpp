@@ -56,7 +56,9 @@ void QXGUI3DAnimalViewHandler::setViewedAnimal(ZKStringToken const& family, ZKSt
 void QXGUI3DAnimalViewHandler::setEntityUsingInstanceName()
 {
     IZKSetting const* const setting = mParams.settings.getSetting();
-    IZKEntityMgr* const entities = setting != nullptr ? setting->getEntityManager() : nullptr;
+    // Without a prepared animal there is nothing to look for.
+    IZKEntityMgr* const entities =
+        setting != nullptr && !mInstanceName.empty() ? setting->getEntityManager() : nullptr;
     ZKEntityHandle found = entities != nullptr ? entities->getEntity(mInstanceName) : ZKEntityHandle();
     if (!found.isValid() && entities != nullptr)
     {
