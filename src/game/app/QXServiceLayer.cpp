@@ -71,6 +71,8 @@
 #include "game/camera/QXCameraFactory.h"
 #include "game/camera/QXCameraMgr.h"
 #include "core/platform/IIALInputState.h"
+#include "game/camera/QXCameraAnimalEditorRotator.h"
+#include "game/gui/screens/QXGUIAnimalViewVocalPerformanceController.h"
 #include "game/camera/QXCameraStageViewPanner.h"
 #include "game/camera/QXCameraInputHandler.h"
 #include "game/camera/QXCameraStageViewZoomer.h"
@@ -789,8 +791,16 @@ void QXServiceLayer::createScreens()
          *mpAnimalGameData, mpAnimalGameData->getCurrentFamily(), mpVirtualKeyboard, mpPhotoFreeze, mpGraphicsCache,
          mpMorphDescLoader, mpViewRenderer, mpRenderer != nullptr ? mpRenderer->getRALDevice() : nullptr,
          &mpEconomy->getUnlockManager(), &mpEconomy->getNewManager(), mpTaskSystem, &locale, mpAnimalGameData,
-         mpCurrentSettingData, &mpInputInitializer->getParameterizedLoader(), &mpSaveGameSystem->getTutorialShown()}));
+         mpCurrentSettingData, &mpInputInitializer->getParameterizedLoader(), &mpSaveGameSystem->getTutorialShown(),
+         mpAnimalGenerator, mpSettingManager, getSoundManager(), mpEntityPreparer}));
     mReportWriter.addReportLine(mpListenerManager->describeWaiting().c_str());
+    // The viewed animal's voice performances, one at a time, played out on the GUI's frames.
+    mpVocalPerformances = required(new (QXInputInitializer::kAllocBucket)
+                                       QXGUIAnimalViewVocalPerformanceController(*mpMessageManager, *mpGameTime, 1));
+    if (mpUIManager != nullptr)
+    {
+        mpUIManager->addGUIUpdateReceiver(mpVocalPerformances);
+    }
 }
 
 void QXServiceLayer::createSoundPlayer()
@@ -888,6 +898,11 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpAnimalExporter);
     destroy(mpPhotoExporter);
     destroy(mpSettingStringTables);
+    if (mpUIManager != nullptr && mpVocalPerformances != nullptr)
+    {
+        mpUIManager->removeGUIUpdateReceiver(mpVocalPerformances);
+    }
+    destroy(mpVocalPerformances);
     destroy(mpUIManager);
     destroy(mpGUIInputHandlerFactory);
     destroy(mpMissingTexture);
@@ -1249,6 +1264,8 @@ void QXServiceLayer::createInput()
                 QXCameraStageViewPanner(pointer, *mpCameraMgr, *mpMessageManager),
             new (QXInputInitializer::kAllocBucket)
                 QXCameraStageViewZoomer(pointer, *mpCameraMgr, *mpRenderSetupInfo, *mpMessageManager));
+        mpInputInitializer->adoptEditorRotator(new (QXInputInitializer::kAllocBucket) QXCameraAnimalEditorRotator(
+            *mpCameraMgr, pointer, *mpMessageManager, ZKPropertyMapFactory(), *mpRenderSetupInfo));
         // Its pad flies the free camera in the basic modes, while the camera switcher is in debug.
         mpInputInitializer->adoptBasicModesHandler(new (QXInputInitializer::kAllocBucket) QXCameraInputHandler(
             *mpCameraMgr, *mpCameraSwitcher, new (QXInputInitializer::kAllocBucket) ZKACameraInputStateGamepad(),
@@ -1257,10 +1274,8 @@ void QXServiceLayer::createInput()
     // The physics configuration the input root loads says whether bodies caught inside others are
     // removed.
     ZKPhysicsCollisionUtilities::setEnableFlag(mpInputInitializer->getPenetrationKillFlag());
-    // Longer than a formatted string holds.
-    std::string const line = std::string("Input handlers waiting: ") + QXInputInitializer::getWaitingNames() +
-                             "; data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) +
-                             " of 24";
+    std::string const line =
+        "Input handlers: data maps loaded: " + std::to_string(mpInputInitializer->getDataMapsLoaded()) + " of 24";
     mReportWriter.addReportLine(line.c_str());
 }
 

@@ -85,6 +85,7 @@ class IQXSettingEntityPreparer;
 class QXEntityInstanceGraphicsCache;
 class QXMeshTransformModifierFactory;
 class QXGUIListenerManager;
+class QXGUIAnimalViewVocalPerformanceController;
 class QXGUIStateMachine;
 class ZKASavableTextureMap;
 class ZKATextureCompressor;
@@ -283,6 +284,7 @@ public:
     QXEntityInstanceGraphicsCache& getGraphicsCache() const { return *mpGraphicsCache; }
     // The screens' listeners and their shared helpers; null without a GUI.
     QXGUIListenerManager* getListenerManager() const { return mpListenerManager; }
+    QXGUIAnimalViewVocalPerformanceController* getVocalPerformances() const { return mpVocalPerformances; }
     IQXSettingEntityPreparer& getEntityPreparer() const { return *mpEntityPreparer; }
 
 private:
@@ -482,6 +484,7 @@ private:
     ZKAGameState* mpGameState = nullptr;
     QXGUIStateMachine* mpGUIStateMachine = nullptr;
     QXGUIListenerManager* mpListenerManager = nullptr;
+    QXGUIAnimalViewVocalPerformanceController* mpVocalPerformances = nullptr;
     // Made before the input root; the photo system outlives the save system, which saves its photos.
     QXScreenShotGenerator* mpScreenShots = nullptr;
     QXPhotoSystem* mpPhotoSystem = nullptr;

@@ -9,6 +9,8 @@
 #include "game/app/registry/QXPropKeys.h"
 #include "game/camera/CameraCreationDescriptionPanning.h"
 #include "game/camera/IQXCameraFactory.h"
+#include "game/camera/QXCameraAnimalEditor.h"
+#include "game/camera/QXCameraAnimalEditorController.h"
 #include "game/camera/QXBackdrop.h"
 #include "game/camera/QXCameraDescriptionBase.h"
 #include "game/camera/QXCameraDescriptionTag.h"
@@ -129,17 +131,10 @@ bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKEntityMgr
 {
     constexpr int kZooOverview = 2;
     constexpr int kStageView = 3;
-    constexpr int kAnimalEditor = 5;
     if (type == kZooOverview)
     {
         // No camera class exists for the overview: its entries are passed over.
         return true;
-    }
-    if (type == kAnimalEditor)
-    {
-        report(ZKString("Backdrop: the game camera kind \"AnimalEditor\" is not built in this program; the camera is "
-                        "refused."));
-        return false;
     }
     QXCameraDescriptionTag const tag(camera, mErrors);
     QXEmbeddedCameraFinder const finder(camera, backdrop, mErrors);
@@ -152,6 +147,14 @@ bool QXBackdropCameraLoader::createGameCamera(QXBackdrop& backdrop, IZKEntityMgr
         auto* const made = new (kAllocBucketCamera) QXCameraStageView(description, mBus);
         made->setController(new (kAllocBucketCamera) QXCameraStageViewController(
             *made, camera, finder, cameras, mTimekeeper, mBus, mGUIDs.generateID(), mScreen, mErrors));
+        cameras.addCamera(tag.id, made);
+        return true;
+    }
+    if (type == QXCameraAnimalEditor::kType)
+    {
+        auto* const made = new (kAllocBucketCamera) QXCameraAnimalEditor(description, mBus);
+        made->setController(new (kAllocBucketCamera) QXCameraAnimalEditorController(
+            *made, camera, cameras, mTimekeeper, mBus, finder, mGUIDs.generateID(), mScreen, mErrors));
         cameras.addCamera(tag.id, made);
         return true;
     }

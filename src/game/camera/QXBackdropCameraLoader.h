@@ -16,8 +16,8 @@ class ZKString;
 struct RALSetupInfo;
 
 // Fills a backdrop's camera set from its description: every camera of "Cameras" with its
-// controller, then the default and debug camera names of "DefaultCamera". Game cameras whose kind
-// this program does not build yet (the animal editor) are refused with a report naming the kind.
+// controller, then the default and debug camera names of "DefaultCamera". The zoo overview's entries
+// are passed over: no camera class exists for it.
 // The setting's entity manager is handed in with each load: magic-moment cameras find their
 // animal's letterbox bars through it.
 class QXBackdropCameraLoader

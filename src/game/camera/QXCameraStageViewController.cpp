@@ -548,12 +548,7 @@ bool QXCameraStageViewController::moveCamera(float dt, ZKUVector2& indicatorTarg
 
 void QXCameraStageViewController::keepFinitePlacement()
 {
-    ZKUVector3 const& p = mCamera.getPosition();
-    ZKUVector3 const& d = mCamera.getViewDir();
-    bool const finite = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && std::isfinite(d.x) &&
-                        std::isfinite(d.y) && std::isfinite(d.z) && std::isfinite(mCamera.getFOVY()) &&
-                        !d.isPreciselyZero();
-    if (finite)
+    if (QXCameraTransitionEssentials::isUsable(mCamera.getPosition(), mCamera.getViewDir(), mCamera.getFOVY()))
     {
         mLastGoodPlacement.initCameraData(&mCamera);
         return;

@@ -2,6 +2,8 @@
 
 #include "entity/render/ZKCameraBase.h"
 
+#include <cmath>
+
 void QXCameraTransitionEssentials::initCameraData(ZKCameraBase const* camera)
 {
     if (camera == nullptr)
@@ -43,4 +45,12 @@ void QXCameraTransitionEssentials::setFOVY(ZKCameraBase& camera, float fieldOfVi
 {
     camera.setProj(camera.getNearClip(), camera.getFarClip(), camera.getAspectRatio(), fieldOfView,
                    camera.getTopCrop(), camera.getBottomCrop(), true);
+}
+
+bool QXCameraTransitionEssentials::isUsable(ZKUVector3 const& position, ZKUVector3 const& direction,
+                                            float fieldOfView)
+{
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
+           std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z) &&
+           std::isfinite(fieldOfView) && !direction.isPreciselyZero();
 }

@@ -26,6 +26,8 @@ public:
     // The same for a placement given by its parts.
     static void putOnCamera(ZKCameraBase& camera, ZKUVector3 const& position, ZKUVector3 const& direction,
                             float fieldOfView);
+    // Whether a camera can take the placement: every part finite and a direction to look along.
+    static bool isUsable(ZKUVector3 const& position, ZKUVector3 const& direction, float fieldOfView);
     // Writes the field of view alone and synchronises the projection.
     static void setFOVY(ZKCameraBase& camera, float fieldOfView);
 

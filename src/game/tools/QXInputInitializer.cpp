@@ -213,11 +213,6 @@ template <class T> void QXInputInitializer::deleteAll(List<T>& list)
     list.clear();
 }
 
-char const* QXInputInitializer::getWaitingNames()
-{
-    return "editor rotator";
-}
-
 void QXInputInitializer::createPlayerInputSets(ZKAWindow& window, RALSetupInfo const& setupInfo,
                                                IZKUGUIDGenerator& guids, bool automate)
 {
@@ -344,6 +339,15 @@ void QXInputInitializer::adoptStageViewHandlers(IZKAInputHandler* panner, IZKAIn
     modes.addModeHandler(ZKIM_THROW, panner);
     modes.addModeHandler(ZKIM_ROLLOVER, panner);
     modes.addModeHandler(ZKIM_ROLLOVER, zoomer);
+}
+
+void QXInputInitializer::adoptEditorRotator(IZKAInputHandler* rotator)
+{
+    own(rotator);
+    if (rotator != nullptr && !mModeMgrs.empty())
+    {
+        mModeMgrs.front()->addModeHandler(ZKIM_ANIMALEDITOR, rotator);
+    }
 }
 
 void QXInputInitializer::bindToolCommands()
@@ -784,7 +788,7 @@ void QXInputInitializer::createPlayerHandlers(IZKUMessageHandler& bus,
         return button;
     };
 
-    // The rows in their order; rows whose classes wait are left out (see getWaitingNames).
+    // The rows in their order.
     IZKAInputHandler* const toolReady =
         own(new (kAllocBucket) ZKAInteractionModeSettingActivator(bus, toolReadyMode, general, player));
     IZKUForceFeedbackDevice* const device = forceFeedback.createForceFeedbackDeviceForPlayer(player);

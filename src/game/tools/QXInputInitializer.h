@@ -77,8 +77,7 @@ struct RALSetupInfo;
 // remotes, a pointer interpreter, a pointer freezer and an input mode manager; the one input
 // manager all players share; the mode listeners and the tool well; the shared tool commands; the
 // hotkeys; and every input handler of every mode, registered into the modes in which it is live.
-// A tool is switched by switching its player's mode. Handlers whose classes do not stand yet are not
-// built; the start-up line "Input handlers waiting: ..." names their rows.
+// A tool is switched by switching its player's mode.
 class QXInputInitializer : public ZKUListener, public IZKUpdateable
 {
 public:
@@ -157,6 +156,9 @@ public:
     // its basic modes and the rollover hand's, the panner also while throwing; so the view keeps
     // still behind modal screens, while touching, carrying and in the animal editor.
     void adoptStageViewHandlers(IZKAInputHandler* panner, IZKAInputHandler* zoomer);
+    // Takes the animal editor's turntable (null is ignored), player 0's: live in the animal editor's
+    // mode.
+    void adoptEditorRotator(IZKAInputHandler* rotator);
     // On SettingActivated every handler is reinitialized.
     void processMessage(ZKUMessage const& message) override;
 
@@ -196,9 +198,6 @@ public:
     ZKSettingParameterizationHandler& getParameterizationHandler() { return mParameterization; }
     // Loads data whose values follow the current setting's overrides.
     ZKSettingParameterizedLoader& getParameterizedLoader() { return mParameterizedLoader; }
-    // The per-player rows not built for want of their classes or of the services they rest on (the
-    // animal editor's camera), for the start-up line.
-    static char const* getWaitingNames();
     // The game's UI sound responder, for the UI manager to own; null without sound or once taken.
     QXGameUISoundResponder* takeGameUISoundResponder() { return std::exchange(mpGameUISounds, nullptr); }
 

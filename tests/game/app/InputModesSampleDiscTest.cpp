@@ -133,10 +133,10 @@ TEST_F(InputModesSampleDiscTest, EachPlayersModeHoldsItsBuiltRowsBesideTheAlways
     // mode of player 0 holds.
     setMode(ZKIM_GENERAL, {0, 1, 2, 3});
     EXPECT_EQ(live(), 58u);
-    // The editor's turntable waits, and players 1 to 3 never have one: nothing but the always-live;
-    // the stage view's handlers leave with the basic modes.
+    // Player 0's turntable beside the always-live; players 1 to 3 never have one, and the stage
+    // view's handlers leave with the basic modes.
     setMode(ZKIM_ANIMALEDITOR, {0, 1, 2, 3});
-    EXPECT_EQ(live(), 16u);
+    EXPECT_EQ(live(), 17u);
     // The smoke canister adds its two cursors, its smoke at the cursor and the canister itself, which
     // asks build mode's evaluator, beside the handlers of player 0 every tool shares (below).
     setMode(ZKIM_SMOKECANISTER, {0});

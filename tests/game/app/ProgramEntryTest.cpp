@@ -381,8 +381,8 @@ TEST(ProgramEntryTest, StartsUpShutsDownAndReturnsToTheMenu)
         bool const isWaiting =
             line.find(" without a factory until their services exist: ") != std::string::npos;
         waiting += isWaiting ? 1 : 0;
-        // The input objects that wait for their services, named once.
-        bool const isInputWaiting = line.starts_with("Input handlers waiting: ");
+        // The input line, once, with no handler waiting.
+        bool const isInputWaiting = line.starts_with("Input handlers: ");
         inputWaiting += isInputWaiting ? 1 : 0;
         bool const isDefaultMaterial =
             line == "Default material: materials/default.zkmat, effect effects/wiieffect.xml";
@@ -630,7 +630,7 @@ TEST(ProgramEntryTest, AnInputScriptPlaysASessionThroughTheHomeMenuToAReset)
     EXPECT_EQ(countLines(run, "Message InputGainedFocus {0}"), 1);
     EXPECT_EQ(countLines(run, "Message InputLostFocus {0}"), 0);
     EXPECT_EQ(countLines(run, "Message HomeButtonPressed"), 1);
-    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: "));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers: data maps loaded: "));
 
     // Without HOME the run ends at its frame limit.
     ProgramRun const quiet = playScript("0 0 point 320 240\n200 0 press A\n203 0 release A\n", 300);
@@ -985,7 +985,8 @@ TEST(ProgramEntryTest, TheToolKeysSwitchPlayerZerosInputModeThroughTheToolWell)
                                       "SetInputMode,ToolWellCursorClicked,PlayUISound,ExitButtonSoftKeyPressed,"
                                       "ToggleQuitChallengeScreen,ActivateExhibitPauseScreen,");
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(hasLineWith(run, "Input handlers waiting: editor rotator; data maps loaded: 24 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers: data maps loaded: 24 of 24"));
+    EXPECT_FALSE(hasLineWith(run, "Input handlers waiting"));
     EXPECT_TRUE(hasLineWith(run, "Build slots: 2 [FoliageSlot, ToySlot]; Foliage cache 1"));
     std::vector<std::string> traced;
     std::ranges::copy_if(run.lines, std::back_inserter(traced),
@@ -1277,7 +1278,7 @@ TEST(ProgramEntryTest, MissingInputDataIsReportedOnceAndTheDefaultsStand)
     EXPECT_EQ(countLines(run, "Input configuration Config/UI/InputConfig.xml is missing: the remotes keep the "
                               "default sensitivity."),
               1);
-    EXPECT_TRUE(hasLineWith(run, "; data maps loaded: 23 of 24"));
+    EXPECT_TRUE(hasLineWith(run, "Input handlers: data maps loaded: 23 of 24"));
     EXPECT_TRUE(hasLineWith(run, "Start-up: "));
 }
 

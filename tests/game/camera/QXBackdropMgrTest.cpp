@@ -280,9 +280,6 @@ TEST_F(QXBackdropMgrTest, ABackdropWithAFailingPartIsNotLoaded)
         {"no cameras", [](IZKPropertyMap& map) { map.removeProperty(kCamerasToken); }, "has no \"Cameras\""},
         {"no default cameras", [](IZKPropertyMap& map) { map.removeProperty(kDefaultCameraToken); },
          "has no \"DefaultCamera\""},
-        {"animal editor camera",
-         [](IZKPropertyMap& map) { QXBackdropMgrTestAddCamera(*map.getPropertyVector(kCamerasToken), "AnimalEditor", "Editor"); },
-         "kind \"AnimalEditor\" is not built"},
     };
     for (Case const& c : cases)
     {
@@ -315,7 +312,7 @@ TEST_F(QXBackdropMgrTest, ADescriptionThatDoesNotLoadGivesNoBackdropAndOneReport
     EXPECT_NE(mErrors.reports[1].find("\"Unnamed\""), std::string::npos);
 }
 
-TEST_F(QXBackdropMgrTest, EveryCameraIsAttemptedAndOverviewEntriesArePassedOver)
+TEST_F(QXBackdropMgrTest, EveryCameraIsAttemptedOverviewEntriesArePassedOverAndEditorCamerasMade)
 {
     ZKURefCountedPtr<IZKPropertyMap> const map = describe(u"Backdrops/Pen.pmp");
     ZKURefCountedPtr<IZKPropertyVector> const cameras = map->getPropertyVector(kCamerasToken);
@@ -330,9 +327,13 @@ TEST_F(QXBackdropMgrTest, EveryCameraIsAttemptedAndOverviewEntriesArePassedOver)
     EXPECT_NE(backdrop.getCameraSet().findCamera(ZKString("Main")), nullptr);
     EXPECT_NE(backdrop.getCameraSet().findCamera(ZKString("Free")), nullptr);
     EXPECT_EQ(backdrop.getCameraSet().findCamera(ZKString("Overview")), nullptr);
+    ZKCameraBase const* const editor = backdrop.getCameraSet().findCamera(ZKString("Editor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getCameraType(), 5);
+    EXPECT_NE(editor->getController(), nullptr);
     ASSERT_EQ(mErrors.reports.size(), 2u);
     EXPECT_NE(mErrors.reports[0].find("without \"Type\""), std::string::npos);
-    EXPECT_NE(mErrors.reports[1].find("\"AnimalEditor\""), std::string::npos);
+    EXPECT_NE(mErrors.reports[1].find("no \"EntityName\" is given"), std::string::npos) << "the editor's own view";
 }
 
 TEST_F(QXBackdropMgrTest, WithoutADefaultNameTheCameraDefaultIsTheDefaultAndDebugIsSet)

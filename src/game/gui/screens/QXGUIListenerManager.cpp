@@ -70,6 +70,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
         mVisualModifier.emplace(*services.graphicsCache, *services.morphs, *services.views,
                                 services.resources, *services.device, services.errors);
     }
+    makeViewingPen(services);
     build("QXGUIMainMenuListener", mMainMenu, services.bus,
           QXGUIMainMenuListener::Services{services.gui, services.index, services.slots, services.instances,
                                           services.flow, services.errors});
@@ -115,6 +116,21 @@ void QXGUIListenerManager::buildSlotHelpers(Services const& services)
     mSlotUpdater.emplace(QXGUIAnimalExhibitSlotUpdater::Services{
         services.instances, *mGalleryData, *services.newItems, *mNewAnimals, *mUnlockData, *services.currentSetting,
         *mAnimalSlots, mAnimalCap});
+}
+
+void QXGUIListenerManager::makeViewingPen(Services const& services)
+{
+    if (!mVisualModifier || services.animals == nullptr || services.settings == nullptr ||
+        services.sound == nullptr || services.entityPreparer == nullptr)
+    {
+        return;
+    }
+    mViewPreparer.emplace(services.bus, *services.animals, services.instances, *services.settings, *services.sound,
+                          services.families);
+    mViewParams.emplace(QXGUI3DAnimalViewHandlerParams{services.bus, services.resources, *services.settings,
+                                                       services.instances, *mVisualModifier, *mViewPreparer,
+                                                       *services.entityPreparer, services.families,
+                                                       services.errors});
 }
 
 template <class T, class... Arguments>

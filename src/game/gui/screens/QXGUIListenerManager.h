@@ -5,6 +5,8 @@
 #include "game/gui/screens/QXAnimalCap.h"
 #include "game/gui/screens/QXAnimalSlotSelection.h"
 #include "game/gui/screens/QXAnimalSlots.h"
+#include "game/gui/screens/QXGUI3DAnimalViewHandlerParams.h"
+#include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIAnimalExhibitSlotUpdater.h"
 #include "game/gui/screens/QXGUIAnimalGalleryDataFetcher.h"
 #include "game/gui/screens/QXGUIExhibitRankListener.h"
@@ -81,6 +83,12 @@ public:
         // screen, and without the flag no tutorial hub.
         ZKSettingParameterizedLoader* parameterizedLoader = nullptr;
         QXTutorialShown* tutorialShown = nullptr;
+        // The viewing pen's services: without any of them, or without the visual modifier, there
+        // is no pen and the animal views get none.
+        IQXAnimalInstanceGenerator* animals = nullptr;
+        IZKSettingManager const* settings = nullptr;
+        IZKSoundManager* sound = nullptr;
+        IQXSettingEntityPreparer* entityPreparer = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -94,6 +102,12 @@ public:
     std::string describeWaiting() const;
     // The look changer the animal views share; null without a renderer.
     QXAnimalVisualModifier* getVisualModifier() { return mVisualModifier ? &*mVisualModifier : nullptr; }
+    // The viewing pen, and what every 3-D animal view is built from; null without the pen.
+    QXGUI3DAnimalViewUIPreparer* getViewPreparer() { return mViewPreparer ? &*mViewPreparer : nullptr; }
+    QXGUI3DAnimalViewHandlerParams const* getViewHandlerParams() const
+    {
+        return mViewParams ? &*mViewParams : nullptr;
+    }
     QXAnimalCap const& getAnimalCap() const { return mAnimalCap; }
     // Null without the economy's services.
     QXAnimalSlots* getAnimalSlots() { return mAnimalSlots ? &*mAnimalSlots : nullptr; }
@@ -108,6 +122,7 @@ public:
 
 private:
     void buildSlotHelpers(Services const& services);
+    void makeViewingPen(Services const& services);
     template <class T, class... Arguments>
     void build(char const* step, std::optional<T>& member, Arguments&&... arguments);
     void countMadeElsewhere(char const* step, void const* object);
@@ -117,6 +132,8 @@ private:
     QXGUIRankUpdater mRankUpdater;
     QXViewingPenData mViewingPen;
     std::optional<QXAnimalVisualModifier> mVisualModifier;
+    std::optional<QXGUI3DAnimalViewUIPreparer> mViewPreparer;
+    std::optional<QXGUI3DAnimalViewHandlerParams> mViewParams;
     QXAnimalCap mAnimalCap;
     std::optional<QXUnlockDataHelper> mUnlockData;
     std::optional<QXAnimalSlots> mAnimalSlots;
