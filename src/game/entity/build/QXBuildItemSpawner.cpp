@@ -83,11 +83,11 @@ ZKEntityHandle QXBuildItemSpawner::spawnEntityInSlot(IZKEntity& slot, ZKUResourc
     return handle;
 }
 
+// Without a "Name" of its own the item is called by its description's.
 ZKURefCountedPtr<IZKPropertyMap> QXBuildItemSpawner::describeItem(IZKEntity& slot, ZKUResourceName const& resource,
                                                                   bool preview) const
 {
     ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
-    map->setProperty(kNameToken, ZKStringToken(), kAllocBucketGeneral);
     map->setProperty(kTransformToken, slot.getZKUTransform(kTransformToken, ZKUTransform::identity()),
                      kAllocBucketGeneral);
     map->setProperty(kDescriptionNameToken, resource.getStr(), kAllocBucketGeneral);
