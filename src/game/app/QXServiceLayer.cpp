@@ -830,7 +830,7 @@ void QXServiceLayer::createSelection()
         *mpViewRenderer, *mpGameTime, *mpMeshModifiers, mErrors));
     mpSelectionListener = required(new (kAllocBucketGeneral) QXBuildEntitySelectionListener(
         *mpMessageManager, *mpSettingManager, *mpSelectionFactory, *mpMultiSelectionGraphics,
-        *mpRenderer->getRALDevice(), *mpCameraMgr));
+        *mpRenderer->getRALDevice(), *mpCameraMgr, mErrors));
 }
 
 void QXServiceLayer::createExternalMenus()

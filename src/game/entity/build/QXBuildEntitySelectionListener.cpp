@@ -1,7 +1,9 @@
 #include "game/entity/build/QXBuildEntitySelectionListener.h"
 
+#include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKUGUIDGenerator.h"
 #include "core/message/IZKUMessageHandler.h"
+#include "core/string/ZKString.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/selection/ZKEntityMultiSelectionGraphics.h"
@@ -16,8 +18,9 @@
 QXBuildEntitySelectionListener::QXBuildEntitySelectionListener(IZKUMessageHandler& bus, IZKSettingManager& settings,
                                                                ZKEntitySelectionFactory& factory,
                                                                ZKEntityMultiSelectionGraphics& graphics,
-                                                               IRALDevice& device, IZKRCameraMgr& cameras)
-    : IZKEntitySelectionListener(bus, settings, factory, device, cameras), mGraphics(graphics)
+                                                               IRALDevice& device, IZKRCameraMgr& cameras,
+                                                               IZKErrorHandler& errors)
+    : IZKEntitySelectionListener(bus, settings, factory, device, cameras), mGraphics(graphics), mErrors(errors)
 {
     bus.subscribeToMessage(QXMessageTypes::AddBuildEntitySelectedGraphic, this);
     bus.subscribeToMessage(QXMessageTypes::AddBuildEntityUnselectedGraphic, this);
@@ -59,6 +62,10 @@ void QXBuildEntitySelectionListener::addSelection(ZKUMessage const& message, boo
     IZKEntity* const entity = entities != nullptr && guid != 0 ? entities->getEntityByGUID(guid) : nullptr;
     if (entity == nullptr)
     {
+        ZKString line;
+        line.printf("A build selection graphic for GUID %u, which no entity of the current setting has, is not made.",
+                    guid);
+        mErrors.report(line.c_str());
         return;
     }
     IZKEntitySelection* const selection = mFactory.createEntitySelection(map, entity->getId(), entity);
