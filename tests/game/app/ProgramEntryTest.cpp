@@ -1894,6 +1894,14 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(lastLineAfter(second, loaded), firstSave);
     EXPECT_FALSE(hasLineWith(second, "Save files created: "));
+    // The build slots' items come back from the saved build records: the instance has been run, so
+    // no slot takes its default again.
+    constexpr char kPlacedItems[] = "Monkey, RoundBush, ToyBlock, TappedLocationProxy";
+    EXPECT_EQ(std::ranges::count_if(first.lines, [&](std::string const& line)
+                                    { return line.find(kPlacedItems) != std::string::npos; }),
+              2)
+        << "the defaults of the first load are recorded and placed again at the second";
+    EXPECT_TRUE(hasLineWith(second, kPlacedItems));
     std::string const secondSave = lastLineAfter(second, saved);
     EXPECT_NE(secondSave, "<none>");
 
