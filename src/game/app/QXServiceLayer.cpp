@@ -32,8 +32,6 @@
 #include "entity/render/ZKViewRenderer.h"
 #include "entity/selection/ZKEntityMultiSelectionGraphics.h"
 #include "entity/selection/ZKEntitySelectionFactory.h"
-#include "entity/selection/ZKEntitySelectionGraphics.h"
-#include "entity/selection/ZKEntitySelectionListener.h"
 #include "game/app/IQXServiceFactory.h"
 #include "game/app/QXExternalMenuController.h"
 #include "game/app/QXFrameSkipper.h"
@@ -167,6 +165,8 @@
 #include "game/setting/QXPropertyMapCachePopulator.h"
 #include "game/entity/QXBuildEvaluator.h"
 #include "game/entity/QXEntitySlotMatcher.h"
+#include "game/entity/build/QXBuildEntitySelectionListener.h"
+#include "game/entity/build/QXBuildModeHandler.h"
 #include "game/entity/QXPropertyMapPredicateFactory.h"
 #include "property/cache/IZKUPropertyMapCache.h"
 #include "game/camera/QXBackdropLoader.h"
@@ -246,8 +246,8 @@ template <class T> void destroy(T*& service)
 //   profile (after the real-time keeper); interactions (around the property-map factory); cursor
 //   motions (after the controller factories; the input root keeps its own meanwhile); ray-pick
 //   results (after the task system); attachment releaser (before the camera switcher); vocal
-//   performances (after the editor icons); build slots and build mode (between the automation system
-//   and the video).
+//   performances (after the editor icons); building all slots (after the build mode handler).
+// The build mode handler stands between the automation system and the video.
 // The surface mapper is a member, filled from its file once the input root (whose setting overrides
 // change it) stands. The contact sounds and the build size sounds stand with the game's sound
 // player, after the force feedback they rumble through.
@@ -517,6 +517,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpGameState = required(new (kAllocBucketGeneral) ZKAGameState(*mpMessageManager, mpSaveGameSystem->getSerializer()));
     createScreens();
     mpAutomationSystem = required(new (kAllocBucketGeneral) QXNullAutomationSystem());
+    createBuildMode();
     createVideo();
 
     registerResourceTypes();
@@ -820,19 +821,30 @@ void QXServiceLayer::createSoundPlayer()
         ZKStringToken("Play_Build_Object"), ZKStringToken("Build_Size"), SAL::getInstance()->getNumInputDevices()));
 }
 
+void QXServiceLayer::createBuildMode()
+{
+    if (mpSlotMatcher == nullptr)
+    {
+        return;
+    }
+    mpBuildModeHandler = required(new (kAllocBucketGeneral) QXBuildModeHandler(
+        {*mpMessageManager, mpResourceSystem->getResourceManager().getPropertyMapCache(), *mpAttachmentMgr,
+         *mpSettingManager, *mpInstanceData, *mpViewRenderer, *mpGameTime},
+        *mpSlotMatcher, mErrors));
+}
+
 void QXServiceLayer::createSelection()
 {
     if (mRendererMissing)
     {
         return;
     }
-    mpSelectionGraphics = required(new (kAllocBucketGeneral) ZKEntitySelectionGraphics(mFrameID));
     mpMultiSelectionGraphics = required(new (kAllocBucketGeneral) ZKEntityMultiSelectionGraphics(mFrameID));
     mpSelectionFactory = required(new (kAllocBucketGeneral) ZKEntitySelectionFactory(
         *mpMessageManager, mpResourceSystem->getResourceManager(), *mpUniqueIDs, *mpMaterialModes,
         *mpViewRenderer, *mpGameTime, *mpMeshModifiers, mErrors));
-    mpSelectionListener = required(new (kAllocBucketGeneral) ZKEntitySelectionListener(
-        *mpMessageManager, *mpSettingManager, *mpSelectionFactory, *mpSelectionGraphics,
+    mpSelectionListener = required(new (kAllocBucketGeneral) QXBuildEntitySelectionListener(
+        *mpMessageManager, *mpSettingManager, *mpSelectionFactory, *mpMultiSelectionGraphics,
         *mpRenderer->getRALDevice(), *mpCameraMgr, mErrors));
 }
 
@@ -875,6 +887,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpGame);
     destroy(mpMoviePlayer);
     destroy(mpVideo);
+    destroy(mpBuildModeHandler);
     destroy(mpAutomationSystem);
     destroy(mpFrameSkipper);
     destroy(mpRenderingSystem);
@@ -882,7 +895,6 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpSelectionListener);
     destroy(mpSelectionFactory);
     destroy(mpMultiSelectionGraphics);
-    destroy(mpSelectionGraphics);
     if (mpSoundPlayer != nullptr)
     {
         mpSoundPlayer->shutdown();

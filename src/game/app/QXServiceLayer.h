@@ -114,8 +114,6 @@ class QXSoundPlayer;
 class QXSoundServices;
 class ZKEntityMultiSelectionGraphics;
 class ZKEntitySelectionFactory;
-class ZKEntitySelectionGraphics;
-class ZKEntitySelectionListener;
 class QXStartupSummary;
 class QXStartupArgs;
 class QXTimeHandler;
@@ -129,7 +127,9 @@ class ZKADelayTimerMessageHandler;
 class ZKAResourceSystem;
 class ZKAResourceSystemFactory;
 class ZKATaskSystem;
+class QXBuildEntitySelectionListener;
 class QXBuildEvaluator;
+class QXBuildModeHandler;
 class QXEntitySlotMatcher;
 class IZKHavokPhysicsWorld;
 class ZKAEntityGroupIDMapper;
@@ -317,6 +317,8 @@ private:
     void createScreens();
     void createSoundPlayer();
     void createSelection();
+    // The build and delete modes and the shared build logic; nothing without the slot matcher.
+    void createBuildMode();
     void createUIManager();
     // The current setting's string tables and the exporters, over the GUI manager's localiser.
     void createLocalizedServices();
@@ -451,12 +453,12 @@ private:
     ZKATaskSystem* mpTaskSystem = nullptr;
     QXEntitySlotMatcher* mpSlotMatcher = nullptr;
     QXBuildEvaluator* mpBuildEvaluator = nullptr;
+    QXBuildModeHandler* mpBuildModeHandler = nullptr;
     // The groups of entity descriptions that favourites and inventories name.
     ZKAEntityGroupIDMapper* mpEntityGroups = nullptr;
-    ZKEntitySelectionGraphics* mpSelectionGraphics = nullptr;
     ZKEntityMultiSelectionGraphics* mpMultiSelectionGraphics = nullptr;
     ZKEntitySelectionFactory* mpSelectionFactory = nullptr;
-    ZKEntitySelectionListener* mpSelectionListener = nullptr;
+    QXBuildEntitySelectionListener* mpSelectionListener = nullptr;
     IZKImageDecompressor* mpJpegDecompressor = nullptr;
     // Null without a texture factory.
     IZKTextureDecompressor* mpTextureDecompressor = nullptr;

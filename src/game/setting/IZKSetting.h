@@ -6,6 +6,7 @@
 #include <span>
 
 class IZKBackdropCameraManager;
+class IZKControllerManager;
 class IZKEntityMgr;
 class IZKInteractionManager;
 class IZKPropertyMap;
@@ -30,6 +31,8 @@ public:
     virtual ZKIdentifier getInstanceID() const = 0;
     // The interactions between the setting's entities; null where the setting keeps none.
     virtual IZKInteractionManager* getInteractionManager() const { return nullptr; }
+    // The controllers of the setting's entities; null where the setting keeps none.
+    virtual IZKControllerManager* getControllerManager() const { return nullptr; }
     // The setting's water; null when it has none.
     virtual IZKWater* getWater() const = 0;
     // The entities the last physics step found touching the water, kept by the setting's

@@ -6,6 +6,7 @@
 #include "core/string/ZKStringToken.h"
 #include "entity/ZKEntityTypeCache.h"
 #include "entity/controller/ZKEnabler.h"
+#include "game/entity/QXControllerManager.h"
 #include "game/setting/IQXSetting.h"
 #include "game/setting/IQXSettingFactory.h"
 #include "game/setting/QXCurrentSettingData.h"
@@ -51,7 +52,6 @@ class QXBackdropLoader;
 class QXBackdropMgr;
 class QXBuildEvaluator;
 class QXBuildSlotRegistry;
-class QXControllerManager;
 class QXEconomyManager;
 class QXEntitiesInWaterManager;
 class QXEntityFactory;
@@ -216,7 +216,7 @@ public:
     ZKRLightRig* getLightRig() const override;
     ZKIdentifier getBackdropName() const override;
 
-    QXControllerManager* getControllerManager() const { return mControllers.get(); }
+    QXControllerManager* getControllerManager() const override { return mControllers.get(); }
     QXBackdropMgr* getBackdropManager() const { return mBackdrops.get(); }
     QXInstanceCappedEntityManager* getInstanceCappedEntityManager() const { return mCapped.get(); }
     QXSettingPlayModes* getPlayModes() const { return mPlayModes.get(); }

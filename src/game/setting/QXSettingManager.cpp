@@ -1,5 +1,7 @@
 #include "game/setting/QXSettingManager.h"
 
+#include "entity/IZKEntityMgr.h"
+
 #include "core/math/IZKErrorHandler.h"
 #include "core/math/IZKTimeProvider.h"
 #include "core/memory/ISALMemoryAllocator.h"
@@ -398,7 +400,7 @@ void QXSettingManager::changeSetting()
         }
         break;
     case 19:
-        // Build items are placed here once the instance data keeps build records.
+        placeBuildItems();
         setState(20);
         break;
     case 20:
@@ -427,6 +429,7 @@ void QXSettingManager::createSetting()
         report("Setting manager: \"config/physics/collisionlayers.xml\" does not load; the default collision "
                "layers are used.");
     }
+    mInstances.setCurrentSetting(mInstanceID);
     mSetting = mFactory.createSetting(
         {*this, mInstances, mSharedSettingData, mInstanceID, mSettingBehaviorKey, layers, mUpdateables, &mSymptomManagers});
     if (!mSetting)
@@ -437,6 +440,15 @@ void QXSettingManager::createSetting()
         return;
     }
     setState(16);
+}
+
+// What the player built in this instance, and the defaults of its empty slots the first time.
+void QXSettingManager::placeBuildItems()
+{
+    if (IZKEntityMgr* const entities = mSetting->getEntityManager())
+    {
+        mInstances.placeBuildItems(mInstanceID, *entities);
+    }
 }
 
 bool QXSettingManager::loadEntities()

@@ -127,6 +127,7 @@ private:
     void changeSetting();
     void createSetting();
     bool loadEntities();
+    void placeBuildItems();
     void settingLoadCompleted();
     void reportHeapsAfterUnloading() const;
     ZKURefCountedPtr<IZKPropertyVector> getEntityInstances() const;

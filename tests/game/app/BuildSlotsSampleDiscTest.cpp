@@ -54,10 +54,14 @@ TEST_F(LandedExhibitTest, TheExhibitsSlotsTakeTheirItemsAndTheFoliageCacheHoldsT
     ASSERT_EQ(cached.size(), 1u);
     EXPECT_EQ(cached[0].getGUID(), foliage->getId());
 
+    // Both slots hold their defaults since the first load: neither is offered its tag again, though
+    // each could build it.
     QXBuildEvaluator const& evaluator = services.getBuildEvaluator();
-    EXPECT_TRUE(evaluator.entityCanBuildTag(*foliage, ZKStringToken("Foliage")));
-    EXPECT_FALSE(evaluator.entityCanBuildTag(*toys, ZKStringToken("Foliage")));
-    EXPECT_TRUE(evaluator.entityCanBuildTag(*toys, ZKStringToken("Toy")));
+    EXPECT_FALSE(evaluator.entityCanBuildTag(*foliage, ZKStringToken("Foliage")));
+    EXPECT_FALSE(evaluator.entityCanBuildTag(*toys, ZKStringToken("Toy")));
+    EXPECT_TRUE(evaluator.entityCanBuildTag(*foliage, ZKStringToken("Foliage"), nullptr));
+    EXPECT_FALSE(evaluator.entityCanBuildTag(*toys, ZKStringToken("Foliage"), nullptr));
+    EXPECT_TRUE(evaluator.entityCanBuildTag(*toys, ZKStringToken("Toy"), nullptr));
 
     // A data predicate by its kind's name: the slot's own tags are none, the bush's are "Foliage".
     ZKURefCountedPtr<IZKPropertyMap> const data(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));

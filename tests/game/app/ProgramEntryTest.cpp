@@ -50,15 +50,16 @@ constexpr char kExhibitLine[] =
 // scratching post's performance point and the swimmer's and the climber's places), the keeper of
 // its particle effects, its two spawn points and its two build slots, for each of the instance's
 // three animals the three location proxies its perception places as its controllers are made and
-// the animal, the two places of touches on the world made when the setting is activated; and the
-// camera it is seen through, its stage view.
+// the animal, the default items of the two build slots (placed at the first load), the two places of
+// touches on the world made when the setting is activated; and the camera it is seen through, its
+// stage view.
 constexpr char kExhibitEntitiesLine[] =
-    "Setting entities: 36 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
+    "Setting entities: 38 [Exhibit, Sky, Ground, Fence, FenceBoulder, Rocks, Water, Tree, ToyBall, FoodBowl, "
     "PondSpot, TreePerch, DrinkingSpot, DrinkingSpotPoint, SleepingHollow, ScratchingPost, ScratchingPostPoint, "
     "ParticlePrecacher, GrazeSpawnPoint, SleepSpawnPoint, FoliageSlot, ToySlot, PointOfInterestProxy, "
     "LocomotionStartPointProxy, ActiveCameraProxy, Animal, PointOfInterestProxy, LocomotionStartPointProxy, "
     "ActiveCameraProxy, Penguin, PointOfInterestProxy, LocomotionStartPointProxy, ActiveCameraProxy, Monkey, "
-    "TappedLocationProxy, BashedLocationProxy]; camera "
+    "RoundBush, ToyBlock, TappedLocationProxy, BashedLocationProxy]; camera "
     "ExhibitCamera (StageView)";
 // The stage view's opening flight: two seconds on the stepped clock of 33 ms a frame, 2.013 s.
 constexpr char kOpeningFlightLine[] = "Opening flight: ExhibitCamera from PreRollCamera, 61 frames";
@@ -1893,6 +1894,14 @@ TEST(ProgramEntryTest, AZooSavedAsTheStoryReloadsTheExhibitLoadsInTheNextRunsAnd
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(lastLineAfter(second, loaded), firstSave);
     EXPECT_FALSE(hasLineWith(second, "Save files created: "));
+    // The build slots' items come back from the saved build records: the instance has been run, so
+    // no slot takes its default again.
+    constexpr char kPlacedItems[] = "Monkey, RoundBush, ToyBlock, TappedLocationProxy";
+    EXPECT_EQ(std::ranges::count_if(first.lines, [&](std::string const& line)
+                                    { return line.find(kPlacedItems) != std::string::npos; }),
+              2)
+        << "the defaults of the first load are recorded and placed again at the second";
+    EXPECT_TRUE(hasLineWith(second, kPlacedItems));
     std::string const secondSave = lastLineAfter(second, saved);
     EXPECT_NE(secondSave, "<none>");
 

@@ -8,6 +8,10 @@
 #include "core/message/ZKUnicodeStringTokenMessage.h"
 #include "core/platform/ResetShutdownHandler.h"
 #include "core/string/ZKUnicodeStringToken.h"
+#include "entity/EntityFakes.h"
+#include "entity/TestEntityMgr.h"
+#include "entity/ZKABuildData.h"
+#include "entity/ZKEntity.h"
 #include "game/animal/IQXFamilyDataSource.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/registry/QXMessageTypes.h"
@@ -19,6 +23,7 @@
 #include "game/setting/QXInstanceDataManager.h"
 #include "logic/gamestate/ZKAPropertyMapList.h"
 #include "property/keys/ZKPropKeys.h"
+#include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "property/value/ZKPropertyValueFactory.h"
 #include "resource/IZKTextureCompressor.h"
@@ -74,11 +79,12 @@ public:
 class QXSettingManagerTestSetting : public IQXSetting
 {
 public:
-    QXSettingManagerTestSetting(std::vector<std::string>& log, IZKUMessageHandler& bus, unsigned int deleteCalls)
-        : mLog(log), mBus(bus), mDeleteCalls(deleteCalls)
+    QXSettingManagerTestSetting(std::vector<std::string>& log, IZKUMessageHandler& bus, unsigned int deleteCalls,
+                                IZKEntityMgr* entities = nullptr)
+        : mLog(log), mBus(bus), mDeleteCalls(deleteCalls), mEntities(entities)
     {
     }
-    IZKEntityMgr* getEntityManager() const override { return nullptr; }
+    IZKEntityMgr* getEntityManager() const override { return mEntities; }
     IZKBackdropCameraManager* getCameraManager() const override { return nullptr; }
     IZKWorldRayCast const* getRayCast() const override { return nullptr; }
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingData() const override { return mMap; }
@@ -113,6 +119,7 @@ private:
     std::vector<std::string>& mLog;
     IZKUMessageHandler& mBus;
     unsigned int mDeleteCalls;
+    IZKEntityMgr* mEntities;
     ZKURefCountedConstPtr<IZKPropertyMap> mMap;
 };
 
@@ -124,9 +131,10 @@ public:
     {
         collisionLayers = creation.collisionLayers;
         mLog.push_back("create");
-        return std::make_unique<QXSettingManagerTestSetting>(mLog, mBus, deleteCalls);
+        return std::make_unique<QXSettingManagerTestSetting>(mLog, mBus, deleteCalls, entities);
     }
     unsigned int deleteCalls = 1;
+    IZKEntityMgr* entities = nullptr;
     ZKURefCountedConstPtr<IZKPropertyMap> collisionLayers;
 
 private:
@@ -513,4 +521,41 @@ TEST_F(QXSettingManagerTest, EntityPackfilesFollowTheGroupsOfTheEntityOrElseOfIt
     EXPECT_EQ(packfiles.getPrecacheList(),
               (QXSettingPackfiles::Names{ZKUnicodeStringToken(u"ZebraExhibit.pkg"), ZKUnicodeStringToken(u"OwnGroup.pkg"),
                                          ZKUnicodeStringToken(u"Okapi.pkg"), ZKUnicodeStringToken(u"Plain.pkg")}));
+}
+
+// The instance being loaded becomes the instance data's current one before the setting is made, so
+// build records land in it; once the entities stand, its recorded slots are placed, and every slot
+// only at the instance's first load.
+TEST_F(QXSettingManagerTest, BuildItemsArePlacedFromTheLoadingInstanceWithDefaultsTheFirstTime)
+{
+    TestEntityMgr entities(mBus);
+    mFactory.entities = &entities;
+    unsigned int guid = 1;
+    for (char const* name : {"Fence", "Lawn"})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        map->setProperty(kGUIDToken, guid++, kAllocBucketGeneral);
+        map->setProperty(kPhysicsComponentToken, ZKURefCountedPtr<IZKPhysicsComponent>(new FakePhysicsComponent),
+                         kAllocBucketGeneral);
+        map->setProperty(kNameToken, ZKStringToken(name), kAllocBucketGeneral);
+        map->setProperty(kBuildingPointToken, newMap(), kAllocBucketGeneral);
+        ZKURefCountedPtr<ZKEntity> const slot(new ZKEntity(map));
+        entities.adopt(slot);
+        entities.addEntityToWorld(*slot);
+    }
+    HeardMessages placed(mBus, {ZKAMsg::PlaceBuildItem});
+    addInstance("SampleExhibit", u"Exhibit.xml", {});
+
+    load(u"Exhibit.xml", "SampleExhibit");
+    stepUntil(16);
+    mInstances.addBuildData(ZKABuildData(ZKStringToken("Fence"), 0, ZKUResourceName(u"Items/Bush.dsc"), 0, false, false));
+    ASSERT_NE(mInstances.getBuildData(0, ZKStringToken("Fence")), nullptr) << "the loading instance is current";
+    runChange();
+    EXPECT_EQ(placed.types.size(), 3u) << "the recorded slot, then both slots for their defaults";
+
+    placed.types.clear();
+    load(u"Exhibit.xml", "SampleExhibit");
+    runChange();
+    EXPECT_EQ(placed.types.size(), 1u) << "only the recorded slot";
+    EXPECT_TRUE(mErrors.reports.empty());
 }

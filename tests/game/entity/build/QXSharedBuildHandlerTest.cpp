@@ -1,0 +1,213 @@
+// The shared build handler and the item spawner, answering requests on slots of a setting.
+#include "game/entity/build/BuildModeTestSupport.h"
+#include "game/entity/build/QXBuildSlots.h"
+#include "game/entity/build/QXSharedBuildHandler.h"
+
+#include "core/message/ZKUEntityHandleMessage.h"
+#include "core/string/ZKString.h"
+#include "entity/ZKABuildData.h"
+
+#include <gtest/gtest.h>
+
+class QXSharedBuildHandlerTest : public BuildModeTest
+{
+protected:
+    QXSharedBuildHandlerTest()
+    {
+        item("Bush1", "Bush");
+        item("Bush2", "Bush", 2);
+        item("Pot", "Preview");
+        mCache.maps[u"scripts/placementbouncecontroller.dsc"] = newMap();
+    }
+
+    IZKEntity& fence() { return slot("Fence", point("Bush", {}, {"Pot"})); }
+    // Builds the next item at least the build delay after the last.
+    void buildNext(IZKEntity const& slot)
+    {
+        advance(600);
+        send(QXMessageTypes::BuildNextItemInSlot, slot);
+    }
+    ZKABuildData const* record(char const* slot) { return mInstances.getBuildData(0, ZKStringToken(slot)); }
+    std::string recorded(char const* slot)
+    {
+        ZKABuildData const* const data = record(slot);
+        ZKString text;
+        if (data != nullptr && data->getCurrentOption() != nullptr)
+        {
+            text.convert(data->getItemResourceName().getStr().c_str());
+        }
+        return text.c_str();
+    }
+
+    QXSharedBuildHandler mHandler{mServices, mMatcher, mReports};
+};
+
+// Candidates by priority, then one "nothing", then round again; a request inside
+// the build delay changes nothing but still says the slot cycled to nothing.
+TEST_F(QXSharedBuildHandlerTest, NextItemCyclesTheCandidatesWithinTheBuildDelay)
+{
+    IZKEntity& slot = fence();
+    buildNext(slot);
+    EXPECT_EQ(itemName(slot), "Bush1");
+    EXPECT_EQ(recorded("Fence"), "items/Bush1.dsc");
+    EXPECT_EQ(mLog, (std::vector<std::string>{"OnExplicitSpawn Bush1", "OnSpawn Bush1"}));
+    EXPECT_EQ(mSetting.controllers.attached, std::vector<std::string>{"Bush1"}) << "it bounces into place";
+    EXPECT_EQ(count(JVRMsg::EntityBuilt), 1u);
+
+    advance(100);
+    send(QXMessageTypes::BuildNextItemInSlot, slot);
+    EXPECT_EQ(itemName(slot), "Bush1");
+    EXPECT_EQ(count(QXMessageTypes::BuildCycledToNothing), 1u);
+
+    buildNext(slot);
+    EXPECT_EQ(itemName(slot), "Bush2");
+    EXPECT_EQ(count(ZKAMsg::NavRepChanged), 1u);
+    mLog.clear();
+    buildNext(slot);
+    EXPECT_EQ(itemIn(slot), nullptr);
+    EXPECT_EQ(recorded("Fence"), "") << "the player emptied the slot";
+    EXPECT_EQ(mLog, (std::vector<std::string>{"OnExplicitRemove Bush2", "OnRemove Bush2"}));
+    EXPECT_EQ(count(QXMessageTypes::BuildCycledToNothing), 2u);
+    buildNext(slot);
+    EXPECT_EQ(itemName(slot), "Bush1");
+    EXPECT_TRUE(mReports.reports.empty());
+}
+
+// In build mode an emptied slot shows its preview, which leaves no build record behind.
+TEST_F(QXSharedBuildHandlerTest, DeletingShowsThePreviewOnlyInBuildMode)
+{
+    IZKEntity& slot = fence();
+    buildNext(slot);
+    send(QXMessageTypes::DeleteItemInSlot, slot);
+    EXPECT_EQ(itemIn(slot), nullptr);
+    EXPECT_EQ(slot.getUnsignedInt(kVariationToken), 0u);
+
+    mHandler.activate();
+    buildNext(slot);
+    mLog.clear();
+    ZKURefCountedPtr<IZKPropertyMap> const byItem = newMap();
+    byItem->setProperty(kEntityHandleToken, slot.getEntityHandle(kSpawnedEntityToken), kAllocBucketGeneral);
+    mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::DeleteItemInSlot, byItem));
+    EXPECT_EQ(itemName(slot), "Pot");
+    EXPECT_TRUE(itemIn(slot)->getBool(kPreviewBuildItemToken));
+    EXPECT_EQ(mLog, (std::vector<std::string>{"OnExplicitRemove Bush1", "OnRemove Bush1", "OnSpawn Pot"}))
+        << "a preview hears OnSpawn";
+    EXPECT_EQ(count(JVRMsg::EntityBuilt), 2u) << "nothing is built for a preview";
+    EXPECT_EQ(mSetting.controllers.attached.size(), 2u) << "a preview does not bounce";
+    EXPECT_EQ(recorded("Fence"), "") << "a preview is never saved";
+
+    send(QXMessageTypes::HidePreviewItemInSlot, slot);
+    EXPECT_EQ(itemIn(slot), nullptr);
+}
+
+TEST_F(QXSharedBuildHandlerTest, HidingPreviewsAndPlacingLeaveRealItemsAlone)
+{
+    IZKEntity& slot = fence();
+    buildNext(slot);
+    IZKEntity const* const bush = itemIn(slot);
+    send(QXMessageTypes::HidePreviewItemInSlot, slot);
+    mBus.dispatchMessage(ZKUEntityHandleMessage(ZKAMsg::PlaceBuildItem, ZKEntityHandle(&slot, &mWorld)));
+    EXPECT_EQ(itemIn(slot), bush);
+    EXPECT_EQ(count(ZKAMsg::NavRepChanged), 0u);
+}
+
+// Loading places the remembered item, else the default, at once: no effects, no bounce, nothing
+// announced, and the child slots are filled in the same call.
+TEST_F(QXSharedBuildHandlerTest, PlacingFillsEmptySlotsAndTheirChildrenAtOnce)
+{
+    item("Perch", "Perch");
+    item("Tree", "Tree")->setProperty(BuildTestEntityMgr::childPoint(), point("Perch", {"Perch"}),
+                                      kAllocBucketGeneral);
+    IZKEntity& lawn = slot("Lawn", point("Tree", {"Tree"}));
+    IZKEntity& fenceSlot = fence();
+    mInstances.addBuildData(ZKABuildData(ZKStringToken("Fence"), 0, resource("Bush2"), 0, false, false));
+
+    for (IZKEntity* placed : {&lawn, &fenceSlot})
+    {
+        mBus.dispatchMessage(ZKUEntityHandleMessage(ZKAMsg::PlaceBuildItem, ZKEntityHandle(placed, &mWorld)));
+    }
+    EXPECT_EQ(itemName(lawn), "Tree");
+    EXPECT_EQ(itemName(fenceSlot), "Bush2") << "the remembered item, not the default";
+    IZKEntity const& perchSlot = *mWorld.getEntity(ZKStringToken("Branch")).getConst();
+    EXPECT_EQ(itemName(perchSlot), "Perch");
+    EXPECT_EQ(perchSlot.getUnsignedInt(kParentSlotGUIDToken), lawn.getId());
+    EXPECT_EQ(perchSlot.getInt(kMaxDepthToken), 2);
+    EXPECT_TRUE(mLog.empty());
+    EXPECT_TRUE(mSetting.controllers.attached.empty());
+    EXPECT_EQ(count(JVRMsg::EntityBuilt), 0u);
+    EXPECT_EQ(count(QXMessageTypes::SpawnChildBuildItems), 0u);
+}
+
+// Outside an instant placement the children follow the item ("SpawnChildBuildItems"), down to the
+// depth the slot allows.
+TEST_F(QXSharedBuildHandlerTest, ChildSlotsAreFilledDownToTheSlotsDepth)
+{
+    item("Perch", "Perch");
+    item("Tree", "Tree")->setProperty(BuildTestEntityMgr::childPoint(), point("Perch", {"Perch"}),
+                                      kAllocBucketGeneral);
+    for (int const depth : {3, 0})
+    {
+        SCOPED_TRACE(depth);
+        mSent.clear();
+        IZKEntity& lawn = slot("Lawn", point("Tree"));
+        lawn.setProperty(kMaxDepthToken, depth, kAllocBucketGeneral);
+        buildNext(lawn);
+        ASSERT_EQ(itemName(lawn), "Tree");
+        IZKEntity const* const perch = QXBuildSlots::attachedTo(*const_cast<IZKEntity*>(itemIn(lawn))).begin()[0];
+        EXPECT_EQ(itemName(*perch), depth > 0 ? "Perch" : "");
+        EXPECT_EQ(count(QXMessageTypes::SpawnChildBuildItems), depth > 0 ? 2u : 0u) << "for the tree, then the perch";
+        EXPECT_EQ(count(JVRMsg::EntityBuilt), depth > 0 ? 3u : 2u) << "each item, then each entity attached to it";
+    }
+}
+
+// Requests for no slot, for a slot that went, and malformed ones change nothing; the malformed are
+// reported.
+TEST_F(QXSharedBuildHandlerTest, RequestsForNoSlotOrWithoutTheirKeysAreIgnored)
+{
+    IZKEntity& slot = fence();
+    for (unsigned int const guid : {0u, 4242u})
+    {
+        ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+        map->setProperty(kGUIDToken, guid, kAllocBucketGeneral);
+        for (unsigned int type : {QXMessageTypes::BuildNextItemInSlot, QXMessageTypes::ShowPreviewItemInSlot,
+                                  QXMessageTypes::DeleteItemInSlot, QXMessageTypes::BuildSpecificItemInSlot})
+        {
+            mBus.dispatchMessage(ZKPropertyMapMessage(type, map));
+        }
+    }
+    ZKURefCountedPtr<IZKPropertyMap> const dead = newMap();
+    dead->setProperty(kEntityHandleToken, ZKEntityHandle(4242u, &mWorld), kAllocBucketGeneral);
+    mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::SpawnChildBuildItems, dead));
+    EXPECT_TRUE(mReports.reports.empty());
+
+    send(QXMessageTypes::BuildNextMatchingItem, slot);
+    send(QXMessageTypes::BuildSpecificItemInSlot, slot);
+    EXPECT_EQ(itemIn(slot), nullptr);
+    EXPECT_EQ(count(ZKAMsg::NavRepChanged), 0u) << "removing from an empty slot says nothing";
+    EXPECT_EQ(mReports.reports,
+              (std::vector<std::string>{
+                  "Build mode: a \"BuildNextMatchingItem\" request without \"MatchingTag\" is ignored.",
+                  "Build mode: a \"BuildSpecificItemInSlot\" request without \"DescriptionResource\" is ignored."}));
+}
+
+TEST_F(QXSharedBuildHandlerTest, MatchingItemsReplaceOnlyWhenAllowed)
+{
+    item("Fern", "Bush");
+    IZKEntity& slot = fence();
+    ZKURefCountedPtr<IZKPropertyMap> const map = newMap();
+    map->setProperty(kGUIDToken, slot.getId(), kAllocBucketGeneral);
+    map->setProperty(kMatchingTagToken, ZKStringToken("Bush"), kAllocBucketGeneral);
+    mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::BuildNextMatchingItem, map));
+    EXPECT_EQ(itemName(slot), "Bush1");
+    mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::BuildNextMatchingItem, map));
+    EXPECT_EQ(itemName(slot), "Bush1") << "the item already carries the tag";
+    map->setProperty(kAllowReplacementToken, true, kAllocBucketGeneral);
+    mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::BuildNextMatchingItem, map));
+    EXPECT_EQ(itemName(slot), "Fern");
+
+    ZKURefCountedPtr<IZKPropertyMap> const named = newMap();
+    named->setProperty(kBuildSlotToken, ZKEntityHandle(&slot, &mWorld), kAllocBucketGeneral);
+    named->setProperty(kDescriptionResourceToken, resource("Bush2"), kAllocBucketGeneral);
+    mBus.dispatchMessage(ZKPropertyMapMessage(QXMessageTypes::BuildSpecificItemInSlot, named));
+    EXPECT_EQ(itemName(slot), "Bush2");
+}
