@@ -48,6 +48,7 @@ void hkpBoxShape::setHalfExtents(hkVector4 const& halfExtents)
         return;
     m_halfExtents = {halfExtents.x, halfExtents.y, halfExtents.z, 0.0f};
     static_cast<btBoxShape*>(getBulletShape())->setImplicitShapeDimensions(hkpToBullet(m_halfExtents));
+    noteChanged();
 }
 
 void hkpBoxShape::applyRadius()

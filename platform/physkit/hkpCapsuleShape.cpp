@@ -67,6 +67,7 @@ void hkpCapsuleShape::setVertex(int i, hkVector4 const& vertex)
         return;
     (i == 0 ? m_vertexA : m_vertexB) = {vertex.x, vertex.y, vertex.z, 0.0f};
     reshape();
+    noteChanged();
 }
 
 void hkpCapsuleShape::applyRadius()

@@ -179,13 +179,16 @@ void hkpCharacterProxy::integrateWithCollectors(hkStepInfo const& stepInfo, hkVe
     hkVector4 const move = add({}, velocity, dt);
     hkReal const length = std::sqrt(dot(move, move));
     int const pieces = std::clamp(static_cast<int>(std::ceil(length / kLongestPiece)), 1, kMostPieces);
+    bool pushedOut = false;
     for (int i = 0; i < pieces; ++i)
     {
         m_info.m_shapePhantom->setPosition(add(getPosition(), move, 1.0f / static_cast<hkReal>(pieces)));
         gather(castCollector);
-        resolvePenetrations(castCollector);
+        pushedOut = resolvePenetrations(castCollector);
     }
-    gather(castCollector);
+    // Where the last piece pushed nothing out, the proxy stands where those points were gathered.
+    if (pushedOut)
+        gather(castCollector);
     for (int i = 0; i < castCollector.getNumHits(); ++i)
     {
         hkpRootCdPoint const& hit = castCollector.getHit(i);
@@ -236,9 +239,10 @@ hkVector4 hkpCharacterProxy::pushBodies(hkpAllCdPointCollector const& contacts, 
     return velocity;
 }
 
-void hkpCharacterProxy::resolvePenetrations(hkpAllCdPointCollector const& contacts)
+bool hkpCharacterProxy::resolvePenetrations(hkpAllCdPointCollector const& contacts)
 {
     hkVector4 position = getPosition();
+    bool pushed = false;
     for (int i = 0; i < contacts.getNumHits(); ++i)
     {
         hkContactPoint const& contact = contacts.getHit(i).m_contact;
@@ -248,8 +252,12 @@ void hkpCharacterProxy::resolvePenetrations(hkpAllCdPointCollector const& contac
         hkVector4 const n = blockingNormal(contact.getNormal());
         hkReal const along = std::max(dot(n, contact.getNormal()), 0.1f);
         position = add(position, n, depth / along);
+        pushed = true;
     }
-    m_info.m_shapePhantom->setPosition(position);
+    // Unpushed, the phantom stays put: its overlaps were brought up to date where it stands.
+    if (pushed)
+        m_info.m_shapePhantom->setPosition(position);
+    return pushed;
 }
 
 void hkpCharacterProxy::updateManifold(hkpAllCdPointCollector const& contacts)

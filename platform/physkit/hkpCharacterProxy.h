@@ -54,7 +54,8 @@ private:
     hkVector4 blockingNormal(hkVector4 const& normal) const;
     hkVector4 pushBodies(hkpAllCdPointCollector const& contacts, hkVector4 velocity, hkReal deltaTime,
                          hkVector4 const& gravity);
-    void resolvePenetrations(hkpAllCdPointCollector const& contacts);
+    // Moves the proxy out of what it sinks into; true when it moved.
+    bool resolvePenetrations(hkpAllCdPointCollector const& contacts);
     void updateManifold(hkpAllCdPointCollector const& contacts);
     template <typename Call>
     void forEachListener(Call const& call);

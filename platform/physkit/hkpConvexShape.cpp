@@ -13,4 +13,5 @@ void hkpConvexShape::setRadius(hkReal radius)
         return;
     m_radius = radius;
     applyRadius();
+    noteChanged();
 }

@@ -2,6 +2,8 @@
 #include "physkit/hkReferencedObject.h"
 #include "hkbase/hkBaseTypes.h"
 
+#include <atomic>
+
 class btCollisionShape;
 class hkTransform;
 struct hkAabb;
@@ -36,12 +38,19 @@ public:
 
     // Internal to the kit.
     btCollisionShape* getBulletShape() const { return m_bullet; }
+    // Moves on whenever any shape's parameters change in place, so that a box worked out from a
+    // shape can be kept while the count stands still.
+    static hkUint32 getRevision() { return s_revision.load(std::memory_order_relaxed); }
 
 protected:
     hkpShape(hkpShapeType type, btCollisionShape* bullet) : m_type(type), m_bullet(bullet) {}
     ~hkpShape() override;
+    // Every setter that changes the shape in place calls this.
+    static void noteChanged() { s_revision.fetch_add(1, std::memory_order_relaxed); }
 
 private:
+    static inline std::atomic<hkUint32> s_revision{0};
+
     hkpShapeType m_type;
     btCollisionShape* m_bullet;
 };

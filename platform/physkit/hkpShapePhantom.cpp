@@ -27,9 +27,18 @@ hkpShapePhantom::hkpShapePhantom(hkpShape const* shape, hkTransform const& trans
 {
     if (hkpFinite::check(transform, "phantom transform"))
         m_transform = transform;
+    refreshAabb();
 }
 
 void hkpShapePhantom::calcAabb(hkAabb& aabb) const
+{
+    if (m_aabbRevision == hkpShape::getRevision())
+        aabb = m_aabb;
+    else
+        computeAabb(aabb);
+}
+
+void hkpShapePhantom::computeAabb(hkAabb& aabb) const
 {
     if (getCollidable()->getShape())
         getCollidable()->getShape()->getAabb(m_transform, 0.0f, aabb);
@@ -37,11 +46,18 @@ void hkpShapePhantom::calcAabb(hkAabb& aabb) const
         aabb = {m_transform.m_translation, m_transform.m_translation};
 }
 
+void hkpShapePhantom::refreshAabb()
+{
+    m_aabbRevision = hkpShape::getRevision();
+    computeAabb(m_aabb);
+}
+
 void hkpShapePhantom::setTransform(hkTransform const& transform)
 {
     if (!hkpFinite::check(transform, "phantom transform"))
         return;
     m_transform = transform;
+    refreshAabb();
     moved();
 }
 
@@ -59,6 +75,7 @@ void hkpShapePhantom::setShape(hkpShape const* shape)
     if (getCollidable()->getShape())
         getCollidable()->getShape()->removeReference();
     setShapeOfCollidable(shape);
+    refreshAabb();
     moved();
 }
 

@@ -9,6 +9,7 @@ struct hkpCollisionInput;
 class hkpShapePhantom : public hkpPhantom
 {
 public:
+    // Kept from the last move while no shape has changed since.
     void calcAabb(hkAabb& aabb) const override;
 
     hkTransform const& getTransform() const { return m_transform; }
@@ -26,4 +27,11 @@ public:
 protected:
     // A non-finite transform is reported and taken as the identity.
     hkpShapePhantom(hkpShape const* shape, hkTransform const& transform, hkUint32 filterInfo);
+
+private:
+    void computeAabb(hkAabb& aabb) const;
+    void refreshAabb();
+
+    hkAabb m_aabb;
+    hkUint32 m_aabbRevision = 0;
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <xmmintrin.h>
+
 namespace ZKFastSkinner
 {
 float const QUANTIZE_SCALE = static_cast<float>(1.0 / 255.0);
@@ -32,48 +34,69 @@ ZKPackedJointWeight readWeight(Streams const& in, unsigned int vertex)
     return w;
 }
 
-// The vertex matrix of one vertex's influences.
-JointMatrix blend(JointMatrix const* joints, ZKPackedJointWeight const& w)
+// A vertex matrix by columns, x, y and z in the first three lanes: the three rotation-scale
+// columns, then the translation.
+struct Columns
 {
-    JointMatrix result;
-    float const first = w.weights[0] * QUANTIZE_SCALE;
-    float const* joint = joints[w.indices[0]].m;
-    for (int e = 0; e < 12; ++e)
+    __m128 c[4];
+};
+
+// The joint's three rows, weighted.
+void weightedRows(float const* joint, float weight, __m128* rows)
+{
+    __m128 const w = _mm_set1_ps(weight);
+    for (int r = 0; r < 3; ++r)
     {
-        result.m[e] = joint[e] * first;
+        rows[r] = _mm_mul_ps(_mm_loadu_ps(joint + r * 4), w);
     }
+}
+
+// The vertex matrix of one vertex's influences. Each element is the first weighted joint's plus
+// the later ones in order, as a sum element by element gives it, so every kernel writes the same
+// bits whatever the width it works in.
+Columns blend(JointMatrix const* joints, ZKPackedJointWeight const& w)
+{
+    __m128 rows[4];
+    weightedRows(joints[w.indices[0]].m, w.weights[0] * QUANTIZE_SCALE, rows);
     for (unsigned int k = 1; k < kMaxInfluences && w.indices[k] != kNoJoint; ++k)
     {
-        float const weight = w.weights[k] * QUANTIZE_SCALE;
-        joint = joints[w.indices[k]].m;
-        for (int e = 0; e < 12; ++e)
+        __m128 more[3];
+        weightedRows(joints[w.indices[k]].m, w.weights[k] * QUANTIZE_SCALE, more);
+        for (int r = 0; r < 3; ++r)
         {
-            result.m[e] += joint[e] * weight;
+            rows[r] = _mm_add_ps(rows[r], more[r]);
         }
     }
-    return result;
+    rows[3] = _mm_setzero_ps();
+    _MM_TRANSPOSE4_PS(rows[0], rows[1], rows[2], rows[3]);
+    return {{rows[0], rows[1], rows[2], rows[3]}};
 }
 
-void movePoint(JointMatrix const& m, Vec3 const& p, float* out)
+// (c0 x + c1 y) + c2 z: each lane sums as a row's dot product does, left to right.
+__m128 turn(Columns const& m, Vec3 const& v)
 {
-    for (int r = 0; r < 3; ++r)
-    {
-        float const* row = m.m + r * 4;
-        out[r] = row[0] * p.x + row[1] * p.y + row[2] * p.z + row[3];
-    }
+    __m128 const xy = _mm_add_ps(_mm_mul_ps(m.c[0], _mm_set1_ps(v.x)), _mm_mul_ps(m.c[1], _mm_set1_ps(v.y)));
+    return _mm_add_ps(xy, _mm_mul_ps(m.c[2], _mm_set1_ps(v.z)));
 }
 
-void turnVector(JointMatrix const& m, Vec3 const& v, float* out)
+void store3(__m128 v, float* out)
 {
-    for (int r = 0; r < 3; ++r)
-    {
-        float const* row = m.m + r * 4;
-        out[r] = row[0] * v.x + row[1] * v.y + row[2] * v.z;
-    }
+    _mm_storel_pi(reinterpret_cast<__m64*>(out), v);
+    _mm_store_ss(out + 2, _mm_movehl_ps(v, v));
+}
+
+void movePoint(Columns const& m, Vec3 const& p, float* out)
+{
+    store3(_mm_add_ps(turn(m, p), m.c[3]), out);
+}
+
+void turnVector(Columns const& m, Vec3 const& v, float* out)
+{
+    store3(turn(m, v), out);
 }
 
 void skinPositionNormal(JointMatrix const* joints, Streams const& in, unsigned int v, float* position,
-                        float* normal, JointMatrix& matrix)
+                        float* normal, Columns& matrix)
 {
     matrix = blend(joints, readWeight(in, v));
     movePoint(matrix, read3(in.positions, in.positionStride, v), position);
@@ -139,7 +162,7 @@ long maxJointIndex(Streams const& in)
 
 void skinStrided(JointMatrix const* joints, Streams const& in, float* out, unsigned int strideFloats)
 {
-    JointMatrix matrix;
+    Columns matrix;
     for (unsigned int v = 0; v < in.vertexCount; ++v, out += strideFloats)
     {
         skinPositionNormal(joints, in, v, out, out + 3, matrix);
@@ -148,7 +171,7 @@ void skinStrided(JointMatrix const* joints, Streams const& in, float* out, unsig
 
 void skinPacked(JointMatrix const* joints, Streams const& in, float* out)
 {
-    JointMatrix matrix;
+    Columns matrix;
     for (unsigned int v = 0; v < in.vertexCount; ++v, out += 6)
     {
         skinPositionNormal(joints, in, v, out, out + 3, matrix);
@@ -158,7 +181,7 @@ void skinPacked(JointMatrix const* joints, Streams const& in, float* out)
 void skinStreamed(JointMatrix const* joints, Streams const& in, float* out)
 {
     unsigned int const texFloats = in.texCoordSets == 2 ? 4 : 2;
-    JointMatrix matrix;
+    Columns matrix;
     for (unsigned int v = 0; v < in.vertexCount; ++v)
     {
         skinPositionNormal(joints, in, v, out, out + 3, matrix);
@@ -171,7 +194,7 @@ void skinStreamed(JointMatrix const* joints, Streams const& in, float* out)
 
 void skinTangents(JointMatrix const* joints, Streams const& in, float* out, unsigned int strideFloats)
 {
-    JointMatrix matrix;
+    Columns matrix;
     for (unsigned int v = 0; v < in.vertexCount; ++v, out += strideFloats)
     {
         skinPositionNormal(joints, in, v, out, out + 3, matrix);

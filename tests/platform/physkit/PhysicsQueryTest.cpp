@@ -123,6 +123,36 @@ TEST(PhysicsQueryTest, APhantomOverlapsOtherPhantoms)
     world->removeReference();
 }
 
+// A shape phantom's box follows its shape when the shape grows in place, with the phantom unmoved.
+TEST(PhysicsQueryTest, AShapePhantomsBoxFollowsItsShapeChangedInPlace)
+{
+    auto* world = new hkpWorld(hkpWorldCinfo());
+    auto* pond = new hkpAabbPhantom({{-1.0f, -1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}, 2);
+    world->addPhantom(pond);
+    auto* sphere = new hkpSphereShape(0.25f);
+    hkTransform beside = hkTransform::getIdentity();
+    beside.m_translation = {1.5f, 0.0f, 0.0f, 0.0f};
+    auto* proxy = new hkpSimpleShapePhantom(sphere, beside, 3);
+    world->addPhantom(proxy);
+    world->stepDeltaTime(kStep);
+    EXPECT_TRUE(pond->getOverlappingCollidables().empty());
+    hkAabb box;
+    proxy->calcAabb(box);
+    EXPECT_FLOAT_EQ(box.m_min.x, 1.25f);
+    sphere->setRadius(1.0f);
+    proxy->calcAabb(box);
+    EXPECT_FLOAT_EQ(box.m_min.x, 0.5f);
+    world->stepDeltaTime(kStep);
+    EXPECT_EQ(pond->getOverlappingCollidables().size(), 1u);
+    sphere->removeReference();
+    for (hkpPhantom* phantom : {static_cast<hkpPhantom*>(pond), static_cast<hkpPhantom*>(proxy)})
+    {
+        world->removePhantom(phantom);
+        phantom->removeReference();
+    }
+    world->removeReference();
+}
+
 TEST(PhysicsQueryTest, ClosestPointsAndPenetrationsOfAShapePhantom)
 {
     auto* world = new hkpWorld(hkpWorldCinfo());

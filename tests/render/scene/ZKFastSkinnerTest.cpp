@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 using namespace ZKFastSkinner;
@@ -161,6 +162,52 @@ TEST(ZKFastSkinnerTest, TheKernelsAgree)
     EXPECT_FLOAT_EQ(strided[0], a * 3 + b * 1);
     EXPECT_FLOAT_EQ(strided[1], a * 4 + b * 3);
     EXPECT_FLOAT_EQ(strided[2], a * 6 + b * 3);
+}
+
+// The kernels give, bit for bit, the sums the blend names taken element by element in order:
+// the first weighted joint plus the later ones, then each row's dot product left to right. The
+// skinned vertices, and the pictures drawn from them, stay the same whatever way they are worked.
+TEST(ZKFastSkinnerTest, TheKernelsKeepTheBlendsOrderOfSums)
+{
+    std::mt19937 random(131);
+    std::uniform_real_distribution<float> any(-3.0f, 3.0f);
+    std::vector<JointMatrix> joints(6);
+    for (JointMatrix& j : joints)
+        for (float& e : j.m)
+            e = any(random);
+    std::vector<Vertex> in;
+    for (unsigned int v = 0; v < 64; ++v)
+    {
+        unsigned int const used = 1 + v % kMaxInfluences;
+        ZKPackedJointWeight w{{0, 0, 0, 0}, {kNoJoint, kNoJoint, kNoJoint, kNoJoint}};
+        for (unsigned int k = 0; k < used; ++k)
+        {
+            w.weights[k] = static_cast<float>(random() % 256);
+            w.indices[k] = random() % joints.size();
+        }
+        in.push_back({{any(random), any(random), any(random)}, {any(random), any(random), any(random)}, {}, {}, w});
+    }
+    std::vector<float> out(in.size() * 10);
+    skinStrided(joints.data(), streamsOf(in, 2, false), out.data(), 10);
+    for (std::size_t v = 0; v < in.size(); ++v)
+    {
+        ZKPackedJointWeight const& w = in[v].weights;
+        float m[12];
+        for (int e = 0; e < 12; ++e)
+        {
+            m[e] = joints[w.indices[0]].m[e] * (w.weights[0] * QUANTIZE_SCALE);
+            for (unsigned int k = 1; k < kMaxInfluences && w.indices[k] != kNoJoint; ++k)
+                m[e] += joints[w.indices[k]].m[e] * (w.weights[k] * QUANTIZE_SCALE);
+        }
+        for (int r = 0; r < 3; ++r)
+        {
+            float const* row = m + r * 4;
+            float const* p = in[v].position;
+            float const* n = in[v].normal;
+            EXPECT_EQ(out[v * 10 + r], row[0] * p[0] + row[1] * p[1] + row[2] * p[2] + row[3]) << v;
+            EXPECT_EQ(out[v * 10 + 3 + r], row[0] * n[0] + row[1] * n[1] + row[2] * n[2]) << v;
+        }
+    }
 }
 
 // The largest joint index any vertex uses, influences after the end marker not counted.
