@@ -113,6 +113,7 @@
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
+#include "game/entity/QXInteractionManager.h"
 #include "game/entity/QXMeshTransformModifierFactory.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "logic/ZKADelayTimer.h"
@@ -240,11 +241,10 @@ template <class T> void destroy(T*& service)
 // The construction order is fixed: services receive the ones made before them, and listeners of
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
-//   profile (after the real-time keeper); interactions (around the property-map factory); cursor
-//   motions (after the controller factories; the input root keeps its own meanwhile); ray-pick
-//   results (after the task system); attachment releaser (before the camera switcher); vocal
-//   performances (after the editor icons); build slots and build mode (between the automation system
-//   and the video).
+//   profile (after the real-time keeper); cursor motions (after the controller factories; the input
+//   root keeps its own meanwhile); ray-pick results (after the task system); attachment releaser
+//   (before the camera switcher); vocal performances (after the editor icons); build slots and build
+//   mode (between the automation system and the video).
 // The surface mapper is a member, filled from its file once the input root (whose setting overrides
 // change it) stands. The contact sounds and the build size sounds stand with the game's sound
 // player, after the force feedback they rumble through.
@@ -350,6 +350,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
     createAISystem(serviceFactory);
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
+    mpInteractions = required(new (static_cast<eAllocBucket>(13)) QXInteractionManager());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
@@ -586,7 +587,8 @@ void QXServiceLayer::createSettingServices()
                                  *mpActionFactories,
                                  *ZKUMessageFactory::getMessageFactory(),
                                  *mpBackdropLoader,
-                                 mErrors};
+                                 mErrors,
+                                 *mpInteractions};
     services.attachments = mpAttachmentMgr;
     services.meshModifiers = mpMeshModifiers;
     services.physicsWorld = mpPhysicsWorld;
@@ -602,6 +604,7 @@ void QXServiceLayer::createSettingServices()
     mpSurfaces = required(new (static_cast<eAllocBucket>(13)) ZKSurfaceTypeAttributeMapper());
     services.surfaces = mpSurfaces;
     services.buildEvaluator = mpBuildEvaluator;
+    services.cameras = mpCameraMgr;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.entityGroups = mpEntityGroups;
@@ -839,7 +842,7 @@ void QXServiceLayer::createPropertyServices()
     mpLoaderRegistrarXML = required(mServiceFactory.createLoaderRegistrarXML(
         mpResourceSystem->getXMLPropertyLoaderManager(), mpResourceSystem->getResourceManager(),
         *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpPropertyMapFactory, *mpSettingManager,
-        *mpPredicateFactory, *mpRandom, *mpGUIDGeneratorB));
+        *mpPredicateFactory, *mpRandom, *mpGUIDGeneratorB, *mpRealTime));
     mpLoaderRegistrarBinary = required(new (kAllocBucketGeneral) QXLoaderRegistrarBinary(
         mpResourceSystem->getBinaryPropertyLoaderManager(), mRenderDeviceHandle, *mpByteSwizzler, mErrors));
     mpSaverRegistrarXML = required(mServiceFactory.createSaverRegistrarXML(
@@ -1004,6 +1007,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMaterialModes);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
+    destroy(mpInteractions);
     destroy(mpPropertyMapFactory);
     destroy(mpAISystem);
     destroy(mpActionMaps);
