@@ -185,10 +185,10 @@ TEST_F(QXRegistrarXMLTest, ObjectDispensersKeepTheirConfigurationAndOneWithoutDe
     EXPECT_EQ(dispenser->getOperatorType(), kPropertyType_ObjectDispenser);
     EXPECT_TRUE(mErrors.reports.empty());
     EXPECT_EQ(save("Box", kPropertyType_ObjectDispenser, *box),
-              "<Property name=\"Box\" type=\"ObjectDispenser\">" + maxDrops +
-                  "<Property name=\"Descriptions\" type=\"propertyvector\">"
-                  "<Property name=\"\" type=\"propertymap\" />"
-                  "</Property></Property>");
+              "<Property name=\"Box\" type=\"ObjectDispenser\">"
+              "<Property name=\"Descriptions\" type=\"propertyvector\">"
+              "<Property name=\"\" type=\"propertymap\" />"
+              "</Property>" + maxDrops + "</Property>");
 
     std::unique_ptr<ZKPropertyValue> const bare = load(property("Box", "ObjectDispenser", maxDrops));
     EXPECT_NE(held<ZKURefCountedPtr<IZKPropertyMapOperator>>(bare), nullptr);
