@@ -11,6 +11,7 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/IZKPropertyMap.h"
+#include "property/value/IZKPropertyVector.h"
 
 #include <limits>
 #include <utility>

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <string>
 #include <vector>
 
@@ -133,7 +135,7 @@ TEST_F(QXObjectDispenserTest, TheLaunchTransformMovesTheSpawnFromThePlaceOfDispe
 {
     ZKURefCountedPtr<QXObjectDispenser> const box = dispenser(-1);
     ZKUTransform launch;
-    launch.set(static_cast<float>(M_PI) / 2.0f, ZKUVector3(0.0f, 1.0f, 0.0f));
+    launch.set(std::numbers::pi_v<float> / 2.0f, ZKUVector3(0.0f, 1.0f, 0.0f));
     launch.setTranslation({0.0f, 1.0f, 2.0f});
     mBox->setProperty(kLaunchTransformToken, launch, kAllocBucketGeneral);
     box->operate(*mBox);

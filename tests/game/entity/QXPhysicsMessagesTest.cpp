@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -155,7 +156,7 @@ TEST_F(QXPhysicsMessagesTest, ImpulsesFollowTheNormalOrTheLaunchForwardAndIncomp
     };
     ZKUTransform const identity = ZKUTransform::identity();
     ZKUTransform turned;
-    turned.set(static_cast<float>(M_PI) / 2.0f, ZKUVector3(0.0f, 1.0f, 0.0f));
+    turned.set(std::numbers::pi_v<float> / 2.0f, ZKUVector3(0.0f, 1.0f, 0.0f));
 
     send(QXMessageTypes::ApplyImpulse, impulse(true, true, true));
     send(QXMessageTypes::LaunchObject, launch(true, true, &identity));
