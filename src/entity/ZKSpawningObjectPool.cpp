@@ -64,7 +64,8 @@ void ZKSpawningObjectPool::removeEntities()
     IZKEntityMgr* const entities = entityManager();
     // Taken out first: removals reported at once find nothing of them.
     Spawned const removed = std::exchange(mSpawned, Spawned());
-    mSpawned.reserve(mMaxSpawns);
+    // The room the pool had, never the limit itself: a pool without one has no bound to reserve.
+    mSpawned.reserve(std::min<unsigned long>(mMaxSpawns, removed.capacity()));
     for (ZKSpawnedObject* object : removed)
     {
         if (entities != nullptr)

@@ -171,10 +171,15 @@ public:
     {
         std::erase_if(held, [&](auto const& entry) { return entry.get() == interaction; });
     }
+    IZKEntityInteraction* findByInitiator(ZKEntityHandle const& initiator, Type excluded) override
+    {
+        return find(initiator, ZKEntityHandle::Null, ZKEntityInteractionType::kNone, excluded);
+    }
     IZKEntityInteraction* findByTarget(ZKEntityHandle const& target, Type excluded) override
     {
         return find(ZKEntityHandle::Null, target, ZKEntityInteractionType::kNone, excluded);
     }
+    void reset() override { held.clear(); }
     IZKEntityInteraction* find(ZKEntityHandle const& initiator, ZKEntityHandle const& target, Type wanted,
                                Type excluded) override
     {

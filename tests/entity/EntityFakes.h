@@ -53,6 +53,7 @@ public:
     void addAction(IZKPhysicsEntityAction& action) override { actions.push_back(&action); }
     void teleportPhysicsComponent(ZKUVector3 const& position) override { teleportedTo.push_back(position); }
     void applyImpulse(ZKUVector3 const& impulse) override { impulses.push_back(impulse); }
+    void getLinearVelocity(ZKUVector3& out) const override { out = linearVelocity; }
     void createAnimationControllersFromScene(ZKRSkeleton::Controllers&) override
     {
         calls.push_back("createAnimationControllersFromScene");
@@ -85,6 +86,7 @@ public:
     std::vector<IZKPhysicsEntityAction*> actions;
     std::vector<ZKUVector3> teleportedTo;
     std::vector<ZKUVector3> impulses;
+    ZKUVector3 linearVelocity;
 };
 
 // Bones by name, each with a bind-pose transform, and dummy points by name.

@@ -17,6 +17,7 @@ class IZKByteSwizzler;
 class IZKPropertyMapPredicateFactory;
 class IZKSettingManager;
 class IZKUGUIDGenerator;
+class IZKUTimekeeper;
 class IZKUMessageFactory;
 class IZKURandom;
 class QXLoaderRegistrarXML;
@@ -77,7 +78,7 @@ public:
                              IZKUMessageHandler& bus, IZKUMessageFactory& messages,
                              ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
                              IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random,
-                             IZKUGUIDGenerator& guids) = 0;
+                             IZKUGUIDGenerator& guids, IZKUTimekeeper const& time) = 0;
     // The engine's and the game's XML property savers, registered with saver; while the settings'
     // binary-as-XML switch is off, the basic types' savers then give way to their binary-in-XML
     // forms.

@@ -135,10 +135,11 @@ ZKAGameUserSettings* QXServiceFactory::createGameUserSettings(QXStartupArgs cons
 QXLoaderRegistrarXML* QXServiceFactory::createLoaderRegistrarXML(
     ZKUXMLPropertyLoaderManager& loaders, IZKUResourceManager& resources, IZKUMessageHandler& bus,
     IZKUMessageFactory& messages, ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
-    IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random, IZKUGUIDGenerator& guids)
+    IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random, IZKUGUIDGenerator& guids,
+    IZKUTimekeeper const& time)
 {
     return new (kAllocBucketGeneral)
-        QXLoaderRegistrarXML(loaders, resources, bus, messages, maps, settings, predicates, random, guids);
+        QXLoaderRegistrarXML(loaders, resources, bus, messages, maps, settings, predicates, random, guids, time);
 }
 
 QXSaverRegistrarXML* QXServiceFactory::createSaverRegistrarXML(ZKPropertyMapSaverXML& saver,

@@ -20,7 +20,7 @@ public:
                              IZKUMessageHandler& bus, IZKUMessageFactory& messages,
                              ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
                              IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random,
-                             IZKUGUIDGenerator& guids) override;
+                             IZKUGUIDGenerator& guids, IZKUTimekeeper const& time) override;
     QXSaverRegistrarXML* createSaverRegistrarXML(ZKPropertyMapSaverXML& saver, ZKUIMessageTypeIDFinder& types,
                                                  ZKAGameUserSettings const& settings,
                                                  IZKByteSwizzler const& swizzler) override;

@@ -113,6 +113,7 @@
 #include "game/app/render/QXShadowSystem.h"
 #include "game/app/render/QXSimpleAppRenderer.h"
 #include "game/entity/QXEntityAttachmentMgr.h"
+#include "game/entity/QXInteractionManager.h"
 #include "game/entity/QXMeshTransformModifierFactory.h"
 #include "game/entity/QXEnvironmentalMgr.h"
 #include "logic/ZKADelayTimer.h"
@@ -243,11 +244,11 @@ template <class T> void destroy(T*& service)
 // The construction order is fixed: services receive the ones made before them, and listeners of
 // equal priority hear a message in the order they subscribed. The services of subsystems that are
 // not built yet are absent, and so are the frame steps and wiring that need them:
-//   profile (after the real-time keeper); interactions (around the property-map factory); cursor
-//   motions (after the controller factories; the input root keeps its own meanwhile); ray-pick
-//   results (after the task system); attachment releaser (before the camera switcher); vocal
-//   performances (after the editor icons); building all slots (after the build mode handler).
-// The build mode handler stands between the automation system and the video.
+//   profile (after the real-time keeper); cursor motions (after the controller factories; the input
+//   root keeps its own meanwhile); ray-pick results (after the task system); attachment releaser
+//   (before the camera switcher); building all slots (after the build mode handler).
+// The vocal performances stand with the listener manager, not after the editor icons, and the build
+// mode handler stands between the automation system and the video.
 // The surface mapper is a member, filled from its file once the input root (whose setting overrides
 // change it) stands. The contact sounds and the build size sounds stand with the game's sound
 // player, after the force feedback they rumble through.
@@ -353,6 +354,7 @@ QXServiceLayer::QXServiceLayer(QXStartupArgs& startupArgs, ISALReportWriter& rep
     mpContainerFactory = required(new (kAllocBucketGeneral) ZKComparisonActionContainerFactory());
     createAISystem(serviceFactory);
     mpPropertyMapFactory = required(mFactoryFactory.createPropertyMapFactory());
+    mpInteractions = required(new (static_cast<eAllocBucket>(13)) QXInteractionManager());
 
     mpCommandRegistry = required(new (kAllocBucketLoading) ZKUCommandRegistry());
     mpConsoleListener = required(new (kAllocBucketLoading) ZKUConsoleInputEventListener(*mpCommandRegistry));
@@ -593,7 +595,8 @@ void QXServiceLayer::createSettingServices()
                                  *mpActionFactories,
                                  *ZKUMessageFactory::getMessageFactory(),
                                  *mpBackdropLoader,
-                                 mErrors};
+                                 mErrors,
+                                 *mpInteractions};
     services.attachments = mpAttachmentMgr;
     services.meshModifiers = mpMeshModifiers;
     services.physicsWorld = mpPhysicsWorld;
@@ -609,6 +612,7 @@ void QXServiceLayer::createSettingServices()
     mpSurfaces = required(new (static_cast<eAllocBucket>(13)) ZKSurfaceTypeAttributeMapper());
     services.surfaces = mpSurfaces;
     services.buildEvaluator = mpBuildEvaluator;
+    services.cameras = mpCameraMgr;
 
     services.attentionEventReactions = &mpAISystem->getAttentionEventReactionControllerFactory();
     services.entityGroups = mpEntityGroups;
@@ -866,7 +870,7 @@ void QXServiceLayer::createPropertyServices()
     mpLoaderRegistrarXML = required(mServiceFactory.createLoaderRegistrarXML(
         mpResourceSystem->getXMLPropertyLoaderManager(), mpResourceSystem->getResourceManager(),
         *mpMessageManager, *ZKUMessageFactory::getMessageFactory(), *mpPropertyMapFactory, *mpSettingManager,
-        *mpPredicateFactory, *mpRandom, *mpGUIDGeneratorB));
+        *mpPredicateFactory, *mpRandom, *mpGUIDGeneratorB, *mpRealTime));
     mpLoaderRegistrarBinary = required(new (kAllocBucketGeneral) QXLoaderRegistrarBinary(
         mpResourceSystem->getBinaryPropertyLoaderManager(), mRenderDeviceHandle, *mpByteSwizzler, mErrors));
     mpSaverRegistrarXML = required(mServiceFactory.createSaverRegistrarXML(
@@ -1036,6 +1040,7 @@ QXServiceLayer::~QXServiceLayer()
     destroy(mpMaterialModes);
     destroy(mpConsoleListener);
     destroy(mpCommandRegistry);
+    destroy(mpInteractions);
     destroy(mpPropertyMapFactory);
     destroy(mpAISystem);
     destroy(mpActionMaps);

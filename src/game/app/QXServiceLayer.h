@@ -59,6 +59,7 @@ class ZKSoundEmitterFactory;
 class ZKSoundEmitterManager;
 class QXCameraFactory;
 class QXCameraMgr;
+class QXInteractionManager;
 class QXCameraSwitcher;
 class QXBackdropLoader;
 class QXInstanceDataManager;
@@ -405,6 +406,8 @@ private:
     IZKVariableTableFactory* mpVariableTables = nullptr;
     JVRHandFeedingTracker* mpHandFeeding = nullptr;
     ZKPropertyMapFactory* mpPropertyMapFactory = nullptr;
+    // The interactions between entities, one table for every setting.
+    QXInteractionManager* mpInteractions = nullptr;
     ZKUCommandRegistry* mpCommandRegistry = nullptr;
     ZKUConsoleInputEventListener* mpConsoleListener = nullptr;
     ZKRMaterialModeManager* mpMaterialModes = nullptr;

@@ -1,28 +1,36 @@
 #include "game/entity/QXInteractionManager.h"
 
-#include "core/memory/ZKMemoryOperators.h"
+#include "entity/IZKEntityInteraction.h"
 
 #include <algorithm>
 
+namespace
+{
+// "None" as the excluded type excludes nothing.
+bool notExcluded(ZKEntityInteractionType::eInteractionType type, ZKEntityInteractionType::eInteractionType excluded)
+{
+    return excluded == ZKEntityInteractionType::kNone || type != excluded;
+}
+
+bool sameEntity(ZKEntityHandle const& wanted, ZKEntityHandle const& actual)
+{
+    return wanted.getGUID() == 0 || wanted.getGUID() == actual.getGUID();
+}
+} // namespace
+
 QXInteractionManager::~QXInteractionManager()
 {
-    for (IZKEntityInteraction* const interaction : mInteractions)
-    {
-        delete interaction;
-    }
+    reset();
 }
 
 IZKEntityInteraction* QXInteractionManager::add(ZKEntityHandle const& initiator, ZKEntityHandle const& target,
                                                 Type type)
 {
-    auto* const interaction =
-        new (kAllocBucketGeneral) ZKEntityInteraction(initiator, target, type, mScratch);
-    if (interaction == nullptr)
+    IZKEntityInteraction* const interaction = mFactory.create(initiator, target, type);
+    if (interaction != nullptr)
     {
-        return nullptr;
+        mInteractions.push_back(interaction);
     }
-    mInteractions.push_back(interaction);
-    interaction->handleInteractionBegin();
     return interaction;
 }
 
@@ -34,44 +42,60 @@ void QXInteractionManager::remove(IZKEntityInteraction* interaction)
         return;
     }
     mInteractions.erase(found);
-    interaction->handleInteractionEnd();
-    delete interaction;
+    mFactory.destroy(interaction);
 }
 
 void QXInteractionManager::dropDead()
 {
     std::erase_if(mInteractions,
-                  [](IZKEntityInteraction* interaction)
+                  [this](IZKEntityInteraction* interaction)
                   {
                       bool const dead =
                           interaction->getInitiator().isNull() || interaction->getTarget().isNull();
                       if (dead)
                       {
-                          delete interaction;
+                          mFactory.destroy(interaction);
                       }
                       return dead;
                   });
 }
 
+IZKEntityInteraction* QXInteractionManager::findByInitiator(ZKEntityHandle const& initiator, Type excluded)
+{
+    auto const found = std::ranges::find_if(
+        mInteractions, [&](IZKEntityInteraction* each)
+        { return notExcluded(each->getType(), excluded) && each->getInitiator().getGUID() == initiator.getGUID(); });
+    return found != mInteractions.end() ? *found : nullptr;
+}
+
 IZKEntityInteraction* QXInteractionManager::findByTarget(ZKEntityHandle const& target, Type excluded)
 {
-    return find(ZKEntityHandle::Null, target, ZKEntityInteractionType::kNone, excluded);
+    auto const found = std::ranges::find_if(
+        mInteractions, [&](IZKEntityInteraction* each)
+        { return notExcluded(each->getType(), excluded) && each->getTarget().getGUID() == target.getGUID(); });
+    return found != mInteractions.end() ? *found : nullptr;
 }
 
 IZKEntityInteraction* QXInteractionManager::find(ZKEntityHandle const& initiator,
                                                  ZKEntityHandle const& target, Type wanted, Type excluded)
 {
     dropDead();
-    auto const matches = [](ZKEntityHandle const& wantedEntity, ZKEntityHandle const& actual)
-    { return wantedEntity.getGUID() == 0 || wantedEntity.getGUID() == actual.getGUID(); };
+    auto const found = std::ranges::find_if(
+        mInteractions,
+        [&](IZKEntityInteraction* each)
+        {
+            Type const type = each->getType();
+            return notExcluded(type, excluded) && (wanted == ZKEntityInteractionType::kNone || type == wanted) &&
+                   sameEntity(initiator, each->getInitiator()) && sameEntity(target, each->getTarget());
+        });
+    return found != mInteractions.end() ? *found : nullptr;
+}
+
+void QXInteractionManager::reset()
+{
     for (IZKEntityInteraction* const interaction : mInteractions)
     {
-        Type const type = interaction->getType();
-        if (matches(initiator, interaction->getInitiator()) && matches(target, interaction->getTarget()) &&
-            (wanted == ZKEntityInteractionType::kNone || type == wanted) && type != excluded)
-        {
-            return interaction;
-        }
+        mFactory.destroy(interaction);
     }
-    return nullptr;
+    mInteractions.clear();
 }

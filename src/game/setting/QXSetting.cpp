@@ -53,7 +53,10 @@
 #include "game/entity/QXBuildSlotRegistry.h"
 #include "game/entity/QXEntitySlotMatcher.h"
 #include "game/entity/QXInstanceCappedEntityManager.h"
-#include "game/entity/QXInteractionManager.h"
+#include "game/entity/QXInteractionController.h"
+#include "game/entity/QXEntityTrackerAccepter.h"
+#include "game/entity/QXPhysicsMessageHandler.h"
+#include "game/entity/QXToolPlaneObjectPusher.h"
 #include "game/entity/QXNavRepRemover.h"
 #include "game/setting/QXSettingBehaviorPropertyAdder.h"
 #include "game/setting/QXSettingPlayModes.h"
@@ -233,6 +236,8 @@ QXSetting::QXSetting(Services const& services, IQXSettingFactory::Creation const
         mBus, QXEntitySpawner::Services{*mEntities, *mCapped, *mTeleporter, services.resources, sRandom,
                                         services.errors, services.reports});
     mInWater = std::make_unique<QXEntitiesInWaterManager>(mBus, *mEntities);
+    mPhysicsMessages = std::make_unique<QXPhysicsMessageHandler>(mBus);
+    createToolPlanePusher();
     // Built entities the player can interact with in the general mode are announced as touches.
     mInteractable = std::make_unique<ZKInteractableEntityFinderOperator>(ZKInteractionModeType::GeneralMode);
     mWorldTouch = std::make_unique<JVRWorldTouchListener>(mBus, creation.settings, services.gameTime, services.errors,
@@ -283,16 +288,17 @@ void QXSetting::createAttachmentSets()
 // The animals' perception stands on the navigation graph and the AI's state machines.
 void QXSetting::createPerception(IQXSettingFactory::Creation const& creation)
 {
-    mInteractions = std::make_unique<QXInteractionManager>();
-    mPerformancePoints = std::make_unique<JVRPerformancePointManager>(mBus, *mInteractions);
+    IZKInteractionManager& interactions = mServices.interactions;
+    mInteractionController = std::make_unique<QXInteractionController>(mBus, interactions);
+    mPerformancePoints = std::make_unique<JVRPerformancePointManager>(mBus, interactions);
     mPerformance = std::make_unique<JVRPerformanceControllerFactory>(
-        mServices.guids, JVRPerformanceController::Services{*mInteractions, mServices.gameTime, mServices.reports});
+        mServices.guids, JVRPerformanceController::Services{interactions, mServices.gameTime, mServices.reports});
     if (mServices.navigation == nullptr || mServices.behaviorStateMachines == nullptr)
     {
         return;
     }
     JVRPerceptionControllerFactory::Services const perception{
-        mServices.gameTime, creation.settings,   mServices.resources, *mInteractions,   *mServices.navigation,
+        mServices.gameTime, creation.settings,   mServices.resources, interactions,   *mServices.navigation,
         mServices.guids,    *mPerformancePoints, mServices.errors,    mServices.reports,
         mBehaviorAttachments.get()};
     mPerception = std::make_unique<JVRPerceptionControllerFactory>(mBus, perception);
@@ -317,6 +323,24 @@ void QXSetting::createMovement()
     }
 }
 
+// Objects a player carries stay where the player holds them.
+void QXSetting::createToolPlanePusher()
+{
+    if (mServices.physicsWorld == nullptr || mServices.cameras == nullptr)
+    {
+        return;
+    }
+    QXEntityTrackerAccepter::Trackers carried;
+    for (int player = 0; mServices.input != nullptr && player < mServices.input->getNumPlayers(); ++player)
+    {
+        carried.push_back(&mServices.input->getEntityTracker(player));
+    }
+    mToolPlanePusher = std::make_unique<QXToolPlaneObjectPusher>(
+        ZKURefCountedPtr<IZKEntityOperator>(new (kAllocBucketGeneral) QXEntityTrackerAccepter(carried, false)),
+        std::make_unique<ZKHavokEntityInSphereCollector>(*mServices.physicsWorld->getWorld(), *mEntities),
+        *mServices.cameras, mServices.gameTime);
+}
+
 QXSetting::~QXSetting()
 {
     QXControllerFactoryRegistrar::withdrawSettingFactories(mServices.controllerFactories);
@@ -338,11 +362,19 @@ void QXSetting::update()
     {
         mServices.navigation->update(mShapePool.get());
     }
+    if (mToolPlanePusher)
+    {
+        mToolPlanePusher->update();
+    }
     if (mPickedBodies)
     {
         mPickedBodies->emptyCache();
     }
     mUpdateables.update();
+    if (mInteractionController)
+    {
+        mInteractionController->update();
+    }
 }
 
 bool QXSetting::prepareForDelete(bool all)
@@ -408,6 +440,8 @@ void QXSetting::deleteServices()
     mOcclusion.reset();
     mUnlockData.reset();
     mInWater.reset();
+    mToolPlanePusher.reset();
+    mPhysicsMessages.reset();
     mSpawner.reset();
     mEntities->saveEntitiesToInstanceData();
     mPlayModes.reset();
@@ -456,7 +490,8 @@ void QXSetting::deleteEntityServices()
     mEmotion.reset();
     mScreen.reset();
     mPerformancePoints.reset();
-    mInteractions.reset();
+    // Every interaction of the place goes with it.
+    mInteractionController.reset();
 }
 
 void QXSetting::setupPhase1(ZKURefCountedConstPtr<IZKPropertyMap> settingMap)
@@ -682,7 +717,7 @@ ZKIdentifier QXSetting::getBackdropName() const
 
 IZKInteractionManager* QXSetting::getInteractionManager() const
 {
-    return mInteractions.get();
+    return &mServices.interactions;
 }
 
 IZKRayPickedBodyInfoCache* QXSetting::getPickedBodyCache() const

@@ -35,7 +35,8 @@ class JVRPerformanceControllerFactory;
 class ZKRRenderer;
 class ZKWorldToScreenCalculator;
 class JVRPerformancePointManager;
-class QXInteractionManager;
+class IZKInteractionManager;
+class QXInteractionController;
 class QXHavokFactory;
 class ZKHavokBehavioralAttachmentManager;
 class IZKControllerFactoryManager;
@@ -63,6 +64,9 @@ class QXEntitySpawner;
 class QXInputInitializer;
 class QXInstanceCappedEntityManager;
 class QXNavRepRemover;
+class QXPhysicsMessageHandler;
+class QXToolPlaneObjectPusher;
+class IZKRCameraMgr;
 class QXSettingPlayModes;
 class QXUnlockDataHelper;
 class QXWaterOcclusionMaterialCallback;
@@ -113,9 +117,14 @@ class ZKWorldToScreenCalculator;
 // reports its slots when its load completes; taking it apart makes the slot matcher gather its
 // candidates again for the next place.
 //
-// Waiting places, absent until their subsystems stand: the GUI game operators (screens); the
-// interaction controller, tool-plane pusher, physics message handler and build escape handler
-// (building). The animal world-touch handler is the service layer's, one for the run.
+// It turns the physics messages into impulses and, with a physics world and the game's cameras,
+// pushes loose objects out from before the tool plane every frame, sparing those a player carries.
+//
+// Its interaction controller turns the interaction messages into entries of the game's table.
+//
+// Waiting places, absent until their subsystems stand: the GUI game operators (screens); the build
+// escape handler (building). The animal world-touch handler is the
+// service layer's, one for the run.
 class QXSetting : public IQXSetting
 {
 public:
@@ -138,6 +147,8 @@ public:
         IZKUMessageFactory& messages;
         QXBackdropLoader& backdrops;
         IZKErrorHandler& errors;
+        // The game's one interaction table; each place's controller fills it and empties it on leaving.
+        IZKInteractionManager& interactions;
         IZKEntityAttachmentMgr* attachments = nullptr;
         // Drives the effects entities play as their meshes deform; null: none are made.
         ZKEntityMeshTransformModifier* meshModifiers = nullptr;
@@ -182,6 +193,8 @@ public:
         QXInputInitializer* input = nullptr;
         // Build mode's evaluator; null: no build-slot registry.
         QXBuildEvaluator const* buildEvaluator = nullptr;
+        // The camera the view is drawn with, for the tool plane; null: nothing is pushed from it.
+        IZKRCameraMgr const* cameras = nullptr;
     };
 
     // Occlusion colour when the setting names none: alpha is always 1.
@@ -253,6 +266,7 @@ private:
     void createPerception(IQXSettingFactory::Creation const& creation);
     void createAttachmentSets();
     void createMovement();
+    void createToolPlanePusher();
     // "Build slots: N [names]; Foliage cache M", for a place with slots.
     void reportBuildSlots() const;
 
@@ -295,12 +309,14 @@ private:
     ZKURefCountedConstPtr<IZKPropertyMap> mSettingMap;
     std::unique_ptr<QXSettingPlayModes> mPlayModes;
     std::unique_ptr<QXEntitiesInWaterManager> mInWater;
+    std::unique_ptr<QXPhysicsMessageHandler> mPhysicsMessages;
+    std::unique_ptr<QXToolPlaneObjectPusher> mToolPlanePusher;
     std::unique_ptr<QXUnlockDataHelper> mUnlockData;
     std::unique_ptr<QXWaterOcclusionMaterialCallback> mOcclusion;
     ZKStringToken mInstanceID;
     ZKUpdateableComposite& mUpdateables;
     // The animals' interactions, performance points and perception; kept until the controllers are gone.
-    std::unique_ptr<QXInteractionManager> mInteractions;
+    std::unique_ptr<QXInteractionController> mInteractionController;
     std::unique_ptr<JVRPerformancePointManager> mPerformancePoints;
     std::unique_ptr<JVRPerceptionControllerFactory> mPerception;
     // The animals' movement, head-look and environmental response and analysis rows.

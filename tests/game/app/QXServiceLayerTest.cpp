@@ -228,11 +228,11 @@ public:
                              IZKUMessageHandler& bus, IZKUMessageFactory& messages,
                              ZKPropertyMapFactory const& maps, IZKSettingManager& settings,
                              IZKPropertyMapPredicateFactory const& predicates, IZKURandom const& random,
-                             IZKUGUIDGenerator& guids) override
+                             IZKUGUIDGenerator& guids, IZKUTimekeeper const& time) override
     {
         log.push_back("XML loaders");
         return QXServiceFactory::createLoaderRegistrarXML(loaders, resources, bus, messages, maps, settings,
-                                                          predicates, random, guids);
+                                                          predicates, random, guids, time);
     }
     QXSaverRegistrarXML* createSaverRegistrarXML(ZKPropertyMapSaverXML& saver, ZKUIMessageTypeIDFinder& types,
                                                  ZKAGameUserSettings const& settings,

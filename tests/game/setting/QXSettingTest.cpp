@@ -3,6 +3,7 @@
 #include "game/entity/QXBuildEvaluator.h"
 #include "game/entity/QXBuildSlotRegistry.h"
 #include "game/entity/QXEntitySlotMatcher.h"
+#include "game/entity/QXInteractionManager.h"
 #include "game/entity/SlotTestCache.h"
 #include "entity/IZKEntityTypeCache.h"
 #include "game/setting/QXSetting.h"
@@ -166,7 +167,7 @@ protected:
                                      mGameTime,    clock,           mGUIDs,
                                      mMaps,        mKeyTypes,       mScenes,
                                      mTasks,       mActions,        *ZKUMessageFactory::getMessageFactory(),
-                                     mBackdropLoader, mErrors};
+                                     mBackdropLoader, mErrors,        mInteractions};
         services.uniqueIDs = &mIDs;
         services.materialCallbacks = &mCallbacks;
         services.buildEvaluator = builds;
@@ -229,6 +230,7 @@ protected:
     ZKEntityDataSourceRegistry mRegistry;
     ZKATokenConstants mTokenConstants;
     ZKATaskSystem mTasks{mBus, mResources, mActions, mComparisons, mKeyTypes, mRegistry, mTokenConstants, mErrors};
+    QXInteractionManager mInteractions;
     SetDeltaTimekeeper mCameraTime;
     QXCameraMgr mCameras{mCameraTime};
     QXCameraFactory mCameraFactory{mBus, 1.333f};

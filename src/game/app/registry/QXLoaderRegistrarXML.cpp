@@ -7,6 +7,7 @@
 #include "game/app/registry/JVRBehaviorComponentTypes.h"
 #include "game/app/registry/QXArchetypeExpanderFactory.h"
 #include "game/app/registry/QXGUIStateIDs.h"
+#include "game/app/registry/QXPropertyLoaderXMLObjectDispenser.h"
 #include "game/app/registry/QXPropertyLoaderXMLThrowResponse.h"
 #include "game/app/registry/QXSettingMode.h"
 #include "game/app/registry/eQXThrowResponseType.h"
@@ -98,10 +99,11 @@ QXLoaderRegistrarXML::QXLoaderRegistrarXML(ZKUXMLPropertyLoaderManager& loaders,
                                            IZKUMessageFactory& messages, ZKPropertyMapFactory const& maps,
                                            IZKSettingManager& settings,
                                            IZKPropertyMapPredicateFactory const& predicates,
-                                           IZKURandom const& random, IZKUGUIDGenerator& guids)
+                                           IZKURandom const& random, IZKUGUIDGenerator& guids,
+                                           IZKUTimekeeper const& time)
     : mBasicTypes(loaders, resources, maps, messages, handler, predicates,
                   new (kAllocBucketGeneral) QXArchetypeExpanderFactory(resources), random, guids, nullptr),
-      mLoaders(loaders), mResources(resources), mHandler(handler), mSettings(settings)
+      mLoaders(loaders), mResources(resources), mHandler(handler), mSettings(settings), mRandom(random), mTime(time)
 {
     Register();
 }
@@ -174,5 +176,8 @@ void QXLoaderRegistrarXML::Register() const
     {
         r.registerLoader(kPropertyType_ThrowResponse,
                          new (b) QXPropertyLoaderXMLThrowResponse(*maps, mHandler, r.getErrorHandler()));
+        r.registerLoader(kPropertyType_ObjectDispenser,
+                         new (b) QXPropertyLoaderXMLObjectDispenser(*maps, mHandler, mRandom, mSettings, mTime,
+                                                                    r.getErrorHandler()));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/registry/JVRBehaviorComponentTypes.h"
 #include "game/app/registry/QXGUIStateIDs.h"
+#include "game/app/registry/QXPropertySaverXMLObjectDispenser.h"
 #include "game/app/registry/QXPropertySaverXMLThrowResponse.h"
 #include "game/app/registry/QXSettingMode.h"
 #include "game/app/registry/eQXThrowResponseType.h"
@@ -132,6 +133,7 @@ void QXSaverRegistrarXML::Register() const
     s.addPropertySaver(kPropertyType_InputMode,
                        new (b) ZKPropertySaverXMLEnumFromString(StringToEnumConverterInputMode()));
     s.addPropertySaver(kPropertyType_ThrowResponse, new (b) QXPropertySaverXMLThrowResponse(s));
+    s.addPropertySaver(kPropertyType_ObjectDispenser, new (b) QXPropertySaverXMLObjectDispenser(s));
     // Texture streams go into the file as raw data, read back through the binary loaders.
     s.addPropertySaver(kPropertyType_eTextureStream,
                        new (b) ZKPropertySaverBinaryAsXML(

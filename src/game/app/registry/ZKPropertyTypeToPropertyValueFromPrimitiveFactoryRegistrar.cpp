@@ -1,8 +1,10 @@
 #include "game/app/registry/ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar.h"
 
+#include "core/math/ZKUTimekeeper.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "game/app/registry/QXEnumeratedPropertyTypes.h"
 #include "game/app/registry/ZKBodyPartTranslationTableFromPrimitiveFactory.h"
+#include "game/tools/QXObjectDispenserFromPrimitiveFactory.h"
 #include "game/tools/QXThrowResponseFromPrimitiveFactory.h"
 #include "property/convert/ZKCountChangedFromPrimitiveFactory.h"
 #include "property/convert/ZKEnumeratedValueStringConverterFromPrimitiveFactory.h"
@@ -94,6 +96,8 @@ void ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar::registerCreator
     fromMap(kPropertyType_PropertyMapMessageSender,
             new (b) ZKPropMapMessageSenderFromPrimitiveFactory(mHandler));
     fromMap(kPropertyType_PropertySetter, new (b) ZKPropertySetterFromPrimitiveFactory);
+    fromMap(kPropertyType_ObjectDispenser,
+            new (b) QXObjectDispenserFromPrimitiveFactory(mHandler, mRandom, mSettings, mRealTime, mErrors));
     fromMap(kPropertyType_PropertyMapOperatorPredicate,
             new (b) ZKPropertyMapOperatorPredicateFromPrimitiveFactory(mPredicates));
     fromMap(kPropertyType_TargetedMessageSender,

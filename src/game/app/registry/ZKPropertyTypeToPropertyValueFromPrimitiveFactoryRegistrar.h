@@ -16,8 +16,7 @@ class ZKUTimekeeper;
 
 // The game's table of primitive-to-live converters, one factory per property type, registered when
 // the resource system is built. A type without a factory is left out of every loaded binary map.
-// Waiting: "ObjectDispenser" (this factory, and its XML loader and saver) comes with the game
-// entities' object dispenser, the one user of the setting-manager handle and the timekeeper.
+// The object dispensers are the one user of the setting-manager handle and the timekeeper.
 class ZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar
     : public IZKPropertyTypeToPropertyValueFromPrimitiveFactoryRegistrar
 {
@@ -43,8 +42,8 @@ private:
     IZKPropertyMapPredicateFactory const& mPredicates;
     IZKURandom const& mRandom;
     IZKUGUIDGenerator& mGuids;
-    [[maybe_unused]] ZKPointerHandle<IZKSettingManager> const& mSettings;
-    [[maybe_unused]] ZKUTimekeeper const& mRealTime;
+    ZKPointerHandle<IZKSettingManager> const& mSettings;
+    ZKUTimekeeper const& mRealTime;
     // Input-mode names read from binary maps; the factory that reads them refers to it.
     StringToEnumConverterInputMode mInputModes;
     ZKPointerHandle<IZKRTextureFactory> const& mDevice;

@@ -7,6 +7,8 @@
 #include "game/app/registry/QXLoaderRegistrarXML.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/app/registry/QXSaverRegistrarXML.h"
+#include "game/camera/CameraTestSupport.h"
+#include "game/tools/QXObjectDispenser.h"
 #include "game/tools/IQXThrowResponse.h"
 #include "property/keys/ZKBooleanEnum.h"
 #include "property/keys/ZKDataSourceType.h"
@@ -31,7 +33,7 @@ protected:
             mSaver.addPropertySaver(type, nullptr);
         }
         mGameLoaders.emplace(mLoaders, mResources, mBus, mMessages, mMapFactory, mSettings, mPredicates,
-                             mRandom, mGuids);
+                             mRandom, mGuids, mTime);
         mGameSavers.emplace(mSaver, mMessageTypes, mSwizzler);
     }
     static std::vector<ZKPropertyType> allTypes()
@@ -46,6 +48,7 @@ protected:
     }
 
     ZKNullByteSwizzler mSwizzler;
+    SetDeltaTimekeeper mTime;
     std::optional<QXLoaderRegistrarXML> mGameLoaders;
     std::optional<QXSaverRegistrarXML> mGameSavers;
 };
@@ -81,9 +84,9 @@ TEST_F(QXRegistrarXMLTest, LoaderAndSaverTablesDifferOnlyWhereTheyShould)
             EXPECT_EQ(hasLoader, hasSaver) << type;
         }
     }
-    // The game's rows less the object dispenser, which waits for its owner.
-    EXPECT_EQ(loaders, 37 + 50);
-    EXPECT_EQ(savers, 36 + 46);
+    // The game's rows, then the engine's.
+    EXPECT_EQ(loaders, 38 + 50);
+    EXPECT_EQ(savers, 37 + 46);
     for (ZKPropertyType type : {kPropertyType_EntityOperator, kPropertyType_EntityPointer,
                                 kPropertyType_NavRep, kPropertyType_NotSerialized, kPropertyType_Unknown})
     {
@@ -166,6 +169,31 @@ TEST_F(QXRegistrarXMLTest, ThrowResponsesLoadTheirKindAndSaveOnlyIt)
     EXPECT_TRUE(mErrors.reports.empty());
     EXPECT_EQ(load(property("Throw", "ThrowResponse", "")), nullptr);
     EXPECT_EQ(mErrors.reports.size(), 1u) << "a description without its kind";
+}
+
+TEST_F(QXRegistrarXMLTest, ObjectDispensersKeepTheirConfigurationAndOneWithoutDescriptionsIsReported)
+{
+    declare("MaxDrops", kPropertyType_UnsignedInt);
+    declare("Descriptions", kPropertyType_propertyvector);
+    std::string const maxDrops = "<Property name=\"MaxDrops\" type=\"UnsignedInt\" val=\"2\" />";
+    std::string const descriptions = "<Property name=\"Descriptions\" type=\"propertyvector\">"
+                                     "<Property name=\"\" type=\"propertymap\" />"
+                                     "</Property>";
+    std::unique_ptr<ZKPropertyValue> const box = load(property("Box", "ObjectDispenser", maxDrops + descriptions));
+    ZKURefCountedPtr<IZKPropertyMapOperator> const& dispenser = held<ZKURefCountedPtr<IZKPropertyMapOperator>>(box);
+    ASSERT_NE(dispenser, nullptr);
+    EXPECT_EQ(dispenser->getOperatorType(), kPropertyType_ObjectDispenser);
+    EXPECT_TRUE(mErrors.reports.empty());
+    EXPECT_EQ(save("Box", kPropertyType_ObjectDispenser, *box),
+              "<Property name=\"Box\" type=\"ObjectDispenser\">"
+              "<Property name=\"Descriptions\" type=\"propertyvector\">"
+              "<Property name=\"\" type=\"propertymap\" />"
+              "</Property>" + maxDrops + "</Property>");
+
+    std::unique_ptr<ZKPropertyValue> const bare = load(property("Box", "ObjectDispenser", maxDrops));
+    EXPECT_NE(held<ZKURefCountedPtr<IZKPropertyMapOperator>>(bare), nullptr);
+    ASSERT_EQ(mErrors.reports.size(), 1u);
+    EXPECT_EQ(mErrors.reports[0], "An object dispenser without \"Descriptions\" hands out nothing.");
 }
 
 TEST_F(QXRegistrarXMLTest, InputModesLoadAndSaveByTheirNames)
