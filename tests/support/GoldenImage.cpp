@@ -61,16 +61,12 @@ bool writePng(std::string const& path, GoldenPicture const& picture)
     return png_image_write_to_file(&image, path.c_str(), 0, picture.rgb.data(), 0, nullptr) != 0;
 }
 
-::testing::AssertionResult matchesGolden(std::string const& name, GoldenPicture const& actual, int tolerance,
-                                         std::uint32_t maxDiffering)
+namespace
 {
-    char const* update = std::getenv("ZK_UPDATE_GOLDENS");
-    if (update != nullptr && std::strcmp(update, "1") == 0)
-    {
-        return writePng(goldenPath(name), actual) ? ::testing::AssertionSuccess()
-                                                  : ::testing::AssertionFailure() << "cannot write " << name;
-    }
-    GoldenPicture golden;
+// Whether the picture matches its golden: success, or why not. Leaves no files.
+::testing::AssertionResult compareWithGolden(std::string const& name, GoldenPicture const& actual,
+                                             GoldenPicture& golden, int tolerance, std::uint32_t maxDiffering)
+{
     if (!readPng(goldenPath(name), golden))
     {
         return ::testing::AssertionFailure() << "no golden " << goldenPath(name);
@@ -94,10 +90,31 @@ bool writePng(std::string const& path, GoldenPicture const& picture)
     {
         return ::testing::AssertionSuccess();
     }
-    std::filesystem::create_directories("golden-failures");
-    writePng("golden-failures/" + name + ".actual.png", actual);
-    writePng("golden-failures/" + name + ".diff.png", difference(actual, golden, tolerance));
     return ::testing::AssertionFailure()
            << name << ": " << differing << " pixels differ by more than " << tolerance << " (allowed "
            << maxDiffering << "); see golden-failures/";
+}
+} // namespace
+
+::testing::AssertionResult matchesGolden(std::string const& name, GoldenPicture const& actual, int tolerance,
+                                         std::uint32_t maxDiffering)
+{
+    GoldenPicture golden;
+    ::testing::AssertionResult const compared =
+        compareWithGolden(name, actual, golden, tolerance, maxDiffering);
+    char const* update = std::getenv("ZK_UPDATE_GOLDENS");
+    if (update != nullptr && std::strcmp(update, "1") == 0)
+    {
+        // Only the pictures that no longer match are rewritten: an update leaves the others untouched.
+        return compared || writePng(goldenPath(name), actual)
+                   ? ::testing::AssertionSuccess()
+                   : ::testing::AssertionFailure() << "cannot write " << name;
+    }
+    if (!compared && golden.width == actual.width && golden.height == actual.height)
+    {
+        std::filesystem::create_directories("golden-failures");
+        writePng("golden-failures/" + name + ".actual.png", actual);
+        writePng("golden-failures/" + name + ".diff.png", difference(actual, golden, tolerance));
+    }
+    return compared;
 }

@@ -116,6 +116,8 @@ TEST(GameEntitiesSampleDiscTest, TheExhibitsEntitiesComeFromTheirDescriptionsWit
                                  {"LocomotionStartPointProxy", nullptr},
                                  {"ActiveCameraProxy", nullptr},
                                  {"Monkey", nullptr},
+                                 {"RoundBush", "FoliageSlot"},
+                                 {"ToyBlock", "ToySlot"},
                                  {"TappedLocationProxy", nullptr},
                                  {"BashedLocationProxy", nullptr}};
     IZKEntityGroup& world = entities.getOwnGroup();

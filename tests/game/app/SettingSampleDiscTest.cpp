@@ -2,7 +2,6 @@
 // services: the opening story asks for it, the program's setting manager runs its states one per
 // frame, and a save and quit takes it apart again for the start-up setting.
 #include "ai/JVRTouchReactionController.h"
-#include "game/tools/QXDirtController.h"
 #include "console/OS.h"
 #include "core/math/ZKTimeProvider.h"
 #include "core/math/ZKUGUIDGenerator.h"
@@ -16,19 +15,16 @@
 #include "entity/controller/ZKPeriodicActionController.h"
 #include "entity/controller/ZKProximityActionController.h"
 #include "entity/render/ZKCameraBase.h"
+#include "game/animal/QXAnimalEditorData.h"
+#include "game/animal/QXAnimalGameData.h"
+#include "game/app/QXSaveGameSystem.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/QXTimeHandler.h"
 #include "game/app/SampleDiscServices.h"
-#include "game/app/SlotZeroChoice.h"
 #include "game/app/SettingSampleDiscManager.h"
-#include "game/setting/QXSettingLoadListener.h"
-#include "game/animal/QXAnimalEditorData.h"
-#include "game/animal/QXAnimalGameData.h"
-#include "game/app/registry/QXPropKeys.h"
-#include "logic/gamestate/ZKAPropertyMapList.h"
-#include "property/value/ZKPropertyNameEnumerationVisitor.h"
-#include "render/model/ZKRPropKeys.h"
+#include "game/app/SlotZeroChoice.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/app/registry/QXPropKeys.h"
 #include "game/camera/IZKBackdropCameraManager.h"
 #include "game/camera/QXBackdropLoader.h"
 #include "game/camera/QXCameraFactory.h"
@@ -41,14 +37,18 @@
 #include "game/setting/NullInstanceDataManager.h"
 #include "game/setting/QXImmediateSettingEntityPreparer.h"
 #include "game/setting/QXInstanceDataManager.h"
-#include "game/app/QXSaveGameSystem.h"
 #include "game/setting/QXSetting.h"
 #include "game/setting/QXSettingFactory.h"
+#include "game/setting/QXSettingLoadListener.h"
 #include "game/setting/QXSettingManager.h"
+#include "game/tools/QXDirtController.h"
+#include "logic/gamestate/ZKAPropertyMapList.h"
 #include "logic/statemachine/IZKStoryManager.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyNameEnumerationVisitor.h"
 #include "render/ZKRRenderer.h"
+#include "render/model/ZKRPropKeys.h"
 #include "render/scene/ZKGSceneLoader.h"
 #include "resource/IZKAResourceSystem.h"
 #include "resource/ZKASavableTextureMap.h"
@@ -76,7 +76,8 @@ public:
                                  "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated", "StartStory",
                                  "SettingFullyLoaded", "StartGameSimulation"})
         {
-            unsigned int const type = ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken(name));
+            unsigned int const type =
+                ZKUMessageTypeManager::getMessageTypeManager()->findTypeId(ZKStringToken(name));
             mNames[type] = name;
             bus.subscribeToMessage(type, this);
         }
@@ -88,7 +89,10 @@ public:
             getMessageHandler().unsubscribeToMessage(type, this);
         }
     }
-    void processMessage(ZKUMessage const& message) override { heard.push_back(mNames.at(message.getTypeId())); }
+    void processMessage(ZKUMessage const& message) override
+    {
+        heard.push_back(mNames.at(message.getTypeId()));
+    }
 
     std::vector<std::string> heard;
 
@@ -115,7 +119,8 @@ ZKURefCountedPtr<IZKPropertyMap> settingSampleDiscStar(QXInstanceDataManager& in
 {
     ZKURefCountedPtr<IZKPropertyVector> const gallery =
         instances.getEntitiesForSettingInstance(QXInstanceDataManager::getGalleryRepositoryInstanceID());
-    return gallery && gallery->size() == 1 ? ZKAPropertyMapList::elementMap(*gallery->getTypeValuePair(0)) : nullptr;
+    return gallery && gallery->size() == 1 ? ZKAPropertyMapList::elementMap(*gallery->getTypeValuePair(0))
+                                           : nullptr;
 }
 
 std::set<std::string> settingSampleDiscKeys(IZKPropertyMap const& map)
@@ -132,7 +137,8 @@ std::set<std::string> settingSampleDiscKeys(IZKPropertyMap const& map)
 }
 
 // What a save keeps of a star animal (the disc's keep list, of which the catalog's entry has four).
-std::set<std::string> const kSettingSampleDiscShortStar{"AnimalFamily", "GUID", "IsStarAnimal", "StarAnimalInstanceData"};
+std::set<std::string> const kSettingSampleDiscShortStar{"AnimalFamily", "GUID", "IsStarAnimal",
+                                                        "StarAnimalInstanceData"};
 } // namespace
 
 TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQuitTakesItApart)
@@ -175,9 +181,10 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
             ++restarted;
         }
     }
-    EXPECT_EQ(change, (std::vector<std::string>{"StartStory", "SettingIsChanging", "StopGameSimulation", "SettingDeactivated",
-                                                "SettingFullyUnloaded", "ExhibitPlayReset", "SettingActivated",
-                                                "StartStory", "SettingFullyLoaded"}));
+    EXPECT_EQ(change,
+              (std::vector<std::string>{"StartStory", "SettingIsChanging", "StopGameSimulation",
+                                        "SettingDeactivated", "SettingFullyUnloaded", "ExhibitPlayReset",
+                                        "SettingActivated", "StartStory", "SettingFullyLoaded"}));
     EXPECT_GE(restarted, 1u);
     EXPECT_TRUE(manager.hasSetting());
     EXPECT_TRUE(services.getSettingLoadListener().isLoaded());
@@ -187,18 +194,44 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     // The backdrop's entity, the setting's scenery, the keeper of its particle effects, its two spawn
     // points and its two build slots, the instance's animal and the three location proxies its
     // perception places, each once; beside them the penguin and the monkey, their pond and perch
-    // spots and their own three proxies each.
+    // spots and their own three proxies each; and the two items the build slots start with.
     IZKEntityMgr& entities = *manager.getSetting()->getEntityManager();
-    for (char const* name :
-         {"Exhibit", "Sky", "Ground", "Fence", "FenceBoulder", "Rocks", "Water", "Tree", "ToyBall", "Animal",
-          "FoodBowl", "DrinkingSpot", "DrinkingSpotPoint", "SleepingHollow", "ScratchingPost", "ScratchingPostPoint",
-          "ParticlePrecacher", "GrazeSpawnPoint", "SleepSpawnPoint", "FoliageSlot", "ToySlot", "PointOfInterestProxy",
-          "LocomotionStartPointProxy", "ActiveCameraProxy", "TappedLocationProxy", "BashedLocationProxy", "Penguin",
-          "Monkey", "PondSpot", "TreePerch"})
+    for (char const* name : {"Exhibit",
+                             "Sky",
+                             "Ground",
+                             "Fence",
+                             "FenceBoulder",
+                             "Rocks",
+                             "Water",
+                             "Tree",
+                             "ToyBall",
+                             "Animal",
+                             "FoodBowl",
+                             "DrinkingSpot",
+                             "DrinkingSpotPoint",
+                             "SleepingHollow",
+                             "ScratchingPost",
+                             "ScratchingPostPoint",
+                             "ParticlePrecacher",
+                             "GrazeSpawnPoint",
+                             "SleepSpawnPoint",
+                             "FoliageSlot",
+                             "ToySlot",
+                             "PointOfInterestProxy",
+                             "LocomotionStartPointProxy",
+                             "ActiveCameraProxy",
+                             "TappedLocationProxy",
+                             "BashedLocationProxy",
+                             "Penguin",
+                             "Monkey",
+                             "PondSpot",
+                             "TreePerch",
+                             "RoundBush",
+                             "ToyBlock"})
     {
         EXPECT_TRUE(entities.getEntity(ZKStringToken(name)).isValid()) << name;
     }
-    EXPECT_EQ(setting->entityCount(), 36u);
+    EXPECT_EQ(setting->entityCount(), 38u);
     // The instance's animal is a strong-hoofed one: its instance data was completed over its
     // family's instance data, and reads the family's look beneath its own values.
     ZKURefCountedPtr<IZKPropertyMap> const tapir =
@@ -209,12 +242,13 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     ZKString layout;
     layout.convert(tapir->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken).getStr().c_str());
     EXPECT_STREQ(layout.c_str(), "animals/stronghoofed/stronghoofededitordata.pmp");
-    EXPECT_TRUE(tapir->getPropertyVector(kTextureGenDescsToken, nullptr)) << "the tapir's coat, from its look";
+    EXPECT_TRUE(tapir->getPropertyVector(kTextureGenDescsToken, nullptr))
+        << "the tapir's coat, from its look";
 
     // The animal's controllers, through the setting's registrar.
     auto const& place = static_cast<QXSetting const&>(*manager.getSetting());
-    std::vector<IZKController*> const* own =
-        place.getControllerManager()->getEntityControllers(entities.getEntity(ZKStringToken("Animal")).getGUID());
+    std::vector<IZKController*> const* own = place.getControllerManager()->getEntityControllers(
+        entities.getEntity(ZKStringToken("Animal")).getGUID());
     ASSERT_NE(own, nullptr);
     // Its actor updater, its AI controller, its touch reactions, its dirt controller, its
     // collision-callback manager.
@@ -252,10 +286,14 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
         services.getAnimalGameData().getInstanceDataForAnimalByFamilyName(ZKStringToken("StrongHoofed"));
     RecordingErrorHandler editorErrors;
     QXAnimalEditorData const editor(services.getResourceSystem().getResourceManager(),
-                                    family->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken), editorErrors);
+                                    family->getPropertyConst<ZKUResourceName>(kEditorLayoutDataToken),
+                                    editorErrors);
     ZKStringToken const head("Head");
-    EXPECT_EQ(QXAnimalEditorData::findActivePartIndex(*star, *editor.getCategoryDataForAnimalFamily(head), head), 1);
-    EXPECT_EQ(editor.getNameForAttachmentByMorphPart(head, QXAnimalEditorData::getActiveMorphPackageName(*star, head)),
+    EXPECT_EQ(
+        QXAnimalEditorData::findActivePartIndex(*star, *editor.getCategoryDataForAnimalFamily(head), head),
+        1);
+    EXPECT_EQ(editor.getNameForAttachmentByMorphPart(
+                  head, QXAnimalEditorData::getActiveMorphPackageName(*star, head)),
               ZKStringToken("TapirFlowerCrown"));
 
     // Save and quit, as the HOME menu asks: the start-up setting is loaded after the exhibit is
@@ -269,7 +307,8 @@ TEST(SettingSampleDiscTest, TheOpeningStoryLoadsTheExhibitAsASettingAndSaveAndQu
     EXPECT_EQ(setting->saves.getSaveCount(), 2u) << "every change saves, the first one too";
     EXPECT_FALSE(ResetShutdownHandler::isSaveInProgress());
     EXPECT_TRUE(manager.hasSetting());
-    EXPECT_EQ(setting->entityCount(), 2u) << "the start-up setting has only the two places of touches on the world";
+    EXPECT_EQ(setting->entityCount(), 2u)
+        << "the start-up setting has only the two places of touches on the world";
     // Before the save the star was stripped to what a save keeps; the start-up setting restores nothing.
     ASSERT_TRUE(settingSampleDiscStar(instances));
     EXPECT_EQ(settingSampleDiscKeys(*settingSampleDiscStar(instances)), kSettingSampleDiscShortStar);

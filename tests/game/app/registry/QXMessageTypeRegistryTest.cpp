@@ -428,7 +428,16 @@ TEST_F(QXMessageTypeRegistryTest, EveryMessageTheEngineSendsCarriesItsRegistered
         {"JVRMsg::BottleActivated", &JVRMsg::BottleActivated},
         {"JVRMsg::BottleDeactivated", &JVRMsg::BottleDeactivated},
         {"ZKAMsg::PrepareSaveData", &ZKAMsg::PrepareSaveData},
-        {"ZKAMsg::EnableAllBehaviorEvents", &ZKAMsg::EnableAllBehaviorEvents}};
+        {"ZKAMsg::EnableAllBehaviorEvents", &ZKAMsg::EnableAllBehaviorEvents},
+        {"ZKAMsg::AdjustCameraScaleFactor", &ZKAMsg::AdjustCameraScaleFactor},
+        {"ZKAMsg::DeactivateMusicPackage", &ZKAMsg::DeactivateMusicPackage},
+        {"QXMessageTypes::ShowHintScreen", &QXMessageTypes::ShowHintScreen},
+        {"QXMessageTypes::BuildModeQuit", &QXMessageTypes::BuildModeQuit},
+        {"ZKAMsg::SwapInputModes", &ZKAMsg::SwapInputModes},
+        {"QXMessageTypes::SpawnChildBuildItems", &QXMessageTypes::SpawnChildBuildItems},
+        {"JVRMsg::EntityBuilt", &JVRMsg::EntityBuilt},
+        {"ZKAMsg::NavRepChanged", &ZKAMsg::NavRepChanged},
+        {"QXMessageTypes::BuildCycledToNothing", &QXMessageTypes::BuildCycledToNothing}};
     std::vector<Send> const sends = sendsInTheSources();
     EXPECT_GE(sends.size(), types.size()) << "the sources were read";
     int checked = 0;

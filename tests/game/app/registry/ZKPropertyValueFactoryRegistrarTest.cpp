@@ -77,11 +77,10 @@ TEST_F(ZKPropertyValueFactoryRegistrarTest, EveryTypeOfBothTablesHasItsFactoryBu
         from += mpFromTypes->getValue(type) != nullptr;
         to += mpToTypes->getValue(type) != nullptr;
     }
-    // 82 rows less the object dispenser, which waits for its owner.
-    EXPECT_EQ(from, 81);
+    EXPECT_EQ(from, 82);
     EXPECT_EQ(to, 19);
-    for (ZKPropertyType type : {kPropertyType_ObjectDispenser, kPropertyType_unitvector3,
-                                kPropertyType_EntityHandle, kPropertyType_NotSerialized})
+    for (ZKPropertyType type :
+         {kPropertyType_unitvector3, kPropertyType_EntityHandle, kPropertyType_NotSerialized})
     {
         EXPECT_EQ(mpFromTypes->getValue(type), nullptr) << type;
     }
