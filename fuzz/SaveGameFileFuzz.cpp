@@ -9,7 +9,6 @@
 #include "game/animal/QXAnimalTemplateFactory.h"
 #include "game/animal/QXNamer.h"
 #include "game/setting/QXZooData.h"
-#include "game/setting/economy/IQXEconomyManager.h"
 #include "game/setting/save/QXSaveGameData.h"
 #include "game/setting/save/QXSaveGameFileSerializer.h"
 #include "game/setting/save/QXSaveGameIndex.h"
@@ -70,16 +69,6 @@ private:
     BinaryMapFuzzReader& mReader;
 };
 
-class SaveGameFileFuzzNoEconomy : public IQXEconomyManager
-{
-public:
-    IQXRankView const* getEconomyForCurrentExhibit() override { return nullptr; }
-    IQXRankView const* getEconomyForExhibit(ZKIdentifier const&) override { return nullptr; }
-    void forEachEconomy(IZKConstUnaryFunction<IQXRankView>&) const override {}
-    void unlockAll() override {}
-    unsigned int getTokenUnlocksAvailable() const override { return 0; }
-};
-
 // The game data a zoo's families are checked against: no families on this disc.
 struct SaveGameFileFuzzAnimals
 {
@@ -116,8 +105,7 @@ void saveGameFileFuzzLocale(SaveGameFileFuzzFlash& flash, QXSaveGameFileSerializ
 void saveGameFileFuzzIndex(SaveGameFileFuzzFlash& flash, QXSaveGameFileSerializer& files,
                            SaveGameFileFuzzResources& resources, QXZooData& zoo)
 {
-    SaveGameFileFuzzNoEconomy economy;
-    QXSaveGameIndex index(flash, files, economy, zoo, resources);
+    QXSaveGameIndex index(flash, files, zoo, resources);
     index.load();
     for (unsigned int slot = 0; slot < 4; ++slot)
     {

@@ -24,7 +24,7 @@ QXSaveGameSystem::QXSaveGameSystem(Services const& services)
     : ZKUListener(services.bus), mServices(services),
       mSerializer(services.resources.getResourceManager(), services.bus, services.errors, services.info),
       mFactory(services.resources), mFiles(services.errors),
-      mIndex(mSerializer, mFiles, services.economyManager, services.zoo, services.resources),
+      mIndex(mSerializer, mFiles, services.zoo, services.resources),
       mUserSettings(mSerializer, mFiles, services.userSettings, services.sound),
       mZooDataFile(mSerializer, mFiles, mFactory),
       mThumbnailsFile(mSerializer, mFiles, services.thumbnails, services.thumbnails, services.instanceData),

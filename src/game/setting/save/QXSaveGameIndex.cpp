@@ -86,13 +86,13 @@ void QXSaveGameIndex::SaveGameData::saveToPropertyMap(IZKPropertyMap& map)
 }
 
 QXSaveGameIndex::QXSaveGameIndex(IZKAGameDataSerializer& serializer, IQXSaveGameFileSerializer& files,
-                                 IQXEconomyManager& economy, QXZooData& zoo, IZKAResourceSystem& resources)
-    : mSerializer(serializer), mFiles(files), mEconomy(economy), mZoo(zoo),
-      mSlotCount(serializer.getNumberOfSaveSlots()), mSlots(mSlotCount)
+                                 QXZooData& zoo, IZKAResourceSystem& resources)
+    : mSerializer(serializer), mFiles(files), mZoo(zoo), mSlotCount(serializer.getNumberOfSaveSlots()),
+      mSlots(mSlotCount)
 {
     mSerializer.registerSaveFile(ZKUnicodeString(u"ZooIndex"), kFileSize);
-    if (auto* saver = new (kAllocBucketSaveGameIndex)
-            ZKAPropertyMapGameDataSaver(kSaveBlockSaveGameIndex, *this, resources, kPropertyMapSerializationBinary))
+    if (auto* saver = new (kAllocBucketSaveGameIndex) ZKAPropertyMapGameDataSaver(
+            kSaveBlockSaveGameIndex, *this, resources, kPropertyMapSerializationBinary))
     {
         mSaver.addSaver(saver);
     }
@@ -179,7 +179,8 @@ void QXSaveGameIndex::loadFromPropertyMap(IZKPropertyMap const& map, unsigned in
     unsigned long const count = list != nullptr && *list ? (*list)->size() : 0;
     for (unsigned int slot = 0; slot < mSlotCount && slot < count; ++slot)
     {
-        ZKURefCountedPtr<IZKPropertyMap> const saved = ZKAPropertyMapList::elementMap(*(*list)->getTypeValuePair(slot));
+        ZKURefCountedPtr<IZKPropertyMap> const saved =
+            ZKAPropertyMapList::elementMap(*(*list)->getTypeValuePair(slot));
         if (saved)
         {
             mSlots[slot].loadFromPropertyMap(*saved, version);

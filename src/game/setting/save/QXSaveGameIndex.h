@@ -4,7 +4,6 @@
 #include "resource/ZKACompoundGameDataSaver.h"
 #include "resource/ZKAGameDataLoaderRegistry.h"
 
-class IQXEconomyManager;
 class IQXSaveGameFileSerializer;
 class IZKAGameDataSerializer;
 class IZKAResourceSystem;
@@ -35,8 +34,8 @@ public:
         bool enabled = false;
     };
 
-    QXSaveGameIndex(IZKAGameDataSerializer& serializer, IQXSaveGameFileSerializer& files,
-                    IQXEconomyManager& economy, QXZooData& zoo, IZKAResourceSystem& resources);
+    QXSaveGameIndex(IZKAGameDataSerializer& serializer, IQXSaveGameFileSerializer& files, QXZooData& zoo,
+                    IZKAResourceSystem& resources);
 
     bool saveGame(unsigned int slot) override;
     // The slot goes back to its defaults; the last slot stays.
@@ -59,7 +58,6 @@ private:
 
     IZKAGameDataSerializer& mSerializer;
     IQXSaveGameFileSerializer& mFiles;
-    IQXEconomyManager& mEconomy;
     QXZooData& mZoo;
     ZKACompoundGameDataSaver mSaver{true};
     ZKAGameDataLoaderRegistry mLoaders{true};
