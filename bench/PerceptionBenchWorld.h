@@ -87,11 +87,13 @@ class PerceptionBenchInteractions final : public IZKInteractionManager
 public:
     IZKEntityInteraction* add(ZKEntityHandle const&, ZKEntityHandle const&, Type) override { return nullptr; }
     void remove(IZKEntityInteraction*) override {}
+    IZKEntityInteraction* findByInitiator(ZKEntityHandle const&, Type) override { return nullptr; }
     IZKEntityInteraction* findByTarget(ZKEntityHandle const&, Type) override { return nullptr; }
     IZKEntityInteraction* find(ZKEntityHandle const&, ZKEntityHandle const&, Type, Type) override
     {
         return nullptr;
     }
+    void reset() override {}
 };
 
 class PerceptionBenchSetting final : public IZKSetting, public IZKSettingManager
