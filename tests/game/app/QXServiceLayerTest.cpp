@@ -1358,8 +1358,8 @@ TEST(QXServiceLayerTest, TheDefaultMaterialIsInstalledAtStartUp)
     EXPECT_EQ(ZKRDefaultMaterial::get(), nullptr);
 }
 
-// The program's selection listener hears selection requests; without a setting no entity has the
-// GUID, so the request is reported and nothing is made.
+// The program's selection listener hears build selection requests; without a setting no entity has
+// the GUID, so the request is reported and nothing is made.
 TEST(QXServiceLayerTest, TheProgramsSelectionListenerHearsSelectionRequests)
 {
     ScratchDisc const disc;
@@ -1370,13 +1370,12 @@ TEST(QXServiceLayerTest, TheProgramsSelectionListenerHearsSelectionRequests)
         ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
     request->setProperty(kGUIDToken, 77u, kAllocBucketGeneral);
     services.getMessageHandler().dispatchMessage(
-        ZKPropertyMapMessage(ZKAMsg::AddEntitySelectionGraphic, request));
+        ZKPropertyMapMessage(QXMessageTypes::AddBuildEntitySelectedGraphic, request));
     services.getMessageHandler().dispatchMessage(ZKUMessage(ZKAMsg::RenderEntitySelectionGraphics));
-    EXPECT_EQ(
-        std::count(
-            startUp.writer.lines.begin(), startUp.writer.lines.end(),
-            "A selection graphic for GUID 77, which no entity of the current setting has, is not made."),
-        1);
+    EXPECT_EQ(std::count(startUp.writer.lines.begin(), startUp.writer.lines.end(),
+                         "A build selection graphic for GUID 77, which no entity of the current setting has, is "
+                         "not made."),
+              1);
 }
 
 // Selection graphics run on the game time: a fade the program's selection factory makes for the
