@@ -238,6 +238,24 @@ bool QXInstanceDataManager::addNewSettingInstance(ZKURefCountedPtr<IZKPropertyMa
     return true;
 }
 
+bool QXInstanceDataManager::setSettingFile(ZKStringToken const& id, ZKUnicodeStringToken const& setting)
+{
+    Record* const record = find(id);
+    if (record == nullptr)
+    {
+        ZKString text;
+        text.printf("Instance data: no setting instance \"%s\" to load a setting file.", id.getStr().c_str());
+        report(text);
+        return false;
+    }
+    if (!isConfinedName(setting.getStr(), "setting file"))
+    {
+        return false;
+    }
+    record->instanceMap->setProperty(kSettingToken, setting, kAllocBucketGeneral);
+    return true;
+}
+
 bool QXInstanceDataManager::addNewSettingInstance(ZKStringToken const& id, ZKUnicodeString const& settingName)
 {
     ZKURefCountedPtr<IZKPropertyMap> const map(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));

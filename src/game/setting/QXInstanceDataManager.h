@@ -71,6 +71,7 @@ public:
     // one or with a "Setting" outside the content root.
     bool addNewSettingInstance(ZKURefCountedPtr<IZKPropertyMap> const& map);
     bool addNewSettingInstance(ZKStringToken const& id, ZKUnicodeString const& settingName) override;
+    bool setSettingFile(ZKStringToken const& id, ZKUnicodeStringToken const& setting) override;
     // Its entity instances go to the gallery repository, which is made when missing.
     void deleteSettingInstance(ZKStringToken const& id) override;
     // The instance's own list (shared); null without an instance or a list.

@@ -393,8 +393,18 @@ TEST_F(QXInstanceDataManagerTest, NamesOutsideTheContentRootAreRefusedWithARepor
         ZKURefCountedPtr<IZKPropertyMap> const animal = QXInstanceDataManagerTestEntity(7);
         animal->setProperty(kDescriptionNameToken, ZKUnicodeString(test.name), kAllocBucketGeneral);
         EXPECT_EQ(mManager.addEntityInstance(ZKStringToken("Exhibit"), animal, false), test.accepted);
-        EXPECT_EQ(mErrors.reports.size(), test.accepted ? 0u : 2u);
+        // A setting file named into an instance later is held to the same root.
+        EXPECT_EQ(mManager.setSettingFile(ZKStringToken("Exhibit"), ZKUnicodeStringToken(ZKUnicodeString(test.name))),
+                  test.accepted);
+        ZKURefCountedConstPtr<IZKPropertyMap> const instance =
+            mManager.getSettingInstanceData(ZKIdentifier(ZKStringToken("Exhibit")));
+        EXPECT_EQ(instance->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+                  ZKUnicodeString(test.accepted ? test.name : u"Exhibits/A.xml"));
+        EXPECT_EQ(mErrors.reports.size(), test.accepted ? 0u : 3u);
     }
+    mErrors.reports.clear();
+    EXPECT_FALSE(mManager.setSettingFile(ZKStringToken("Unknown"), ZKUnicodeStringToken(ZKUnicodeString(u"A.xml"))));
+    EXPECT_EQ(mErrors.reports.size(), 1u);
 }
 
 TEST_F(QXInstanceDataManagerTest, StartingInstancesGetFreshGUIDsEveryTime)
