@@ -431,6 +431,35 @@ TEST_F(QXInstanceDataManagerTest, StartingInstancesGetFreshGUIDsEveryTime)
     EXPECT_EQ(mErrors.reports.size(), 1u);
 }
 
+// A save from before the viewing pen existed gets the starting file's pen, as its own copy: the
+// setting file named into it later leaves the starting file as it was.
+TEST_F(QXInstanceDataManagerTest, ASaveWithoutTheViewingPenGetsTheStartingOneOnLoad)
+{
+    mResources.startingInstances =
+        QXInstanceDataManagerTestSavedForm({"SampleExhibit", "UI_Animal_Viewing_Pen"}, {{"SampleExhibit", {5}}});
+    ZKURefCountedPtr<IZKPropertyMap> const startingPen = ZKAPropertyMapList::findMap(
+        mResources.startingInstances->getPropertyVector(kSettingInstancesToken, nullptr).get(), kInstanceNameToken,
+        ZKStringToken("UI_Animal_Viewing_Pen"));
+    startingPen->setProperty(kSettingToken, ZKUnicodeStringToken(ZKUnicodeString(u"Pen/Pen.xml")), kAllocBucketGeneral);
+    ZKIdentifier const pen(ZKStringToken("UI_Animal_Viewing_Pen"));
+
+    mManager.loadFromPropertyMap(*QXInstanceDataManagerTestSavedForm({"Exhibit"}, {{"Exhibit", {7}}}),
+                                 QXInstanceDataManager::kFirstSavedVersion);
+    ZKURefCountedConstPtr<IZKPropertyMap> const loaded = mManager.getSettingInstanceData(pen);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+              ZKUnicodeString(u"Pen/Pen.xml"));
+    EXPECT_FALSE(mManager.getSettingInstanceData(ZKIdentifier(ZKStringToken("SampleExhibit"))))
+        << "only the pen comes from the starting file";
+    ASSERT_TRUE(mManager.setSettingFile(pen.getToken(), ZKUnicodeStringToken(ZKUnicodeString(u"Pen/Other.xml"))));
+    EXPECT_EQ(startingPen->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+              ZKUnicodeString(u"Pen/Pen.xml"));
+    mManager.addEntityInstance(pen.getToken(), QXInstanceDataManagerTestEntity(9));
+    EXPECT_EQ(QXInstanceDataManagerTestGUIDs(mManager.getEntitiesForSettingInstance(pen.getToken()).get()),
+              (std::vector<unsigned int>{9}));
+    EXPECT_TRUE(mErrors.reports.empty());
+}
+
 // Noise a JPEG cannot shrink, or one flat colour.
 ZKURefCountedPtr<IZKRTexture> QXInstanceDataManagerTestPicture(unsigned int size, bool noisy)
 {
