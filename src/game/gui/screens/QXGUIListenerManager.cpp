@@ -89,7 +89,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     {
         build("QXGUIFamilyHubListener", mFamilyHub, services.bus,
               QXGUIFamilyHubListener::Services{services.gui, *services.animalGameData, mRankUpdater, services.flow,
-                                               mAnimalCap, services.instances});
+                                               mAnimalCap, services.instances, getViewPreparer()});
     }
     if (services.tutorialShown != nullptr)
     {
