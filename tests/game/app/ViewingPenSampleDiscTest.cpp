@@ -36,6 +36,8 @@
 #include "property/value/ZKPropertyVector.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/model/ZKRPropKeys.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
 #include "sound/ZKSoundMgrNull.h"
 #include "support/RecordingErrorHandler.h"
 

@@ -20,6 +20,7 @@
 #include "game/app/SampleExhibitSetting.h"
 #include "game/app/SlotZeroChoice.h"
 #include "game/app/registry/QXMessageTypes.h"
+#include "game/app/registry/QXPropKeys.h"
 #include "game/camera/QXCameraAnimalEditor.h"
 #include "game/camera/QXCameraAnimalEditorController.h"
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
