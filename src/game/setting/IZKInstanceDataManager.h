@@ -14,6 +14,7 @@ class ZKASavableTextureMap;
 class ZKIdentifier;
 class ZKStringToken;
 class ZKUnicodeString;
+class ZKUnicodeStringToken;
 
 // The data kept for each instance of a setting: its instance map, its saved entity instances (by
 // GUID), what was built in it and the entities' thumbnails; saved as one property map.
@@ -25,6 +26,9 @@ public:
     virtual void getListOfSettingInstancesIDs(std::vector<ZKStringToken>& out) const = 0;
     // Null when the instance has none.
     virtual ZKURefCountedConstPtr<IZKPropertyMap> getSettingInstanceData(ZKIdentifier const& instanceID) const = 0;
+    // The setting file the instance loads ("Setting"); false, with a report, for an unknown
+    // instance or a name outside the content root.
+    virtual bool setSettingFile(ZKStringToken const& id, ZKUnicodeStringToken const& setting) = 0;
     // A new instance of the setting file with an empty entity list.
     virtual bool addNewSettingInstance(ZKStringToken const& id, ZKUnicodeString const& settingName) = 0;
     // Its entity instances go to the gallery repository.

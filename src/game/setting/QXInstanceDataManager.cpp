@@ -60,6 +60,32 @@ ZKStringToken const& QXInstanceDataManager::getAchievementBrowserInstanceID()
 void QXInstanceDataManager::loadFromPropertyMap(IZKPropertyMap const& map, unsigned int version)
 {
     load(map, version, false);
+    if (version >= kFirstSavedVersion && find(getAnimalViewingPenInstanceID()) == nullptr)
+    {
+        addStartingInstance(getAnimalViewingPenInstanceID());
+    }
+}
+
+void QXInstanceDataManager::addStartingInstance(ZKStringToken const& id)
+{
+    ZKURefCountedConstPtr<IZKPropertyMap> const config = mResources.loadTypedConst<IZKPropertyMap>(
+        ZKUResourceName(mStartingInstancesFile), true, IZKPropertyMap::getStaticResourceType());
+    ZKURefCountedPtr<IZKPropertyMap> const starting =
+        config ? ZKAPropertyMapList::findMap(config->getPropertyVector(kSettingInstancesToken, nullptr).get(),
+                                             kInstanceNameToken, id)
+               : nullptr;
+    ZKURefCountedPtr<IZKPropertyMap> const copy(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    if (!starting || !copy)
+    {
+        return;
+    }
+    // The instance's own map, so that what it is given later stays out of the starting file.
+    ZKPropertyCopierVisitorDeep copier(*copy, mKeyTypes);
+    starting->acceptPropertyVisitor(copier);
+    if (addNewSettingInstance(copy))
+    {
+        newEmptyEntityList(*find(id));
+    }
 }
 
 void QXInstanceDataManager::load(IZKPropertyMap const& map, unsigned int version, bool forceNewGUIDs)
@@ -235,6 +261,24 @@ bool QXInstanceDataManager::addNewSettingInstance(ZKURefCountedPtr<IZKPropertyMa
     {
         mInstances.insert(at, Entry(id, std::move(record)));
     }
+    return true;
+}
+
+bool QXInstanceDataManager::setSettingFile(ZKStringToken const& id, ZKUnicodeStringToken const& setting)
+{
+    Record* const record = find(id);
+    if (record == nullptr)
+    {
+        ZKString text;
+        text.printf("Instance data: no setting instance \"%s\" to load a setting file.", id.getStr().c_str());
+        report(text);
+        return false;
+    }
+    if (!isConfinedName(setting.getStr(), "setting file"))
+    {
+        return false;
+    }
+    record->instanceMap->setProperty(kSettingToken, setting, kAllocBucketGeneral);
     return true;
 }
 

@@ -71,6 +71,7 @@ public:
     // one or with a "Setting" outside the content root.
     bool addNewSettingInstance(ZKURefCountedPtr<IZKPropertyMap> const& map);
     bool addNewSettingInstance(ZKStringToken const& id, ZKUnicodeString const& settingName) override;
+    bool setSettingFile(ZKStringToken const& id, ZKUnicodeStringToken const& setting) override;
     // Its entity instances go to the gallery repository, which is made when missing.
     void deleteSettingInstance(ZKStringToken const& id) override;
     // The instance's own list (shared); null without an instance or a list.
@@ -154,6 +155,8 @@ private:
     ZKURefCountedConstPtr<IZKPropertyMap> loadSettingFile(ZKStringToken const& id) const;
     std::vector<Entry>::iterator lowerBound(ZKStringToken const& id);
     void newEmptyEntityList(Record& record);
+    // Saves made before a special instance existed get the starting file's.
+    void addStartingInstance(ZKStringToken const& id);
     // Takes the first entity instance with that GUID out of the list; null when none has it.
     static ZKURefCountedPtr<IZKPropertyMap> takeOut(IZKPropertyVector& list, unsigned int guid);
     static long indexOfGUID(IZKPropertyVector const& list, unsigned int guid);

@@ -4,21 +4,19 @@
 #include "game/animal/QXActiveTextureLayerSet.h"
 #include "game/animal/QXAnimalEditorData.h"
 #include "game/animal/QXAnimalPartSelections.h"
+#include "game/animal/QXAttachmentNameCollector.h"
 #include "game/animal/QXEntityInstanceTexturesInfo.h"
 #include "game/animal/QXModelDataUpdater.h"
 #include "game/animal/QXPartSelectionMorphDescLoader.h"
 #include "game/animal/QXPartSelectionTextureGenDescUpdater.h"
 #include "game/animal/QXPropertyMapMorphDescUpdater.h"
 #include "game/animal/QXTextureInstanceUpdater.h"
-#include "game/app/render/QXAttachmentsInstancePreparer.h"
 #include "property/value/ZKPropertyPair.h"
 #include "render/device/RALDeviceWii.h"
 #include "render/material/IZKRTextureGenerator.h"
 #include "render/material/IZKRTextureGeneratorsSet.h"
 #include "render/material/ZKRTexture.h"
 #include "render/model/ZKRMorphDesc.h"
-#include "render/scene/ZKGBoundingVolumesLoader.h"
-#include "support/NoMeshModifiers.h"
 
 #include <gtest/gtest.h>
 
@@ -144,10 +142,8 @@ TEST_F(QXAppearanceUpdatersTest, PartSelectionsBecomeMorphWeightsAndAttachments)
     defaults->addProperty(kPropertyType_stringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
                                                          kAllocBucketGeneral, ZKStringToken("Collar")));
     with(chosen, kMeshInstanceAttachmentsDescToken, with(newMap(), kMeshInstanceAttachmentsToken, defaults));
-    ZKGBoundingVolumesLoader bounds(mErrors);
-    NoMeshModifiers modifiers;
-    QXAttachmentsInstancePreparer const attachments(mResources, bounds, modifiers, mErrors);
-    EXPECT_EQ(attachments.collectAttachmentNames(*chosen),
+    QXAttachmentNameCollector const attachments(mResources, mErrors);
+    EXPECT_EQ(attachments.collect(chosen.get(), *chosen, *chosen),
               (QXAttachmentListUpdater::Names{ZKStringToken("Collar"), ZKStringToken("StrawHat")}));
 }
 

@@ -2,7 +2,10 @@
 // animal of the family in the pen and names it, the views find or make its entity, keep its scale
 // inside its age's range and tell the editor camera its size, and taking the animal away clears
 // every view and makes the animals audible, whether or not its entity is in the current setting.
+#include "core/file/ZKUResourceName.h"
 #include "core/math/ZKUGUIDGenerator.h"
+#include "core/math/ZKUVector3.h"
+#include "core/string/ZKUnicodeString.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUGUIDMessage.h"
 #include "entity/TestEntityMgr.h"
@@ -10,7 +13,9 @@
 #include "game/animal/QXAnimalEditorData.h"
 #include "game/animal/QXAnimalGameData.h"
 #include "game/animal/QXAnimalInstanceGenerator.h"
+#include "game/animal/QXAnimalVisualDataParser.h"
 #include "game/animal/QXAnimalVisualModifier.h"
+#include "game/animal/QXEntityInstanceDataCopier.h"
 #include "game/app/GameAppTestSupport.h"
 #include "game/app/QXServiceLayer.h"
 #include "game/app/SampleDiscServices.h"
@@ -27,8 +32,12 @@
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
 #include "property/value/ZKPropertyMapFactory.h"
+#include "property/value/ZKPropertyValueFactory.h"
+#include "property/value/ZKPropertyVector.h"
 #include "property/value/ZKPropertyMapMessage.h"
 #include "render/model/ZKRPropKeys.h"
+#include "resource/IZKAResourceSystem.h"
+#include "resource/IZKUResourceManager.h"
 #include "sound/ZKSoundMgrNull.h"
 #include "support/RecordingErrorHandler.h"
 
@@ -85,6 +94,13 @@ public:
     {
         return id.getToken() == QXInstanceDataManager::getAnimalViewingPenInstanceID() ? pen : nullptr;
     }
+    bool setSettingFile(ZKStringToken const& id, ZKUnicodeStringToken const& setting) override
+    {
+        if (id != QXInstanceDataManager::getAnimalViewingPenInstanceID())
+            return false;
+        pen->setProperty(kSettingToken, setting, kAllocBucketGeneral);
+        return true;
+    }
     void addEntityInstance(ZKStringToken const& id, ZKURefCountedPtr<IZKPropertyMap> map) override
     {
         // As the game's instance data does, a new instance is given its GUID.
@@ -135,7 +151,7 @@ protected:
     {
         return {services.getMessageHandler(), services.getResourceSystem().getResourceManager(), setting,
                 instances, *services.getListenerManager()->getVisualModifier(), preparer,
-                services.getEntityPreparer(), services.getAnimalGameData(), errors};
+                services.getEntityPreparer(), copier, services.getAnimalGameData(), errors};
     }
 
     SampleDiscServices start;
@@ -145,6 +161,8 @@ protected:
     PenInstances instances;
     GlobalSoundLog sound{services.getGUIDGeneratorB()};
     RecordingErrorHandler errors;
+    QXEntityInstanceDataCopier copier{services.getResourceSystem().getResourceManager(),
+                                      services.getPropertyKeyToTypeMap()};
     QXGUI3DAnimalViewUIPreparer preparer{services.getMessageHandler(), services.getAnimalInstanceGenerator(),
                                          instances, setting, sound, services.getAnimalGameData()};
 };
@@ -311,5 +329,61 @@ TEST_F(ViewingPenSampleDiscTest, ACategoryWithoutAnAllowedChoiceSwitchesToTheFir
     ZKURefCountedPtr<IZKPropertyMap> const category = view.getAnimalEditorData()->getCategoryDataForAnimalFamily(body);
     ASSERT_TRUE(category);
     EXPECT_EQ(QXAnimalEditorData::findActivePartIndex(*view.getEntityInSetting(), *category, body), 1);
+    preparer.unprepareAnimalViewSetting();
+}
+
+// The pen's tapir takes the crowned star's whole look: its identity starts afresh, it keeps only what
+// the source lists to copy, and its attachments, part choices and colours follow the star's.
+TEST_F(ViewingPenSampleDiscTest, TheViewedAnimalTakesAnotherAnimalsWholeLook)
+{
+    PenView view(params());
+    preparer.prepareAnimalViewSetting();
+    view.setEntityUsingInstanceName();
+    IZKEntity* const animal = view.getEntityInSetting();
+    ASSERT_NE(animal, nullptr);
+    QXAnimalVisualModifier& modifier = *services.getListenerManager()->getVisualModifier();
+    modifier.setAttachmentState(ZKStringToken("TapirStrawHat"), true);
+    animal->setProperty(kHeartsTotalToken, 7u, kAllocBucketGeneral);
+    animal->setProperty(kIsStarAnimalToken, true, kAllocBucketGeneral);
+    animal->setProperty(kAnimalDisplayBackstoryToken, ZKUnicodeString(u"Old story"), kAllocBucketGeneral);
+
+    ZKURefCountedConstPtr<IZKPropertyMap> const star =
+        services.getResourceSystem().getResourceManager().loadTypedConst<IZKPropertyMap>(
+            ZKUResourceName(u"Animals/StrongHoofed/StrongHoofedStar.pmp"), true,
+            IZKPropertyMap::getStaticResourceType());
+    ASSERT_TRUE(star);
+    ZKURefCountedPtr<IZKPropertyMap> const source(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    source->setProperty(kAnimalPartSelectionListToken, star->getPropertyVector(kAnimalPartSelectionListToken, nullptr),
+                        kAllocBucketGeneral);
+    source->setProperty(kTextureColorIDListToken, star->getPropertyVector(kTextureColorIDListToken, nullptr),
+                        kAllocBucketGeneral);
+    source->setProperty(kAnimalDisplayNameToken, ZKUnicodeString(u"Crowned"), kAllocBucketGeneral);
+    source->setProperty(kAnimalDisplayBackstoryToken, ZKUnicodeString(u"Not copied"), kAllocBucketGeneral);
+    ZKURefCountedPtr<IZKPropertyVector> const copied(new ZKPropertyVector);
+    copied->addProperty(kPropertyType_stringtoken, ZKPropertyValueFactory::private_create_calledFromMacro(
+                                                       kAllocBucketGeneral, ZKStringToken("AnimalDisplayName")));
+    source->setProperty(kCopyFromTemplateDataToken, copied, kAllocBucketGeneral);
+
+    view.convertAnimalToMatchAllData(*source, true);
+    EXPECT_EQ(animal->getUnicodeString(kAnimalDisplayNameToken, ZKUnicodeString()), ZKUnicodeString(u"Crowned"));
+    EXPECT_TRUE(animal->getUnicodeString(kAnimalDisplayBackstoryToken, ZKUnicodeString(u"?")).empty());
+    EXPECT_EQ(animal->getUnsignedInt(kHeartsTotalToken, 9u), 0u);
+    EXPECT_FALSE(animal->getBool(kIsStarAnimalToken, true));
+
+    std::vector<std::string> attachments;
+    ZKURefCountedPtr<IZKPropertyVector> const shown = QXAnimalVisualDataParser::getAttachmentData(*animal);
+    for (unsigned long i = 0; shown && i < shown->size(); ++i)
+        attachments.emplace_back((*shown)[i]->get<ZKStringToken>().getStr().c_str());
+    std::sort(attachments.begin(), attachments.end());
+    EXPECT_EQ(attachments, (std::vector<std::string>{"TapirCollar", "TapirFlowerCrown"}))
+        << "the family's collar and the star's crown; the straw hat is taken off";
+    // The generated tapir chose the narrow body and no head part: it gains the star's body, no part.
+    EXPECT_EQ(QXAnimalEditorData::getActiveMorphPackageName(*animal, ZKStringToken("Body")),
+              ZKStringToken("BodyWide"));
+    EXPECT_TRUE(QXAnimalEditorData::getActiveMorphPackageName(*animal, ZKStringToken("Head")).empty());
+    ZKURefCountedPtr<IZKPropertyVector> const colors = QXAnimalVisualDataParser::getTextureColorIDColors(*animal);
+    ASSERT_TRUE(colors);
+    EXPECT_NEAR((*colors)[0]->get<ZKUVector3>().x, 0.55f, 1.0e-5f);
+    EXPECT_TRUE(errors.reports.empty()) << errors.reports.front();
     preparer.unprepareAnimalViewSetting();
 }

@@ -10,16 +10,22 @@
 #include "game/app/QXMessageRegistrationManager.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/gui/ScreenTestSupport.h"
+#include "core/math/ZKUGUIDGenerator.h"
+#include "game/animal/IQXAnimalInstanceGenerator.h"
 #include "game/gui/screens/QXAnimalCap.h"
+#include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXGUIStateMachineFactory.h"
+#include "game/setting/IZKSettingManager.h"
 #include "game/setting/NullInstanceDataManager.h"
 #include "logic/IZKPropertyMapOperator.h"
 #include "logic/tasks/TaskSystemTestSupport.h"
 #include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
+#include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
+#include "sound/ZKSoundMgrNull.h"
 #include "ui/message/ZKUIMessageVals.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +58,28 @@ public:
     std::vector<ZKURefCountedPtr<IZKPropertyMap>> animals;
 };
 
+// Makes a bare animal of any family for the viewing pen.
+class FamilyHubTestAnimals : public IQXAnimalInstanceGenerator
+{
+public:
+    ZKURefCountedPtr<IZKPropertyMap> createInstanceDataForNewAnimal(ZKStringToken const&) override
+    {
+        return ZKURefCountedPtr<IZKPropertyMap>(ZKPropertyMapFactory().createPropertyMap(kAllocBucketGeneral));
+    }
+    ZKURefCountedPtr<IZKPropertyMap> addAppearanceData(ZKStringToken const&, IZKPropertyMap&) override
+    {
+        return nullptr;
+    }
+};
+
+// No setting is loaded.
+class FamilyHubTestSettings : public IZKSettingManager
+{
+public:
+    IZKSetting* getSetting() const override { return nullptr; }
+    bool hasSetting() const override { return false; }
+};
+
 class QXGUIFamilyHubListenerTest : public AnimalDataTest
 {
 protected:
@@ -65,7 +93,8 @@ protected:
         mGameData.setCurrentFamily(ZKStringToken("Tapirs"));
         mGUI.layouts["FamilyHub"] = &mLayout;
         mFlow->setCurrentState(QXGUIStateIDs::kFamilyHub);
-        mListener.emplace(mBus, QXGUIFamilyHubListener::Services{mGUI, mGameData, mRanks, *mFlow, mCap, mInstances});
+        mListener.emplace(mBus,
+                          QXGUIFamilyHubListener::Services{mGUI, mGameData, mRanks, *mFlow, mCap, mInstances, &mPen});
     }
     ~QXGUIFamilyHubListenerTest() override
     {
@@ -102,6 +131,11 @@ protected:
     QXGUIRankUpdater mRanks{mEconomy, mGameData, mGameData.getCurrentFamily()};
     QXAnimalCap mCap{mBus, mInstances};
     QXGUIStateMachine* mFlow = QXGUIStateMachineFactory::createGUIStateMachine(mBus);
+    FamilyHubTestAnimals mAnimals;
+    FamilyHubTestSettings mSettings;
+    ZKUGUIDGenerator mGUIDs{1};
+    ZKSoundMgrNull mSound{mGUIDs};
+    QXGUI3DAnimalViewUIPreparer mPen{mBus, mAnimals, mInstances, mSettings, mSound, mGameData};
     std::optional<QXGUIFamilyHubListener> mListener;
 };
 } // namespace
@@ -145,10 +179,14 @@ TEST_F(QXGUIFamilyHubListenerTest, EachButtonLeadsOnByTheStateTable)
     {
         mFlow->setCurrentState(QXGUIStateIDs::kFamilyHub);
         mBus.dispatchMessage(ZKUMessage(QXMessageTypes::ActivateFamilyHubScreen));
+        mPen.setCurrentFamily(ZKStringToken("Tapirs"));
+        mPen.prepareAnimalViewSetting();
         SentMaps sent(mBus, {c.activation != 0 ? c.activation : ZKAMsg::StartStory});
         click("somethingElse");
         click(c.action);
         EXPECT_EQ(mFlow->getCurrentState()->getID(), c.state) << c.action;
+        // Only the way back to the zoo map empties the viewing pen.
+        EXPECT_EQ(mPen.getInstanceName().empty(), c.activation == 0) << c.action;
         ASSERT_EQ(sent.sent.size(), 1u) << c.action;
         if (c.activation == 0)
         {

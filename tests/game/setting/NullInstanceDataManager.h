@@ -3,6 +3,7 @@
 #include "core/string/ZKIdentifier.h"
 #include "core/string/ZKStringToken.h"
 #include "core/string/ZKUnicodeString.h"
+#include "core/string/ZKUnicodeStringToken.h"
 #include "game/setting/IZKInstanceDataManager.h"
 #include "render/material/IZKRTexture.h"
 #include "resource/IZKTextureCompressor.h"
@@ -34,6 +35,7 @@ public:
     void prepareThumbnails() override {}
     void getListOfSettingInstancesIDs(std::vector<ZKStringToken>& out) const override { out.clear(); }
     ZKURefCountedConstPtr<IZKPropertyMap> getSettingInstanceData(ZKIdentifier const&) const override { return nullptr; }
+    bool setSettingFile(ZKStringToken const&, ZKUnicodeStringToken const&) override { return false; }
     bool addNewSettingInstance(ZKStringToken const&, ZKUnicodeString const&) override { return false; }
     void deleteSettingInstance(ZKStringToken const&) override {}
     ZKStringToken getAnimalFamilyForSettingID(ZKStringToken const&) const override { return ZKStringToken(); }

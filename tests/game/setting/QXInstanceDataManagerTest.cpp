@@ -393,8 +393,18 @@ TEST_F(QXInstanceDataManagerTest, NamesOutsideTheContentRootAreRefusedWithARepor
         ZKURefCountedPtr<IZKPropertyMap> const animal = QXInstanceDataManagerTestEntity(7);
         animal->setProperty(kDescriptionNameToken, ZKUnicodeString(test.name), kAllocBucketGeneral);
         EXPECT_EQ(mManager.addEntityInstance(ZKStringToken("Exhibit"), animal, false), test.accepted);
-        EXPECT_EQ(mErrors.reports.size(), test.accepted ? 0u : 2u);
+        // A setting file named into an instance later is held to the same root.
+        EXPECT_EQ(mManager.setSettingFile(ZKStringToken("Exhibit"), ZKUnicodeStringToken(ZKUnicodeString(test.name))),
+                  test.accepted);
+        ZKURefCountedConstPtr<IZKPropertyMap> const instance =
+            mManager.getSettingInstanceData(ZKIdentifier(ZKStringToken("Exhibit")));
+        EXPECT_EQ(instance->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+                  ZKUnicodeString(test.accepted ? test.name : u"Exhibits/A.xml"));
+        EXPECT_EQ(mErrors.reports.size(), test.accepted ? 0u : 3u);
     }
+    mErrors.reports.clear();
+    EXPECT_FALSE(mManager.setSettingFile(ZKStringToken("Unknown"), ZKUnicodeStringToken(ZKUnicodeString(u"A.xml"))));
+    EXPECT_EQ(mErrors.reports.size(), 1u);
 }
 
 TEST_F(QXInstanceDataManagerTest, StartingInstancesGetFreshGUIDsEveryTime)
@@ -419,6 +429,35 @@ TEST_F(QXInstanceDataManagerTest, StartingInstancesGetFreshGUIDsEveryTime)
     mResources.startingInstances = nullptr;
     EXPECT_FALSE(mManager.loadGameStartingInstancesConfig());
     EXPECT_EQ(mErrors.reports.size(), 1u);
+}
+
+// A save from before the viewing pen existed gets the starting file's pen, as its own copy: the
+// setting file named into it later leaves the starting file as it was.
+TEST_F(QXInstanceDataManagerTest, ASaveWithoutTheViewingPenGetsTheStartingOneOnLoad)
+{
+    mResources.startingInstances =
+        QXInstanceDataManagerTestSavedForm({"SampleExhibit", "UI_Animal_Viewing_Pen"}, {{"SampleExhibit", {5}}});
+    ZKURefCountedPtr<IZKPropertyMap> const startingPen = ZKAPropertyMapList::findMap(
+        mResources.startingInstances->getPropertyVector(kSettingInstancesToken, nullptr).get(), kInstanceNameToken,
+        ZKStringToken("UI_Animal_Viewing_Pen"));
+    startingPen->setProperty(kSettingToken, ZKUnicodeStringToken(ZKUnicodeString(u"Pen/Pen.xml")), kAllocBucketGeneral);
+    ZKIdentifier const pen(ZKStringToken("UI_Animal_Viewing_Pen"));
+
+    mManager.loadFromPropertyMap(*QXInstanceDataManagerTestSavedForm({"Exhibit"}, {{"Exhibit", {7}}}),
+                                 QXInstanceDataManager::kFirstSavedVersion);
+    ZKURefCountedConstPtr<IZKPropertyMap> const loaded = mManager.getSettingInstanceData(pen);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+              ZKUnicodeString(u"Pen/Pen.xml"));
+    EXPECT_FALSE(mManager.getSettingInstanceData(ZKIdentifier(ZKStringToken("SampleExhibit"))))
+        << "only the pen comes from the starting file";
+    ASSERT_TRUE(mManager.setSettingFile(pen.getToken(), ZKUnicodeStringToken(ZKUnicodeString(u"Pen/Other.xml"))));
+    EXPECT_EQ(startingPen->getUnicodeStringToken(kSettingToken, ZKUnicodeStringToken()).getStr(),
+              ZKUnicodeString(u"Pen/Pen.xml"));
+    mManager.addEntityInstance(pen.getToken(), QXInstanceDataManagerTestEntity(9));
+    EXPECT_EQ(QXInstanceDataManagerTestGUIDs(mManager.getEntitiesForSettingInstance(pen.getToken()).get()),
+              (std::vector<unsigned int>{9}));
+    EXPECT_TRUE(mErrors.reports.empty());
 }
 
 // Noise a JPEG cannot shrink, or one flat colour.

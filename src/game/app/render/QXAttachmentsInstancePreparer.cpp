@@ -1,14 +1,11 @@
 #include "game/app/render/QXAttachmentsInstancePreparer.h"
 
-#include "game/animal/QXAnimalEditorData.h"
-#include "game/animal/QXAnimalPartSelections.h"
-#include "game/animal/QXDefaultAttachmentUpdater.h"
 #include "game/animal/QXInstanceResourceName.h"
-#include "game/animal/QXModelDataUpdater.h"
 #include "property/keys/ZKPropKeys.h"
 #include "render/IZKRModel.h"
 #include "render/model/ZKRModelAttachmentsInfo.h"
 #include "render/model/ZKRModelMeshList.h"
+#include "render/model/ZKRPropKeys.h"
 #include "render/scene/ZKGHKXResource.h"
 #include "resource/IZKUResourceManager.h"
 
@@ -16,7 +13,7 @@ QXAttachmentsInstancePreparer::QXAttachmentsInstancePreparer(IZKUResourceManager
                                                              IZKGBoundingVolumesLoader const& bounds,
                                                              IZKMeshTransformModifierFactory& modifiers,
                                                              IZKErrorHandler& errors)
-    : mResources(resources), mErrors(errors), mMeshLoader(bounds, modifiers, mExtractor, errors)
+    : mResources(resources), mNames(resources, errors), mMeshLoader(bounds, modifiers, mExtractor, errors)
 {
 }
 
@@ -47,25 +44,9 @@ ZKURefCountedPtr<IZKRModel> QXAttachmentsInstancePreparer::prepare(IZKPropertyMa
         return nullptr;
     }
     ZKRModelAttachmentsInfo const info(*attachments);
-    QXAttachmentListUpdater::Names const chosen = collectAttachmentNames(instanceData);
+    // The instance lists its family's defaults itself.
+    QXAttachmentListUpdater::Names const chosen = mNames.collect(&instanceData, instanceData, instanceData);
     ZKGRenderMeshesLoader::Names const names(chosen.begin(), chosen.end());
     mMeshLoader.loadAttachments(*list, modelName, scene, mResources, info, names);
     return model;
-}
-
-QXAttachmentListUpdater::Names
-QXAttachmentsInstancePreparer::collectAttachmentNames(IZKPropertyMap const& instanceData) const
-{
-    QXAttachmentListUpdater::Names names;
-    QXDefaultAttachmentUpdater(names).update(instanceData);
-    ZKUResourceName layout;
-    if (instanceData.getPropertyVector(kAnimalPartSelectionListToken, nullptr) &&
-        readInstanceResourceName(instanceData, kEditorLayoutDataToken, layout))
-    {
-        QXAnimalEditorData const editorData(mResources, layout, mErrors);
-        QXAnimalPartSelections const selections(instanceData);
-        QXAttachmentListUpdater updater(names);
-        QXModelDataUpdater(editorData, selections).update(updater);
-    }
-    return names;
 }

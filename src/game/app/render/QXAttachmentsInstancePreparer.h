@@ -1,6 +1,6 @@
 #pragma once
 #include "game/animal/IQXAttachmentsInstancePreparer.h"
-#include "game/animal/QXAttachmentListUpdater.h"
+#include "game/animal/QXAttachmentNameCollector.h"
 #include "render/scene/ZKGNullRenderMeshExtractor.h"
 #include "render/scene/ZKGRenderMeshesLoader.h"
 
@@ -23,12 +23,10 @@ public:
     // Null without "MeshInstanceAttachmentsDesc", or when the attachment description, the model
     // name, its scene or its mesh-list model is missing.
     ZKURefCountedPtr<IZKRModel> prepare(IZKPropertyMap const& instanceData) override;
-    // The attachments the instance shows, defaults first; names may repeat.
-    QXAttachmentListUpdater::Names collectAttachmentNames(IZKPropertyMap const& instanceData) const;
 
 private:
     IZKUResourceManager const& mResources;
-    IZKErrorHandler& mErrors;
+    QXAttachmentNameCollector mNames;
     ZKGNullRenderMeshExtractor mExtractor;
     ZKGRenderMeshesLoader mMeshLoader;
 };

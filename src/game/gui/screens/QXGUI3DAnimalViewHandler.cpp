@@ -1,15 +1,28 @@
 #include "game/gui/screens/QXGUI3DAnimalViewHandler.h"
 
+#include "core/file/ZKUResourceName.h"
 #include "core/memory/ZKMemoryOperators.h"
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/string/ZKIdentifier.h"
+#include "core/string/ZKUnicodeString.h"
 #include "entity/IZKEntity.h"
 #include "entity/IZKEntityMgr.h"
 #include "entity/render/ZKEntityScaleFetcher.h"
+#include "game/animal/QXActiveTextureLayerCollector.h"
+#include "game/animal/QXActiveTextureLayerSet.h"
 #include "game/animal/QXAnimalEditorData.h"
+#include "game/animal/QXAnimalGameData.h"
+#include "game/animal/QXAnimalPartSelections.h"
 #include "game/animal/QXAnimalVisualDataParser.h"
 #include "game/animal/QXAnimalVisualModifier.h"
+#include "game/animal/QXAttachmentNameCollector.h"
+#include "game/animal/QXColorIndex.h"
+#include "game/animal/QXEntityInstanceDataCopier.h"
+#include "game/animal/QXInstanceResourceName.h"
+#include "game/animal/QXModelDataUpdater.h"
+#include "game/animal/QXPropertyMapMorphDescUpdater.h"
+#include "game/animal/QXTextureGenDescUpdater.h"
 #include "game/app/registry/QXPropKeys.h"
 #include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/setting/IQXSettingEntityPreparer.h"
@@ -17,13 +30,14 @@
 #include "game/setting/IZKSetting.h"
 #include "game/setting/IZKSettingManager.h"
 #include "game/setting/QXInstanceDataManager.h"
+#include "property/keys/ZKPropKeys.h"
 #include "property/keys/ZKUPropKeys.h"
-#include "render/model/ZKRPropKeys.h"
 #include "property/value/IZKPropertyPair.h"
 #include "property/value/IZKPropertyVector.h"
 #include "property/value/ZKPropertyMapFactory.h"
 #include "property/value/ZKPropertyMapMessage.h"
-#include "core/file/ZKUResourceName.h"
+#include "render/model/ZKRModelAttachmentsInfo.h"
+#include "render/model/ZKRPropKeys.h"
 
 namespace
 {
@@ -219,6 +233,95 @@ void QXGUI3DAnimalViewHandler::matchAllColorIDsFromData(IZKPropertyMap const& so
     mParams.modifier.generateTexture();
 }
 
+void QXGUI3DAnimalViewHandler::convertAnimalToMatchAllData(IZKPropertyMap const& source, bool applyNow)
+{
+    if (mpEntity == nullptr)
+    {
+        return;
+    }
+    resetAnimalToDefault();
+    mParams.copier.copyFromTemplate(source, *mpEntity);
+    convertAnimalToMatchVisualData(source, applyNow);
+}
+
+void QXGUI3DAnimalViewHandler::convertAnimalToMatchVisualData(IZKPropertyMap const& source, bool applyNow)
+{
+    if (mpEntity == nullptr)
+    {
+        return;
+    }
+    mParams.modifier.matchAnimalScale(source);
+    QXAnimalVisualDataParser::matchAllColorIDColors(source, *mpEntity);
+    updateVisualState(source);
+    QXAnimalVisualDataParser::matchSelectionData(source, *mpEntity);
+    if (applyNow)
+    {
+        forceAnimalToRefreshMorphAndTexture();
+    }
+}
+
+void QXGUI3DAnimalViewHandler::resetAnimalToDefault()
+{
+    mpEntity->setProperty(kAnimalDisplayBackstoryToken, ZKUnicodeString(), kAllocBucketValues);
+    mpEntity->setProperty(kAnimalDisplayNameToken, ZKUnicodeString(), kAllocBucketValues);
+    mpEntity->setProperty(kHeartsTotalToken, 0u, kAllocBucketValues);
+    mpEntity->setProperty(kIsBabyAnimalToken, false, kAllocBucketValues);
+    mpEntity->setProperty(kIsFemaleAnimalToken, false, kAllocBucketValues);
+    mpEntity->setProperty(kIsStarAnimalToken, false, kAllocBucketValues);
+    mpEntity->setProperty(kPctDirtyToken, 0.0f, kAllocBucketValues);
+    mpEntity->setProperty(kUnlockableIDToken, ZKIdentifier(), kAllocBucketValues);
+    mpEntity->setProperty(kSlotIndexToken, 0u, kAllocBucketValues);
+}
+
+void QXGUI3DAnimalViewHandler::updateVisualState(IZKPropertyMap const& source)
+{
+    hideAllAttachments();
+    ZKURefCountedConstPtr<IZKPropertyMap> const appearance = mParams.families.getAppearanceDataByFamilyName(mFamily);
+    for (ZKStringToken const& attachment :
+         QXAttachmentNameCollector(mParams.resources, mParams.errors).collect(appearance.get(), *mpEntity, source))
+    {
+        showAttachment(attachment, true);
+    }
+    ZKUResourceName layout;
+    readInstanceResourceName(*mpEntity, kEditorLayoutDataToken, layout);
+    QXAnimalEditorData const editorData(mParams.resources, layout, mParams.errors);
+    QXAnimalPartSelections const selections(source);
+    if (ZKURefCountedPtr<IZKPropertyVector> const morphs = QXAnimalVisualDataParser::getMorphData(*mpEntity))
+    {
+        QXPropertyMapMorphDescUpdater updater(morphs);
+        QXModelDataUpdater(editorData, selections).update(updater);
+    }
+    if (ZKURefCountedPtr<IZKPropertyVector> const textures = QXAnimalVisualDataParser::getTextureGenDescs(*mpEntity))
+    {
+        QXActiveTextureLayerSet layers;
+        QXActiveTextureLayerCollector(editorData, selections).collect(layers);
+        QXTextureGenDescUpdater(layers, QXColorIndex(*mpEntity)).update(*textures);
+    }
+}
+
+void QXGUI3DAnimalViewHandler::hideAllAttachments()
+{
+    std::unique_ptr<ZKRModelAttachmentsInfo> const info(
+        ZKRModelAttachmentsInfo::loadForEntity(*mpEntity, mParams.resources, mParams.errors));
+    if (!info)
+    {
+        return;
+    }
+    ZKRModelAttachmentGroup::Names names;
+    names.reserve(16);
+    info->getAllAttachments(names);
+    for (ZKStringToken const& attachment : names)
+    {
+        showAttachment(attachment, false);
+    }
+}
+
+void QXGUI3DAnimalViewHandler::showAttachment(ZKStringToken const& attachment, bool shown)
+{
+    mParams.modifier.updateAttachmentVisibility(attachment, shown);
+    mParams.modifier.setAttachmentState(attachment, shown);
+}
+
 void QXGUI3DAnimalViewHandler::updateCameraScale(float current, float minimum, float maximum)
 {
     if (!mCameraMap)
@@ -269,8 +372,7 @@ void QXGUI3DAnimalViewHandler::applyOptionAttachment(ZKStringToken const& part, 
     {
         return;
     }
-    mParams.modifier.updateAttachmentVisibility(attachment, shown);
-    mParams.modifier.setAttachmentState(attachment, shown);
+    showAttachment(attachment, shown);
 }
 
 bool QXGUI3DAnimalViewHandler::applyTextureChangeByOption(ZKStringToken const& part, ZKStringToken const& oldTexture,

@@ -58,11 +58,23 @@ public:
     // longer allows switches to the first one allowed.
     void correctPartsAndTexturesForAge();
     void matchAllColorIDsFromData(IZKPropertyMap const& source);
+    // The animal takes the source's whole look: its identity fields reset, the properties the
+    // source lists to copy ("CopyFromTemplateData") and its visual data. Textures and morphs are
+    // rebuilt at once when applyNow is set.
+    void convertAnimalToMatchAllData(IZKPropertyMap const& source, bool applyNow);
+    // Scale, colour-ID colours, attachments, morph weights, texture layers and part selections.
+    void convertAnimalToMatchVisualData(IZKPropertyMap const& source, bool applyNow);
 
 protected:
     QXGUI3DAnimalViewHandlerParams const& getParams() const { return mParams; }
 
 private:
+    void resetAnimalToDefault();
+    // The animal's attachments, morph weights and texture layers follow the source's part
+    // selections, read with the animal's own editor data.
+    void updateVisualState(IZKPropertyMap const& source);
+    void hideAllAttachments();
+    void showAttachment(ZKStringToken const& attachment, bool shown);
     void updateCameraScale(float current, float minimum, float maximum);
     void applyOptionAttachment(ZKStringToken const& part, ZKStringToken const& option, bool shown);
     void applyTexturePackage(ZKStringToken const& part, ZKStringToken const& texture, bool active);

@@ -1,13 +1,14 @@
 #pragma once
 
-class IQXFamilyDataSource;
 class IQXSettingEntityPreparer;
 class IZKInstanceDataManager;
 class IZKSettingManager;
 class IZKUMessageHandler;
 class IZKUResourceManager;
 class IZKErrorHandler;
+class QXAnimalGameData;
 class QXAnimalVisualModifier;
+class QXEntityInstanceDataCopier;
 class QXGUI3DAnimalViewUIPreparer;
 
 // What every 3-D animal view is built from, filled once by the listener manager; nothing is owned.
@@ -21,6 +22,9 @@ struct QXGUI3DAnimalViewHandlerParams
     QXGUI3DAnimalViewUIPreparer& preparer;
     // Prepares a pen instance's graphics before its entity is made.
     IQXSettingEntityPreparer& entityPreparer;
-    IQXFamilyDataSource const& families;
+    // Copies a template's listed properties when the viewed animal takes another's whole look.
+    QXEntityInstanceDataCopier const& copier;
+    // The families' data and their default attachments.
+    QXAnimalGameData const& families;
     IZKErrorHandler& errors;
 };

@@ -3,7 +3,6 @@
 #include "core/message/IZKUMessageHandler.h"
 #include "core/message/ZKAMsg.h"
 #include "core/message/ZKUGUIDMessage.h"
-#include "core/string/ZKIdentifier.h"
 #include "core/string/ZKString.h"
 #include "core/string/ZKUnicodeStringToken.h"
 #include "entity/IZKEntity.h"
@@ -24,7 +23,6 @@
 namespace
 {
 constexpr eAllocBucket kQXGUI3DAnimalViewUIPreparerValues = static_cast<eAllocBucket>(4);
-constexpr eAllocBucket kQXGUI3DAnimalViewUIPreparerSetting = static_cast<eAllocBucket>(64);
 } // namespace
 
 QXGUI3DAnimalViewUIPreparer::QXGUI3DAnimalViewUIPreparer(IZKUMessageHandler& bus,
@@ -99,14 +97,9 @@ void QXGUI3DAnimalViewUIPreparer::setAnimalEditorSettingInInstanceData(ZKStringT
 {
     ZKURefCountedConstPtr<IZKPropertyMap> const data = mFamilies.getFamilyData(family);
     auto const* const named = data ? data->getPropertyPointerConst<ZKUnicodeStringToken>(kEditorSettingToken) : nullptr;
-    ZKUnicodeStringToken const setting = named != nullptr ? *named : ZKUnicodeStringToken();
-    ZKURefCountedConstPtr<IZKPropertyMap> const pen =
-        mInstances.getSettingInstanceData(ZKIdentifier(QXInstanceDataManager::getAnimalViewingPenInstanceID()));
-    if (!pen)
+    // A family without a viewing setting of its own leaves the pen's as it is.
+    if (named != nullptr && !named->getStr().empty())
     {
-        return;
+        mInstances.setSettingFile(QXInstanceDataManager::getAnimalViewingPenInstanceID(), *named);
     }
-    // The pen's instance map is the instance data manager's own; the setting it loads is written
-    // into it.
-    const_cast<IZKPropertyMap&>(*pen).setProperty(kSettingToken, setting, kQXGUI3DAnimalViewUIPreparerSetting);
 }

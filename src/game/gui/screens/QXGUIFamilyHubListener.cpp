@@ -7,6 +7,7 @@
 #include "game/animal/QXAnimalGameData.h"
 #include "game/app/registry/QXMessageTypes.h"
 #include "game/gui/screens/QXAnimalCap.h"
+#include "game/gui/screens/QXGUI3DAnimalViewUIPreparer.h"
 #include "game/gui/screens/QXGUIRankUpdater.h"
 #include "game/gui/screens/QXGUIStateMachine.h"
 #include "game/gui/screens/QXScreenArguments.h"
@@ -113,6 +114,10 @@ void QXGUIFamilyHubListener::handleEvent(QXGUITransitionEvents::QXGUITransitionE
     {
     case QXGUITransitionActions::kToZooHub:
         handleDeactivate();
+        if (mServices.pen != nullptr)
+        {
+            mServices.pen->unprepareAnimalViewSetting();
+        }
         mStories.startStory(sToZooHub);
         break;
     case QXGUITransitionActions::kToExhibitHub:

@@ -11,6 +11,7 @@ class IZKGUIManager;
 class IZKInstanceDataManager;
 class QXAnimalCap;
 class QXAnimalGameData;
+class QXGUI3DAnimalViewUIPreparer;
 class QXGUIRankUpdater;
 class QXGUIStateMachine;
 
@@ -28,6 +29,8 @@ public:
         QXGUIStateMachine& flow;
         QXAnimalCap const& cap;
         IZKInstanceDataManager const& instances;
+        // Emptied on the way back to the zoo map; none without a renderer.
+        QXGUI3DAnimalViewUIPreparer* pen = nullptr;
     };
 
     QXGUIFamilyHubListener(IZKUMessageHandler& bus, Services const& services);

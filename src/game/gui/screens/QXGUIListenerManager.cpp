@@ -89,7 +89,7 @@ QXGUIListenerManager::QXGUIListenerManager(Services const& services)
     {
         build("QXGUIFamilyHubListener", mFamilyHub, services.bus,
               QXGUIFamilyHubListener::Services{services.gui, *services.animalGameData, mRankUpdater, services.flow,
-                                               mAnimalCap, services.instances});
+                                               mAnimalCap, services.instances, getViewPreparer()});
     }
     if (services.tutorialShown != nullptr)
     {
@@ -121,16 +121,18 @@ void QXGUIListenerManager::buildSlotHelpers(Services const& services)
 void QXGUIListenerManager::makeViewingPen(Services const& services)
 {
     if (!mVisualModifier || services.animals == nullptr || services.settings == nullptr ||
-        services.sound == nullptr || services.entityPreparer == nullptr)
+        services.sound == nullptr || services.entityPreparer == nullptr || services.keyTypes == nullptr ||
+        services.animalGameData == nullptr)
     {
         return;
     }
     mViewPreparer.emplace(services.bus, *services.animals, services.instances, *services.settings, *services.sound,
                           services.families);
+    mInstanceDataCopier.emplace(services.resources, *services.keyTypes);
     mViewParams.emplace(QXGUI3DAnimalViewHandlerParams{services.bus, services.resources, *services.settings,
                                                        services.instances, *mVisualModifier, *mViewPreparer,
-                                                       *services.entityPreparer, services.families,
-                                                       services.errors});
+                                                       *services.entityPreparer, *mInstanceDataCopier,
+                                                       *services.animalGameData, services.errors});
 }
 
 template <class T, class... Arguments>

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/animal/QXAnimalGalleryFilterFactory.h"
 #include "game/animal/QXAnimalVisualModifier.h"
+#include "game/animal/QXEntityInstanceDataCopier.h"
 #include "game/animal/QXNewAnimals.h"
 #include "game/gui/screens/QXAnimalCap.h"
 #include "game/gui/screens/QXAnimalSlotSelection.h"
@@ -89,6 +90,8 @@ public:
         IZKSettingManager const* settings = nullptr;
         IZKSoundManager* sound = nullptr;
         IQXSettingEntityPreparer* entityPreparer = nullptr;
+        // The key types the animal views' instance data copier copies with; without them, no pen.
+        ZKPropertyKeyToTypeMap const* keyTypes = nullptr;
     };
 
     // The 37 construction steps' objects, in order.
@@ -133,6 +136,7 @@ private:
     QXViewingPenData mViewingPen;
     std::optional<QXAnimalVisualModifier> mVisualModifier;
     std::optional<QXGUI3DAnimalViewUIPreparer> mViewPreparer;
+    std::optional<QXEntityInstanceDataCopier> mInstanceDataCopier;
     std::optional<QXGUI3DAnimalViewHandlerParams> mViewParams;
     QXAnimalCap mAnimalCap;
     std::optional<QXUnlockDataHelper> mUnlockData;
